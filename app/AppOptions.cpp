@@ -1,0 +1,113 @@
+#include "AppOptions.h"
+
+#include "platform/GLView.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool ParseLong(const char* text, long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (*end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    std::string s(text);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return *end == '\0';
+}
+
+// "X,Y@F"
+bool ParseTap(const char* text, plat::ScheduledTap& tap) {
+    std::string_view s(text ? text : "");
+    size_t comma = s.find(','), at = s.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
+    long frame = 0;
+    std::string f(s.substr(at + 1));
+    return ParseFloat(s.substr(0, comma), tap.x) && ParseFloat(s.substr(comma + 1, at - comma - 1), tap.y) &&
+           ParseLong(f.c_str(), frame) && frame >= 1 && ((tap.frame = frame), true);
+}
+
+} // namespace
+
+const char* AppUsage() {
+    return "usage: battlegame [options]\n"
+           "  --package DIR          content package folder (default build/package)\n"
+           "  --save DIR             folder for the save records (default: save/ beside the package)\n"
+           "  --headless             no window; the default where there is no display\n"
+           "  --window               a window even when headless would be the default\n"
+           "  --frames N             stop after N frames (a window otherwise runs until closed)\n"
+           "  --screenshot-every K   write a PNG every K frames\n"
+           "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
+           "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
+           "  --help                 this text\n";
+}
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+    o.run.headless = !plat::HasDisplay();
+    bool saveGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        long n = 0;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.run.headless = true;
+        } else if (a == "--window") {
+            o.run.headless = false;
+        } else if (a == "--package") {
+            if (!value(v)) return false;
+            o.packageDir = v;
+        } else if (a == "--save") {
+            if (!value(v)) return false;
+            o.saveDir = v;
+            saveGiven = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 0) {
+                error = "--frames takes a whole number >= 0";
+                return false;
+            }
+            o.run.frames = n;
+        } else if (a == "--screenshot-every") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 1) {
+                error = "--screenshot-every takes a whole number >= 1";
+                return false;
+            }
+            o.run.screenshotEvery = int(n);
+        } else if (a == "--screenshot-dir") {
+            if (!value(v)) return false;
+            o.run.screenshotDir = v;
+        } else if (a == "--touch") {
+            if (!value(v)) return false;
+            plat::ScheduledTap tap;
+            if (!ParseTap(v, tap)) {
+                error = "--touch takes X,Y@F (F >= 1), got " + std::string(v);
+                return false;
+            }
+            o.run.taps.push_back(tap);
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    if (!saveGiven) o.saveDir = o.packageDir + "/../save";
+    return true;
+}

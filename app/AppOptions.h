@@ -1,0 +1,17 @@
+// Command-line options of the desktop program.
+#pragma once
+
+#include "platform/Application.h"
+
+#include <string>
+
+struct AppOptions {
+    std::string packageDir = "build/package";
+    std::string saveDir;  // default: <packageDir>/../save
+    plat::RunConfig run;
+    bool help = false;
+};
+
+// Parses argv into options; false with a message in error on a bad option.
+bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error);
+const char* AppUsage();

@@ -1,0 +1,144 @@
+#include "platform/Application.h"
+
+#include "platform/Director.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Screenshot.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace plat {
+
+namespace {
+Application* g_instance = nullptr;
+}
+
+class Application::Events final : public GLViewEvents {
+public:
+    explicit Events(Application& app) : m_app(app) {}
+
+    void OnPointer(int phase, int id, float px, float py) override {
+        Touch t;
+        t.id = id;
+        Director::Get().PixelToDesign(px, py, t.x, t.y);
+        Touch& last = m_last[id & 15];
+        if (phase == 0) last = t;
+        t.prevX = last.x;
+        t.prevY = last.y;
+        last = t;
+        static const TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
+                                             TouchPhase::Cancelled};
+        Director::Get().GetEventDispatcher().DispatchTouches(kPhases[phase & 3], {t});
+    }
+    void OnKey(bool pressed, int keyCode) override { Director::Get().GetEventDispatcher().DispatchKey(pressed, keyCode); }
+    void OnFocus(bool gained) override {
+        if (gained == m_focused) return;
+        m_focused = gained;
+        if (gained)
+            m_app.ApplicationWillEnterForeground();
+        else
+            m_app.ApplicationDidEnterBackground();
+    }
+    void OnQuit() override { m_app.m_quit = true; }
+
+private:
+    Application& m_app;
+    Touch m_last[16];
+    bool m_focused = true;
+};
+
+Application::Application() { g_instance = this; }
+
+Application::~Application() {
+    Shutdown();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::GetInstance() { return g_instance; }
+
+bool Application::Launch(const RunConfig& config) {
+    m_config = config;
+    m_framesDrawn = 0;
+    m_quit = false;
+    GLViewConfig vc;
+    vc.width = config.width;
+    vc.height = config.height;
+    vc.headless = config.headless;
+    m_view = GLView::Create(vc);
+    if (!m_view) return false;
+    Director::Get().SetGLView(m_view.get());
+    if (config.screenshotEvery > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(config.screenshotDir, ec);
+    }
+    m_launched = ApplicationDidFinishLaunching();
+    if (!m_launched) Log("Application: launch failed");
+    return m_launched;
+}
+
+bool Application::StepFrame() {
+    Director& director = Director::Get();
+    if (!m_launched || m_quit || director.IsEnded()) return false;
+    if (m_config.frames >= 0 && m_framesDrawn >= m_config.frames) return false;
+
+    Events events(*this);
+    m_view->PollEvents(events);
+    if (m_quit) return false;
+
+    long frame = m_framesDrawn + 1;
+    for (const ScheduledTap& tap : m_config.taps) {
+        if (tap.frame != frame) continue;
+        // Scripted taps are given in game coordinates (y down); the listener gets engine ones.
+        Touch t;
+        t.x = t.prevX = tap.x;
+        t.y = t.prevY = director.GetDesignSize().height - tap.y;
+        director.GetEventDispatcher().DispatchTouches(TouchPhase::Began, {t});
+        director.GetEventDispatcher().DispatchTouches(TouchPhase::Ended, {t});
+    }
+
+    if (director.IsAnimating()) director.DrawScene();
+    m_framesDrawn = frame;
+    if (m_config.screenshotEvery > 0 && frame % m_config.screenshotEvery == 0) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
+        SaveScreenshot(m_config.screenshotDir + name);
+    }
+    m_view->SwapBuffers();
+    return !director.IsEnded();
+}
+
+int Application::Run(const RunConfig& config) {
+    if (!Launch(config)) {
+        Shutdown();
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (StepFrame()) {
+        if (m_config.headless) continue;
+        // A window runs in real time at the director's frame interval.
+        next += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(Director::Get().GetAnimationInterval()));
+        auto now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    }
+    Shutdown();
+    return 0;
+}
+
+void Application::Shutdown() {
+    if (!m_view) return;
+    Director::Get().Purge();
+    Director::Get().SetGLView(nullptr);
+    m_view.reset();
+    m_launched = false;
+}
+
+} // namespace plat

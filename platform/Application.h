@@ -1,0 +1,60 @@
+// The application object and the frame loop that drives the director.
+#pragma once
+
+#include "platform/GLView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A tap scheduled by a script: began and ended at a design point (game coordinates, y down)
+// just before the given frame (1-based) is drawn.
+struct ScheduledTap {
+    float x = 0, y = 0;
+    long frame = 1;
+};
+
+struct RunConfig {
+    bool headless = true;
+    long frames = -1;            // stop after this many frames; -1 runs until the window closes
+    int screenshotEvery = 0;     // 0: none
+    std::string screenshotDir = ".";
+    std::vector<ScheduledTap> taps;
+    int width = 1136, height = 640;
+};
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    static Application* GetInstance();
+
+    // The engine's hooks: launch finished (return false to stop), background, foreground.
+    virtual bool ApplicationDidFinishLaunching() = 0;
+    virtual void ApplicationDidEnterBackground() {}
+    virtual void ApplicationWillEnterForeground() {}
+
+    // Makes the GL view and launches. False when the view or the launch fails.
+    bool Launch(const RunConfig& config);
+    // One frame: events, scheduled taps, draw, screenshot, swap. False once the run is over.
+    bool StepFrame();
+    // Launch, then frames until the count is reached, the window closes or the director ends.
+    // Returns 0 on a normal end.
+    int Run(const RunConfig& config);
+    // Ends the run: releases the scene and the GL view.
+    void Shutdown();
+
+    long GetFramesDrawn() const { return m_framesDrawn; }
+
+private:
+    class Events;
+    RunConfig m_config;
+    std::unique_ptr<GLView> m_view;
+    long m_framesDrawn = 0;
+    bool m_quit = false;
+    bool m_launched = false;
+};
+
+} // namespace plat

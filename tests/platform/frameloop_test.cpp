@@ -1,0 +1,117 @@
+#include "platform/Application.h"
+#include "platform/Director.h"
+#include "platform/Node.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class CountingLayer : public plat::Layer {
+public:
+    explicit CountingLayer(int* draws) : m_draws(draws) {}
+    void Draw() override { ++*m_draws; }
+
+private:
+    int* m_draws;
+};
+
+class TestApp : public plat::Application {
+public:
+    int draws = 0;
+    std::vector<plat::Touch> began, ended;
+    int launches = 0;
+
+    bool ApplicationDidFinishLaunching() override {
+        ++launches;
+        auto& d = plat::Director::Get();
+        d.SetDesignResolution(1136, 640, plat::ResolutionPolicy::ExactFit);
+        auto* scene = new plat::Scene;
+        auto* layer = new CountingLayer(&draws);
+        scene->AddChild(layer, 0, 7);
+        plat::TouchListener l;
+        l.onBegan = [this](const std::vector<plat::Touch>& t) { began.insert(began.end(), t.begin(), t.end()); };
+        l.onEnded = [this](const std::vector<plat::Touch>& t) { ended.insert(ended.end(), t.begin(), t.end()); };
+        d.GetEventDispatcher().AddTouchListener(l, layer);
+        layer->Release();
+        d.RunWithScene(scene);
+        scene->Release();
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(FrameLoopTest, HeadlessRunStepsExactlyNFrames) {
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 37;
+    EXPECT_EQ(app.Run(cfg), 0);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_EQ(app.draws, 37);
+    EXPECT_EQ(app.GetFramesDrawn(), 37);
+}
+
+TEST(FrameLoopTest, StoppedAnimationDrawsNothingAndEndStopsTheRun) {
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 10;
+    ASSERT_TRUE(app.Launch(cfg));
+    EXPECT_TRUE(app.StepFrame());
+    plat::Director::Get().StopAnimation();
+    EXPECT_TRUE(app.StepFrame());
+    plat::Director::Get().StartAnimation();
+    EXPECT_TRUE(app.StepFrame());
+    EXPECT_EQ(app.draws, 2);
+    plat::Director::Get().End();
+    EXPECT_FALSE(app.StepFrame());
+    EXPECT_EQ(app.draws, 2);
+}
+
+TEST(FrameLoopTest, ScheduledTapReachesListenerInEngineCoordinates) {
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 5;
+    cfg.width = 2272;  // twice the design size: the listener still sees design units
+    cfg.height = 1280;
+    cfg.taps.push_back({100.0f, 40.0f, 3});
+    ASSERT_TRUE(app.Launch(cfg));
+    for (int i = 0; i < 2; ++i) app.StepFrame();
+    EXPECT_TRUE(app.began.empty());
+    app.StepFrame();
+    ASSERT_EQ(app.began.size(), 1u);
+    ASSERT_EQ(app.ended.size(), 1u);
+    EXPECT_FLOAT_EQ(app.began[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(app.began[0].y, 600.0f);  // y up
+}
+
+TEST(FrameLoopTest, PixelToDesignFlipsAndScales) {
+    testing_support::HeadlessGL gl(2272, 1280);
+    ASSERT_TRUE(gl.Ok());
+    auto& d = plat::Director::Get();
+    d.SetDesignResolution(1136, 640, plat::ResolutionPolicy::ExactFit);
+    float x = 0, y = 0;
+    d.PixelToDesign(200, 80, x, y);
+    EXPECT_FLOAT_EQ(x, 100);
+    EXPECT_FLOAT_EQ(y, 600);
+    d.PixelToDesign(0, 1280, x, y);
+    EXPECT_FLOAT_EQ(y, 0);
+}
+
+TEST(FrameLoopTest, ScreenshotsAreWrittenEveryKFrames) {
+    testing_support::TempDir dir;
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 6;
+    cfg.screenshotEvery = 3;
+    cfg.screenshotDir = dir.Path();
+    EXPECT_EQ(app.Run(cfg), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("frame_000003.png")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("frame_000006.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("frame_000004.png")));
+    auto png = dir.Read("frame_000006.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+}

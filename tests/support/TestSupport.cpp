@@ -1,0 +1,76 @@
+#include "TestSupport.h"
+
+#include "platform/Director.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "battlegame-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    m_path = tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+void TempDir::Write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::path p = File(name);
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void TempDir::Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+    Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<unsigned char> TempDir::Read(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+HeadlessGL::HeadlessGL(int width, int height) {
+    plat::GLViewConfig config;
+    config.width = width;
+    config.height = height;
+    config.headless = true;
+    m_view = plat::GLView::Create(config);
+    if (m_view) {
+        plat::Director::Get().SetGLView(m_view.get());
+        glViewport(0, 0, width, height);
+    }
+}
+
+HeadlessGL::~HeadlessGL() {
+    if (plat::Director::Get().GetGLView() == m_view.get()) plat::Director::Get().SetGLView(nullptr);
+}
+
+std::array<unsigned char, 4> HeadlessGL::Pixel(int x, int y) const {
+    std::array<unsigned char, 4> p{};
+    int h = m_view ? m_view->GetFrameHeight() : 0;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+std::string PackageDir() {
+    const char* p = std::getenv("GAME_PACKAGE_DIR");
+    return p ? p : "";
+}
+
+std::string SourceDir() {
+    const char* p = std::getenv("GAME_SOURCE_DIR");
+    return p ? p : ".";
+}
+
+} // namespace testing_support

@@ -1,0 +1,50 @@
+// Shared test fixtures: temporary folders, a headless GL context, pixel reads.
+#pragma once
+
+#include "platform/GLView.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh folder under the system temp dir, removed with everything in it at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    // Path()/name
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    void Write(const std::string& name, const std::string& bytes) const;
+    void Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
+    std::vector<unsigned char> Read(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+// A headless GLES 2 context of the given frame size, with the director pointed at it.
+class HeadlessGL {
+public:
+    explicit HeadlessGL(int width = 1136, int height = 640);
+    ~HeadlessGL();
+    bool Ok() const { return m_view != nullptr; }
+    plat::GLView* View() const { return m_view.get(); }
+    // RGBA of the frame-buffer pixel at (x, y), y counted from the top.
+    std::array<unsigned char, 4> Pixel(int x, int y) const;
+
+private:
+    std::unique_ptr<plat::GLView> m_view;
+};
+
+// The demo package folder made by the build (GAME_PACKAGE_DIR), or "" when unknown.
+std::string PackageDir();
+// The source tree (GAME_SOURCE_DIR).
+std::string SourceDir();
+
+} // namespace testing_support
