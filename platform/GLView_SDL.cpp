@@ -21,7 +21,8 @@ public:
     ~SDLGLView() override {
         SDL_GL_DeleteContext(m_context);
         SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up for the process: quitting it unloads the GL driver,
+        // and a later view in the same process would load it again.
     }
 
     int GetFrameWidth() const override {
@@ -104,8 +105,8 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (config.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log("GLView: video init (%s) failed: %s", config.headless ? "offscreen" : "default", SDL_GetError());
         return nullptr;
     }
@@ -122,14 +123,12 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
                                           config.width, config.height, flags);
     if (!window) {
         Log("GLView: window failed: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log("GLView: GLES 2 context failed: %s", SDL_GetError());
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);

@@ -1,0 +1,23 @@
+// The main of every test program.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Mesa's software GL driver keeps a few allocations for the life of the process and is unloaded
+// at exit, which leaves the leak checker with frames it cannot name. Keeping it loaded lets the
+// checker name the module, and the one suppression below covers the driver's own allocations.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n";
+}
+
+int main(int argc, char** argv) {
+    dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    // Tests never need a real window or sound device.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
