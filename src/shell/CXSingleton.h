@@ -3,8 +3,7 @@
 
 // The constructor of every derived class T stores `this` into ms_pSingleton as its first act
 // (the base cannot: during its own constructor the object is not yet a T).
-template <typename T>
-class CXSingleton {
+template <typename T> class CXSingleton {
 public:
     // Null while no instance exists. A creator deletes the old instance before making a new one.
     inline static T* ms_pSingleton = nullptr;
