@@ -322,10 +322,10 @@ TEST_F(StatTableTest, SingletonAndTableDump) {
     while (size_t n = std::fread(buffer, 1, sizeof buffer, out))
         dump.append(buffer, n);
     std::fclose(out);
-    for (const char* piece :
+    for (const char* expected :
          {"iID: 8 \n", "fScale: 1.25 \n", "vCollide.y: 80.00 \n", "fScale Rand: 7.00 \n", "fAttackMin: 0.50 \n",
           "iPartsMax: 2 \n", "XParts.iID: -2 XParts.sx: 1.50 ", "XParts.fHP: 50.00 \n",
           "XAniFrameDelay.iID: 7 XAniFrameDelay.fDelay: 150.00 \n", "Attack: 1 \n", "iMotion: 11, fAP: 100.00, ",
           "XAttack fRate: 33.50, ", "fFinishAttack: 20.00, ", "iLV: 1, \n"})
-        EXPECT_NE(dump.find(piece), std::string::npos) << piece;
+        EXPECT_NE(dump.find(expected), std::string::npos) << expected;
 }
