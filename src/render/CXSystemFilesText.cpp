@@ -6,6 +6,7 @@
 #include "render/CityHash.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -106,11 +107,11 @@ int CountOf(const std::string& text, const char* set) {
 } // namespace
 
 std::string CXSystemFilesText::GetComma(int64_t value) {
-    char digits[32];
-    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    char digits[24];
+    const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     std::string out;
     out.reserve(length + length / 3);
-    GroupDigits(digits, static_cast<size_t>(length), out);
+    GroupDigits(digits, length, out);
     return out;
 }
 
