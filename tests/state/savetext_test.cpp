@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
 #include "state/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
@@ -21,10 +22,6 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string Nickname(const std::string& userID) {
-    return "Gen_" + userID;
-}
-
 class SaveTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +32,7 @@ protected:
     }
     void TearDown() override { plat::files::Reset(); }
 
-    XGameDataLinks Links() { return {*m_io, 0, 77, nullptr}; }
+    XGameDataLinks Links() { return {*m_io, 0, 77}; }
     XGameIO& Game() { return m_io->m_pXFileIOGame->GetClass()->m_XGameIO; }
     CXFileIOGameExt& GameExt() { return *m_io->m_pXFileIOGameExt->GetClass(); }
     CXFileIOOptions& Options() { return *m_io->m_pXFileIOOptions->GetClass(); }
@@ -245,18 +242,14 @@ TEST_F(SaveTextTest, WriterVIPRuleAndRankingScore) {
 
 TEST_F(SaveTextTest, GatheringGivesAnEmptyNicknameADefaultAndSavesIt) {
     std::strcpy(Device().strUserID, "player9");
-    XGameDataLinks links = Links();
-    links.pfnGenerateNickname = Nickname;
+    const std::string generated = CXSystemFilesText::GetGenerateNickname("player9");
+    ASSERT_EQ(generated.rfind("Commander_", 0), 0u);
     auto d = std::make_unique<XGameUploadDatas>();
-    CXNetwork::SetGameLoadDatas(links, *d);
-    EXPECT_EQ(d->strNickname, "Gen_player9");
+    CXNetwork::SetGameLoadDatas(Links(), *d);
+    EXPECT_EQ(d->strNickname, generated);
     CXFileIO reread;
     reread.m_pXFileIODeviceID->OnLoad();
-    EXPECT_STREQ(reread.m_pXFileIODeviceID->GetClass()->strNickname, "Gen_player9");
-
-    std::memset(Device().strNickname, 0, sizeof Device().strNickname);
-    CXNetwork::SetGameLoadDatas(Links(), *d);
-    EXPECT_EQ(d->strNickname, "Commander");
+    EXPECT_EQ(reread.m_pXFileIODeviceID->GetClass()->strNickname, generated);
 
     std::strcpy(Device().strUserID, "_example");
     Game().fGold = 5;
@@ -372,7 +365,7 @@ TEST_F(SaveTextTest, StrayBytesAreReadWithoutHarm) {
         for (int i = 0; i < 200; ++i)
             text[rng() % text.size()] = static_cast<char>(rng());
         auto d = std::make_unique<XGameUploadDatas>();
-        CXNetwork::SetUserIDGamePVP(text, *d, Nickname);
+        CXNetwork::SetUserIDGamePVP(text, *d);
         EXPECT_LE(d->strUserID.size(), XGameUploadDatas::TEXT_MAX);
         EXPECT_LE(d->strNickname.size(), XGameUploadDatas::TEXT_MAX);
     }
@@ -387,8 +380,8 @@ TEST_F(SaveTextTest, OtherPlayersTextFillsTheRecord) {
     auto d = std::make_unique<XGameUploadDatas>();
     d->bLoaded = 0;
     d->fGold = 3;
-    CXNetwork::SetUserIDGamePVP("", *d, Nickname);
-    CXNetwork::SetUserIDGamePVP(" ,\n(", *d, Nickname);
+    CXNetwork::SetUserIDGamePVP("", *d);
+    CXNetwork::SetUserIDGamePVP(" ,\n(", *d);
     EXPECT_EQ(d->fGold, 3);
     EXPECT_EQ(d->bLoaded, 0);
 
@@ -396,15 +389,15 @@ TEST_F(SaveTextTest, OtherPlayersTextFillsTheRecord) {
     std::strcpy(Device().strNickname, "Zed");
     Game().fGold = 1000;
     std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
-    CXNetwork::SetUserIDGamePVP(text, *d, Nickname);
+    CXNetwork::SetUserIDGamePVP(text, *d);
     EXPECT_EQ(d->strUserID, "zed");
     EXPECT_EQ(d->fGold, 1000);
     EXPECT_EQ(d->bLoaded, 1);
 
     // A text written with an empty nickname field takes the next token; one ending there gets a default.
     auto e = std::make_unique<XGameUploadDatas>();
-    CXNetwork::SetUserIDGamePVP("p1\n1, 2, 3, 4, 5, \n6, 7, 8, \n\n0, 0, 0, 0, \n7, ", *e, Nickname);
-    EXPECT_EQ(e->strNickname, "Gen_p1");
+    CXNetwork::SetUserIDGamePVP("p1\n1, 2, 3, 4, 5, \n6, 7, 8, \n\n0, 0, 0, 0, \n7, ", *e);
+    EXPECT_EQ(e->strNickname, CXSystemFilesText::GetGenerateNickname("p1"));
     EXPECT_EQ(e->iNation, 7);
 }
 
