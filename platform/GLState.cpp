@@ -26,10 +26,10 @@ struct State {
     StateCallCounts counts;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// Plain data with constant initialisation: still valid while other statics are destroyed.
+State g_state;
+
+State& S() { return g_state; }
 
 void ActiveUnit(int unit) {
     State& s = S();
