@@ -75,7 +75,12 @@ bool CheckLayout(const unsigned char* data, int64_t size, int32_t motions, const
 }
 
 int Scaled(float s, int32_t v) {
-    return static_cast<int>(s * static_cast<float>(v));
+    const float scaled = s * static_cast<float>(v);
+    // A damaged align or value can scale past the int range, where the conversion is undefined:
+    // such values are held at the limit.
+    if (scaled >= 2147483648.0f) return INT32_MAX;
+    if (scaled < -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(scaled);
 }
 
 void ReadFrame(const _tagSprFrame& rec, float s, VXSPRITEFRAME& frame) {

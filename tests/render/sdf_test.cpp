@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 using formats::SdfFile;
@@ -136,6 +137,25 @@ TEST_F(SdfTest, AlignFiftyHalvesPositionsAndSizesInSinglePrecision) {
     EXPECT_EQ(fr.rcBoxLeft[1], -5);
     EXPECT_EQ(fr.rcBoxRight[1], 10);
     EXPECT_EQ(fr.rcBoxBottom[1], 1);
+}
+
+// A damaged align (found by fuzzing: 1929379890) scales values past the int range; they are held at
+// the limits instead of converting out of range.
+TEST_F(SdfTest, ValuesScaledPastTheIntRangeAreHeldAtTheLimits) {
+    SdfModule m;
+    m.srcX2 = 1000, m.dstX = -1000, m.pivotX = 0;
+    SdfFile file = OneModule(1929379890, m);
+    file.motions[0].frames[0].pivotY = 700;
+    file.motions[0].frames[0].boxes[0] = {-500, -500, 500, 500};
+    Save("huge", file);
+    ASSERT_TRUE(CXTextureLoader::SDF("huge", &sprite, 0, 0));
+    const VXSPRITEFRAME& fr = sprite.pMotion[0].pFrame[0];
+    EXPECT_EQ(fr.pModule[0].iSrcX2, INT32_MAX);
+    EXPECT_EQ(fr.pModule[0].iDstX, INT32_MIN);
+    EXPECT_EQ(fr.pModule[0].iPivotX, 0);
+    EXPECT_EQ(fr.iPivotY, INT32_MAX);
+    EXPECT_EQ(fr.rcBoxLeft[0], INT32_MIN);
+    EXPECT_EQ(fr.rcBoxBottom[0], INT32_MAX);
 }
 
 TEST_F(SdfTest, CodeRotationAndSkewSubstitutions) {
