@@ -77,15 +77,15 @@ void CXEngine::OnCreateNetwork() {
 }
 
 void CXEngine::Release() {
-    CXSingleton<CXGameInBuy>::DeleteSingleton();
-    CXSingleton<CXSystemBasic>::DeleteSingleton();
-    CXSingleton<CXGameUIParams>::DeleteSingleton();
-    CXSingleton<CXGameUISingletons>::DeleteSingleton();
-    CXSingleton<CXStateLoader>::DeleteSingleton();
-    CXSingleton<CXMusic>::DeleteSingleton();
-    CXSingleton<CXGameUIPlayer>::DeleteSingleton();
-    CXSingleton<CXGameUIPlayType>::DeleteSingleton();
-    CXSingleton<CXGameDeviceIDLoader>::DeleteSingleton();
+    DeleteSingleton<CXGameInBuy>();
+    DeleteSingleton<CXSystemBasic>();
+    DeleteSingleton<CXGameUIParams>();
+    DeleteSingleton<CXGameUISingletons>();
+    DeleteSingleton<CXStateLoader>();
+    DeleteSingleton<CXMusic>();
+    DeleteSingleton<CXGameUIPlayer>();
+    DeleteSingleton<CXGameUIPlayType>();
+    DeleteSingleton<CXGameDeviceIDLoader>();
 }
 
 int CXEngine::GetCurrentViewID() {

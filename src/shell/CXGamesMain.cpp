@@ -30,7 +30,7 @@ plat::Scene* CXGamesMain::CreateScene() {
 
 bool CXGamesMain::Init() {
     if (!plat::Layer::Init()) return false;
-    CXSingleton<CXEngine>::DeleteSingleton();
+    DeleteSingleton<CXEngine>();
     CXEngine* engine = new CXEngine();
     engine->m_pGamesMain = this;
     engine->OnCreateNetwork();
@@ -56,7 +56,7 @@ bool CXGamesMain::Init() {
 void CXGamesMain::ExitProgram() {
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
     plat::Director::Get().End();
-    CXSingleton<CXEngine>::DeleteSingleton();
+    DeleteSingleton<CXEngine>();
 }
 
 void CXGamesMain::Draw() {

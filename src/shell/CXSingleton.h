@@ -1,27 +1,28 @@
 // Base of the classes that exist at most once; the instance is reached through ms_pSingleton.
 #pragma once
 
-template <class T> class CXSingleton {
+// The constructor of every derived class T stores `this` into ms_pSingleton as its first act
+// (the base cannot: during its own constructor the object is not yet a T).
+template <typename T> class CXSingleton {
 public:
-    static T* ms_pSingleton;
+    // Null while no instance exists. A creator deletes the old instance before making a new one.
+    inline static T* ms_pSingleton = nullptr;
 
     CXSingleton() = default;
-    // Clears the pointer whatever it points to: creators delete the old instance first.
+    // Cleared whatever it points to: only one instance is alive at a time.
     virtual ~CXSingleton() { ms_pSingleton = nullptr; }
 
     CXSingleton(const CXSingleton&) = delete;
     CXSingleton& operator=(const CXSingleton&) = delete;
-
-    // Deletes the instance when there is one.
-    static void DeleteSingleton() {
-        if (ms_pSingleton) delete ms_pSingleton;
-    }
 };
 
-template <class T> T* CXSingleton<T>::ms_pSingleton = nullptr;
+// Deletes the live instance of T, when there is one (its destructor clears the pointer).
+template <typename T> void DeleteSingleton() {
+    if (CXSingleton<T>::ms_pSingleton) delete CXSingleton<T>::ms_pSingleton;
+}
 
 // Deletes the old instance of T, if any, then makes a new one (its constructor registers it).
-template <class T> T* MakeSingleton() {
-    CXSingleton<T>::DeleteSingleton();
+template <typename T> T* MakeSingleton() {
+    DeleteSingleton<T>();
     return new T();
 }

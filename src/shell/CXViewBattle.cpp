@@ -22,7 +22,7 @@ CXGameUIManager* Manager() {
 
 void CXViewBattle::Initialize() {
     CXViewEntry::Initialize();
-    CXSingleton<CXSystems>::DeleteSingleton();
+    DeleteSingleton<CXSystems>();
     CXSystems* systems = new CXSystems();
     systems->Create(CXSystems::SLOT_GAMES);
     systems->Create(CXSystems::SLOT_SURFACE);
@@ -53,7 +53,7 @@ void CXViewBattle::Release() {
         }
         if (CXGameUIParams::ms_pSingleton) CXGameUIParams::ms_pSingleton->m_pXGameUINetWork = nullptr;
     }
-    CXSingleton<CXSystems>::DeleteSingleton();
+    DeleteSingleton<CXSystems>();
     CXViewEntry::Release();
 }
 
