@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSystemFiles.h"
-#include "shell/CXFontManager.h"
+#include "render/CXFontManager.h"
 #include "shell/CXGameDeviceIDLoader.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXGamesMain.h"

@@ -1,7 +1,7 @@
 #include "shell/CXSystemBasic.h"
 
 #include "render/CXSystemFiles.h"
-#include "shell/CXFontManager.h"
+#include "render/CXFontManager.h"
 #include "shell/CXSystemGameServer.h"
 #include "state/CXFileIO.h"
 

@@ -7,7 +7,7 @@
 #include "render/CXStateGlobalLoader.h"
 #include "render/CXSurface.h"
 #include "shell/CXEngine.h"
-#include "shell/CXFontManager.h"
+#include "render/CXFontManager.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXGames.h"
 #include "shell/CXMusic.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/CXGameUIScene.h"
 
-#include "shell/CXFontManager.h"
+#include "render/CXFontManager.h"
 #include "shell/CXMusic.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
