@@ -107,7 +107,7 @@ TEST_F(HttpTest, GetReplyWaitsForTheFrameAndArrivesOnTheGLThread) {
 }
 
 TEST_F(HttpTest, MultipartPostStoresTheFileByteForByteAndItReadsBack) {
-    const std::string text = "1 2 3\r\nname|x\n\0tail";
+    const std::string text("1 2 3\r\nname|x\n\0tail", 19); // a NUL inside must survive
     const std::string body = MultipartBody("u123.txt", text);
     std::vector<plat::HttpResponse> replies;
     plat::HttpRequest post = Get("gameserver/zezorararavirezivid/update/_Create_File.php", &replies);
