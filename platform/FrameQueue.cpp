@@ -40,7 +40,8 @@ void FrameQueue::Pump() {
         std::lock_guard<std::mutex> lock(m_mutex);
         tasks.swap(m_tasks);
     }
-    for (auto& task : tasks) task();
+    for (auto& task : tasks)
+        task();
 }
 
 void FrameQueue::Reset() {

@@ -30,9 +30,13 @@ HttpClient& HttpClient::Get() {
 }
 
 // The frame queue is made first so that it outlives the client at exit.
-HttpClient::HttpClient() { FrameQueue::Get(); }
+HttpClient::HttpClient() {
+    FrameQueue::Get();
+}
 
-HttpClient::~HttpClient() { Shutdown(); }
+HttpClient::~HttpClient() {
+    Shutdown();
+}
 
 void HttpClient::SetTimeouts(long connectMs, long totalMs) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -119,7 +123,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
-    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+    for (const std::string& line : request.headers)
+        headers = curl_slist_append(headers, line.c_str());
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -178,7 +183,8 @@ void HttpClient::Shutdown() {
     }
     m_wake.notify_all();
     if (m_worker.joinable()) m_worker.join();
-    for (Immediate& im : immediates) im.thread.join();
+    for (Immediate& im : immediates)
+        im.thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopping = false;
     m_outstanding = 0;
