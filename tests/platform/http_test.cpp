@@ -64,8 +64,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    gameserver::LoopbackServer server{testing_support::SourceDir() + "/tools/gameserver/gameserver.py",
-                                      dir.File("www")};
+    gameserver::LoopbackServer server{dir.File("www")};
 };
 
 TEST_F(HttpTest, GetReplyWaitsForTheFrameAndArrivesOnTheGLThread) {
@@ -192,7 +191,8 @@ TEST_F(HttpTest, StatusMappingOfFailures) {
 
 TEST_F(HttpTest, ImmediateRequestOvertakesTheQueue) {
     std::filesystem::create_directories(dir.File("www/q"));
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "now.txt"}) dir.Write(std::string("www/q/") + name, name);
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "now.txt"})
+        dir.Write(std::string("www/q/") + name, name);
     ASSERT_TRUE(server.SetFault("/q/a.txt", "slow", 300));
     ASSERT_TRUE(server.SetFault("/q/b.txt", "slow", 300));
     ASSERT_TRUE(server.SetFault("/q/c.txt", "slow", 300));
@@ -223,7 +223,8 @@ TEST_F(HttpTest, ShutdownDropsQueuedRequestsAndLateReplies) {
     dir.Write("www/s/a.txt", "a");
     ASSERT_TRUE(server.SetFault("/s/a.txt", "slow", 200));
     std::vector<plat::HttpResponse> replies;
-    for (int i = 0; i < 3; ++i) plat::HttpClient::Get().Send(Get("s/a.txt", &replies));
+    for (int i = 0; i < 3; ++i)
+        plat::HttpClient::Get().Send(Get("s/a.txt", &replies));
     plat::HttpClient::Get().Shutdown();
     plat::FrameQueue::Get().Pump();
     EXPECT_TRUE(replies.empty());

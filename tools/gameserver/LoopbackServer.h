@@ -26,8 +26,16 @@ struct LoggedRequest {
 
 class LoopbackServer {
 public:
-    // script: the path of gameserver.py; root: the folder served (made when missing).
-    LoopbackServer(const std::string& script, const std::string& root) { Start(script, root); }
+    // gameserver.py beside this header.
+    static std::string DefaultScript() {
+        std::string here = __FILE__;
+        return here.substr(0, here.find_last_of('/') + 1) + "gameserver.py";
+    }
+
+    // root: the folder served (made when missing); script: the path of gameserver.py.
+    explicit LoopbackServer(const std::string& root, const std::string& script = DefaultScript()) {
+        Start(script, root);
+    }
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -98,7 +106,8 @@ public:
             if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
                 char buf[4096];
                 ssize_t n;
-                while ((n = recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, size_t(n));
+                while ((n = recv(fd, buf, sizeof buf, 0)) > 0)
+                    reply.append(buf, size_t(n));
             }
         }
         close(fd);
@@ -145,9 +154,9 @@ private:
         std::string line;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (line.find('\n') == std::string::npos) {
-            int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                 std::chrono::steady_clock::now())
-                               .count());
+            int left =
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                        .count());
             if (left <= 0) break;
             pollfd p{m_out, POLLIN, 0};
             if (poll(&p, 1, left) <= 0) break;

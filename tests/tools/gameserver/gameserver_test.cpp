@@ -32,8 +32,7 @@ protected:
     std::string Www(const std::string& rel) const { return dir.File("www/" + rel); }
 
     testing_support::TempDir dir;
-    gameserver::LoopbackServer server{testing_support::SourceDir() + "/tools/gameserver/gameserver.py",
-                                      dir.File("www")};
+    gameserver::LoopbackServer server{dir.File("www")};
 };
 
 TEST_F(GameServerTest, NamesThatLeaveTheirFolderAreRefused) {
