@@ -98,11 +98,18 @@ private:
     ~Label() override = default;
     bool InitWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
+    // One laid-out glyph: the face that has it and its pen position on the line.
+    struct Placed {
+        char32_t c;
+        FontFace* face;
+        float x;
+    };
     struct Line {
-        std::vector<char32_t> chars;
+        std::vector<Placed> glyphs;
         float width = 0;
     };
     void Layout();
+    int Size64() const;
     void MarkDirty() { m_dirty = true; }
 
     std::string m_text;
