@@ -3,6 +3,7 @@
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
+#include "render/CXSystemFont.h"
 #include "render/CXSystemFiles.h"
 #include "render/CXFontManager.h"
 #include "shell/CXGameDeviceIDLoader.h"
@@ -41,6 +42,11 @@ void CXEngine::Initialize() {
     basic->Create(CXSystemBasic::SLOT_GAMESERVER);
     plat::Log("CXEngine::Initialize. XGAMESERVER");
     MakeSingleton<CXGameUIParams>();
+    // Text tables and fonts read their language slot from the parameter block from now on.
+    CXSystemFont::m_pfnGetLanguageCode = [] {
+        return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0;
+    };
+    if (basic->m_pXSystemFiles) basic->m_pXSystemFiles->SetLanguageCodeSource(CXSystemFont::m_pfnGetLanguageCode);
     plat::Log("CXEngine::Initialize. CXGameUIParams");
     MakeSingleton<CXGameUISingletons>();
     plat::Log("CXEngine::Initialize. CXGameUISingletons");

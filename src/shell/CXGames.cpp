@@ -2,6 +2,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "render/CXMapLoader.h"
+#include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
 #include "render/CXStateGlobalLoader.h"
@@ -14,6 +15,7 @@ CXSprite* CXGames::ms_pXSprite = nullptr;
 CXGames::CXGames() { ApplyBankRule(); }
 
 CXGames::~CXGames() {
+    if (CXRender2D::m_pSpriteBank == m_pXSprite && m_pXSprite != ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;
     if (!ms_pXSprite) delete m_pXSprite;
     m_pXSprite = nullptr;
     delete m_pXRenderCamera;
@@ -35,6 +37,7 @@ void CXGames::ApplyBankRule() {
         ms_pXSprite = nullptr;
         m_pXSprite = new CXSprite();
     }
+    CXRender2D::m_pSpriteBank = m_pXSprite;
 }
 
 void CXGames::Create(int slot) {

@@ -3,6 +3,8 @@
 
 #include "shell/CXRenderBaseUI.h"
 
+#include <string>
+
 class CXGameUI;
 class CXGameUINetWork;
 
@@ -19,6 +21,9 @@ public:
     // The pop-up back-key check of the pause step.
     void OnCheckPopUp() {}
     void ResetSaveBitmapAll() {}
+    // The busy pop-up of the data singleton; the pop-up stack comes with the UI host's own work.
+    void CreateAcknowledged(const std::string& text);
+    void ReleaseAcknowledged(const std::string& text);
 
     CXGameUI* m_pXGameUI = nullptr;
     CXGameUINetWork* m_pXGameUINetWork = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/CXSystemBasic.h"
 
+#include "render/CXRender2D.h"
 #include "render/CXSystemFiles.h"
 #include "render/CXFontManager.h"
 #include "shell/CXSystemGameServer.h"
@@ -8,6 +9,7 @@
 CXSystemBasic::CXSystemBasic() { ms_pSingleton = this; }
 
 CXSystemBasic::~CXSystemBasic() {
+    if (CXRender2D::m_pFontManager == m_pXFontManager) CXRender2D::m_pFontManager = nullptr;
     delete m_pXFontManager;
     m_pXFontManager = nullptr;
     delete m_pXFileIO;
@@ -20,7 +22,10 @@ CXSystemBasic::~CXSystemBasic() {
 
 void CXSystemBasic::Create(int slot) {
     switch (slot) {
-    case SLOT_FONTMANAGER: m_pXFontManager = new CXFontManager(); break;
+    case SLOT_FONTMANAGER:
+        m_pXFontManager = new CXFontManager();
+        CXRender2D::m_pFontManager = m_pXFontManager;
+        break;
     case SLOT_FILEIO: m_pXFileIO = new CXFileIO(); break;
     case SLOT_SYSTEMFILES: m_pXSystemFiles = new CXSystemFiles(); break;
     case SLOT_GAMESERVER: m_pXSystemGameServer = new CXSystemGameServer(); break;

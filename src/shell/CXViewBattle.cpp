@@ -78,8 +78,8 @@ void CXViewBattle::SetTutorial() {
 
 int CXViewBattle::OnBattleTutorial() {
     CXGameUIManager* manager = Manager();
-    if (!manager || !manager->m_pXBattleTutorial) return 0;
-    if (manager->m_pXBattleTutorial->m_bActive) {
+    if (!manager || !manager->m_pXGameUIBattleTutorial) return 0;
+    if (manager->m_pXGameUIBattleTutorial->m_bActive) {
         SetTutorial();
         return 1;
     }
@@ -89,8 +89,8 @@ int CXViewBattle::OnBattleTutorial() {
 
 int CXViewBattle::OnBattleScene() {
     CXGameUIManager* manager = Manager();
-    if (!manager || !manager->m_pXBattleScene) return 0;
-    if (manager->m_pXBattleScene->m_bActive) {
+    if (!manager || !manager->m_pXGameUIBattleScene) return 0;
+    if (manager->m_pXGameUIBattleScene->m_bActive) {
         SetTutorial();
         return 1;
     }

@@ -17,6 +17,17 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The music volume percent of the options record; 0 (no ramp) without the records.
+long long MusicVolumeOption() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (!io || !io->m_pXFileIOOptions || !io->m_pXFileIOOptions->m_pClass) return 0;
+    return static_cast<int32_t>(io->m_pXFileIOOptions->m_pClass->fMusicVolume);
+}
+
+} // namespace
+
 void CXViewEntry::Initialize() {
     std::srand(static_cast<unsigned>(plat::clock::Time()));
     InitNetwork();
@@ -87,7 +98,7 @@ void CXViewEntry::OnRunning() {
 
 float CXViewEntry::GetFadeFrames() {
     CXStateGlobalLoader* global = CXGames::GetStateGlobal();
-    float d = global ? global->GetFadeFrames() : 0.0f;
+    float d = global && global->m_pFadeFrames ? *global->m_pFadeFrames : 0.0f;
     return d > 0.0f ? d : c_fDefaultFadeFrames;
 }
 
@@ -102,7 +113,7 @@ int CXViewEntry::DrawFade(int direction) {
         alpha = r > 1.0f ? 1.0f : r;
         ended = r > 1.0f ? 1 : 0;
         // The music follows the cover down.
-        long long p = CXFileIO::GetMusicVolumeOption();
+        long long p = MusicVolumeOption();
         if (p != 0) {
             float m = static_cast<float>(p) * 0.01f;
             if (p >= 10 && p < 40) m *= 0.25f;
@@ -129,8 +140,9 @@ int CXViewEntry::DrawFade(int direction) {
         }
     }
     if (m_bFadeRect) {
-        CXRender2D::DrawRect(0, 0, static_cast<int>(CXSurface::m_vSize.x), static_cast<int>(CXSurface::m_vSize.y),
-                             PVRTVec4(0.0f, 0.0f, 0.0f, alpha));
+        CXRender2D::DrawRect(0.0f, 0.0f, static_cast<float>(static_cast<int>(CXSurface::m_vSize.x)),
+                             static_cast<float>(static_cast<int>(CXSurface::m_vSize.y)), PVRTVec4(0.0f, 0.0f, 0.0f, alpha),
+                             nullptr);
     }
     return ended;
 }

@@ -70,4 +70,12 @@ public:
 
 private:
     void SetObjectNameTable();
+
+public:
+    // The busy pop-up: opens one showing the text / marks the first one showing exactly the text to
+    // close. Both need only the UI host and do nothing without it.
+    void CreateAcknowledged(const std::string& text);
+    void ReleaseAcknowledged(const std::string& text);
+    // ReleaseAcknowledged on the live singleton's behalf; works without the singleton.
+    static void ReleaseAcknowledgedText(const std::string& text);
 };
