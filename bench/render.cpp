@@ -41,6 +41,12 @@ std::vector<Quad> MakeQuads(int count) {
     return quads;
 }
 
+bool ContextReady(benchmark::State& state, const testing_support::HeadlessGL& gl) {
+    if (!gl.Ok()) state.SkipWithError("no headless GL");
+    plat::gl::InvalidateStateCache();
+    return gl.Ok();
+}
+
 void ReportFps(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -54,11 +60,7 @@ void DropContextCaches() {
 
 void BM_TexturedQuads2000(benchmark::State& state) {
     testing_support::HeadlessGL gl;
-    if (!gl.Ok()) {
-        state.SkipWithError("no headless GL");
-        return;
-    }
-    plat::gl::InvalidateStateCache();
+    if (!ContextReady(state, gl)) return;
     std::vector<unsigned char> rgba(64 * 64 * 4);
     for (size_t i = 0; i < rgba.size(); ++i)
         rgba[i] = (unsigned char)(i * 7);
@@ -81,11 +83,7 @@ BENCHMARK(BM_TexturedQuads2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // As the game draws text: one label per font, set up afresh for every string.
 void BM_Labels200(benchmark::State& state) {
     testing_support::HeadlessGL gl;
-    if (!gl.Ok()) {
-        state.SkipWithError("no headless GL");
-        return;
-    }
-    plat::gl::InvalidateStateCache();
+    if (!ContextReady(state, gl)) return;
     plat::files::SetSearchPaths({testing_support::PackageDir()});
     plat::Label* label = plat::Label::CreateWithTTF("", "fonts/NotoSans-Regular.ttf", 22);
     if (!label) {

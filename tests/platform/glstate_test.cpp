@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "platform/Director.h"
 #include "platform/GLProgram.h"
 #include "platform/GLState.h"
 #include "platform/Primitives.h"

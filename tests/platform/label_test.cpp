@@ -40,8 +40,9 @@ protected:
     }
 };
 
+// "j" reaches left of its pen position: the box must still hold its ink.
 TEST_F(LabelTest, InkLiesInsideTheContentBox) {
-    LabelRef l(Label::CreateWithTTF("Hello, World", kNoto, 40));
+    LabelRef l(Label::CreateWithTTF("jolly World", kNoto, 40));
     ASSERT_NE(l.label, nullptr);
     l->SetPosition({568, 320});
     l->SetAnchorPoint({0.5f, 0.5f});
@@ -228,6 +229,13 @@ TEST_F(LabelTest, MissingFontFallsBackAndSaysSoOnce) {
     Clear(0, 0, 0);
     a->Draw();
     EXPECT_GT(InkBox(kBlack).width, 50);
+
+    // A file that is there but no font is treated as missing.
+    m_dir.Write("fonts/Broken.ttf", std::string("not a font at all"));
+    LabelRef broken(Label::CreateWithTTF("text", "fonts/Broken.ttf", 20));
+    ASSERT_NE(broken.label, nullptr);
+    EXPECT_TRUE(log.Contains("fonts/Broken.ttf is missing"));
+    EXPECT_GT(broken->GetContentWidth(), 10);
 }
 
 TEST_F(LabelTest, CharactersMissingFromTheFontComeFromAnother) {

@@ -1,0 +1,42 @@
+// Holder of one save record mirrored by a raw file in the writable directory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace fileio {
+// Reads the record file over the record (writes it when missing). keepOriginal is raised when the
+// file could not be taken as a whole record, so that the next save first keeps it under another name.
+void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal);
+// Replaces the record file atomically; false (logged, old file kept) when that is not possible.
+bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal);
+} // namespace fileio
+
+template <class T> class CXFileIOBase {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>,
+                  "a save record's memory image is its file image");
+
+public:
+    CXFileIOBase() = default;
+    CXFileIOBase(const CXFileIOBase&) = delete;
+    CXFileIOBase& operator=(const CXFileIOBase&) = delete;
+    virtual ~CXFileIOBase() {
+        delete m_pClass;
+        m_pClass = nullptr;
+    }
+
+    // Re-reads the record from its file; a missing file is written from the record as it is.
+    void OnLoad() {
+        if (m_pClass) fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
+    }
+    // Writes the whole record; false when the file could not be replaced (the old one stays).
+    bool OnSave() { return m_pClass && fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal); }
+    T* GetClass() const { return m_pClass; }
+
+    T* m_pClass = nullptr;
+    std::string m_strFileName;
+    int32_t m_iIndex = 0;
+    bool m_bKeepOriginal = false;
+};

@@ -1,0 +1,317 @@
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "state/CXFileIO.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <linux/capability.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using testing_support::TempDir;
+
+namespace {
+
+struct SlotFile {
+    int slot;
+    const char* name;
+    size_t size;
+};
+
+const SlotFile kSlots[] = {
+    {0, "xfileio_game.xpp", 642168},          {1, "xfileio_gameext.xpp", 9056256},
+    {2, "xfileio_gameequip.xpp", 147456},     {3, "xfileio_options.xpp", 512},
+    {4, "xfileio_optionsext.xpp", 1536},      {5, "xfileio_gamegiftserver.xpp", 1152},
+    {6, "xfileio_gameparamsuint64.xpp", 512}, {7, "xfileio_deviceid.xpp", 2112},
+    {8, "xfileio_gamegift.xpp", 6144},        {9, "xfileio_battleship.xpp", 141864},
+    {10, "xfileio_gamemenuquest.xpp", 26968},
+};
+
+// (offset, width in bytes, value) of every non-zero default of a new record.
+struct Default {
+    size_t offset;
+    int width;
+    int64_t value;
+};
+
+std::vector<Default> DefaultsOf(int slot) {
+    std::vector<Default> d;
+    switch (slot) {
+    case 0:
+        d = {{0, 4, 12}, {120 + 544, 4, 1}, {120 + 12 * 552 + 544, 4, 1}};
+        for (int i = 0; i < 3; ++i)
+            d.push_back({size_t(565368 + i * 552 + 544), 4, 1});
+        break;
+    case 1:
+        for (int i = 0; i < 64; ++i) {
+            d.push_back({size_t(9043968 + i * 12), 4, 1});
+            d.push_back({size_t(9043968 + i * 12 + 4), 4, i == 0 ? 62 : -1});
+        }
+        d.push_back({9928, 4, 1});
+        break;
+    case 3: d = {{0, 8, 50}, {8, 8, 100}, {72, 8, 1}}; break;
+    case 4: d = {{440, 8, 1}}; break;
+    case 9: d = {{6 * 552 + 544, 4, 1}, {141860, 4, 6}}; break;
+    default: break;
+    }
+    return d;
+}
+
+std::vector<unsigned char> ExpectedImage(const SlotFile& s) {
+    std::vector<unsigned char> image(s.size, 0);
+    for (const Default& d : DefaultsOf(s.slot))
+        std::memcpy(&image[d.offset], &d.value, d.width); // little-endian
+    return image;
+}
+
+// Byte image of a slot's record in memory.
+std::pair<unsigned char*, size_t> RecordBytes(CXFileIO& io, int slot) {
+    auto bytes = [](auto* holder) {
+        return std::pair<unsigned char*, size_t>(reinterpret_cast<unsigned char*>(holder->GetClass()),
+                                                 sizeof(*holder->GetClass()));
+    };
+    switch (slot) {
+    case 0: return bytes(io.m_pXFileIOGame);
+    case 1: return bytes(io.m_pXFileIOGameExt);
+    case 2: return bytes(io.m_pXFileIOGameEquip);
+    case 3: return bytes(io.m_pXFileIOOptions);
+    case 4: return bytes(io.m_pXFileIOOptionsExt);
+    case 5: return bytes(io.m_pXFileIOGameGiftServer);
+    case 6: return bytes(io.m_pXFileIOGameParamsUint64);
+    case 7: return bytes(io.m_pXFileIODeviceID);
+    case 8: return bytes(io.m_pXFileIOGameGift);
+    case 9: return bytes(io.m_pXFileIOBattleShip);
+    default: return bytes(io.m_pXFileIOGameMenuQuest);
+    }
+}
+
+bool Exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+class FileIOTest : public ::testing::Test {
+protected:
+    void SetUp() override { plat::files::SetWritablePath(m_dir.Path()); }
+    void TearDown() override { plat::files::Reset(); }
+    std::vector<unsigned char> Bytes(const char* name) const { return m_dir.Read(name); }
+
+    TempDir m_dir;
+};
+
+// Root reads any file; dropping the override capabilities makes a mode-000 file unreadable.
+class ScopedNoFileOverride {
+public:
+    ScopedNoFileOverride() {
+        if (geteuid() != 0) return;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct reduced[2];
+        std::memcpy(reduced, m_saved, sizeof reduced);
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~ScopedNoFileOverride() {
+        if (m_active) syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+// Runs in a child process: changes the record, then dies of the file-size limit while saving it.
+void SaveUntilTheSizeLimitKills() {
+    CXFileIO io;
+    io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV = 99;
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit low{};
+    getrlimit(RLIMIT_FSIZE, &low);
+    low.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &low);
+    io.m_pXFileIOGameExt->OnSave();
+    std::_Exit(0);
+}
+
+} // namespace
+
+TEST_F(FileIOTest, HoldersCarryTheirSlotAndFileName) {
+    CXFileIO io;
+    for (const SlotFile& s : kSlots) {
+        EXPECT_EQ(std::string(CXFileIO::GetSlotName(s.slot)) + ".xpp", s.name);
+        EXPECT_EQ(RecordBytes(io, s.slot).second, s.size) << s.name;
+    }
+    EXPECT_EQ(io.m_pXFileIOOptions->m_strFileName, "xfileio_options.xpp");
+    EXPECT_EQ(io.m_pXFileIOOptions->m_iIndex, 3);
+    EXPECT_EQ(io.m_pXFileIOGameMenuQuest->m_iIndex, 10);
+    // Creating reads no file.
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path()));
+    io.Create(11);
+    io.Create(-1);
+}
+
+TEST_F(FileIOTest, FirstStartWritesEveryFileWithItsDefaults) {
+    CXFileIO io;
+    io.OnLoadAll();
+    for (const SlotFile& s : kSlots) {
+        std::vector<unsigned char> file = Bytes(s.name);
+        ASSERT_EQ(file.size(), s.size) << s.name;
+        EXPECT_TRUE(file == ExpectedImage(s)) << s.name;
+    }
+    EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+}
+
+TEST_F(FileIOTest, RoundTripKeepsEveryByte) {
+    std::mt19937 rng(8);
+    {
+        CXFileIO io;
+        for (const SlotFile& s : kSlots) {
+            auto [p, n] = RecordBytes(io, s.slot);
+            for (size_t i = 0; i < n; ++i)
+                p[i] = static_cast<unsigned char>(rng());
+        }
+        ASSERT_TRUE(io.OnSaveAll());
+    }
+    rng.seed(8);
+    CXFileIO io;
+    io.OnLoadAll();
+    for (const SlotFile& s : kSlots) {
+        auto [p, n] = RecordBytes(io, s.slot);
+        std::vector<unsigned char> expected(n);
+        for (auto& b : expected)
+            b = static_cast<unsigned char>(rng());
+        EXPECT_EQ(std::memcmp(p, expected.data(), n), 0) << s.name;
+        EXPECT_TRUE(Bytes(s.name) == expected) << s.name;
+    }
+}
+
+TEST_F(FileIOTest, UnsavedChangeIsLostAtTheNextLoad) {
+    CXFileIO io;
+    io.OnLoadAll();
+    io.m_pXFileIOGame->GetClass()->m_XGameIO.fGold = 500;
+    io.m_pXFileIOGame->OnLoad();
+    EXPECT_EQ(io.m_pXFileIOGame->GetClass()->m_XGameIO.fGold, 0);
+    io.m_pXFileIOGame->GetClass()->m_XGameIO.fGold = 700;
+    ASSERT_TRUE(io.m_pXFileIOGame->OnSave());
+    CXFileIO again;
+    again.m_pXFileIOGame->OnLoad();
+    EXPECT_EQ(again.m_pXFileIOGame->GetClass()->m_XGameIO.fGold, 700);
+}
+
+// A file of another size (an older, shorter layout or a longer one) fills what it holds, says so,
+// and is kept under another name before the next save replaces it.
+TEST_F(FileIOTest, FileOfAnotherSizeIsReadLoggedAndKept) {
+    for (size_t size : {size_t(100), size_t(600)}) {
+        SCOPED_TRACE(size);
+        std::vector<unsigned char> original(size);
+        for (size_t i = 0; i < size; ++i)
+            original[i] = static_cast<unsigned char>(i * 7 + 1);
+        m_dir.Write("xfileio_options.xpp", original);
+        std::filesystem::remove(m_dir.File("xfileio_options.xpp.bak"));
+
+        CXFileIO io;
+        plat::LogCapture log;
+        io.m_pXFileIOOptions->OnLoad();
+        EXPECT_EQ(log.Count("xfileio_options.xpp holds"), 1);
+        auto [p, n] = RecordBytes(io, 3);
+        std::vector<unsigned char> expected = ExpectedImage(kSlots[3]);
+        std::memcpy(expected.data(), original.data(), std::min(size, n));
+        EXPECT_EQ(std::memcmp(p, expected.data(), n), 0);
+        // Loading does not rewrite it.
+        EXPECT_TRUE(Bytes("xfileio_options.xpp") == original);
+
+        ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+        EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
+        EXPECT_TRUE(Bytes("xfileio_options.xpp") == expected);
+        // Once replaced by a whole record, later saves keep nothing more.
+        ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+        EXPECT_FALSE(Exists(m_dir.File("xfileio_options.xpp.bak2")));
+    }
+}
+
+TEST_F(FileIOTest, UnreadableFileIsLoggedNeverOverwrittenByLoadAndKeptBySave) {
+    std::string path = m_dir.File("xfileio_options.xpp");
+    std::vector<unsigned char> original(512, 0x5A);
+    m_dir.Write("xfileio_options.xpp", original);
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    CXFileIO io;
+    {
+        ScopedNoFileOverride noOverride;
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
+            std::fclose(f);
+            chmod(path.c_str(), 0600);
+            GTEST_SKIP() << "files stay readable here";
+        }
+        plat::LogCapture log;
+        io.m_pXFileIOOptions->OnLoad();
+        io.m_pXFileIOOptions->OnLoad();
+        EXPECT_EQ(log.Count("OnLoad failed: file exists but cannot be opened. " + path), 2);
+        EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 50);
+        io.m_pXFileIOOptions->GetClass()->fMusicVolume = 20;
+        ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+    }
+    chmod((path + ".bak").c_str(), 0600);
+    EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
+    std::vector<unsigned char> saved = Bytes("xfileio_options.xpp");
+    ASSERT_EQ(saved.size(), 512u);
+    EXPECT_EQ(saved[0], 20);
+}
+
+// A save that cannot complete (here the file-size limit stops the write) leaves the old file, the
+// in-memory record and no temporary behind.
+TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
+    CXFileIO io;
+    io.OnLoadAll();
+    std::vector<unsigned char> before = Bytes("xfileio_gameext.xpp");
+    io.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV = 33;
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit low = old;
+    low.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    bool saved;
+    {
+        plat::LogCapture log;
+        saved = io.m_pXFileIOGameExt->OnSave();
+        EXPECT_EQ(log.Count("OnSave failed"), 1);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Bytes("xfileio_gameext.xpp") == before);
+    EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+    EXPECT_EQ(io.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV, 33);
+    ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
+    CXFileIO again;
+    again.m_pXFileIOGameExt->OnLoad();
+    EXPECT_EQ(again.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV, 33);
+}
+
+// The process dies in the middle of writing a save: the record file is still the old one.
+TEST_F(FileIOTest, SaveInterruptedBeforeItsRenameLeavesTheOldRecord) {
+    {
+        CXFileIO io;
+        io.OnLoadAll();
+        io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV = 11;
+        ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
+    }
+    std::vector<unsigned char> before = Bytes("xfileio_gameext.xpp");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SaveUntilTheSizeLimitKills(), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_TRUE(Bytes("xfileio_gameext.xpp") == before);
+    CXFileIO io;
+    io.m_pXFileIOGameExt->OnLoad();
+    EXPECT_EQ(io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV, 11);
+    // The torn temporary is never read, and the next save replaces it.
+    ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
+    EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+}
