@@ -2,21 +2,15 @@
 // native function of the same name.
 #include "shell/CXNativeFunctions.h"
 
+#include "platform/DesktopJniEnv.h"
+
 #include <jni.h>
 
 #include <string>
 
 namespace {
 
-std::string FromJava(JNIEnv* env, jstring s) {
-    if (!env || !s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) return {};
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    if (out.size() > native::c_iMaxNativeText) out.resize(native::c_iMaxNativeText);
-    return out;
-}
+std::string FromJava(JNIEnv* env, jstring s) { return plat::JStringToUtf8(env, s); }
 
 } // namespace
 
@@ -41,3 +35,23 @@ ZIZODA_EXPORT(SetGDPRMessage)(JNIEnv*, jclass, jint v) { native::SetGDPRMessage(
 ZIZODA_EXPORT(SetLoadDatas)(JNIEnv*, jclass) { native::SetLoadDatas(); }
 
 } // extern "C"
+
+#define ZIZODA_REGISTER(name) plat::DesktopJniEnv::RegisterExport(#name, &Java_com_vodividive_zezorararavirezivid_zizoda_##name)
+
+void native::RegisterNatives() {
+    ZIZODA_REGISTER(GetUUID);
+    ZIZODA_REGISTER(GetLanguage);
+    ZIZODA_REGISTER(SetVideoCompleted);
+    ZIZODA_REGISTER(SetVideoUse);
+    ZIZODA_REGISTER(SetInterstitialAdUse);
+    ZIZODA_REGISTER(SetRewardedAdCompleted);
+    ZIZODA_REGISTER(SetRewardedAdUse);
+    ZIZODA_REGISTER(CreateAcknowledged);
+    ZIZODA_REGISTER(ReleaseAcknowledged);
+    ZIZODA_REGISTER(GetUsingVideoAdsID);
+    ZIZODA_REGISTER(SetInitializeBuildVersionSdk);
+    ZIZODA_REGISTER(SetInitializeAdmobAds);
+    ZIZODA_REGISTER(SetDisableCountryCode);
+    ZIZODA_REGISTER(SetGDPRMessage);
+    ZIZODA_REGISTER(SetLoadDatas);
+}

@@ -1,6 +1,5 @@
 #include "shell/CXNativeFunctions.h"
 
-#include "platform/JavaNatives.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
 #include "shell/CXEngine.h"
@@ -15,8 +14,12 @@ namespace native {
 
 namespace {
 
+// Cut at a character boundary, never inside a UTF-8 sequence.
 std::string Bounded(const std::string& text) {
-    return text.size() > c_iMaxNativeText ? text.substr(0, c_iMaxNativeText) : text;
+    if (text.size() <= c_iMaxNativeText) return text;
+    size_t n = c_iMaxNativeText;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
 }
 
 // The server's parameter list, as far as it has arrived: 13th the video-ad unit, 19th the ads switch.
@@ -104,34 +107,6 @@ void SetLoadDatas() {
     MakeSingleton<CXStateLoader>();
     MakeSingleton<CXMusic>();
     engine->m_bLoadDatas = 1;
-}
-
-void RegisterNatives() {
-    using plat::JavaArg;
-    using plat::JavaNatives;
-    auto text = [](const std::vector<JavaArg>& a) { return a.empty() ? std::string() : a[0].stringValue; };
-    auto number = [](const std::vector<JavaArg>& a) { return a.empty() ? 0 : a[0].intValue; };
-    JavaNatives::Register("GetUUID", [=](const std::vector<JavaArg>& a) { GetUUID(text(a)); });
-    JavaNatives::Register("GetLanguage", [=](const std::vector<JavaArg>& a) { GetLanguage(text(a)); });
-    JavaNatives::Register("SetVideoCompleted", [=](const std::vector<JavaArg>& a) { SetVideoCompleted(number(a)); });
-    JavaNatives::Register("SetVideoUse", [=](const std::vector<JavaArg>& a) { SetVideoUse(number(a)); });
-    JavaNatives::Register("SetInterstitialAdUse",
-                          [=](const std::vector<JavaArg>& a) { SetInterstitialAdUse(number(a)); });
-    JavaNatives::Register("SetRewardedAdCompleted",
-                          [=](const std::vector<JavaArg>& a) { SetRewardedAdCompleted(number(a)); });
-    JavaNatives::Register("SetRewardedAdUse", [=](const std::vector<JavaArg>& a) { SetRewardedAdUse(number(a)); });
-    JavaNatives::Register("CreateAcknowledged", [=](const std::vector<JavaArg>& a) { CreateAcknowledged(text(a)); });
-    JavaNatives::Register("ReleaseAcknowledged",
-                          [=](const std::vector<JavaArg>& a) { ReleaseAcknowledged(text(a)); });
-    JavaNatives::Register("GetUsingVideoAdsID", [](const std::vector<JavaArg>&) { GetUsingVideoAdsID(); });
-    JavaNatives::Register("SetInitializeBuildVersionSdk",
-                          [=](const std::vector<JavaArg>& a) { SetInitializeBuildVersionSdk(number(a)); });
-    JavaNatives::Register("SetInitializeAdmobAds",
-                          [=](const std::vector<JavaArg>& a) { SetInitializeAdmobAds(number(a)); });
-    JavaNatives::Register("SetDisableCountryCode",
-                          [=](const std::vector<JavaArg>& a) { SetDisableCountryCode(number(a)); });
-    JavaNatives::Register("SetGDPRMessage", [=](const std::vector<JavaArg>& a) { SetGDPRMessage(number(a)); });
-    JavaNatives::Register("SetLoadDatas", [](const std::vector<JavaArg>&) { SetLoadDatas(); });
 }
 
 } // namespace native

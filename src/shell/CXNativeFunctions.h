@@ -22,7 +22,8 @@ void SetDisableCountryCode(int value);
 void SetGDPRMessage(int value);
 void SetLoadDatas();
 
-// Enters every function above in the platform's table of natives, under its export name.
+// Enters the fifteen JNI exports in the platform's table of natives under their names, so that a
+// host without a VM calls the very exports a VM would.
 void RegisterNatives();
 
 // Texts from the Java side are bounded before they reach fixed-size fields.
