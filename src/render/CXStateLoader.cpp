@@ -47,6 +47,7 @@ bool ReadRecords(CXStateReader& reader, int count, const XStateColumn (&columns)
 } // namespace
 
 CXStateLoader::CXStateLoader() {
+    ms_pSingleton = this;
     m_vXAttack.clear();
     Release();
 }
