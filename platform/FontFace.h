@@ -31,17 +31,22 @@ public:
 
     const std::string& GetPath() const { return m_path; }
     bool HasGlyph(char32_t c) const;
-    // Line metrics at a size: ascender above the baseline, descender below it (positive), line height.
-    float GetAscender(float size);
-    float GetDescender(float size);
-    float GetLineHeight(float size);
-    // The glyph of c at size (outline 0: the fill; outline > 0: the stroked outline of that width),
-    // rasterised into the atlas on first use. Null when the face cannot render it.
-    const GlyphInfo* GetGlyph(char32_t c, int pixelSize, int outline, GlyphAtlas& atlas);
+    // Sizes are in 1/64 design units (FreeType's 26.6), so fractional sizes keep their own glyphs.
+    // Line metrics: ascender above the baseline, descender below it (positive), line height.
+    float GetAscender(int size64);
+    float GetDescender(int size64);
+    float GetLineHeight(int size64);
+    // Pen advance of c, without touching GL.
+    float GetAdvance(char32_t c, int size64);
+    // Where c's ink starts and ends, from the pen position (the start may be negative), without GL.
+    void GetInkSpan(char32_t c, int size64, float& left, float& right);
+    // The glyph of c (outline 0: the fill; outline > 0: the fill grown by outline units), rasterised
+    // into the atlas on first use. Null when the face cannot render it. Needs a current GL context.
+    const GlyphInfo* GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas);
 
 private:
     FontFace() = default;
-    bool SetSize(int pixelSize);
+    bool SetSize(int size64);
 
     std::string m_path;
     std::vector<unsigned char> m_bytes;
@@ -49,6 +54,11 @@ private:
     void* m_stroker = nullptr; // FT_Stroker
     int m_currentSize = 0;
     std::map<std::tuple<char32_t, int, int>, GlyphInfo> m_glyphs;
+    struct Metrics {
+        float advance = 0, inkLeft = 0, inkRight = 0;
+    };
+    const Metrics& GetMetrics(char32_t c, int size64);
+    std::map<std::pair<char32_t, int>, Metrics> m_metrics;
 };
 
 } // namespace plat

@@ -98,11 +98,21 @@ private:
     ~Label() override = default;
     bool InitWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
-    struct Line {
-        std::vector<char32_t> chars;
-        float width = 0;
+    // One laid-out glyph: the face that has it and its pen position on the line.
+    struct Placed {
+        char32_t c;
+        FontFace* face;
+        float x;
     };
+    struct Line {
+        std::vector<Placed> glyphs;
+        float width = 0;  // from the leftmost ink (or pen start) to the last advance or ink end
+        float offset = 0; // pen start from the line's left edge (ink that reaches left of the pen)
+    };
+    // Width and offset of a line from its glyphs' advances and ink.
+    void Measure(Line& line) const;
     void Layout();
+    int Size64() const;
     void MarkDirty() { m_dirty = true; }
 
     std::string m_text;

@@ -105,7 +105,8 @@ TEST_F(SpriteBankTest, EntriesAddedAfterTheIndexKeepOldIdsAndEnterNewOnes) {
     VXSPRITE* a = bank.GetAppendSDF(0);
     VXSPRITE* b = bank.GetAppendSDF(1);
     // Many additions: a reallocating array would move every entry under the index.
-    for (int id = 10; id < 200; ++id) bank.Load("c", id, nullptr, "", 1, 0);
+    for (int id = 10; id < 200; ++id)
+        bank.Load("c", id, nullptr, "", 1, 0);
     Add("d", 3);
     EXPECT_EQ(bank.GetAppendSDF(0), a);
     EXPECT_EQ(bank.GetAppendSDF(1), b);
