@@ -13,7 +13,8 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
 
 // Keeps the current file at path under a free name path + ".bak", ".bak2" .. ".bak99" (a hard
 // link, or a byte copy where links are not possible). Returns the name used, or "" on failure
-// (error says why). A missing file is a failure.
+// (error says why). A missing file is a failure. A link shares the bytes, so replace the file
+// afterwards with WriteFileAtomic, never by writing it in place.
 std::string PreserveFile(const std::string& path, std::string& error);
 
 // Size of the regular file at path, or -1 when it cannot be examined.

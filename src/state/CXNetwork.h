@@ -12,16 +12,12 @@
 class CXFileIO;
 class CXSaveTextTokenizer;
 
-// Makes the default nickname of a user id (the text store's generator).
-using NicknameGenerator = std::string (*)(const std::string& userID);
-
 // What the exchange reads besides the save records; the parameter block and the data singleton
 // own these values in the full program.
 struct XGameDataLinks {
     CXFileIO& io;
     int32_t iCampaignSlot = 0; // index of the game record's fStage in use
     int64_t fRankingScore = 0; // the player's own score in the data singleton
-    NicknameGenerator pfnGenerateNickname = nullptr;
 };
 
 class CXNetwork {
@@ -31,8 +27,7 @@ public:
     // Writes d back into the live records; saves nothing.
     static void SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& d);
     // Parses another player's text into d; an empty text leaves d untouched.
-    static void SetUserIDGamePVP(std::string_view text, XGameUploadDatas& d,
-                                 NicknameGenerator pfnGenerateNickname = nullptr);
+    static void SetUserIDGamePVP(std::string_view text, XGameUploadDatas& d);
 
     // The save text of the live records (ext may be null). Sets the live options bVIP by the VIP rule.
     static std::string SetGameUploadDatas(const XGameDataLinks& links, const XGameUploadExt* ext);

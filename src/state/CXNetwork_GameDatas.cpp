@@ -1,5 +1,6 @@
 // Gathering the live save records into an exchanged record and writing one back.
 #include "platform/Log.h"
+#include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
 #include "state/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
@@ -30,9 +31,8 @@ void CopyNickname(CXFileIODeviceID& dev, const std::string& name) {
 }
 
 // The generated nickname of the device's user, else "Commander".
-std::string DeviceDefaultNickname(const XGameDataLinks& links, const CXFileIODeviceID& dev) {
-    std::string name;
-    if (links.pfnGenerateNickname) name = links.pfnGenerateNickname(FixedText(dev.strUserID, sizeof dev.strUserID));
+std::string DeviceDefaultNickname(const CXFileIODeviceID& dev) {
+    std::string name = CXSystemFilesText::GetGenerateNickname(FixedText(dev.strUserID, sizeof dev.strUserID));
     return name.empty() ? kDefaultNickname : name;
 }
 
@@ -90,7 +90,7 @@ void CXNetwork::SetGameLoadDatas(const XGameDataLinks& links, XGameUploadDatas& 
     if (d.iPVPTier == 0 && d.fPVPRating > 499) d.iPVPTier = GetTierFloorRating(d.fPVPRating);
 
     if (dev.strNickname[0] == '\0') {
-        CopyNickname(dev, DeviceDefaultNickname(links, dev));
+        CopyNickname(dev, DeviceDefaultNickname(dev));
         io.m_pXFileIODeviceID->OnSave();
     }
     d.strNickname = FixedText(dev.strNickname, sizeof dev.strNickname);
@@ -151,7 +151,7 @@ void CXNetwork::SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& 
     if (!d.strNickname.empty())
         CopyNickname(dev, d.strNickname);
     else if (dev.strNickname[0] == '\0')
-        CopyNickname(dev, DeviceDefaultNickname(links, dev));
+        CopyNickname(dev, DeviceDefaultNickname(dev));
 
     ext.Word(E::OFS_NATION) = d.iNation;
     std::copy_n(d.XDeck1, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[0]);
@@ -188,11 +188,11 @@ void CXNetwork::SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& 
     ext.Word(E::OFS_PVPRATINGMAX) = d.fPVPRatingMax;
 }
 
-void CXNetwork::SetUserIDGamePVP(std::string_view text, XGameUploadDatas& d, NicknameGenerator pfnGenerateNickname) {
+void CXNetwork::SetUserIDGamePVP(std::string_view text, XGameUploadDatas& d) {
     CXSaveTextTokenizer tokens(text);
     std::optional<std::string_view> first = tokens.Next(c_strSaveTextNumberDelimiters);
     if (!first) return;
     SetGameDownloadDatas(d, tokens, *first);
-    if (d.strNickname.empty() && pfnGenerateNickname) d.strNickname = pfnGenerateNickname(d.strUserID);
+    if (d.strNickname.empty()) d.strNickname = CXSystemFilesText::GetGenerateNickname(d.strUserID);
     d.bLoaded = 1;
 }

@@ -1,5 +1,6 @@
 // The save text (one player's game data as text) and the short ranking text.
 #include "platform/Log.h"
+#include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
 #include "state/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
@@ -108,16 +109,6 @@ std::string FloatText(float f) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
     return buf;
-}
-
-// Blanks removed; bars, colons and line ends become "_" (they separate ranking fields).
-std::string SanitizedNickname(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == ' ') continue;
-        out += (c == '|' || c == ':' || c == '\n' || c == '\r') ? '_' : c;
-    }
-    return out;
 }
 
 bool ReadRecord(SaveTextReader& r, XGameUploadDatas& d) {
@@ -253,12 +244,13 @@ std::string CXNetwork::SetGameUploadRankings(const XGameDataLinks& links, const 
     if (!ext) return {};
     auto d = std::make_unique<XGameUploadDatas>();
     SetGameLoadDatas(links, *d);
+    std::string nickname = d->strNickname;
+    CXSystemFilesText::SetSanitizeNickname(nickname);
     std::string text;
     for (const std::string& field :
-         {FloatText(ext->fValue1), FloatText(ext->fValue2), std::to_string(d->iNation),
-          SanitizedNickname(d->strNickname), std::to_string(d->fPVPWin), std::to_string(d->fPVPLose),
-          std::to_string(d->iPVPTier), std::to_string(d->fPVPRating), std::to_string(d->fPVPRatingMax),
-          std::string("0")}) {
+         {FloatText(ext->fValue1), FloatText(ext->fValue2), std::to_string(d->iNation), nickname,
+          std::to_string(d->fPVPWin), std::to_string(d->fPVPLose), std::to_string(d->iPVPTier),
+          std::to_string(d->fPVPRating), std::to_string(d->fPVPRatingMax), std::string("0")}) {
         text += field;
         text += '|';
     }

@@ -1,9 +1,9 @@
-// Constants of the save files and the save text until the shared constant set carries them.
+// Constants of the save-record files and the save-text reader.
 #pragma once
+
+#include "constants/StringConstants.h" // c_strSaveTextDelimiters cuts the nickname
 
 // Suffix of every save-record file name.
 inline constexpr const char c_strFileIOSuffix[] = ".xpp";
-// Cuts the free-text fields (the nickname) of a downloaded save text.
-inline constexpr const char c_strSaveTextDelimiters[] = " \t\n\r\b";
 // Cuts every other field of a save text.
 inline constexpr const char c_strSaveTextNumberDelimiters[] = " ,\t\n\r(){}[];:=_/|%";
