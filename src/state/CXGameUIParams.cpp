@@ -9,6 +9,7 @@
 #include <cstring>
 
 CXGameUIParams::CXGameUIParams() {
+    ms_pSingleton = this;
     SetCurrentLanguage();
 }
 
