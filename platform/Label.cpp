@@ -74,7 +74,7 @@ Color4B Premultiply(Color4B c, unsigned char opacity) {
 // Quads of one page go out together; a page change flushes, so drawing order is kept.
 class QuadBatch {
 public:
-    explicit QuadBatch(GLProgram* program) : m_program(program) {}
+    QuadBatch() = default;
     ~QuadBatch() { Flush(); }
     void Add(Texture* page, float x0, float y0, float x1, float y1, const GlyphInfo& g, Color4B c) {
         if (page != m_page) Flush();
@@ -95,11 +95,9 @@ public:
         glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
         m_vertices.clear();
-        (void)m_program;
     }
 
 private:
-    GLProgram* m_program;
     Texture* m_page = nullptr;
     std::vector<Vertex> m_vertices;
 };
@@ -216,9 +214,7 @@ void Label::Layout() {
     auto finish = [&](Line& l) {
         while (!l.glyphs.empty() && IsSpace(l.glyphs.back().c))
             l.glyphs.pop_back();
-        l.width = 0;
-        for (const Placed& p : l.glyphs)
-            l.width = std::max(l.width, p.x + p.face->GetAdvance(p.c, size64));
+        Measure(l);
         m_lines.push_back(std::move(l));
         l = Line{};
     };
@@ -321,7 +317,7 @@ void Label::Draw() {
     const bool snap = m_scale.x == 1 && m_scale.y == 1;
     GlyphAtlas& atlas = FontCache::Get().GetAtlas();
 
-    QuadBatch batch(program);
+    QuadBatch batch;
     auto pass = [&](int glyphOutline, Color4B color, Vec2 offset) {
         if (color.a == 0) return;
         float baseline = top - outline - ascender;

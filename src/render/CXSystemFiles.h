@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "render/CXSystemFilesText.h"
+
 // One line of a text table, UTF-8; may hold line feeds.
 struct XGameUIFileTXT {
     std::string strText;
 };
 
-class CXSystemFiles {
+class CXSystemFiles : public CXSystemFilesText {
 public:
     static constexpr int c_iTableCount = 69;
     static constexpr int c_iLanguageCount = 10;
@@ -47,11 +49,6 @@ public:
     std::vector<unsigned char> LoadData(const std::string& name, long* pSize = nullptr) const;
     // Null for an empty name, a missing file or an empty file.
     std::unique_ptr<unsigned char[]> Load(const std::string& name, long* pSize = nullptr) const;
-
-    // Leading decimal integer (0 when none; clamped to the int range).
-    static int ToInt(std::string_view text);
-    // Leading decimal real number, read in double precision and narrowed to float.
-    static float ToFloat(std::string_view text);
 
     // Where lookups take their language slot from (the run-time parameter block once it exists).
     // Without a source every lookup reads slot 0.

@@ -163,18 +163,6 @@ std::string CXSystemFilesText::ToString(const std::string& value) {
     return value;
 }
 
-int CXSystemFilesText::ToInt(const std::string& text) {
-    if (text.empty()) return 0;
-    // strtol rather than atoi: an out-of-range text clamps instead of being undefined.
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
-}
-
-float CXSystemFilesText::ToFloat(const std::string& text) {
-    if (text.empty()) return 0;
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
-}
-
 char* CXSystemFilesText::ToLower(char* buffer, char stop) {
     for (char* p = buffer; p && *p && *p != stop; ++p)
         if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CXSystemFilesText {
@@ -26,9 +27,10 @@ public:
     static std::string ToString(int64_t value);
     static std::string ToString(float value);
     static std::string ToString(const std::string& value);
-    // The C library's readers; 0 for the empty text or a text that starts with no number.
-    static int ToInt(const std::string& text);
-    static float ToFloat(const std::string& text);
+    // Leading decimal integer (0 when none; clamped to the int range).
+    static int ToInt(std::string_view text);
+    // Leading decimal real number, read in double precision; beyond the float range an infinity.
+    static float ToFloat(std::string_view text);
 
     // ASCII case change in place up to the end or the first stop character; returns buffer (null stays null).
     static char* ToLower(char* buffer, char stop);

@@ -1,5 +1,5 @@
 // Text to number conversions used by the table parsers.
-#include "render/CXSystemFiles.h"
+#include "render/CXSystemFilesText.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -24,7 +24,7 @@ template <typename F> auto WithCString(std::string_view text, F convert) {
 
 } // namespace
 
-int CXSystemFiles::ToInt(std::string_view text) {
+int CXSystemFilesText::ToInt(std::string_view text) {
     if (text.empty()) return 0;
     long value = WithCString(text, [](const char* s) { return std::strtol(s, nullptr, 10); });
     if (value > INT_MAX) return INT_MAX;
@@ -32,7 +32,7 @@ int CXSystemFiles::ToInt(std::string_view text) {
     return int(value);
 }
 
-float CXSystemFiles::ToFloat(std::string_view text) {
+float CXSystemFilesText::ToFloat(std::string_view text) {
     if (text.empty()) return 0.0f;
     double value = WithCString(text, [](const char* s) { return std::strtod(s, nullptr); });
     // Out of the float range the narrowing gives an infinity, never an undefined value.

@@ -40,8 +40,9 @@ protected:
     }
 };
 
+// "j" reaches left of its pen position: the box must still hold its ink.
 TEST_F(LabelTest, InkLiesInsideTheContentBox) {
-    LabelRef l(Label::CreateWithTTF("Hello, World", kNoto, 40));
+    LabelRef l(Label::CreateWithTTF("jolly World", kNoto, 40));
     ASSERT_NE(l.label, nullptr);
     l->SetPosition({568, 320});
     l->SetAnchorPoint({0.5f, 0.5f});

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     // Tests never need a real window or sound device.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
+    setenv("GAME_SOURCE_DIR", GAME_SOURCE_DIR_DEFAULT, 0);
+    setenv("GAME_BINARY_DIR", GAME_BINARY_DIR_DEFAULT, 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
