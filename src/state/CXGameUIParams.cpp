@@ -5,6 +5,8 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
 
+#include "platform/Device.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -16,14 +18,6 @@ CXGameUIParams::CXGameUIParams() {
 CXGameUIParams::~CXGameUIParams() {
     delete m_pXGameUINetWork;
     m_pXGameUINetWork = nullptr;
-}
-
-namespace {
-std::string g_strDeviceLanguage;
-}
-
-void CXGameUIParams::SetDeviceLanguage(const std::string& language) {
-    g_strDeviceLanguage = language;
 }
 
 int CXGameUIParams::GetDeviceLanguageCode(const std::string& language) {
@@ -39,7 +33,7 @@ int CXGameUIParams::GetDeviceLanguageCode(const std::string& language) {
 }
 
 void CXGameUIParams::SetCurrentLanguage() {
-    m_iLanguageCode = GetDeviceLanguageCode(g_strDeviceLanguage);
+    m_iLanguageCode = GetDeviceLanguageCode(plat::Device::GetCurrentLanguage());
     CXFileIOOptionsExt* options = LoadOptionsExt();
     if (!options) return;
     const int64_t saved = options->Word(OFS_OPTIONSEXT_LANGUAGE);

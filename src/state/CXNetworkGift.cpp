@@ -12,6 +12,7 @@
 #include "state/XGamePackLinks.h"
 
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,7 +39,7 @@ bool TouchesBattleShips(const XGameUploadDatas& d) {
 void Restore(const XGameUploadDatas& d, XGameIO& game, CXFileIOOptions& options) {
     const int32_t n = std::max<int32_t>(d.iState, 1);
     XGamePackLinks& links = XGamePackLinks::Get();
-    links.ShowMessageBox("BRI-VEN", "Restored Game Pack: " + CXSystemFilesText::GetComma(n));
+    plat::MessageBox::Show("Restored Game Pack: " + CXSystemFilesText::GetComma(n), "BRI-VEN");
     const int pack = std::min<int32_t>(n, 41) + 11;
     // Packs 42 and above lie past the goods table: they bring no goods, only their unlocks.
     if (!AddPackGoods(game, pack - 12)) plat::Log("OnDownloadGameGiftData, restore %d: pack %d has no goods", n, pack);

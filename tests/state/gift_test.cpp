@@ -2,6 +2,7 @@
 #include "StateFixture.h"
 
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 #include "state/CXNetworkGift.h"
@@ -180,7 +181,9 @@ TEST_F(GiftTest, RestoreNumbers) {
         gift.iState = c.state;
         plat::LogCapture log;
         Merge(gift);
-        EXPECT_TRUE(links.Called(std::string("MessageBox BRI-VEN: Restored Game Pack: ") + c.shown)) << c.state;
+        ASSERT_FALSE(plat::MessageBox::GetShown().empty());
+        EXPECT_EQ(plat::MessageBox::GetShown().back().title, "BRI-VEN");
+        EXPECT_EQ(plat::MessageBox::GetShown().back().text, std::string("Restored Game Pack: ") + c.shown) << c.state;
         EXPECT_EQ(records.Game().fGems, c.gems) << c.state;
         EXPECT_EQ(records.Game().fGold, c.gold) << c.state;
         EXPECT_TRUE(links.Called("SetBuyPlayer " + std::to_string(c.pack)));
