@@ -1,5 +1,7 @@
 #include "shell/CXViewBattle.h"
 
+#include "state/CXGameUINetWork.h"
+
 #include "battle/core/CXObjManager.h"
 #include "render/CXRenderCamera.h"
 #include "shell/CXEngine.h"

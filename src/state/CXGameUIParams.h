@@ -46,8 +46,6 @@ public:
     void SetCurrentLanguage();
     // Text slot of a device language code ("fr", "de-AT", ...): 0 for a language without a slot.
     static int GetDeviceLanguageCode(const std::string& language);
-    // The device's language code as the host reports it ("" until it does: English).
-    static void SetDeviceLanguage(const std::string& language);
     // m_iLanguageCode clamped to 0..8 and stored back.
     int GetLanguageCode();
     void SetLanguageCode(int code) { m_iLanguageCode = code; }

@@ -13,7 +13,7 @@ class CXGameUIPlayType : public CXSingleton<CXGameUIPlayType> {
 public:
     enum { ID_PLAY_SLOTS = 8, ID_BATTLE_SIDES = 6, ID_SHOP_LISTS = 4 };
 
-    CXGameUIPlayType() = default;
+    CXGameUIPlayType() { ms_pSingleton = this; }
     // Frees only the lists' arrays; the records are released by the Release operations before.
     ~CXGameUIPlayType() override = default;
 

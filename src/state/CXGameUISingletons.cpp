@@ -14,6 +14,7 @@ constexpr int kNoNation = 221;
 }
 
 CXGameUISingletons::CXGameUISingletons() {
+    ms_pSingleton = this;
     for (XGameUploadDatas& player : m_tGamePVPPlayer)
         player.iNation = kNoNation;
     SetObjectNameTable();
