@@ -1,6 +1,7 @@
 #include "platform/DesktopJniEnv.h"
 
 #include "platform/JavaNatives.h"
+#include "platform/JniStrings.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ std::string JStringToUtf8(JNIEnv* env, jstring text) {
     if (!env || !text) return "";
     const char* chars = env->GetStringUTFChars(text, nullptr);
     if (!chars) return "";
-    std::string out(chars);
+    std::string out = JavaToUtf8(chars);
     env->ReleaseStringUTFChars(text, chars);
     return out;
 }

@@ -27,7 +27,8 @@ public:
     static void RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass, jstring));
 };
 
-// The UTF-8 text of a Java string, through whatever env it came with; "" for null.
+// The UTF-8 text of a Java string, through whatever env it came with (the VM's modified UTF-8
+// made standard); "" for null.
 std::string JStringToUtf8(JNIEnv* env, jstring text);
 
 } // namespace plat

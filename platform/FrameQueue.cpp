@@ -28,6 +28,7 @@ void FrameQueue::RemoveHook(int id) {
 }
 
 void FrameQueue::Pump() {
+    m_pumpThread.store(std::this_thread::get_id());
     for (size_t i = 0; i < m_hooks.size(); ++i) {
         if (!m_hooks[i].fn) continue;
         auto fn = m_hooks[i].fn; // the hook may remove itself or add others

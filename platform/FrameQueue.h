@@ -1,8 +1,10 @@
 // Work handed to the GL thread: tasks posted from any thread and per-frame hooks, run inside the frame.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -29,6 +31,9 @@ public:
 
     size_t PendingTasks() const;
 
+    // Any thread: true on the thread that pumped last, the GL thread; false before the first pump.
+    bool IsPumpThread() const { return m_pumpThread.load() == std::this_thread::get_id(); }
+
 private:
     FrameQueue() = default;
     struct Hook {
@@ -39,6 +44,7 @@ private:
     std::vector<std::function<void()>> m_tasks;
     std::vector<Hook> m_hooks;
     int m_nextHookId = 1;
+    std::atomic<std::thread::id> m_pumpThread{};
 };
 
 } // namespace plat

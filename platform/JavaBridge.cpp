@@ -2,7 +2,10 @@
 
 #include "platform/DesktopJavaHost.h"
 #include "platform/FrameQueue.h"
+#include "platform/JniJavaHost.h"
 #include "platform/Log.h"
+
+#include <set>
 
 namespace plat {
 
@@ -11,9 +14,13 @@ namespace {
 JavaHost* g_host = nullptr;
 int g_frameHook = 0;
 
-DesktopJavaHost& DefaultHost() {
-    static DesktopJavaHost host;
-    return host;
+// Chosen once, at the first call: a library that a Java VM loaded talks to that VM (JNI_OnLoad
+// ran before any call can arrive), anything else to the desktop host.
+JavaHost& DefaultHost() {
+    static DesktopJavaHost desktop;
+    static JniJavaHost jni;
+    static JavaHost* host = JniJavaHost::GetVM() ? static_cast<JavaHost*>(&jni) : &desktop;
+    return *host;
 }
 
 bool ArgsMatch(const JavaMethodInfo& info, const std::vector<JavaArg>& args, char& result) {
@@ -65,7 +72,10 @@ bool JavaBridge::GetStaticMethodInfo(JavaMethodInfo& info, const std::string& cl
     std::vector<JavaArg::Kind> params;
     char result;
     if (!ParseSignature(signature, params, result) || !GetHost().HasStaticMethod(classPath, method, signature)) {
-        Log("JavaBridge: no static method %s.%s %s", classPath.c_str(), method.c_str(), signature.c_str());
+        // Once per method: a missing method may be asked for every frame.
+        static std::set<std::string> logged;
+        if (logged.insert(classPath + "." + method + " " + signature).second)
+            Log("JavaBridge: no static method %s.%s %s", classPath.c_str(), method.c_str(), signature.c_str());
         return false;
     }
     info = {classPath, method, signature};
