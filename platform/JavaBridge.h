@@ -41,7 +41,8 @@ public:
 
 class JavaBridge {
 public:
-    // The host in use (not owned; null goes back to the desktop host). GL thread.
+    // The host in use (not owned). Null goes back to the default: the VM's when a Java VM loaded the
+    // library, else the desktop host. GL thread.
     static void SetHost(JavaHost* host);
     static JavaHost& GetHost();
 
