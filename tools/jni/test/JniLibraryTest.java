@@ -16,6 +16,7 @@ public class JniLibraryTest {
     static native String TestFetchDeviceID();
     static native boolean TestCallBool(String method);
     static native int TestCallString(String method, byte[] utf8);
+    static native void TestSetScore(String board, long score);
     static native int TestLogCount(String text);
 
     static final int VIDEO_ADS_PARAM = 12;
@@ -112,6 +113,9 @@ public class JniLibraryTest {
         expect(text, zizoda.clipboard, "text with a character above U+FFFF");
         TestCallString("SetClipboardText", new byte[] {'o', 'k', (byte) 0xff, (byte) 0xc3});
         expect("ok\ufffd\ufffd", zizoda.clipboard, "malformed UTF-8 replaced");
+        TestSetScore("board-\u00e9", (1L << 32) + 900);
+        expect("board-\u00e9", zizoda.scoreBoard, "string and int: the string");
+        expect(900, zizoda.scoreValue, "string and int: the int (the score's low 32 bits)");
     }
 
     // Java calling from its own thread: nothing acts until the GL thread's next frame.

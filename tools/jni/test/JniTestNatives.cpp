@@ -7,6 +7,7 @@
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "state/CXGameUIParams.h"
+#include "state/XGameUISharing.h"
 
 #include <jni.h>
 
@@ -89,6 +90,11 @@ TEST_NATIVE(jint, TestCallString)(JNIEnv* env, jclass, jstring method, jbyteArra
     std::string text(size_t(n), '\0');
     env->GetByteArrayRegion(bytes, 0, n, reinterpret_cast<jbyte*>(text.data()));
     return CXGameInBilling::CallVoidString(FromJava(env, method).c_str(), text);
+}
+
+// Two arguments, a string and an int, through the game-services road.
+TEST_NATIVE(void, TestSetScore)(JNIEnv* env, jclass, jstring board, jlong score) {
+    XGameUISharing::PlayGameSetScore(FromJava(env, board), int64_t(score));
 }
 
 TEST_NATIVE(jint, TestLogCount)(JNIEnv* env, jclass, jstring text) {

@@ -31,6 +31,8 @@ public class zizoda {
     static String toast;
     static boolean connected = true;
     static String deviceID = "java-device-7";
+    static String scoreBoard;
+    static int scoreValue;
 
     private static void call(String name) {
         calls.add(name);
@@ -89,7 +91,11 @@ public class zizoda {
     public static boolean IsPlayGameSignedIn() { call("IsPlayGameSignedIn"); return false; }
     public static void PlayGameSetAchievements(String id) { call("PlayGameSetAchievements"); }
     public static void PlayGameShowAchievements() { call("PlayGameShowAchievements"); }
-    public static void PlayGameSetScore(String board, int score) { call("PlayGameSetScore"); }
+    public static void PlayGameSetScore(String board, int score) {
+        call("PlayGameSetScore");
+        scoreBoard = board;
+        scoreValue = score;
+    }
     public static void PlayGameShowLeaderBoards(String board) { call("PlayGameShowLeaderBoards"); }
     public static void SetGameStartTick(int tick) { call("SetGameStartTick"); }
 }
