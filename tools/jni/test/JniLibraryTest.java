@@ -17,6 +17,7 @@ public class JniLibraryTest {
     static native boolean TestCallBool(String method);
     static native int TestCallString(String method, byte[] utf8);
     static native void TestSetScore(String board, long score);
+    static native boolean TestFindMethod(String classPath, String method, String signature);
     static native int TestLogCount(String text);
 
     static final int VIDEO_ADS_PARAM = 12;
@@ -77,6 +78,8 @@ public class JniLibraryTest {
         String longID = "a".repeat(122) + emoji + emoji + emoji;
         zizoda.GetUUID(longID);
         expect("a".repeat(122) + emoji, TestDeviceID(), "GetUUID of a long id");
+        zizoda.GetUUID(null);
+        expect("", TestDeviceID(), "GetUUID(null)");
         // Asked for by the game, answered by Java within the call.
         expect("java-device-7", TestFetchDeviceID(), "OnGetUniqueDeviceID answered through GetUUID");
     }
@@ -96,6 +99,11 @@ public class JniLibraryTest {
                "missing method logged once by the JNI backend");
         expect(1, TestLogCount("JavaBridge: no static method com/vodividive/zezorararavirezivid/zizoda.IsBannerViewAdRequest"),
                "missing method logged once by the bridge");
+        String other = "com/vodividive/zezorararavirezivid/NoSuchClass";
+        check(!TestFindMethod(other, "OnVideo", "()V"), "missing class");
+        check(!TestFindMethod(other, "IsVideo", "()V"), "missing class again");
+        expect(1, TestLogCount("JniJavaHost: class " + other + " not found"), "missing class logged once");
+        check(TestFindMethod("com/vodividive/zezorararavirezivid/zizoda", "OnVideo", "()V"), "present method");
         check(TestCallBool("IsConnectedNetwork"), "boolean answer true");
         zizoda.connected = false;
         check(!TestCallBool("IsConnectedNetwork"), "boolean answer false");

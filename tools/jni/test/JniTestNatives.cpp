@@ -2,6 +2,7 @@
 // the game library. The objects are made and read only through functions compiled in the game
 // library, so this object shares its state instead of holding copies of it.
 #include "platform/FrameQueue.h"
+#include "platform/JavaBridge.h"
 #include "platform/JniStrings.h"
 #include "platform/Log.h"
 #include "shell/CXGameInBilling.h"
@@ -90,6 +91,15 @@ TEST_NATIVE(jint, TestCallString)(JNIEnv* env, jclass, jstring method, jbyteArra
     std::string text(size_t(n), '\0');
     env->GetByteArrayRegion(bytes, 0, n, reinterpret_cast<jbyte*>(text.data()));
     return CXGameInBilling::CallVoidString(FromJava(env, method).c_str(), text);
+}
+
+// A lookup on a class path of the caller's choosing.
+TEST_NATIVE(jboolean, TestFindMethod)(JNIEnv* env, jclass, jstring classPath, jstring method, jstring signature) {
+    plat::JavaMethodInfo info;
+    return plat::JavaBridge::GetStaticMethodInfo(info, FromJava(env, classPath), FromJava(env, method),
+                                                 FromJava(env, signature))
+               ? JNI_TRUE
+               : JNI_FALSE;
 }
 
 // Two arguments, a string and an int, through the game-services road.
