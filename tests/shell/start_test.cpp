@@ -173,3 +173,31 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     EXPECT_NE(CXSystems::ms_pSingleton, systems);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
 }
+
+TEST(EngineTest, InitializeMakesTheSingletonsInOrderAndTheEngineReleasesThemAll) {
+    ShellFixture fixture;
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::LogCapture log;
+    auto* engine = MakeSingleton<CXEngine>();
+    engine->Initialize();
+    const char* order[] = {"CXEngine::Initialize. XSYSTEMFILES", "CXEngine::Initialize. XGAMESERVER",
+                           "CXEngine::Initialize. CXGameUIParams", "CXEngine::Initialize. CXGameUISingletons",
+                           "CXEngine::Initialize. end"};
+    size_t at = 0;
+    for (const std::string& line : log.Lines())
+        if (at < std::size(order) && line == order[at]) ++at;
+    EXPECT_EQ(at, std::size(order));
+    // The first view exists, loading, without its battle half.
+    ASSERT_NE(CXEngine::GetCurrentView(), nullptr);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+    EXPECT_EQ(CXSystems::GetBattleUI(), nullptr);
+    EXPECT_NE(CXSystems::GetMouse(), nullptr);
+    EXPECT_NE(CXSystemBasic::GetFileIO(), nullptr);
+    EXPECT_EQ(engine->CreateView(0, 1), 0);
+    delete engine;
+    EXPECT_EQ(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystemBasic::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXGameUIParams::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
+}
