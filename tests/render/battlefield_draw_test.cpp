@@ -94,3 +94,36 @@ TEST_F(BattlefieldTest, EmptyBattlefieldShowsTheSkyAndThePlayerBase) {
     EXPECT_TRUE(plat::SaveScreenshot(out.File("battlefield.png")));
     EXPECT_FALSE(out.Read("battlefield.png").empty());
 }
+
+TEST_F(BattlefieldTest, ShotsBelowTheLowLineHideWhileUnitsAreOnTheField) {
+    auto shot = [&](float z, int hideLow) {
+        auto* p = new CXPlayer;
+        p->m_iGroup = 12;
+        p->m_vScale = PVRTVec3(20, 20, 1);
+        p->m_vTransform = PVRTVec3(500, 300, z);
+        p->m_bProjection = 0;
+        p->m_bHideLow = hideLow;
+        p->Create2D(m_playerSprite);
+        m_manager.OBM_SendAddObjMsg(p);
+        return p;
+    };
+    struct Case {
+        int units;
+        float z;
+        int hideLow, full;
+        bool drawn;
+    } cases[] = {
+        {1, 650, 1, 0, false},                        // at or beyond the line of 640
+        {1, 639, 1, 0, true},  {1, 600, 1, 1, false}, // the player side is full: the line moves to 560
+        {0, 650, 1, 0, true},                         // no units on the field: no low-line rules
+        {1, 650, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        m_world.bBattleUnits = c.units;
+        m_manager.m_bPlayerUnitsFull = c.full;
+        CXPlayer* p = shot(c.z, c.hideLow);
+        Clear(0, 0, 0);
+        p->DrawSprite();
+        EXPECT_EQ(At(510, 310) == kRed, c.drawn) << "z " << c.z << " units " << c.units << " full " << c.full;
+    }
+}

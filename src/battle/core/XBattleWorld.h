@@ -45,7 +45,6 @@ struct XBattleWorld {
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
-    int bPlaced = 0;        // cameras already placed: the map set-up makes none
     int iEnemiesTotal = 0;
     CXObjLink pPlayerBase, pEnemyBase; // the first base of each side
     CXObjLink pLeader;                 // the leading object (may be empty)
