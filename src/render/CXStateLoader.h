@@ -1,0 +1,60 @@
+// The unit stat tables: seven kinds of rows read from the package's "state_*" files.
+#pragma once
+
+#include "render/XStatePlayer.h"
+#include "shell/CXSingleton.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CXStateLoader : public CXSingleton<CXStateLoader> {
+public:
+    static constexpr int c_iKindCount = 7;
+
+    CXStateLoader();
+    ~CXStateLoader() override;
+
+    // Reads the table by the package rule and appends its rows to kind iKind.
+    void Load(const std::string& name, int iKind);
+    void LoadPlayer() { Load("state_player", 0); }
+    void LoadEnemy() { Load("state_enemy", 1); }
+    void LoadBase() { Load("state_base", 2); }
+    void LoadBox() { Load("state_box", 3); }
+    void LoadShoot() { Load("state_shoot", 4); }
+    void LoadFiles() {}
+    // Parses a stat table and appends its rows to kind iKind (never clears it first).
+    void LoadData(std::string_view text, int iKind);
+
+    // The first row of kind iKind whose iID is iID, or null. The row stays valid until Release.
+    const XStatePlayer* GetXState(int iKind, int iID) const;
+    // Row iIndex of kind iKind in file order, or null.
+    const XStatePlayer* GetXStateAt(int iKind, int iIndex) const;
+    int GetXStateCount(int iKind) const;
+
+    // Frees every table.
+    void Release();
+    // Kept for the downloaded-table reader; does nothing.
+    void Release(int) {}
+    void OnCreate() { Release(); }
+    void ReleaseXAttack() { m_vXAttack.clear(); }
+    void SetTxtFindComment(const char*, int) {}
+
+    // Where the table dump of every value read goes; null turns it off. Standard output by default.
+    void SetDumpOutput(std::FILE* pOut) { m_pDump = pOut; }
+
+    int m_iXStateMax[c_iKindCount] = {};
+
+private:
+    enum class ERow { Complete, CutInAttacks, Dropped };
+    // Columns 2 on of one row; a dropped row owns no lists.
+    ERow ParseRow(class CXStateReader& reader, XStatePlayer& row);
+
+    // Rows of one kind in file order. A deque never moves its elements when it grows, so a row
+    // pointer an actor holds stays valid when a kind is loaded again.
+    std::deque<XStatePlayer> m_pXState[c_iKindCount];
+    std::vector<XAttack> m_vXAttack;
+    std::FILE* m_pDump = stdout;
+};
