@@ -9,7 +9,6 @@
 
 class CXObj;
 struct VXSPRITE;
-struct XStatePlayer;
 
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
 // directly). The object manager, the render camera, the map loader and the world objects all read the same
@@ -74,8 +73,6 @@ struct XBattleWorld {
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.
     std::function<CXObj*(int iType, int iGroup)> fnCreateObj;
-    // A stat row by table (0 heroes, 1 enemies) and id; the row's own id goes to *piRowID. Null when missing.
-    std::function<XStatePlayer*(int iTable, int iID, int* piRowID)> fnGetXState;
     // Has the type a battleship that the player can not own (IsBattleshipTypeHasNot).
     std::function<bool(int iType)> fnBattleshipHasNot;
     // The sound call of CXObj::SetPlayWave: (wave, copy limit, 0, volume).
