@@ -214,6 +214,27 @@ TEST_F(SpriteListTest, LoadsAreQueuedWhileTheHostLoads) {
     EXPECT_EQ(Keys(playType->m_pvBattlePlayer[5]), (std::vector<int>{155}));
 }
 
+TEST_F(SpriteListTest, ShopSprites) {
+    struct FaceHost : XBattleSpriteHost {
+        bool IsSpritePlayerIDFace(int type) const override { return type == 7; }
+    } host;
+    playType->m_pXSpriteHost = &host;
+    Sheet("player05");
+    Sheet("player07");
+    Sheet("ui_face07", true);
+    playType->CreateBattlePlayer(0, 5, 0);
+    playType->CreateShopPlayer(0, 5); // drawn from the battle sheet: a null entry
+    playType->CreateShopPlayer(0, 7);
+    playType->CreateShopPlayer(0, 7);
+    playType->CreateShopPlayer(4, 7); // no such list
+    ASSERT_EQ(Keys(playType->m_pvShopPlayer[0]), (std::vector<int>{-1, 7}));
+    const VXSPRITE* shop = playType->m_pvShopPlayer[0][1];
+    EXPECT_NE(shop->pBitmap, nullptr); // the face texture
+    EXPECT_EQ(shop->bLoaded, 1);
+    playType->ReleaseShopPlayer(1);
+    EXPECT_TRUE(playType->m_pvShopPlayer[0].empty());
+}
+
 TEST_F(SpriteListTest, CostumeLevelsBySide) {
     StateRecords records;
     auto params = std::make_unique<CXGameUIParams>();
