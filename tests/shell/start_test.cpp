@@ -33,7 +33,8 @@ protected:
     }
     // Steps until frame n has been drawn.
     void StepTo(long n) {
-        while (app->GetFramesDrawn() < n) ASSERT_TRUE(app->StepFrame());
+        while (app->GetFramesDrawn() < n)
+            ASSERT_TRUE(app->StepFrame());
     }
     void Tap() {
         plat::Touch t;
@@ -61,9 +62,9 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     StepTo(4);
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded"), 0);
     EXPECT_EQ(Fonts()->m_iLoadingFrame, 3);
-    StepTo(5);  // the view's fifth loading frame: counter 3
+    StepTo(5); // the view's fifth loading frame: counter 3
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded", "()V"), 1);
-    StepTo(7);  // the desktop side answers with SetLoadDatas on a later frame
+    StepTo(7); // the desktop side answers with SetLoadDatas on a later frame
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
     EXPECT_NE(CXSystems::GetBattleUI(), nullptr);
 
@@ -78,7 +79,7 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     EXPECT_EQ(Fonts()->m_iTouchCount, 1);
     StepTo(69);
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 0);
-    StepTo(70);  // 29 frames after the touch
+    StepTo(70); // 29 frames after the touch
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
     EXPECT_EQ(Fonts()->m_bLoadingRelease, 1);
     StepTo(80);
