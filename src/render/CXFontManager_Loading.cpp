@@ -35,9 +35,13 @@ constexpr int c_iLoadingFont = -1000;
 constexpr float c_fLoadingTextSize = 40.0f;
 const PVRTVec3 c_vWhite(1.0f, 1.0f, 1.0f);
 
-bool HasTexture(const VXSPRITE* sprite) { return sprite && sprite->pBitmap && sprite->pBitmap->pTexture; }
+bool HasTexture(const VXSPRITE* sprite) {
+    return sprite && sprite->pBitmap && sprite->pBitmap->pTexture;
+}
 
-int LanguageCode() { return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0; }
+int LanguageCode() {
+    return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0;
+}
 
 CXGameUIScene* Scene() {
     CXRenderBattleUI* host = CXSystems::GetBattleUI();

@@ -6,13 +6,21 @@
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
 #include "render/CXStateGlobalLoader.h"
+#include "platform/Device.h"
 #include "shell/CXEngine.h"
+#include "shell/CXMusic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
-CXGames::CXGames() { ApplyBankRule(); }
+CXGames::CXGames() {
+    ApplyBankRule();
+    m_XBattleWorld.fnPlayWave = [](int wave, int limit, int flag, float volume) {
+        CXMusic::OnPlayWave(wave, limit, flag, volume);
+    };
+    m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+}
 
 CXGames::~CXGames() {
     if (CXRender2D::m_pSpriteBank == m_pXSprite && m_pXSprite != ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;
@@ -43,10 +51,16 @@ void CXGames::ApplyBankRule() {
 void CXGames::Create(int slot) {
     switch (slot) {
     case SLOT_SPRITE: ApplyBankRule(); break;
-    case SLOT_CAMERA: m_pXRenderCamera = new CXRenderCamera(); break;
-    case SLOT_OBJMANAGER: m_pXObjManager = new CXObjManager(); break;
+    case SLOT_CAMERA:
+        m_pXRenderCamera = new CXRenderCamera(&m_XBattleWorld);
+        m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        break;
+    case SLOT_OBJMANAGER:
+        m_pXObjManager = new CXObjManager(m_pXRenderCamera, &m_XBattleWorld);
+        if (m_pXRenderCamera) m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        break;
     case SLOT_MAPLOADER:
-        m_pXMapLoader = new CXMapLoader();
+        m_pXMapLoader = new CXMapLoader(m_pXRenderCamera, &m_XBattleWorld);
         m_pXMapLoader->OnCreate();
         break;
     case SLOT_GLOBAL: m_pXStateGlobalLoader = new CXStateGlobalLoader(); break;

@@ -1,6 +1,8 @@
 // The battle-world container: sprite bank, render camera, object manager, map loader, layout table.
 #pragma once
 
+#include "battle/core/XBattleWorld.h"
+
 class CXSprite;
 class CXRenderCamera;
 class CXObjManager;
@@ -25,6 +27,8 @@ public:
     CXObjManager* m_pXObjManager = nullptr;
     CXMapLoader* m_pXMapLoader = nullptr;
     CXStateGlobalLoader* m_pXStateGlobalLoader = nullptr;
+    // What the world objects, the camera and the map loader read of the scene, stage and records.
+    XBattleWorld m_XBattleWorld;
 
     // The bank kept across views; while set, containers borrow it.
     static CXSprite* ms_pXSprite;

@@ -6,6 +6,7 @@
 #include "state/CXGameUIParams.h"
 
 #include "platform/Device.h"
+#include "shell/CXGameInBuy.h"
 #include "platform/Log.h"
 
 namespace {
@@ -61,5 +62,9 @@ void CXGameUINetWork::SetOpenUrl(int link) {
     const std::string url = GetOpenUrl(link);
     if (url.empty()) return;
     plat::Log("SetOpenUrl, %d, %s", link, url.c_str());
-    plat::Device::OpenURL(url);
+    // Every URL request goes through the platform facade when it exists.
+    if (CXGameInBuy::ms_pSingleton)
+        CXGameInBuy::ms_pSingleton->OnOpenUrl(url);
+    else
+        plat::Device::OpenURL(url);
 }

@@ -1,6 +1,8 @@
 // The registered save-record container.
 #include "state/GameRecords.h"
 
+#include "shell/CXSystemBasic.h"
+
 #include "state/CXFileIO.h"
 
 #include "constants/GameDataTables.h"
@@ -11,6 +13,8 @@ CXFileIO* g_pXFileIO = nullptr;
 }
 
 CXFileIO* GetXFileIO() {
+    // The running game's records are slot 1 of the run-lifetime holder; tests may register their own.
+    if (CXFileIO* io = CXSystemBasic::GetFileIO()) return io;
     return g_pXFileIO;
 }
 

@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(formats::WriteOggTone(dir.File("wave01.ogg"), kSeconds));
         ASSERT_TRUE(formats::WriteOggTone(dir.File("music01.ogg"), kSeconds, 220));
         dir.Write("wave02.ogg", "not a sound at all");
+        // Long enough that a loaded machine cannot mix it to its end before the next call.
+        ASSERT_TRUE(formats::WriteOggTone(dir.File("wave03.ogg"), kSeconds * 10));
         plat::files::SetSearchPaths({dir.Path()});
         plat::FrameQueue::Get().Reset();
         ASSERT_TRUE(AudioEngine::IsAvailable());
@@ -147,7 +149,7 @@ TEST_F(AudioTest, LoopKeepsSoundingUntilSwitchedOffThenFinishesOnce) {
 }
 
 TEST_F(AudioTest, PauseHoldsEverySoundAndStopAllOrUncacheEndThemWithoutFinishes) {
-    int a = AudioEngine::Play2d("wave01.ogg");
+    int a = AudioEngine::Play2d("wave03.ogg");
     int calls = 0;
     AudioEngine::SetFinishCallback(a, [&](int, const std::string&) { ++calls; });
     AudioEngine::PauseAll();

@@ -33,7 +33,8 @@ protected:
     }
     // Steps until frame n has been drawn.
     void StepTo(long n) {
-        while (app->GetFramesDrawn() < n) ASSERT_TRUE(app->StepFrame());
+        while (app->GetFramesDrawn() < n)
+            ASSERT_TRUE(app->StepFrame());
     }
     void Tap() {
         plat::Touch t;
@@ -61,9 +62,9 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     StepTo(4);
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded"), 0);
     EXPECT_EQ(Fonts()->m_iLoadingFrame, 3);
-    StepTo(5);  // the view's fifth loading frame: counter 3
+    StepTo(5); // the view's fifth loading frame: counter 3
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded", "()V"), 1);
-    StepTo(7);  // the desktop side answers with SetLoadDatas on a later frame
+    StepTo(7); // the desktop side answers with SetLoadDatas on a later frame
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
     EXPECT_NE(CXSystems::GetBattleUI(), nullptr);
 
@@ -78,7 +79,7 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     EXPECT_EQ(Fonts()->m_iTouchCount, 1);
     StepTo(69);
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 0);
-    StepTo(70);  // 29 frames after the touch
+    StepTo(70); // 29 frames after the touch
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
     EXPECT_EQ(Fonts()->m_bLoadingRelease, 1);
     StepTo(80);
@@ -172,4 +173,32 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     EXPECT_EQ(CXGames::ms_pXSprite, bank);
     EXPECT_NE(CXSystems::ms_pSingleton, systems);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+}
+
+TEST(EngineTest, InitializeMakesTheSingletonsInOrderAndTheEngineReleasesThemAll) {
+    ShellFixture fixture;
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::LogCapture log;
+    auto* engine = MakeSingleton<CXEngine>();
+    engine->Initialize();
+    const char* order[] = {"CXEngine::Initialize. XSYSTEMFILES", "CXEngine::Initialize. XGAMESERVER",
+                           "CXEngine::Initialize. CXGameUIParams", "CXEngine::Initialize. CXGameUISingletons",
+                           "CXEngine::Initialize. end"};
+    size_t at = 0;
+    for (const std::string& line : log.Lines())
+        if (at < std::size(order) && line == order[at]) ++at;
+    EXPECT_EQ(at, std::size(order));
+    // The first view exists, loading, without its battle half.
+    ASSERT_NE(CXEngine::GetCurrentView(), nullptr);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+    EXPECT_EQ(CXSystems::GetBattleUI(), nullptr);
+    EXPECT_NE(CXSystems::GetMouse(), nullptr);
+    EXPECT_NE(CXSystemBasic::GetFileIO(), nullptr);
+    EXPECT_EQ(engine->CreateView(0, 1), 0);
+    delete engine;
+    EXPECT_EQ(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystemBasic::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXGameUIParams::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
 }

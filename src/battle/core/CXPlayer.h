@@ -63,7 +63,7 @@ public:
     int64_t m_fHP = 0;
     float m_fAddScale = 0;
     int m_iBmpPartsID = 0;
-    XStatePlayer* m_pXStatePlayer = nullptr; // not owned
+    const XStatePlayer* m_pXStatePlayer = nullptr; // not owned
     // Movement.
     float m_fJumpAngle = 0;
     float m_fFallAngle = 0;
