@@ -1,0 +1,34 @@
+// The wall clock: time of day and its calendar breakdown, with a test override of "now".
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+namespace plat::clock {
+
+struct TimeOfDay {
+    int64_t seconds = 0;      // since 1970-01-01 00:00 UTC
+    int64_t microseconds = 0; // 0..999999
+};
+
+// Now, from the system clock or the override. Any thread.
+TimeOfDay GetTimeOfDay();
+// Seconds of GetTimeOfDay().
+std::time_t Time();
+// Milliseconds since the epoch (microseconds / 1000, truncated).
+int64_t GetMillis();
+
+// Calendar fields of t in the process's time zone (TZ is re-read on every call) or in UTC.
+// False, with out untouched, when the conversion fails.
+bool LocalTime(std::time_t t, std::tm& out);
+bool GmTime(std::time_t t, std::tm& out);
+
+// Tests: replace "now". SetFixedTime pins it; AdvanceTime moves a pinned clock (no effect otherwise); ClearOverride
+// returns to the system clock. The source runs on the calling thread of GetTimeOfDay.
+void SetOverride(std::function<TimeOfDay()> source);
+void SetFixedTime(int64_t seconds, int64_t microseconds = 0);
+void AdvanceTime(int64_t microseconds);
+void ClearOverride();
+
+} // namespace plat::clock

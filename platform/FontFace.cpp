@@ -1,0 +1,153 @@
+#include "platform/FontFace.h"
+
+#include "platform/FileUtils.h"
+#include "platform/GlyphAtlas.h"
+#include "platform/Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+namespace plat {
+
+namespace {
+
+// One FreeType library for all faces, freed with the last face.
+FT_Library g_library = nullptr;
+int g_faces = 0;
+
+FT_Library AcquireLibrary() {
+    if (!g_library && FT_Init_FreeType(&g_library) != 0) {
+        Log("FontFace: FreeType does not start");
+        g_library = nullptr;
+        return nullptr;
+    }
+    ++g_faces;
+    return g_library;
+}
+
+void ReleaseLibrary() {
+    if (--g_faces == 0 && g_library) {
+        FT_Done_FreeType(g_library);
+        g_library = nullptr;
+    }
+}
+
+FT_Face Face(void* f) {
+    return static_cast<FT_Face>(f);
+}
+
+} // namespace
+
+FontFace::~FontFace() {
+    if (m_stroker) FT_Stroker_Done(static_cast<FT_Stroker>(m_stroker));
+    if (m_face) {
+        FT_Done_Face(Face(m_face));
+        ReleaseLibrary();
+    }
+}
+
+std::unique_ptr<FontFace> FontFace::Open(const std::string& fullPath) {
+    std::unique_ptr<FontFace> font(new FontFace);
+    font->m_path = fullPath;
+    if (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty()) {
+        Log("FontFace: cannot read %s", fullPath.c_str());
+        return nullptr;
+    }
+    FT_Library library = AcquireLibrary();
+    if (!library) return nullptr;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, font->m_bytes.data(), FT_Long(font->m_bytes.size()), 0, &face) != 0) {
+        Log("FontFace: %s is not a font FreeType can open", fullPath.c_str());
+        ReleaseLibrary();
+        return nullptr;
+    }
+    font->m_face = face;
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) == 0) font->m_stroker = stroker;
+    return font;
+}
+
+bool FontFace::HasGlyph(char32_t c) const {
+    return m_face && FT_Get_Char_Index(Face(m_face), FT_ULong(c)) != 0;
+}
+
+bool FontFace::SetSize(int size64) {
+    if (size64 <= 0) return false;
+    if (m_currentSize == size64) return true;
+    if (FT_Set_Char_Size(Face(m_face), 0, size64, 72, 72) != 0) return false;
+    m_currentSize = size64;
+    return true;
+}
+
+float FontFace::GetAscender(int size64) {
+    return SetSize(size64) ? float(Face(m_face)->size->metrics.ascender) / 64.f : 0.f;
+}
+
+float FontFace::GetDescender(int size64) {
+    return SetSize(size64) ? -float(Face(m_face)->size->metrics.descender) / 64.f : 0.f;
+}
+
+float FontFace::GetLineHeight(int size64) {
+    return SetSize(size64) ? float(Face(m_face)->size->metrics.height) / 64.f : 0.f;
+}
+
+float FontFace::GetAdvance(char32_t c, int size64) {
+    auto key = std::make_pair(c, size64);
+    auto it = m_advances.find(key);
+    if (it != m_advances.end()) return it->second;
+    float advance = 0;
+    if (SetSize(size64) &&
+        FT_Load_Glyph(Face(m_face), FT_Get_Char_Index(Face(m_face), FT_ULong(c)), FT_LOAD_DEFAULT) == 0)
+        advance = float(Face(m_face)->glyph->advance.x) / 64.f;
+    m_advances[key] = advance;
+    return advance;
+}
+
+const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas) {
+    auto key = std::make_tuple(c, size64, outline);
+    auto it = m_glyphs.find(key);
+    if (it != m_glyphs.end()) return &it->second;
+    if (!SetSize(size64)) return nullptr;
+    FT_Face face = Face(m_face);
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+    GlyphInfo info;
+    info.advance = float(face->glyph->advance.x) / 64.f;
+    if (outline > 0 && m_stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Stroker stroker = static_cast<FT_Stroker>(m_stroker);
+        FT_Stroker_Set(stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        // The outer border of the stroke, filled: the glyph grown by the outline width.
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
+        FT_Done_Glyph(glyph);
+        return nullptr;
+    }
+    FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    info.width = int(bitmap.width);
+    info.height = int(bitmap.rows);
+    info.bearingX = bitmapGlyph->left;
+    info.bearingY = bitmapGlyph->top;
+    if (info.width > 0 && info.height > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.pitch > 0) {
+        int x = 0, y = 0;
+        if (atlas.Add(bitmap.buffer, info.width, info.height, bitmap.pitch, info.page, x, y)) {
+            const float s = 1.f / float(GlyphAtlas::kPageSize);
+            info.u0 = float(x) * s;
+            info.v0 = float(y) * s;
+            info.u1 = float(x + info.width) * s;
+            info.v1 = float(y + info.height) * s;
+        } else {
+            Log("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
+            info.page = -1;
+        }
+    }
+    FT_Done_Glyph(glyph);
+    return &(m_glyphs[key] = info);
+}
+
+} // namespace plat

@@ -1,0 +1,58 @@
+// One TrueType font file opened with FreeType, with its glyphs rasterised into the shared atlas.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace plat {
+
+class GlyphAtlas;
+
+// A glyph's place in the atlas and its metrics, in pixels of its size (= design units).
+struct GlyphInfo {
+    int page = -1; // atlas page; -1 for a glyph without ink (space)
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int width = 0, height = 0;
+    int bearingX = 0, bearingY = 0; // left and top of the bitmap from the pen position on the baseline
+    float advance = 0;
+};
+
+class FontFace {
+public:
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    // Opens a font file by full path. Null (logged) when it is missing or no font.
+    static std::unique_ptr<FontFace> Open(const std::string& fullPath);
+
+    const std::string& GetPath() const { return m_path; }
+    bool HasGlyph(char32_t c) const;
+    // Sizes are in 1/64 design units (FreeType's 26.6), so fractional sizes keep their own glyphs.
+    // Line metrics: ascender above the baseline, descender below it (positive), line height.
+    float GetAscender(int size64);
+    float GetDescender(int size64);
+    float GetLineHeight(int size64);
+    // Pen advance of c, without touching GL.
+    float GetAdvance(char32_t c, int size64);
+    // The glyph of c (outline 0: the fill; outline > 0: the fill grown by outline units), rasterised
+    // into the atlas on first use. Null when the face cannot render it. Needs a current GL context.
+    const GlyphInfo* GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas);
+
+private:
+    FontFace() = default;
+    bool SetSize(int size64);
+
+    std::string m_path;
+    std::vector<unsigned char> m_bytes;
+    void* m_face = nullptr;    // FT_Face
+    void* m_stroker = nullptr; // FT_Stroker
+    int m_currentSize = 0;
+    std::map<std::tuple<char32_t, int, int>, GlyphInfo> m_glyphs;
+    std::map<std::pair<char32_t, int>, float> m_advances;
+};
+
+} // namespace plat

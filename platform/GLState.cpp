@@ -1,0 +1,173 @@
+// Remembered GL state; every helper compares before it calls GL.
+#include "platform/GLState.h"
+
+#include "platform/Director.h"
+#include "platform/Log.h"
+
+#include <cstring>
+
+namespace plat::gl {
+
+namespace {
+
+constexpr int kUnits = 2;
+constexpr GLuint kUnknown = ~0u;
+
+struct State {
+    GLenum blendSrc = GL_NONE, blendDst = GL_NONE;
+    int blendOn = -1; // -1 unknown
+    GLuint bound[kUnits] = {kUnknown, kUnknown};
+    int activeUnit = -1;
+    GLuint program = kUnknown;
+    unsigned attribs = 0;
+    bool attribsKnown = false;
+    bool customProjection = false;
+    float projection[16] = {};
+    StateCallCounts counts;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void ActiveUnit(int unit) {
+    State& s = S();
+    if (s.activeUnit == unit) return;
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    s.activeUnit = unit;
+    ++s.counts.activeTexture;
+}
+
+} // namespace
+
+void BlendFunc(GLenum src, GLenum dst) {
+    State& s = S();
+    bool on = !(src == GL_ONE && dst == GL_ZERO);
+    if (s.blendOn != int(on)) {
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        s.blendOn = on;
+    }
+    if (!on || (s.blendSrc == src && s.blendDst == dst)) return;
+    glBlendFunc(src, dst);
+    s.blendSrc = src;
+    s.blendDst = dst;
+    ++s.counts.blendFunc;
+}
+
+void BlendResetToDefault() {
+    BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void BindTexture2D(GLuint texture) {
+    BindTexture2DN(0, texture);
+}
+
+void BindTexture2DN(int unit, GLuint texture) {
+    if (unit < 0 || unit >= kUnits) {
+        Log("GLState: texture unit %d is not supported", unit);
+        return;
+    }
+    State& s = S();
+    if (s.bound[unit] == texture) return;
+    ActiveUnit(unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    s.bound[unit] = texture;
+    ++s.counts.bindTexture;
+}
+
+void DeleteTexture(GLuint texture) {
+    if (texture == 0) return;
+    State& s = S();
+    for (GLuint& b : s.bound)
+        if (b == texture) b = kUnknown;
+    glDeleteTextures(1, &texture);
+}
+
+void UseProgram(GLuint program) {
+    State& s = S();
+    if (s.program == program) return;
+    glUseProgram(program);
+    s.program = program;
+    ++s.counts.useProgram;
+}
+
+void DeleteProgram(GLuint program) {
+    if (program == 0) return;
+    State& s = S();
+    if (s.program == program) s.program = kUnknown;
+    glDeleteProgram(program);
+}
+
+void EnableVertexAttribs(unsigned flags) {
+    State& s = S();
+    flags &= kVertexAttribFlagPosColorTex;
+    for (GLuint i = 0; i < 3; ++i) {
+        unsigned bit = 1u << i;
+        bool want = (flags & bit) != 0;
+        bool have = (s.attribs & bit) != 0;
+        if (s.attribsKnown && want == have) continue;
+        if (want)
+            glEnableVertexAttribArray(i);
+        else
+            glDisableVertexAttribArray(i);
+        ++s.counts.vertexAttribArray;
+    }
+    s.attribs = flags;
+    s.attribsKnown = true;
+}
+
+void InvalidateStateCache() {
+    State& s = S();
+    StateCallCounts counts = s.counts;
+    bool custom = s.customProjection;
+    float projection[16];
+    std::memcpy(projection, s.projection, sizeof projection);
+    s = State{};
+    s.counts = counts;
+    s.customProjection = custom;
+    std::memcpy(s.projection, projection, sizeof projection);
+}
+
+void SetProjection(const float matrix[16]) {
+    State& s = S();
+    std::memcpy(s.projection, matrix, sizeof s.projection);
+    s.customProjection = true;
+}
+
+void ResetProjection() {
+    S().customProjection = false;
+}
+
+const float* GetProjection() {
+    State& s = S();
+    if (!s.customProjection) {
+        Size design = Director::Get().GetDesignSize();
+        MakeOrthographic(design.width, design.height, s.projection);
+    }
+    return s.projection;
+}
+
+void MakeOrthographic(float width, float height, float out[16]) {
+    const float nearZ = -1024, farZ = 1024;
+    std::memset(out, 0, sizeof(float) * 16);
+    out[0] = 2 / width;
+    out[5] = 2 / height;
+    out[10] = -2 / (farZ - nearZ);
+    out[12] = -1;
+    out[13] = -1;
+    out[14] = -(farZ + nearZ) / (farZ - nearZ);
+    out[15] = 1;
+}
+
+const StateCallCounts& GetStateCallCounts() {
+    return S().counts;
+}
+void ResetStateCallCounts() {
+    S().counts = {};
+}
+
+} // namespace plat::gl

@@ -1,0 +1,58 @@
+// GL state helpers: blend factors, texture units, the current program, vertex attributes and the
+// projection. Each helper remembers what it set last and skips calls that would change nothing.
+// GL thread only. Code that changes these states with raw GL calls must call InvalidateStateCache.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+namespace plat::gl {
+
+// Sets the blend factors; (ONE, ZERO) switches blending off, anything else switches it on.
+void BlendFunc(GLenum src, GLenum dst);
+// The default of the drawing interface: premultiplied alpha, (ONE, ONE_MINUS_SRC_ALPHA).
+void BlendResetToDefault();
+
+// Binds a 2D texture on unit 0.
+void BindTexture2D(GLuint texture);
+// Binds a 2D texture on unit 0 or 1 (other units are ignored with a log line).
+void BindTexture2DN(int unit, GLuint texture);
+// Deletes a texture and forgets it where it was bound, so a reused GL name is bound again.
+void DeleteTexture(GLuint texture);
+
+void UseProgram(GLuint program);
+void DeleteProgram(GLuint program);
+
+// Vertex attribute flags; the attribute locations are fixed for every program.
+enum VertexAttribFlag : unsigned {
+    kVertexAttribFlagNone = 0,
+    kVertexAttribFlagPosition = 1u << 0, // location 0
+    kVertexAttribFlagColor = 1u << 1,    // location 1
+    kVertexAttribFlagTexCoord = 1u << 2, // location 2
+    kVertexAttribFlagPosColorTex = kVertexAttribFlagPosition | kVertexAttribFlagColor | kVertexAttribFlagTexCoord,
+};
+// Enables exactly the attributes in flags (locations 0..2) and disables the others of the three.
+void EnableVertexAttribs(unsigned flags);
+
+// Forgets every remembered state (after a new context, or raw GL changes).
+void InvalidateStateCache();
+
+// The projection that programs load with their built-in uniforms: a column-major 4x4 matrix.
+// By default the orthographic projection of the director's design size (y up, origin bottom left).
+void SetProjection(const float matrix[16]);
+void ResetProjection();
+const float* GetProjection();
+// An orthographic projection of (0, 0)..(width, height), depth -1024..1024, into out.
+void MakeOrthographic(float width, float height, float out[16]);
+
+// Numbers of GL calls the helpers actually made (skipped ones are not counted); for tests and benchmarks.
+struct StateCallCounts {
+    int blendFunc = 0;
+    int bindTexture = 0;
+    int activeTexture = 0;
+    int useProgram = 0;
+    int vertexAttribArray = 0;
+};
+const StateCallCounts& GetStateCallCounts();
+void ResetStateCallCounts();
+
+} // namespace plat::gl

@@ -1,0 +1,78 @@
+#include "platform/Primitives.h"
+
+#include "platform/GLProgram.h"
+#include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
+#include "platform/Texture.h"
+
+#include <vector>
+
+namespace plat::draw {
+
+namespace {
+
+// Every vertex gets the same colour; the colour program needs it per vertex.
+void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
+    if (!points || count <= 0) return;
+    GLProgram* program = GLProgramCache::Get().GetProgram(kProgramPositionColor);
+    if (!program) return;
+    program->SetUniformsForBuiltins();
+    std::vector<Color4F> colors(size_t(count), color);
+    gl::EnableVertexAttribs(gl::kVertexAttribFlagPosition | gl::kVertexAttribFlagColor);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
+    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors.data());
+    glDrawArrays(mode, 0, count);
+}
+
+float g_pointSize = 1;
+
+} // namespace
+
+void SetPointSize(float size) {
+    g_pointSize = size > 0 ? size : 1;
+}
+
+void DrawPoint(Vec2 point, Color4F color) {
+    DrawPoints(&point, 1, color);
+}
+
+void DrawPoints(const Vec2* points, int count, Color4F color) {
+    // The colour program has no point size; a point is a small square.
+    float h = g_pointSize / 2;
+    for (int i = 0; points && i < count; ++i)
+        DrawSolidRect({points[i].x - h, points[i].y - h}, {points[i].x + h, points[i].y + h}, color);
+}
+
+void SetLineWidth(float width) {
+    glLineWidth(width > 0 ? width : 1);
+}
+
+void DrawLine(Vec2 from, Vec2 to, Color4F color) {
+    Vec2 v[2] = {from, to};
+    DrawColored(GL_LINES, v, 2, color);
+}
+
+void DrawSolidRect(Vec2 origin, Vec2 destination, Color4F color) {
+    Vec2 v[4] = {origin, {destination.x, origin.y}, {origin.x, destination.y}, destination};
+    DrawColored(GL_TRIANGLE_STRIP, v, 4, color);
+}
+
+void DrawSolidPoly(const Vec2* points, int count, Color4F color) {
+    if (count < 3) return;
+    DrawColored(GL_TRIANGLE_FAN, points, count, color);
+}
+
+void DrawTexturedQuad(const Texture* texture, const float positions[8], const float texCoords[8],
+                      const unsigned char colors[16]) {
+    if (!texture || !texture->GetGLProgram()) return;
+    texture->GetGLProgram()->SetUniformsForBuiltins();
+    gl::BindTexture2DN(0, texture->GetName());
+    gl::BindTexture2DN(1, texture->GetAlphaTexture() ? texture->GetAlphaTexture()->GetName() : 0);
+    gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+} // namespace plat::draw

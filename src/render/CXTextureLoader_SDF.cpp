@@ -1,0 +1,254 @@
+// The sprite-file reader: ".sdf" / ".sdf.ccz" bytes into a VXSPRITE.
+#include "render/CXTextureLoader.h"
+
+#include "render/CXSpriteEngine.h"
+#include "render/VXSPRITE.h"
+
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+int CXTextureLoader::m_bPassSDF = 0;
+int CXTextureLoader::m_bAlignScale = 0;
+float CXTextureLoader::m_fAlignScale = 100.0f;
+
+namespace {
+
+constexpr int64_t kHeaderSize = sizeof(_tagSprFileHeader) + sizeof(_tagSprColorKey);
+constexpr int64_t kInfoSize = sizeof(_tagSprInfoHeader);
+constexpr int64_t kRecordSize = sizeof(_tagSprFrame);
+
+int32_t ValueAt(const unsigned char* data, int64_t offset) {
+    int32_t v;
+    std::memcpy(&v, data + offset, sizeof(v));
+    return v;
+}
+
+// Walks every motion block and the trailer without reading them: false when the counts the headers
+// announce run past the data or a frame's module range is reversed.
+bool CheckLayout(const unsigned char* data, int64_t size, int32_t motions, const char*& fault) {
+    if (motions < 0) {
+        fault = "negative motion count";
+        return false;
+    }
+    int64_t at = kHeaderSize;
+    for (int32_t i = 0; i < motions; ++i) {
+        if (size - at < 2 * kInfoSize) {
+            fault = "motion header past the end";
+            return false;
+        }
+        const int32_t frames = ValueAt(data, at + offsetof(_tagSprInfoHeader, nFrameCount));
+        at += 2 * kInfoSize;
+        if (frames < 0 || frames > (size - at) / kRecordSize) {
+            fault = "frame count past the end";
+            return false;
+        }
+        for (int32_t f = 0; f < frames; ++f) {
+            if (size - at < kRecordSize) {
+                fault = "frame record past the end";
+                return false;
+            }
+            const int64_t start = ValueAt(data, at + 4 * SprFrameValue::ModuleStart);
+            const int64_t end = ValueAt(data, at + 4 * SprFrameValue::ModuleEnd);
+            at += kRecordSize;
+            if (end < start) {
+                fault = "module end below module start";
+                return false;
+            }
+            if (end - start > (size - at) / kRecordSize) {
+                fault = "module records past the end";
+                return false;
+            }
+            at += (end - start) * kRecordSize;
+        }
+    }
+    if ((size - at) / kInfoSize < motions) {
+        fault = "trailer past the end";
+        return false;
+    }
+    return true;
+}
+
+int Scaled(float s, int32_t v) {
+    return static_cast<int>(s * static_cast<float>(v));
+}
+
+void ReadFrame(const _tagSprFrame& rec, float s, VXSPRITEFRAME& frame) {
+    namespace F = SprFrameValue;
+    const int32_t* v = rec.nValue;
+    frame.iOffsetX = 0;
+    frame.iOffsetY = 0;
+    frame.iMirror = v[F::Mirror];
+    frame.iRotate = (v[F::Rotate] < 0 || v[F::Rotate] == 10000) ? 0 : v[F::Rotate];
+    frame.iSkew = v[F::Skew] <= -1001 ? 0 : v[F::Skew];
+    frame.iModuleStart = v[F::ModuleStart];
+    frame.iModuleEnd = v[F::ModuleEnd];
+    frame.iPivotX = Scaled(s, v[F::PivotX]);
+    frame.iPivotY = Scaled(s, v[F::PivotY]);
+    frame.iScale = Scaled(s, v[F::Scale]);
+    frame.iExtra = Scaled(s, v[F::Extra]);
+    for (int k = 0; k < F::BoxCount; ++k) {
+        const bool used = v[F::BoxRight + k] > v[F::BoxLeft + k];
+        frame.rcBoxLeft[k] = used ? Scaled(s, v[F::BoxLeft + k]) : 0;
+        frame.rcBoxTop[k] = used ? Scaled(s, v[F::BoxTop + k]) : 0;
+        frame.rcBoxRight[k] = used ? Scaled(s, v[F::BoxRight + k]) : 0;
+        frame.rcBoxBottom[k] = used ? Scaled(s, v[F::BoxBottom + k]) : 0;
+    }
+    const int32_t delay = v[F::BoxLeft + F::DelayBox];
+    if (delay >= 100 && delay <= 9999) frame.rcBoxLeft[F::DelayBox] = delay;
+}
+
+void ReadModule(const _tagSprFrame& rec, float s, bool hasBitmap, VXSPRITEMODULE& m) {
+    namespace M = SprModuleValue;
+    const int32_t* v = rec.nValue;
+    int32_t code = v[M::Code];
+    if (code >= 100000 && code <= 199999)
+        code -= 100000;
+    else if (code == 200000)
+        code = 0;
+    m.iSrcX1 = Scaled(s, v[M::SrcX1]);
+    m.iSrcY1 = Scaled(s, v[M::SrcY1]);
+    m.iSrcX2 = Scaled(s, v[M::SrcX2]);
+    m.iSrcY2 = Scaled(s, v[M::SrcY2]);
+    m.iDstX = Scaled(s, v[M::DstX]);
+    m.iDstY = Scaled(s, v[M::DstY]);
+    m.iRotate = v[M::Rotate];
+    m.iTiltX = v[M::TiltX];
+    m.iTiltY = v[M::TiltY];
+    m.iSkew = Scaled(s, v[M::Skew]);
+    m.bFlipV = v[M::FlipV];
+    m.bFlipH = v[M::FlipH];
+    m.iCode = code;
+    m.iScaleW = v[M::ScaleW];
+    m.iScaleH = v[M::ScaleH];
+    m.iPivotX = Scaled(s, v[M::PivotX]);
+    m.iPivotY = Scaled(s, v[M::PivotY]);
+    if (hasBitmap) {
+        if (m.iSrcX1 < 1) m.iSrcX1 = 0;
+        if (m.iSrcY1 < 1) m.iSrcY1 = 0;
+    }
+}
+
+// Reads one motion block at the cursor; frames stays null when frames is 0.
+void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap, VXSPRITEMOTION* motion, int index) {
+    _tagSprInfoHeader info{}, second{};
+    CXSpriteEngine::Load(data, cursor, info);
+    CXSpriteEngine::Load(data, cursor, second);
+    const int frames = info.nFrameCount;
+    if (frames == 0) {
+        if (motion) plat::Log("(%d) FrameInfoHeader.nFrameCount (%d) \n", index, 0);
+        return;
+    }
+    VXSPRITEFRAME* pFrame = motion ? new VXSPRITEFRAME[frames] : nullptr;
+    for (int f = 0; f < frames; ++f) {
+        _tagSprFrame rec;
+        CXSpriteEngine::Load(data, cursor, rec);
+        const int modules = rec.nValue[SprFrameValue::ModuleEnd] - rec.nValue[SprFrameValue::ModuleStart];
+        if (!pFrame) { // a motion past the limit: skip its records
+            cursor += modules * static_cast<int>(kRecordSize);
+            continue;
+        }
+        VXSPRITEFRAME& frame = pFrame[f];
+        frame.Reset();
+        ReadFrame(rec, s, frame);
+        frame.nModuleCount = modules;
+        if (modules == 0) continue;
+        frame.pModule = new VXSPRITEMODULE[modules]();
+        for (int m = 0; m < modules; ++m) {
+            _tagSprFrame mrec;
+            CXSpriteEngine::Load(data, cursor, mrec);
+            ReadModule(mrec, s, hasBitmap, frame.pModule[m]);
+        }
+    }
+    if (motion) {
+        motion->nFrameCount = frames;
+        motion->pFrame = pFrame;
+    }
+}
+
+} // namespace
+
+VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName, int iMaxMotions) {
+    if (m_bPassSDF) {
+        m_bPassSDF = 0;
+        return nullptr;
+    }
+    if (!sprite || name.empty()) return nullptr;
+
+    std::string path = name + ".sdf";
+    bool compressed = false;
+    if (!plat::files::IsFileExist(path)) {
+        path = name + ".sdf.ccz";
+        compressed = true;
+        if (!plat::files::IsFileExist(path)) {
+            plat::Log("2-2. SDF is null (%s)", name.c_str());
+            return nullptr;
+        }
+    }
+    plat::Log("CXTextureLoader::SDF, (%s)", path.c_str());
+    std::vector<unsigned char> file;
+    plat::files::ReadFile(path, file);
+    std::vector<unsigned char> inflated;
+    if (compressed && !file.empty()) plat::files::Inflate(file.data(), file.size(), inflated);
+    const std::vector<unsigned char>& bytes = inflated.empty() ? file : inflated;
+    if (bytes.empty()) {
+        plat::Log("not find sdf, CXTextureLoader::SDF, (%s)", path.c_str());
+        return nullptr;
+    }
+    if (bCopyName) {
+        delete[] sprite->pFileName;
+        sprite->pFileName = new char[name.size() + 1];
+        std::memcpy(sprite->pFileName, name.c_str(), name.size() + 1);
+    }
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        plat::Log("CXTextureLoader::SDF, file too large (%s)", path.c_str());
+        return nullptr;
+    }
+    return ParseSDF(bytes.data(), static_cast<int>(bytes.size()), sprite, path, iMaxMotions);
+}
+
+VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRITE* sprite, const std::string& path,
+                                    int iMaxMotions) {
+    if (size < kHeaderSize) {
+        plat::Log("CXTextureLoader::SDF, damaged file (%s): header past the end", path.c_str());
+        return nullptr;
+    }
+    int cursor = 0;
+    _tagSprFileHeader header{};
+    _tagSprColorKey key{};
+    CXSpriteEngine::Load(data, cursor, header);
+    CXSpriteEngine::Load(data, cursor, key);
+    if (header.nSprCount == 0) {
+        plat::Log("SprFileHeader.nSprCount (%d) \n", 0);
+        sprite->pMotion = nullptr;
+        sprite->nSprCount = 0;
+        return nullptr;
+    }
+    const char* fault = "";
+    if (!CheckLayout(data, size, header.nSprCount, fault)) {
+        plat::Log("CXTextureLoader::SDF, damaged file (%s): %s", path.c_str(), fault);
+        return nullptr;
+    }
+
+    const int total = header.nSprCount;
+    const int n = iMaxMotions > 0 ? std::min(total, iMaxMotions) : total;
+    sprite->nSprCount = n;
+    sprite->iAlignScale = m_bAlignScale ? static_cast<int>(m_fAlignScale) : header.nAlign;
+    sprite->pMotion = new VXSPRITEMOTION[n]();
+    const float s = static_cast<float>(sprite->iAlignScale) * 0.01f;
+    const bool hasBitmap = sprite->pBitmap != nullptr;
+    for (int i = 0; i < total; ++i)
+        ReadMotion(data, cursor, s, hasBitmap, i < n ? &sprite->pMotion[i] : nullptr, i);
+    for (int i = 0; i < n; ++i) {
+        _tagSprInfoHeader info{};
+        CXSpriteEngine::Load(data, cursor, info);
+        sprite->pMotion[i].fDelay = static_cast<float>(info.nDelay) * 0.01f;
+    }
+    sprite->bLoaded = 1;
+    return sprite;
+}

@@ -1,0 +1,268 @@
+#include "RenderFixture.h"
+
+#include "formats/PkmWriter.h"
+#include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
+
+#include <GLES2/gl2.h>
+
+using namespace render_test;
+using plat::Texture;
+using plat::TextureCache;
+
+namespace {
+
+// 4 x 4: the left half opaque red, the right half blue at alpha 128.
+std::vector<unsigned char> HalfRedHalfBlue() {
+    std::vector<unsigned char> rgba(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            unsigned char* p = &rgba[size_t(y * 4 + x) * 4];
+            if (x < 2)
+                p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
+            else
+                p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 128;
+        }
+    return rgba;
+}
+
+std::vector<unsigned char> Solid(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+    std::vector<unsigned char> rgb(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        rgb[i] = r, rgb[i + 1] = g, rgb[i + 2] = b;
+    return rgb;
+}
+
+} // namespace
+
+class TextureTest : public RenderTest {};
+
+TEST_F(TextureTest, PngLandsOnItsRectangleWithPremultipliedAlpha) {
+    WritePNG("pic.png", HalfRedHalfBlue(), 4, 4);
+    Texture* t = TextureCache::Get().AddImage("pic.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetPixelWidth(), 4);
+    EXPECT_EQ(t->GetPixelHeight(), 4);
+    EXPECT_TRUE(t->HasPremultipliedAlpha());
+    t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+    t->SetFilter(plat::TextureFilter::Nearest);
+
+    Clear(0, 0, 0);
+    plat::gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawWholeTexture(t, 100, 100, 164, 164);
+
+    EXPECT_EQ(At(100, 100), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(131, 163), (Pixel{255, 0, 0, 255}));
+    // Premultiplied: blue 128 over black stays 128 (straight alpha would give 255).
+    Pixel blue = At(163, 163);
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_NEAR(blue[2], 128, 1);
+    EXPECT_NEAR(At(132, 100)[2], 128, 1);
+    // Nothing outside the rectangle.
+    for (auto [x, y] : {std::pair{99, 130}, {164, 130}, {130, 99}, {130, 164}})
+        EXPECT_EQ(At(x, y)[0] + At(x, y)[2], 0);
+}
+
+TEST_F(TextureTest, TextureWithoutProgramDrawsNothing) {
+    WritePNG("pic.png", HalfRedHalfBlue(), 4, 4);
+    Texture* t = TextureCache::Get().AddImage("pic.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetGLProgram(), nullptr);
+    Clear(0, 0, 0);
+    DrawWholeTexture(t, 0, 0, 100, 100);
+    EXPECT_EQ(At(10, 10), (Pixel{0, 0, 0, 255}));
+}
+
+// Alpha from unit 1's red channel, straight (not premultiplied), dropped below 0.02.
+TEST_F(TextureTest, Etc1WithAlphaDiscardsBelowTwoPercent) {
+    // Three 4-wide columns of alpha: 5/255 = 0.0196 (below), 6/255 = 0.0235 (above), 255.
+    std::vector<unsigned char> alpha(12 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 12; ++x)
+            alpha[size_t(y * 12 + x)] = x < 4 ? 5 : x < 8 ? 6 : 255;
+    std::vector<unsigned char> colour = Solid(12, 4, 136, 68, 34);
+    m_dir.Write("unit.pkm", formats::MakePKM(colour.data(), 12, 4));
+    m_dir.Write("unit_a.pkm", formats::MakeAlphaPKM(alpha.data(), 12, 4));
+
+    Texture* t = TextureCache::Get().AddImage("unit.pkm");
+    Texture* a = TextureCache::Get().AddImage("unit_a.pkm");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(t->IsETC1());
+    EXPECT_FALSE(t->HasPremultipliedAlpha());
+    EXPECT_EQ(t->GetPixelWidth(), 12);
+    t->SetAlphaTexture(a);
+    EXPECT_EQ(a->GetReferenceCount(), 2);
+    plat::GLProgram* program = plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha);
+    ASSERT_NE(program, nullptr);
+    EXPECT_GE(program->GetUniformLocation("CC_Texture1"), 0);
+    t->SetGLProgram(program);
+    t->SetFilter(plat::TextureFilter::Nearest);
+
+    Clear(0, 0, 255);
+    plat::gl::BlendFunc(GL_ONE, GL_ZERO); // the fragment itself lands in the frame
+    DrawWholeTexture(t, 0, 0, 120, 40);
+
+    EXPECT_EQ(At(20, 20), (Pixel{0, 0, 255, 255})) << "alpha 0.0196 must be discarded";
+    Pixel faint = At(60, 20);
+    EXPECT_NEAR(faint[0], 136, 3);
+    EXPECT_NEAR(faint[2], 34, 3);
+    EXPECT_EQ(faint[3], 6);
+    Pixel solid = At(100, 20);
+    EXPECT_NEAR(solid[0], 136, 3);
+    EXPECT_NEAR(solid[1], 68, 3);
+    EXPECT_EQ(solid[3], 255);
+}
+
+TEST_F(TextureTest, Etc1WithoutAlphaTextureDrawsNothing) {
+    std::vector<unsigned char> colour = Solid(8, 8, 200, 200, 200);
+    m_dir.Write("bare.pkm", formats::MakePKM(colour.data(), 8, 8));
+    Texture* t = TextureCache::Get().AddImage("bare.pkm");
+    ASSERT_NE(t, nullptr);
+    t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
+    Clear(0, 0, 0);
+    plat::gl::BlendFunc(GL_ONE, GL_ZERO);
+    DrawWholeTexture(t, 0, 0, 80, 80);
+    EXPECT_EQ(At(40, 40), (Pixel{0, 0, 0, 255}));
+}
+
+// The software decoder must agree texel for texel with the GL's own ETC1 decoder.
+TEST_F(TextureTest, SoftwareEtc1DecodeMatchesTheGl) {
+    srand(7);
+    std::vector<unsigned char> rgb(32 * 16 * 3);
+    for (auto& c : rgb)
+        c = (unsigned char)(rand() & 255);
+    std::vector<unsigned char> pkm = formats::MakePKM(rgb.data(), 32, 16);
+    plat::Image image;
+    ASSERT_TRUE(image.InitWithData(pkm.data(), pkm.size(), "noise.pkm"));
+    Texture* t = Texture::CreateWithImage(image);
+    ASSERT_NE(t, nullptr);
+    if (!t->IsCompressedUpload()) {
+        t->Release();
+        GTEST_SKIP() << "this GL has no ETC1 upload";
+    }
+    std::vector<unsigned char> soft = plat::Image::DecodeETC1(image.GetData().data(), 32, 16);
+    // A white alpha texture lets the ETC1 program show the colour unchanged.
+    std::vector<unsigned char> white(32 * 16 * 4, 255);
+    Texture* a = Texture::CreateWithRGBA(white.data(), 32, 16, true);
+    t->SetAlphaTexture(a);
+    a->Release();
+    t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
+    t->SetFilter(plat::TextureFilter::Nearest);
+    Clear(0, 0, 0);
+    plat::gl::BlendFunc(GL_ONE, GL_ZERO);
+    DrawWholeTexture(t, 0, 640 - 16, 32, 640); // top left, one pixel per texel
+    int mismatches = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            Pixel p = m_gl.Pixel(x, y);
+            for (int c = 0; c < 3; ++c)
+                mismatches += p[size_t(c)] != soft[size_t((y * 32 + x) * 3 + c)];
+        }
+    EXPECT_EQ(mismatches, 0);
+    t->Release();
+}
+
+TEST(Etc1DecodeTest, HandMadeBlocks) {
+    // Individual mode, table 0, every pixel +2: red on the left half, green on the right.
+    const unsigned char individual[8] = {0xF0, 0x0F, 0x00, 0x00, 0, 0, 0, 0};
+    auto rgb = plat::Image::DecodeETC1(individual, 4, 4);
+    EXPECT_EQ((std::vector<unsigned char>(rgb.begin(), rgb.begin() + 3)), (std::vector<unsigned char>{255, 2, 2}));
+    EXPECT_EQ((std::vector<unsigned char>(rgb.begin() + 9, rgb.begin() + 12)), (std::vector<unsigned char>{2, 255, 2}));
+    // Differential mode, flipped (top and bottom halves): base 16 -> 132, delta -1 -> 15 -> 123;
+    // table 1 on both, every pixel index 3 (-17).
+    const unsigned char differential[8] = {0x87, 0x87, 0x87, (1 << 5) | (1 << 2) | 3, 0xFF, 0xFF, 0xFF, 0xFF};
+    rgb = plat::Image::DecodeETC1(differential, 4, 4);
+    EXPECT_EQ(rgb[0], 132 - 17);                 // top row
+    EXPECT_EQ(rgb[size_t(3 * 4 * 3)], 123 - 17); // bottom row
+}
+
+TEST(Etc1EncodeTest, FlatGreyLevelsAreExact) {
+    for (int level : {0, 5, 6, 100, 200, 255}) {
+        std::vector<unsigned char> grey = Solid(4, 4, (unsigned char)level, (unsigned char)level, (unsigned char)level);
+        auto blocks = formats::EncodeETC1(grey.data(), 4, 4);
+        auto rgb = plat::Image::DecodeETC1(blocks.data(), 4, 4);
+        for (unsigned char c : rgb)
+            ASSERT_EQ(c, level) << "grey " << level;
+    }
+}
+
+class TextureCacheTest : public RenderTest {};
+
+TEST_F(TextureCacheTest, SameTextureForAKeyAndFreedOnRemove) {
+    WritePNG("pic.png", HalfRedHalfBlue(), 4, 4);
+    TextureCache& cache = TextureCache::Get();
+    Texture* t = cache.AddImage("pic.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache.AddImage("pic.png"), t);
+    EXPECT_EQ(cache.GetTextureForKey("pic.png"), t);
+    EXPECT_EQ(t->GetReferenceCount(), 1);
+    EXPECT_NE(cache.GetDescription().find("\"pic.png\" rc=1"), std::string::npos) << cache.GetDescription();
+
+    GLuint name = t->GetName();
+    ASSERT_TRUE(glIsTexture(name));
+    cache.RemoveTextureForKey("pic.png");
+    EXPECT_EQ(cache.GetTextureForKey("pic.png"), nullptr);
+    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_EQ(cache.GetCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, ExplicitKeyAndRemoveUnusedKeepsHeldTextures) {
+    WritePNG("a.png", HalfRedHalfBlue(), 4, 4);
+    WritePNG("b.png", HalfRedHalfBlue(), 4, 4);
+    TextureCache& cache = TextureCache::Get();
+    Texture* a = cache.AddImage("a.png", "first");
+    Texture* b = cache.AddImage("b.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(cache.GetTextureForKey("first"), a);
+    EXPECT_EQ(cache.GetTextureForKey("a.png"), nullptr);
+    a->Retain();
+    cache.RemoveUnusedTextures();
+    EXPECT_EQ(cache.GetTextureForKey("first"), a);
+    EXPECT_EQ(cache.GetTextureForKey("b.png"), nullptr);
+    // Removed from the cache but still held: the texture lives on.
+    cache.RemoveTexture(a);
+    EXPECT_EQ(cache.GetCount(), 0u);
+    EXPECT_TRUE(glIsTexture(a->GetName()));
+    a->Release();
+}
+
+TEST_F(TextureCacheTest, BrokenFilesGiveNullAndALogLine) {
+    WritePNG("good.png", HalfRedHalfBlue(), 4, 4);
+    std::vector<unsigned char> png = m_dir.Read("good.png");
+    std::vector<unsigned char> colour = Solid(8, 8, 10, 20, 30);
+    std::vector<unsigned char> pkm = formats::MakePKM(colour.data(), 8, 8);
+    auto with = [](std::vector<unsigned char> bytes, size_t at, unsigned char value) {
+        bytes[at] = value;
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {"truncated.png", {png.begin(), png.begin() + long(png.size() / 2)}},
+        {"garbage.png", with(png, 20, 0xEE)}, // the header chunk's CRC no longer matches
+        {"signature.png", {png.begin(), png.begin() + 8}},
+        {"empty.png", {}},
+        {"header_only.pkm", {pkm.begin(), pkm.begin() + 16}},
+        {"short.pkm", {pkm.begin(), pkm.end() - 1}},
+        {"tiny.pkm", {pkm.begin(), pkm.begin() + 10}},
+        {"version.pkm", with(pkm, 4, '2')},
+        {"odd_size.pkm", with(pkm, 9, 7)},
+        {"type.pkm", with(pkm, 7, 3)},
+    };
+    for (const Case& c : cases) {
+        m_dir.Write(c.name, c.bytes);
+        plat::LogCapture log;
+        EXPECT_EQ(TextureCache::Get().AddImage(c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(c.name)) << c.name;
+    }
+    plat::LogCapture log;
+    EXPECT_EQ(TextureCache::Get().AddImage("absent.png"), nullptr);
+    EXPECT_TRUE(log.Contains("absent.png"));
+    EXPECT_EQ(TextureCache::Get().GetCount(), 0u);
+}
