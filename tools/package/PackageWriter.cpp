@@ -51,10 +51,4 @@ void PackageWriter::Copy(const std::string& name, const std::string& sourcePath)
     Write(name, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
-void WriteFonts(PackageWriter& writer) {
-    // LilitaOne has no Debian package; labels that name it fall back to a present font.
-    writer.Copy("fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
-    writer.Copy("fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf");
-}
-
 } // namespace demo

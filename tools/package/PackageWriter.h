@@ -24,7 +24,4 @@ private:
     int m_count = 0;
 };
 
-// fonts/: the TrueType fonts the labels name, taken from the system's font packages.
-void WriteFonts(PackageWriter& writer);
-
 } // namespace demo

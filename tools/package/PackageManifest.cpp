@@ -1,0 +1,133 @@
+#include "PackageManifest.h"
+
+#include <cstdio>
+
+namespace demo {
+
+namespace {
+
+std::string Format(const char* pattern, int a, int b = 0, int c = 0) {
+    char buf[96];
+    std::snprintf(buf, sizeof(buf), pattern, a, b, c);
+    return buf;
+}
+
+// A numbered family of sprites: name pattern, numbers first..last, art, label prefix.
+struct SpriteFamily {
+    const char* pattern;
+    int first, last;
+    EArt art;
+    const char* label;
+    bool bCompressed;
+};
+
+// Hero and enemy sheets: "player%02d" with the type up to 105, "enemy%02d" with type - 105 for
+// types 106..723; shots, boxes, items and bases by their loader's n + 1; particle sheets; the
+// background sets 1..11 with pictures 1..5 are below.
+constexpr SpriteFamily c_SpriteFamilies[] = {
+    {"player%02d", 1, 105, EArt::Unit, "P", true},       {"enemy%02d", 1, 620, EArt::Unit, "E", true},
+    {"shoot%02d", 1, 40, EArt::Shot, "S", false},        {"item%02d", 1, 60, EArt::Item, "I", true},
+    {"box%02d", 1, 160, EArt::Box, "X", true},           {"base%02d", 1, 60, EArt::Base, "B", true},
+    {"fx_particle%02d", 1, 40, EArt::Effect, "F", true}, {"ui_battle%02d", 1, 40, EArt::Ui, "U", false},
+    {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},        {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true},
+    {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},         {"ui_body%02d", 1, 4, EArt::Ui, "BO", true},
+    {"ui_mechanic%02d", 1, 2, EArt::Ui, "MU", true},     {"ui_base%02d", 1, 2, EArt::Ui, "BU", true},
+    {"ui_logo%02d", 1, 1, EArt::Ui, "LO", true},         {"mechanic%02d", 1, 10, EArt::Ui, "M", true},
+};
+
+// Sheets named with two numbers: pattern, first numbers, second numbers.
+struct SubSheetFamily {
+    const char* pattern;
+    int firstA, lastA, firstB, lastB;
+    const char* label;
+};
+
+constexpr SubSheetFamily c_SubSheets[] = {
+    {"ui_battle%02d_%02d", 1, 12, 1, 8, "U"},
+    {"ui_shop%02d_%02d", 9, 9, 1, 2, "SH"},
+    {"ui_scene%02d_%02d", 1, 5, 1, 2, "SC"},
+};
+
+std::vector<TextEntry> MakeTexts() {
+    std::vector<TextEntry> texts;
+    constexpr int c_iLines = 120; // the highest line any screen asks for is below 80
+    for (int n = 1; n <= 22; ++n)
+        texts.push_back({Format("context%02d", n), Format("text %d", n), c_iLines, n % 2 == 0});
+    struct Named {
+        const char* stem;
+        int first, last;
+    };
+    // Tables of single windows (see CXSystemFiles' table list).
+    constexpr Named c_Named[] = {
+        {"wave", 1, 1},       {"pvp", 1, 1},         {"pvpseason", 1, 2},  {"comments", 1, 1},
+        {"costume", 1, 1},    {"tutorial", 1, 4},    {"upload", 1, 1},     {"shop", 1, 1},
+        {"stagequest", 1, 2}, {"findfriend", 1, 1},  {"gamequest", 1, 4},  {"battleinformation", 1, 2},
+        {"battleship", 1, 1}, {"battlestory", 1, 1}, {"baserole", 1, 1},   {"tools", 1, 1},
+        {"weapons", 1, 1},    {"newhero", 1, 1},     {"newrelease", 1, 1}, {"weapon", 1, 7},
+        {"herorole", 1, 2},   {"heroname", 1, 4},
+    };
+    for (const Named& t : c_Named)
+        for (int n = t.first; n <= t.last; ++n)
+            texts.push_back({std::string("context_") + t.stem + Format("%02d", n),
+                             std::string(t.stem) + Format(" %d", n), c_iLines, false});
+    return texts;
+}
+
+Manifest MakeManifest() {
+    Manifest m;
+    for (const SpriteFamily& f : c_SpriteFamilies)
+        for (int n = f.first; n <= f.last; ++n)
+            m.sprites.push_back(
+                {Format(f.pattern, n), f.art, f.label + std::to_string(n), n, ETexture::Png, f.bCompressed});
+    for (const SubSheetFamily& f : c_SubSheets)
+        for (int a = f.firstA; a <= f.lastA; ++a)
+            for (int b = f.firstB; b <= f.lastB; ++b)
+                m.sprites.push_back({Format(f.pattern, a, b), EArt::Ui, Format("%d-%d", a, b).insert(0, f.label),
+                                     a * 10 + b, ETexture::Png, true});
+    // Background sets 1..11 (set 11 is the wave mode's), pictures 1..5; the first in ETC1.
+    for (int set = 1; set <= 11; ++set)
+        for (int n = 1; n <= 5; ++n)
+            m.sprites.push_back({Format("backgnd%02d_%02d", set, n), EArt::Background, Format("BG %d-%d", set, n),
+                                 set * 5 + n, set == 1 && n == 1 ? ETexture::Pkm : ETexture::Png, false});
+    m.sprites.push_back({"ui_loading01", EArt::Loading, "LOADING", 1, ETexture::Png, false});
+    m.sprites.push_back({"ui_loading02", EArt::Bar, "", 2, ETexture::Png, false});
+    // A UI sheet in ETC1 too, so the button path reads that form.
+    m.sprites.push_back({"ui_battle41", EArt::Ui, "U41", 41, ETexture::Pkm, true});
+
+    // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
+    for (int n = 1; n <= 20; ++n)
+        m.textures.push_back({Format("zombie%02d", n), Format("Z%d", n), n + 3, 256, 128});
+    m.textures.push_back({"ui_editbox", "", 0, 256, 64});
+    m.textures.push_back({"item02_05", "I2-5", 25, 64, 64});
+
+    m.texts = MakeTexts();
+
+    // Heroes 1..62 and the other player units up to 150; enemies by type - 105 (types 106..723) and
+    // the droid, bug and devil rows from 10001; bases by type - 540; boxes by type - 439; shots.
+    m.stats = {
+        {"state_player", 0, {{1, 150}}}, {"state_enemy", 1, {{1, 650}, {10001, 10400}}},
+        {"state_base", 2, {{1, 100}}},   {"state_box", 3, {{1, 200}}},
+        {"state_shoot", 4, {{1, 200}}},
+    };
+    m.layoutTable = "state_global";
+
+    // Effects wave01..wave85 and wave101..wave104 (ids 85..99 have no file); music 01..10.
+    for (int n = 1; n <= 104; ++n)
+        if (n <= 85 || n >= 101) m.sounds.push_back({Format("wave%02d", n), 0.15f, 220.0f + 7.0f * float(n)});
+    for (int n = 1; n <= 10; ++n)
+        m.sounds.push_back({Format("music%02d", n), 0.6f, 110.0f + 20.0f * float(n)});
+
+    // LilitaOne has no Debian package; labels that name it fall back to a present font.
+    m.fonts = {{"fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+               {"fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"}};
+    return m;
+}
+
+} // namespace
+
+const Manifest& GetManifest() {
+    static const Manifest manifest = MakeManifest();
+    return manifest;
+}
+
+} // namespace demo
