@@ -84,15 +84,31 @@ Manifest MakeManifest() {
             for (int b = f.firstB; b <= f.lastB; ++b)
                 m.sprites.push_back({Format(f.pattern, a, b), EArt::Ui, Format("%d-%d", a, b).insert(0, f.label),
                                      a * 10 + b, ETexture::Png, true});
-    // Background sets 1..11 (set 11 is the wave mode's), pictures 1..5; the first in ETC1.
+    // Background sets 1..11 (set 11 is the wave mode's), pictures 1..5.
     for (int set = 1; set <= 11; ++set)
         for (int n = 1; n <= 5; ++n)
             m.sprites.push_back({Format("backgnd%02d_%02d", set, n), EArt::Background, Format("BG %d-%d", set, n),
-                                 set * 5 + n, set == 1 && n == 1 ? ETexture::Pkm : ETexture::Png, false});
+                                 set * 5 + n, ETexture::Png, false});
     m.sprites.push_back({"ui_loading01", EArt::Loading, "LOADING", 1, ETexture::Png, false});
     m.sprites.push_back({"ui_loading02", EArt::Bar, "", 2, ETexture::Png, false});
-    // A UI sheet in ETC1 too, so the button path reads that form.
-    m.sprites.push_back({"ui_battle41", EArt::Ui, "U41", 41, ETexture::Pkm, true});
+    // Hero costumes ("player%02d_%02d", hero + 1, costume + 1; costume 0 is the plain sheet), the
+    // heroes 38..41 that wear enemy sheets 27..30, and the carrier's two variants of sheet 86.
+    for (int hero = 1; hero <= 62; ++hero)
+        for (int c = 2; c <= 4; ++c)
+            m.sprites.push_back({Format("player%02d_%02d", hero, c), EArt::Unit, Format("P%d-%d", hero, c),
+                                 hero + c, ETexture::Png, true});
+    for (int e = 27; e <= 30; ++e)
+        for (int c = 2; c <= 4; ++c)
+            m.sprites.push_back({Format("enemy%02d_%02d", e, c), EArt::Unit, Format("E%d-%d", e, c), e + c,
+                                 ETexture::Png, true});
+    for (int v = 1; v <= 2; ++v)
+        m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png,
+                             true});
+    // A few small textures in ETC1 ("_a.pkm" alpha), so that path is used: the item loaded at every
+    // battle start and the scene's three shot banks.
+    for (SpriteEntry& s : m.sprites)
+        if (s.name == "item05" || s.name == "shoot10" || s.name == "shoot11" || s.name == "shoot12")
+            s.texture = ETexture::Pkm;
 
     // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
     for (int n = 1; n <= 20; ++n)
