@@ -94,16 +94,31 @@ float FontFace::GetLineHeight(int size64) {
     return SetSize(size64) ? float(Face(m_face)->size->metrics.height) / 64.f : 0.f;
 }
 
-float FontFace::GetAdvance(char32_t c, int size64) {
+const FontFace::Metrics& FontFace::GetMetrics(char32_t c, int size64) {
     auto key = std::make_pair(c, size64);
-    auto it = m_advances.find(key);
-    if (it != m_advances.end()) return it->second;
-    float advance = 0;
+    auto it = m_metrics.find(key);
+    if (it != m_metrics.end()) return it->second;
+    Metrics m;
     if (SetSize(size64) &&
-        FT_Load_Glyph(Face(m_face), FT_Get_Char_Index(Face(m_face), FT_ULong(c)), FT_LOAD_DEFAULT) == 0)
-        advance = float(Face(m_face)->glyph->advance.x) / 64.f;
-    m_advances[key] = advance;
-    return advance;
+        FT_Load_Glyph(Face(m_face), FT_Get_Char_Index(Face(m_face), FT_ULong(c)), FT_LOAD_DEFAULT) == 0) {
+        const FT_Glyph_Metrics& g = Face(m_face)->glyph->metrics;
+        m.advance = float(Face(m_face)->glyph->advance.x) / 64.f;
+        if (g.width > 0) {
+            m.inkLeft = float(g.horiBearingX) / 64.f;
+            m.inkRight = float(g.horiBearingX + g.width) / 64.f;
+        }
+    }
+    return m_metrics[key] = m;
+}
+
+float FontFace::GetAdvance(char32_t c, int size64) {
+    return GetMetrics(c, size64).advance;
+}
+
+void FontFace::GetInkSpan(char32_t c, int size64, float& left, float& right) {
+    const Metrics& m = GetMetrics(c, size64);
+    left = m.inkLeft;
+    right = m.inkRight;
 }
 
 const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas) {

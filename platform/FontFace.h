@@ -38,6 +38,8 @@ public:
     float GetLineHeight(int size64);
     // Pen advance of c, without touching GL.
     float GetAdvance(char32_t c, int size64);
+    // Where c's ink starts and ends, from the pen position (the start may be negative), without GL.
+    void GetInkSpan(char32_t c, int size64, float& left, float& right);
     // The glyph of c (outline 0: the fill; outline > 0: the fill grown by outline units), rasterised
     // into the atlas on first use. Null when the face cannot render it. Needs a current GL context.
     const GlyphInfo* GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas);
@@ -52,7 +54,11 @@ private:
     void* m_stroker = nullptr; // FT_Stroker
     int m_currentSize = 0;
     std::map<std::tuple<char32_t, int, int>, GlyphInfo> m_glyphs;
-    std::map<std::pair<char32_t, int>, float> m_advances;
+    struct Metrics {
+        float advance = 0, inkLeft = 0, inkRight = 0;
+    };
+    const Metrics& GetMetrics(char32_t c, int size64);
+    std::map<std::pair<char32_t, int>, Metrics> m_metrics;
 };
 
 } // namespace plat

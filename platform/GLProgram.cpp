@@ -61,6 +61,7 @@ bool GLProgram::InitWithSources(const char* vertexSource, const char* fragmentSo
     gl::DeleteProgram(m_program);
     m_program = program;
     m_projection = glGetUniformLocation(program, kUniformProjection);
+    m_projectionVersion = 0;
     SetUniform1i(GetUniformLocation(kUniformTexture0), 0);
     SetUniform1i(GetUniformLocation(kUniformTexture1), 1);
     return true;
@@ -83,7 +84,10 @@ void GLProgram::SetUniform1i(GLint location, int value) const {
 void GLProgram::SetUniformsForBuiltins() const {
     if (!m_program) return;
     Use();
-    if (m_projection >= 0) glUniformMatrix4fv(m_projection, 1, GL_FALSE, gl::GetProjection());
+    unsigned version = gl::GetProjectionVersion();
+    if (m_projection < 0 || version == m_projectionVersion) return;
+    glUniformMatrix4fv(m_projection, 1, GL_FALSE, gl::GetProjection());
+    m_projectionVersion = version;
 }
 
 } // namespace plat

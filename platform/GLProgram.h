@@ -40,12 +40,14 @@ public:
     GLint GetUniformLocation(const char* name) const;
     // Sets an int uniform of this program; makes it current first. A location of -1 is ignored.
     void SetUniform1i(GLint location, int value) const;
-    // Makes the program current and loads the current projection (plat::gl::GetProjection).
+    // Makes the program current and loads the current projection (plat::gl::GetProjection) when
+    // it changed since this program last loaded it.
     void SetUniformsForBuiltins() const;
 
 private:
     GLuint m_program = 0;
     GLint m_projection = -1;
+    mutable unsigned m_projectionVersion = 0; // the projection this program holds
     std::string m_name;
 };
 

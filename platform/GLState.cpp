@@ -22,13 +22,17 @@ struct State {
     unsigned attribs = 0;
     bool attribsKnown = false;
     bool customProjection = false;
+    float orthoWidth = 0, orthoHeight = 0; // design size the default projection was made for
     float projection[16] = {};
+    unsigned projectionVersion = 1;
     StateCallCounts counts;
 };
 
+// Plain data with constant initialisation: still valid while other statics are destroyed.
+State g_state;
+
 State& S() {
-    static State s;
-    return s;
+    return g_state;
 }
 
 void ActiveUnit(int unit) {
@@ -122,33 +126,48 @@ void EnableVertexAttribs(unsigned flags) {
 
 void InvalidateStateCache() {
     State& s = S();
-    StateCallCounts counts = s.counts;
-    bool custom = s.customProjection;
-    float projection[16];
-    std::memcpy(projection, s.projection, sizeof projection);
-    s = State{};
-    s.counts = counts;
-    s.customProjection = custom;
-    std::memcpy(s.projection, projection, sizeof projection);
+    s.blendSrc = s.blendDst = GL_NONE;
+    s.blendOn = -1;
+    for (GLuint& b : s.bound)
+        b = kUnknown;
+    s.activeUnit = -1;
+    s.program = kUnknown;
+    s.attribs = 0;
+    s.attribsKnown = false;
+    ++s.projectionVersion; // programs of a new context hold no projection yet
 }
 
 void SetProjection(const float matrix[16]) {
     State& s = S();
     std::memcpy(s.projection, matrix, sizeof s.projection);
     s.customProjection = true;
+    ++s.projectionVersion;
 }
 
 void ResetProjection() {
-    S().customProjection = false;
+    State& s = S();
+    s.customProjection = false;
+    s.orthoWidth = s.orthoHeight = 0;
+    ++s.projectionVersion;
 }
 
 const float* GetProjection() {
     State& s = S();
     if (!s.customProjection) {
         Size design = Director::Get().GetDesignSize();
-        MakeOrthographic(design.width, design.height, s.projection);
+        if (design.width != s.orthoWidth || design.height != s.orthoHeight) {
+            MakeOrthographic(design.width, design.height, s.projection);
+            s.orthoWidth = design.width;
+            s.orthoHeight = design.height;
+            ++s.projectionVersion;
+        }
     }
     return s.projection;
+}
+
+unsigned GetProjectionVersion() {
+    GetProjection();
+    return S().projectionVersion;
 }
 
 void MakeOrthographic(float width, float height, float out[16]) {

@@ -41,6 +41,9 @@ void InvalidateStateCache();
 void SetProjection(const float matrix[16]);
 void ResetProjection();
 const float* GetProjection();
+// Changes whenever the projection (or the context, through InvalidateStateCache) changes, so
+// programs load it again only then.
+unsigned GetProjectionVersion();
 // An orthographic projection of (0, 0)..(width, height), depth -1024..1024, into out.
 void MakeOrthographic(float width, float height, float out[16]);
 

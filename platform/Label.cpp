@@ -211,7 +211,8 @@ void Label::Layout() {
     if (wrap <= 0) wrap = std::numeric_limits<float>::infinity();
 
     Line line;
-    int breakAt = -1; // glyph index where the line may be cut (first glyph of the next line)
+    int breakAt = -1;                  // glyph index where the line may be cut (first glyph of the next line)
+    float lineLeft = 0, lineRight = 0; // the current line's extent from its pen start
     auto finish = [&](Line& l) {
         while (!l.glyphs.empty() && IsSpace(l.glyphs.back().c))
             l.glyphs.pop_back();
@@ -230,6 +231,7 @@ void Label::Layout() {
         if (c == '\n') {
             finish(line);
             breakAt = -1;
+            lineLeft = lineRight = 0;
             continue;
         }
         if (c == '\r') continue;
@@ -243,7 +245,11 @@ void Label::Layout() {
         float x = line.glyphs.empty()
                       ? 0
                       : line.glyphs.back().x + line.glyphs.back().face->GetAdvance(line.glyphs.back().c, size64);
-        if (!IsSpace(c) && !line.glyphs.empty() && x + face->GetAdvance(c, size64) > wrap) {
+        float inkLeft = 0, inkRight = 0;
+        face->GetInkSpan(c, size64, inkLeft, inkRight);
+        float right = std::max({lineRight, x + face->GetAdvance(c, size64), inkRight > inkLeft ? x + inkRight : 0.f});
+        float left = std::min(lineLeft, x + inkLeft);
+        if (!IsSpace(c) && !line.glyphs.empty() && right - left > wrap) {
             // Cut at the last break, or before this character when the word alone is too long.
             size_t cut = breakAt > 0 ? size_t(breakAt) : line.glyphs.size();
             std::vector<Placed> rest(line.glyphs.begin() + long(cut), line.glyphs.end());
@@ -251,8 +257,16 @@ void Label::Layout() {
             finish(line);
             for (const Placed& p : rest)
                 place(line, p.c, p.face);
+            Measure(line);
+            lineLeft = -line.offset;
+            lineRight = line.width - line.offset;
             breakAt = 0;
+            x = line.glyphs.empty()
+                    ? 0
+                    : line.glyphs.back().x + line.glyphs.back().face->GetAdvance(line.glyphs.back().c, size64);
         }
+        lineLeft = std::min(lineLeft, x + inkLeft);
+        lineRight = std::max({lineRight, x + face->GetAdvance(c, size64), inkRight > inkLeft ? x + inkRight : 0.f});
         if (BreaksAnywhere(c) && !line.glyphs.empty()) breakAt = int(line.glyphs.size());
         place(line, c, face);
         if (IsSpace(c) || BreaksAnywhere(c)) breakAt = int(line.glyphs.size());
@@ -268,6 +282,19 @@ void Label::Layout() {
     float outline = float(m_outlineSize);
     m_contentSize.width = m_dimensions.x > 0 ? m_dimensions.x : textWidth + 2 * outline;
     m_contentSize.height = m_dimensions.y > 0 ? m_dimensions.y : std::max(0.f, textHeight) + 2 * outline;
+}
+
+void Label::Measure(Line& line) const {
+    const int size64 = Size64();
+    float minX = 0, maxX = 0;
+    for (const Placed& p : line.glyphs) {
+        float left = 0, right = 0;
+        p.face->GetInkSpan(p.c, size64, left, right);
+        minX = std::min(minX, p.x + left);
+        maxX = std::max({maxX, p.x + p.face->GetAdvance(p.c, size64), right > left ? p.x + right : 0.f});
+    }
+    line.offset = -minX;
+    line.width = maxX - minX;
 }
 
 void Label::Draw() {
@@ -306,7 +333,7 @@ void Label::Draw() {
             for (const Placed& p : l.glyphs) {
                 const GlyphInfo* g = p.face->GetGlyph(p.c, size64, glyphOutline, atlas);
                 if (!g || g->page < 0) continue;
-                float gx = ox + (left + p.x + float(g->bearingX)) * m_scale.x + offset.x;
+                float gx = ox + (left + l.offset + p.x + float(g->bearingX)) * m_scale.x + offset.x;
                 float gy = oy + (base + float(g->bearingY)) * m_scale.y + offset.y;
                 if (snap) {
                     gx = std::round(gx);

@@ -106,8 +106,11 @@ private:
     };
     struct Line {
         std::vector<Placed> glyphs;
-        float width = 0;
+        float width = 0;  // from the leftmost ink (or pen start) to the last advance or ink end
+        float offset = 0; // pen start from the line's left edge (ink that reaches left of the pen)
     };
+    // Width and offset of a line from its glyphs' advances and ink.
+    void Measure(Line& line) const;
     void Layout();
     int Size64() const;
     void MarkDirty() { m_dirty = true; }

@@ -5,6 +5,7 @@
 #include "platform/GLState.h"
 #include "platform/Texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace plat::draw {
@@ -17,10 +18,19 @@ void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     GLProgram* program = GLProgramCache::Get().GetProgram(kProgramPositionColor);
     if (!program) return;
     program->SetUniformsForBuiltins();
-    std::vector<Color4F> colors(size_t(count), color);
+    // Shapes here are small; a long polygon gets a heap array.
+    Color4F local[16];
+    std::vector<Color4F> heap;
+    Color4F* colors = local;
+    if (count > 16) {
+        heap.assign(size_t(count), color);
+        colors = heap.data();
+    } else {
+        std::fill(local, local + count, color);
+    }
     gl::EnableVertexAttribs(gl::kVertexAttribFlagPosition | gl::kVertexAttribFlagColor);
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
-    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors.data());
+    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors);
     glDrawArrays(mode, 0, count);
 }
 

@@ -33,6 +33,7 @@ GLuint NewTexture() {
 } // namespace
 
 TexturePixelFormat Texture::s_defaultFormat = TexturePixelFormat::Auto;
+bool Texture::s_compressedUpload = true;
 
 Texture* Texture::CreateWithRGBA(const unsigned char* rgba, int width, int height, bool premultiplied) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -58,7 +59,7 @@ Texture* Texture::CreateWithImage(const Image& image) {
     t->m_width = image.GetWidth();
     t->m_height = image.GetHeight();
     t->m_etc1 = true;
-    if (HasETC1Upload()) {
+    if (s_compressedUpload && HasETC1Upload()) {
         while (glGetError() != GL_NO_ERROR) {
         }
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, kETC1Format, t->m_width, t->m_height, 0,

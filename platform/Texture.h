@@ -22,6 +22,9 @@ public:
     // GL_OES_compressed_ETC1_RGB8_texture, else decoded in software. Null for an empty image.
     static Texture* CreateWithImage(const Image& image);
 
+    // Off: ETC1 is always decoded in software (tests compare both paths). On by default.
+    static void SetCompressedUploadEnabled(bool on) { s_compressedUpload = on; }
+
     static void SetDefaultPixelFormat(TexturePixelFormat format) { s_defaultFormat = format; }
     static TexturePixelFormat GetDefaultPixelFormat() { return s_defaultFormat; }
 
@@ -61,6 +64,7 @@ private:
     Texture& operator=(const Texture&) = delete;
 
     static TexturePixelFormat s_defaultFormat;
+    static bool s_compressedUpload;
     GLuint m_name = 0;
     int m_width = 0, m_height = 0;
     int m_refCount = 1;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <optional>
 
 namespace constants {
 namespace {
@@ -35,10 +34,24 @@ std::string WithTrailingSlash(std::string root) {
     return root;
 }
 
+std::string Normalise(Setting which, std::string value) {
+    return which == Setting::ServerRoot ? WithTrailingSlash(std::move(value)) : value;
+}
+
+// Every setting is read at once on first use (a function-local static, so a first read from any thread is safe).
 struct Store {
-    std::array<std::optional<std::string>, kSettingCount> values;
+    std::array<std::string, kSettingCount> values;
     std::array<std::string, kGameServiceIdCount> serviceIds;
-    bool serviceIdsSet = false;
+
+    Store() {
+        for (int i = 0; i < kSettingCount; ++i) {
+            const char* env = std::getenv(kInfo[i].env);
+            values[i] = Normalise(static_cast<Setting>(i), env && *env ? env : kInfo[i].fallback);
+        }
+        // Placeholder ids until the game-services configuration provides real ones.
+        for (int i = 0; i < kGameServiceIdCount; ++i)
+            serviceIds[i] = "game_service_id_" + std::to_string(i);
+    }
 };
 
 Store& GetStore() {
@@ -46,20 +59,10 @@ Store& GetStore() {
     return store;
 }
 
-std::string Normalise(Setting which, std::string value) {
-    return which == Setting::ServerRoot ? WithTrailingSlash(std::move(value)) : value;
-}
-
 } // namespace
 
 const std::string& GetSetting(Setting which) {
-    auto& slot = GetStore().values[static_cast<int>(which)];
-    if (!slot) {
-        const SettingInfo& info = kInfo[static_cast<int>(which)];
-        const char* env = std::getenv(info.env);
-        slot = Normalise(which, env && *env ? env : info.fallback);
-    }
-    return *slot;
+    return GetStore().values[static_cast<int>(which)];
 }
 
 void SetSetting(Setting which, const std::string& value) {
@@ -72,21 +75,12 @@ void ResetConstantSettings() {
 
 const std::string& GetGameServiceId(int index) {
     static const std::string empty;
-    Store& store = GetStore();
     if (index < 0 || index >= kGameServiceIdCount) return empty;
-    if (!store.serviceIdsSet) {
-        // Placeholder ids until the services configuration provides real ones.
-        for (int i = 0; i < kGameServiceIdCount; ++i)
-            store.serviceIds[i] = "game_service_id_" + std::to_string(i);
-        store.serviceIdsSet = true;
-    }
-    return store.serviceIds[index];
+    return GetStore().serviceIds[index];
 }
 
 void SetGameServiceId(int index, const std::string& id) {
-    if (index < 0 || index >= kGameServiceIdCount) return;
-    GetGameServiceId(0);
-    GetStore().serviceIds[index] = id;
+    if (index >= 0 && index < kGameServiceIdCount) GetStore().serviceIds[index] = id;
 }
 
 } // namespace constants

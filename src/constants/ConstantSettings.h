@@ -1,7 +1,8 @@
 // Settings behind the shared texts: the server root, the store link, the web links and the game-services ids.
-// Each reads an environment variable on first use (GAME_SERVER_ROOT, GAME_STORE_LINK, GAME_URL_BLOG,
-// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY) and falls back to the built-in default;
-// a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every override.
+// All are read from the environment on first use (GAME_SERVER_ROOT, GAME_STORE_LINK, GAME_URL_BLOG,
+// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY), each falling back to its built-in default;
+// a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every override and reads the
+// environment again.
 #pragma once
 
 #include <string>

@@ -113,7 +113,7 @@ inline constexpr PVRTVec2 c_vPackAmounts02[kPackCount + 2] = {
     {2000, 0}, {2000, 0}, {0, 0}, {3000, 0}, {3000, 0}, {0, 0}, {7000, 0}, {5000, 0}, {0, 0},  {0, 0},    {0, 0},
     {5000, 0}, {7000, 0}, {0, 0}, {0, 0},    {0, 0},    {0, 0}, {0, 0},    {0, 0},    {0, 30}, {0, 0}};
 
-// 6. Parts, boxes and special objects. Part rows are picked by type number - 1000.
+// 6. Parts, boxes and special objects. A part object takes the row of its type number - 1000.
 inline constexpr int kPartParamsCount = 35;
 inline constexpr PVRTVec4 c_vPartParams[kPartParamsCount] = {
     {2, 5, 1, 1},          {2.2f, 10, 1, 1},      {2.4f, 15, 1, 1},    {2.6f, 20, 1, 1},     {2.8f, 25, 1, 1},

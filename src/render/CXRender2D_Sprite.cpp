@@ -5,6 +5,7 @@
 #include "render/CXGeometry.h"
 #include "render/CXSprite.h"
 #include "render/CXTransform.h"
+#include "render/QuadMath.h"
 #include "render/VXSPRITE.h"
 #include "render/XRenderDESC.h"
 
@@ -16,7 +17,10 @@
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+using quad::kDegToRad;
+using quad::Rotate;
+using quad::SquashX;
+using quad::SquashY;
 
 // Out-of-range motions go to the debug message hook, which shows nothing; the log keeps a trace.
 void MessageBoxEXC(const char* text) {
@@ -225,26 +229,6 @@ ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
     if (k.part && k.part->iBlend) k.blend = k.part->iBlend, k.color = k.part->vColor;
     k.color = CXRender2D::GetBlendColor(k.blend, k.color, alpha);
     return k;
-}
-
-void Rotate(tpoint& q, float degrees, float cx, float cy) {
-    const float a = degrees * kDegToRad;
-    const float c = std::cos(a), s = std::sin(a);
-    for (tvertex& v : q.v) {
-        const float px = v.x - cx, py = v.y - cy;
-        v.x = cx + px * c - py * s;
-        v.y = cy + px * s + py * c;
-    }
-}
-
-void SquashY(tpoint& q, float cosine, float cy) {
-    for (tvertex& v : q.v)
-        v.y = cy + cosine * (v.y - cy);
-}
-
-void SquashX(tpoint& q, float cosine, float cx) {
-    for (tvertex& v : q.v)
-        v.x = cx + cosine * (v.x - cx);
 }
 
 // Steps 8-16 of a module: the quad in game coordinates.

@@ -5,6 +5,7 @@
 #include "render/CXSpriteEngine.h"
 #include "render/CXSurface.h"
 #include "render/MyBitmap.h"
+#include "render/QuadMath.h"
 #include "render/XRenderDESC.h"
 
 #include "platform/GLState.h"
@@ -13,22 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-void RotateCorners(tpoint& q, float degrees, float cx, float cy) {
-    const float a = degrees * kDegToRad;
-    const float c = std::cos(a), s = std::sin(a);
-    for (tvertex& v : q.v) {
-        const float px = v.x - cx, py = v.y - cy;
-        v.x = cx + px * c - py * s;
-        v.y = cy + px * s + py * c;
-    }
-}
-
-} // namespace
 
 PVRTVec4 CXRender2D::GetBlendColor(int mode, PVRTVec4 color, float alpha) {
     if (mode == 0) return {1, 1, 1, 1};
@@ -100,12 +85,8 @@ void CXRender2D::DrawSprite(float x, float y, float w, float h, float srcX, floa
     local.vColor = GetBlendColor(local.iBlend, desc->vColor, desc->fAlpha);
 
     const float cx = x + w / 2, cy = y + h / 2;
-    if (rot.z != 0) RotateCorners(q, rot.z, cx, cy);
-    if (rot.x != 0) {
-        const float c = std::cos(rot.x * kDegToRad);
-        for (tvertex& v : q.v)
-            v.y = cy + c * (v.y - cy);
-    }
+    if (rot.z != 0) quad::Rotate(q, rot.z, cx, cy);
+    if (rot.x != 0) quad::SquashY(q, std::cos(rot.x * quad::kDegToRad), cy);
     if (desc->bProjection)
         for (tvertex& v : q.v) {
             v.x = CXGeometry::PROJ_X(v.x, desc->fProjectionZ);

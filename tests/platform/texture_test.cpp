@@ -130,7 +130,7 @@ TEST_F(TextureTest, Etc1WithoutAlphaTextureDrawsNothing) {
     EXPECT_EQ(At(40, 40), (Pixel{0, 0, 0, 255}));
 }
 
-// The software decoder must agree texel for texel with the GL's own ETC1 decoder.
+// The software decoder (and its upload) must agree texel for texel with the GL's own ETC1 decoder.
 TEST_F(TextureTest, SoftwareEtc1DecodeMatchesTheGl) {
     srand(7);
     std::vector<unsigned char> rgb(32 * 16 * 3);
@@ -139,32 +139,43 @@ TEST_F(TextureTest, SoftwareEtc1DecodeMatchesTheGl) {
     std::vector<unsigned char> pkm = formats::MakePKM(rgb.data(), 32, 16);
     plat::Image image;
     ASSERT_TRUE(image.InitWithData(pkm.data(), pkm.size(), "noise.pkm"));
-    Texture* t = Texture::CreateWithImage(image);
-    ASSERT_NE(t, nullptr);
-    if (!t->IsCompressedUpload()) {
-        t->Release();
-        GTEST_SKIP() << "this GL has no ETC1 upload";
-    }
-    std::vector<unsigned char> soft = plat::Image::DecodeETC1(image.GetData().data(), 32, 16);
     // A white alpha texture lets the ETC1 program show the colour unchanged.
     std::vector<unsigned char> white(32 * 16 * 4, 255);
-    Texture* a = Texture::CreateWithRGBA(white.data(), 32, 16, true);
-    t->SetAlphaTexture(a);
-    a->Release();
-    t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
-    t->SetFilter(plat::TextureFilter::Nearest);
-    Clear(0, 0, 0);
-    plat::gl::BlendFunc(GL_ONE, GL_ZERO);
-    DrawWholeTexture(t, 0, 640 - 16, 32, 640); // top left, one pixel per texel
-    int mismatches = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            Pixel p = m_gl.Pixel(x, y);
-            for (int c = 0; c < 3; ++c)
-                mismatches += p[size_t(c)] != soft[size_t((y * 32 + x) * 3 + c)];
-        }
-    EXPECT_EQ(mismatches, 0);
-    t->Release();
+    Texture* alpha = Texture::CreateWithRGBA(white.data(), 32, 16, true);
+    auto drawn = [&](bool compressed) {
+        Texture::SetCompressedUploadEnabled(compressed);
+        Texture* t = Texture::CreateWithImage(image);
+        Texture::SetCompressedUploadEnabled(true);
+        EXPECT_EQ(t->IsCompressedUpload(), compressed);
+        t->SetAlphaTexture(alpha);
+        t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
+        t->SetFilter(plat::TextureFilter::Nearest);
+        Clear(0, 0, 0);
+        plat::gl::BlendFunc(GL_ONE, GL_ZERO);
+        DrawWholeTexture(t, 0, 640 - 16, 32, 640); // top left, one pixel per texel
+        t->Release();
+        std::vector<unsigned char> out;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x) {
+                Pixel p = m_gl.Pixel(x, y);
+                out.insert(out.end(), p.begin(), p.begin() + 3);
+            }
+        return out;
+    };
+    std::vector<unsigned char> soft = plat::Image::DecodeETC1(image.GetData().data(), 32, 16);
+    EXPECT_EQ(drawn(false), soft);
+    Texture* probe = Texture::CreateWithImage(image);
+    bool offered = probe->IsCompressedUpload();
+    probe->Release();
+    if (offered) {
+        EXPECT_EQ(drawn(true), soft);
+    }
+    alpha->Release();
+    // The encoder keeps noise recognisable (the fixtures rely on it for flat areas only).
+    int far = 0;
+    for (size_t i = 0; i < rgb.size(); ++i)
+        far += std::abs(int(rgb[i]) - int(soft[i])) > 100;
+    EXPECT_LT(far, int(rgb.size() / 10));
 }
 
 TEST(Etc1DecodeTest, HandMadeBlocks) {

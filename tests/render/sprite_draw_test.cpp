@@ -2,6 +2,7 @@
 #include "DrawFixture.h"
 
 #include "render/CXDraw2D.h"
+#include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
@@ -66,6 +67,39 @@ TEST_F(DrawTest, TwoModulesLandWithScaleAndMirror) {
     CXRender2D::DrawSpriteSDF(sprite, {100, 200, 0}, {}, {10, 10, 1}, &desc);
     EXPECT_EQ(At(101, 201), kRed);
     EXPECT_EQ(At(121, 201), kBlue);
+}
+
+TEST_F(DrawTest, RotationSkewAndProjectionMoveTheCorners) {
+    VXSPRITE* sprite = MakeSprite(TwoModules(), MakeBitmap(RedBlue(), 4, 2));
+    XRenderDESC desc;
+    // The caller's 90 degrees turn the frame clockwise about the sprite origin: red (0..20, 0..20)
+    // goes to (-20..0, 0..20), blue (20..40) below it to (-20..0, 20..40).
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {300, 200, 0}, {0, 0, 90}, {10, 10, 1}, &desc);
+    EXPECT_EQ(At(290, 210), kRed);
+    EXPECT_EQ(At(290, 230), kBlue);
+    EXPECT_EQ(At(310, 210), kBlack);
+
+    // Module skew: the top edge moves right by sx x skew, the bottom edge stays.
+    sprite->pMotion[0].pFrame[0].pModule[0].iSkew = 1;
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {300, 200, 0}, {}, {10, 10, 1}, &desc);
+    EXPECT_EQ(At(301, 218), kRed);
+    EXPECT_EQ(At(301, 201), kBlack);
+    EXPECT_EQ(At(315, 201), kRed); // blue, drawn later, covers 320 on
+    sprite->pMotion[0].pFrame[0].pModule[0].iSkew = 0;
+
+    // Projection at twice the axis depth halves distances to the axis point (568, -60).
+    CXGeometry::Reset();
+    desc.bProjection = 1;
+    desc.fProjectionZ = 2 * CXGeometry::PROJ_AXIS_Z;
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {768, 540, 0}, {}, {10, 10, 1}, &desc);
+    // Red (768..788, 540..560) lands at (668..678, 240..250).
+    EXPECT_EQ(At(670, 242), kRed);
+    EXPECT_EQ(At(676, 248), kRed);
+    EXPECT_EQ(At(770, 545), kBlack);
+    CXGeometry::ResetAll();
 }
 
 TEST_F(DrawTest, ScalePercentWidensAndPartScaleStaysCentred) {

@@ -1,0 +1,150 @@
+#include "RenderFixture.h"
+
+#include "platform/Director.h"
+#include "platform/GLProgram.h"
+#include "platform/GLState.h"
+#include "platform/Primitives.h"
+#include "platform/Texture.h"
+
+#include <GLES2/gl2.h>
+
+using namespace render_test;
+namespace gl = plat::gl;
+
+class GLStateTest : public RenderTest {};
+
+// Grey 100 under a source of (200, 0, 0) at alpha 0.5, as the colour program hands it to the blender.
+TEST_F(GLStateTest, BlendFactorsGiveTheExpectedPixels) {
+    struct Case {
+        GLenum src, dst;
+        Pixel expected; // r, g, b
+    } cases[] = {
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, {250, 50, 50, 0}},       // premultiplied over
+        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, {150, 50, 50, 0}}, // straight alpha over
+        {GL_SRC_ALPHA, GL_ONE, {200, 100, 100, 0}},               // additive
+        {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, {50, 50, 50, 0}},       // darken by alpha
+        {GL_ONE, GL_ZERO, {200, 0, 0, 0}},                        // blending off
+    };
+    for (const Case& c : cases) {
+        Clear(100, 100, 100);
+        gl::BlendFunc(c.src, c.dst);
+        plat::draw::DrawSolidRect({10, 10}, {50, 50}, {200 / 255.f, 0, 0, 0.5f});
+        Pixel p = At(30, 30);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p[size_t(k)], c.expected[size_t(k)], 1)
+                << "factors " << c.src << "," << c.dst << " channel " << k;
+    }
+}
+
+TEST_F(GLStateTest, RedundantCallsAreSkipped) {
+    gl::ResetStateCallCounts();
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(gl::GetStateCallCounts().blendFunc, 2);
+    GLint src = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    EXPECT_EQ(src, GL_ONE);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+
+    GLuint names[2];
+    glGenTextures(2, names);
+    gl::BindTexture2DN(0, names[0]);
+    gl::BindTexture2DN(0, names[0]);
+    gl::BindTexture2DN(1, names[1]);
+    gl::BindTexture2DN(1, names[1]);
+    gl::BindTexture2D(names[0]); // unit 0 already has it
+    EXPECT_EQ(gl::GetStateCallCounts().bindTexture, 2);
+    GLint bound = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(GLuint(bound), names[0]);
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(GLuint(bound), names[1]);
+    gl::InvalidateStateCache(); // the raw calls above moved the active unit
+
+    gl::ResetStateCallCounts();
+    gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+    int first = gl::GetStateCallCounts().vertexAttribArray;
+    gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+    EXPECT_EQ(gl::GetStateCallCounts().vertexAttribArray, first);
+    gl::EnableVertexAttribs(gl::kVertexAttribFlagPosition | gl::kVertexAttribFlagColor);
+    EXPECT_EQ(gl::GetStateCallCounts().vertexAttribArray, first + 1);
+    GLint on = 1;
+    glGetVertexAttribiv(plat::kAttribTexCoord, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &on);
+    EXPECT_EQ(on, 0);
+    glGetVertexAttribiv(plat::kAttribColor, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &on);
+    EXPECT_EQ(on, 1);
+    glDeleteTextures(2, names);
+}
+
+// A deleted texture's GL name may come back for a new texture; binding it must not be skipped.
+TEST_F(GLStateTest, DeletedTextureNameIsBoundAgainWhenReused) {
+    std::vector<unsigned char> red(4 * 4, 0), green(4 * 4, 0);
+    for (int i = 0; i < 4; ++i)
+        red[size_t(i) * 4] = 255, red[size_t(i) * 4 + 3] = 255;
+    for (int i = 0; i < 4; ++i)
+        green[size_t(i) * 4 + 1] = 255, green[size_t(i) * 4 + 3] = 255;
+    plat::Texture* a = plat::Texture::CreateWithRGBA(red.data(), 2, 2, true);
+    GLuint name = a->GetName();
+    gl::BindTexture2D(name);
+    a->Release();
+    plat::Texture* b = plat::Texture::CreateWithRGBA(green.data(), 2, 2, true);
+    gl::BindTexture2D(b->GetName());
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(GLuint(bound), b->GetName());
+    b->Release();
+}
+
+TEST_F(GLStateTest, ProjectionIsTheDesignScreenWithYUp) {
+    float m[16];
+    gl::MakeOrthographic(1136, 640, m);
+    // (0, 0) to clip (-1, -1), (1136, 640) to (1, 1).
+    EXPECT_FLOAT_EQ(m[0] * 0 + m[12], -1);
+    EXPECT_FLOAT_EQ(m[0] * 1136 + m[12], 1);
+    EXPECT_FLOAT_EQ(m[5] * 640 + m[13], 1);
+    const float* current = gl::GetProjection();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(current[i], m[i]);
+}
+
+class PrimitivesTest : public RenderTest {};
+
+TEST_F(PrimitivesTest, ShapesCoverTheirDesignRectangles) {
+    Clear(0, 0, 0);
+    gl::BlendResetToDefault();
+    plat::draw::DrawSolidRect({0, 600}, {1136, 640}, {1, 0, 0, 1}); // the top 40 units
+    EXPECT_EQ(At(0, 639)[0], 255);
+    EXPECT_EQ(At(1135, 600)[0], 255);
+    EXPECT_EQ(At(500, 599)[0], 0);
+
+    plat::draw::DrawLine({100, 300.5f}, {200, 300.5f}, {0, 1, 0, 1});
+    EXPECT_EQ(At(150, 300)[1], 255);
+    EXPECT_EQ(At(150, 302)[1], 0);
+    EXPECT_EQ(At(250, 300)[1], 0);
+
+    plat::draw::SetPointSize(1);
+    plat::draw::DrawPoint({400.5f, 100.5f}, {0, 0, 1, 1});
+    EXPECT_EQ(At(400, 100)[2], 255);
+    EXPECT_EQ(At(401, 100)[2], 0);
+    EXPECT_EQ(At(400, 101)[2], 0);
+
+    // A right triangle: the corner side is filled, the far side of the diagonal is not.
+    const plat::Vec2 tri[] = {{600, 100}, {700, 100}, {600, 200}};
+    plat::draw::DrawSolidPoly(tri, 3, {1, 1, 0, 1});
+    EXPECT_EQ(At(610, 110), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(At(690, 190)[0], 0);
+    plat::draw::DrawSolidPoly(tri, 2, {1, 1, 1, 1}); // too few points: nothing
+    EXPECT_EQ(At(690, 190)[0], 0);
+}
+
+TEST_F(PrimitivesTest, HalfBlackOverTheScreenDimsByHalf) {
+    Clear(200, 200, 200);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    plat::draw::DrawSolidRect({0, 0}, {1136, 640}, {0, 0, 0, 0.5f});
+    EXPECT_NEAR(At(0, 0)[0], 100, 1);
+    EXPECT_NEAR(At(1135, 639)[1], 100, 1);
+}
