@@ -300,12 +300,20 @@ std::string MakerPath() {
     return (build / "tools" / "package" / "make_package").string();
 }
 
-TEST(DemoPackageMaker, TwoRunsGiveIdenticalFiles) {
+TEST(DemoPackageMaker, TwoRunsGiveIdenticalFilesAndDropWhatAFormerRunListed) {
     std::string maker = MakerPath();
     ASSERT_TRUE(fs::exists(maker)) << maker;
     testing_support::TempDir a, b;
+    // The second folder holds a former package: a texture its manifest listed, which this run no
+    // longer makes, and a file of someone else's.
+    b.Write("pkg/manifest.txt", std::string("texture gone 16 16 gone.pkm\n"));
+    b.Write("pkg/gone.pkm", std::string("PKM 10"));
+    b.Write("pkg/notes.md", std::string("mine"));
     ASSERT_EQ(std::system((maker + " " + a.Path() + "/pkg > /dev/null").c_str()), 0);
     ASSERT_EQ(std::system((maker + " " + b.Path() + "/pkg > /dev/null").c_str()), 0);
+    EXPECT_FALSE(fs::exists(b.File("pkg/gone.pkm")));
+    EXPECT_TRUE(fs::exists(b.File("pkg/notes.md")));
+    fs::remove(b.File("pkg/notes.md"));
     std::map<std::string, std::string> first = ReadTree(a.Path() + "/pkg");
     std::map<std::string, std::string> second = ReadTree(b.Path() + "/pkg");
     ASSERT_GT(first.size(), 1000u);

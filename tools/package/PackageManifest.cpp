@@ -21,31 +21,37 @@ struct SpriteFamily {
     bool bCompressed;
 };
 
-// Hero and enemy sheets: "player%02d" with the type up to 105, "enemy%02d" with type - 105 for
-// types 106..723; shots, boxes, items and bases by their loader's n + 1; particle sheets; the
-// background sets 1..11 with pictures 1..5 are below.
 constexpr SpriteFamily c_SpriteFamilies[] = {
-    {"player%02d", 1, 105, EArt::Unit, "P", true},       {"enemy%02d", 1, 620, EArt::Unit, "E", true},
-    {"shoot%02d", 1, 40, EArt::Shot, "S", false},        {"item%02d", 1, 60, EArt::Item, "I", true},
-    {"box%02d", 1, 160, EArt::Box, "X", true},           {"base%02d", 1, 60, EArt::Base, "B", true},
-    {"fx_particle%02d", 1, 40, EArt::Effect, "F", true}, {"ui_battle%02d", 1, 40, EArt::Ui, "U", false},
-    {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},        {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true},
-    {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},         {"ui_body%02d", 1, 4, EArt::Ui, "BO", true},
-    {"ui_mechanic%02d", 1, 2, EArt::Ui, "MU", true},     {"ui_base%02d", 1, 2, EArt::Ui, "BU", true},
-    {"ui_logo%02d", 1, 1, EArt::Ui, "LO", true},         {"mechanic%02d", 1, 10, EArt::Ui, "M", true},
+    {"player%02d", 1, 105, EArt::Unit, "P", true},       // unit types up to 105
+    {"enemy%02d", 1, 620, EArt::Unit, "E", true},        // unit types 106..723 as type - 105
+    {"shoot%02d", 1, 40, EArt::Shot, "S", false},        // shot loader n + 1, scene banks 10..12
+    {"item%02d", 1, 60, EArt::Item, "I", true},          // item loader n + 1
+    {"box%02d", 1, 160, EArt::Box, "X", true},           // box types 440.. as n + 1
+    {"base%02d", 1, 60, EArt::Base, "B", true},          // base types 541.. as n + 1
+    {"fx_particle%02d", 1, 64, EArt::Effect, "F", true}, // particle sheets, effect ids 621.. as n - 620
+    {"ui_battle%02d", 1, 40, EArt::Ui, "U", false},      // the UI host's and the scene's battle sheets
+    {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},
+    {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true}, // story and map scenes
+    {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},
+    {"ui_body%02d", 1, 4, EArt::Ui, "BO", true},
+    {"ui_mechanic%02d", 1, 2, EArt::Ui, "MU", true},
+    {"ui_base%02d", 1, 2, EArt::Ui, "BU", true},
+    {"ui_logo%02d", 1, 1, EArt::Ui, "LO", true},  // a slot nothing fills; present all the same
+    {"mechanic%02d", 1, 10, EArt::Ui, "M", true}, // mechanic positions + 1
 };
 
 // Sheets named with two numbers: pattern, first numbers, second numbers.
 struct SubSheetFamily {
     const char* pattern;
     int firstA, lastA, firstB, lastB;
+    EArt art;
     const char* label;
 };
 
 constexpr SubSheetFamily c_SubSheets[] = {
-    {"ui_battle%02d_%02d", 1, 12, 1, 8, "U"},
-    {"ui_shop%02d_%02d", 9, 9, 1, 2, "SH"},
-    {"ui_scene%02d_%02d", 1, 5, 1, 2, "SC"},
+    {"ui_battle%02d_%02d", 1, 12, 1, 8, EArt::Ui, "U"},      {"ui_battle%02d_%02d", 35, 35, 1, 8, EArt::Ui, "U"},
+    {"ui_shop%02d_%02d", 9, 9, 1, 2, EArt::Ui, "SH"},        {"ui_scene%02d_%02d", 1, 5, 1, 2, EArt::Ui, "SC"},
+    {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
 
 std::vector<TextEntry> MakeTexts() {
@@ -82,7 +88,7 @@ Manifest MakeManifest() {
     for (const SubSheetFamily& f : c_SubSheets)
         for (int a = f.firstA; a <= f.lastA; ++a)
             for (int b = f.firstB; b <= f.lastB; ++b)
-                m.sprites.push_back({Format(f.pattern, a, b), EArt::Ui, Format("%d-%d", a, b).insert(0, f.label),
+                m.sprites.push_back({Format(f.pattern, a, b), f.art, Format("%d-%d", a, b).insert(0, f.label),
                                      a * 10 + b, ETexture::Png, true});
     // Background sets 1..11 (set 11 is the wave mode's), pictures 1..5.
     for (int set = 1; set <= 11; ++set)
@@ -95,15 +101,14 @@ Manifest MakeManifest() {
     // heroes 38..41 that wear enemy sheets 27..30, and the carrier's two variants of sheet 86.
     for (int hero = 1; hero <= 62; ++hero)
         for (int c = 2; c <= 4; ++c)
-            m.sprites.push_back({Format("player%02d_%02d", hero, c), EArt::Unit, Format("P%d-%d", hero, c),
-                                 hero + c, ETexture::Png, true});
+            m.sprites.push_back({Format("player%02d_%02d", hero, c), EArt::Unit, Format("P%d-%d", hero, c), hero + c,
+                                 ETexture::Png, true});
     for (int e = 27; e <= 30; ++e)
         for (int c = 2; c <= 4; ++c)
-            m.sprites.push_back({Format("enemy%02d_%02d", e, c), EArt::Unit, Format("E%d-%d", e, c), e + c,
-                                 ETexture::Png, true});
+            m.sprites.push_back(
+                {Format("enemy%02d_%02d", e, c), EArt::Unit, Format("E%d-%d", e, c), e + c, ETexture::Png, true});
     for (int v = 1; v <= 2; ++v)
-        m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png,
-                             true});
+        m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png, true});
     // A few small textures in ETC1 ("_a.pkm" alpha), so that path is used: the item loaded at every
     // battle start and the scene's three shot banks.
     for (SpriteEntry& s : m.sprites)

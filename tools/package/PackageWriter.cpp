@@ -24,7 +24,7 @@ void PackageWriter::Write(const std::string& name, const std::string& bytes) {
         if (in) {
             std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (old == bytes) {
-                ++m_count;
+                m_written.insert(name);
                 return;
             }
         }
@@ -35,7 +35,7 @@ void PackageWriter::Write(const std::string& name, const std::string& bytes) {
         m_error = "cannot write " + p.string();
         return;
     }
-    ++m_count;
+    m_written.insert(name);
 }
 
 void PackageWriter::Write(const std::string& name, const std::vector<unsigned char>& bytes) {
@@ -49,6 +49,14 @@ void PackageWriter::Copy(const std::string& name, const std::string& sourcePath)
         return;
     }
     Write(name, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+void PackageWriter::RemoveUnwritten(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (m_written.count(name) || name.find("..") != std::string::npos) continue;
+        std::error_code ec;
+        fs::remove(fs::path(m_root) / name, ec);
+    }
 }
 
 } // namespace demo

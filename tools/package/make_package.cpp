@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -50,11 +52,22 @@ std::string TextureFile(const std::string& name, demo::ETexture form) {
     return name + (form == demo::ETexture::Pkm ? ".pkm" : ".png");
 }
 
+// Words of a manifest line; empty words are left out.
 std::string Join(std::initializer_list<std::string> words) {
     std::string line;
     for (const std::string& w : words)
-        line += (line.empty() ? "" : " ") + w;
+        if (!w.empty()) line += (line.empty() ? "" : " ") + w;
     return line + "\n";
+}
+
+// The files an earlier run listed in "manifest.txt": the words that name a file.
+std::vector<std::string> ListedFiles(const std::string& root) {
+    std::vector<std::string> names;
+    std::ifstream in(root + "/manifest.txt");
+    for (std::string word; in >> word;)
+        if (word.find('.') != std::string::npos && !std::isdigit(static_cast<unsigned char>(word[0])))
+            names.push_back(word);
+    return names;
 }
 
 // Every entry of the manifest as a job. "manifest.txt" gets one line per entry with the files
@@ -70,9 +83,10 @@ std::vector<std::function<Output()>> MakeJobs() {
             out.Add(sdf, s.bCompressed ? formats::WriteSdfCompressed(file) : formats::WriteSdf(file));
             demo::PixelCanvas picture = demo::MakeSpriteTexture(s);
             AddTexture(out, s.name, picture, s.texture);
-            out.line = Join({"sprite", s.name, demo::GetArtName(s.art), std::to_string(file.motions.size()), sdf,
-                             TextureFile(s.name, s.texture), std::to_string(picture.Width()),
-                             std::to_string(picture.Height())});
+            out.line =
+                Join({"sprite", s.name, demo::GetArtName(s.art), std::to_string(file.motions.size()), sdf,
+                      TextureFile(s.name, s.texture), std::to_string(picture.Width()), std::to_string(picture.Height()),
+                      s.texture == demo::ETexture::Pkm ? s.name + "_a.pkm" : std::string()});
             return out;
         });
     for (const demo::TextureEntry& t : m.textures)
@@ -167,7 +181,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     demo::PackageWriter writer(argv[1]);
+    std::vector<std::string> former = ListedFiles(argv[1]);
     WriteAll(writer);
+    writer.RemoveUnwritten(former);
     if (!writer.Ok()) {
         std::fprintf(stderr, "make_package: %s\n", writer.Error().c_str());
         return 1;
