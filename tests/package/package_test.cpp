@@ -123,6 +123,13 @@ TEST_F(DemoPackage, SpritesReadBackWithTheirMotionsFramesAndBoxes) {
         ASSERT_TRUE(s);
         const std::string& art = e.words[0];
         ASSERT_EQ(s->nSprCount, std::stoi(e.words[1]));
+        // Actors take motion ids up to 515; the loading picture shows motions 0, 1 and 2.
+        if (art == "unit") {
+            EXPECT_EQ(s->nSprCount, 516);
+        }
+        if (art == "loading") {
+            EXPECT_EQ(s->nSprCount, 3);
+        }
         for (int m = 0; m < s->nSprCount; ++m) {
             const VXSPRITEMOTION& mo = s->pMotion[m];
             ASSERT_GT(mo.nFrameCount, 0) << "motion " << m;
@@ -139,12 +146,12 @@ TEST_F(DemoPackage, SpritesReadBackWithTheirMotionsFramesAndBoxes) {
                     ASSERT_TRUE(HasBox(fr, 2)) << "body box, motion " << m << " frame " << f;
                 }
             }
-            // Attacks of units (motions 8-31, 47-63) carry an attack box; standing does not.
-            if (art == "unit" && (m == 10 || m == 47)) {
+            // Attack motions of units carry an attack box; standing, walking and hits do not.
+            if (art == "unit" && (m == 10 || m == 183 || m == 515)) {
                 EXPECT_TRUE(bAttackBox) << "motion " << m;
             }
-            if (art == "unit" && m == 1) {
-                EXPECT_FALSE(bAttackBox);
+            if (art == "unit" && (m == 1 || m == 2 || m == 32)) {
+                EXPECT_FALSE(bAttackBox) << "motion " << m;
             }
         }
     }

@@ -29,7 +29,7 @@ constexpr SpriteFamily c_SpriteFamilies[] = {
     {"box%02d", 1, 160, EArt::Box, "X", true},           // box types 440.. as n + 1
     {"base%02d", 1, 60, EArt::Base, "B", true},          // base types 541.. as n + 1
     {"fx_particle%02d", 1, 64, EArt::Effect, "F", true}, // particle sheets, effect ids 621.. as n - 620
-    {"ui_battle%02d", 1, 40, EArt::Ui, "U", false},      // the UI host's and the scene's battle sheets
+    {"ui_battle%02d", 1, 40, EArt::Ui, "U", true},       // the UI host's and the scene's battle sheets
     {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},
     {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true}, // story and map scenes
     {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},
@@ -111,9 +111,12 @@ Manifest MakeManifest() {
         m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png, true});
     // A few small textures in ETC1 ("_a.pkm" alpha), so that path is used: the item loaded at every
     // battle start and the scene's three shot banks.
-    for (SpriteEntry& s : m.sprites)
+    // The campaign result sheet stays a plain ".sdf" beside the shots, backgrounds and loading sheets.
+    for (SpriteEntry& s : m.sprites) {
         if (s.name == "item05" || s.name == "shoot10" || s.name == "shoot11" || s.name == "shoot12")
             s.texture = ETexture::Pkm;
+        if (s.name == "ui_battle32") s.bCompressed = false;
+    }
 
     // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
     for (int n = 1; n <= 20; ++n)

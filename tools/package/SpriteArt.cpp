@@ -1,6 +1,8 @@
 #include "SpriteArt.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace demo {
 
@@ -69,15 +71,15 @@ formats::SdfModule Module(const Rect& c, int dx, int dy) {
 formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
     formats::SdfFrame f;
     bool bAttack = IsUnitAttackMotion(motion);
-    bool bHit = motion >= 32 && motion <= 46;
-    int cell = bAttack ? (frame >= 1 && frame <= 3 ? 2 : 0) : bHit ? 3 : (frame % 2);
+    bool bHit = IsUnitHitMotion(motion);
+    int cell = bAttack ? (frame >= 1 && frame <= 4 ? 2 : 0) : bHit ? 3 : (frame % 2);
     formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW / 2, -c_iUnitH);
-    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2;           // a step bobs
-    if (bHit) m.dstX -= frame * 2;                            // pushed back
-    if (motion >= 37 && motion <= 46) m.rotate = -frame * 25; // falls over
+    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2;                     // a step bobs
+    if (bHit) m.dstX -= frame * 2;                                      // pushed back
+    if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
     f.modules.push_back(m);
     f.boxes[2] = Box(-22, -104, 22, 0);
-    if (bAttack && (frame == 2 || frame == 3)) f.boxes[0] = Box(8, -80, 70, -30);
+    if (bAttack && frame >= 2 && frame <= 4) f.boxes[0] = Box(8, -80, 70, -30);
     f.pivotX = bAttack ? 10 + frame * 8 : 14;
     f.pivotY = -56;
     return f;
@@ -152,8 +154,43 @@ void PaintUnitCell(PixelCanvas& p, const Rect& c, int pose, Rgba body, const std
 
 } // namespace
 
+namespace {
+
+struct MotionRange {
+    int first, last;
+};
+
+bool InRanges(int motion, std::initializer_list<MotionRange> ranges) {
+    for (const MotionRange& r : ranges)
+        if (motion >= r.first && motion <= r.last) return true;
+    return false;
+}
+
+} // namespace
+
 bool IsUnitAttackMotion(int motion) {
-    return (motion >= 8 && motion <= 31) || motion >= 47;
+    return InRanges(motion, {{10, 21},   {86, 86},   {88, 88},   {90, 90},   {92, 92},   {94, 103},  {105, 105},
+                             {107, 107}, {109, 109}, {111, 111}, {113, 113}, {115, 120}, {141, 142}, {144, 145},
+                             {154, 156}, {158, 163}, {181, 215}, {217, 221}, {229, 232}, {261, 261}, {264, 264},
+                             {267, 267}, {270, 270}, {273, 273}, {276, 276}, {279, 279}, {282, 282}, {285, 285},
+                             {288, 288}, {393, 395}, {410, 412}, {442, 442}, {493, 515}});
+}
+
+bool IsUnitHitMotion(int motion) {
+    return motion >= 32 && motion <= 62;
+}
+
+bool IsUnitLyingMotion(int motion) {
+    return InRanges(motion, {{35, 39},
+                             {72, 72},
+                             {76, 76},
+                             {130, 130},
+                             {133, 133},
+                             {135, 136},
+                             {164, 165},
+                             {233, 238},
+                             {487, 487},
+                             {491, 492}});
 }
 
 int GetArtMotionCount(EArt art) {
@@ -176,7 +213,7 @@ int GetArtMotionCount(EArt art) {
 ArtShape GetArtShape(EArt art, int motion) {
     int motions = GetArtMotionCount(art);
     switch (art) {
-    case EArt::Unit: return {motions, IsUnitAttackMotion(motion) ? 6 : 4};
+    case EArt::Unit: return {motions, IsUnitAttackMotion(motion) ? 8 : 4};
     case EArt::Ui: return {motions, 12};
     case EArt::Effect: return {motions, 8};
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};

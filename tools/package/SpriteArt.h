@@ -7,10 +7,13 @@
 
 namespace demo {
 
-// Motion ranges of a unit sprite: 0-7 standing, walking, running and jumping; 8-31 and 47-63
-// attacks (attack box 0 on frames 2 and 3); 32-46 hits, knock-downs and dying.
-constexpr int c_iUnitMotions = 64;
+// A unit sprite holds every motion id an actor can take (up to 515, the last attack id), since a
+// motion past the sprite's count would show the last one. Attack motions carry attack box 0 on
+// frames 2 to 4; hits (32-62) push back; lying motions fall over.
+constexpr int c_iUnitMotions = 516;
 bool IsUnitAttackMotion(int motion);
+bool IsUnitHitMotion(int motion);
+bool IsUnitLyingMotion(int motion);
 
 // Motions and frames per motion of each art kind.
 struct ArtShape {

@@ -9,6 +9,8 @@
 #include "formats/PkmWriter.h"
 #include "formats/SdfWriter.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -52,6 +54,16 @@ std::string TextureFile(const std::string& name, demo::ETexture form) {
     return name + (form == demo::ETexture::Pkm ? ".pkm" : ".png");
 }
 
+// The ".sdf.ccz" form: one zlib stream, at the fastest level. Sprite files repeat their records
+// so much that the default level spends most of the maker's time in its match search.
+std::vector<unsigned char> DeflateFast(const std::vector<unsigned char>& raw) {
+    uLongf size = compressBound(uLong(raw.size()));
+    std::vector<unsigned char> packed(size);
+    if (compress2(packed.data(), &size, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK) return {};
+    packed.resize(size);
+    return packed;
+}
+
 // Words of a manifest line; empty words are left out.
 std::string Join(std::initializer_list<std::string> words) {
     std::string line;
@@ -80,7 +92,7 @@ std::vector<std::function<Output()>> MakeJobs() {
             Output out;
             formats::SdfFile file = demo::MakeSpriteFile(s);
             std::string sdf = s.name + (s.bCompressed ? ".sdf.ccz" : ".sdf");
-            out.Add(sdf, s.bCompressed ? formats::WriteSdfCompressed(file) : formats::WriteSdf(file));
+            out.Add(sdf, s.bCompressed ? DeflateFast(formats::WriteSdf(file)) : formats::WriteSdf(file));
             demo::PixelCanvas picture = demo::MakeSpriteTexture(s);
             AddTexture(out, s.name, picture, s.texture);
             out.line =
