@@ -54,7 +54,7 @@ formats::StatRow UnitRow(int id) {
     s.fAttackMax = 110.0f;
     r.frameDelays.push_back({2, 100.0f});
     XAttack a{};
-    a.iMotion = 10;
+    a.iMotion = 11; // motion id + 1: attack motion 10
     a.fAP = float(20 + (id % 7) * 5);
     a.fMaxHP = 100.0f;
     a.fMaxDist = 70.0f;
