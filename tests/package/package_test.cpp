@@ -157,11 +157,23 @@ TEST_F(DemoPackage, SpritesReadBackWithTheirMotionsFramesAndBoxes) {
     }
 }
 
-TEST_F(DemoPackage, UnitToolPointMovesThroughAnAttack) {
+TEST_F(DemoPackage, TheStatRowsAttackMotionHitsAndMovesTheToolPoint) {
+    CXStateLoader loader;
+    loader.SetDumpOutput(nullptr);
+    loader.Load("state_player", 0);
+    const XStatePlayer* row = loader.GetXState(0, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetAttack(0), nullptr);
+    int motion = row->GetAttack(0)->iMotion - 1; // the row names its motion as id + 1
     SpritePtr s = ReadSprite("player01");
     ASSERT_TRUE(s);
-    const VXSPRITEMOTION& attack = s->pMotion[10];
+    ASSERT_LT(motion, s->nSprCount);
+    const VXSPRITEMOTION& attack = s->pMotion[motion];
     ASSERT_GE(attack.nFrameCount, 4);
+    bool bAttackBox = false;
+    for (int f = 0; f < attack.nFrameCount; ++f)
+        bAttackBox |= HasBox(attack.pFrame[f], 0);
+    EXPECT_TRUE(bAttackBox);
     EXPECT_GT(attack.pFrame[3].iPivotX, attack.pFrame[0].iPivotX);
 }
 
