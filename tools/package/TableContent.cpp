@@ -53,51 +53,54 @@ formats::StatRow UnitRow(int id) {
     s.fAttackMin = 90.0f; // percent in the file
     s.fAttackMax = 110.0f;
     r.frameDelays.push_back({2, 100.0f});
-    XAttack a{};
-    a.iMotion = 11; // motion id + 1: attack motion 10
-    a.fAP = float(20 + (id % 7) * 5);
-    a.fMaxHP = 100.0f;
-    a.fMaxDist = 70.0f;
-    a.iDelayMinInit = 5;
-    a.iDelayMaxInit = 20;
-    a.iDelayMinAfter = 20;
-    a.iDelayMaxAfter = 40;
-    a.fRate = 100.0f;
-    a.iReAttack = 30;
-    a.fFinishAttack = 10.0f;
+    // Attack motion 10 (named as id + 1) at any HP, up to 70 ahead, after 5-20 ticks, then a
+    // 20-40 tick pause; every time; reused after 30 ticks; 10 % knock-down chance.
+    XAttack a{.iMotion = 11,
+              .fAP = float(20 + (id % 7) * 5),
+              .fMinHP = 0,
+              .fMaxHP = 100,
+              .fMinDist = 0,
+              .fMaxDist = 70,
+              .iDelayMinInit = 5,
+              .iDelayMaxInit = 20,
+              .iDelayMinAfter = 20,
+              .iDelayMaxAfter = 40,
+              .fRate = 100,
+              .iReAttack = 30,
+              .fFinishAttack = 10,
+              .iFinishAttack = 0,
+              .iFinishStart = 0,
+              .iInvincibleID = 0,
+              .iLV = 0};
     r.attacks.push_back(a);
     return r;
 }
 
+// What tells the kinds apart: size, toughness, speed, price and reach.
+struct Body {
+    float w, h, hp, speed, mineral, reach;
+};
+
+void SetBody(formats::StatRow& r, const Body& b) {
+    r.row.vCollide = {b.w, b.h, 0.0f};
+    r.row.fHeight = b.h;
+    r.row.fHP = b.hp;
+    r.row.fSpeed = b.speed;
+    r.row.fBuildMineral = b.mineral;
+    r.attacks[0].fMaxDist = b.reach;
+}
+
 formats::StatRow RowFor(int kind, int id) {
     formats::StatRow r = UnitRow(id);
-    XStatePlayer& s = r.row;
-    XAttack& a = r.attacks[0];
     switch (kind) {
     case 2: // bases stand still, last long and shoot far
-        s.vCollide = {140.0f, 200.0f, 0.0f};
-        s.fHeight = 200.0f;
-        s.fHP = 5000.0f;
-        s.fDP = 10.0f;
-        s.fSpeed = 0.0f;
-        s.fBuildMineral = 1000.0f;
-        a.fMaxDist = 400.0f;
-        a.fAP = 40.0f;
+        SetBody(r, {140, 200, 5000, 0, 1000, 400});
+        r.row.fDP = 10.0f;
+        r.attacks[0].fAP = 40.0f;
         break;
-    case 3: // boxes
-        s.vCollide = {96.0f, 96.0f, 0.0f};
-        s.fHeight = 96.0f;
-        s.fHP = 800.0f;
-        s.fSpeed = 0.0f;
-        s.fBuildMineral = 100.0f;
-        break;
-    case 4: // shots fly fast and hit once
-        s.vCollide = {32.0f, 16.0f, 0.0f};
-        s.fHeight = 16.0f;
-        s.fHP = 1.0f;
-        s.fSpeed = 8.0f;
-        s.fBuildMineral = 100.0f;
-        a.fMaxDist = 40.0f;
+    case 3: SetBody(r, {96, 96, 800, 0, 100, 70}); break; // boxes
+    case 4:                                               // shots fly fast and hit once
+        SetBody(r, {32, 16, 1, 8, 100, 40});
         r.frameDelays.clear();
         break;
     default: break;
