@@ -109,7 +109,7 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         break;
     case EArt::Effect: f.modules.push_back(Module(c, -c.w / 2, -c.h / 2)); break;
     case EArt::Ui: // every frame a button: its touch area is box 0
-        f.modules.push_back(Module(l.cells[size_t(motion * 12 + frame) % l.cells.size()], -32, -32));
+        f.modules.push_back(Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], -32, -32));
         f.boxes[0] = Box(-32, -32, 32, 32);
         break;
     case EArt::Background:
@@ -201,7 +201,7 @@ int GetArtMotionCount(EArt art) {
     case EArt::Box: return 8;
     case EArt::Base:
     case EArt::Effect: return 16;
-    case EArt::Ui: return 40;
+    case EArt::Ui: return 64; // screens name motions up to 63
     case EArt::Loading: return 3;
     case EArt::Background:
     case EArt::Bar:
@@ -214,7 +214,7 @@ ArtShape GetArtShape(EArt art, int motion) {
     int motions = GetArtMotionCount(art);
     switch (art) {
     case EArt::Unit: return {motions, IsUnitAttackMotion(motion) ? 8 : 4};
-    case EArt::Ui: return {motions, 12};
+    case EArt::Ui: return {motions, 16};
     case EArt::Effect: return {motions, 8};
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
     case EArt::Background:
