@@ -198,9 +198,9 @@ int GetArtMotionCount(EArt art) {
     case EArt::Unit: return c_iUnitMotions;
     case EArt::Shot:
     case EArt::Item:
-    case EArt::Box: return 8;
-    case EArt::Base:
-    case EArt::Effect: return 16;
+    case EArt::Box:
+    case EArt::Base: return 32;
+    case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
     case EArt::Ui: return 64; // screens name motions up to 63
     case EArt::Loading: return 3;
     case EArt::Background:
