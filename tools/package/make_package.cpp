@@ -92,7 +92,10 @@ std::vector<std::function<Output()>> MakeJobs() {
             Output out;
             formats::SdfFile file = demo::MakeSpriteFile(s);
             std::string sdf = s.name + (s.bCompressed ? ".sdf.ccz" : ".sdf");
-            out.Add(sdf, s.bCompressed ? DeflateFast(formats::WriteSdf(file)) : formats::WriteSdf(file));
+            std::vector<unsigned char> bytes = formats::WriteSdf(file);
+            if (s.bCompressed) bytes = DeflateFast(bytes);
+            if (bytes.empty()) out.error = "cannot compress " + sdf;
+            out.Add(sdf, std::move(bytes));
             demo::PixelCanvas picture = demo::MakeSpriteTexture(s);
             AddTexture(out, s.name, picture, s.texture);
             out.line =
@@ -167,11 +170,14 @@ std::vector<Output> RunJobs(const std::vector<std::function<Output()>>& jobs) {
     return results;
 }
 
-void WriteAll(PackageWriter& writer) {
+// False when an entry could not be made (it is left out and named on the error output).
+bool WriteAll(PackageWriter& writer) {
     std::string list;
+    bool bComplete = true;
     for (Output& out : RunJobs(MakeJobs())) {
         if (!out.error.empty()) {
             std::fprintf(stderr, "make_package: %s\n", out.error.c_str());
+            bComplete = false;
             continue;
         }
         for (auto& [name, bytes] : out.files)
@@ -183,6 +189,7 @@ void WriteAll(PackageWriter& writer) {
         list += Join({"font", f.name, f.name});
     }
     writer.Write("manifest.txt", list);
+    return bComplete;
 }
 
 } // namespace
@@ -194,8 +201,9 @@ int main(int argc, char** argv) {
     }
     demo::PackageWriter writer(argv[1]);
     std::vector<std::string> former = ListedFiles(argv[1]);
-    WriteAll(writer);
+    bool bComplete = WriteAll(writer);
     writer.RemoveUnwritten(former);
+    if (!bComplete) return 1;
     if (!writer.Ok()) {
         std::fprintf(stderr, "make_package: %s\n", writer.Error().c_str());
         return 1;
