@@ -7,7 +7,7 @@
 
 struct AppOptions {
     std::string packageDir = "build/package";
-    std::string saveDir;  // default: <packageDir>/../save
+    std::string saveDir; // default: <packageDir>/../save
     plat::RunConfig run;
     bool help = false;
 };

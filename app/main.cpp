@@ -1,45 +1,15 @@
 // The desktop program: runs the library on the platform layer, in a window or headless.
 #include "AppOptions.h"
 
-#include "platform/Director.h"
+#include "platform/DesktopJavaHost.h"
 #include "platform/FileUtils.h"
+#include "platform/JavaBridge.h"
 #include "platform/Log.h"
-#include "platform/Node.h"
-
-#include <GLES2/gl2.h>
+#include "shell/CXApplication.h"
+#include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
 #include <filesystem>
-
-namespace {
-
-// Until the game shell runs here, the scene is one layer that clears the screen.
-class ClearLayer : public plat::Layer {
-public:
-    void Draw() override {
-        glClearColor(0.05f, 0.08f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
-
-class DesktopApplication : public plat::Application {
-public:
-    bool ApplicationDidFinishLaunching() override {
-        plat::Director& d = plat::Director::Get();
-        d.SetDesignResolution(1136, 640, plat::ResolutionPolicy::ExactFit);
-        d.SetContentScaleFactor(d.GetFrameSize().height / 640.0f);
-        d.SetAnimationInterval(1.0 / 60.0);
-        auto* scene = new plat::Scene;
-        auto* layer = new ClearLayer;
-        scene->AddChild(layer);
-        layer->Release();
-        d.RunWithScene(scene);
-        scene->Release();
-        return true;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -61,8 +31,16 @@ int main(int argc, char** argv) {
     plat::files::SetSearchPaths({std::filesystem::absolute(options.packageDir).string()});
     plat::files::SetWritablePath(std::filesystem::absolute(options.saveDir).lexically_normal().string());
 
-    DesktopApplication app;
-    int rc = app.Run(options.run);
-    plat::Log("battlegame: %ld frames", app.GetFramesDrawn());
+    // The Java side on the desktop: it answers the game's calls and calls the natives back.
+    native::RegisterNatives();
+    plat::DesktopJavaHost javaHost;
+    plat::JavaBridge::SetHost(&javaHost);
+    javaHost.PostStartupCalls(30, "US");
+
+    CXApplication* app = CreateApplication();
+    int rc = app->Run(options.run);
+    plat::Log("battlegame: %ld frames", app->GetFramesDrawn());
+    DestroyApplication();
+    plat::JavaBridge::SetHost(nullptr);
     return rc;
 }

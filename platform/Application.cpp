@@ -34,7 +34,9 @@ public:
                                              TouchPhase::Cancelled};
         Director::Get().GetEventDispatcher().DispatchTouches(kPhases[phase & 3], {t});
     }
-    void OnKey(bool pressed, int keyCode) override { Director::Get().GetEventDispatcher().DispatchKey(pressed, keyCode); }
+    void OnKey(bool pressed, int keyCode) override {
+        Director::Get().GetEventDispatcher().DispatchKey(pressed, keyCode);
+    }
     void OnFocus(bool gained) override {
         if (gained == m_focused) return;
         m_focused = gained;
@@ -51,14 +53,18 @@ private:
     bool m_focused = true;
 };
 
-Application::Application() { g_instance = this; }
+Application::Application() {
+    g_instance = this;
+}
 
 Application::~Application() {
     Shutdown();
     if (g_instance == this) g_instance = nullptr;
 }
 
-Application* Application::GetInstance() { return g_instance; }
+Application* Application::GetInstance() {
+    return g_instance;
+}
 
 bool Application::Launch(const RunConfig& config) {
     m_config = config;

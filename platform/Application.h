@@ -18,8 +18,8 @@ struct ScheduledTap {
 
 struct RunConfig {
     bool headless = true;
-    long frames = -1;            // stop after this many frames; -1 runs until the window closes
-    int screenshotEvery = 0;     // 0: none
+    long frames = -1;        // stop after this many frames; -1 runs until the window closes
+    int screenshotEvery = 0; // 0: none
     std::string screenshotDir = ".";
     std::vector<ScheduledTap> taps;
     int width = 1136, height = 640;

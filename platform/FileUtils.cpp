@@ -22,10 +22,13 @@ std::string WithSlash(std::string p) {
 
 void SetSearchPaths(std::vector<std::string> paths) {
     g_searchPaths.clear();
-    for (auto& p : paths) g_searchPaths.push_back(WithSlash(std::move(p)));
+    for (auto& p : paths)
+        g_searchPaths.push_back(WithSlash(std::move(p)));
 }
 
-const std::vector<std::string>& GetSearchPaths() { return g_searchPaths; }
+const std::vector<std::string>& GetSearchPaths() {
+    return g_searchPaths;
+}
 
 void SetWritablePath(const std::string& path) {
     g_writablePath = WithSlash(path);
@@ -35,7 +38,9 @@ void SetWritablePath(const std::string& path) {
     if (ec) Log("FileUtils: cannot create writable path %s: %s", g_writablePath.c_str(), ec.message().c_str());
 }
 
-const std::string& GetWritablePath() { return g_writablePath; }
+const std::string& GetWritablePath() {
+    return g_writablePath;
+}
 
 static bool IsRegularFile(const std::string& path) {
     std::error_code ec;
@@ -52,7 +57,9 @@ std::string GetFullPath(const std::string& name) {
     return {};
 }
 
-bool IsFileExist(const std::string& name) { return !GetFullPath(name).empty(); }
+bool IsFileExist(const std::string& name) {
+    return !GetFullPath(name).empty();
+}
 
 bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     out.clear();
@@ -62,7 +69,8 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     if (!f) return false;
     unsigned char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) {

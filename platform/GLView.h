@@ -7,7 +7,7 @@
 namespace plat {
 
 struct GLViewConfig {
-    int width = 1136;  // frame size in pixels
+    int width = 1136; // frame size in pixels
     int height = 640;
     bool headless = false;
     std::string title = "Battle";

@@ -23,7 +23,9 @@ void EventDispatcher::RemoveListenersFor(Node* owner) {
     std::erase_if(m_entries, [owner](const Entry& e) { return e.owner == owner; });
 }
 
-void EventDispatcher::RemoveAll() { m_entries.clear(); }
+void EventDispatcher::RemoveAll() {
+    m_entries.clear();
+}
 
 void EventDispatcher::DispatchTouches(TouchPhase phase, const std::vector<Touch>& touches) {
     if (touches.empty()) return;

@@ -30,11 +30,13 @@ void Log(const char* fmt, ...) {
         line.resize(static_cast<size_t>(n));
     }
     va_end(copy);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
 
     std::lock_guard<std::mutex> lock(g_logMutex);
     std::fprintf(stderr, "%s\n", line.c_str());
-    for (LogCapture* c = g_capture; c; c = c->m_outer) c->m_lines.push_back(line);
+    for (LogCapture* c = g_capture; c; c = c->m_outer)
+        c->m_lines.push_back(line);
 }
 
 LogCapture::LogCapture() {
@@ -49,7 +51,9 @@ LogCapture::~LogCapture() {
     if (g_capture == this) g_capture = m_outer;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

@@ -20,7 +20,9 @@ Node::~Node() {
     RemoveAllChildren();
 }
 
-void Node::Retain() { ++m_refCount; }
+void Node::Retain() {
+    ++m_refCount;
+}
 
 void Node::Release() {
     if (--m_refCount == 0) delete this;
@@ -74,19 +76,24 @@ void Node::Visit() {
     // Hold this node and a snapshot of its children: a draw may remove nodes.
     Retain();
     std::vector<Node*> children = m_children;
-    for (Node* c : children) c->Retain();
+    for (Node* c : children)
+        c->Retain();
     size_t i = 0;
-    for (; i < children.size() && children[i]->m_zOrder < 0; ++i) children[i]->Visit();
+    for (; i < children.size() && children[i]->m_zOrder < 0; ++i)
+        children[i]->Visit();
     Draw();
-    for (; i < children.size(); ++i) children[i]->Visit();
-    for (Node* c : children) c->Release();
+    for (; i < children.size(); ++i)
+        children[i]->Visit();
+    for (Node* c : children)
+        c->Release();
     Release();
 }
 
 void DrainAutoreleasePool() {
     std::vector<Node*> pool;
     pool.swap(Pool());
-    for (Node* n : pool) n->Release();
+    for (Node* n : pool)
+        n->Release();
 }
 
 } // namespace plat

@@ -44,7 +44,8 @@ bool WritePNG(const std::string& path, const unsigned char* rgba, int width, int
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(width) * 4));
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(width) * 4));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     bool ok = std::fclose(f) == 0;
@@ -56,7 +57,8 @@ bool SaveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     std::vector<unsigned char> pixels = ReadFramePixels(w, h);
     // Screenshots show what a player sees: opaque.
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
     return !pixels.empty() && WritePNG(path, pixels.data(), w, h);
 }
 

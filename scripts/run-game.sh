@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" "$root/build"
 args=(--package "$root/build/package" --save "$root/build/save")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
-  args+=(--headless --frames 300 --screenshot-every 60 --screenshot-dir "$root/build/screenshots")
+  args+=(--headless --frames 300 --touch 568,320@40 --screenshot-every 60 --screenshot-dir "$root/build/screenshots")
   echo "No display: running headless; screenshots go to build/screenshots"
 fi
 exec "$root/build/app/battlegame" "${args[@]}" "$@"

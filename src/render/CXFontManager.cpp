@@ -25,6 +25,7 @@ CXFontManager::CXFontManager() : m_pXSystemFont(new CXSystemFont) {
 
 CXFontManager::~CXFontManager() {
     delete m_pXSystemFont;
+    ReleaseSprite();
 }
 
 void CXFontManager::DrawString(int fontId, std::string text, PVRTVec2 pos, float size, PVRTVec3 color, int hAlign,

@@ -9,6 +9,7 @@ namespace plat {
 class Label;
 }
 class CXSystemFont;
+struct VXSPRITE;
 class CXRenderFont;
 struct XRenderDESC;
 
@@ -30,6 +31,27 @@ public:
     // The text node behind a TrueType id; null for the others. Not owned by the caller.
     plat::Label* GetLabel(int fontId) const;
 
+    // The loading screen, once per loading frame of a view; the first one of a run is also the
+    // hand-shake with the Java side (data may load, the player's touch, then go on).
+    void DrawLoading();
+    // Loads the two loading-screen sprites into their empty slots.
+    void OnLoadSprite();
+    void ReleaseSprite();
+    void ReleaseSpriteLogo();
+    // Once per run: the configuration request and the platform version query.
+    void InitializePacket();
+
     CXSystemFont* m_pXSystemFont = nullptr;
     CXRenderFont* m_pXRenderFont[5] = {}; // bitmap-font slots; nothing fills them
+    VXSPRITE* m_pXSpriteLoading[2] = {};  // "ui_loading01" (picture, motions 0-2) and "ui_loading02" (the bar)
+    VXSPRITE* m_pXSpriteLogo = nullptr;   // nothing fills it
+    int m_bInitializeNetwork = 0;
+    int m_bInitializePacket = 0;
+    int m_bLoadingRelease = 0;
+    int m_iTouchCount = 0;
+    int m_iLoadingFrame = 0;
+
+private:
+    void DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k);
+    void DrawLaterLoading();
 };

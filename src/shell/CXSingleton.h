@@ -15,3 +15,14 @@ public:
     CXSingleton(const CXSingleton&) = delete;
     CXSingleton& operator=(const CXSingleton&) = delete;
 };
+
+// Deletes the live instance of T, when there is one (its destructor clears the pointer).
+template <typename T> void DeleteSingleton() {
+    if (CXSingleton<T>::ms_pSingleton) delete CXSingleton<T>::ms_pSingleton;
+}
+
+// Deletes the old instance of T, if any, then makes a new one (its constructor registers it).
+template <typename T> T* MakeSingleton() {
+    DeleteSingleton<T>();
+    return new T();
+}

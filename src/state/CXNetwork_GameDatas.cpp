@@ -2,7 +2,7 @@
 #include "platform/Log.h"
 #include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
-#include "state/CXNetwork.h"
+#include "net/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
 #include "state/SaveTextConstants.h"
 

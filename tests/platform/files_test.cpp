@@ -81,7 +81,8 @@ TEST_F(FilesTest, InflateRefusesBrokenStreams) {
     EXPECT_TRUE(out.empty());
     // Corrupted body.
     auto bad = packed;
-    for (size_t i = 2; i < bad.size(); ++i) bad[i] ^= 0x5a;
+    for (size_t i = 2; i < bad.size(); ++i)
+        bad[i] ^= 0x5a;
     EXPECT_FALSE(files::Inflate(bad.data(), bad.size(), out));
     // Not compressed at all, empty, null.
     const unsigned char plain[] = "plain text";

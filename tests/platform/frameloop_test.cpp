@@ -74,17 +74,18 @@ TEST(FrameLoopTest, ScheduledTapReachesListenerInEngineCoordinates) {
     TestApp app;
     plat::RunConfig cfg;
     cfg.frames = 5;
-    cfg.width = 2272;  // twice the design size: the listener still sees design units
+    cfg.width = 2272; // twice the design size: the listener still sees design units
     cfg.height = 1280;
     cfg.taps.push_back({100.0f, 40.0f, 3});
     ASSERT_TRUE(app.Launch(cfg));
-    for (int i = 0; i < 2; ++i) app.StepFrame();
+    for (int i = 0; i < 2; ++i)
+        app.StepFrame();
     EXPECT_TRUE(app.began.empty());
     app.StepFrame();
     ASSERT_EQ(app.began.size(), 1u);
     ASSERT_EQ(app.ended.size(), 1u);
     EXPECT_FLOAT_EQ(app.began[0].x, 100.0f);
-    EXPECT_FLOAT_EQ(app.began[0].y, 600.0f);  // y up
+    EXPECT_FLOAT_EQ(app.began[0].y, 600.0f); // y up
 }
 
 TEST(FrameLoopTest, PixelToDesignFlipsAndScales) {

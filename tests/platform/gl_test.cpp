@@ -37,7 +37,8 @@ TEST(HeadlessGLTest, ColouredTriangleCoversOnlyItsHalf) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     GLuint prog = glCreateProgram();
-    glAttachShader(prog, Compile(GL_VERTEX_SHADER, "attribute vec2 p; void main(){ gl_Position = vec4(p, 0.0, 1.0); }"));
+    glAttachShader(prog,
+                   Compile(GL_VERTEX_SHADER, "attribute vec2 p; void main(){ gl_Position = vec4(p, 0.0, 1.0); }"));
     glAttachShader(prog, Compile(GL_FRAGMENT_SHADER,
                                  "precision mediump float; void main(){ gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"));
     glBindAttribLocation(prog, 0, "p");
@@ -48,7 +49,7 @@ TEST(HeadlessGLTest, ColouredTriangleCoversOnlyItsHalf) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, v);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    EXPECT_EQ(gl.Pixel(4, 60)[1], 255);  // bottom left, inside
-    EXPECT_EQ(gl.Pixel(60, 4)[1], 0);    // top right, outside
+    EXPECT_EQ(gl.Pixel(4, 60)[1], 255); // bottom left, inside
+    EXPECT_EQ(gl.Pixel(60, 4)[1], 0);   // top right, outside
     glDeleteProgram(prog);
 }

@@ -12,6 +12,6 @@ TEST(LogTest, CaptureSeesFormattedLinesIncludingLongOnes) {
     std::string big(3000, 'z');
     plat::Log("%s\n", big.c_str());
     ASSERT_EQ(outer.Lines().size(), 2u);
-    EXPECT_EQ(outer.Lines()[1], big);  // trailing newline dropped, nothing cut
+    EXPECT_EQ(outer.Lines()[1], big); // trailing newline dropped, nothing cut
     EXPECT_EQ(outer.Count("OnDownload"), 1);
 }

@@ -49,7 +49,7 @@ TEST(NodeTest, TagsFindChildrenAndRemovalReleases) {
     auto* child = new TraceNode(&trace, 'x', &deleted);
     child->Autorelease();
     layer.AddChild(child, 0, 1);
-    plat::DrainAutoreleasePool();  // the parent's reference keeps it alive
+    plat::DrainAutoreleasePool(); // the parent's reference keeps it alive
     EXPECT_FALSE(deleted);
     EXPECT_EQ(layer.GetChildByTag(1), child);
     EXPECT_EQ(layer.GetChildByTag(2), nullptr);

@@ -24,7 +24,7 @@ void PackageWriter::Write(const std::string& name, const std::string& bytes) {
         if (in) {
             std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (old == bytes) {
-                ++m_count;
+                m_written.insert(name);
                 return;
             }
         }
@@ -35,7 +35,7 @@ void PackageWriter::Write(const std::string& name, const std::string& bytes) {
         m_error = "cannot write " + p.string();
         return;
     }
-    ++m_count;
+    m_written.insert(name);
 }
 
 void PackageWriter::Write(const std::string& name, const std::vector<unsigned char>& bytes) {
@@ -51,10 +51,12 @@ void PackageWriter::Copy(const std::string& name, const std::string& sourcePath)
     Write(name, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
-void WriteFonts(PackageWriter& writer) {
-    // LilitaOne has no Debian package; labels that name it fall back to a present font.
-    writer.Copy("fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
-    writer.Copy("fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf");
+void PackageWriter::RemoveUnwritten(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (m_written.count(name) || name.find("..") != std::string::npos) continue;
+        std::error_code ec;
+        fs::remove(fs::path(m_root) / name, ec);
+    }
 }
 
 } // namespace demo

@@ -1,0 +1,111 @@
+#include "shell/CXEngine.h"
+
+#include "net/CXNetwork.h"
+#include "platform/Log.h"
+#include "render/CXStateLoader.h"
+#include "render/CXSystemFont.h"
+#include "render/CXSystemFiles.h"
+#include "render/CXFontManager.h"
+#include "shell/CXGameDeviceIDLoader.h"
+#include "shell/CXGameInBuy.h"
+#include "shell/CXGamesMain.h"
+#include "shell/CXMusic.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystemGameServer.h"
+#include "shell/CXViewBattle.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayType.h"
+#include "state/CXGameUIPlayer.h"
+#include "state/CXGameUISingletons.h"
+
+#include <new>
+
+CXEngine::CXEngine() {
+    ms_pSingleton = this;
+}
+
+CXEngine::~CXEngine() {
+    if (m_pViewEntry) {
+        m_pViewEntry->Release();
+        delete m_pViewEntry;
+        m_pViewEntry = nullptr;
+    }
+    Release();
+}
+
+void CXEngine::Initialize() {
+    MakeSingleton<CXGameInBuy>();
+    CXSystemBasic* basic = MakeSingleton<CXSystemBasic>();
+    basic->Create(CXSystemBasic::SLOT_FONTMANAGER);
+    basic->Create(CXSystemBasic::SLOT_FILEIO);
+    basic->Create(CXSystemBasic::SLOT_SYSTEMFILES);
+    plat::Log("CXEngine::Initialize. XSYSTEMFILES");
+    basic->Create(CXSystemBasic::SLOT_GAMESERVER);
+    plat::Log("CXEngine::Initialize. XGAMESERVER");
+    MakeSingleton<CXGameUIParams>();
+    // Text tables and fonts read their language slot from the parameter block from now on.
+    CXSystemFont::m_pfnGetLanguageCode = [] {
+        return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0;
+    };
+    if (basic->m_pXSystemFiles) basic->m_pXSystemFiles->SetLanguageCodeSource(CXSystemFont::m_pfnGetLanguageCode);
+    plat::Log("CXEngine::Initialize. CXGameUIParams");
+    MakeSingleton<CXGameUISingletons>();
+    plat::Log("CXEngine::Initialize. CXGameUISingletons");
+    MakeSingleton<CXGameUIPlayer>();
+    MakeSingleton<CXGameUIPlayType>();
+    CreateView(1, 0);
+    plat::Log("CXEngine::Initialize. end");
+}
+
+int CXEngine::CreateView(int viewID, int withBattle) {
+    if (viewID == 0) return 0;
+    if (m_pViewEntry) {
+        m_pViewEntry->Release();
+        delete m_pViewEntry;
+        m_pViewEntry = nullptr;
+    }
+    m_pViewEntry = new CXViewBattle();
+    m_pViewEntry->SetViewID(viewID, 0);
+    m_pViewEntry->m_iState = 0;
+    m_pViewEntry->Initialize();
+    if (withBattle) m_pViewEntry->InitializeBattle();
+    return 1;
+}
+
+void CXEngine::OnCreateNetwork() {
+    auto* network = new (std::nothrow) CXNetwork();
+    if (!network) return;
+    if (!network->Init()) {
+        network->Release();
+        return;
+    }
+    network->Autorelease();
+    if (m_pGamesMain) m_pGamesMain->AddChild(network, 0, c_iNetworkTag);
+}
+
+void CXEngine::Release() {
+    DeleteSingleton<CXGameInBuy>();
+    DeleteSingleton<CXSystemBasic>();
+    DeleteSingleton<CXGameUIParams>();
+    DeleteSingleton<CXGameUISingletons>();
+    DeleteSingleton<CXStateLoader>();
+    DeleteSingleton<CXMusic>();
+    DeleteSingleton<CXGameUIPlayer>();
+    DeleteSingleton<CXGameUIPlayType>();
+    DeleteSingleton<CXGameDeviceIDLoader>();
+}
+
+int CXEngine::GetCurrentViewID() {
+    CXViewEntry* view = GetCurrentView();
+    return view ? view->m_iViewID : 0;
+}
+
+CXViewEntry* CXEngine::GetCurrentView() {
+    return ms_pSingleton ? ms_pSingleton->m_pViewEntry : nullptr;
+}
+
+CXNetwork* CXEngine::GetNetwork() {
+    if (!ms_pSingleton || !ms_pSingleton->m_pGamesMain) return nullptr;
+    return static_cast<CXNetwork*>(ms_pSingleton->m_pGamesMain->GetChildByTag(c_iNetworkTag));
+}

@@ -1,0 +1,108 @@
+#include "shell/CXGames.h"
+
+#include "battle/core/CXObjManager.h"
+#include "render/CXMapLoader.h"
+#include "render/CXRender2D.h"
+#include "render/CXRenderCamera.h"
+#include "render/CXSprite.h"
+#include "render/CXStateGlobalLoader.h"
+#include "platform/Device.h"
+#include "shell/CXEngine.h"
+#include "shell/CXMusic.h"
+#include "shell/CXSystems.h"
+#include "shell/CXViewEntry.h"
+
+CXSprite* CXGames::ms_pXSprite = nullptr;
+
+CXGames::CXGames() {
+    ApplyBankRule();
+    m_XBattleWorld.fnPlayWave = [](int wave, int limit, int flag, float volume) {
+        CXMusic::OnPlayWave(wave, limit, flag, volume);
+    };
+    m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+}
+
+CXGames::~CXGames() {
+    if (CXRender2D::m_pSpriteBank == m_pXSprite && m_pXSprite != ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;
+    if (!ms_pXSprite) delete m_pXSprite;
+    m_pXSprite = nullptr;
+    delete m_pXRenderCamera;
+    m_pXRenderCamera = nullptr;
+    delete m_pXObjManager;
+    m_pXObjManager = nullptr;
+    delete m_pXMapLoader;
+    m_pXMapLoader = nullptr;
+    delete m_pXStateGlobalLoader;
+    m_pXStateGlobalLoader = nullptr;
+}
+
+void CXGames::ApplyBankRule() {
+    int viewID = CXEngine::GetCurrentViewID();
+    if (viewID == 1) {
+        if (!ms_pXSprite) ms_pXSprite = new CXSprite();
+        m_pXSprite = ms_pXSprite;
+    } else {
+        ms_pXSprite = nullptr;
+        m_pXSprite = new CXSprite();
+    }
+    CXRender2D::m_pSpriteBank = m_pXSprite;
+}
+
+void CXGames::Create(int slot) {
+    switch (slot) {
+    case SLOT_SPRITE: ApplyBankRule(); break;
+    case SLOT_CAMERA:
+        m_pXRenderCamera = new CXRenderCamera(&m_XBattleWorld);
+        m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        break;
+    case SLOT_OBJMANAGER:
+        m_pXObjManager = new CXObjManager(m_pXRenderCamera, &m_XBattleWorld);
+        if (m_pXRenderCamera) m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        break;
+    case SLOT_MAPLOADER:
+        m_pXMapLoader = new CXMapLoader(m_pXRenderCamera, &m_XBattleWorld);
+        m_pXMapLoader->OnCreate();
+        break;
+    case SLOT_GLOBAL: m_pXStateGlobalLoader = new CXStateGlobalLoader(); break;
+    default: break;
+    }
+}
+
+void CXGames::Delete(int slot) {
+    switch (slot) {
+    case SLOT_CAMERA:
+        delete m_pXRenderCamera;
+        m_pXRenderCamera = nullptr;
+        break;
+    case SLOT_OBJMANAGER:
+        delete m_pXObjManager;
+        m_pXObjManager = nullptr;
+        break;
+    case SLOT_MAPLOADER:
+        delete m_pXMapLoader;
+        m_pXMapLoader = nullptr;
+        break;
+    default: break;
+    }
+}
+
+CXSprite* CXGames::GetSprite() {
+    CXGames* g = CXSystems::GetGames();
+    return g ? g->m_pXSprite : nullptr;
+}
+CXRenderCamera* CXGames::GetRenderCamera() {
+    CXGames* g = CXSystems::GetGames();
+    return g ? g->m_pXRenderCamera : nullptr;
+}
+CXObjManager* CXGames::GetObjManager() {
+    CXGames* g = CXSystems::GetGames();
+    return g ? g->m_pXObjManager : nullptr;
+}
+CXMapLoader* CXGames::GetMapLoader() {
+    CXGames* g = CXSystems::GetGames();
+    return g ? g->m_pXMapLoader : nullptr;
+}
+CXStateGlobalLoader* CXGames::GetStateGlobal() {
+    CXGames* g = CXSystems::GetGames();
+    return g ? g->m_pXStateGlobalLoader : nullptr;
+}

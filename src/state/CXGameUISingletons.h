@@ -1,0 +1,89 @@
+// The run-time data singleton: other players' data for the multi-side modes, the object-name table,
+// downloaded gifts, lobby flags and the busy pop-up. No save file keeps it; it outlives view rebuilds.
+#pragma once
+
+#include "shell/CXSingleton.h"
+#include "state/XGameUIGift.h"
+#include "state/XGameUploadDatas.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CXGameUISingletons : public CXSingleton<CXGameUISingletons> {
+public:
+    enum { ID_OBJECT_NAMES = 237, ID_PVP_DEVICES = 512, ID_BATTLE_SIDES = 6, ID_ARCADE_PLAYERS = 16 };
+
+    CXGameUISingletons();
+    ~CXGameUISingletons() override;
+
+    // Deletes every gift record and empties the list.
+    void ReleaseGameUIGift();
+    // The fixed id of an object name; 0 for an empty name, an empty table or a name not in the
+    // table (which is then entered with id 0).
+    int GetObjectNameID(const std::string& name);
+    // Recomputes the lobby alert flags.
+    void SetGameAlertIcon();
+    int IsOS_Android() const { return 1; }
+    // Rolls which lobby window opens by itself after a battle.
+    void SetGameMainMenuOpen();
+
+    // Record (side 1..5) of m_tGamePVPPlayer that takes the VS answer of a request id 26..30
+    // (an id below 27 counts as 26, above 30 as 30).
+    static int GetPVPPlayerRecord(int requestID);
+    // The arcade record (index into m_tGameArcadePlayer, record 12 + n of the 28) of a download's request id.
+    static int GetArcadePlayerRecord(int requestID);
+    // The opponent of the next arcade battle: record 12 + ((m_iGameArcadePlayCount + 1) mod 8).
+    XGameUploadDatas& GetArcadeOpponent();
+
+    std::vector<XGameUIGift*> m_vGameUIGift;
+    std::unordered_map<std::string, int> m_mapObjectNameID;
+
+    // The 51-integer block; the named words are the ones the state, scene and server code share.
+    int m_bBattleHold = 0;
+    int m_iGameAlertCount = 0;
+    int m_bGameAlertIcon = 0;
+    int m_bGameAlertIcon02 = 0;
+    int m_bGameAlertIcon03 = 0;
+    int m_bGameAlertIcon04 = 0;
+    int m_bGameMainMenuOpen = 0;
+    int m_bGameMainMenuOpen339 = 0;
+    int m_bGameMainMenuOpen338 = 0;
+    int m_bGameMainMenuOpen357 = 0;
+    int m_bGameMainMenuOpen341 = 0;
+    int m_bGamePauseBlock = 0;    // leaving the app during a battle opens no pause menu
+    int m_bGameResetBlock = 0;    // daily reset blocked
+    int m_bGameDateResetHold = 0; // daily, weekly and four-weekly resets held
+    int m_bGameBestLock = 0;      // wave best value locked
+    int m_bGameSavedWave = 0;     // wave mode: the camera x is not pinned
+    int m_bGameReloadTexture = 0;
+    int m_bGamePopUp20 = 0;
+    int m_bGamePopUp28[2] = {};
+    int m_iGameBattleCounter = 0;
+    int m_bGameFlaggedPlayer = 0; // the VIP pair: flagged player, then VIP
+    int m_bGameVIP = 0;
+    int m_iGameFlaggedAds = 0;
+    int m_iGameBlock[27] = {};
+
+    std::string m_strGamePVPDevice[ID_PVP_DEVICES];
+    std::string m_strGamePVPFile[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGamePVPPlayer[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGamePVPSavedID[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGameArcadePlayer[ID_ARCADE_PLAYERS];
+    int m_iGameArcadeState = 0;
+    int m_iGameArcadePlayCount = 0;
+    int m_iGameArcadePlayerInitialID = 0;
+    int m_iGameArcadeOpen = 0;
+    int m_iGameUpgrade[48] = {};
+
+private:
+    void SetObjectNameTable();
+
+public:
+    // The busy pop-up: opens one showing the text / marks the first one showing exactly the text to
+    // close. Both need only the UI host and do nothing without it.
+    void CreateAcknowledged(const std::string& text);
+    void ReleaseAcknowledged(const std::string& text);
+    // ReleaseAcknowledged on the live singleton's behalf; works without the singleton.
+    static void ReleaseAcknowledgedText(const std::string& text);
+};

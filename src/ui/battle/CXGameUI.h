@@ -1,0 +1,17 @@
+// The battle screen's UI root: owns the hub and passes the host's steps down to it.
+#pragma once
+
+class CXGameUIManager;
+
+class CXGameUI {
+public:
+    CXGameUI();
+    virtual ~CXGameUI();
+
+    void OnTransform();
+    void OnRender2D();
+    int OnLoadObjects() { return 1; }
+
+    int m_iTick = 0;
+    CXGameUIManager* m_pXGameUIManager = nullptr;
+};

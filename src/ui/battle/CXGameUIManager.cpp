@@ -1,0 +1,37 @@
+#include "ui/battle/CXGameUIManager.h"
+
+#include "ui/battle/CXGameUIScene.h"
+#include "stage/CXGameUIStage.h"
+
+CXGameUIManager::CXGameUIManager() {
+    // The scene comes first: its constructor does not use the stage.
+    m_pXGameUIScene = new CXGameUIScene();
+    m_pXGameUIStage = new CXGameUIStage();
+}
+
+CXGameUIManager::~CXGameUIManager() {
+    delete m_pXGameUIStage;
+    m_pXGameUIStage = nullptr;
+    delete m_pXGameUIScene;
+    m_pXGameUIScene = nullptr;
+    OnDeleteBattleTutorial();
+    OnDeleteBattleScene();
+}
+
+void CXGameUIManager::OnTransform() {
+    if (m_pXGameUIScene) m_pXGameUIScene->OnTransform();
+}
+
+void CXGameUIManager::OnRender2D() {
+    if (m_pXGameUIScene) m_pXGameUIScene->OnRender2D();
+}
+
+void CXGameUIManager::OnDeleteBattleTutorial() {
+    delete m_pXGameUIBattleTutorial;
+    m_pXGameUIBattleTutorial = nullptr;
+}
+
+void CXGameUIManager::OnDeleteBattleScene() {
+    delete m_pXGameUIBattleScene;
+    m_pXGameUIBattleScene = nullptr;
+}

@@ -1,0 +1,353 @@
+// The demo package made by the build: every manifest entry reads back through the library's own
+// loaders, buttons can be touched, and the maker is deterministic.
+#include "platform/FileUtils.h"
+#include "platform/Texture.h"
+#include "render/CXRender2D.h"
+#include "render/CXSprite.h"
+#include "render/CXStateGlobalLoader.h"
+#include "render/CXStateLoader.h"
+#include "render/CXSystemFiles.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
+#include "support/TestSupport.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of the package's "manifest.txt": kind, name and the words after them.
+struct Entry {
+    std::string kind;
+    std::string name;
+    std::vector<std::string> words;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<Entry> ReadManifest(const std::string& dir) {
+    std::vector<Entry> entries;
+    std::istringstream in(ReadAll(fs::path(dir) / "manifest.txt"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        Entry e;
+        words >> e.kind >> e.name;
+        for (std::string w; words >> w;)
+            e.words.push_back(w);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::vector<Entry> EntriesOf(const std::vector<Entry>& all, const std::string& kind) {
+    std::vector<Entry> out;
+    for (const Entry& e : all)
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+bool HasBox(const VXSPRITEFRAME& f, int i) {
+    return f.rcBoxRight[i] > f.rcBoxLeft[i] && f.rcBoxBottom[i] > f.rcBoxTop[i];
+}
+
+struct SpriteDeleter {
+    void operator()(VXSPRITE* s) const { CXSprite::ReleaseSDF(s); }
+};
+using SpritePtr = std::unique_ptr<VXSPRITE, SpriteDeleter>;
+
+SpritePtr ReadSprite(const std::string& name) {
+    SpritePtr s(new VXSPRITE{});
+    s->SetDefaults();
+    if (!CXTextureLoader::SDF(name, s.get(), 0, 0)) return nullptr;
+    return s;
+}
+
+class DemoPackage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = testing_support::PackageDir();
+        ASSERT_FALSE(m_dir.empty()) << "GAME_PACKAGE_DIR is not set";
+        ASSERT_TRUE(fs::exists(fs::path(m_dir) / "manifest.txt")) << "the build makes the package first";
+        m_entries = ReadManifest(m_dir);
+        plat::files::SetSearchPaths({m_dir});
+    }
+    void TearDown() override { plat::files::Reset(); }
+
+    std::string m_dir;
+    std::vector<Entry> m_entries;
+};
+
+TEST_F(DemoPackage, ListsEveryKindAndWritesEveryFileItNames) {
+    std::map<std::string, int> kinds;
+    for (const Entry& e : m_entries) {
+        ++kinds[e.kind];
+        for (const std::string& w : e.words) {
+            if (w.find('.') != std::string::npos && !std::isdigit(static_cast<unsigned char>(w[0]))) {
+                EXPECT_TRUE(fs::exists(fs::path(m_dir) / w)) << e.name << ": " << w;
+            }
+        }
+    }
+    EXPECT_GT(kinds["sprite"], 1000);
+    EXPECT_EQ(kinds["stat"], 5);
+    EXPECT_EQ(kinds["layout"], 1);
+    EXPECT_EQ(kinds["font"], 2);
+    // 89 effects (01-85, 101-104) and the music.
+    EXPECT_EQ(kinds["sound"], 89 + 10);
+    for (const char* f : {"wave01.ogg", "wave85.ogg", "wave101.ogg", "wave104.ogg", "music01.ogg"})
+        EXPECT_TRUE(fs::exists(fs::path(m_dir) / f)) << f;
+    for (const char* f : {"wave86.ogg", "wave100.ogg"})
+        EXPECT_FALSE(fs::exists(fs::path(m_dir) / f)) << f;
+}
+
+TEST_F(DemoPackage, SpritesReadBackWithTheirMotionsFramesAndBoxes) {
+    for (const Entry& e : EntriesOf(m_entries, "sprite")) {
+        SCOPED_TRACE(e.name);
+        SpritePtr s = ReadSprite(e.name);
+        ASSERT_TRUE(s);
+        const std::string& art = e.words[0];
+        ASSERT_EQ(s->nSprCount, std::stoi(e.words[1]));
+        // Actors take motion ids up to 515; the loading picture shows motions 0, 1 and 2.
+        if (art == "unit") {
+            EXPECT_EQ(s->nSprCount, 516);
+        }
+        if (art == "loading") {
+            EXPECT_EQ(s->nSprCount, 3);
+        }
+        for (int m = 0; m < s->nSprCount; ++m) {
+            const VXSPRITEMOTION& mo = s->pMotion[m];
+            ASSERT_GT(mo.nFrameCount, 0) << "motion " << m;
+            EXPECT_GT(mo.fDelay, 0.0f);
+            bool bAttackBox = false;
+            for (int f = 0; f < mo.nFrameCount; ++f) {
+                const VXSPRITEFRAME& fr = mo.pFrame[f];
+                ASSERT_GT(fr.nModuleCount, 0) << "motion " << m << " frame " << f;
+                bAttackBox |= HasBox(fr, 0);
+                if (art == "ui") {
+                    ASSERT_TRUE(HasBox(fr, 0)) << "button motion " << m << " frame " << f;
+                }
+                if (art == "unit" || art == "box" || art == "base" || art == "shot" || art == "item") {
+                    ASSERT_TRUE(HasBox(fr, 2)) << "body box, motion " << m << " frame " << f;
+                }
+            }
+            // Attack motions of units carry an attack box; standing, walking and hits do not.
+            if (art == "unit" && (m == 10 || m == 183 || m == 515)) {
+                EXPECT_TRUE(bAttackBox) << "motion " << m;
+            }
+            if (art == "unit" && (m == 1 || m == 2 || m == 32)) {
+                EXPECT_FALSE(bAttackBox) << "motion " << m;
+            }
+        }
+    }
+}
+
+TEST_F(DemoPackage, TheStatRowsAttackMotionHitsAndMovesTheToolPoint) {
+    CXStateLoader loader;
+    loader.SetDumpOutput(nullptr);
+    loader.Load("state_player", 0);
+    const XStatePlayer* row = loader.GetXState(0, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetAttack(0), nullptr);
+    int motion = row->GetAttack(0)->iMotion - 1; // the row names its motion as id + 1
+    SpritePtr s = ReadSprite("player01");
+    ASSERT_TRUE(s);
+    ASSERT_LT(motion, s->nSprCount);
+    const VXSPRITEMOTION& attack = s->pMotion[motion];
+    ASSERT_GE(attack.nFrameCount, 4);
+    bool bAttackBox = false;
+    for (int f = 0; f < attack.nFrameCount; ++f)
+        bAttackBox |= HasBox(attack.pFrame[f], 0);
+    EXPECT_TRUE(bAttackBox);
+    EXPECT_GT(attack.pFrame[3].iPivotX, attack.pFrame[0].iPivotX);
+}
+
+TEST_F(DemoPackage, ButtonFramesHaveATouchArea) {
+    // The campaign result buttons: motion 10 of UI sheet 32, frames 2, 4 and 5.
+    SpritePtr s = ReadSprite("ui_battle32");
+    ASSERT_TRUE(s);
+    for (int frame : {2, 4, 5}) {
+        PVRTVec4 box{0, 0, 0, 0};
+        CXRender2D::GetCollideBox(s.get(), 10, frame, PVRTVec3{1, 1, 1}, box, 0);
+        EXPECT_GT(box.z, 0.0f) << frame;
+        EXPECT_GT(box.w, 0.0f) << frame;
+    }
+}
+
+TEST_F(DemoPackage, TexturesLoadInBothForms) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    int pkm = 0;
+    auto check = [&](const std::string& name, int w, int h) {
+        SCOPED_TRACE(name);
+        _MyBitmap* b = CXTextureLoader::Load(name, -1);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->pTexture, nullptr);
+        EXPECT_EQ(b->pTexture->GetPixelWidth(), w);
+        EXPECT_EQ(b->pTexture->GetPixelHeight(), h);
+        if (b->strFileName.ends_with(".pkm")) {
+            ++pkm;
+            EXPECT_FALSE(b->strAlphaFileName.empty());
+        }
+        CXTextureLoader::FreeMyBitmap(b);
+    };
+    for (const Entry& e : EntriesOf(m_entries, "sprite"))
+        check(e.name, std::stoi(e.words[4]), std::stoi(e.words[5]));
+    for (const Entry& e : EntriesOf(m_entries, "texture"))
+        check(e.name, std::stoi(e.words[0]), std::stoi(e.words[1]));
+    EXPECT_GE(pkm, 2);
+    CXTextureLoader::Release();
+}
+
+TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
+    CXSystemFiles files;
+    files.SetTrace(false);
+    int slot = 0;
+    files.SetLanguageCodeSource([&slot] { return slot; });
+    for (const Entry& e : EntriesOf(m_entries, "text")) {
+        SCOPED_TRACE(e.name);
+        int lines = std::stoi(e.words[0]);
+        files.LoadFileTXT(e.name, 0);
+        ASSERT_EQ(files.GetGameUIFileTXTCount(0, 0), lines);
+        EXPECT_EQ(files.GetGameUIFileTXTCount(0, 1), lines);
+        EXPECT_EQ(files.GetGameUIFileTXTCount(0, 8), lines);
+        slot = 0;
+        EXPECT_TRUE(files.GetGameUIFileTXT(0, 3).ends_with(" line 3"));
+        slot = 1;
+        EXPECT_TRUE(files.GetGameUIFileTXT(0, 3).ends_with(" 줄 3"));
+        files.ResetGameUIFileTXT(0);
+    }
+    // The basic tables the load queue reads.
+    files.LoadFileContextBasic();
+    slot = 0;
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "text 20 line 41");
+    EXPECT_EQ(files.GetGameUIFileTXT(23, 0), "wave 1 line 0");
+}
+
+TEST_F(DemoPackage, StatTablesGiveAPlayableRowForEveryId) {
+    for (const Entry& e : EntriesOf(m_entries, "stat")) {
+        SCOPED_TRACE(e.name);
+        CXStateLoader loader;
+        loader.SetDumpOutput(nullptr);
+        int kind = std::stoi(e.words[0]);
+        loader.Load(e.name, kind);
+        int total = 0;
+        for (size_t i = 2; i < e.words.size(); ++i) {
+            int first = 0, last = 0;
+            ASSERT_EQ(std::sscanf(e.words[i].c_str(), "%d-%d", &first, &last), 2);
+            for (int id = first; id <= last; ++id, ++total) {
+                const XStatePlayer* row = loader.GetXState(kind, id);
+                ASSERT_NE(row, nullptr) << id;
+                EXPECT_GT(row->fHP, 0.0f);
+                EXPECT_GT(row->vCollide.x, 0.0f);
+                const XAttack* a = row->GetAttack(0);
+                ASSERT_NE(a, nullptr) << id;
+                EXPECT_GT(a->fAP, 0.0f);
+                EXPECT_GT(a->fMaxDist, 0.0f);
+            }
+        }
+        EXPECT_EQ(loader.GetXStateCount(kind), total);
+    }
+}
+
+TEST_F(DemoPackage, LayoutTableFillsEveryGroup) {
+    CXStateGlobalLoader layout; // reads "state_global" at once
+    ASSERT_TRUE(layout.m_pXClipping && layout.m_pXJoyStick && layout.m_pXGroup03 && layout.m_pXGroup04 &&
+                layout.m_pFadeFrames && layout.m_pXGroup06);
+    EXPECT_EQ(*layout.m_pFadeFrames, 30.0f);
+    EXPECT_GT(layout.m_pXClipping->vRender.x, 0.0f);
+    const auto& area = layout.m_pXJoyStick->vArea;
+    EXPECT_GT(area[0].w, 0.0f);
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_GT(area[size_t(i)].w, 0.0f) << i; // touch radius
+        EXPECT_GT(area[size_t(i)].x, 568.0f) << i;
+    }
+}
+
+TEST_F(DemoPackage, SoundsAreOggVorbisThatDecode) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    for (const Entry& e : EntriesOf(m_entries, "sound")) {
+        SCOPED_TRACE(e.name);
+        std::string bytes = ReadAll(fs::path(m_dir) / e.words[0]);
+        ASSERT_GT(bytes.size(), 64u);
+        EXPECT_EQ(bytes.substr(0, 4), "OggS");
+        EXPECT_EQ(bytes.substr(28, 7), std::string("\x01vorbis", 7));
+        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(m_dir) / e.words[0]).c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        EXPECT_GT(chunk->alen, 1000u);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(DemoPackage, FontsAreTrueType) {
+    for (const Entry& e : EntriesOf(m_entries, "font")) {
+        std::string bytes = ReadAll(fs::path(m_dir) / e.words[0]);
+        ASSERT_GE(bytes.size(), 4u) << e.name;
+        EXPECT_EQ(bytes.substr(0, 4), std::string("\0\1\0\0", 4)) << e.name;
+    }
+}
+
+std::map<std::string, std::string> ReadTree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& it : fs::recursive_directory_iterator(root))
+        if (it.is_regular_file()) files[fs::relative(it.path(), root).string()] = ReadAll(it.path());
+    return files;
+}
+
+// The maker in the build tree: GAME_BINARY_DIR, else the folder above the package it made.
+std::string MakerPath() {
+    const char* bin = std::getenv("GAME_BINARY_DIR");
+    fs::path build = bin ? fs::path(bin) : fs::path(testing_support::PackageDir()).parent_path();
+    return (build / "tools" / "package" / "make_package").string();
+}
+
+TEST(DemoPackageMaker, TwoRunsGiveIdenticalFilesAndDropWhatAFormerRunListed) {
+    std::string maker = MakerPath();
+    ASSERT_TRUE(fs::exists(maker)) << maker;
+    testing_support::TempDir a, b;
+    // The second folder holds a former package: a texture its manifest listed, which this run no
+    // longer makes, and a file of someone else's.
+    b.Write("pkg/manifest.txt", std::string("texture gone 16 16 gone.pkm\n"));
+    b.Write("pkg/gone.pkm", std::string("PKM 10"));
+    b.Write("pkg/notes.md", std::string("mine"));
+    ASSERT_EQ(std::system((maker + " " + a.Path() + "/pkg > /dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((maker + " " + b.Path() + "/pkg > /dev/null").c_str()), 0);
+    EXPECT_FALSE(fs::exists(b.File("pkg/gone.pkm")));
+    EXPECT_TRUE(fs::exists(b.File("pkg/notes.md")));
+    fs::remove(b.File("pkg/notes.md"));
+    std::map<std::string, std::string> first = ReadTree(a.Path() + "/pkg");
+    std::map<std::string, std::string> second = ReadTree(b.Path() + "/pkg");
+    ASSERT_GT(first.size(), 1000u);
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) {
+        auto it = second.find(name);
+        ASSERT_NE(it, second.end()) << name;
+        EXPECT_TRUE(it->second == bytes) << name;
+    }
+}
+
+TEST(DemoPackageMaker, RefusesAMissingOutputArgument) {
+    std::string maker = MakerPath();
+    ASSERT_TRUE(fs::exists(maker)) << maker;
+    EXPECT_NE(std::system((maker + " 2> /dev/null").c_str()), 0);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "ShellFixture.h"
+
+#include "platform/Director.h"
+#include "platform/Log.h"
+#include "render/CXFontManager.h"
+#include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
+#include "shell/CXApplication.h"
+#include "shell/CXEngine.h"
+#include "shell/CXGames.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "shell/CXViewEntry.h"
+#include "state/CXGameUIParams.h"
+
+#include <gtest/gtest.h>
+
+using shell_test::ShellFixture;
+
+namespace {
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = CreateApplication();
+        plat::RunConfig cfg;
+        cfg.frames = 400;
+        ASSERT_TRUE(app->Launch(cfg));
+    }
+    void TearDown() override {
+        DestroyApplication();
+        plat::Director::Get().Reset();
+    }
+    // Steps until frame n has been drawn.
+    void StepTo(long n) {
+        while (app->GetFramesDrawn() < n)
+            ASSERT_TRUE(app->StepFrame());
+    }
+    void Tap() {
+        plat::Touch t;
+        t.x = t.prevX = 568;
+        t.y = t.prevY = 320;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+    }
+    CXFontManager* Fonts() { return CXSystemBasic::GetFontManager(); }
+
+    ShellFixture fixture;
+    CXApplication* app = nullptr;
+};
+
+} // namespace
+
+TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
+    ASSERT_NE(CXEngine::ms_pSingleton, nullptr);
+    CXViewEntry* view = CXEngine::GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_iState, 0);
+    // The battle half waits for the Java side.
+    EXPECT_EQ(CXSystems::GetBattleUI(), nullptr);
+
+    StepTo(4);
+    EXPECT_EQ(fixture.java.Count("OnGameDataLoaded"), 0);
+    EXPECT_EQ(Fonts()->m_iLoadingFrame, 3);
+    StepTo(5); // the view's fifth loading frame: counter 3
+    EXPECT_EQ(fixture.java.Count("OnGameDataLoaded", "()V"), 1);
+    StepTo(7); // the desktop side answers with SetLoadDatas on a later frame
+    EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
+    EXPECT_NE(CXSystems::GetBattleUI(), nullptr);
+
+    // A touch before counter 31 is not taken.
+    Tap();
+    StepTo(20);
+    EXPECT_EQ(Fonts()->m_iTouchCount, 0);
+    StepTo(40);
+    EXPECT_EQ(view->m_iState, 0);
+    Tap();
+    StepTo(41);
+    EXPECT_EQ(Fonts()->m_iTouchCount, 1);
+    StepTo(69);
+    EXPECT_EQ(fixture.java.Count("OnExecutor"), 0);
+    StepTo(70); // 29 frames after the touch
+    EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
+    EXPECT_EQ(Fonts()->m_bLoadingRelease, 1);
+    StepTo(80);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
+    EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadingDone, 1);
+    // The loading sprites are gone once the first load is done.
+    EXPECT_EQ(Fonts()->m_pXSpriteLoading[0], nullptr);
+}
+
+TEST_F(FirstStartTest, SecondSetLoadDatasKeepsTheTablesAndSlots) {
+    StepTo(7);
+    ASSERT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
+    auto* host = CXSystems::GetBattleUI();
+    auto* camera = CXGames::GetRenderCamera();
+    plat::LogCapture log;
+    native::SetLoadDatas();
+    EXPECT_EQ(CXSystems::GetBattleUI(), host);
+    EXPECT_EQ(CXGames::GetRenderCamera(), camera);
+    EXPECT_TRUE(log.Contains("SetLoadDatas: already done"));
+}
+
+TEST_F(FirstStartTest, LoadingCaptionIsDrawnInTheLanguage) {
+    StepTo(41);
+    Tap();
+    StepTo(43);
+    // A queued job shows the bar and the caption instead of the cover.
+    CXSprite* bank = CXGames::ms_pXSprite;
+    ASSERT_NE(bank, nullptr);
+    bank->m_pvXSpriteLoading.push_back(new CXSpriteLoading());
+    auto inkInCaption = [] {
+        int w = 0, h = 0;
+        std::vector<unsigned char> px = plat::ReadFramePixels(w, h);
+        int ink = 0;
+        // The caption's row around y 587, within the centre third.
+        for (int y = 575; y < 600; ++y)
+            for (int x = 380; x < 760; ++x)
+                if (px[(size_t(y) * w + x) * 4] > 200 && px[(size_t(y) * w + x) * 4 + 1] > 200) ++ink;
+        return ink;
+    };
+    StepTo(44);
+    int english = inkInCaption();
+    EXPECT_GT(english, 50);
+    CXGameUIParams::ms_pSingleton->SetLanguageCode(1);
+    StepTo(45);
+    int korean = inkInCaption();
+    EXPECT_GT(korean, 50);
+    EXPECT_NE(english, korean);
+    delete bank->m_pvXSpriteLoading.back();
+    bank->m_pvXSpriteLoading.pop_back();
+}
+
+TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
+    auto& dispatcher = plat::Director::Get().GetEventDispatcher();
+    StepTo(10);
+    dispatcher.DispatchKey(false, plat::kKeyBack);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_bBackClicked, 0);
+    StepTo(41);
+    Tap();
+    StepTo(80);
+    ASSERT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
+    dispatcher.DispatchKey(false, plat::kKeyBack);
+    dispatcher.DispatchKey(false, plat::kKeyBack);
+    int first = 0, second = 0;
+    CXEngine::GetCurrentView()->GetBackClicked(first);
+    CXEngine::GetCurrentView()->GetBackClicked(second);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
+    StepTo(41);
+    Tap();
+    StepTo(80);
+    CXViewEntry* view = CXEngine::GetCurrentView();
+    ASSERT_EQ(view->m_iState, 1);
+    CXSprite* bank = CXGames::ms_pXSprite;
+    CXSystems* systems = CXSystems::ms_pSingleton;
+    // Let the new view's fade-in end first, then ask for the next view.
+    StepTo(80 + 40);
+    EXPECT_EQ(view->m_bFade, 0);
+    view->m_iNextViewID = 1;
+    long asked = app->GetFramesDrawn();
+    long switched = 0;
+    for (int i = 0; i < 60 && !switched; ++i) {
+        ASSERT_TRUE(app->StepFrame());
+        if (CXEngine::GetCurrentView() != view) switched = app->GetFramesDrawn();
+    }
+    ASSERT_NE(switched, 0);
+    // D = 30 (the default fade length): the fade-out ends when t > 30, the next frame rebuilds.
+    EXPECT_EQ(switched - asked, 33);
+    EXPECT_EQ(CXGames::ms_pXSprite, bank);
+    EXPECT_NE(CXSystems::ms_pSingleton, systems);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+}
+
+TEST(EngineTest, InitializeMakesTheSingletonsInOrderAndTheEngineReleasesThemAll) {
+    ShellFixture fixture;
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::LogCapture log;
+    auto* engine = MakeSingleton<CXEngine>();
+    engine->Initialize();
+    const char* order[] = {"CXEngine::Initialize. XSYSTEMFILES", "CXEngine::Initialize. XGAMESERVER",
+                           "CXEngine::Initialize. CXGameUIParams", "CXEngine::Initialize. CXGameUISingletons",
+                           "CXEngine::Initialize. end"};
+    size_t at = 0;
+    for (const std::string& line : log.Lines())
+        if (at < std::size(order) && line == order[at]) ++at;
+    EXPECT_EQ(at, std::size(order));
+    // The first view exists, loading, without its battle half.
+    ASSERT_NE(CXEngine::GetCurrentView(), nullptr);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+    EXPECT_EQ(CXSystems::GetBattleUI(), nullptr);
+    EXPECT_NE(CXSystems::GetMouse(), nullptr);
+    EXPECT_NE(CXSystemBasic::GetFileIO(), nullptr);
+    EXPECT_EQ(engine->CreateView(0, 1), 0);
+    delete engine;
+    EXPECT_EQ(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystemBasic::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXGameUIParams::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
+}

@@ -1,0 +1,157 @@
+#include "PackageManifest.h"
+
+#include <cstdio>
+
+namespace demo {
+
+namespace {
+
+std::string Format(const char* pattern, int a, int b = 0, int c = 0) {
+    char buf[96];
+    std::snprintf(buf, sizeof(buf), pattern, a, b, c);
+    return buf;
+}
+
+// A numbered family of sprites: name pattern, numbers first..last, art, label prefix.
+struct SpriteFamily {
+    const char* pattern;
+    int first, last;
+    EArt art;
+    const char* label;
+    bool bCompressed;
+};
+
+constexpr SpriteFamily c_SpriteFamilies[] = {
+    {"player%02d", 1, 105, EArt::Unit, "P", true},       // unit types up to 105
+    {"enemy%02d", 1, 620, EArt::Unit, "E", true},        // unit types 106..723 as type - 105
+    {"shoot%02d", 1, 40, EArt::Shot, "S", false},        // shot loader n + 1, scene banks 10..12
+    {"item%02d", 1, 60, EArt::Item, "I", true},          // item loader n + 1
+    {"box%02d", 1, 160, EArt::Box, "X", true},           // box types 440.. as n + 1
+    {"base%02d", 1, 60, EArt::Base, "B", true},          // base types 541.. as n + 1
+    {"fx_particle%02d", 1, 64, EArt::Effect, "F", true}, // particle sheets, effect ids 621.. as n - 620
+    {"ui_battle%02d", 1, 40, EArt::Ui, "U", true},       // the UI host's and the scene's battle sheets
+    {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},
+    {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true}, // story and map scenes
+    {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},
+    {"ui_body%02d", 1, 4, EArt::Ui, "BO", true},
+    {"ui_mechanic%02d", 1, 2, EArt::Ui, "MU", true},
+    {"ui_base%02d", 1, 2, EArt::Ui, "BU", true},
+    {"ui_logo%02d", 1, 1, EArt::Ui, "LO", true},  // a slot nothing fills; present all the same
+    {"mechanic%02d", 1, 10, EArt::Ui, "M", true}, // mechanic positions + 1
+};
+
+// Sheets named with two numbers: pattern, first numbers, second numbers.
+struct SubSheetFamily {
+    const char* pattern;
+    int firstA, lastA, firstB, lastB;
+    EArt art;
+    const char* label;
+};
+
+constexpr SubSheetFamily c_SubSheets[] = {
+    {"ui_battle%02d_%02d", 1, 12, 1, 8, EArt::Ui, "U"},      {"ui_battle%02d_%02d", 35, 35, 1, 8, EArt::Ui, "U"},
+    {"ui_shop%02d_%02d", 9, 9, 1, 2, EArt::Ui, "SH"},        {"ui_scene%02d_%02d", 1, 5, 1, 2, EArt::Ui, "SC"},
+    {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
+};
+
+std::vector<TextEntry> MakeTexts() {
+    std::vector<TextEntry> texts;
+    constexpr int c_iLines = 120; // the highest line any screen asks for is below 80
+    for (int n = 1; n <= 22; ++n)
+        texts.push_back({Format("context%02d", n), Format("text %d", n), c_iLines, n % 2 == 0});
+    struct Named {
+        const char* stem;
+        int first, last;
+    };
+    // Tables of single windows (see CXSystemFiles' table list).
+    constexpr Named c_Named[] = {
+        {"wave", 1, 1},       {"pvp", 1, 1},         {"pvpseason", 1, 2},  {"comments", 1, 1},
+        {"costume", 1, 1},    {"tutorial", 1, 4},    {"upload", 1, 1},     {"shop", 1, 1},
+        {"stagequest", 1, 2}, {"findfriend", 1, 1},  {"gamequest", 1, 4},  {"battleinformation", 1, 2},
+        {"battleship", 1, 1}, {"battlestory", 1, 1}, {"baserole", 1, 1},   {"tools", 1, 1},
+        {"weapons", 1, 1},    {"newhero", 1, 1},     {"newrelease", 1, 1}, {"weapon", 1, 7},
+        {"herorole", 1, 2},   {"heroname", 1, 4},
+    };
+    for (const Named& t : c_Named)
+        for (int n = t.first; n <= t.last; ++n)
+            texts.push_back({std::string("context_") + t.stem + Format("%02d", n),
+                             std::string(t.stem) + Format(" %d", n), c_iLines, false});
+    return texts;
+}
+
+Manifest MakeManifest() {
+    Manifest m;
+    for (const SpriteFamily& f : c_SpriteFamilies)
+        for (int n = f.first; n <= f.last; ++n)
+            m.sprites.push_back(
+                {Format(f.pattern, n), f.art, f.label + std::to_string(n), n, ETexture::Png, f.bCompressed});
+    for (const SubSheetFamily& f : c_SubSheets)
+        for (int a = f.firstA; a <= f.lastA; ++a)
+            for (int b = f.firstB; b <= f.lastB; ++b)
+                m.sprites.push_back({Format(f.pattern, a, b), f.art, Format("%d-%d", a, b).insert(0, f.label),
+                                     a * 10 + b, ETexture::Png, true});
+    // Background sets 1..11 (set 11 is the wave mode's), pictures 1..5.
+    for (int set = 1; set <= 11; ++set)
+        for (int n = 1; n <= 5; ++n)
+            m.sprites.push_back({Format("backgnd%02d_%02d", set, n), EArt::Background, Format("BG %d-%d", set, n),
+                                 set * 5 + n, ETexture::Png, false});
+    m.sprites.push_back({"ui_loading01", EArt::Loading, "LOADING", 1, ETexture::Png, false});
+    m.sprites.push_back({"ui_loading02", EArt::Bar, "", 2, ETexture::Png, false});
+    // Hero costumes ("player%02d_%02d", hero + 1, costume + 1; costume 0 is the plain sheet), the
+    // heroes 38..41 that wear enemy sheets 27..30, and the carrier's two variants of sheet 86.
+    for (int hero = 1; hero <= 62; ++hero)
+        for (int c = 2; c <= 4; ++c)
+            m.sprites.push_back({Format("player%02d_%02d", hero, c), EArt::Unit, Format("P%d-%d", hero, c), hero + c,
+                                 ETexture::Png, true});
+    for (int e = 27; e <= 30; ++e)
+        for (int c = 2; c <= 4; ++c)
+            m.sprites.push_back(
+                {Format("enemy%02d_%02d", e, c), EArt::Unit, Format("E%d-%d", e, c), e + c, ETexture::Png, true});
+    for (int v = 1; v <= 2; ++v)
+        m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png, true});
+    // A few small textures in ETC1 ("_a.pkm" alpha), so that path is used: the item loaded at every
+    // battle start and the scene's three shot banks.
+    // The campaign result sheet stays a plain ".sdf" beside the shots, backgrounds and loading sheets.
+    for (SpriteEntry& s : m.sprites) {
+        if (s.name == "item05" || s.name == "shoot10" || s.name == "shoot11" || s.name == "shoot12")
+            s.texture = ETexture::Pkm;
+        if (s.name == "ui_battle32") s.bCompressed = false;
+    }
+
+    // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
+    for (int n = 1; n <= 20; ++n)
+        m.textures.push_back({Format("zombie%02d", n), Format("Z%d", n), n + 3, 256, 128});
+    m.textures.push_back({"ui_editbox", "", 0, 256, 64});
+    m.textures.push_back({"item02_05", "I2-5", 25, 64, 64});
+
+    m.texts = MakeTexts();
+
+    // Heroes 1..62 and the other player units up to 150; enemies by type - 105 (types 106..723) and
+    // the droid, bug and devil rows from 10001; bases by type - 540; boxes by type - 439; shots.
+    m.stats = {
+        {"state_player", 0, {{1, 150}}}, {"state_enemy", 1, {{1, 650}, {10001, 10400}}},
+        {"state_base", 2, {{1, 100}}},   {"state_box", 3, {{1, 200}}},
+        {"state_shoot", 4, {{1, 200}}},
+    };
+    m.layoutTable = "state_global";
+
+    // Effects wave01..wave85 and wave101..wave104 (ids 85..99 have no file); music 01..10.
+    for (int n = 1; n <= 104; ++n)
+        if (n <= 85 || n >= 101) m.sounds.push_back({Format("wave%02d", n), 0.15f, 220.0f + 7.0f * float(n)});
+    for (int n = 1; n <= 10; ++n)
+        m.sounds.push_back({Format("music%02d", n), 0.6f, 110.0f + 20.0f * float(n)});
+
+    // LilitaOne has no Debian package; labels that name it fall back to a present font.
+    m.fonts = {{"fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+               {"fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"}};
+    return m;
+}
+
+} // namespace
+
+const Manifest& GetManifest() {
+    static const Manifest manifest = MakeManifest();
+    return manifest;
+}
+
+} // namespace demo

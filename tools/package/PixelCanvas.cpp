@@ -1,0 +1,152 @@
+#include "PixelCanvas.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+
+namespace demo {
+
+namespace {
+
+// Each glyph: 5 rows of 3 bits, top row first, high bit on the left.
+struct Glyph {
+    char c;
+    std::array<std::uint8_t, 5> rows;
+};
+
+constexpr Glyph c_Glyphs[] = {
+    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
+    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
+    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}},
+    {'C', {7, 4, 4, 4, 7}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}},
+    {'G', {7, 4, 5, 5, 7}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 7}},
+    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
+    {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}}, {'Q', {7, 5, 5, 7, 1}}, {'R', {6, 5, 6, 5, 5}},
+    {'S', {7, 4, 7, 1, 7}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
+    {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
+    {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}}, {'/', {1, 1, 2, 4, 4}}, {'%', {5, 1, 2, 4, 5}},
+};
+
+const Glyph* FindGlyph(char c) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    for (const Glyph& g : c_Glyphs)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(std::uint8_t(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    PutU32(out, std::uint32_t(data.size()));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, out.data() + start, uInt(out.size() - start));
+    PutU32(out, std::uint32_t(crc));
+}
+
+} // namespace
+
+PixelCanvas::PixelCanvas(int width, int height)
+    : m_width(width), m_height(height), m_pixels(size_t(width) * size_t(height) * 4, 0) {}
+
+void PixelCanvas::Put(int x, int y, Rgba c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    std::uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+void PixelCanvas::FillRect(int x, int y, int w, int h, Rgba c) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + w, m_width), y1 = std::min(y + h, m_height);
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx)
+            Put(xx, yy, c);
+}
+
+void PixelCanvas::FrameRect(int x, int y, int w, int h, int t, Rgba c) {
+    FillRect(x, y, w, t, c);
+    FillRect(x, y + h - t, w, t, c);
+    FillRect(x, y, t, h, c);
+    FillRect(x + w - t, y, t, h, c);
+}
+
+void PixelCanvas::FillCircle(int cx, int cy, int radius, Rgba c) {
+    for (int yy = -radius; yy <= radius; ++yy)
+        for (int xx = -radius; xx <= radius; ++xx)
+            if (xx * xx + yy * yy <= radius * radius) Put(cx + xx, cy + yy, c);
+}
+
+void PixelCanvas::DrawText(int x, int y, const std::string& text, int scale, Rgba c) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Glyph* g = FindGlyph(text[i]);
+        if (!g) continue;
+        int gx = x + int(i) * 4 * scale;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (g->rows[size_t(row)] & (4 >> col)) FillRect(gx + col * scale, y + row * scale, scale, scale, c);
+    }
+}
+
+void PixelCanvas::DrawTextCentred(int cx, int cy, const std::string& text, int scale, Rgba c) {
+    DrawText(cx - TextWidth(text, scale) / 2, cy - 5 * scale / 2, text, scale, c);
+}
+
+std::vector<std::uint8_t> PixelCanvas::EncodePNG() const {
+    std::vector<std::uint8_t> raw;
+    raw.reserve((size_t(m_width) * 4 + 1) * size_t(m_height));
+    for (int y = 0; y < m_height; ++y) {
+        raw.push_back(0); // filter: none
+        auto row = m_pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(m_width) * 4);
+        raw.insert(raw.end(), row, row + m_width * 4);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6);
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutU32(header, std::uint32_t(m_width));
+    PutU32(header, std::uint32_t(m_height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter set, no interlace
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", packed);
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+std::vector<std::uint8_t> PixelCanvas::Rgb() const {
+    std::vector<std::uint8_t> out;
+    out.reserve(m_pixels.size() / 4 * 3);
+    for (size_t i = 0; i < m_pixels.size(); i += 4)
+        out.insert(out.end(), {m_pixels[i], m_pixels[i + 1], m_pixels[i + 2]});
+    return out;
+}
+
+std::vector<std::uint8_t> PixelCanvas::Alpha() const {
+    std::vector<std::uint8_t> out;
+    out.reserve(m_pixels.size() / 4);
+    for (size_t i = 3; i < m_pixels.size(); i += 4)
+        out.push_back(m_pixels[i]);
+    return out;
+}
+
+Rgba ColourFor(int n) {
+    // Six hues stepped by a prime so neighbouring ids differ, at three brightness levels.
+    static constexpr Rgba c_Hues[] = {{220, 60, 60, 255},  {60, 170, 70, 255},  {60, 100, 220, 255},
+                                      {220, 170, 40, 255}, {170, 70, 200, 255}, {40, 180, 190, 255}};
+    Rgba c = c_Hues[(n * 5) % 6];
+    int shade = (n / 6) % 3;
+    auto darken = [shade](std::uint8_t v) { return std::uint8_t(v - v * shade / 5); };
+    return {darken(c.r), darken(c.g), darken(c.b), 255};
+}
+
+} // namespace demo

@@ -1,0 +1,337 @@
+#include "SpriteArt.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace demo {
+
+namespace {
+
+constexpr Rgba c_White{255, 255, 255, 255};
+constexpr Rgba c_Black{20, 20, 20, 255};
+
+Rgba Lighter(Rgba c) {
+    return {std::uint8_t((c.r + 255) / 2), std::uint8_t((c.g + 255) / 2), std::uint8_t((c.b + 255) / 2), 255};
+}
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// Texture size and the cells the frames cut from it.
+struct ArtLayout {
+    int width, height;
+    std::vector<Rect> cells;
+};
+
+// Units: four poses of 64 x 112 side by side (stand, step, attack, hit).
+constexpr int c_iUnitW = 64, c_iUnitH = 112;
+
+ArtLayout GetLayout(EArt art) {
+    switch (art) {
+    case EArt::Unit: return {256, 128, {{0, 0, 64, 112}, {64, 0, 64, 112}, {128, 0, 64, 112}, {192, 0, 64, 112}}};
+    case EArt::Shot: return {64, 32, {{0, 0, 32, 16}, {32, 0, 32, 16}}};
+    case EArt::Item: return {64, 64, {{0, 0, 32, 32}, {32, 0, 32, 32}}};
+    case EArt::Box: return {128, 128, {{0, 0, 96, 96}}};
+    case EArt::Base: return {256, 256, {{0, 0, 160, 200}}};
+    case EArt::Effect: return {128, 128, {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}, {64, 64, 64, 64}}};
+    case EArt::Ui: {
+        ArtLayout l{256, 256, {}};
+        for (int i = 0; i < 16; ++i)
+            l.cells.push_back({(i % 4) * 64, (i / 4) * 64, 64, 64});
+        return l;
+    }
+    case EArt::Background: return {512, 256, {{0, 0, 512, 256}}};
+    case EArt::Loading: return {1136, 720, {{0, 0, 1136, 640}, {0, 640, 400, 80}, {400, 640, 300, 80}}};
+    case EArt::Bar: return {256, 16, {{0, 0, 256, 16}}};
+    case EArt::Count: break;
+    }
+    return {16, 16, {{0, 0, 16, 16}}};
+}
+
+formats::SdfBox Box(int l, int t, int r, int b) {
+    return {l, t, r, b};
+}
+
+// One module showing cell c, its top left at (dx, dy) from the sprite origin.
+formats::SdfModule Module(const Rect& c, int dx, int dy) {
+    formats::SdfModule m;
+    m.srcX1 = c.x;
+    m.srcY1 = c.y;
+    m.srcX2 = c.x + c.w;
+    m.srcY2 = c.y + c.h;
+    m.dstX = dx;
+    m.dstY = dy;
+    return m;
+}
+
+// A unit frame: origin at the feet, body box 2 over the silhouette, the tool point (frame pivot)
+// at the hand, which moves forward through an attack.
+formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
+    formats::SdfFrame f;
+    bool bAttack = IsUnitAttackMotion(motion);
+    bool bHit = IsUnitHitMotion(motion);
+    int cell = bAttack ? (frame >= 1 && frame <= 4 ? 2 : 0) : bHit ? 3 : (frame % 2);
+    formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW / 2, -c_iUnitH);
+    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2;                     // a step bobs
+    if (bHit) m.dstX -= frame * 2;                                      // pushed back
+    if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
+    f.modules.push_back(m);
+    f.boxes[2] = Box(-22, -104, 22, 0);
+    if (bAttack && frame >= 2 && frame <= 4) f.boxes[0] = Box(8, -80, 70, -30);
+    f.pivotX = bAttack ? 10 + frame * 8 : 14;
+    f.pivotY = -56;
+    return f;
+}
+
+formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int frame) {
+    formats::SdfFrame f;
+    const Rect& c = l.cells[size_t(frame) % l.cells.size()];
+    switch (art) {
+    case EArt::Shot:
+    case EArt::Item: // centred; the hit area is the picture
+        f.modules.push_back(Module(c, -c.w / 2, -c.h / 2));
+        f.boxes[0] = Box(-c.w / 2, -c.h / 2, c.w / 2, c.h / 2);
+        f.boxes[2] = f.boxes[0];
+        break;
+    case EArt::Box: // standing on the ground; attack box 0 is the top surface units stand on
+        f.modules.push_back(Module(c, -c.w / 2, -c.h));
+        f.boxes[0] = Box(-c.w / 2, -c.h, c.w / 2, -c.h + 8);
+        f.boxes[2] = Box(-c.w / 2, -c.h, c.w / 2, 0);
+        break;
+    case EArt::Base:
+        f.modules.push_back(Module(c, -c.w / 2, -c.h));
+        f.boxes[2] = Box(-c.w / 2 + 10, -c.h, c.w / 2 - 10, 0);
+        if (motion >= 8 && (frame == 1 || frame == 2)) f.boxes[0] = Box(0, -c.h, 400, 0);
+        f.pivotX = 40;
+        f.pivotY = -c.h + 40;
+        break;
+    case EArt::Effect: f.modules.push_back(Module(c, -c.w / 2, -c.h / 2)); break;
+    case EArt::Ui: // every frame a button: its touch area is box 0
+        f.modules.push_back(Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], -32, -32));
+        f.boxes[0] = Box(-32, -32, 32, 32);
+        break;
+    case EArt::Background:
+    case EArt::Bar:
+        f.modules.push_back(Module(c, 0, 0));
+        f.boxes[0] = Box(0, 0, c.w, c.h);
+        break;
+    case EArt::Loading: {
+        const Rect& picture = l.cells[0];
+        if (motion < 2) {
+            f.modules.push_back(Module(picture, -picture.w / 2, -picture.h / 2));
+            if (motion == 1 && frame == 1) f.modules.push_back(Module(l.cells[2], -150, 200));
+            f.boxes[0] = Box(-picture.w / 2, -picture.h / 2, picture.w / 2, picture.h / 2);
+        } else {
+            const Rect& prompt = l.cells[1];
+            formats::SdfModule m = Module(prompt, -prompt.w / 2, -prompt.h / 2);
+            m.scaleW = m.scaleH = frame % 2 == 0 ? 0 : 10; // pulses
+            f.modules.push_back(m);
+            f.boxes[0] = Box(-prompt.w / 2, -prompt.h / 2, prompt.w / 2, prompt.h / 2);
+        }
+        break;
+    }
+    case EArt::Unit:
+    case EArt::Count: break;
+    }
+    return f;
+}
+
+void PaintUnitCell(PixelCanvas& p, const Rect& c, int pose, Rgba body, const std::string& label) {
+    Rgba col = pose == 3 ? Lighter(body) : body;
+    int cx = c.x + c.w / 2;
+    p.FillCircle(cx, c.y + 18, 14, col);
+    p.FillRect(c.x + 14, c.y + 32, 36, 48, col);
+    int stride = pose == 1 ? 6 : 0;
+    p.FillRect(c.x + 16 - stride, c.y + 80, 12, 32, col);
+    p.FillRect(c.x + 36 + stride, c.y + 80, 12, 32, col);
+    if (pose == 2) p.FillRect(cx, c.y + 44, c.w / 2, 10, Lighter(col)); // arm struck forward
+    p.FillRect(cx + 2, c.y + 12, 6, 5, c_Black);                        // the eye shows the facing
+    int scale = PixelCanvas::TextWidth(label, 2) <= 34 ? 2 : 1;
+    p.DrawTextCentred(cx, c.y + 56, label, scale, c_White);
+}
+
+} // namespace
+
+namespace {
+
+struct MotionRange {
+    int first, last;
+};
+
+bool InRanges(int motion, std::initializer_list<MotionRange> ranges) {
+    for (const MotionRange& r : ranges)
+        if (motion >= r.first && motion <= r.last) return true;
+    return false;
+}
+
+} // namespace
+
+bool IsUnitAttackMotion(int motion) {
+    return InRanges(motion, {{10, 21},   {86, 86},   {88, 88},   {90, 90},   {92, 92},   {94, 103},  {105, 105},
+                             {107, 107}, {109, 109}, {111, 111}, {113, 113}, {115, 120}, {141, 142}, {144, 145},
+                             {154, 156}, {158, 163}, {181, 215}, {217, 221}, {229, 232}, {261, 261}, {264, 264},
+                             {267, 267}, {270, 270}, {273, 273}, {276, 276}, {279, 279}, {282, 282}, {285, 285},
+                             {288, 288}, {393, 395}, {410, 412}, {442, 442}, {493, 515}});
+}
+
+bool IsUnitHitMotion(int motion) {
+    return motion >= 32 && motion <= 62;
+}
+
+bool IsUnitLyingMotion(int motion) {
+    return InRanges(motion, {{35, 39},
+                             {72, 72},
+                             {76, 76},
+                             {130, 130},
+                             {133, 133},
+                             {135, 136},
+                             {164, 165},
+                             {233, 238},
+                             {487, 487},
+                             {491, 492}});
+}
+
+int GetArtMotionCount(EArt art) {
+    switch (art) {
+    case EArt::Unit: return c_iUnitMotions;
+    case EArt::Shot:
+    case EArt::Item:
+    case EArt::Box:
+    case EArt::Base: return 32;
+    case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
+    case EArt::Ui: return 64; // screens name motions up to 63
+    case EArt::Loading: return 3;
+    case EArt::Background:
+    case EArt::Bar:
+    case EArt::Count: break;
+    }
+    return 1;
+}
+
+ArtShape GetArtShape(EArt art, int motion) {
+    int motions = GetArtMotionCount(art);
+    switch (art) {
+    case EArt::Unit: return {motions, IsUnitAttackMotion(motion) ? 8 : 4};
+    case EArt::Ui: return {motions, 16};
+    case EArt::Effect: return {motions, 8};
+    case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
+    case EArt::Background:
+    case EArt::Bar: return {motions, 1};
+    default: return {motions, 4};
+    }
+}
+
+const char* GetArtName(EArt art) {
+    static constexpr const char* c_Names[] = {"unit",   "shot", "item",       "box",     "base",
+                                              "effect", "ui",   "background", "loading", "bar"};
+    static_assert(sizeof(c_Names) / sizeof(c_Names[0]) == size_t(EArt::Count));
+    return c_Names[size_t(art)];
+}
+
+formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
+    ArtLayout l = GetLayout(entry.art);
+    formats::SdfFile file;
+    file.width = l.width;
+    file.height = l.height;
+    int motions = GetArtMotionCount(entry.art);
+    for (int m = 0; m < motions; ++m) {
+        formats::SdfMotion motion;
+        // Attacks and the touch prompt play slower than one frame per tick.
+        motion.delayPercent = entry.art == EArt::Loading && m == 2 ? 800 : entry.art == EArt::Ui ? 100 : 400;
+        int frames = GetArtShape(entry.art, m).frames;
+        for (int f = 0; f < frames; ++f)
+            motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f) : ObjectFrame(entry.art, l, m, f));
+        file.motions.push_back(std::move(motion));
+    }
+    return file;
+}
+
+PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
+    ArtLayout l = GetLayout(entry.art);
+    PixelCanvas p(l.width, l.height);
+    Rgba col = ColourFor(entry.number);
+    switch (entry.art) {
+    case EArt::Unit:
+        for (int i = 0; i < 4; ++i)
+            PaintUnitCell(p, l.cells[size_t(i)], i, col, entry.label);
+        break;
+    case EArt::Shot:
+    case EArt::Item:
+        for (size_t i = 0; i < l.cells.size(); ++i) {
+            const Rect& c = l.cells[i];
+            p.FillRect(c.x + 1, c.y + 1, c.w - 2, c.h - 2, i == 0 ? col : Lighter(col));
+            p.DrawTextCentred(c.x + c.w / 2, c.y + c.h / 2, entry.label, 1, c_White);
+        }
+        break;
+    case EArt::Box:
+    case EArt::Base: {
+        const Rect& c = l.cells[0];
+        p.FillRect(c.x, c.y, c.w, c.h, col);
+        p.FrameRect(c.x, c.y, c.w, c.h, 4, c_Black);
+        p.DrawTextCentred(c.x + c.w / 2, c.y + c.h / 2, entry.label, 3, c_White);
+        break;
+    }
+    case EArt::Effect:
+        for (size_t i = 0; i < l.cells.size(); ++i) {
+            const Rect& c = l.cells[i];
+            int r = 30 - int(i) * 6;
+            p.FillCircle(c.x + 32, c.y + 32, r, {col.r, col.g, col.b, 160});
+            p.FillCircle(c.x + 32, c.y + 32, r / 2, {255, 255, 255, 220});
+        }
+        break;
+    case EArt::Ui:
+        for (size_t i = 0; i < l.cells.size(); ++i) {
+            const Rect& c = l.cells[i];
+            p.FillRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, i % 2 ? Lighter(col) : col);
+            p.FrameRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, 2, c_White);
+            p.DrawTextCentred(c.x + 32, c.y + 22, entry.label, entry.label.size() > 5 ? 1 : 2, c_White);
+            p.DrawTextCentred(c.x + 32, c.y + 44, std::to_string(i), 2, c_Black);
+        }
+        break;
+    case EArt::Background: {
+        // Sky, hills and ground bands so that parallax layers are told apart.
+        p.Fill({std::uint8_t(90 + col.r / 4), std::uint8_t(140 + col.g / 8), 220, 255});
+        p.FillRect(0, 150, 512, 60,
+                   {std::uint8_t(col.r / 2), std::uint8_t(col.g / 2 + 60), std::uint8_t(col.b / 2), 255});
+        p.FillRect(0, 210, 512, 46, {110, 80, 50, 255});
+        p.DrawTextCentred(256, 70, entry.label, 6, c_White);
+        break;
+    }
+    case EArt::Loading:
+        p.FillRect(0, 0, 1136, 640, {30, 40, 70, 255});
+        p.FillRect(0, 460, 1136, 180, {50, 70, 110, 255});
+        p.DrawTextCentred(568, 260, "BATTLE DEMO", 12, c_White);
+        p.FillRect(0, 640, 400, 80, {240, 200, 60, 255});
+        p.DrawTextCentred(200, 680, "TOUCH", 8, c_Black);
+        p.DrawTextCentred(550, 680, entry.label, 5, c_White);
+        break;
+    case EArt::Bar:
+        p.Fill({80, 200, 90, 255});
+        p.FillRect(0, 0, 256, 4, {150, 240, 150, 255});
+        break;
+    case EArt::Count: break;
+    }
+    return p;
+}
+
+PixelCanvas MakeTexture(const TextureEntry& entry) {
+    PixelCanvas p(entry.width, entry.height);
+    if (entry.name.rfind("zombie", 0) == 0) {
+        // Laid out like a unit texture so the source unit's frames cut the same poses.
+        ArtLayout l = GetLayout(EArt::Unit);
+        Rgba green{90, 150, 80, 255};
+        for (int i = 0; i < 4; ++i)
+            PaintUnitCell(p, l.cells[size_t(i)], i, green, entry.label);
+    } else if (entry.label.empty()) {
+        p.Fill({250, 250, 250, 255}); // an edit box: white field, grey frame
+        p.FrameRect(0, 0, entry.width, entry.height, 3, {120, 120, 120, 255});
+    } else {
+        p.FillRect(2, 2, entry.width - 4, entry.height - 4, ColourFor(entry.number));
+        p.DrawTextCentred(entry.width / 2, entry.height / 2, entry.label, 2, c_White);
+    }
+    return p;
+}
+
+} // namespace demo

@@ -1,0 +1,142 @@
+#include "TableContent.h"
+
+#include "formats/LayoutTableWriter.h"
+#include "formats/StatTableWriter.h"
+#include "formats/TextTableWriter.h"
+
+namespace demo {
+
+std::string PlaceholderLine(const TextEntry& entry, int slot, int line) {
+    if (slot == 1) return entry.caption + " 줄 " + std::to_string(line);
+    return entry.caption + " line " + std::to_string(line);
+}
+
+std::string MakeTextTable(const TextEntry& entry) {
+    std::vector<std::vector<std::string>> blocks(static_cast<size_t>(c_iTextLanguages));
+    for (int s = 0; s < c_iTextLanguages; ++s)
+        for (int n = 0; n < entry.lines; ++n)
+            blocks[size_t(s)].push_back(PlaceholderLine(entry, s, n));
+    return formats::WriteTextTable(blocks);
+}
+
+namespace {
+
+// A unit that walks up, fights in front of it and dies in a few dozen blows; numbers vary a
+// little by id so rows are told apart.
+formats::StatRow UnitRow(int id) {
+    formats::StatRow r;
+    XStatePlayer& s = r.row;
+    s.iID = id;
+    s.fScale = 1.0f;
+    s.vCollide = {44.0f, 104.0f, 0.0f};
+    s.fWeight = 1.0f;
+    s.fHeight = 104.0f;
+    s.fFxHead = 100.0f;
+    s.fLiveHead = 110.0f;
+    s.fBuildMineral = float(50 + (id % 10) * 10);
+    s.fBuildCoolDown = float(120 + (id % 5) * 30);
+    s.fView = 600.0f;
+    s.fHitGetBack = 4.0f;
+    s.fHitMaxRate = 100.0f;
+    s.iLV = 1;
+    s.fForwardMaxHP = 100.0f;
+    s.fForwardRate = 100.0f;
+    s.iForwardTick = 30;
+    s.fLV = 1.0f;
+    s.fHP = float(300 + (id % 20) * 20);
+    s.fDP = 5.0f;
+    s.fHPParam = 30.0f;
+    s.fDPParam = 1.0f;
+    s.fAPParam = 3.0f;
+    s.fSpeed = 1.5f + float(id % 4) * 0.25f;
+    s.fCritical = 5.0f;
+    s.fAttackMin = 90.0f; // percent in the file
+    s.fAttackMax = 110.0f;
+    r.frameDelays.push_back({2, 100.0f});
+    // Attack motion 10 (named as id + 1) at any HP, up to 70 ahead, after 5-20 ticks, then a
+    // 20-40 tick pause; every time; reused after 30 ticks; 10 % knock-down chance.
+    XAttack a{.iMotion = 11,
+              .fAP = float(20 + (id % 7) * 5),
+              .fMinHP = 0,
+              .fMaxHP = 100,
+              .fMinDist = 0,
+              .fMaxDist = 70,
+              .iDelayMinInit = 5,
+              .iDelayMaxInit = 20,
+              .iDelayMinAfter = 20,
+              .iDelayMaxAfter = 40,
+              .fRate = 100,
+              .iReAttack = 30,
+              .fFinishAttack = 10,
+              .iFinishAttack = 0,
+              .iFinishStart = 0,
+              .iInvincibleID = 0,
+              .iLV = 0};
+    r.attacks.push_back(a);
+    return r;
+}
+
+// What tells the kinds apart: size, toughness, speed, price and reach.
+struct Body {
+    float w, h, hp, speed, mineral, reach;
+};
+
+void SetBody(formats::StatRow& r, const Body& b) {
+    r.row.vCollide = {b.w, b.h, 0.0f};
+    r.row.fHeight = b.h;
+    r.row.fHP = b.hp;
+    r.row.fSpeed = b.speed;
+    r.row.fBuildMineral = b.mineral;
+    r.attacks[0].fMaxDist = b.reach;
+}
+
+formats::StatRow RowFor(int kind, int id) {
+    formats::StatRow r = UnitRow(id);
+    switch (kind) {
+    case 2: // bases stand still, last long and shoot far
+        SetBody(r, {140, 200, 5000, 0, 1000, 400});
+        r.row.fDP = 10.0f;
+        r.attacks[0].fAP = 40.0f;
+        break;
+    case 3: SetBody(r, {96, 96, 800, 0, 100, 70}); break; // boxes
+    case 4:                                               // shots fly fast and hit once
+        SetBody(r, {32, 16, 1, 8, 100, 40});
+        r.frameDelays.clear();
+        break;
+    default: break;
+    }
+    return r;
+}
+
+} // namespace
+
+std::string MakeStatTable(const StatEntry& entry) {
+    std::vector<formats::StatRow> rows;
+    for (const IdRange& range : entry.ids)
+        for (int id = range.first; id <= range.last; ++id)
+            rows.push_back(RowFor(entry.kind, id));
+    return formats::WriteStatTable(rows);
+}
+
+std::string MakeLayoutTable() {
+    formats::LayoutSet set;
+    // Margins around the visible field in which objects are sorted, kept, made, drawn and collided.
+    set.clipping = {{200, 200}, {600, 300}, {400, 300}, {200, 200}, {100, 100}, 600};
+    // Direction pad bottom left (two halves of 110 x 130), the arrows' centre line above it, four
+    // action buttons bottom right (centre and touch radius), rectangle 7 unused.
+    auto& v = set.joyStick.vArea;
+    v[0] = {30, 470, 110, 130};
+    v[1] = {140, 430, 0, 0};
+    v[2] = {1060, 560, 60, 60};
+    v[3] = {940, 560, 60, 60};
+    v[4] = {1060, 440, 60, 60};
+    v[5] = {940, 440, 60, 60};
+    v[7] = {0, 0, 0, 0};
+    set.group03 = {1, 1, 1};
+    set.group04 = {1, 1, 1, 1};
+    set.fadeFrames = 30.0f;
+    set.group06 = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    return formats::WriteLayoutTable({set});
+}
+
+} // namespace demo
