@@ -9,6 +9,7 @@
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -156,7 +157,8 @@ void CXMapLoader::LoadData(const std::string& text) {
         i += 3;
         if (l == 0) {
             std::printf("Layer0: %d \n", h0);
-            if (h1 < 0 || h2 < 0 || static_cast<long long>(h1) * h2 > kMaxCells) {
+            // Every row costs memory even when it holds no cell, so a zero width does not lift the limit.
+            if (h1 < 0 || h2 < 0 || static_cast<long long>(h1) * std::max(h2, 1) > kMaxCells) {
                 plat::Log("CXMapLoader::LoadData: layer size %d x %d refused", h1, h2);
                 return;
             }

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
-#include "state/CXNetwork.h"
+#include "net/CXNetwork.h"
 #include "state/SaveTextConstants.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// Writes the seed corpora of the fuzz targets with the format writers: make_fuzz_seeds OUT_DIR SOURCE_DIR.
-// Small, valid files of every form a reader accepts, so the fuzzer starts past the format checks.
+// Writes the seed corpora of the fuzz targets: make_fuzz_seeds OUT_DIR SOURCE_DIR PACKAGE_DIR.
+// Small, valid files of every form a reader accepts (from the format writers, the tests' fixtures and the
+// demo package), so the fuzzer starts past the format checks.
 #include "formats/CczWriter.h"
 #include "formats/LayoutTableWriter.h"
 #include "formats/PkmWriter.h"
@@ -9,10 +10,12 @@
 #include "platform/FileUtils.h"
 #include "platform/Screenshot.h"
 #include "state/CXFileIO.h"
-#include "state/CXNetwork.h"
+#include "net/CXNetwork.h"
 #include "state/SaveTextConstants.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -149,6 +152,16 @@ void AddTables(SeedWriter& seeds) {
     seeds.Add("fuzz_inflate", formats::WriteCcz(""));
 }
 
+// The shapes the tests read: a two-id list, a list that runs into a second block, a tiny map.
+void AddShellLists(SeedWriter& seeds) {
+    seeds.Add("fuzz_device_ids", Of("1/2/100/200/0/idA/idB/#"));
+    seeds.Add("fuzz_device_ids", Of("1/1/5/6/0/a/1/1/7/8/0/b/#"));
+    seeds.Add("fuzz_tile_map", Of("1 (7 0 0 0 1 2 3 4 0 0 0 0 0) Layer0 0 1 3 (4 5 6) Layer1 1 1 3 (1 0 0) "
+                                  "Layer2 2 1 3 (0 0 1)"));
+    seeds.Add("fuzz_tile_map", Of("2 (1 0 0 0 0 5 6 0 0 0 0 0 0) (2 0 0 0 1 5 6 0 0 0 0 0 0) Layer0 0 2 2 (-3 +4 5 "
+                                  "7)\nLayer1 1 2 2 (1 1 1 1)\nLayer2 2 2 2 (0 1 0 1)\n"));
+}
+
 void AddSprites(SeedWriter& seeds) {
     for (const formats::SdfFile& file : {formats::SingleModuleSdf(4, 4), RichSprite()}) {
         seeds.Add("fuzz_sdf", formats::WriteSdf(file));
@@ -206,11 +219,89 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     plat::files::Reset();
 }
 
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The package's files of one kind, smallest first (name order among equal sizes).
+std::vector<std::filesystem::path> FilesOfKind(const std::string& packageDir, const std::string& prefix,
+                                               const std::string& suffix, size_t maxSize) {
+    std::vector<std::pair<uintmax_t, std::filesystem::path>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(packageDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.rfind(prefix, 0) != 0 || !EndsWith(name, suffix)) continue;
+        if (suffix == ".txt" && EndsWith(name, ".txt.ccz")) continue;
+        if (entry.file_size() <= maxSize) found.emplace_back(entry.file_size(), entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::filesystem::path> paths;
+    for (auto& [size, path] : found)
+        paths.push_back(path);
+    return paths;
+}
+
+// The smallest, the middle and the largest file of a kind: few seeds, but of every scale.
+std::vector<std::filesystem::path> Spread(const std::vector<std::filesystem::path>& files) {
+    if (files.size() <= 3) return files;
+    return {files.front(), files[files.size() / 2], files.back()};
+}
+
+// A table's text: a compressed file inflated, and a long one cut after its last whole line within
+// maxSize and closed with "#".
+Bytes TableText(const std::filesystem::path& path, size_t maxSize) {
+    Bytes bytes = ReadAll(path.string());
+    Bytes plain;
+    if (EndsWith(path.string(), ".ccz") && plat::files::Inflate(bytes.data(), bytes.size(), plain)) bytes = plain;
+    if (bytes.size() > maxSize) {
+        size_t cut = maxSize - 2;
+        while (cut > 0 && bytes[cut - 1] != '\n')
+            --cut;
+        bytes.resize(cut);
+        bytes.push_back('#');
+        bytes.push_back('\n');
+    }
+    return bytes;
+}
+
+// Seeds taken from the demo package the build makes, as the game would read them.
+void AddPackage(SeedWriter& seeds, const std::string& packageDir) {
+    struct TableKind {
+        const char* target;
+        const char* prefix;
+        size_t maxSize;
+    };
+    for (const TableKind& kind :
+         {TableKind{"fuzz_text_table", "context", 16384}, TableKind{"fuzz_stat_table", "state_", 16384},
+          TableKind{"fuzz_layout_table", "state_global", 8192}}) {
+        for (const char* suffix : {".txt", ".txt.ccz"}) {
+            std::vector<std::filesystem::path> files = FilesOfKind(packageDir, kind.prefix, suffix, SIZE_MAX);
+            if (std::string(kind.target) == "fuzz_stat_table")
+                std::erase_if(files, [](const auto& p) { return p.filename().string().rfind("state_global", 0) == 0; });
+            for (const auto& path : Spread(files))
+                seeds.Add(kind.target, TableText(path, kind.maxSize));
+        }
+    }
+    for (const auto& path : Spread(FilesOfKind(packageDir, "", ".txt.ccz", 65536))) {
+        seeds.Add("fuzz_package_txt", Prefixed(1, ReadAll(path.string())));
+        seeds.Add("fuzz_inflate", ReadAll(path.string()));
+    }
+    struct FileKind {
+        const char* target;
+        const char* suffix;
+        size_t maxSize;
+    };
+    for (const FileKind& kind : {FileKind{"fuzz_sdf", ".sdf", 32768}, FileKind{"fuzz_sdf_ccz", ".sdf.ccz", 32768},
+                                 FileKind{"fuzz_png", ".png", 65536}, FileKind{"fuzz_pkm", ".pkm", 65536}})
+        for (const auto& path : Spread(FilesOfKind(packageDir, "", kind.suffix, kind.maxSize)))
+            seeds.Add(kind.target, ReadAll(path.string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_fuzz_seeds OUT_DIR SOURCE_DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds OUT_DIR SOURCE_DIR PACKAGE_DIR\n");
         return 2;
     }
     SeedWriter seeds(argv[1]);
@@ -221,9 +312,11 @@ int main(int argc, char** argv) {
     const int devNull = ::open("/dev/null", O_WRONLY);
     ::dup2(devNull, 2);
     AddTables(seeds);
+    AddShellLists(seeds);
     AddSprites(seeds);
     AddPictures(seeds, scratch.Path());
     AddSaves(seeds, scratch.Path(), argv[2]);
+    AddPackage(seeds, argv[3]);
     ::dup2(savedStderr, 2);
     ::close(devNull);
     ::close(savedStderr);
