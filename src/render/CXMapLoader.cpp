@@ -157,8 +157,9 @@ void CXMapLoader::LoadData(const std::string& text) {
         i += 3;
         if (l == 0) {
             std::printf("Layer0: %d \n", h0);
-            // Every row costs memory even when it holds no cell, so a zero width does not lift the limit.
-            if (h1 < 0 || h2 < 0 || static_cast<long long>(h1) * std::max(h2, 1) > kMaxCells) {
+            // A row costs memory even when it holds no cell, and so does the row made for a width even
+            // when there are no rows: a zero in either size does not lift the limit.
+            if (h1 < 0 || h2 < 0 || static_cast<long long>(std::max(h1, 1)) * std::max(h2, 1) > kMaxCells) {
                 plat::Log("CXMapLoader::LoadData: layer size %d x %d refused", h1, h2);
                 return;
             }

@@ -175,14 +175,19 @@ TEST(MapTileTest, ShortAndBrokenTextsKeepWhatWasRead) {
     CXMapLoader huge;
     huge.LoadData("0 0 -1 5");
     huge.LoadData("0 0 100000 100000");
-    // Rows of no cells, found by fuzzing: the input asked for 388,697,195 rows of width 0 (9 GB of rows).
+    // Zero sizes, found by fuzzing: one input asked for 388,697,195 rows of width 0 (9 GB of rows), one
+    // for no rows of width 1,504,774,371 (a 6 GB row).
     huge.LoadData("0 0 5000000 0");
+    huge.LoadData("0 0 0 5000000");
     const char fuzzed[] = "1# `(7 0Q\377\377\377\377\377\377\377'0 0\0\0\0\0\0\0\0\0 1 2 1 1 40 0 0\0\0\0\0\0\0 2 1 "
                           "777777777771\03640(00 ";
     huge.LoadData(std::string(fuzzed, sizeof fuzzed - 1));
+    const char fuzzedWide[] = "2 (?\317\035\342\342\342\342\342\342\342\342\342\342\342\342/\342\34255=555555555555\000"
+                              "\342\362\342\342\342\214\3420\342\342\342\342\214\342\342\3427  0";
+    huge.LoadData(std::string(fuzzedWide, sizeof fuzzedWide - 1));
     EXPECT_TRUE(huge.m_pLayer0.empty());
     EXPECT_EQ(huge.m_iTileY, 0);
-    EXPECT_EQ(log.Count("refused"), 4);
+    EXPECT_EQ(log.Count("refused"), 6);
     CXMapLoader empty;
     empty.LoadData("words only");
     EXPECT_EQ(empty.m_iObjectCount, 0);
