@@ -1,0 +1,440 @@
+// The world frame: queued additions, the fixed group visit, routing into draw lists, the depth sort, drawing
+// with the camera offset, and the end-of-frame deletions.
+#include "battle/core/CXObjManager.h"
+
+#include "battle/core/CXObj.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
+#include "render/CXGeometry.h"
+#include "render/CXRenderCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool IsZero(PVRTVec2 v) {
+    return v.x == 0 && v.y == 0;
+}
+
+template <class C> void EraseValue(C& c, CXObj* p) {
+    c.erase(std::remove(c.begin(), c.end(), p), c.end());
+}
+
+void NullValue(std::vector<CXObj*>& v, CXObj* p) {
+    std::replace(v.begin(), v.end(), p, static_cast<CXObj*>(nullptr));
+}
+
+} // namespace
+
+CXObjManager::~CXObjManager() {
+    OBM_ListAddProc();
+    EraseAll();
+    m_listDelObj.clear();
+}
+
+void CXObjManager::Release() {
+    OBM_ListAddProc();
+    EraseAll();
+    m_listDelObj.clear();
+    ResetObject();
+}
+
+void CXObjManager::OBM_SendAddObjMsg(CXObj* pObj) {
+    if (!pObj) return;
+    pObj->m_pXObjManager = this;
+    pObj->m_pXRenderCamera = m_pXRenderCamera;
+    m_listAddObj.push_back(pObj);
+}
+
+void CXObjManager::OBM_SendDelObjMsg(CXObj* pObj) {
+    if (!pObj || pObj->IsDeactive()) return;
+    pObj->m_iState = CXObj::STATE_DEACTIVE;
+    m_listDelObj.push_back(pObj);
+}
+
+void CXObjManager::OBM_ListAddProc() {
+    // Entries queued while this runs (none are expected) wait for the next pass.
+    std::deque<CXObj*> queue;
+    queue.swap(m_listAddObj);
+    for (CXObj* pObj : queue) {
+        if (!pObj) continue;
+        if (pObj->m_iGroup < 0 || pObj->m_iGroup >= GROUP_COUNT) {
+            // No list can hold it; freeing it here keeps the queue from leaking it.
+            plat::Log("CXObjManager::OBM_ListAddProc: group %d of type %d, object dropped", pObj->m_iGroup,
+                      pObj->m_iType);
+            Destroy(pObj);
+            continue;
+        }
+        m_listObj[pObj->m_iGroup].push_back(pObj);
+    }
+}
+
+void CXObjManager::SweepAddQueue(CXObj* pErased, std::vector<CXObj*>& swept) {
+    for (size_t i = 0; i < m_listAddObj.size();) {
+        CXObj* pEntry = m_listAddObj[i];
+        if (!pEntry || (pEntry != pErased && pErased->OnRemoveLinked(pEntry) != 0)) {
+            m_listAddObj.erase(m_listAddObj.begin() + static_cast<long>(i));
+            if (pEntry) swept.push_back(pEntry);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CXObjManager::Forget(CXObj* pObj) {
+    EraseValue(m_listDelObj, pObj);
+    EraseValue(m_listAddObj, pObj);
+    EraseValue(m_listCheckRelease, pObj);
+    EraseValue(m_vPlayerUnits, pObj);
+    EraseValue(m_vEnemyUnits, pObj);
+    NullValue(m_vRenderListBack, pObj);
+    NullValue(m_vRenderListMiddle, pObj);
+    NullValue(m_vRenderList, pObj);
+}
+
+void CXObjManager::Destroy(CXObj* pObj) {
+    // Objects swept out of the add queue because their link owner went away are freed here as well: they are
+    // in no list, and nobody else owns them.
+    std::vector<CXObj*> pending{pObj};
+    while (!pending.empty()) {
+        CXObj* p = pending.back();
+        pending.pop_back();
+        SweepAddQueue(p, pending);
+        Forget(p);
+        delete p;
+    }
+}
+
+void CXObjManager::Erase(CXObj* pObj) {
+    if (!pObj) return;
+    auto take = [pObj](std::vector<CXObj*>& list) {
+        auto it = std::find(list.begin(), list.end(), pObj);
+        if (it == list.end()) return false;
+        list.erase(it);
+        return true;
+    };
+    bool bFound = pObj->m_iGroup >= 0 && pObj->m_iGroup < GROUP_COUNT && take(m_listObj[pObj->m_iGroup]);
+    for (int g = 0; g < GROUP_COUNT && !bFound; ++g)
+        bFound = take(m_listObj[g]); // its group changed after it joined a list
+    if (!bFound) {
+        // Removed before it joined its group: it still sits in the add queue, and is freed from there.
+        auto it = std::find(m_listAddObj.begin(), m_listAddObj.end(), pObj);
+        if (it == m_listAddObj.end()) return;
+        m_listAddObj.erase(it);
+    }
+    Destroy(pObj);
+}
+
+void CXObjManager::Release(CXObj* pObj) {
+    if (!pObj) return;
+    std::vector<CXObj*> swept;
+    SweepAddQueue(pObj, swept);
+    for (CXObj* p : swept)
+        Destroy(p);
+}
+
+void CXObjManager::SetEliminate(CXObj* pObj) {
+    if (!pObj || pObj->m_iGroup < 0 || pObj->m_iGroup >= GROUP_COUNT) return;
+    auto& list = m_listObj[pObj->m_iGroup];
+    auto it = std::find(list.begin(), list.end(), pObj);
+    if (it != list.end()) list.erase(it);
+}
+
+void CXObjManager::EraseAll() {
+    for (auto& list : m_listObj) {
+        std::vector<CXObj*> objs;
+        objs.swap(list);
+        for (CXObj* p : objs)
+            delete p;
+    }
+    m_listCheckRelease.clear();
+    // Nothing the deleted objects left behind may be read again.
+    m_listDelObj.erase(std::remove_if(m_listDelObj.begin(), m_listDelObj.end(),
+                                      [this](CXObj* p) {
+                                          return std::find(m_listAddObj.begin(), m_listAddObj.end(), p) ==
+                                                 m_listAddObj.end();
+                                      }),
+                       m_listDelObj.end());
+    ResetObject();
+}
+
+void CXObjManager::OnCheckRelease() {
+    std::vector<CXObj*> list;
+    list.swap(m_listCheckRelease);
+    for (CXObj* p : list)
+        if (p && p->IsDeactive()) p->OnCheckRelease();
+}
+
+void CXObjManager::ResetObject() {
+    m_vRenderListBack.clear();
+    m_vRenderListMiddle.clear();
+    m_vRenderList.clear();
+    m_vPlayerUnits.clear();
+    m_vEnemyUnits.clear();
+}
+
+void CXObjManager::OnCreate() {
+    SetTileCameraDelta(200, 25);
+}
+
+void CXObjManager::SetTileCameraDelta(float x, float y) {
+    m_vTileCameraDelta = PVRTVec2(x, y);
+    auto size = [x, y](float less) { return PVRTVec2((x - less) * 54, (y - less) * 54); };
+    m_vClipMap = size(0);
+    m_vClipMap1 = size(2);
+    m_vClipMap2 = size(4);
+    m_vClipMap3 = size(6);
+    m_vClipMap5 = size(10);
+    m_vClipRange = PVRTVec2(2160, 1080);
+}
+
+void CXObjManager::GetTileClipSize(int& x0, int& x1, int& y0, int& y1) const {
+    CXObj* pTarget = m_pXRenderCamera ? m_pXRenderCamera->m_pTarget.Get() : nullptr;
+    if (!pTarget || m_fTileSize == 0) {
+        x0 = 0, x1 = m_iTileX, y0 = 0, y1 = m_iTileY;
+        return;
+    }
+    const int tx = static_cast<int>(pTarget->m_vTransform.x / m_fTileSize);
+    const int ty = static_cast<int>(pTarget->m_vTransform.y / m_fTileSize);
+    const int hx = static_cast<int>(m_vTileCameraDelta.x);
+    const int hy = static_cast<int>(m_vTileCameraDelta.y);
+    x0 = std::max(0, tx - hx);
+    x1 = std::min(hx + tx, m_iTileX);
+    y0 = std::max(0, ty - hy);
+    y1 = std::min(hy + ty, m_iTileY);
+}
+
+int CXObjManager::GetObjectTotal() const {
+    int n = 0;
+    for (const auto& list : m_listObj)
+        n += static_cast<int>(list.size());
+    return n;
+}
+
+void CXObjManager::ResetFrameCounters() {
+    if (!m_pXWorld) {
+        m_iFrameToggle = (m_iFrameToggle + 1) % 2;
+        return;
+    }
+    XBattleWorld& w = *m_pXWorld;
+    w.iPlayerUnitCount = 0;
+    w.iShotCount = 0;
+    w.iEffectCount = 0;
+    w.iFrameCounter[2] = 0;
+    w.iFrameCounter[3] = 0;
+    w.iEnemyUnitCount = 0;
+    if (m_iFrameToggle == 0) {
+        for (int i = 0; i < 3; ++i)
+            w.iEnemySubCount[i] = w.iPlayerSubCount[i] = 0;
+    }
+    m_iFrameToggle = (m_iFrameToggle + 1) % 2;
+}
+
+void CXObjManager::OnTransform() {
+    if (m_pXWorld && !m_pXWorld->bWorldRun) return;
+    ResetObject();
+    OBM_ListAddProc();
+
+    if (m_pXWorld) {
+        XBattleWorld& w = *m_pXWorld;
+        const int n = w.fnBattleUnitTotal ? w.fnBattleUnitTotal() : 0;
+        if (n != 0 && w.iBattleUnitsLinger == 0) w.iBattleUnitsLinger = 1;
+        if (n != 0 || w.iBattleUnitsLinger != 0) {
+            w.bBattleUnits = 1;
+            if (++w.iBattleUnitsLinger > 90) w.iBattleUnitsLinger = 0;
+        } else {
+            w.bBattleUnits = 0;
+        }
+        w.iFrameCounter[0] = w.iFrameCounter[1] = 0;
+        if (w.bPulse) {
+            if (m_iPulseTick++ >= 1) {
+                w.bPulse = 0;
+                m_iPulseTick = 0;
+            }
+        }
+    }
+    ResetFrameCounters();
+
+    for (int g : c_iGroupOrder) {
+        const std::vector<CXObj*> snapshot = m_listObj[g];
+        for (CXObj* pObj : snapshot) {
+            if (!pObj || !IsEnableTransform(pObj)) continue;
+            pObj->OnTransform();
+            pObj->IncCurTick();
+            AddObject(pObj);
+        }
+    }
+    ExecuteObjectSort();
+
+    m_bPlayerUnitsFull = m_bEnemyUnitsFull = 0;
+    if (m_pXWorld) {
+        const XBattleWorld& w = *m_pXWorld;
+        m_bPlayerUnitsFull = (w.iPlayerUnitLimit != 0 && w.iPlayerUnitCount >= w.iPlayerUnitLimit) ? 1 : 0;
+        m_bEnemyUnitsFull = (w.iEnemyUnitLimit != 0 && w.iEnemyUnitCount >= w.iEnemyUnitLimit) ? 1 : 0;
+    }
+}
+
+int CXObjManager::IsEnableTransform(CXObj* pObj) {
+    if (!pObj || pObj->IsDeactive()) return 0;
+    CountUnit(pObj);
+    return 1;
+}
+
+void CXObjManager::CountUnit(CXObj* pObj) {
+    const int g = pObj->m_iGroup;
+    if (g == 9 || g == 10) {
+        auto* p = dynamic_cast<CXPlayer*>(pObj);
+        if (!p) return;
+        int* sub = nullptr;
+        if (g == 10) {
+            if (p->m_iCreateType == 9) m_vPlayerUnits.push_back(p);
+            if (m_pXWorld) {
+                ++m_pXWorld->iPlayerUnitCount;
+                sub = m_pXWorld->iPlayerSubCount;
+            }
+        } else {
+            if (p->m_iCreateType == 9 || p->m_iCreateType == 0) m_vEnemyUnits.push_back(p);
+            if (m_pXWorld && !p->m_bNotCounted) {
+                ++m_pXWorld->iEnemyUnitCount;
+                sub = m_pXWorld->iEnemySubCount;
+            }
+        }
+        if (sub && p->m_fHP != 0) {
+            sub[0] += p->m_bInvincibleSuits ? 1 : 0;
+            sub[1] += (p->m_iBusterSuitsState == 2 || p->m_iBusterSuitsState == 3) ? 1 : 0;
+            sub[2] += p->m_bShadowSuits ? 1 : 0;
+        }
+    } else if (m_pXWorld && (g == 11 || g == 12)) {
+        ++m_pXWorld->iShotCount;
+    } else if (m_pXWorld && g == 13) {
+        ++m_pXWorld->iEffectCount;
+    }
+}
+
+void CXObjManager::AddObject(CXObj* pObj) {
+    if (!pObj || pObj->IsDeactive()) return;
+    const CXRenderCamera* cam = m_pXRenderCamera;
+    const PVRTVec3 vCam = cam ? cam->m_vPos : PVRTVec3();
+    switch (pObj->m_iGroup) {
+    case 0:
+    case 1: {
+        PVRTVec2 r = m_vClipRange;
+        if (pObj->m_iType == 601 || pObj->m_iType == 603) r *= 2.0f;
+        if (cam && cam->m_bZoom) r = PVRTVec2();
+        if (pObj->m_bClipping && !IsZero(r)) {
+            const float c = vCam.x * pObj->m_vParallax.x;
+            const float m = r.x + pObj->m_fClipMargin;
+            if (pObj->m_vTransform.x < c - m || pObj->m_vTransform.x > c + m) return;
+        }
+        m_vRenderListBack.push_back(pObj);
+        return;
+    }
+    case 2: {
+        PVRTVec2 r = m_vClipRange;
+        if (pObj->m_iType == 604 || pObj->m_iType == 605) r *= 2.0f;
+        if (IsClippingBackGnd(pObj, PVRTVec3(vCam.x * pObj->m_vParallax.x, vCam.y, vCam.z), r)) return;
+        m_vRenderListMiddle.push_back(pObj);
+        return;
+    }
+    case 4:
+        if (IsClippingBackGnd(pObj, vCam, m_vClipRange)) return;
+        m_vRenderList.push_back(pObj);
+        return;
+    case 5:
+        // Map tiles are drawn only when their draw flag is set; this game creates none.
+        return;
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: m_vRenderList.push_back(pObj); return;
+    default: plat::Log("CXObjManager::AddObject"); return;
+    }
+}
+
+int CXObjManager::IsClippingBackGnd(CXObj* pObj, PVRTVec3 vPos, PVRTVec2 vRange) const {
+    if (!pObj || !pObj->m_bClipping || IsZero(vRange)) return 0;
+    const float m = vRange.x + pObj->m_fClipMargin;
+    return (pObj->m_vTransform.x > vPos.x + m || pObj->m_vTransform.x < vPos.x - m) ? 1 : 0;
+}
+
+int CXObjManager::ExecuteObjectSortCompareZ(const void* a, const void* b) {
+    const CXObj* pa = *static_cast<CXObj* const*>(a);
+    const CXObj* pb = *static_cast<CXObj* const*>(b);
+    if (!pa || !pb) return 0;
+    float d = pb->m_vTransform.z - pa->m_vTransform.z;
+    if (d == 0) d = pb->m_vTransform.x - pa->m_vTransform.x;
+    return d > 0 ? 1 : (d < 0 ? -1 : 0);
+}
+
+void CXObjManager::ExecuteObjectSort() {
+    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList})
+        if (list->size() > 1) std::qsort(list->data(), list->size(), sizeof(CXObj*), ExecuteObjectSortCompareZ);
+}
+
+void CXObjManager::OnRender2D() {
+    CXRenderCamera* cam = m_pXRenderCamera;
+    const PVRTVec3 p = cam ? cam->m_vPos + cam->m_vRenderOffset : PVRTVec3();
+    PVRTVec3 vSaved;
+    if (cam) {
+        vSaved = cam->m_vPos;
+        cam->m_vPos = p;
+    }
+    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList}) {
+        for (CXObj*& entry : *list) {
+            CXObj* pObj = entry;
+            if (!pObj) continue;
+            if (pObj->IsDeactive()) entry = nullptr; // drawn this once more
+            const PVRTVec3 vPos = pObj->m_vTransform;
+            pObj->m_vTransform.x = vPos.x - p.x * pObj->m_vParallax.x;
+            pObj->m_vTransform.y = vPos.y - p.y * pObj->m_vParallax.y;
+            pObj->OnRender2D();
+            pObj->m_vTransform = vPos;
+            pObj->OnAnimation();
+        }
+    }
+    if (cam) {
+        if (CXObj* t = cam->m_pTarget.Get()) {
+            cam->m_vProjectedPos = PVRTVec3(
+                CXGeometry::PROJ_X(CXRenderCamera::c_fScreenW - (t->m_vTransform.x - p.x), CXGeometry::PROJ_AXIS_Z),
+                CXGeometry::PROJ_Y(CXRenderCamera::c_fScreenH - (t->m_vTransform.y - p.y), CXGeometry::PROJ_AXIS_Z),
+                t->m_vTransform.z);
+            cam->m_vRenderPos = p;
+        }
+        cam->m_vPos = vSaved;
+    }
+}
+
+int CXObjManager::GetListCount(int iGroup, PVRTVec2 vRange, CXObj* /*pUnused*/, int iMode) {
+    if (iGroup < 0 || iGroup >= GROUP_COUNT) return 0;
+    int n = 0;
+    const std::vector<CXObj*> snapshot = m_listObj[iGroup];
+    for (CXObj* p : snapshot) {
+        if (!p || p->m_iGroup != iGroup) continue;
+        bool bIn;
+        if (iMode == 0)
+            bIn = IsZero(vRange) || (vRange.x < p->m_vTransform.x && p->m_vTransform.x < vRange.y);
+        else
+            bIn = vRange.x < p->m_vTransform.y && p->m_vTransform.y < vRange.y;
+        if (bIn && p->IsListCounted()) ++n;
+    }
+    return n;
+}
+
+void CXObjManager::OBM_MessageProc() {
+    OnCheckRelease();
+    while (!m_listDelObj.empty()) {
+        CXObj* p = m_listDelObj.front();
+        m_listDelObj.pop_front();
+        Erase(p);
+    }
+}
