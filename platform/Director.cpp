@@ -1,5 +1,6 @@
 #include "platform/Director.h"
 
+#include "platform/FrameQueue.h"
 #include "platform/GLView.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -61,6 +62,8 @@ void Director::DrawScene() {
     glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Replies, finished sounds and calls from the Java side reach the game here, on the GL thread.
+    FrameQueue::Get().Pump();
     if (m_scene) m_scene->Visit();
     DrainAutoreleasePool();
     ++m_frameCount;

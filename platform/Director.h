@@ -57,7 +57,8 @@ public:
 
     EventDispatcher& GetEventDispatcher() { return m_dispatcher; }
 
-    // One frame: viewport, clear, visit the scene, drain the autorelease pool. Frame count + 1.
+    // One frame: viewport, clear, pump the frame queue, visit the scene, drain the autorelease pool.
+    // Frame count + 1.
     void DrawScene();
     uint64_t GetFrameCount() const { return m_frameCount; }
 

@@ -3,11 +3,13 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/TextInput.h"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace plat {
 
@@ -69,8 +71,11 @@ public:
                 sink.OnPointer(phase, int(ev.tfinger.fingerId) + 1, ev.tfinger.x * float(w), ev.tfinger.y * float(h));
                 break;
             }
+            case SDL_TEXTINPUT: TextInput::DispatchText(ev.text.text); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // While a text field has the keyboard, its editing keys (and their releases) stay with it.
+                if (HandleTextKey(ev)) break;
                 if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
                     sink.OnKey(ev.type == SDL_KEYDOWN, kKeyBack);
                 break;
@@ -86,6 +91,21 @@ public:
     }
 
 private:
+    bool HandleTextKey(const SDL_Event& ev) {
+        SDL_Keycode sym = ev.key.keysym.sym;
+        bool editing = sym == SDLK_BACKSPACE || sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_ESCAPE;
+        if (!editing) return false;
+        if (ev.type == SDL_KEYUP) return m_textKeys.erase(sym) > 0;
+        if (!TextInput::GetTarget()) return false;
+        m_textKeys.insert(sym);
+        TextInput::DispatchKey(sym == SDLK_BACKSPACE ? TextKey::Backspace
+                               : sym == SDLK_ESCAPE  ? TextKey::Escape
+                                                     : TextKey::Return);
+        return true;
+    }
+
+    std::set<SDL_Keycode> m_textKeys; // pressed while a text field had the keyboard
+
     SDL_Window* m_window;
     SDL_GLContext m_context;
     bool m_headless;

@@ -1,0 +1,49 @@
+// The Java side on the desktop: answers every static method the game calls, without ads.
+#pragma once
+
+#include "platform/JavaBridge.h"
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class DesktopJavaHost : public JavaHost {
+public:
+    static constexpr const char* kClassPath = "com/vodividive/zezorararavirezivid/zizoda";
+
+    bool HasStaticMethod(const std::string& classPath, const std::string& method,
+                         const std::string& signature) override;
+    bool CallStatic(const JavaMethodInfo& method, const std::vector<JavaArg>& args) override;
+
+    // Connectivity as "IsConnectedNetwork" reports it; on by default.
+    void SetConnected(bool on) { m_connected = on; }
+    bool IsConnected() const { return m_connected; }
+
+    // The device id: made once and kept in the writable directory ("desktop_device_id.txt"),
+    // so a second run reports the same id. Only in memory while no writable path is set.
+    const std::string& GetDeviceId();
+
+    // Texts handed to the clipboard and to toasts, in order.
+    const std::vector<std::string>& GetClipboardTexts() const { return m_clipboard; }
+    const std::vector<std::string>& GetToasts() const { return m_toasts; }
+
+    // What the Java part does as the app starts: platform level, country code, consent state.
+    // Posted to the GL thread; the shell calls it once its natives are registered.
+    void PostStartupCalls(int sdkLevel, const std::string& countryCode);
+
+    // The static methods the Java class offers: name and JNI signature.
+    struct Method {
+        const char* name;
+        const char* signature;
+    };
+    static const std::vector<Method>& Methods();
+
+private:
+    bool m_connected = true;
+    std::string m_deviceId;
+    std::vector<std::string> m_clipboard;
+    std::vector<std::string> m_toasts;
+};
+
+} // namespace plat

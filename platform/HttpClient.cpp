@@ -1,0 +1,194 @@
+#include "platform/HttpClient.h"
+
+#include "platform/FrameQueue.h"
+#include "platform/Log.h"
+
+#include <curl/curl.h>
+
+namespace plat {
+
+namespace {
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+void InitCurlOnce() {
+    static const bool initialised = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)initialised;
+}
+
+} // namespace
+
+HttpClient& HttpClient::Get() {
+    static HttpClient client;
+    return client;
+}
+
+// The frame queue is made first so that it outlives the client at exit.
+HttpClient::HttpClient() {
+    FrameQueue::Get();
+}
+
+HttpClient::~HttpClient() {
+    Shutdown();
+}
+
+void HttpClient::SetTimeouts(long connectMs, long totalMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (connectMs > 0) m_connectMs = connectMs;
+    if (totalMs > 0) m_totalMs = totalMs;
+}
+
+int HttpClient::GetOutstanding() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_outstanding;
+}
+
+void HttpClient::EnsureWorker() {
+    // Called with m_mutex held.
+    if (m_worker.joinable()) return;
+    m_stopping = false;
+    m_worker = std::thread([this] { WorkerLoop(); });
+}
+
+void HttpClient::Send(HttpRequest request) {
+    InitCurlOnce();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureWorker();
+    m_queue.push_back(std::move(request));
+    ++m_outstanding;
+    m_wake.notify_one();
+}
+
+void HttpClient::SendImmediate(HttpRequest request) {
+    InitCurlOnce();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ReapImmediates();
+    ++m_outstanding;
+    auto done = std::make_shared<bool>(false);
+    m_immediates.push_back({std::thread([this, request = std::move(request), done] {
+                                HttpResponse response = Perform(request);
+                                Deliver(std::move(response));
+                                std::lock_guard<std::mutex> lock(m_mutex);
+                                *done = true;
+                            }),
+                            done});
+}
+
+void HttpClient::ReapImmediates() {
+    // Called with m_mutex held; a finished thread only has to be joined.
+    for (auto it = m_immediates.begin(); it != m_immediates.end();) {
+        if (*it->done) {
+            it->thread.join();
+            it = m_immediates.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void HttpClient::WorkerLoop() {
+    for (;;) {
+        HttpRequest request;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping) return;
+            request = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        Deliver(Perform(request));
+    }
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request) const {
+    HttpResponse response;
+    response.request = request;
+    long connectMs, totalMs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        connectMs = m_connectMs;
+        totalMs = m_totalMs;
+    }
+
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.errorBuffer = "curl_easy_init failed";
+        return response;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    curl_slist* headers = nullptr;
+    for (const std::string& line : request.headers)
+        headers = curl_slist_append(headers, line.c_str());
+
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMs);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.data);
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    }
+
+    CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        response.succeed = true;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.responseCode);
+    } else {
+        // A refused connection, a time-out or a cut reply: no usable status, whatever arrived.
+        response.responseCode = 0;
+        response.errorBuffer = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        Log("HttpClient: %s failed: %s", request.url.c_str(), response.errorBuffer.c_str());
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+void HttpClient::Deliver(HttpResponse response) {
+    unsigned generation;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return; // shutting down: nobody pumps for this reply any more
+        generation = m_generation;
+    }
+    FrameQueue::Get().Post([this, generation, response = std::move(response)] {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (generation != m_generation) return;
+            --m_outstanding;
+        }
+        if (response.request.handler) response.request.handler(*this, response);
+    });
+}
+
+void HttpClient::Shutdown() {
+    std::vector<Immediate> immediates;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_queue.clear();
+        immediates.swap(m_immediates);
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+    for (Immediate& im : immediates)
+        im.thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = false;
+    m_outstanding = 0;
+    ++m_generation;
+}
+
+} // namespace plat

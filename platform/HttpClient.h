@@ -1,0 +1,89 @@
+// The HTTP client: GET and POST on libcurl, performed off the GL thread, answered inside the frame.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace plat {
+
+class HttpClient;
+struct HttpResponse;
+
+enum class HttpMethod { Get, Post };
+
+// Runs on the GL thread inside a frame, once per request.
+using HttpHandler = std::function<void(HttpClient& client, const HttpResponse& response)>;
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    std::vector<std::string> headers; // whole header lines, "Name: value"
+    std::string body;                 // bytes sent with a POST
+    std::string tag;                  // free text for the reply log
+    HttpHandler handler;              // may be empty: the reply is then dropped
+};
+
+struct HttpResponse {
+    HttpRequest request;   // the request as it was sent (handler included)
+    long responseCode = 0; // 0 when no HTTP status arrived or the transfer failed
+    bool succeed = false;  // the transfer completed (any HTTP status)
+    std::string data;      // the body bytes
+    std::string errorBuffer;
+};
+
+class HttpClient {
+public:
+    // The one client of the process.
+    static HttpClient& Get();
+
+    // Any thread. Queued to the one worker, which performs requests one after another in order.
+    void Send(HttpRequest request);
+    // Any thread. Performed at once on a thread of its own, ahead of whatever waits in the queue.
+    void SendImmediate(HttpRequest request);
+
+    // Bounds of every transfer started after the call, in milliseconds (defaults 10 s and 30 s).
+    void SetTimeouts(long connectMs, long totalMs);
+    long GetConnectTimeout() const { return m_connectMs; }
+    long GetTotalTimeout() const { return m_totalMs; }
+
+    // Requests handed over and not yet answered inside a frame (queued, in flight or awaiting the pump).
+    int GetOutstanding() const;
+
+    // Drops the queue, waits for transfers in flight (bounded by the timeouts) and joins the threads.
+    // Replies already waiting for the frame are dropped. The client can be used again afterwards.
+    void Shutdown();
+
+    ~HttpClient();
+
+private:
+    HttpClient();
+    void EnsureWorker();
+    void WorkerLoop();
+    HttpResponse Perform(const HttpRequest& request) const;
+    void Deliver(HttpResponse response);
+    void ReapImmediates();
+
+    struct Immediate {
+        std::thread thread;
+        std::shared_ptr<bool> done;
+    };
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<HttpRequest> m_queue;
+    std::thread m_worker;
+    std::vector<Immediate> m_immediates;
+    bool m_stopping = false;
+    int m_outstanding = 0;
+    unsigned m_generation = 0; // replies of an earlier generation are dropped after Shutdown
+    long m_connectMs = 10000;
+    long m_totalMs = 30000;
+};
+
+} // namespace plat

@@ -1,0 +1,226 @@
+// The run-time parameter block: what the lobby chose, what the server sent and the battle's tables.
+// Not saved; it outlives view rebuilds. Lobby, battle UI and server readers use its members directly.
+#pragma once
+
+#include "shell/CXSingleton.h"
+#include "state/XGameVSPlayer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CXGameUINetWork;
+
+// One hero entry of the event parse block.
+struct XGameEventHeroes {
+    virtual ~XGameEventHeroes() = default;
+    int32_t iValue[8] = {};
+};
+
+// Parse block of the server's event text.
+struct XGameEventParams {
+    virtual ~XGameEventParams() = default;
+    int32_t iHeader[3] = {};
+    XGameEventHeroes XHeroes[64];
+};
+
+class CXGameUIParams : public CXSingleton<CXGameUIParams> {
+public:
+    enum {
+        ID_PAID_DAY_01,
+        ID_PAID_DAY_02,
+        ID_PAID_DAY_03,
+        ID_PAID_DAY_04,
+        ID_PAID_DAY_05,
+        ID_PAID_DAY_06,
+        ID_PAID_DAY_07,
+        ID_PAID_DAY_COUNT
+    };
+    enum { ID_ADV_PLACEMENTS = 7, ID_SERVER_SWITCHES = 19, ID_PLAY_PARAMS = 6 };
+
+    // Reads the options-extension record (the saved language), so the save records must exist first.
+    CXGameUIParams();
+    ~CXGameUIParams() override;
+
+    // Device language, then the saved choice of the options-extension record when it is not 0.
+    void SetCurrentLanguage();
+    // Text slot of a device language code ("fr", "de-AT", ...): 0 for a language without a slot.
+    static int GetDeviceLanguageCode(const std::string& language);
+    // The device's language code as the host reports it ("" until it does: English).
+    static void SetDeviceLanguage(const std::string& language);
+    // m_iLanguageCode clamped to 0..8 and stored back.
+    int GetLanguageCode();
+    void SetLanguageCode(int code) { m_iLanguageCode = code; }
+    // Ad flag of placement 0..6; 0 for any other placement.
+    int GetGameADV(int placement) const;
+    int64_t GetCurrentStage() const { return m_iCurrentStage; }
+    void SetBattle(int value) { m_iBattleEnvironment = value; }
+    void ResetBattle() { m_iBattleEnvironment = 0; }
+    void GetBattleFile(std::string& /*name*/) const {}
+    void ResetBattleFactory() {}
+
+    void SetEquipSuits(int group, int suit, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6, float& w7,
+                       float& w8) const;
+    void SetEnemyEquipSuits(int slot, int suit, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6,
+                            float& w7, float& w8) const;
+    void SetAttackParams(int group, int suit, float& a1, float& a2, float& a3) const;
+    void SetEquipCostumeID(int, int, float&, float&, float&, float&, float&, float&, float&, float&) const {}
+    void SetEquipCostumeExp(int, int, float&, float&, float&, float&, float&, float&, float&, float&) const {}
+    int IsEnableCostumeID(int /*id*/) const { return 0; }
+    void ResetSuitsAbility();
+    void ResetGetSuits();
+    void ResetBattleGameParams();
+    // Delivers pack m_iPackNumber (m_iPackCount times for the currency packs).
+    void OnCompleteInApps();
+
+    // 1. Header
+    CXGameUINetWork* m_pXGameUINetWork = nullptr;
+
+    // 2. Battle selection and mode counters
+    int32_t m_iGameModeSub = 0;
+    int32_t m_iCampaignSlot = 0;
+    int64_t m_iCurrentStage = 0;
+    int32_t m_iBattleStartRequest = 0;
+    int64_t m_iWaveZoruzirazovLV = 10;
+    int64_t m_iDamagedZoruzirazov = 0;
+    int64_t m_iWaveZoruzirazov = 0;
+    int64_t m_iWaveLV = 0;
+    int64_t m_iDamagedWave = 0;
+    int64_t m_iZombiesLV = 0;
+    int64_t m_iDamagedZombies = 0;
+    int32_t m_iZombiesMode[2] = {};
+    int64_t m_iCurrentShark = 0;
+    int32_t m_iTimeAttackMap[4] = {};
+    int32_t m_iMapCamera[2] = {};
+    int32_t m_iRankingShowdown[4] = {};
+    int32_t m_iBattleShowdownEnemygold = 0;
+    int32_t m_iBattleShowdownEnemygems = 0;
+    int32_t m_iGameOverNext[3] = {}; // next-stage choices of modes 0/1, 2 and 5
+    int32_t m_iMiniShop[4] = {};
+    int32_t m_iBattleSelectedStage = 0;
+    int32_t m_iStageLoader = 0;
+    int32_t m_iBattleEnvironment = 0;
+    int32_t m_iPackNumber = -1;
+    int32_t m_iPackSpare = -1;
+    int32_t m_iPackCount = 1;
+    int32_t m_iPackBonus100 = 0;
+
+    // 3. Language: 0 English, 1 Korean, 2 Russian, 3 Portuguese, 6 Spanish, 7 German, 8 French
+    int32_t m_iLanguageCode = 0;
+
+    // 4. Server texts
+    std::string m_strGameUpdate[2]; // [1]: the link of link 1
+    std::string m_strNewRelease[4]; // [1]: the link of link 7
+    int32_t m_iGameVersion[2] = {};
+    int64_t m_iCurrentTimer = 0;
+    // [4] is the interstitial ad frequency m_iAdvFullScreen.
+    int32_t m_iGameParams[ID_SERVER_SWITCHES] = {0, 0, 30, 0, 0, 0, 0, 150, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 1};
+    float m_fPlayParams[ID_PLAY_PARAMS] = {0, 0.1f, 0.6f, 0.6f, 0, 0}; // [0] the shark base
+    std::string m_strPlayID;
+    std::string m_strSpare[15];
+    int32_t m_iCloudMessage[3] = {};
+    unsigned char m_cCloudMessage[16] = {};
+    std::string m_strAdsUpdate[3];
+    int32_t m_iAdsUpdate[2] = {};
+    int32_t m_iAdVideoCount = 0;
+    std::string m_strGameAds[4]; // [1]: the package name of link 0
+
+    // 5. Event parse block
+    XGameEventParams m_XGameEventParams;
+
+    // 6. Offer and ad switches
+    int32_t m_iShowEventPack[2] = {};
+    std::string m_strOfferSpare[3];
+    int32_t m_iAdvDefault = 1;
+    int32_t m_iSalesEvent = 0;
+    int32_t m_iSceneClear = 0;
+    int32_t m_iPremiumPackEvent = 0;
+    int32_t m_iSceneCarryCount = 0;
+    enum {
+        ID_OS_FIRST,
+        ID_OS_REWARD,
+        ID_OS_THIRD,
+        ID_OS_EVENTCASH,
+        ID_OS_IMAGE,
+        ID_OS_RANKING,
+        ID_OS_SKIPPED,
+        ID_OS_ADV_FLAGS,
+        ID_OS_COUNT = ID_OS_ADV_FLAGS + ID_ADV_PLACEMENTS
+    };
+    int32_t m_iGameADV_IOS[ID_OS_COUNT] = {};
+
+    // 7. Per-player unit tables [player slot][unit index]
+    XGameVSPlayer m_XGameVSPlayer[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameVSPlayer m_XGameBaseLV[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameVSPlayer m_XGameVSPlayerSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameVSPlayer m_XGameBaseLVSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameVSPlayer m_XGameMechanicLV[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameVSPlayer m_XGameNewDeck[XGAME_PLAYER_SLOTS][8] = {};
+    XGameVSPlayer m_XGameNewDeck02[XGAME_PLAYER_SLOTS][8] = {};
+
+    // 8. Battle-side scalars
+    int32_t m_iBattlePVPReward = 0;
+    int32_t m_iBattleLoseGold = 0;
+    int32_t m_iBattlePVPResult[4] = {};
+    // 0 and 1: one base per side; 2 or 3 bases (players) per team.
+    int32_t m_iBasesPerSide = 0;
+    float m_fBattleAreaPosMaxX = 0;
+    int32_t m_iCameraCheck = 0;
+
+    // 9. Enemy suit tables
+    XGameEnemySuit m_XEnemySuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    int32_t m_iEnemySuitsCount[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameEnemySuit m_XEnemySuitsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    int32_t m_iEnemySuitsCountSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+
+    // 10. Game mode and battle block
+    // 0 campaign, 1 PVP, 2 arcade, 3 Zoruzirazov waves, 4 waves, 5 field, 6 and 7 stage-like, 8 ranking duel.
+    int32_t m_iGameMode = 0;
+    int32_t m_iResetBattleRequest = 0;
+    int32_t m_iModeSpare[8] = {};
+    unsigned char m_cSpareBlock01[1280] = {};
+    unsigned char m_cSpareBlock02[3840] = {};
+    unsigned char m_cSpareBlock03[1280] = {};
+    unsigned char m_cSpareBlock04[3880] = {};
+    int32_t m_iFactoryPurchase[3] = {};
+    int32_t m_iFactoryHit = 0;
+    int32_t m_iFactoryGameOver[2] = {};
+    int32_t m_iFactorySpare = -1;
+    // Battle parameter block (ResetBattleGameParams).
+    int32_t m_iStageType = 0;
+    int32_t m_iStageTypeSpare = 0;
+    int32_t m_iBattleLimit = 99;
+    struct XMission {
+        float fSizeFactor;
+        int32_t iTargetType;
+        int32_t iTargetCount;
+        int32_t iTips;
+        int32_t iBossFactory;
+        int32_t iPad;
+        int64_t iTargets[8];
+        int32_t iHitDeath;
+    } m_XMission = {};
+    int32_t m_iMissionStage = 0;
+    int32_t m_iBattleSlotPurchase[4] = {};
+    int32_t m_iMiniShopDraw[2] = {};
+    int32_t m_iPVPClear = 0;
+    struct XSparePair {
+        int32_t i;
+        int64_t f;
+    } m_XSparePairs[8] = {};
+
+    // 11. Item tables [player slot][item]
+    XGameBattleItem m_XFactoryItems[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameBattleItem m_XFactoryItemsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameBattleItem m_XDefenseItems[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    XGameBattleItem m_XDefenseItemsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+
+    // 12. Player suit table [group][suit]; nothing writes it.
+    XGameSuitFactors m_XPlayerSuits[8][XGAME_PLAYER_UNITS] = {};
+
+    // 13. Paid-day words by ID_PAID_DAY_01 onward
+    int32_t m_iGameMiniShopPaidDay[ID_PAID_DAY_COUNT] = {};
+};
+
+// The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.
+static_assert(offsetof(CXGameUIParams::XMission, iHitDeath) == 22 * 4);

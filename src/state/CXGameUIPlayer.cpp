@@ -1,0 +1,131 @@
+// Stat formulas. Levels are used truncated; a computed stat is floored at 0.1 and then stored
+// truncated toward zero, so a result under 1 stores 0.
+#include "state/CXGameUIPlayer.h"
+
+#include "render/XStatePlayer.h"
+#include "state/CXGameUIParams.h"
+
+#include "platform/Log.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kFloor = 0.1f;
+
+float Floored(float x) {
+    return x < kFloor ? kFloor : x;
+}
+
+float Level(int64_t lv) {
+    return static_cast<float>(lv);
+}
+
+float APGrowth(const XStatePlayer* row) {
+    return row ? row->fAPParam : 0;
+}
+
+// base x (1 + growth x lv), then the percent and flat bonuses, floored.
+float Levelled(float base, float growth, float lv, float rate, float add) {
+    const float x = base * (1 + growth * lv);
+    return Floored(x * (1 + rate) + add);
+}
+
+int64_t Stored(float x) {
+    return static_cast<int64_t>(x);
+}
+
+// The attack points of attack record id of the row, truncated (0 without attack records).
+int64_t BaseAttackAP(const XStatePlayer* row, int id) {
+    const XAttack* attack = row ? row->GetAttack(id) : nullptr;
+    return attack ? static_cast<int64_t>(attack->fAP) : 0;
+}
+
+// Upgrade level of attack `id` of the actor's unit in its per-player unit table.
+int64_t AttackUpgradeLevel(const XStateActorAbilities& actor, int id) {
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    const int u = actor.iType <= 105 ? actor.iType - 1 : actor.iType - 106;
+    const int slot = actor.iVSPlayerIndex;
+    if (!params || u < 0 || u >= XGAME_PLAYER_UNITS || slot < 0 || slot >= XGAME_PLAYER_SLOTS) return 0;
+    return params->m_XGameVSPlayer[slot][u].GetAttackUpgradeLV(id);
+}
+
+} // namespace
+
+float CXGameUIPlayer::GetEnemyExp(float a, float b, float c) {
+    const float m = 2.5f * c / (a + 1);
+    const float k = a - b < 0 ? 0.175f : 0.25f;
+    const float r = m + k * (a - b) * m;
+    return r < 0 ? 1 : r;
+}
+
+float CXGameUIPlayer::GetHP(const XStatePlayer* row, int64_t n, float) {
+    return row ? row->fHPParam * static_cast<float>(n) : 0;
+}
+
+float CXGameUIPlayer::GetDP(const XStatePlayer* row, int64_t n, float) {
+    return row ? row->fDPParam * static_cast<float>(n) : 0;
+}
+
+float CXGameUIPlayer::GetAP(const XStatePlayer* row, int64_t n, float) {
+    return row ? row->fAPParam * static_cast<float>(n) : 0;
+}
+
+void CXGameUIPlayer::SetAP(const XStateActorAbilities& actor, float& v) {
+    if (v < 0.5f) v = 0.5f;
+    v *= 1 + APGrowth(actor.pXStatePlayer) * Level(actor.fLV);
+    v += actor.fAPAdd;
+    v *= 1 + actor.fAPRate;
+    v = Floored(v);
+}
+
+void CXGameUIPlayer::SetAbilities(XStateAbilities& a) {
+    const XStatePlayer* row = a.pXStatePlayer;
+    if (!row) return;
+    const float lv = Level(a.fLV);
+    if (a.fAP != 0) a.fAP = Stored(Levelled(static_cast<float>(a.fAP), row->fAPParam, lv, a.fAPRate, a.fAPAdd));
+    if (a.fHP != 0) a.fHP = Stored(Levelled(static_cast<float>(a.fHP), row->fHPParam, lv, a.fHPRate, a.fHPAdd));
+    if (a.fDP != 0) a.fDP = Stored(Levelled(static_cast<float>(a.fDP), row->fDPParam, lv, 0, 0));
+}
+
+float CXGameUIPlayer::GetAbilitiesAP(const XStateActorAbilities& actor, int attackID) {
+    const XStatePlayer* row = actor.pXStatePlayer;
+    const float growth = APGrowth(row);
+    const int64_t base = BaseAttackAP(row, attackID);
+    int64_t v = static_cast<int64_t>(static_cast<float>(base) * (1 + actor.fAPUpgradeRate));
+    if (actor.iGroup == ID_GROUP_PLAYER || actor.iGroup == ID_GROUP_ENEMY) {
+        const float k = static_cast<float>(AttackUpgradeLevel(actor, attackID));
+        v = static_cast<int64_t>(static_cast<float>(v) + static_cast<float>(v) * k * growth);
+    }
+    if (v == 0) return 0;
+    if (!row) return static_cast<float>(v);
+    const float extra = attackID == 0 ? actor.fAPRateFirst : actor.fAPRateOther;
+    const float x = Levelled(static_cast<float>(v), growth, Level(actor.fLV), actor.fAPRate + extra, actor.fAPAdd);
+    return static_cast<float>(Stored(x));
+}
+
+float CXGameUIPlayer::GetAbilitiesHP(const XStateActorAbilities& actor) {
+    const XStatePlayer* row = actor.pXStatePlayer;
+    if (!row) return 0;
+    const int64_t h = static_cast<int64_t>(row->fHP);
+    if (h == 0) return 0;
+    const float x = Levelled(static_cast<float>(h), row->fHPParam, Level(actor.fLV), actor.fHPRate, actor.fHPAdd);
+    return static_cast<float>(Stored(x));
+}
+
+float CXGameUIPlayer::GetPartsLVCoef(float a, float b) {
+    return 0.25f * a + 0.35f * b * static_cast<float>(static_cast<int64_t>(b) / 3 + 1);
+}
+
+void CXGameUIPlayer::SetBattleShipLevelUpMax(float& v, int i) {
+    static constexpr float kThresholds[12] = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    if (i < 0 || i >= 12 || v < kThresholds[i]) return;
+    const float over = v - kThresholds[i];
+    v *= 1 + 0.1f + 0.02f * over;
+    plat::Log("SetBattleShipLevelUpMax, %.2f, %.2f", v, over);
+}
+
+void CXGameUIPlayer::SetWeaponsLevelUpMax(float& v, int, int) {
+    v *= 1.1f;
+    plat::Log("SetWeaponsLevelUpMax, %.2f, %.2f", v, 0.0);
+}

@@ -1,0 +1,74 @@
+// The stat formulas: where a unit's level turns into its attack, hit and defence points.
+// A singleton without state of its own.
+#pragma once
+
+#include "shell/CXSingleton.h"
+
+#include <cstdint>
+
+struct XStatePlayer;
+
+// In/out record of SetAbilities: the caller fills it, the call levels the three stats in place.
+struct XStateAbilities {
+    int64_t fAP = 0;
+    float fAPAdd = 0;
+    float fAPRate = 0; // factor: 0.25 = +25 %
+    int64_t fHP = 0;
+    float fHPAdd = 0;
+    float fHPRate = 0;
+    int64_t fDP = 0;
+    int64_t iCarried[3] = {}; // the caller's; the formulas neither read nor write them
+    const XStatePlayer* pXStatePlayer = nullptr;
+    int64_t fLV = 0;
+};
+
+// The fields of a battle actor that the actor formulas read (the actor fills it from itself).
+struct XStateActorAbilities {
+    const XStatePlayer* pXStatePlayer = nullptr;
+    int64_t fLV = 0;
+    float fAPAdd = 0;
+    float fAPRate = 0;
+    float fHPAdd = 0;
+    float fHPRate = 0;
+    float fAPUpgradeRate = 0;
+    float fAPRateFirst = 0; // extra percent of attack index 0
+    float fAPRateOther = 0; // extra percent of every other attack
+    int iGroup = 0;         // 10 player side, 9 enemy side
+    int iType = 0;
+    int iVSPlayerIndex = 0; // which per-player unit table of the parameter block applies
+};
+
+class CXGameUIPlayer : public CXSingleton<CXGameUIPlayer> {
+public:
+    enum { ID_GROUP_ENEMY = 9, ID_GROUP_PLAYER = 10 };
+
+    CXGameUIPlayer() = default;
+
+    static float GetExp(float level) { return 2 * level * level + 500; }
+    static int GetCost(int, float, int) { return 0; }
+    static float GetEnemyExp(float a, float b, float c);
+    // Growth x n of the row (0 without a row); the third argument is ignored.
+    static float GetHP(const XStatePlayer* row, int64_t n, float);
+    static float GetDP(const XStatePlayer* row, int64_t n, float);
+    static float GetAP(const XStatePlayer* row, int64_t n, float);
+    // The actor's levelled attack value from v (at least 0.5); stays a float.
+    static void SetAP(const XStateActorAbilities& actor, float& v);
+    static void SetAP(float& v, float minimum) {
+        if (v < minimum) v = minimum;
+    }
+    static void SetStrength(XStateAbilities&) {}
+    // Levels fAP, fHP and fDP in place; a zero input stays zero, a null row changes nothing.
+    static void SetAbilities(XStateAbilities& a);
+    // Attack points of the actor's attack `attackID` (the id CXPlayer::GetAttackID gives for a slot).
+    static float GetAbilitiesAP(const XStateActorAbilities& actor, int attackID);
+    static float GetAbilitiesHP(const XStateActorAbilities& actor);
+    static void GetAbilityBirdsAP(float a, float& b) { b = 2 * a + b; }
+    static float GetPartsLVCoef(float a, float b);
+    static float GetAbilityLV(int) { return 0; }
+    static void SetPlayerLevelUpMax(XStateAbilities&, int) {}
+    static void SetBaseLevelUpMax(float, int) {}
+    static void SetBattleShipLV(float, int, int) {}
+    static void SetBattleShipLVEX(float, int, int, float) {}
+    static void SetBattleShipLevelUpMax(float& v, int i);
+    static void SetWeaponsLevelUpMax(float& v, int, int);
+};

@@ -1,0 +1,73 @@
+// The run-time data singleton: other players' data for the multi-side modes, the object-name table,
+// downloaded gifts, lobby flags and the busy pop-up. No save file keeps it; it outlives view rebuilds.
+#pragma once
+
+#include "shell/CXSingleton.h"
+#include "state/XGameUIGift.h"
+#include "state/XGameUploadDatas.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CXGameUISingletons : public CXSingleton<CXGameUISingletons> {
+public:
+    enum { ID_OBJECT_NAMES = 237, ID_PVP_DEVICES = 512, ID_BATTLE_SIDES = 6, ID_ARCADE_PLAYERS = 16 };
+
+    CXGameUISingletons();
+    ~CXGameUISingletons() override;
+
+    // Deletes every gift record and empties the list.
+    void ReleaseGameUIGift();
+    // The fixed id of an object name; 0 for an empty name, an empty table or a name not in the
+    // table (which is then entered with id 0).
+    int GetObjectNameID(const std::string& name);
+    // Recomputes the lobby alert flags.
+    void SetGameAlertIcon();
+    int IsOS_Android() const { return 1; }
+    // Rolls which lobby window opens by itself after a battle.
+    void SetGameMainMenuOpen();
+
+    std::vector<XGameUIGift*> m_vGameUIGift;
+    std::unordered_map<std::string, int> m_mapObjectNameID;
+
+    // The 51-integer block; the named words are the ones the state, scene and server code share.
+    int m_bBattleHold = 0;
+    int m_iGameAlertCount = 0;
+    int m_bGameAlertIcon = 0;
+    int m_bGameAlertIcon02 = 0;
+    int m_bGameAlertIcon03 = 0;
+    int m_bGameAlertIcon04 = 0;
+    int m_bGameMainMenuOpen = 0;
+    int m_bGameMainMenuOpen339 = 0;
+    int m_bGameMainMenuOpen338 = 0;
+    int m_bGameMainMenuOpen357 = 0;
+    int m_bGameMainMenuOpen341 = 0;
+    int m_bGamePauseBlock = 0;    // leaving the app during a battle opens no pause menu
+    int m_bGameResetBlock = 0;    // daily reset blocked
+    int m_bGameDateResetHold = 0; // daily, weekly and four-weekly resets held
+    int m_bGameBestLock = 0;      // wave best value locked
+    int m_bGameSavedWave = 0;     // wave mode: the camera x is not pinned
+    int m_bGameReloadTexture = 0;
+    int m_bGamePopUp20 = 0;
+    int m_bGamePopUp28[2] = {};
+    int m_iGameBattleCounter = 0;
+    int m_bGameFlaggedPlayer = 0; // the VIP pair: flagged player, then VIP
+    int m_bGameVIP = 0;
+    int m_iGameFlaggedAds = 0;
+    int m_iGameBlock[27] = {};
+
+    std::string m_strGamePVPDevice[ID_PVP_DEVICES];
+    std::string m_strGamePVPFile[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGamePVPPlayer[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGamePVPSavedID[ID_BATTLE_SIDES];
+    XGameUploadDatas m_tGameArcadePlayer[ID_ARCADE_PLAYERS];
+    int m_iGameArcadeState = 0;
+    int m_iGameArcadePlayCount = 0;
+    int m_iGameArcadePlayerInitialID = 0;
+    int m_iGameArcadeOpen = 0;
+    int m_iGameUpgrade[48] = {};
+
+private:
+    void SetObjectNameTable();
+};

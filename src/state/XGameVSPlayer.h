@@ -1,0 +1,56 @@
+// One unit of one player slot in the parameter block: level, upgrade levels, costume and deck words.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct XGameVSUpgrade {
+    int32_t bUpgrade;
+    int32_t iPad;
+    int64_t fLV;
+};
+
+struct XGameVSPlayer {
+    int32_t iFamily; // 0 heroes and enemies, 1 droids, 2 bugs, 3 devils
+    int32_t iPad0;
+    int64_t iLV;
+    // Pair 0 is the unit's own upgrade, pair k + 1 the upgrade level of attack index k.
+    XGameVSUpgrade XUpgrade[8];
+    int64_t iLobby[32];
+    int32_t iCostume;
+    int32_t iPad1;
+    int64_t iCostumeID;
+    // Deck flags and further words of the lobby screens.
+    int32_t iDeck[36];
+
+    // Upgrade level of attack index k (0..6); 0 outside.
+    int64_t GetAttackUpgradeLV(int k) const { return k >= 0 && k < 7 ? XUpgrade[k + 1].fLV : 0; }
+};
+static_assert(sizeof(XGameVSPlayer) == 560);
+static_assert(offsetof(XGameVSPlayer, iLV) == 8);
+static_assert(offsetof(XGameVSPlayer, XUpgrade) == 16);
+
+// Per-player tables: 8 player slots of 128 units (hero type id - 1, or enemy type id - 106).
+constexpr int XGAME_PLAYER_SLOTS = 8;
+constexpr int XGAME_PLAYER_UNITS = 128;
+
+// The 22 suit factors of one suit entry.
+struct XGameSuitFactors {
+    float k[22];
+};
+
+// One enemy suit entry: eight header words, the factors, one word.
+struct XGameEnemySuit {
+    int32_t iHeader[8];
+    XGameSuitFactors XFactors;
+    int32_t iTail;
+};
+
+// One item of the factory and defence item tables.
+struct XGameBattleItem {
+    int32_t bEnable;
+    int32_t iValue[4];
+    int32_t iTail;
+    int32_t iPad[2];
+};
+static_assert(sizeof(XGameBattleItem) == 32);

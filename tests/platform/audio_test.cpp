@@ -1,0 +1,174 @@
+#include "formats/OggVorbisWriter.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/FrameQueue.h"
+#include "platform/Log.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using plat::AudioEngine;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSeconds = 0.1;
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(formats::WriteOggTone(dir.File("wave01.ogg"), kSeconds));
+        ASSERT_TRUE(formats::WriteOggTone(dir.File("music01.ogg"), kSeconds, 220));
+        dir.Write("wave02.ogg", "not a sound at all");
+        plat::files::SetSearchPaths({dir.Path()});
+        plat::FrameQueue::Get().Reset();
+        ASSERT_TRUE(AudioEngine::IsAvailable());
+    }
+    void TearDown() override {
+        AudioEngine::End();
+        AudioEngine::SetMaxInstances(AudioEngine::kDefaultMaxInstances);
+        plat::FrameQueue::Get().Reset();
+        plat::files::Reset();
+    }
+
+    // Frames (pumps of the frame queue) until done() holds or `limit` passes.
+    bool Frames(const std::function<bool()>& done, double limit = 3.0) {
+        auto deadline = Clock::now() + std::chrono::duration<double>(limit);
+        while (!done()) {
+            if (Clock::now() > deadline) return false;
+            inFrame = true;
+            plat::FrameQueue::Get().Pump();
+            inFrame = false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Wait(double seconds) {
+        Frames([] { return false; }, seconds);
+    }
+
+    testing_support::TempDir dir;
+    bool inFrame = false;
+};
+
+TEST_F(AudioTest, SoundPlaysAndItsFinishCallbackArrivesInsideALaterFrame) {
+    int id = AudioEngine::Play2d("wave01.ogg", false, 0.5f);
+    ASSERT_NE(id, AudioEngine::kInvalidAudioId);
+    EXPECT_TRUE(AudioEngine::IsPlaying(id));
+    EXPECT_FLOAT_EQ(AudioEngine::GetVolume(id), 0.5f);
+    int calls = 0;
+    bool calledInFrame = false;
+    std::string file;
+    AudioEngine::SetFinishCallback(id, [&](int finished, const std::string& f) {
+        ++calls;
+        calledInFrame = inFrame;
+        EXPECT_EQ(finished, id);
+        file = f;
+    });
+    // Without frames the callback waits, even once the sound is over.
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds * 3));
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(Frames([&] { return calls > 0; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(calledInFrame);
+    EXPECT_EQ(file, "wave01.ogg");
+    EXPECT_FALSE(AudioEngine::IsPlaying(id));
+    EXPECT_EQ(AudioEngine::GetPlayCount(), 1);
+    EXPECT_EQ(AudioEngine::GetFinishCount(), 1);
+    EXPECT_EQ(AudioEngine::GetInstanceCount(), 0);
+}
+
+TEST_F(AudioTest, InstanceLimitHoldsAndFreesAsSoundsEnd) {
+    ASSERT_TRUE(AudioEngine::SetMaxInstances(2));
+    EXPECT_FALSE(AudioEngine::SetMaxInstances(0));
+    int a = AudioEngine::Play2d("wave01.ogg");
+    int b = AudioEngine::Play2d("music01.ogg");
+    ASSERT_NE(a, AudioEngine::kInvalidAudioId);
+    ASSERT_NE(b, AudioEngine::kInvalidAudioId);
+    EXPECT_NE(a, b);
+    {
+        plat::LogCapture log;
+        EXPECT_EQ(AudioEngine::Play2d("wave01.ogg"), AudioEngine::kInvalidAudioId);
+        EXPECT_TRUE(log.Contains("not played"));
+    }
+    // Stop frees a slot at once, without a finish.
+    int stoppedCalls = 0;
+    AudioEngine::SetFinishCallback(b, [&](int, const std::string&) { ++stoppedCalls; });
+    AudioEngine::Stop(b);
+    int c = AudioEngine::Play2d("wave01.ogg");
+    EXPECT_NE(c, AudioEngine::kInvalidAudioId);
+    EXPECT_EQ(AudioEngine::Play2d("wave01.ogg"), AudioEngine::kInvalidAudioId);
+    ASSERT_TRUE(Frames([] { return AudioEngine::GetInstanceCount() == 0; }));
+    EXPECT_EQ(stoppedCalls, 0);
+    EXPECT_EQ(AudioEngine::GetPlayCount(), 3);
+    EXPECT_EQ(AudioEngine::GetFinishCount(), 2);
+    EXPECT_NE(AudioEngine::Play2d("wave01.ogg"), AudioEngine::kInvalidAudioId);
+}
+
+TEST_F(AudioTest, MissingOrBrokenFilesGiveTheInvalidId) {
+    plat::LogCapture log;
+    EXPECT_FALSE(AudioEngine::Preload("wave99.ogg"));
+    EXPECT_EQ(AudioEngine::Play2d("wave99.ogg"), AudioEngine::kInvalidAudioId);
+    EXPECT_TRUE(log.Contains("wave99.ogg not found"));
+    EXPECT_EQ(AudioEngine::Play2d("wave02.ogg"), AudioEngine::kInvalidAudioId);
+    EXPECT_TRUE(log.Contains("cannot decode"));
+    EXPECT_TRUE(AudioEngine::Preload("wave01.ogg"));
+    EXPECT_EQ(AudioEngine::GetPlayCount(), 0);
+    // Calls with ids that do not exist are harmless.
+    AudioEngine::SetVolume(12345, 1);
+    AudioEngine::SetLoop(12345, true);
+    AudioEngine::Stop(12345);
+    EXPECT_FALSE(AudioEngine::IsLoop(12345));
+}
+
+TEST_F(AudioTest, LoopKeepsSoundingUntilSwitchedOffThenFinishesOnce) {
+    int id = AudioEngine::Play2d("wave01.ogg", true);
+    ASSERT_NE(id, AudioEngine::kInvalidAudioId);
+    int calls = 0;
+    AudioEngine::SetFinishCallback(id, [&](int, const std::string&) { ++calls; });
+    Wait(kSeconds * 4);
+    EXPECT_TRUE(AudioEngine::IsPlaying(id));
+    EXPECT_TRUE(AudioEngine::IsLoop(id));
+    AudioEngine::SetLoop(id, false);
+    EXPECT_FALSE(AudioEngine::IsLoop(id));
+    ASSERT_TRUE(Frames([&] { return calls > 0; }));
+    Wait(kSeconds);
+    EXPECT_EQ(calls, 1);
+
+    // A one-shot switched to looping starts over at its end.
+    int once = AudioEngine::Play2d("wave01.ogg");
+    AudioEngine::SetLoop(once, true);
+    Wait(kSeconds * 4);
+    EXPECT_TRUE(AudioEngine::IsPlaying(once));
+}
+
+TEST_F(AudioTest, PauseHoldsEverySoundAndStopAllOrUncacheEndThemWithoutFinishes) {
+    int a = AudioEngine::Play2d("wave01.ogg");
+    int calls = 0;
+    AudioEngine::SetFinishCallback(a, [&](int, const std::string&) { ++calls; });
+    AudioEngine::PauseAll();
+    Wait(kSeconds * 4);
+    EXPECT_TRUE(AudioEngine::IsPlaying(a));
+    EXPECT_EQ(calls, 0);
+    AudioEngine::ResumeAll();
+    ASSERT_TRUE(Frames([&] { return calls == 1; }));
+
+    int loop = AudioEngine::Play2d("wave01.ogg", true);
+    int music = AudioEngine::Play2d("music01.ogg", true);
+    AudioEngine::SetFinishCallback(loop, [&](int, const std::string&) { ++calls; });
+    AudioEngine::Uncache("music01.ogg");
+    EXPECT_FALSE(AudioEngine::IsPlaying(music));
+    EXPECT_TRUE(AudioEngine::IsPlaying(loop));
+    AudioEngine::StopAll();
+    EXPECT_EQ(AudioEngine::GetInstanceCount(), 0);
+    Wait(kSeconds * 2);
+    EXPECT_EQ(calls, 1);
+    // An uncached file loads again on demand.
+    EXPECT_NE(AudioEngine::Play2d("music01.ogg"), AudioEngine::kInvalidAudioId);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using plat::Device;
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Device::Reset();
+        plat::MessageBox::Reset();
+    }
+};
+
+TEST_F(DeviceTest, OpenURLRefusesEveryOtherSchemeAndRecordsAll) {
+    Device::SetURLOpener({}); // record only
+    plat::LogCapture log;
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/store", true},
+        {"HTTP://example.org/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=x", false},
+        {"httpx://example.org", false},
+        {"", false},
+        {"https://example.org/a b", false},      // a blank would split the argument elsewhere
+        {"https://example.org/\n--help", false}, // control characters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Device::OpenURL(c.url), c.opens) << c.url;
+    EXPECT_EQ(Device::GetOpenedURLs().size(), std::size(cases));
+    EXPECT_TRUE(log.Contains("Device: open https://example.org/store"));
+    EXPECT_TRUE(log.Contains("Device: not opening file:///etc/passwd (only plain http and https URLs)"));
+}
+
+TEST_F(DeviceTest, OpenURLPassesTheURLAsOneArgumentWithoutAShell) {
+    testing_support::TempDir dir;
+    std::string out = dir.File("opened");
+    // The opener writes its last argument verbatim; a URL full of shell syntax must arrive unchanged.
+    Device::SetURLOpener({"/bin/sh", "-c", "printf '%s' \"$1\" > '" + out + "'", "opener"});
+    const std::string url = "https://example.org/?q=$(touch${IFS}" + dir.File("pwned") + ")&a=`id`;x|y";
+    ASSERT_TRUE(Device::OpenURL(url));
+    std::string got;
+    for (int i = 0; i < 500 && got.size() < url.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        got = ss.str();
+    }
+    EXPECT_EQ(got, url);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("pwned")));
+
+    plat::LogCapture log;
+    Device::SetURLOpener({"/nonexistent/opener"});
+    EXPECT_FALSE(Device::OpenURL("https://example.org/"));
+    EXPECT_TRUE(log.Contains("cannot start /nonexistent/opener"));
+}
+
+TEST_F(DeviceTest, LanguageComesFromTheSettingElseTheEnvironment) {
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "", 1);
+    setenv("LANG", "ko_KR.UTF-8", 1);
+    EXPECT_EQ(Device::GetCurrentLanguage(), "ko");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(Device::GetCurrentLanguage(), "ko");
+    setenv("LC_ALL", "de_DE@euro", 1);
+    EXPECT_EQ(Device::GetCurrentLanguage(), "de");
+    Device::SetLanguage("JA");
+    EXPECT_EQ(Device::GetCurrentLanguage(), "ja");
+    Device::SetLanguage("");
+    unsetenv("LC_ALL");
+    setenv("LANG", "POSIX", 1);
+    EXPECT_EQ(Device::GetCurrentLanguage(), "en");
+}
+
+TEST_F(DeviceTest, PropertiesVibrationAndMessageBoxesAreSettingsAndRecords) {
+    EXPECT_EQ(Device::GetSystemProperty("ro.build.version.sdk"), "30");
+    Device::SetSystemProperty("ro.build.version.sdk", "abc");
+    EXPECT_EQ(Device::GetSystemProperty("ro.build.version.sdk"), "abc");
+    EXPECT_EQ(Device::GetSystemProperty("ro.unknown"), "");
+
+    Device::Vibrate(0.5f);
+    ASSERT_EQ(Device::GetVibrations().size(), 1u);
+    EXPECT_FLOAT_EQ(Device::GetVibrations()[0], 0.5f);
+
+    plat::LogCapture log;
+    plat::MessageBox::Show("Nickname too long", "Alert");
+    ASSERT_EQ(plat::MessageBox::GetShown().size(), 1u);
+    EXPECT_EQ(plat::MessageBox::GetShown()[0].title, "Alert");
+    EXPECT_EQ(plat::MessageBox::GetShown()[0].text, "Nickname too long");
+    EXPECT_TRUE(log.Contains("MessageBox Alert: Nickname too long"));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "constants/ConstantSettings.h"
+#include "constants/StringConstants.h"
+#include "platform/Log.h"
+#include "state/CXGameUINetWork.h"
+#include "state/CXGameUIParams.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_opened;
+void Record(const std::string& url) {
+    g_opened.push_back(url);
+}
+
+struct NetWorkTest : ::testing::Test {
+    std::unique_ptr<CXGameUIParams> params = std::make_unique<CXGameUIParams>();
+    NetWorkTest() {
+        constants::SetSetting(constants::Setting::StoreLink, "market://details?id=com.vodividive.own");
+        CXGameUINetWork::ms_pfnOpenUrl = Record;
+        g_opened.clear();
+    }
+    ~NetWorkTest() override {
+        CXGameUINetWork::ms_pfnOpenUrl = nullptr;
+        constants::ResetConstantSettings();
+    }
+};
+
+TEST_F(NetWorkTest, LinksByNumber) {
+    const std::string own = "market://details?id=com.vodividive.own";
+    params->m_strGameAds[1] = "com.other.app";
+    const struct {
+        int link;
+        std::string url;
+    } cases[] = {
+        {0, std::string(c_strStoreDetailsPrefix) + "com.other.app"},
+        {1, own},
+        {2, own},
+        {3, c_strUrlBlog()},
+        {4, c_strUrlSocialPage()},
+        {5, c_strUrlSocialPosts()},
+        {6, c_strUrlPrivacyPolicy()},
+        {7, own},
+    };
+    for (const auto& c : cases) {
+        g_opened.clear();
+        CXGameUINetWork().SetOpenUrl(c.link);
+        ASSERT_EQ(g_opened.size(), 1u) << c.link;
+        EXPECT_EQ(g_opened[0], c.url) << c.link;
+    }
+    EXPECT_FALSE(CXGameUINetWork::GetOpenUrl(8).empty());
+    g_opened.clear();
+    CXGameUINetWork().SetOpenUrl(9);
+    CXGameUINetWork().SetOpenUrl(-1);
+    EXPECT_TRUE(g_opened.empty());
+}
+
+TEST_F(NetWorkTest, ServerLinksAreOpenedOnlyAsWebOrStorePages) {
+    const struct {
+        std::string server;
+        bool opened;
+    } cases[] = {{"https://example.com/update", true},
+                 {"http://example.com/a", true},
+                 {"market://details?id=com.vodividive.next", true},
+                 {"intent://scan/#Intent;scheme=zxing;end", false},
+                 {"file:///data/data/app/secret", false},
+                 {"javascript:alert(1)", false},
+                 {" https://example.com", false}};
+    for (const auto& c : cases) {
+        for (int link : {1, 7}) {
+            params->m_strGameUpdate[1] = link == 1 ? c.server : "";
+            params->m_strNewRelease[1] = link == 7 ? c.server : "";
+            g_opened.clear();
+            plat::LogCapture log;
+            CXGameUINetWork().SetOpenUrl(link);
+            EXPECT_EQ(g_opened.size(), c.opened ? 1u : 0u) << c.server;
+            if (c.opened) {
+                EXPECT_EQ(g_opened[0], c.server);
+            } else {
+                EXPECT_TRUE(log.Contains("refused")) << c.server;
+            }
+        }
+    }
+}
+
+TEST(NetWork, WithoutParameterBlockOrOpener) {
+    // Link 0 without the block gives the bare prefix; no opener means nothing is opened (and no crash).
+    EXPECT_EQ(CXGameUINetWork::GetOpenUrl(0), c_strStoreDetailsPrefix);
+    CXGameUINetWork().SetOpenUrl(2);
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""The loopback game server: a stand-in for the game's web server, for tests and development.
+
+It serves a folder over HTTP on 127.0.0.1 and answers the scripts the client calls:
+
+  <folder>/_Create_File.php   POST multipart: stores the "mobileFile" part under its file name in
+                              <folder>, overwriting; answers "OK".
+  <folder>/_Delete_File.php   POST multipart (or ?file=NAME): removes that file from <folder>;
+                              "OK" when it was there, an empty body when it was not.
+  <folder>/_Read_File.php     the names of the files in <folder>, one a line, then "#".
+  <folder>/_Read_GamePVP.php  in pvp01/ and stage01/ ranking lines (below); elsewhere a name list.
+  <folder>/_Read_GameStage.php ranking lines.
+  <folder>/_Date_File.php     "daily weekly fourweekly seasonend now extra", then "#".
+  <folder>/_GetTimer.php      "YYYYMMDD HHMMSS" (UTC).
+Any other GET serves the file (404 when missing). Names that would leave their folder (separators,
+"." or "..", NUL) are refused with 400. Script names are never listed.
+
+Ranking lines. Uploaded ranking files are named "%09d_%d_%s.txt" (score, epoch milliseconds, user id)
+and hold "v1|v2|nation|nickname|wins|losses|tier|rating|ratingmax|0|". Each user's best file counts
+(highest score, then the latest). Rows are sorted by score, highest first (ties: earlier upload
+first, then the user id), and written with 13 "|"-separated fields:
+  0 rank from 1, 1 v1 (best hero), 2 v2 (hero level), 3 nation, 4 nickname, 5 score, 6 score,
+  7 wins, 8 tier, 9 rating, 10 losses, 11 ratingmax, 12 user id.
+The reply is "TOP" and the first 100 rows; when the asked uuid has a row, "MYRANK" and that row, then
+"AROUND" and the rows from five above it to five below it.
+
+Control (never logged): /_control/fault?path=P&mode=M[&delay_ms=D][&times=N] makes requests whose
+path starts with P answer M: a status number (404, 500, ...), "empty" (200, no body), "slow" (the
+normal answer after D ms), "cut" (a body shorter than its Content-Length, then the connection
+closes); N answers (default: all). /_control/clear drops faults and the log. /_control/clock?now=S
+fixes the clock at S seconds (0: the real clock). /_control/log gives every request so far as
+"METHOD TARGET BODYLENGTH\\n" + body + "\\n". /_control/ping answers "pong".
+
+Usage: gameserver.py --root DIR [--port N]; prints "PORT n" on its first line once it listens.
+"""
+
+import argparse
+import os
+import re
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+SCRIPTS = {"_Create_File.php", "_Delete_File.php", "_Read_File.php", "_Read_GamePVP.php",
+           "_Read_GameStage.php", "_Date_File.php", "_GetTimer.php"}
+RANKING_FOLDERS = {"pvp01", "stage01"}
+RANKING_FILE = re.compile(r"^(\d+)_(\d+)_(.*)\.txt$")
+TOP_ROWS = 100
+AROUND_ROWS = 5
+
+
+class State:
+    def __init__(self, root):
+        self.root = os.path.realpath(root)
+        self.lock = threading.Lock()
+        self.log = []
+        self.faults = []  # dicts: path, mode, delay, times (-1 = always)
+        self.clock = 0
+
+    def now(self):
+        with self.lock:
+            return self.clock if self.clock > 0 else int(time.time())
+
+    def take_fault(self, path):
+        with self.lock:
+            for fault in self.faults:
+                if path.startswith(fault["path"]) and fault["times"] != 0:
+                    if fault["times"] > 0:
+                        fault["times"] -= 1
+                    return dict(fault)
+        return None
+
+
+def safe_name(name):
+    """A file name that stays inside its folder."""
+    return (bool(name) and name not in (".", "..") and "/" not in name and "\\" not in name
+            and "\0" not in name)
+
+
+def to_int(text):
+    try:
+        return int(float(text))
+    except (ValueError, OverflowError):
+        return 0
+
+
+def parse_multipart(content_type, body):
+    """Returns {name: (filename or None, bytes)} of a multipart/form-data body."""
+    match = re.search(r'boundary="?([^";]+)"?', content_type or "")
+    if not match:
+        return {}
+    delimiter = b"--" + match.group(1).encode("latin-1")
+    parts = {}
+    for chunk in body.split(delimiter)[1:]:
+        if chunk.startswith(b"--"):
+            break
+        if chunk.startswith(b"\r\n"):
+            chunk = chunk[2:]
+        head, sep, data = chunk.partition(b"\r\n\r\n")
+        if not sep:
+            continue
+        if data.endswith(b"\r\n"):
+            data = data[:-2]
+        disposition = head.decode("latin-1")
+        name = re.search(r'name="([^"]*)"', disposition)
+        filename = re.search(r'filename="([^"]*)"', disposition)
+        if name:
+            parts[name.group(1)] = (filename.group(1) if filename else None, data)
+    return parts
+
+
+def list_names(folder):
+    if not os.path.isdir(folder):
+        return []
+    return sorted(n for n in os.listdir(folder)
+                  if os.path.isfile(os.path.join(folder, n)) and n not in SCRIPTS
+                  and not n.endswith(".php"))
+
+
+def ranking_rows(folder):
+    best = {}
+    for name in list_names(folder):
+        match = RANKING_FILE.match(name)
+        if not match:
+            continue
+        score, millis, uid = int(match.group(1)), int(match.group(2)), match.group(3)
+        if uid not in best or (score, millis) > best[uid][:2]:
+            best[uid] = (score, millis, name)
+    ordered = sorted(best.items(), key=lambda kv: (-kv[1][0], kv[1][1], kv[0]))
+    rows = []
+    for rank, (uid, (score, _millis, name)) in enumerate(ordered, start=1):
+        with open(os.path.join(folder, name), "rb") as f:
+            text = f.read().decode("utf-8", "replace")
+        v = (text.split("|") + [""] * 10)[:10]
+        nickname = v[3].replace("\r", "").replace("\n", "_").replace("|", "_")
+        fields = [rank, to_int(v[0]), to_int(v[1]), to_int(v[2]), nickname, score, score,
+                  to_int(v[4]), to_int(v[6]), to_int(v[7]), to_int(v[5]), to_int(v[8]), uid]
+        rows.append((uid, "|".join(str(x) for x in fields)))
+    return rows
+
+
+def ranking_text(folder, uuid):
+    rows = ranking_rows(folder)
+    lines = ["TOP"] + [row for _, row in rows[:TOP_ROWS]]
+    mine = next((i for i, (uid, _) in enumerate(rows) if uid == uuid), None) if uuid else None
+    if mine is not None:
+        lines += ["MYRANK", rows[mine][1], "AROUND"]
+        lines += [row for _, row in rows[max(0, mine - AROUND_ROWS):mine + AROUND_ROWS + 1]]
+    return "\n".join(lines) + "\n"
+
+
+def date_text(now):
+    day = now // 86400
+    week = (day + 3) // 7  # weeks from Monday; 1970-01-01 was a Thursday
+    four_week = week // 4
+    season_end = ((four_week + 1) * 28 - 3) * 86400
+    return "%d %d %d %d %d %d\n#\n" % (day, week, four_week, season_end, now, 0)
+
+
+def make_handler(state, verbose):
+    class Handler(BaseHTTPRequestHandler):
+        server_version = "LoopbackGameServer/1"
+
+        def log_message(self, fmt, *args):
+            if verbose:
+                sys.stderr.write("gameserver: " + (fmt % args) + "\n")
+
+        def do_GET(self):
+            self.handle_any("GET")
+
+        def do_POST(self):
+            self.handle_any("POST")
+
+        def reply(self, status, body=b"", cut=False):
+            if isinstance(body, str):
+                body = body.encode("utf-8")
+            self.send_response(status)
+            self.send_header("Content-Type", "text/plain")
+            if cut:
+                self.send_header("Content-Length", str(len(body) + 1000))
+                self.end_headers()
+                self.wfile.write(body[: max(1, len(body) // 2)])
+                self.wfile.flush()
+                self.close_connection = True
+                return
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def handle_any(self, method):
+            length = to_int(self.headers.get("Content-Length", "0"))
+            body = self.rfile.read(length) if length > 0 else b""
+            url = urllib.parse.urlsplit(self.path)
+            path = urllib.parse.unquote(url.path)
+            query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
+            if path.startswith("/_control/"):
+                return self.control(path[len("/_control/"):], query)
+            with state.lock:
+                state.log.append((method, self.path, body))
+            fault = state.take_fault(path)
+            mode = fault["mode"] if fault else ""
+            if mode.isdigit():
+                return self.reply(int(mode), "error %s" % mode)
+            if mode == "empty":
+                return self.reply(200, b"")
+            if mode == "slow":
+                time.sleep(fault["delay"] / 1000.0)
+            status, answer = self.answer(method, path, query, body)
+            self.reply(status, answer, cut=(mode == "cut"))
+
+        def control(self, command, query):
+            arg = lambda key, default="": query.get(key, [default])[0]
+            if command == "fault":
+                with state.lock:
+                    state.faults.append({"path": arg("path", "/"), "mode": arg("mode"),
+                                         "delay": to_int(arg("delay_ms", "1000")),
+                                         "times": to_int(arg("times", "-1"))})
+                return self.reply(200, "OK")
+            if command == "clear":
+                with state.lock:
+                    state.faults.clear()
+                    state.log.clear()
+                return self.reply(200, "OK")
+            if command == "clock":
+                with state.lock:
+                    state.clock = to_int(arg("now", "0"))
+                return self.reply(200, "OK")
+            if command == "log":
+                with state.lock:
+                    entries = list(state.log)
+                out = b"".join(b"%s %s %d\n%s\n" % (m.encode(), t.encode("latin-1", "replace"), len(b), b)
+                               for m, t, b in entries)
+                return self.reply(200, out)
+            if command == "ping":
+                return self.reply(200, "pong")
+            return self.reply(404, "unknown control")
+
+        def answer(self, method, path, query, body):
+            segments = path.split("/")[1:]
+            if not segments or any(not safe_name(s) for s in segments):
+                return 400, "bad name"
+            folder = os.path.realpath(os.path.join(state.root, *segments[:-1]))
+            if folder != state.root and not folder.startswith(state.root + os.sep):
+                return 400, "bad name"
+            script = segments[-1]
+            if script not in SCRIPTS:
+                target = os.path.join(folder, script)
+                if method != "GET" or not os.path.isfile(target):
+                    return 404, "not found"
+                with open(target, "rb") as f:
+                    return 200, f.read()
+            if script == "_Create_File.php":
+                filename, data = parse_multipart(self.headers.get("Content-Type"), body).get(
+                    "mobileFile", (None, b""))
+                if not safe_name(filename) or filename in SCRIPTS:
+                    return 400, "bad name"
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, filename), "wb") as f:
+                    f.write(data)
+                return 200, "OK"
+            if script == "_Delete_File.php":
+                filename = parse_multipart(self.headers.get("Content-Type"), body).get(
+                    "mobileFile", (None, b""))[0] or query.get("file", [""])[0]
+                if not safe_name(filename) or filename in SCRIPTS:
+                    return 400, "bad name"
+                target = os.path.join(folder, filename)
+                if os.path.isfile(target):
+                    os.remove(target)
+                    return 200, "OK"
+                return 200, b""
+            if script == "_Date_File.php":
+                return 200, date_text(state.now())
+            if script == "_GetTimer.php":
+                return 200, time.strftime("%Y%m%d %H%M%S", time.gmtime(state.now()))
+            folder_name = segments[-2] if len(segments) > 1 else ""
+            if script == "_Read_GameStage.php" or (script == "_Read_GamePVP.php"
+                                                    and folder_name in RANKING_FOLDERS):
+                return 200, ranking_text(folder, query.get("uuid", [""])[0])
+            names = list_names(folder)
+            return 200, "".join(n + "\n" for n in names) + "#\n" if names else b""
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Loopback game server")
+    parser.add_argument("--root", required=True, help="folder served")
+    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser.add_argument("--verbose", action="store_true")
+    args = parser.parse_args()
+    os.makedirs(args.root, exist_ok=True)
+    state = State(args.root)
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), make_handler(state, args.verbose))
+    server.daemon_threads = True
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    server.server_close()
+
+
+if __name__ == "__main__":
+    main()
