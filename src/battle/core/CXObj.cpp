@@ -209,7 +209,7 @@ void CXObj::SetObjSortCountDepthZ(int /*iIndex*/) {
     if (!m_bSortDepth || !m_pXObjManager) return;
     m_vTransform.z += m_pXObjManager->m_fDepthNudge;
     m_pXObjManager->m_fDepthNudge += 0.0001f;
-    if (m_pXObjManager->m_fDepthNudge > 0.1f) m_pXObjManager->m_fDepthNudge = 0;
+    if (m_pXObjManager->m_fDepthNudge > 0.099999994f) m_pXObjManager->m_fDepthNudge = 0;
 }
 
 void CXObj::SetPlayWave(int iWave, int iFrame, int iStep, int iLimit, float fVolume) {
