@@ -1,5 +1,8 @@
 #include "platform/DesktopJniEnv.h"
 
+#include "platform/JavaNatives.h"
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -84,6 +87,41 @@ void DesktopJniEnv::ReleaseLocals() {
 
 size_t DesktopJniEnv::LiveLocals() {
     return Locals().size();
+}
+
+namespace {
+
+bool ArgsAre(const std::string& name, const std::vector<JavaArg>& args, std::initializer_list<JavaArg::Kind> kinds) {
+    bool ok = args.size() == kinds.size();
+    auto kind = kinds.begin();
+    for (size_t i = 0; ok && i < args.size(); ++i, ++kind)
+        ok = args[i].kind == *kind;
+    if (!ok) Log("DesktopJniEnv: wrong arguments for %s", name.c_str());
+    return ok;
+}
+
+} // namespace
+
+void DesktopJniEnv::RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass)) {
+    JavaNatives::Register(name, [name, fn](const std::vector<JavaArg>& args) {
+        if (ArgsAre(name, args, {})) fn(Get(), nullptr);
+    });
+}
+
+void DesktopJniEnv::RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass, jint)) {
+    JavaNatives::Register(name, [name, fn](const std::vector<JavaArg>& args) {
+        if (ArgsAre(name, args, {JavaArg::Kind::Int})) fn(Get(), nullptr, jint(args[0].intValue));
+    });
+}
+
+void DesktopJniEnv::RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass, jstring)) {
+    JavaNatives::Register(name, [name, fn](const std::vector<JavaArg>& args) {
+        if (!ArgsAre(name, args, {JavaArg::Kind::String})) return;
+        JNIEnv* env = Get();
+        jstring text = env->NewStringUTF(args[0].stringValue.c_str());
+        fn(env, nullptr, text);
+        env->DeleteLocalRef(text);
+    });
 }
 
 std::string JStringToUtf8(JNIEnv* env, jstring text) {

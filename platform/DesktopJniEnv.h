@@ -19,6 +19,12 @@ public:
     // Frees every local reference still alive.
     static void ReleaseLocals();
     static size_t LiveLocals();
+
+    // Makes an exported native reachable through JavaNatives under name: the entry checks the
+    // arguments (none, one int, one string), then calls the export with this env, as the VM would.
+    static void RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass));
+    static void RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass, jint));
+    static void RegisterExport(const std::string& name, void (*fn)(JNIEnv*, jclass, jstring));
 };
 
 // The UTF-8 text of a Java string, through whatever env it came with; "" for null.

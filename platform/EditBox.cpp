@@ -75,22 +75,26 @@ Rect EditBox::GetBoundingBox() const {
             m_size.height};
 }
 
-void EditBox::SetFont(const std::string& fontName, float fontSize) {
-    if (fontName != m_fontName && m_textLabel) {
-        m_textLabel->Release();
-        m_textLabel = nullptr;
+namespace {
+
+// A new font name drops the label made with the old one; the next draw makes it again.
+void ChangeFont(Label*& label, std::string& name, float& size, const std::string& newName, float newSize) {
+    if (newName != name && label) {
+        label->Release();
+        label = nullptr;
     }
-    m_fontName = fontName;
-    m_fontSize = fontSize;
+    name = newName;
+    size = newSize;
+}
+
+} // namespace
+
+void EditBox::SetFont(const std::string& fontName, float fontSize) {
+    ChangeFont(m_textLabel, m_fontName, m_fontSize, fontName, fontSize);
 }
 
 void EditBox::SetPlaceholderFont(const std::string& fontName, float fontSize) {
-    if (fontName != m_placeholderFontName && m_placeholderLabel) {
-        m_placeholderLabel->Release();
-        m_placeholderLabel = nullptr;
-    }
-    m_placeholderFontName = fontName;
-    m_placeholderFontSize = fontSize;
+    ChangeFont(m_placeholderLabel, m_placeholderFontName, m_placeholderFontSize, fontName, fontSize);
 }
 
 void EditBox::SetMaxLength(int length) {

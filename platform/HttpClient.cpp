@@ -149,7 +149,6 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
         // A refused connection, a time-out or a cut reply: no usable status, whatever arrived.
         response.responseCode = 0;
         response.errorBuffer = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-        Log("HttpClient: %s failed: %s", request.url.c_str(), response.errorBuffer.c_str());
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -169,6 +168,9 @@ void HttpClient::Deliver(HttpResponse response) {
             if (generation != m_generation) return;
             --m_outstanding;
         }
+        // Logged here rather than on the worker: log captures belong to the GL thread.
+        if (!response.succeed)
+            Log("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
         if (response.request.handler) response.request.handler(*this, response);
     });
 }

@@ -5,6 +5,7 @@
 #include "render/CXTextureLoader.h"
 #include "state/CXGameUIParams.h"
 
+#include "platform/Device.h"
 #include "platform/Log.h"
 
 namespace {
@@ -60,5 +61,5 @@ void CXGameUINetWork::SetOpenUrl(int link) {
     const std::string url = GetOpenUrl(link);
     if (url.empty()) return;
     plat::Log("SetOpenUrl, %d, %s", link, url.c_str());
-    if (ms_pfnOpenUrl) ms_pfnOpenUrl(url);
+    plat::Device::OpenURL(url);
 }

@@ -18,9 +18,5 @@ public:
     // The text link n opens ("" for a number without a link, or a server link that is refused).
     static std::string GetOpenUrl(int link);
 
-    // Where links are opened outside the game: the platform facade's URL opener registers here.
-    using UrlOpener = void (*)(const std::string& url);
-    inline static UrlOpener ms_pfnOpenUrl = nullptr;
-
     _MyBitmap* m_pBitmap[3] = {};
 };

@@ -5,24 +5,19 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
 
+#include "platform/Device.h"
+
 #include <algorithm>
 #include <cstring>
 
 CXGameUIParams::CXGameUIParams() {
+    ms_pSingleton = this;
     SetCurrentLanguage();
 }
 
 CXGameUIParams::~CXGameUIParams() {
     delete m_pXGameUINetWork;
     m_pXGameUINetWork = nullptr;
-}
-
-namespace {
-std::string g_strDeviceLanguage;
-}
-
-void CXGameUIParams::SetDeviceLanguage(const std::string& language) {
-    g_strDeviceLanguage = language;
 }
 
 int CXGameUIParams::GetDeviceLanguageCode(const std::string& language) {
@@ -38,7 +33,7 @@ int CXGameUIParams::GetDeviceLanguageCode(const std::string& language) {
 }
 
 void CXGameUIParams::SetCurrentLanguage() {
-    m_iLanguageCode = GetDeviceLanguageCode(g_strDeviceLanguage);
+    m_iLanguageCode = GetDeviceLanguageCode(plat::Device::GetCurrentLanguage());
     CXFileIOOptionsExt* options = LoadOptionsExt();
     if (!options) return;
     const int64_t saved = options->Word(OFS_OPTIONSEXT_LANGUAGE);

@@ -46,8 +46,6 @@ public:
     void SetCurrentLanguage();
     // Text slot of a device language code ("fr", "de-AT", ...): 0 for a language without a slot.
     static int GetDeviceLanguageCode(const std::string& language);
-    // The device's language code as the host reports it ("" until it does: English).
-    static void SetDeviceLanguage(const std::string& language);
     // m_iLanguageCode clamped to 0..8 and stored back.
     int GetLanguageCode();
     void SetLanguageCode(int code) { m_iLanguageCode = code; }
@@ -99,6 +97,18 @@ public:
     int32_t m_iMiniShop[4] = {};
     int32_t m_iBattleSelectedStage = 0;
     int32_t m_iStageLoader = 0;
+    // Words of the shell's pop-up answers and lobby set-up.
+    int32_t m_iBattleMode = 0; // 0..3; 0 runs the stage scene-script set-up while loading
+    int32_t m_iMissionChain = 0;
+    int32_t m_iBattleEndChoice[4] = {}; // raised by pop-ups 7, 6, 8 and 9
+    int32_t m_iOpponentData = 0;        // gates the opponent costume pass of the lobby set-up
+    int64_t m_iOfflineTime = 0;         // seconds, from the server timer reader
+    int32_t m_iReviewStep = 0;          // 0..2
+    int32_t m_iFreeGoldCount = 0;
+    int32_t m_iLobbyValue240 = 0; // copied from options-extension byte 240
+    char m_strFriendGameID[64] = {};
+    int32_t m_iDistanceLabel = 0; // index into c_strDistanceLabel
+    int32_t m_iWideFrame = 0;     // campaign stages of type 12 framed wider; nothing sets it
     int32_t m_iBattleEnvironment = 0;
     int32_t m_iPackNumber = -1;
     int32_t m_iPackSpare = -1;
@@ -165,7 +175,8 @@ public:
     // 0 and 1: one base per side; 2 or 3 bases (players) per team.
     int32_t m_iBasesPerSide = 0;
     float m_fBattleAreaPosMaxX = 0;
-    int32_t m_iCameraCheck = 0;
+    // A second battle-area value the camera adds to its right limit (the camera-check word).
+    float m_fBattleAreaPosMaxX02 = 0;
 
     // 9. Enemy suit tables
     XGameEnemySuit m_XEnemySuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};

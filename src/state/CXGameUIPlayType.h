@@ -5,17 +5,48 @@
 #include "shell/CXSingleton.h"
 #include "state/XBattlePlayType.h"
 
+#include <string>
 #include <vector>
 
+#include "render/CXSpriteLoading.h"
+
+class CXSprite;
 struct VXSPRITE;
+struct XRenderDESC;
+
+// What the battle sprite lists ask of the battle UI host: its two loading flags (while they are set
+// loads are queued, not done) and the sprite bank whose queue takes those jobs.
+class XBattleSpriteHost {
+public:
+    virtual ~XBattleSpriteHost() = default;
+    virtual bool IsReloadTexture() const { return false; }
+    virtual bool IsReloadBattleTexture() const { return false; }
+    virtual CXSprite* GetSpriteBank() const { return nullptr; }
+    // The type has a face texture "ui_face%02d" (the stage's sprite tables).
+    virtual bool IsSpritePlayerIDFace(int /*type*/) const { return false; }
+    // The type's stat row has its shop flag set: the shop reads at most 22 motions of its sheet.
+    virtual bool IsShopSprite(int /*type*/) const { return false; }
+};
+
+// A deferred battle sprite load: kinds 6 (battle sheet), 7 (hero costume), 8 (enemy sheet),
+// 9 (enemy costume part). iID holds the list key, strName the file name.
+class CXBattleSpriteLoading : public CXSpriteLoading {
+public:
+    enum { ID_KIND_PLAYER = 6, ID_KIND_COSTUME = 7, ID_KIND_ENEMY = 8, ID_KIND_ENEMY_COSTUME = 9 };
+    int iSide = 0;
+    int bKeepName = 0;
+    int bForce = 0;
+    int iAltKey = -1; // another key whose record lends its texture; -1 none
+    int iPriority = 5;
+};
 
 class CXGameUIPlayType : public CXSingleton<CXGameUIPlayType> {
 public:
     enum { ID_PLAY_SLOTS = 8, ID_BATTLE_SIDES = 6, ID_SHOP_LISTS = 4 };
 
-    CXGameUIPlayType() = default;
-    // Frees only the lists' arrays; the records are released by the Release operations before.
-    ~CXGameUIPlayType() override = default;
+    CXGameUIPlayType() { ms_pSingleton = this; }
+    // Frees what the lists still hold (normally released before by the Release operations).
+    ~CXGameUIPlayType() override;
 
     // Play types (0, 1, 2) per side; stored unchecked, the readers clamp.
     void SetPlayType(int side, int type);
@@ -30,6 +61,40 @@ public:
     void SetGameSpeed(int speed);
     void SetGameSpeedEx(int speed);
     void OnGameSpeedChange();
+
+    // Battle sprite lists, one per side 0..5: unit sheets (key: type id) and costume pieces.
+    void CreateBattlePlayer(int side, int type, int keepName);
+    void CreateBattleEnemy(int side, int type, int keepName, int force, int immediate);
+    void CreateBattleCostume(int side, int hero, int costume);
+    void CreateBattleEnemyCostume(int side, int enemy, int costume, int part);
+    void GetBattleCostume(XRenderDESC& desc, int side, int hero, int costume, VXSPRITE*& sprite) const;
+    void GetBattleEnemyCostume(XRenderDESC& desc, int side, int enemy, int costume, int part, VXSPRITE*& sprite) const;
+    void ResetBattleCostume(int side, int hero, int costume);
+    void ReleaseBattleCostume();
+    void ReleaseBattleCostume(int side);
+    void EraseBattleCostume();
+    void EraseBattleCostume(int side);
+    void ReleaseBattlePlayer();
+    void ReleaseBattlePlayer(int side, int other);
+    void GetBattleCostumeParams(int side, int hero, float& bonus, float& flat) const;
+    static void SetBattleCostumeParams(int level, float& bonus, float& flat);
+    void CreateShopPlayer(int list, int type);
+    void ReleaseShopPlayer(int freeTextures);
+
+    // Sprite file names (without suffix); "" where a type has no sheet.
+    static std::string GetBattlePlayerName(int type);
+    static std::string GetBattleEnemyName(int type);
+    static std::string GetBattleCostumeName(int hero, int costume);
+    static std::string GetBattleEnemyCostumeName(int enemy, int costume, int part);
+    static int GetBattleCostumeKey(int hero, int costume) { return 2 * hero + costume; }
+    static int GetBattleEnemyCostumeKey(int enemy, int costume, int part) {
+        return 1000 * costume + 2 * enemy + 10000 * part;
+    }
+    // The record of key in a list, or null.
+    static VXSPRITE* FindSprite(const std::vector<VXSPRITE*>& list, int key);
+
+    // Not owned; null: no host, every load is done at once.
+    XBattleSpriteHost* m_pXSpriteHost = nullptr;
 
     struct XPlaySlot {
         int iPlayType;
@@ -51,4 +116,14 @@ public:
 
 private:
     static bool IsSlot(int side) { return side >= 0 && side < ID_PLAY_SLOTS; }
+    static bool IsSide(int side) { return side >= 0 && side < ID_BATTLE_SIDES; }
+
+    using SpriteLists = std::vector<VXSPRITE*>[ID_BATTLE_SIDES];
+    bool IsQueued(int kind, int key, int side) const;
+    bool Queue(int kind, const std::string& name, int key, int side, int keepName, int force, int altKey, int priority);
+    // Loads a sheet or hero costume now: a new texture, else the same key (or altKey) borrowed from
+    // another side's list, else the cached texture. Null when nothing could be made.
+    VXSPRITE* LoadNow(SpriteLists& family, int side, const std::string& name, int key, int altKey, int keepName);
+    // Frees a list record; a record that another list borrows from hands its data to that borrower.
+    void FreeSprite(SpriteLists& family, VXSPRITE* sprite);
 };

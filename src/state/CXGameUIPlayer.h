@@ -42,7 +42,7 @@ class CXGameUIPlayer : public CXSingleton<CXGameUIPlayer> {
 public:
     enum { ID_GROUP_ENEMY = 9, ID_GROUP_PLAYER = 10 };
 
-    CXGameUIPlayer() = default;
+    CXGameUIPlayer() { ms_pSingleton = this; }
 
     static float GetExp(float level) { return 2 * level * level + 500; }
     static int GetCost(int, float, int) { return 0; }

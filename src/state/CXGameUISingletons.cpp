@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kNoNation = 221;
 }
 
 CXGameUISingletons::CXGameUISingletons() {
+    ms_pSingleton = this;
     for (XGameUploadDatas& player : m_tGamePVPPlayer)
         player.iNation = kNoNation;
     SetObjectNameTable();
@@ -78,4 +80,19 @@ void CXGameUISingletons::SetGameMainMenuOpen() {
         break;
     }
     m_bGameMainMenuOpen = 1;
+}
+
+int CXGameUISingletons::GetPVPPlayerRecord(int requestID) {
+    // Requests 26, 28 and 30 are the opponents, 27 and 29 the allies.
+    return std::clamp(requestID, 26, 30) - 25;
+}
+
+int CXGameUISingletons::GetArcadePlayerRecord(int requestID) {
+    // Ids past the sixteen arcade records stay on the last one instead of writing past them.
+    return std::min(std::max(0, requestID - 32), ID_ARCADE_PLAYERS - 1);
+}
+
+XGameUploadDatas& CXGameUISingletons::GetArcadeOpponent() {
+    const int n = ((m_iGameArcadePlayCount + 1) % 8 + 8) % 8;
+    return m_tGameArcadePlayer[n];
 }

@@ -28,6 +28,14 @@ public:
     // Rolls which lobby window opens by itself after a battle.
     void SetGameMainMenuOpen();
 
+    // Record (side 1..5) of m_tGamePVPPlayer that takes the VS answer of a request id 26..30
+    // (an id below 27 counts as 26, above 30 as 30).
+    static int GetPVPPlayerRecord(int requestID);
+    // The arcade record (index into m_tGameArcadePlayer, record 12 + n of the 28) of a download's request id.
+    static int GetArcadePlayerRecord(int requestID);
+    // The opponent of the next arcade battle: record 12 + ((m_iGameArcadePlayCount + 1) mod 8).
+    XGameUploadDatas& GetArcadeOpponent();
+
     std::vector<XGameUIGift*> m_vGameUIGift;
     std::unordered_map<std::string, int> m_mapObjectNameID;
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 class XGamePackLinks {
 public:
@@ -53,7 +52,4 @@ public:
 
     // Server client: uploads the save text with a request id (135, 137); nothing without a network node.
     virtual void UploadSaveText(int /*request*/) {}
-
-    // The engine's message box.
-    virtual void ShowMessageBox(const std::string& /*title*/, const std::string& /*text*/) {}
 };

@@ -22,6 +22,7 @@ using plat::JavaNatives;
 const std::string kClass = plat::DesktopJavaHost::kClassPath;
 
 std::string g_echoed;
+int g_number = 0;
 
 } // namespace
 
@@ -29,6 +30,11 @@ std::string g_echoed;
 extern "C" JNIEXPORT void JNICALL Java_com_vodividive_zezorararavirezivid_zizoda_TestEcho(JNIEnv* env, jclass,
                                                                                           jstring text) {
     g_echoed = plat::JStringToUtf8(env, text);
+}
+
+extern "C" JNIEXPORT void JNICALL Java_com_vodividive_zezorararavirezivid_zizoda_TestNumber(JNIEnv*, jclass,
+                                                                                            jint value) {
+    g_number = value;
 }
 
 namespace {
@@ -214,23 +220,22 @@ TEST_F(JavaTest, DesktopHostAnswersWithoutAdsAndKeepsItsDeviceId) {
 }
 
 TEST_F(JavaTest, NativesPostedFromAnyThreadRunOnTheGLThreadThroughAJniEnv) {
-    // An export compiled against jni.h, called by the host with the desktop env.
-    JavaNatives::Register("TestEcho", [](const std::vector<JavaArg>& args) {
-        JNIEnv* env = plat::DesktopJniEnv::Get();
-        jstring s = env->NewStringUTF(args.at(0).stringValue.c_str());
-        Java_com_vodividive_zezorararavirezivid_zizoda_TestEcho(env, nullptr, s);
-        env->DeleteLocalRef(s);
-    });
+    // Exports compiled against jni.h, called by the host with the desktop env.
+    plat::DesktopJniEnv::RegisterExport("TestEcho", Java_com_vodividive_zezorararavirezivid_zizoda_TestEcho);
+    plat::DesktopJniEnv::RegisterExport("TestNumber", Java_com_vodividive_zezorararavirezivid_zizoda_TestNumber);
     std::thread::id ranOn;
     JavaNatives::Register("Where", [&](const std::vector<JavaArg>&) { ranOn = std::this_thread::get_id(); });
     std::thread other([] {
         JavaNatives::Post("TestEcho", {JavaArg::String("h\xc3\xa9llo")});
         JavaNatives::Post("Where");
+        JavaNatives::Post("TestNumber", {JavaArg::Int(-5)});
+        JavaNatives::Post("TestNumber", {JavaArg::String("wrong kind")});
     });
     other.join();
     EXPECT_TRUE(g_echoed.empty());
     Frame();
     EXPECT_EQ(g_echoed, "h\xc3\xa9llo");
+    EXPECT_EQ(g_number, -5); // the mismatched second call did not reach the export
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_EQ(plat::DesktopJniEnv::LiveLocals(), 0u);
 

@@ -72,7 +72,4 @@ struct RecordingLinks : XGamePackLinks {
     void ResetRunningBattleShip() override { Add("ResetRunningBattleShip"); }
     void ResetViewBattle() override { Add("ResetViewBattle"); }
     void UploadSaveText(int request) override { Add("Upload " + std::to_string(request)); }
-    void ShowMessageBox(const std::string& title, const std::string& text) override {
-        Add("MessageBox " + title + ": " + text);
-    }
 };

@@ -1,5 +1,6 @@
 #include "constants/ConstantSettings.h"
 #include "constants/StringConstants.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
@@ -12,20 +13,19 @@
 
 namespace {
 
-std::vector<std::string> g_opened;
-void Record(const std::string& url) {
-    g_opened.push_back(url);
+// The URLs handed to the device so far.
+const std::vector<std::string>& Opened() {
+    return plat::Device::GetOpenedURLs();
 }
 
 struct NetWorkTest : ::testing::Test {
     std::unique_ptr<CXGameUIParams> params = std::make_unique<CXGameUIParams>();
     NetWorkTest() {
         constants::SetSetting(constants::Setting::StoreLink, "market://details?id=com.vodividive.own");
-        CXGameUINetWork::ms_pfnOpenUrl = Record;
-        g_opened.clear();
+        plat::Device::SetURLOpener({}); // record only
     }
     ~NetWorkTest() override {
-        CXGameUINetWork::ms_pfnOpenUrl = nullptr;
+        plat::Device::Reset();
         constants::ResetConstantSettings();
     }
 };
@@ -47,16 +47,18 @@ TEST_F(NetWorkTest, LinksByNumber) {
         {7, own},
     };
     for (const auto& c : cases) {
-        g_opened.clear();
+        plat::Device::Reset();
+        plat::Device::SetURLOpener({});
         CXGameUINetWork().SetOpenUrl(c.link);
-        ASSERT_EQ(g_opened.size(), 1u) << c.link;
-        EXPECT_EQ(g_opened[0], c.url) << c.link;
+        ASSERT_EQ(Opened().size(), 1u) << c.link;
+        EXPECT_EQ(Opened()[0], c.url) << c.link;
     }
     EXPECT_FALSE(CXGameUINetWork::GetOpenUrl(8).empty());
-    g_opened.clear();
+    plat::Device::Reset();
+    plat::Device::SetURLOpener({});
     CXGameUINetWork().SetOpenUrl(9);
     CXGameUINetWork().SetOpenUrl(-1);
-    EXPECT_TRUE(g_opened.empty());
+    EXPECT_TRUE(Opened().empty());
 }
 
 TEST_F(NetWorkTest, ServerLinksAreOpenedOnlyAsWebOrStorePages) {
@@ -74,12 +76,13 @@ TEST_F(NetWorkTest, ServerLinksAreOpenedOnlyAsWebOrStorePages) {
         for (int link : {1, 7}) {
             params->m_strGameUpdate[1] = link == 1 ? c.server : "";
             params->m_strNewRelease[1] = link == 7 ? c.server : "";
-            g_opened.clear();
+            plat::Device::Reset();
+            plat::Device::SetURLOpener({});
             plat::LogCapture log;
             CXGameUINetWork().SetOpenUrl(link);
-            EXPECT_EQ(g_opened.size(), c.opened ? 1u : 0u) << c.server;
+            EXPECT_EQ(Opened().size(), c.opened ? 1u : 0u) << c.server;
             if (c.opened) {
-                EXPECT_EQ(g_opened[0], c.server);
+                EXPECT_EQ(Opened()[0], c.server);
             } else {
                 EXPECT_TRUE(log.Contains("refused")) << c.server;
             }
@@ -88,9 +91,8 @@ TEST_F(NetWorkTest, ServerLinksAreOpenedOnlyAsWebOrStorePages) {
 }
 
 TEST(NetWork, WithoutParameterBlockOrOpener) {
-    // Link 0 without the block gives the bare prefix; no opener means nothing is opened (and no crash).
+    // Link 0 without the block gives the bare prefix.
     EXPECT_EQ(CXGameUINetWork::GetOpenUrl(0), c_strStoreDetailsPrefix);
-    CXGameUINetWork().SetOpenUrl(2);
 }
 
 } // namespace

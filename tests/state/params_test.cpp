@@ -1,5 +1,6 @@
 #include "StateFixture.h"
 
+#include "platform/Device.h"
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
 
@@ -55,10 +56,10 @@ TEST(Params, AdFlagsByPlacement) {
 
 struct LanguageTest : ::testing::Test {
     StateRecords records;
-    ~LanguageTest() override { CXGameUIParams::SetDeviceLanguage(""); }
+    ~LanguageTest() override { plat::Device::Reset(); }
 
     int CodeFor(const char* device, int64_t saved) {
-        CXGameUIParams::SetDeviceLanguage(device);
+        plat::Device::SetLanguage(device);
         records.OptionsExt().Word(OFS_OPTIONSEXT_LANGUAGE) = saved;
         records.io->m_pXFileIOOptionsExt->OnSave(); // the constructor reloads the record
         auto p = std::make_unique<CXGameUIParams>();
@@ -73,7 +74,7 @@ TEST_F(LanguageTest, DeviceLanguageThenTheSavedChoice) {
         int code;
     } cases[] = {
         {"fr", 0, 8}, {"de-DE", 0, 7}, {"es", 0, 6}, {"ru", 0, 2},  {"ko", 0, 1},  {"pt_BR", 0, 3}, {"it", 0, 0},
-        {"", 0, 0},   {"fr", 1, 0},    {"ko", 3, 2}, {"it", 15, 8}, {"de", -4, 0}, {"en", 5, 4},    {"en", 6, 5},
+        {"xx", 0, 0}, {"fr", 1, 0},    {"ko", 3, 2}, {"it", 15, 8}, {"de", -4, 0}, {"en", 5, 4},    {"en", 6, 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodeFor(c.device, c.saved), c.code) << c.device << " " << c.saved;

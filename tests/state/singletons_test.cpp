@@ -56,6 +56,23 @@ TEST(DataSingleton, ConstructionGiftsAndDestruction) {
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton, nullptr);
 }
 
+TEST(DataSingleton, RecordsOfTheMultiSideDownloads) {
+    const struct {
+        int request, pvp, arcade;
+    } cases[] = {{20, 1, 0}, {26, 1, 0}, {27, 2, 0}, {30, 5, 0}, {33, 5, 1}, {39, 5, 7}, {60, 5, 15}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CXGameUISingletons::GetPVPPlayerRecord(c.request), c.pvp) << c.request;
+        EXPECT_EQ(CXGameUISingletons::GetArcadePlayerRecord(c.request), c.arcade) << c.request;
+    }
+    auto data = std::make_unique<CXGameUISingletons>();
+    data->m_iGameArcadePlayCount = 7;
+    EXPECT_EQ(&data->GetArcadeOpponent(), &data->m_tGameArcadePlayer[0]);
+    data->m_iGameArcadePlayCount = 2;
+    EXPECT_EQ(&data->GetArcadeOpponent(), &data->m_tGameArcadePlayer[3]);
+    data->m_iGameArcadePlayCount = -3;
+    EXPECT_EQ(&data->GetArcadeOpponent(), &data->m_tGameArcadePlayer[6]);
+}
+
 struct DataWithRecords : ::testing::Test {
     StateRecords records;
     std::unique_ptr<CXGameUIParams> params = std::make_unique<CXGameUIParams>();

@@ -31,7 +31,8 @@ closes); N answers (default: all). /_control/clear drops faults and the log. /_c
 fixes the clock at S seconds (0: the real clock). /_control/log gives every request so far as
 "METHOD TARGET BODYLENGTH\\n" + body + "\\n". /_control/ping answers "pong".
 
-Usage: gameserver.py --root DIR [--port N]; prints "PORT n" on its first line once it listens.
+Usage: gameserver.py --root DIR [--port N] [--clock S] [--verbose]; prints "PORT n" on its first
+line once it listens, on 127.0.0.1 only.
 """
 
 import argparse
@@ -288,10 +289,12 @@ def main():
     parser = argparse.ArgumentParser(description="Loopback game server")
     parser.add_argument("--root", required=True, help="folder served")
     parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser.add_argument("--clock", type=int, default=0, help="fixed clock in seconds (0: the real clock)")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     os.makedirs(args.root, exist_ok=True)
     state = State(args.root)
+    state.clock = args.clock
     server = ThreadingHTTPServer(("127.0.0.1", args.port), make_handler(state, args.verbose))
     server.daemon_threads = True
     print("PORT %d" % server.server_address[1], flush=True)

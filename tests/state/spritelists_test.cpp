@@ -1,0 +1,256 @@
+#include "StateFixture.h"
+
+#include "formats/SdfWriter.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "platform/Screenshot.h"
+#include "render/CXSprite.h"
+#include "render/CXTextureLoader.h"
+#include "render/XRenderDESC.h"
+#include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayType.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(SpriteNames, FileNamesAndKeys) {
+    const struct {
+        int type;
+        const char* player;
+        const char* enemy;
+    } units[] = {{5, "player05", "player05"},   {26, "enemy24", "player26"},    {40, "enemy28", "player40"},
+                 {58, "enemy80", "player58"},   {106, "player106", "enemy01"},  {139, "player139", "enemy33"},
+                 {141, "player141", "enemy04"}, {723, "player723", "enemy618"}, {724, "player724", ""},
+                 {750, "enemy02", ""},          {759, "enemy110", ""},          {760, "enemy201", ""},
+                 {784, "enemy315", ""}};
+    for (const auto& u : units) {
+        EXPECT_EQ(CXGameUIPlayType::GetBattlePlayerName(u.type), u.player) << u.type;
+        EXPECT_EQ(CXGameUIPlayType::GetBattleEnemyName(u.type), u.enemy) << u.type;
+    }
+    EXPECT_EQ(CXGameUIPlayType::GetBattleCostumeName(0, 0), "player01_01");
+    EXPECT_EQ(CXGameUIPlayType::GetBattleCostumeName(37, 2), "player38_03");
+    EXPECT_EQ(CXGameUIPlayType::GetBattleCostumeName(38, 1), "enemy27_02");
+    EXPECT_EQ(CXGameUIPlayType::GetBattleCostumeName(41, 1), "enemy30_02");
+    EXPECT_EQ(CXGameUIPlayType::GetBattleEnemyCostumeName(36, 1, 1), "enemy37_02_02");
+    EXPECT_EQ(CXGameUIPlayType::GetBattleCostumeKey(38, 1), 77);
+    EXPECT_EQ(CXGameUIPlayType::GetBattleEnemyCostumeKey(36, 1, 101), 1000 + 72 + 1010000);
+}
+
+TEST(SpriteNames, CostumeFactors) {
+    float bonus = -1, flat = -1;
+    CXGameUIPlayType::SetBattleCostumeParams(0, bonus, flat);
+    EXPECT_EQ(bonus, -1);
+    CXGameUIPlayType::SetBattleCostumeParams(3, bonus, flat);
+    EXPECT_FLOAT_EQ(bonus, 0.14f);
+    EXPECT_FLOAT_EQ(flat, 0.6f);
+}
+
+// A host whose flags and bank the test sets.
+struct TestHost : XBattleSpriteHost {
+    bool reload = false, reloadBattle = false;
+    CXSprite* bank = nullptr;
+    bool IsReloadTexture() const override { return reload; }
+    bool IsReloadBattleTexture() const override { return reloadBattle; }
+    CXSprite* GetSpriteBank() const override { return bank; }
+};
+
+struct SpriteListTest : ::testing::Test {
+    testing_support::HeadlessGL gl;
+    testing_support::TempDir package;
+    std::unique_ptr<CXGameUIPlayType> playType = std::make_unique<CXGameUIPlayType>();
+
+    SpriteListTest() { plat::files::SetSearchPaths({package.Path()}); }
+    ~SpriteListTest() override {
+        playType->ReleaseBattleCostume();
+        playType->ReleaseBattlePlayer();
+        playType.reset();
+        CXTextureLoader::Release();
+        plat::files::Reset();
+    }
+    // A 2 x 2 texture and, unless `textureOnly`, a sprite file of one motion.
+    void Sheet(const std::string& name, bool textureOnly = false) {
+        const unsigned char rgba[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+        ASSERT_TRUE(plat::WritePNG(package.File(name + ".png"), rgba, 2, 2));
+        if (!textureOnly) package.Write(name + ".sdf", formats::WriteSdf(formats::SingleModuleSdf(2, 2)));
+    }
+    std::vector<int> Keys(const std::vector<VXSPRITE*>& list) const {
+        std::vector<int> keys;
+        for (const VXSPRITE* s : list)
+            keys.push_back(s ? s->iKey : -1);
+        return keys;
+    }
+};
+
+TEST_F(SpriteListTest, PlayerSheetsWithCompanionsAndBorrowing) {
+    Sheet("enemy28");
+    Sheet("enemy52");
+    playType->CreateBattlePlayer(0, 40, 0);
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), (std::vector<int>{45, 40}));
+    const VXSPRITE* own = playType->m_pvBattlePlayer[0][1];
+    EXPECT_EQ(own->bLoaded, 1);
+    EXPECT_NE(own->pBitmap, nullptr);
+    EXPECT_EQ(own->iShare, 0);
+    playType->CreateBattlePlayer(0, 40, 0); // present: nothing more
+    EXPECT_EQ(playType->m_pvBattlePlayer[0].size(), 2u);
+
+    // Side 3 finds the textures cached and borrows side 0's records.
+    playType->CreateBattlePlayer(3, 40, 0);
+    ASSERT_EQ(Keys(playType->m_pvBattlePlayer[3]), (std::vector<int>{45, 40}));
+    const VXSPRITE* borrowed = playType->m_pvBattlePlayer[3][1];
+    EXPECT_EQ(borrowed->iShare, 1);
+    EXPECT_EQ(borrowed->pBitmap, own->pBitmap);
+    EXPECT_EQ(borrowed->pMotion, own->pMotion);
+
+    // Releasing the lender hands its sheet to the borrower, which stays usable.
+    playType->ReleaseBattlePlayer(0, 0);
+    EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
+    ASSERT_EQ(playType->m_pvBattlePlayer[3].size(), 2u);
+    EXPECT_EQ(playType->m_pvBattlePlayer[3][1]->iShare, 0);
+    EXPECT_EQ(playType->m_pvBattlePlayer[3][1]->pMotion[0].nFrameCount, 1);
+}
+
+TEST_F(SpriteListTest, AlternateKeyAndEnemySheets) {
+    Sheet("enemy24");
+    playType->CreateBattleEnemy(1, 129, 0, 0, 0); // the enemy-side type of the same sheet
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[1]), (std::vector<int>{129}));
+    playType->CreateBattlePlayer(0, 26, 0);
+    ASSERT_EQ(Keys(playType->m_pvBattlePlayer[0]), (std::vector<int>{26}));
+    EXPECT_EQ(playType->m_pvBattlePlayer[0][0]->pBitmap, playType->m_pvBattlePlayer[1][0]->pBitmap);
+
+    // An enemy sheet cached already adds nothing to another side; "only" companions have no own sheet.
+    playType->CreateBattleEnemy(2, 129, 0, 0, 0);
+    EXPECT_TRUE(playType->m_pvBattlePlayer[2].empty());
+    Sheet("enemy90");
+    playType->CreateBattleEnemy(2, 196, 0, 0, 0);
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[2]), (std::vector<int>{195}));
+    // Missing textures add nothing; a missing sprite file keeps the texture without motions.
+    playType->CreateBattleEnemy(2, 300, 0, 0, 0);
+    Sheet("enemy96", true);
+    playType->CreateBattleEnemy(2, 201, 0, 0, 0);
+    ASSERT_EQ(Keys(playType->m_pvBattlePlayer[2]), (std::vector<int>{195, 201}));
+    EXPECT_EQ(playType->m_pvBattlePlayer[2][1]->bLoaded, 0);
+    EXPECT_EQ(playType->m_pvBattlePlayer[2][1]->nSprCount, 0);
+}
+
+TEST_F(SpriteListTest, CostumesAndEnemyCostumeParts) {
+    Sheet("enemy27_02");
+    {
+        plat::LogCapture log;
+        playType->CreateBattleCostume(0, 38, 0);
+        EXPECT_TRUE(log.Contains("Cancel, CreateBattleCostume"));
+        playType->CreateBattleEnemyCostume(0, 1, 0, 1);
+        EXPECT_TRUE(log.Contains("Cancel, CreateBattleEnemyCostume"));
+    }
+    playType->CreateBattleCostume(0, 38, 1);
+    ASSERT_EQ(Keys(playType->m_pvBattleCostume[0]), (std::vector<int>{77}));
+    XRenderDESC desc;
+    VXSPRITE* sprite = nullptr;
+    playType->GetBattleCostume(desc, 0, 38, 0, sprite); // costume 0: untouched
+    EXPECT_EQ(desc.pBitmap, nullptr);
+    EXPECT_EQ(sprite, nullptr);
+    playType->GetBattleCostume(desc, 0, 38, 1, sprite);
+    EXPECT_EQ(sprite, playType->m_pvBattleCostume[0][0]);
+    EXPECT_EQ(desc.pBitmap, sprite->pBitmap);
+    playType->ResetBattleCostume(0, 38, 1);
+    EXPECT_TRUE(playType->m_pvBattleCostume[0].empty());
+
+    // Enemy type 106 loads its costume part (texture only) before its own sheet.
+    Sheet("enemy01_02_02", true);
+    Sheet("enemy01");
+    playType->CreateBattleEnemy(4, 106, 0, 0, 0);
+    ASSERT_EQ(Keys(playType->m_pvBattleCostume[4]), (std::vector<int>{11000}));
+    EXPECT_EQ(playType->m_pvBattleCostume[4][0]->nSprCount, 0);
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[4]), (std::vector<int>{106}));
+    VXSPRITE* part = nullptr;
+    playType->GetBattleEnemyCostume(desc, 4, 0, 1, 1, part);
+    EXPECT_EQ(part, playType->m_pvBattleCostume[4][0]);
+}
+
+TEST_F(SpriteListTest, LoadsAreQueuedWhileTheHostLoads) {
+    CXSprite bank;
+    TestHost host;
+    host.bank = &bank;
+    playType->m_pXSpriteHost = &host;
+    Sheet("player05");
+
+    host.reload = true;
+    playType->CreateBattlePlayer(0, 5, 1);
+    playType->CreateBattlePlayer(0, 5, 1); // queued once per key and side
+    playType->CreateBattlePlayer(1, 5, 1);
+    playType->CreateBattleCostume(2, 4, 1);
+    playType->CreateBattleEnemy(3, 150, 0, 0, 0);
+    playType->CreateBattleEnemyCostume(3, 2, 1, 5); // only the second flag queues these: loaded now
+    ASSERT_EQ(bank.m_pvXSpriteLoading.size(), 4u);
+    const auto* first = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->iKind, CXBattleSpriteLoading::ID_KIND_PLAYER);
+    EXPECT_EQ(first->strName, "player05");
+    EXPECT_EQ(first->iID, 5);
+    EXPECT_EQ(first->bKeepName, 1);
+    EXPECT_EQ(first->iPriority, 5);
+    EXPECT_EQ(bank.m_pvXSpriteLoading[2]->iKind, CXBattleSpriteLoading::ID_KIND_COSTUME);
+    EXPECT_EQ(bank.m_pvXSpriteLoading[3]->iKind, CXBattleSpriteLoading::ID_KIND_ENEMY);
+    EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
+
+    host.reload = false;
+    host.reloadBattle = true;
+    playType->CreateBattleEnemyCostume(3, 2, 1, 5);
+    playType->CreateBattleEnemy(0, 148, 0, 0, 0); // 147 first, then 148 with 147 as its alternate
+    ASSERT_EQ(bank.m_pvXSpriteLoading.size(), 7u);
+    const auto* part = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[4]);
+    EXPECT_EQ(part->iPriority, 15);
+    EXPECT_EQ(part->strName, "enemy03_02_06");
+    const auto* alt = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[6]);
+    EXPECT_EQ(alt->iID, 148);
+    EXPECT_EQ(alt->iAltKey, 147);
+
+    // Immediate loads never wait.
+    Sheet("enemy50");
+    playType->CreateBattleEnemy(5, 155, 0, 0, 1);
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[5]), (std::vector<int>{155}));
+}
+
+TEST_F(SpriteListTest, ShopSprites) {
+    struct FaceHost : XBattleSpriteHost {
+        bool IsSpritePlayerIDFace(int type) const override { return type == 7; }
+    } host;
+    playType->m_pXSpriteHost = &host;
+    Sheet("player05");
+    Sheet("player07");
+    Sheet("ui_face07", true);
+    playType->CreateBattlePlayer(0, 5, 0);
+    playType->CreateShopPlayer(0, 5); // drawn from the battle sheet: a null entry
+    playType->CreateShopPlayer(0, 7);
+    playType->CreateShopPlayer(0, 7);
+    playType->CreateShopPlayer(4, 7); // no such list
+    ASSERT_EQ(Keys(playType->m_pvShopPlayer[0]), (std::vector<int>{-1, 7}));
+    const VXSPRITE* shop = playType->m_pvShopPlayer[0][1];
+    EXPECT_NE(shop->pBitmap, nullptr); // the face texture
+    EXPECT_EQ(shop->bLoaded, 1);
+    playType->ReleaseShopPlayer(1);
+    EXPECT_TRUE(playType->m_pvShopPlayer[0].empty());
+}
+
+TEST_F(SpriteListTest, CostumeLevelsBySide) {
+    StateRecords records;
+    auto params = std::make_unique<CXGameUIParams>();
+    // Side 0 reads the float costume value of the hero's saved record (type 62 is record 17).
+    records.GameExt().m_XUnits[0][17].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].SetValueFloat(2.7f);
+    params->m_XGameVSPlayer[1][61].iCostume = 3;
+    float bonus = 0, flat = 0;
+    playType->GetBattleCostumeParams(0, 61, bonus, flat);
+    EXPECT_FLOAT_EQ(bonus, 0.12f);
+    EXPECT_FLOAT_EQ(flat, 0.4f);
+    playType->GetBattleCostumeParams(1, 61, bonus, flat);
+    EXPECT_FLOAT_EQ(bonus, 0.14f);
+    bonus = flat = 0;
+    playType->GetBattleCostumeParams(1, 60, bonus, flat);
+    playType->GetBattleCostumeParams(2, 500, bonus, flat);
+    EXPECT_EQ(bonus, 0);
+}
+
+} // namespace
