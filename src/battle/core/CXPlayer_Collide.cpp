@@ -115,11 +115,14 @@ float CXPlayer::GetBoxCollide(int iKind) const {
     if (IsDeactive()) return 0;
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) return 0;
+    // The extent of a box is its farthest edge from the position, so two touching bodies stand the sum of
+    // their extents apart.
     float e = 0;
     for (int i = 0; i < 3; ++i) {
         if (iKind >= 0 && iKind != i) continue;
-        const int w = std::abs(f->rcBoxRight[2 + i] - f->rcBoxLeft[2 + i]);
-        e = std::max(e, static_cast<float>(w));
+        if (f->rcBoxRight[2 + i] == f->rcBoxLeft[2 + i]) continue;
+        e = std::max({e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])),
+                      static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
     }
     return e * m_vScale.x;
 }
@@ -317,12 +320,18 @@ void CXPlayer::OnCollideBox() {
             }
             const PVRTVec4 top = WorldBox(*b, b->m_vAttackBox[0]);
             if (IsEmpty(top)) continue;
+            bool bOverlap = false;
+            for (int i = 0; i < 3 && !bOverlap; ++i) {
+                const PVRTVec4 body = WorldBox(*this, m_vBodyBox[i]);
+                bOverlap = !IsEmpty(body) && CXCollide::IsRect2D(top, body);
+            }
             float cx, cy, cw, ch;
             SetTypeCollide(cx, cy, cw, ch);
             const float margin = 0.1f * top.z;
             const float l = top.x - (IsFlip() ? 0 : margin), r = top.x + top.z + (IsFlip() ? margin : 0);
-            if (!(cx + cw >= l && cx <= r) || !CXCollide::IsRect2D(top.x, top.y, top.z, top.w + 1e4f, cx, cy, cw, ch))
-                continue;
+            const bool bBeforeWall = b->m_bBoxWall && (IsFlip() ? cx >= top.x + top.z : cx + cw <= top.x);
+            if (!bOverlap || !((cx + cw >= l && cx <= r) || bBeforeWall)) continue;
+            if (b->m_bBoxWall && (!m_pXSprite || m_pXSprite->nSprCount <= 63)) continue;
             if (b->m_vCollide.y > 190 && !b->m_bBoxWall && !bControlled) return;
             m_ppTarget[ID_TARGET_STAND] = b;
             pBox = b;
@@ -344,8 +353,11 @@ void CXPlayer::OnCollideBox() {
 
     if (IsAnimationStandWalk(m) && m_iFloor != 1) {
         // Climb jump toward the platform top.
+        const float fMid = (fLeft + fRight) / 2;
+        const bool bNearHalf = IsFlip() ? (m_vTransform.x >= fMid && m_vTransform.x <= fRight)
+                                        : (m_vTransform.x >= fLeft && m_vTransform.x <= fMid);
         if (!bControlled && m_fFloorZ == 0 && !m_bFloorJump && m_iSuitsHulkModeTick == 0 && m_bAttackStop == 0 &&
-            m_bAttackStop2 == 0 && pBox->m_vTransform.y - h <= m_vTransform.y) {
+            m_bAttackStop2 == 0 && pBox->m_bBoxWall && bNearHalf && pBox->m_vTransform.y - h <= m_vTransform.y) {
             const float L = ClimbSpeed(*pBox, h);
             const float fSide = (m_fSpeedWalk + static_cast<float>(std::rand() % 100) * 0.01f * m_fSpeedWalk) / 2;
             const float fDist = pTarget ? std::fabs(pTarget->m_vTransform.x - m_vTransform.x) : 1e9f;
@@ -374,9 +386,9 @@ void CXPlayer::OnCollideBox() {
         d.vJump = PVRTVec3();
         m_vMoveDelta.y = 0;
         if (!pBox->m_bBoxWall && m_iAttackHoldTick == 0) {
+            // A one-frame landing pose; the motion step holds it and then takes the queued stand.
             SetMotion(4);
             m_iFrameCount = 1;
-            m_fAnimationDelay = 300;
             m_iNextMotionJump = 1;
         }
         m_bPlatformLanding = 0;
