@@ -252,7 +252,8 @@ void CXPlayer::Release() {
 void CXPlayer::OnCheckRelease() {
     if (!m_bCheckRelease) return;
     if (m_iGroup != 9 && m_iGroup != 10) OnSendMessage(MSG_REMOVE, nullptr);
-    for (CXObjLink& slot : m_ppTarget) slot.Reset();
+    for (CXObjLink& slot : m_ppTarget)
+        slot.Reset();
 }
 
 int CXPlayer::OnRemoveLinked(CXObj* pOther) {

@@ -32,7 +32,8 @@ float CXPlayer::GetBodyRadius() const {
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f || !m_pXStatePlayer) return 0;
     float r = 0;
-    for (int i = 2; i < 5; ++i) r = std::max(r, static_cast<float>(std::abs(f->rcBoxRight[i] - f->rcBoxLeft[i])));
+    for (int i = 2; i < 5; ++i)
+        r = std::max(r, static_cast<float>(std::abs(f->rcBoxRight[i] - f->rcBoxLeft[i])));
     return r * 0.5f * m_vScale.x;
 }
 
@@ -48,7 +49,8 @@ void CXPlayer::SetTargetBase() {
 void CXPlayer::SetTargetBackwardSide(CXObj* pOther, float r, int& bBehind, int bUseFrameOffset) {
     const int m = GetMotion();
     const int t = m_iType;
-    if ((((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) || (t == 21 && (m == 1 || (m >= 10 && m <= 12)))) {
+    if ((((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
+        (t == 21 && (m == 1 || (m >= 10 && m <= 12)))) {
         bBehind = 0;
         return;
     }
@@ -171,8 +173,8 @@ void CXPlayer::OnMoveAI() {
     const int ot = w ? w->iStageType : 0;
     int iScan = -1;
     if (m_iGroup == 10) iScan = 9;
-    if (m_iGroup == 9 && !(mode == 3 || mode == 4 || mode == 7 ||
-                           ((mode == 0 || mode == 6) && (ot == 5 || ot == 10 || ot == 12))))
+    if (m_iGroup == 9 &&
+        !(mode == 3 || mode == 4 || mode == 7 || ((mode == 0 || mode == 6) && (ot == 5 || ot == 10 || ot == 12))))
         iScan = 10;
     CXPlayer* pFound = nullptr;
     if (iScan >= 0 && m_pXObjManager) {
@@ -232,7 +234,7 @@ void CXPlayer::OnMoveAI() {
                 PVRTVec3 vEdge = T->m_vTransform;
                 vEdge.x += T->GetBoxCollide(-1) * fSide;
                 const float fEdgeDist = (T->m_fAir != 0 || m_fAir != 0) ? (vEdge - m_vTransform).length()
-                                                                          : std::fabs(vEdge.x - m_vTransform.x);
+                                                                        : std::fabs(vEdge.x - m_vTransform.x);
                 float fStop = std::max(S, 0.0f) * (m_fAttackRangeScale != 0 ? m_fAttackRangeScale : 1.0f);
                 fStop = std::max(fStop, m_vCollide.x);
                 if (fEdgeDist < fStop) v = 0;
@@ -331,7 +333,8 @@ int CXPlayer::OnMoveTeam() {
         }
     }
     const float wd = L->m_vCollide.x;
-    if (m_fTeamOffset == 0) m_fTeamOffset = wd + static_cast<float>(std::rand() % std::max(static_cast<int>(5 * wd), 1));
+    if (m_fTeamOffset == 0)
+        m_fTeamOffset = wd + static_cast<float>(std::rand() % std::max(static_cast<int>(5 * wd), 1));
     const PVRTVec3 point(L->m_vTransform.x + m_fTeamOffset * L->GetDirect(), L->m_vTransform.y, L->m_vTransform.z);
     if ((point - m_vTransform).length() > 5 * wd) {
         m_fTeamOffset = 0;

@@ -23,7 +23,7 @@ CXPlayer* SideBase(const XBattleWorld& w, bool bPlayer) {
 }
 
 bool IsHoldTag(int t) {
-    static const int tags[] = {-1470, -1170, -870, -570, -270, -2, 870, 1170, 1470, 1770,
+    static const int tags[] = {-1470, -1170, -870, -570, -270, -2,   870,   1170,  1470, 1770,
                                2970,  3030,  5970, 6030, 8970, 9030, 12030, 26979, 26981};
     return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
 }
@@ -32,8 +32,7 @@ bool IsHoldTag(int t) {
 
 void CXPlayer::OnCheckArea() {
     XBattleWorld* pw = GetWorld();
-    if (!pw || !pw->bBattleUI || !m_bAreaCheck || pw->iPause[0] != 0 || pw->iPause[1] != 0 || !pw->bBattleRun)
-        return;
+    if (!pw || !pw->bBattleUI || !m_bAreaCheck || pw->iPause[0] != 0 || pw->iPause[1] != 0 || !pw->bBattleRun) return;
     XBattleWorld& w = *pw;
     m_bAttackTouch2 = 0;
     m_bInArea = 0;
@@ -71,21 +70,25 @@ void CXPlayer::OnCheckArea() {
         bool bSkip = false;
         const float A = w.fAreaLeft, B = w.fAreaRight;
         if (A != 0 && m_vTransform.x < A + wd / 2) {
-            if (bHeld) bSkip = true;
+            if (bHeld)
+                bSkip = true;
             else {
                 m_vTransform.x = A + wd / 2;
                 bPlayer ? setRear() : setFront();
             }
         }
-        if (!bSkip && A != 0 && m_vTransform.x <= A + wd / 2) bPlayer ? (void)(m_bAreaBack = 1) : (void)(m_bAttackTouch2 = 1);
+        if (!bSkip && A != 0 && m_vTransform.x <= A + wd / 2)
+            bPlayer ? (void)(m_bAreaBack = 1) : (void)(m_bAttackTouch2 = 1);
         if (!bSkip && B != 0 && m_vTransform.x > B - wd / 2) {
-            if (bHeld) bSkip = true;
+            if (bHeld)
+                bSkip = true;
             else {
                 m_vTransform.x = B - wd / 2;
                 bEnemy ? setRear() : setFront();
             }
         }
-        if (!bSkip && B != 0 && m_vTransform.x >= B - wd / 2) bEnemy ? (void)(m_bAreaBack = 1) : (void)(m_bAttackTouch2 = 1);
+        if (!bSkip && B != 0 && m_vTransform.x >= B - wd / 2)
+            bEnemy ? (void)(m_bAreaBack = 1) : (void)(m_bAttackTouch2 = 1);
         if (!bSkip) {
             if (m_vTransform.y < 0) m_vTransform.y = 0;
             if (m_vTransform.y > 1728) m_vTransform.y = 1728;
@@ -172,9 +175,9 @@ void CXPlayer::OnCheckArea() {
     if ((w.iGameMode == 0 || w.iGameMode == 3) && IsGroupPlayer() && bSquad) {
         const int T = m_iSpawnTag;
         bool bHold = T != -1;
-        const int iRecent = m_XMotionDamage.iHit != 0 ? m_XMotionDamage.iHit
-                                                       : (m_XMotionDamage.iHitCount != 0 ? m_XMotionDamage.iHitCount
-                                                                                          : m_iStunWord);
+        const int iRecent = m_XMotionDamage.iHit != 0
+                                ? m_XMotionDamage.iHit
+                                : (m_XMotionDamage.iHitCount != 0 ? m_XMotionDamage.iHitCount : m_iStunWord);
         if (bHold && IsHoldTag(T) && iRecent != 0 && iRecent <= 89 && m_iSlowCount <= 269) {
             if (m_iSlowCount == 0) m_iSlowCount = 1;
             bHold = false;

@@ -47,7 +47,8 @@ void CXPlayer::CreateAttackAction() {
     m_iAttackActionCount = n;
     m_piAttackAction = std::make_unique<int32_t[]>(2 * (n + 1));
     m_mapAttackID.clear();
-    for (int i = 0; i < n; ++i) m_mapAttackID[GetXAttack(i)->iMotion - 1] = i + 1;
+    for (int i = 0; i < n; ++i)
+        m_mapAttackID[GetXAttack(i)->iMotion - 1] = i + 1;
 }
 
 int CXPlayer::GetAttackID(int iMotion) {
@@ -154,7 +155,8 @@ void CXPlayer::ResetAttackParam() {
     m_iLandWait = 0;
     m_iFrameStepOnce = 0;
     m_XActionStep.Reset();
-    for (float& f : m_fScriptWords) f = 0;
+    for (float& f : m_fScriptWords)
+        f = 0;
     m_bJumpFlag = 1;
 }
 
@@ -239,8 +241,8 @@ void CXPlayer::OnAttack() {
                 }
                 const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
                 const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
-                const float fDist = O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length()
-                                                   : std::fabs(fEdge - m_vTransform.x);
+                const float fDist =
+                    O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 int bBehind = 0;
                 if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
                     SetTargetBackwardSide(O, GetBodyRadius() + O->GetBodyRadius(), bBehind, 0);
@@ -280,7 +282,8 @@ void CXPlayer::OnAttack() {
                     m_bAttackReady = 1;
                     m_bFirstContact = 1;
                     m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
-                    for (int k = 0; k < n; ++k) ResetAttackAction(10 + k);
+                    for (int k = 0; k < n; ++k)
+                        ResetAttackAction(10 + k);
                     bSpawnContact = true;
                 }
                 if (bContact && bUnit) {
@@ -343,7 +346,8 @@ void CXPlayer::OnAttack() {
                     if (m_fAttackForceDist != 0) {
                         PVRTVec3 vEdge = O->m_vTransform;
                         vEdge.x = fEdge;
-                        const bool bForceContact = CXCollide::IsDistanceX(m_vTransform, vEdge, 0, m_fAttackForceDist) != 0;
+                        const bool bForceContact =
+                            CXCollide::IsDistanceX(m_vTransform, vEdge, 0, m_fAttackForceDist) != 0;
                         if (bForceContact && IsAnimationStandWalk(m) && IsAnimationAttack(m_iAttackForceMotion)) {
                             m_iAttackMotion = m_iAttackForceMotion;
                             ResetAttackAction(m_iAttackForceMotion);
@@ -436,7 +440,8 @@ void CXPlayer::OnCheckAttackDelay() {
     const XBattleWorld* w = GetWorld();
     if (w && w->iGameMode == 2 && m_iGroup == 9) {
         const int nr = std::min(w->iArcadePlayCount / 3, 90) + 10;
-        for (int k : {0, 1, 4, 5}) m_fDelayRate[k] = std::max(1 - 0.01f * static_cast<float>(std::rand() % nr), 0.1f);
+        for (int k : {0, 1, 4, 5})
+            m_fDelayRate[k] = std::max(1 - 0.01f * static_cast<float>(std::rand() % nr), 0.1f);
     }
 }
 

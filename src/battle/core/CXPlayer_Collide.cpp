@@ -121,8 +121,8 @@ float CXPlayer::GetBoxCollide(int iKind) const {
     for (int i = 0; i < 3; ++i) {
         if (iKind >= 0 && iKind != i) continue;
         if (f->rcBoxRight[2 + i] == f->rcBoxLeft[2 + i]) continue;
-        e = std::max({e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])),
-                      static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
+        e = std::max(
+            {e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])), static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
     }
     return e * m_vScale.x;
 }
@@ -168,7 +168,8 @@ void CXPlayer::OnCollide() {
 }
 
 void CXPlayer::OnCollideTile() {
-    for (float& f : m_fLandingValues) f = 0;
+    for (float& f : m_fLandingValues)
+        f = 0;
     if (!m_bGroundCollide) return;
     const bool bDown = m_XMotionDamage.vJump.y > 0 || m_vMoveDelta.y > 0;
     if (!bDown || m_vTransform.y <= c_fGround) return;
@@ -448,8 +449,8 @@ void CXPlayer::OnMoveCollide() {
     if (m == 12 && (t == 3 || t == 7 || t == 13 || t == 16 || t == 127 || t == 202 || t == 207)) return;
     if (m == 10 && t == 177) return;
     const bool bTested = IsAnimationStandWalk(m) || (m >= 77 && m <= 82) || m == 161 || m == 162 || m == 259 ||
-                         m == 260 || m == 265 || m == 266 || m == 271 || m == 272 || m == 277 || m == 278 ||
-                         m == 283 || m == 284 || (m >= 293 && m <= 306) || IsAnimationAttack(m) || IsJumpingAir(0);
+                         m == 260 || m == 265 || m == 266 || m == 271 || m == 272 || m == 277 || m == 278 || m == 283 ||
+                         m == 284 || (m >= 293 && m <= 306) || IsAnimationAttack(m) || IsJumpingAir(0);
     if (!bTested) {
         if (IsGroupPlayer() && m >= 35 && m <= 62) return;
         if (!IsGroupPlayer() && IsAnimationGrabbed(m)) return;
@@ -481,7 +482,8 @@ void CXPlayer::OnMoveCollide() {
             auto* p = dynamic_cast<CXPlayer*>(o);
             if (!p || p == this || p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2)
                 continue;
-            if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass) continue;
+            if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass)
+                continue;
             const bool bUnit = p->IsGroupPlayer();
             if (bUnit && p->IsAnimationHit(-1) && p->IsJumpingAir(0)) continue;
             if (!bUnit && (p->m_iBoxSide == m_iGroup || !p->m_bBoxBlocking)) continue;
@@ -499,7 +501,8 @@ void CXPlayer::OnMoveCollide() {
             const bool bOtherMovesV = p->m_vMoveDelta.y != 0;
             if (bUnit && bMovesV && bOtherMovesV) m_bBodyTouchAir = 1;
             const float dx = p->m_vTransform.x - m_vTransform.x;
-            const bool bToward = m_vMoveDelta.x == 0 || (dx > 0 && m_vMoveDelta.x > 0) || (dx < 0 && m_vMoveDelta.x < 0);
+            const bool bToward =
+                m_vMoveDelta.x == 0 || (dx > 0 && m_vMoveDelta.x > 0) || (dx < 0 && m_vMoveDelta.x < 0);
             if (bToward) m_vTransform.x -= m_vMoveDelta.x;
             const bool bStandWalk = IsAnimationStandWalk(m);
             if (bUnit && !bMovesV && !bOtherMovesV && bStandWalk) {

@@ -89,7 +89,8 @@ void CXPlayer::OnMoveJumpDamaged() {
     switch (d.iJumpState) {
     case 1:
     case 3: {
-        const bool bGround = PlatformRule(*this) == 0 || (PlatformRule(*this) < 0 && m_vTransform.y >= c_fGround - m_fAir);
+        const bool bGround =
+            PlatformRule(*this) == 0 || (PlatformRule(*this) < 0 && m_vTransform.y >= c_fGround - m_fAir);
         if (!IsAnimationFrameEnd() || !bGround) break;
         const bool bAttacking = IsAnimationAttack(m) && !(m >= 32 && m <= 62);
         const bool bHitStill = (m >= 32 && m <= 36) || m == 39 || m == 40 || m == 44 || m == 45;
@@ -148,10 +149,9 @@ void CXPlayer::SetPlayerJumpMotion() {
     const int f = GetFrame();
     const int t = m_iType;
     const bool bRising = d.vJump.y < 0;
-    const bool bGrounded = IsHeroPlatformType(t)
-                               ? !(PlatformRule(*this) == 1 ||
-                                   (PlatformRule(*this) < 0 && m_vTransform.y < c_fGround - m_fAir))
-                               : !IsJumpingAir(0);
+    const bool bGrounded = IsHeroPlatformType(t) ? !(PlatformRule(*this) == 1 ||
+                                                     (PlatformRule(*this) < 0 && m_vTransform.y < c_fGround - m_fAir))
+                                                 : !IsJumpingAir(0);
     const int iFull = FullFrames(*this, m);
     auto limitOrFull = [&](bool bLimit, int iLimit) { m_iFrameCount = bLimit ? iLimit : iFull; };
     auto holdAt = [&](int iLimit) {
@@ -175,29 +175,45 @@ void CXPlayer::SetPlayerJumpMotion() {
             else
                 m_iFrameCount = iFull;
         } else if (t == 6 && (m == 8 || m == 9)) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else m_iFrameCount = iFull;
+            if (f == 1)
+                limitOrFull(d.iJumpTick <= 4, 2);
+            else
+                m_iFrameCount = iFull;
         } else if (t == 7 && m == 9) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else if (f == 2) holdAt(3);
-            else m_iFrameCount = iFull;
+            if (f == 1)
+                limitOrFull(d.iJumpTick <= 4, 2);
+            else if (f == 2)
+                holdAt(3);
+            else
+                m_iFrameCount = iFull;
         } else if (t == 3 && m == 9) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else if (f == 4) holdAt(5);
-            else m_iFrameCount = iFull;
+            if (f == 1)
+                limitOrFull(d.iJumpTick <= 4, 2);
+            else if (f == 4)
+                holdAt(5);
+            else
+                m_iFrameCount = iFull;
         } else if (t == 3 && m == 8) {
-            if (f == 5) holdAt(6);
-            else m_iFrameCount = iFull;
+            if (f == 5)
+                holdAt(6);
+            else
+                m_iFrameCount = iFull;
         } else if (t == 2 && m == 4) {
-            if (f == 2) limitOrFull(d.iJumpTick <= 4, 3);
-            else m_iFrameCount = iFull;
+            if (f == 2)
+                limitOrFull(d.iJumpTick <= 4, 3);
+            else
+                m_iFrameCount = iFull;
         } else if (m == 4) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else m_iFrameCount = iFull;
+            if (f == 1)
+                limitOrFull(d.iJumpTick <= 4, 2);
+            else
+                m_iFrameCount = iFull;
         } else {
             // Motions 8 and 9 of all other types (and of type 2).
-            if (f == 1) limitOrFull(bRising, 2);
-            else m_iFrameCount = iFull;
+            if (f == 1)
+                limitOrFull(bRising, 2);
+            else
+                m_iFrameCount = iFull;
         }
     }
     const int tj = t;
@@ -274,12 +290,14 @@ void CXPlayer::OnMoveJump() {
     if (m_fFallAngle != 0) {
         if (m_fFallAngle == 180) m_fJumpSpeed = 0;
         m_fJumpAngle = 0;
-        const bool bKeep = m == 84 || m == 168 || (m >= 177 && m <= 180) || m == 203 || m == 209 || m == 229 || m == 231;
+        const bool bKeep =
+            m == 84 || m == 168 || (m >= 177 && m <= 180) || m == 203 || m == 209 || m == 229 || m == 231;
         if (!bKeep) {
             if (m == 83) {
                 if (m_fFallAngle == 180 && m_bJumpHigh) m_bJumpLand = 1;
                 if (m_bJumpLand && IsAnimationFrameEnd()) setMotion(84);
-            } else if (!IsAnimationGuard(m) && !IsAnimationAttack(m) && !(m >= 32 && m <= 62) && !(m >= 170 && m <= 172)) {
+            } else if (!IsAnimationGuard(m) && !IsAnimationAttack(m) && !(m >= 32 && m <= 62) &&
+                       !(m >= 170 && m <= 172)) {
                 if (IsAnimationStandWalk(m)) {
                     // walking units keep walking through the fall
                 } else if (m_bJumpLand) {

@@ -15,10 +15,9 @@
 namespace {
 
 // Row ids of the special units 750..784 in the enemy table, before the + 1.
-constexpr int c_iSpecialRows[35] = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
-                                    10010, 10200, 10201, 10202, 10203, 10204, 10205, 10206, 10207,
-                                    10208, 10209, 10300, 10301, 10302, 10303, 10304, 10305, 10306,
-                                    10307, 10308, 10309, 10310, 10311, 10312, 10313, 10314};
+constexpr int c_iSpecialRows[35] = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10200, 10201,
+                                    10202, 10203, 10204, 10205, 10206, 10207, 10208, 10209, 10300, 10301, 10302, 10303,
+                                    10304, 10305, 10306, 10307, 10308, 10309, 10310, 10311, 10312, 10313, 10314};
 
 int64_t Trunc(double v) {
     return static_cast<int64_t>(v);
@@ -26,8 +25,7 @@ int64_t Trunc(double v) {
 
 // The unit-table entry of a player slot, null outside the tables or while they are not in use.
 XGameVSPlayer* VSEntry(const XBattleWorld* w, int iSlot, int iIndex) {
-    if (!w || !w->pVSPlayer || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || iIndex < 0 ||
-        iIndex >= XGAME_PLAYER_UNITS)
+    if (!w || !w->pVSPlayer || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || iIndex < 0 || iIndex >= XGAME_PLAYER_UNITS)
         return nullptr;
     return &w->pVSPlayer[iSlot][iIndex];
 }
@@ -131,8 +129,7 @@ void CXPlayer::Initialize() {
         break;
     case 4: L = w ? w->iMode4LV : 0; break;
     case 6:
-        if (m_iGroup == 9 && iStageType == 10)
-            L = m_fLV != 0 ? m_fLV : (w ? w->iMode4LV : 0);
+        if (m_iGroup == 9 && iStageType == 10) L = m_fLV != 0 ? m_fLV : (w ? w->iMode4LV : 0);
         break;
     case 7: L = w ? w->iMode7LV : 0; break;
     default: break;
@@ -153,7 +150,8 @@ void CXPlayer::Initialize() {
         L = m_fLV + Trunc(v);
         if (m_iStrongLevel != 0) L = Trunc(static_cast<double>(L) + 0.5 * v * m_iStrongLevel);
         if (m_iPowerLevel != 0) L = Trunc(static_cast<double>(L) + 0.01 * v * m_iPowerLevel);
-        if (w && w->fEnemyLevelRate != 0) L = Trunc(static_cast<double>(L) + static_cast<double>(L) * w->fEnemyLevelRate);
+        if (w && w->fEnemyLevelRate != 0)
+            L = Trunc(static_cast<double>(L) + static_cast<double>(L) * w->fEnemyLevelRate);
         L = std::max<int64_t>(L, 0);
         if (m_iProduceKind != 0)
             m_iDropCount = 2;
@@ -220,7 +218,8 @@ void CXPlayer::Initialize() {
         }
     };
     auto enableAll = [&] {
-        for (int i = 0; i < m_iAttackActionCount; ++i) m_piAttackAction[2 * i] = 1;
+        for (int i = 0; i < m_iAttackActionCount; ++i)
+            m_piAttackAction[2 * i] = 1;
     };
     auto takeSprite = [&] {
         if (w && w->fnGetBattleSprite)
@@ -352,7 +351,8 @@ void CXPlayer::Initialize() {
     if (m_iStrongLevel != 0) hp = Trunc(static_cast<double>(hp) + 0.5 * static_cast<double>(hp) * m_iStrongLevel);
     if (m_iPowerLevel != 0) hp = Trunc(static_cast<double>(hp) + 0.1 * static_cast<double>(hp) * m_iPowerLevel);
     m_fHP = m_fHPMax = hp;
-    for (float& f : m_fHPThreshold) f = 0.8f * static_cast<float>(hp);
+    for (float& f : m_fHPThreshold)
+        f = 0.8f * static_cast<float>(hp);
 
     // 11. Speeds, start position, collide type, damage spread.
     if (m_fSpeedWalk == 0) m_fSpeedWalk = row->fSpeed;
@@ -419,7 +419,8 @@ void CXPlayer::Initialize() {
         for (int i = 0; i < row->iAniFrameDelayMax; ++i) {
             const XAniFrameDelay* d = row->GetFrameDelay(i);
             const int m = d ? d->iID - 1 : -1;
-            if (d && d->fDelay != 0 && m >= 0 && m < m_pXSprite->nSprCount) m_pXSprite->pMotion[m].fDelay = d->fDelay * 0.01f;
+            if (d && d->fDelay != 0 && m >= 0 && m < m_pXSprite->nSprCount)
+                m_pXSprite->pMotion[m].fDelay = d->fDelay * 0.01f;
         }
     }
 

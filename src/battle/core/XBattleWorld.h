@@ -26,12 +26,12 @@ struct XBattleWorld {
     int bWideFrame = 0;
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
     int iGameModeSub = 0;
-    int64_t iStageIndex = 0;              // the current stage index
+    int64_t iStageIndex = 0;                          // the current stage index
     int64_t iMode3LV = 0, iMode4LV = 0, iMode7LV = 0; // level values of modes 3, 4 and 7
     float fEnemyLevelRate = 0;
-    float fListedTargetParam = 0;         // a listed target's parameter
-    int iBasesPerSide = 0;                // 2 or 3: the second and third bases stand in for a missing first
-    int iGameVersion = 0;                 // the server's game version
+    float fListedTargetParam = 0; // a listed target's parameter
+    int iBasesPerSide = 0;        // 2 or 3: the second and third bases stand in for a missing first
+    int iGameVersion = 0;         // the server's game version
     // Per-player unit tables [slot][unit index] while the battle uses them (null = not in use); not owned.
     XGameVSPlayer (*pVSPlayer)[XGAME_PLAYER_UNITS] = nullptr;
     // The saved hero entries (63) and special-unit entries (3 blocks of 3) of the player; null = none.
@@ -39,8 +39,8 @@ struct XBattleWorld {
     const XPlayerLevelIO* pSpecialSaved = nullptr;
     int iBattleItem[XGAME_PLAYER_SLOTS][6] = {}; // battle items bought per player slot (1, 3, 5 read)
     int bFreeAdvance = 0;
-    int iAILevel = 0;  // the stage's AI level inside its AI area
-    PVRTVec2 vAIArea;  // x from, x to
+    int iAILevel = 0;                       // the stage's AI level inside its AI area
+    PVRTVec2 vAIArea;                       // x from, x to
     std::vector<CXObjLink> vProtectedUnits; // the protected-unit list of stage type 10
 
     // Data singleton and save records.
@@ -73,13 +73,13 @@ struct XBattleWorld {
     CXObjLink pLeader;                 // the leading object (may be empty)
     CXObjLink pSecondBase;
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
-    float fAreaLeft = 0, fAreaRight = 0;      // battle-area limits (0 = none)
+    float fAreaLeft = 0, fAreaRight = 0;       // battle-area limits (0 = none)
     int iPause[2] = {};                        // the scene's two pause values
     int bFrontPassed = 0;
-    int iHoldRelease[4] = {};                  // the scene's hold-release counters
+    int iHoldRelease[4] = {}; // the scene's hold-release counters
     int iReleasedEnemies = 0;
-    int iOverrideCounter = 0;                  // the scene's per-frame override counter
-    int iSideAttackHeld[2] = {};               // [0] enemy side after a clear, [1] player side after game over
+    int iOverrideCounter = 0;    // the scene's per-frame override counter
+    int iSideAttackHeld[2] = {}; // [0] enemy side after a clear, [1] player side after game over
     float fEnemyBaseX = 5020;
 
     // Battle UI and joystick.
