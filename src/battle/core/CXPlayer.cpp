@@ -222,6 +222,7 @@ void CXPlayer::Release() {
             }
             cam->ResetCamZoom();
         }
+        if (m_iGroup == 10 && cam->m_pCamSaved.Get() == this) cam->m_pCamSaved.Reset();
     }
     if (m_pXObjManager) {
         for (int iGroup : GroupsLinkingTo(m_iGroup)) {
@@ -349,6 +350,12 @@ void CXPlayer::SetPlayerDataSaved() {
     m_fMoveHeightSaved = m_fMoveHeight;
     m_fAPRateFirstSaved = m_fAPRateFirst;
     m_fAnimationSpeedSaved = m_fAnimationSpeed;
+}
+
+void CXPlayer::SetSaveLevel() {
+    if (!m_bSaveLevel) return;
+    const XBattleWorld* w = GetWorld();
+    if (w && w->fnSaveHeroLevel) w->fnSaveHeroLevel(m_iType, m_fLV);
 }
 
 void CXPlayer::SetGameMode(float& fValue) {

@@ -118,6 +118,8 @@ public:
     int GetGroupDirect() const { return m_iGroup == 9 ? 1 : 0; }
     float GetTypeScale() const { return m_iTypeScaleKind == 1 ? 1.3f : 1.0f; }
     void SetPlayerDataSaved();
+    // Writes a saved hero's level back into the extended game record (through the world's hook).
+    void SetSaveLevel();
     void SetGameMode(float& fValue);
     void SetScaleAdded();
     void CreateAttackType();
@@ -172,6 +174,9 @@ public:
 
     // ---- Area checks (CXPlayer_Area.cpp) ----
     void OnCheckArea();
+    void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);
+    void OnCheckAreaStageType(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase, float fReach,
+                              int iStageType, int bOwnTickBand);
 
     // ---- Attack choice (CXPlayer_Attack.cpp) ----
     int IsEnableAttackLV(int iIndex, int& bEnabled);

@@ -26,6 +26,13 @@ CXPlayer* FirstLiveBase(const XBattleWorld& w, bool bPlayerSide) {
     return p;
 }
 
+bool IsSlowTag(int t) {
+    static const int tags[] = {870,  1170,  1470,  1770,  2970, 3030, 5970, 6030, 8970,
+                               9030, 12030, -1470, -1170, -870, -570, -270, -2};
+    if (t >= 26971 && t <= 26981 && t != 26980) return true;
+    return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
+}
+
 } // namespace
 
 float CXPlayer::GetBodyRadius() const {
@@ -143,6 +150,26 @@ void CXPlayer::OnMoveAI() {
     const bool bHeld = m_bHoldPosition && m_iCurTick > 1;
     if (bHeld && m_iSpawnTag != -1) return;
     bool bSquad = m_ppTarget[ID_TARGET_SQUAD].Get() || m_iProduceKind || m_iProduceKind2;
+
+    // Tagged actors slow down while hit and leave their squad for that frame.
+    if (IsSlowTag(m_iSpawnTag)) {
+        m_fSpeedWalk = m_fSpeedWalkBase;
+        m_fSpeedRun = m_fSpeedRunBase;
+        const XMotionDamage& d = m_XMotionDamage;
+        const int iFirst = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStunWord);
+        if (iFirst != 0) {
+            m_fSpeedWalk = std::max(0.7f * m_fSpeedWalkBase, 3.0f);
+            m_fSpeedRun = std::max(0.7f * m_fSpeedRunBase, 3.0f);
+            if (iFirst < 90 && m_iSlowCount < 270) {
+                bSquad = false;
+                if (m_iSlowCount == 0) m_iSlowCount = 1;
+            }
+        }
+        if (m_bInArea)
+            m_fAttackRangeScale = m_fMotionSpeedFactor != 0 ? m_fAttackRangeScale : 0;
+        else if (m_fMotionSpeedFactor == 0)
+            m_fAttackRangeScale = bSquad ? 0.25f : 0;
+    }
 
     // Advance decision.
     bool bAdvance = true;

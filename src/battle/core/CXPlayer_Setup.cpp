@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
+#include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
@@ -232,6 +233,10 @@ void CXPlayer::Initialize() {
     int64_t nh = 0, nd = 0, na = 0; // upgrade counts
     float fExtraAP = 0;
     float fCostume = 0, fCostumeCritical = 0;
+    auto takeCostume = [&](int iSide) {
+        if (const CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton)
+            pt->GetBattleCostumeParams(iSide, t - 1, fCostume, fCostumeCritical);
+    };
     if (u == 9) {
         // 5. Enemy side.
         takeGuard();
@@ -292,6 +297,7 @@ void CXPlayer::Initialize() {
             }
         } else if (iSlot == 1) {
             if ((mode == 1 || mode == 2) && m_iUnitTableKind == 0) {
+                takeCostume(1);
                 if (const XGameVSPlayer* e = VSEntry(w, 1, t - 1)) {
                     m_fLV = e->iLV;
                     plat::Log("m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
@@ -309,6 +315,7 @@ void CXPlayer::Initialize() {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) m_fLV = e->iLV;
                 enableByLevel();
                 takeGuard();
+                takeCostume(iSlot);
             } else if (iBlock >= 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
                     m_fLV = e->iLV;

@@ -113,6 +113,8 @@ struct XBattleWorld {
     std::function<XStatePlayer*(int iTable, int iID, int* piRowID)> fnGetXState;
     // The battle sprite of a player slot by sprite id (the battle sprite lists); null when missing.
     std::function<VXSPRITE*(int iSlot, int iSpriteID)> fnGetBattleSprite;
+    // Writes a saved hero's level into the extended game record entry of its type and saves the record.
+    std::function<void(int iType, int64_t iLV)> fnSaveHeroLevel;
     // Has the type a battleship that the player can not own (IsBattleshipTypeHasNot).
     std::function<bool(int iType)> fnBattleshipHasNot;
     // The sound call of CXObj::SetPlayWave: (wave, copy limit, 0, volume).
