@@ -233,6 +233,16 @@ void CXPlayer::Initialize() {
     int64_t nh = 0, nd = 0, na = 0; // upgrade counts
     float fExtraAP = 0;
     float fCostume = 0, fCostumeCritical = 0;
+    // A special unit's level from its block entry, and its extra attack from the first attack's upgrades.
+    auto takeSpecialLevel = [&] {
+        int iEntry = 0;
+        if (SpecialBlockEntry(t, iEntry) < 0) return;
+        if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
+            m_fLV = e->iLV;
+            const XAttack* a0 = GetXAttack(0);
+            fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
+        }
+    };
     auto takeCostume = [&](int iSide) {
         if (const CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton)
             pt->GetBattleCostumeParams(iSide, t - 1, fCostume, fCostumeCritical);
@@ -262,14 +272,8 @@ void CXPlayer::Initialize() {
         }
         if (m_bAttackAll) enableAll();
         if (w && w->pVSPlayer && !G) {
-            int iEntry = 0;
-            const int iBlock = SpecialBlockEntry(t, iEntry);
-            if (m_iUnitTableKind >= 1 && m_iUnitTableKind <= 3 && iBlock >= 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
-                    m_fLV = e->iLV;
-                    const XAttack* a0 = GetXAttack(0);
-                    fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
-                }
+            if (m_iUnitTableKind >= 1 && m_iUnitTableKind <= 3) {
+                takeSpecialLevel();
             } else if (m_iUnitTableKind == 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) {
                     m_fLV = e->iLV;
@@ -309,19 +313,13 @@ void CXPlayer::Initialize() {
                 takeGuard();
             }
         } else if (iSlot == 2 || iSlot == 4) {
-            int iEntry = 0;
-            const int iBlock = SpecialBlockEntry(t, iEntry);
             if (m_iUnitTableKind == 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) m_fLV = e->iLV;
                 enableByLevel();
                 takeGuard();
                 takeCostume(iSlot);
-            } else if (iBlock >= 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
-                    m_fLV = e->iLV;
-                    const XAttack* a0 = GetXAttack(0);
-                    fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
-                }
+            } else {
+                takeSpecialLevel();
             }
         }
         takeSprite();
