@@ -307,6 +307,29 @@ void CXPlayer::OnCollideBox() {
     CXPlayer* pTarget = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     const bool bUnitTarget = pTarget && (pTarget->m_iGroup == 9 || pTarget->m_iGroup == 10);
 
+    // A jump attack onto a low box ahead.
+    if (!bControlled && (m == 1 || m == 2) && bUnitTarget && m_iPartsTick == 0 && IsEnableAttackID(10)) {
+        const float fTargetDist = std::fabs(pTarget->m_vTransform.x - m_vTransform.x);
+        const int iAttack = GetAttackID(10);
+        const XAttack* a = GetXAttack(iAttack);
+        const bool bReady =
+            m_piAttackAction && iAttack < m_iAttackActionCount && m_piAttackAction[2 * iAttack + 1] == 0;
+        if (a && bReady && fTargetDist >= 0.5f * m_vCollide.x && fTargetDist <= 2 * m_vCollide.x) {
+            const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
+            for (CXObj* o : boxes) {
+                auto* b = dynamic_cast<CXPlayer*>(o);
+                if (!b || b->IsDeactive() || b->m_fHP <= 0 || b->m_iBoxKind < 0 || b->m_iBoxKind > 2 ||
+                    b->m_bBoxPlatform || !b->m_bBoxAttackable || b->m_bBoxClaimed)
+                    continue;
+                const float dx = (b->m_vTransform.x - m_vTransform.x) * GetDirect();
+                if (dx <= 0 || dx > a->fMaxDist || std::rand() % 100 >= 20) continue;
+                if (m_iNextMotion == 0) m_iNextMotion = 10;
+                b->m_bBoxClaimed = 1;
+                break;
+            }
+        }
+    }
+
     // Finding a platform.
     if (!pBox && m >= 1 && m <= 3 && m_bCollideEnable) {
         const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
@@ -374,6 +397,23 @@ void CXPlayer::OnCollideBox() {
             m_bFloorJump = 1;
             m_fFloorZ = m_vTransform.z != 0 ? m_vTransform.z : 0.001f;
             m_fFloorZOffset = pBox->m_vTransform.z;
+            return;
+        }
+    }
+    // Rising: a controlled actor keeps its depth; a platform jump at a tall wall grabs its top edge.
+    if (d.vJump.y < 0 && (m == 4 || (m >= 6 && m <= 9))) {
+        if (bControlled && m_fFloorZ == 0) {
+            m_fFloorZ = m_vTransform.z != 0 ? m_vTransform.z : 0.001f;
+            m_fFloorZOffset = pBox->m_vTransform.z;
+        }
+        const bool bPassedEdge = IsFlip() ? m_vTransform.x <= fRight : m_vTransform.x >= fLeft;
+        if (pBox->m_bBoxWall && h >= 200 && m_bFloorJump && bPassedEdge && m_vTransform.y - fTop < m_vCollide.y) {
+            m_vTransform.x = std::clamp(m_vTransform.x, fLeft, fRight);
+            m_vTransform.y = fTop;
+            SetMotion(63);
+            d.Reset();
+            m_vMoveDelta.y = 0;
+            m_vTransform.z = pBox->m_vTransform.z;
             return;
         }
     }

@@ -210,3 +210,20 @@ TEST_F(AreaTest, ReleaseTagsLetTheSquadGoNearTheOpposingBase) {
     EXPECT_EQ(q->m_iProduceKind, 1);
     EXPECT_EQ(q->m_fAdvanceLine, 2100);
 }
+
+TEST_F(AreaTest, SquadLeaderIsReadOnlyWhileItLives) {
+    CXPlayer* leader = AddUnit(1, 10, 1500);
+    CXPlayer* p = AddUnit(1, 10, 1400);
+    p->m_iSpawnTag = 5;
+    p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
+    p->m_fFormationOffset = 50;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), leader);
+    leader->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    p->m_bAreaCheck = 0;
+    Frame(); // the leader is deleted
+    p->m_bAreaCheck = 1;
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), nullptr);
+    p->OnCheckArea(); // no squad left: no hold, and nothing read from the deleted leader
+    EXPECT_EQ(p->m_bInArea, 0);
+}

@@ -176,3 +176,18 @@ TEST_F(SetupTest, SharedSpriteWalkDelayFollowsTheLastActorSetUp) {
     b->Initialize();
     EXPECT_FLOAT_EQ(m_motions[1].fDelay, 1.75f);
 }
+
+TEST_F(SetupTest, RowsStayWhereTheyAreWhenMoreTablesLoad) {
+    CXPlayer* p = AddActor(106, 9, 1000);
+    p->Initialize();
+    const XStatePlayer* row = p->m_pXStatePlayer;
+    ASSERT_NE(row, nullptr);
+    std::vector<formats::StatRow> more;
+    for (int i = 100; i < 400; ++i)
+        more.push_back(UnitRow(i));
+    LoadRows(1, more);
+    LoadRows(0, more);
+    EXPECT_EQ(p->m_pXStatePlayer, row);
+    EXPECT_EQ(p->m_pXStatePlayer->iID, 1);
+    EXPECT_EQ(p->m_pXStatePlayer->GetAttack(0)->fMaxDist, 150);
+}
