@@ -4,6 +4,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "state/CXGameUIPlayType.h"
@@ -80,7 +81,7 @@ void CXPlayer::SetArmor() {
             iTable = 0;
             iID = t;
         }
-        if (w && w->fnGetXState) SetParam(w->fnGetXState(iTable, iID, nullptr));
+        if (const CXStateLoader* tables = CXStateLoader::ms_pSingleton) SetParam(tables->GetXState(iTable, iID));
     }
     if (m_pXStatePlayer) CreateModule(m_pXStatePlayer->iPartsMax);
 }

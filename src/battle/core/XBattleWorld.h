@@ -12,7 +12,6 @@
 
 class CXObj;
 struct VXSPRITE;
-struct XStatePlayer;
 
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
 // directly). The object manager, the render camera, the map loader and the world objects all read the same
@@ -67,7 +66,6 @@ struct XBattleWorld {
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
-    int bPlaced = 0;        // cameras already placed: the map set-up makes none
     int iEnemiesTotal = 0;
     CXObjLink pPlayerBase, pEnemyBase; // the first base of each side
     CXObjLink pLeader;                 // the leading object (may be empty)
@@ -109,8 +107,6 @@ struct XBattleWorld {
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.
     std::function<CXObj*(int iType, int iGroup)> fnCreateObj;
-    // A stat row by table (0 heroes, 1 enemies) and id; the row's own id goes to *piRowID. Null when missing.
-    std::function<XStatePlayer*(int iTable, int iID, int* piRowID)> fnGetXState;
     // The battle sprite of a player slot by sprite id (the battle sprite lists); null when missing.
     std::function<VXSPRITE*(int iSlot, int iSpriteID)> fnGetBattleSprite;
     // Writes a saved hero's level into the extended game record entry of its type and saves the record.

@@ -61,9 +61,6 @@ protected:
     PlayerTest() {
         std::srand(7);
         m_loader.SetDumpOutput(nullptr);
-        m_world.fnGetXState = [this](int iTable, int iID, int*) {
-            return const_cast<XStatePlayer*>(m_loader.GetXState(iTable, iID));
-        };
         m_world.bBattleUI = 1;
         BuildSprite(70, 4);
     }
