@@ -23,6 +23,20 @@ bool IsCarryAttackMotion(int m) {
            m == 289;
 }
 
+// Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
+// only by a 30 % roll (the stage's shooting permission is read by the stage code).
+bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
+    auto onLevelTop = [](const CXPlayer& p) {
+        const auto* box = p.m_ppTarget[CXPlayer::ID_TARGET_STAND].As<CXPlayer>();
+        return p.m_iFloor == 1 && box && box->m_bBoxLevel;
+    };
+    const bool bA = onLevelTop(a), bO = onLevelTop(o);
+    if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
+    const bool bSplit =
+        (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
+    return !bSplit || IsRandom(100, 30);
+}
+
 int MotionFromAttack(int iMotion) {
     return std::clamp(iMotion - 1, 10, 21);
 }
@@ -336,6 +350,10 @@ void CXPlayer::OnAttack() {
                     if (m_fAttackForceDist != 0 || bSpawnContact) fRate = 100;
                     if (fRate == 0) continue;
                     if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
+                    if (a->iMotion == 20 && O->IsJumpingAir(0) && O->m_iFly != 1) continue;
+                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
+                    if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
+                        continue;
                     PVRTVec3 vAim = O->m_vTransform;
                     if (O->m_fAir == 0) vAim.x = fEdge;
                     PVRTVec3 vHit;
