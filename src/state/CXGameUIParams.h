@@ -218,6 +218,18 @@ public:
 
     // 13. Paid-day words by ID_PAID_DAY_01 onward
     int32_t m_iGameMiniShopPaidDay[ID_PAID_DAY_COUNT] = {};
+
+    // 14. What the UI host's pop-up answers and lobby set-up read and write. m_iGameModeSub is the
+    // battle mode (0..3), m_iBattleStartRequest and m_iResetBattleRequest the battle-start and
+    // mode-exit requests, m_iCampaignSlot the current record index.
+    int32_t m_bMissionChain = 0;
+    int32_t m_bGameOverChoice[4] = {}; // raised by pop-ups 7, 6, 8 and 9
+    int32_t m_bOpponentData = 0;
+    int64_t m_iOfflineTime = 0; // seconds
+    int32_t m_iReviewStep = 0;  // 0..2
+    int32_t m_iFreeGoldRewards = 0;
+    int32_t m_iLobbyValue = 0; // options-extension byte 240
+    char m_szFriendID[64] = {};
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -31,6 +31,11 @@ public:
     void SetGameSpeedEx(int speed);
     void OnGameSpeedChange();
 
+    // Battle sprite lists: frees the costume sprites of all sides or of one side, and the unit sprites.
+    void ReleaseBattleCostume();
+    void ReleaseBattleCostume(int side);
+    void ReleaseBattlePlayer();
+
     struct XPlaySlot {
         int iPlayType;
         int iPlayBias;

@@ -33,7 +33,8 @@ protected:
     }
     // Steps until frame n has been drawn.
     void StepTo(long n) {
-        while (app->GetFramesDrawn() < n) ASSERT_TRUE(app->StepFrame());
+        while (app->GetFramesDrawn() < n)
+            ASSERT_TRUE(app->StepFrame());
     }
     void Tap() {
         plat::Touch t;
@@ -43,6 +44,12 @@ protected:
         plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
     }
     CXFontManager* Fonts() { return CXSystemBasic::GetFontManager(); }
+    // Steps until the view runs (the load queue spreads the first load over frames); the frame reached.
+    long StepToRunning(long limit = 200) {
+        while (app->GetFramesDrawn() < limit && CXEngine::GetCurrentView()->m_iState != 1)
+            if (!app->StepFrame()) return 0;
+        return CXEngine::GetCurrentView()->m_iState == 1 ? app->GetFramesDrawn() : 0;
+    }
 
     ShellFixture fixture;
     CXApplication* app = nullptr;
@@ -61,9 +68,9 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     StepTo(4);
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded"), 0);
     EXPECT_EQ(Fonts()->m_iLoadingFrame, 3);
-    StepTo(5);  // the view's fifth loading frame: counter 3
+    StepTo(5); // the view's fifth loading frame: counter 3
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded", "()V"), 1);
-    StepTo(7);  // the desktop side answers with SetLoadDatas on a later frame
+    StepTo(7); // the desktop side answers with SetLoadDatas on a later frame
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
     EXPECT_NE(CXSystems::GetBattleUI(), nullptr);
 
@@ -78,10 +85,13 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     EXPECT_EQ(Fonts()->m_iTouchCount, 1);
     StepTo(69);
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 0);
-    StepTo(70);  // 29 frames after the touch
+    StepTo(70); // 29 frames after the touch
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
     EXPECT_EQ(Fonts()->m_bLoadingRelease, 1);
     StepTo(80);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0); // the load queue is still draining
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadingDone, 1);
     // The loading sprites are gone once the first load is done.
@@ -137,8 +147,7 @@ TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
     EXPECT_EQ(CXEngine::GetCurrentView()->m_bBackClicked, 0);
     StepTo(41);
     Tap();
-    StepTo(80);
-    ASSERT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
+    ASSERT_NE(StepToRunning(), 0);
     dispatcher.DispatchKey(false, plat::kKeyBack);
     dispatcher.DispatchKey(false, plat::kKeyBack);
     int first = 0, second = 0;
@@ -151,13 +160,13 @@ TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
 TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     StepTo(41);
     Tap();
-    StepTo(80);
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
     CXViewEntry* view = CXEngine::GetCurrentView();
-    ASSERT_EQ(view->m_iState, 1);
     CXSprite* bank = CXGames::ms_pXSprite;
     CXSystems* systems = CXSystems::ms_pSingleton;
     // Let the new view's fade-in end first, then ask for the next view.
-    StepTo(80 + 40);
+    StepTo(running + 40);
     EXPECT_EQ(view->m_bFade, 0);
     view->m_iNextViewID = 1;
     long asked = app->GetFramesDrawn();
