@@ -1,0 +1,18 @@
+// A friend-search box; complete, though no screen creates it.
+#pragma once
+
+#include "shell/CXLayerEditBox.h"
+
+class CEditBoxSearching : public CXLayerEditBox {
+public:
+    static constexpr int c_iTag = 6;
+
+    void Initialize();
+
+    void editBoxEditingDidBegin(plat::EditBox* box) override;
+    void editBoxEditingDidEnd(plat::EditBox* box) override;
+    void editBoxTextChanged(plat::EditBox* box, const std::string& text) override;
+    void editBoxReturn(plat::EditBox* box) override;
+
+    std::string m_strText;
+};
