@@ -68,6 +68,8 @@ public:
     void SetGameGoldEventDaily();
     void SetGameGoldEventWeekly();
     void SetGameGoldEvent4Weekly();
+    // The uploaded four-weekly score: wins x 100 / max(games, 1) + points, in single precision.
+    static float GetGameGold4WeeklyScore(int32_t wins, int32_t losses, int64_t points);
     // The reward amount of a day of the daily calendar.
     static int64_t GetGameGoldEventDaily(int64_t day);
     // The server date's day, week (Monday first) and four-week numbers, compared with the kept ones;

@@ -62,8 +62,7 @@ void CXRenderBattleUI::SetGameGoldEvent4Weekly() {
     const int32_t w = ext ? record::Get32(*ext, 112) : 0;
     const int32_t l = ext ? record::Get32(*ext, 120) : 0;
     const int64_t p = ext ? ext->Word(840) : 0;
-    const float d = w + l > 1 ? static_cast<float>(w + l) : 1.0f;
-    const float score = static_cast<float>(w) * 100.0f / d + static_cast<float>(p);
+    const float score = GetGameGold4WeeklyScore(w, l, p);
     if (CXNetwork* network = CXEngine::GetNetwork()) {
         XGameServerUpdate update;
         update.iMode = 1;
@@ -71,6 +70,12 @@ void CXRenderBattleUI::SetGameGoldEvent4Weekly() {
         network->OnPost(144, &update);
     }
     if (CXGameUIScene* scene = GetScene()) scene->ResetGameMenuQuest4WeeklyIO();
+}
+
+float CXRenderBattleUI::GetGameGold4WeeklyScore(int32_t w, int32_t l, int64_t p) {
+    const int64_t games = static_cast<int64_t>(w) + l;
+    const float d = games > 1 ? static_cast<float>(games) : 1.0f;
+    return static_cast<float>(w) * 100.0f / d + static_cast<float>(p);
 }
 
 int64_t CXRenderBattleUI::GetGameGoldEventDaily(int64_t day) {
