@@ -2,4 +2,6 @@
 
 #include "shell/CXGameInBilling.h"
 
-void CXAdView::OnShow(int show) { CXGameInBilling::CallVoidInt("OnBannerView", show); }
+void CXAdView::OnShow(int show) {
+    CXGameInBilling::CallVoidInt("OnBannerView", show);
+}

@@ -44,9 +44,13 @@ CXApplication* CreateApplication() {
     return Owner().get();
 }
 
-CXApplication* GetApplication() { return Owner().get(); }
+CXApplication* GetApplication() {
+    return Owner().get();
+}
 
-void DestroyApplication() { Owner().reset(); }
+void DestroyApplication() {
+    Owner().reset();
+}
 
 bool CXApplication::ApplicationDidFinishLaunching() {
     plat::Director& director = plat::Director::Get();

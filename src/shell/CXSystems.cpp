@@ -6,7 +6,9 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXRenderDebugTest.h"
 
-CXSystems::CXSystems() { ms_pSingleton = this; }
+CXSystems::CXSystems() {
+    ms_pSingleton = this;
+}
 
 CXSystems::~CXSystems() {
     delete m_pXGames;
@@ -32,6 +34,12 @@ void CXSystems::Create(int slot) {
     }
 }
 
-CXGames* CXSystems::GetGames() { return ms_pSingleton ? ms_pSingleton->m_pXGames : nullptr; }
-CXMouse* CXSystems::GetMouse() { return ms_pSingleton ? ms_pSingleton->m_pXMouse : nullptr; }
-CXRenderBattleUI* CXSystems::GetBattleUI() { return ms_pSingleton ? ms_pSingleton->m_pXRenderBattleUI : nullptr; }
+CXGames* CXSystems::GetGames() {
+    return ms_pSingleton ? ms_pSingleton->m_pXGames : nullptr;
+}
+CXMouse* CXSystems::GetMouse() {
+    return ms_pSingleton ? ms_pSingleton->m_pXMouse : nullptr;
+}
+CXRenderBattleUI* CXSystems::GetBattleUI() {
+    return ms_pSingleton ? ms_pSingleton->m_pXRenderBattleUI : nullptr;
+}

@@ -35,7 +35,8 @@ protected:
     }
     int CountKind(int kind) {
         int n = 0;
-        for (CXSpriteLoading* job : Bank().m_pvXSpriteLoading) n += job->iKind == kind ? 1 : 0;
+        for (CXSpriteLoading* job : Bank().m_pvXSpriteLoading)
+            n += job->iKind == kind ? 1 : 0;
         return n;
     }
 };
@@ -141,7 +142,8 @@ TEST_F(LoadQueueTest, GameIDStepGivesUpAfterItsBoundWithoutStoringAnEmptyID) {
     host->m_bLoadQueued = 1;
     Push(4, "SetFileGameID", 1);
     int frames = 0;
-    while (!host->OnLoadingTexture() && frames < 200) ++frames;
+    while (!host->OnLoadingTexture() && frames < 200)
+        ++frames;
     EXPECT_EQ(frames, CXRenderBattleUI::c_iGameIDWaitFrames - 1);
     EXPECT_EQ(DeviceID().bGameID, 0);
     EXPECT_STREQ(DeviceID().strUserID, "");

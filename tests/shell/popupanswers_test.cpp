@@ -56,7 +56,8 @@ TEST_F(PopUpAnswerTest, ReviewPopUpsWriteTheirOptionEveryUnansweredFrame) {
     const int64_t gold = Game().fGold;
     Answer(23, 1);
     EXPECT_EQ(Game().fGold, gold);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(record::Get64(Options(), 88 + 8 * r), 0);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(record::Get64(Options(), 88 + 8 * r), 0);
     // Step 1: byte 96 set, 2000 gold, and the follow-up notice without start delay.
     host->Release();
     Params().m_iReviewStep = 1;
@@ -148,7 +149,8 @@ TEST_F(PopUpAnswerTest, ShopEventPageAndGiftAndSupportMail) {
     Game().fStage[0] = 1233;
     const std::string mail = CXRenderBattleUI::GetSupportMailLink();
     EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
-    EXPECT_NE(mail.find("?subject=ZezoraraRavirezivid_1%2C234_v0.0.1_9_MyGameID&body=id%26cc%3Dx%20y(DoNotRemoveMyGameID)"),
-              std::string::npos)
+    EXPECT_NE(
+        mail.find("?subject=ZezoraraRavirezivid_1%2C234_v0.0.1_9_MyGameID&body=id%26cc%3Dx%20y(DoNotRemoveMyGameID)"),
+        std::string::npos)
         << mail;
 }

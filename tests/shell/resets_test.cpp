@@ -25,7 +25,8 @@ TEST(DailyRewardTest, AmountGrowsByItsBaseEvery210DaysUpToThreeTimes) {
         int64_t day, amount;
     };
     const Case cases[] = {{0, 1000}, {1, 5}, {21, 1100}, {210, 2000}, {420, 3000}, {4200, 3000}, {20, 1}, {41, 1}};
-    for (const Case& c : cases) EXPECT_EQ(CXRenderBattleUI::GetGameGoldEventDaily(c.day), c.amount) << c.day;
+    for (const Case& c : cases)
+        EXPECT_EQ(CXRenderBattleUI::GetGameGoldEventDaily(c.day), c.amount) << c.day;
 }
 
 TEST(FourWeeklyScoreTest, WinShareInPercentPlusPoints) {
