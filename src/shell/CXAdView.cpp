@@ -2,6 +2,4 @@
 
 #include "shell/CXGameInBilling.h"
 
-void CXAdView::OnShow(int show) {
-    CXGameInBilling::CallVoidInt("OnBannerView", show);
-}
+void CXAdView::OnShow(int show) { CXGameInBilling::CallVoidInt("OnBannerView", show); }

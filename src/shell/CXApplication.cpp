@@ -44,13 +44,9 @@ CXApplication* CreateApplication() {
     return Owner().get();
 }
 
-CXApplication* GetApplication() {
-    return Owner().get();
-}
+CXApplication* GetApplication() { return Owner().get(); }
 
-void DestroyApplication() {
-    Owner().reset();
-}
+void DestroyApplication() { Owner().reset(); }
 
 bool CXApplication::ApplicationDidFinishLaunching() {
     plat::Director& director = plat::Director::Get();

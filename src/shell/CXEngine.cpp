@@ -21,9 +21,7 @@
 
 #include <new>
 
-CXEngine::CXEngine() {
-    ms_pSingleton = this;
-}
+CXEngine::CXEngine() { ms_pSingleton = this; }
 
 CXEngine::~CXEngine() {
     if (m_pViewEntry) {
@@ -101,9 +99,7 @@ int CXEngine::GetCurrentViewID() {
     return view ? view->m_iViewID : 0;
 }
 
-CXViewEntry* CXEngine::GetCurrentView() {
-    return ms_pSingleton ? ms_pSingleton->m_pViewEntry : nullptr;
-}
+CXViewEntry* CXEngine::GetCurrentView() { return ms_pSingleton ? ms_pSingleton->m_pViewEntry : nullptr; }
 
 CXNetwork* CXEngine::GetNetwork() {
     if (!ms_pSingleton || !ms_pSingleton->m_pGamesMain) return nullptr;

@@ -26,20 +26,16 @@ std::vector<std::string> Tokens(const std::string& text) {
 
 constexpr int32_t c_iMaxDeviceIDs = 65536;
 
-int32_t LeadingInt(const std::string& token) {
-    return static_cast<int32_t>(std::strtol(token.c_str(), nullptr, 10));
-}
+int32_t LeadingInt(const std::string& token) { return static_cast<int32_t>(std::strtol(token.c_str(), nullptr, 10)); }
 
 } // namespace
 
 XGameDeviceIDLoad::~XGameDeviceIDLoad() {
-    for (XGameDeviceID* id : vecDeviceID)
-        delete id;
+    for (XGameDeviceID* id : vecDeviceID) delete id;
 }
 
 XGameNoticeLoad::~XGameNoticeLoad() {
-    for (XGameNotice* n : vecNotice)
-        delete n;
+    for (XGameNotice* n : vecNotice) delete n;
 }
 
 void CXGameDeviceIDLoader::Release() {

@@ -12,9 +12,7 @@
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
-CXGames::CXGames() {
-    ApplyBankRule();
-}
+CXGames::CXGames() { ApplyBankRule(); }
 
 CXGames::~CXGames() {
     if (CXRender2D::m_pSpriteBank == m_pXSprite && m_pXSprite != ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;

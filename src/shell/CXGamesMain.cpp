@@ -82,8 +82,7 @@ void CXGamesMain::StoreTouches(int phase, const std::vector<plat::Touch>& touche
     if (!view || view->IsNextView()) return;
     CXMouse* mouse = CXSystems::GetMouse();
     if (!mouse) return;
-    for (const plat::Touch& t : touches)
-        mouse->Set(phase, PVRTVec2(t.x, t.y), PVRTVec2(t.prevX, t.prevY));
+    for (const plat::Touch& t : touches) mouse->Set(phase, PVRTVec2(t.x, t.y), PVRTVec2(t.prevX, t.prevY));
 }
 
 void CXGamesMain::OnKeyReleased(int keyCode) {

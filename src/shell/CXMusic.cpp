@@ -31,9 +31,7 @@ void OptionVolumes(long long& music, long long& effect) {
 
 } // namespace
 
-CXMusic::CXMusic() : m_iLoopID(AudioEngine::kInvalidAudioId) {
-    ms_pSingleton = this;
-}
+CXMusic::CXMusic() : m_iLoopID(AudioEngine::kInvalidAudioId) { ms_pSingleton = this; }
 
 CXMusic::~CXMusic() {
     ReleaseWave();
@@ -51,9 +49,7 @@ float CXMusic::GetVolumeCurve(long long p) {
     return v;
 }
 
-std::string CXMusic::GetWaveFileName(int waveID) {
-    return NumberedName("wave%02d", waveID + 1) + ".ogg";
-}
+std::string CXMusic::GetWaveFileName(int waveID) { return NumberedName("wave%02d", waveID + 1) + ".ogg"; }
 
 void CXMusic::OnPlayWave(int waveID, int copyLimit, int loop, float volume) {
     if (ms_pSingleton) ms_pSingleton->PlayWave(waveID, copyLimit, loop, volume);
@@ -127,24 +123,16 @@ void CXMusic::ReleaseFx(const std::string& name) {
 }
 
 void CXMusic::InitialWave() {
-    for (int i = 0; i < c_iWaveFileCount; ++i)
-        LoadFx(NumberedName("wave%02d", GetWaveFileID(i) + 1));
+    for (int i = 0; i < c_iWaveFileCount; ++i) LoadFx(NumberedName("wave%02d", GetWaveFileID(i) + 1));
 }
 
 void CXMusic::ReleaseWave() {
-    for (int i = 0; i < c_iWaveFileCount; ++i)
-        ReleaseFx(NumberedName("wave%02d", GetWaveFileID(i) + 1));
+    for (int i = 0; i < c_iWaveFileCount; ++i) ReleaseFx(NumberedName("wave%02d", GetWaveFileID(i) + 1));
 }
 
-void CXMusic::PauseAll() {
-    AudioEngine::PauseAll();
-}
-void CXMusic::ResumeAll() {
-    AudioEngine::ResumeAll();
-}
-void CXMusic::StopAll() {
-    AudioEngine::StopAll();
-}
+void CXMusic::PauseAll() { AudioEngine::PauseAll(); }
+void CXMusic::ResumeAll() { AudioEngine::ResumeAll(); }
+void CXMusic::StopAll() { AudioEngine::StopAll(); }
 
 void CXMusic::StopLoop() {
     if (m_iLoopID == AudioEngine::kInvalidAudioId || !AudioEngine::IsLoop(m_iLoopID)) return;

@@ -10,9 +10,7 @@
 
 namespace {
 
-std::string FromJava(JNIEnv* env, jstring s) {
-    return plat::JStringToUtf8(env, s);
-}
+std::string FromJava(JNIEnv* env, jstring s) { return plat::JStringToUtf8(env, s); }
 
 } // namespace
 
@@ -20,56 +18,25 @@ std::string FromJava(JNIEnv* env, jstring s) {
 
 extern "C" {
 
-ZIZODA_EXPORT(GetUUID)(JNIEnv* env, jclass, jstring id) {
-    native::GetUUID(FromJava(env, id));
-}
-ZIZODA_EXPORT(GetLanguage)(JNIEnv* env, jclass, jstring code) {
-    native::GetLanguage(FromJava(env, code));
-}
-ZIZODA_EXPORT(SetVideoCompleted)(JNIEnv*, jclass, jint v) {
-    native::SetVideoCompleted(v);
-}
-ZIZODA_EXPORT(SetVideoUse)(JNIEnv*, jclass, jint v) {
-    native::SetVideoUse(v);
-}
-ZIZODA_EXPORT(SetInterstitialAdUse)(JNIEnv*, jclass, jint v) {
-    native::SetInterstitialAdUse(v);
-}
-ZIZODA_EXPORT(SetRewardedAdCompleted)(JNIEnv*, jclass, jint v) {
-    native::SetRewardedAdCompleted(v);
-}
-ZIZODA_EXPORT(SetRewardedAdUse)(JNIEnv*, jclass, jint v) {
-    native::SetRewardedAdUse(v);
-}
-ZIZODA_EXPORT(CreateAcknowledged)(JNIEnv* env, jclass, jstring t) {
-    native::CreateAcknowledged(FromJava(env, t));
-}
-ZIZODA_EXPORT(ReleaseAcknowledged)(JNIEnv* env, jclass, jstring t) {
-    native::ReleaseAcknowledged(FromJava(env, t));
-}
-ZIZODA_EXPORT(GetUsingVideoAdsID)(JNIEnv*, jclass) {
-    native::GetUsingVideoAdsID();
-}
-ZIZODA_EXPORT(SetInitializeBuildVersionSdk)(JNIEnv*, jclass, jint v) {
-    native::SetInitializeBuildVersionSdk(v);
-}
-ZIZODA_EXPORT(SetInitializeAdmobAds)(JNIEnv*, jclass, jint v) {
-    native::SetInitializeAdmobAds(v);
-}
-ZIZODA_EXPORT(SetDisableCountryCode)(JNIEnv*, jclass, jint v) {
-    native::SetDisableCountryCode(v);
-}
-ZIZODA_EXPORT(SetGDPRMessage)(JNIEnv*, jclass, jint v) {
-    native::SetGDPRMessage(v);
-}
-ZIZODA_EXPORT(SetLoadDatas)(JNIEnv*, jclass) {
-    native::SetLoadDatas();
-}
+ZIZODA_EXPORT(GetUUID)(JNIEnv* env, jclass, jstring id) { native::GetUUID(FromJava(env, id)); }
+ZIZODA_EXPORT(GetLanguage)(JNIEnv* env, jclass, jstring code) { native::GetLanguage(FromJava(env, code)); }
+ZIZODA_EXPORT(SetVideoCompleted)(JNIEnv*, jclass, jint v) { native::SetVideoCompleted(v); }
+ZIZODA_EXPORT(SetVideoUse)(JNIEnv*, jclass, jint v) { native::SetVideoUse(v); }
+ZIZODA_EXPORT(SetInterstitialAdUse)(JNIEnv*, jclass, jint v) { native::SetInterstitialAdUse(v); }
+ZIZODA_EXPORT(SetRewardedAdCompleted)(JNIEnv*, jclass, jint v) { native::SetRewardedAdCompleted(v); }
+ZIZODA_EXPORT(SetRewardedAdUse)(JNIEnv*, jclass, jint v) { native::SetRewardedAdUse(v); }
+ZIZODA_EXPORT(CreateAcknowledged)(JNIEnv* env, jclass, jstring t) { native::CreateAcknowledged(FromJava(env, t)); }
+ZIZODA_EXPORT(ReleaseAcknowledged)(JNIEnv* env, jclass, jstring t) { native::ReleaseAcknowledged(FromJava(env, t)); }
+ZIZODA_EXPORT(GetUsingVideoAdsID)(JNIEnv*, jclass) { native::GetUsingVideoAdsID(); }
+ZIZODA_EXPORT(SetInitializeBuildVersionSdk)(JNIEnv*, jclass, jint v) { native::SetInitializeBuildVersionSdk(v); }
+ZIZODA_EXPORT(SetInitializeAdmobAds)(JNIEnv*, jclass, jint v) { native::SetInitializeAdmobAds(v); }
+ZIZODA_EXPORT(SetDisableCountryCode)(JNIEnv*, jclass, jint v) { native::SetDisableCountryCode(v); }
+ZIZODA_EXPORT(SetGDPRMessage)(JNIEnv*, jclass, jint v) { native::SetGDPRMessage(v); }
+ZIZODA_EXPORT(SetLoadDatas)(JNIEnv*, jclass) { native::SetLoadDatas(); }
 
 } // extern "C"
 
-#define ZIZODA_REGISTER(name)                                                                                          \
-    plat::DesktopJniEnv::RegisterExport(#name, &Java_com_vodividive_zezorararavirezivid_zizoda_##name)
+#define ZIZODA_REGISTER(name) plat::DesktopJniEnv::RegisterExport(#name, &Java_com_vodividive_zezorararavirezivid_zizoda_##name)
 
 void native::RegisterNatives() {
     ZIZODA_REGISTER(GetUUID);

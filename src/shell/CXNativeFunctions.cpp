@@ -18,8 +18,7 @@ namespace {
 std::string Bounded(const std::string& text) {
     if (text.size() <= c_iMaxNativeText) return text;
     size_t n = c_iMaxNativeText;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     return text.substr(0, n);
 }
 
@@ -37,33 +36,23 @@ void AdsOff() {
 
 } // namespace
 
-void GetUUID(const std::string& deviceID) {
-    CXGameInBilling::m_strUUID = Bounded(deviceID);
-}
-void GetLanguage(const std::string& countryCode) {
-    CXGameInBilling::m_strCountryCode = Bounded(countryCode);
-}
+void GetUUID(const std::string& deviceID) { CXGameInBilling::m_strUUID = Bounded(deviceID); }
+void GetLanguage(const std::string& countryCode) { CXGameInBilling::m_strCountryCode = Bounded(countryCode); }
 
 void SetVideoCompleted(int value) {
     CXGameInBilling::m_bVideoCompleted = value;
     CXGameUISingletons::ReleaseAcknowledgedText("Loading Ad...");
 }
 
-void SetVideoUse(int value) {
-    CXGameInBilling::m_bVideoUse = value;
-}
-void SetInterstitialAdUse(int value) {
-    CXGameInBilling::m_bInterstitialAdUse = value;
-}
+void SetVideoUse(int value) { CXGameInBilling::m_bVideoUse = value; }
+void SetInterstitialAdUse(int value) { CXGameInBilling::m_bInterstitialAdUse = value; }
 
 void SetRewardedAdCompleted(int value) {
     CXGameInBilling::m_bRewardedAdCompleted = value;
     CXGameUISingletons::ReleaseAcknowledgedText("Loading Ad...");
 }
 
-void SetRewardedAdUse(int value) {
-    CXGameInBilling::m_bRewardedAdUse = value;
-}
+void SetRewardedAdUse(int value) { CXGameInBilling::m_bRewardedAdUse = value; }
 
 void CreateAcknowledged(const std::string& text) {
     if (CXGameUISingletons::ms_pSingleton) CXGameUISingletons::ms_pSingleton->CreateAcknowledged(Bounded(text));
@@ -100,9 +89,7 @@ void SetDisableCountryCode(int value) {
     if (ServerParam(c_iAdsSwitchParam, 1) == 0) buy->SetAdsOff(1);
 }
 
-void SetGDPRMessage(int value) {
-    CXGameInBilling::m_bGDPRMessage = value;
-}
+void SetGDPRMessage(int value) { CXGameInBilling::m_bGDPRMessage = value; }
 
 void SetLoadDatas() {
     CXEngine* engine = CXEngine::ms_pSingleton;

@@ -6,9 +6,7 @@
 #include "shell/CXSystemGameServer.h"
 #include "state/CXFileIO.h"
 
-CXSystemBasic::CXSystemBasic() {
-    ms_pSingleton = this;
-}
+CXSystemBasic::CXSystemBasic() { ms_pSingleton = this; }
 
 CXSystemBasic::~CXSystemBasic() {
     if (CXRender2D::m_pFontManager == m_pXFontManager) CXRender2D::m_pFontManager = nullptr;
@@ -35,15 +33,9 @@ void CXSystemBasic::Create(int slot) {
     }
 }
 
-CXFontManager* CXSystemBasic::GetFontManager() {
-    return ms_pSingleton ? ms_pSingleton->m_pXFontManager : nullptr;
-}
-CXFileIO* CXSystemBasic::GetFileIO() {
-    return ms_pSingleton ? ms_pSingleton->m_pXFileIO : nullptr;
-}
-CXSystemFiles* CXSystemBasic::GetSystemFiles() {
-    return ms_pSingleton ? ms_pSingleton->m_pXSystemFiles : nullptr;
-}
+CXFontManager* CXSystemBasic::GetFontManager() { return ms_pSingleton ? ms_pSingleton->m_pXFontManager : nullptr; }
+CXFileIO* CXSystemBasic::GetFileIO() { return ms_pSingleton ? ms_pSingleton->m_pXFileIO : nullptr; }
+CXSystemFiles* CXSystemBasic::GetSystemFiles() { return ms_pSingleton ? ms_pSingleton->m_pXSystemFiles : nullptr; }
 CXSystemGameServer* CXSystemBasic::GetGameServer() {
     return ms_pSingleton ? ms_pSingleton->m_pXSystemGameServer : nullptr;
 }

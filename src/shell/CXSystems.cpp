@@ -6,9 +6,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXRenderDebugTest.h"
 
-CXSystems::CXSystems() {
-    ms_pSingleton = this;
-}
+CXSystems::CXSystems() { ms_pSingleton = this; }
 
 CXSystems::~CXSystems() {
     delete m_pXGames;
@@ -34,12 +32,6 @@ void CXSystems::Create(int slot) {
     }
 }
 
-CXGames* CXSystems::GetGames() {
-    return ms_pSingleton ? ms_pSingleton->m_pXGames : nullptr;
-}
-CXMouse* CXSystems::GetMouse() {
-    return ms_pSingleton ? ms_pSingleton->m_pXMouse : nullptr;
-}
-CXRenderBattleUI* CXSystems::GetBattleUI() {
-    return ms_pSingleton ? ms_pSingleton->m_pXRenderBattleUI : nullptr;
-}
+CXGames* CXSystems::GetGames() { return ms_pSingleton ? ms_pSingleton->m_pXGames : nullptr; }
+CXMouse* CXSystems::GetMouse() { return ms_pSingleton ? ms_pSingleton->m_pXMouse : nullptr; }
+CXRenderBattleUI* CXSystems::GetBattleUI() { return ms_pSingleton ? ms_pSingleton->m_pXRenderBattleUI : nullptr; }

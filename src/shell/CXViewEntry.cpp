@@ -141,8 +141,8 @@ int CXViewEntry::DrawFade(int direction) {
     }
     if (m_bFadeRect) {
         CXRender2D::DrawRect(0.0f, 0.0f, static_cast<float>(static_cast<int>(CXSurface::m_vSize.x)),
-                             static_cast<float>(static_cast<int>(CXSurface::m_vSize.y)),
-                             PVRTVec4(0.0f, 0.0f, 0.0f, alpha), nullptr);
+                             static_cast<float>(static_cast<int>(CXSurface::m_vSize.y)), PVRTVec4(0.0f, 0.0f, 0.0f, alpha),
+                             nullptr);
     }
     return ended;
 }

@@ -29,11 +29,11 @@ protected:
 
 TEST_F(JavaSideTest, AdGateBlocksUntilInitialisedAndWhileConsentIsPending) {
     fixture.java.SetAdReady(true);
-    EXPECT_EQ(buy->IsRewardedAdRequest(), 0); // not initialised: no call at all
+    EXPECT_EQ(buy->IsRewardedAdRequest(), 0);  // not initialised: no call at all
     EXPECT_EQ(fixture.java.Count("IsRewardedAdRequest"), 0);
     buy->SetAdsOff(1);
     buy->OnInitializeAdmobAds();
-    EXPECT_EQ(buy->m_bInitializeAdmobAds, 0); // a later call may still initialise
+    EXPECT_EQ(buy->m_bInitializeAdmobAds, 0);  // a later call may still initialise
     buy->SetAdsOff(0);
     buy->OnInitializeAdmobAds();
     EXPECT_EQ(buy->m_bInitializeAdmobAds, 1);
@@ -98,7 +98,7 @@ TEST_F(JavaSideTest, VideoAdIdGoesBackToTheJavaSideAndMissingMethodsAnswerZero) 
     plat::JavaNatives::Call("GetUUID", {plat::JavaArg::String(longID)});
     EXPECT_LE(CXGameInBilling::m_strUUID.size(), 127u);
     EXPECT_EQ(CXGameInBilling::m_strUUID.substr(0, 120), std::string(120, 'a'));
-    EXPECT_EQ(CXGameInBilling::m_strUUID.size() % 3, 0u); // 120 + whole 3-byte characters
+    EXPECT_EQ(CXGameInBilling::m_strUUID.size() % 3, 0u);  // 120 + whole 3-byte characters
     EXPECT_EQ(CXGameInBilling::CallBool("NoSuchMethod"), 0);
 }
 

@@ -17,8 +17,7 @@ TEST(MusicTest, FileNamesVolumeCurveAndMissingWaveIds) {
         long long percent;
         float volume;
     } cases[] = {{9, 0.09f}, {10, 0.025f}, {39, 0.0975f}, {40, 0.4f}, {100, 1.0f}, {150, 1.0f}, {0, 0.0f}};
-    for (auto c : cases)
-        EXPECT_FLOAT_EQ(CXMusic::GetVolumeCurve(c.percent), c.volume) << c.percent;
+    for (auto c : cases) EXPECT_FLOAT_EQ(CXMusic::GetVolumeCurve(c.percent), c.volume) << c.percent;
     EXPECT_EQ(CXMusic::IsRemoveWaveID(84), 0);
     EXPECT_EQ(CXMusic::IsRemoveWaveID(85), 1);
     EXPECT_EQ(CXMusic::IsRemoveWaveID(99), 1);

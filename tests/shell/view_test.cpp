@@ -42,7 +42,7 @@ TEST(FadeTest, FadeInThinsTheCoverOverTheFadeLength) {
 
 TEST(FadeTest, NextViewDuringFadeInKeepsTheStartAndSwitchesAfterTheLength) {
     FadeView view;
-    view.m_bFadeRect = 0; // the state machine alone
+    view.m_bFadeRect = 0;  // the state machine alone
     view.m_iCurTick = 1;
     int frames = 0;
     for (; frames < 10; ++frames) {
