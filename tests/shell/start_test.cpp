@@ -11,7 +11,11 @@
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIParams.h"
+#include "ui/lobby/CXGameUIShop.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +185,24 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     EXPECT_EQ(CXGames::ms_pXSprite, bank);
     EXPECT_NE(CXSystems::ms_pSingleton, systems);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+}
+
+TEST_F(FirstStartTest, WholeStartReachesTheFirstLobbyFrameWithAScreenshot) {
+    StepTo(41);
+    Tap();
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->m_iCurTick, 0);
+    StepTo(running + 1); // the first lobby frame: the UI host's first update runs the lobby set-up
+    EXPECT_EQ(host->m_iCurTick, 1);
+    EXPECT_EQ(host->m_pXGameUIShop->m_iSelectID[0], 813);
+    EXPECT_EQ(CXRenderBattleUI::m_bLoadGameInitialize, 1);
+    EXPECT_EQ(fixture.java.Count("DrawRequestPermissions"), 1);
+    // The whole queue ran: the identity steps stored the desktop's device id.
+    EXPECT_NE(host->m_pXGameUINetWork, nullptr);
+    const std::string shot = fixture.save.File("lobby.png");
+    ASSERT_TRUE(plat::SaveScreenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
