@@ -39,19 +39,15 @@ void CEditBox::Initialize(float x, float y) {
 }
 
 void CEditBox::editBoxEditingDidBegin(plat::EditBox* box) {
-    plat::Log("editbox %p did begin", static_cast<void*>(box));
+    LogEvent(box, "did begin");
     m_strNickName.clear();
     m_bEditing = 1;
     m_bNickNameChanged = 0;
     if (box) box->SetPlaceHolder("");
 }
 
-void CEditBox::editBoxEditingDidEnd(plat::EditBox* box) {
-    plat::Log("editbox %p did end", static_cast<void*>(box));
-}
-
 void CEditBox::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
-    plat::Log("editbox %p Text Changed text:%s", static_cast<void*>(box), text.c_str());
+    CXLayerEditBox::editBoxTextChanged(box, text);
     if (CXRenderBattleUI* host = CXSystems::GetBattleUI()) {
         std::vector<CXGameUIPopUp*> hints;
         for (CXGameUIPopUp* popUp : host->m_vecPopUp)
@@ -68,7 +64,7 @@ void CEditBox::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
 }
 
 void CEditBox::editBoxReturn(plat::EditBox* box) {
-    plat::Log("editbox %p was return  ", static_cast<void*>(box));
+    LogEvent(box, "was return  ");
     editBoxContents(box);
     if (box) box->SetVisible(false);
     SetVisible(false);
@@ -88,7 +84,7 @@ const char* CEditBox::FindListedWord(const std::string& nickname) {
 
 void CEditBox::editBoxContents(plat::EditBox* box) {
     if (!box) return;
-    plat::Log("editbox %p was return  ", static_cast<void*>(box));
+    LogEvent(box, "was return  ");
     std::string text = box->GetText();
     plat::Log("CXLayerEditBox::editBoxReturn (%s)", text.c_str());
     CXFileIODeviceID* rec = DeviceID();

@@ -9,12 +9,13 @@ public:
     static constexpr int c_iTag = 2;
     static constexpr int c_iMaxLength = 24;
 
+    CEditBox() : CXLayerEditBox("editbox") {}
+
     void SetSize(float width, float height) { m_vBoxSize = PVRTVec2(width, height); }
     // Builds the box at (x, y), or at (510, 555) when both are 0.
     void Initialize(float x, float y);
 
     void editBoxEditingDidBegin(plat::EditBox* box) override;
-    void editBoxEditingDidEnd(plat::EditBox* box) override;
     void editBoxTextChanged(plat::EditBox* box, const std::string& text) override;
     void editBoxReturn(plat::EditBox* box) override;
     // The confirm steps: length, clean-up, word check, then store, save and upload.

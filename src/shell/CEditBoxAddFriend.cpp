@@ -10,23 +10,9 @@ void CEditBoxAddFriend::Initialize() {
     m_strText.clear();
 }
 
-void CEditBoxAddFriend::editBoxEditingDidBegin(plat::EditBox* box) {
-    plat::Log("CEditBoxAddFriend %p did begin", static_cast<void*>(box));
-}
-
-void CEditBoxAddFriend::editBoxEditingDidEnd(plat::EditBox* box) {
-    plat::Log("CEditBoxAddFriend %p did end", static_cast<void*>(box));
-}
-
-void CEditBoxAddFriend::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
-    plat::Log("CEditBoxAddFriend %p Text Changed text:%s", static_cast<void*>(box), text.c_str());
-}
-
 void CEditBoxAddFriend::editBoxReturn(plat::EditBox* box) {
-    plat::Log("CEditBoxAddFriend %p was return  ", static_cast<void*>(box));
-    plat::EditBox* own = GetEditBox();
-    const std::string typed = own ? own->GetText() : std::string();
-    SetVisible(false);
+    LogEvent(box, "was return  ");
+    const std::string typed = TakeText();
     if (typed.empty()) return;
     if (typed.find(' ') != std::string::npos) {
         std::printf("Error Nick Name \n");

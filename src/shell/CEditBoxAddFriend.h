@@ -7,11 +7,10 @@ class CEditBoxAddFriend : public CXLayerEditBox {
 public:
     static constexpr int c_iTag = 8;
 
+    CEditBoxAddFriend() : CXLayerEditBox("CEditBoxAddFriend") {}
+
     void Initialize();
 
-    void editBoxEditingDidBegin(plat::EditBox* box) override;
-    void editBoxEditingDidEnd(plat::EditBox* box) override;
-    void editBoxTextChanged(plat::EditBox* box, const std::string& text) override;
     void editBoxReturn(plat::EditBox* box) override;
 
     std::string m_strText;

@@ -40,19 +40,11 @@ void CEditBoxLoad::Initialize() {
 
 void CEditBoxLoad::editBoxEditingDidBegin(plat::EditBox* box) {
     if (box) box->SetPlaceHolder("");
-    plat::Log("CEditBoxLoad %p did begin", static_cast<void*>(box));
-}
-
-void CEditBoxLoad::editBoxEditingDidEnd(plat::EditBox* box) {
-    plat::Log("CEditBoxLoad %p did end", static_cast<void*>(box));
-}
-
-void CEditBoxLoad::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
-    plat::Log("CEditBoxLoad %p Text Changed text:%s", static_cast<void*>(box), text.c_str());
+    LogEvent(box, "did begin");
 }
 
 void CEditBoxLoad::editBoxReturn(plat::EditBox* box) {
-    plat::Log("CEditBoxLoad %p was return  ", static_cast<void*>(box));
+    LogEvent(box, "was return  ");
     editBoxContents(box);
     if (box) box->SetVisible(false);
     SetVisible(false);
@@ -60,7 +52,7 @@ void CEditBoxLoad::editBoxReturn(plat::EditBox* box) {
 
 void CEditBoxLoad::editBoxContents(plat::EditBox* box) {
     if (!box) return;
-    plat::Log("CEditBoxLoad %p was return  ", static_cast<void*>(box));
+    LogEvent(box, "was return  ");
     const std::string typed = box->GetText();
     plat::Log("CXLayerEditBox::editBoxReturn (%s)", typed.c_str());
     box->SetPlaceHolder("");

@@ -17,23 +17,9 @@ void CEditBoxSearching::Initialize() {
     m_strText.clear();
 }
 
-void CEditBoxSearching::editBoxEditingDidBegin(plat::EditBox* box) {
-    plat::Log("CEditBoxSearching %p did begin", static_cast<void*>(box));
-}
-
-void CEditBoxSearching::editBoxEditingDidEnd(plat::EditBox* box) {
-    plat::Log("CEditBoxSearching %p did end", static_cast<void*>(box));
-}
-
-void CEditBoxSearching::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
-    plat::Log("CEditBoxSearching %p Text Changed text:%s", static_cast<void*>(box), text.c_str());
-}
-
 void CEditBoxSearching::editBoxReturn(plat::EditBox* box) {
-    plat::Log("CEditBoxSearching %p was return  ", static_cast<void*>(box));
-    plat::EditBox* own = GetEditBox();
-    const std::string typed = own ? own->GetText() : std::string();
-    SetVisible(false);
+    LogEvent(box, "was return  ");
+    const std::string typed = TakeText();
     if (typed.empty()) return;
     m_strText = ToGameID(RemoveBlanks(typed), c_iFieldBytes);
     CXFileIO* io = CXSystemBasic::GetFileIO();

@@ -7,11 +7,10 @@ class CEditBoxSearching : public CXLayerEditBox {
 public:
     static constexpr int c_iTag = 6;
 
+    CEditBoxSearching() : CXLayerEditBox("CEditBoxSearching") {}
+
     void Initialize();
 
-    void editBoxEditingDidBegin(plat::EditBox* box) override;
-    void editBoxEditingDidEnd(plat::EditBox* box) override;
-    void editBoxTextChanged(plat::EditBox* box, const std::string& text) override;
     void editBoxReturn(plat::EditBox* box) override;
 
     std::string m_strText;

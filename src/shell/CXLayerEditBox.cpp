@@ -1,6 +1,7 @@
 #include "shell/CXLayerEditBox.h"
 
 #include "constants/StringConstants.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
@@ -62,4 +63,19 @@ void CXLayerEditBox::CopyField(char* field, size_t fieldSize, const std::string&
 void CXLayerEditBox::ShowAlert(int line) {
     CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
     plat::MessageBox::Show(files ? files->GetGameUIFileTXT(19, line) : std::string(), "Alert");
+}
+
+void CXLayerEditBox::LogEvent(plat::EditBox* box, const char* what) const {
+    plat::Log("%s %p %s", m_pLogName, static_cast<void*>(box), what);
+}
+
+void CXLayerEditBox::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
+    plat::Log("%s %p Text Changed text:%s", m_pLogName, static_cast<void*>(box), text.c_str());
+}
+
+std::string CXLayerEditBox::TakeText() {
+    plat::EditBox* own = GetEditBox();
+    std::string text = own ? own->GetText() : std::string();
+    SetVisible(false);
+    return text;
 }

@@ -8,6 +8,14 @@
 
 class CXLayerEditBox : public plat::Layer, public plat::EditBoxDelegate {
 public:
+    // logName starts the class's log lines ("editbox", "CEditBoxLoad", ...).
+    explicit CXLayerEditBox(const char* logName) : m_pLogName(logName) {}
+
+    // The delegate calls only log here; the classes add their steps.
+    void editBoxEditingDidBegin(plat::EditBox* box) override { LogEvent(box, "did begin"); }
+    void editBoxEditingDidEnd(plat::EditBox* box) override { LogEvent(box, "did end"); }
+    void editBoxTextChanged(plat::EditBox* box, const std::string& text) override;
+
     struct Style {
         float width, height;
         float x, y; // game coordinates of the lower-left corner
@@ -36,5 +44,9 @@ public:
 protected:
     // Builds the box of the style as a child of the layer.
     plat::EditBox* Build(const Style& style);
+    void LogEvent(plat::EditBox* box, const char* what) const;
+    // The friend boxes' confirm: the box's text, with the layer hidden first.
+    std::string TakeText();
     int m_iTag = 0;
+    const char* m_pLogName;
 };

@@ -66,35 +66,27 @@ void PreloadMap(CXGameUIScene* scene) {
     if (scene) scene->m_bReloadBattle = 0;
 }
 
+// Reloads the record when the step names this holder ("<member>->OnLoad").
+template <class T> bool LoadIfNamed(const std::string& name, const char* member, CXFileIOBase<T>* holder) {
+    if (!holder || name != std::string(member) + "->OnLoad") return false;
+    holder->OnLoad();
+    return true;
+}
+
 bool LoadRecordStep(const std::string& name) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
     if (!io) return false;
-    const auto is = [&](const char* member) { return name == std::string(member) + "->OnLoad"; };
-    if (is("m_pXFileIOGame") && io->m_pXFileIOGame)
-        io->m_pXFileIOGame->OnLoad();
-    else if (is("m_pXFileIOGameExt") && io->m_pXFileIOGameExt)
-        io->m_pXFileIOGameExt->OnLoad();
-    else if (is("m_pXFileIOGameEquip") && io->m_pXFileIOGameEquip)
-        io->m_pXFileIOGameEquip->OnLoad();
-    else if (is("m_pXFileIOOptions") && io->m_pXFileIOOptions)
-        io->m_pXFileIOOptions->OnLoad();
-    else if (is("m_pXFileIOOptionsExt") && io->m_pXFileIOOptionsExt)
-        io->m_pXFileIOOptionsExt->OnLoad();
-    else if (is("m_pXFileIOGameGiftServer") && io->m_pXFileIOGameGiftServer)
-        io->m_pXFileIOGameGiftServer->OnLoad();
-    else if (is("m_pXFileIOGameParamsUint64") && io->m_pXFileIOGameParamsUint64)
-        io->m_pXFileIOGameParamsUint64->OnLoad();
-    else if (is("m_pXFileIODeviceID") && io->m_pXFileIODeviceID)
-        io->m_pXFileIODeviceID->OnLoad();
-    else if (is("m_pXFileIOGameGift") && io->m_pXFileIOGameGift)
-        io->m_pXFileIOGameGift->OnLoad();
-    else if (is("m_pXFileIOBattleShip") && io->m_pXFileIOBattleShip)
-        io->m_pXFileIOBattleShip->OnLoad();
-    else if (is("m_pXFileIOGameMenuQuest") && io->m_pXFileIOGameMenuQuest)
-        io->m_pXFileIOGameMenuQuest->OnLoad();
-    else
-        return false;
-    return true;
+    return LoadIfNamed(name, "m_pXFileIOGame", io->m_pXFileIOGame) ||
+           LoadIfNamed(name, "m_pXFileIOGameExt", io->m_pXFileIOGameExt) ||
+           LoadIfNamed(name, "m_pXFileIOGameEquip", io->m_pXFileIOGameEquip) ||
+           LoadIfNamed(name, "m_pXFileIOOptions", io->m_pXFileIOOptions) ||
+           LoadIfNamed(name, "m_pXFileIOOptionsExt", io->m_pXFileIOOptionsExt) ||
+           LoadIfNamed(name, "m_pXFileIOGameGiftServer", io->m_pXFileIOGameGiftServer) ||
+           LoadIfNamed(name, "m_pXFileIOGameParamsUint64", io->m_pXFileIOGameParamsUint64) ||
+           LoadIfNamed(name, "m_pXFileIODeviceID", io->m_pXFileIODeviceID) ||
+           LoadIfNamed(name, "m_pXFileIOGameGift", io->m_pXFileIOGameGift) ||
+           LoadIfNamed(name, "m_pXFileIOBattleShip", io->m_pXFileIOBattleShip) ||
+           LoadIfNamed(name, "m_pXFileIOGameMenuQuest", io->m_pXFileIOGameMenuQuest);
 }
 
 // A new free-standing battle sprite: no motions, the texture, the key.

@@ -413,27 +413,20 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
             SetShopEventPage(0, false);
         break;
     case 32:
-        if (answer != 1 || !shop) break;
-        if (shop->m_iGameBuyOffer >= 393 && shop->m_iGameBuyOffer <= 402) {
-            SetShopEventPage(45, true);
-            shop->m_iGameEventPage = 0;
-        } else {
-            SetShopEventPage(0, false);
-        }
-        break;
     case 33:
+    case 34: {
         if (answer != 1 || !shop) break;
-        if (shop->m_iGameBuyOffer >= 406 && shop->m_iGameBuyOffer <= 415) {
-            SetShopEventPage(46, true);
-            shop->m_iGameEventPage = 2;
-        } else {
-            SetShopEventPage(0, false);
-        }
+        // The offer range whose event pack the page opens, its key and the page value it sets.
+        struct OfferPage {
+            int first, last, key, page;
+        };
+        static const OfferPage kPages[3] = {{393, 402, 45, 0}, {406, 415, 46, 2}, {419, 426, 15, -1}};
+        const OfferPage& row = kPages[id - 32];
+        const bool named = shop->m_iGameBuyOffer >= row.first && shop->m_iGameBuyOffer <= row.last;
+        SetShopEventPage(row.key, named);
+        if (named && row.page >= 0) shop->m_iGameEventPage = row.page;
         break;
-    case 34:
-        if (answer != 1 || !shop) break;
-        SetShopEventPage(15, shop->m_iGameBuyOffer >= 419 && shop->m_iGameBuyOffer <= 426);
-        break;
+    }
     case 35:
         if ((answer == 1 || answer == 2) && scene) {
             scene->m_bOpenOfferWindow = 1;

@@ -7,27 +7,28 @@
 
 namespace record {
 
-template <class T> int64_t Get64(const T& rec, size_t byte) {
-    static_assert(sizeof(T) >= 8);
-    int64_t v = 0;
-    if (byte + 8 <= sizeof(T)) std::memcpy(&v, reinterpret_cast<const unsigned char*>(&rec) + byte, 8);
+// The value of type V at a byte offset; 0 when it does not lie inside the record.
+template <class V, class T> V Get(const T& rec, size_t byte) {
+    V v{};
+    if (byte + sizeof(V) <= sizeof(T)) std::memcpy(&v, reinterpret_cast<const unsigned char*>(&rec) + byte, sizeof(V));
     return v;
 }
-template <class T> void Set64(T& rec, size_t byte, int64_t v) {
-    if (byte + 8 <= sizeof(T)) std::memcpy(reinterpret_cast<unsigned char*>(&rec) + byte, &v, 8);
+// Writes v at a byte offset; nothing when it does not lie inside the record.
+template <class V, class T> void Put(T& rec, size_t byte, V v) {
+    if (byte + sizeof(V) <= sizeof(T)) std::memcpy(reinterpret_cast<unsigned char*>(&rec) + byte, &v, sizeof(V));
+}
+
+template <class T> int64_t Get64(const T& rec, size_t byte) {
+    return Get<int64_t>(rec, byte);
 }
 template <class T> int32_t Get32(const T& rec, size_t byte) {
-    int32_t v = 0;
-    if (byte + 4 <= sizeof(T)) std::memcpy(&v, reinterpret_cast<const unsigned char*>(&rec) + byte, 4);
-    return v;
+    return Get<int32_t>(rec, byte);
+}
+template <class T> void Set64(T& rec, size_t byte, int64_t v) {
+    Put<int64_t>(rec, byte, v);
 }
 template <class T> void Set32(T& rec, size_t byte, int32_t v) {
-    if (byte + 4 <= sizeof(T)) std::memcpy(reinterpret_cast<unsigned char*>(&rec) + byte, &v, 4);
-}
-template <class T> float GetFloat(const T& rec, size_t byte) {
-    float v = 0;
-    if (byte + 4 <= sizeof(T)) std::memcpy(&v, reinterpret_cast<const unsigned char*>(&rec) + byte, 4);
-    return v;
+    Put<int32_t>(rec, byte, v);
 }
 
 } // namespace record
