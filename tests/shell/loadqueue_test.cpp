@@ -148,3 +148,24 @@ TEST_F(LoadQueueTest, GameIDStepGivesUpAfterItsBoundWithoutStoringAnEmptyID) {
     EXPECT_EQ(DeviceID().bGameID, 0);
     EXPECT_STREQ(DeviceID().strUserID, "");
 }
+
+TEST_F(LoadQueueTest, LaterViewsAndBattleStartsQueueOnlyTheirOwnJobs) {
+    // A kept bank that finished a load: no sheets, no sounds; only the per-view steps.
+    Bank().m_bMakeIndex = 1;
+    MakeSingleton<CXMusic>();
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    EXPECT_EQ(CountKind(0), 0);
+    EXPECT_EQ(CountKind(1), 0);
+    EXPECT_EQ(CountKind(4), 14);
+    Drain();
+    // A battle start inside the running view: only the battle reload has work.
+    host->m_bReloadBattleTexture = 1;
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    host->OnReloadBattleTexture();
+    EXPECT_EQ(host->m_bReloadBattleTexture, 0);
+    EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
+    delete host->m_pXGameUINetWork;
+    Params().m_pXGameUINetWork = nullptr;
+}

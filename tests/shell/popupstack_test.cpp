@@ -164,3 +164,26 @@ TEST_F(PopUpStackTest, BackKeyOpensTheExitQuestionOnlyInTheQuietLobbyAndIsConsum
     Answer(22, 1); // the first answer ends the game
     EXPECT_EQ(view.m_bExit, 1);
 }
+
+TEST_F(PopUpStackTest, BusyPopUpsOfTheDataSingleton) {
+    CXGameUISingletons& data = *CXGameUISingletons::ms_pSingleton;
+    data.CreateAcknowledged("Loading Ad...");
+    Frame();
+    ASSERT_EQ(host->m_vecPopUp.size(), 1u);
+    CXGameUIPopUp* loading = host->m_vecPopUp[0];
+    EXPECT_EQ(loading->m_iType, CXGameUIPopUp::TYPE_BUSY);
+    EXPECT_EQ(loading->m_iDuration, 150);
+    // A new request closes the loading notice at its next frame and takes its place.
+    data.CreateAcknowledged("Requesting Ad...");
+    EXPECT_EQ(loading->m_bAutoEnd, 1);
+    Frame();
+    Frame();
+    ASSERT_EQ(host->m_vecPopUp.size(), 1u);
+    EXPECT_EQ(host->m_vecPopUp[0]->m_strToast, "Requesting Ad...");
+    EXPECT_EQ(host->m_vecPopUp[0]->m_iDuration, 90);
+    // Released by its text: it closes at its next frame.
+    data.ReleaseAcknowledged("Requesting Ad...");
+    Frame();
+    Frame();
+    EXPECT_TRUE(host->m_vecPopUp.empty());
+}
