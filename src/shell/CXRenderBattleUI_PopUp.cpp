@@ -22,6 +22,7 @@
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
