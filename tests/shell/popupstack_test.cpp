@@ -187,3 +187,27 @@ TEST_F(PopUpStackTest, BusyPopUpsOfTheDataSingleton) {
     Frame();
     EXPECT_TRUE(host->m_vecPopUp.empty());
 }
+
+TEST_F(PopUpStackTest, BackKeyAnswersTheTopMessageBox) {
+    // The exit question: opened by one back press, answered 2 (stay) by the next.
+    view.m_bBackClicked = 1;
+    Frame();
+    Frame();
+    ASSERT_EQ(host->m_vecPopUp.size(), 1u);
+    CXGameUIPopUp* question = host->m_vecPopUp[0];
+    EXPECT_EQ(question->m_iID, 22);
+    view.m_bBackClicked = 1;
+    Frame();
+    EXPECT_EQ(view.m_bExit, 0);
+    EXPECT_EQ(view.m_bBackClicked, 0);
+    Frame();
+    EXPECT_TRUE(host->m_vecPopUp.empty());
+    // An OK box answers 1; the one below the top is not answered.
+    CXGameUIPopUp* below = Open(CXGameUIPopUp::TYPE_OK, 0);
+    CXGameUIPopUp* top = Open(CXGameUIPopUp::TYPE_OK, 0);
+    Frame();
+    view.m_bBackClicked = 1;
+    Frame();
+    EXPECT_EQ(top->m_iType, CXGameUIPopUp::TYPE_NONE);
+    EXPECT_EQ(below->m_iType, CXGameUIPopUp::TYPE_OK);
+}

@@ -5,6 +5,7 @@
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
+#include "shell/CXViewEntry.h"
 
 void CXGameUIPopUp::SetMessage(const std::string* texts, int style) {
     if (!texts) return;
@@ -49,6 +50,29 @@ void CXGameUIPopUp::OnTransform() {
                 m_iKind = 0;
                 mouse->Release();
             }
+        }
+    }
+    // The back key answers the topmost message box: OK on type 3, the second button on the others.
+    // The buttons themselves come with the pop-up's own drawing work.
+    if (m_iType >= TYPE_OK && m_iType != 5 && m_iDepth == 0) {
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        int back = 0;
+        if (host && host->m_pView) host->m_pView->GetBackClicked(back);
+        if (back) {
+            if (CXMouse* mouse = CXSystems::GetMouse()) mouse->Release();
+            if (m_iType == TYPE_OK) {
+                CXMusic::OnPlayWave(102, -1, 0, -1.0f);
+                End(1);
+            } else if (m_iType == 7) {
+                // Type 7's second button answers without closing.
+                CXMusic::OnPlayWave(101, -1, 0, -1.0f);
+                m_iResult = 2;
+                m_bResetID = 0;
+            } else {
+                CXMusic::OnPlayWave(101, -1, 0, -1.0f);
+                End(2);
+            }
+            return;
         }
     }
     if (m_iTimeoutTick != 0) {
