@@ -1,6 +1,8 @@
 // The pop-up answers: what each pop-up id does with its answer, and the back-key exit question.
 #include "shell/CXRenderBattleUI.h"
 
+#include "constants/ConstantSettings.h"
+
 #include "platform/Log.h"
 #include "platform/Clock.h"
 #include "render/CXSystemFiles.h"
@@ -92,10 +94,7 @@ std::string EncodeMailText(const std::string& text) {
     return out;
 }
 
-std::string SupportMailAddress() {
-    const char* env = std::getenv("GAME_SUPPORT_MAIL");
-    return env && *env ? env : "support@vodividive.example";
-}
+std::string SupportMailAddress() { return constants::GetSetting(constants::Setting::SupportMail); }
 
 } // namespace
 
