@@ -8,6 +8,7 @@
 #include "shell/CXApplication.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGames.h"
+#include "shell/CXMusic.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
@@ -112,6 +113,17 @@ TEST_F(FirstStartTest, SecondSetLoadDatasKeepsTheTablesAndSlots) {
     EXPECT_EQ(CXSystems::GetBattleUI(), host);
     EXPECT_EQ(CXGames::GetRenderCamera(), camera);
     EXPECT_TRUE(log.Contains("SetLoadDatas: already done"));
+}
+
+TEST_F(FirstStartTest, ClosingWithoutTheExitFrameTakesTheEngineWithTheLayer) {
+    StepTo(7);
+    ASSERT_NE(CXMusic::ms_pSingleton, nullptr);
+    ASSERT_NE(CXSystems::GetBattleUI(), nullptr);
+    DestroyApplication();
+    EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystemBasic::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXMusic::ms_pSingleton, nullptr);
 }
 
 TEST_F(FirstStartTest, LoadingCaptionIsDrawnInTheLanguage) {
