@@ -34,8 +34,10 @@ struct EngineWithNetwork {
         engine->OnCreateNetwork();
     }
     ~EngineWithNetwork() {
-        engine->m_pGamesMain->Release();
+        // Unlinked first: a main layer that goes takes its engine with it.
+        CXGamesMain* layer = engine->m_pGamesMain;
         engine->m_pGamesMain = nullptr;
+        layer->Release();
         delete engine;
         plat::DrainAutoreleasePool();
     }
