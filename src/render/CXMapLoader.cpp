@@ -23,16 +23,25 @@ bool IsDelimiter(unsigned char c) {
     return std::strchr(" ,\t\n\r(){}[];:=_/|%", c) != nullptr || std::isalpha(c);
 }
 
-// The runs between delimiters, each read as its leading signed decimal integer (0 when it has none).
+// The runs between delimiters, each read as its leading signed decimal integer (0 when it has none). Letters
+// are delimiters so that words are skipped; digits glued to a word ("Layer0") belong to the word.
 std::vector<int> Tokens(const std::string& text) {
     std::vector<int> out;
     size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (IsDelimiter(static_cast<unsigned char>(text[i])) || text[i] == '\0'))
+    const size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (std::isalpha(c)) {
+            while (i < n && (std::isalnum(static_cast<unsigned char>(text[i]))))
+                ++i;
+            continue;
+        }
+        if (IsDelimiter(c) || c == '\0') {
             ++i;
-        if (i >= text.size()) break;
+            continue;
+        }
         const size_t start = i;
-        while (i < text.size() && !IsDelimiter(static_cast<unsigned char>(text[i])) && text[i] != '\0')
+        while (i < n && !IsDelimiter(static_cast<unsigned char>(text[i])) && text[i] != '\0')
             ++i;
         const std::string tok = text.substr(start, i - start);
         out.push_back(static_cast<int>(std::strtol(tok.c_str(), nullptr, 10)));

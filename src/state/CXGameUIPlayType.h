@@ -2,13 +2,12 @@
 // PVP counters. It survives every view rebuild.
 #pragma once
 
+#include "render/CXSpriteLoading.h"
 #include "shell/CXSingleton.h"
 #include "state/XBattlePlayType.h"
 
 #include <string>
 #include <vector>
-
-#include "render/CXSpriteLoading.h"
 
 class CXSprite;
 struct VXSPRITE;

@@ -3,6 +3,8 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "render/CXRender2D.h"
+#include "render/CXSprite.h"
 #include "render/VXSPRITE.h"
 #include "render/XPartsModule.h"
 
@@ -124,9 +126,8 @@ void CXObj::OnAnimation() {
 }
 
 VXSPRITE* CXObj::Create2D(int iSpriteID) {
-    (void)iSpriteID;
-    // The sprite bank is reached through the battle container once it exists; until then callers hand
-    // the sprite itself to Create2D(VXSPRITE*).
+    // The battle world's kept bank, the one that sprite drawing by id reads.
+    m_pXSprite = CXRender2D::m_pSpriteBank ? CXRender2D::m_pSpriteBank->GetAppendSDF(iSpriteID) : nullptr;
     return m_pXSprite;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
+#include "render/CXStateLoader.h"
 
 #include <cstdio>
 
@@ -31,7 +32,7 @@ int CXObject::IsListCounted() const {
 void CXObject::SetObj() {
     XBattleWorld* w = GetWorld();
     const int t = m_iType;
-    int iTable = 1, iRow = t;
+    int iTable = 1, iRow = t; // tables: 0 heroes, 1 enemies
     if (t >= 500 && t <= 999) {
         m_iRegenMode = MODE_CAMERA;
         iTable = 0;
@@ -45,10 +46,10 @@ void CXObject::SetObj() {
     } else {
         m_iRegenMode = MODE_REGEN;
     }
-    int iRowID = 0;
-    m_pXStatePlayer = (w && w->fnGetXState) ? w->fnGetXState(iTable, iRow, &iRowID) : nullptr;
+    const CXStateLoader* tables = CXStateLoader::ms_pSingleton;
+    m_pXStatePlayer = tables ? tables->GetXState(iTable, iRow) : nullptr;
     if (!m_pXStatePlayer) return;
-    m_iIDRegen = iRowID;
+    m_iIDRegen = m_pXStatePlayer->iID;
     m_iRegenInterval = 0;
     if (m_iRegenMode == MODE_CAMERA) {
         OnCreateRegen();

@@ -29,7 +29,7 @@ public:
     int m_iRegenMode = MODE_CAMERA;
     int m_bRegenOnce = 1;
     int m_iRegenParam[2] = {};
-    XStatePlayer* m_pXStatePlayer = nullptr; // not owned
+    const XStatePlayer* m_pXStatePlayer = nullptr; // not owned
 
 private:
     void CreateCameras();

@@ -222,6 +222,7 @@ void CXPlayer::Release() {
             }
             cam->ResetCamZoom();
         }
+        if (m_iGroup == 10 && cam->m_pCamSaved.Get() == this) cam->m_pCamSaved.Reset();
     }
     if (m_pXObjManager) {
         for (int iGroup : GroupsLinkingTo(m_iGroup)) {
@@ -252,7 +253,8 @@ void CXPlayer::Release() {
 void CXPlayer::OnCheckRelease() {
     if (!m_bCheckRelease) return;
     if (m_iGroup != 9 && m_iGroup != 10) OnSendMessage(MSG_REMOVE, nullptr);
-    for (CXObjLink& slot : m_ppTarget) slot.Reset();
+    for (CXObjLink& slot : m_ppTarget)
+        slot.Reset();
 }
 
 int CXPlayer::OnRemoveLinked(CXObj* pOther) {
@@ -348,6 +350,12 @@ void CXPlayer::SetPlayerDataSaved() {
     m_fMoveHeightSaved = m_fMoveHeight;
     m_fAPRateFirstSaved = m_fAPRateFirst;
     m_fAnimationSpeedSaved = m_fAnimationSpeed;
+}
+
+void CXPlayer::SetSaveLevel() {
+    if (!m_bSaveLevel) return;
+    const XBattleWorld* w = GetWorld();
+    if (w && w->fnSaveHeroLevel) w->fnSaveHeroLevel(m_iType, m_fLV);
 }
 
 void CXPlayer::SetGameMode(float& fValue) {

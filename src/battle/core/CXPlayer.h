@@ -120,6 +120,8 @@ public:
     int GetGroupDirect() const { return m_iGroup == 9 ? 1 : 0; }
     float GetTypeScale() const { return m_iTypeScaleKind == 1 ? 1.3f : 1.0f; }
     void SetPlayerDataSaved();
+    // Writes a saved hero's level back into the extended game record (through the world's hook).
+    void SetSaveLevel();
     void SetGameMode(float& fValue);
     void SetScaleAdded();
     void CreateAttackType();
@@ -174,6 +176,9 @@ public:
 
     // ---- Area checks (CXPlayer_Area.cpp) ----
     void OnCheckArea();
+    void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);
+    void OnCheckAreaStageType(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase, float fReach,
+                              int iStageType, int bOwnTickBand);
 
     // ---- Attack choice (CXPlayer_Attack.cpp) ----
     int IsEnableAttackLV(int iIndex, int& bEnabled);
@@ -332,14 +337,14 @@ public:
     int m_bJumpStop = 0;         // pending stop of the arc
     int m_bJumpDownCount = 0;    // jump-down count switch
     int m_iJumpDownCount = 0;
-    int m_iScriptCountdown = 0;    // countdown word of the attack scripts
-    float m_fScriptScratch = 0;    // the float word beside it
-    int m_iLandFrame = 0;          // stored landing frame (set by attack scripts)
-    int m_bAttackLandPending = 0;  // landing-pending flag of an attack motion
-    int m_bPlatformLanding = 0;    // platform-landing flag of attack scripts
-    float m_fChaseRate = 0;        // chase percent of the arc (stat-row column)
-    float m_fJumpGravityRow = 0;   // jump gravity of the arc (stat-row column)
-    int m_iDamagedMove = 0;        // the unit flies from a damaged move
+    int m_iScriptCountdown = 0;   // countdown word of the attack scripts
+    float m_fScriptScratch = 0;   // the float word beside it
+    int m_iLandFrame = 0;         // stored landing frame (set by attack scripts)
+    int m_bAttackLandPending = 0; // landing-pending flag of an attack motion
+    int m_bPlatformLanding = 0;   // platform-landing flag of attack scripts
+    float m_fChaseRate = 0;       // chase percent of the arc (stat-row column)
+    float m_fJumpGravityRow = 0;  // jump gravity of the arc (stat-row column)
+    int m_iDamagedMove = 0;       // the unit flies from a damaged move
     int m_bCollideEnableSuspended = 0;
     // Collision.
     int m_bCollideEnable = 1;
@@ -436,11 +441,11 @@ public:
     std::map<int32_t, int32_t> m_mapAttackID;
     int m_iPartsKind = -1;
     float m_fDelayRate[6] = {1, 1, 1, 1, 1, 1};
-    int m_iItemStateGrab = 0;   // the second item state word that IsEnableStateGrabbed also tests
-    int m_iBuffUnlock = 0;      // buff word: unlock-all of IsEnableAttackCount
-    int m_iBuffUnlock2 = 0;     // the second buff word of the unlock test
-    int m_bIced = 0;            // frozen by the freezing battle item
-    int m_bHoldArea = 0;        // area-hold flag
+    int m_iItemStateGrab = 0; // the second item state word that IsEnableStateGrabbed also tests
+    int m_iBuffUnlock = 0;    // buff word: unlock-all of IsEnableAttackCount
+    int m_iBuffUnlock2 = 0;   // the second buff word of the unlock test
+    int m_bIced = 0;          // frozen by the freezing battle item
+    int m_bHoldArea = 0;      // area-hold flag
     int m_iDownContactCount = 0;
     int m_iCountdown = 0; // the further countdown word of the cool-down check
     // AI.
@@ -455,7 +460,7 @@ public:
     int m_iControlTick = 0; // the 60-frame control counter
     int m_iStunWord = 0;    // the stun word of the hit reactions
     float m_fMotionSpeedFactor = 0;
-    int m_bFloorClimb = 0;  // the climb word of a platform
+    int m_bFloorClimb = 0; // the climb word of a platform
     // Motions.
     int m_iNextMotion = 0;
     int m_iNextMotionLand = 0;

@@ -26,13 +26,21 @@ CXPlayer* FirstLiveBase(const XBattleWorld& w, bool bPlayerSide) {
     return p;
 }
 
+bool IsSlowTag(int t) {
+    static const int tags[] = {870,  1170,  1470,  1770,  2970, 3030, 5970, 6030, 8970,
+                               9030, 12030, -1470, -1170, -870, -570, -270, -2};
+    if (t >= 26971 && t <= 26981 && t != 26980) return true;
+    return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
+}
+
 } // namespace
 
 float CXPlayer::GetBodyRadius() const {
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f || !m_pXStatePlayer) return 0;
     float r = 0;
-    for (int i = 2; i < 5; ++i) r = std::max(r, static_cast<float>(std::abs(f->rcBoxRight[i] - f->rcBoxLeft[i])));
+    for (int i = 2; i < 5; ++i)
+        r = std::max(r, static_cast<float>(std::abs(f->rcBoxRight[i] - f->rcBoxLeft[i])));
     return r * 0.5f * m_vScale.x;
 }
 
@@ -48,7 +56,8 @@ void CXPlayer::SetTargetBase() {
 void CXPlayer::SetTargetBackwardSide(CXObj* pOther, float r, int& bBehind, int bUseFrameOffset) {
     const int m = GetMotion();
     const int t = m_iType;
-    if ((((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) || (t == 21 && (m == 1 || (m >= 10 && m <= 12)))) {
+    if ((((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
+        (t == 21 && (m == 1 || (m >= 10 && m <= 12)))) {
         bBehind = 0;
         return;
     }
@@ -142,6 +151,26 @@ void CXPlayer::OnMoveAI() {
     if (bHeld && m_iSpawnTag != -1) return;
     bool bSquad = m_ppTarget[ID_TARGET_SQUAD].Get() || m_iProduceKind || m_iProduceKind2;
 
+    // Tagged actors slow down while hit and leave their squad for that frame.
+    if (IsSlowTag(m_iSpawnTag)) {
+        m_fSpeedWalk = m_fSpeedWalkBase;
+        m_fSpeedRun = m_fSpeedRunBase;
+        const XMotionDamage& d = m_XMotionDamage;
+        const int iFirst = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStunWord);
+        if (iFirst != 0) {
+            m_fSpeedWalk = std::max(0.7f * m_fSpeedWalkBase, 3.0f);
+            m_fSpeedRun = std::max(0.7f * m_fSpeedRunBase, 3.0f);
+            if (iFirst < 90 && m_iSlowCount < 270) {
+                bSquad = false;
+                if (m_iSlowCount == 0) m_iSlowCount = 1;
+            }
+        }
+        if (m_bInArea)
+            m_fAttackRangeScale = m_fMotionSpeedFactor != 0 ? m_fAttackRangeScale : 0;
+        else if (m_fMotionSpeedFactor == 0)
+            m_fAttackRangeScale = bSquad ? 0.25f : 0;
+    }
+
     // Advance decision.
     bool bAdvance = true;
     if (bSquad) {
@@ -171,8 +200,8 @@ void CXPlayer::OnMoveAI() {
     const int ot = w ? w->iStageType : 0;
     int iScan = -1;
     if (m_iGroup == 10) iScan = 9;
-    if (m_iGroup == 9 && !(mode == 3 || mode == 4 || mode == 7 ||
-                           ((mode == 0 || mode == 6) && (ot == 5 || ot == 10 || ot == 12))))
+    if (m_iGroup == 9 &&
+        !(mode == 3 || mode == 4 || mode == 7 || ((mode == 0 || mode == 6) && (ot == 5 || ot == 10 || ot == 12))))
         iScan = 10;
     CXPlayer* pFound = nullptr;
     if (iScan >= 0 && m_pXObjManager) {
@@ -232,7 +261,7 @@ void CXPlayer::OnMoveAI() {
                 PVRTVec3 vEdge = T->m_vTransform;
                 vEdge.x += T->GetBoxCollide(-1) * fSide;
                 const float fEdgeDist = (T->m_fAir != 0 || m_fAir != 0) ? (vEdge - m_vTransform).length()
-                                                                          : std::fabs(vEdge.x - m_vTransform.x);
+                                                                        : std::fabs(vEdge.x - m_vTransform.x);
                 float fStop = std::max(S, 0.0f) * (m_fAttackRangeScale != 0 ? m_fAttackRangeScale : 1.0f);
                 fStop = std::max(fStop, m_vCollide.x);
                 if (fEdgeDist < fStop) v = 0;
@@ -331,7 +360,8 @@ int CXPlayer::OnMoveTeam() {
         }
     }
     const float wd = L->m_vCollide.x;
-    if (m_fTeamOffset == 0) m_fTeamOffset = wd + static_cast<float>(std::rand() % std::max(static_cast<int>(5 * wd), 1));
+    if (m_fTeamOffset == 0)
+        m_fTeamOffset = wd + static_cast<float>(std::rand() % std::max(static_cast<int>(5 * wd), 1));
     const PVRTVec3 point(L->m_vTransform.x + m_fTeamOffset * L->GetDirect(), L->m_vTransform.y, L->m_vTransform.z);
     if ((point - m_vTransform).length() > 5 * wd) {
         m_fTeamOffset = 0;

@@ -23,6 +23,20 @@ bool IsCarryAttackMotion(int m) {
            m == 289;
 }
 
+// Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
+// only by a 30 % roll (the stage's shooting permission is read by the stage code).
+bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
+    auto onLevelTop = [](const CXPlayer& p) {
+        const auto* box = p.m_ppTarget[CXPlayer::ID_TARGET_STAND].As<CXPlayer>();
+        return p.m_iFloor == 1 && box && box->m_bBoxLevel;
+    };
+    const bool bA = onLevelTop(a), bO = onLevelTop(o);
+    if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
+    const bool bSplit =
+        (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
+    return !bSplit || IsRandom(100, 30);
+}
+
 int MotionFromAttack(int iMotion) {
     return std::clamp(iMotion - 1, 10, 21);
 }
@@ -47,7 +61,8 @@ void CXPlayer::CreateAttackAction() {
     m_iAttackActionCount = n;
     m_piAttackAction = std::make_unique<int32_t[]>(2 * (n + 1));
     m_mapAttackID.clear();
-    for (int i = 0; i < n; ++i) m_mapAttackID[GetXAttack(i)->iMotion - 1] = i + 1;
+    for (int i = 0; i < n; ++i)
+        m_mapAttackID[GetXAttack(i)->iMotion - 1] = i + 1;
 }
 
 int CXPlayer::GetAttackID(int iMotion) {
@@ -154,7 +169,8 @@ void CXPlayer::ResetAttackParam() {
     m_iLandWait = 0;
     m_iFrameStepOnce = 0;
     m_XActionStep.Reset();
-    for (float& f : m_fScriptWords) f = 0;
+    for (float& f : m_fScriptWords)
+        f = 0;
     m_bJumpFlag = 1;
 }
 
@@ -239,8 +255,8 @@ void CXPlayer::OnAttack() {
                 }
                 const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
                 const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
-                const float fDist = O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length()
-                                                   : std::fabs(fEdge - m_vTransform.x);
+                const float fDist =
+                    O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 int bBehind = 0;
                 if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
                     SetTargetBackwardSide(O, GetBodyRadius() + O->GetBodyRadius(), bBehind, 0);
@@ -280,7 +296,8 @@ void CXPlayer::OnAttack() {
                     m_bAttackReady = 1;
                     m_bFirstContact = 1;
                     m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
-                    for (int k = 0; k < n; ++k) ResetAttackAction(10 + k);
+                    for (int k = 0; k < n; ++k)
+                        ResetAttackAction(10 + k);
                     bSpawnContact = true;
                 }
                 if (bContact && bUnit) {
@@ -333,6 +350,10 @@ void CXPlayer::OnAttack() {
                     if (m_fAttackForceDist != 0 || bSpawnContact) fRate = 100;
                     if (fRate == 0) continue;
                     if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
+                    if (a->iMotion == 20 && O->IsJumpingAir(0) && O->m_iFly != 1) continue;
+                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
+                    if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
+                        continue;
                     PVRTVec3 vAim = O->m_vTransform;
                     if (O->m_fAir == 0) vAim.x = fEdge;
                     PVRTVec3 vHit;
@@ -343,7 +364,8 @@ void CXPlayer::OnAttack() {
                     if (m_fAttackForceDist != 0) {
                         PVRTVec3 vEdge = O->m_vTransform;
                         vEdge.x = fEdge;
-                        const bool bForceContact = CXCollide::IsDistanceX(m_vTransform, vEdge, 0, m_fAttackForceDist) != 0;
+                        const bool bForceContact =
+                            CXCollide::IsDistanceX(m_vTransform, vEdge, 0, m_fAttackForceDist) != 0;
                         if (bForceContact && IsAnimationStandWalk(m) && IsAnimationAttack(m_iAttackForceMotion)) {
                             m_iAttackMotion = m_iAttackForceMotion;
                             ResetAttackAction(m_iAttackForceMotion);
@@ -436,7 +458,8 @@ void CXPlayer::OnCheckAttackDelay() {
     const XBattleWorld* w = GetWorld();
     if (w && w->iGameMode == 2 && m_iGroup == 9) {
         const int nr = std::min(w->iArcadePlayCount / 3, 90) + 10;
-        for (int k : {0, 1, 4, 5}) m_fDelayRate[k] = std::max(1 - 0.01f * static_cast<float>(std::rand() % nr), 0.1f);
+        for (int k : {0, 1, 4, 5})
+            m_fDelayRate[k] = std::max(1 - 0.01f * static_cast<float>(std::rand() % nr), 0.1f);
     }
 }
 

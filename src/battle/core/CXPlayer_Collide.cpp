@@ -121,8 +121,8 @@ float CXPlayer::GetBoxCollide(int iKind) const {
     for (int i = 0; i < 3; ++i) {
         if (iKind >= 0 && iKind != i) continue;
         if (f->rcBoxRight[2 + i] == f->rcBoxLeft[2 + i]) continue;
-        e = std::max({e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])),
-                      static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
+        e = std::max(
+            {e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])), static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
     }
     return e * m_vScale.x;
 }
@@ -168,7 +168,8 @@ void CXPlayer::OnCollide() {
 }
 
 void CXPlayer::OnCollideTile() {
-    for (float& f : m_fLandingValues) f = 0;
+    for (float& f : m_fLandingValues)
+        f = 0;
     if (!m_bGroundCollide) return;
     const bool bDown = m_XMotionDamage.vJump.y > 0 || m_vMoveDelta.y > 0;
     if (!bDown || m_vTransform.y <= c_fGround) return;
@@ -306,6 +307,29 @@ void CXPlayer::OnCollideBox() {
     CXPlayer* pTarget = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     const bool bUnitTarget = pTarget && (pTarget->m_iGroup == 9 || pTarget->m_iGroup == 10);
 
+    // A jump attack onto a low box ahead.
+    if (!bControlled && (m == 1 || m == 2) && bUnitTarget && m_iPartsTick == 0 && IsEnableAttackID(10)) {
+        const float fTargetDist = std::fabs(pTarget->m_vTransform.x - m_vTransform.x);
+        const int iAttack = GetAttackID(10);
+        const XAttack* a = GetXAttack(iAttack);
+        const bool bReady =
+            m_piAttackAction && iAttack < m_iAttackActionCount && m_piAttackAction[2 * iAttack + 1] == 0;
+        if (a && bReady && fTargetDist >= 0.5f * m_vCollide.x && fTargetDist <= 2 * m_vCollide.x) {
+            const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
+            for (CXObj* o : boxes) {
+                auto* b = dynamic_cast<CXPlayer*>(o);
+                if (!b || b->IsDeactive() || b->m_fHP <= 0 || b->m_iBoxKind < 0 || b->m_iBoxKind > 2 ||
+                    b->m_bBoxPlatform || !b->m_bBoxAttackable || b->m_bBoxClaimed)
+                    continue;
+                const float dx = (b->m_vTransform.x - m_vTransform.x) * GetDirect();
+                if (dx <= 0 || dx > a->fMaxDist || std::rand() % 100 >= 20) continue;
+                if (m_iNextMotion == 0) m_iNextMotion = 10;
+                b->m_bBoxClaimed = 1;
+                break;
+            }
+        }
+    }
+
     // Finding a platform.
     if (!pBox && m >= 1 && m <= 3 && m_bCollideEnable) {
         const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
@@ -373,6 +397,23 @@ void CXPlayer::OnCollideBox() {
             m_bFloorJump = 1;
             m_fFloorZ = m_vTransform.z != 0 ? m_vTransform.z : 0.001f;
             m_fFloorZOffset = pBox->m_vTransform.z;
+            return;
+        }
+    }
+    // Rising: a controlled actor keeps its depth; a platform jump at a tall wall grabs its top edge.
+    if (d.vJump.y < 0 && (m == 4 || (m >= 6 && m <= 9))) {
+        if (bControlled && m_fFloorZ == 0) {
+            m_fFloorZ = m_vTransform.z != 0 ? m_vTransform.z : 0.001f;
+            m_fFloorZOffset = pBox->m_vTransform.z;
+        }
+        const bool bPassedEdge = IsFlip() ? m_vTransform.x <= fRight : m_vTransform.x >= fLeft;
+        if (pBox->m_bBoxWall && h >= 200 && m_bFloorJump && bPassedEdge && m_vTransform.y - fTop < m_vCollide.y) {
+            m_vTransform.x = std::clamp(m_vTransform.x, fLeft, fRight);
+            m_vTransform.y = fTop;
+            SetMotion(63);
+            d.Reset();
+            m_vMoveDelta.y = 0;
+            m_vTransform.z = pBox->m_vTransform.z;
             return;
         }
     }
@@ -448,8 +489,8 @@ void CXPlayer::OnMoveCollide() {
     if (m == 12 && (t == 3 || t == 7 || t == 13 || t == 16 || t == 127 || t == 202 || t == 207)) return;
     if (m == 10 && t == 177) return;
     const bool bTested = IsAnimationStandWalk(m) || (m >= 77 && m <= 82) || m == 161 || m == 162 || m == 259 ||
-                         m == 260 || m == 265 || m == 266 || m == 271 || m == 272 || m == 277 || m == 278 ||
-                         m == 283 || m == 284 || (m >= 293 && m <= 306) || IsAnimationAttack(m) || IsJumpingAir(0);
+                         m == 260 || m == 265 || m == 266 || m == 271 || m == 272 || m == 277 || m == 278 || m == 283 ||
+                         m == 284 || (m >= 293 && m <= 306) || IsAnimationAttack(m) || IsJumpingAir(0);
     if (!bTested) {
         if (IsGroupPlayer() && m >= 35 && m <= 62) return;
         if (!IsGroupPlayer() && IsAnimationGrabbed(m)) return;
@@ -481,7 +522,8 @@ void CXPlayer::OnMoveCollide() {
             auto* p = dynamic_cast<CXPlayer*>(o);
             if (!p || p == this || p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2)
                 continue;
-            if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass) continue;
+            if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass)
+                continue;
             const bool bUnit = p->IsGroupPlayer();
             if (bUnit && p->IsAnimationHit(-1) && p->IsJumpingAir(0)) continue;
             if (!bUnit && (p->m_iBoxSide == m_iGroup || !p->m_bBoxBlocking)) continue;
@@ -499,7 +541,8 @@ void CXPlayer::OnMoveCollide() {
             const bool bOtherMovesV = p->m_vMoveDelta.y != 0;
             if (bUnit && bMovesV && bOtherMovesV) m_bBodyTouchAir = 1;
             const float dx = p->m_vTransform.x - m_vTransform.x;
-            const bool bToward = m_vMoveDelta.x == 0 || (dx > 0 && m_vMoveDelta.x > 0) || (dx < 0 && m_vMoveDelta.x < 0);
+            const bool bToward =
+                m_vMoveDelta.x == 0 || (dx > 0 && m_vMoveDelta.x > 0) || (dx < 0 && m_vMoveDelta.x < 0);
             if (bToward) m_vTransform.x -= m_vMoveDelta.x;
             const bool bStandWalk = IsAnimationStandWalk(m);
             if (bUnit && !bMovesV && !bOtherMovesV && bStandWalk) {

@@ -27,6 +27,53 @@ int FullFrames(const CXPlayer& p, int iMotion) {
     return s->pMotion[iMotion].nFrameCount;
 }
 
+// How a jump motion's frame is held: the limit of frames that play, or the motion's full count.
+enum class EJumpHold {
+    Full,
+    EarlyTicks,     // the limit while iJumpTick <= 4
+    Rising,         // the limit while rising
+    RisingThenTick, // the limit while rising; full again from iJumpTick 2 of the fall
+};
+
+// One row of the jump-frame table: hero types (0 ends the list; none = every type), jump motions, the rule
+// of frame 1 and of one further frame.
+struct XJumpHold {
+    int iTypes[5];
+    int iMotions[3];
+    EJumpHold eFrame1;
+    int iFrame1Limit;
+    int iHoldFrame; // -1 none
+    EJumpHold eHold;
+    int iHoldLimit;
+};
+
+constexpr XJumpHold c_XJumpHold[] = {
+    {{8, 9, 11, 12}, {8, 9}, EJumpHold::EarlyTicks, 2, 3, EJumpHold::RisingThenTick, 4},
+    {{8, 9, 11, 12}, {4}, EJumpHold::EarlyTicks, 2, -1, EJumpHold::Full, 0},
+    {{6}, {8, 9}, EJumpHold::EarlyTicks, 2, -1, EJumpHold::Full, 0},
+    {{7}, {9}, EJumpHold::EarlyTicks, 2, 2, EJumpHold::RisingThenTick, 3},
+    {{3}, {9}, EJumpHold::EarlyTicks, 2, 4, EJumpHold::RisingThenTick, 5},
+    {{3}, {8}, EJumpHold::Full, 0, 5, EJumpHold::RisingThenTick, 6},
+    {{2}, {8, 9}, EJumpHold::Rising, 2, -1, EJumpHold::Full, 0},
+    {{2}, {4}, EJumpHold::Full, 0, 2, EJumpHold::EarlyTicks, 3},
+    {{}, {4}, EJumpHold::EarlyTicks, 2, -1, EJumpHold::Full, 0},
+    {{}, {8, 9}, EJumpHold::Rising, 2, -1, EJumpHold::Full, 0},
+};
+
+bool ListHas(const int* list, int n, int v) {
+    for (int i = 0; i < n && list[i] != 0; ++i)
+        if (list[i] == v) return true;
+    return false;
+}
+
+const XJumpHold& FindJumpHold(int iType, int iMotion) {
+    for (const XJumpHold& row : c_XJumpHold) {
+        const bool bAnyType = row.iTypes[0] == 0;
+        if ((bAnyType || ListHas(row.iTypes, 5, iType)) && ListHas(row.iMotions, 3, iMotion)) return row;
+    }
+    return c_XJumpHold[std::size(c_XJumpHold) - 1];
+}
+
 } // namespace
 
 // ---- Air tests ----
@@ -89,7 +136,8 @@ void CXPlayer::OnMoveJumpDamaged() {
     switch (d.iJumpState) {
     case 1:
     case 3: {
-        const bool bGround = PlatformRule(*this) == 0 || (PlatformRule(*this) < 0 && m_vTransform.y >= c_fGround - m_fAir);
+        const bool bGround =
+            PlatformRule(*this) == 0 || (PlatformRule(*this) < 0 && m_vTransform.y >= c_fGround - m_fAir);
         if (!IsAnimationFrameEnd() || !bGround) break;
         const bool bAttacking = IsAnimationAttack(m) && !(m >= 32 && m <= 62);
         const bool bHitStill = (m >= 32 && m <= 36) || m == 39 || m == 40 || m == 44 || m == 45;
@@ -148,60 +196,42 @@ void CXPlayer::SetPlayerJumpMotion() {
     const int f = GetFrame();
     const int t = m_iType;
     const bool bRising = d.vJump.y < 0;
-    const bool bGrounded = IsHeroPlatformType(t)
-                               ? !(PlatformRule(*this) == 1 ||
-                                   (PlatformRule(*this) < 0 && m_vTransform.y < c_fGround - m_fAir))
-                               : !IsJumpingAir(0);
     const int iFull = FullFrames(*this, m);
-    auto limitOrFull = [&](bool bLimit, int iLimit) { m_iFrameCount = bLimit ? iLimit : iFull; };
-    auto holdAt = [&](int iLimit) {
-        if (bRising)
-            m_iFrameCount = iLimit;
-        else if (d.iJumpTick >= 2)
-            m_iFrameCount = iFull;
-    };
     if (m == 4 || m == 8 || m == 9) {
         if (f == 0) {
+            const bool bGrounded =
+                IsHeroPlatformType(t)
+                    ? !(PlatformRule(*this) == 1 || (PlatformRule(*this) < 0 && m_vTransform.y < c_fGround - m_fAir))
+                    : !IsJumpingAir(0);
             if (bGrounded) {
                 d.fJumpGravity = 0;
                 d.iJumpTick = 0;
                 m_vMoveDelta.y = m_vMoveDelta.z = m_vMoveDelta.x = 0;
             }
-        } else if (IsHeroPlatformType(t) && (m == 8 || m == 9)) {
+        } else {
+            const XJumpHold& row = FindJumpHold(t, m);
+            auto apply = [&](EJumpHold kind, int iLimit) {
+                switch (kind) {
+                case EJumpHold::Full: m_iFrameCount = iFull; break;
+                case EJumpHold::EarlyTicks: m_iFrameCount = d.iJumpTick <= 4 ? iLimit : iFull; break;
+                case EJumpHold::Rising: m_iFrameCount = bRising ? iLimit : iFull; break;
+                case EJumpHold::RisingThenTick:
+                    if (bRising)
+                        m_iFrameCount = iLimit;
+                    else if (d.iJumpTick >= 2)
+                        m_iFrameCount = iFull;
+                    break;
+                }
+            };
             if (f == 1)
-                limitOrFull(d.iJumpTick <= 4, 2);
-            else if (f == 3)
-                holdAt(4);
+                apply(row.eFrame1, row.iFrame1Limit);
+            else if (f == row.iHoldFrame)
+                apply(row.eHold, row.iHoldLimit);
             else
                 m_iFrameCount = iFull;
-        } else if (t == 6 && (m == 8 || m == 9)) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else m_iFrameCount = iFull;
-        } else if (t == 7 && m == 9) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else if (f == 2) holdAt(3);
-            else m_iFrameCount = iFull;
-        } else if (t == 3 && m == 9) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else if (f == 4) holdAt(5);
-            else m_iFrameCount = iFull;
-        } else if (t == 3 && m == 8) {
-            if (f == 5) holdAt(6);
-            else m_iFrameCount = iFull;
-        } else if (t == 2 && m == 4) {
-            if (f == 2) limitOrFull(d.iJumpTick <= 4, 3);
-            else m_iFrameCount = iFull;
-        } else if (m == 4) {
-            if (f == 1) limitOrFull(d.iJumpTick <= 4, 2);
-            else m_iFrameCount = iFull;
-        } else {
-            // Motions 8 and 9 of all other types (and of type 2).
-            if (f == 1) limitOrFull(bRising, 2);
-            else m_iFrameCount = iFull;
         }
     }
-    const int tj = t;
-    if ((tj == 48 || tj == 54 || tj == 56 || tj == 60 || tj == 61 || tj == 62) && (m == 15 || m == 16) &&
+    if ((t == 48 || t == 54 || t == 56 || t == 60 || t == 61 || t == 62) && (m == 15 || m == 16) &&
         IsAttackCollideBox())
         m_vMoveDelta.y *= 0.3f;
     if (m == 15 || m == 16) {
@@ -274,12 +304,14 @@ void CXPlayer::OnMoveJump() {
     if (m_fFallAngle != 0) {
         if (m_fFallAngle == 180) m_fJumpSpeed = 0;
         m_fJumpAngle = 0;
-        const bool bKeep = m == 84 || m == 168 || (m >= 177 && m <= 180) || m == 203 || m == 209 || m == 229 || m == 231;
+        const bool bKeep =
+            m == 84 || m == 168 || (m >= 177 && m <= 180) || m == 203 || m == 209 || m == 229 || m == 231;
         if (!bKeep) {
             if (m == 83) {
                 if (m_fFallAngle == 180 && m_bJumpHigh) m_bJumpLand = 1;
                 if (m_bJumpLand && IsAnimationFrameEnd()) setMotion(84);
-            } else if (!IsAnimationGuard(m) && !IsAnimationAttack(m) && !(m >= 32 && m <= 62) && !(m >= 170 && m <= 172)) {
+            } else if (!IsAnimationGuard(m) && !IsAnimationAttack(m) && !(m >= 32 && m <= 62) &&
+                       !(m >= 170 && m <= 172)) {
                 if (IsAnimationStandWalk(m)) {
                     // walking units keep walking through the fall
                 } else if (m_bJumpLand) {

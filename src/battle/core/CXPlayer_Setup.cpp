@@ -4,8 +4,10 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
+#include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
@@ -15,10 +17,9 @@
 namespace {
 
 // Row ids of the special units 750..784 in the enemy table, before the + 1.
-constexpr int c_iSpecialRows[35] = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009,
-                                    10010, 10200, 10201, 10202, 10203, 10204, 10205, 10206, 10207,
-                                    10208, 10209, 10300, 10301, 10302, 10303, 10304, 10305, 10306,
-                                    10307, 10308, 10309, 10310, 10311, 10312, 10313, 10314};
+constexpr int c_iSpecialRows[35] = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10200, 10201,
+                                    10202, 10203, 10204, 10205, 10206, 10207, 10208, 10209, 10300, 10301, 10302, 10303,
+                                    10304, 10305, 10306, 10307, 10308, 10309, 10310, 10311, 10312, 10313, 10314};
 
 int64_t Trunc(double v) {
     return static_cast<int64_t>(v);
@@ -26,8 +27,7 @@ int64_t Trunc(double v) {
 
 // The unit-table entry of a player slot, null outside the tables or while they are not in use.
 XGameVSPlayer* VSEntry(const XBattleWorld* w, int iSlot, int iIndex) {
-    if (!w || !w->pVSPlayer || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || iIndex < 0 ||
-        iIndex >= XGAME_PLAYER_UNITS)
+    if (!w || !w->pVSPlayer || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || iIndex < 0 || iIndex >= XGAME_PLAYER_UNITS)
         return nullptr;
     return &w->pVSPlayer[iSlot][iIndex];
 }
@@ -81,7 +81,7 @@ void CXPlayer::SetArmor() {
             iTable = 0;
             iID = t;
         }
-        if (w && w->fnGetXState) SetParam(w->fnGetXState(iTable, iID, nullptr));
+        if (const CXStateLoader* tables = CXStateLoader::ms_pSingleton) SetParam(tables->GetXState(iTable, iID));
     }
     if (m_pXStatePlayer) CreateModule(m_pXStatePlayer->iPartsMax);
 }
@@ -131,8 +131,7 @@ void CXPlayer::Initialize() {
         break;
     case 4: L = w ? w->iMode4LV : 0; break;
     case 6:
-        if (m_iGroup == 9 && iStageType == 10)
-            L = m_fLV != 0 ? m_fLV : (w ? w->iMode4LV : 0);
+        if (m_iGroup == 9 && iStageType == 10) L = m_fLV != 0 ? m_fLV : (w ? w->iMode4LV : 0);
         break;
     case 7: L = w ? w->iMode7LV : 0; break;
     default: break;
@@ -153,7 +152,8 @@ void CXPlayer::Initialize() {
         L = m_fLV + Trunc(v);
         if (m_iStrongLevel != 0) L = Trunc(static_cast<double>(L) + 0.5 * v * m_iStrongLevel);
         if (m_iPowerLevel != 0) L = Trunc(static_cast<double>(L) + 0.01 * v * m_iPowerLevel);
-        if (w && w->fEnemyLevelRate != 0) L = Trunc(static_cast<double>(L) + static_cast<double>(L) * w->fEnemyLevelRate);
+        if (w && w->fEnemyLevelRate != 0)
+            L = Trunc(static_cast<double>(L) + static_cast<double>(L) * w->fEnemyLevelRate);
         L = std::max<int64_t>(L, 0);
         if (m_iProduceKind != 0)
             m_iDropCount = 2;
@@ -220,7 +220,8 @@ void CXPlayer::Initialize() {
         }
     };
     auto enableAll = [&] {
-        for (int i = 0; i < m_iAttackActionCount; ++i) m_piAttackAction[2 * i] = 1;
+        for (int i = 0; i < m_iAttackActionCount; ++i)
+            m_piAttackAction[2 * i] = 1;
     };
     auto takeSprite = [&] {
         if (w && w->fnGetBattleSprite)
@@ -233,6 +234,20 @@ void CXPlayer::Initialize() {
     int64_t nh = 0, nd = 0, na = 0; // upgrade counts
     float fExtraAP = 0;
     float fCostume = 0, fCostumeCritical = 0;
+    // A special unit's level from its block entry, and its extra attack from the first attack's upgrades.
+    auto takeSpecialLevel = [&] {
+        int iEntry = 0;
+        if (SpecialBlockEntry(t, iEntry) < 0) return;
+        if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
+            m_fLV = e->iLV;
+            const XAttack* a0 = GetXAttack(0);
+            fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
+        }
+    };
+    auto takeCostume = [&](int iSide) {
+        if (const CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton)
+            pt->GetBattleCostumeParams(iSide, t - 1, fCostume, fCostumeCritical);
+    };
     if (u == 9) {
         // 5. Enemy side.
         takeGuard();
@@ -258,14 +273,8 @@ void CXPlayer::Initialize() {
         }
         if (m_bAttackAll) enableAll();
         if (w && w->pVSPlayer && !G) {
-            int iEntry = 0;
-            const int iBlock = SpecialBlockEntry(t, iEntry);
-            if (m_iUnitTableKind >= 1 && m_iUnitTableKind <= 3 && iBlock >= 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
-                    m_fLV = e->iLV;
-                    const XAttack* a0 = GetXAttack(0);
-                    fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
-                }
+            if (m_iUnitTableKind >= 1 && m_iUnitTableKind <= 3) {
+                takeSpecialLevel();
             } else if (m_iUnitTableKind == 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) {
                     m_fLV = e->iLV;
@@ -293,6 +302,7 @@ void CXPlayer::Initialize() {
             }
         } else if (iSlot == 1) {
             if ((mode == 1 || mode == 2) && m_iUnitTableKind == 0) {
+                takeCostume(1);
                 if (const XGameVSPlayer* e = VSEntry(w, 1, t - 1)) {
                     m_fLV = e->iLV;
                     plat::Log("m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
@@ -304,18 +314,13 @@ void CXPlayer::Initialize() {
                 takeGuard();
             }
         } else if (iSlot == 2 || iSlot == 4) {
-            int iEntry = 0;
-            const int iBlock = SpecialBlockEntry(t, iEntry);
             if (m_iUnitTableKind == 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) m_fLV = e->iLV;
                 enableByLevel();
                 takeGuard();
-            } else if (iBlock >= 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
-                    m_fLV = e->iLV;
-                    const XAttack* a0 = GetXAttack(0);
-                    fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
-                }
+                takeCostume(iSlot);
+            } else {
+                takeSpecialLevel();
             }
         }
         takeSprite();
@@ -352,7 +357,8 @@ void CXPlayer::Initialize() {
     if (m_iStrongLevel != 0) hp = Trunc(static_cast<double>(hp) + 0.5 * static_cast<double>(hp) * m_iStrongLevel);
     if (m_iPowerLevel != 0) hp = Trunc(static_cast<double>(hp) + 0.1 * static_cast<double>(hp) * m_iPowerLevel);
     m_fHP = m_fHPMax = hp;
-    for (float& f : m_fHPThreshold) f = 0.8f * static_cast<float>(hp);
+    for (float& f : m_fHPThreshold)
+        f = 0.8f * static_cast<float>(hp);
 
     // 11. Speeds, start position, collide type, damage spread.
     if (m_fSpeedWalk == 0) m_fSpeedWalk = row->fSpeed;
@@ -419,7 +425,8 @@ void CXPlayer::Initialize() {
         for (int i = 0; i < row->iAniFrameDelayMax; ++i) {
             const XAniFrameDelay* d = row->GetFrameDelay(i);
             const int m = d ? d->iID - 1 : -1;
-            if (d && d->fDelay != 0 && m >= 0 && m < m_pXSprite->nSprCount) m_pXSprite->pMotion[m].fDelay = d->fDelay * 0.01f;
+            if (d && d->fDelay != 0 && m >= 0 && m < m_pXSprite->nSprCount)
+                m_pXSprite->pMotion[m].fDelay = d->fDelay * 0.01f;
         }
     }
 

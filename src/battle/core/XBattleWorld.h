@@ -12,7 +12,6 @@
 
 class CXObj;
 struct VXSPRITE;
-struct XStatePlayer;
 
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
 // directly). The object manager, the render camera, the map loader and the world objects all read the same
@@ -26,12 +25,12 @@ struct XBattleWorld {
     int bWideFrame = 0;
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
     int iGameModeSub = 0;
-    int64_t iStageIndex = 0;              // the current stage index
+    int64_t iStageIndex = 0;                          // the current stage index
     int64_t iMode3LV = 0, iMode4LV = 0, iMode7LV = 0; // level values of modes 3, 4 and 7
     float fEnemyLevelRate = 0;
-    float fListedTargetParam = 0;         // a listed target's parameter
-    int iBasesPerSide = 0;                // 2 or 3: the second and third bases stand in for a missing first
-    int iGameVersion = 0;                 // the server's game version
+    float fListedTargetParam = 0; // a listed target's parameter
+    int iBasesPerSide = 0;        // 2 or 3: the second and third bases stand in for a missing first
+    int iGameVersion = 0;         // the server's game version
     // Per-player unit tables [slot][unit index] while the battle uses them (null = not in use); not owned.
     XGameVSPlayer (*pVSPlayer)[XGAME_PLAYER_UNITS] = nullptr;
     // The saved hero entries (63) and special-unit entries (3 blocks of 3) of the player; null = none.
@@ -39,8 +38,8 @@ struct XBattleWorld {
     const XPlayerLevelIO* pSpecialSaved = nullptr;
     int iBattleItem[XGAME_PLAYER_SLOTS][6] = {}; // battle items bought per player slot (1, 3, 5 read)
     int bFreeAdvance = 0;
-    int iAILevel = 0;  // the stage's AI level inside its AI area
-    PVRTVec2 vAIArea;  // x from, x to
+    int iAILevel = 0;                       // the stage's AI level inside its AI area
+    PVRTVec2 vAIArea;                       // x from, x to
     std::vector<CXObjLink> vProtectedUnits; // the protected-unit list of stage type 10
 
     // Data singleton and save records.
@@ -67,19 +66,18 @@ struct XBattleWorld {
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
-    int bPlaced = 0;        // cameras already placed: the map set-up makes none
     int iEnemiesTotal = 0;
     CXObjLink pPlayerBase, pEnemyBase; // the first base of each side
     CXObjLink pLeader;                 // the leading object (may be empty)
     CXObjLink pSecondBase;
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
-    float fAreaLeft = 0, fAreaRight = 0;      // battle-area limits (0 = none)
+    float fAreaLeft = 0, fAreaRight = 0;       // battle-area limits (0 = none)
     int iPause[2] = {};                        // the scene's two pause values
     int bFrontPassed = 0;
-    int iHoldRelease[4] = {};                  // the scene's hold-release counters
+    int iHoldRelease[4] = {}; // the scene's hold-release counters
     int iReleasedEnemies = 0;
-    int iOverrideCounter = 0;                  // the scene's per-frame override counter
-    int iSideAttackHeld[2] = {};               // [0] enemy side after a clear, [1] player side after game over
+    int iOverrideCounter = 0;    // the scene's per-frame override counter
+    int iSideAttackHeld[2] = {}; // [0] enemy side after a clear, [1] player side after game over
     float fEnemyBaseX = 5020;
 
     // Battle UI and joystick.
@@ -119,10 +117,10 @@ struct XBattleWorld {
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.
     std::function<CXObj*(int iType, int iGroup)> fnCreateObj;
-    // A stat row by table (0 heroes, 1 enemies) and id; the row's own id goes to *piRowID. Null when missing.
-    std::function<XStatePlayer*(int iTable, int iID, int* piRowID)> fnGetXState;
     // The battle sprite of a player slot by sprite id (the battle sprite lists); null when missing.
     std::function<VXSPRITE*(int iSlot, int iSpriteID)> fnGetBattleSprite;
+    // Writes a saved hero's level into the extended game record entry of its type and saves the record.
+    std::function<void(int iType, int64_t iLV)> fnSaveHeroLevel;
     // Has the type a battleship that the player can not own (IsBattleshipTypeHasNot).
     std::function<bool(int iType)> fnBattleshipHasNot;
     // The sound call of CXObj::SetPlayWave: (wave, copy limit, 0, volume).

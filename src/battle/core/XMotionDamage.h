@@ -8,12 +8,12 @@
 // The flight members carry the names of the movement code: the hit path's knock-back velocity is vJump,
 // its hit kind (states 1 to 8 of the damage-motion check) is iJumpState, its fall speed is fJumpGravity.
 struct XMotionDamage {
-    int32_t iMotion = 0;    // reaction motion set by the guard crush
-    int32_t iHit = 0;       // reaction tick: 0 none, 1 when a reaction starts
-    int32_t iHitTicks = 0;  // tick limit of the reaction (0 none)
-    float fReduce = 0;      // slide friction accumulated
-    float fReduceStep = 0;  // friction added per tick (0.1 when 0)
-    int32_t iJumpTick = 0;  // frames since the current rise or fall began
+    int32_t iMotion = 0;   // reaction motion set by the guard crush
+    int32_t iHit = 0;      // reaction tick: 0 none, 1 when a reaction starts
+    int32_t iHitTicks = 0; // tick limit of the reaction (0 none)
+    float fReduce = 0;     // slide friction accumulated
+    float fReduceStep = 0; // friction added per tick (0.1 when 0)
+    int32_t iJumpTick = 0; // frames since the current rise or fall began
     int32_t bDownLanding = 0;
     int32_t iJumpState = 0; // 0 free, 1 and 3 grounded wait, 6 no gravity step, 7 and 8 straight flight
     int32_t iHitCount = 0;  // hits taken in a row; on an attacker, hits its attack has landed

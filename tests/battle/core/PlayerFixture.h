@@ -35,7 +35,8 @@ inline XAttack MakeAttack(int iMotion, float fMinDist, float fMaxDist, int iDela
     return a;
 }
 
-// A unit row: 40 x 80 collide box, walk 3, run 5, HP 1000 (+50 % a level), DP 100 (+25 %), AP 100 (+50 %), one attack of reach 150.
+// A unit row: 40 x 80 collide box, walk 3, run 5, HP 1000 (+50 % a level), DP 100 (+25 %), AP 100 (+50 %), one attack
+// of reach 150.
 inline formats::StatRow UnitRow(int iID, float fHP = 1000) {
     formats::StatRow r;
     r.row.iID = iID;
@@ -60,14 +61,12 @@ protected:
     PlayerTest() {
         std::srand(7);
         m_loader.SetDumpOutput(nullptr);
-        m_world.fnGetXState = [this](int iTable, int iID, int*) {
-            return const_cast<XStatePlayer*>(m_loader.GetXState(iTable, iID));
-        };
         m_world.bBattleUI = 1;
         BuildSprite(70, 4);
     }
     ~PlayerTest() override {
-        for (auto& m : m_motions) m.pFrame = nullptr;
+        for (auto& m : m_motions)
+            m.pFrame = nullptr;
     }
 
     // Loads rows into the hero (0) or enemy (1) table.

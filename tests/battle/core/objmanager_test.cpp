@@ -324,3 +324,19 @@ TEST_F(WorldTest, WeakLinkReadsEmptyInAnySlotAfterEraseAll) {
     m_manager.OnRender2D();  // and no draw list still holds the deleted objects
     EXPECT_TRUE(m_draws.empty());
 }
+
+TEST_F(WorldTest, TileWindowAroundTheCameraTargetAndClipSizes) {
+    m_manager.m_iTileX = 100;
+    m_manager.m_iTileY = 30;
+    m_manager.SetTileCameraDelta(10, 5);
+    EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap), PVRTVec2(540, 270));
+    EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap5), PVRTVec2(0, -270));
+    int x0, x1, y0, y1;
+    m_manager.GetTileClipSize(x0, x1, y0, y1);
+    EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({0, 100, 0, 30})); // no target: the map
+    m_camera.m_pTarget = Add(3, "t", PVRTVec3(54 * 95 + 3, 54 * 2, 0));
+    m_manager.GetTileClipSize(x0, x1, y0, y1);
+    EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({85, 100, 0, 7}));
+    m_manager.OnCreate();
+    EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap1), PVRTVec2(10692, 1242));
+}

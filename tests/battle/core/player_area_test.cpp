@@ -149,3 +149,81 @@ TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
     q->OnCheckArea();
     EXPECT_EQ(q->m_bInArea, 0);
 }
+
+TEST_F(AreaTest, CampaignStageTypesLimitThePlayersAdvance) {
+    m_world.iGameMode = 0;
+    // Type 1 without an enemy base: the limit is 2900 for x + R.
+    m_world.iStageType = 1;
+    CXPlayer* a = AddUnit(1, 10, 2800);
+    a->OnCheckArea();
+    EXPECT_EQ(a->m_vTransform.x, 2600);
+    EXPECT_EQ(a->m_bAttackTouch2, 1);
+    // Type 10: no further than the first protected unit that still lives.
+    m_world.iStageType = 10;
+    CXPlayer* guarded = AddUnit(106, 9, 3500);
+    CXPlayer* dead = AddUnit(106, 9, 3000);
+    dead->m_fHP = 0;
+    m_world.vProtectedUnits = {guarded, dead};
+    CXPlayer* b = AddUnit(1, 10, 3600);
+    b->SetMotion(3);
+    b->OnCheckArea();
+    EXPECT_EQ(b->m_vTransform.x, 3500);
+    EXPECT_EQ(b->GetMotion(), 1);
+    // Type 12: a step into the band K .. K + 300 ahead of the player base is taken back.
+    m_world.iStageType = 12;
+    CXPlayer* pb = AddActor(545, 7, 500);
+    pb->m_fHP = 100;
+    pb->m_vCollide = PVRTVec3(100, 100, 0);
+    m_world.pPlayerBase = pb;
+    // K = 500 + 1100 + 0.1 x 100 = 1610; x + R = 1620 lies in the band.
+    CXPlayer* c = AddUnit(1, 10, 1610 - 300 + 10);
+    c->m_vMoveDelta.x = 3;
+    c->SetMotion(2);
+    c->OnCheckArea();
+    EXPECT_EQ(c->m_vTransform.x, 1610 - 300 + 10 - 3);
+    EXPECT_EQ(c->GetMotion(), 1);
+}
+
+TEST_F(AreaTest, ReleaseTagsLetTheSquadGoNearTheOpposingBase) {
+    CXPlayer* base = AddActor(545, 7, 4000);
+    base->m_fHP = 100;
+    base->m_vScale = PVRTVec3(1, 1, 1);
+    base->m_vCheckAreaPos = 4000;
+    m_world.pEnemyBase = base;
+    CXPlayer* leader = AddUnit(1, 10, 2000);
+    CXPlayer* p = AddUnit(1, 10, 2100); // 1900 from the base: tag 26971 (1500) still holds
+    p->m_iSpawnTag = 26971;
+    p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), leader);
+    p->m_vTransform.x = 2600; // 1400 away
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), nullptr);
+    EXPECT_EQ(p->m_iSpawnTag, 0);
+    // Tag 26975 turns into -2 with production kind 1 once closer than 1000.
+    CXPlayer* q = AddUnit(1, 10, 3100);
+    q->m_iSpawnTag = 26975;
+    q->m_iProduceKind2 = 3;
+    q->m_vCheckAreaPos = 1000;
+    q->OnCheckArea();
+    EXPECT_EQ(q->m_iSpawnTag, -2);
+    EXPECT_EQ(q->m_iProduceKind, 1);
+    EXPECT_EQ(q->m_fAdvanceLine, 2100);
+}
+
+TEST_F(AreaTest, SquadLeaderIsReadOnlyWhileItLives) {
+    CXPlayer* leader = AddUnit(1, 10, 1500);
+    CXPlayer* p = AddUnit(1, 10, 1400);
+    p->m_iSpawnTag = 5;
+    p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
+    p->m_fFormationOffset = 50;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), leader);
+    leader->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    p->m_bAreaCheck = 0;
+    Frame(); // the leader is deleted
+    p->m_bAreaCheck = 1;
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), nullptr);
+    p->OnCheckArea(); // no squad left: no hold, and nothing read from the deleted leader
+    EXPECT_EQ(p->m_bInArea, 0);
+}

@@ -158,3 +158,36 @@ TEST_F(BodyCollideTest, BodyBoxesFromTheFrameInWorldCoordinates) {
     s->OnCollideTile();
     EXPECT_EQ(s->m_vTransform.y, 1708);
 }
+
+TEST_F(BodyCollideTest, PlatformJumpAtATallWallGrabsItsTopEdge) {
+    m_world.iGameMode = 1;
+    CXPlayer* wall = AddPlatform(1100, 200, 220);
+    wall->m_vAttackBox[0] = PVRTVec4(-100, -220, 200, 220);
+    wall->m_vTransform.z = 40;
+    CXPlayer* a = AddUnit(1, 10, 1010);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1200);
+    a->SetMotion(2);
+    a->OnCollideBox();
+    ASSERT_EQ(a->GetMotion(), 8); // (0 + 220) x 0.17 = 37.4 -> 25: forward
+    // Rising close below the top: it takes the edge and climbs.
+    a->m_vTransform.y = 1728 - 220 + 50;
+    a->OnCollideBox();
+    EXPECT_EQ(a->GetMotion(), 63);
+    EXPECT_EQ(a->m_vTransform.y, 1728 - 220);
+    EXPECT_EQ(a->m_vTransform.z, 40);
+    EXPECT_EQ(a->m_XMotionDamage.vJump.y, 0);
+}
+
+TEST_F(BodyCollideTest, JumpAttackIsQueuedOntoALowBoxAhead) {
+    m_world.iGameMode = 1;
+    CXPlayer* crate = AddActor(546, 7, 1100);
+    crate->m_fHP = 10;
+    crate->m_bBoxAttackable = 1;
+    CXPlayer* a = AddUnit(1, 10, 1000);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1060); // 1.5 collide widths away
+    a->SetMotion(1);
+    for (int i = 0; i < 40 && !crate->m_bBoxClaimed; ++i)
+        a->OnCollideBox(); // a 20 % roll each frame
+    EXPECT_EQ(crate->m_bBoxClaimed, 1);
+    EXPECT_EQ(a->m_iNextMotion, 10);
+}

@@ -187,3 +187,31 @@ TEST_F(MoveTest, RotationFollowsThePath) {
     p->OnRotate();
     EXPECT_FLOAT_EQ(p->m_vRotate.z, 135);
 }
+
+TEST_F(MoveTest, JumpFramesAreHeldByTypeMotionAndFlight) {
+    struct Case {
+        int iType, iMotion, iFrame, iJumpTick;
+        float fJumpY;
+        int iExpected; // frame count after the step (4 = the motion's full count)
+    } cases[] = {
+        {1, 4, 1, 3, -5, 2}, // early in the rise: frame 1 holds
+        {1, 4, 1, 5, -5, 4}, // later: released
+        {1, 8, 1, 9, -5, 2}, // forward jump: held while rising
+        {1, 8, 1, 0, 5, 4},  // and released in the fall
+        {3, 9, 4, 9, -5, 5}, // hero 3 holds its back jump at frame 4 while rising
+        {3, 9, 4, 1, 5, 7},  // early in the fall the hold stays (7 = unchanged)
+        {3, 9, 4, 2, 5, 4},  // from the second fall tick it is released
+        {2, 4, 2, 3, -5, 3}, // hero 2 holds jump-up frame 2
+        {9, 8, 3, 9, -5, 4}, // platform heroes hold frame 3 of a forward jump at 4
+    };
+    for (const Case& c : cases) {
+        CXPlayer* p = AddActor(c.iType, 10, 1000, 1500);
+        p->SetMotion(c.iMotion);
+        p->SetFrame(c.iFrame);
+        p->m_iFrameCount = 7;
+        p->m_XMotionDamage.iJumpTick = c.iJumpTick;
+        p->m_XMotionDamage.vJump.y = c.fJumpY;
+        p->SetPlayerJumpMotion();
+        EXPECT_EQ(p->m_iFrameCount, c.iExpected) << c.iType << " " << c.iMotion << " " << c.iFrame;
+    }
+}

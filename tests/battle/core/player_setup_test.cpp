@@ -14,8 +14,10 @@ protected:
     SetupTest() {
         // Hero rows 1..5 and enemy rows 1..5 and 10004 differ by their HP, so a test sees which row was taken.
         std::vector<formats::StatRow> heroes, enemies;
-        for (int i = 1; i <= 5; ++i) heroes.push_back(UnitRow(i, 100.0f * i));
-        for (int i = 1; i <= 5; ++i) enemies.push_back(UnitRow(i, 1000.0f * i));
+        for (int i = 1; i <= 5; ++i)
+            heroes.push_back(UnitRow(i, 100.0f * i));
+        for (int i = 1; i <= 5; ++i)
+            enemies.push_back(UnitRow(i, 1000.0f * i));
         enemies.push_back(UnitRow(10004, 7777));
         LoadRows(0, heroes);
         LoadRows(1, enemies);
@@ -67,12 +69,12 @@ TEST_F(SetupTest, RowChoiceByTypeModeAndCopy) {
         int iMode, iType, iOrigin, iCopy;
         float fExpectedHP; // row HP at level 0
     } cases[] = {
-        {0, 5, 0, 0, 500},       // hero table, row 5
-        {0, 110, 0, 0, 5000},    // enemy table, row 110 - 105
-        {0, 110, 730, 6, 0},     // a hero copy reads hero row 110, which the table lacks
-        {1, 110, 730, 6, 5000},  // in PVP the copy reads the enemy table
-        {7, 110, 0, 6, 0},       // mode 7 with a copy index: hero table
-        {0, 752, 0, 0, 7777},    // special unit 752: enemy row 10004
+        {0, 5, 0, 0, 500},      // hero table, row 5
+        {0, 110, 0, 0, 5000},   // enemy table, row 110 - 105
+        {0, 110, 730, 6, 0},    // a hero copy reads hero row 110, which the table lacks
+        {1, 110, 730, 6, 5000}, // in PVP the copy reads the enemy table
+        {7, 110, 0, 6, 0},      // mode 7 with a copy index: hero table
+        {0, 752, 0, 0, 7777},   // special unit 752: enemy row 10004
     };
     for (const Case& c : cases) {
         m_world.iGameMode = c.iMode;
@@ -158,7 +160,8 @@ TEST_F(SetupTest, TypeWithoutRowKeepsItsConstructionValuesAndStillRuns) {
     p->Initialize();
     EXPECT_EQ(p->m_pXStatePlayer, nullptr);
     EXPECT_EQ(p->m_fHP, 0);
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
     EXPECT_EQ(p->m_iCurTick, 3);
 }
 
@@ -172,4 +175,19 @@ TEST_F(SetupTest, SharedSpriteWalkDelayFollowsTheLastActorSetUp) {
     b->m_fSpeedWalk = 6; // 1.5 + 0.25 = 1.75
     b->Initialize();
     EXPECT_FLOAT_EQ(m_motions[1].fDelay, 1.75f);
+}
+
+TEST_F(SetupTest, RowsStayWhereTheyAreWhenMoreTablesLoad) {
+    CXPlayer* p = AddActor(106, 9, 1000);
+    p->Initialize();
+    const XStatePlayer* row = p->m_pXStatePlayer;
+    ASSERT_NE(row, nullptr);
+    std::vector<formats::StatRow> more;
+    for (int i = 100; i < 400; ++i)
+        more.push_back(UnitRow(i));
+    LoadRows(1, more);
+    LoadRows(0, more);
+    EXPECT_EQ(p->m_pXStatePlayer, row);
+    EXPECT_EQ(p->m_pXStatePlayer->iID, 1);
+    EXPECT_EQ(p->m_pXStatePlayer->GetAttack(0)->fMaxDist, 150);
 }

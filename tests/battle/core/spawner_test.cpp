@@ -2,7 +2,9 @@
 #include "WorldFixture.h"
 
 #include "battle/core/CXObject.h"
+#include "formats/StatTableWriter.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
 
 using namespace world_test;
 
@@ -13,13 +15,13 @@ protected:
         s->m_iRegenMode = mode;
         s->m_iRegenInterval = interval;
         s->m_iIDRegen = 12;
-        s->m_pXStatePlayer = reinterpret_cast<XStatePlayer*>(&m_row);
+        s->m_pXStatePlayer = &m_row;
         s->m_vTransform = PVRTVec3(1000, 1700, 600);
         m_manager.OBM_SendAddObjMsg(s);
         return s;
     }
     void Target() { m_camera.m_pTarget = Add(3, "cam", PVRTVec3(500, 0, 0)); }
-    int m_row = 0;
+    XStatePlayer m_row{};
 };
 
 TEST_F(SpawnerTest, RegenerationAtTheFirstTickThenEveryInterval) {
@@ -89,4 +91,66 @@ TEST_F(SpawnerTest, SpawnersCountOnlyInRegenerationMode) {
     Spawner(CXObject::MODE_REGEN, 100);
     m_manager.OBM_ListAddProc();
     EXPECT_EQ(m_manager.GetListCount(3, PVRTVec2(), nullptr, 0), 1);
+}
+
+TEST_F(SpawnerTest, SetObjChoosesTheModeFromTheTypeAndFindsTheRow) {
+    CXStateLoader tables;
+    tables.SetDumpOutput(nullptr);
+    formats::StatRow enemy, hero;
+    enemy.row.iID = 12;
+    hero.row.iID = 7;
+    tables.LoadData(formats::WriteStatTable({enemy}), 1);
+    tables.LoadData(formats::WriteStatTable({hero}), 0);
+    Target();
+    plat::LogCapture log;
+
+    auto* regen = new CXObject;
+    regen->m_iType = 12;
+    m_manager.OBM_SendAddObjMsg(regen);
+    regen->SetObj();
+    EXPECT_EQ(regen->m_iRegenMode, CXObject::MODE_REGEN);
+    EXPECT_EQ(regen->m_iIDRegen, 12);
+    EXPECT_EQ(regen->m_iRegenInterval, 0);
+    EXPECT_EQ(m_world.iEnemiesTotal, 1);
+    EXPECT_TRUE(log.Contains("m_iEnemiesTotal: 1"));
+
+    // 500 + 7 - the game record's first word (here 0): hero row 7; the cameras are placed at once.
+    auto* start = new CXObject;
+    start->m_iType = 507;
+    m_manager.OBM_SendAddObjMsg(start);
+    start->SetObj();
+    EXPECT_EQ(start->m_iRegenMode, CXObject::MODE_CAMERA);
+    EXPECT_EQ(start->IsDeactive(), 1);
+    EXPECT_NE(m_camera.m_pMainCamera[2].Get(), nullptr);
+
+    // 1000 + n: one box of type n - 1 at once.
+    std::vector<int> types;
+    m_world.fnCreateObj = [&](int type, int group) {
+        types.push_back(type);
+        return Create(type, group);
+    };
+    auto* box = new CXObject;
+    box->m_iType = 1200;
+    m_manager.OBM_SendAddObjMsg(box);
+    box->SetObj();
+    EXPECT_EQ(box->m_iRegenMode, CXObject::MODE_BOX);
+    EXPECT_EQ(types, (std::vector<int>{199}));
+    EXPECT_EQ(box->IsDeactive(), 1);
+    // A placed player base becomes the scene's leading object with base index 0.
+    CXObject* base = Spawner(CXObject::MODE_BOX, 0);
+    base->m_iIDRegen = 542;
+    base->OnCreateRegen();
+    ASSERT_NE(m_world.pLeader.Get(), nullptr);
+    EXPECT_EQ(m_world.pLeader->m_iType, 541);
+    EXPECT_FLOAT_EQ(m_world.pLeader->m_vTransform.z, 600.15f);
+    EXPECT_FLOAT_EQ(m_world.pLeader->m_vTransform.y, 1700);
+
+    // A row that is missing: the spawner stays idle and removes itself when it comes to create.
+    auto* lost = new CXObject;
+    lost->m_iType = 99;
+    m_manager.OBM_SendAddObjMsg(lost);
+    lost->SetObj();
+    EXPECT_EQ(lost->m_pXStatePlayer, nullptr);
+    lost->OnCreateRegen();
+    EXPECT_EQ(lost->IsDeactive(), 1);
 }
