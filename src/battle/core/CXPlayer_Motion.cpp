@@ -264,7 +264,19 @@ void CXPlayer::OnAnimationPlayer() {
             StartNextMotion();
             return;
         }
-        if (!(IsSteered() && m_XMotionDamage.iHit != 0)) OnResetParam();
+        if (!(IsSteered() && m_XMotionDamage.iHit != 0)) {
+            // The stand reset runs every frame, so it keeps what the attack choice and the contact steps
+            // count across frames; cleared here, no attack delay could ever run out.
+            const int d0 = m_iAttackDelayInit, d1 = m_iAttackDelayAfter, d2 = m_iAttackPause, d3 = m_bAttackReady;
+            const int iChosen = m_iAttackMotion;
+            const int t1 = m_bAttackTouch1, t2 = m_bAttackTouch2, a1 = m_bAreaBack, a2 = m_bAreaPush;
+            const XActionStep step = m_XActionStep;
+            OnResetParam();
+            m_iAttackDelayInit = d0, m_iAttackDelayAfter = d1, m_iAttackPause = d2, m_bAttackReady = d3;
+            m_bAttackTouch1 = t1, m_bAttackTouch2 = t2, m_bAreaBack = a1, m_bAreaPush = a2;
+            m_XActionStep = step;
+            m_iAttackMotion = iChosen;
+        }
         m_iAttackHoldTick = 0;
         if (m_vMoveDelta.x != 0 || m_vMoveDelta.z != 0) {
             SetMotion(2);
