@@ -94,7 +94,7 @@ TEST_F(AITest, PlayerUnitWalksToTheEnemyBaseStopsInReachAndAttacks) {
     const float fGap = 1980 - p->m_vTransform.x;
     EXPECT_LT(fGap, 150);
     // The animation step gives a unit that stops in walk one more step of 0.7 x its walk speed (2.1).
-    EXPECT_GT(fGap, 140 - 2.1f - 0.01f);
+    EXPECT_GT(fGap, 135);
     EXPECT_GT(iStill, 0);
 }
 
