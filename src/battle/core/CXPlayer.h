@@ -1262,6 +1262,7 @@ public:
     int m_bHitBlock = 0; // its block flag
     int m_bHittable = 1;
     int m_iCrossCount = 0;
+    int m_bThrownHitDone = 0;
     // Size buffs.
     PVRTVec3 m_vScaleExtra;
     int m_iHulkState = 0;

@@ -116,6 +116,8 @@ void CXPlayer::OnAttackCollide() {
     else if (!bAttacking && m_iCreateType != 3)
         return;
     if (!m_pXObjManager) return;
+    if (!m_bThrown) m_bThrownHitDone = 0;
+    if (m_bThrown && m_bThrownHitDone) return; // one victim per throw
 
     std::vector<int> groups;
     if (m_bThrown) {
@@ -169,6 +171,7 @@ void CXPlayer::OnAttackCollide() {
                 if (!bHit) continue;
                 if (m_bThrown) {
                     m_vAttackBox[0] = m_vAttackBox[1] = PVRTVec4();
+                    m_bThrownHitDone = 1;
                 } else if (!v->m_bThrown && (v->IsAttackCollide(0, this, 1) || v->IsAttackCollide(1, this, 1))) {
                     // Both attack boxes meet bodies: the victim's blow lands on this actor first.
                     OnSendMessage(MSG_HIT, v);
@@ -190,6 +193,7 @@ void CXPlayer::OnAttackCollide() {
                     m_ppTarget[ID_TARGET_TARGET] = v;
             }
             v->OnSendMessage(MSG_HIT, this);
+            if (m_bThrownHitDone) return;
         }
     }
 }
