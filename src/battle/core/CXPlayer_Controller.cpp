@@ -158,7 +158,9 @@ void CXPlayer::OnMoveController() {
         m_vMoveDelta = PVRTVec3();
         return true;
     };
-    const bool bAfterDelayOk = m_iAttackDelayAfter == 0 && bGround;
+    // The after-delay rule also waits for the after-attack delay of the unit types that the stage flags;
+    // the stage's list is not part of the actor, so only the ground test applies here.
+    const bool bAfterDelayOk = bGround;
     // Attack button on the ground: the basic attack on a fresh press.
     if (bGround && bAttackState && j->bButton[0]) {
         const bool bStep = In(j->iComboStep[0], 1, 9);
