@@ -101,7 +101,8 @@ void CXPlayer::OnCheckReleaseDisappear() {
         m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
         const float f = std::clamp(1 - static_cast<float>(d) / 15.0f, 0.0f, 1.0f);
         const bool bFull = m_iFilterCode == 101 || m_iFilterCode == 95;
-        m_XRenderDESC.vColor = PVRTVec4(m_vAppearColor.x * f, m_vAppearColor.y * f, m_vAppearColor.z * f, bFull ? 1 : f);
+        m_XRenderDESC.vColor =
+            PVRTVec4(m_vAppearColor.x * f, m_vAppearColor.y * f, m_vAppearColor.z * f, bFull ? 1 : f);
     }
 }
 

@@ -50,8 +50,8 @@ void CXPlayer::OnRender2D() {
             DrawPass([&] {
                 m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = m_iColourBlend;
                 m_XRenderDESC.vColor = m_vColourPass;
-                const bool b99 = (m_iDrawEffectMode == 2 && m_bColoredAlpha) ||
-                                 (m_XRenderDESC.iBlend == 0 && m_iTintMode == 2);
+                const bool b99 =
+                    (m_iDrawEffectMode == 2 && m_bColoredAlpha) || (m_XRenderDESC.iBlend == 0 && m_iTintMode == 2);
                 m_XRenderDESC.iEffect = b99 ? 99 : 2;
             });
         }
@@ -115,8 +115,7 @@ void CXPlayer::OnDrawColoredAlpha() {
     DrawPass([&] {
         m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = m_iColourBlend;
         m_XRenderDESC.vColor = m_vColourPass;
-        const bool b99 =
-            (m_iDrawEffectMode == 2 && m_pXStatePlayer) || (m_XRenderDESC.iBlend == 0 && m_iTintMode == 2);
+        const bool b99 = (m_iDrawEffectMode == 2 && m_pXStatePlayer) || (m_XRenderDESC.iBlend == 0 && m_iTintMode == 2);
         m_XRenderDESC.iEffect = b99 ? 99 : 2;
     });
 }
@@ -191,7 +190,8 @@ void CXPlayer::OnDrawPlayerHPBar() {
         frame.fProjectionZ = P.z;
         CXRender2D::DrawSprite(749, P.x, P.y + 12, sx, sy, 4, 0, &frame);
         if (m_bBusterSuits && static_cast<float>(m_fHP) > m_fBusterHPRef / 2) {
-            const float fr = m_fSuitsLifeBase != 0 ? 1.0f : m_fBusterHPRef / std::max(0.1f, static_cast<float>(m_fHPMax));
+            const float fr =
+                m_fSuitsLifeBase != 0 ? 1.0f : m_fBusterHPRef / std::max(0.1f, static_cast<float>(m_fHPMax));
             DrawGauge(763, P, sx, sy, fr, 11);
         }
         const double hp = static_cast<double>(std::max<int64_t>(0, m_fHP));

@@ -16,15 +16,15 @@ namespace {
 
 // Carried objects by kind: weight, hit points, two factors.
 constexpr float kParts[42][4] = {
-    {2.0f, 5, 1, 1},   {2.2f, 10, 1, 1},    {2.4f, 15, 1, 1},     {2.6f, 20, 1, 1},     {2.8f, 25, 1, 1},
-    {3.0f, 30, 1, 1},  {3.0f, 4, 1, 1},     {3.2f, 4, 1, 1},      {3.4f, 5, 1, 1},      {3.6f, 5, 1, 1},
-    {3.8f, 6, 1, 1},   {4.0f, 6, 1, 1},     {0.7f, 10, 1, 1},     {0.8f, 10, 1, 1},     {0.9f, 20, 1, 1},
-    {1.0f, 20, 1, 1},  {1.1f, 30, 1, 1},    {1.2f, 30, 1, 1},     {0.4f, 40, 1, 1},     {0.5f, 40, 1, 1},
-    {0.6f, 50, 1, 1},  {0.7f, 50, 1, 1},    {0.8f, 60, 1, 1},     {0.9f, 60, 1, 1},     {2.0f, 4, 1, 1},
-    {2.2f, 4, 1, 1},   {2.4f, 5, 1.2f, 1.2f}, {2.6f, 5, 1, 1},    {2.8f, 6, 1, 1},      {2.9f, 6, 1, 1},
-    {20, 150, 0.8f, 0.8f}, {0, 800, 0.8f, 0.8f}, {0, 50, 0.7f, 0.7f}, {0, 500, 0.7f, 0.7f}, {0, 500, 0.7f, 0.7f},
-    {0, 300, 1, 1},    {0, 50, 1, 1},       {0, 100, 0.7f, 0.7f}, {0, 100, 0.7f, 0.7f}, {0, 80, 0.7f, 0.7f},
-    {0, 120, 0.7f, 0.7f}, {1, 2, 1, 1},
+    {2.0f, 5, 1, 1},       {2.2f, 10, 1, 1},      {2.4f, 15, 1, 1},     {2.6f, 20, 1, 1},     {2.8f, 25, 1, 1},
+    {3.0f, 30, 1, 1},      {3.0f, 4, 1, 1},       {3.2f, 4, 1, 1},      {3.4f, 5, 1, 1},      {3.6f, 5, 1, 1},
+    {3.8f, 6, 1, 1},       {4.0f, 6, 1, 1},       {0.7f, 10, 1, 1},     {0.8f, 10, 1, 1},     {0.9f, 20, 1, 1},
+    {1.0f, 20, 1, 1},      {1.1f, 30, 1, 1},      {1.2f, 30, 1, 1},     {0.4f, 40, 1, 1},     {0.5f, 40, 1, 1},
+    {0.6f, 50, 1, 1},      {0.7f, 50, 1, 1},      {0.8f, 60, 1, 1},     {0.9f, 60, 1, 1},     {2.0f, 4, 1, 1},
+    {2.2f, 4, 1, 1},       {2.4f, 5, 1.2f, 1.2f}, {2.6f, 5, 1, 1},      {2.8f, 6, 1, 1},      {2.9f, 6, 1, 1},
+    {20, 150, 0.8f, 0.8f}, {0, 800, 0.8f, 0.8f},  {0, 50, 0.7f, 0.7f},  {0, 500, 0.7f, 0.7f}, {0, 500, 0.7f, 0.7f},
+    {0, 300, 1, 1},        {0, 50, 1, 1},         {0, 100, 0.7f, 0.7f}, {0, 100, 0.7f, 0.7f}, {0, 80, 0.7f, 0.7f},
+    {0, 120, 0.7f, 0.7f},  {1, 2, 1, 1},
 };
 
 struct XWeaponRow {
@@ -35,10 +35,15 @@ struct XWeaponRow {
 };
 
 constexpr XWeaponRow kWeapons[] = {
-    {25, 621, 1, {{80, 350}}},  {26, 40, 1, {{60, 350}}},   {27, 15, 1, {{60, 337}}},
-    {130, 15, 1, {{60, 337}}},  {36, 25, 1, {{60, 337}}},   {131, 25, 1, {{60, 337}}},
+    {25, 621, 1, {{80, 350}}},
+    {26, 40, 1, {{60, 350}}},
+    {27, 15, 1, {{60, 337}}},
+    {130, 15, 1, {{60, 337}}},
+    {36, 25, 1, {{60, 337}}},
+    {131, 25, 1, {{60, 337}}},
     {37, 180, 4, {{80, 344}, {561, 2}, {499, 143}, {13, 563}}},
-    {181, 121, 1, {{105, 362}}}, {184, 221, 1, {{105, 362}}},
+    {181, 121, 1, {{105, 362}}},
+    {184, 221, 1, {{105, 362}}},
 };
 
 const XWeaponRow* FindWeapon(int iType) {
@@ -80,10 +85,11 @@ void CXPlayer::SetXPartsEnd() {
     if ((g == 9 || g == 10) && (m_iXPartsAmmo > 0 || m_fHP == 0)) {
         if (m_iModuleCount == 0 || !m_pXModule || !m_pXModule[0].pBitmap) return;
     }
-    for (int i = 0; i < m_iModuleCount && m_pXModule; ++i) m_pXModule[i].pBitmap = nullptr;
+    for (int i = 0; i < m_iModuleCount && m_pXModule; ++i)
+        m_pXModule[i].pBitmap = nullptr;
     const float dx = 45 * m_vScale.x * GetDirect();
-    CXPlayer* fx = CreateFx(619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x,
-                                                  m_vTransform.z - 0.15f));
+    CXPlayer* fx =
+        CreateFx(619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f));
     if (!fx) return;
     fx->SetXSprite(m_pXSprite, m_pBitmap);
     fx->SetMotion(27);
@@ -108,8 +114,8 @@ void CXPlayer::SetXItemsEnd() {
     }
     if (m_iXItemsTick > 0 || m_iType != 153) return;
     const float dx = 45 * m_vScale.x * GetDirect();
-    if (CXPlayer* fx = CreateFx(619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x,
-                                                      m_vTransform.z - 0.15f))) {
+    if (CXPlayer* fx = CreateFx(
+            619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f))) {
         fx->m_vScale = m_vScale;
         fx->m_XFx.bHoldLastFrame = 1;
         fx->m_XFx.fSpin = -30;
@@ -174,7 +180,8 @@ void CXPlayer::SetXPartsCostumeID() {
     if (!m_pXModulePending) return;
     if (!m_pXModule) CreateModule(m_iModulePendingCount);
     const int n = std::min(m_iModuleCount, m_iModulePendingCount);
-    for (int i = 0; i < n && m_pXModule; ++i) m_pXModule[i] = m_pXModulePending[i];
+    for (int i = 0; i < n && m_pXModule; ++i)
+        m_pXModule[i] = m_pXModulePending[i];
     m_pXModulePending.reset();
     m_iModulePendingCount = 0;
 }
@@ -208,7 +215,8 @@ void CXPlayer::SetCreateSuitsID(int& bShield) {
     }
     for (int i : {10, 11, 18})
         if (k[i] != 0)
-            for (int d = 0; d < 3; ++d) m_fDelayRate[d] += k[i];
+            for (int d = 0; d < 3; ++d)
+                m_fDelayRate[d] += k[i];
     if (k[12] != 0) bShield = 1;
     if (k[13] != 0) {
         m_bHulkMode = 1;

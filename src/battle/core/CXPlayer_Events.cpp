@@ -98,7 +98,8 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             s = cw * 0.008f * 0.25f;
         }
         s += m_fAddScale;
-        CXPlayer* fx = owner->CreateFx(622, -1, 0, PVRTVec3(owner->m_vTransform.x, c_fGround, owner->m_vTransform.z + 0.1f));
+        CXPlayer* fx =
+            owner->CreateFx(622, -1, 0, PVRTVec3(owner->m_vTransform.x, c_fGround, owner->m_vTransform.z + 0.1f));
         if (!fx) return nullptr;
         fx->m_vScale = fx->m_vScaleBase = PVRTVec3(s, f * s, s);
         fx->m_XFx.iDeleteAlpha = 19;
@@ -131,8 +132,8 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         fx->m_XFx.fFontSizeBase = bCrit ? 40.0f : 30.0f;
         fx->m_XFx.iFontMotion = bCrit ? 2 : 1;
         fx->m_XFx.iFontID = -999;
-        fx->m_XFx.vFontColor = bCrit ? PVRTVec3(1, 181 / 255.0f, 10 / 255.0f)
-                                     : PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f);
+        fx->m_XFx.vFontColor =
+            bCrit ? PVRTVec3(1, 181 / 255.0f, 10 / 255.0f) : PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f);
         fx->m_XFx.iDeleteAlpha = 19;
         if (bCrit) {
             fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
@@ -371,7 +372,8 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         const float ry = b.w > 0 ? std::fmod(static_cast<float>(std::rand()), b.w) : 0.0f;
         CXPlayer* item = CreateFx(646, -1, 0, PVRTVec3(p.x + b.x + rx, p.y + b.y + ry, p.z - 0.05f));
         if (!item) return nullptr;
-        const float spread = (static_cast<float>(1 - pDamage->iParam) * 0.5f + static_cast<float>(std::rand() % 6 - 3)) * 0.1f;
+        const float spread =
+            (static_cast<float>(1 - pDamage->iParam) * 0.5f + static_cast<float>(std::rand() % 6 - 3)) * 0.1f;
         item->m_XMotionDamage.vJump =
             PVRTVec3(spread + (IsFlip() ? 3.0f : -3.0f), -20.0f - static_cast<float>(std::rand() % 4), 0);
         return item;

@@ -25,8 +25,8 @@ bool AnyOf(int v, std::initializer_list<int> list) {
 void CXPlayer::SetAPRateRecompute() {
     if (m_iBusterSuitsState == 3)
         m_fAPRate = m_fBusterSuitsAPRate;
-    else if (m_iHulkState != 0 || m_iSmallState != 0 || m_iInvincibleSuitsState != 0 || m_bBuffWord1 ||
-             m_bBuffWord2 || m_iAttackRateTick != 0 || m_iSuitsRebirthState == 1 || m_iSuitState != 0)
+    else if (m_iHulkState != 0 || m_iSmallState != 0 || m_iInvincibleSuitsState != 0 || m_bBuffWord1 || m_bBuffWord2 ||
+             m_iAttackRateTick != 0 || m_iSuitsRebirthState == 1 || m_iSuitState != 0)
         m_fAPRate = 1;
     else if (m_bBusterSuits)
         m_fAPRate = 3;

@@ -182,8 +182,7 @@ void CXPlayer::OnAnimation() {
         m_iFrameDirect = 1;
     else
         m_iFrameStep = 1;
-    if (IsGroupPlayer() && m_bTintEffectSwitch)
-        m_iTintEffect = In(GetMotion(), 35, 62) ? 4 : m_iTintEffectNormal;
+    if (IsGroupPlayer() && m_bTintEffectSwitch) m_iTintEffect = In(GetMotion(), 35, 62) ? 4 : m_iTintEffectNormal;
     CXObj::OnAnimation();
     OnAnimationPlayer();
 }
@@ -345,8 +344,8 @@ void CXPlayer::OnAnimationPlayer() {
     if (m == 4 || m == 83) {
         SetPlayWave(m == 4 ? 10 : 0, -1, 0, 1, 1.0f);
         m_bJumpStarted = 1;
-        const bool bQueuedAir = m == 4 ? (m_iNextMotion == 141 || m_iNextMotion == 95)
-                                       : (m_iNextMotion == 142 || m_iNextMotion == 96);
+        const bool bQueuedAir =
+            m == 4 ? (m_iNextMotion == 141 || m_iNextMotion == 95) : (m_iNextMotion == 142 || m_iNextMotion == 96);
         if (bQueuedAir && m_fJumpAngle > 110) {
             StartNextMotion();
             return;
@@ -629,8 +628,8 @@ void CXPlayer::OnAnimationPlayer() {
 void CXPlayer::OnCheckAnimation() {
     // Facing follows a clear horizontal velocity.
     const float vx = m_vMoveDelta.x;
-    if (m_bMoveBackward && m_XMotionDamage.iHit == 0 && !IsAnimationDown(-1) && !(IsAnimationGuard(-1) && m_bGuardHold) &&
-        std::fabs(vx) > 0.01f && std::fabs(vx) > 0.9f * m_fSpeedWalk) {
+    if (m_bMoveBackward && m_XMotionDamage.iHit == 0 && !IsAnimationDown(-1) &&
+        !(IsAnimationGuard(-1) && m_bGuardHold) && std::fabs(vx) > 0.01f && std::fabs(vx) > 0.9f * m_fSpeedWalk) {
         SetFlip(vx > 0 ? 0 : 1);
     }
     if (IsAnimationHit(-1)) m_iHitMotionPending = 0;

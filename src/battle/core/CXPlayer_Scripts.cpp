@@ -19,20 +19,23 @@ bool IsEnemyCheckOn(int n) {
 std::array<Row, kTypeCount + 1> BuildTable() {
     std::array<Row, kTypeCount + 1> t{};
     auto set = [&t](int lo, int hi, int fam, int num, int check, bool bSameNumber) {
-        for (int i = lo; i <= hi; ++i) t[i] = Row{fam, bSameNumber ? i : num, check};
+        for (int i = lo; i <= hi; ++i)
+            t[i] = Row{fam, bSameNumber ? i : num, check};
     };
     set(1, 13, P, 0, 1, true);
     set(14, 25, P, 0, 0, true);
     t[26] = {E, 24, 0};
     constexpr int k27[] = {25, 60, 61, 16, 19, 70, 17, 9, 18, 26, 51, 32, 27, 28, 29, 30};
-    for (int i = 0; i < 16; ++i) t[27 + i] = {E, k27[i], 0};
+    for (int i = 0; i < 16; ++i)
+        t[27 + i] = {E, k27[i], 0};
     t[43] = t[58] = {P, 43, 0};
     t[44] = {E, 105, 0};
     t[45] = {P, 13, 0};
     set(46, 57, P, 0, 1, true);
     set(59, 62, P, 0, 1, true);
     auto enemyOwn = [&t](int lo, int hi) {
-        for (int i = lo; i <= hi; ++i) t[i] = Row{E, i - 105, IsEnemyCheckOn(i - 105) ? 1 : 0};
+        for (int i = lo; i <= hi; ++i)
+            t[i] = Row{E, i - 105, IsEnemyCheckOn(i - 105) ? 1 : 0};
     };
     enemyOwn(106, 138);
     enemyOwn(142, 149);
@@ -48,7 +51,8 @@ std::array<Row, kTypeCount + 1> BuildTable() {
     t[153] = t[180] = {E, 13, 0};
     t[164] = {E, 2, 0};
     constexpr int kPairs[][2] = {{178, 27}, {179, 28}, {182, 29}, {183, 30}, {185, 31}, {193, 32}};
-    for (const auto& p : kPairs) t[p[0]] = {E, p[1], 1};
+    for (const auto& p : kPairs)
+        t[p[0]] = {E, p[1], 1};
     set(195, 197, P, 1, 0, false);
     set(198, 200, P, 2, 0, false);
     set(201, 202, P, 3, 0, false);
@@ -56,7 +60,8 @@ std::array<Row, kTypeCount + 1> BuildTable() {
     t[209] = {P, 4, 0};
     set(205, 206, P, 6, 0, false);
     set(207, 208, P, 7, 0, false);
-    for (int i = 210; i <= 213; ++i) t[i] = {E, i - 105, 1};
+    for (int i = 210; i <= 213; ++i)
+        t[i] = {E, i - 105, 1};
     set(215, 228, E, 110, 1, false);
     t[230] = {E, 125, 1};
     set(231, 236, E, 126, 1, false);

@@ -30,8 +30,8 @@ constexpr PVRTVec2 kPartsPoints46[] = {{1650, 870}, {1062, 1384}, {1354, 1437}, 
 } // namespace
 
 void CXPlayer::OnCheckHitCount() {
-    const bool bSpecial = m_bColoredAlpha || m_iHulkState != 0 || m_iSuitsRebirthState != 0 || m_iSuitState != 0 ||
-                          m_bHulkMode;
+    const bool bSpecial =
+        m_bColoredAlpha || m_iHulkState != 0 || m_iSuitsRebirthState != 0 || m_iSuitState != 0 || m_bHulkMode;
     // 1. Hit flash.
     m_bFrameFlag = 0;
     if (m_iHitFlashTick != 0) {
@@ -54,7 +54,8 @@ void CXPlayer::OnCheckHitCount() {
     // 2. Six short counters; the first is the hit counter that thins out hit effects.
     Step(m_iHitCountTick, 10);
     constexpr int kShort[5] = {5, 5, 14, 14, 5};
-    for (int i = 0; i < 5; ++i) Step(m_iShortCount[i], kShort[i]);
+    for (int i = 0; i < 5; ++i)
+        Step(m_iShortCount[i], kShort[i]);
     // 3. Knock-away state.
     if (m_iKnockAwayState > 1 && ++m_iKnockAwayState >= m_iKnockAwayTicks) {
         m_iKnockAwayState = 0;

@@ -2,13 +2,13 @@
 #pragma once
 
 struct XJoyStickInput {
-    float fAngle = 0;  // degrees 0..360 from the centre, y growing downward (90 = down, 270 = up)
-    int bPressed = 0;  // the stick is held
-    int iHoldCount = 0; // frames held in the same direction sector
-    int bButton[3] = {};     // attack, skill, jump: held
-    int bButtonDown[3] = {}; // pressed this frame
-    int iButtonHold[3] = {}; // frames held
-    int bCombo = 1;          // the combo record exists
+    float fAngle = 0;             // degrees 0..360 from the centre, y growing downward (90 = down, 270 = up)
+    int bPressed = 0;             // the stick is held
+    int iHoldCount = 0;           // frames held in the same direction sector
+    int bButton[3] = {};          // attack, skill, jump: held
+    int bButtonDown[3] = {};      // pressed this frame
+    int iButtonHold[3] = {};      // frames held
+    int bCombo = 1;               // the combo record exists
     int iComboRequest[2][2] = {}; // per button: (1, 1) or (2, 1) after a fresh press
     int iComboStep[2] = {};       // per button (attack, skill)
 

@@ -199,7 +199,8 @@ TEST_F(HPBarTest, TwoActorsFightUntilOneDiesFadesAndIsRemoved) {
         if (!bHurt && (p->m_fHP < p->m_fHPMax || e->m_fHP < e->m_fHPMax)) bHurt = true;
         if (bHurt && !bShot && p->m_fHP > 0 && e->m_fHP > 0 && p->m_fHP < p->m_fHPMax) {
             Draw();
-            if (const char* dir = std::getenv("BATTLE_TEST_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/fight_hp.png");
+            if (const char* dir = std::getenv("BATTLE_TEST_SHOTS"))
+                plat::SaveScreenshot(std::string(dir) + "/fight_hp.png");
             // The hurt unit's gauge stops short of its full width.
             const int cx = static_cast<int>(p->m_vTransform.x) - 500;
             const float f = static_cast<float>(p->m_fHP) / static_cast<float>(p->m_fHPMax);

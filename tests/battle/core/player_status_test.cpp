@@ -44,11 +44,11 @@ TEST_F(StatusTest, HitFlashShowsOnTwoStepsAndEndsAfterTen) {
 
 TEST_F(StatusTest, TimersEndInOrderOfTheirLengths) {
     CXPlayer* p = Unit();
-    p->m_iHitCountTick = 1;     // 10 steps
-    p->m_iStayLandedTick = 1;   // 8
-    p->m_iFollowUpTick = 1;     // 5
-    p->m_iControlTick = 1;      // 60
-    p->m_iBoxContact = 1;       // 90
+    p->m_iHitCountTick = 1;      // 10 steps
+    p->m_iStayLandedTick = 1;    // 8
+    p->m_iFollowUpTick = 1;      // 5
+    p->m_iControlTick = 1;       // 60
+    p->m_iBoxContact = 1;        // 90
     p->m_iDelayedRemoveTick = 1; // second step: removal
     std::vector<std::string> order;
     int* timers[] = {&p->m_iHitCountTick, &p->m_iStayLandedTick, &p->m_iFollowUpTick, &p->m_iControlTick,
