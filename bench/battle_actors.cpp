@@ -3,7 +3,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
-#include "formats/SdfWriter.h"
+#include "formats/FigureSdf.h"
 #include "formats/StatTableWriter.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
@@ -73,16 +73,7 @@ void BM_BattleActors200(benchmark::State& state) {
     _MyBitmap bitmap;
     bitmap.pTexture = texture;
     // 40 motions of 4 frames; every frame has a body box, the attack motion an attack box ahead.
-    formats::SdfFile file;
-    file.width = 40, file.height = 80;
-    formats::SdfFrame frame;
-    formats::SdfModule module;
-    module.srcX2 = 40, module.srcY2 = 80, module.dstX = -20, module.dstY = -80;
-    frame.modules.push_back(module);
-    frame.boxes[2] = {-20, -80, 20, 0};
-    formats::SdfMotion motion;
-    motion.frames.assign(4, frame);
-    file.motions.assign(40, motion);
+    formats::SdfFile file = formats::FigureSdf(40, 80, 40, 4);
     for (auto& f : file.motions[10].frames)
         f.boxes[0] = {10, -60, 170, -20};
     const auto bytes = formats::WriteSdf(file);

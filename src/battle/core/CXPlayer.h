@@ -1219,6 +1219,8 @@ public:
     // An effect of the factory hook (type, group 13) placed at the actor; null without a factory.
     CXPlayer* CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
     void SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset);
+    // The rising text label (type 623) of a creation event, fLift above the actor's head.
+    CXPlayer* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
     void SetFxHitBlend(CXPlayer* pFx) const;
     static void SetFxJitter(CXPlayer* pFx);
     int GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const;

@@ -4,6 +4,7 @@
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
 #include "render/CXSystemFilesText.h"
 #include "render/CXTransform.h"
 
@@ -73,6 +74,21 @@ int CXPlayer::GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) con
     }
     vOffset = PVRTVec3(dx + pDamage->vHitOffset.x, -dy + pDamage->vHitOffset.y, pDamage->vHitOffset.z - 0.15f);
     return 1;
+}
+
+CXPlayer* CXPlayer::CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize) {
+    CXPlayer* fx = CreateFx(623, -1, iMotion,
+                            PVRTVec3(m_vTransform.x, m_vTransform.y - m_vCollide.y - fLift, m_vTransform.z - 0.15f));
+    if (!fx) return nullptr;
+    fx->m_XFx.bAnimationOff = 1;
+    fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
+    fx->m_XFx.vFontColor = vColour;
+    fx->m_XFx.iLifeTick = 20;
+    fx->m_XFx.fFontSize = fSize;
+    fx->m_XFx.iFontMotion = 2;
+    fx->m_XFx.iFontID = -999;
+    fx->m_XFx.iDeleteAlpha = 19;
+    return fx;
 }
 
 CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
@@ -159,34 +175,11 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         fx->m_XMotionDamage.vJump = PVRTVec3(vx, vy, 0);
         return fx;
     }
-    case ID_CREATE_FX_LABEL_CRITICAL: {
+    case ID_CREATE_FX_LABEL_CRITICAL:
         if (!w || !w->bBattleUI || IsCrowded() || !bAlive || m_iHitCountTick != 1) return nullptr;
         if (m_iCriticalBuffTick != 0 && m_fCritical == 100 && m_iCurTick % 2 == 0) return nullptr;
-        CXPlayer* fx = CreateFx(623, -1, 4, PVRTVec3(p.x, p.y - ch - 48, p.z - 0.15f));
-        if (!fx) return nullptr;
-        fx->m_XFx.bAnimationOff = 1;
-        fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
-        fx->m_XFx.vFontColor = PVRTVec3(1, 0, 0);
-        fx->m_XFx.iLifeTick = 20;
-        fx->m_XFx.fFontSize = 80;
-        fx->m_XFx.iFontMotion = 2;
-        fx->m_XFx.iFontID = -999;
-        fx->m_XFx.iDeleteAlpha = 19;
-        return fx;
-    }
-    case ID_CREATE_FX_LABEL_MISS: {
-        CXPlayer* fx = CreateFx(623, -1, 3, PVRTVec3(p.x, p.y - ch - 32, p.z - 0.15f));
-        if (!fx) return nullptr;
-        fx->m_XFx.bAnimationOff = 1;
-        fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
-        fx->m_XFx.vFontColor = PVRTVec3(1, 1, 1);
-        fx->m_XFx.iLifeTick = 20;
-        fx->m_XFx.fFontSize = 40;
-        fx->m_XFx.iFontMotion = 2;
-        fx->m_XFx.iFontID = -999;
-        fx->m_XFx.iDeleteAlpha = 19;
-        return fx;
-    }
+        return CreateLabel(4, 48, PVRTVec3(1, 0, 0), 80);
+    case ID_CREATE_FX_LABEL_MISS: return CreateLabel(3, 32, PVRTVec3(1, 1, 1), 40);
     case ID_CREATE_FX_HIT: {
         if (!pDamage || IsCrowded() || !bAlive || m_iHitCountTick % 2 != 0) return nullptr;
         const auto* a = dynamic_cast<const CXPlayer*>(pDamage->pAttacker);
@@ -367,7 +360,12 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             SetTypeCollide(x, y, bw, bh);
             b = PVRTVec4(0, -bh / 2, 1, 1);
         }
-        // A zero-size box places the item at the box corner instead of dividing by nothing.
+        // A zero-size box (from content) places the item at the box corner instead of taking a modulo of 0.
+        if (b.z <= 0 || b.w <= 0) {
+            static bool bLogged = false;
+            if (!bLogged) plat::Log("item drop: empty box %.1f x %.1f of type %d", b.z, b.w, m_iType);
+            bLogged = true;
+        }
         const float rx = b.z > 0 ? std::fmod(static_cast<float>(std::rand()), b.z) : 0.0f;
         const float ry = b.w > 0 ? std::fmod(static_cast<float>(std::rand()), b.w) : 0.0f;
         CXPlayer* item = CreateFx(646, -1, 0, PVRTVec3(p.x + b.x + rx, p.y + b.y + ry, p.z - 0.05f));

@@ -2,7 +2,7 @@
 // fight until one dies, fades and is removed.
 #include "PlayerFixture.h"
 
-#include "formats/SdfWriter.h"
+#include "formats/FigureSdf.h"
 #include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
@@ -83,16 +83,7 @@ protected:
 
     // A 40 x 80 figure with its body box; motion 10 (the attack) also carries attack box 0, reaching 170 ahead.
     VXSPRITE* Figure(unsigned char r, unsigned char g, unsigned char b) {
-        formats::SdfFile file;
-        file.width = 40, file.height = 80;
-        formats::SdfFrame frame;
-        formats::SdfModule module;
-        module.srcX2 = 40, module.srcY2 = 80, module.dstX = -20, module.dstY = -80;
-        frame.modules.push_back(module);
-        frame.boxes[2] = {-20, -80, 20, 0};
-        formats::SdfMotion motion;
-        motion.frames.assign(4, frame);
-        file.motions.assign(40, motion);
+        formats::SdfFile file = formats::FigureSdf(40, 80, 40, 4);
         for (auto& f : file.motions[10].frames)
             f.boxes[0] = {10, -60, 170, -20};
         const auto bytes = formats::WriteSdf(file);
