@@ -1188,6 +1188,7 @@ public:
     void OnAnimationLieDead();
     void SetRebirthTypeChange(int iType, float fHPRate);
     void CreateRebirthFx();
+    void Rejoin();
 
     // ---- Creation events (CXPlayer_Events.cpp) ----
     enum {

@@ -70,6 +70,7 @@ void CXPlayer::OnAnimationLieDead() {
             m_bTargetBarricade = 0;
             SetTargetBase();
             SetCreateGameItemName("zombie bomb booster");
+            Rejoin();
             m_vTintColour = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
             m_vTintColourWork = PVRTVec4(0, 0, 0, 1);
             m_iInfected = 1;
@@ -89,6 +90,7 @@ void CXPlayer::OnAnimationLieDead() {
         m_bTargetBarricade = 0;
         SetTargetBase();
         SetCreateGameItemName("zombie bomb booster");
+        Rejoin();
         bFx = true;
     }
     if (bFx) CreateRebirthFx();
@@ -103,6 +105,12 @@ void CXPlayer::OnAnimationLieDead() {
         StartNextMotion();
     else
         SetMotion(29);
+}
+
+void CXPlayer::Rejoin() {
+    // The factory's list registration under the new type: the manager's add queue puts the actor into the
+    // list of its new group at the next frame (it left its old list through SetEliminate).
+    if (m_pXObjManager) m_pXObjManager->OBM_SendAddObjMsg(this);
 }
 
 void CXPlayer::SetRebirthTypeChange(int iType, float fHPRate) {

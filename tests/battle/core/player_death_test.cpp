@@ -1,6 +1,8 @@
 // The end of lying at zero HP: staying dead, rebirth, the infection chain and the return of the infected.
 #include "PlayerFixture.h"
 
+#include <algorithm>
+
 using namespace player_test;
 
 namespace {
@@ -93,6 +95,9 @@ TEST_F(DeathTest, FallenPlayerUnitIsInfectedAndReturnsWhenItDiesAgain) {
     EXPECT_EQ(p->m_pGameItemName, "zombie bomb booster");
     EXPECT_EQ(m_iCreated, made + 1); // the rebirth effect
     EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->m_iCreateID, 621);
+    m_manager.OBM_ListAddProc(); // it joins the enemy list under its new type
+    const auto& enemies = m_manager.m_listObj[9];
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), p), enemies.end());
 
     // Dead again: back to its side with 0.3 of its HP and half the attack bonus.
     p->m_fHP = 0;
@@ -104,6 +109,9 @@ TEST_F(DeathTest, FallenPlayerUnitIsInfectedAndReturnsWhenItDiesAgain) {
     EXPECT_FLOAT_EQ(p->m_fAPRate, 0.5f);
     EXPECT_EQ(p->m_bConvertReturned, 1);
     EXPECT_EQ(p->m_iConvertedGroup, 0);
+    m_manager.OBM_ListAddProc();
+    const auto& players = m_manager.m_listObj[10];
+    EXPECT_NE(std::find(players.begin(), players.end(), p), players.end());
 }
 
 TEST_F(DeathTest, BlockedEnemyRebirthStaysDead) {
