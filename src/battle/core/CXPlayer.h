@@ -523,7 +523,7 @@ public:
     std::unique_ptr<float[]> m_pAttackType;
     std::unique_ptr<float[]> m_pDefenseType;
 
-    // ---- Words used by derived objects, the hit path and the effects (names of those Parts) ----
+    // ---- Words used by derived objects, the hit path and the effects ----
     int m_bJumpRequest = 0;
     int m_bJumpTaken = 0;
     int m_bCurveFall = 0;

@@ -357,6 +357,11 @@ void CXPlayer::OnCollideBox() {
             if (!bOverlap || !((cx + cw >= l && cx <= r) || bBeforeWall)) continue;
             if (b->m_bBoxWall && (!m_pXSprite || m_pXSprite->nSprCount <= 63)) continue;
             if (b->m_vCollide.y > 190 && !b->m_bBoxWall && !bControlled) return;
+            if (!bControlled && m_fFloorZ != 0 && m_ppTarget[ID_TARGET_STAND].Get() != b) {
+                // Moving to another platform: the new box's depth, spread a little.
+                m_vTransform.z = b->m_vTransform.z + static_cast<float>(std::rand() % 21 - 10);
+                SetObjSortCountDepthZ(1);
+            }
             m_ppTarget[ID_TARGET_STAND] = b;
             pBox = b;
             plat::Log("1. m_iBoxCollideType, %d", m_iBoxCollideType);
@@ -437,27 +442,42 @@ void CXPlayer::OnCollideBox() {
         PlayWave(*this, 8);
         return;
     }
-    if (IsAnimationStandWalk(m) && m_iFloor == 1) {
-        if (bInside && m_vTransform.y >= fTop - 0.2f * h && d.vJump.y == 0) {
+    if (m_iFloor == 1) {
+        const bool bOnTop = bInside && m_vTransform.y >= fTop - 0.2f * h;
+        if (IsAnimationStandWalk(m) && bOnTop && d.vJump.y == 0) {
             m_vTransform.x += pBox->m_vMoveDelta.x;
             m_vTransform.y = fTop + pBox->m_vMoveDelta.y;
             m_fFloorY = m_vTransform.y;
             if (m_iFloorTick == 0) m_iFloorTick = 1;
-        } else {
+        } else if (!bInside) {
             // Drop off the platform.
-            d.Reset();
             const float fDist = pTarget ? std::fabs(pTarget->m_vTransform.x - m_vTransform.x) : 0;
-            if (pTarget && fDist > 900 && ClimbSpeed(*pBox, h) > 20) {
-                SetMotion(8);
-                d.vJump.x = 7 * GetDirect();
-                m_iNextMotionAfter63 = fDist <= 400 ? 15 : 0;
+            if (IsAnimationStandWalk(m)) {
+                d.Reset();
+                if (pTarget && fDist > 900 && ClimbSpeed(*pBox, h) > 20) {
+                    SetMotion(8);
+                    d.vJump.x = 7 * GetDirect();
+                    m_iNextMotionAfter63 = fDist <= 400 ? 15 : 0;
+                } else {
+                    SetMotion(4);
+                    d.vJump.x = 3 * GetDirect();
+                    m_iNextMotionAfter63 = fDist <= 300 ? 16 : 0;
+                }
+                d.vJump.y = -1;
+                m_fFloorZOffset = m_fFloorZ;
+            } else if (pTarget) {
+                d.vJump.y = (m >= 4 && m <= 9) ? -10.0f : -1.0f;
             } else {
-                SetMotion(4);
-                d.vJump.x = 3 * GetDirect();
-                m_iNextMotionAfter63 = fDist <= 300 ? 16 : 0;
+                // Without a target the current flight carries on, a little faster.
+                d.vJump.x *= 1.05f;
+                d.vJump.y *= 1.05f;
+                if (std::fabs(d.vJump.x) < 3) d.vJump.x = d.vJump.x < 0 ? -3.0f : 3.0f;
+                d.vJump.y = std::min(d.vJump.y, -3.0f);
             }
-            d.vJump.y = -1;
-            m_fFloorZOffset = m_fFloorZ;
+            if (CXPlayer* pHeld = m_ppTarget[ID_TARGET_GRAB].As<CXPlayer>()) {
+                pHeld->m_bAnimation = 1;
+                m_ppTarget[ID_TARGET_GRAB].Reset();
+            }
             m_fFloorY = 0;
             m_iFloor = 0;
             m_ppTarget[ID_TARGET_STAND].Reset();
