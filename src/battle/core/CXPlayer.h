@@ -925,6 +925,41 @@ public:
     void SetAttackSpecial(int bOn);
     int GetAttackBaseID() const { return 10; }
     int GetGrapCount() const;
+    int IsAttackBossExcept(int iMotion) const;
+    int IsAnimationAttackToBoxBase(int iMotion) const;
+    int IsAttackJumpDownStopReAttack(int iMotion) const;
+    int IsAttackBlockingMotion();
+    int IsAttackCountDisable();
+    int IsAttackEnableDirection(CXObj* pTarget);
+    int IsActivatedUltraPower() const;
+    void SetGuardDamagedMotion();
+    int IsEnableAnimationGrabLost() const;
+    int IsAttackSkillUseLV(int i) const;
+    int IsAttackSkillUsePartsLV(int i) const;
+    static int IsAttackEnableGroupUnit(const CXPlayer* p) { return p && p->m_fAPRate >= 2 ? 1 : 0; }
+    int IsShootEnableGroupUnit(const CXPlayer* p) const;
+    void SetAttackMinMaxDistForScale(float& a, float& b) const;
+    void SetAttackMotionEnable(CXObj* pBy, float& v) const;
+    int IsAttackSpecial(int iMotion);
+    void SetPlayerMissileTarget() { OnCreateID(ID_CREATE_UI_SHOOT02_BAT, nullptr); }
+    int IsAttackEnableSkillCoolTime(int /*i*/) const { return 1; }
+    void OnCheckStateAgilitySpeedMove();
+    int GetAttackDamagedID(int /*i*/) const { return 0; }
+    int SetPlayerHitMotionContinue() { return 0; }
+    // Hooks that the attack scripts may fill; empty here.
+    void SetAttackCriticalEnable() {}
+    void SetAttackCriticalIncrease() {}
+    void SetCollideAttack() {}
+    void SetAttackCoolTime() {}
+    void SetAttackCoolTimeMax() {}
+    void SetAttackGuardCrush() {}
+    void SetAttackComboFrameDelay() {}
+    void SetFinishAttackID() {}
+    void SetPlayerHitEnableFrame() {}
+    void OnCheckStateLeader() {}
+    void OnCheckStateAgilitySpeedAttack() {}
+    void OnMoveControlCombo() {}
+    void OnMoveControlComboAir() {}
 
     // ---- Motions (CXPlayer_Motion.cpp) ----
     void StartNextMotion();
@@ -1280,6 +1315,14 @@ public:
     int m_iShadowSuitsLimit = 0;
     int m_bBuffWord1 = 0, m_bBuffWord2 = 0;
     float m_fFullSP = 0;
+    float m_fUltraChance = 0;
+    int m_bJumpAttack = 0;
+    int m_bSpecialReady = 0;
+    int m_iPendingStartMotion = 0;
+    int m_iSkillLevels = 0;      // unlocked skill levels
+    const int* m_piSkillLV = nullptr; // level table of the skills (m_iSkillLevels entries); not owned
+    float m_fAgility = 0;
+    float m_fGuardDamaged = 0;
     int m_bSPShort = 0;
     int64_t m_iSuitsHulkModeID = 0;
     // Motions.

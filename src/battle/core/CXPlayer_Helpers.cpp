@@ -255,3 +255,101 @@ int CXPlayer::GetGrapCount() const {
     }
     return n;
 }
+
+int CXPlayer::IsAttackBossExcept(int iMotion) const {
+    const int m = GetMotionOrCurrent(iMotion);
+    return (m == 395 || m == 493) && m_iType == 209 && (m_iCreateType == 11 || m_iCreateType == 12) ? 1 : 0;
+}
+
+int CXPlayer::IsAnimationAttackToBoxBase(int iMotion) const {
+    const int m = GetMotionOrCurrent(iMotion);
+    return (m_iType == 12 && m == 14) || (m_iType == 4 && m == 12) ? 1 : 0;
+}
+
+int CXPlayer::IsAttackJumpDownStopReAttack(int iMotion) const {
+    if (!m_bJumpAttack) return 0;
+    if (AnyOf(iMotion, {97, 98, 99, 144, 145})) return 0;
+    const int m = GetMotion();
+    return m == 15 || m == 16 ? 1 : 0;
+}
+
+int CXPlayer::IsAttackBlockingMotion() {
+    if (!IsAnimationAttack(-1)) return 0;
+    const XAttack* a = GetXAttack(GetAttackID(-1));
+    return a && a->iInvincibleID == 2 ? 1 : 0;
+}
+
+int CXPlayer::IsAttackCountDisable() {
+    if (!IsAnimationAttack(-1)) return 0;
+    const XAttack* a = GetXAttack(GetAttackID(-1));
+    return a && a->iInvincibleID == 3 ? 1 : 0;
+}
+
+int CXPlayer::IsAttackEnableDirection(CXObj* pTarget) {
+    const auto* t = dynamic_cast<const CXPlayer*>(pTarget);
+    if (!t) return 0;
+    if (t->m_fHP <= 0) {
+        if (IsAnimationAttack(m_iPendingStartMotion)) m_iPendingStartMotion = 0;
+        return 0;
+    }
+    const float dx = t->m_vTransform.x - m_vTransform.x;
+    return IsFlip() ? (dx < 0 ? 1 : 0) : (dx > 0 ? 1 : 0);
+}
+
+int CXPlayer::IsActivatedUltraPower() const {
+    if (m_fUltraChance == 0 || static_cast<double>(m_fHP) >= 0.1 * static_cast<double>(m_fHPMax)) return 0;
+    return static_cast<float>(std::rand() % 100) < m_fUltraChance ? 1 : 0;
+}
+
+void CXPlayer::SetGuardDamagedMotion() {
+    if (m_iPlayerType == 1) m_fGuardDamaged = 20.0f;
+}
+
+int CXPlayer::IsEnableAnimationGrabLost() const {
+    return !m_iHoldState && !m_ppTarget[ID_TARGET_GRAB].Get() && m_bAnimationEnable ? 1 : 0;
+}
+
+int CXPlayer::IsAttackSkillUseLV(int i) const {
+    if (m_iSkillLevels >= 3 && i < m_iSkillLevels) return 0;
+    if (!m_piSkillLV || i < 0 || i >= m_iSkillLevels) return 0;
+    return m_piSkillLV[i] <= m_fLV ? 1 : 0;
+}
+
+int CXPlayer::IsAttackSkillUsePartsLV(int i) const {
+    return m_iSkillLevels >= 3 && i >= 0 && i < m_iSkillLevels ? 1 : 0;
+}
+
+int CXPlayer::IsShootEnableGroupUnit(const CXPlayer* p) const {
+    if (!p || !IsGroupShoot()) return 0;
+    const CXObj* owner = m_ppTarget[ID_TARGET_MASTER].Get();
+    const auto* o = dynamic_cast<const CXPlayer*>(owner);
+    return o && o->m_iGroup == p->m_iGroup ? 1 : 0;
+}
+
+void CXPlayer::SetAttackMinMaxDistForScale(float& a, float& b) const {
+    SetAttackMaxDistForScale(a);
+    SetAttackMaxDistForScale(b);
+}
+
+void CXPlayer::SetAttackMotionEnable(CXObj* pBy, float& v) const {
+    const auto* by = dynamic_cast<const CXPlayer*>(pBy);
+    if (by && by->IsGroupShoot()) by = by->m_ppTarget[ID_TARGET_MASTER].As<CXPlayer>();
+    if (!by || by->m_iType != 783 || by->GetMotion() != 10 || m_fAir != 0) return;
+    if (std::rand() % 100 < 10) v *= 1.5f;
+}
+
+int CXPlayer::IsAttackSpecial(int iMotion) {
+    if (iMotion >= 217 && iMotion <= 221) {
+        SetMotion(iMotion);
+        return 1;
+    }
+    if (m_bSpecialReady && (iMotion == 10 || iMotion == 20)) {
+        SetMotion(iMotion == 10 ? 96 : 142);
+        return 1;
+    }
+    return 0;
+}
+
+void CXPlayer::OnCheckStateAgilitySpeedMove() {
+    if (m_fAgility != 0) m_fSpeedWalk = m_fSpeedWalkBase + 0.005f * m_fAgility * m_fSpeedWalkBase;
+}
