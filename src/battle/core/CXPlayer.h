@@ -1257,6 +1257,8 @@ public:
     void SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset);
     // The rising text label (type 623) of a creation event, fLift above the actor's head.
     CXPlayer* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
+    // Event 47: a body part thrown off the actor (the block's iParam is the part's motion).
+    CXObj* CreatePartsFx(const XAttackDamage* pDamage);
     void SetFxHitBlend(CXPlayer* pFx) const;
     static void SetFxJitter(CXPlayer* pFx);
     int GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const;
@@ -1319,7 +1321,7 @@ public:
     int m_bJumpAttack = 0;
     int m_bSpecialReady = 0;
     int m_iPendingStartMotion = 0;
-    int m_iSkillLevels = 0;      // unlocked skill levels
+    int m_iSkillLevels = 0;           // unlocked skill levels
     const int* m_piSkillLV = nullptr; // level table of the skills (m_iSkillLevels entries); not owned
     float m_fAgility = 0;
     float m_fGuardDamaged = 0;
@@ -1414,6 +1416,7 @@ public:
     float m_fDamagedAP = 0;
     float m_fSuitsLifeSecond = 0;
     int m_bHalfLife = 0;
+    int m_bHeadShown = 1;
     std::string m_pGameItemName;
     const float* m_pSuitsFactor = nullptr; // 22 suit factors of the actor's slot and type; not owned
     // Appearance and disappearance.

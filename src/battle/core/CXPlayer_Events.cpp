@@ -5,7 +5,10 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "platform/Texture.h"
 #include "render/CXSystemFilesText.h"
+#include "render/MyBitmap.h"
+#include "render/VXSPRITE.h"
 #include "render/CXTransform.h"
 
 #include <algorithm>
@@ -386,6 +389,84 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         SetFxAttach(fx, PVRTVec3(0, (b11 ? -2.0f : -1.5f) * ch, -0.5f));
         return fx;
     }
+    case ID_CREATE_UI_BATTLE18: {
+        CXPlayer* fx = CreateFx(619, 755, 0, p);
+        if (!fx) return nullptr;
+        float tw = 0;
+        if (fx->m_pXSprite && fx->m_pXSprite->pBitmap && fx->m_pXSprite->pBitmap->pTexture)
+            tw = static_cast<float>(fx->m_pXSprite->pBitmap->pTexture->GetPixelWidth());
+        fx->m_bSpriteSDF = 0; // one plain quad of the whole texture
+        fx->m_XFx.bEndWithMotion = 0;
+        SetFxAttach(fx, PVRTVec3(-tw / 2, 20, -0.5f));
+        return fx;
+    }
+    case ID_CREATE_UI_SHOOT02_BAT: {
+        CXPlayer* fx = CreateFx(619, -1, 3, p);
+        if (!fx) return nullptr;
+        fx->m_vScale = PVRTVec3(3.5f, 3.5f, 3);
+        fx->m_XFx.bHoldLastFrame = 1;
+        fx->m_XFx.bEndWithMotion = 1;
+        SetFxAttach(fx, PVRTVec3(0, -ch / 2, -5));
+        fx->SetName("FX-UI_SHOOT02_BAT");
+        return fx;
+    }
+    case ID_CREATE_FX_PARTS01: return CreatePartsFx(pDamage);
     default: return nullptr;
     }
+}
+
+CXObj* CXPlayer::CreatePartsFx(const XAttackDamage* pDamage) {
+    if (!pDamage) return nullptr;
+    const int part = pDamage->iParam;
+    if (part == 71 && m_iType == 43) {
+        // The head module is hidden instead of thrown.
+        if (m_pXModule && m_iModuleCount > 0) m_pXModule[0].bDisable = 1;
+        m_bHeadShown = 0;
+        return nullptr;
+    }
+    float x, y, w, h;
+    SetTypeCollide(x, y, w, h);
+    CXPlayer* fx = CreateFx(619, -1, part, PVRTVec3(m_vTransform.x, m_vTransform.y - h / 2, m_vTransform.z - 0.15f));
+    if (!fx) return nullptr;
+    fx->SetXSprite(m_pXSprite, m_pBitmap);
+    fx->SetMotion(part);
+    fx->m_vScale = m_vScale;
+    fx->SetFlip(IsFlip());
+    fx->SetAttack();
+    fx->m_vCollide.x = std::max(fx->m_iAttackFrameCount > 0 ? fx->m_vAttackBox[0].z : 54.0f, 54.0f);
+    fx->m_vCollide.y = std::max(fx->m_iAttackFrameCount > 0 ? fx->m_vAttackBox[0].w : 54.0f, 54.0f);
+    const float back = -GetDirect(); // against the facing
+    float angle = 1, speed = static_cast<float>(std::rand() % 5 + 15), step = static_cast<float>(std::rand() % 5 + 30);
+    float vx = static_cast<float>(std::rand() % 5 + 20) * back;
+    float spin = IsFlip() ? 40.0f : -40.0f;
+    const char* name = "ID_CREATE_FX_PARTS01-ARMS";
+    if (part == 71) {
+        name = "ID_CREATE_FX_PARTS01-HEAD";
+        fx->m_vDrawOffset.y = -fx->m_vCollide.y / 2;
+        m_bHeadShown = 0;
+    } else if (part == 73 || part == 74 || part == 224 || part == 225) {
+        angle = 45;
+        speed = static_cast<float>(std::rand() % 5 + 15);
+        step = static_cast<float>(std::rand() % 15 + 40);
+        if (part == 73 || part == 74) {
+            vx = static_cast<float>(std::rand() % 5 + 15) * back;
+            const float s = static_cast<float>((part == 73 ? 20 : 40) + std::rand() % 10);
+            spin = IsFlip() ? s : -s;
+        } else {
+            vx = static_cast<float>(std::rand() % 5 + 10) * (part == 224 ? back : -back);
+            spin = static_cast<float>(60 + std::rand() % 10);
+            m_bWeaponTake = 0;
+        }
+    }
+    fx->m_fJumpAngle = angle;
+    fx->m_fJumpSpeed = speed;
+    fx->m_fJumpStep = step;
+    fx->m_vMoveDelta.x = vx;
+    fx->m_XFx.fSpin = spin;
+    fx->m_bMoveBackward = 0;
+    fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
+    fx->m_fAP = m_fAP;
+    fx->SetName(name);
+    return fx;
 }

@@ -632,6 +632,11 @@ void CXPlayer::OnCheckAnimation() {
         !(IsAnimationGuard(-1) && m_bGuardHold) && std::fabs(vx) > 0.01f && std::fabs(vx) > 0.9f * m_fSpeedWalk) {
         SetFlip(vx > 0 ? 0 : 1);
     }
+    // Turning brake: a slide left over from before the turn.
+    if (IsFlip() != m_XRenderDESCSaved.bFlip && m_vMoveDelta.y == 0 && m_fSpeedReduce != 0) {
+        const bool bAgainst = m_vMoveDelta.x == 0 || (m_fSpeedReduce > 0) != (m_vMoveDelta.x > 0);
+        m_fSpeedReduce = bAgainst ? m_fSpeedReduce * 1.5f : 0.0f;
+    }
     if (IsAnimationHit(-1)) m_iHitMotionPending = 0;
     // A fighter in its first attack continues a requested combo.
     if (IsGroupPlayer() && GetMotion() == 10 && m_bCombo2 && m_piAttackAction && m_pXStatePlayer) {
@@ -646,6 +651,18 @@ void CXPlayer::OnCheckAnimation() {
             }
         }
         m_bCombo2 = 0;
+    }
+    // A guard broken for 60 steps shows circling stars over the head.
+    if (IsAnimationGuard(-1) && m_iStunTicks == 60 && m_iStunTick == 1) {
+        const float h = m_vCollide.y;
+        if (CXPlayer* fx =
+                CreateFx(619, 602, 2, PVRTVec3(m_vTransform.x, m_vTransform.y - h, m_vTransform.z - 0.15f))) {
+            fx->m_vScale = m_vScale * 0.6f;
+            fx->m_XFx.iLifeTick = 240;
+            fx->m_XFx.bEndWithMotion = 0;
+            fx->SetName("Fx_Particle_Stun02");
+            SetFxAttach(fx, PVRTVec3(0, -h, -0.1f));
+        }
     }
     if (m_iStunTick != 0 && ++m_iStunTick >= (m_iStunTicks != 0 ? m_iStunTicks : 30)) {
         m_iStunTick = 0;

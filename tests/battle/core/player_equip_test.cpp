@@ -53,10 +53,10 @@ TEST_F(EquipTest, SuitFactorsApplyWithTheirLimits) {
     p->m_fSpeedRun = 5;
     p->m_fMoveHeight = 3;
     float k[22] = {};
-    k[0] = 0.5f;   // HP x 1.5
-    k[7] = -0.5f;  // never below the old values
-    k[17] = 1.5f;  // extra-life share, at most 1
-    k[19] = 12;    // timed buff, at least 30
+    k[0] = 0.5f;  // HP x 1.5
+    k[7] = -0.5f; // never below the old values
+    k[17] = 1.5f; // extra-life share, at most 1
+    k[19] = 12;   // timed buff, at least 30
     p->m_pSuitsFactor = k;
     int bShield = 0;
     p->SetCreateSuitsID(bShield);

@@ -132,3 +132,25 @@ TEST_F(EventsTest, CarriedObjectOfKindTenIsRemovedWithoutADrop) {
     EXPECT_EQ(box->m_iType, 440);
     EXPECT_FLOAT_EQ(box->m_vMoveDelta.x, -10);
 }
+
+TEST_F(EventsTest, BodyPartsFlyOffExceptTheHeadOfType43) {
+    CXPlayer* p = Unit(43, 10);
+    p->CreateModule(2);
+    XAttackDamage d;
+    d.iParam = 71;
+    const int made = m_iCreated;
+    EXPECT_EQ(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d), nullptr);
+    EXPECT_EQ(m_iCreated, made);
+    EXPECT_EQ(p->m_pXModule[0].bDisable, 1);
+    EXPECT_EQ(p->m_bHeadShown, 0);
+    CXPlayer* q = Unit(1, 10); // facing +x: parts fly to the left
+    d.iParam = 73;
+    CXPlayer* part = Fx(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->m_szName, "ID_CREATE_FX_PARTS01-ARMS");
+    EXPECT_FLOAT_EQ(part->m_fJumpAngle, 45);
+    EXPECT_LT(part->m_vMoveDelta.x, 0);
+    EXPECT_LT(part->m_XFx.fSpin, 0);
+    EXPECT_GE(part->m_vCollide.x, 54);
+    EXPECT_EQ(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, nullptr), nullptr);
+}
