@@ -963,6 +963,8 @@ public:
 
     // ---- Motions (CXPlayer_Motion.cpp) ----
     void StartNextMotion();
+    // Starts a queued motion word and clears it; 0 when none was queued.
+    int StartQueued(int& iQueued);
     void SetFallCheck();
     int IsSteered() const;
     int IsAnimationStandRun(int iMotion = -1) const;

@@ -200,6 +200,14 @@ void CXPlayer::StartNextMotion() {
     SetFrame(iFrame);
 }
 
+int CXPlayer::StartQueued(int& iQueued) {
+    if (iQueued == 0) return 0;
+    const int m = iQueued;
+    iQueued = 0;
+    SetMotion(m);
+    return 1;
+}
+
 void CXPlayer::SetFallCheck() {
     if (m_XMotionDamage.fReduce != 0 && IsZero(m_XMotionDamage.vJump)) {
         m_vMoveDelta.y = 20;
@@ -253,12 +261,7 @@ void CXPlayer::OnAnimationPlayer() {
             SetMotionLanding(PVRTVec3());
             return;
         }
-        if (m_iNextMotionLand != 0 && !(bAbove && !m_iFly)) {
-            const int iLand = m_iNextMotionLand;
-            m_iNextMotionLand = 0;
-            SetMotion(iLand);
-            return;
-        }
+        if (!(bAbove && !m_iFly) && StartQueued(m_iNextMotionLand)) return;
         if (m_iNextMotion != 0) {
             StartNextMotion();
             return;
@@ -283,11 +286,8 @@ void CXPlayer::OnAnimationPlayer() {
         }
         if (bEnd) {
             loop();
-            if (m_iNextMotionLoop != 0) {
-                const int iLoop = m_iNextMotionLoop;
-                m_iNextMotionLoop = 0;
-                SetMotion(iLoop);
-            } else if (bAir && m_bJumpFlag) {
+            if (StartQueued(m_iNextMotionLoop)) return;
+            if (bAir && m_bJumpFlag) {
                 SetFallCheck();
             } else if (!m_iFly && bAbove && bNoKB) {
                 m_vMoveDelta.y = 20;
@@ -332,11 +332,7 @@ void CXPlayer::OnAnimationPlayer() {
         }
         if (bEnd) {
             loop();
-            if (m_iNextMotionLoop != 0) {
-                const int iLoop = m_iNextMotionLoop;
-                m_iNextMotionLoop = 0;
-                SetMotion(iLoop);
-            }
+            StartQueued(m_iNextMotionLoop);
         }
         return;
     }
@@ -353,10 +349,8 @@ void CXPlayer::OnAnimationPlayer() {
         if (bEnd) {
             hold();
             if (m == 4 && m_iNextMotionJump != 0) {
-                const int iJump = m_iNextMotionJump;
-                m_iNextMotionJump = 0;
                 m_fAnimationDelay = 0;
-                SetMotion(iJump);
+                StartQueued(m_iNextMotionJump);
             }
         }
         return;
@@ -368,15 +362,11 @@ void CXPlayer::OnAnimationPlayer() {
         hold();
         const bool bDown = m_fAir != 0 ? m_XMotionDamage.vJump.y == 0 : !bAbove;
         if (!bDown) return;
-        if (m_iNextMotionLand != 0) {
-            const int iLand = m_iNextMotionLand;
-            m_iNextMotionLand = 0;
-            SetMotion(iLand);
-        } else if (m_iNextMotion == 28) {
+        if (StartQueued(m_iNextMotionLand)) return;
+        if (m_iNextMotion == 28)
             StartNextMotion();
-        } else {
+        else
             SetMotion(1);
-        }
         return;
     }
 
@@ -545,10 +535,8 @@ void CXPlayer::OnAnimationPlayer() {
     if (m == 44 || m == 45) {
         if (!bEnd) return;
         hold();
-        if (bAir && m_fHP > 0 && m_vMoveDelta.y > 0 && m_XMotionDamage.iJumpTick > 4 && m_iNextMotionLand != 0) {
-            const int iLand = m_iNextMotionLand;
-            m_iNextMotionLand = 0;
-            SetMotion(iLand);
+        if (bAir && m_fHP > 0 && m_vMoveDelta.y > 0 && m_XMotionDamage.iJumpTick > 4 &&
+            StartQueued(m_iNextMotionLand)) {
             m_XMotionDamage.vJump = PVRTVec3(7 * -GetDirect(), -3, 0);
             m_XMotionDamage.iJumpTick = 0;
             m_bMoveBackward = 1;
@@ -562,11 +550,7 @@ void CXPlayer::OnAnimationPlayer() {
     if (m == 63) {
         if (!bEnd) return;
         hold();
-        if (m_iNextMotionAfter63 != 0) {
-            const int iNext = m_iNextMotionAfter63;
-            m_iNextMotionAfter63 = 0;
-            SetMotion(iNext);
-        }
+        StartQueued(m_iNextMotionAfter63);
         return;
     }
 

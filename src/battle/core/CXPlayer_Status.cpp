@@ -2,6 +2,7 @@
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 
@@ -132,6 +133,12 @@ void CXPlayer::OnCheckHitCount() {
     // 7. Protection cycle.
     if (m_iProtectCycleTick != 0 && m_iProtectCyclePeriod != 0) {
         const int P = m_iProtectCyclePeriod;
+        if (P < 100) {
+            // A period below 100 has no restart step (P / 100 is 0): protection restarts every step.
+            static bool bLogged = false;
+            if (!bLogged) plat::Log("protection cycle: period %d below 100", P);
+            bLogged = true;
+        }
         if (++m_iProtectCycleTick >= std::max(P / 100, 1)) {
             m_iProtectCycleTick = 1;
             m_iProtectTick = 1;
