@@ -985,6 +985,18 @@ public:
     int IsAnimationLanding(int iMotion = -1) const;
     int IsAnimationAir(int iMotion = -1) const;
     int GetAttackContinueFrameEnd() const;
+    // Dormant members of the motion family (no step of the battle calls them).
+    int SetMotionObject(int& iMotion);
+    void SetMotionDead(int& iMotion);
+    void SetAnimationEndFrame() { m_iFrameStepTick = 0; }
+    int GetAnimationNumerFromDelta() const;
+    void OnAnimationAttack() {}
+    void OnCreateFxAnimationPlayer() {}
+    void OnCreateFxAnimationEnemy() {}
+    void OnCreateFxMotionBlur() {}
+    void SetTargetAnimation(int /*i*/) {}
+    void SetChangedMotionAir(int& /*iMotion*/) {}
+    void SetPlayVoice(int /*a*/, int /*b*/, int /*c*/) {}
     // The frame time of the current frame in logic steps (bOverride: with the frame-time override).
     float GetFrameTime(int bOverride) const;
 
@@ -1281,6 +1293,7 @@ public:
     void SetCreateID(int iSpriteID, int iMotion);
     void SetCreateGameItemName(const char* szName);
     void DeleteDisplayFxFont();
+    void SetPlayerSkillUp();
     // The carried-object table: weight, hit points and two factors per kind 0..41.
     static const float* GetPartsTable(int iKind);
 
@@ -1409,6 +1422,9 @@ public:
     int m_iSmallerMode = 0;
     int64_t m_iSmallerModeTick = 0;
     int m_iCostumeID = 0;
+    int64_t m_iDeathTick = 0; // recorded by SetMotionDead
+    int m_iSkillShown = 0;    // the shown-skill word that holds the skill-up banner back
+    float m_fCarryJumpSpeed = 0;
     // Equipment.
     int m_iXPartsAmmo = 0;
     int m_iXItemsTick = 0;

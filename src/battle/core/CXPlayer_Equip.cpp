@@ -311,3 +311,21 @@ void CXPlayer::DeleteDisplayFxFont() {
         }
     }
 }
+
+void CXPlayer::SetPlayerSkillUp() {
+    const XBattleWorld* w = GetWorld();
+    if (w && w->iGameOver != 0) return;
+    int step = -1;
+    constexpr int kLevels[6] = {2, 5, 9, 14, 20, 27};
+    for (int i = 0; i < 6; ++i)
+        if (m_fLV == kLevels[i]) step = i;
+    if (step < 0) return;
+    if (m_iSkillShown >= 3 && m_iSkillShown >= step + 3) return;
+    DeleteDisplayFxFont();
+    CXPlayer* fx = CreateFx(642, 805, step, PVRTVec3(1136 / 2.0f, 150, 0));
+    if (!fx) return;
+    fx->m_XFx.iLifeTick = 50;
+    fx->m_XFx.iDeleteAlpha = 19;
+    fx->m_XFx.iFontID = step;
+    fx->SetName("Fx-New-SkillUp");
+}

@@ -653,3 +653,55 @@ void CXPlayer::OnCheckAnimation() {
         m_iStunTicks = 0;
     }
 }
+
+int CXPlayer::SetMotionObject(int& iMotion) {
+    if (m_iPartsKind < 0) return 0;
+    const int k = m_iPartsKind / 6;
+    const int base = 259 + 6 * k;
+    const int cur = GetMotion();
+    const bool bCarried = cur >= base && cur <= base + 5;
+    if (cur >= base + 3 && cur <= base + 5 && (iMotion == 1 || iMotion == 65 || iMotion == 85)) {
+        iMotion = base;
+        return 0;
+    }
+    if (iMotion == base || iMotion == base + 1 || iMotion == base + 5) return 0;
+    if (iMotion == 4 || iMotion == 5 || iMotion == 83 || iMotion == 84) {
+        if (cur == base + 5)
+            iMotion = base + 5;
+        else
+            iMotion = (iMotion == 4 || iMotion == 83) ? base + 3 : base + 4;
+        m_fCarryJumpSpeed = 14;
+        return 0;
+    }
+    if (!bCarried) {
+        if ((iMotion == 2 || iMotion == 3) && m_vMoveDelta.y == 0) iMotion = base;
+        if (iMotion == 10 || iMotion == 20) iMotion = base + 2;
+        return 0;
+    }
+    if (!IsAnimationHit(iMotion)) return 1;
+    if (!m_ppTarget[ID_TARGET_GRAB].Get()) {
+        XAttackDamage d;
+        d.iParam = iMotion;
+        d.fAP = 0.2f * m_fPartsHPMax;
+        OnCreateID(ID_CREATE_FX_PARTS_DROP, &d);
+    }
+    return 0;
+}
+
+void CXPlayer::SetMotionDead(int& iMotion) {
+    const int k = m_iPartsKind >= 0 ? m_iPartsKind / 6 : -1;
+    const bool bStand = iMotion == 1 || In(iMotion, 77, 81) || (k >= 0 && iMotion == 259 + 6 * k);
+    if (m_iCurTick < 1 || m_fHP > 0 || !bStand) return;
+    if (m_iDeathTick == 0) m_iDeathTick = m_iCurTick;
+    m_bAnimationEnable = 0;
+}
+
+int CXPlayer::GetAnimationNumerFromDelta() const {
+    const float a = std::atan2(m_vMoveDelta.y, m_vMoveDelta.x) * 180.0f / 3.14159265f;
+    if (a >= -100 && a <= -80) return -2;
+    if ((a >= -55 && a <= -35) || (a >= -145 && a <= -125)) return -1;
+    if (std::fabs(a) <= 10) return 0;
+    if ((a >= 35 && a <= 55) || (a >= 125 && a <= 145)) return 1;
+    if (a >= 80 && a <= 100) return 2;
+    return 0;
+}

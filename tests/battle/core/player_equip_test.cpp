@@ -108,3 +108,31 @@ TEST_F(EquipTest, CarriedObjectKindsAndNames) {
     p->SetCreateGameItemName("");
     EXPECT_EQ(p->m_pGameItemName, "drone");
 }
+
+TEST_F(EquipTest, WeaponItemDropsAtOnceBelowOneFifthOfHP) {
+    CXPlayer* p = Unit(153, 9);
+    p->m_iXItemsTick = 50;
+    p->SetXItemsEnd();
+    EXPECT_EQ(p->m_iXItemsTick, 49);
+    const int made = m_iCreated;
+    p->m_fHP = 150;
+    p->SetXItemsEnd();
+    EXPECT_EQ(p->m_iXItemsTick, 0);
+    EXPECT_EQ(m_iCreated, made + 1);
+    EXPECT_EQ(p->GetMotion(), 1);
+}
+
+TEST_F(EquipTest, SkillUpBannerAtLevelFourteenOnlyBelowShownWordSix) {
+    CXPlayer* p = Unit(1, 10);
+    p->m_fLV = 14;
+    p->m_iSkillShown = 6;
+    const int made = m_iCreated;
+    p->SetPlayerSkillUp();
+    EXPECT_EQ(m_iCreated, made);
+    p->m_iSkillShown = 5;
+    p->SetPlayerSkillUp();
+    EXPECT_EQ(m_iCreated, made + 1);
+    p->m_fLV = 13; // no step for this level
+    p->SetPlayerSkillUp();
+    EXPECT_EQ(m_iCreated, made + 1);
+}

@@ -158,3 +158,40 @@ TEST_F(MotionTest, FrameEndFollowsTheFrameTime) {
     p->SetFrame(0);
     EXPECT_FLOAT_EQ(p->GetFrameTime(0), 3);
 }
+
+TEST_F(MotionTest, CarriedObjectRemapsMotionRequests) {
+    BuildSprite(300, 4); // the carried sets reach motion 288
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    int m = 2;
+    EXPECT_EQ(p->SetMotionObject(m), 0);
+    EXPECT_EQ(m, 2);      // nothing carried
+    p->CreateParts(1007); // kind 7: set 1, base 265
+    m = 10;
+    p->SetMotionObject(m);
+    EXPECT_EQ(m, 267);
+    m = 4;
+    p->SetMotionObject(m);
+    EXPECT_EQ(m, 268);
+    EXPECT_FLOAT_EQ(p->m_fCarryJumpSpeed, 14);
+    p->SetMotion(265);
+    m = 22; // neither a hit nor a carried motion: refused
+    EXPECT_EQ(p->SetMotionObject(m), 1);
+    p->SetMotion(268);
+    m = 1;
+    p->SetMotionObject(m);
+    EXPECT_EQ(m, 265);
+}
+
+TEST_F(MotionTest, DormantMotionHelpers) {
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_vMoveDelta = PVRTVec3(0, -5, 0);
+    EXPECT_EQ(p->GetAnimationNumerFromDelta(), -2);
+    p->m_vMoveDelta = PVRTVec3(5, 5, 0);
+    EXPECT_EQ(p->GetAnimationNumerFromDelta(), 1);
+    p->m_iCurTick = 7;
+    p->m_fHP = 0;
+    int m = 1;
+    p->SetMotionDead(m);
+    EXPECT_EQ(p->m_iDeathTick, 7);
+    EXPECT_EQ(p->m_bAnimationEnable, 0);
+}
