@@ -5,6 +5,7 @@
 
 #include "battle/core/CXObj.h"
 #include "battle/core/XAttackDamage.h"
+#include "battle/core/XFxParams.h"
 #include "battle/core/XMotionDamage.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 struct XStatePlayer;
 struct XAttack;
+struct XJoyStickInput;
 
 // The action-step record: state (2 stopped at the target, 4 blocks attacks), counter, limit.
 struct XActionStep {
@@ -69,7 +71,7 @@ public:
     virtual void Initialize();
     virtual void OnMove();
     virtual void OnAttack();
-    virtual void OnAttackCollide() {}
+    virtual void OnAttackCollide();
     virtual void OnCollide();
     virtual void OnVector();
     virtual void Release();
@@ -81,17 +83,17 @@ public:
     virtual void OnMoveJump();
     virtual void OnGetMsgHit(int /*iMsg*/, CXObj* /*pSender*/) {}
     virtual void OnRotate();
-    virtual int IsUpgradeStrength(int /*i*/) { return 0; }
-    virtual CXObj* OnCreateID(int /*iEvent*/, XAttackDamage* /*pDamage*/) { return nullptr; }
+    virtual int IsUpgradeStrength(int /*i*/) { return 1; }
+    virtual CXObj* OnCreateID(int iEvent, XAttackDamage* pDamage);
     virtual void OnMoveJumpDamaged();
-    virtual void OnMoveAnimation() {}
+    virtual void OnMoveAnimation();
     virtual void OnMovePlayer();
     virtual void OnMoveAI();
-    virtual void OnMoveControl() {}
-    virtual void OnMoveController() {}
-    virtual void OnAnimationPlayer() {}
-    virtual void OnDrawDuplicate() {}
-    virtual void OnDrawPlayerHPBar() {}
+    virtual void OnMoveControl();
+    virtual void OnMoveController();
+    virtual void OnAnimationPlayer();
+    virtual void OnDrawDuplicate();
+    virtual void OnDrawPlayerHPBar();
     virtual void OnMotionDead(CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
     virtual int IsAnimationAttack(int iMotion);
     virtual int IsAttackEnable(int iIndex, int& bEnabled);
@@ -216,8 +218,8 @@ public:
     // ---- Status timers read by this half (the full step is the status-timer code) ----
     void OnCheckHitCount();
     void OnCheckAnimation();
-    void OnCheckCreateAppear() {}
-    void OnCheckReleaseDisappear() {}
+    void OnCheckCreateAppear();
+    void OnCheckReleaseDisappear();
 
     // =====================================================================================================
     // Record. Link slots are weak: a slot whose object has been deleted reads null.
@@ -883,4 +885,574 @@ public:
     void* m_pXEnchant = nullptr; // not owned
     int m_iBoxKind = 0;
     void* m_pXPartsSave = nullptr; // not owned
+
+    // =====================================================================================================
+    // Second half: attack collision, joystick control, helpers, motions, script dispatch, drawing, status
+    // timers, death, creation events, equipment, appearance hooks.
+
+    // ---- Attack collision (CXPlayer_AttackCollide.cpp) ----
+    void SetAttack();
+    void SetCreateAttackCollide();
+    void SetTypeAttackCollide(int iIndex, float& x, float& y, float& w, float& h) const;
+    int IsAttackCollide(int iIndex, CXObj* pVictim, int iType);
+    int IsDrawAttackEnableDistanceUnit(float& fDist, int& iFrame) const;
+    int IsDrawAttackEnableDistanceType() const;
+    void SetDrawAttackClipSize(PVRTVec4& vClip) const;
+
+    // ---- Joystick control (CXPlayer_Controller.cpp) ----
+    void SetControllDirect();
+    int GetDirectFromDelta() const;
+    void OnMoveControlButtons() {}
+    void OnMoveControlSkillCombo() {}
+    void OnMoveAIController() {}
+
+    // ---- Attack helpers and size buffs (CXPlayer_Helpers.cpp) ----
+    void OnCheckAttackScale();
+    void SetAPRateRecompute();
+    int IsAttackDownMotionDisable(int iMotion);
+    int IsAttackCollideBodyMotion(int iMotion) const;
+    int IsAnimationAttackHoldGrab(int iMotion, int& bHold) const;
+    int IsAnimationAttackBase(int iMotion) const;
+    int IsAnimationAttackJump(int iMotion) const;
+    int IsAnimationAttackInvalidate() const;
+    int IsAnimationAttackGrab(int iMotion = -1) const;
+    int IsAttackMotionUseWeapon() const;
+    int IsEnableStateGrabbed(CXObj* pBy) const;
+    int IsAttackSPEnable(float fCost);
+    int IsPlayerTypeMaster() const { return m_iPlayerType == 2 || m_iPlayerType == 3; }
+    int IsWeightHeavyUnits() const;
+    void SetAttackMaxDistForScale(float& d) const;
+    void SetAttackSpecial(int bOn);
+    int GetAttackBaseID() const { return 10; }
+    int GetGrapCount() const;
+    int IsAttackBossExcept(int iMotion) const;
+    int IsAnimationAttackToBoxBase(int iMotion) const;
+    int IsAttackJumpDownStopReAttack(int iMotion) const;
+    int IsAttackBlockingMotion();
+    int IsAttackCountDisable();
+    int IsAttackEnableDirection(CXObj* pTarget);
+    int IsActivatedUltraPower() const;
+    void SetGuardDamagedMotion();
+    int IsEnableAnimationGrabLost() const;
+    int IsAttackSkillUseLV(int i) const;
+    int IsAttackSkillUsePartsLV(int i) const;
+    static int IsAttackEnableGroupUnit(const CXPlayer* p) { return p && p->m_fAPRate >= 2 ? 1 : 0; }
+    int IsShootEnableGroupUnit(const CXPlayer* p) const;
+    void SetAttackMinMaxDistForScale(float& a, float& b) const;
+    void SetAttackMotionEnable(CXObj* pBy, float& v) const;
+    int IsAttackSpecial(int iMotion);
+    void SetPlayerMissileTarget() { OnCreateID(ID_CREATE_UI_SHOOT02_BAT, nullptr); }
+    int IsAttackEnableSkillCoolTime(int /*i*/) const { return 1; }
+    void OnCheckStateAgilitySpeedMove();
+    int GetAttackDamagedID(int /*i*/) const { return 0; }
+    int SetPlayerHitMotionContinue() { return 0; }
+    // Hooks that the attack scripts may fill; empty here.
+    void SetAttackCriticalEnable() {}
+    void SetAttackCriticalIncrease() {}
+    void SetCollideAttack() {}
+    void SetAttackCoolTime() {}
+    void SetAttackCoolTimeMax() {}
+    void SetAttackGuardCrush() {}
+    void SetAttackComboFrameDelay() {}
+    void SetFinishAttackID() {}
+    void SetPlayerHitEnableFrame() {}
+    void OnCheckStateLeader() {}
+    void OnCheckStateAgilitySpeedAttack() {}
+    void OnMoveControlCombo() {}
+    void OnMoveControlComboAir() {}
+
+    // ---- Motions (CXPlayer_Motion.cpp) ----
+    void StartNextMotion();
+    // Starts a queued motion word and clears it; 0 when none was queued.
+    int StartQueued(int& iQueued);
+    void SetFallCheck();
+    int IsSteered() const;
+    int IsAnimationStandRun(int iMotion = -1) const;
+    int IsAnimationJump(int iMotion = -1) const;
+    int IsAnimationJumpFrontBack(int iMotion = -1) const;
+    int IsAnimationAttackAir(int iMotion = -1) const;
+    int IsAnimationAttackDash(int iMotion = -1) const;
+    int IsAnimationAttackDelay(int iMotion = -1) const;
+    int IsAnimationAttackWait(int iMotion = -1) const;
+    int IsAnimationGuardCrush(int iMotion = -1) const;
+    int IsAnimationDamage(int iMotion = -1) const { return IsAnimationHit(iMotion); }
+    int IsAnimationHitBase(int iMotion = -1) const;
+    int IsAnimationHitAir(int iMotion = -1) const;
+    int IsAnimationHitObject(int iMotion = -1) const;
+    int IsAnimationGrab(int iMotion = -1) const;
+    int IsAnimationGetUp(int iMotion = -1) const;
+    int IsAnimationLieDown() const;
+    int IsAnimationLanding(int iMotion = -1) const;
+    int IsAnimationAir(int iMotion = -1) const;
+    int GetAttackContinueFrameEnd() const;
+    // Dormant members of the motion family (no step of the battle calls them).
+    int SetMotionObject(int& iMotion);
+    void SetMotionDead(int& iMotion);
+    void SetAnimationEndFrame() { m_iFrameStepTick = 0; }
+    int GetAnimationNumerFromDelta() const;
+    void OnAnimationAttack() {}
+    void OnCreateFxAnimationPlayer() {}
+    void OnCreateFxAnimationEnemy() {}
+    void OnCreateFxMotionBlur() {}
+    void SetTargetAnimation(int /*i*/) {}
+    void SetChangedMotionAir(int& /*iMotion*/) {}
+    void SetPlayVoice(int /*a*/, int /*b*/, int /*c*/) {}
+    // The frame time of the current frame in logic steps (bOverride: with the frame-time override).
+    float GetFrameTime(int bOverride) const;
+
+    // ---- Attack-script dispatch (CXPlayer_Scripts.cpp) ----
+    enum { SCRIPT_NONE = 0, SCRIPT_PLAYER = 1, SCRIPT_ENEMY = 2 };
+    // One row of the dispatch table: script family, its number and the id-check argument.
+    struct XAttackScriptRow {
+        int iFamily;
+        int iNumber;
+        int iCheck;
+    };
+    using AttackScript = void (CXPlayer::*)(int iCheck);
+    static XAttackScriptRow GetAttackScriptRow(int iType);
+    // The script of a family and number; null while it is not written yet.
+    static AttackScript GetAttackScript(int iFamily, int iNumber);
+    // The attack scripts of the hero and enemy families (written with their subsystems; the dispatch reaches
+    // them through its table). Scripts without an id check ignore the argument.
+    void SetPlayerAttack01(int iCheck);
+    void SetPlayerAttack02(int iCheck);
+    void SetPlayerAttack03(int iCheck);
+    void SetPlayerAttack04(int iCheck);
+    void SetPlayerAttack05(int iCheck);
+    void SetPlayerAttack06(int iCheck);
+    void SetPlayerAttack07(int iCheck);
+    void SetPlayerAttack08(int iCheck);
+    void SetPlayerAttack09(int iCheck);
+    void SetPlayerAttack10(int iCheck);
+    void SetPlayerAttack11(int iCheck);
+    void SetPlayerAttack12(int iCheck);
+    void SetPlayerAttack13(int iCheck);
+    void SetPlayerAttack14(int iCheck);
+    void SetPlayerAttack15(int iCheck);
+    void SetPlayerAttack16(int iCheck);
+    void SetPlayerAttack17(int iCheck);
+    void SetPlayerAttack18(int iCheck);
+    void SetPlayerAttack19(int iCheck);
+    void SetPlayerAttack20(int iCheck);
+    void SetPlayerAttack21(int iCheck);
+    void SetPlayerAttack22(int iCheck);
+    void SetPlayerAttack23(int iCheck);
+    void SetPlayerAttack24(int iCheck);
+    void SetPlayerAttack25(int iCheck);
+    void SetPlayerAttack26(int iCheck);
+    void SetPlayerAttack27(int iCheck);
+    void SetPlayerAttack28(int iCheck);
+    void SetPlayerAttack29(int iCheck);
+    void SetPlayerAttack30(int iCheck);
+    void SetPlayerAttack31(int iCheck);
+    void SetPlayerAttack32(int iCheck);
+    void SetPlayerAttack33(int iCheck);
+    void SetPlayerAttack34(int iCheck);
+    void SetPlayerAttack35(int iCheck);
+    void SetPlayerAttack36(int iCheck);
+    void SetPlayerAttack37(int iCheck);
+    void SetPlayerAttack38(int iCheck);
+    void SetPlayerAttack39(int iCheck);
+    void SetPlayerAttack40(int iCheck);
+    void SetPlayerAttack41(int iCheck);
+    void SetPlayerAttack42(int iCheck);
+    void SetPlayerAttack43(int iCheck);
+    void SetPlayerAttack44(int iCheck);
+    void SetPlayerAttack45(int iCheck);
+    void SetPlayerAttack46(int iCheck);
+    void SetPlayerAttack47(int iCheck);
+    void SetPlayerAttack48(int iCheck);
+    void SetPlayerAttack49(int iCheck);
+    void SetPlayerAttack50(int iCheck);
+    void SetPlayerAttack51(int iCheck);
+    void SetPlayerAttack52(int iCheck);
+    void SetPlayerAttack53(int iCheck);
+    void SetPlayerAttack54(int iCheck);
+    void SetPlayerAttack55(int iCheck);
+    void SetPlayerAttack56(int iCheck);
+    void SetPlayerAttack57(int iCheck);
+    void SetPlayerAttack59(int iCheck);
+    void SetPlayerAttack60(int iCheck);
+    void SetPlayerAttack61(int iCheck);
+    void SetPlayerAttack62(int iCheck);
+    void SetEnemyAttack01(int iCheck);
+    void SetEnemyAttack02(int iCheck);
+    void SetEnemyAttack03(int iCheck);
+    void SetEnemyAttack04(int iCheck);
+    void SetEnemyAttack05(int iCheck);
+    void SetEnemyAttack06(int iCheck);
+    void SetEnemyAttack07(int iCheck);
+    void SetEnemyAttack08(int iCheck);
+    void SetEnemyAttack09(int iCheck);
+    void SetEnemyAttack10(int iCheck);
+    void SetEnemyAttack11(int iCheck);
+    void SetEnemyAttack12(int iCheck);
+    void SetEnemyAttack13(int iCheck);
+    void SetEnemyAttack14(int iCheck);
+    void SetEnemyAttack15(int iCheck);
+    void SetEnemyAttack16(int iCheck);
+    void SetEnemyAttack17(int iCheck);
+    void SetEnemyAttack18(int iCheck);
+    void SetEnemyAttack19(int iCheck);
+    void SetEnemyAttack20(int iCheck);
+    void SetEnemyAttack21(int iCheck);
+    void SetEnemyAttack22(int iCheck);
+    void SetEnemyAttack23(int iCheck);
+    void SetEnemyAttack24(int iCheck);
+    void SetEnemyAttack25(int iCheck);
+    void SetEnemyAttack26(int iCheck);
+    void SetEnemyAttack27(int iCheck);
+    void SetEnemyAttack28(int iCheck);
+    void SetEnemyAttack29(int iCheck);
+    void SetEnemyAttack30(int iCheck);
+    void SetEnemyAttack31(int iCheck);
+    void SetEnemyAttack32(int iCheck);
+    void SetEnemyAttack33(int iCheck);
+    void SetEnemyAttack34(int iCheck);
+    void SetEnemyAttack35(int iCheck);
+    void SetEnemyAttack36(int iCheck);
+    void SetEnemyAttack37(int iCheck);
+    void SetEnemyAttack38(int iCheck);
+    void SetEnemyAttack39(int iCheck);
+    void SetEnemyAttack40(int iCheck);
+    void SetEnemyAttack41(int iCheck);
+    void SetEnemyAttack42(int iCheck);
+    void SetEnemyAttack43(int iCheck);
+    void SetEnemyAttack44(int iCheck);
+    void SetEnemyAttack45(int iCheck);
+    void SetEnemyAttack46(int iCheck);
+    void SetEnemyAttack47(int iCheck);
+    void SetEnemyAttack48(int iCheck);
+    void SetEnemyAttack49(int iCheck);
+    void SetEnemyAttack50(int iCheck);
+    void SetEnemyAttack51(int iCheck);
+    void SetEnemyAttack52(int iCheck);
+    void SetEnemyAttack53(int iCheck);
+    void SetEnemyAttack54(int iCheck);
+    void SetEnemyAttack55(int iCheck);
+    void SetEnemyAttack56(int iCheck);
+    void SetEnemyAttack57(int iCheck);
+    void SetEnemyAttack58(int iCheck);
+    void SetEnemyAttack59(int iCheck);
+    void SetEnemyAttack60(int iCheck);
+    void SetEnemyAttack61(int iCheck);
+    void SetEnemyAttack62(int iCheck);
+    void SetEnemyAttack63(int iCheck);
+    void SetEnemyAttack64(int iCheck);
+    void SetEnemyAttack65(int iCheck);
+    void SetEnemyAttack66(int iCheck);
+    void SetEnemyAttack67(int iCheck);
+    void SetEnemyAttack68(int iCheck);
+    void SetEnemyAttack69(int iCheck);
+    void SetEnemyAttack70(int iCheck);
+    void SetEnemyAttack71(int iCheck);
+    void SetEnemyAttack72(int iCheck);
+    void SetEnemyAttack73(int iCheck);
+    void SetEnemyAttack74(int iCheck);
+    void SetEnemyAttack75(int iCheck);
+    void SetEnemyAttack76(int iCheck);
+    void SetEnemyAttack77(int iCheck);
+    void SetEnemyAttack78(int iCheck);
+    void SetEnemyAttack79(int iCheck);
+    void SetEnemyAttack80(int iCheck);
+    void SetEnemyAttack81(int iCheck);
+    void SetEnemyAttack82(int iCheck);
+    void SetEnemyAttack83(int iCheck);
+    void SetEnemyAttack84(int iCheck);
+    void SetEnemyAttack85(int iCheck);
+    void SetEnemyAttack86(int iCheck);
+    void SetEnemyAttack87(int iCheck);
+    void SetEnemyAttack88(int iCheck);
+    void SetEnemyAttack89(int iCheck);
+    void SetEnemyAttack90(int iCheck);
+    void SetEnemyAttack91(int iCheck);
+    void SetEnemyAttack92(int iCheck);
+    void SetEnemyAttack93(int iCheck);
+    void SetEnemyAttack94(int iCheck);
+    void SetEnemyAttack95(int iCheck);
+    void SetEnemyAttack96(int iCheck);
+    void SetEnemyAttack97(int iCheck);
+    void SetEnemyAttack98(int iCheck);
+    void SetEnemyAttack99(int iCheck);
+    void SetEnemyAttack100(int iCheck);
+    void SetEnemyAttack101(int iCheck);
+    void SetEnemyAttack102(int iCheck);
+    void SetEnemyAttack103(int iCheck);
+    void SetEnemyAttack104(int iCheck);
+    void SetEnemyAttack105(int iCheck);
+    void SetEnemyAttack106(int iCheck);
+    void SetEnemyAttack107(int iCheck);
+    void SetEnemyAttack108(int iCheck);
+    void SetEnemyAttack109(int iCheck);
+    void SetEnemyAttack110(int iCheck);
+    void SetEnemyAttack111(int iCheck);
+    void SetEnemyAttack112(int iCheck);
+    void SetEnemyAttack113(int iCheck);
+    void SetEnemyAttack114(int iCheck);
+    void SetEnemyAttack115(int iCheck);
+    void SetEnemyAttack116(int iCheck);
+    void SetEnemyAttack117(int iCheck);
+    void SetEnemyAttack118(int iCheck);
+    void SetEnemyAttack119(int iCheck);
+    void SetEnemyAttack120(int iCheck);
+    void SetEnemyAttack121(int iCheck);
+    void SetEnemyAttack122(int iCheck);
+    void SetEnemyAttack123(int iCheck);
+    void SetEnemyAttack124(int iCheck);
+    void SetEnemyAttack125(int iCheck);
+    void SetEnemyAttack126(int iCheck);
+    void SetEnemyAttack127(int iCheck);
+    void SetEnemyAttack128(int iCheck);
+    void SetEnemyAttack129(int iCheck);
+    void SetEnemyAttack130(int iCheck);
+    void SetEnemyAttack131(int iCheck);
+    void SetEnemyAttack132(int iCheck);
+    void SetEnemyAttack133(int iCheck);
+    void SetEnemyAttack134(int iCheck);
+    void SetEnemyAttack135(int iCheck);
+    void SetEnemyAttack136(int iCheck);
+    void SetEnemyAttack137(int iCheck);
+    void SetEnemyAttack138(int iCheck);
+    void SetEnemyAttack139(int iCheck);
+    void SetPlayerBasicMotion();
+    void SetBossAttackFactory() {}
+    void OnMoveVehicleMotionParts() {}
+    void SetPlayerMoveDamaged() {}
+    int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
+
+    // ---- Drawing (CXPlayer_Draw.cpp) ----
+    void OnDrawFxBackgound();
+    void OnDrawPlayerCore();
+    void OnDrawColoredAlpha();
+    int IsSuitsAlpha() const;
+    // One pass: the draw descriptor, scale and position as changed by fn, drawn, then restored.
+    template <class F> void DrawPass(F fn);
+    void DrawGauge(int iSpriteID, const PVRTVec3& vPos, float sx, float sy, float fFraction, int iBlend);
+
+    // ---- Status timers, part breaks, pick-up (CXPlayer_Status.cpp) ----
+    void SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint);
+    int SetGetObject(CXObj* pObj);
+
+    // ---- Death and rebirth (CXPlayer_Death.cpp) ----
+    void OnAnimationLieDead();
+    void SetRebirthTypeChange(int iType, float fHPRate);
+    void CreateRebirthFx();
+    void Rejoin();
+
+    // ---- Creation events (CXPlayer_Events.cpp) ----
+    enum {
+        ID_CREATE_FX_SHADOW = 0,
+        ID_CREATE_FX_FONT_DAMAGE = 2,
+        ID_CREATE_FX_FONT_CRITICAL = 3,
+        ID_CREATE_FX_FONT_MISS = 4,
+        ID_CREATE_FX_LABEL_CRITICAL = 5,
+        ID_CREATE_FX_LABEL_MISS = 8,
+        ID_CREATE_FX_HIT = 10,
+        ID_CREATE_FX_LANDING = 12,
+        ID_CREATE_FX_BLOOD = 13,
+        ID_CREATE_FX_BLOOD_LANDING = 14,
+        ID_CREATE_FX_HIT_SHOOT = 15,
+        ID_CREATE_FX_STUN = 17,
+        ID_CREATE_FX_PARTICLE10 = 21,
+        ID_CREATE_FX_OBJECT = 23,
+        ID_CREATE_FX_PARTS01 = 47,
+        ID_CREATE_FX_PARTS_DROP = 50,
+        ID_CREATE_ITEM_DROP01 = 51,
+        ID_CREATE_ITEM_DROP03 = 53,
+        ID_CREATE_UI_BATTLE11_11 = 60,
+        ID_CREATE_UI_BATTLE12_02 = 61,
+        ID_CREATE_UI_BATTLE18 = 64,
+        ID_CREATE_UI_SHOOT02_BAT = 65,
+        ID_CREATE_UI_BATTLE_HP = 68,
+        ID_CREATE_COUNT = 87,
+    };
+    // An effect of the factory hook (type, group 13) placed at the actor; null without a factory.
+    CXPlayer* CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
+    void SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset);
+    // The rising text label (type 623) of a creation event, fLift above the actor's head.
+    CXPlayer* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
+    // Event 47: a body part thrown off the actor (the block's iParam is the part's motion).
+    CXObj* CreatePartsFx(const XAttackDamage* pDamage);
+    void SetFxHitBlend(CXPlayer* pFx) const;
+    static void SetFxJitter(CXPlayer* pFx);
+    int GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const;
+    int IsCrowded() const;
+
+    // ---- Equipment (CXPlayer_Equip.cpp) ----
+    void SetXPartsInitial();
+    void SetXPartsEnd();
+    void SetXItemsEnd();
+    void SetXPartsRecursive();
+    void SetXPartsCostumeID();
+    void SetCreateCostumeID() {}
+    void SetCreateMechanicID();
+    void SetCreateSuitsID(int& bShield);
+    void CreateSuitsShield();
+    void CreateSuitsLife();
+    void CreateParts(int iArg);
+    void SetCreateID(int iSpriteID, int iMotion);
+    void SetCreateGameItemName(const char* szName);
+    void DeleteDisplayFxFont();
+    void SetPlayerSkillUp();
+    // The carried-object table: weight, hit points and two factors per kind 0..41.
+    static const float* GetPartsTable(int iKind);
+
+    // ---- Appearance and disappearance hooks (CXPlayer_Appear.cpp) ----
+    void OnCheckMotionDamage();
+    void OnCheckStateUltra();
+    int OnSetGameStageClear();
+    void OnSetDeathMotionShoot();
+    int GetRebirth() { return 0; }
+
+    // ---- Second-half record ----
+    // The joystick of the battle UI while this actor is the controlled one; not owned.
+    const XJoyStickInput* m_pXJoyStick = nullptr;
+    int m_iControlDirect = 0;
+    int m_iAttackFrameCount = 0;
+    int m_bHitShots = 0;
+    int m_bHitBoxes = 1;
+    int m_bOBBCollide = 0;
+    int m_bHitAny = 0;
+    int m_bHitAlt = 0;   // the alternative hit flag that m_bHitAny reaches
+    int m_bHitBlock = 0; // its block flag
+    int m_bHittable = 1;
+    int m_iCrossCount = 0;
+    int m_bThrownHitDone = 0;
+    // Size buffs.
+    PVRTVec3 m_vScaleExtra;
+    int m_iHulkState = 0;
+    int64_t m_iHulkTick = 0;
+    float m_fHulkFactor = 1.0f;
+    int m_iSmallState = 0;
+    int64_t m_iSmallTick = 0;
+    float m_fSmallGoal = 0;
+    int m_iInvincibleSuitsState = 0;
+    int m_iShadowSuitsState = 0;
+    int m_iInvincibleSuitsLimit = 0;
+    int m_iShadowSuitsLimit = 0;
+    int m_bBuffWord1 = 0, m_bBuffWord2 = 0;
+    float m_fFullSP = 0;
+    float m_fUltraChance = 0;
+    int m_bJumpAttack = 0;
+    int m_bSpecialReady = 0;
+    int m_iPendingStartMotion = 0;
+    int m_iSkillLevels = 0;           // unlocked skill levels
+    const int* m_piSkillLV = nullptr; // level table of the skills (m_iSkillLevels entries); not owned
+    float m_fAgility = 0;
+    float m_fGuardDamaged = 0;
+    int m_bSPShort = 0;
+    int64_t m_iSuitsHulkModeID = 0;
+    // Motions.
+    int m_bJumpStarted = 0;
+    int m_iGuardCount = 0;
+    int m_iKnockAwayState = 0;
+    int m_iKnockAwayTicks = 30;
+    int m_bStayLanded = 0;
+    int m_bLieLoop = 0;
+    int m_bGetUpFlag = 0;
+    int m_iStunTicks = 0;
+    // Drawing.
+    int m_iDrawEffectMode = 0;
+    int m_bCrowdedBattle = 0;
+    int m_iHitDisplayHold = 0;
+    float m_fBusterHPRef = 0;
+    int m_bSuitsStart = 0;
+    // Status timers, in the order of their step.
+    int m_iHitFlashKeep = 0;
+    int m_iShortCount[6] = {};
+    int m_iSlowTick = 0;
+    int m_iSlowTicks = 0;
+    int m_iFreezeTick = 0;
+    int m_iStayLandedTick = 0;
+    int m_iLinkedCount[2] = {};
+    int m_iFallStopTick = 0;
+    int m_iBusterTick = 0;
+    int m_iProtectTick = 0;
+    int m_iProtectTicks = 0;
+    int m_bProtectAbility = 0;
+    int m_iHitAbilityTick = 0;
+    int m_bHitAbility2 = 0;
+    int m_iProtectCycleTick = 0;
+    int m_iProtectCyclePeriod = 0;
+    int m_iLimitTick = 0;
+    int m_iLimitTicks = 0;
+    int m_iEnergyDelay = 0;
+    float m_fEnergy = 0;
+    float m_fEnergyMax = 0;
+    int m_iBarricadeLockTick = 0;
+    int m_iHitDisplayTick = 0;
+    int m_iCount150 = 0;
+    int m_bCount150Done = 0;
+    int m_iAttackRateTick = 0;
+    int m_iAttackRateTicks = 0;
+    int m_iAttackCountTick = 0;
+    int m_iHoldPositionTick = 0;
+    int m_iJumpCounter[4] = {};
+    int m_iLifeTick = 0;
+    int64_t m_iActivateTick = 0;
+    int m_iAfterRebirthTick = 0;
+    int m_iAfterRebirthTicks = 0;
+    int m_iFireTick = 0;
+    int m_iForcedAttackTick = 0;
+    int m_iCount10 = 0;
+    int m_bCount10 = 0;
+    int m_iAfterHitTick = 0;
+    int m_iAfterHitTicks = 0;
+    int m_iFollowUpTick = 0;
+    int m_iAreaTick = 0;
+    int m_iComboShowTick = 0;
+    int m_bComboShow = 0;
+    int m_iDelayedRemoveTick = 0;
+    int m_iDisplayFlagTick = 0;
+    int m_iDisplayFlagTicks = 90;
+    int m_bDisplayFlag = 0;
+    int m_iCapValue = 0;
+    float m_fAvoidAttackSaved = 0;
+    float m_fAnimationSpeedBase = 0;
+    int m_bPartsBroken = 0;
+    // Death and rebirth.
+    int m_iRebirthCounter = 0;
+    int m_iRebirthDelay = 0;
+    int m_iSuitsRebirthState = 0;
+    float m_fSuitsRebirthHPRate = 0;
+    int m_iSuitsRebirthUses = 0;
+    int m_iConvertedGroup = 0;
+    int m_bConvertReturned = 0;
+    int m_bRebirthBlocked = 0; // the rebirth-block flag of the actor's player slot in the scene
+    int m_iSmallerMode = 0;
+    int64_t m_iSmallerModeTick = 0;
+    int m_iCostumeID = 0;
+    int64_t m_iDeathTick = 0; // recorded by SetMotionDead
+    int m_iSkillShown = 0;    // the shown-skill word that holds the skill-up banner back
+    float m_fCarryJumpSpeed = 0;
+    // Equipment.
+    int m_iXPartsAmmo = 0;
+    int m_iXItemsTick = 0;
+    int m_iTypeNext = 0;
+    std::unique_ptr<XPartsModule[]> m_pXModulePending;
+    int m_iModulePendingCount = 0;
+    float m_fDamagedAP = 0;
+    float m_fSuitsLifeSecond = 0;
+    int m_bHalfLife = 0;
+    int m_bHeadShown = 1;
+    std::string m_pGameItemName;
+    const float* m_pSuitsFactor = nullptr; // 22 suit factors of the actor's slot and type; not owned
+    // Appearance and disappearance.
+    int m_bAppear = 0;
+    int m_iAppearTick = 0;
+    int m_iAppearMode = 0;
+    PVRTVec4 m_vAppearColor{1, 1, 1, 1};
+    int m_iFilterCode = 0;
+    int64_t m_iDeadTick = 0;
+    int m_iDisappearCount = 0;
+    int m_bDisappear = 0;
+    PVRTVec4 m_vDisappearColor;
+    float m_fDisappearStep = 0;
+    int m_iDarkenMode = 0;
+    float m_fDarken = 0;
+    int m_iDrawWord = 0;
+    int64_t m_iKillTick = 0;
+    int m_iDeathShotMode = 0;
+    // The effect settings when this object is an effect made by a creation event.
+    XFxParams m_XFx;
 };

@@ -103,6 +103,16 @@ struct XBattleWorld {
     float fBaseY = 0, fBaseS = 0;           // vertical base value and the second stage value of vertical wraps
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 
+    // Battle HUD flags read by the actors' draw step, and the scene words of the death and buster steps.
+    int bShowBars = 0;                  // every unit shows its HP bar
+    int bAlwaysShowBars = 0;            // the bar step is always entered
+    int bMode2Bars = 0;                 // arcade mode: bars hidden while set
+    int bReducedEffects = 0;            // options-extension record: reduced effects
+    int iBusterSide[2] = {};            // [0] player side, [1] enemy side: a buster suit runs
+    int iStageClear = 0, iGameOver = 0; // the stage's clear and game-over counters
+    int iHulkType = 0;                  // the scene's configured hulk type
+    int iFontCount = 0;                 // the scene's damage-number counter
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

@@ -93,7 +93,8 @@ TEST_F(AITest, PlayerUnitWalksToTheEnemyBaseStopsInReachAndAttacks) {
     // It stood within its reach (150) of the base's near edge (2000 - 20), not in contact.
     const float fGap = 1980 - p->m_vTransform.x;
     EXPECT_LT(fGap, 150);
-    EXPECT_GT(fGap, 140);
+    // The animation step gives a unit that stops in walk one more step of 0.7 x its walk speed (2.1).
+    EXPECT_GT(fGap, 135);
     EXPECT_GT(iStill, 0);
 }
 
