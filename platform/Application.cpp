@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
+#include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
@@ -141,10 +143,13 @@ int Application::Run(const RunConfig& config) {
 
 void Application::Shutdown() {
     if (!m_view) return;
+    ApplicationWillTerminate();
     Director::Get().Purge();
     Director::Get().SetGLView(nullptr);
     m_view.reset();
     m_launched = false;
+    AudioEngine::End();
+    HttpClient::Get().Shutdown();
 }
 
 } // namespace plat

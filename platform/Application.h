@@ -35,6 +35,8 @@ public:
     virtual bool ApplicationDidFinishLaunching() = 0;
     virtual void ApplicationDidEnterBackground() {}
     virtual void ApplicationWillEnterForeground() {}
+    // The run is ending (Shutdown): the GL context and the scene still exist.
+    virtual void ApplicationWillTerminate() {}
 
     // Makes the GL view and launches. False when the view or the launch fails.
     bool Launch(const RunConfig& config);
@@ -43,7 +45,8 @@ public:
     // Launch, then frames until the count is reached, the window closes or the director ends.
     // Returns 0 on a normal end.
     int Run(const RunConfig& config);
-    // Ends the run: releases the scene and the GL view.
+    // Ends the run: ApplicationWillTerminate, then the scene, the GL view, sound and HTTP are released.
+    // A derived class calls it before its own destruction, so that its hook still runs.
     void Shutdown();
 
     long GetFramesDrawn() const { return m_framesDrawn; }

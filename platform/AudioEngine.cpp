@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -72,9 +73,21 @@ void Unmark(int channel) {
     if (channel >= 0 && size_t(channel) < g_channelPlay.size()) g_channelPlay[channel] = 0;
 }
 
+bool HasSoundOutput() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* pulse = SDL_getenv("PULSE_SERVER");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    return (pulse && *pulse) || (runtime && std::filesystem::exists(std::string(runtime) + "/pulse/native", ec)) ||
+           (runtime && std::filesystem::exists(std::string(runtime) + "/pipewire-0", ec));
+}
+
 bool OpenDevice() {
     if (g_engine.open) return true;
     FrameQueue::Get(); // made first, so it outlives the engine's callbacks
+    // A machine with neither a sound card nor a sound server goes straight to the dummy driver
+    // (trying ALSA there only prints its own errors).
+    if (!SDL_getenv("SDL_AUDIODRIVER") && !HasSoundOutput()) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

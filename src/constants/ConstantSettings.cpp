@@ -24,6 +24,7 @@ constexpr std::array<SettingInfo, kSettingCount> kInfo{{
     {"GAME_URL_SOCIAL_PAGE", "https://social.example/vodividive"},
     {"GAME_URL_SOCIAL_POSTS", "https://posts.example/vodividive/posts"},
     {"GAME_URL_PRIVACY_POLICY", "https://www.vodividive.example/privacy-policy"},
+    {"GAME_SUPPORT_MAIL", "support@vodividive.example"},
 }};
 
 std::string WithTrailingSlash(std::string root) {

@@ -1,6 +1,7 @@
-// Settings behind the shared texts: the server root, the store link, the web links and the game-services ids.
+// Settings behind the shared texts: the server root, the store link, the web links, the support mail address and the
+// game-services ids.
 // All are read from the environment on first use (GAME_SERVER_ROOT, GAME_STORE_LINK, GAME_URL_BLOG,
-// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY), each falling back to its built-in default;
+// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY, GAME_SUPPORT_MAIL), each falling back to its built-in default;
 // a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every override and reads the
 // environment again.
 #pragma once
@@ -9,7 +10,7 @@
 
 namespace constants {
 
-enum class Setting { ServerRoot, StoreLink, UrlBlog, UrlSocialPage, UrlSocialPosts, UrlPrivacyPolicy, Count };
+enum class Setting { ServerRoot, StoreLink, UrlBlog, UrlSocialPage, UrlSocialPosts, UrlPrivacyPolicy, SupportMail, Count };
 
 // The current value; GL thread (read-only use from other threads only after start-up).
 const std::string& GetSetting(Setting which);

@@ -53,6 +53,9 @@ public:
     // GET ids 0-134 and POST ids 135-154; the record may be null.
     void OnSend(int requestID, const XGameServerUpdate* update);
     void OnPost(int requestID, const XGameServerUpdate* update);
+    // Empties the downloaded-entry lists; called before the version request.
+    void ReleaseContentsType() { ++m_iReleaseContentsCount; }
+    int32_t m_iReleaseContentsCount = 0;
 
     int32_t m_iRecvID = 0;
     int32_t m_iSendCount = 0;

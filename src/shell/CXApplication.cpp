@@ -49,8 +49,11 @@ CXApplication* GetApplication() {
 }
 
 void DestroyApplication() {
+    if (Owner()) Owner()->Shutdown();
     Owner().reset();
 }
+
+void CXApplication::ApplicationWillTerminate() { DeleteSingleton<CXEngine>(); }
 
 bool CXApplication::ApplicationDidFinishLaunching() {
     plat::Director& director = plat::Director::Get();

@@ -8,6 +8,8 @@ public:
     bool ApplicationDidFinishLaunching() override;
     void ApplicationDidEnterBackground() override;
     void ApplicationWillEnterForeground() override;
+    // The engine and everything it holds go while the GL context is still there.
+    void ApplicationWillTerminate() override;
 };
 
 // The app-init hook: makes the application object for the run, replacing any earlier one.

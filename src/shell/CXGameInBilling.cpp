@@ -34,48 +34,111 @@ int Call(const char* method, const char* signature, const std::vector<plat::Java
 
 } // namespace
 
-int CXGameInBilling::CallVoid(const char* method, const char* signature) { return Call(method, signature, {}, false); }
+int CXGameInBilling::CallVoid(const char* method, const char* signature) {
+    return Call(method, signature, {}, false);
+}
 int CXGameInBilling::CallVoidInt(const char* method, int value) {
     return Call(method, "(I)V", {plat::JavaArg::Int(value)}, false);
 }
 int CXGameInBilling::CallVoidString(const char* method, const std::string& text) {
     return Call(method, "(Ljava/lang/String;)V", {plat::JavaArg::String(text)}, false);
 }
-int CXGameInBilling::CallBool(const char* method) { return Call(method, "()Z", {}, true); }
+int CXGameInBilling::CallBool(const char* method) {
+    return Call(method, "()Z", {}, true);
+}
 
-int CXGameInBilling::OnInitializeAdmobAds() { return CallVoid("OnInitializeAdmobAds", "()V"); }
-int CXGameInBilling::OnReloadUmpFormUpdate() { return CallVoid("OnReloadUmpFormUpdate", "()V"); }
-int CXGameInBilling::IsBannerViewAdRequest() { return CallBool("IsBannerViewAdRequest"); }
-int CXGameInBilling::OnInterstitialAd() { return CallVoid("OnInterstitialAd", "()V"); }
+int CXGameInBilling::OnInitializeAdmobAds() {
+    return CallVoid("OnInitializeAdmobAds", "()V");
+}
+int CXGameInBilling::OnReloadUmpFormUpdate() {
+    return CallVoid("OnReloadUmpFormUpdate", "()V");
+}
+int CXGameInBilling::IsBannerViewAdRequest() {
+    return CallBool("IsBannerViewAdRequest");
+}
+int CXGameInBilling::OnInterstitialAd() {
+    return CallVoid("OnInterstitialAd", "()V");
+}
 int CXGameInBilling::IsInterstitialAd() {
-    CallVoid("IsInterstitialAd", "()V");
+    // A method that cannot be found answers 0, whatever the flag says.
+    if (!CallVoid("IsInterstitialAd", "()V")) return 0;
     return m_bInterstitialAdUse != 0 ? 1 : 0;
 }
-int CXGameInBilling::IsInterstitialAdRequest() { return CallBool("IsInterstitialAdRequest"); }
-int CXGameInBilling::OnRewardedInterstitialAd() { return CallVoid("OnRewardedInterstitialAd", "()V"); }
-int CXGameInBilling::IsRewardedInterstitialAd() { return CallVoid("IsRewardedInterstitialAd", "()V"); }
-int CXGameInBilling::IsRewardedInterstitialAdRequest() { return CallBool("IsRewardedInterstitialAdRequest"); }
-int CXGameInBilling::OnRewardedAd() { return CallVoid("OnRewardedAd", "()V"); }
-int CXGameInBilling::IsRewardedAd() { return CallVoid("IsRewardedAd", "()V"); }
-int CXGameInBilling::IsRewardedAdRequest() { return CallBool("IsRewardedAdRequest"); }
-int CXGameInBilling::OnVideo() { return CallVoid("OnVideo", "()V"); }
-int CXGameInBilling::IsVideo() { return CallVoid("IsVideo", "()V"); }
-int CXGameInBilling::GetClipBoardManager() { return CallVoid("OnGetClipBoardManager", "()V"); }
-void CXGameInBilling::GetUniqueDeviceID() { CallVoid("OnGetUniqueDeviceID", "()V"); }
-void CXGameInBilling::SetClipboardText(const std::string& text) { CallVoidString("SetClipboardText", text); }
-void CXGameInBilling::DrawTextToast(const std::string& text) { CallVoidString("DrawTextToast", text); }
-void CXGameInBilling::DrawRequestPermissions() { CallVoid("DrawRequestPermissions", "()V"); }
-void CXGameInBilling::SetIsConnectedNetwork() { CallVoid("SetIsConnectedNetwork", "()V"); }
-int CXGameInBilling::IsConnectedNetwork() { return CallBool("IsConnectedNetwork"); }
-void CXGameInBilling::OnUsingVideoAdsID(int id) { CallVoidInt("OnUsingVideoAdsID", id); }
-void CXGameInBilling::OnLoadAdmobAds() { CallVoid("OnLoadAdmobAds", "()V"); }
-void CXGameInBilling::OnLoadBannerViewAds() { CallVoid("OnLoadBannerViewAds", "()V"); }
-void CXGameInBilling::OnLoadInterstitialAds() { CallVoid("OnLoadInterstitialAds", "()V"); }
-void CXGameInBilling::OnLoadRewardedInterstitialAd() { CallVoid("OnLoadRewardedInterstitialAd", "()V"); }
-void CXGameInBilling::OnLoadRewardedVideoAd() { CallVoid("OnLoadRewardedVideoAd", "()V"); }
-void CXGameInBilling::OnExecutor() { CallVoid("OnExecutor", "()V"); }
-void CXGameInBilling::OnGameDataLoaded() { CallVoid("OnGameDataLoaded", "()V"); }
-void CXGameInBilling::OnAdmobRequestConfiguration(int value) { CallVoidInt("OnAdmobRequestConfiguration", value); }
+int CXGameInBilling::IsInterstitialAdRequest() {
+    return CallBool("IsInterstitialAdRequest");
+}
+int CXGameInBilling::OnRewardedInterstitialAd() {
+    return CallVoid("OnRewardedInterstitialAd", "()V");
+}
+int CXGameInBilling::IsRewardedInterstitialAd() {
+    return CallVoid("IsRewardedInterstitialAd", "()V");
+}
+int CXGameInBilling::IsRewardedInterstitialAdRequest() {
+    return CallBool("IsRewardedInterstitialAdRequest");
+}
+int CXGameInBilling::OnRewardedAd() {
+    return CallVoid("OnRewardedAd", "()V");
+}
+int CXGameInBilling::IsRewardedAd() {
+    return CallVoid("IsRewardedAd", "()V");
+}
+int CXGameInBilling::IsRewardedAdRequest() {
+    return CallBool("IsRewardedAdRequest");
+}
+int CXGameInBilling::OnVideo() {
+    return CallVoid("OnVideo", "()V");
+}
+int CXGameInBilling::IsVideo() {
+    return CallVoid("IsVideo", "()V");
+}
+int CXGameInBilling::GetClipBoardManager() {
+    return CallVoid("OnGetClipBoardManager", "()V");
+}
+void CXGameInBilling::GetUniqueDeviceID() {
+    CallVoid("OnGetUniqueDeviceID", "()V");
+}
+void CXGameInBilling::SetClipboardText(const std::string& text) {
+    CallVoidString("SetClipboardText", text);
+}
+void CXGameInBilling::DrawTextToast(const std::string& text) {
+    CallVoidString("DrawTextToast", text);
+}
+void CXGameInBilling::DrawRequestPermissions() {
+    CallVoid("DrawRequestPermissions", "()V");
+}
+void CXGameInBilling::SetIsConnectedNetwork() {
+    CallVoid("SetIsConnectedNetwork", "()V");
+}
+int CXGameInBilling::IsConnectedNetwork() {
+    return CallBool("IsConnectedNetwork");
+}
+void CXGameInBilling::OnUsingVideoAdsID(int id) {
+    CallVoidInt("OnUsingVideoAdsID", id);
+}
+void CXGameInBilling::OnLoadAdmobAds() {
+    CallVoid("OnLoadAdmobAds", "()V");
+}
+void CXGameInBilling::OnLoadBannerViewAds() {
+    CallVoid("OnLoadBannerViewAds", "()V");
+}
+void CXGameInBilling::OnLoadInterstitialAds() {
+    CallVoid("OnLoadInterstitialAds", "()V");
+}
+void CXGameInBilling::OnLoadRewardedInterstitialAd() {
+    CallVoid("OnLoadRewardedInterstitialAd", "()V");
+}
+void CXGameInBilling::OnLoadRewardedVideoAd() {
+    CallVoid("OnLoadRewardedVideoAd", "()V");
+}
+void CXGameInBilling::OnExecutor() {
+    CallVoid("OnExecutor", "()V");
+}
+void CXGameInBilling::OnGameDataLoaded() {
+    CallVoid("OnGameDataLoaded", "()V");
+}
+void CXGameInBilling::OnAdmobRequestConfiguration(int value) {
+    CallVoidInt("OnAdmobRequestConfiguration", value);
+}
 
 int CXGameInBilling::InitializeBuildVersionSdk() {
     std::string value = plat::Device::GetSystemProperty("ro.build.version.sdk");

@@ -28,6 +28,10 @@ plat::Scene* CXGamesMain::CreateScene() {
     return scene;
 }
 
+CXGamesMain::~CXGamesMain() {
+    if (CXEngine::ms_pSingleton && CXEngine::ms_pSingleton->m_pGamesMain == this) DeleteSingleton<CXEngine>();
+}
+
 bool CXGamesMain::Init() {
     if (!plat::Layer::Init()) return false;
     DeleteSingleton<CXEngine>();

@@ -10,6 +10,9 @@ class CXGamesMain : public plat::Layer {
 public:
     // A scene holding a new layer; the layer is not added when its set-up fails.
     static plat::Scene* CreateScene();
+    // A layer that goes without the exit frame (the window closed, the scene released) takes the
+    // engine with it, which would otherwise keep a pointer to this layer.
+    ~CXGamesMain() override;
 
     bool Init() override;
     // The frame entry.

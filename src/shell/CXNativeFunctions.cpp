@@ -18,14 +18,15 @@ namespace {
 std::string Bounded(const std::string& text) {
     if (text.size() <= c_iMaxNativeText) return text;
     size_t n = c_iMaxNativeText;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
     return text.substr(0, n);
 }
 
 // The server's parameter list, as far as it has arrived: 13th the video-ad unit, 19th the ads switch.
-int ServerParam(int index, int fallback) {
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    return params ? params->m_iGameParams[index] : fallback;
+// Callers make sure the parameter block exists.
+int ServerParam(int index) {
+    return CXGameUIParams::ms_pSingleton->m_iGameParams[index];
 }
 constexpr int c_iVideoAdsParam = 12;
 constexpr int c_iAdsSwitchParam = 18;
@@ -36,23 +37,33 @@ void AdsOff() {
 
 } // namespace
 
-void GetUUID(const std::string& deviceID) { CXGameInBilling::m_strUUID = Bounded(deviceID); }
-void GetLanguage(const std::string& countryCode) { CXGameInBilling::m_strCountryCode = Bounded(countryCode); }
+void GetUUID(const std::string& deviceID) {
+    CXGameInBilling::m_strUUID = Bounded(deviceID);
+}
+void GetLanguage(const std::string& countryCode) {
+    CXGameInBilling::m_strCountryCode = Bounded(countryCode);
+}
 
 void SetVideoCompleted(int value) {
     CXGameInBilling::m_bVideoCompleted = value;
     CXGameUISingletons::ReleaseAcknowledgedText("Loading Ad...");
 }
 
-void SetVideoUse(int value) { CXGameInBilling::m_bVideoUse = value; }
-void SetInterstitialAdUse(int value) { CXGameInBilling::m_bInterstitialAdUse = value; }
+void SetVideoUse(int value) {
+    CXGameInBilling::m_bVideoUse = value;
+}
+void SetInterstitialAdUse(int value) {
+    CXGameInBilling::m_bInterstitialAdUse = value;
+}
 
 void SetRewardedAdCompleted(int value) {
     CXGameInBilling::m_bRewardedAdCompleted = value;
     CXGameUISingletons::ReleaseAcknowledgedText("Loading Ad...");
 }
 
-void SetRewardedAdUse(int value) { CXGameInBilling::m_bRewardedAdUse = value; }
+void SetRewardedAdUse(int value) {
+    CXGameInBilling::m_bRewardedAdUse = value;
+}
 
 void CreateAcknowledged(const std::string& text) {
     if (CXGameUISingletons::ms_pSingleton) CXGameUISingletons::ms_pSingleton->CreateAcknowledged(Bounded(text));
@@ -64,7 +75,7 @@ void ReleaseAcknowledged(const std::string& text) {
 
 void GetUsingVideoAdsID() {
     if (!CXGameUIParams::ms_pSingleton) return;
-    CXGameInBilling::CallVoidInt("OnUsingVideoAdsID", ServerParam(c_iVideoAdsParam, 0));
+    CXGameInBilling::CallVoidInt("OnUsingVideoAdsID", ServerParam(c_iVideoAdsParam));
 }
 
 void SetInitializeBuildVersionSdk(int value) {
@@ -75,7 +86,8 @@ void SetInitializeBuildVersionSdk(int value) {
 void SetInitializeAdmobAds(int value) {
     CXGameInBilling::m_bLoadAdmobAds = value;
     if (value != 0) {
-        if (ServerParam(c_iAdsSwitchParam, 1) == 1 && CXGameInBuy::ms_pSingleton)
+        // The request stays stored when the ads switch cannot be read yet.
+        if (CXGameUIParams::ms_pSingleton && CXGameInBuy::ms_pSingleton && ServerParam(c_iAdsSwitchParam) == 1)
             CXGameInBuy::ms_pSingleton->OnLoadAdmobAds();
     } else {
         AdsOff();
@@ -84,12 +96,15 @@ void SetInitializeAdmobAds(int value) {
 
 void SetDisableCountryCode(int value) {
     CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
-    if (!buy) return;
+    // Without the parameter block the server's ads switch cannot be honoured: change nothing.
+    if (!buy || !CXGameUIParams::ms_pSingleton) return;
     buy->SetAdsOff(value);
-    if (ServerParam(c_iAdsSwitchParam, 1) == 0) buy->SetAdsOff(1);
+    if (ServerParam(c_iAdsSwitchParam) == 0) buy->SetAdsOff(1);
 }
 
-void SetGDPRMessage(int value) { CXGameInBilling::m_bGDPRMessage = value; }
+void SetGDPRMessage(int value) {
+    CXGameInBilling::m_bGDPRMessage = value;
+}
 
 void SetLoadDatas() {
     CXEngine* engine = CXEngine::ms_pSingleton;

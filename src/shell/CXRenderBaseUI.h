@@ -2,11 +2,16 @@
 #pragma once
 
 class CXViewEntry;
+class CXSpriteLoading;
+class CXSprite;
 
 class CXRenderBaseUI {
 public:
     CXRenderBaseUI() = default;
+    // Hides the banner view.
     virtual ~CXRenderBaseUI();
+    CXRenderBaseUI(const CXRenderBaseUI&) = delete;
+    CXRenderBaseUI& operator=(const CXRenderBaseUI&) = delete;
 
     virtual void OnTransform() {}
     virtual void OnRender2D() {}
@@ -20,7 +25,23 @@ public:
     virtual void SetView(CXViewEntry* view) { m_pView = view; }
     virtual void IncCurTick() { ++m_iCurTick; }
 
+    // Runs one batch of the sprite bank's load queue; 1 once the queue is finished (then the id
+    // index for sprite ids below indexCount is built, once per bank).
+    int OnLoadingTexture(int indexCount);
+    // The back-key exit question with this pop-up id; a back press is consumed either way.
+    void OnCheckPopUp(int popUpID);
+
     CXViewEntry* m_pView = nullptr;
     int m_iCurTick = 0;
     int m_bLoadQueued = 0;
+
+    // What one job did: done, failed (kinds 5-11: no texture) or to be run again next frame (a set-up
+    // step that waits for an answer of the platform).
+    enum class LoadResult { Done, Failed, Again };
+
+protected:
+    // Kinds 0-3 here; the set-up steps and the battle sprite kinds belong to the battle host.
+    virtual LoadResult OnLoadingJob(CXSpriteLoading& job, CXSprite& bank);
+    // Called once when the queue is finished, before the index is built.
+    virtual void OnLoadingFinished() {}
 };

@@ -1,30 +1,139 @@
-// The UI host of the view: the battle UI root, the shop panel and the pop-up stack.
+// The UI host of the view: the battle UI root, the shop panel, the pop-up stack and the load lists.
 #pragma once
 
 #include "shell/CXRenderBaseUI.h"
 
+#include <cstdint>
+#include <ctime>
+#include <list>
 #include <string>
+#include <vector>
 
 class CXGameUI;
 class CXGameUINetWork;
+class CXGameUIPopUp;
+class CXGameUIScene;
+class CXGameUIShop;
+class CXGameUIStage;
 
 class CXRenderBattleUI : public CXRenderBaseUI {
 public:
+    // Loads the game and battleship records first, so they are present before the rest of the view.
     CXRenderBattleUI();
     ~CXRenderBattleUI() override;
 
     void OnTransform() override;
     void OnRender2D() override;
-    int OnLoadingTexture() override { return 1; }
+    // The first-frame lobby set-up; acts only while the UI tick is 0.
+    void Initialize() override;
+    // Applies pending additions, then deletes every pop-up of the stack; the delete queue is dropped.
+    void Release() override;
+    int OnLoadTexture() override;
+    int OnReloadTexture() override;
+    int OnReloadBattleTexture() override;
+    int OnLoadingTexture() override { return CXRenderBaseUI::OnLoadingTexture(c_iSpriteIndexCount); }
+    // Not called by the view: the set-up of OnReloadTexture at once, without queuing.
+    int OnLoadObjects() override;
     virtual void ReleaseSaveBitmap() {}
 
-    // The pop-up back-key check of the pause step.
-    void OnCheckPopUp() {}
-    void ResetSaveBitmapAll() {}
-    // The busy pop-up of the data singleton; the pop-up stack comes with the UI host's own work.
+    // Pop-up stack. A queued pop-up joins the stack at the next update; the host owns it from then.
+    void OBM_SendAddObjMsg(CXGameUIPopUp* popUp);
+    // Marks the pop-up closing and queues it; it is deleted at the next update when it is on the stack.
+    void OBM_SendDelObjMsg(CXGameUIPopUp* popUp);
+    void OBM_ListAddProc();
+    void OBM_MessageProc();
+    void OBM_ResetMsgEnd() { m_listPopUpDel.clear(); }
+    void OBM_ResetListEnd() { m_listPopUpAdd.clear(); }
+    // Removes and deletes one pop-up of the stack at once.
+    void Erase(CXGameUIPopUp* popUp);
+    // The pop-up step, then the screen below when no pop-up blocks it.
+    void OnMove();
+    // The answer step, then the back-key exit question.
+    void OnCheckPopUp();
+    using CXRenderBaseUI::OnCheckPopUp;
+    // Acts on one pop-up's id and answer; result may be set to 14, 23, 24 or 25.
+    void SetPopUp(CXGameUIPopUp* popUp, int& result);
+    void OnCheck();
+    void OnDraw() { OnRender2D(); }
+    static int GetPassTextureID(int a, int b) { return a == b ? 1 : 0; }
+
+    // The busy pop-up of the data singleton.
     void CreateAcknowledged(const std::string& text);
     void ReleaseAcknowledged(const std::string& text);
 
+    // Load lists.
+    void OnLoadTileObj(int unused);
+
+    // Periodic resets and identity.
+    void SetGameGoldEventDaily();
+    void SetGameGoldEventWeekly();
+    void SetGameGoldEvent4Weekly();
+    // The uploaded four-weekly score: wins x 100 / max(games, 1) + points, in single precision.
+    static float GetGameGold4WeeklyScore(int32_t wins, int32_t losses, int64_t points);
+    // The reward amount of a day of the daily calendar.
+    static int64_t GetGameGoldEventDaily(int64_t day);
+    // The server date's day, week (Monday first) and four-week numbers, compared with the kept ones;
+    // runs the resets that are due. The server-date reader hands its date here.
+    void SetGameDateReset(std::time_t serverTime);
+    void SetGameWaveModeSaved();
+    // 1 when the step is done; 0 while it waits for the platform's device id (bounded).
+    int SetFileGameID();
+    void SetNetworkID();
+    void ResetEquipSuits();
+    void ResetEquipMechanic();
+    void ResetCostumeLVID();
+    // Nation code of a device language number (1 "zh" .. 12 "ar"); 221 for any other.
+    static int GetNationCode(int languageNumber);
+    // Language number of a device language code: 1..12 by the first two letters, 0 for any other.
+    static int GetDeviceLanguageNumber(const std::string& code);
+    // The support mail link of pop-up 12.
+    static std::string GetSupportMailLink();
+
+    // Save-bitmap hooks; all empty.
+    void InitSaveBitmap() {}
+    void* GetSaveBitmap(int) { return nullptr; }
+    void SetSaveBitmap(int) {}
+    void SetSaveBitmapAll() {}
+    void ResetSaveBitmapAll() {}
+
+    CXGameUIScene* GetScene() const;
+    CXGameUIStage* GetStage() const;
+
+    static constexpr int c_iSpriteIndexCount = 818;
+    // Frames the identity step waits for the platform's device id before it gives up for this view.
+    static constexpr int c_iGameIDWaitFrames = 60;
+
     CXGameUI* m_pXGameUI = nullptr;
     CXGameUINetWork* m_pXGameUINetWork = nullptr;
+    CXGameUIShop* m_pXGameUIShop = nullptr;
+    std::vector<CXGameUIPopUp*> m_vecPopUp;
+    std::list<CXGameUIPopUp*> m_listPopUpDel;
+    std::list<CXGameUIPopUp*> m_listPopUpAdd;
+    int m_bAnswer10 = 0;
+    int m_iAnswer11 = 0;
+    int m_iCostumeLVID = 0;
+    int m_iCostumeLVID2 = 0;
+    int m_iCostumeLVID3 = 0;
+    int m_iPopUpHold = 0;
+    int m_bReloadTexture = 0;
+    int m_bReloadBattleTexture = 0;
+    int m_iGameIDWait = 0;
+
+    static int m_iGameDateResetCount;
+    static int m_iGameDateResetCountPvP;
+    static int m_bLoadGameInitialize;
+    static int m_bSaveBitmap;
+
+protected:
+    LoadResult OnLoadingJob(CXSpriteLoading& job, CXSprite& bank) override;
+    void OnLoadingFinished() override;
+
+private:
+    // The kinds 5-11 sprite jobs.
+    LoadResult OnLoadingSprite(CXSpriteLoading& job);
+    LoadResult OnLoadingStep(const std::string& name);
+    // Queues a question or notice made of text table 19 lines.
+    void SendNotice(int type, int popUpID, int title, int text, int extra, int visibleTick);
+    void SetShopEventPage(int key, bool named);
+    void OnMoveScreenBelow();
 };

@@ -115,11 +115,12 @@ int CXViewEntry::DrawFade(int direction) {
         // The music follows the cover down.
         long long p = MusicVolumeOption();
         if (p != 0) {
-            float m = static_cast<float>(p) * 0.01f;
-            if (p >= 10 && p < 40) m *= 0.25f;
+            // The option curve InitVolume applies, so the ramp starts where the music already is.
+            float m = CXMusic::GetVolumeCurve(p);
             float v = m * (d - t) / d;
             if (CXMusic* music = CXMusic::ms_pSingleton) {
-                if (v < 0.0f) {
+                // Past the fade length (v below 0 for any audible option).
+                if (t > d) {
                     music->PauseAll();
                     music->StopLoop();
                 } else {

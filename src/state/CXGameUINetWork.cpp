@@ -18,10 +18,11 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// A server-supplied link is opened only as a web page or a store page: any other scheme could
-// start an arbitrary handler on the device.
+// A server-supplied link is opened only as a web page, a mail or a store page: any other scheme
+// could start an arbitrary handler on the device.
 bool IsOpenableServerLink(const std::string& url) {
-    return StartsWith(url, "http://") || StartsWith(url, "https://") || StartsWith(url, "market://");
+    return StartsWith(url, "http://") || StartsWith(url, "https://") || StartsWith(url, "mailto:") ||
+           StartsWith(url, "market://");
 }
 
 // Link 1 and 7: the server's text when it is not empty, else the game's own store page.

@@ -6,6 +6,7 @@
 #include "state/CXSaveTextTokenizer.h"
 #include "state/SaveTextConstants.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -100,15 +101,17 @@ private:
 int64_t TruncatedScore(float f) {
     // A float outside the 64-bit range cannot be converted; hold it at the limit.
     if (std::isnan(f)) return 0;
-    if (f >= 9.2e18f) return std::numeric_limits<int64_t>::max();
-    if (f <= -9.2e18f) return std::numeric_limits<int64_t>::min();
+    if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
+    if (f < -0x1p63f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(f);
 }
 
+// Six significant digits in general format, always with a '.' point: printf would follow the
+// process's numeric locale (a host such as a Java VM sets it), and the server reads '.'.
 std::string FloatText(float f) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
-    return buf;
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
 }
 
 bool ReadRecord(SaveTextReader& r, XGameUploadDatas& d) {

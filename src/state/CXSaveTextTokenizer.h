@@ -8,7 +8,8 @@
 
 class CXSaveTextTokenizer {
 public:
-    explicit CXSaveTextTokenizer(std::string_view text) : m_strText(text) {}
+    // The text ends at its first zero byte, as a C string copy of it would.
+    explicit CXSaveTextTokenizer(std::string_view text) : m_strText(text.substr(0, text.find('\0'))) {}
 
     // The next run of characters outside delims (the delimiter that ends it is consumed, as the C
     // tokenizer does); nothing when the text has no token left.

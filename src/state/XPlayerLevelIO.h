@@ -36,7 +36,9 @@ struct XPlayerLevelIO {
     int32_t iPad548{};
 };
 
+static_assert(sizeof(XPartsLevelEntry) == 16 && offsetof(XPartsLevelEntry, fLV) == 8);
 static_assert(sizeof(XPlayerLevelIO) == 552);
+static_assert(offsetof(XPlayerLevelIO, iValue24) == 24);
 static_assert(offsetof(XPlayerLevelIO, XPartsLevel) == 32);
 static_assert(offsetof(XPlayerLevelIO, XPartsLevel) + XPlayerLevelIO::ID_PARTS_COSTUME * 16 == 336);
 static_assert(offsetof(XPlayerLevelIO, bOpen) == 544);

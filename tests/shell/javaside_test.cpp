@@ -68,9 +68,9 @@ TEST_F(JavaSideTest, SdkLevelTextAndTheAdsSwitch) {
     EXPECT_EQ(buy->InitializeBuildVersionSdk(), 0);
     EXPECT_EQ(buy->m_bDisableAds, 1);
     // Ads on again: the server's switch is 1 until its list arrives.
+    auto* params = MakeSingleton<CXGameUIParams>();
     native::SetDisableCountryCode(0);
     EXPECT_EQ(buy->m_bDisableAds, 0);
-    auto* params = MakeSingleton<CXGameUIParams>();
     params->m_iGameParams[18] = 0;
     native::SetDisableCountryCode(0);
     EXPECT_EQ(buy->m_bDisableAds, 1);
@@ -128,4 +128,62 @@ TEST(DeviceIDListTest, BlocksIdsAndEarlyEnds) {
     loader.LoadGameDeviceID("1/2000000000/0/0/0/" + std::string(300, 'x'));
     EXPECT_EQ(loader.m_pXGameDeviceIDLoad->vecDeviceID.size(), 65536u);
     EXPECT_EQ(std::string(loader.m_pXGameDeviceIDLoad->vecDeviceID[0]->strDeviceID).size(), 127u);
+}
+
+TEST_F(JavaSideTest, NativesThatReadTheServerListDoNothingWithoutTheParameterBlock) {
+    ASSERT_EQ(CXGameUIParams::ms_pSingleton, nullptr);
+    buy->SetAdsOff(0);
+    buy->m_bInitializeAdmobAds = 1;
+    native::SetDisableCountryCode(1);
+    EXPECT_EQ(buy->m_bDisableAds, 0);
+    EXPECT_EQ(buy->m_bDisableCountryCode, 0);
+    // The load request is kept for the frame code; nothing goes to the Java side yet.
+    native::SetInitializeAdmobAds(1);
+    EXPECT_EQ(CXGameInBilling::m_bLoadAdmobAds, 1);
+    EXPECT_EQ(fixture.java.Count("OnLoadAdmobAds"), 0);
+    native::GetUsingVideoAdsID();
+    EXPECT_EQ(fixture.java.Count("OnUsingVideoAdsID"), 0);
+    // Once the block is there the stored request goes out on the next answer.
+    MakeSingleton<CXGameUIParams>();
+    native::SetInitializeAdmobAds(1);
+    EXPECT_EQ(fixture.java.Count("OnLoadAdmobAds"), 1);
+    DeleteSingleton<CXGameUIParams>();
+}
+
+namespace {
+
+// A Java side whose class has no methods at all.
+struct EmptyJavaHost : plat::JavaHost {
+    bool HasStaticMethod(const std::string&, const std::string&, const std::string&) override { return false; }
+    bool CallStatic(const plat::JavaMethodInfo&, const std::vector<plat::JavaArg>&) override { return false; }
+};
+
+} // namespace
+
+TEST(JavaBridgeTest, EveryQueryAnswersZeroWhenItsMethodIsMissing) {
+    EmptyJavaHost host;
+    plat::JavaBridge::SetHost(&host);
+    CXGameInBilling bridge;
+    // Flags the Java side set earlier do not make a missing method answer.
+    CXGameInBilling::m_bInterstitialAdUse = 1;
+    int (CXGameInBilling::*queries[])() = {&CXGameInBilling::OnInitializeAdmobAds,
+                                           &CXGameInBilling::OnReloadUmpFormUpdate,
+                                           &CXGameInBilling::IsBannerViewAdRequest,
+                                           &CXGameInBilling::OnInterstitialAd,
+                                           &CXGameInBilling::IsInterstitialAd,
+                                           &CXGameInBilling::IsInterstitialAdRequest,
+                                           &CXGameInBilling::OnRewardedInterstitialAd,
+                                           &CXGameInBilling::IsRewardedInterstitialAd,
+                                           &CXGameInBilling::IsRewardedInterstitialAdRequest,
+                                           &CXGameInBilling::OnRewardedAd,
+                                           &CXGameInBilling::IsRewardedAd,
+                                           &CXGameInBilling::IsRewardedAdRequest,
+                                           &CXGameInBilling::OnVideo,
+                                           &CXGameInBilling::IsVideo,
+                                           &CXGameInBilling::GetClipBoardManager,
+                                           &CXGameInBilling::IsConnectedNetwork};
+    for (size_t i = 0; i < std::size(queries); ++i)
+        EXPECT_EQ((bridge.*queries[i])(), 0) << i;
+    CXGameInBilling::m_bInterstitialAdUse = 0;
+    plat::JavaBridge::SetHost(nullptr);
 }

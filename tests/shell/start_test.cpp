@@ -8,10 +8,15 @@
 #include "shell/CXApplication.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGames.h"
+#include "shell/CXMusic.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIParams.h"
+#include "ui/lobby/CXGameUIShop.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,12 @@ protected:
         plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
     }
     CXFontManager* Fonts() { return CXSystemBasic::GetFontManager(); }
+    // Steps until the view runs (the load queue spreads the first load over frames); the frame reached.
+    long StepToRunning(long limit = 200) {
+        while (app->GetFramesDrawn() < limit && CXEngine::GetCurrentView()->m_iState != 1)
+            if (!app->StepFrame()) return 0;
+        return CXEngine::GetCurrentView()->m_iState == 1 ? app->GetFramesDrawn() : 0;
+    }
 
     ShellFixture fixture;
     CXApplication* app = nullptr;
@@ -83,6 +94,9 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
     EXPECT_EQ(Fonts()->m_bLoadingRelease, 1);
     StepTo(80);
+    EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0); // the load queue is still draining
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadingDone, 1);
     // The loading sprites are gone once the first load is done.
@@ -99,6 +113,17 @@ TEST_F(FirstStartTest, SecondSetLoadDatasKeepsTheTablesAndSlots) {
     EXPECT_EQ(CXSystems::GetBattleUI(), host);
     EXPECT_EQ(CXGames::GetRenderCamera(), camera);
     EXPECT_TRUE(log.Contains("SetLoadDatas: already done"));
+}
+
+TEST_F(FirstStartTest, ClosingWithoutTheExitFrameTakesTheEngineWithTheLayer) {
+    StepTo(7);
+    ASSERT_NE(CXMusic::ms_pSingleton, nullptr);
+    ASSERT_NE(CXSystems::GetBattleUI(), nullptr);
+    DestroyApplication();
+    EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystemBasic::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXMusic::ms_pSingleton, nullptr);
 }
 
 TEST_F(FirstStartTest, LoadingCaptionIsDrawnInTheLanguage) {
@@ -138,8 +163,7 @@ TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
     EXPECT_EQ(CXEngine::GetCurrentView()->m_bBackClicked, 0);
     StepTo(41);
     Tap();
-    StepTo(80);
-    ASSERT_EQ(CXEngine::GetCurrentView()->m_iState, 1);
+    ASSERT_NE(StepToRunning(), 0);
     dispatcher.DispatchKey(false, plat::kKeyBack);
     dispatcher.DispatchKey(false, plat::kKeyBack);
     int first = 0, second = 0;
@@ -152,13 +176,13 @@ TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
 TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     StepTo(41);
     Tap();
-    StepTo(80);
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
     CXViewEntry* view = CXEngine::GetCurrentView();
-    ASSERT_EQ(view->m_iState, 1);
     CXSprite* bank = CXGames::ms_pXSprite;
     CXSystems* systems = CXSystems::ms_pSingleton;
     // Let the new view's fade-in end first, then ask for the next view.
-    StepTo(80 + 40);
+    StepTo(running + 40);
     EXPECT_EQ(view->m_bFade, 0);
     view->m_iNextViewID = 1;
     long asked = app->GetFramesDrawn();
@@ -173,6 +197,26 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     EXPECT_EQ(CXGames::ms_pXSprite, bank);
     EXPECT_NE(CXSystems::ms_pSingleton, systems);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
+}
+
+TEST_F(FirstStartTest, WholeStartReachesTheFirstLobbyFrameWithAScreenshot) {
+    StepTo(41);
+    Tap();
+    long running = StepToRunning();
+    ASSERT_NE(running, 0);
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->m_iCurTick, 0);
+    StepTo(running + 1); // the first lobby frame: the UI host's first update runs the lobby set-up
+    EXPECT_EQ(host->m_iCurTick, 1);
+    EXPECT_EQ(host->m_pXGameUIShop->m_iSelectID[0], 813);
+    EXPECT_EQ(CXRenderBattleUI::m_bLoadGameInitialize, 1);
+    EXPECT_EQ(fixture.java.Count("DrawRequestPermissions"), 1);
+    // The whole queue ran: the identity steps stored the desktop's device id.
+    EXPECT_NE(host->m_pXGameUINetWork, nullptr);
+    const std::string shot = fixture.save.File("lobby.png");
+    ASSERT_TRUE(plat::SaveScreenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 TEST(EngineTest, InitializeMakesTheSingletonsInOrderAndTheEngineReleasesThemAll) {

@@ -1,5 +1,11 @@
+#include "formats/OggVorbisWriter.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
 #include "render/CXRender2D.h"
+#include "shell/CXMusic.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXFileIO.h"
 #include "support/TestSupport.h"
 
 #include <GLES2/gl2.h>
@@ -83,6 +89,68 @@ TEST(FadeTest, FadeOutAndBackInRunsASecondCompleteFadeOutBeforeTheSwitch) {
     }
     // The first fade-out ends at t = 31 and resets; the second takes 32 more frames.
     EXPECT_EQ(frames, 32 + 32);
+}
+
+TEST(FadeTest, FadeOutRampsTheMusicFromTheOptionCurveAndEndsWithTheLoopStopped) {
+    testing_support::TempDir package, save;
+    ASSERT_TRUE(formats::WriteOggTone(package.File("wave01.ogg"), 3.0));
+    plat::files::SetSearchPaths({package.Path()});
+    plat::files::SetWritablePath(save.Path());
+    CXSystemBasic* basic = MakeSingleton<CXSystemBasic>();
+    basic->Create(CXSystemBasic::SLOT_FILEIO);
+    CXFileIOOptions& options = *basic->m_pXFileIO->m_pXFileIOOptions->m_pClass;
+    CXMusic* music = MakeSingleton<CXMusic>();
+
+    // The ramp starts at the volume the option gives through the curve, above 100 % too.
+    struct {
+        int64_t percent;
+        float start;
+    } cases[] = {{150, 1.0f}, {100, 1.0f}, {50, 0.5f}, {20, 0.05f}};
+    for (auto c : cases) {
+        options.fMusicVolume = c.percent;
+        FadeView view;
+        view.m_bFadeRect = 0;
+        view.m_iCurTick = 1;
+        view.DrawFade(1);
+        EXPECT_FLOAT_EQ(music->m_fVolumeMusic, c.start) << c.percent;
+        view.m_iCurTick += 15;
+        view.DrawFade(1);
+        EXPECT_FLOAT_EQ(music->m_fVolumeMusic, c.start * 0.5f) << c.percent;
+    }
+
+    int loop = music->PlayWave(0, -1, 1, -1.0f);
+    ASSERT_NE(loop, plat::AudioEngine::kInvalidAudioId);
+    // Option 0: no volume changes, the loop keeps sounding.
+    options.fMusicVolume = 0;
+    music->m_fVolumeMusic = 0.7f;
+    {
+        FadeView view;
+        view.m_bFadeRect = 0;
+        view.m_iCurTick = 1;
+        for (int t = 0; t <= 40; ++t, ++view.m_iCurTick)
+            view.DrawFade(1);
+    }
+    EXPECT_FLOAT_EQ(music->m_fVolumeMusic, 0.7f);
+    EXPECT_EQ(music->m_iLoopID, loop);
+
+    options.fMusicVolume = 50;
+    FadeView view;
+    view.m_bFadeRect = 0;
+    view.m_iCurTick = 1;
+    int ended = 0;
+    for (int t = 0; t <= 30; ++t, ++view.m_iCurTick) {
+        ended = view.DrawFade(1);
+        EXPECT_EQ(ended, 0) << t;
+    }
+    EXPECT_FLOAT_EQ(plat::AudioEngine::GetVolume(loop), 0.0f);
+    EXPECT_EQ(music->m_iLoopID, loop);
+    // t = 31: past the length, the fade ends with the loop stopped.
+    EXPECT_EQ(view.DrawFade(1), 1);
+    EXPECT_EQ(music->m_iLoopID, plat::AudioEngine::kInvalidAudioId);
+
+    DeleteSingleton<CXMusic>();
+    DeleteSingleton<CXSystemBasic>();
+    plat::files::Reset();
 }
 
 TEST(ViewTest, BackClickIsReportedOnce) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -219,6 +221,21 @@ TEST_F(SaveTextTest, RankingTextReplacesBarsInTheNickname) {
     EXPECT_EQ(CXNetwork::SetGameUploadRankings(Links(), nullptr), "");
 }
 
+TEST_F(SaveTextTest, RankingTextKeepsItsPointUnderADecimalCommaLocale) {
+    // The hosting process may switch the numeric locale (a Java VM does); the server reads '.'.
+    const std::string build = "localedef -i de_DE -f UTF-8 " + m_dir.File("de_DE.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    setenv("LOCPATH", m_dir.Path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%g", 12.5);
+    ASSERT_STREQ(probe, "12,5");
+    XGameUploadExt ext{12.5f, 0.25f};
+    std::string text = CXNetwork::SetGameUploadRankings(Links(), &ext);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(text.substr(0, 8), "12.5|0.2");
+}
+
 TEST_F(SaveTextTest, WriterVIPRuleAndRankingScore) {
     struct Case {
         int64_t buyGold, buyGems, packA, packB, vip;
@@ -238,6 +255,8 @@ TEST_F(SaveTextTest, WriterVIPRuleAndRankingScore) {
     EXPECT_EQ(Parse(CXNetwork::SetGameUploadDatas(Links(), &second))->fRankingScore, 77);
     XGameUploadExt huge{1e30f, 0.0f};
     EXPECT_EQ(Parse(CXNetwork::SetGameUploadDatas(Links(), &huge))->fRankingScore, std::numeric_limits<int64_t>::max());
+    XGameUploadExt nearLimit{9.21e18f, 0.0f}; // still inside the 64-bit range
+    EXPECT_EQ(Parse(CXNetwork::SetGameUploadDatas(Links(), &nearLimit))->fRankingScore, static_cast<int64_t>(9.21e18f));
 }
 
 TEST_F(SaveTextTest, GatheringGivesAnEmptyNicknameADefaultAndSavesIt) {
@@ -304,6 +323,7 @@ TEST_F(SaveTextTest, ReaderStopsWhereTheTextStops) {
         {"negative state", "id9, -1, 5, 6, 7, 8", -1, 99, 4},
         {"after line 7", Header("id9", "1", "Nick"), 1, 6, 4},
         {"inside deck 1", Header("id9", "1", "Nick") + "(1, 62,), (1,", 1, 6, 1},
+        {"zero byte after line 7", Header("id9", "1", "Nick") + std::string(1, '\0') + "(1, 62,), (1, 5,), ", 1, 6, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,55 +1,239 @@
 // The battle actor: the base of units, bases, boxes, shots, effects, items and the camera object.
-// This part carries the link slots and the record words that the object manager, the render camera and the
-// camera object read; the rest of the actor record and its frame pipeline grow here with their own steps.
+// The record, its 45-slot virtual protocol and the frame pipeline; the steps live in CXPlayer_*.cpp by
+// concern (set-up, movement, collision, area checks, attack choice, AI).
 #pragma once
 
 #include "battle/core/CXObj.h"
+#include "battle/core/XAttackDamage.h"
+#include "battle/core/XFxParams.h"
+#include "battle/core/XMotionDamage.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
 struct XStatePlayer;
+struct XAttack;
+struct XJoyStickInput;
+
+// The action-step record: state (2 stopped at the target, 4 blocks attacks), counter, limit.
+struct XActionStep {
+    int32_t iState = 0;
+    int32_t iCount = 0;
+    int32_t iLimit = 0;
+    void Reset() { *this = XActionStep(); }
+};
 
 class CXPlayer : public CXObj {
 public:
-    // Link slots of m_ppTarget. Slot 1 holds the owner (for a shot or an effect its shooter), slot 9 the
-    // object this one is attached to and follows.
+    // Link slots of m_ppTarget, named by meaning. Slot 1 holds the owner (for a shot or an effect its
+    // shooter), slot 9 the object this one is attached to and follows.
     enum {
         ID_TARGET_TARGET = 0,
         ID_TARGET_MASTER = 1,
         ID_TARGET_SLAVE = 2,
-        ID_TARGET_STAND = 3,
+        ID_TARGET_STAND = 3, // the platform box stood on or climbed
         ID_TARGET_SHIELD = 4,
-        ID_TARGET_TOUCH = 5,
+        ID_TARGET_TOUCH = 5, // in contact; the drawn attack clip of the hit path
+        ID_TARGET_CLIP = ID_TARGET_TOUCH,
+        ID_TARGET_SQUAD = 7, // squad leader followed
         ID_TARGET_HIT = 8,
         ID_TARGET_HOST = 9,
+        ID_TARGET_COLLIDE = 10, // the body met this frame
         ID_TARGET_SHOOT = 11,
         ID_TARGET_LINK = 12,
+        ID_TARGET_MISSILE = ID_TARGET_LINK,
         ID_TARGET_GRAB = 13,
         ID_TARGET_BOX = 14,
         ID_TARGET_COUNT = 15,
     };
 
-    CXPlayer() = default;
-    ~CXPlayer() override = default;
+    static constexpr float c_fGround = 1728.0f;
 
+    CXPlayer();
+    ~CXPlayer() override;
+
+    // ---- Virtual protocol, slots 1 to 14 (CXObj's) ----
+    void OnTransform() override;
+    void OnRender2D() override;
+    void OnAnimation() override;
+    void OnSendMessage(int iMsg, CXObj* pSender) override;
+    void OnCheck() override;
+    void OnCheckRelease() override;
     int OnRemoveLinked(CXObj* pOther) override;
-    int IsListCounted() const override;
+    void IncCurTick() override;
+    float SetMotion(int iMotion) override;
+    void AddMoveDelta() override;
+    void OnCheckTargetSlave() override {}
+    void DestroyTargetSlave() override {}
+    // ---- Slots 15 to 45 ----
+    virtual void Initialize();
+    virtual void OnMove();
+    virtual void OnAttack();
+    virtual void OnAttackCollide();
+    virtual void OnCollide();
+    virtual void OnVector();
+    virtual void Release();
+    virtual void OnCollideTile();
+    virtual void OnCollideBox();
+    virtual void OnCollideLanding(CXObj* pObj);
+    virtual void OnCollideWall(CXObj* /*pObj*/) {}
+    virtual void OnMoveBase();
+    virtual void OnMoveJump();
+    virtual void OnGetMsgHit(int /*iMsg*/, CXObj* /*pSender*/) {}
+    virtual void OnRotate();
+    virtual int IsUpgradeStrength(int /*i*/) { return 1; }
+    virtual CXObj* OnCreateID(int iEvent, XAttackDamage* pDamage);
+    virtual void OnMoveJumpDamaged();
+    virtual void OnMoveAnimation();
+    virtual void OnMovePlayer();
+    virtual void OnMoveAI();
+    virtual void OnMoveControl();
+    virtual void OnMoveController();
+    virtual void OnAnimationPlayer();
+    virtual void OnDrawDuplicate();
+    virtual void OnDrawPlayerHPBar();
+    virtual void OnMotionDead(CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
+    virtual int IsAnimationAttack(int iMotion);
+    virtual int IsAttackEnable(int iIndex, int& bEnabled);
+    virtual void OnArmsPlayer() {}
+    virtual void SetParticleMotionHit(int& /*iOut*/, CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
 
-    virtual void Initialize() {}
-    virtual void OnMove() {}
     // The hit point offset of heroes in some attack motions; other actors leave it unchanged.
     virtual void SetHitPosFromTools(PVRTVec3& /*vOffset*/) {}
+    int IsListCounted() const override;
 
+    // ---- Frame step, messages, links (CXPlayer.cpp) ----
+    void OnMoveState();
+    void OnMoveCheck();
+    void SetMoveParams();
     void SetTargetSlave();
+    void ResetTargetSlave() {}
+    void InitialTargetSlave() {}
+    void CheckReleaseTargetLink(int iState);
+    void ReleaseTargetLink();
     static int IsGroupShootOrFx(int iGroup) { return iGroup >= 11 && iGroup <= 13; }
+    int IsGroupPlayer() const { return m_iGroup == 9 || m_iGroup == 10; }
+    int IsGroupShoot() const { return m_iGroup == 11 || m_iGroup == 12; }
+    int GetOpponentGroup() const;
+    int GetGroupDirect() const { return m_iGroup == 9 ? 1 : 0; }
+    float GetTypeScale() const { return m_iTypeScaleKind == 1 ? 1.3f : 1.0f; }
+    void SetPlayerDataSaved();
+    // Writes a saved hero's level back into the extended game record (through the world's hook).
+    void SetSaveLevel();
+    void SetGameMode(float& fValue);
+    void SetScaleAdded();
+    void CreateAttackType();
+    void CreateDefenseType();
+    void SetAttackType(int i, float v);
+    void SetDefenseType(int i, float v);
+    // Sign of facing: +1 facing +x, -1 facing -x.
+    float GetDirect() const { return IsFlip() ? -1.0f : 1.0f; }
+    void SetFlip(int bFlip) { m_XRenderDESC.bFlip = bFlip; }
+    int IsGameStageEnd() const;
+    // Whether the stage holds the attacks of this actor's side (enemy after a clear, player after game over).
+    int IsSideAttackHeld() const;
 
-    // Weak links: a slot whose object has been deleted reads null.
+    // ---- Set-up from the stat tables (CXPlayer_Setup.cpp) ----
+    void SetArmor();
+    void SetParam(const XStatePlayer* pRow);
+    void OnResetParam();
+    void SetAILevel();
+    static int GetSpecialUnitRowID(int iType);
+    static int GetSpriteID(int iType);
+
+    // ---- Movement (CXPlayer_Move.cpp) ----
+    int IsJumpingAir(float fMargin) const;
+    int IsJumpingDamage() const;
+    int IsJumpingDelta() const;
+    int IsJumping() const { return 0; }
+    int IsAttackJumpDownCount();
+    void SetPlayerJumpMotion();
+    void OnMoveHeight();
+    void GetVector() {}
+    void SetLanding();
+    void SetMotionLanding(PVRTVec3 v);
+    // The ground y of this actor: the platform top while on one, else 1728 - flying height.
+    float GetGroundY() const { return c_fGround - m_fAir; }
+
+    // ---- Collision (CXPlayer_Collide.cpp) ----
+    void OnMoveCollide();
+    void SetBoxCollide();
+    void SetBoxCollide(int i);
+    void SetTypeBoxCollide(int i, float& x, float& y, float& w, float& h) const;
+    void SetCollide();
+    int IsAttackCollideBox() const;
+    int IsOBBCollide(CXObj* pOther) const;
+    static void SetAttackCollideBody(CXObj* a, CXObj* b, float& ax, float& ay, float& aw, float& ah, float& bx,
+                                     float& by, float& bw, float& bh);
+    void ResetBoxParam(CXPlayer* pBox);
+    int IsEllapsedTile() const { return 0; }
+    // The largest extent among the current frame's body boxes (box i, or all for -1) times the x scale.
+    float GetBoxCollide(int iKind) const;
+    // The frame record of the current motion and frame; null without a sprite or outside its tables.
+    const struct VXSPRITEFRAME* GetCurrentFrame() const;
+
+    // ---- Area checks (CXPlayer_Area.cpp) ----
+    void OnCheckArea();
+    void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);
+    void OnCheckAreaStageType(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase, float fReach,
+                              int iStageType, int bOwnTickBand);
+
+    // ---- Attack choice (CXPlayer_Attack.cpp) ----
+    int IsEnableAttackLV(int iIndex, int& bEnabled);
+    int GetAttackID(int iMotion);
+    int IsEnableAttackID(int iMotion) const;
+    int IsEnableAttackCount(int iMotion);
+    void CreateAttackAction();
+    void SetExAttackParams(int& a, int& b, int& c, int& d, float& fRate, int& iReAttack) const;
+    void ResetAttackParam();
+    void SetAttackFrameRotateY();
+    float GetEnableAttackLengthMax();
+    void OnCheckAttackAction();
+    void OnCheckAttackDelay();
+    void ResetAttackAction(int iMotion);
+    int GetAttackCount() const;
+    const XAttack* GetXAttack(int i) const;
+    // The percent of HP left, 0..100.
+    float GetHPPercent() const;
+
+    // ---- AI (CXPlayer_AI.cpp) ----
+    int OnMoveTeam();
+    void SetTargetBase();
+    void SetTargetBackwardSide(CXObj* pOther, float fRadius, int& bBehind, int bUseFrameOffset);
+    void SetAttackMoveStop(int bStop);
+    // Body radius of the current frame: the greatest of the three body-box depth sizes times the x scale.
+    float GetBodyRadius() const;
+
+    // ---- Motion classes (the motion id is the actor's state) ----
+    int GetMotionOrCurrent(int iMotion) const { return iMotion < 0 ? GetMotion() : iMotion; }
+    int IsAnimationHit(int iMotion = -1) const;
+    int IsAnimationGuard(int iMotion = -1) const;
+    int IsAnimationGrabbed(int iMotion = -1) const;
+    int IsAnimationDown(int iMotion = -1) const;
+    int IsAnimationStandWalk(int iMotion = -1) const;
+    int IsAnimationFrameEnd() const;
+
+    // ---- Status timers read by this half (the full step is the status-timer code) ----
+    void OnCheckHitCount();
+    void OnCheckAnimation();
+    void OnCheckCreateAppear();
+    void OnCheckReleaseDisappear();
+
+    // =====================================================================================================
+    // Record. Link slots are weak: a slot whose object has been deleted reads null.
     CXObjLink m_ppTarget[ID_TARGET_COUNT];
 
+    // Frame step.
     int m_iBattleTick = 0;
     int m_bSaveLevel = 0;
     int m_bCheckRelease = 0;
     PVRTVec3 m_vTransformSaved;
+    XRenderDESC m_XRenderDESCSaved;
+    int m_bLandedPrev = 0;
+    int m_bFrameTouch = 0; // the frame's touch flag
+    int m_bFrameFlag = 0;  // the further per-frame flag cleared with m_bLanded
     // Object manager counts.
     int m_bInvincibleSuits = 0;
     int m_bShadowSuits = 0;
@@ -58,30 +242,1217 @@ public:
     // Set-up from the stat tables.
     int m_iGroupOwner = 0;
     int m_iCreateType = 0; // 9 production unit, 0 default, 11 regenerated, 8 left out of GetListCount
+    int m_iStrongLevel = 0;
+    int m_iPowerLevel = 0;
+    int m_iTypeCopy = 0;
     int m_iTypeOrigin = 0;
+    PVRTVec3 m_vScaleBase;
+    int m_iFly = 0;
+    float m_fGuardValue = 0;
+    int m_iVSPlayerIndex = 0;
+    int m_iUnitTableKind = 0;
+    float m_fShieldRate = 0;
+    int m_bLevelBonus = 0;
     int64_t m_fHPMax = 0;
+    int64_t m_fDPMax = 0;
     int64_t m_fHP = 0;
+    int64_t m_fAP = 0;
+    int64_t m_fDP = 0;
+    int64_t m_fLV = 0;
+    float m_fUltraRate = 0;
+    float m_fAPUpgradeRate = 0;
+    float m_fAPRateFirst = 0;
+    float m_fAPRateOther = 0;
+    float m_fAPRateOther2 = 0; // the rate after m_fAPRateOther (battle item 5)
+    float m_fGetUp = 0;
+    float m_fAvoidAttack = 0;
+    float m_fWeight = 100.0f;
+    float m_fWeightInv = 0;
+    float m_fCritical = 0;
+    float m_fAPAdd = 0;
+    float m_fAPRate = 0;
+    float m_fHPAdd = 0;
+    float m_fHPRate = 0;
     float m_fAddScale = 0;
     int m_iBmpPartsID = 0;
-    const XStatePlayer* m_pXStatePlayer = nullptr; // not owned
+    float m_fGuard = 0;
+    float m_fGuardBottom = 0;
+    float m_fGuardAttack = 0;
+    float m_fGuardAttackCount = 0;
+    float m_fBossScale = 1.0f;
+    int m_iDropCount = 1;
+    const XStatePlayer* m_pXStatePlayer = nullptr; // not owned; the loader's storage never moves
+    float m_fMoveHeight = 0;
+    PVRTVec3 m_vJumpStart;
+    PVRTVec3 m_vHomePos;
+    int m_iTypeScaleKind = 0;
+    int m_bListedTarget = 0;
+    int m_iListedType = 0; // the word after m_bReAttackScaleOnly set with it
+    float m_fTargetParam = 0;
+    int m_iLinkedHero = 0; // hero number whose saved entry a linked type reads
+    int m_iCollideTypeSaved = 0;
+    float m_fAttackMin = 0, m_fAttackMax = 0;
+    float m_fHPThreshold[4] = {};
+    int m_bStartDead = 0;
+    int m_bKeepMotion = 0;
+    int m_bNoRun = 0;
+    int m_bSetupDone = 0; // the flag word set to 1 after events 0 and 67
+    float m_fAirSaved = 0;
+    int m_iAILevel = 0;
+    // Saved twins (SetPlayerDataSaved).
+    PVRTVec2 m_vCollideScaleSaved;
+    int64_t m_fAPSaved = 0, m_fDPSaved = 0;
+    float m_fSpeedWalkSaved = 0, m_fSpeedRunSaved = 0;
+    float m_fAPAddSaved = 0, m_fAPRateSaved = 0;
+    float m_fMoveHeightSaved = 0;
+    float m_fAPRateFirstSaved = 0;
     // Movement.
     float m_fJumpAngle = 0;
     float m_fFallAngle = 0;
+    int m_bJumpHigh = 0;
+    int m_bJumpLand = 0;
+    float m_fJumpSide = 0;
+    float m_fJumpSideSpeed = 1.0f;
+    int m_bGravity = 1;
+    int m_bLanded = 0;
+    int m_bLanded2 = 0; // the second landing flag
+    float m_fJumpSpeedUp = 3.5f;
+    float m_fJumpSpeedDown = 2.0f;
+    PVRTVec3 m_vWalkDelta;
+    int m_bRotatePath = 0;
     float m_fAir = 0; // flying height; a base stands at y = 1728 - this
     int m_iBusterSuitsState = 0;
+    int m_iMechanicID = 0;
+    int m_iLandBounce = 0;
+    int m_iLandWait = 0;
+    float m_fFloorY = 0;
+    float m_fFloorZ = 0;
+    float m_fFloorZOffset = 0;
+    int m_iFloor = 0;
+    float m_fJumpSpeed = 0;
+    float m_fJumpStep = 0;
+    float m_fFallStep = 0;
+    XMotionDamage m_XMotionDamage;
+    int m_iHitMotionPending = 0; // the word after the record, saved and restored with it
+    int m_bJumpStop = 0;         // pending stop of the arc
+    int m_bJumpDownCount = 0;    // jump-down count switch
+    int m_iJumpDownCount = 0;
+    int m_iScriptCountdown = 0;   // countdown word of the attack scripts
+    float m_fScriptScratch = 0;   // the float word beside it
+    int m_iLandFrame = 0;         // stored landing frame (set by attack scripts)
+    int m_bAttackLandPending = 0; // landing-pending flag of an attack motion
+    int m_bPlatformLanding = 0;   // platform-landing flag of attack scripts
+    float m_fChaseRate = 0;       // chase percent of the arc (stat-row column)
+    float m_fJumpGravityRow = 0;  // jump gravity of the arc (stat-row column)
+    int m_iDamagedMove = 0;       // the unit flies from a damaged move
+    int m_bCollideEnableSuspended = 0;
     // Collision.
     int m_bCollideEnable = 1;
     int m_bCollideEnable2 = 1;
     int m_bGroundCollide = 1;
+    int m_bGroundSnap = 1;
     int m_bBodyCollide = 1;
+    int m_bBodyPass = 0;
+    int m_bGhost = 0;
+    int m_bNoPushBack = 0;
+    int m_bCollideFromBox = 1;
+    int m_bCollideFromAttack = 0;
+    int m_bBodyTouchAir = 0;
+    int m_bPushed = 0;
+    int m_bBoxCollide = 1;
+    int m_iBoxCollideType = 0;
+    PVRTVec4 m_vBoxCollideType;
+    int m_bRunner = 0;
+    int m_iRunnerTick = 0;
+    int m_iPlayerType = 0;
+    int m_bFloorJump = 0;
+    int m_iFloorTick = 0;
+    int m_iFloorTickLimit = 0;
+    int m_iHitState = 0;
+    int m_bAttackStop = 0;
+    PVRTVec4 m_vAttackBox[2];
+    PVRTVec4 m_vBodyBox[3];
+    float m_fLandingValues[4] = {}; // per-frame landing values cleared by the ground step
+    // Box roles, set by the box classes (group 7) and read by the platform and blocking steps.
+    int m_bBoxPlatform = 0;
+    int m_bBoxOpen = 1;
+    int m_bBoxWall = 0;
+    int m_bBoxBlocking = 1;
+    int m_bBoxAttackable = 0;
+    int m_bBoxClaimed = 0;
+    int m_bBoxLevel = 0;
+    int m_bBoxDropRiders = 0;
+    int m_iBoxSide = 0;
+    int m_iBoxAttackerGroup = 0;
+    float m_fBoxTopOffset = 0;
+    // Area checks.
+    int m_iCriticalBuffTick = 0;
+    int m_iCriticalBuffTickMax = 300;
+    int m_iAdvanceDivisor = 0;
+    int m_iInvincible = 0;
+    int m_iInvincibleMax = 0;
+    int m_bAttackTouch1 = 0;
+    int m_bAttackTouch2 = 0;
+    int m_bAreaBack = 0;
+    int m_bAreaPush = 0;
+    int m_bAreaCheck = 1;
+    int m_iProduceKind2 = 0;
+    int m_iProduceKind = 0;
+    int m_iSpawnTag = 0;
+    int m_iSlowCount = 0;
+    int m_bInArea = 0;
+    float m_fAdvanceLine = 0;
+    float m_fSpeedWalk = 0;
+    float m_fSpeedWalkBase = 0;
+    float m_vCheckAreaPos = 0;
+    float m_fFormationOffset = 0;
+    int m_bShotOut = 0;
+    int m_iShotKind = 0;
+    // Attack choice.
+    int m_iAttackMotion = 0;
+    int m_bReAttackScaleOnly = 0;
+    int m_iAttackDelayInit = 0;
+    int m_iAttackDelayAfter = 0;
+    int m_iAttackPause = 0;
+    int m_iAttackDelayDone = 0;
+    int m_bAttackReady = 0;
+    int m_iNextMotionLoop = 0;
+    int m_iAttackMotionContinue = 0;
+    int m_bScriptStop = 0;
+    int m_bMoveStop = 0;
+    float m_fView = 0;
+    float m_fAttackDistUsed = 0;
+    float m_fAttackRangeScale = 0;
+    int m_bTargetBarricade = 0;
+    int m_bFirstContact = 0;
+    int m_iSuitsSkillCount = 0;
+    int m_bBusterSuits = 0;
+    int m_iAttackHoldTick = 0;
+    int m_bCombo2 = 0;
+    float m_fAttackRateAdd = 0;
+    int m_iAttackFinishMotion = 0;
+    int m_iSuitsHulkModeTick = 0;
+    int m_bCombo3 = 0;
+    float m_fAttackForceDist = 0;
+    int m_iAttackForceMotion = 0;
+    int m_bAttackAll = 0;
+    std::unique_ptr<int32_t[]> m_piAttackAction; // pairs per attack: unlocked, re-attack counter
+    int m_iAttackActionCount = 0;
+    std::map<int32_t, int32_t> m_mapAttackID;
+    int m_iPartsKind = -1;
+    float m_fDelayRate[6] = {1, 1, 1, 1, 1, 1};
+    int m_iItemStateGrab = 0; // the second item state word that IsEnableStateGrabbed also tests
+    int m_iBuffUnlock = 0;    // buff word: unlock-all of IsEnableAttackCount
+    int m_iBuffUnlock2 = 0;   // the second buff word of the unlock test
+    int m_bIced = 0;          // frozen by the freezing battle item
+    int m_bHoldArea = 0;      // area-hold flag
+    int m_iDownContactCount = 0;
+    int m_iCountdown = 0; // the further countdown word of the cool-down check
+    // AI.
+    float m_fAttackStopDistBox = 0;
+    int m_bApproach = 1;
+    float m_fAttackStopDist = 0;
+    float m_fTeamOffset = 0;
+    int m_bHoldPosition = 0;
+    float m_fSpeedRun = 0;
+    float m_fSpeedRunBase = 0;
+    XActionStep m_XActionStep;
+    int m_iControlTick = 0; // the 60-frame control counter
+    int m_iStunWord = 0;    // the stun word of the hit reactions
+    float m_fMotionSpeedFactor = 0;
+    int m_bFloorClimb = 0; // the climb word of a platform
+    // Motions.
+    int m_iNextMotion = 0;
+    int m_iNextMotionLand = 0;
+    int m_iNextMotionAfter63 = 0;
+    int m_iNextMotionFrame = 0;
+    int m_iNextMotionJump = 0;
+    int m_bMoveBackward = 1;
+    int m_bMoveBackward2 = 1; // the word after it
+    int m_iWalkStopDelay = 0;
+    int m_bAttackLoop = 0;
+    int m_bAttackHold = 0;
+    int m_iAttackEndFrame = 0;
+    float m_fMotionSpeed = 0;
+    int m_iTintEffect = 0;
+    int m_iTintEffectNormal = 0;
+    int m_bTintEffectSwitch = 0;
+    int m_bJumpFlag = 0; // the jump flag set by ResetAttackParam
+    float m_fScriptWords[6] = {};
     // Drawing.
+    PVRTVec4 m_vColourPass;
+    int m_iColourBlend = 0;
+    int m_iDupBlend = 0;
+    int m_iDupBlend2 = 0;
+    int m_iGlowTick = 0;
+    int m_bDupColour = 0;
+    PVRTVec4 m_vDupColour;
     int m_bVisible = 1;
+    int m_iBossFlag = 0;
+    int m_bBlink = 0;
+    float m_fSuitsLifeMax = 0;
+    float m_fSuitsLife = 0;
+    PVRTVec2 m_vHPBarScale{0.25f, 0.25f};
+    float m_fHPBarOffsetY = 10.0f;
+    PVRTVec4 m_vTintColour;
+    PVRTVec4 m_vTintColourWork;
+    PVRTVec4 m_vTintParams;
+    int m_iTintMode = 0;
+    int m_bDrawUnflipped = 0;
     PVRTVec4 m_vColorBlink[2]; // the current colour pair that a selection effect makes blink
     PVRTVec4 m_vColorSaved;
+    // Status timers.
+    int m_iDPRefillTick = 0;
+    int m_iHitCountTick = 0;
+    // Parts and carried objects.
+    int m_iPartsTick = 0;
+    float m_fPartsHP = 1.0f;
+    float m_fPartsHPMax = 1.0f;
     // Bases and camera.
     int m_iSideIndex = 0;      // side of the actor; the base index for bases
     PVRTVec3 m_vTransformInit; // a base's home position (x used)
     int m_bCameraMain = 0;     // set when a player unit becomes the render camera's main slot 0
     int m_bKeepLinked = 0;     // removing this object does not remove the objects linked to it
     float m_fGrabDepth = 0;    // depth saved while held in a grab
+    int m_bFollowHost = 0;     // an attached unit follows its host (slot 9)
+    int m_iMirror = 0;         // mirror value of the follow
+    int m_bSameFacing = 0;     // the follower takes the host's facing (else the opposite)
+    int m_bHoldWord = 0;       // hold word read by the facing rule on the target
+    int m_bGrabFollow = 0;     // a held unit takes its holder's position
+    // Attack and defence types of the damage test.
+    std::unique_ptr<float[]> m_pAttackType;
+    std::unique_ptr<float[]> m_pDefenseType;
+
+    // ---- Words used by derived objects, the hit path and the effects ----
+    int m_bJumpRequest = 0;
+    int m_bJumpTaken = 0;
+    int m_bCurveFall = 0;
+    int m_bJumpHold = 0;
+    int m_bJump = 0;
+    int m_bEnable = 1;
+    int m_bCollideBody = 1;
+    int m_bBlockShoot = 0;
+    int m_bCollideBox = 1;
+    int m_bDeactiveHit = 0;
+    int m_bAttackHit = 0;
+    int m_bCollideOBB = 0;
+    int m_iLandFlag = 0;
+    float m_fDrawClipWidth = 0;
+    float m_fAttackReach = 0;
+    int m_iDropGroup = 0;
+    int m_iDropTargetGroup = 0;
+    int m_iDamageBlink = 0;
+    int m_bDamageBlinkAll = 0;
+    int m_iHitSoundTick = 0;
+    int m_iHitFxCount = 0;
+    int m_bHitFxFull = 0;
+    int m_bProtect = 0;
+    int m_iProtectTime = 0;
+    int m_bLinkAlive = 0;
+    int m_iHoldTick = 0;
+    int m_bFlashDuplicate = 0;
+    int m_bDraw = 1;
+    int m_iShowTick = 0;
+    int m_iTypeInit = 0;
+    int m_iAttackWait = 0;
+    int m_iAttackWaitEnd = 0;
+    int m_iAttackWaitMove = 0;
+    int m_iPoseKind = 0;
+    int m_iArriveTick = 0;
+    int m_iActionCount = 0;
+    int m_iActionTick = 0;
+    int m_iDyingTick = 0;
+    int m_bFrozenPose = 0;
+    int m_bFaceMove = 0;
+    int m_bCountCombo = 1;
+    int m_iComboHits = 0;
+    int m_bComboRun = 0;
+    int m_iActionState = 0;
+    int m_iCreatorGroup = 0;
+    int m_bCostume = 0;
+    int m_iCostumeIndex = 0;
+    int m_iCostumeVariant = 0;
+    int m_bAttackOwnSide = 0;
+    int m_bAttackBoxes = 0;
+    float m_fHoldValue = 0;
+    int m_bHopStart = 0;
+    int m_bBodyOutTile = 0;
+    PVRTVec3 m_vCarry;
+    int m_bColoredAlpha = 0;
+    int m_bAttackStop2 = 0;
+    int m_bNoGrab = 0;
+    int m_bNoGrabEx = 0;
+    int m_bNoGrabAnimation = 0;
+    int m_bNoJumpBack = 0;
+    int m_bNoFireElectric = 0;
+    int m_bGuardQuarter = 0;
+    int m_iShieldRule = 0;
+    float m_fHoldRange = 0;
+    int m_iThrowKind = 0;
+    int m_bInvincible = 0;
+    int m_iAttackOverride = 0;
+    int m_bBooster = 0;
+    int m_iBoosterTick = 0;
+    int m_iCreateID = 0;
+    int m_bShieldFlag = 0;
+    int m_iShieldKind = 0;
+    int m_bBlocked = 0;
+    int m_bCollideUnits = 0;
+    int m_iCountTick = 0;
+    int m_bDeathFx2 = 0;
+    int m_bHitDown = 0;
+    int m_iCreateAppearTick = 0;
+    int m_iCreateAppear = 0;
+    int m_bChaseTarget = 0;
+    int m_iAttackWaitMoveKind = 0;
+    float m_fMechanicReach = 0;
+    int m_bAttackDown = 0;
+    int m_bAttackRush = 0;
+    int m_bAttackShoots = 0;
+    int m_bHitDeadRule = 0;
+    int m_iCarryWord = 0;
+    float m_fDamagedMotion = 0;
+    int m_bDeathFx = 0;
+    int m_bShootProof = 0;
+    int m_bTargetLock = 0;
+    float m_fMechanicHitAP = 0;
+    float m_fRideMaxHP = 0;
+    int m_bNoCounter = 0;
+    int m_bHitDisabled = 0;
+    int m_iSuitsShield = 0;
+    int m_iAttackCombo = 0;
+    int m_iAttackComboDelay = 0;
+    int m_bAttackComboUsed = 0;
+    int m_bShootPass = 0;
+    int m_iSuitState = 0;
+    int m_bShieldOn = 0;
+    int m_iCopyKind = 0;
+    int m_bKeepAlpha = 0;
+    int64_t m_iHitWait = 0;
+    int m_bFreezeDrop = 0;
+    int m_bDropPlaced = 0;
+    int m_bAttackSpecial2 = 0;
+    int m_iHoldState = 0;
+    int64_t m_iHitWait2 = 0;
+    int m_bAttackSpecial3 = 0;
+    int m_bPowerState5 = 0;
+    int m_bPowerState1 = 0;
+    int m_bPowerState2 = 0;
+    int m_bDrawAttackDistance = 0;
+    int m_bTraceTarget = 0;
+    int m_bControlReady = 0;
+    float m_fAttackRate = 0;
+    float m_fDamageRate = 0;
+    float m_fMinAP = 0;
+    float m_fRideHP = 0;
+    int m_iGrabClass = 0;
+    int m_bWeaponTake = 0;
+    int m_iDropValue = 0;
+    int m_iDropLife = 0;
+    int m_iTypeSwap = 0;
+    int m_iDeathType = 0;
+    int m_iItemTouch = 0;
+    int m_bItemTouchEx = 0;
+    int m_bItemEffect1 = 0;
+    int m_bItemEffect2 = 0;
+    int m_bItemEffect3 = 0;
+    int m_bDropUnit = 0;
+    float m_fHitChance = 0;
+    float m_fShieldValue = 0;
+    int m_bAttackSpecial = 0;
+    int m_iShieldHitCount = 0;
+    int m_iHitGuard = 0;
+    int m_bAttackDown2 = 0;
+    int m_iFreezeWord = 0;
+    int m_iAttackLoop = 0;
+    float m_fAttackReachLeft = 0;
+    int m_iBoxContact = 0;
+    float m_fFreezeScale = 0;
+    PVRTVec4 m_vTintColourRelease;
+    int m_iDrawCore = 0;
+    int m_iDrawCoreEx = 0;
+    int m_bFollowMaster = 1;
+    int m_iHitFlash = 0;
+    int m_iHitFlashKind = 0;
+    int m_iHitCount = 0;
+    int m_bSkipTarget = 0;
+    CXObjLink m_pHoldObj;
+    float m_fClipHit = 0;
+    int m_iRecoverKind = 0;
+    int m_bRecover = 0;
+    int m_iRecoverTick = 0;
+    PVRTVec3 m_vMoveDir;
+    int m_iTargetCount[6] = {};
+    int m_iLaunchState = 0;
+    int m_bBackAttack = 0;
+    int m_bMoveJumpDamaged = 0;
+    int m_bNoWeightRoll = 0;
+    int m_bControlTarget = 0;
+    int m_bEnableHit = 0;
+    int m_bCollideLanding = 0;
+    int m_bEnableHitOnLanding = 0;
+    int m_iDrawDuplicate = 0;
+    int m_iFxBackground = 0;
+    PVRTVec2 m_vDrawAttackClip;
+    int m_iHitFlashTick = 0;
+    int m_iHitTick = 0;
+    int m_iHitObjectTick = 0;
+    int m_iHitObjectTick2 = 0;
+    int m_iHitPierceTick = 0;
+    int m_iHitShootTick = 0;
+    int m_iDownBounce = 0;
+    int m_iPowerTick = 0;
+    int m_iPowerTicks = 0;
+    int m_bSpecialModeA = 0;
+    int m_bNoHitReaction = 0;
+    int m_bActive = 1;
+    int m_bDrawReady = 0;
+    int m_iAttackDelay = 0;
+    int m_iGuardArmour = 0;
+    int m_iMotionAfter = 0;
+    int m_iMotionJumpAttack = 0;
+    int m_iDisappearHit = 0;
+    int m_bHitTaken = 0;
+    int m_bMoveForward = 0;
+    int m_bFaceMoveDirection = 0;
+    int m_bComboCount = 0;
+    int m_iComboCount = 0;
+    int m_iComboTick = 0;
+    int m_iSubKind = 0;
+    int m_iMakerGroup = 0;
+    int m_iXPartsSaveCount = 0;
+    int m_iXPartsSaveFlag = 0;
+    int m_bThrown = 0;
+    int m_iAttackerMotion = 0;
+    float m_fDamagedAPDelay = 0;
+    int m_bItemHitOnly = 0;
+    int m_bAIStop = 0;
+    int m_bReverted = 0;
+    int m_bGrabStandingOnly = 0;
+    int m_bNoBackWalk = 0;
+    int m_bTypeImmune = 0;
+    int m_bStunImmune = 0;
+    int m_bGuardStrong = 0;
+    int m_iShieldBreakCount = 0;
+    int m_bShieldBroken = 0;
+    int m_bInvincibleOnHit = 0;
+    int m_bInvincibleOnHitUsed = 0;
+    int m_iUnitGrade = 0;
+    float m_fBaseAttackDist = 0;
+    int m_iPartsFxStep = 0;
+    int m_bAttackNoGuard = 0;
+    int m_iReflectWord = 0;
+    int m_iReflectTick = 0;
+    int m_iReflectHoldTick = 0;
+    int m_iReflectHoldTicks = 0;
+    int m_bFullDamageInMode = 0;
+    int m_bAlwaysCritical = 0;
+    int m_bRotateDelta = 0;
+    int m_iHitAttackMotion = 0;
+    int m_iGuardPowerTick = 0;
+    int m_bHoldFirstFrame = 0;
+    int m_bWalkStep = 0;
+    int m_bRunStep = 0;
+    int m_bBackWalkStep = 0;
+    int m_bGuardHold = 0;
+    int m_iGuardLoops = 0;
+    int m_bGuardTurn = 0;
+    int m_bGuardBoxHit = 0;
+    int m_iGuardBoxTick = 0;
+    float m_fPartsZeroBreak = 0;
+    float m_fPartsLock = 0;
+    int m_bGrabEnable = 0;
+    int m_bJumpBox = 0;
+    int m_iBackWalkStop = 0;
+    PVRTVec3 m_vScaleKeep;
+    int m_bNoCombo = 0;
+    int m_bCriticalReceived = 0;
+    int m_iAttackDownHit = 0;
+    int m_bToolBoxes = 0;
+    int m_iColorCodeBase = 0;
+    int m_iVehicleSkin = 0;
+    int m_iReleaseTick = 0;
+    int m_iDefenceType = 0;
+    int m_bAttackReactionSoft = 0;
+    int m_bReactSoft = 0;
+    int m_bAttackReaction = 0;
+    int m_bResetMotionDamage = 0;
+    int m_bGuard = 0;
+    int m_iGuardTicks = 0;
+    float m_fGuardChance = 0;
+    int m_iNoGuardTick = 0;
+    int m_bArmourPierced = 0;
+    int m_iMountKind = 0;
+    int m_iSide = 0;
+    int m_iSideInfo = 0;
+    float m_fSuitsLifeBase = 0;
+    float m_fSuitsLifeBonus = 0;
+    int m_bItemAttack = 0;
+    int m_bHulkMode = 0;
+    int m_iInfected = 0;
+    int m_iStun = 0;
+    int m_iStunTick = 0;
+    int m_iInvincibleSuitsTick = 0;
+    int m_iInvincibleSuitsTicks = 0;
+    int m_iShadowSuitsTick = 0;
+    int m_iShadowSuitsTicks = 0;
+    float m_fBusterSuitsAPRate = 0;
+    int m_bMechanicMode = 0;
+    int m_iRebirthCount = 0;
+    int m_iRebirthTick = 0;
+    int m_iDeadCount = 0;
+    int m_iRebirthGroup = 0;
+    int m_iConvertLock = 0;
+    int m_bSpecialModeB = 0;
+    int m_iJumpCount = 0;
+    int m_bJumpRun = 0;
+    int m_bShowHPBar = 0;
+    int m_iHPBarStyle = 0;
+    float m_fHPBarScale = 0;
+    int m_iRageTick = 0;
+    int m_bStageTarget = 0;
+    int m_bHPFloor = 0;
+    int m_bSkipEmptyHit = 0;
+    int m_iBlockEvery = 0;
+    float m_fBoxMechanicReduce = 0;
+    int m_iAttackPhase = 0;
+    int m_iAirDamageTick = 0;
+    int m_bAttackEntry = 0;
+    int m_bAttackStep = 0;
+    int m_bLandingDamage = 0;
+    int m_bItemShield = 0;
+    int m_bBoss = 0;
+    int m_bBoss2 = 0;
+    int m_bBoss3 = 0;
+    int m_iBossCode = 0;
+    int m_bAreaEdge = 0;
+    int m_iAIPauseTick = 0;
+    int m_bCameraUnit = 0;
+    int m_bGrabAttack = 0;
+    int m_iGrabAttack = 0;
+    float m_fMaxShieldHP = 0;
+    float m_fShieldHP = 0;
+    float m_fHitDamage = 0;
+    float m_fGuardDamageRate = 0;
+    float m_fKnockBackRate = 0;
+    float m_fRunSpeedMode = 0;
+    float m_fAPRateMin = 0;
+    float m_fAPRateMax = 0;
+    float m_fDamagedRate = 0;
+    float m_fBaseAP = 0;
+    float m_fBaseHP = 0;
+    float m_fHPBeforeHit = 0;
+    float m_fGuardPower = 0;
+    int m_iTypeBody = 0;
+    int m_iTransformType = 0;
+    int m_iSuitsLifeType = 0;
+    int m_iTransformTick = 0;
+    int m_iTransformWord = 0;
+    int m_iConvertBlock = 0;
+    float m_fGuardRate = 0;
+    float m_fAirGuard = 0;
+    float m_fGuardRateOverride = 0;
+    float m_fBlockingRate = 0;
+    float m_fDownRate = 0;
+    int m_iCounterHits = 0;
+    int m_bBreakReflect = 0;
+    int m_iAttackLoopCount = 0;
+    float m_fRecoilDistance = 0;
+    float m_fJumpWord = 0;
+    int m_bDownVariant = 0;
+    PVRTVec4 m_vColor;
+    PVRTVec4 m_vColorRelease;
+    int m_iColorCode = 0;
+    int m_iDrawStyle = 0;
+    int m_iDrawStyleBase = 0;
+    int m_bDrawStyleHit = 0;
+    float m_fSpeedReduce = 0;
+    int m_iSpeedReduce = 0;
+    float m_fJumpCarry = 0;
+    float m_fJumpAccel = 0;
+    float m_fJumpAccel2 = 0;
+    int m_bForceCritical = 0;
+    int m_bCriticalHit = 0;
+    int m_bStatusHit = 0;
+    float m_fGuardBreak = 0;
+    PVRTVec3 m_vAttackAction;
+    CXObjLink m_pSuitsShield;
+    CXObjLink m_pBossLink;
+    CXObjLink m_pLastHit;
+    CXObjLink m_pLinkObj;
+    int m_iStageShotGuard = 0;
+    int m_iStageHitRule = 0;
+    void* m_pXEnchant = nullptr; // not owned
+    int m_iBoxKind = 0;
+    void* m_pXPartsSave = nullptr; // not owned
+
+    // =====================================================================================================
+    // Second half: attack collision, joystick control, helpers, motions, script dispatch, drawing, status
+    // timers, death, creation events, equipment, appearance hooks.
+
+    // ---- Attack collision (CXPlayer_AttackCollide.cpp) ----
+    void SetAttack();
+    void SetCreateAttackCollide();
+    void SetTypeAttackCollide(int iIndex, float& x, float& y, float& w, float& h) const;
+    int IsAttackCollide(int iIndex, CXObj* pVictim, int iType);
+    int IsDrawAttackEnableDistanceUnit(float& fDist, int& iFrame) const;
+    int IsDrawAttackEnableDistanceType() const;
+    void SetDrawAttackClipSize(PVRTVec4& vClip) const;
+
+    // ---- Joystick control (CXPlayer_Controller.cpp) ----
+    void SetControllDirect();
+    int GetDirectFromDelta() const;
+    void OnMoveControlButtons() {}
+    void OnMoveControlSkillCombo() {}
+    void OnMoveAIController() {}
+
+    // ---- Attack helpers and size buffs (CXPlayer_Helpers.cpp) ----
+    void OnCheckAttackScale();
+    void SetAPRateRecompute();
+    int IsAttackDownMotionDisable(int iMotion);
+    int IsAttackCollideBodyMotion(int iMotion) const;
+    int IsAnimationAttackHoldGrab(int iMotion, int& bHold) const;
+    int IsAnimationAttackBase(int iMotion) const;
+    int IsAnimationAttackJump(int iMotion) const;
+    int IsAnimationAttackInvalidate() const;
+    int IsAnimationAttackGrab(int iMotion = -1) const;
+    int IsAttackMotionUseWeapon() const;
+    int IsEnableStateGrabbed(CXObj* pBy) const;
+    int IsAttackSPEnable(float fCost);
+    int IsPlayerTypeMaster() const { return m_iPlayerType == 2 || m_iPlayerType == 3; }
+    int IsWeightHeavyUnits() const;
+    void SetAttackMaxDistForScale(float& d) const;
+    void SetAttackSpecial(int bOn);
+    int GetAttackBaseID() const { return 10; }
+    int GetGrapCount() const;
+    int IsAttackBossExcept(int iMotion) const;
+    int IsAnimationAttackToBoxBase(int iMotion) const;
+    int IsAttackJumpDownStopReAttack(int iMotion) const;
+    int IsAttackBlockingMotion();
+    int IsAttackCountDisable();
+    int IsAttackEnableDirection(CXObj* pTarget);
+    int IsActivatedUltraPower() const;
+    void SetGuardDamagedMotion();
+    int IsEnableAnimationGrabLost() const;
+    int IsAttackSkillUseLV(int i) const;
+    int IsAttackSkillUsePartsLV(int i) const;
+    static int IsAttackEnableGroupUnit(const CXPlayer* p) { return p && p->m_fAPRate >= 2 ? 1 : 0; }
+    int IsShootEnableGroupUnit(const CXPlayer* p) const;
+    void SetAttackMinMaxDistForScale(float& a, float& b) const;
+    void SetAttackMotionEnable(CXObj* pBy, float& v) const;
+    int IsAttackSpecial(int iMotion);
+    void SetPlayerMissileTarget() { OnCreateID(ID_CREATE_UI_SHOOT02_BAT, nullptr); }
+    int IsAttackEnableSkillCoolTime(int /*i*/) const { return 1; }
+    void OnCheckStateAgilitySpeedMove();
+    int GetAttackDamagedID(int /*i*/) const { return 0; }
+    int SetPlayerHitMotionContinue() { return 0; }
+    // Hooks that the attack scripts may fill; empty here.
+    void SetAttackCriticalEnable() {}
+    void SetAttackCriticalIncrease() {}
+    void SetCollideAttack() {}
+    void SetAttackCoolTime() {}
+    void SetAttackCoolTimeMax() {}
+    void SetAttackGuardCrush() {}
+    void SetAttackComboFrameDelay() {}
+    void SetFinishAttackID() {}
+    void SetPlayerHitEnableFrame() {}
+    void OnCheckStateLeader() {}
+    void OnCheckStateAgilitySpeedAttack() {}
+    void OnMoveControlCombo() {}
+    void OnMoveControlComboAir() {}
+
+    // ---- Motions (CXPlayer_Motion.cpp) ----
+    void StartNextMotion();
+    // Starts a queued motion word and clears it; 0 when none was queued.
+    int StartQueued(int& iQueued);
+    void SetFallCheck();
+    int IsSteered() const;
+    int IsAnimationStandRun(int iMotion = -1) const;
+    int IsAnimationJump(int iMotion = -1) const;
+    int IsAnimationJumpFrontBack(int iMotion = -1) const;
+    int IsAnimationAttackAir(int iMotion = -1) const;
+    int IsAnimationAttackDash(int iMotion = -1) const;
+    int IsAnimationAttackDelay(int iMotion = -1) const;
+    int IsAnimationAttackWait(int iMotion = -1) const;
+    int IsAnimationGuardCrush(int iMotion = -1) const;
+    int IsAnimationDamage(int iMotion = -1) const { return IsAnimationHit(iMotion); }
+    int IsAnimationHitBase(int iMotion = -1) const;
+    int IsAnimationHitAir(int iMotion = -1) const;
+    int IsAnimationHitObject(int iMotion = -1) const;
+    int IsAnimationGrab(int iMotion = -1) const;
+    int IsAnimationGetUp(int iMotion = -1) const;
+    int IsAnimationLieDown() const;
+    int IsAnimationLanding(int iMotion = -1) const;
+    int IsAnimationAir(int iMotion = -1) const;
+    int GetAttackContinueFrameEnd() const;
+    // Dormant members of the motion family (no step of the battle calls them).
+    int SetMotionObject(int& iMotion);
+    void SetMotionDead(int& iMotion);
+    void SetAnimationEndFrame() { m_iFrameStepTick = 0; }
+    int GetAnimationNumerFromDelta() const;
+    void OnAnimationAttack() {}
+    void OnCreateFxAnimationPlayer() {}
+    void OnCreateFxAnimationEnemy() {}
+    void OnCreateFxMotionBlur() {}
+    void SetTargetAnimation(int /*i*/) {}
+    void SetChangedMotionAir(int& /*iMotion*/) {}
+    void SetPlayVoice(int /*a*/, int /*b*/, int /*c*/) {}
+    // The frame time of the current frame in logic steps (bOverride: with the frame-time override).
+    float GetFrameTime(int bOverride) const;
+
+    // ---- Attack-script dispatch (CXPlayer_Scripts.cpp) ----
+    enum { SCRIPT_NONE = 0, SCRIPT_PLAYER = 1, SCRIPT_ENEMY = 2 };
+    // One row of the dispatch table: script family, its number and the id-check argument.
+    struct XAttackScriptRow {
+        int iFamily;
+        int iNumber;
+        int iCheck;
+    };
+    using AttackScript = void (CXPlayer::*)(int iCheck);
+    static XAttackScriptRow GetAttackScriptRow(int iType);
+    // The script of a family and number; null while it is not written yet.
+    static AttackScript GetAttackScript(int iFamily, int iNumber);
+    // The attack scripts of the hero and enemy families (written with their subsystems; the dispatch reaches
+    // them through its table). Scripts without an id check ignore the argument.
+    void SetPlayerAttack01(int iCheck);
+    void SetPlayerAttack02(int iCheck);
+    void SetPlayerAttack03(int iCheck);
+    void SetPlayerAttack04(int iCheck);
+    void SetPlayerAttack05(int iCheck);
+    void SetPlayerAttack06(int iCheck);
+    void SetPlayerAttack07(int iCheck);
+    void SetPlayerAttack08(int iCheck);
+    void SetPlayerAttack09(int iCheck);
+    void SetPlayerAttack10(int iCheck);
+    void SetPlayerAttack11(int iCheck);
+    void SetPlayerAttack12(int iCheck);
+    void SetPlayerAttack13(int iCheck);
+    void SetPlayerAttack14(int iCheck);
+    void SetPlayerAttack15(int iCheck);
+    void SetPlayerAttack16(int iCheck);
+    void SetPlayerAttack17(int iCheck);
+    void SetPlayerAttack18(int iCheck);
+    void SetPlayerAttack19(int iCheck);
+    void SetPlayerAttack20(int iCheck);
+    void SetPlayerAttack21(int iCheck);
+    void SetPlayerAttack22(int iCheck);
+    void SetPlayerAttack23(int iCheck);
+    void SetPlayerAttack24(int iCheck);
+    void SetPlayerAttack25(int iCheck);
+    void SetPlayerAttack26(int iCheck);
+    void SetPlayerAttack27(int iCheck);
+    void SetPlayerAttack28(int iCheck);
+    void SetPlayerAttack29(int iCheck);
+    void SetPlayerAttack30(int iCheck);
+    void SetPlayerAttack31(int iCheck);
+    void SetPlayerAttack32(int iCheck);
+    void SetPlayerAttack33(int iCheck);
+    void SetPlayerAttack34(int iCheck);
+    void SetPlayerAttack35(int iCheck);
+    void SetPlayerAttack36(int iCheck);
+    void SetPlayerAttack37(int iCheck);
+    void SetPlayerAttack38(int iCheck);
+    void SetPlayerAttack39(int iCheck);
+    void SetPlayerAttack40(int iCheck);
+    void SetPlayerAttack41(int iCheck);
+    void SetPlayerAttack42(int iCheck);
+    void SetPlayerAttack43(int iCheck);
+    void SetPlayerAttack44(int iCheck);
+    void SetPlayerAttack45(int iCheck);
+    void SetPlayerAttack46(int iCheck);
+    void SetPlayerAttack47(int iCheck);
+    void SetPlayerAttack48(int iCheck);
+    void SetPlayerAttack49(int iCheck);
+    void SetPlayerAttack50(int iCheck);
+    void SetPlayerAttack51(int iCheck);
+    void SetPlayerAttack52(int iCheck);
+    void SetPlayerAttack53(int iCheck);
+    void SetPlayerAttack54(int iCheck);
+    void SetPlayerAttack55(int iCheck);
+    void SetPlayerAttack56(int iCheck);
+    void SetPlayerAttack57(int iCheck);
+    void SetPlayerAttack59(int iCheck);
+    void SetPlayerAttack60(int iCheck);
+    void SetPlayerAttack61(int iCheck);
+    void SetPlayerAttack62(int iCheck);
+    void SetEnemyAttack01(int iCheck);
+    void SetEnemyAttack02(int iCheck);
+    void SetEnemyAttack03(int iCheck);
+    void SetEnemyAttack04(int iCheck);
+    void SetEnemyAttack05(int iCheck);
+    void SetEnemyAttack06(int iCheck);
+    void SetEnemyAttack07(int iCheck);
+    void SetEnemyAttack08(int iCheck);
+    void SetEnemyAttack09(int iCheck);
+    void SetEnemyAttack10(int iCheck);
+    void SetEnemyAttack11(int iCheck);
+    void SetEnemyAttack12(int iCheck);
+    void SetEnemyAttack13(int iCheck);
+    void SetEnemyAttack14(int iCheck);
+    void SetEnemyAttack15(int iCheck);
+    void SetEnemyAttack16(int iCheck);
+    void SetEnemyAttack17(int iCheck);
+    void SetEnemyAttack18(int iCheck);
+    void SetEnemyAttack19(int iCheck);
+    void SetEnemyAttack20(int iCheck);
+    void SetEnemyAttack21(int iCheck);
+    void SetEnemyAttack22(int iCheck);
+    void SetEnemyAttack23(int iCheck);
+    void SetEnemyAttack24(int iCheck);
+    void SetEnemyAttack25(int iCheck);
+    void SetEnemyAttack26(int iCheck);
+    void SetEnemyAttack27(int iCheck);
+    void SetEnemyAttack28(int iCheck);
+    void SetEnemyAttack29(int iCheck);
+    void SetEnemyAttack30(int iCheck);
+    void SetEnemyAttack31(int iCheck);
+    void SetEnemyAttack32(int iCheck);
+    void SetEnemyAttack33(int iCheck);
+    void SetEnemyAttack34(int iCheck);
+    void SetEnemyAttack35(int iCheck);
+    void SetEnemyAttack36(int iCheck);
+    void SetEnemyAttack37(int iCheck);
+    void SetEnemyAttack38(int iCheck);
+    void SetEnemyAttack39(int iCheck);
+    void SetEnemyAttack40(int iCheck);
+    void SetEnemyAttack41(int iCheck);
+    void SetEnemyAttack42(int iCheck);
+    void SetEnemyAttack43(int iCheck);
+    void SetEnemyAttack44(int iCheck);
+    void SetEnemyAttack45(int iCheck);
+    void SetEnemyAttack46(int iCheck);
+    void SetEnemyAttack47(int iCheck);
+    void SetEnemyAttack48(int iCheck);
+    void SetEnemyAttack49(int iCheck);
+    void SetEnemyAttack50(int iCheck);
+    void SetEnemyAttack51(int iCheck);
+    void SetEnemyAttack52(int iCheck);
+    void SetEnemyAttack53(int iCheck);
+    void SetEnemyAttack54(int iCheck);
+    void SetEnemyAttack55(int iCheck);
+    void SetEnemyAttack56(int iCheck);
+    void SetEnemyAttack57(int iCheck);
+    void SetEnemyAttack58(int iCheck);
+    void SetEnemyAttack59(int iCheck);
+    void SetEnemyAttack60(int iCheck);
+    void SetEnemyAttack61(int iCheck);
+    void SetEnemyAttack62(int iCheck);
+    void SetEnemyAttack63(int iCheck);
+    void SetEnemyAttack64(int iCheck);
+    void SetEnemyAttack65(int iCheck);
+    void SetEnemyAttack66(int iCheck);
+    void SetEnemyAttack67(int iCheck);
+    void SetEnemyAttack68(int iCheck);
+    void SetEnemyAttack69(int iCheck);
+    void SetEnemyAttack70(int iCheck);
+    void SetEnemyAttack71(int iCheck);
+    void SetEnemyAttack72(int iCheck);
+    void SetEnemyAttack73(int iCheck);
+    void SetEnemyAttack74(int iCheck);
+    void SetEnemyAttack75(int iCheck);
+    void SetEnemyAttack76(int iCheck);
+    void SetEnemyAttack77(int iCheck);
+    void SetEnemyAttack78(int iCheck);
+    void SetEnemyAttack79(int iCheck);
+    void SetEnemyAttack80(int iCheck);
+    void SetEnemyAttack81(int iCheck);
+    void SetEnemyAttack82(int iCheck);
+    void SetEnemyAttack83(int iCheck);
+    void SetEnemyAttack84(int iCheck);
+    void SetEnemyAttack85(int iCheck);
+    void SetEnemyAttack86(int iCheck);
+    void SetEnemyAttack87(int iCheck);
+    void SetEnemyAttack88(int iCheck);
+    void SetEnemyAttack89(int iCheck);
+    void SetEnemyAttack90(int iCheck);
+    void SetEnemyAttack91(int iCheck);
+    void SetEnemyAttack92(int iCheck);
+    void SetEnemyAttack93(int iCheck);
+    void SetEnemyAttack94(int iCheck);
+    void SetEnemyAttack95(int iCheck);
+    void SetEnemyAttack96(int iCheck);
+    void SetEnemyAttack97(int iCheck);
+    void SetEnemyAttack98(int iCheck);
+    void SetEnemyAttack99(int iCheck);
+    void SetEnemyAttack100(int iCheck);
+    void SetEnemyAttack101(int iCheck);
+    void SetEnemyAttack102(int iCheck);
+    void SetEnemyAttack103(int iCheck);
+    void SetEnemyAttack104(int iCheck);
+    void SetEnemyAttack105(int iCheck);
+    void SetEnemyAttack106(int iCheck);
+    void SetEnemyAttack107(int iCheck);
+    void SetEnemyAttack108(int iCheck);
+    void SetEnemyAttack109(int iCheck);
+    void SetEnemyAttack110(int iCheck);
+    void SetEnemyAttack111(int iCheck);
+    void SetEnemyAttack112(int iCheck);
+    void SetEnemyAttack113(int iCheck);
+    void SetEnemyAttack114(int iCheck);
+    void SetEnemyAttack115(int iCheck);
+    void SetEnemyAttack116(int iCheck);
+    void SetEnemyAttack117(int iCheck);
+    void SetEnemyAttack118(int iCheck);
+    void SetEnemyAttack119(int iCheck);
+    void SetEnemyAttack120(int iCheck);
+    void SetEnemyAttack121(int iCheck);
+    void SetEnemyAttack122(int iCheck);
+    void SetEnemyAttack123(int iCheck);
+    void SetEnemyAttack124(int iCheck);
+    void SetEnemyAttack125(int iCheck);
+    void SetEnemyAttack126(int iCheck);
+    void SetEnemyAttack127(int iCheck);
+    void SetEnemyAttack128(int iCheck);
+    void SetEnemyAttack129(int iCheck);
+    void SetEnemyAttack130(int iCheck);
+    void SetEnemyAttack131(int iCheck);
+    void SetEnemyAttack132(int iCheck);
+    void SetEnemyAttack133(int iCheck);
+    void SetEnemyAttack134(int iCheck);
+    void SetEnemyAttack135(int iCheck);
+    void SetEnemyAttack136(int iCheck);
+    void SetEnemyAttack137(int iCheck);
+    void SetEnemyAttack138(int iCheck);
+    void SetEnemyAttack139(int iCheck);
+    void SetPlayerBasicMotion();
+    void SetBossAttackFactory() {}
+    void OnMoveVehicleMotionParts() {}
+    void SetPlayerMoveDamaged() {}
+    int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
+
+    // ---- Drawing (CXPlayer_Draw.cpp) ----
+    void OnDrawFxBackgound();
+    void OnDrawPlayerCore();
+    void OnDrawColoredAlpha();
+    int IsSuitsAlpha() const;
+    // One pass: the draw descriptor, scale and position as changed by fn, drawn, then restored.
+    template <class F> void DrawPass(F fn);
+    void DrawGauge(int iSpriteID, const PVRTVec3& vPos, float sx, float sy, float fFraction, int iBlend);
+
+    // ---- Status timers, part breaks, pick-up (CXPlayer_Status.cpp) ----
+    void SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint);
+    int SetGetObject(CXObj* pObj);
+
+    // ---- Death and rebirth (CXPlayer_Death.cpp) ----
+    void OnAnimationLieDead();
+    void SetRebirthTypeChange(int iType, float fHPRate);
+    void CreateRebirthFx();
+    void Rejoin();
+
+    // ---- Creation events (CXPlayer_Events.cpp) ----
+    enum {
+        ID_CREATE_FX_SHADOW = 0,
+        ID_CREATE_FX_FONT_DAMAGE = 2,
+        ID_CREATE_FX_FONT_CRITICAL = 3,
+        ID_CREATE_FX_FONT_MISS = 4,
+        ID_CREATE_FX_LABEL_CRITICAL = 5,
+        ID_CREATE_FX_LABEL_MISS = 8,
+        ID_CREATE_FX_HIT = 10,
+        ID_CREATE_FX_LANDING = 12,
+        ID_CREATE_FX_BLOOD = 13,
+        ID_CREATE_FX_BLOOD_LANDING = 14,
+        ID_CREATE_FX_HIT_SHOOT = 15,
+        ID_CREATE_FX_STUN = 17,
+        ID_CREATE_FX_PARTICLE10 = 21,
+        ID_CREATE_FX_OBJECT = 23,
+        ID_CREATE_FX_PARTS01 = 47,
+        ID_CREATE_FX_PARTS_DROP = 50,
+        ID_CREATE_ITEM_DROP01 = 51,
+        ID_CREATE_ITEM_DROP03 = 53,
+        ID_CREATE_UI_BATTLE11_11 = 60,
+        ID_CREATE_UI_BATTLE12_02 = 61,
+        ID_CREATE_UI_BATTLE18 = 64,
+        ID_CREATE_UI_SHOOT02_BAT = 65,
+        ID_CREATE_UI_BATTLE_HP = 68,
+        ID_CREATE_COUNT = 87,
+    };
+    // An effect of the factory hook (type, group 13) placed at the actor; null without a factory.
+    CXPlayer* CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
+    void SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset);
+    // The rising text label (type 623) of a creation event, fLift above the actor's head.
+    CXPlayer* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
+    // Event 47: a body part thrown off the actor (the block's iParam is the part's motion).
+    CXObj* CreatePartsFx(const XAttackDamage* pDamage);
+    void SetFxHitBlend(CXPlayer* pFx) const;
+    static void SetFxJitter(CXPlayer* pFx);
+    int GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const;
+    int IsCrowded() const;
+
+    // ---- Equipment (CXPlayer_Equip.cpp) ----
+    void SetXPartsInitial();
+    void SetXPartsEnd();
+    void SetXItemsEnd();
+    void SetXPartsRecursive();
+    void SetXPartsCostumeID();
+    void SetCreateCostumeID() {}
+    void SetCreateMechanicID();
+    void SetCreateSuitsID(int& bShield);
+    void CreateSuitsShield();
+    void CreateSuitsLife();
+    void CreateParts(int iArg);
+    void SetCreateID(int iSpriteID, int iMotion);
+    void SetCreateGameItemName(const char* szName);
+    void DeleteDisplayFxFont();
+    void SetPlayerSkillUp();
+    // The carried-object table: weight, hit points and two factors per kind 0..41.
+    static const float* GetPartsTable(int iKind);
+
+    // ---- Appearance and disappearance hooks (CXPlayer_Appear.cpp) ----
+    void OnCheckMotionDamage();
+    void OnCheckStateUltra();
+    int OnSetGameStageClear();
+    void OnSetDeathMotionShoot();
+    int GetRebirth() { return 0; }
+
+    // ---- Second-half record ----
+    // The joystick of the battle UI while this actor is the controlled one; not owned.
+    const XJoyStickInput* m_pXJoyStick = nullptr;
+    int m_iControlDirect = 0;
+    int m_iAttackFrameCount = 0;
+    int m_bHitShots = 0;
+    int m_bHitBoxes = 1;
+    int m_bOBBCollide = 0;
+    int m_bHitAny = 0;
+    int m_bHitAlt = 0;   // the alternative hit flag that m_bHitAny reaches
+    int m_bHitBlock = 0; // its block flag
+    int m_bHittable = 1;
+    int m_iCrossCount = 0;
+    int m_bThrownHitDone = 0;
+    // Size buffs.
+    PVRTVec3 m_vScaleExtra;
+    int m_iHulkState = 0;
+    int64_t m_iHulkTick = 0;
+    float m_fHulkFactor = 1.0f;
+    int m_iSmallState = 0;
+    int64_t m_iSmallTick = 0;
+    float m_fSmallGoal = 0;
+    int m_iInvincibleSuitsState = 0;
+    int m_iShadowSuitsState = 0;
+    int m_iInvincibleSuitsLimit = 0;
+    int m_iShadowSuitsLimit = 0;
+    int m_bBuffWord1 = 0, m_bBuffWord2 = 0;
+    float m_fFullSP = 0;
+    float m_fUltraChance = 0;
+    int m_bJumpAttack = 0;
+    int m_bSpecialReady = 0;
+    int m_iPendingStartMotion = 0;
+    int m_iSkillLevels = 0;           // unlocked skill levels
+    const int* m_piSkillLV = nullptr; // level table of the skills (m_iSkillLevels entries); not owned
+    float m_fAgility = 0;
+    float m_fGuardDamaged = 0;
+    int m_bSPShort = 0;
+    int64_t m_iSuitsHulkModeID = 0;
+    // Motions.
+    int m_bJumpStarted = 0;
+    int m_iGuardCount = 0;
+    int m_iKnockAwayState = 0;
+    int m_iKnockAwayTicks = 30;
+    int m_bStayLanded = 0;
+    int m_bLieLoop = 0;
+    int m_bGetUpFlag = 0;
+    int m_iStunTicks = 0;
+    // Drawing.
+    int m_iDrawEffectMode = 0;
+    int m_bCrowdedBattle = 0;
+    int m_iHitDisplayHold = 0;
+    float m_fBusterHPRef = 0;
+    int m_bSuitsStart = 0;
+    // Status timers, in the order of their step.
+    int m_iHitFlashKeep = 0;
+    int m_iShortCount[6] = {};
+    int m_iSlowTick = 0;
+    int m_iSlowTicks = 0;
+    int m_iFreezeTick = 0;
+    int m_iStayLandedTick = 0;
+    int m_iLinkedCount[2] = {};
+    int m_iFallStopTick = 0;
+    int m_iBusterTick = 0;
+    int m_iProtectTick = 0;
+    int m_iProtectTicks = 0;
+    int m_bProtectAbility = 0;
+    int m_iHitAbilityTick = 0;
+    int m_bHitAbility2 = 0;
+    int m_iProtectCycleTick = 0;
+    int m_iProtectCyclePeriod = 0;
+    int m_iLimitTick = 0;
+    int m_iLimitTicks = 0;
+    int m_iEnergyDelay = 0;
+    float m_fEnergy = 0;
+    float m_fEnergyMax = 0;
+    int m_iBarricadeLockTick = 0;
+    int m_iHitDisplayTick = 0;
+    int m_iCount150 = 0;
+    int m_bCount150Done = 0;
+    int m_iAttackRateTick = 0;
+    int m_iAttackRateTicks = 0;
+    int m_iAttackCountTick = 0;
+    int m_iHoldPositionTick = 0;
+    int m_iJumpCounter[4] = {};
+    int m_iLifeTick = 0;
+    int64_t m_iActivateTick = 0;
+    int m_iAfterRebirthTick = 0;
+    int m_iAfterRebirthTicks = 0;
+    int m_iFireTick = 0;
+    int m_iForcedAttackTick = 0;
+    int m_iCount10 = 0;
+    int m_bCount10 = 0;
+    int m_iAfterHitTick = 0;
+    int m_iAfterHitTicks = 0;
+    int m_iFollowUpTick = 0;
+    int m_iAreaTick = 0;
+    int m_iComboShowTick = 0;
+    int m_bComboShow = 0;
+    int m_iDelayedRemoveTick = 0;
+    int m_iDisplayFlagTick = 0;
+    int m_iDisplayFlagTicks = 90;
+    int m_bDisplayFlag = 0;
+    int m_iCapValue = 0;
+    float m_fAvoidAttackSaved = 0;
+    float m_fAnimationSpeedBase = 0;
+    int m_bPartsBroken = 0;
+    // Death and rebirth.
+    int m_iRebirthCounter = 0;
+    int m_iRebirthDelay = 0;
+    int m_iSuitsRebirthState = 0;
+    float m_fSuitsRebirthHPRate = 0;
+    int m_iSuitsRebirthUses = 0;
+    int m_iConvertedGroup = 0;
+    int m_bConvertReturned = 0;
+    int m_bRebirthBlocked = 0; // the rebirth-block flag of the actor's player slot in the scene
+    int m_iSmallerMode = 0;
+    int64_t m_iSmallerModeTick = 0;
+    int m_iCostumeID = 0;
+    int64_t m_iDeathTick = 0; // recorded by SetMotionDead
+    int m_iSkillShown = 0;    // the shown-skill word that holds the skill-up banner back
+    float m_fCarryJumpSpeed = 0;
+    // Equipment.
+    int m_iXPartsAmmo = 0;
+    int m_iXItemsTick = 0;
+    int m_iTypeNext = 0;
+    std::unique_ptr<XPartsModule[]> m_pXModulePending;
+    int m_iModulePendingCount = 0;
+    float m_fDamagedAP = 0;
+    float m_fSuitsLifeSecond = 0;
+    int m_bHalfLife = 0;
+    int m_bHeadShown = 1;
+    std::string m_pGameItemName;
+    const float* m_pSuitsFactor = nullptr; // 22 suit factors of the actor's slot and type; not owned
+    // Appearance and disappearance.
+    int m_bAppear = 0;
+    int m_iAppearTick = 0;
+    int m_iAppearMode = 0;
+    PVRTVec4 m_vAppearColor{1, 1, 1, 1};
+    int m_iFilterCode = 0;
+    int64_t m_iDeadTick = 0;
+    int m_iDisappearCount = 0;
+    int m_bDisappear = 0;
+    PVRTVec4 m_vDisappearColor;
+    float m_fDisappearStep = 0;
+    int m_iDarkenMode = 0;
+    float m_fDarken = 0;
+    int m_iDrawWord = 0;
+    int64_t m_iKillTick = 0;
+    int m_iDeathShotMode = 0;
+    // The effect settings when this object is an effect made by a creation event.
+    XFxParams m_XFx;
 };

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "battle/core/CXObjLink.h"
+#include "state/XGameVSPlayer.h"
+#include "state/XPlayerLevelIO.h"
 #include "render/PVRTVec.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,6 +24,23 @@ struct XBattleWorld {
     float fBattleAreaPosMaxX2 = 0; // the battle-area value stored after it
     int bWideFrame = 0;
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
+    int iGameModeSub = 0;
+    int64_t iStageIndex = 0;                          // the current stage index
+    int64_t iMode3LV = 0, iMode4LV = 0, iMode7LV = 0; // level values of modes 3, 4 and 7
+    float fEnemyLevelRate = 0;
+    float fListedTargetParam = 0; // a listed target's parameter
+    int iBasesPerSide = 0;        // 2 or 3: the second and third bases stand in for a missing first
+    int iGameVersion = 0;         // the server's game version
+    // Per-player unit tables [slot][unit index] while the battle uses them (null = not in use); not owned.
+    XGameVSPlayer (*pVSPlayer)[XGAME_PLAYER_UNITS] = nullptr;
+    // The saved hero entries (63) and special-unit entries (3 blocks of 3) of the player; null = none.
+    const XPlayerLevelIO* pHeroSaved = nullptr;
+    const XPlayerLevelIO* pSpecialSaved = nullptr;
+    int iBattleItem[XGAME_PLAYER_SLOTS][6] = {}; // battle items bought per player slot (1, 3, 5 read)
+    int bFreeAdvance = 0;
+    int iAILevel = 0;                       // the stage's AI level inside its AI area
+    PVRTVec2 vAIArea;                       // x from, x to
+    std::vector<CXObjLink> vProtectedUnits; // the protected-unit list of stage type 10
 
     // Data singleton and save records.
     int bSavedWave = 0;
@@ -29,6 +49,8 @@ struct XBattleWorld {
     int bVibrateOff = 0;    // options record: device vibration switched off
     int bLowModulesOff = 0; // options-extension flag of the units' low-line module rule
     int iHeroRowBase = 0;   // first word of the game record (spawner mode 0)
+    int bBattleHold = 0;    // data singleton: the in-battle mini shop holds the attacks
+    int iArcadePlayCount = 0;
 
     // Scene.
     int bWorldRun = 1;    // the world updates at all
@@ -48,6 +70,14 @@ struct XBattleWorld {
     CXObjLink pPlayerBase, pEnemyBase; // the first base of each side
     CXObjLink pLeader;                 // the leading object (may be empty)
     CXObjLink pSecondBase;
+    CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
+    float fAreaLeft = 0, fAreaRight = 0;       // battle-area limits (0 = none)
+    int iPause[2] = {};                        // the scene's two pause values
+    int bFrontPassed = 0;
+    int iHoldRelease[4] = {}; // the scene's hold-release counters
+    int iReleasedEnemies = 0;
+    int iOverrideCounter = 0;    // the scene's per-frame override counter
+    int iSideAttackHeld[2] = {}; // [0] enemy side after a clear, [1] player side after game over
     float fEnemyBaseX = 5020;
 
     // Battle UI and joystick.
@@ -63,16 +93,34 @@ struct XBattleWorld {
     int iPlayerBattleship = 0;
     PVRTVec3 vPlayerBasePos; // the stage keeps the player base position
     int iMapWord = 0;
+    float fFrontLine = 0; // the stage's front line x (0 = none)
+    int bTileMap = 0;
+    float fTileMapLeft = 0;
+    int iTileMapColumns = 0;
     int bNoTint = 0;
     PVRTVec3 vLight; // the stage's light colour
     int iBackGndStageID = 0;
     float fBaseY = 0, fBaseS = 0;           // vertical base value and the second stage value of vertical wraps
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 
+    // Battle HUD flags read by the actors' draw step, and the scene words of the death and buster steps.
+    int bShowBars = 0;                  // every unit shows its HP bar
+    int bAlwaysShowBars = 0;            // the bar step is always entered
+    int bMode2Bars = 0;                 // arcade mode: bars hidden while set
+    int bReducedEffects = 0;            // options-extension record: reduced effects
+    int iBusterSide[2] = {};            // [0] player side, [1] enemy side: a buster suit runs
+    int iStageClear = 0, iGameOver = 0; // the stage's clear and game-over counters
+    int iHulkType = 0;                  // the scene's configured hulk type
+    int iFontCount = 0;                 // the scene's damage-number counter
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.
     std::function<CXObj*(int iType, int iGroup)> fnCreateObj;
+    // The battle sprite of a player slot by sprite id (the battle sprite lists); null when missing.
+    std::function<VXSPRITE*(int iSlot, int iSpriteID)> fnGetBattleSprite;
+    // Writes a saved hero's level into the extended game record entry of its type and saves the record.
+    std::function<void(int iType, int64_t iLV)> fnSaveHeroLevel;
     // Has the type a battleship that the player can not own (IsBattleshipTypeHasNot).
     std::function<bool(int iType)> fnBattleshipHasNot;
     // The sound call of CXObj::SetPlayWave: (wave, copy limit, 0, volume).

@@ -1,11 +1,44 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "render/CXFontManager.h"
+#include "render/CXSprite.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
+#include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXViewEntry.h"
+#include "state/CXGameUIParams.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/lobby/CXGameUIBattleMiniShop.h"
+
+#include <cstdio>
+
+namespace {
+
+void FreeSprite(VXSPRITE*& sprite) {
+    if (!sprite) return;
+    CXTextureLoader::FreeMyBitmap(sprite);
+    CXSprite::ReleaseSDF(sprite);
+    sprite = nullptr;
+}
+
+void FreeList(std::vector<VXSPRITE*>& list) {
+    for (VXSPRITE*& s : list)
+        FreeSprite(s);
+    list.clear();
+}
+
+} // namespace
 
 CXGameUIScene::~CXGameUIScene() {
+    for (VXSPRITE*& s : m_pXSpriteUI)
+        FreeSprite(s);
+    FreeList(m_vSpriteBackGnd);
+    FreeList(m_vSpriteBattleShip);
+    for (CXGameUIBattleMiniShop* button : m_vMiniShop)
+        delete button;
+    m_vMiniShop.clear();
     if (CXFontManager* fonts = CXSystemBasic::GetFontManager()) fonts->ReleaseSprite();
 }
 
@@ -13,4 +46,114 @@ void CXGameUIScene::SetUIPause() {
     m_bUIPause = 1;
     if (CXGameUIPlayType::ms_pSingleton) CXGameUIPlayType::ms_pSingleton->SetGameSpeed(0);
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
+}
+
+void CXGameUIScene::ResetViewBattle() {
+    m_bUIPause = 0;
+    if (CXViewEntry* view = CXEngine::GetCurrentView()) view->m_iNextViewID = 1;
+    if (CXGameUIParams::ms_pSingleton) CXGameUIParams::ms_pSingleton->m_iResetBattleRequest = 1;
+}
+
+std::string CXGameUIScene::GetSpriteGameBattleName(int n) {
+    struct Sheet {
+        int slot;
+        const char* format;
+        int a, b;
+    };
+    static const Sheet kSheets[] = {
+        {0, "shoot%02d", 2, 0},
+        {1, "shoot%02d", 3, 0},
+        {2, "shoot%02d", 4, 0},
+        {3, "shoot%02d", 5, 0},
+        {5, "shoot%02d", 7, 0},
+        {8, "shoot%02d", 10, 0},
+        {9, "shoot%02d", 11, 0},
+        {10, "shoot%02d", 12, 0},
+        {12, "ui_battle%02d", 1, 0},
+        {13, "ui_battle%02d", 2, 0},
+        {14, "ui_battle%02d", 3, 0},
+        {17, "ui_battle%02d", 4, 0},
+        {18, "ui_battle%02d", 5, 0},
+        {22, "ui_battle%02d", 6, 0},
+        {32, "ui_battle%02d", 9, 0},
+        {33, "ui_battle%02d", 10, 0},
+        {36, "ui_battle%02d", 11, 0},
+        {37, "ui_battle%02d", 14, 0},
+        {38, "ui_battle%02d", 15, 0},
+        {40, "ui_battle%02d", 20, 0},
+        {45, "ui_battle%02d", 35, 0},
+        {50, "ui_battle%02d", 36, 0},
+        {51, "ui_battle%02d", 37, 0},
+        {15, "ui_battle%02d_%02d", 3, 1},
+        {16, "ui_battle%02d_%02d", 3, 2},
+        {19, "ui_battle%02d_%02d", 5, 1},
+        {20, "ui_battle%02d_%02d", 5, 2},
+        {21, "ui_battle%02d_%02d", 5, 3},
+        {23, "ui_battle%02d_%02d", 6, 1},
+        {27, "ui_battle%02d_%02d", 8, 1},
+        {28, "ui_battle%02d_%02d", 8, 2},
+        {30, "ui_battle%02d_%02d", 8, 4},
+        {31, "ui_battle%02d_%02d", 8, 5},
+        {34, "ui_battle%02d_%02d", 10, 1},
+        {35, "ui_battle%02d_%02d", 10, 2},
+        {46, "ui_battle%02d_%02d", 35, 1},
+        {47, "ui_battle%02d_%02d", 35, 2},
+        {48, "ui_battle%02d_%02d", 35, 3},
+        {49, "ui_battle%02d_%02d", 35, 4},
+        {62, "ui_shop%02d", 4, 0},
+        {63, "ui_shop%02d", 6, 0},
+        {66, "ui_shop%02d", 9, 0},
+        {68, "ui_shop%02d", 14, 0},
+        {67, "ui_shop%02d_%02d", 9, 1},
+        {82, "fx_particle%02d", 1, 0},
+        {86, "fx_particle%02d", 31, 0},
+        {87, "fx_particle%02d", 32, 0},
+        {83, "fx_particle%02d_%02d", 3, 1},
+        {84, "fx_particle%02d_%02d", 3, 2},
+    };
+    for (const Sheet& s : kSheets) {
+        if (s.slot != n) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, s.format, s.a, s.b);
+        return name;
+    }
+    return "";
+}
+
+VXSPRITE* CXGameUIScene::SetSpriteUI(int n, const std::string& name) {
+    if (n < 0 || n >= c_iSpriteUICount) return nullptr;
+    _MyBitmap* texture = CXTextureLoader::Load(name, -1);
+    if (!texture) return nullptr;
+    auto* sprite = new VXSPRITE;
+    sprite->SetDefaults();
+    sprite->Set(texture, 0);
+    if (CXTextureLoader::SDF(name, sprite, 0, 0)) {
+        sprite->pBitmap = texture;
+        sprite->bLoaded = 1;
+    }
+    m_pXSpriteUI[n] = sprite;
+    return sprite;
+}
+
+VXSPRITE* CXGameUIScene::LoadSpriteGameBattle(int n) {
+    if (n < 0 || n >= c_iSpriteUICount) return nullptr;
+    if (m_pXSpriteUI[n]) return m_pXSpriteUI[n];
+    const std::string name = GetSpriteGameBattleName(n);
+    return name.empty() ? nullptr : SetSpriteUI(n, name);
+}
+
+void CXGameUIScene::ReleaseSpriteGameBattle(int n) {
+    if (n >= 0 && n < c_iSpriteUICount) FreeSprite(m_pXSpriteUI[n]);
+}
+
+bool CXGameUIScene::IsLobbyWindowOpen() const {
+    for (int flag : m_bOpenLobbyWindow)
+        if (flag) return true;
+    return false;
+}
+
+bool CXGameUIScene::IsActiveMiniShop(int buttonID) const {
+    for (const CXGameUIBattleMiniShop* button : m_vMiniShop)
+        if (button && button->m_bActive && button->m_iButtonID == buttonID) return true;
+    return false;
 }

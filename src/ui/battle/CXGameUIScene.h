@@ -1,8 +1,18 @@
 // The one screen object of the game view; the lobby and the battle are its two phases.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct VXSPRITE;
+class CXGameUIBattleMiniShop;
+
 class CXGameUIScene {
 public:
+    static constexpr int c_iSpriteUICount = 96;
+    static constexpr int c_iLobbyWindowCount = 7;
+
     CXGameUIScene() = default;
     virtual ~CXGameUIScene();
 
@@ -16,10 +26,75 @@ public:
     void OnDrawUIMiniShopPause() {}
     void OnDrawUIMiniShop() {}
 
+    // Closes the pause menu and asks for a view rebuild that resets the battle parameters.
+    void ResetViewBattle();
+    // UI sheet n (0..95) loaded at once into its slot unless there already; null for a number
+    // without a file or a missing picture.
+    VXSPRITE* LoadSpriteGameBattle(int n);
+    void ReleaseSpriteGameBattle(int n);
+    // File name of UI sheet n, "" for a number without a file.
+    static std::string GetSpriteGameBattleName(int n);
+    // A new sprite over texture name in slot n (the old pointer there is overwritten); null when the
+    // texture does not load.
+    VXSPRITE* SetSpriteUI(int n, const std::string& name);
+    // Any lobby window open.
+    bool IsLobbyWindowOpen() const;
+    // An active lobby button with this id exists.
+    bool IsActiveMiniShop(int buttonID) const;
+
+    // Battle set-up steps called by the UI host's load lists; they come with the scene's own work.
+    void ReleasePVPCostumeList() {}
+    void SetLoadBattleStage() {}
+    void OnLoadBattleObjects() {}
+    void OnLoadBattleObjectsSub() {}
+    void OnLoadEnemies() {}
+    void ResetBattleCreateButtons() {}
+    void ResetNewDeckBattleCreateButtons() {}
+    void SetNewDeckBattleCreateButtons(int /*deck*/) {}
+    void SetNewDeckBattlePosition() {}
+    void ResetNewDeckPosition() {}
+    void CreateSpritePlayerFaceID() {}
+    void OnLoadBattlePlayer() {}
+    void OnLoadBattleEnemies() {}
+    void OnLoadBackGndFX() {}
+    void SetWaveModeSaved() {}
+    void ResetGameMenuQuestDailyIO() { ++m_iMenuQuestResets[0]; }
+    void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
+    void ResetGameMenuQuest4WeeklyIO() { ++m_iMenuQuestResets[2]; }
+    void ResetSelectRect() {}
+    void ReleaseRanking(int /*list*/) {}
+    void SetBattleVSmodeMatch() {}
+    void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
+
     int m_bUIPause = 0;
     int m_bUIPauseBackground = 0;
     // 0 lobby; 1 battle requested; 2 loading; 3 music; 4 and more counts battle frames.
     int m_iGameStartTick = 0;
     // Battle start: 0, 1 view sent back to loading, 2 its load done, 3 set-up done, 4.
     int m_iBattleLoadStep = 0;
+
+    VXSPRITE* m_pXSpriteUI[c_iSpriteUICount] = {};
+    std::vector<VXSPRITE*> m_vSpriteBackGnd;
+    std::vector<VXSPRITE*> m_vSpriteBattleShip;
+    // Raised by the UI host's reload step around its own map set-up.
+    int m_bReloadBattle = 0;
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShop;
+
+    int m_bOpenLobbyWindow[c_iLobbyWindowCount] = {};
+    int m_bOpenOfflineTime = 0;
+    int m_bDailyOffer[2] = {};
+    // The server-date reader runs only the four-weekly reset while this is set.
+    int m_b4WeeklySwitch = 0;
+    int m_bOpenServerGift = 0;
+    int m_bOpenHeroWindow = 0;  // pop-up 19
+    int m_bOpenOfferWindow = 0; // pop-up 35, with its companion value
+    int m_iOfferWindowValue = 0;
+    int m_bOpenRewardWindow = 0; // pop-up 45
+    int m_bResetView = 0;        // pop-up 46
+    int64_t m_iCostumeLVID = 0;
+    int32_t m_iLobbyValue240 = 0; // options-extension byte 240
+    std::string m_strSearchText;
+    int m_iMatchValue = 0;
+    // How often each menu-quest set was reset (daily, weekly, four-weekly).
+    int m_iMenuQuestResets[3] = {};
 };

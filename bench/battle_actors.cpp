@@ -1,0 +1,136 @@
+// A battle of 200 actors, 100 a side, stepped and drawn headless: frames per second and the logic step's
+// share of a frame (the first figure of the battle's speed).
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "formats/FigureSdf.h"
+#include "formats/StatTableWriter.h"
+#include "render/CXGeometry.h"
+#include "render/CXRenderCamera.h"
+#include "render/CXSprite.h"
+#include "render/CXStateLoader.h"
+#include "render/CXTextureLoader.h"
+#include "render/MyBitmap.h"
+#include "render/VXSPRITE.h"
+#include "render/XStatePlayer.h"
+#include "support/TestSupport.h"
+
+#include "platform/GLProgramCache.h"
+#include "platform/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kPerSide = 100;
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// A unit row: 40 x 80 body, walk 3, run 5, one attack of reach 150 in motion 10.
+formats::StatRow Row(int iID) {
+    formats::StatRow r;
+    r.row.iID = iID;
+    r.row.fScale = 1;
+    r.row.vCollide = {40, 80, 0};
+    r.row.fWeight = 100;
+    r.row.iMoveID = 1;
+    r.row.fView = 3000;
+    r.row.fHP = 100000;
+    r.row.fDP = 100;
+    r.row.fSpeed = 3;
+    r.row.fRun = 5;
+    XAttack a{};
+    a.iMotion = 11;
+    a.fAP = 100;
+    a.fMaxHP = 100;
+    a.fMaxDist = 150;
+    a.iDelayMinInit = a.iDelayMaxInit = 5;
+    a.iDelayMinAfter = a.iDelayMaxAfter = 10;
+    a.fRate = 100;
+    a.iFinishAttack = 3;
+    r.attacks = {a};
+    return r;
+}
+
+void BM_BattleActors200(benchmark::State& state) {
+    testing_support::HeadlessGL gl;
+    if (!gl.Ok()) {
+        state.SkipWithError("no headless GL");
+        return;
+    }
+    CXGeometry::ResetAll();
+    CXGeometry::Reset();
+    std::vector<unsigned char> rgba(40 * 80 * 4, 200);
+    plat::Texture* texture = plat::Texture::CreateWithRGBA(rgba.data(), 40, 80, true);
+    texture->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+    _MyBitmap bitmap;
+    bitmap.pTexture = texture;
+    // 40 motions of 4 frames; every frame has a body box, the attack motion an attack box ahead.
+    formats::SdfFile file = formats::FigureSdf(40, 80, 40, 4);
+    for (auto& f : file.motions[10].frames)
+        f.boxes[0] = {10, -60, 170, -20};
+    const auto bytes = formats::WriteSdf(file);
+    VXSPRITE sprite{};
+    sprite.SetDefaults();
+    sprite.pBitmap = &bitmap;
+    CXTextureLoader::ParseSDF(bytes.data(), int(bytes.size()), &sprite, "bench", 0);
+
+    CXStateLoader loader; // the stat-table singleton while it lives
+    loader.SetDumpOutput(nullptr);
+    loader.LoadData(formats::WriteStatTable({Row(1)}), 0);
+    loader.LoadData(formats::WriteStatTable({Row(1)}), 1);
+    XBattleWorld world;
+    world.bBattleUI = 1;
+    world.bShowBars = 1;
+    CXRenderCamera camera(&world);
+    camera.m_vPos = PVRTVec3(1000, 1728 + 40 - 640, 0);
+    CXObjManager manager(&camera, &world);
+    std::srand(1);
+    for (int i = 0; i < 2 * kPerSide; ++i) {
+        auto* p = new CXPlayer;
+        const bool bEnemy = i % 2 == 1;
+        p->m_iType = bEnemy ? 106 : 1;
+        p->m_iGroup = bEnemy ? 9 : 10;
+        p->m_vTransform = PVRTVec3(bEnemy ? 1700 + float(std::rand() % 600) : 900 + float(std::rand() % 600), 1728,
+                                   float(std::rand() % 100));
+        p->m_pXSprite = &sprite;
+        p->m_bClipping = 0;
+        p->m_bProjection = 0;
+        p->SetFlip(bEnemy ? 1 : 0);
+        manager.OBM_SendAddObjMsg(p);
+    }
+    manager.OBM_ListAddProc();
+
+    double frame_s = 0, logic_s = 0;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        const auto t0 = std::chrono::steady_clock::now();
+        manager.OnTransform();
+        const auto t1 = std::chrono::steady_clock::now();
+        manager.OnRender2D();
+        manager.OBM_MessageProc();
+        glFinish();
+        const auto t2 = std::chrono::steady_clock::now();
+        logic_s += Seconds(t1 - t0);
+        frame_s += Seconds(t2 - t0);
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()) / frame_s);
+    state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
+    state.counters["actors"] = 2 * kPerSide;
+    manager.EraseAll();
+    CXSprite::ReleaseSDFData(sprite);
+    texture->Release();
+    plat::GLProgramCache::Get().Reset();
+}
+BENCHMARK(BM_BattleActors200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,485 @@
+// Attack choice: scanning for a victim, testing the stat row's attacks, delays and cool-downs.
+#include "battle/core/CXPlayer.h"
+
+#include "battle/core/CXCollide.h"
+#include "battle/core/CXObjManager.h"
+#include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
+#include "render/XStatePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool IsRandom(int iRange, float fRate) {
+    return static_cast<float>(std::rand() % iRange) < fRate;
+}
+
+bool IsCarryAttackMotion(int m) {
+    return m == 262 || m == 265 || m == 268 || m == 271 || m == 274 || m == 277 || m == 280 || m == 283 || m == 286 ||
+           m == 289;
+}
+
+// Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
+// only by a 30 % roll (the stage's shooting permission is read by the stage code).
+bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
+    auto onLevelTop = [](const CXPlayer& p) {
+        const auto* box = p.m_ppTarget[CXPlayer::ID_TARGET_STAND].As<CXPlayer>();
+        return p.m_iFloor == 1 && box && box->m_bBoxLevel;
+    };
+    const bool bA = onLevelTop(a), bO = onLevelTop(o);
+    if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
+    const bool bSplit =
+        (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
+    return !bSplit || IsRandom(100, 30);
+}
+
+int MotionFromAttack(int iMotion) {
+    return std::clamp(iMotion - 1, 10, 21);
+}
+
+} // namespace
+
+int CXPlayer::GetAttackCount() const {
+    return m_pXStatePlayer && m_pXStatePlayer->pXAttack ? m_pXStatePlayer->iAttackMax : 0;
+}
+
+const XAttack* CXPlayer::GetXAttack(int i) const {
+    return m_pXStatePlayer ? m_pXStatePlayer->GetAttack(i) : nullptr;
+}
+
+float CXPlayer::GetHPPercent() const {
+    if (m_fHPMax <= 0) return 0;
+    return std::clamp(static_cast<float>(m_fHP) * 100.0f / static_cast<float>(m_fHPMax), 0.0f, 100.0f);
+}
+
+void CXPlayer::CreateAttackAction() {
+    const int n = GetAttackCount();
+    m_iAttackActionCount = n;
+    m_piAttackAction = std::make_unique<int32_t[]>(2 * (n + 1));
+    m_mapAttackID.clear();
+    for (int i = 0; i < n; ++i)
+        m_mapAttackID[GetXAttack(i)->iMotion - 1] = i + 1;
+}
+
+int CXPlayer::GetAttackID(int iMotion) {
+    const int m = GetMotionOrCurrent(iMotion);
+    if (m_mapAttackID.empty()) return 0;
+    int& e = m_mapAttackID[m];
+    if (e <= 0) return 0;
+    return std::min(e, GetAttackCount()) - 1;
+}
+
+int CXPlayer::IsEnableAttackID(int iMotion) const {
+    auto it = m_mapAttackID.find(iMotion);
+    return it != m_mapAttackID.end() && it->second > 0 ? 1 : 0;
+}
+
+int CXPlayer::IsEnableAttackCount(int iMotion) {
+    auto it = m_mapAttackID.find(iMotion);
+    if (it == m_mapAttackID.end() || !m_piAttackAction) return 0;
+    const int i = std::clamp(it->second - 1, 0, std::max(m_iAttackActionCount - 1, 0));
+    return m_piAttackAction[2 * i] != 0 || m_iBuffUnlock != 0 ? 1 : 0;
+}
+
+void CXPlayer::ResetAttackAction(int iMotion) {
+    auto it = m_mapAttackID.find(iMotion);
+    if (it == m_mapAttackID.end() || !m_piAttackAction || it->second <= 0) return;
+    const int i = std::min(it->second, m_iAttackActionCount) - 1;
+    if (i >= 0) m_piAttackAction[2 * i + 1] = 0;
+}
+
+void CXPlayer::SetExAttackParams(int& a, int& b, int& c, int& d, float& fRate, int& iReAttack) const {
+    const float L = static_cast<float>(m_fLV);
+    auto adjust = [L](int& x, float k, int iFloor) {
+        if (x == 0) return;
+        const float fx = static_cast<float>(x);
+        x = std::max({iFloor, static_cast<int>(0.2f * fx), static_cast<int>(k * std::trunc(fx - 0.1f * L))});
+    };
+    adjust(a, m_fDelayRate[0], 3);
+    adjust(b, m_fDelayRate[1], 3);
+    adjust(c, m_fDelayRate[2], 3);
+    adjust(d, m_fDelayRate[3], 3);
+    if (fRate != 0) fRate = std::min({(fRate + 0.01f * L) * m_fDelayRate[4], 5 * fRate, 20.0f});
+    if (iReAttack != 0) {
+        if (m_bReAttackScaleOnly)
+            iReAttack = static_cast<int>(m_fDelayRate[5] * static_cast<float>(iReAttack));
+        else
+            adjust(iReAttack, m_fDelayRate[5], 30);
+    }
+}
+
+int CXPlayer::IsEnableAttackLV(int i, int& bEnabled) {
+    const XAttack* a = GetXAttack(i);
+    if (!a) return 0;
+    int iReq = m_bAttackAll != 0 ? m_bAttackAll : a->iLV;
+    if (m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab || m_iBuffUnlock || m_iBuffUnlock2)
+        iReq = 0;
+    if (CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>())
+        if (t->m_bIced) iReq = 0;
+    if (!m_piAttackAction || iReq == 0 || (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0))
+        return a->fMaxDist != 0 ? 1 : 0;
+    bEnabled = 0;
+    return 0;
+}
+
+int CXPlayer::IsAttackEnable(int i, int& bEnabled) {
+    const XAttack* a = GetXAttack(i);
+    if (!a) return 0;
+    const float p = GetHPPercent();
+    const bool bLevel = IsEnableAttackLV(i, bEnabled) != 0;
+    bool bOk = bLevel && a->fMinHP < p && p <= a->fMaxHP && m_piAttackAction && m_piAttackAction[2 * i + 1] == 0;
+    if (bOk) {
+        const int m = a->iMotion;
+        if (m == 105 || m == 113)
+            bOk = true;
+        else if (m == 160 || m == 161 || m == 217)
+            bOk = false;
+        else if (IsCarryAttackMotion(m))
+            bOk = m_iPartsKind >= 0 && m_iPartsKind / 6 == ((m - 4) % 256) / 6;
+        else if (m_iSuitsSkillCount == 0 || GetAttackCount() < 2)
+            bOk = m_iPartsKind < 0;
+        else
+            bOk = m_bBusterSuits || m_bCombo2 || m_bCombo3;
+    }
+    if (!bOk) {
+        if (bLevel) bEnabled = 0;
+        m_iAttackMotion = 0;
+        return 0;
+    }
+    return 1;
+}
+
+float CXPlayer::GetEnableAttackLengthMax() {
+    float r = 0;
+    for (int i = 0; i < GetAttackCount(); ++i) {
+        int bEnabled = 1;
+        if (IsEnableAttackLV(i, bEnabled)) r = std::max(r, GetXAttack(i)->fMaxDist);
+    }
+    return r;
+}
+
+void CXPlayer::ResetAttackParam() {
+    m_bAttackLoop = 0;
+    m_iAttackEndFrame = 0;
+    m_iAttackHoldTick = 0;
+    m_iLandWait = 0;
+    m_iFrameStepOnce = 0;
+    m_XActionStep.Reset();
+    for (float& f : m_fScriptWords)
+        f = 0;
+    m_bJumpFlag = 1;
+}
+
+void CXPlayer::SetAttackFrameRotateY() {
+    CXObj* t = m_ppTarget[ID_TARGET_TARGET].Get();
+    if (!t || !m_bMoveBackward) return;
+    const float dx = t->m_vTransform.x - m_vTransform.x;
+    if (m_iAttackMotion != 0 && m_bAttackReady) {
+        const XAttack* a = GetXAttack(GetAttackID(m_iAttackMotion));
+        if (a && a->fMaxDist != 0 && a->fMaxDist < std::fabs(dx)) return;
+    }
+    if (dx > 0)
+        SetFlip(0);
+    else if (dx < 0)
+        SetFlip(1);
+}
+
+void CXPlayer::OnAttack() {
+    XBattleWorld* w = GetWorld();
+    const XStatePlayer* row = m_pXStatePlayer;
+    if ((w && w->bBattleHold) || IsGameStageEnd() || m_fHP == 0 || !row || m_bScriptStop || m_bMoveStop ||
+        m_iAttackHoldTick || (m_iCurTick > 1 && m_bHoldPosition) || m_XActionStep.iState == 4)
+        return;
+    CXPlayer* pTarget = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+    auto isSideTarget = [](const CXPlayer* p) { return p && (p->m_iGroup == 7 || p->IsGroupPlayer()); };
+    if (IsGroupPlayer() && m_bHoldArea && (m_iProduceKind || m_iProduceKind2) && m_bInArea && isSideTarget(pTarget) &&
+        std::fabs(pTarget->m_vTransform.x - m_vTransform.x) > 5 * m_vCollide.x)
+        return;
+    if (m_iGroup == 10 && w && w->pJoyControl.Get() == this) return;
+    if (IsGroupPlayer() && isSideTarget(pTarget) && pTarget->m_fHP == 0) {
+        m_ppTarget[ID_TARGET_TARGET].Reset();
+        pTarget = nullptr;
+        m_iAttackMotion = m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
+    }
+    const int m = GetMotion();
+    if (m == 4 || m == 5 || m == 6 || m == 8 || m == 29 || m == 65 || m == 84 || m == 85 || m == 134 || m == 137 ||
+        m == 149 || m == 173 || m == 207 || m == 208 || (m >= 32 && m <= 62) || m_XMotionDamage.vJump.y != 0)
+        return;
+    if (m == 170) {
+        m_iAttackDelayInit = m_iAttackDelayAfter = 0;
+    } else {
+        if (IsSideAttackHeld() || m_iAttackPause || m_iAttackDelayInit || m_iAttackDelayAfter) return;
+        const bool bExcept = (m_iType == 209 && m == 493) || (m == 395 && (m_iCreateType == 11 || m_iCreateType == 12));
+        if (IsGroupPlayer() && !bExcept) {
+            if (IsJumpingAir(0) && m_iFly != 1) return;
+            if (IsAnimationAttack(m) && m != m_iAttackMotionContinue) return;
+        }
+    }
+
+    bool bPassed = false;
+    bool bChosen = false;
+    bool bSpawnContact = false;
+    int iDownContact = 0;
+    const int n = GetAttackCount();
+    if (!m_bAttackReady && m_pXObjManager) {
+        const int iOpp = m_iGroup == 9 ? 10 : (m_iGroup == 10 ? 9 : -1);
+        const int lists[2] = {iOpp, 7};
+        for (int li = 0; li < 2 && !bChosen; ++li) {
+            if (lists[li] < 0) continue;
+            const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
+            for (CXObj* o : snapshot) {
+                if (bChosen) break;
+                auto* O = dynamic_cast<CXPlayer*>(o);
+                if (!O || O == this || O->IsDeactive() || !O->m_bEnable || !O->m_bActive || O->m_fHP <= 0) continue;
+                const bool bUnit = O->IsGroupPlayer();
+                bool bTargetable = bUnit;
+                bool bContactOnly = false;
+                if (!bUnit) {
+                    const int k = O->m_iBoxKind;
+                    if ((k == 54 || k == 56) && O->m_iBoxAttackerGroup == m_iGroup)
+                        bTargetable = true;
+                    else if (k == 53) {
+                        if (O->m_iBoxAttackerGroup != m_iGroup) continue;
+                        bTargetable = true;
+                    } else
+                        bContactOnly = true;
+                }
+                if (bUnit && m_bRunner && m_iRunnerTick && m_fAttackForceDist == 0) {
+                    m_ppTarget[ID_TARGET_TARGET].Reset();
+                    SetTargetBase();
+                    continue;
+                }
+                const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
+                const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
+                const float fDist =
+                    O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
+                int bBehind = 0;
+                if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
+                    SetTargetBackwardSide(O, GetBodyRadius() + O->GetBodyRadius(), bBehind, 0);
+                const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
+                if (!bView) {
+                    if (O == m_ppTarget[ID_TARGET_TARGET].Get() && bUnit) {
+                        m_ppTarget[ID_TARGET_TARGET].Reset();
+                        SetTargetBase();
+                    }
+                    continue;
+                }
+                if (row->fMovePos < 0 && GetDirect() * O->GetDirect() < 0 &&
+                    O->m_vTransform.x + row->fMovePos * O->GetDirect() != m_vTransform.x && IsRandom(100, 90))
+                    continue;
+                if (bUnit && !m_bTargetBarricade) m_ppTarget[ID_TARGET_TARGET] = O;
+                if (!bUnit && bTargetable && !bContactOnly) {
+                    CXPlayer* cur = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+                    if (!cur || cur->m_fHP == 0 || std::fabs(cur->m_vTransform.x - m_vTransform.x) > m_fView) {
+                        m_ppTarget[ID_TARGET_TARGET] = O;
+                        if (O->m_iType == 499) m_bTargetBarricade = 1;
+                    }
+                }
+                // Contact test of the body boxes.
+                bool bContact = m_bAttackTouch1 != 0 || m_bAttackTouch2 != 0;
+                for (int i = 0; i < 3 && !bContact; ++i) {
+                    float ax, ay, aw, ah;
+                    SetTypeBoxCollide(i, ax, ay, aw, ah);
+                    if (aw == 0 || ah == 0) continue;
+                    for (int j = 0; j < 3 && !bContact; ++j) {
+                        float bx, by, bw, bh;
+                        O->SetTypeBoxCollide(j, bx, by, bw, bh);
+                        if (bw != 0 && bh != 0 && CXCollide::IsRect2D(ax, ay, aw, ah, bx, by, bw, bh)) bContact = true;
+                    }
+                }
+                if (bUnit && m_iCurTick <= 29 && std::fabs(O->m_vTransform.x - m_vTransform.x) < 5 * m_vCollide.x &&
+                    !m_bFirstContact && m_vMoveDelta.y == 0) {
+                    m_bAttackReady = 1;
+                    m_bFirstContact = 1;
+                    m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
+                    for (int k = 0; k < n; ++k)
+                        ResetAttackAction(10 + k);
+                    bSpawnContact = true;
+                }
+                if (bContact && bUnit) {
+                    m_ppTarget[ID_TARGET_TARGET] = O;
+                    const int ct = O->m_iCreateType;
+                    if (!((ct >= 3 && ct <= 6) || (ct >= 10 && ct <= 12)) && O->IsAnimationDown(-1)) ++iDownContact;
+                }
+                if (bContactOnly) continue;
+                for (int i = 0; i < n; ++i) {
+                    const XAttack* a = GetXAttack(i);
+                    int bEnabled = 1;
+                    if (!IsEnableAttackLV(i, bEnabled)) continue;
+                    if (m_iSuitsHulkModeTick && i < 2) continue;
+                    if (a->iFinishAttack == 4) {
+                        if (!m_iAttackFinishMotion) continue;
+                    } else if (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion) {
+                        continue;
+                    }
+                    float fRate = a->fRate != 0 ? a->fRate + m_fAttackRateAdd : 0;
+                    int d0 = a->iDelayMinInit, d1 = a->iDelayMaxInit, d2 = a->iDelayMinAfter, d3 = a->iDelayMaxAfter;
+                    int iRe = a->iReAttack;
+                    SetExAttackParams(d0, d1, d2, d3, fRate, iRe);
+                    float fMax = a->fMaxDist;
+                    if (m_fAttackRangeScale != 0) fMax = std::max(fMax * m_fAttackRangeScale, m_vCollide.x);
+                    if (m_fAttackForceDist == 0) {
+                        const int k = a->iFinishAttack;
+                        const bool bSmall = O->m_fAir == 0 && O->m_vCollide.y <= 80;
+                        if (!bUnit && (k == 1 || k == 2 || k == 6 || k == 7)) continue;
+                        if (k == 0 && std::fabs(m_vTransform.y - 0.5f * m_vCollide.y - O->m_vTransform.y) > fMax) {
+                            fRate = 0;
+                            if (O == m_ppTarget[ID_TARGET_TARGET].Get()) {
+                                m_ppTarget[ID_TARGET_TARGET].Reset();
+                                m_bTargetBarricade = 0;
+                                SetTargetBase();
+                            }
+                        } else if (k == 1) {
+                            if (bSmall || O->IsAnimationDown(-1)) continue;
+                            if (O->m_vTransform.y < m_vTransform.y && !O->IsAnimationHit(-1)) fRate = 100;
+                        } else if (k == 2) {
+                            if (!O->IsAnimationGrabbed(-1)) continue;
+                        } else if (k == 5) {
+                            if (fDist > a->fMaxDist) continue;
+                            m_fAttackDistUsed = a->fMaxDist;
+                        } else if (k == 6 || k == 7) {
+                            if (bSmall || O->IsAnimationDown(-1) || O->m_vTransform.y >= m_vTransform.y) continue;
+                            if (k == 7 && O->IsAnimationHit(-1)) continue;
+                            if (k == 6) fRate = a->fRate;
+                        }
+                    }
+                    if (m_fAttackForceDist != 0 || bSpawnContact) fRate = 100;
+                    if (fRate == 0) continue;
+                    if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
+                    if (a->iMotion == 20 && O->IsJumpingAir(0) && O->m_iFly != 1) continue;
+                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
+                    if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
+                        continue;
+                    PVRTVec3 vAim = O->m_vTransform;
+                    if (O->m_fAir == 0) vAim.x = fEdge;
+                    PVRTVec3 vHit;
+                    O->SetHitPosFromTools(vHit);
+                    vAim += vHit;
+                    bool bReach = O->m_fAir != 0 ? CXCollide::IsDistance(m_vTransform, vAim, a->fMinDist, fMax) != 0
+                                                 : CXCollide::IsDistanceX(m_vTransform, vAim, a->fMinDist, fMax) != 0;
+                    if (m_fAttackForceDist != 0) {
+                        PVRTVec3 vEdge = O->m_vTransform;
+                        vEdge.x = fEdge;
+                        const bool bForceContact =
+                            CXCollide::IsDistanceX(m_vTransform, vEdge, 0, m_fAttackForceDist) != 0;
+                        if (bForceContact && IsAnimationStandWalk(m) && IsAnimationAttack(m_iAttackForceMotion)) {
+                            m_iAttackMotion = m_iAttackForceMotion;
+                            ResetAttackAction(m_iAttackForceMotion);
+                            m_fAttackForceDist = 0;
+                            m_iAttackForceMotion = 0;
+                            m_bAttackReady = 1;
+                            bChosen = true;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (!bContact && !bReach) continue;
+                    bPassed = true;
+                    if (IsRandom(100, fRate) && IsAttackEnable(i, bEnabled)) {
+                        m_iAttackMotion = MotionFromAttack(a->iMotion);
+                        bChosen = true;
+                        break;
+                    }
+                }
+                if (bSpawnContact) break;
+            }
+        }
+    }
+    m_iDownContactCount = iDownContact;
+    if (m_iAttackMotion == 0) m_bAttackReady = 0;
+    if (bPassed && !m_bAttackReady && m_iAttackDelayInit == 0 && !(m_fAttackForceDist != 0 && m_vMoveDelta.x != 0)) {
+        m_iAttackDelayInit = 1;
+        m_iAttackDelayDone = 0;
+    }
+    const bool bCombo = m_iSuitsSkillCount != 0 && n >= 2 && !m_bBusterSuits && !m_bCombo2 && !m_bCombo3 && bChosen;
+    if ((m_bAttackReady && m_iAttackMotion != 0) || bCombo) {
+        XMotionDamage& d = m_XMotionDamage;
+        if (d.iJumpState == 0 || d.iJumpState == 5 || d.fReduce == 0) {
+            const bool bReady = m_bAttackReady != 0;
+            if (m_iFly == 1) {
+                if (m_iNextMotionLoop == 0) m_iNextMotionLoop = m_iAttackMotion;
+                d.Reset();
+            } else {
+                d.Reset();
+                SetMotion(m_iAttackMotion);
+            }
+            const int iIndex = GetAttackID(m_iAttackMotion);
+            if (const XAttack* a = GetXAttack(iIndex))
+                if (a->iReAttack != 0 && m_piAttackAction) m_piAttackAction[2 * iIndex + 1] = 1;
+            ResetAttackParam();
+            if (bReady) {
+                SetAttackFrameRotateY();
+                m_bAttackReady = 0;
+            }
+        } else {
+            plat::Log("2. m_XMotionDamage.fReduce, %.2f, %.2f, %d", d.fReduce, m_vTransform.y, m_iGroup);
+        }
+    }
+    m_bCombo3 = 0;
+}
+
+void CXPlayer::OnCheckAttackDelay() {
+    const XStatePlayer* row = m_pXStatePlayer;
+    if (!row) return;
+    const XAttack* a = GetXAttack(GetAttackID(m_iAttackMotion));
+    int d0 = a ? a->iDelayMinInit : 0, d1 = a ? a->iDelayMaxInit : 0, d2 = a ? a->iDelayMinAfter : 0,
+        d3 = a ? a->iDelayMaxAfter : 0, iRe = 0;
+    float fRate = 0;
+    SetExAttackParams(d0, d1, d2, d3, fRate, iRe);
+    auto threshold = [](int lo, int hi) { return std::max(lo + std::rand() % (std::max(hi - lo, 0) + 1), 0); };
+    if (m_iAttackPause != 0) {
+        m_bAttackReady = 0;
+        m_iAttackDelayInit = m_iAttackDelayAfter = 0;
+        if (++m_iAttackPause > (m_bBusterSuits ? 0 : 10)) {
+            m_iAttackPause = 0;
+            m_iAttackDelayInit = 1;
+        }
+    } else if (m_iAttackDelayInit != 0) {
+        m_iAttackDelayAfter = 0;
+        const int t = m_bBusterSuits ? 0 : threshold(d0, d1);
+        const int iOld = m_iAttackDelayInit++;
+        if (t <= iOld) {
+            m_iAttackDelayInit = 0;
+            m_iAttackDelayDone = 0;
+            if (m_ppTarget[ID_TARGET_TARGET].Get()) m_bAttackReady = 1;
+        }
+    } else if (m_iAttackDelayAfter != 0) {
+        const int t = m_bBusterSuits ? 0 : threshold(d2, d3);
+        const int iOld = m_iAttackDelayAfter++;
+        if (t <= iOld) {
+            m_iAttackDelayAfter = 0;
+            m_iAttackDelayDone = 0;
+        }
+    }
+    const XBattleWorld* w = GetWorld();
+    if (w && w->iGameMode == 2 && m_iGroup == 9) {
+        const int nr = std::min(w->iArcadePlayCount / 3, 90) + 10;
+        for (int k : {0, 1, 4, 5})
+            m_fDelayRate[k] = std::max(1 - 0.01f * static_cast<float>(std::rand() % nr), 0.1f);
+    }
+}
+
+void CXPlayer::OnCheckAttackAction() {
+    XActionStep& s = m_XActionStep;
+    if (s.iCount != 0) {
+        const int iOld = s.iCount++;
+        if (iOld >= s.iLimit || m_bBusterSuits) s.Reset();
+    }
+    if (m_piAttackAction) {
+        for (int i = 0; i < m_iAttackActionCount; ++i) {
+            int32_t& c = m_piAttackAction[2 * i + 1];
+            if (c == 0) continue;
+            ++c;
+            const XAttack* a = GetXAttack(i);
+            int d0 = 0, d1 = 0, d2 = 0, d3 = 0, iRe = a ? a->iReAttack : 0;
+            float fRate = 0;
+            SetExAttackParams(d0, d1, d2, d3, fRate, iRe);
+            if (iRe < c) c = 0;
+        }
+    }
+    if (m_iCountdown > 0) --m_iCountdown;
+}

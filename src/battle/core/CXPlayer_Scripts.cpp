@@ -1,0 +1,117 @@
+// Attack-script dispatch: each fighting type id runs its attack script, then the shared tail of steps.
+#include "battle/core/CXPlayer.h"
+
+#include <array>
+
+namespace {
+
+using Row = CXPlayer::XAttackScriptRow;
+constexpr int P = CXPlayer::SCRIPT_PLAYER, E = CXPlayer::SCRIPT_ENEMY;
+constexpr int kTypeCount = 247;
+
+// Enemy scripts that take the id check on when reached by their own type id.
+bool IsEnemyCheckOn(int n) {
+    return n == 6 || n == 7 || n == 9 || n == 10 || (n >= 15 && n <= 22) || (n >= 25 && n <= 32) ||
+           (n >= 37 && n <= 44) || (n >= 50 && n <= 52) || n == 60 || n == 61 || n == 67 || n == 69 || n == 70;
+}
+
+// The dispatch table: type id 1..247 to (family, script number, id check); family 0 = no script.
+std::array<Row, kTypeCount + 1> BuildTable() {
+    std::array<Row, kTypeCount + 1> t{};
+    auto set = [&t](int lo, int hi, int fam, int num, int check, bool bSameNumber) {
+        for (int i = lo; i <= hi; ++i)
+            t[i] = Row{fam, bSameNumber ? i : num, check};
+    };
+    set(1, 13, P, 0, 1, true);
+    set(14, 25, P, 0, 0, true);
+    t[26] = {E, 24, 0};
+    constexpr int k27[] = {25, 60, 61, 16, 19, 70, 17, 9, 18, 26, 51, 32, 27, 28, 29, 30};
+    for (int i = 0; i < 16; ++i)
+        t[27 + i] = {E, k27[i], 0};
+    t[43] = t[58] = {P, 43, 0};
+    t[44] = {E, 105, 0};
+    t[45] = {P, 13, 0};
+    set(46, 57, P, 0, 1, true);
+    set(59, 62, P, 0, 1, true);
+    auto enemyOwn = [&t](int lo, int hi) {
+        for (int i = lo; i <= hi; ++i)
+            t[i] = Row{E, i - 105, IsEnemyCheckOn(i - 105) ? 1 : 0};
+    };
+    enemyOwn(106, 138);
+    enemyOwn(142, 149);
+    enemyOwn(155, 163);
+    enemyOwn(165, 177);
+    enemyOwn(186, 192);
+    t[139] = {E, 33, 0};
+    t[140] = {E, 15, 1};
+    t[141] = {E, 4, 0};
+    t[150] = {E, 14, 0};
+    t[151] = {E, 37, 1};
+    t[152] = t[154] = {P, 15, 0};
+    t[153] = t[180] = {E, 13, 0};
+    t[164] = {E, 2, 0};
+    constexpr int kPairs[][2] = {{178, 27}, {179, 28}, {182, 29}, {183, 30}, {185, 31}, {193, 32}};
+    for (const auto& p : kPairs)
+        t[p[0]] = {E, p[1], 1};
+    set(195, 197, P, 1, 0, false);
+    set(198, 200, P, 2, 0, false);
+    set(201, 202, P, 3, 0, false);
+    set(203, 204, P, 4, 0, false);
+    t[209] = {P, 4, 0};
+    set(205, 206, P, 6, 0, false);
+    set(207, 208, P, 7, 0, false);
+    for (int i = 210; i <= 213; ++i)
+        t[i] = {E, i - 105, 1};
+    set(215, 228, E, 110, 1, false);
+    t[230] = {E, 125, 1};
+    set(231, 236, E, 126, 1, false);
+    set(237, 241, E, 132, 1, false);
+    t[243] = {E, 132, 1};
+    t[242] = {E, 137, 1};
+    set(244, 247, E, 139, 1, false);
+    return t;
+}
+
+const std::array<Row, kTypeCount + 1>& Table() {
+    static const std::array<Row, kTypeCount + 1> t = BuildTable();
+    return t;
+}
+
+// Scripts by family and number; an entry stays null until its script is written, and the actor then
+// plays only its basic motion.
+constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts{};
+constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts{};
+
+} // namespace
+
+CXPlayer::XAttackScriptRow CXPlayer::GetAttackScriptRow(int iType) {
+    if (iType < 1 || iType > kTypeCount) return Row{SCRIPT_NONE, 0, 0};
+    return Table()[iType];
+}
+
+CXPlayer::AttackScript CXPlayer::GetAttackScript(int iFamily, int iNumber) {
+    if (iFamily == SCRIPT_PLAYER && iNumber >= 1 && iNumber < static_cast<int>(kPlayerScripts.size()))
+        return kPlayerScripts[iNumber];
+    if (iFamily == SCRIPT_ENEMY && iNumber >= 1 && iNumber < static_cast<int>(kEnemyScripts.size()))
+        return kEnemyScripts[iNumber];
+    return nullptr;
+}
+
+void CXPlayer::OnMoveAnimation() {
+    if (IsGroupPlayer() && !IsDeactive() && m_pXStatePlayer) {
+        const Row r = GetAttackScriptRow(m_iType);
+        if (r.iFamily != SCRIPT_NONE) {
+            if (AttackScript fn = GetAttackScript(r.iFamily, r.iNumber)) {
+                (this->*fn)(r.iCheck);
+                ++m_iScriptCalls;
+            }
+        }
+        SetPlayerBasicMotion();
+        SetBossAttackFactory();
+    }
+    OnMoveVehicleMotionParts();
+    SetPlayerMoveDamaged();
+}
+
+// The basic motion of a type whose script is not written yet: it follows the motion rules alone.
+void CXPlayer::SetPlayerBasicMotion() {}

@@ -1,0 +1,342 @@
+// Status timers advanced once per logic step in their fixed order, the part-break effect and object pick-up.
+#include "battle/core/CXPlayer.h"
+
+#include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
+#include "render/VXSPRITE.h"
+#include "render/XStatePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Advances a counter that runs while non-zero and returns to 0 at its limit.
+void Step(int& c, int iLimit) {
+    if (c != 0 && ++c >= iLimit) c = 0;
+}
+
+struct XPartsBreakRow {
+    int iType, iMotion, iFrom, iTo;
+    int iKey[2];
+};
+
+constexpr XPartsBreakRow kPartsBreak[] = {
+    {17, 13, 0, 25, {637, 611}}, {46, 11, 13, 21, {1650, 1381}}, {47, 11, 0, 12, {8, 1644}},
+    {49, 10, 4, 12, {8, 426}},   {57, 11, 0, 10, {622, 562}},    {60, 11, 0, 27, {1, 714}},
+};
+
+constexpr PVRTVec2 kPartsPoints46[] = {{1650, 870}, {1062, 1384}, {1354, 1437}, {4, 854}};
+
+} // namespace
+
+void CXPlayer::OnCheckHitCount() {
+    const bool bSpecial =
+        m_bColoredAlpha || m_iHulkState != 0 || m_iSuitsRebirthState != 0 || m_iSuitState != 0 || m_bHulkMode;
+    // 1. Hit flash.
+    m_bFrameFlag = 0;
+    if (m_iHitFlashTick != 0) {
+        const bool bNoFlash = m_iGroup == 10 && IsAnimationAttack(-1);
+        if (!bSpecial && !bNoFlash) {
+            if (m_iHitFlashTick <= 2 || m_iHitFlashKeep) {
+                m_iDupBlend = 3;
+                m_XRenderDESC.fAlpha = m_iGroup == 7 ? 50.0f : 100.0f;
+            } else {
+                m_iDupBlend = 0;
+                m_XRenderDESC.fAlpha = 0;
+            }
+        }
+        if (++m_iHitFlashTick > 10) {
+            if (!bSpecial) m_iDupBlend = 0;
+            m_iHitFlashTick = 0;
+            m_iHitFlashKeep = 0;
+        }
+    }
+    // 2. Six short counters; the first is the hit counter that thins out hit effects.
+    Step(m_iHitCountTick, 10);
+    constexpr int kShort[5] = {5, 5, 14, 14, 5};
+    for (int i = 0; i < 5; ++i)
+        Step(m_iShortCount[i], kShort[i]);
+    // 3. Knock-away state.
+    if (m_iKnockAwayState > 1 && ++m_iKnockAwayState >= m_iKnockAwayTicks) {
+        m_iKnockAwayState = 0;
+        m_iKnockAwayTicks = 30;
+        SetAPRateRecompute();
+    }
+    // 4. Slow.
+    if (m_iSlowTick != 0) {
+        m_fSpeedWalk = 0.7f * m_fSpeedWalkBase;
+        m_fMoveHeight = 0.7f * m_fMoveHeightSaved;
+        if (m_iSlowTicks != 0 && ++m_iSlowTick >= m_iSlowTicks) {
+            m_iSlowTick = 0;
+            m_fSpeedWalk = m_fSpeedWalkBase;
+            m_fMoveHeight = m_fMoveHeightSaved;
+            m_iDupBlend = 0;
+        }
+    }
+    // 5. Freeze: a forced stand for 90 steps.
+    if (m_iFreezeTick != 0) {
+        if (GetMotion() != 1) SetMotion(1);
+        if (++m_iFreezeTick > 90) {
+            m_iFreezeTick = 0;
+            m_iFreezeWord = 0;
+        }
+    }
+    Step(m_iStayLandedTick, 8);
+    if (m_iLinkedCount[0] != 0) {
+        ++m_iLinkedCount[0];
+        m_iLinkedCount[1] = 0;
+    } else if (m_iLinkedCount[1] != 0) {
+        ++m_iLinkedCount[1];
+    }
+    if (m_iFallStopTick != 0) ++m_iFallStopTick;
+    if (m_iGlowTick != 0) ++m_iGlowTick;
+    // Buster suit.
+    if (m_bBusterSuits) {
+        const int d = m_iBusterTick++;
+        if (IsGroupPlayer() && IsAnimationAttack(-1)) m_iAttackPause = 0;
+        if (XBattleWorld* w = GetWorld()) w->iBusterSide[m_iGroup == 10 ? 0 : 1] = 1;
+        const double R = m_fBusterHPRef;
+        if (d >= 10 && d <= 178)
+            m_fHP = static_cast<int64_t>(std::max(static_cast<double>(m_fHP) - 0.025 * R, 0.7 * R));
+        if (d == 180) {
+            if (static_cast<double>(m_fHP) > 0.7 * R) m_fHP = static_cast<int64_t>(0.7 * R);
+            if (m_fHP < 1) m_fHP = 1;
+        }
+        if (d + 1 >= 360) {
+            m_bBusterSuits = 0;
+            m_iBusterTick = 0;
+            m_iGlowTick = 0;
+            m_fAnimationSpeed = m_fAnimationSpeedBase;
+            m_fSpeedRun = m_fSpeedRunSaved != 0 ? m_fSpeedRunSaved : m_fSpeedRunBase;
+            m_fSpeedWalk = m_fSpeedWalkBase;
+            m_iHitDisplayTick = 1;
+            SetAPRateRecompute();
+        }
+    }
+    // 6. Protection.
+    if (m_iProtectTick != 0) {
+        m_XMotionDamage.iHitCount = 0;
+        m_iCapValue = 50;
+        m_bProtectAbility = 1;
+        if (++m_iProtectTick >= m_iProtectTicks) {
+            m_iProtectTick = 0;
+            m_bBlink = 0;
+            m_bProtect = 0;
+            if (m_iLinkedCount[0] == 0) m_bProtectAbility = m_bHitAbility2 = 0;
+            if (m_iProtectCyclePeriod != 0) m_iProtectCycleTick = 1;
+        }
+    } else if (m_iHitAbilityTick != 0 && ++m_iHitAbilityTick > 900) {
+        m_iHitAbilityTick = 0;
+        m_bHitAbility2 = 0;
+    }
+    // 7. Protection cycle.
+    if (m_iProtectCycleTick != 0 && m_iProtectCyclePeriod != 0) {
+        const int P = m_iProtectCyclePeriod;
+        if (P < 100) {
+            // A period below 100 has no restart step (P / 100 is 0): protection restarts every step.
+            static bool bLogged = false;
+            if (!bLogged) plat::Log("protection cycle: period %d below 100", P);
+            bLogged = true;
+        }
+        if (++m_iProtectCycleTick >= std::max(P / 100, 1)) {
+            m_iProtectCycleTick = 1;
+            m_iProtectTick = 1;
+        }
+        m_iProtectTicks += P / 10;
+        if (m_iProtectTicks >= P) {
+            m_iProtectTicks = P;
+            m_iProtectCyclePeriod = 0;
+        }
+    }
+    if (m_iLimitTicks != 0) Step(m_iLimitTick, m_iLimitTicks);
+    if (m_iEnergyDelay > 0 && --m_iEnergyDelay == 0) m_fEnergy = m_fEnergyMax;
+    if (m_iBarricadeLockTick != 0) {
+        const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+        if (++m_iBarricadeLockTick > 9 || (t && t->m_fHP <= 0)) {
+            m_iBarricadeLockTick = 0;
+            m_bTargetBarricade = 0;
+        }
+    }
+    if (m_iHitDisplayTick != 0) {
+        ++m_iHitDisplayTick;
+        if (m_iHitDisplayHold > 1) {
+            if (m_iHitDisplayTick >= m_iHitDisplayHold) m_iHitDisplayTick = m_iHitDisplayHold = 0;
+        } else if (m_iHitDisplayHold == 0 && m_iHitDisplayTick > 90) {
+            m_iHitDisplayTick = 0;
+        }
+    }
+    if (m_iCount150 != 0 && ++m_iCount150 > 149) {
+        m_iCount150 = 0;
+        m_bCount150Done = 1;
+    }
+    if (m_iAttackRateTick != 0 && ++m_iAttackRateTick >= m_iAttackRateTicks) {
+        m_iAttackRateTick = 0;
+        SetAPRateRecompute();
+    }
+    if (m_iAttackCountTick > 1 && ++m_iAttackCountTick >= 300) m_iAttackCountTick = 0;
+    if (m_iHoldPositionTick > 0) --m_iHoldPositionTick;
+    constexpr int kJump[4] = {7, 20, 10, 10};
+    if (GetMotion() == 4 && GetFrame() == 0) m_iJumpCounter[0] = 0;
+    const int mj = GetMotion();
+    if ((mj == 79 || mj == 120 || mj == 295) && GetFrame() == 0) m_iJumpCounter[3] = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool bEnd = m_iJumpCounter[i] != 0 && m_iJumpCounter[i] + 1 >= kJump[i];
+        Step(m_iJumpCounter[i], kJump[i]);
+        if (i == 2 && bEnd && (mj == 4 || mj == 5)) m_fJumpSide = 0;
+    }
+    // Life time.
+    if (m_iLifeTick != 0) {
+        m_iCapValue = 50;
+        if (++m_iLifeTick > 539) {
+            m_iLifeTick = 0;
+            OnSendMessage(MSG_REMOVE, nullptr);
+            if (CXPlayer* fx = CreateFx(619, 601, 18, m_vTransform - PVRTVec3(0, m_vCollide.y / 2, 0.15f))) {
+                fx->m_vScale = m_vScale * 1.8f;
+                fx->SetFlip(IsFlip());
+            }
+        }
+    }
+    if (m_iActivateTick != 0 && m_iCurTick >= m_iActivateTick) {
+        m_bCollideEnable = m_bAnimation = m_bActive = 1;
+        m_iActivateTick = 0;
+    }
+    // 12. Low-HP power, the attack checks, the size buffs.
+    OnCheckStateUltra();
+    if (m_fAttackRateAdd != 0 && m_pXStatePlayer)
+        m_fMoveHeight = m_fMoveHeightSaved = m_pXStatePlayer->fSpeed * (1 + 0.005f * m_fAttackRateAdd);
+    OnCheckMotionDamage();
+    OnCheckAttackAction();
+    OnCheckAttackDelay();
+    OnCheckAttackScale();
+    if (m_iCriticalBuffTick != 0) {
+        m_fCritical = 100;
+        m_fAvoidAttack = 0.01f;
+        m_iCapValue = 50;
+        if (m_iProtectTick == 0) m_iProtectTick = 1;
+        if (++m_iCriticalBuffTick >= m_iCriticalBuffTickMax) {
+            m_iCriticalBuffTick = 0;
+            m_fCritical = 0;
+            m_fAvoidAttack = m_fAvoidAttackSaved;
+            m_fAnimationSpeed = m_fAnimationSpeedBase;
+            m_iGlowTick = 0;
+            m_iAfterRebirthTick = 1;
+        }
+    }
+    if (m_iAfterRebirthTicks != 0) Step(m_iAfterRebirthTick, m_iAfterRebirthTicks);
+    if (m_iFireTick > 1 && ++m_iFireTick >= 90) m_iFireTick = 0;
+    if (m_iForcedAttackTick != 0 && IsGroupPlayer() && GetMotion() == 1 && ++m_iForcedAttackTick > 89) {
+        m_iForcedAttackTick = 0;
+        m_fAttackForceDist = 0;
+        m_iAttackForceMotion = 0;
+    }
+    if (m_iCount10 != 0 && ++m_iCount10 > 9) {
+        m_iCount10 = 0;
+        m_bCount10 = 0;
+    }
+    // 13. A pending attack whose re-attack counter is idle is dropped.
+    if (m_iAttackForceMotion != 0 && m_piAttackAction) {
+        const int i = GetAttackID(m_iAttackForceMotion);
+        if (i >= 0 && i < m_iAttackActionCount && m_piAttackAction[i * 2 + 1] == 0) m_iAttackForceMotion = 0;
+    }
+    Step(m_iBoxContact, 90);
+    Step(m_iControlTick, 60);
+    if (m_iAfterHitTick != 0 && ++m_iAfterHitTick >= m_iAfterHitTicks && !IsAnimationHit(-1)) {
+        m_iAfterHitTick = 0;
+        m_iFollowUpTick = 1;
+    }
+    Step(m_iFollowUpTick, 5);
+    Step(m_iAreaTick, 360);
+    if (m_iComboShowTick != 0 && ++m_iComboShowTick > 89) {
+        m_iComboShowTick = 0;
+        m_bComboShow = 0;
+    }
+    if (m_iDelayedRemoveTick != 0 && ++m_iDelayedRemoveTick > 1) {
+        m_iDelayedRemoveTick = 0;
+        OnSendMessage(MSG_REMOVE, nullptr);
+    }
+    if (m_iDisplayFlagTick != 0) {
+        m_bDisplayFlag = 1;
+        if (++m_iDisplayFlagTick >= m_iDisplayFlagTicks) {
+            m_bDisplayFlag = 0;
+            m_iDisplayFlagTick = 0;
+            m_iDisplayFlagTicks = 90;
+        }
+    }
+    // 14. Defence refill.
+    if (m_iDPRefillTick != 0) {
+        if (m_fDP == 0) {
+            m_iDPRefillTick = 0;
+        } else {
+            m_fDP += m_fDPMax / 100;
+            if (m_fDP >= m_fDPMax) {
+                m_fDP = m_fDPMax;
+                m_iDPRefillTick = 0;
+            } else if (++m_iDPRefillTick > 100) {
+                m_iDPRefillTick = 0;
+            }
+        }
+    }
+    if (m_iRunnerTick != 0 && ++m_iRunnerTick > 300) m_iRunnerTick = 0;
+}
+
+void CXPlayer::SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint) {
+    const int m = iMotion < 0 ? GetMotion() : iMotion;
+    if (!IsAnimationHit(m) || m_bPartsBroken || !m_pXSprite) return;
+    const XPartsBreakRow* row = nullptr;
+    for (const XPartsBreakRow& r : kPartsBreak)
+        if (r.iType == m_iType && r.iMotion == GetMotion() && GetFrame() >= r.iFrom && GetFrame() <= r.iTo) row = &r;
+    if (!row) return;
+    m_bPartsBroken = 1;
+    int iStep = 19;
+    if (const VXSPRITEFRAME* f = GetCurrentFrame()) {
+        // The module count of the frame bounds the walk, whatever the frame's own indexes say.
+        for (int i = 0; i < f->nModuleCount && f->pModule; ++i) {
+            const VXSPRITEMODULE& md = f->pModule[i];
+            if (md.iSrcX1 == row->iKey[0] && md.iSrcY1 == row->iKey[1] && md.iCode >= 2000 && md.iCode <= 2999) {
+                iStep = md.iCode - 1995;
+                break;
+            }
+        }
+    }
+    CXPlayer* fx = CreateFx(619, -1, GetMotion(), PVRTVec3(vPoint.x, vPoint.y, vPoint.z - 0.15f));
+    if (!fx) return;
+    fx->SetXSprite(m_pXSprite, m_pBitmap);
+    fx->SetMotion(GetMotion());
+    fx->SetFrame(GetFrame());
+    fx->m_bAnimation = 0;
+    fx->m_vScale = m_vScale;
+    fx->SetFlip(IsFlip());
+    fx->m_fHP = 5;
+    fx->m_bCollideEnable = 0;
+    fx->m_XFx.iDeleteAlpha = iStep;
+    if (m_iType == 46) {
+        fx->CreateModule(4);
+        for (int i = 0; i < 4 && i < fx->m_iModuleCount; ++i) {
+            fx->m_pXModule[i].vSrcPos = kPartsPoints46[i];
+            fx->m_pXModule[i].pBitmap = nullptr;
+        }
+    }
+}
+
+int CXPlayer::SetGetObject(CXObj* pObj) {
+    auto* o = dynamic_cast<CXPlayer*>(pObj);
+    if (!o) return 1;
+    if (GetFrame() == 3 && m_iPartsKind == -1) {
+        m_iPartsKind = std::max(o->m_iPartsKind, 0);
+        m_iPartsTick = o->m_iPartsTick;
+        m_fPartsHP = o->m_fPartsHP;
+        m_fPartsHPMax = o->m_fPartsHPMax;
+        const int iStand = 259 + (m_iPartsKind / 6) * 6;
+        m_iNextMotion = iStand;
+        if (iStand == 283) SetMotion(216);
+        o->OnSendMessage(MSG_REMOVE, nullptr);
+        OnCreateID(70, nullptr);
+    } else if (GetFrame() == 0 && m_iPartsKind >= 0) {
+        XAttackDamage d;
+        d.iParam = GetMotion();
+        d.fAP = 0.1f * o->m_fPartsHPMax;
+        OnCreateID(ID_CREATE_FX_PARTS_DROP, &d);
+    }
+    return 1;
+}

@@ -1,0 +1,13 @@
+// One lobby or pause-menu button; the host reads its id, active state and reward values.
+#pragma once
+
+class CXGameUIBattleMiniShop {
+public:
+    virtual ~CXGameUIBattleMiniShop() = default;
+
+    int m_iButtonID = 0;
+    int m_bActive = 0;
+    // Button 327: the free-gold reward and the reward waiting to be taken.
+    int m_iReward = 0;
+    int m_iRewardPending = 0;
+};

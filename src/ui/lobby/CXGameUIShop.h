@@ -1,0 +1,43 @@
+// The shop panel: a full-screen lobby overlay opened on a numbered page.
+#pragma once
+
+class CXGameUIShop {
+public:
+    CXGameUIShop() = default;
+    virtual ~CXGameUIShop() = default;
+
+    // The panel's frame while a page is open; the pages themselves come with the shop's own work.
+    void OnTransform() { ++m_iFrame; }
+    void OnRender2D() {}
+    void Set(int tab) { m_iTab = tab; }
+    void Reset() { m_iTab = 0; }
+    bool IsOpen() const { return m_iTab != 0; }
+
+    // The server game code (second number of the version text) is above 8.
+    static int IsPlayGameVersion();
+    static int IsGameBuyEventUnits(int entryID);
+    static int IsGameBuyEventBases(int entryID) { return entryID == 232 || entryID == 234 ? 1 : 0; }
+    // The first index 0..6 of c_iGameEventPackIndex holding key - 12 (0 for keys up to 12), else 7.
+    static int GetGameEventIndexID(int key);
+    static constexpr int c_iGameEventPackIndex[8] = {0, 0, 0, 0, 13, 25, 24, 24};
+
+    void SetEventCashEnable() { m_bEventCashEnable = 1; }
+    void ResetCashScroll() { m_fCashScroll = 0.0f; }
+
+    int m_iTab = 0;
+    int m_iFrame = 0;
+    // Lobby selections the first-frame set-up presets.
+    int m_iSelectID[2] = {};
+    // The event page: index, pack, view flag, row, shown pack, page value and display value.
+    int m_iGameEventIndex = 0;
+    int m_iGameEventPack = 0;
+    int m_bGameEventView = 0;
+    int m_iGameEventRow = 0;
+    int m_iGameEventShowPack = 0;
+    int m_iGameEventPage = 0;
+    int m_iGameEventDisplay = 0;
+    // The offer last shown to the player (a lobby entry id).
+    int m_iGameBuyOffer = 0;
+    int m_bEventCashEnable = 0;
+    float m_fCashScroll = 0.0f;
+};

@@ -1,0 +1,140 @@
+#include "PlayerFixture.h"
+
+#include <cmath>
+
+using namespace player_test;
+
+namespace {
+
+class AITest : public PlayerTest {
+protected:
+    AITest() {
+        LoadRows(0, {UnitRow(1)});
+        LoadRows(1, {UnitRow(1)});
+    }
+
+    CXPlayer* AddBase(float x, CXObjLink& slot) {
+        CXPlayer* b = AddActor(545, 7, x);
+        b->m_fHP = 5000;
+        b->m_fHPMax = 5000;
+        b->m_vScale = PVRTVec3(1, 1, 1);
+        b->m_vCheckAreaPos = x;
+        b->m_bAnimation = 0; // stays on its one frame (the box classes run their own animation)
+        b->m_iBoxKind = 53;
+        b->m_iBoxAttackerGroup = 10;
+        slot = b;
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(AITest, FrontmostOpposingUnitBecomesTheTarget) {
+    AddUnit(1, 10, 500);
+    CXPlayer* p900 = AddUnit(1, 10, 900);
+    CXPlayer* e = AddUnit(106, 9, 1200);
+    e->OnMoveAI();
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p900);
+
+    e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    Frame();
+    CXPlayer* e1500 = AddUnit(106, 9, 1500);
+    AddUnit(106, 9, 1800);
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->OnMoveAI();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), e1500);
+}
+
+TEST_F(AITest, UnitBehindAnEnemyIsNotTaken) {
+    CXPlayer* p = AddUnit(1, 10, 800);
+    CXPlayer* e = AddUnit(106, 9, 1000);
+    e->SetFlip(0); // faces +x; the player lies 200 behind it, more than 3 x (20 + 20)
+    e->OnMoveAI();
+    EXPECT_NE(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p);
+    e->SetFlip(1);
+    e->OnMoveAI();
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p);
+}
+
+TEST_F(AITest, BaseTargetFallsBackToTheSecondAndThirdBase) {
+    m_world.iBasesPerSide = 3;
+    CXPlayer* b2 = AddBase(4000, m_world.pEnemyBases[1]);
+    CXPlayer* b3 = AddBase(4500, m_world.pEnemyBases[2]);
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->SetTargetBase();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), b2);
+    b2->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
+    Frame(); // the removed base is deleted; its link reads empty
+    p->SetTargetBase();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), b3);
+    // A base without HP is not taken.
+    p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
+    b3->m_fHP = 0;
+    p->SetTargetBase();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
+}
+
+TEST_F(AITest, PlayerUnitWalksToTheEnemyBaseStopsInReachAndAttacks) {
+    CXPlayer* base = AddBase(2000, m_world.pEnemyBase);
+    CXPlayer* p = AddActor(1, 10, 1000);
+    float fLastX = p->m_vTransform.x;
+    int iStill = 0;
+    bool bAttacked = false;
+    for (int i = 0; i < 600 && !bAttacked; ++i) {
+        Frame();
+        if (p->IsAnimationAttack(-1)) bAttacked = true;
+        EXPECT_GE(p->m_vTransform.x, fLastX) << i; // never steps back
+        iStill = p->m_vTransform.x == fLastX ? iStill + 1 : 0;
+        fLastX = p->m_vTransform.x;
+    }
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), base);
+    EXPECT_TRUE(bAttacked);
+    // It stood within its reach (150) of the base's near edge (2000 - 20), not in contact.
+    const float fGap = 1980 - p->m_vTransform.x;
+    EXPECT_LT(fGap, 150);
+    // The animation step gives a unit that stops in walk one more step of 0.7 x its walk speed (2.1).
+    EXPECT_GT(fGap, 135);
+    EXPECT_GT(iStill, 0);
+}
+
+TEST_F(AITest, TwoActorsWalkTowardEachOtherAndStopInReach) {
+    CXPlayer* p = AddActor(1, 10, 1000);
+    CXPlayer* e = AddActor(106, 9, 2000);
+    for (int i = 0; i < 400; ++i)
+        Frame();
+    const float fGap = e->m_vTransform.x - p->m_vTransform.x;
+    // Each stops once the other's near edge is within its reach of 150.
+    EXPECT_LT(fGap, 20 + 150);
+    EXPECT_GT(fGap, 40); // bodies never pass through each other
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), e);
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p);
+    EXPECT_EQ(p->IsFlip(), 0);
+    EXPECT_EQ(e->IsFlip(), 1);
+}
+
+TEST_F(AITest, TeamFollowerStopsFollowingFarFromItsPoint) {
+    CXPlayer* leader = AddUnit(1, 10, 1000);
+    CXPlayer* f = AddUnit(1, 10, 1100);
+    m_world.pJoyControl = leader;
+    m_camera.m_pTarget = leader;
+    m_camera.m_bManualControl = 1;
+    EXPECT_EQ(f->OnMoveTeam(), 1);
+    EXPECT_NE(f->m_fTeamOffset, 0);
+    f->m_vTransform.x = 2000; // farther than 5 collide widths from the follow point
+    EXPECT_EQ(f->OnMoveTeam(), 0);
+    EXPECT_EQ(f->m_fTeamOffset, 0);
+    EXPECT_EQ(leader->OnMoveTeam(), 0);
+}
+
+TEST_F(AITest, FreezeStopsEveryLiveUnitAndReleaseResetsIt) {
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    CXPlayer* e = AddUnit(106, 9, 2000);
+    p->SetAttackMoveStop(1);
+    EXPECT_EQ(p->m_bMoveStop, 1);
+    EXPECT_EQ(e->m_bMoveStop, 1);
+    e->m_XMotionDamage.iHit = 5;
+    p->SetAttackMoveStop(0);
+    EXPECT_EQ(e->m_bMoveStop, 0);
+    EXPECT_EQ(e->m_XMotionDamage.iHit, 0);
+}

@@ -1,0 +1,140 @@
+// Appearance and disappearance hooks, the knock-away flight states and the timed size buffs.
+#include "PlayerFixture.h"
+
+using namespace player_test;
+
+namespace {
+
+class AppearTest : public PlayerTest {
+protected:
+    AppearTest() {
+        LoadRows(0, {UnitRow(1)});
+        LoadRows(1, {UnitRow(1)});
+    }
+    CXPlayer* Unit() {
+        CXPlayer* p = AddUnit(1, 10, 1000);
+        p->m_fHP = p->m_fHPMax = 1000;
+        p->m_vScale = PVRTVec3(1, 1, 1);
+        p->m_vCollide = PVRTVec3(200, 200, 0);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(AppearTest, FadeInStepsTheBlendFromFiveToNineteen) {
+    CXPlayer* p = Unit();
+    p->m_bAppear = 1;
+    p->m_iAppearTick = 0;
+    std::vector<int> blends;
+    for (int t = 0; t <= 16; ++t) {
+        p->m_iCurTick = t;
+        p->OnCheckCreateAppear();
+        blends.push_back(p->m_XRenderDESC.iBlend);
+    }
+    EXPECT_EQ(blends[0], 5);
+    EXPECT_EQ(blends[14], 19);
+    EXPECT_EQ(blends[15], 0);
+    EXPECT_EQ(p->m_bAppear, 0);
+}
+
+TEST_F(AppearTest, DeadUnitDarkensThenFadesOutAndIsRemoved) {
+    CXPlayer* p = Unit();
+    p->m_iDisappearDelay = 30;
+    p->m_iCurTick = 100;
+    p->m_iDeadTick = 100;
+    for (int i = 0; i < 29; ++i) {
+        p->OnCheckReleaseDisappear();
+        ++p->m_iCurTick;
+    }
+    EXPECT_EQ(p->m_bDisappear, 0);
+    EXPECT_FLOAT_EQ(p->m_fDarken, 0.25f);
+    std::vector<int> blends;
+    for (int i = 0; i < 16 && !p->IsDeactive(); ++i) {
+        p->OnCheckReleaseDisappear();
+        blends.push_back(p->m_XRenderDESC.iBlend);
+        ++p->m_iCurTick;
+    }
+    EXPECT_EQ(blends.front(), 19);
+    EXPECT_TRUE(p->IsDeactive());
+    EXPECT_EQ(blends.size(), 16u); // 15 fading steps, then removal
+}
+
+TEST_F(AppearTest, CrowdedBattleRemovesSmallDeadObjectsAtOnceAndBasesWait) {
+    CXPlayer* p = Unit();
+    p->m_vCollide = PVRTVec3(40, 80, 0);
+    p->m_iDeadTick = 5;
+    m_world.bBattleUnits = 1;
+    p->OnCheckReleaseDisappear();
+    EXPECT_TRUE(p->IsDeactive());
+    m_world.bBattleUnits = 0;
+    CXPlayer* b = AddActor(545, 7, 2000);
+    b->m_iDeadTick = 1;
+    for (int i = 0; i < 149; ++i)
+        b->OnCheckReleaseDisappear();
+    EXPECT_EQ(b->m_bDisappear, 0);
+    b->OnCheckReleaseDisappear();
+    EXPECT_EQ(b->m_bDisappear, 1);
+}
+
+TEST_F(AppearTest, KnockedAwayStateSevenWithoutSavedVelocityIsThrownDown) {
+    CXPlayer* p = Unit();
+    p->m_XMotionDamage.iHit = 20;
+    p->m_XMotionDamage.iJumpState = 7;
+    p->OnCheckMotionDamage();
+    EXPECT_EQ(p->m_XMotionDamage.iJumpState, 8);
+    EXPECT_FLOAT_EQ(p->m_XMotionDamage.vJump.y, 27);
+    EXPECT_FLOAT_EQ(p->m_XMotionDamage.vJump.x, -5);
+}
+
+TEST_F(AppearTest, GrowthBuffGrowsBlinksHoldsAndShrinksBack) {
+    CXPlayer* p = Unit();
+    p->m_iCurTick = 1000; // a large tick count: the first frame reaches the goal
+    p->m_iHulkState = 1;
+    p->m_fHulkFactor = 1.5f;
+    p->m_iSuitsHulkModeID = 100;
+    p->SetMotion(1);
+    p->OnCheckAttackScale();
+    EXPECT_FLOAT_EQ(p->m_vScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(p->m_fAPRate, 1);
+    for (int i = 0; i < 60; ++i) {
+        ++p->m_iCurTick;
+        p->OnCheckAttackScale();
+    }
+    EXPECT_EQ(p->m_iHulkState, 2);
+    EXPECT_EQ(p->m_XRenderDESC.iBlend, 0);
+    for (int i = 0; i < 101; ++i) {
+        ++p->m_iCurTick;
+        p->OnCheckAttackScale();
+    }
+    EXPECT_EQ(p->m_iHulkState, 3);
+    for (int i = 0; i < 61; ++i) {
+        ++p->m_iCurTick;
+        p->OnCheckAttackScale();
+    }
+    EXPECT_EQ(p->m_iHulkState, 0);
+    EXPECT_FLOAT_EQ(p->m_vScale.x, 1);
+    EXPECT_FLOAT_EQ(p->m_fAPRate, 0);
+}
+
+TEST_F(AppearTest, DepthEasesTowardThePlatformDepth) {
+    CXPlayer* p = Unit();
+    p->m_vTransform.z = 0;
+    p->m_fFloorZOffset = 10;
+    p->OnCheckAttackScale();
+    EXPECT_FLOAT_EQ(p->m_vTransform.z, 2);
+    for (int i = 0; i < 60; ++i)
+        p->OnCheckAttackScale();
+    EXPECT_FLOAT_EQ(p->m_vTransform.z, 10);
+    EXPECT_FLOAT_EQ(p->m_fFloorZOffset, 0);
+}
+
+TEST_F(AppearTest, DownMotionRulesByType) {
+    CXPlayer* p = Unit();
+    p->m_iType = 4;
+    EXPECT_EQ(p->IsAttackDownMotionDisable(14), 1);
+    p->m_iType = 16;
+    EXPECT_EQ(p->IsAttackDownMotionDisable(12), 1);
+    EXPECT_EQ(p->IsAttackDownMotionDisable(19), 1);
+    EXPECT_EQ(p->IsAttackDownMotionDisable(10), 0);
+}

@@ -1,0 +1,229 @@
+#include "PlayerFixture.h"
+
+#include "platform/Log.h"
+
+using namespace player_test;
+
+namespace {
+
+class AreaTest : public PlayerTest {
+protected:
+    AreaTest() {
+        formats::StatRow reach300 = UnitRow(1);
+        reach300.attacks = {MakeAttack(11, 0, 300, 5, 10, 100, 60)};
+        formats::StatRow noAttacks = UnitRow(2);
+        noAttacks.attacks.clear();
+        LoadRows(0, {reach300, noAttacks});
+        LoadRows(1, {UnitRow(1)});
+        m_world.fAreaLeft = 100;
+        m_world.fAreaRight = 5000;
+    }
+};
+
+} // namespace
+
+TEST_F(AreaTest, WallsStopUnitsWithFrontAndRearFlags) {
+    CXPlayer* p = AddUnit(1, 10, 50);
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_vTransform.x, 120); // left limit + half the collide width
+    EXPECT_EQ(p->m_bAreaBack, 1);
+    EXPECT_EQ(p->m_bAttackTouch2, 0);
+
+    CXPlayer* e = AddUnit(106, 9, 60);
+    e->OnCheckArea();
+    EXPECT_EQ(e->m_vTransform.x, 120);
+    EXPECT_EQ(e->m_bAttackTouch2, 1);
+    EXPECT_EQ(e->m_bAttackTouch1, 1);
+
+    CXPlayer* q = AddUnit(1, 10, 4990);
+    q->OnCheckArea();
+    EXPECT_EQ(q->m_vTransform.x, 4980);
+    EXPECT_EQ(q->m_bAttackTouch2, 1);
+}
+
+TEST_F(AreaTest, GrabbedEnemyAtTheWallIsNotPushedBack) {
+    CXPlayer* e = AddUnit(106, 9, 60);
+    e->SetMotion(46);
+    e->OnCheckArea();
+    EXPECT_EQ(e->m_vTransform.x, 60);
+}
+
+TEST_F(AreaTest, FallenUnitsReturnToTheGroundLine) {
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_vTransform.y = 3500;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_vTransform.y, 1728);
+    p->m_vTransform.y = -5;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_vTransform.y, 0);
+}
+
+TEST_F(AreaTest, FrontLinesOfTheModes) {
+    struct Case {
+        int iMode;
+        float fFrontLine;
+        int iType;
+        float fStartX, fExpectedX;
+        int bTouch;
+    } cases[] = {
+        {0, 2000, 1, 2600, 2400, 1}, // reach 300 may not pass the line + 700
+        {0, 2000, 2, 2600, 2600, 0}, // without attacks the line does not stop it
+        {4, 0, 1, 1900, 1700, 1},    // mode 4: x + R at most 2000
+        {7, 0, 1, 3000, 2600, 1},    // mode 7: 2900
+        {3, 0, 1, 4900, 4700, 1},    // mode 3: 5000
+    };
+    for (const Case& c : cases) {
+        m_world.iGameMode = c.iMode;
+        m_world.fFrontLine = c.fFrontLine;
+        CXPlayer* p = AddUnit(c.iType, 10, c.fStartX);
+        p->SetMotion(3);
+        p->OnCheckArea();
+        EXPECT_EQ(p->m_vTransform.x, c.fExpectedX) << "mode " << c.iMode;
+        EXPECT_EQ(p->m_bAttackTouch2, c.bTouch) << "mode " << c.iMode;
+        if (c.iMode == 4 || c.iMode == 7) {
+            EXPECT_EQ(p->GetMotion(), 1); // a run stops and stands
+        }
+    }
+}
+
+TEST_F(AreaTest, ShotsLeavingTheAreaAreRemoved) {
+    plat::LogCapture log;
+    CXPlayer* far = AddActor(700, 12, 5250);
+    far->m_vCollide = PVRTVec3();
+    CXPlayer* near = AddActor(700, 12, 5150);
+    near->m_vCollide = PVRTVec3();
+    far->OnCheckArea();
+    near->OnCheckArea();
+    EXPECT_TRUE(far->IsDeactive());
+    EXPECT_EQ(far->m_bShotOut, 1);
+    EXPECT_FALSE(near->IsDeactive());
+    EXPECT_EQ(log.Count("CXObjManager::OG_PLAYERSHOOT, 1"), 1);
+}
+
+TEST_F(AreaTest, MissingBaseLogsAndRestoresTheTimersEveryFrame) {
+    plat::LogCapture log;
+    m_world.iGameMode = 1;
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_iInvincible = 5;
+    p->m_iInvincibleMax = 240;
+    p->OnCheckArea();
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_iInvincible, 240);
+    EXPECT_EQ(log.Count("bBaseDestroy (10)"), 2);
+}
+
+TEST_F(AreaTest, UnitsStopBeforeTheOpposingBase) {
+    CXPlayer* base = AddActor(545, 7, 3000);
+    base->m_fHP = 100;
+    base->m_vCheckAreaPos = 3000;
+    base->m_vScale = PVRTVec3(1, 1, 1);
+    m_world.pEnemyBase = base;
+    CXPlayer* p = AddUnit(1, 10, 2990);
+    p->OnCheckArea();
+    // Both extents are 20: the limit is 3000 - 40 x 0.99.
+    EXPECT_FLOAT_EQ(p->m_vTransform.x, 3000 - 40 * 0.99f);
+    EXPECT_EQ(p->m_bAttackTouch2, 1);
+}
+
+TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
+    CXPlayer* p = AddUnit(1, 10, 1500);
+    p->m_iProduceKind = 1;
+    p->m_iSpawnTag = 5;
+    p->m_vCheckAreaPos = 1000;
+    p->m_fAdvanceLine = 480; // H = 1480; the zone is 1480..1520
+    p->SetMotion(2);
+    p->m_vMoveDelta.x = 3;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_vMoveDelta.x, 0);
+    EXPECT_EQ(p->m_bInArea, 1);
+    // Beyond the zone it is asked for the push-back walk.
+    p->m_vTransform.x = 1600;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_iNextMotionLand, 28);
+    // Tag -1 never holds.
+    CXPlayer* q = AddUnit(1, 10, 1500);
+    q->m_iProduceKind = 1;
+    q->m_iSpawnTag = -1;
+    q->m_vCheckAreaPos = 1000;
+    q->m_fAdvanceLine = 480;
+    q->OnCheckArea();
+    EXPECT_EQ(q->m_bInArea, 0);
+}
+
+TEST_F(AreaTest, CampaignStageTypesLimitThePlayersAdvance) {
+    m_world.iGameMode = 0;
+    // Type 1 without an enemy base: the limit is 2900 for x + R.
+    m_world.iStageType = 1;
+    CXPlayer* a = AddUnit(1, 10, 2800);
+    a->OnCheckArea();
+    EXPECT_EQ(a->m_vTransform.x, 2600);
+    EXPECT_EQ(a->m_bAttackTouch2, 1);
+    // Type 10: no further than the first protected unit that still lives.
+    m_world.iStageType = 10;
+    CXPlayer* guarded = AddUnit(106, 9, 3500);
+    CXPlayer* dead = AddUnit(106, 9, 3000);
+    dead->m_fHP = 0;
+    m_world.vProtectedUnits = {guarded, dead};
+    CXPlayer* b = AddUnit(1, 10, 3600);
+    b->SetMotion(3);
+    b->OnCheckArea();
+    EXPECT_EQ(b->m_vTransform.x, 3500);
+    EXPECT_EQ(b->GetMotion(), 1);
+    // Type 12: a step into the band K .. K + 300 ahead of the player base is taken back.
+    m_world.iStageType = 12;
+    CXPlayer* pb = AddActor(545, 7, 500);
+    pb->m_fHP = 100;
+    pb->m_vCollide = PVRTVec3(100, 100, 0);
+    m_world.pPlayerBase = pb;
+    // K = 500 + 1100 + 0.1 x 100 = 1610; x + R = 1620 lies in the band.
+    CXPlayer* c = AddUnit(1, 10, 1610 - 300 + 10);
+    c->m_vMoveDelta.x = 3;
+    c->SetMotion(2);
+    c->OnCheckArea();
+    EXPECT_EQ(c->m_vTransform.x, 1610 - 300 + 10 - 3);
+    EXPECT_EQ(c->GetMotion(), 1);
+}
+
+TEST_F(AreaTest, ReleaseTagsLetTheSquadGoNearTheOpposingBase) {
+    CXPlayer* base = AddActor(545, 7, 4000);
+    base->m_fHP = 100;
+    base->m_vScale = PVRTVec3(1, 1, 1);
+    base->m_vCheckAreaPos = 4000;
+    m_world.pEnemyBase = base;
+    CXPlayer* leader = AddUnit(1, 10, 2000);
+    CXPlayer* p = AddUnit(1, 10, 2100); // 1900 from the base: tag 26971 (1500) still holds
+    p->m_iSpawnTag = 26971;
+    p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), leader);
+    p->m_vTransform.x = 2600; // 1400 away
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), nullptr);
+    EXPECT_EQ(p->m_iSpawnTag, 0);
+    // Tag 26975 turns into -2 with production kind 1 once closer than 1000.
+    CXPlayer* q = AddUnit(1, 10, 3100);
+    q->m_iSpawnTag = 26975;
+    q->m_iProduceKind2 = 3;
+    q->m_vCheckAreaPos = 1000;
+    q->OnCheckArea();
+    EXPECT_EQ(q->m_iSpawnTag, -2);
+    EXPECT_EQ(q->m_iProduceKind, 1);
+    EXPECT_EQ(q->m_fAdvanceLine, 2100);
+}
+
+TEST_F(AreaTest, SquadLeaderIsReadOnlyWhileItLives) {
+    CXPlayer* leader = AddUnit(1, 10, 1500);
+    CXPlayer* p = AddUnit(1, 10, 1400);
+    p->m_iSpawnTag = 5;
+    p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
+    p->m_fFormationOffset = 50;
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), leader);
+    leader->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    p->m_bAreaCheck = 0;
+    Frame(); // the leader is deleted
+    p->m_bAreaCheck = 1;
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SQUAD].Get(), nullptr);
+    p->OnCheckArea(); // no squad left: no hold, and nothing read from the deleted leader
+    EXPECT_EQ(p->m_bInArea, 0);
+}

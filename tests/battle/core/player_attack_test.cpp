@@ -1,0 +1,161 @@
+#include "PlayerFixture.h"
+
+#include "render/XStatePlayer.h"
+
+using namespace player_test;
+
+namespace {
+
+class AttackTest : public PlayerTest {
+protected:
+    AttackTest() {
+        formats::StatRow far = UnitRow(2);
+        far.attacks = {MakeAttack(30, 0, 150, 5, 10, 100, 60)};
+        formats::StatRow near = UnitRow(3);
+        near.attacks = {MakeAttack(5, 0, 150, 5, 10, 100, 60)};
+        formats::StatRow off = UnitRow(4);
+        off.attacks = {MakeAttack(11, 0, 0, 5, 10, 100, 0)};
+        formats::StatRow locked = UnitRow(5);
+        locked.attacks = {MakeAttack(11, 0, 150, 5, 10, 100, 0, 10)};
+        LoadRows(1, {UnitRow(1), far, near, off, locked});
+        LoadRows(0, {UnitRow(1)});
+    }
+
+    // An enemy of row id - 105 past its spawn-contact window, and a player unit 100 to its left.
+    CXPlayer* Pair(int iType, float fGap = 100) {
+        m_pVictim = AddUnit(1, 10, 1000);
+        CXPlayer* e = AddUnit(iType, 9, 1000 + fGap);
+        e->m_iCurTick = 100;
+        return e;
+    }
+    // Attack choice and the per-frame counters, as the frame runs them, until the motion changes.
+    int RunUntilAttack(CXPlayer* e, int iLimit = 400) {
+        for (int i = 0; i < iLimit; ++i) {
+            e->OnAttack();
+            if (e->IsAnimationAttack(-1)) return i;
+            e->OnCheckHitCount();
+        }
+        return -1;
+    }
+
+    CXPlayer* m_pVictim = nullptr;
+};
+
+} // namespace
+
+TEST_F(AttackTest, LevelAdjustmentOfDelaysRatesAndReAttack) {
+    CXPlayer* p = AddUnit(106, 9, 1000);
+    struct Case {
+        int64_t iLV;
+        int a, b;
+        float fRate;
+        int iRe;
+        int bScaleOnly;
+        int ea, eb;
+        float eRate;
+        int eRe;
+    } cases[] = {
+        {0, 5, 50, 30, 60, 0, 5, 50, 20, 60},   // a rate lifted above 20 is used as 20
+        {100, 5, 50, 1, 600, 0, 3, 40, 2, 590}, // rate 1 at level 100: min(2, 5); delays lose 0.1 L
+        {500, 0, 50, 0, 60, 0, 0, 10, 0, 30},   // zero stays zero; a re-attack time floors at 30
+        {500, 0, 0, 0, 60, 1, 0, 0, 0, 30},     // scaled only by its multiplier 0.5
+    };
+    for (const Case& c : cases) {
+        p->m_fLV = c.iLV;
+        p->m_bReAttackScaleOnly = c.bScaleOnly;
+        p->m_fDelayRate[5] = c.bScaleOnly ? 0.5f : 1.0f;
+        int a = c.a, b = c.b, cc = 0, d = 0, re = c.iRe;
+        float rate = c.fRate;
+        p->SetExAttackParams(a, b, cc, d, rate, re);
+        EXPECT_EQ(a, c.ea) << c.iLV;
+        EXPECT_EQ(b, c.eb) << c.iLV;
+        EXPECT_FLOAT_EQ(rate, c.eRate) << c.iLV;
+        EXPECT_EQ(re, c.eRe) << c.iLV;
+    }
+}
+
+TEST_F(AttackTest, AttackMotionsAreLimitedTo10Through21) {
+    for (auto [iType, iMotion] : {std::pair{107, 21}, std::pair{108, 10}}) {
+        CXPlayer* e = Pair(iType);
+        ASSERT_GE(RunUntilAttack(e), 0) << iType;
+        EXPECT_EQ(e->GetMotion(), iMotion) << iType;
+    }
+}
+
+TEST_F(AttackTest, AttacksWithoutReachOrBelowTheirLevelAreNeverChosen) {
+    EXPECT_EQ(RunUntilAttack(Pair(109)), -1); // fMaxDist 0
+    CXPlayer* locked = Pair(110);             // unlocks at level 10, the actor is level 0
+    EXPECT_EQ(RunUntilAttack(locked), -1);
+    EXPECT_EQ(locked->m_iAttackDelayInit, 0);
+    CXPlayer* all = AddActor(110, 9, 1100);
+    all->m_bAttackAll = 1;
+    all->Initialize();
+    all->SetBoxCollide();
+    all->m_iCurTick = 100;
+    EXPECT_GE(RunUntilAttack(all), 0);
+}
+
+TEST_F(AttackTest, DelayThenStartThenCoolDown) {
+    CXPlayer* e = Pair(106);
+    e->OnAttack();
+    // The attack passed its tests: the before-attack delay runs first.
+    ASSERT_EQ(e->m_iAttackDelayInit, 1);
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pVictim);
+    int iDelay = 0;
+    while (e->m_iAttackDelayInit != 0 && iDelay < 50) {
+        e->OnAttack(); // no choice while a delay runs
+        EXPECT_EQ(e->GetMotion(), 1);
+        e->OnCheckAttackDelay();
+        ++iDelay;
+    }
+    EXPECT_EQ(iDelay, 5);
+    EXPECT_EQ(e->m_bAttackReady, 1);
+    ASSERT_GE(RunUntilAttack(e), 0);
+    EXPECT_EQ(e->GetMotion(), 10);
+    EXPECT_EQ(e->IsFlip(), 1); // turned toward its target at the start
+    // The re-attack counter starts at 1 and frees the attack after 60 frames.
+    ASSERT_TRUE(e->m_piAttackAction);
+    EXPECT_EQ(e->m_piAttackAction[1], 1);
+    int iCool = 0;
+    while (e->m_piAttackAction[1] != 0 && iCool < 100) {
+        e->OnCheckAttackAction();
+        ++iCool;
+    }
+    EXPECT_EQ(iCool, 60);
+}
+
+TEST_F(AttackTest, SpawnContactAttacksAtOnceOnlyOnce) {
+    AddUnit(1, 10, 1000);
+    CXPlayer* e = AddUnit(106, 9, 1100); // 100 apart: less than 5 collide widths, tick 0
+    e->OnAttack();
+    EXPECT_EQ(e->GetMotion(), 10);
+    EXPECT_EQ(e->m_bFirstContact, 1);
+    EXPECT_EQ(e->m_iAttackDelayInit, 0);
+    // Back on its feet, the next choice goes through the delay.
+    e->SetMotion(1);
+    e->m_piAttackAction[1] = 0;
+    e->OnAttack();
+    EXPECT_NE(e->GetMotion(), 10);
+}
+
+TEST_F(AttackTest, NoChoiceAfterTheStageEndsOrWhileFrozen) {
+    CXPlayer* e = Pair(106);
+    m_world.iStageEnd[0] = 1;
+    EXPECT_EQ(RunUntilAttack(e, 100), -1);
+    EXPECT_EQ(e->m_iAttackDelayInit, 0);
+    m_world.iStageEnd[0] = 0;
+    e->m_bMoveStop = 1;
+    EXPECT_EQ(RunUntilAttack(e, 100), -1);
+    e->m_bMoveStop = 0;
+    EXPECT_GE(RunUntilAttack(e), 0);
+}
+
+TEST_F(AttackTest, AttackLookupByMotion) {
+    CXPlayer* e = AddUnit(106, 9, 1000);
+    EXPECT_EQ(e->GetAttackID(10), 0);
+    EXPECT_TRUE(e->IsEnableAttackID(10));
+    EXPECT_FALSE(e->IsEnableAttackID(12));
+    EXPECT_EQ(e->GetAttackID(12), 0); // no entry: 0, and a zero entry is made
+    EXPECT_EQ(e->m_mapAttackID.count(12), 1u);
+    EXPECT_FLOAT_EQ(e->GetEnableAttackLengthMax(), 150);
+}

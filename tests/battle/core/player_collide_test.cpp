@@ -1,0 +1,193 @@
+#include "PlayerFixture.h"
+
+using namespace player_test;
+
+namespace {
+
+class BodyCollideTest : public PlayerTest {
+protected:
+    BodyCollideTest() {
+        LoadRows(0, {UnitRow(1)});
+        LoadRows(1, {UnitRow(1)});
+    }
+
+    // A platform box of group 7: its top surface is attack box 0 (w wide), the box h high, standing on the
+    // ground line at x.
+    CXPlayer* AddPlatform(float x, float w, float h) {
+        CXPlayer* b = AddActor(545, 7, x);
+        b->m_pXSprite = nullptr;
+        b->m_fHP = 100;
+        b->m_bBoxPlatform = 1;
+        b->m_bBoxWall = 1;
+        b->m_vCollide = PVRTVec3(w, h, 0);
+        b->m_vAttackBox[0] = PVRTVec4(-w / 2, -h, w, 10);
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(BodyCollideTest, OpposingBodiesBlockTheStepAndAStandingUnitFacingTheWalkerIsPushed) {
+    CXPlayer* a = AddUnit(1, 10, 1000);
+    CXPlayer* e = AddUnit(106, 9, 1015); // bodies overlap: 983..1023 and 995..1035
+    // The walker's step toward the other is undone, and it is the touched body and target.
+    a->SetMotion(2);
+    a->m_vMoveDelta.x = 3;
+    a->m_vTransform.x = 1003;
+    e->SetMotion(2);
+    e->m_vMoveDelta.x = -3; // both walking: the walker steps back by its walk speed
+    a->OnMoveCollide();
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_COLLIDE].Get(), e);
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), e);
+    EXPECT_EQ(a->m_bAttackTouch1, 1);
+    EXPECT_FLOAT_EQ(a->m_vTransform.x, 1000 - 3);
+    EXPECT_EQ(a->m_vMoveDelta.x, 0);
+
+    // A unit standing in motion 1, facing the walker, is pushed (motion 28) by the walker's step.
+    CXPlayer* b = AddUnit(1, 10, 2000);
+    CXPlayer* s = AddUnit(106, 9, 2060);
+    b->SetMotion(2);
+    b->m_vTransform.x = 2024;
+    b->m_vMoveDelta.x = 4;
+    b->OnMoveCollide();
+    EXPECT_EQ(s->GetMotion(), 28);
+    EXPECT_EQ(s->m_bPushed, 1);
+    EXPECT_FLOAT_EQ(s->m_vTransform.x, 2064);
+    EXPECT_EQ(s->m_vMoveDelta.x, 4);
+    EXPECT_EQ(s->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), b);
+    EXPECT_FLOAT_EQ(b->m_vTransform.x, 2020);
+}
+
+TEST_F(BodyCollideTest, GhostsAndUnitsWithoutBodyCollisionPassThrough) {
+    CXPlayer* a = AddUnit(1, 10, 1000);
+    AddUnit(106, 9, 1030);
+    a->SetMotion(2);
+    a->m_bBodyCollide = 0;
+    a->m_vTransform.x = 1003;
+    a->m_vMoveDelta.x = 3;
+    a->OnMoveCollide();
+    EXPECT_EQ(a->m_vTransform.x, 1003);
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_COLLIDE].Get(), nullptr);
+}
+
+TEST_F(BodyCollideTest, ClimbJumpLandingRideAndDropOffAPlatform) {
+    m_world.iGameMode = 1; // enemies also climb outside modes 0 and 3
+    CXPlayer* box = AddPlatform(1100, 200, 50);
+    CXPlayer* a = AddUnit(1, 10, 1010);
+    CXPlayer* e = AddUnit(106, 9, 1200);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+    a->SetMotion(2);
+    // Found and jumped at: climb speed (0 + 50) x 0.17 = 8.5, raised to 12.5: a straight jump up.
+    a->OnCollideBox();
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), box);
+    EXPECT_EQ(a->GetMotion(), 4);
+    EXPECT_EQ(a->m_XMotionDamage.vJump.y, -12.5f);
+    EXPECT_EQ(a->m_bFloorJump, 1);
+
+    // Coming down inside the span onto the top: it lands on the platform (a wall: no landing pose).
+    a->SetMotion(5);
+    a->m_XMotionDamage.vJump = PVRTVec3(0, 5, 0);
+    a->m_vTransform = PVRTVec3(1050, 1680, 0);
+    a->OnCollideBox();
+    EXPECT_EQ(a->m_iFloor, 1);
+    EXPECT_EQ(a->m_vTransform.y, 1728 - 50);
+    EXPECT_EQ(a->m_fFloorY, 1728 - 50);
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), box);
+
+    // Standing on it, it rides the box's motion.
+    a->SetMotion(1);
+    box->m_vMoveDelta.x = 2;
+    a->OnCollideBox();
+    EXPECT_EQ(a->m_vTransform.x, 1052);
+    EXPECT_EQ(a->m_iFloor, 1);
+
+    // Past the span's end it drops off with a small hop.
+    box->m_vMoveDelta.x = 0;
+    a->m_vTransform.x = 1300;
+    a->OnCollideBox();
+    EXPECT_EQ(a->m_iFloor, 0);
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), nullptr);
+    EXPECT_EQ(a->GetMotion(), 4);
+    EXPECT_EQ(a->m_XMotionDamage.vJump.y, -1);
+}
+
+TEST_F(BodyCollideTest, ClimbSpeedOfATallBoxIsCappedAndJumpsForward) {
+    m_world.iGameMode = 1;
+    // (0 + 200) x 0.17 = 34 -> 25. The wall's surface box reaches down to the unit's body.
+    CXPlayer* wall = AddPlatform(1100, 200, 200);
+    wall->m_vAttackBox[0] = PVRTVec4(-100, -200, 200, 200);
+    CXPlayer* a = AddUnit(1, 10, 1010);
+    CXPlayer* e = AddUnit(106, 9, 1200);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+    a->SetMotion(2);
+    a->OnCollideBox();
+    EXPECT_EQ(a->GetMotion(), 8);
+    EXPECT_EQ(a->m_XMotionDamage.vJump.y, -25);
+}
+
+TEST_F(BodyCollideTest, GrabbedUnitsNeverClimbOrBlock) {
+    m_world.iGameMode = 1;
+    AddPlatform(1100, 200, 50);
+    CXPlayer* a = AddUnit(1, 10, 1010);
+    CXPlayer* e = AddUnit(106, 9, 1030);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+    a->SetMotion(46);
+    a->OnCollideBox();
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), nullptr);
+    a->OnMoveCollide();
+    EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_COLLIDE].Get(), nullptr);
+}
+
+TEST_F(BodyCollideTest, BodyBoxesFromTheFrameInWorldCoordinates) {
+    CXPlayer* a = AddUnit(1, 10, 1000);
+    float x, y, w, h;
+    a->SetTypeBoxCollide(0, x, y, w, h);
+    EXPECT_EQ(x, 980);
+    EXPECT_EQ(y, 1728 - 80);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 80);
+    a->SetTypeBoxCollide(1, x, y, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(a->GetBoxCollide(-1), 20);
+    EXPECT_FALSE(a->IsAttackCollideBox());
+    // A shot of collide type 2 rests half its height above the line.
+    CXPlayer* s = AddActor(700, 12, 500, 1750);
+    s->m_iCollideType = 2;
+    s->m_vCollide = PVRTVec3(10, 40, 0);
+    s->m_vMoveDelta.y = 3;
+    s->OnCollideTile();
+    EXPECT_EQ(s->m_vTransform.y, 1708);
+}
+
+TEST_F(BodyCollideTest, PlatformJumpAtATallWallGrabsItsTopEdge) {
+    m_world.iGameMode = 1;
+    CXPlayer* wall = AddPlatform(1100, 200, 220);
+    wall->m_vAttackBox[0] = PVRTVec4(-100, -220, 200, 220);
+    wall->m_vTransform.z = 40;
+    CXPlayer* a = AddUnit(1, 10, 1010);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1200);
+    a->SetMotion(2);
+    a->OnCollideBox();
+    ASSERT_EQ(a->GetMotion(), 8); // (0 + 220) x 0.17 = 37.4 -> 25: forward
+    // Rising close below the top: it takes the edge and climbs.
+    a->m_vTransform.y = 1728 - 220 + 50;
+    a->OnCollideBox();
+    EXPECT_EQ(a->GetMotion(), 63);
+    EXPECT_EQ(a->m_vTransform.y, 1728 - 220);
+    EXPECT_EQ(a->m_vTransform.z, 40);
+    EXPECT_EQ(a->m_XMotionDamage.vJump.y, 0);
+}
+
+TEST_F(BodyCollideTest, JumpAttackIsQueuedOntoALowBoxAhead) {
+    m_world.iGameMode = 1;
+    CXPlayer* crate = AddActor(546, 7, 1100);
+    crate->m_fHP = 10;
+    crate->m_bBoxAttackable = 1;
+    CXPlayer* a = AddUnit(1, 10, 1000);
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1060); // 1.5 collide widths away
+    a->SetMotion(1);
+    for (int i = 0; i < 40 && !crate->m_bBoxClaimed; ++i)
+        a->OnCollideBox(); // a 20 % roll each frame
+    EXPECT_EQ(crate->m_bBoxClaimed, 1);
+    EXPECT_EQ(a->m_iNextMotion, 10);
+}

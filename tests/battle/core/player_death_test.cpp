@@ -1,0 +1,133 @@
+// The end of lying at zero HP: staying dead, rebirth, the infection chain and the return of the infected.
+#include "PlayerFixture.h"
+
+#include <algorithm>
+
+using namespace player_test;
+
+namespace {
+
+class DeathTest : public PlayerTest {
+protected:
+    DeathTest() {
+        LoadRows(0, {UnitRow(1)});
+        LoadRows(1, {UnitRow(1), UnitRow(38), UnitRow(40)});
+    }
+    // A unit lying dead on the ground at the end of motion 35.
+    CXPlayer* Fallen(int iType, int iGroup) {
+        CXPlayer* p = AddUnit(iType, iGroup, 1000);
+        p->m_fHPMax = 1000;
+        p->m_fHP = 0;
+        p->m_iCurTick = 50;
+        Lie(p);
+        return p;
+    }
+    static void Lie(CXPlayer* p) {
+        p->SetMotion(35);
+        p->SetFrame(p->m_iFrameCount);
+    }
+};
+
+} // namespace
+
+TEST_F(DeathTest, WithoutRebirthTheDeathTickIsRecordedOnce) {
+    CXPlayer* p = Fallen(1, 10);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iDeadTick, 50);
+    EXPECT_EQ(p->m_bCollideEnable, 0);
+    EXPECT_EQ(p->GetMotion(), 35);
+    p->m_iCurTick = 60;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iDeadTick, 50);
+}
+
+TEST_F(DeathTest, MultiStageDeathLiesUntilItsStageCount) {
+    CXPlayer* p = Fallen(1, 10);
+    p->m_XMotionDamage.iHitTicks = 3;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_XMotionDamage.iHit, 1);
+    EXPECT_EQ(p->m_iDeadTick, 0);
+    p->m_XMotionDamage.iHit = 3;
+    Lie(p);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iDeadTick, 50);
+}
+
+TEST_F(DeathTest, RebirthAfterTheDelayWithHalfHP) {
+    m_world.iGameMode = 1;
+    CXPlayer* p = Fallen(1, 10);
+    p->m_iRebirthCounter = 1;
+    p->m_iRebirthDelay = 3;
+    p->m_iSuitsRebirthState = 1;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_fHP, 0);
+    Lie(p);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_fHP, 500);
+    EXPECT_EQ(p->m_iType, 1); // no infection outside campaign and wave mode
+    EXPECT_EQ(p->m_iGroup, 10);
+    EXPECT_EQ(p->GetMotion(), 29);
+    EXPECT_EQ(p->m_iSuitsRebirthState, 2);
+    EXPECT_EQ(p->m_iProtectTicks, 90);
+    EXPECT_EQ(p->m_bCollideEnable, 1);
+}
+
+TEST_F(DeathTest, SuitRebirthRateIsNeverInfected) {
+    CXPlayer* p = Fallen(1, 10);
+    p->m_iRebirthCounter = p->m_iRebirthDelay = 1;
+    p->m_iSuitsRebirthState = 1;
+    p->m_fSuitsRebirthHPRate = 0.8f;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_fHP, 800);
+    EXPECT_EQ(p->m_iType, 1);
+    EXPECT_EQ(p->m_iGroup, 10);
+}
+
+TEST_F(DeathTest, FallenPlayerUnitIsInfectedAndReturnsWhenItDiesAgain) {
+    CXPlayer* p = Fallen(1, 10);
+    p->m_iRebirthCounter = p->m_iRebirthDelay = 1;
+    const int made = m_iCreated;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iType, 143);
+    EXPECT_EQ(p->m_iGroup, 9);
+    EXPECT_EQ(p->m_iVSPlayerIndex, 1);
+    EXPECT_EQ(p->m_fHP, 300);
+    EXPECT_EQ(p->m_pGameItemName, "zombie bomb booster");
+    EXPECT_EQ(m_iCreated, made + 1); // the rebirth effect
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->m_iCreateID, 621);
+    m_manager.OBM_ListAddProc(); // it joins the enemy list under its new type
+    const auto& enemies = m_manager.m_listObj[9];
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), p), enemies.end());
+
+    // Dead again: back to its side with 0.3 of its HP and half the attack bonus.
+    p->m_fHP = 0;
+    Lie(p);
+    p->m_iRebirthCounter = p->m_iRebirthDelay = 1;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iGroup, 10);
+    EXPECT_EQ(p->m_fHP, 300);
+    EXPECT_FLOAT_EQ(p->m_fAPRate, 0.5f);
+    EXPECT_EQ(p->m_bConvertReturned, 1);
+    EXPECT_EQ(p->m_iConvertedGroup, 0);
+    m_manager.OBM_ListAddProc();
+    const auto& players = m_manager.m_listObj[10];
+    EXPECT_NE(std::find(players.begin(), players.end(), p), players.end());
+}
+
+TEST_F(DeathTest, BlockedEnemyRebirthStaysDead) {
+    CXPlayer* e = Fallen(106, 9);
+    e->m_iRebirthCounter = e->m_iRebirthDelay = 1;
+    e->m_bRebirthBlocked = 1;
+    e->OnAnimationPlayer();
+    EXPECT_EQ(e->m_fHP, 0);
+    EXPECT_EQ(e->m_iRebirthCounter, 0);
+}
+
+TEST_F(DeathTest, ConversionChainTurnsOneTypeIntoTheNext) {
+    CXPlayer* e = Fallen(142, 9);
+    e->m_iRebirthCounter = e->m_iRebirthDelay = 1;
+    e->OnAnimationPlayer();
+    EXPECT_EQ(e->m_iType, 143);
+    EXPECT_EQ(e->m_fHP, 300);
+    EXPECT_EQ(e->m_iDisplayFlagTick, 1);
+}

@@ -1,0 +1,156 @@
+// Creation events: the effect objects made by id, their placement, links and gates.
+#include "PlayerFixture.h"
+
+using namespace player_test;
+
+namespace {
+
+class EventsTest : public PlayerTest {
+protected:
+    EventsTest() {
+        LoadRows(0, {UnitRow(1)});
+        LoadRows(1, {UnitRow(1)});
+    }
+    CXPlayer* Unit(int iType = 1, int iGroup = 10) {
+        CXPlayer* p = AddUnit(iType, iGroup, 1000);
+        p->m_vScale = PVRTVec3(1, 1, 1);
+        p->m_vCollide = PVRTVec3(40, 80, 0);
+        p->m_fHP = p->m_fHPMax = 1000;
+        return p;
+    }
+    static CXPlayer* Fx(CXObj* o) { return dynamic_cast<CXPlayer*>(o); }
+};
+
+} // namespace
+
+TEST_F(EventsTest, ShadowIsSizedByTypeAndFollowsItsOwner) {
+    CXPlayer* p = Unit();
+    CXPlayer* s = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_iType, 622);
+    EXPECT_FLOAT_EQ(s->m_vTransform.y, 1728);
+    EXPECT_FLOAT_EQ(s->m_vScale.x, 40 * 0.0167f);
+    EXPECT_EQ(s->m_ppTarget[CXPlayer::ID_TARGET_MASTER].Get(), p);
+    EXPECT_EQ(s->m_szName, "Fx_Particle02");
+    // A battleship type: 1.5 x 0.008 of its width, flattened to 0.8.
+    CXPlayer* b = Unit(545, 7);
+    CXPlayer* bs = Fx(b->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr));
+    ASSERT_NE(bs, nullptr);
+    EXPECT_FLOAT_EQ(bs->m_vScale.x, 40 * 0.008f * 1.5f);
+    EXPECT_FLOAT_EQ(bs->m_vScale.y, 0.8f * 40 * 0.008f * 1.5f);
+    // Nothing for an owner being removed.
+    p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    EXPECT_EQ(p->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr), nullptr);
+}
+
+TEST_F(EventsTest, DamageNumbersAreGatedAndFanOutAlternately) {
+    CXPlayer* e = Unit(106, 9);
+    XAttackDamage d;
+    d.fAP = 1234;
+    e->m_iHitCountTick = 1;
+    e->m_iCurTick = 5; // first half of the 20-tick window: none
+    EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d), nullptr);
+    e->m_iCurTick = 12;
+    d.fAP = 0.2f; // rounds to 0
+    EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d), nullptr);
+    d.fAP = 1234;
+    std::vector<float> vx;
+    for (int i = 0; i < 6; ++i) {
+        CXPlayer* n = Fx(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->m_XFx.strText, "1,234");
+        vx.push_back(n->m_XMotionDamage.vJump.x);
+    }
+    const std::vector<float> expect = {3.5f, -3.5f, 10.5f, -10.5f, 7.0f, -7.0f};
+    for (size_t i = 0; i < vx.size(); ++i)
+        EXPECT_NEAR(vx[i], expect[i], 1e-4) << i;
+    // Crowded battles show none.
+    m_world.bBattleUnits = 1;
+    EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d), nullptr);
+}
+
+TEST_F(EventsTest, HitSparksBloodAndFlashFromTheAttackersBox) {
+    CXPlayer* a = Unit(1, 10);
+    CXPlayer* v = Unit(106, 9);
+    v->m_vTransform.x = 1060;
+    a->m_vAttackBox[0] = PVRTVec4(20, -60, 40, 40);
+    v->m_iBoxCollideType = 2;
+    XAttackDamage d;
+    d.pAttacker = a;
+    const int made = m_iCreated;
+    CXPlayer* last = Fx(v->OnCreateID(CXPlayer::ID_CREATE_FX_HIT, &d));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(m_iCreated, made + 3);
+    CXPlayer* spark = v->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>();
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->m_iCreateID, 602);
+    EXPECT_EQ(spark->GetMotion(), 9);
+    EXPECT_EQ(spark->m_szName, "Fx_ID_CREATE_FX_PARTICLE04");
+    // Hit point: attacker x + 60 = 1060 is the victim's x; y = 1728 - 40.
+    EXPECT_FLOAT_EQ(spark->m_vLinkOffset.x, 0);
+    EXPECT_FLOAT_EQ(spark->m_vLinkOffset.y, -40);
+    EXPECT_EQ(last->m_iCreateID, 603);
+    // Odd hit counters thin the sparks out.
+    v->m_iHitCountTick = 1;
+    EXPECT_EQ(v->OnCreateID(CXPlayer::ID_CREATE_FX_HIT, &d), nullptr);
+}
+
+TEST_F(EventsTest, StunLandingAndSilentIds) {
+    CXPlayer* p = Unit();
+    CXPlayer* stun = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_STUN, nullptr));
+    ASSERT_NE(stun, nullptr);
+    EXPECT_EQ(stun->m_XFx.iLifeTick, 90);
+    EXPECT_FLOAT_EQ(stun->m_vLinkOffset.y, -80);
+    EXPECT_EQ(stun->m_szName, "Fx_Particle_Stun");
+    CXPlayer* dust = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_LANDING, nullptr));
+    ASSERT_NE(dust, nullptr);
+    EXPECT_FLOAT_EQ(dust->m_vTransform.y, 1728);
+    p->m_vMoveDelta.y = 3; // falling: no dust
+    EXPECT_EQ(p->OnCreateID(CXPlayer::ID_CREATE_FX_LANDING, nullptr), nullptr);
+    const int made = m_iCreated;
+    for (int id : {27, 28, 29, 36, 67, 69, 70, 71, 73, 76})
+        EXPECT_EQ(p->OnCreateID(id, nullptr), nullptr) << id;
+    EXPECT_EQ(m_iCreated, made);
+}
+
+TEST_F(EventsTest, CarriedObjectOfKindTenIsRemovedWithoutADrop) {
+    CXPlayer* p = Unit();
+    p->CreateParts(1003);
+    EXPECT_EQ(p->m_iPartsKind, 3);
+    EXPECT_FLOAT_EQ(p->m_fPartsHP, 20);
+    XAttackDamage d;
+    d.iParam = 10;
+    const int made = m_iCreated;
+    EXPECT_EQ(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS_DROP, &d), nullptr);
+    EXPECT_EQ(m_iCreated, made);
+    EXPECT_EQ(p->m_iPartsKind, -1);
+    // Kind 2 throws the object the other way.
+    p->CreateParts(1000);
+    d.iParam = 2;
+    CXPlayer* box = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS_DROP, &d));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_iType, 440);
+    EXPECT_FLOAT_EQ(box->m_vMoveDelta.x, -10);
+}
+
+TEST_F(EventsTest, BodyPartsFlyOffExceptTheHeadOfType43) {
+    CXPlayer* p = Unit(43, 10);
+    p->CreateModule(2);
+    XAttackDamage d;
+    d.iParam = 71;
+    const int made = m_iCreated;
+    EXPECT_EQ(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d), nullptr);
+    EXPECT_EQ(m_iCreated, made);
+    EXPECT_EQ(p->m_pXModule[0].bDisable, 1);
+    EXPECT_EQ(p->m_bHeadShown, 0);
+    CXPlayer* q = Unit(1, 10); // facing +x: parts fly to the left
+    d.iParam = 73;
+    CXPlayer* part = Fx(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->m_szName, "ID_CREATE_FX_PARTS01-ARMS");
+    EXPECT_FLOAT_EQ(part->m_fJumpAngle, 45);
+    EXPECT_LT(part->m_vMoveDelta.x, 0);
+    EXPECT_LT(part->m_XFx.fSpin, 0);
+    EXPECT_GE(part->m_vCollide.x, 54);
+    EXPECT_EQ(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, nullptr), nullptr);
+}

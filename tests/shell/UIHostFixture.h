@@ -1,0 +1,100 @@
+// A UI host over real save records in a temporary folder, without the engine or a package.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+#include "platform/MessageBox.h"
+#include "shell/CXGameInBilling.h"
+#include "shell/CXGameInBuy.h"
+#include "shell/CXGames.h"
+#include "shell/CXMusic.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "shell/CXViewEntry.h"
+#include "stage/CXGameUIStage.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayType.h"
+#include "state/CXGameUISingletons.h"
+#include "support/TestSupport.h"
+#include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIPopUp.h"
+#include "ui/battle/CXGameUIScene.h"
+
+namespace shell_test {
+
+class UIHostFixture {
+public:
+    UIHostFixture() {
+        plat::files::SetSearchPaths({package.Path()});
+        plat::files::SetWritablePath(save.Path());
+        plat::Device::SetLanguage("en");
+        CXGameInBilling::m_strUUID.clear();
+        CXSystemBasic* basic = MakeSingleton<CXSystemBasic>();
+        basic->Create(CXSystemBasic::SLOT_FILEIO);
+        basic->Create(CXSystemBasic::SLOT_SYSTEMFILES);
+        basic->Create(CXSystemBasic::SLOT_GAMESERVER);
+        MakeSingleton<CXGameUIParams>();
+        MakeSingleton<CXGameUISingletons>();
+        MakeSingleton<CXGameUIPlayType>();
+        auto* systems = new CXSystems();
+        systems->Create(CXSystems::SLOT_GAMES);
+        systems->Create(CXSystems::SLOT_MOUSE);
+        systems->Create(CXSystems::SLOT_BATTLEUI);
+        host = CXSystems::GetBattleUI();
+        host->SetView(&view);
+        view.m_iViewID = 1;
+        view.m_iState = 1;
+        CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_bLoadGameInitialize = 0;
+    }
+    ~UIHostFixture() {
+        DeleteSingleton<CXSystems>();
+        DeleteSingleton<CXMusic>();
+        DeleteSingleton<CXGameInBuy>();
+        DeleteSingleton<CXGameUIPlayType>();
+        DeleteSingleton<CXGameUISingletons>();
+        DeleteSingleton<CXGameUIParams>();
+        DeleteSingleton<CXSystemBasic>();
+        CXGameInBilling::m_strUUID.clear();
+        plat::clock::ClearOverride();
+        plat::MessageBox::Reset();
+        plat::Device::Reset();
+        plat::files::Reset();
+    }
+
+    CXFileIO& IO() { return *CXSystemBasic::GetFileIO(); }
+    CXFileIOOptionsExt& Ext() { return *IO().m_pXFileIOOptionsExt->m_pClass; }
+    CXFileIOOptions& Options() { return *IO().m_pXFileIOOptions->m_pClass; }
+    XGameIO& Game() { return IO().m_pXFileIOGame->m_pClass->m_XGameIO; }
+    CXFileIODeviceID& DeviceID() { return *IO().m_pXFileIODeviceID->m_pClass; }
+    CXGameUIParams& Params() { return *CXGameUIParams::ms_pSingleton; }
+    CXGameUIScene& Scene() { return *host->GetScene(); }
+    CXGameUIStage& Stage() { return *host->GetStage(); }
+    // Frames the screen below the pop-ups has run.
+    int BelowTicks() const { return host->m_pXGameUI->m_iTick; }
+    // A pop-up of a kind and id, queued on the host.
+    CXGameUIPopUp* Open(int type, int id) {
+        auto* p = new CXGameUIPopUp();
+        p->m_iType = type;
+        p->m_iID = id;
+        host->OBM_SendAddObjMsg(p);
+        return p;
+    }
+    // A pop-up on the stack answered with a, then one answer step.
+    void Answer(int id, int a, int type = CXGameUIPopUp::TYPE_QUESTION) {
+        CXGameUIPopUp* p = Open(type, id);
+        host->OBM_ListAddProc();
+        p->m_iResult = a;
+        host->OnCheckPopUp();
+    }
+
+    testing_support::TempDir package;
+    testing_support::TempDir save;
+    CXViewEntry view;
+    CXRenderBattleUI* host = nullptr;
+};
+
+} // namespace shell_test

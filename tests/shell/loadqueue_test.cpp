@@ -1,0 +1,171 @@
+#include "UIHostFixture.h"
+
+#include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
+#include "render/CXStateLoader.h"
+#include "shell/CXNativeFunctions.h"
+#include "state/CXGameUINetWork.h"
+
+#include <gtest/gtest.h>
+
+using shell_test::UIHostFixture;
+
+namespace {
+
+class LoadQueueTest : public ::testing::Test, public UIHostFixture {
+protected:
+    CXSprite& Bank() { return *CXGames::GetSprite(); }
+    void Push(int kind, const std::string& name, int count, int id = 0) {
+        auto* job = new CXSpriteLoading;
+        job->iKind = kind;
+        job->strName = name;
+        job->iCount = count;
+        job->iID = id;
+        Bank().m_pvXSpriteLoading.push_back(job);
+    }
+    // Loading frames until the queue reports done; the cursor after each unfinished frame.
+    std::vector<int> Drain(int limit = 100) {
+        std::vector<int> cursor;
+        while (limit-- > 0) {
+            if (host->OnLoadingTexture()) return cursor;
+            cursor.push_back(Bank().m_iLoadingIndex);
+        }
+        ADD_FAILURE() << "the queue never finished";
+        return cursor;
+    }
+    int CountKind(int kind) {
+        int n = 0;
+        for (CXSpriteLoading* job : Bank().m_pvXSpriteLoading)
+            n += job->iKind == kind ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
+    MakeSingleton<CXMusic>();
+    MakeSingleton<CXStateLoader>();
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    EXPECT_EQ(host->m_bLoadQueued, 1);
+    EXPECT_EQ(host->m_bReloadTexture, 0);
+    EXPECT_EQ(CountKind(0), 14 + 8 + 2 + 7 + 8);
+    EXPECT_EQ(CountKind(1), 89);
+    EXPECT_EQ(CountKind(2), 23);
+    EXPECT_EQ(CountKind(3), 5);
+    EXPECT_EQ(CountKind(4), 9 + 5);
+    const std::vector<CXSpriteLoading*>& jobs = Bank().m_pvXSpriteLoading;
+    EXPECT_EQ(jobs.front()->strName, "ui_battle12");
+    EXPECT_EQ(jobs.front()->iID, 749);
+    EXPECT_EQ(jobs.back()->strName, "OnLoadObjects");
+    // A second call of the producers queues nothing: their guards are closed.
+    const size_t n = jobs.size();
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    EXPECT_EQ(jobs.size(), n);
+
+    // Sheets (counts 3, 5, 1, 5, 2): 14 frames; sounds 5; text tables 2; stat tables 3; the record
+    // steps two a frame and the last one with the first identity step, then one step a frame: 9.
+    std::vector<int> cursor = Drain();
+    EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1);
+    const int sounds = 39;
+    const std::vector<int> soundFrames(cursor.begin() + 14, cursor.begin() + 19);
+    EXPECT_EQ(soundFrames, (std::vector<int>{sounds + 20, sounds + 40, sounds + 60, sounds + 80, sounds + 89}));
+    EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
+    EXPECT_EQ(Bank().m_bMakeIndex, 1);
+    EXPECT_EQ(Bank().m_pvXSpriteIndex.size(), 818u);
+    // The identity steps ran: the link object exists and the nation is stored.
+    EXPECT_NE(host->m_pXGameUINetWork, nullptr);
+    EXPECT_EQ(Params().m_pXGameUINetWork, host->m_pXGameUINetWork);
+    EXPECT_EQ(Ext().Word(80), 221);
+    delete host->m_pXGameUINetWork;
+    Params().m_pXGameUINetWork = nullptr;
+    DeleteSingleton<CXStateLoader>();
+}
+
+TEST_F(LoadQueueTest, BatchesFollowTheCountOfTheJobJustHandledAndStopAtAnotherKind) {
+    host->m_bLoadQueued = 1;
+    Push(1, "a", 3);
+    Push(1, "b", 1); // ends the batch although the first count was 3
+    Push(1, "c", 3);
+    Push(1, "d", 3);
+    Push(2, "t", 5); // another kind: next frame
+    Push(2, "u", 5);
+    EXPECT_EQ(Drain(), (std::vector<int>{2, 4}));
+}
+
+TEST_F(LoadQueueTest, FailedBackgroundSkipsExactlyThatJobAndLoadingGoesOn) {
+    host->m_bLoadQueued = 1;
+    Push(5, "backgnd_missing", 3, 1);
+    Push(5, "backgnd_missing2", 3, 2);
+    Push(2, "context_missing", 1, 3);
+    EXPECT_EQ(Drain(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Scene().m_vSpriteBackGnd.empty());
+}
+
+TEST_F(LoadQueueTest, EmptyQueueFinishesAtOnceAndBuildsTheIndexOnce) {
+    EXPECT_EQ(host->OnLoadingTexture(), 0); // nothing queued by this host yet
+    host->m_bLoadQueued = 1;
+    EXPECT_EQ(host->OnLoadingTexture(), 1);
+    EXPECT_EQ(Bank().m_pvXSpriteIndex.size(), 818u);
+    EXPECT_EQ(host->OnLoadingTexture(), 1);
+    EXPECT_EQ(Bank().m_pvXSpriteIndex.size(), 818u);
+    // A battle-start load moves the scene's step on.
+    Scene().m_iBattleLoadStep = 1;
+    EXPECT_EQ(host->OnLoadingTexture(), 1);
+    EXPECT_EQ(Scene().m_iBattleLoadStep, 2);
+}
+
+TEST_F(LoadQueueTest, GameIDStepWaitsForTheDeviceIDAndMarksItOnlyWhenItCame) {
+    MakeSingleton<CXGameInBuy>(); // no Java side: the id comes later, through the native call
+    host->m_bLoadQueued = 1;
+    Push(4, "SetFileGameID", 1);
+    Push(4, "SetNetworkID", 1);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(host->OnLoadingTexture(), 0);
+        EXPECT_EQ(Bank().m_iLoadingIndex, 0);
+    }
+    EXPECT_EQ(DeviceID().bGameID, 0);
+    native::GetUUID("device-1234");
+    EXPECT_EQ(host->OnLoadingTexture(), 0);
+    EXPECT_EQ(Bank().m_iLoadingIndex, 1);
+    EXPECT_EQ(DeviceID().bGameID, 1);
+    EXPECT_STREQ(DeviceID().strUserID, "device-1234");
+    EXPECT_EQ(host->OnLoadingTexture(), 1);
+    delete host->m_pXGameUINetWork;
+    Params().m_pXGameUINetWork = nullptr;
+}
+
+TEST_F(LoadQueueTest, GameIDStepGivesUpAfterItsBoundWithoutStoringAnEmptyID) {
+    MakeSingleton<CXGameInBuy>();
+    host->m_bLoadQueued = 1;
+    Push(4, "SetFileGameID", 1);
+    int frames = 0;
+    while (!host->OnLoadingTexture() && frames < 200)
+        ++frames;
+    EXPECT_EQ(frames, CXRenderBattleUI::c_iGameIDWaitFrames - 1);
+    EXPECT_EQ(DeviceID().bGameID, 0);
+    EXPECT_STREQ(DeviceID().strUserID, "");
+}
+
+TEST_F(LoadQueueTest, LaterViewsAndBattleStartsQueueOnlyTheirOwnJobs) {
+    // A kept bank that finished a load: no sheets, no sounds; only the per-view steps.
+    Bank().m_bMakeIndex = 1;
+    MakeSingleton<CXMusic>();
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    EXPECT_EQ(CountKind(0), 0);
+    EXPECT_EQ(CountKind(1), 0);
+    EXPECT_EQ(CountKind(4), 14);
+    Drain();
+    // A battle start inside the running view: only the battle reload has work.
+    host->m_bReloadBattleTexture = 1;
+    host->OnLoadTexture();
+    host->OnReloadTexture();
+    host->OnReloadBattleTexture();
+    EXPECT_EQ(host->m_bReloadBattleTexture, 0);
+    EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
+    delete host->m_pXGameUINetWork;
+    Params().m_pXGameUINetWork = nullptr;
+}

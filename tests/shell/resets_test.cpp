@@ -1,0 +1,114 @@
+#include "UIHostFixture.h"
+
+#include "net/CXNetwork.h"
+#include "shell/RecordBytes.h"
+
+#include <gtest/gtest.h>
+
+using shell_test::UIHostFixture;
+
+namespace {
+
+class ResetsTest : public ::testing::Test, public UIHostFixture {
+protected:
+    // Resets the date reader would run on the server date of the fake clock.
+    void DateReply() { host->SetGameDateReset(plat::clock::Time()); }
+    const int* Quests() { return Scene().m_iMenuQuestResets; }
+    // 2027-01-04 00:00 UTC, a Monday.
+    static constexpr int64_t kMonday = 1799020800;
+};
+
+} // namespace
+
+TEST(DailyRewardTest, AmountGrowsByItsBaseEvery210DaysUpToThreeTimes) {
+    struct Case {
+        int64_t day, amount;
+    };
+    const Case cases[] = {{0, 1000}, {1, 5}, {21, 1100}, {210, 2000}, {420, 3000}, {4200, 3000}, {20, 1}, {41, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CXRenderBattleUI::GetGameGoldEventDaily(c.day), c.amount) << c.day;
+}
+
+TEST(FourWeeklyScoreTest, WinShareInPercentPlusPoints) {
+    EXPECT_FLOAT_EQ(CXRenderBattleUI::GetGameGold4WeeklyScore(1, 0, 40), 140.0f);
+    EXPECT_FLOAT_EQ(CXRenderBattleUI::GetGameGold4WeeklyScore(0, 0, 40), 40.0f);
+    EXPECT_FLOAT_EQ(CXRenderBattleUI::GetGameGold4WeeklyScore(3, 1, 0), 75.0f);
+}
+
+TEST_F(ResetsTest, DayWeekAndFourWeekResetsWithAFakeClock) {
+    plat::clock::SetFixedTime(kMonday + 3600);
+    DateReply(); // first reply: every number passes the kept 0
+    EXPECT_EQ(Quests()[0], 1);
+    EXPECT_EQ(Quests()[1], 1);
+    EXPECT_EQ(Ext().Word(168), 1);
+    EXPECT_EQ(Scene().m_bDailyOffer[0], 1);
+    DateReply(); // the same day: nothing
+    EXPECT_EQ(Quests()[0], 1);
+    plat::clock::AdvanceTime(int64_t(86400) * 1000000); // Tuesday
+    DateReply();
+    EXPECT_EQ(Quests()[0], 2);
+    EXPECT_EQ(Quests()[1], 1);
+    plat::clock::AdvanceTime(int64_t(6 * 86400) * 1000000); // next Tuesday: a new week
+    DateReply();
+    EXPECT_EQ(Quests()[0], 3);
+    EXPECT_EQ(Quests()[1], 2);
+    // With the four-weekly switch only the four-weekly reset runs, once per four weeks.
+    Scene().m_b4WeeklySwitch = 1;
+    DateReply();
+    EXPECT_EQ(Quests()[2], 1);
+    DateReply();
+    EXPECT_EQ(Quests()[2], 1);
+    plat::clock::AdvanceTime(int64_t(28 * 86400) * 1000000);
+    DateReply();
+    EXPECT_EQ(Quests()[2], 2);
+    EXPECT_EQ(Quests()[1], 2);
+    EXPECT_EQ(Quests()[0], 3);
+}
+
+TEST_F(ResetsTest, HoldFlagStopsTheResetsForOneReply) {
+    plat::clock::SetFixedTime(kMonday);
+    CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold = 1;
+    DateReply();
+    EXPECT_EQ(Quests()[0], 0);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold, 0);
+    plat::clock::AdvanceTime(int64_t(86400) * 1000000);
+    DateReply();
+    EXPECT_EQ(Quests()[0], 1);
+}
+
+TEST_F(ResetsTest, PendingWaveResultIsPaidOnceWithANotice) {
+    Ext().Word(320) = 1;
+    Ext().Word(328) = 12345;
+    Ext().Word(336) = 500;
+    Ext().Word(344) = 7;
+    const int64_t gold = Game().fGold, gems = Game().fGems;
+    host->SetGameWaveModeSaved();
+    host->SetGameWaveModeSaved();
+    EXPECT_EQ(Game().fGold, gold + 500);
+    EXPECT_EQ(Game().fGems, gems + 7);
+    EXPECT_EQ(Params().m_iDamagedWave, 12345);
+    ASSERT_EQ(host->m_listPopUpAdd.size(), 1u);
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_strText, "Damage: 12,345\nGold +500\nGems +7");
+}
+
+TEST_F(ResetsTest, NationByDeviceLanguage) {
+    EXPECT_EQ(CXRenderBattleUI::GetNationCode(CXRenderBattleUI::GetDeviceLanguageNumber("ko")), 191);
+    EXPECT_EQ(CXRenderBattleUI::GetNationCode(CXRenderBattleUI::GetDeviceLanguageNumber("zh-TW")), 45);
+    EXPECT_EQ(CXRenderBattleUI::GetNationCode(CXRenderBattleUI::GetDeviceLanguageNumber("ar")), 178);
+    EXPECT_EQ(CXRenderBattleUI::GetNationCode(CXRenderBattleUI::GetDeviceLanguageNumber("en")), 221);
+    EXPECT_EQ(CXRenderBattleUI::GetNationCode(13), 221);
+}
+
+TEST_F(ResetsTest, SuitResetClearsOnlyOwnedSuitValues) {
+    CXFileIOGameEquip& equip = *IO().m_pXFileIOGameEquip->m_pClass;
+    record::Set32(equip, 0, 1);
+    record::Set64(equip, 16, 9);
+    record::Set64(equip, 40 + 16, 9); // record 1 not owned: kept
+    record::Set64(equip, 81920 + 32 * 61, 9);
+    record::Set32(equip, 106496 + 40, 9);
+    host->ResetEquipSuits();
+    EXPECT_EQ(record::Get64(equip, 16), 0);
+    EXPECT_EQ(record::Get64(equip, 56), 9);
+    EXPECT_EQ(record::Get64(equip, 81920 + 32 * 61), 0);
+    EXPECT_EQ(record::Get32(equip, 106496 + 40), 0);
+}
