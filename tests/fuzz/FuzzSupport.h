@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: a private scratch folder and file writes into it.
+// Shared pieces of the fuzz targets: a private scratch folder, and full read-backs of what the readers return.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// The inflate helper on any bytes: every compressed package table and sprite file goes through it.
+// The inflate function on any bytes: every compressed package table and sprite file goes through it.
 #include "platform/FileUtils.h"
 
 #include <cstdint>
