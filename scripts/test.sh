@@ -14,4 +14,9 @@ if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs") || status=1
 fi
 
+# The parsers of outside input under libFuzzer, a few seconds each (scripts/fuzz.sh 600 for a long run).
+if [ "${SKIP_FUZZ:-0}" != "1" ]; then
+  "$root/scripts/fuzz.sh" 5 || status=1
+fi
+
 exit $status
