@@ -14,11 +14,18 @@
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <algorithm>
+#include <cmath>
 
 int CXRenderBattleUI::m_iGameDateResetCount = 0;
 int CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
 int CXRenderBattleUI::m_bLoadGameInitialize = 0;
 int CXRenderBattleUI::m_bSaveBitmap = 0;
+
+void GetSizePercent(float* w, float* h, float pw, float ph) {
+    if (std::fabs(pw - 100.0f) < 0.0001f && std::fabs(ph - 100.0f) < 0.0001f) return;
+    if (w && pw != 0.0f) *w *= pw / 100.0f;
+    if (h && ph != 0.0f) *h *= ph / 100.0f;
+}
 
 CXRenderBattleUI::CXRenderBattleUI() {
     if (CXFileIO* io = CXSystemBasic::GetFileIO()) {

@@ -16,6 +16,10 @@ class CXGameUIScene;
 class CXGameUIShop;
 class CXGameUIStage;
 
+// Scales *w by pw percent and *h by ph percent (a percent of 0 leaves its side); nothing when both
+// are 100.
+void GetSizePercent(float* w, float* h, float pw, float ph);
+
 class CXRenderBattleUI : public CXRenderBaseUI {
 public:
     // Loads the game and battleship records first, so they are present before the rest of the view.

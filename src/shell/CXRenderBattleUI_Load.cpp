@@ -304,10 +304,16 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
     const int list = job.iSubID;
     const bool listOk = list >= 0 && list < CXGameUIPlayType::ID_BATTLE_SIDES;
     if (job.iKind == 10) {
-        // A sheet already in the slot is freed first: the slot is its only owner.
         if (!scene || job.iID < 0 || job.iID >= CXGameUIScene::c_iSpriteUICount) return LoadResult::Failed;
-        scene->ReleaseSpriteGameBattle(job.iID);
-        return scene->SetSpriteUI(job.iID, job.strName) ? LoadResult::Done : LoadResult::Failed;
+        // A failed load leaves the sheet in the slot; a new one replaces it, and the slot was the old
+        // one's only owner.
+        VXSPRITE* old = scene->m_pXSpriteUI[job.iID];
+        if (!scene->SetSpriteUI(job.iID, job.strName)) return LoadResult::Failed;
+        if (old) {
+            CXTextureLoader::FreeMyBitmap(old);
+            CXSprite::ReleaseSDF(old);
+        }
+        return LoadResult::Done;
     }
     _MyBitmap* texture = CXTextureLoader::Load(job.strName, -1);
     switch (job.iKind) {
@@ -350,14 +356,21 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
     case 8: {
         if (!playType || !listOk) break;
         const int sourceKey = job.bPassPNG;
-        if (sourceKey != 0)
+        if (!texture && sourceKey == 0) break;
+        bool borrowed = false;
+        if (sourceKey != 0) {
+            // The source sheet is made at once when it is not there yet; its texture serves both.
+            playType->CreateBattleEnemy(list, sourceKey, job.bNullBmp, job.bPassSDF, 1);
             if (VXSPRITE* source = FindKey(playType->m_pvBattlePlayer[list], sourceKey)) {
                 if (texture) CXTextureLoader::FreeMyBitmap(texture);
                 texture = source->pBitmap;
+                borrowed = texture != nullptr;
             }
+        }
         if (!texture) break;
         VXSPRITE* sprite = NewSprite(texture, job.iID);
-        if (sourceKey != 0) sprite->bKeepBitmap = 1;
+        // Only a borrowed texture is kept: one of its own would never be freed.
+        if (borrowed) sprite->bKeepBitmap = 1;
         LoadFrames(job.strName, sprite, job.bNullBmp, texture);
         playType->m_pvBattlePlayer[list].push_back(sprite);
         return LoadResult::Done;

@@ -1,8 +1,12 @@
 #include "UIHostFixture.h"
 
+#include "formats/SdfWriter.h"
+#include "platform/Screenshot.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
 #include "render/CXStateLoader.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
 #include "shell/CXNativeFunctions.h"
 #include "state/CXGameUINetWork.h"
 
@@ -32,6 +36,12 @@ protected:
         }
         ADD_FAILURE() << "the queue never finished";
         return cursor;
+    }
+    // A 2 x 2 texture with a sprite file of one motion.
+    void Sheet(const std::string& name) {
+        const unsigned char rgba[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+        ASSERT_TRUE(plat::WritePNG(package.File(name + ".png"), rgba, 2, 2));
+        package.Write(name + ".sdf", formats::WriteSdf(formats::SingleModuleSdf(2, 2)));
     }
     int CountKind(int kind) {
         int n = 0;
@@ -168,4 +178,51 @@ TEST_F(LoadQueueTest, LaterViewsAndBattleStartsQueueOnlyTheirOwnJobs) {
     EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
     delete host->m_pXGameUINetWork;
     Params().m_pXGameUINetWork = nullptr;
+}
+
+TEST_F(LoadQueueTest, FailedUISheetLeavesTheSheetThatIsInItsSlot) {
+    host->m_bLoadQueued = 1;
+    auto* kept = new VXSPRITE;
+    kept->SetDefaults();
+    Scene().m_pXSpriteUI[40] = kept;
+    Push(10, "ui_missing", 1, 40);
+    Drain();
+    EXPECT_EQ(Scene().m_pXSpriteUI[40], kept);
+}
+
+TEST_F(LoadQueueTest, EnemySheetOnASourceKeyMakesTheSourceAndBorrowsItsTexture) {
+    testing_support::HeadlessGL gl;
+    CXGameUIPlayType& playType = *CXGameUIPlayType::ms_pSingleton;
+    Sheet("player05"); // the enemy sheet of type 5
+    Sheet("enemy_own");
+    Sheet("ui_new");
+    host->m_bLoadQueued = 1;
+    auto* old = new VXSPRITE;
+    old->SetDefaults();
+    Scene().m_pXSpriteUI[41] = old; // replaced, and freed, by a sheet that loads
+    Push(10, "ui_new", 1, 41);
+    Push(8, "enemy_none", 1, 200); // no texture of its own; source 5 is not loaded yet
+    Bank().m_pvXSpriteLoading.back()->iSubID = 1;
+    Bank().m_pvXSpriteLoading.back()->bPassPNG = 5;
+    Push(8, "enemy_own", 1, 201); // its source has no sheet: it keeps its own texture
+    Bank().m_pvXSpriteLoading.back()->iSubID = 1;
+    Bank().m_pvXSpriteLoading.back()->bPassPNG = 7;
+    Drain();
+    ASSERT_NE(Scene().m_pXSpriteUI[41], nullptr);
+    EXPECT_NE(Scene().m_pXSpriteUI[41]->pBitmap, nullptr);
+    const std::vector<VXSPRITE*>& list = playType.m_pvBattlePlayer[1];
+    VXSPRITE* source = CXGameUIPlayType::FindSprite(list, 5);
+    VXSPRITE* borrower = CXGameUIPlayType::FindSprite(list, 200);
+    VXSPRITE* own = CXGameUIPlayType::FindSprite(list, 201);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(borrower, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(borrower->pBitmap, source->pBitmap);
+    EXPECT_EQ(borrower->bKeepBitmap, 1);
+    EXPECT_NE(own->pBitmap, nullptr);
+    EXPECT_EQ(own->bKeepBitmap, 0);
+    // The textures go while the context is still there.
+    playType.ReleaseBattlePlayer();
+    Scene().ReleaseSpriteGameBattle(41);
+    CXTextureLoader::Release();
 }

@@ -211,3 +211,16 @@ TEST_F(PopUpStackTest, BackKeyAnswersTheTopMessageBox) {
     EXPECT_EQ(top->m_iType, CXGameUIPopUp::TYPE_NONE);
     EXPECT_EQ(below->m_iType, CXGameUIPopUp::TYPE_OK);
 }
+
+TEST(SizePercentTest, ScalesEachSideByItsPercentUnlessBothAreWhole) {
+    struct Case {
+        float pw, ph, w, h;
+    };
+    const Case cases[] = {{100, 100, 40, 20}, {50, 100, 20, 20}, {0, 200, 40, 40}, {100.00001f, 100, 40, 20}};
+    for (const Case& c : cases) {
+        float w = 40, h = 20;
+        GetSizePercent(&w, &h, c.pw, c.ph);
+        EXPECT_FLOAT_EQ(w, c.w) << c.pw << "/" << c.ph;
+        EXPECT_FLOAT_EQ(h, c.h) << c.pw << "/" << c.ph;
+    }
+}
