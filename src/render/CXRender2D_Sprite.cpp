@@ -8,8 +8,7 @@
 #include "render/QuadMath.h"
 #include "render/VXSPRITE.h"
 #include "render/XRenderDESC.h"
-
-#include "platform/Log.h"
+#include "shell/CXRenderDebugTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +20,6 @@ using quad::kDegToRad;
 using quad::Rotate;
 using quad::SquashX;
 using quad::SquashY;
-
-// Out-of-range motions go to the debug message hook, which shows nothing; the log keeps a trace.
-void MessageBoxEXC(const char* text) {
-    plat::Log("%s", text);
-}
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
@@ -337,10 +331,10 @@ void CXRender2D::DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVR
     if (!bitmap || !sprite->pMotion || sprite->nSprCount <= 0) return;
     int motion = desc->iCurMotion;
     if (motion < 0) {
-        MessageBoxEXC("iCurMotion < 0");
+        CXRenderDebugTest::MessageBoxEXC("iCurMotion < 0");
         motion = 0;
     } else if (motion >= sprite->nSprCount) {
-        MessageBoxEXC("iCurMotion > pVxSprite->nSprCount-1");
+        CXRenderDebugTest::MessageBoxEXC("iCurMotion > pVxSprite->nSprCount-1");
         motion = sprite->nSprCount - 1;
     }
     const VXSPRITEMOTION& mo = sprite->pMotion[motion];

@@ -8,6 +8,8 @@
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 
+#include "platform/Log.h"
+
 using namespace draw_test;
 using formats::SdfFile;
 using formats::SdfModule;
@@ -259,7 +261,11 @@ TEST_F(DrawTest, MissingPiecesDrawNothingAndMotionsClamp) {
     desc.iCurMotion = 5; // clamped to the last motion
     desc.iCurFrame = 9;  // clamped to the last frame
     Clear(0, 0, 0);
-    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, &desc);
+    {
+        plat::LogCapture log; // the clamp's message goes to the debug hook, which shows nothing
+        CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, &desc);
+        EXPECT_TRUE(log.Lines().empty());
+    }
     EXPECT_EQ(At(105, 105), kRed);
     EXPECT_EQ(At(125, 105), kBlack);
 
