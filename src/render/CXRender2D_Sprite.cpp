@@ -70,8 +70,9 @@ ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
     k.flipH = m.bFlipH;
     k.srcX = static_cast<float>(m.iSrcX1);
     k.srcY = static_cast<float>(m.iSrcY1);
-    k.srcW = static_cast<float>(m.iSrcX2 - m.iSrcX1);
-    k.srcH = static_cast<float>(m.iSrcY2 - m.iSrcY1);
+    // In float: a damaged file's extreme edges would overflow an int difference.
+    k.srcW = static_cast<float>(m.iSrcX2) - static_cast<float>(m.iSrcX1);
+    k.srcH = static_cast<float>(m.iSrcY2) - static_cast<float>(m.iSrcY1);
     k.dx = m.iDstX;
     k.dy = m.iDstY;
 

@@ -74,8 +74,12 @@ bool CheckLayout(const unsigned char* data, int64_t size, int32_t motions, const
     return true;
 }
 
+// trunc(s x v), saturated: a product outside the int range has no int value to truncate to.
 int Scaled(float s, int32_t v) {
-    return static_cast<int>(s * static_cast<float>(v));
+    const float f = s * static_cast<float>(v);
+    if (f <= -2147483648.0f) return INT32_MIN;
+    if (f >= 2147483648.0f) return INT32_MAX;
+    return static_cast<int>(f);
 }
 
 void ReadFrame(const _tagSprFrame& rec, float s, VXSPRITEFRAME& frame) {

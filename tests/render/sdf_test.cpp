@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 using formats::SdfFile;
@@ -136,6 +137,19 @@ TEST_F(SdfTest, AlignFiftyHalvesPositionsAndSizesInSinglePrecision) {
     EXPECT_EQ(fr.rcBoxLeft[1], -5);
     EXPECT_EQ(fr.rcBoxRight[1], 10);
     EXPECT_EQ(fr.rcBoxBottom[1], 1);
+}
+
+TEST_F(SdfTest, ScaledValuesPastTheIntRangeSaturate) {
+    // A damaged file: align 1000 multiplies these edges far past the int range.
+    SdfModule m;
+    m.srcX1 = -1000000000, m.srcY1 = 5, m.srcX2 = 1000000000, m.dstY = -2000000000;
+    Save("huge", OneModule(1000, m));
+    ASSERT_TRUE(CXTextureLoader::SDF("huge", &sprite, 0, 0));
+    const VXSPRITEMODULE& md = sprite.pMotion[0].pFrame[0].pModule[0];
+    EXPECT_EQ(md.iSrcX1, INT32_MIN);
+    EXPECT_EQ(md.iSrcX2, INT32_MAX);
+    EXPECT_EQ(md.iDstY, INT32_MIN);
+    EXPECT_EQ(md.iSrcY1, 50);
 }
 
 TEST_F(SdfTest, CodeRotationAndSkewSubstitutions) {

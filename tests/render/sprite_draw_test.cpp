@@ -278,6 +278,24 @@ TEST_F(DrawTest, MissingPiecesDrawNothingAndMotionsClamp) {
     EXPECT_EQ(At(105, 105), kBlack);
 }
 
+TEST_F(DrawTest, ExtremeSourceEdgesDrawWithoutIntOverflow) {
+    // Without a bitmap of its own the sprite keeps negative source edges; their width needs more than an int.
+    SdfFile file = formats::SingleModuleSdf(2, 2);
+    file.motions[0].frames[0].modules[0].srcX1 = -2000000000;
+    file.motions[0].frames[0].modules[0].srcX2 = 2000000000;
+    file.motions[0].frames[0].modules[0].srcY1 = -2000000000;
+    file.motions[0].frames[0].modules[0].srcY2 = 2000000000;
+    VXSPRITE* sprite = MakeSprite(file, nullptr);
+    ASSERT_EQ(sprite->pMotion[0].pFrame[0].pModule[0].iSrcX1, -2000000000);
+    XRenderDESC desc;
+    desc.pBitmap = MakeBitmap(Solid(2, 2, 255, 255, 255), 2, 2);
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {1, 1, 1}, &desc);
+    // The quad reaches from (100, 100) far past the screen; every texel of the picture is white.
+    EXPECT_EQ(At(500, 300), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(At(50, 50), kBlack);
+}
+
 TEST_F(DrawTest, DrawSpriteByIdPicksTheFrameFromTheTick) {
     // Four frames, frame i's module drawn i * 10 units to the right.
     SdfFile file;
