@@ -294,6 +294,24 @@ TEST_F(DrawTest, ExtremeSourceEdgesDrawWithoutIntOverflow) {
     // The quad reaches from (100, 100) far past the screen; every texel of the picture is white.
     EXPECT_EQ(At(500, 300), (Pixel{255, 255, 255, 255}));
     EXPECT_EQ(At(50, 50), kBlack);
+
+    // Mirror parity, scale percents and a part's offset at the int limit: odd mirror plus flip is not mirrored.
+    VXSPRITEFRAME& frame = sprite->pMotion[0].pFrame[0];
+    frame.iMirror = INT32_MAX;
+    frame.pModule[0].iScaleW = frame.pModule[0].iScaleH = INT32_MAX;
+    frame.pModule[0].iDstX = INT32_MAX - 1;
+    frame.pModule[0].iDstY = 0;
+    desc.bFlip = 1;
+    desc.AppendModule({-2000000000.0f, -2000000000.0f}, nullptr, nullptr);
+    desc.pPartsModule[0].iBlend = 2;
+    desc.pPartsModule[0].vColor = {1, 1, 1, 1};
+    desc.pPartsModule[0].vSrcReplace = {0, 0};
+    desc.pPartsModule[0].vSrcReplaceSize = {2, 2};
+    desc.pPartsModule[0].vDstOffset[0] = 10;
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {1, 1, 1}, &desc);
+    EXPECT_EQ(At(50, 50), kBlack);
+    desc.Release();
 }
 
 TEST_F(DrawTest, DrawSpriteByIdPicksTheFrameFromTheTick) {
