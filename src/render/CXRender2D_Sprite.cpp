@@ -8,8 +8,7 @@
 #include "render/QuadMath.h"
 #include "render/VXSPRITE.h"
 #include "render/XRenderDESC.h"
-
-#include "platform/Log.h"
+#include "shell/CXRenderDebugTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +20,6 @@ using quad::kDegToRad;
 using quad::Rotate;
 using quad::SquashX;
 using quad::SquashY;
-
-// Out-of-range motions go to the debug message hook, which shows nothing; the log keeps a trace.
-void MessageBoxEXC(const char* text) {
-    plat::Log("%s", text);
-}
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
@@ -54,7 +48,7 @@ struct ModuleLook {
     const XPartsModule* part = nullptr;
     int flipH = 0;
     float srcX = 0, srcY = 0, srcW = 0, srcH = 0; // source rectangle (part replacement applied)
-    int dx = 0, dy = 0;
+    float dx = 0, dy = 0;                         // destination (part offset applied), in float so no sum overflows
 };
 
 const XPartsModule* FindPart(const XRenderDESC& d, const VXSPRITEMODULE& m) {
@@ -76,10 +70,11 @@ ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
     k.flipH = m.bFlipH;
     k.srcX = static_cast<float>(m.iSrcX1);
     k.srcY = static_cast<float>(m.iSrcY1);
-    k.srcW = static_cast<float>(m.iSrcX2 - m.iSrcX1);
-    k.srcH = static_cast<float>(m.iSrcY2 - m.iSrcY1);
-    k.dx = m.iDstX;
-    k.dy = m.iDstY;
+    // In float: a damaged file's extreme edges would overflow an int difference.
+    k.srcW = static_cast<float>(m.iSrcX2) - static_cast<float>(m.iSrcX1);
+    k.srcH = static_cast<float>(m.iSrcY2) - static_cast<float>(m.iSrcY1);
+    k.dx = static_cast<float>(m.iDstX);
+    k.dy = static_cast<float>(m.iDstY);
 
     if (d.pPartsModule && d.iPartsModuleCount > 0) {
         k.part = FindPart(d, m);
@@ -94,8 +89,8 @@ ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
                 k.srcH = p.vSrcReplaceSize.y;
                 k.srcX = p.vSrcReplace.x;
                 k.srcY = p.vSrcReplace.y;
-                k.dx += p.vDstOffset[0];
-                k.dy += p.vDstOffset[1];
+                k.dx += static_cast<float>(p.vDstOffset[0]);
+                k.dy += static_cast<float>(p.vDstOffset[1]);
             }
             if (d.iPartsBlend == 0 && !p.pBitmap && !p.iBlend) return k.draw = false, k;
             if (d.bPartsOnly && !p.iBlend) return k.draw = false, k;
@@ -240,11 +235,11 @@ tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k
 
     float w = sx * W0, h = sy * H0;
     const int p = d.iGeometry == 1 ? m.iScaleH : m.iScaleW;
-    if (p != 0) w = w * static_cast<float>(p + 100) * 0.01f;
-    if (m.iScaleH != 0) h = h * static_cast<float>(m.iScaleH + 100) * 0.01f;
+    if (p != 0) w = w * (static_cast<float>(p) + 100) * 0.01f;
+    if (m.iScaleH != 0) h = h * (static_cast<float>(m.iScaleH) + 100) * 0.01f;
 
-    float ax = f.pos.x + sx * static_cast<float>(fr.iOffsetX + k.dx);
-    float ay = f.pos.y + sy * static_cast<float>(fr.iOffsetY + k.dy);
+    float ax = f.pos.x + sx * (static_cast<float>(fr.iOffsetX) + k.dx);
+    float ay = f.pos.y + sy * (static_cast<float>(fr.iOffsetY) + k.dy);
     if (k.part && k.part->fScaleX != 0) {
         const float nw = k.part->fScaleX * w;
         ax -= (nw - w) / 2;
@@ -256,7 +251,7 @@ tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k
         h = nh;
     }
     if (d.iGeometry == 1 && fr.iScale != 0) {
-        const float g = static_cast<float>(fr.iScale + 100) * 0.01f;
+        const float g = (static_cast<float>(fr.iScale) + 100) * 0.01f;
         w *= g;
         h *= g;
     }
@@ -293,7 +288,7 @@ tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k
     const float to = m.bFlipV ? h : 0.0f;
     const float skew = dir * sx * static_cast<float>(m.iSkew);
     float sway = dir * sx * static_cast<float>(fr.iSkew);
-    if (sway != 0 && H0 != 0) sway = sway * std::fabs(static_cast<float>(k.dy + fr.iOffsetY)) / H0 / H0;
+    if (sway != 0 && H0 != 0) sway = sway * std::fabs(k.dy + static_cast<float>(fr.iOffsetY)) / H0 / H0;
 
     const float tx0 = k.srcX + d.vSrcOffset.x, ty0 = k.srcY + d.vSrcOffset.y;
     const float tx1 = tx0 + W0, ty1 = ty0 + H0;
@@ -337,10 +332,10 @@ void CXRender2D::DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVR
     if (!bitmap || !sprite->pMotion || sprite->nSprCount <= 0) return;
     int motion = desc->iCurMotion;
     if (motion < 0) {
-        MessageBoxEXC("iCurMotion < 0");
+        CXRenderDebugTest::MessageBoxEXC("iCurMotion < 0");
         motion = 0;
     } else if (motion >= sprite->nSprCount) {
-        MessageBoxEXC("iCurMotion > pVxSprite->nSprCount-1");
+        CXRenderDebugTest::MessageBoxEXC("iCurMotion > pVxSprite->nSprCount-1");
         motion = sprite->nSprCount - 1;
     }
     const VXSPRITEMOTION& mo = sprite->pMotion[motion];
@@ -359,7 +354,8 @@ void CXRender2D::DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVR
     f.rot = rot;
     f.sx = scale.x + static_cast<float>(fr.iScale) * 0.01f;
     f.sy = scale.y + static_cast<float>(fr.iScale) * 0.01f;
-    f.mirrored = ((fr.iMirror + desc->bFlip) & 1) != 0;
+    // Parity of the sum, without the sum: a file value near the int limit must not overflow.
+    f.mirrored = ((fr.iMirror & 1) ^ (desc->bFlip & 1)) != 0;
     f.frameRot = static_cast<float>(fr.iRotate) + (desc->bRotateModules ? 0.0f : rot.z);
     f.tiltX = rot.x + static_cast<float>(fr.rcBoxLeft[6]);
     f.tiltY = rot.y + static_cast<float>(fr.rcBoxRight[6]);

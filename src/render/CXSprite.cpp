@@ -3,6 +3,7 @@
 
 #include "render/CXSpriteLoading.h"
 #include "render/CXTextureLoader.h"
+#include "shell/CXRenderDebugTest.h"
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -148,7 +149,7 @@ VXSPRITE* CXSprite::GetAppendSDF(int id) {
     if (m_pvXSpriteIndex.empty()) return nullptr;
     const int last = static_cast<int>(m_pvXSpriteIndex.size()) - 1;
     if (id < 0 || id > last) {
-        plat::Log("iID > m_pvXSpriteIndex.size()-1 (%d of %d)", id, last + 1);
+        CXRenderDebugTest::MessageBoxEXC("iID > m_pvXSpriteIndex.size()-1");
         id = last;
     }
     return m_pvXSpriteIndex[id];

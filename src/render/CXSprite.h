@@ -30,7 +30,8 @@ public:
     // Appends one index slot for id: the first entry with that id, else the last entry, else null.
     VXSPRITE* AppendSDFEx(int id);
     void MakeAppendSdf(int n);
-    // The entry of id; an id outside the index is clamped to its last slot (logged). Null for an empty index.
+    // The entry of id; an id outside the index is clamped to its last slot after a message to the debug
+    // hook, which shows nothing. Null for an empty index.
     VXSPRITE* GetAppendSDF(int id);
 
     static void ReleaseSDF(VXSPRITE* entries, int count);

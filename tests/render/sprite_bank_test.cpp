@@ -88,7 +88,8 @@ TEST_F(SpriteBankTest, IndexFallsBackToTheLastEntryAndClampsIds) {
     EXPECT_EQ(bank.GetAppendSDF(4), bank.GetAppendSDF(3));
     EXPECT_EQ(bank.GetAppendSDF(-1), bank.GetAppendSDF(3));
     EXPECT_EQ(bank.GetAppendSDF(1000), bank.m_pvXSpriteIndex[3]);
-    EXPECT_EQ(log.Count("iID > m_pvXSpriteIndex.size()-1"), 3);
+    // The clamp's message goes to the debug hook, which shows nothing: no log line per lookup.
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SpriteBankTest, EmptyBankIndexHoldsNullSlots) {

@@ -8,6 +8,8 @@
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 
+#include "platform/Log.h"
+
 using namespace draw_test;
 using formats::SdfFile;
 using formats::SdfModule;
@@ -259,7 +261,11 @@ TEST_F(DrawTest, MissingPiecesDrawNothingAndMotionsClamp) {
     desc.iCurMotion = 5; // clamped to the last motion
     desc.iCurFrame = 9;  // clamped to the last frame
     Clear(0, 0, 0);
-    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, &desc);
+    {
+        plat::LogCapture log; // the clamp's message goes to the debug hook, which shows nothing
+        CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, &desc);
+        EXPECT_TRUE(log.Lines().empty());
+    }
     EXPECT_EQ(At(105, 105), kRed);
     EXPECT_EQ(At(125, 105), kBlack);
 
@@ -270,6 +276,42 @@ TEST_F(DrawTest, MissingPiecesDrawNothingAndMotionsClamp) {
     CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, nullptr);
     CXRender2D::DrawSpriteSDF(nullptr, {100, 100, 0}, {}, {10, 10, 1}, &desc);
     EXPECT_EQ(At(105, 105), kBlack);
+}
+
+TEST_F(DrawTest, ExtremeSourceEdgesDrawWithoutIntOverflow) {
+    // Without a bitmap of its own the sprite keeps negative source edges; their width needs more than an int.
+    SdfFile file = formats::SingleModuleSdf(2, 2);
+    file.motions[0].frames[0].modules[0].srcX1 = -2000000000;
+    file.motions[0].frames[0].modules[0].srcX2 = 2000000000;
+    file.motions[0].frames[0].modules[0].srcY1 = -2000000000;
+    file.motions[0].frames[0].modules[0].srcY2 = 2000000000;
+    VXSPRITE* sprite = MakeSprite(file, nullptr);
+    ASSERT_EQ(sprite->pMotion[0].pFrame[0].pModule[0].iSrcX1, -2000000000);
+    XRenderDESC desc;
+    desc.pBitmap = MakeBitmap(Solid(2, 2, 255, 255, 255), 2, 2);
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {1, 1, 1}, &desc);
+    // The quad reaches from (100, 100) far past the screen; every texel of the picture is white.
+    EXPECT_EQ(At(500, 300), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(At(50, 50), kBlack);
+
+    // Mirror parity, scale percents and a part's offset at the int limit: odd mirror plus flip is not mirrored.
+    VXSPRITEFRAME& frame = sprite->pMotion[0].pFrame[0];
+    frame.iMirror = INT32_MAX;
+    frame.pModule[0].iScaleW = frame.pModule[0].iScaleH = INT32_MAX;
+    frame.pModule[0].iDstX = INT32_MAX - 1;
+    frame.pModule[0].iDstY = 0;
+    desc.bFlip = 1;
+    desc.AppendModule({-2000000000.0f, -2000000000.0f}, nullptr, nullptr);
+    desc.pPartsModule[0].iBlend = 2;
+    desc.pPartsModule[0].vColor = {1, 1, 1, 1};
+    desc.pPartsModule[0].vSrcReplace = {0, 0};
+    desc.pPartsModule[0].vSrcReplaceSize = {2, 2};
+    desc.pPartsModule[0].vDstOffset[0] = 10;
+    Clear(0, 0, 0);
+    CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {1, 1, 1}, &desc);
+    EXPECT_EQ(At(50, 50), kBlack);
+    desc.Release();
 }
 
 TEST_F(DrawTest, DrawSpriteByIdPicksTheFrameFromTheTick) {
