@@ -52,8 +52,6 @@ CXPlayer::~CXPlayer() = default;
 void CXPlayer::OnTransform() {
     Initialize();
     SetMoveParams();
-    m_bFrameTouch = 0;
-    m_bFrameFlag = 0;
     ResetMoveDelta();
     OnMove();
     OnAttackCollide();
@@ -67,8 +65,10 @@ void CXPlayer::SetMoveParams() {
     m_vTransformSaved = m_vTransform;
     m_bLandedPrev = m_bLanded;
     m_XRenderDESCSaved = m_XRenderDESC;
+    m_bFrameTouch = 0;
     m_iFrameDirect = 1;
     m_bLanded = 0;
+    m_bFrameFlag = 0;
 }
 
 void CXPlayer::OnMove() {
