@@ -221,6 +221,7 @@ void CXPlayer::Release() {
                 cam->m_pTarget.Reset();
             }
             cam->ResetCamZoom();
+            cam->OnMoveCamera();
         }
         if (m_iGroup == 10 && cam->m_pCamSaved.Get() == this) cam->m_pCamSaved.Reset();
     }
