@@ -47,6 +47,13 @@ protected:
         return -1;
     }
 
+    // Takes a pair out of the world so that the next one meets no leftovers.
+    void RemovePair(CXPlayer* e) {
+        e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_pVictim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+
     CXPlayer* m_pVictim = nullptr;
 };
 
@@ -178,9 +185,7 @@ TEST_F(AttackTest, ConditionKindsSmallUnitsLevelsAndFlyingAttackers) {
         m_pVictim->m_vCollide.y = fHeight;
         e->OnAttack();
         EXPECT_EQ(e->m_iAttackDelayInit, bPasses ? 1 : 0) << iVictimType << " " << fHeight;
-        e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_pVictim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_manager.OBM_MessageProc();
+        RemovePair(e);
     }
     // Kind 5 measures the distance to the victim's near edge in three dimensions when the attacker flies:
     // 80 across and 200 up is out of a reach of 150, 80 across and 50 up is inside it.
@@ -190,9 +195,7 @@ TEST_F(AttackTest, ConditionKindsSmallUnitsLevelsAndFlyingAttackers) {
         e->m_vTransform.y = CXPlayer::c_fGround - fAir;
         e->OnAttack();
         EXPECT_EQ(e->m_iAttackDelayInit, bPasses ? 1 : 0) << fAir;
-        e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_pVictim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_manager.OBM_MessageProc();
+        RemovePair(e);
     }
     // Kind 2 needs a grabbed victim on the same level: both on the ground, not one on a levelled box top.
     CXPlayer* box = AddActor(545, 7, 3000);
@@ -206,9 +209,7 @@ TEST_F(AttackTest, ConditionKindsSmallUnitsLevelsAndFlyingAttackers) {
         }
         e->OnAttack();
         EXPECT_EQ(e->m_iAttackDelayInit, bOnBox ? 0 : 1) << bOnBox;
-        e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_pVictim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        m_manager.OBM_MessageProc();
+        RemovePair(e);
     }
 }
 
