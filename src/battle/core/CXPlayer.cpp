@@ -52,8 +52,6 @@ CXPlayer::~CXPlayer() = default;
 void CXPlayer::OnTransform() {
     Initialize();
     SetMoveParams();
-    m_bFrameTouch = 0;
-    m_bFrameFlag = 0;
     ResetMoveDelta();
     OnMove();
     OnAttackCollide();
@@ -67,8 +65,10 @@ void CXPlayer::SetMoveParams() {
     m_vTransformSaved = m_vTransform;
     m_bLandedPrev = m_bLanded;
     m_XRenderDESCSaved = m_XRenderDESC;
+    m_bFrameTouch = 0;
     m_iFrameDirect = 1;
     m_bLanded = 0;
+    m_bFrameFlag = 0;
 }
 
 void CXPlayer::OnMove() {
@@ -221,6 +221,7 @@ void CXPlayer::Release() {
                 cam->m_pTarget.Reset();
             }
             cam->ResetCamZoom();
+            cam->OnMoveCamera();
         }
         if (m_iGroup == 10 && cam->m_pCamSaved.Get() == this) cam->m_pCamSaved.Reset();
     }

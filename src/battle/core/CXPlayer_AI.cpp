@@ -191,8 +191,8 @@ void CXPlayer::OnMoveAI() {
                     m_fAdvanceLine += 500;
                 }
             }
-            if (bSquad && m_bInArea && IsAnimationStandWalk(-1)) bAdvance = false;
         }
+        if (bSquad && m_bInArea && IsAnimationStandWalk(-1)) bAdvance = false;
     }
 
     // Target choice.
@@ -262,8 +262,8 @@ void CXPlayer::OnMoveAI() {
                 vEdge.x += T->GetBoxCollide(-1) * fSide;
                 const float fEdgeDist = (T->m_fAir != 0 || m_fAir != 0) ? (vEdge - m_vTransform).length()
                                                                         : std::fabs(vEdge.x - m_vTransform.x);
-                float fStop = std::max(S, 0.0f) * (m_fAttackRangeScale != 0 ? m_fAttackRangeScale : 1.0f);
-                fStop = std::max(fStop, m_vCollide.x);
+                float fStop = std::max(S, 0.0f);
+                if (m_fAttackRangeScale != 0) fStop = std::max(fStop * m_fAttackRangeScale, m_vCollide.x);
                 if (fEdgeDist < fStop) v = 0;
             }
             if (m_iFly != 1) {
@@ -316,7 +316,9 @@ void CXPlayer::OnMoveAI() {
             if (!IsEnableAttackLV(i, bEnabled)) continue;
             if (m_iSuitsHulkModeTick && i < 2) continue;
             const XAttack* a = GetXAttack(i);
-            if (a->iFinishAttack == 4 && !m_iAttackFinishMotion) continue;
+            if (a->iFinishAttack == 4 ? !m_iAttackFinishMotion
+                                      : (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion))
+                continue;
             const bool bReach = m_bAttackTouch1 ||
                                 (R->m_fAir != 0 ? CXCollide::IsDistance(m_vTransform, vAim, a->fMinDist, a->fMaxDist)
                                                 : CXCollide::IsDistanceX(m_vTransform, vAim, a->fMinDist, a->fMaxDist));

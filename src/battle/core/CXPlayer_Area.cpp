@@ -124,6 +124,13 @@ void CXPlayer::OnCheckArea() {
         if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2 + 200);
         m_vTransform.y = std::clamp(m_vTransform.y, -200.0f, 3200.0f);
         bOut = x0 != m_vTransform.x || y0 != m_vTransform.y;
+    } else if (m_iGroup == 7 && m_iBoxKind == 54 && (m_iBoxSide == 9 || m_iBoxSide == 10)) {
+        // A side's vehicle keeps inside the walls and 150 clear of both bases.
+        if (w.fAreaLeft != 0) m_vTransform.x = std::max(m_vTransform.x, w.fAreaLeft + wd / 2);
+        if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2);
+        m_vTransform.y = std::clamp(m_vTransform.y, 0.0f, 3000.0f);
+        if (P) m_vTransform.x = std::max(m_vTransform.x, P->m_vTransform.x + 150 + wd / 2);
+        if (E) m_vTransform.x = std::min(m_vTransform.x, E->m_vTransform.x - 150 - wd / 2);
     }
 
     // Battle modes.

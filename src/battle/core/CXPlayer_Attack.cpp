@@ -23,14 +23,20 @@ bool IsCarryAttackMotion(int m) {
            m == 289;
 }
 
+bool OnLevelTop(const CXPlayer& p) {
+    const auto* box = p.m_ppTarget[CXPlayer::ID_TARGET_STAND].As<CXPlayer>();
+    return p.m_iFloor == 1 && box && box->m_bBoxLevel;
+}
+
+// A small ground unit slips under attacks aimed above it.
+bool IsUnderUnit(const CXPlayer& o) {
+    return (o.m_fAir == 0 && o.m_vCollide.y <= 80) || o.m_iType == 143 || o.m_iType == 145 || o.m_iType == 230;
+}
+
 // Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
 // only by a 30 % roll (the stage's shooting permission is read by the stage code).
 bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
-    auto onLevelTop = [](const CXPlayer& p) {
-        const auto* box = p.m_ppTarget[CXPlayer::ID_TARGET_STAND].As<CXPlayer>();
-        return p.m_iFloor == 1 && box && box->m_bBoxLevel;
-    };
-    const bool bA = onLevelTop(a), bO = onLevelTop(o);
+    const bool bA = OnLevelTop(a), bO = OnLevelTop(o);
     if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
     const bool bSplit =
         (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
@@ -222,17 +228,18 @@ void CXPlayer::OnAttack() {
 
     bool bPassed = false;
     bool bChosen = false;
+    bool bForced = false;
     bool bSpawnContact = false;
     int iDownContact = 0;
     const int n = GetAttackCount();
     if (!m_bAttackReady && m_pXObjManager) {
         const int iOpp = m_iGroup == 9 ? 10 : (m_iGroup == 10 ? 9 : -1);
         const int lists[2] = {iOpp, 7};
-        for (int li = 0; li < 2 && !bChosen; ++li) {
+        for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
             const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
             for (CXObj* o : snapshot) {
-                if (bChosen) break;
+                if (bForced) break;
                 auto* O = dynamic_cast<CXPlayer*>(o);
                 if (!O || O == this || O->IsDeactive() || !O->m_bEnable || !O->m_bActive || O->m_fHP <= 0) continue;
                 const bool bUnit = O->IsGroupPlayer();
@@ -306,6 +313,9 @@ void CXPlayer::OnAttack() {
                     if (!((ct >= 3 && ct <= 6) || (ct >= 10 && ct <= 12)) && O->IsAnimationDown(-1)) ++iDownContact;
                 }
                 if (bContactOnly) continue;
+                // A choice ends the scan only at the next candidate that gets this far; those before still
+                // retarget.
+                if (bChosen) break;
                 for (int i = 0; i < n; ++i) {
                     const XAttack* a = GetXAttack(i);
                     int bEnabled = 1;
@@ -322,9 +332,11 @@ void CXPlayer::OnAttack() {
                     SetExAttackParams(d0, d1, d2, d3, fRate, iRe);
                     float fMax = a->fMaxDist;
                     if (m_fAttackRangeScale != 0) fMax = std::max(fMax * m_fAttackRangeScale, m_vCollide.x);
+                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
                     if (m_fAttackForceDist == 0) {
                         const int k = a->iFinishAttack;
-                        const bool bSmall = O->m_fAir == 0 && O->m_vCollide.y <= 80;
+                        const bool bSmall = IsUnderUnit(*O);
+                        const bool bSameLevel = OnLevelTop(*this) == OnLevelTop(*O);
                         if (!bUnit && (k == 1 || k == 2 || k == 6 || k == 7)) continue;
                         if (k == 0 && std::fabs(m_vTransform.y - 0.5f * m_vCollide.y - O->m_vTransform.y) > fMax) {
                             fRate = 0;
@@ -337,12 +349,17 @@ void CXPlayer::OnAttack() {
                             if (bSmall || O->IsAnimationDown(-1)) continue;
                             if (O->m_vTransform.y < m_vTransform.y && !O->IsAnimationHit(-1)) fRate = 100;
                         } else if (k == 2) {
-                            if (!O->IsAnimationGrabbed(-1)) continue;
+                            if (!O->IsAnimationGrabbed(-1) || !bSameLevel) continue;
                         } else if (k == 5) {
-                            if (fDist > a->fMaxDist) continue;
+                            PVRTVec3 vEdge = O->m_vTransform;
+                            vEdge.x = fEdge;
+                            const float fEdgeDist =
+                                m_fAir != 0 ? (vEdge - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
+                            if (fEdgeDist > a->fMaxDist) continue;
                             m_fAttackDistUsed = a->fMaxDist;
                         } else if (k == 6 || k == 7) {
                             if (bSmall || O->IsAnimationDown(-1) || O->m_vTransform.y >= m_vTransform.y) continue;
+                            if (k == 6 && (!O->m_bActive || !bSameLevel)) continue;
                             if (k == 7 && O->IsAnimationHit(-1)) continue;
                             if (k == 6) fRate = a->fRate;
                         }
@@ -350,8 +367,7 @@ void CXPlayer::OnAttack() {
                     if (m_fAttackForceDist != 0 || bSpawnContact) fRate = 100;
                     if (fRate == 0) continue;
                     if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
-                    if (a->iMotion == 20 && O->IsJumpingAir(0) && O->m_iFly != 1) continue;
-                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
+                    if (a->iMotion == 20 && O->IsJumpingAir(0)) continue;
                     if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
                         continue;
                     PVRTVec3 vAim = O->m_vTransform;
@@ -372,14 +388,14 @@ void CXPlayer::OnAttack() {
                             m_fAttackForceDist = 0;
                             m_iAttackForceMotion = 0;
                             m_bAttackReady = 1;
-                            bChosen = true;
+                            bChosen = bForced = true;
                             break;
                         }
-                        continue;
                     }
                     if (!bContact && !bReach) continue;
                     bPassed = true;
-                    if (IsRandom(100, fRate) && IsAttackEnable(i, bEnabled)) {
+                    // Under a forced reach the roll is still drawn, but only the forced motion may start.
+                    if (IsRandom(100, fRate) && m_fAttackForceDist == 0 && IsAttackEnable(i, bEnabled)) {
                         m_iAttackMotion = MotionFromAttack(a->iMotion);
                         bChosen = true;
                         break;
@@ -440,7 +456,9 @@ void CXPlayer::OnCheckAttackDelay() {
         }
     } else if (m_iAttackDelayInit != 0) {
         m_iAttackDelayAfter = 0;
-        const int t = m_bBusterSuits ? 0 : threshold(d0, d1);
+        // The threshold is drawn every frame, even when a buster suit cuts the wait to nothing.
+        int t = threshold(d0, d1);
+        if (m_bBusterSuits) t = 0;
         const int iOld = m_iAttackDelayInit++;
         if (t <= iOld) {
             m_iAttackDelayInit = 0;
@@ -448,7 +466,9 @@ void CXPlayer::OnCheckAttackDelay() {
             if (m_ppTarget[ID_TARGET_TARGET].Get()) m_bAttackReady = 1;
         }
     } else if (m_iAttackDelayAfter != 0) {
-        const int t = m_bBusterSuits ? 0 : threshold(d2, d3);
+        // The threshold is drawn every frame, even when a buster suit cuts the wait to nothing.
+        int t = threshold(d2, d3);
+        if (m_bBusterSuits) t = 0;
         const int iOld = m_iAttackDelayAfter++;
         if (t <= iOld) {
             m_iAttackDelayAfter = 0;

@@ -187,7 +187,8 @@ void CXPlayer::OnCollideTile() {
 void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
     XMotionDamage& d = m_XMotionDamage;
     const int m = GetMotion();
-    if (IsAnimationGrabbed(m) && m_ppTarget[ID_TARGET_TARGET].Get()) {
+    const CXPlayer* pHolder = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+    if (IsAnimationGrabbed(m) && pHolder && pHolder->m_ppTarget[ID_TARGET_GRAB].Get() == this) {
         if (m_pXSprite && m_pXSprite->pMotion && m < m_pXSprite->nSprCount)
             m_iFrameCount = m_pXSprite->pMotion[m].nFrameCount;
         SetFrame(GetFrame() + 1);
@@ -516,7 +517,8 @@ void CXPlayer::OnMoveCollide() {
         if (!IsGroupPlayer() && IsAnimationGrabbed(m)) return;
     }
     if (m_bRunner) {
-        if (m_iRunnerTick == 0 && std::rand() % 100 < 20) m_iRunnerTick = 2;
+        // The roll is drawn every frame, also while a rush runs.
+        if (std::rand() % 100 < 20 && m_iRunnerTick == 0) m_iRunnerTick = 2;
         if (m_iRunnerTick != 0) {
             if (m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>() &&
                 m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>()->IsGroupPlayer())

@@ -339,8 +339,9 @@ void CXPlayer::OnMoveJump() {
     }
     if ((m_iGroup == 9 || m_iGroup == 10) && (m == 83 || m == 84) && m_pXStatePlayer) {
         CXObj* pTarget = m_ppTarget[ID_TARGET_TARGET].Get();
-        if (pTarget && m_iCurTick % 5 == 0 && m_fChaseRate != 0 &&
-            std::rand() % 100 < static_cast<int>(m_fChaseRate + m_fAttackRateAdd))
+        // The roll is drawn on every fifth tick, even for a chase percent of 0.
+        const float fChase = m_fChaseRate != 0 ? m_fChaseRate + m_fAttackRateAdd : 0;
+        if (pTarget && m_iCurTick % 5 == 0 && static_cast<float>(std::rand() % 100) < fChase)
             m_fJumpSide = pTarget->m_vTransform.x > m_vTransform.x ? 0.5f : -0.5f;
     }
 }

@@ -430,6 +430,11 @@ void CXPlayer::Initialize() {
         }
     }
 
+    // 19. Texture override from a further sprite of the slot's list.
+    if (m_iBmpPartsID != 0 && w && w->fnGetBattleSprite)
+        if (const VXSPRITE* s = w->fnGetBattleSprite(iSlot, m_iBmpPartsID + 115); s && s->pBitmap)
+            m_pBitmap = s->pBitmap;
+
     // 20. Weight from the collide size.
     m_fWeight = std::clamp(m_vCollide.x * m_vCollide.y / 100.0f, 98.0f, 300.0f);
     m_fWeightInv = 100.0f / m_fWeight;

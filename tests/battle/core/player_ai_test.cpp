@@ -138,3 +138,33 @@ TEST_F(AITest, FreezeStopsEveryLiveUnitAndReleaseResetsIt) {
     EXPECT_EQ(e->m_bMoveStop, 0);
     EXPECT_EQ(e->m_XMotionDamage.iHit, 0);
 }
+
+TEST_F(AITest, SquadMemberInItsHoldAreaWaitsEvenWhenThePlayerSideIsFull) {
+    AddUnit(1, 10, 500);
+    CXPlayer* e = AddUnit(106, 9, 2000);
+    e->m_iProduceKind = 1;
+    e->m_iBattleTick = 100;
+    m_world.iPlayerUnitLimit = 1;
+    m_manager.m_bPlayerUnitsFull = 1;
+    e->OnMoveAI();
+    EXPECT_LT(e->m_vMoveDelta.x, 0); // the full player side lets the squad advance
+    e->ResetMoveDelta();
+    e->m_bInArea = 1;
+    e->OnMoveAI();
+    EXPECT_EQ(e->m_vMoveDelta.x, 0); // but not out of its hold area
+}
+
+TEST_F(AITest, StopDistanceIsRaisedToTheCollideWidthOnlyWhenScaled) {
+    // The target's near edge is 30 away: inside the collide width of 40, outside a stop distance of 10.
+    CXPlayer* p = AddUnit(1, 10, 1050);
+    CXPlayer* e = AddUnit(106, 9, 1100);
+    e->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = p;
+    e->m_fAttackStopDist = 10;
+    e->OnMoveAI();
+    EXPECT_LT(e->m_vMoveDelta.x, 0);
+    e->ResetMoveDelta();
+    e->m_XActionStep.Reset();
+    e->m_fAttackRangeScale = 0.5f; // 5, raised to 40
+    e->OnMoveAI();
+    EXPECT_EQ(e->m_vMoveDelta.x, 0);
+}

@@ -227,3 +227,27 @@ TEST_F(AreaTest, SquadLeaderIsReadOnlyWhileItLives) {
     p->OnCheckArea(); // no squad left: no hold, and nothing read from the deleted leader
     EXPECT_EQ(p->m_bInArea, 0);
 }
+
+TEST_F(AreaTest, SideVehiclesStayInsideTheWallsAndClearOfTheBases) {
+    CXPlayer* pb = AddActor(545, 7, 600);
+    pb->m_fHP = 100;
+    m_world.pPlayerBase = pb;
+    CXPlayer* eb = AddActor(545, 7, 4000);
+    eb->m_fHP = 100;
+    m_world.pEnemyBase = eb;
+    CXPlayer* v = AddActor(560, 7, 50, 3500);
+    v->m_iBoxKind = 54;
+    v->m_iBoxSide = 10;
+    v->m_vCollide = PVRTVec3(100, 50, 0);
+    v->OnCheckArea();
+    EXPECT_EQ(v->m_vTransform.x, 600 + 150 + 50);
+    EXPECT_EQ(v->m_vTransform.y, 3000);
+    v->m_vTransform.x = 4500;
+    v->OnCheckArea();
+    EXPECT_EQ(v->m_vTransform.x, 4000 - 150 - 50);
+    // A box of another kind is left where it is.
+    v->m_iBoxKind = 53;
+    v->m_vTransform.x = 4500;
+    v->OnCheckArea();
+    EXPECT_EQ(v->m_vTransform.x, 4500);
+}

@@ -2,6 +2,8 @@
 
 #include "render/XStatePlayer.h"
 
+#include <cstdlib>
+
 using namespace player_test;
 
 namespace {
@@ -17,7 +19,14 @@ protected:
         off.attacks = {MakeAttack(11, 0, 0, 5, 10, 100, 0)};
         formats::StatRow locked = UnitRow(5);
         locked.attacks = {MakeAttack(11, 0, 150, 5, 10, 100, 0, 10)};
-        LoadRows(1, {UnitRow(1), far, near, off, locked});
+        // Rows 6..8 (types 111..113): the condition kinds 1, 5 and 2 on an attack of reach 150.
+        std::vector<formats::StatRow> rows = {UnitRow(1), far, near, off, locked};
+        for (int iKind : {1, 5, 2}) {
+            formats::StatRow r = UnitRow(static_cast<int>(rows.size()) + 1);
+            r.attacks[0].iFinishAttack = iKind;
+            rows.push_back(r);
+        }
+        LoadRows(1, rows);
         LoadRows(0, {UnitRow(1)});
     }
 
@@ -36,6 +45,13 @@ protected:
             e->OnCheckHitCount();
         }
         return -1;
+    }
+
+    // Takes a pair out of the world so that the next one meets no leftovers.
+    void RemovePair(CXPlayer* e) {
+        e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_pVictim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
     }
 
     CXPlayer* m_pVictim = nullptr;
@@ -158,4 +174,91 @@ TEST_F(AttackTest, AttackLookupByMotion) {
     EXPECT_EQ(e->GetAttackID(12), 0); // no entry: 0, and a zero entry is made
     EXPECT_EQ(e->m_mapAttackID.count(12), 1u);
     EXPECT_FLOAT_EQ(e->GetEnableAttackLengthMax(), 150);
+}
+
+TEST_F(AttackTest, ConditionKindsSmallUnitsLevelsAndFlyingAttackers) {
+    // Kind 1 passes over small ground units; types 143, 145 and 230 count as small whatever their height.
+    for (auto [iVictimType, fHeight, bPasses] : {std::tuple{1, 120.0f, true}, std::tuple{1, 80.0f, false},
+                                                 std::tuple{143, 120.0f, false}, std::tuple{230, 120.0f, false}}) {
+        CXPlayer* e = Pair(111);
+        m_pVictim->m_iType = iVictimType;
+        m_pVictim->m_vCollide.y = fHeight;
+        e->OnAttack();
+        EXPECT_EQ(e->m_iAttackDelayInit, bPasses ? 1 : 0) << iVictimType << " " << fHeight;
+        RemovePair(e);
+    }
+    // Kind 5 measures the distance to the victim's near edge in three dimensions when the attacker flies:
+    // 80 across and 200 up is out of a reach of 150, 80 across and 50 up is inside it.
+    for (auto [fAir, bPasses] : {std::pair{200.0f, false}, std::pair{50.0f, true}}) {
+        CXPlayer* e = Pair(112);
+        e->m_fAir = fAir;
+        e->m_vTransform.y = CXPlayer::c_fGround - fAir;
+        e->OnAttack();
+        EXPECT_EQ(e->m_iAttackDelayInit, bPasses ? 1 : 0) << fAir;
+        RemovePair(e);
+    }
+    // Kind 2 needs a grabbed victim on the same level: both on the ground, not one on a levelled box top.
+    CXPlayer* box = AddActor(545, 7, 3000);
+    box->m_bBoxLevel = 1;
+    for (bool bOnBox : {false, true}) {
+        CXPlayer* e = Pair(113);
+        m_pVictim->SetMotion(37);
+        if (bOnBox) {
+            e->m_iFloor = 1;
+            e->m_ppTarget[CXPlayer::ID_TARGET_STAND] = box;
+        }
+        e->OnAttack();
+        EXPECT_EQ(e->m_iAttackDelayInit, bOnBox ? 0 : 1) << bOnBox;
+        RemovePair(e);
+    }
+}
+
+TEST_F(AttackTest, ForcedReachWaitsForContactAndThenStartsOnlyItsMotion) {
+    CXPlayer* e = Pair(106);
+    // The victim's near edge is 80 away: out of a forced reach of 50. The attack still passes its tests, so
+    // the before-attack delay starts, but no attack of the list is chosen.
+    e->m_fAttackForceDist = 50;
+    e->m_iAttackForceMotion = 12;
+    e->OnAttack();
+    EXPECT_EQ(e->m_iAttackDelayInit, 1);
+    EXPECT_EQ(e->m_iAttackMotion, 0);
+    EXPECT_EQ(e->GetMotion(), 1);
+    // In contact the forced motion starts at once and the forced values are spent.
+    e->m_iAttackDelayInit = 0;
+    e->m_fAttackForceDist = 200;
+    e->OnAttack();
+    EXPECT_EQ(e->GetMotion(), 12);
+    EXPECT_EQ(e->m_fAttackForceDist, 0);
+    EXPECT_EQ(e->m_iAttackForceMotion, 0);
+}
+
+TEST_F(AttackTest, AChoiceEndsTheScanAtTheNextCandidateThatGetsToItsAttacks) {
+    CXPlayer* e = Pair(106);
+    CXPlayer* second = AddUnit(1, 10, 500); // in view, out of reach: never chosen itself
+    // The rate is capped at 20: try until the roll against the first unit of the list passes.
+    for (int i = 0; i < 200 && e->m_iAttackMotion == 0; ++i) {
+        e->m_iAttackDelayInit = 0;
+        e->OnAttack();
+    }
+    // The next unit in view still became the target before the scan stopped.
+    ASSERT_EQ(e->m_iAttackMotion, 10);
+    EXPECT_EQ(e->m_iAttackDelayInit, 1);
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), second);
+}
+
+TEST_F(AttackTest, DelayThresholdsAreDrawnEvenWhenABusterSuitSkipsTheWait) {
+    std::srand(3);
+    std::rand();
+    const int iSecond = std::rand();
+    for (bool bAfter : {false, true}) {
+        CXPlayer* e = Pair(106);
+        e->m_bBusterSuits = 1;
+        e->m_iAttackMotion = 10;
+        (bAfter ? e->m_iAttackDelayAfter : e->m_iAttackDelayInit) = 1;
+        std::srand(3);
+        e->OnCheckAttackDelay();
+        EXPECT_EQ(e->m_iAttackDelayInit, 0) << bAfter;
+        EXPECT_EQ(e->m_iAttackDelayAfter, 0) << bAfter;
+        EXPECT_EQ(std::rand(), iSecond) << bAfter; // exactly one draw
+    }
 }

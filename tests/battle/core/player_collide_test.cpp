@@ -191,3 +191,16 @@ TEST_F(BodyCollideTest, JumpAttackIsQueuedOntoALowBoxAhead) {
     EXPECT_EQ(crate->m_bBoxClaimed, 1);
     EXPECT_EQ(a->m_iNextMotion, 10);
 }
+
+TEST_F(BodyCollideTest, RunnerRollIsDrawnEveryFrameAlsoDuringARush) {
+    std::srand(5);
+    std::rand();
+    const int iSecond = std::rand();
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_bRunner = 1;
+    p->m_iRunnerTick = 5;
+    std::srand(5);
+    p->OnMoveCollide();
+    EXPECT_EQ(std::rand(), iSecond);
+    EXPECT_EQ(p->m_iRunnerTick, 5);
+}

@@ -215,3 +215,31 @@ TEST_F(MoveTest, JumpFramesAreHeldByTypeMotionAndFlight) {
         EXPECT_EQ(p->m_iFrameCount, c.iExpected) << c.iType << " " << c.iMotion << " " << c.iFrame;
     }
 }
+
+TEST_F(MoveTest, ChaseRollOfAJumpingUnitIsDrawnOnEveryFifthTick) {
+    BuildSprite(90, 4);
+    CXPlayer* t = AddActor(1, 10, 500);
+    CXPlayer* e = AddUnit(106, 9, 1000);
+    e->SetMotion(83);
+    e->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;
+    std::srand(3);
+    std::rand();
+    const int iSecond = std::rand();
+    // A chase percent of 0 never steers, but the roll is still drawn.
+    std::srand(3);
+    e->OnMoveJump();
+    EXPECT_EQ(e->m_fJumpSide, 0);
+    EXPECT_EQ(std::rand(), iSecond);
+    e->m_fChaseRate = 100;
+    e->OnMoveJump();
+    EXPECT_EQ(e->m_fJumpSide, -0.5f);
+    // Off the fifth ticks nothing is drawn.
+    e->m_iCurTick = 3;
+    std::srand(3);
+    e->OnMoveJump();
+    std::srand(3);
+    const int iFirst = std::rand();
+    std::srand(3);
+    e->OnMoveJump();
+    EXPECT_EQ(std::rand(), iFirst);
+}

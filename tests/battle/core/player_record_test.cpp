@@ -145,3 +145,20 @@ TEST_F(RecordTest, GroupHelpersAndTheHitRecord) {
     EXPECT_EQ(d.fAP, 0);
     EXPECT_EQ(d.pAttacker, nullptr);
 }
+
+TEST_F(RecordTest, RemovingTheZoomTargetHandsTheCameraToItsSavedObjectAndMovesItOnce) {
+    CXPlayer* a = AddActor(106, 10, 2000);
+    CXPlayer* saved = AddActor(106, 10, 500);
+    ASSERT_EQ(a->m_pXRenderCamera, &m_camera);
+    m_camera.m_pTarget = a;
+    m_camera.m_bZoom = 1;
+    m_camera.m_pCamSaved = saved;
+    m_camera.m_iZoomTick = 5;
+    a->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    EXPECT_EQ(m_camera.m_pTarget.Get(), saved);
+    EXPECT_EQ(saved->m_vTransform.x, 2000);
+    EXPECT_EQ(m_camera.m_iZoomTick, 0);
+    // The move step ran with the new target: the camera aims at it.
+    EXPECT_FLOAT_EQ(m_camera.m_vDesired.x, 2000 - m_camera.m_vScreenAnchor.x);
+    EXPECT_NE(m_camera.m_vScreenAnchor.x, 0);
+}

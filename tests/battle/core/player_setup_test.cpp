@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 
+#include "render/MyBitmap.h"
 #include "render/XStatePlayer.h"
 #include "state/XGameVSPlayer.h"
 
@@ -190,4 +191,18 @@ TEST_F(SetupTest, RowsStayWhereTheyAreWhenMoreTablesLoad) {
     EXPECT_EQ(p->m_pXStatePlayer, row);
     EXPECT_EQ(p->m_pXStatePlayer->iID, 1);
     EXPECT_EQ(p->m_pXStatePlayer->GetAttack(0)->fMaxDist, 150);
+}
+
+TEST_F(SetupTest, BitmapPartsIdTakesTheTextureOfAFurtherSprite) {
+    _MyBitmap bmp;
+    VXSPRITE other{};
+    other.pBitmap = &bmp;
+    m_world.fnGetBattleSprite = [&](int, int iID) { return iID == 5 + 115 ? &other : nullptr; };
+    CXPlayer* p = AddActor(1, 10, 500);
+    p->m_iBmpPartsID = 5;
+    p->Initialize();
+    EXPECT_EQ(p->m_pBitmap, &bmp);
+    EXPECT_EQ(p->m_pXSprite, &m_sprite); // the sprite itself stays
+    CXPlayer* q = AddUnit(2, 10, 600);
+    EXPECT_EQ(q->m_pBitmap, nullptr);
 }
