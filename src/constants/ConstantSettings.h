@@ -1,16 +1,25 @@
 // Settings behind the shared texts: the server root, the store link, the web links, the support mail address and the
 // game-services ids.
 // All are read from the environment on first use (GAME_SERVER_ROOT, GAME_STORE_LINK, GAME_URL_BLOG,
-// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY, GAME_SUPPORT_MAIL), each falling back to its built-in default;
-// a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every override and reads the
-// environment again.
+// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY, GAME_SUPPORT_MAIL), each falling back to its
+// built-in default; a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every
+// override and reads the environment again.
 #pragma once
 
 #include <string>
 
 namespace constants {
 
-enum class Setting { ServerRoot, StoreLink, UrlBlog, UrlSocialPage, UrlSocialPosts, UrlPrivacyPolicy, SupportMail, Count };
+enum class Setting {
+    ServerRoot,
+    StoreLink,
+    UrlBlog,
+    UrlSocialPage,
+    UrlSocialPosts,
+    UrlPrivacyPolicy,
+    SupportMail,
+    Count
+};
 
 // The current value; GL thread (read-only use from other threads only after start-up).
 const std::string& GetSetting(Setting which);

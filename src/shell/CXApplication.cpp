@@ -53,7 +53,9 @@ void DestroyApplication() {
     Owner().reset();
 }
 
-void CXApplication::ApplicationWillTerminate() { DeleteSingleton<CXEngine>(); }
+void CXApplication::ApplicationWillTerminate() {
+    DeleteSingleton<CXEngine>();
+}
 
 bool CXApplication::ApplicationDidFinishLaunching() {
     plat::Director& director = plat::Director::Get();

@@ -67,8 +67,12 @@ void CXGameInBuy::IsEnableAdVideo() {
     if (IsAdAllowed()) m_pXGameInBilling->IsVideo();
 }
 
-int CXGameInBuy::IsBannerViewAdRequest() { return IsAdAllowed() ? m_pXGameInBilling->IsBannerViewAdRequest() : 0; }
-int CXGameInBuy::IsInterstitialAd() { return IsAdAllowed() ? m_pXGameInBilling->IsInterstitialAd() : 0; }
+int CXGameInBuy::IsBannerViewAdRequest() {
+    return IsAdAllowed() ? m_pXGameInBilling->IsBannerViewAdRequest() : 0;
+}
+int CXGameInBuy::IsInterstitialAd() {
+    return IsAdAllowed() ? m_pXGameInBilling->IsInterstitialAd() : 0;
+}
 int CXGameInBuy::IsInterstitialAdRequest() {
     return IsAdAllowed() ? m_pXGameInBilling->IsInterstitialAdRequest() : 0;
 }
@@ -78,29 +82,61 @@ int CXGameInBuy::IsRewardedInterstitialAd() {
 int CXGameInBuy::IsRewardedInterstitialAdRequest() {
     return IsAdAllowed() ? m_pXGameInBilling->IsRewardedInterstitialAdRequest() : 0;
 }
-int CXGameInBuy::IsRewardedAd() { return IsAdAllowed() ? m_pXGameInBilling->IsRewardedAd() : 0; }
-int CXGameInBuy::IsRewardedAdRequest() { return IsAdAllowed() ? m_pXGameInBilling->IsRewardedAdRequest() : 0; }
+int CXGameInBuy::IsRewardedAd() {
+    return IsAdAllowed() ? m_pXGameInBilling->IsRewardedAd() : 0;
+}
+int CXGameInBuy::IsRewardedAdRequest() {
+    return IsAdAllowed() ? m_pXGameInBilling->IsRewardedAdRequest() : 0;
+}
 
-int CXGameInBuy::GetGDPRMessage() const { return CXGameInBilling::m_bGDPRMessage; }
-int CXGameInBuy::GetLoadAdmobAds() const { return CXGameInBilling::m_bLoadAdmobAds; }
-int CXGameInBuy::GetDeviceSDKVersion() const { return CXGameInBilling::m_iInitializeBuildVersionSdk; }
-int CXGameInBuy::InitializeBuildVersionSdk() { return m_pXGameInBilling->InitializeBuildVersionSdk(); }
-std::string CXGameInBuy::OnDeviceID() const { return m_pXGameInBilling->OnDeviceID(); }
-std::string CXGameInBuy::OnCountryCode() const { return m_pXGameInBilling->OnCountryCode(); }
-void CXGameInBuy::GetUniqueDeviceID() { m_pXGameInBilling->GetUniqueDeviceID(); }
-void CXGameInBuy::GetClipBoardManager() { m_pXGameInBilling->GetClipBoardManager(); }
-void CXGameInBuy::DrawRequestPermissions() { m_pXGameInBilling->DrawRequestPermissions(); }
-void CXGameInBuy::SetIsConnectedNetwork() { m_pXGameInBilling->SetIsConnectedNetwork(); }
-void CXGameInBuy::ResetAdsParams() { CXGameInBilling::ResetAdsParams(); }
+int CXGameInBuy::GetGDPRMessage() const {
+    return CXGameInBilling::m_bGDPRMessage;
+}
+int CXGameInBuy::GetLoadAdmobAds() const {
+    return CXGameInBilling::m_bLoadAdmobAds;
+}
+int CXGameInBuy::GetDeviceSDKVersion() const {
+    return CXGameInBilling::m_iInitializeBuildVersionSdk;
+}
+int CXGameInBuy::InitializeBuildVersionSdk() {
+    return m_pXGameInBilling->InitializeBuildVersionSdk();
+}
+std::string CXGameInBuy::OnDeviceID() const {
+    return m_pXGameInBilling->OnDeviceID();
+}
+std::string CXGameInBuy::OnCountryCode() const {
+    return m_pXGameInBilling->OnCountryCode();
+}
+void CXGameInBuy::GetUniqueDeviceID() {
+    m_pXGameInBilling->GetUniqueDeviceID();
+}
+void CXGameInBuy::GetClipBoardManager() {
+    m_pXGameInBilling->GetClipBoardManager();
+}
+void CXGameInBuy::DrawRequestPermissions() {
+    m_pXGameInBilling->DrawRequestPermissions();
+}
+void CXGameInBuy::SetIsConnectedNetwork() {
+    m_pXGameInBilling->SetIsConnectedNetwork();
+}
+void CXGameInBuy::ResetAdsParams() {
+    CXGameInBilling::ResetAdsParams();
+}
 
 int CXGameInBuy::IsConnectedNetwork() {
     m_pXGameInBilling->SetIsConnectedNetwork();
     return m_pXGameInBilling->IsConnectedNetwork();
 }
 
-void CXGameInBuy::SetClipboardText(const std::string& text) { m_pXGameInBilling->SetClipboardText(text); }
-void CXGameInBuy::DrawTextToast(const std::string& text) { m_pXGameInBilling->DrawTextToast(text); }
-void CXGameInBuy::OnExecutor() { m_pXGameInBilling->OnExecutor(); }
+void CXGameInBuy::SetClipboardText(const std::string& text) {
+    m_pXGameInBilling->SetClipboardText(text);
+}
+void CXGameInBuy::DrawTextToast(const std::string& text) {
+    m_pXGameInBilling->DrawTextToast(text);
+}
+void CXGameInBuy::OnExecutor() {
+    m_pXGameInBilling->OnExecutor();
+}
 
 void CXGameInBuy::OnGameDataLoaded() {
     if (m_bGameDataLoaded) return;
@@ -108,7 +144,9 @@ void CXGameInBuy::OnGameDataLoaded() {
     m_pXGameInBilling->OnGameDataLoaded();
 }
 
-void CXGameInBuy::OnAdmobRequestConfiguration(int value) { m_pXGameInBilling->OnAdmobRequestConfiguration(value); }
+void CXGameInBuy::OnAdmobRequestConfiguration(int value) {
+    m_pXGameInBilling->OnAdmobRequestConfiguration(value);
+}
 
 void CXGameInBuy::OnOpenUrl(const std::string& url) {
     if (!plat::Device::OpenURL(url)) plat::Log("CXGameInBuy::OnOpenUrl: not opened");

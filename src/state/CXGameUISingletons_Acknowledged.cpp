@@ -11,7 +11,9 @@ void CXGameUISingletons::CreateAcknowledged(const std::string& text) {
     host->CreateAcknowledged(text);
 }
 
-void CXGameUISingletons::ReleaseAcknowledged(const std::string& text) { ReleaseAcknowledgedText(text); }
+void CXGameUISingletons::ReleaseAcknowledged(const std::string& text) {
+    ReleaseAcknowledgedText(text);
+}
 
 void CXGameUISingletons::ReleaseAcknowledgedText(const std::string& text) {
     CXRenderBattleUI* host = CXSystems::GetBattleUI();

@@ -2,7 +2,9 @@
 
 #include "ui/battle/CXGameUIManager.h"
 
-CXGameUI::CXGameUI() { m_pXGameUIManager = new CXGameUIManager(); }
+CXGameUI::CXGameUI() {
+    m_pXGameUIManager = new CXGameUIManager();
+}
 
 CXGameUI::~CXGameUI() {
     delete m_pXGameUIManager;
