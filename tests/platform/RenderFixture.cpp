@@ -21,11 +21,6 @@ void RenderTest::SetUp() {
 }
 
 void RenderTest::TearDown() {
-    plat::TextureCache::Get().RemoveAllTextures();
-    plat::FontCache::Get().Reset();
-    plat::GLProgramCache::Get().Reset();
-    plat::gl::InvalidateStateCache();
-    plat::gl::ResetProjection();
     plat::files::Reset();
 }
 

@@ -27,10 +27,6 @@ void DrawTest::TearDown() {
         b->pTexture->Release();
         delete b;
     }
-    plat::TextureCache::Get().RemoveAllTextures();
-    plat::FontCache::Get().Reset();
-    plat::GLProgramCache::Get().Reset();
-    plat::gl::InvalidateStateCache();
     plat::files::Reset();
 }
 

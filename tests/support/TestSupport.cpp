@@ -1,6 +1,10 @@
 #include "TestSupport.h"
 
 #include "platform/Director.h"
+#include "platform/FontCache.h"
+#include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
+#include "platform/TextureCache.h"
 
 #include <GLES2/gl2.h>
 
@@ -52,6 +56,12 @@ HeadlessGL::HeadlessGL(int width, int height) {
 }
 
 HeadlessGL::~HeadlessGL() {
+    // What the platform caches belongs to this context; the next test's context starts clean.
+    plat::TextureCache::Get().RemoveAllTextures();
+    plat::FontCache::Get().Reset();
+    plat::GLProgramCache::Get().Reset();
+    plat::gl::InvalidateStateCache();
+    plat::gl::ResetProjection();
     if (plat::Director::Get().GetGLView() == m_view.get()) plat::Director::Get().SetGLView(nullptr);
 }
 

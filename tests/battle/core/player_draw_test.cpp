@@ -40,10 +40,6 @@ protected:
             b->pTexture->Release();
             delete b;
         }
-        plat::TextureCache::Get().RemoveAllTextures();
-        plat::FontCache::Get().Reset();
-        plat::GLProgramCache::Get().Reset();
-        plat::gl::InvalidateStateCache();
     }
 
     // A 40 x 80 figure of one colour standing on its origin, in 30 motions of 4 frames, with its body box.

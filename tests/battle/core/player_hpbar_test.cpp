@@ -62,10 +62,6 @@ protected:
             b->pTexture->Release();
             delete b;
         }
-        plat::TextureCache::Get().RemoveAllTextures();
-        plat::FontCache::Get().Reset();
-        plat::GLProgramCache::Get().Reset();
-        plat::gl::InvalidateStateCache();
     }
 
     _MyBitmap* Bitmap(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
