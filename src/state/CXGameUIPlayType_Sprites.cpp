@@ -249,7 +249,8 @@ void CXGameUIPlayType::FreeSprite(SpriteLists& family, VXSPRITE* sprite) {
             for (VXSPRITE* other : list) {
                 if (other == sprite || !other || other->iShare != 1 || other->pBitmap != sprite->pBitmap) continue;
                 other->iShare = 0;
-                delete[] sprite->pFileName;
+                // A field-by-field copy holds the same file name: it takes that over as well.
+                if (other->pFileName != sprite->pFileName) delete[] sprite->pFileName;
                 delete sprite;
                 return;
             }
@@ -282,8 +283,7 @@ void CXGameUIPlayType::CreateBattleCostume(int side, int hero, int costume) {
     const int key = GetBattleCostumeKey(hero, costume);
     if (FindSprite(m_pvBattleCostume[side], key)) return;
     const std::string name = GetBattleCostumeName(hero, costume);
-    if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() &&
-        Queue(ID_KIND_COSTUME, name, key, side, 0, 0, -1, 5))
+    if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() && Queue(ID_KIND_COSTUME, name, key, side, 0, 0, -1, 5))
         return;
     if (VXSPRITE* sprite = LoadNow(m_pvBattleCostume, side, name, key, -1, 0))
         m_pvBattleCostume[side].push_back(sprite);
@@ -309,9 +309,7 @@ void CXGameUIPlayType::CreateBattleEnemy(int side, int type, int keepName, int f
     const bool loading =
         m_pXSpriteHost && (m_pXSpriteHost->IsReloadTexture() || m_pXSpriteHost->IsReloadBattleTexture());
     const int altKey = type == 148 ? 147 : -1;
-    if (loading && !immediate &&
-        Queue(ID_KIND_ENEMY, name, type, side, keepName, force, altKey, 5))
-        return;
+    if (loading && !immediate && Queue(ID_KIND_ENEMY, name, type, side, keepName, force, altKey, 5)) return;
     // A texture that is missing or already cached adds nothing here.
     _MyBitmap* bitmap = CXTextureLoader::Load(name, -1);
     if (!bitmap) return;
