@@ -52,21 +52,20 @@ protected:
         p.CreateBattleEnemy(4, 106, 0, 0, 0);
         p.CreateBattleEnemy(5, 148, 0, 0, 0);
     }
-    // Loading frames until the queue reports done; the cursor after each unfinished frame.
-    std::vector<int> Drain(int limit = 100) {
-        std::vector<int> cursor;
-        while (limit-- > 0) {
-            if (host->OnLoadingTexture()) return cursor;
-            cursor.push_back(Bank().m_iLoadingIndex);
-        }
-        ADD_FAILURE() << "the queue never finished";
-        return cursor;
-    }
     static std::vector<int> Keys(const std::vector<VXSPRITE*>& list) {
         std::vector<int> keys;
         for (const VXSPRITE* s : list)
             keys.push_back(s ? s->iKey : -1);
         return keys;
+    }
+    // The keys each side's unit and costume lists hold once Create() has been loaded.
+    void ExpectCreatedKeys() {
+        const std::vector<int> units[] = {{5, 26}, {5, 26}, {}, {}, {106}, {147, 148}};
+        const std::vector<int> costumes[] = {{}, {}, {1}, {1}, {11000}, {}};
+        for (int side = 0; side < CXGameUIPlayType::ID_BATTLE_SIDES; ++side) {
+            EXPECT_EQ(Keys(PlayType().m_pvBattlePlayer[side]), units[side]) << side;
+            EXPECT_EQ(Keys(PlayType().m_pvBattleCostume[side]), costumes[side]) << side;
+        }
     }
     static VXSPRITE* Find(const std::vector<VXSPRITE*>& list, int key) {
         VXSPRITE* s = CXGameUIPlayType::FindSprite(list, key);
@@ -139,20 +138,12 @@ TEST_F(BattleSpriteQueueTest, WhileTheHostLoadsTheSpritesAreQueuedAndTheRunnerFi
     host->m_bReloadTexture = 0;
     host->m_bReloadBattleTexture = 0;
     host->m_bLoadQueued = 1;
-    EXPECT_EQ(Drain(), (std::vector<int>{4, 6, 7}));
+    EXPECT_EQ(DrainLoading(), (std::vector<int>{4, 6, 7}));
     EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
 
+    ExpectCreatedKeys();
     const auto& units = PlayType().m_pvBattlePlayer;
     const auto& costumes = PlayType().m_pvBattleCostume;
-    EXPECT_EQ(Keys(units[0]), (std::vector<int>{5, 26}));
-    EXPECT_EQ(Keys(units[1]), (std::vector<int>{5, 26}));
-    EXPECT_EQ(Keys(units[4]), (std::vector<int>{106}));
-    EXPECT_EQ(Keys(units[5]), (std::vector<int>{147, 148}));
-    EXPECT_EQ(Keys(costumes[2]), (std::vector<int>{1}));
-    EXPECT_EQ(Keys(costumes[3]), (std::vector<int>{1}));
-    EXPECT_EQ(Keys(costumes[4]), (std::vector<int>{11000}));
-    for (int side : {2, 3})
-        EXPECT_TRUE(units[side].empty()) << side;
 
     // The first side loads the textures; the second borrows them.
     VXSPRITE* own5 = Find(units[0], 5);
@@ -201,14 +192,8 @@ TEST_F(BattleSpriteQueueTest, WithTheFlagsClearTheSpritesLoadAtOnce) {
     Sheets();
     Create();
     EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
+    ExpectCreatedKeys();
     const auto& units = PlayType().m_pvBattlePlayer;
-    const auto& costumes = PlayType().m_pvBattleCostume;
-    EXPECT_EQ(Keys(units[0]), (std::vector<int>{5, 26}));
-    EXPECT_EQ(Keys(units[1]), (std::vector<int>{5, 26}));
-    EXPECT_EQ(Keys(units[4]), (std::vector<int>{106}));
-    EXPECT_EQ(Keys(costumes[2]), (std::vector<int>{1}));
-    EXPECT_EQ(Keys(costumes[3]), (std::vector<int>{1}));
-    EXPECT_EQ(Keys(costumes[4]), (std::vector<int>{11000}));
     VXSPRITE* own = Find(units[0], 5);
     VXSPRITE* borrowed = Find(units[1], 5);
     ASSERT_TRUE(own && borrowed);
@@ -228,7 +213,7 @@ TEST_F(BattleSpriteQueueTest, TheFirstFlagQueuesUnitSheetsAndCostumesButNotEnemy
     EXPECT_EQ(Bank().m_pvXSpriteLoading[1]->iKind, CXGameUIPlayType::ID_KIND_COSTUME);
     host->m_bReloadTexture = 0;
     host->m_bLoadQueued = 1;
-    Drain();
+    DrainLoading();
     EXPECT_EQ(Keys(PlayType().m_pvBattlePlayer[4]), (std::vector<int>{106}));
     EXPECT_EQ(Keys(PlayType().m_pvBattleCostume[2]), (std::vector<int>{1}));
 }
