@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
+#include "shell/CXGames.h"
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
@@ -35,14 +36,23 @@ CXRenderBattleUI::CXRenderBattleUI() {
     m_pXGameUI = new CXGameUI();
     m_pXGameUIShop = new CXGameUIShop();
     CXGeometry::Reset();
+    // The host of a new view takes over from the one of the view before.
+    if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) playType->m_pXSpriteHost = this;
 }
 
 CXRenderBattleUI::~CXRenderBattleUI() {
+    // A newer host may already have taken the place; it stays.
+    if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton; playType && playType->m_pXSpriteHost == this)
+        playType->m_pXSpriteHost = nullptr;
     delete m_pXGameUI;
     m_pXGameUI = nullptr;
     delete m_pXGameUIShop;
     m_pXGameUIShop = nullptr;
     Release();
+}
+
+CXSprite* CXRenderBattleUI::GetSpriteBank() const {
+    return CXGames::GetSprite();
 }
 
 CXGameUIScene* CXRenderBattleUI::GetScene() const {

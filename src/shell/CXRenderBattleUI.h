@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/CXRenderBaseUI.h"
+#include "state/CXGameUIPlayType.h"
 
 #include <cstdint>
 #include <ctime>
@@ -20,11 +21,17 @@ class CXGameUIStage;
 // are 100.
 void GetSizePercent(float* w, float* h, float pw, float ph);
 
-class CXRenderBattleUI : public CXRenderBaseUI {
+// While it exists the host is the play-type singleton's sprite host: the battle sprite creators ask
+// it for its loading flags and queue their loads into its sprite bank.
+class CXRenderBattleUI : public CXRenderBaseUI, public XBattleSpriteHost {
 public:
     // Loads the game and battleship records first, so they are present before the rest of the view.
     CXRenderBattleUI();
     ~CXRenderBattleUI() override;
+
+    bool IsReloadTexture() const override { return m_bReloadTexture != 0; }
+    bool IsReloadBattleTexture() const override { return m_bReloadBattleTexture != 0; }
+    CXSprite* GetSpriteBank() const override;
 
     void OnTransform() override;
     void OnRender2D() override;

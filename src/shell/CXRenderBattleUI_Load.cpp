@@ -349,7 +349,8 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
                 LoadFrames(job.strName, sprite, job.bNullBmp, match->pBitmap);
             }
         }
-        sprite->bKeepBitmap = share ? 1 : sprite->bKeepBitmap;
+        // Only a borrowed texture is kept: one of its own would never be freed.
+        if (share && !texture) sprite->bKeepBitmap = 1;
         family[list].push_back(sprite);
         return LoadResult::Done;
     }

@@ -2,7 +2,6 @@
 // PVP counters. It survives every view rebuild.
 #pragma once
 
-#include "render/CXSpriteLoading.h"
 #include "shell/CXSingleton.h"
 #include "state/XBattlePlayType.h"
 
@@ -27,21 +26,14 @@ public:
     virtual bool IsShopSprite(int /*type*/) const { return false; }
 };
 
-// A deferred battle sprite load: kinds 6 (battle sheet), 7 (hero costume), 8 (enemy sheet),
-// 9 (enemy costume part). iID holds the list key, strName the file name.
-class CXBattleSpriteLoading : public CXSpriteLoading {
-public:
-    enum { ID_KIND_PLAYER = 6, ID_KIND_COSTUME = 7, ID_KIND_ENEMY = 8, ID_KIND_ENEMY_COSTUME = 9 };
-    int iSide = 0;
-    int bKeepName = 0;
-    int bForce = 0;
-    int iAltKey = -1; // another key whose record lends its texture; -1 none
-    int iPriority = 5;
-};
-
 class CXGameUIPlayType : public CXSingleton<CXGameUIPlayType> {
 public:
     enum { ID_PLAY_SLOTS = 8, ID_BATTLE_SIDES = 6, ID_SHOP_LISTS = 4 };
+    // Kinds of the deferred battle sprite loads. A job (CXSpriteLoading) carries the file name in
+    // strName, the list key in iID, the side in iSubID, the keep-name flag (the frame option) in
+    // bNullBmp, the force flag in bPassSDF, the alternate key (0: none) in bPassPNG and the priority
+    // as its batch length iCount: the fields the load queue reads for these kinds.
+    enum { ID_KIND_PLAYER = 6, ID_KIND_COSTUME = 7, ID_KIND_ENEMY = 8, ID_KIND_ENEMY_COSTUME = 9 };
 
     CXGameUIPlayType() { ms_pSingleton = this; }
     // Frees what the lists still hold (normally released before by the Release operations).

@@ -3,6 +3,7 @@
 #include "state/CXGameUIPlayType.h"
 
 #include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 #include "state/CXFileIO.h"
@@ -184,9 +185,8 @@ bool CXGameUIPlayType::IsQueued(int kind, int key, int side) const {
     CXSprite* bank = m_pXSpriteHost ? m_pXSpriteHost->GetSpriteBank() : nullptr;
     if (!bank) return false;
     for (const CXSpriteLoading* job : bank->m_pvXSpriteLoading) {
-        const auto* battle = dynamic_cast<const CXBattleSpriteLoading*>(job);
-        if (!battle || battle->iKind != kind || battle->iID != key) continue;
-        if (kind == CXBattleSpriteLoading::ID_KIND_PLAYER && battle->iSide != side) continue;
+        if (!job || job->iKind != kind || job->iID != key) continue;
+        if (kind == ID_KIND_PLAYER && job->iSubID != side) continue;
         return true;
     }
     return false;
@@ -196,15 +196,16 @@ bool CXGameUIPlayType::Queue(int kind, const std::string& name, int key, int sid
                              int priority) {
     CXSprite* bank = m_pXSpriteHost ? m_pXSpriteHost->GetSpriteBank() : nullptr;
     if (!bank) return false;
-    auto* job = new CXBattleSpriteLoading;
+    auto* job = new CXSpriteLoading;
     job->strName = name;
     job->iID = key;
+    job->iSubID = side;
+    job->bNullBmp = keepName;
+    job->bPassSDF = force;
+    job->bPassPNG = altKey < 0 ? 0 : altKey;
     job->iKind = kind;
-    job->iSide = side;
-    job->bKeepName = keepName;
-    job->bForce = force;
-    job->iAltKey = altKey;
-    job->iPriority = priority;
+    job->iCount = priority;
+    ++job->iKindCount[kind];
     bank->m_pvXSpriteLoading.push_back(job);
     return true;
 }
@@ -248,7 +249,8 @@ void CXGameUIPlayType::FreeSprite(SpriteLists& family, VXSPRITE* sprite) {
             for (VXSPRITE* other : list) {
                 if (other == sprite || !other || other->iShare != 1 || other->pBitmap != sprite->pBitmap) continue;
                 other->iShare = 0;
-                delete[] sprite->pFileName;
+                // A field-by-field copy holds the same file name: it takes that over as well.
+                if (other->pFileName != sprite->pFileName) delete[] sprite->pFileName;
                 delete sprite;
                 return;
             }
@@ -261,11 +263,11 @@ void CXGameUIPlayType::CreateBattlePlayer(int side, int type, int keepName) {
     if (const PlayerSheet* s = FindPlayerSheet(type); s && s->companion)
         CreateBattlePlayer(side, s->companion, keepName);
     if (FindSprite(m_pvBattlePlayer[side], type)) return;
-    if (IsQueued(CXBattleSpriteLoading::ID_KIND_PLAYER, type, side)) return;
+    if (IsQueued(ID_KIND_PLAYER, type, side)) return;
     const std::string name = GetBattlePlayerName(type);
     const int altKey = AlternateKey(type);
     if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() &&
-        Queue(CXBattleSpriteLoading::ID_KIND_PLAYER, name, type, side, keepName, 0, altKey, 5))
+        Queue(ID_KIND_PLAYER, name, type, side, keepName, 0, altKey, 5))
         return;
     plat::Log("CreateBattlePlayer, %d %d, %s", side, type, name.c_str());
     if (VXSPRITE* sprite = LoadNow(m_pvBattlePlayer, side, name, type, altKey, keepName))
@@ -281,8 +283,7 @@ void CXGameUIPlayType::CreateBattleCostume(int side, int hero, int costume) {
     const int key = GetBattleCostumeKey(hero, costume);
     if (FindSprite(m_pvBattleCostume[side], key)) return;
     const std::string name = GetBattleCostumeName(hero, costume);
-    if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() &&
-        Queue(CXBattleSpriteLoading::ID_KIND_COSTUME, name, key, side, 0, 0, -1, 5))
+    if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() && Queue(ID_KIND_COSTUME, name, key, side, 0, 0, -1, 5))
         return;
     if (VXSPRITE* sprite = LoadNow(m_pvBattleCostume, side, name, key, -1, 0))
         m_pvBattleCostume[side].push_back(sprite);
@@ -304,13 +305,11 @@ void CXGameUIPlayType::CreateBattleEnemy(int side, int type, int keepName, int f
     const std::string name = GetBattleEnemyName(type);
     if (name.empty()) return;
     if (!force && FindSprite(m_pvBattlePlayer[side], type)) return;
-    if (IsQueued(CXBattleSpriteLoading::ID_KIND_ENEMY, type, side)) return;
+    if (IsQueued(ID_KIND_ENEMY, type, side)) return;
     const bool loading =
         m_pXSpriteHost && (m_pXSpriteHost->IsReloadTexture() || m_pXSpriteHost->IsReloadBattleTexture());
     const int altKey = type == 148 ? 147 : -1;
-    if (loading && !immediate &&
-        Queue(CXBattleSpriteLoading::ID_KIND_ENEMY, name, type, side, keepName, force, altKey, 5))
-        return;
+    if (loading && !immediate && Queue(ID_KIND_ENEMY, name, type, side, keepName, force, altKey, 5)) return;
     // A texture that is missing or already cached adds nothing here.
     _MyBitmap* bitmap = CXTextureLoader::Load(name, -1);
     if (!bitmap) return;
@@ -328,10 +327,10 @@ void CXGameUIPlayType::CreateBattleEnemyCostume(int side, int enemy, int costume
     if (!IsSide(side)) return;
     const int key = GetBattleEnemyCostumeKey(enemy, costume, part);
     if (FindSprite(m_pvBattleCostume[side], key)) return;
-    if (IsQueued(CXBattleSpriteLoading::ID_KIND_ENEMY_COSTUME, key, side)) return;
+    if (IsQueued(ID_KIND_ENEMY_COSTUME, key, side)) return;
     const std::string name = GetBattleEnemyCostumeName(enemy, costume, part);
     if (m_pXSpriteHost && m_pXSpriteHost->IsReloadBattleTexture() &&
-        Queue(CXBattleSpriteLoading::ID_KIND_ENEMY_COSTUME, name, key, side, 0, 0, -1, 15))
+        Queue(ID_KIND_ENEMY_COSTUME, name, key, side, 0, 0, -1, 15))
         return;
     if (_MyBitmap* bitmap = CXTextureLoader::Load(name, -1)) m_pvBattleCostume[side].push_back(NewSprite(bitmap, key));
 }

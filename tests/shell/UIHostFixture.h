@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
+#include "render/CXSprite.h"
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXGames.h"
@@ -22,6 +23,10 @@
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace shell_test {
 
@@ -75,6 +80,16 @@ public:
     CXGameUIStage& Stage() { return *host->GetStage(); }
     // Frames the screen below the pop-ups has run.
     int BelowTicks() const { return host->m_pXGameUI->m_iTick; }
+    // Loading frames until the load queue reports done; the queue cursor after each unfinished frame.
+    std::vector<int> DrainLoading(int limit = 100) {
+        std::vector<int> cursor;
+        while (limit-- > 0) {
+            if (host->OnLoadingTexture()) return cursor;
+            cursor.push_back(CXGames::GetSprite()->m_iLoadingIndex);
+        }
+        ADD_FAILURE() << "the queue never finished";
+        return cursor;
+    }
     // A pop-up of a kind and id, queued on the host.
     CXGameUIPopUp* Open(int type, int id) {
         auto* p = new CXGameUIPopUp();

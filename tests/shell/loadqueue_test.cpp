@@ -27,16 +27,6 @@ protected:
         job->iID = id;
         Bank().m_pvXSpriteLoading.push_back(job);
     }
-    // Loading frames until the queue reports done; the cursor after each unfinished frame.
-    std::vector<int> Drain(int limit = 100) {
-        std::vector<int> cursor;
-        while (limit-- > 0) {
-            if (host->OnLoadingTexture()) return cursor;
-            cursor.push_back(Bank().m_iLoadingIndex);
-        }
-        ADD_FAILURE() << "the queue never finished";
-        return cursor;
-    }
     // A 2 x 2 texture with a sprite file of one motion.
     void Sheet(const std::string& name) {
         const unsigned char rgba[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
@@ -77,7 +67,7 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
 
     // Sheets (counts 3, 5, 1, 5, 2): 14 frames; sounds 5; text tables 2; stat tables 3; the record
     // steps two a frame and the last one with the first identity step, then one step a frame: 9.
-    std::vector<int> cursor = Drain();
+    std::vector<int> cursor = DrainLoading();
     EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1);
     const int sounds = 39;
     const std::vector<int> soundFrames(cursor.begin() + 14, cursor.begin() + 19);
@@ -102,7 +92,7 @@ TEST_F(LoadQueueTest, BatchesFollowTheCountOfTheJobJustHandledAndStopAtAnotherKi
     Push(1, "d", 3);
     Push(2, "t", 5); // another kind: next frame
     Push(2, "u", 5);
-    EXPECT_EQ(Drain(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(DrainLoading(), (std::vector<int>{2, 4}));
 }
 
 TEST_F(LoadQueueTest, FailedBackgroundSkipsExactlyThatJobAndLoadingGoesOn) {
@@ -110,7 +100,7 @@ TEST_F(LoadQueueTest, FailedBackgroundSkipsExactlyThatJobAndLoadingGoesOn) {
     Push(5, "backgnd_missing", 3, 1);
     Push(5, "backgnd_missing2", 3, 2);
     Push(2, "context_missing", 1, 3);
-    EXPECT_EQ(Drain(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(DrainLoading(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(Scene().m_vSpriteBackGnd.empty());
 }
 
@@ -168,7 +158,7 @@ TEST_F(LoadQueueTest, LaterViewsAndBattleStartsQueueOnlyTheirOwnJobs) {
     EXPECT_EQ(CountKind(0), 0);
     EXPECT_EQ(CountKind(1), 0);
     EXPECT_EQ(CountKind(4), 14);
-    Drain();
+    DrainLoading();
     // A battle start inside the running view: only the battle reload has work.
     host->m_bReloadBattleTexture = 1;
     host->OnLoadTexture();
@@ -186,7 +176,7 @@ TEST_F(LoadQueueTest, FailedUISheetLeavesTheSheetThatIsInItsSlot) {
     kept->SetDefaults();
     Scene().m_pXSpriteUI[40] = kept;
     Push(10, "ui_missing", 1, 40);
-    Drain();
+    DrainLoading();
     EXPECT_EQ(Scene().m_pXSpriteUI[40], kept);
 }
 
@@ -207,7 +197,7 @@ TEST_F(LoadQueueTest, EnemySheetOnASourceKeyMakesTheSourceAndBorrowsItsTexture) 
     Push(8, "enemy_own", 1, 201); // its source has no sheet: it keeps its own texture
     Bank().m_pvXSpriteLoading.back()->iSubID = 1;
     Bank().m_pvXSpriteLoading.back()->bPassPNG = 7;
-    Drain();
+    DrainLoading();
     ASSERT_NE(Scene().m_pXSpriteUI[41], nullptr);
     EXPECT_NE(Scene().m_pXSpriteUI[41]->pBitmap, nullptr);
     const std::vector<VXSPRITE*>& list = playType.m_pvBattlePlayer[1];

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
 #include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 #include "state/CXGameUIParams.h"
@@ -185,15 +186,17 @@ TEST_F(SpriteListTest, LoadsAreQueuedWhileTheHostLoads) {
     playType->CreateBattleEnemy(3, 150, 0, 0, 0);
     playType->CreateBattleEnemyCostume(3, 2, 1, 5); // only the second flag queues these: loaded now
     ASSERT_EQ(bank.m_pvXSpriteLoading.size(), 4u);
-    const auto* first = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[0]);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->iKind, CXBattleSpriteLoading::ID_KIND_PLAYER);
+    const CXSpriteLoading* first = bank.m_pvXSpriteLoading[0];
+    EXPECT_EQ(first->iKind, CXGameUIPlayType::ID_KIND_PLAYER);
     EXPECT_EQ(first->strName, "player05");
     EXPECT_EQ(first->iID, 5);
-    EXPECT_EQ(first->bKeepName, 1);
-    EXPECT_EQ(first->iPriority, 5);
-    EXPECT_EQ(bank.m_pvXSpriteLoading[2]->iKind, CXBattleSpriteLoading::ID_KIND_COSTUME);
-    EXPECT_EQ(bank.m_pvXSpriteLoading[3]->iKind, CXBattleSpriteLoading::ID_KIND_ENEMY);
+    EXPECT_EQ(first->iSubID, 0);
+    EXPECT_EQ(first->bNullBmp, 1); // keep-name: the frame option
+    EXPECT_EQ(first->bPassPNG, 0); // no alternate key
+    EXPECT_EQ(first->iCount, 5);
+    EXPECT_EQ(bank.m_pvXSpriteLoading[1]->iSubID, 1);
+    EXPECT_EQ(bank.m_pvXSpriteLoading[2]->iKind, CXGameUIPlayType::ID_KIND_COSTUME);
+    EXPECT_EQ(bank.m_pvXSpriteLoading[3]->iKind, CXGameUIPlayType::ID_KIND_ENEMY);
     EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
 
     host.reload = false;
@@ -201,12 +204,14 @@ TEST_F(SpriteListTest, LoadsAreQueuedWhileTheHostLoads) {
     playType->CreateBattleEnemyCostume(3, 2, 1, 5);
     playType->CreateBattleEnemy(0, 148, 0, 0, 0); // 147 first, then 148 with 147 as its alternate
     ASSERT_EQ(bank.m_pvXSpriteLoading.size(), 7u);
-    const auto* part = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[4]);
-    EXPECT_EQ(part->iPriority, 15);
+    const CXSpriteLoading* part = bank.m_pvXSpriteLoading[4];
+    EXPECT_EQ(part->iKind, CXGameUIPlayType::ID_KIND_ENEMY_COSTUME);
+    EXPECT_EQ(part->iSubID, 3);
+    EXPECT_EQ(part->iCount, 15);
     EXPECT_EQ(part->strName, "enemy03_02_06");
-    const auto* alt = dynamic_cast<const CXBattleSpriteLoading*>(bank.m_pvXSpriteLoading[6]);
+    const CXSpriteLoading* alt = bank.m_pvXSpriteLoading[6];
     EXPECT_EQ(alt->iID, 148);
-    EXPECT_EQ(alt->iAltKey, 147);
+    EXPECT_EQ(alt->bPassPNG, 147); // the source key of the enemy sheet
 
     // Immediate loads never wait.
     Sheet("enemy50");
