@@ -94,7 +94,9 @@ std::string EncodeMailText(const std::string& text) {
     return out;
 }
 
-std::string SupportMailAddress() { return constants::GetSetting(constants::Setting::SupportMail); }
+std::string SupportMailAddress() {
+    return constants::GetSetting(constants::Setting::SupportMail);
+}
 
 } // namespace
 
