@@ -81,6 +81,14 @@ public:
     // The ranking text of the live records; empty when ext is null.
     static std::string SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext);
 
+    // The server gift merge: a downloaded gift text (a save text of amounts) added to the save records.
+    // Positive currencies become gifts in the data singleton's list, zero or negative ones change the
+    // currencies at once, every other counted value is added, a restore number gives back a pack's
+    // goods. Saves the records; rebuilds the view when progress or battleships changed. A text
+    // without a token changes nothing.
+    enum { ID_GIFT_SOURCE_USER = 0, ID_GIFT_SOURCE_PVP = 10 };
+    static void OnDownloadGameGiftData(std::string_view text, int source);
+
     // Floor rating of the PVP tier a rating falls in.
     static int32_t GetTierFloorRating(int64_t fRating);
 };

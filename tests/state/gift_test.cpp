@@ -5,7 +5,7 @@
 #include "platform/MessageBox.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
-#include "state/CXNetworkGift.h"
+#include "net/CXNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ struct GiftTest : ::testing::Test {
     std::unique_ptr<CXGameUIParams> params = std::make_unique<CXGameUIParams>();
     std::unique_ptr<CXGameUISingletons> data = std::make_unique<CXGameUISingletons>();
 
-    void Merge(const GiftText& gift, int source = CXNetworkGift::ID_SOURCE_USER) {
-        CXNetworkGift::OnDownloadGameGiftData(gift.Text(), source);
+    void Merge(const GiftText& gift, int source = CXNetwork::ID_GIFT_SOURCE_USER) {
+        CXNetwork::OnDownloadGameGiftData(gift.Text(), source);
         records.Reload(); // only what was saved counts
     }
 };
@@ -86,7 +86,7 @@ TEST_F(GiftTest, CurrenciesPositiveAsGiftsOthersAtOnce) {
     gift.fGold = 1000;
     gift.fGems = -500;
     gift.fStone = 7;
-    Merge(gift, CXNetworkGift::ID_SOURCE_PVP);
+    Merge(gift, CXNetwork::ID_GIFT_SOURCE_PVP);
     EXPECT_EQ(records.Game().fGold, 300); // until the gift is collected
     EXPECT_EQ(records.Game().fGems, -480);
     EXPECT_EQ(records.Game().fStone, 0);
@@ -197,12 +197,12 @@ TEST_F(GiftTest, RestoreNumbers) {
 
 TEST_F(GiftTest, TextsWithoutTokensChangeNothing) {
     for (const char* text : {"", " ,;\n\t()", "\r\n"}) {
-        CXNetworkGift::OnDownloadGameGiftData(text, 0);
+        CXNetwork::OnDownloadGameGiftData(text, 0);
         EXPECT_TRUE(data->m_vGameUIGift.empty());
         EXPECT_TRUE(links.calls.empty());
     }
     // A cut text adds what it names and nothing more.
-    CXNetworkGift::OnDownloadGameGiftData("user 0, 0, 25, 3", 0);
+    CXNetwork::OnDownloadGameGiftData("user 0, 0, 25, 3", 0);
     records.Reload();
     ASSERT_EQ(data->m_vGameUIGift.size(), 2u);
     EXPECT_EQ(data->m_vGameUIGift[1]->fAmount, 3);

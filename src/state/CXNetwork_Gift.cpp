@@ -1,5 +1,5 @@
 // Merging a downloaded gift text into the save records.
-#include "state/CXNetworkGift.h"
+#include "net/CXNetwork.h"
 
 #include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
@@ -50,7 +50,7 @@ void Restore(const XGameUploadDatas& d, XGameIO& game, CXFileIOOptions& options)
 
 } // namespace
 
-void CXNetworkGift::OnDownloadGameGiftData(std::string_view text, int source) {
+void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
     CXFileIO* io = GetXFileIO();
     if (!io) {
         plat::Log("OnDownloadGameGiftData: no save records");
