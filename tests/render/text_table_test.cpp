@@ -4,6 +4,7 @@
 #include "formats/TextTableWriter.h"
 #include "platform/Log.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -196,4 +197,30 @@ TEST_F(TextTableTest, PlainFileReaders) {
     m_files.LoadFileStageTXT("stage", 0);
     EXPECT_TRUE(log.Contains("context_01, [2] c"));
     EXPECT_FALSE(m_files.IsLoadedTXT(0));
+}
+
+TEST_F(TextTableTest, WriterOnlyWritesTablesThatReadBackTheSame) {
+    // Trailing empty blocks are left out; a table without lines is the empty text, which loads nothing.
+    m_files.LoadFileTXTData(formats::WriteTextTable({{"a"}, {"b"}, {}, {}}), 12);
+    EXPECT_EQ(Slot(12, 0), (Lines{"a"}));
+    EXPECT_EQ(Slot(12, 1), (Lines{"b"}));
+    EXPECT_TRUE(Slot(12, 2).empty());
+    EXPECT_EQ(formats::WriteTextTable({{}, {}}), "");
+    m_files.LoadFileTXTData(formats::WriteTextTable({{}}), 13);
+    EXPECT_FALSE(m_files.IsLoadedTXT(13));
+
+    // What the reader would shift, split or stop at is refused.
+    const std::vector<std::vector<Lines>> refused = {
+        {{"a"}, {}, {"c"}},  // the empty block would vanish and "c" land in slot 1
+        {{"a"}, {"#", "x"}}, // a "#" right after a block's end ends the file
+        {{"a"}, {"x}y"}},    // "}" cuts the first line of a later block
+        {{"a", "}"}},        // a block end
+        {{"a{b"}},           // a delimiter
+    };
+    for (const auto& blocks : refused)
+        EXPECT_THROW(formats::WriteTextTable(blocks), std::invalid_argument) << blocks.back().front();
+    // The same texts are ordinary lines elsewhere.
+    m_files.LoadFileTXTData(formats::WriteTextTable({{"#", "x}y"}, {"b", "#"}}), 14);
+    EXPECT_EQ(Slot(14, 0), (Lines{"#", "x}y"}));
+    EXPECT_EQ(Slot(14, 1), (Lines{"b", "#"}));
 }
