@@ -122,6 +122,24 @@ TEST_F(EquipTest, WeaponItemDropsAtOnceBelowOneFifthOfHP) {
     EXPECT_EQ(p->GetMotion(), 1);
 }
 
+TEST_F(EquipTest, DroppedWeaponItemTakesTheItemKindsSpriteAndFlies) {
+    VXSPRITE other = m_sprite;
+    m_world.fnGetBattleSprite = [&](int, int iID) { return iID == 153 ? &other : nullptr; };
+    CXPlayer* p = Unit(153, 9);
+    p->m_iXItemsTick = 1;
+    p->SetXItemsEnd();
+    m_manager.OBM_ListAddProc();
+    const CXPlayer* item = nullptr;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "BoxItem_Weapon01") item = dynamic_cast<const CXPlayer*>(o);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_pXSprite, &other);
+    EXPECT_EQ(item->GetMotion(), 27);
+    EXPECT_EQ(item->m_bMoveBackward, 0);
+    EXPECT_EQ(item->m_bGroundCollide, 1);
+    EXPECT_EQ(item->m_pXStatePlayer, p->m_pXStatePlayer);
+}
+
 TEST_F(EquipTest, SkillUpBannerAtLevelFourteenOnlyBelowShownWordSix) {
     CXPlayer* p = Unit(1, 10);
     p->m_fLV = 14;
