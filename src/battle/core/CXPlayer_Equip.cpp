@@ -98,6 +98,7 @@ void CXPlayer::SetXPartsEnd() {
     fx->SetFlip(IsFlip());
     fx->m_XFx.bHoldLastFrame = 1;
     fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bCollideEnable = fx->m_bGroundCollide = 1; // the thrown part lands instead of falling through
     fx->SetName("Enemy21_Boom03");
     fx->m_XMotionDamage.vJump = PVRTVec3(-7 * GetDirect(), -7, 0);
     fx->m_bMoveBackward = 0;
