@@ -4,6 +4,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ void CXPlayer::SetXPartsEnd() {
     fx->SetFlip(IsFlip());
     fx->m_XFx.bHoldLastFrame = 1;
     fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bCollideEnable = fx->m_bGroundCollide = 1; // the thrown part lands instead of falling through
     fx->SetName("Enemy21_Boom03");
     fx->m_XMotionDamage.vJump = PVRTVec3(-7 * GetDirect(), -7, 0);
     fx->m_bMoveBackward = 0;
@@ -116,11 +118,21 @@ void CXPlayer::SetXItemsEnd() {
     const float dx = 45 * m_vScale.x * GetDirect();
     if (CXPlayer* fx = CreateFx(
             619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f))) {
+        // The dropped weapon is drawn from the item-carrying kind's own sprite, not the effect's.
+        const XBattleWorld* w = GetWorld();
+        if (VXSPRITE* s = w && w->fnGetBattleSprite ? w->fnGetBattleSprite(m_iGroup == 10 ? 0 : 1, 153) : nullptr) {
+            fx->SetXSprite(s, s->pBitmap);
+            fx->SetMotion(27);
+        }
         fx->m_vScale = m_vScale;
+        fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
         fx->m_XFx.bHoldLastFrame = 1;
         fx->m_XFx.fSpin = -30;
         fx->SetName("BoxItem_Weapon01");
+        fx->m_bMoveBackward = 0;
         fx->m_XMotionDamage.vJump = PVRTVec3(-7 * GetDirect(), -7, 0);
+        fx->m_iXItemsTick = m_iXItemsTick;
+        fx->m_pXStatePlayer = m_pXStatePlayer;
         fx->SetFlip(IsFlip());
         fx->m_iTypeInit = m_iType;
     }

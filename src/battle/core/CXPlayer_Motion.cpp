@@ -362,7 +362,14 @@ void CXPlayer::OnAnimationPlayer() {
         hold();
         const bool bDown = m_fAir != 0 ? m_XMotionDamage.vJump.y == 0 : !bAbove;
         if (!bDown) return;
-        if (StartQueued(m_iNextMotionLand)) return;
+        if (m_iNextMotionLand != 0) {
+            // Landing starts a fresh life state; the reset clears the landing motion itself, so take it first.
+            const int iLand = m_iNextMotionLand, iBackWalk = m_iBackWalkStop;
+            OnResetParam();
+            m_iBackWalkStop = iBackWalk;
+            SetMotion(iLand);
+            return;
+        }
         if (m_iNextMotion == 28)
             StartNextMotion();
         else
@@ -573,7 +580,8 @@ void CXPlayer::OnAnimationPlayer() {
     }
 
     if (m == 164) {
-        if (bEnd) loop();
+        if (!bEnd) return;
+        loop();
         const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
         if (!t || !t->m_ppTarget[ID_TARGET_GRAB].Get()) {
             SetMotion(1);

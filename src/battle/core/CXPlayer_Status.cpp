@@ -67,6 +67,10 @@ void CXPlayer::OnCheckHitCount() {
     if (m_iSlowTick != 0) {
         m_fSpeedWalk = 0.7f * m_fSpeedWalkBase;
         m_fMoveHeight = 0.7f * m_fMoveHeightSaved;
+        const int m = GetMotion();
+        if (m_pXSprite && m_pXSprite->pMotion && m >= 0 && m < m_pXSprite->nSprCount &&
+            ((m >= 1 && m <= 21) || (m >= 28 && m <= 31) || m == 77 || m == 78))
+            m_fMotionDelay = m_pXSprite->pMotion[m].fDelay / 0.7f;
         if (m_iSlowTicks != 0 && ++m_iSlowTick >= m_iSlowTicks) {
             m_iSlowTick = 0;
             m_fSpeedWalk = m_fSpeedWalkBase;

@@ -77,6 +77,20 @@ TEST_F(AppearTest, CrowdedBattleRemovesSmallDeadObjectsAtOnceAndBasesWait) {
     EXPECT_EQ(b->m_bDisappear, 1);
 }
 
+TEST_F(AppearTest, CameraOnADeadUnitReturnsToItsOwnObjectThere) {
+    CXPlayer* p = Unit();
+    CXPlayer* own = AddActor(619, 13, 200);
+    m_camera.m_pCamSaved = own;
+    m_camera.m_pTarget = p;
+    m_camera.m_bZoom = 1;
+    p->m_iDisappearDelay = 30;
+    p->m_iDeadTick = 1;
+    p->OnCheckReleaseDisappear();
+    EXPECT_EQ(m_camera.m_pTarget.Get(), own);
+    EXPECT_EQ(own->m_vTransform.x, p->m_vTransform.x);
+    EXPECT_EQ(m_camera.m_bZoom, 0);
+}
+
 TEST_F(AppearTest, KnockedAwayStateSevenWithoutSavedVelocityIsThrownDown) {
     CXPlayer* p = Unit();
     p->m_XMotionDamage.iHit = 20;

@@ -33,12 +33,25 @@ TEST_F(EquipTest, WeaponPartsAreThrownWhenTheRoundsRunOut) {
     p->m_pXModule[0].pBitmap = nullptr;
     p->SetXPartsEnd();
     EXPECT_EQ(m_iCreated, made);
-    // Shown: it flies off as an effect and disappears from the unit.
+    // Shown: it flies off as an effect and disappears from the unit. The factory's effects start
+    // without collision, as plain effects do; the thrown part must turn it on to land.
+    m_world.fnCreateObj = [this](int type, int group) {
+        auto* o = dynamic_cast<CXPlayer*>(Create(type, group));
+        if (o) o->m_bCollideEnable = o->m_bGroundCollide = 0;
+        return o;
+    };
     _MyBitmap shown;
     p->m_pXModule[0].pBitmap = &shown;
     p->SetXPartsEnd();
     EXPECT_EQ(m_iCreated, made + 1);
     EXPECT_EQ(p->m_pXModule[0].pBitmap, nullptr);
+    m_manager.OBM_ListAddProc();
+    const CXPlayer* thrown = nullptr;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "Enemy21_Boom03") thrown = dynamic_cast<const CXPlayer*>(o);
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_EQ(thrown->m_bGroundCollide, 1);
+    EXPECT_EQ(thrown->m_bCollideEnable, 1);
     // Type 25 never throws its weapon.
     CXPlayer* q = Unit(25, 9);
     q->SetXPartsInitial();
@@ -120,6 +133,24 @@ TEST_F(EquipTest, WeaponItemDropsAtOnceBelowOneFifthOfHP) {
     EXPECT_EQ(p->m_iXItemsTick, 0);
     EXPECT_EQ(m_iCreated, made + 1);
     EXPECT_EQ(p->GetMotion(), 1);
+}
+
+TEST_F(EquipTest, DroppedWeaponItemTakesTheItemKindsSpriteAndFlies) {
+    VXSPRITE other = m_sprite;
+    m_world.fnGetBattleSprite = [&](int, int iID) { return iID == 153 ? &other : nullptr; };
+    CXPlayer* p = Unit(153, 9);
+    p->m_iXItemsTick = 1;
+    p->SetXItemsEnd();
+    m_manager.OBM_ListAddProc();
+    const CXPlayer* item = nullptr;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "BoxItem_Weapon01") item = dynamic_cast<const CXPlayer*>(o);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_pXSprite, &other);
+    EXPECT_EQ(item->GetMotion(), 27);
+    EXPECT_EQ(item->m_bMoveBackward, 0);
+    EXPECT_EQ(item->m_bGroundCollide, 1);
+    EXPECT_EQ(item->m_pXStatePlayer, p->m_pXStatePlayer);
 }
 
 TEST_F(EquipTest, SkillUpBannerAtLevelFourteenOnlyBelowShownWordSix) {

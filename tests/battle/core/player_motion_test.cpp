@@ -107,6 +107,34 @@ TEST_F(MotionTest, WalkStopDelayKeepsWalkForThreeSteps) {
     EXPECT_EQ(p->GetMotion(), 1);
 }
 
+TEST_F(MotionTest, LandingFromAFallStartsTheLandingMotionWithAFreshLifeState) {
+    CXPlayer* p = AtEnd(5);
+    p->m_iNextMotionLand = 28;
+    p->m_iBackWalkStop = 2;
+    p->m_fJumpAngle = 40;
+    p->m_iAttackEndFrame = 3;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->GetMotion(), 28);
+    EXPECT_EQ(p->m_iNextMotionLand, 0);
+    EXPECT_EQ(p->m_fJumpAngle, 0);
+    EXPECT_EQ(p->m_iAttackEndFrame, 0);
+    EXPECT_EQ(p->m_iBackWalkStop, 2); // the back-walk keeps its step counter
+}
+
+TEST_F(MotionTest, HeldByTheTargetStandsOnlyAtTheEndOfTheCycle) {
+    BuildSprite(170, 4);
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_fHP = p->m_fHPMax = 1000;
+    p->SetMotion(164); // no target: nothing holds it any more
+    p->SetFrame(1);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->GetMotion(), 164);
+    p->SetFrame(p->m_iFrameCount);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->GetMotion(), 1);
+    EXPECT_EQ(p->m_fFallAngle, 180);
+}
+
 TEST_F(MotionTest, StandingWithoutHPDiesThroughTheLandingPath) {
     struct Dying : CXPlayer {
         void OnMotionDead(CXObj*, XAttackDamage&) override { ++m_iDeaths; }

@@ -126,3 +126,22 @@ TEST_F(StatusTest, LifeTimeRemovesTheActorWithAVanishEffect) {
     EXPECT_TRUE(p->IsDeactive());
     EXPECT_EQ(m_iCreated, made + 1);
 }
+
+TEST_F(StatusTest, SlowStretchesTheFrameTimeOfBasicMotionsOnly) {
+    CXPlayer* p = Unit();
+    m_motions[2].fDelay = 1.4f;
+    m_motions[40].fDelay = 1.4f;
+    p->SetMotion(2);
+    p->m_iSlowTick = 1;
+    p->m_iSlowTicks = 50;
+    p->OnCheckHitCount();
+    EXPECT_FLOAT_EQ(p->m_fMotionDelay, 2.0f);
+    // Every step again, so a motion started meanwhile is slowed too.
+    p->SetMotion(1);
+    p->OnCheckHitCount();
+    EXPECT_FLOAT_EQ(p->m_fMotionDelay, m_motions[1].fDelay / 0.7f);
+    // A hit motion keeps its own pace.
+    p->SetMotion(40);
+    p->OnCheckHitCount();
+    EXPECT_FLOAT_EQ(p->m_fMotionDelay, 1.4f);
+}
