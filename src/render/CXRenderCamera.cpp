@@ -400,3 +400,14 @@ void CXRenderCamera::OnCheckWorld() {
         }
     }
 }
+
+void CXRenderCamera::ReturnToSaved(const PVRTVec3& pos) {
+    if (CXObj* own = m_pCamSaved.Get()) {
+        own->m_vTransform = pos;
+        m_pTarget = own;
+    } else {
+        m_pTarget.Reset();
+    }
+    ResetCamZoom();
+    OnMoveCamera();
+}

@@ -22,6 +22,8 @@ public:
     void OnTransform();
     void OnMoveCamera();
     void OnCheckWorld();
+    // The camera returns to its own object, placed at pos (where the followed unit was), without a jump.
+    void ReturnToSaved(const PVRTVec3& pos);
     void ResetCamZoom();
     void SetCamera(CXObj* pObj);
     void SetMainCamera(CXObj* pObj, int iSlot);

@@ -213,16 +213,7 @@ void CXPlayer::OnSendMessage(int iMsg, CXObj* pSender) {
 
 void CXPlayer::Release() {
     if (CXRenderCamera* cam = m_pXRenderCamera) {
-        if (cam->m_bZoom && cam->m_pTarget.Get() == this) {
-            if (CXObj* saved = cam->m_pCamSaved.Get()) {
-                saved->m_vTransform = m_vTransform;
-                cam->m_pTarget = saved;
-            } else {
-                cam->m_pTarget.Reset();
-            }
-            cam->ResetCamZoom();
-            cam->OnMoveCamera();
-        }
+        if (cam->m_bZoom && cam->m_pTarget.Get() == this) cam->ReturnToSaved(m_vTransform);
         if (m_iGroup == 10 && cam->m_pCamSaved.Get() == this) cam->m_pCamSaved.Reset();
     }
     if (m_pXObjManager) {

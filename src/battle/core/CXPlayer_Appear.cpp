@@ -47,17 +47,8 @@ void CXPlayer::OnCheckCreateAppear() {
 
 void CXPlayer::OnCheckReleaseDisappear() {
     if (m_iState == STATE_DEACTIVE || m_iDeadTick == 0) return;
-    if (CXRenderCamera* cam = m_pXRenderCamera; cam && cam->m_pTarget.Get() == this) {
-        // The camera goes back to its own object, left where the dead one lies, so the view does not jump.
-        if (CXObj* own = cam->m_pCamSaved.Get()) {
-            own->m_vTransform = m_vTransform;
-            cam->m_pTarget = own;
-        } else {
-            cam->m_pTarget.Reset();
-        }
-        cam->ResetCamZoom();
-        cam->OnMoveCamera();
-    }
+    // The camera goes back to its own object, left where the dead one lies, so the view does not jump.
+    if (CXRenderCamera* cam = m_pXRenderCamera; cam && cam->m_pTarget.Get() == this) cam->ReturnToSaved(m_vTransform);
     const XBattleWorld* w = GetWorld();
     const bool bCrowded = w && w->bBattleUnits;
     const bool bReduced = w && w->bReducedEffects;
