@@ -121,6 +121,12 @@ void CXMapLoader::SetMap() {
             fx->m_vTransform = pEnemy->m_vTransform;
             fx->m_vTransform.z = pEnemy->m_vTransform.z + depths[i];
             fx->m_XRenderDESC.bFlip = pEnemy->m_XRenderDESC.bFlip;
+            // The base's standing parts stay for the whole battle.
+            if (auto* p = dynamic_cast<CXPlayer*>(fx)) {
+                p->m_XFx.iLifeTick = 0;
+                p->m_XFx.bHoldLastFrame = 1;
+                p->m_XFx.bEndWithMotion = 0;
+            }
         }
     }
     if (w && w->iGameMode == 3) CXGeometry::m_fWorldPosX = pEnemy->m_vTransform.x - 1400;

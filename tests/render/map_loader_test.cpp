@@ -109,6 +109,12 @@ TEST_F(MapLoaderTest, EnemyBaseKindEightAddsTwoEffectsAfterTheAreaExtension) {
     EXPECT_FLOAT_EQ(fx[1]->m_vTransform.z, 599.9f);
     EXPECT_FLOAT_EQ(fx[0]->m_vTransform.x, 5373);
     EXPECT_EQ(fx[1]->m_XRenderDESC.bFlip, 1);
+    for (CXObj* o : fx) {
+        const XFxParams& f = static_cast<CXPlayer*>(o)->m_XFx;
+        EXPECT_EQ(f.iLifeTick, 0);
+        EXPECT_EQ(f.bHoldLastFrame, 1); // they stay for the whole battle
+        EXPECT_EQ(f.bEndWithMotion, 0);
+    }
     EXPECT_FLOAT_EQ(CXGeometry::m_fWorldPosX, 0); // only the waves mode pins the camera
 }
 

@@ -117,9 +117,12 @@ void CXObject::PlaceCreated(CXObj* pObj) {
         if (t && pObj->m_vTransform.x > t->m_vTransform.x) pObj->m_XRenderDESC.bFlip = 1;
         pObj->m_vTransform.z = 600.001f;
         if (!p) return;
-        p->m_pXStatePlayer = m_pXStatePlayer;
+        p->SetParam(m_pXStatePlayer);
+        p->SetArmor();
         const int g = m_iRegenParam[1];
-        if (g >= 2000 && g <= 2999) {
+        if (g >= 1000 && g <= 1999) {
+            p->CreateParts(g);
+        } else if (g >= 2000 && g <= 2999) {
             p->m_fAddScale = static_cast<float>(g - 2000) / 100.0f;
         } else if (g >= 3000 && g <= 3999) {
             p->m_iBmpPartsID = g - 3000;

@@ -46,6 +46,25 @@ TEST_F(SpawnerTest, RegenerationAtTheFirstTickThenEveryInterval) {
     EXPECT_FLOAT_EQ(static_cast<CXPlayer*>(made)->m_fFallAngle, 180);
 }
 
+TEST_F(SpawnerTest, RegeneratedEnemyTakesTheSpawnersRowAndParts) {
+    Target();
+    m_row.fSpeed = 3.5f;
+    m_row.vCollide = {40, 60, 10};
+    m_row.iPartsMax = 2;
+    CXObject* s = Spawner(CXObject::MODE_REGEN, 0);
+    s->m_iRegenParam[1] = 1005;
+    Frame();
+    Frame(); // the new enemy joins its list
+    ASSERT_EQ(m_iCreated, 1);
+    ASSERT_FALSE(m_manager.m_listObj[0].empty());
+    auto* made = static_cast<CXPlayer*>(m_manager.m_listObj[0].back());
+    EXPECT_EQ(made->m_pXStatePlayer, &m_row);
+    EXPECT_FLOAT_EQ(made->m_fMoveHeight, 3.5f);
+    EXPECT_FLOAT_EQ(made->m_vCollide.y, 60);
+    EXPECT_EQ(made->m_iModuleCount, 2);
+    EXPECT_EQ(made->m_iPartsKind, 5);
+}
+
 TEST_F(SpawnerTest, IntervalZeroCreatesOnceAndRemovesTheSpawner) {
     Target();
     CXObject* s = Spawner(CXObject::MODE_REGEN, 0);
