@@ -71,6 +71,8 @@ public:
     // The busy pop-up of the data singleton.
     void CreateAcknowledged(const std::string& text);
     void ReleaseAcknowledged(const std::string& text);
+    // Hands every busy pop-up of the stack to the deferred delete.
+    void ResetAcknowledged();
 
     // Load lists.
     void OnLoadTileObj(int unused);
