@@ -76,6 +76,21 @@ public:
 
     // Load lists.
     void OnLoadTileObj(int unused);
+    // Single sheet loads kept by name; nothing in the game calls them. Each queues one job.
+    void OnLoadPlayer(int n);
+    void OnLoadPlayer_iOS(int n);
+    void OnLoadPlayerShoot(int n);
+    void OnLoadEnemy(int n);
+    void OnLoadPlayerParts() {}
+    void OnLoadPlayerEquipment() {}
+    void OnLoadPlayerBirds() {}
+    void OnLoadGameNewRelease() {}
+    // Reloads the options-extension record.
+    void OnLoadPlayerScene();
+    // The once-per-process permission request.
+    void OnLoadGameInitialize();
+    // The stage's scene script set-up, with the stage's loading flag raised around it.
+    void SetGameModeSeasonStage();
 
     // Periodic resets and identity.
     void SetGameGoldEventDaily();
