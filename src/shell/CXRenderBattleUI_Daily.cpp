@@ -75,10 +75,9 @@ void CXRenderBattleUI::SetGameVIPDaily(int64_t gold, int64_t gems) {
     io->m_pXFileIOGame->OnSave();
     auto* popUp = new CXGameUIPopUp();
     popUp->m_iType = CXGameUIPopUp::TYPE_OK;
-    const std::string texts[4] = {"V.I.P Rewards",
-                                  gold != 0 ? "Gold +" + CXSystemFiles::GetComma(gold)
-                                            : "Gems +" + CXSystemFiles::GetComma(gems),
-                                  "", ""};
+    const std::string texts[4] = {
+        "V.I.P Rewards",
+        gold != 0 ? "Gold +" + CXSystemFiles::GetComma(gold) : "Gems +" + CXSystemFiles::GetComma(gems), "", ""};
     popUp->SetMessage(texts, 0);
     OBM_SendAddObjMsg(popUp);
 }

@@ -16,9 +16,7 @@ int64_t ThroughFloat(int64_t v) {
 }
 
 // Stats of side 0 taken from the chosen battleship's record, and the 64-bit word of it each reads.
-constexpr struct {
-    int stat, word;
-} kBattleShipStats[] = {{0, 0}, {1, 5}, {2, 7}, {8, 9}, {10, 11}, {14, 15}};
+constexpr struct { int stat, word; } kBattleShipStats[] = {{0, 0}, {1, 5}, {2, 7}, {8, 9}, {10, 11}, {14, 15}};
 
 } // namespace
 

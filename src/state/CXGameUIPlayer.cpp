@@ -108,7 +108,8 @@ float CXGameUIPlayer::GetAbilitiesAP(CXPlayer* actor, int slot) {
     if (v == 0) return 0;
     if (!row) return static_cast<float>(v);
     const float extra = id == 0 ? actor->m_fAPRateFirst : actor->m_fAPRateOther;
-    const float x = Levelled(static_cast<float>(v), growth, Level(actor->m_fLV), actor->m_fAPRate + extra, actor->m_fAPAdd);
+    const float x =
+        Levelled(static_cast<float>(v), growth, Level(actor->m_fLV), actor->m_fAPRate + extra, actor->m_fAPAdd);
     return static_cast<float>(Stored(x));
 }
 
@@ -117,7 +118,8 @@ float CXGameUIPlayer::GetAbilitiesHP(const CXPlayer* actor) {
     if (!row) return 0;
     const int64_t h = static_cast<int64_t>(row->fHP);
     if (h == 0) return 0;
-    const float x = Levelled(static_cast<float>(h), row->fHPParam, Level(actor->m_fLV), actor->m_fHPRate, actor->m_fHPAdd);
+    const float x =
+        Levelled(static_cast<float>(h), row->fHPParam, Level(actor->m_fLV), actor->m_fHPRate, actor->m_fHPAdd);
     return static_cast<float>(Stored(x));
 }
 

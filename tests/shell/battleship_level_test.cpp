@@ -82,10 +82,10 @@ TEST_F(BattleShipLevelTest, LevelUpDuringABattleChangesTheShipAtOnce) {
     EXPECT_EQ(Stage().m_XSideStat[0][0].iKind, 2);
     EXPECT_EQ(Params().m_bSideStatSet, 1);
     EXPECT_EQ(ship->m_fLV, 6);
-    EXPECT_EQ(ship->m_fAP, 660);                                 // 200 x 2.2 x 1.5
-    EXPECT_EQ(ship->m_fHP, 1610);                                // 1000 x 1.6 + 10
+    EXPECT_EQ(ship->m_fAP, 660);  // 200 x 2.2 x 1.5
+    EXPECT_EQ(ship->m_fHP, 1610); // 1000 x 1.6 + 10
     EXPECT_EQ(ship->m_fHPMax, 1610);
-    EXPECT_EQ(ship->m_fDP, 52);                                  // 40 x 1.3, no bonuses
+    EXPECT_EQ(ship->m_fDP, 52); // 40 x 1.3, no bonuses
     EXPECT_EQ(ship->m_fDPMax, 52);
     EXPECT_EQ(ship->m_pXModule[0].bDisable + ship->m_pXModule[1].bDisable, 2);
     EXPECT_EQ(ship->m_bPartsDestroyed, 0);
@@ -96,9 +96,9 @@ TEST_F(BattleShipLevelTest, DirectCallsTruncateTheLevelAndStoreSmallResultsAsZer
     ship->m_fHPRate = -1;
     CXGameUIPlayer::ResetBattleShipLV(ship.get(), 2.9f, 0);
     EXPECT_EQ(ship->m_fLV, 2);
-    EXPECT_EQ(ship->m_fAP, 0);   // floored at 0.1, stored 0
-    EXPECT_EQ(ship->m_fHP, 10);  // 0 + 10
-    EXPECT_EQ(ship->m_fDP, 44);  // 40 x 1.1
+    EXPECT_EQ(ship->m_fAP, 0);  // floored at 0.1, stored 0
+    EXPECT_EQ(ship->m_fHP, 10); // 0 + 10
+    EXPECT_EQ(ship->m_fDP, 44); // 40 x 1.1
     EXPECT_EQ(Params().m_bSideStatSet, 1);
 
     // No object, or an object without a stat row: nothing happens.

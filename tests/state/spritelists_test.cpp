@@ -259,9 +259,7 @@ TEST_F(SpriteListTest, ShopSheetMotionLimitFollowsTheStatRow) {
     }
     EXPECT_EQ(loader.GetXState(0, 8)->bShopMotion, 0);
     const_cast<XStatePlayer*>(loader.GetXState(0, 8))->bShopMotion = 1; // as a table that had the flag
-    const struct {
-        int type, motions;
-    } cases[] = {{8, 22}, {9, 32}, {11, 32}, {750, 21}};
+    const struct { int type, motions; } cases[] = {{8, 22}, {9, 32}, {11, 32}, {750, 21}};
     for (const auto& c : cases) {
         playType->CreateShopPlayer(1, c.type);
         ASSERT_FALSE(playType->m_pvShopPlayer[1].empty());

@@ -156,7 +156,7 @@ TEST_F(StatFormulaTest, HitPointsAndTheFloatAttackValue) {
     actor->m_fHPRate = 0.5f;
     actor->m_fHPAdd = 1;
     EXPECT_FLOAT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 3001); // trunc(1000.7) x 2 x 1.5 + 1
-    actor->m_pXStatePlayer = noAttack;                                   // base HP 0.4 truncates to 0
+    actor->m_pXStatePlayer = noAttack;                                  // base HP 0.4 truncates to 0
     EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 0);
     actor->m_pXStatePlayer = nullptr;
     EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 0);

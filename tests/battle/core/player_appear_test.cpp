@@ -157,7 +157,7 @@ TEST_F(AppearTest, DeathExplosionTakesAFifthOfTheLevelledAttack) {
     CXPlayer* p = Unit();
     p->m_iDeathShotMode = 2;
     p->m_fLV = 2;
-    p->m_fAP = 5;     // the stored value is not what the explosion uses
+    p->m_fAP = 5; // the stored value is not what the explosion uses
     p->m_fHPMax = 900;
     CXPlayer* shot = nullptr;
     m_world.fnCreateObj = [&](int type, int group) {
