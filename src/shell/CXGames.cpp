@@ -20,6 +20,7 @@ CXGames::CXGames() {
         CXMusic::OnPlayWave(wave, limit, flag, volume);
     };
     m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+    m_XBattleWorld.fnEffectVolume = [] { return CXMusic::ms_pSingleton ? CXMusic::ms_pSingleton->m_fVolumeFx : 1.0f; };
 }
 
 CXGames::~CXGames() {

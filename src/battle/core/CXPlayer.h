@@ -182,6 +182,17 @@ public:
     // The frame record of the current motion and frame; null without a sprite or outside its tables.
     const struct VXSPRITEFRAME* GetCurrentFrame() const;
 
+    // ---- Ground and wall contacts of shots and small units (CXPlayer_Ground.cpp) ----
+    // Types 143, 145 and 230, or a unit that does not fly and is at most 80 high: others may stand over it.
+    int IsEnableUnderUnit() const;
+    // 1 while this object's collide rectangle meets the wall's, unless the angle from the wall to this object
+    // is below -20 degrees; the angle is written when asked for.
+    int IsCollideWall(CXObj* pWall, float* pAngle) const;
+    // Ground-impact dust (type-619 effects of sprite 604) scattered over the collide width at the ground line
+    // below vPos; nothing above the ground line or without a factory.
+    void SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int bFlash, int bPuffs, int iCount, int bDamage,
+                                  int bSpark, float fScale, PVRTVec3 vScale);
+
     // ---- Area checks (CXPlayer_Area.cpp) ----
     void OnCheckArea();
     void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);

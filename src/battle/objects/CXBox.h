@@ -160,4 +160,9 @@ public:
     XAttackRange m_XAttackRange[4];
     int32_t m_iCheckTick1 = 0;
     int32_t m_iCheckTick2 = 0;
+
+    // ---- Shot impacts (the shot's hit scan is the only caller) ----
+    // Debris burst of a shot striking the box; dir is the side (+1, -1 or 0) the pieces fly to.
+    void SetEnableShootDirectionFX(float fDir);
+    int32_t m_bBlockSide = 0; // a barricade-like box that blocks shots from one side only
 };
