@@ -30,8 +30,7 @@ size_t GetInflateLimit();
 // Inflates one zlib or gzip stream (detected from its header) into out. A broken or
 // truncated stream, or one that would inflate past limit bytes (logged), returns false and
 // leaves out empty; it never reads past size.
-bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out,
-             size_t limit = GetInflateLimit());
+bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out, size_t limit = GetInflateLimit());
 
 // Back to no search paths, no writable path and the default inflate limit (tests).
 void Reset();

@@ -5,12 +5,8 @@
 #include "../shell/ShellFixture.h"
 
 #include "platform/Clock.h"
-#include "platform/Director.h"
-#include "shell/CXApplication.h"
-#include "shell/CXEngine.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
-#include "shell/CXViewEntry.h"
 #include "state/CXFileIO.h"
 #include "state/SaveTextConstants.h"
 
@@ -41,18 +37,12 @@ template <class T> RecordImage Image(int slot, const CXFileIOBase<T>* holder) {
 std::vector<RecordImage> Records() {
     static const CXFileIO defaults;
     const CXFileIO& d = defaults;
-    return {Image(4, d.m_pXFileIOOptionsExt),     Image(3, d.m_pXFileIOOptions),     Image(0, d.m_pXFileIOGame),
-            Image(6, d.m_pXFileIOGameParamsUint64), Image(7, d.m_pXFileIODeviceID),    Image(5, d.m_pXFileIOGameGiftServer),
-            Image(8, d.m_pXFileIOGameGift),         Image(10, d.m_pXFileIOGameMenuQuest), Image(9, d.m_pXFileIOBattleShip),
-            Image(1, d.m_pXFileIOGameExt),          Image(2, d.m_pXFileIOGameEquip)};
-}
-
-void Tap() {
-    plat::Touch t;
-    t.x = t.prevX = 568;
-    t.y = t.prevY = 320;
-    plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-    plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+    return {Image(4, d.m_pXFileIOOptionsExt), Image(3, d.m_pXFileIOOptions),
+            Image(0, d.m_pXFileIOGame),       Image(6, d.m_pXFileIOGameParamsUint64),
+            Image(7, d.m_pXFileIODeviceID),   Image(5, d.m_pXFileIOGameGiftServer),
+            Image(8, d.m_pXFileIOGameGift),   Image(10, d.m_pXFileIOGameMenuQuest),
+            Image(9, d.m_pXFileIOBattleShip), Image(1, d.m_pXFileIOGameExt),
+            Image(2, d.m_pXFileIOGameEquip)};
 }
 
 // The reset the server's date reply runs: given the server time, or the day, week and four-week keys
@@ -100,30 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::srand(1);
     plat::clock::SetFixedTime(kNow);
-    CXApplication* app = CreateApplication();
-    plat::RunConfig cfg;
-    cfg.frames = kFrameLimit;
-    if (!app->Launch(cfg)) std::abort();
-    auto stepTo = [&](long n) {
-        while (app->GetFramesDrawn() < n)
-            if (!app->StepFrame()) std::abort();
-    };
-    stepTo(41);
-    Tap();
-    long running = 0;
-    while (!running && app->GetFramesDrawn() < kFrameLimit - 10) {
-        if (!app->StepFrame()) std::abort();
-        if (CXEngine::GetCurrentView() && CXEngine::GetCurrentView()->m_iState == 1) running = app->GetFramesDrawn();
+    {
+        shell_test::FirstStart start(kFrameLimit);
+        if (!start.launched || !start.StepTo(41)) std::abort();
+        shell_test::FirstStart::Tap();
+        // Whatever the records hold, the start reaches the lobby.
+        const long running = start.StepToRunning(kFrameLimit - 10);
+        if (!running || !start.StepTo(running + 1)) std::abort();
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        if (!host) std::abort();
+        DateReset(*host, kNow);
+        if (!start.StepTo(running + 3)) std::abort();
     }
-    // Whatever the records hold, the start reaches the lobby.
-    if (!running) std::abort();
-    stepTo(running + 1);
-    CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    if (!host) std::abort();
-    DateReset(*host, kNow);
-    stepTo(running + 3);
-    DestroyApplication();
-    plat::Director::Get().Reset();
     plat::clock::ClearOverride();
     return 0;
 }

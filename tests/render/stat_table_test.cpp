@@ -359,7 +359,8 @@ TEST_F(StatTableTest, DamagedTablesSayOnceWhatWasWrong) {
          "row 2, word \"0\": the text ends inside row 2; the row is dropped"},
         {"count of 2e9 attacks", one + ScalarColumns(2) + " 0 0 2000000000 1 2 3", 2,
          "row 2, word \"3\": the text ends inside the attacks of row 2; kept with 0"},
-        {"count below 0", one + ScalarColumns(2) + " -3 0 0", 2, "row 2, word \"-3\": iPartsMax below 0, read as no records"},
+        {"count below 0", one + ScalarColumns(2) + " -3 0 0", 2,
+         "row 2, word \"-3\": iPartsMax below 0, read as no records"},
         {"two faults", one + "99999999999" + ScalarColumns(2).substr(1) + " -3 0 0", 2,
          "row 2, word \"99999999999\": past the int range, read as 2147483647 (1 more)"},
     };

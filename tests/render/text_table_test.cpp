@@ -237,7 +237,7 @@ TEST_F(TextTableTest, UnbalancedBracesAreSaidOncePerFile) {
         {"opened twice", "{\na\n{\nb\n}\n#\n", {"a", "b"}, {}, "row 3, word \"{\": '{' inside an open block"},
         {"brace inside a line", "{\nx{y\n}\n#\n", {"x", "y"}, {}, "row 2, word \"{\": '{' inside an open block"},
         {"closed twice", "{\na\n}\n}\n{\nb\n}\n#\n", {"a"}, {"b"}, "row 4, word \"}\": '}' without its '{'"},
-        {"no opening brace", "first\nsecond\n}\n#\n", {"first", "second"}, {}, "row 1, word \"first\": a line outside any block"},
+        {"no opening", "first\nnext\n}\n#\n", {"first", "next"}, {}, "row 1, word \"first\": a line outside any block"},
         {"two faults", "{\na\n{\nb\n}\n}\n#\n", {"a", "b"}, {}, "row 3, word \"{\": '{' inside an open block (1 more)"},
     };
     for (const auto& c : cases) {

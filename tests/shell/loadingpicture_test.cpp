@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace fs = std::filesystem;
@@ -39,7 +40,8 @@ void PrintTo(Picture p, std::ostream* os) {
     *os << kCases[int(p)].name;
 }
 
-const char* const kLine = "CXFontManager::DrawLoading: no loading picture ui_loading01; the first load goes on without it";
+const char* const kLine =
+    "CXFontManager::DrawLoading: no loading picture ui_loading01; the first load goes on without it";
 
 // Each case in its own process: the application and its singletons live for the run.
 class LoadingPictureTest : public ::testing::TestWithParam<Picture> {
@@ -59,33 +61,19 @@ protected:
         case Picture::Missing: break;
         case Picture::Empty: farm.Write("ui_loading01.png", std::string()); break;
         case Picture::Directory: fs::create_directory(picture); break;
-        case Picture::Refused: farm.Write("ui_loading01.png", std::vector<unsigned char>(png.begin(), png.begin() + 40)); break;
+        case Picture::Refused: // a PNG cut inside its header
+            farm.Write("ui_loading01.png", std::vector<unsigned char>(png.begin(), png.begin() + 40));
+            break;
         }
         plat::files::SetSearchPaths({farm.Path()});
-        app = CreateApplication();
-        plat::RunConfig cfg;
-        cfg.frames = 400;
-        ASSERT_TRUE(app->Launch(cfg));
+        start.emplace();
+        ASSERT_TRUE(start->launched);
     }
-    void TearDown() override {
-        DestroyApplication();
-        plat::Director::Get().Reset();
-    }
-    void StepTo(long n) {
-        while (app->GetFramesDrawn() < n)
-            ASSERT_TRUE(app->StepFrame());
-    }
-    void Tap() {
-        plat::Touch t;
-        t.x = t.prevX = 568;
-        t.y = t.prevY = 320;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-    }
+    void StepTo(long n) { ASSERT_TRUE(start->StepTo(n)); }
 
     ShellFixture fixture;
     testing_support::TempDir farm;
-    CXApplication* app = nullptr;
+    std::optional<shell_test::FirstStart> start; // launched once the package is in place
 };
 
 } // namespace
@@ -97,12 +85,8 @@ TEST_P(LoadingPictureTest, FirstLoadRunsItsQueueAndReachesTheLobby) {
     ASSERT_NE(fonts, nullptr);
     EXPECT_EQ(fonts->m_pXSpriteLoading[0], nullptr);
     EXPECT_EQ(fixture.java.Count("OnGameDataLoaded"), 1);
-    Tap();
-    long running = 0;
-    while (app->GetFramesDrawn() < 300 && !running) {
-        ASSERT_TRUE(app->StepFrame());
-        if (CXEngine::GetCurrentView()->m_iState == 1) running = app->GetFramesDrawn();
-    }
+    shell_test::FirstStart::Tap();
+    const long running = start->StepToRunning(300);
     ASSERT_NE(running, 0);
     EXPECT_EQ(fixture.java.Count("OnExecutor"), 1);
     EXPECT_EQ(CXEngine::ms_pSingleton->m_bLoadingDone, 1);

@@ -219,7 +219,7 @@ TEST_F(GiftTest, AmountsAtTheLimitsHoldThereInsteadOfWrapping) {
     records.OptionsExt().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 9;
     records.GameExt().m_XUnits[0][3].fUnitLV = 4;
     GiftText gift;
-    gift.fGems = kMin;   // taken away at once, below 0 as a negative gift may
+    gift.fGems = kMin; // taken away at once, below 0 as a negative gift may
     gift.fStage = kMax;
     gift.fBuyGold = kMax;
     gift.fBuyGems = kMin; // raised back to 0
