@@ -128,6 +128,11 @@ TEST_F(ResetsTest, DamagedWaveResultKeepsGoldAndGemsInRange) {
         EXPECT_GE(Game().fGold, paid >= 0 ? before : 0) << before << " + " << paid;
         EXPECT_LE(Game().fGold, paid >= 0 ? kMax : before) << before << " + " << paid;
     }
+    // A daily reward on a saved amount at the limit stays there too.
+    Game().fGold = kMax - 5;
+    host->SetGameGoldVIPDaily();
+    IO().m_pXFileIOGame->OnLoad();
+    EXPECT_EQ(Game().fGold, kMax);
 }
 
 TEST_F(ResetsTest, NationByDeviceLanguage) {
