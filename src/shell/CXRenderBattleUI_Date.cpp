@@ -45,7 +45,7 @@ bool ResetsHeld() {
 void CXRenderBattleUI::SetGameGoldEventDaily() {
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     if (data && (data->m_bGameResetBlock || data->m_bGameDateResetHold)) return;
-    if (CXFileIOOptionsExt* ext = OptionsExt()) ext->Word(168) += 1;
+    if (CXFileIOOptionsExt* ext = OptionsExt()) ext->Word(168) = SaturatingAdd(ext->Word(168), 1);
     CXGameUIScene* scene = GetScene();
     if (scene) scene->m_bDailyOffer[0] = scene->m_bDailyOffer[1] = 1;
     SaveOptionsExt();
