@@ -188,6 +188,12 @@ public:
     // 1 while this object's collide rectangle meets the wall's, unless the angle from the wall to this object
     // is below -20 degrees; the angle is written when asked for.
     int IsCollideWall(CXObj* pWall, float* pAngle) const;
+    // The super-armour kind in force (0, 1, 4, 5 or 6); until the attack records carry their own, the
+    // actor's override word.
+    int IsAttackInvincible() const {
+        const int k = m_iAttackOverride;
+        return k == 1 || k == 4 || k == 5 || k == 6 ? k : 0;
+    }
     // Ground-impact dust (type-619 effects of sprite 604) scattered over the collide width at the ground line
     // below vPos; nothing above the ground line or without a factory.
     void SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int bFlash, int bPuffs, int iCount, int bDamage,

@@ -168,7 +168,7 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
     double c = m_fAP != 0 ? static_cast<double>(m_fAP) : static_cast<double>(m_fHP);
     CXPlayer* pVictim = dynamic_cast<CXPlayer*>(pOther);
     if (pVictim && IsUnitGroup(pVictim->m_iGroup)) {
-        if ((pVictim->IsAnimationGuard(-1) && !m_bInvincible) ||
+        if (((pVictim->IsAnimationGuard(-1) || pVictim->IsAttackInvincible()) && !m_bInvincible) ||
             pVictim->m_bAttackShoots || pVictim->m_iInvincible || pVictim->m_bPowerState5)
             c = static_cast<double>(m_fHP);
         if (pVictim->m_bAttackShoots) m_bAttackShoots = 1;
