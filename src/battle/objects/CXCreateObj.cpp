@@ -105,6 +105,17 @@ static_assert(IsSortedAndDisjoint(), "the id map rows must be sorted and must no
 constexpr int kCopiedTypes[20] = {110, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17, 19, 20, 21, 22, 23};
 static_assert(std::size(kCopiedTypes) == 743 - 724 + 1);
 
+// Appends to the manager's pending-add list; under an active overlay the object keeps the links it has.
+void Queue(CXObj* p, CXObjManager* pManager) {
+    CXObjManager* pKeptManager = p->m_pXObjManager;
+    CXRenderCamera* pKeptCamera = p->m_pXRenderCamera;
+    pManager->OBM_SendAddObjMsg(p);
+    if (CXCreateObj::m_iTypeTutorial) {
+        p->m_pXObjManager = pKeptManager;
+        p->m_pXRenderCamera = pKeptCamera;
+    }
+}
+
 void LinkToView(CXObj* p) {
     const XCreateView* v = CXCreateObj::GetView();
     p->m_pXObjManager = v ? v->pXObjManager : nullptr;
@@ -194,7 +205,7 @@ CXObj* CXCreateObj::Set(int iType) {
         // Every id is stamped here, also those whose case leaves the type to this step.
         p->m_iType = GetCopiedType(iType);
         if (p->m_pXObjManager) {
-            p->m_pXObjManager->OBM_SendAddObjMsg(p);
+            Queue(p, p->m_pXObjManager);
         } else {
             // Without a battle world nothing could own the object.
             plat::Log("CXCreateObj::Set, no object manager for type %d", iType);
@@ -232,5 +243,5 @@ void CXCreateObj::AddList(CXObj* pObj, int iType) {
         LinkToView(pObj);
     }
     pObj->m_iType = iType;
-    if (pObj->m_pXObjManager) pObj->m_pXObjManager->OBM_SendAddObjMsg(pObj);
+    if (pObj->m_pXObjManager) Queue(pObj, pObj->m_pXObjManager);
 }
