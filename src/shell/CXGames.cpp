@@ -11,6 +11,7 @@
 #include "shell/CXMusic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXGameUIPlayType.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -24,6 +25,12 @@ CXGames::CXGames() {
         return group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group);
     };
     CXCreateObj::SetView(&m_XCreateView);
+    // A unit's battle sprite comes from the play types' list of its player slot.
+    m_XBattleWorld.fnGetBattleSprite = [](int slot, int id) -> VXSPRITE* {
+        const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+        if (!playType || slot < 0 || slot >= CXGameUIPlayType::ID_BATTLE_SIDES) return nullptr;
+        return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[slot], id);
+    };
 }
 
 CXGames::~CXGames() {

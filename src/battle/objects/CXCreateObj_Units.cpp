@@ -156,11 +156,11 @@ const std::vector<XIdList>& FieldLists() {
     return lists;
 }
 
-// Appear tints. A row without a tint clears the tint, the appear mode and the tint mode.
+// Appear tints. A row without a tint clears the tint and the appear mode.
 struct XTintRow {
     float r, g, b;
-    int bNoTint;      // tint (0, 0, 0, 0), no appear mode, no tint mode
-    int bNoAppear;    // appear mode 0, tint mode kept
+    int bNoTint;   // tint (0, 0, 0, 0), no appear mode
+    int bNoAppear; // appear mode 0
     const char* szIDs;
 };
 
@@ -292,13 +292,11 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
     if (bPlayer) {
         p->m_iCreateType = 9;
         p->m_iCreateAppear = 2;
-        p->m_iTintMode = 2;
         p->m_vTintColour = PVRTVec4(0, 0, 0, 1);
         p->m_iAttackWaitMoveKind = 0;
     } else if (bEnemy) {
         p->SetFlip(1);
         p->m_iCreateAppear = 2;
-        p->m_iTintMode = 2;
         p->m_vTintColour = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
     } else if (bCopy) {
         p->SetFlip(1);
@@ -319,7 +317,6 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
             if (r.bNoTint) {
                 p->m_vTintColour = PVRTVec4(0, 0, 0, 0);
                 p->m_iCreateAppear = 0;
-                p->m_iTintMode = 0;
             } else {
                 p->m_vTintColour = PVRTVec4(r.r, r.g, r.b, 1);
                 if (r.bNoAppear) p->m_iCreateAppear = 0;
@@ -332,6 +329,11 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
             p->m_vTintColour = PVRTVec4(0.3f - d, 0.17f - d, 0.17f - d, 1);
         }
     }
+    // The appear step fades the unit in from its tint. The actor's own tint mode is not the tint
+    // switch of the creation rows: its mode 2 draws every frame in the tint colour (a hero would stay
+    // a black figure), so it is left to the actor.
+    p->m_iAppearMode = p->m_iCreateAppear;
+    p->m_bAppear = p->m_iCreateAppear != 0 ? 1 : 0;
     // The release tint comes last, from the final appear tint.
     const float add = bPlayer || bZombie ? 0.46f : 0.31f;
     const PVRTVec4& t = p->m_vTintColour;

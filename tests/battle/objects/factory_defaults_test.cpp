@@ -32,7 +32,7 @@ TEST_F(FactoryTest, UnitTintsAndTheirReleaseTints) {
     struct Case {
         int id;
         float r, g, b, a;
-        int appear, mode;
+        int appear, unused;
         float add;
     };
     const Case cases[] = {
@@ -50,7 +50,9 @@ TEST_F(FactoryTest, UnitTintsAndTheirReleaseTints) {
         ASSERT_NE(p, nullptr);
         ExpectVec(p->m_vTintColour, c.r, c.g, c.b, c.a);
         EXPECT_EQ(p->m_iCreateAppear, c.appear);
-        EXPECT_EQ(p->m_iTintMode, c.mode);
+        EXPECT_EQ(p->m_iAppearMode, c.appear);
+        EXPECT_EQ(p->m_bAppear, c.appear != 0 ? 1 : 0);
+        EXPECT_EQ(p->m_iTintMode, 0); // the actor's tint pass stays off: units are not drawn as figures
         ExpectVec(p->m_vTintColourRelease, c.r + c.add, c.g + c.add, c.b + c.add, c.a);
     }
     // 148's second tint vector and the two colour vectors of its draw descriptor.
