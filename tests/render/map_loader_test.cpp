@@ -223,3 +223,25 @@ TEST(MapTileTest, LoadReadsPlainThenCompressedAndLogsWhenBothAreMissing) {
     EXPECT_TRUE(log.Contains("2-2. TXT is null (absent.txt.ccz)"));
     plat::files::Reset();
 }
+
+TEST(MapTileTest, SetTileLoadsByNameAndTheStageTileUnlessSwitchedOff) {
+    testing_support::TempDir dir;
+    plat::files::SetSearchPaths({dir.Path()});
+    dir.Write("tile_named.txt", std::string("1 (7 0 0 0 1 2 3 4 0 0 0 0 0) Layer0 0 1 3 (4 5 6) Layer1 1 1 3 (1 0 0) "
+                                            "Layer2 2 1 3 (0 0 1)"));
+    dir.Write("tile_stage01.txt", std::string("0 0 1 2 (9 9)"));
+    CXMapLoader named;
+    named.SetTile("tile_named");
+    ASSERT_EQ(named.m_iObjectCount, 1);
+    EXPECT_EQ(named.m_pObject[0].iCreateID, 2);
+    EXPECT_EQ(named.m_iTileX, 3);
+    EXPECT_EQ(named.m_pLayer2, (CXMapLoader::Layer{{0, 0, 1}}));
+
+    CXMapLoader off, stage;
+    off.m_bNoTile = 1;
+    off.SetTile();
+    EXPECT_EQ(off.m_iTileX, 0);
+    stage.SetTile();
+    EXPECT_EQ(stage.m_pLayer0, (CXMapLoader::Layer{{9, 9}}));
+    plat::files::Reset();
+}

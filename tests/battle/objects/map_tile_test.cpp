@@ -6,7 +6,7 @@ using namespace world_test;
 
 namespace {
 
-class MapTileTest : public WorldTest {
+class MapTileObjectTest : public WorldTest {
 protected:
     CXMapTile* Tile(float x) {
         auto* t = dynamic_cast<CXMapTile*>(CXCreateObj::Set(598));
@@ -17,7 +17,7 @@ protected:
 
 } // namespace
 
-TEST_F(MapTileTest, LeftBehindOnlyOnceTheAreaIsLockedAndForGood) {
+TEST_F(MapTileObjectTest, LeftBehindOnlyOnceTheAreaIsLockedAndForGood) {
     m_world.bBattleUI = 1;
     m_world.fStageLockedLeft = 3000;
     CXMapTile* kept = Tile(3000 - 270);
@@ -35,7 +35,7 @@ TEST_F(MapTileTest, LeftBehindOnlyOnceTheAreaIsLockedAndForGood) {
     EXPECT_EQ(gone->m_bHidden, 1);
 }
 
-TEST_F(MapTileTest, CreationValuesAndMessages) {
+TEST_F(MapTileObjectTest, CreationValuesAndMessages) {
     CXMapTile* t = Tile(100);
     EXPECT_EQ(t->m_iCollideType, 3);
     EXPECT_FLOAT_EQ(t->m_vCollide.x, 54);
