@@ -88,6 +88,21 @@ void SetShownSlot(CXObj* p, int k, XSlot v) {
 
 // ---- Boxes 427-513 ----
 
+// The words every box of 427-513 gets unless its row says otherwise.
+void SetBoxCommon(CXBox* p) {
+    p->m_bCollideBox = 0;
+    p->m_bFaceMove = 0;
+    p->m_bJump = 0;
+    p->m_vLinkOffset = PVRTVec3();
+}
+
+// Shots pass through the box and it does not land, nor break into debris.
+void SetPassNoLanding(CXBox* p) {
+    p->m_bBlockShoot = 0;
+    p->m_bGroundCollide = 0;
+    p->m_bHitDebris = 0;
+}
+
 enum : uint32_t {
     B_BLOCK = 1u << 0,       // shots blocked: m_bBlockShoot 1 with the player's shots' group 12
     B_PASS = 1u << 1,        // shots pass: m_bBlockShoot 0
@@ -219,13 +234,8 @@ bool ApplyPlatform(CXBox* p, int id) {
         else
             GiveSprite(p, SRC_BOX, 52, r.iMotion);
         SetScaleSize(p, r.fScale, r.w, r.h);
-        p->m_bCollideBox = 0;
-        p->m_bFaceMove = 0;
-        p->m_bJump = 0;
-        p->m_vLinkOffset = PVRTVec3();
-        p->m_bBlockShoot = 0;
-        p->m_bGroundCollide = 0;
-        p->m_bHitDebris = 0;
+        SetBoxCommon(p);
+        SetPassNoLanding(p);
         p->m_bCollideAlpha = 1;
         p->m_iStandCount = r.iStandCount;
         if (id == 492) p->m_bCollideTop = 1;
@@ -644,13 +654,8 @@ CXObj* CXCreateObj::SetBoxDefaults(CXBox* p, int id) {
         CXGameUIScene* scene = GetScene();
         GiveSprite(p, scene ? scene->SetLoadSpriteBattlePlayer(1, 191) : nullptr, 2);
         SetScaleSize(p, 1, 324, 216);
-        p->m_bCollideBox = 0;
-        p->m_bFaceMove = 0;
-        p->m_bJump = 0;
-        p->m_vLinkOffset = PVRTVec3();
-        p->m_bBlockShoot = 0;
-        p->m_bGroundCollide = 0;
-        p->m_bHitDebris = 0;
+        SetBoxCommon(p);
+        SetPassNoLanding(p);
         p->m_bClipping = 0;
         return p;
     }

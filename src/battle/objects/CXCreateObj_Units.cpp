@@ -146,13 +146,16 @@ void SetField(CXPlayer* p, EField f, float v) {
     }
 }
 
+// The id lists of a table's rows, parsed on first use.
+template <class Row, std::size_t N> std::vector<XIdList> ParseLists(const Row (&rows)[N]) {
+    std::vector<XIdList> v;
+    for (const Row& r : rows)
+        v.emplace_back(r.szIDs);
+    return v;
+}
+
 const std::vector<XIdList>& FieldLists() {
-    static const std::vector<XIdList> lists = [] {
-        std::vector<XIdList> v;
-        for (const XFieldRow& r : kFieldRows)
-            v.emplace_back(r.szIDs);
-        return v;
-    }();
+    static const std::vector<XIdList> lists = ParseLists(kFieldRows);
     return lists;
 }
 
@@ -187,12 +190,7 @@ const XTintRow kTintRows[] = {
 const char* const kTintShiftIDs = "150, 152-154, 164, 177";
 
 const std::vector<XIdList>& TintLists() {
-    static const std::vector<XIdList> lists = [] {
-        std::vector<XIdList> v;
-        for (const XTintRow& r : kTintRows)
-            v.emplace_back(r.szIDs);
-        return v;
-    }();
+    static const std::vector<XIdList> lists = ParseLists(kTintRows);
     return lists;
 }
 
@@ -217,12 +215,7 @@ const XFlyRow kFlyRows[] = {
 };
 
 float GetFlyHeight(int id) {
-    static const std::vector<XIdList> lists = [] {
-        std::vector<XIdList> v;
-        for (const XFlyRow& r : kFlyRows)
-            v.emplace_back(r.szIDs);
-        return v;
-    }();
+    static const std::vector<XIdList> lists = ParseLists(kFlyRows);
     for (std::size_t i = 0; i < lists.size(); ++i)
         if (lists[i].Has(id)) return kFlyRows[i].fHeight;
     return 0;
