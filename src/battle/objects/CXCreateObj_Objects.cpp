@@ -1,6 +1,7 @@
 // Creation defaults of the ids the factory's second half decides: shots, effects, backgrounds, the map
 // tile, the button, boxes, bases, map decorations, mechanics and items, as rows per id group.
 #include "battle/core/CXBackGnd.h"
+#include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
@@ -758,7 +759,9 @@ void CXCreateObj::SetItemDefaults(CXItem* p, int id) {
         if (CXGameUIItemManager* items = GetItemManager()) ++items->m_iCountItemPlayer[r->iKind - 1];
     if (id == 662) {
         if (CXGameUIItemManager* items = GetItemManager()) {
-            items->SetItemSpiritID(0);
+            // The owned heroes choose the spirit: the saved hero entries of the battle world.
+            const XBattleWorld* w = p->GetWorld();
+            items->SetItemSpiritID(0, w ? w->pHeroSaved : nullptr);
             if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton)
                 playType->CreateBattlePlayer(0, items->m_iSpiritID, 0);
         }

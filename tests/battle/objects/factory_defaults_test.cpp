@@ -291,6 +291,12 @@ TEST_F(FactoryTest, ItemCasesAndTheItemManagersCounter) {
     EXPECT_FLOAT_EQ(rocket->m_vDrawOffset.y, -70);
     EXPECT_EQ(rocket->m_iCollideType, 2);
 
+    // The spirit item chooses the battle's spirit once and loads its battle sprite.
+    CXCreateObj::Set(662);
+    EXPECT_EQ(Items().m_iSpiritID, 1);
+    EXPECT_EQ(Items().m_iCountItemPlayer[8], 1);
+    EXPECT_NE(CXGameUIPlayType::FindSprite(m_playType.m_pvBattlePlayer[0], 1), nullptr);
+
     auto* coins = dynamic_cast<CXItem*>(CXCreateObj::Set(646));
     EXPECT_EQ(coins->m_iBoxType, CXItem::ID_TYPE_GOLD);
     EXPECT_EQ(coins->m_fHP, 10);
