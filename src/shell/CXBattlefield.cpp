@@ -52,7 +52,8 @@ bool CXBattlefield::Init() {
     for (CXPlayer* base : {w.pPlayerBase.As<CXPlayer>(), w.pEnemyBase.As<CXPlayer>()})
         if (base) base->m_vCheckAreaPos = base->m_vTransform.x;
     CreateUnits();
-    plat::Log("CXBattlefield::Init, %d objects queued", static_cast<int>(m_pXGames->m_pXObjManager->m_listAddObj.size()));
+    plat::Log("CXBattlefield::Init, %d objects queued",
+              static_cast<int>(m_pXGames->m_pXObjManager->m_listAddObj.size()));
     return true;
 }
 

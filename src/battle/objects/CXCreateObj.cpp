@@ -35,61 +35,61 @@ constexpr auto X = CXCreateObj::HALF_SETEX;
 
 // Every id that gives an object, in ascending order; ids between the rows give none.
 constexpr Row kTypeRows[] = {
-    {1, 62, CXCreateObj::CLASS_PLAYER, 10, S},      // heroes
-    {101, 105, CXCreateObj::CLASS_PLAYER, 10, S},   // further player-side units
-    {106, 228, CXCreateObj::CLASS_PLAYER, 9, S},    // enemies
-    {230, 247, CXCreateObj::CLASS_PLAYER, 9, S},    // enemies
-    {306, 315, CXCreateObj::CLASS_PLAYER, 9, S},    // enemies
-    {406, 420, CXCreateObj::CLASS_PLAYER, 9, S},    // enemies
-    {425, 425, CXCreateObj::CLASS_SHOOT, 12, X},    // player shot
-    {426, 426, CXCreateObj::CLASS_SHOOT, 11, X},    // enemy shot
-    {427, 427, CXCreateObj::CLASS_BOX, 7, X},       //
-    {439, 439, CXCreateObj::CLASS_FX, 13, X},       // the hittable shot-12 effect
-    {440, 440, CXCreateObj::CLASS_BOX, 2, X},       // dropped carried object
-    {441, 441, CXCreateObj::CLASS_BOX, 7, X},       //
-    {442, 442, CXCreateObj::CLASS_BOX, 2, X},       //
-    {443, 471, CXCreateObj::CLASS_BOX, 7, X},       // obstacles, platforms, defence objects
-    {472, 472, CXCreateObj::CLASS_BACKGND, 2, X},   // background piece of layer 2
-    {473, 473, CXCreateObj::CLASS_BOX, 7, X},       //
-    {475, 478, CXCreateObj::CLASS_BOX, 7, X},       //
-    {481, 481, CXCreateObj::CLASS_BOX, 7, X},       //
-    {484, 484, CXCreateObj::CLASS_BOX, 7, X},       // laser box
-    {486, 513, CXCreateObj::CLASS_BOX, 7, X},       // defence objects, moving boxes, carriers
-    {540, 552, CXCreateObj::CLASS_BOX, 7, X},       // bases and battleships
-    {553, 554, CXCreateObj::CLASS_BOX, 4, X},       // map boxes
-    {555, 561, CXCreateObj::CLASS_BOX, 6, X},       //
-    {562, 562, CXCreateObj::CLASS_BOX, 4, X},       //
-    {563, 563, CXCreateObj::CLASS_BOX, 14, X},      //
-    {564, 564, CXCreateObj::CLASS_BOX, 4, X},       //
-    {565, 566, CXCreateObj::CLASS_BOX, 6, X},       //
-    {567, 567, CXCreateObj::CLASS_BOX, 7, X},       // placeholder laying a row
-    {568, 568, CXCreateObj::CLASS_BOX, 4, X},       //
-    {569, 569, CXCreateObj::CLASS_BOX, 14, X},      //
-    {570, 570, CXCreateObj::CLASS_BOX, 6, X},       //
-    {571, 575, CXCreateObj::CLASS_BOX, 4, X},       //
-    {576, 576, CXCreateObj::CLASS_BOX, 6, X},       //
-    {577, 580, CXCreateObj::CLASS_BOX, 4, X},       //
-    {581, 581, CXCreateObj::CLASS_BOX, 6, X},       //
-    {582, 587, CXCreateObj::CLASS_BOX, 4, X},       //
-    {589, 591, CXCreateObj::CLASS_BOX, 4, X},       //
-    {592, 592, CXCreateObj::CLASS_BOX, 6, X},       //
-    {593, 593, CXCreateObj::CLASS_BOX, 4, X},       //
-    {594, 594, CXCreateObj::CLASS_BOX, 14, X},      //
-    {595, 597, CXCreateObj::CLASS_BOX, 7, X},       // mechanics
-    {598, 598, CXCreateObj::CLASS_MAPTILE, 5, X},   // map tile
-    {599, 599, CXCreateObj::CLASS_OBJECT, 3, S},    // spawner
-    {600, 600, CXCreateObj::CLASS_CAMERA, 3, S},    // battle camera object
-    {601, 607, CXCreateObj::CLASS_BACKGND, 0, X},   // background layers
-    {619, 619, CXCreateObj::CLASS_FX, 13, X},       // general-purpose effect
-    {620, 620, CXCreateObj::CLASS_FX, 9, X},        // effect in the enemy-side list
-    {622, 630, CXCreateObj::CLASS_FX, 13, X},       // shadow, label and other effects
-    {642, 642, CXCreateObj::CLASS_FX, 15, X},       // banner
-    {643, 643, CXCreateObj::CLASS_UIBUTTON, 15, X}, // in-battle button
-    {644, 666, CXCreateObj::CLASS_ITEM, 8, X},      // pick-up items
-    {673, 673, CXCreateObj::CLASS_VEHICLE, 10, S},  // vehicle
-    {676, 719, CXCreateObj::CLASS_EQUIPMENT, 10, S},// unit equipment
-    {724, 743, CXCreateObj::CLASS_PLAYER, 9, S},    // enemy-side copies of player units
-    {750, 784, CXCreateObj::CLASS_PLAYER, 10, S},   // zombie-mode units
+    {1, 62, CXCreateObj::CLASS_PLAYER, 10, S},       // heroes
+    {101, 105, CXCreateObj::CLASS_PLAYER, 10, S},    // further player-side units
+    {106, 228, CXCreateObj::CLASS_PLAYER, 9, S},     // enemies
+    {230, 247, CXCreateObj::CLASS_PLAYER, 9, S},     // enemies
+    {306, 315, CXCreateObj::CLASS_PLAYER, 9, S},     // enemies
+    {406, 420, CXCreateObj::CLASS_PLAYER, 9, S},     // enemies
+    {425, 425, CXCreateObj::CLASS_SHOOT, 12, X},     // player shot
+    {426, 426, CXCreateObj::CLASS_SHOOT, 11, X},     // enemy shot
+    {427, 427, CXCreateObj::CLASS_BOX, 7, X},        // box
+    {439, 439, CXCreateObj::CLASS_FX, 13, X},        // the hittable shot-12 effect
+    {440, 440, CXCreateObj::CLASS_BOX, 2, X},        // dropped carried object
+    {441, 441, CXCreateObj::CLASS_BOX, 7, X},        // box
+    {442, 442, CXCreateObj::CLASS_BOX, 2, X},        // box of background layer 2
+    {443, 471, CXCreateObj::CLASS_BOX, 7, X},        // obstacles, platforms, defence objects
+    {472, 472, CXCreateObj::CLASS_BACKGND, 2, X},    // background piece of layer 2
+    {473, 473, CXCreateObj::CLASS_BOX, 7, X},        // box
+    {475, 478, CXCreateObj::CLASS_BOX, 7, X},        // box
+    {481, 481, CXCreateObj::CLASS_BOX, 7, X},        // box
+    {484, 484, CXCreateObj::CLASS_BOX, 7, X},        // laser box
+    {486, 513, CXCreateObj::CLASS_BOX, 7, X},        // defence objects, moving boxes, carriers
+    {540, 552, CXCreateObj::CLASS_BOX, 7, X},        // bases and battleships
+    {553, 554, CXCreateObj::CLASS_BOX, 4, X},        // map boxes
+    {555, 561, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {562, 562, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {563, 563, CXCreateObj::CLASS_BOX, 14, X},       // map box
+    {564, 564, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {565, 566, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {567, 567, CXCreateObj::CLASS_BOX, 7, X},        // placeholder laying a row
+    {568, 568, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {569, 569, CXCreateObj::CLASS_BOX, 14, X},       // map box
+    {570, 570, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {571, 575, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {576, 576, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {577, 580, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {581, 581, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {582, 587, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {589, 591, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {592, 592, CXCreateObj::CLASS_BOX, 6, X},        // map box
+    {593, 593, CXCreateObj::CLASS_BOX, 4, X},        // map box
+    {594, 594, CXCreateObj::CLASS_BOX, 14, X},       // map box
+    {595, 597, CXCreateObj::CLASS_BOX, 7, X},        // mechanics
+    {598, 598, CXCreateObj::CLASS_MAPTILE, 5, X},    // map tile
+    {599, 599, CXCreateObj::CLASS_OBJECT, 3, S},     // spawner
+    {600, 600, CXCreateObj::CLASS_CAMERA, 3, S},     // battle camera object
+    {601, 607, CXCreateObj::CLASS_BACKGND, 0, X},    // background layers
+    {619, 619, CXCreateObj::CLASS_FX, 13, X},        // general-purpose effect
+    {620, 620, CXCreateObj::CLASS_FX, 9, X},         // effect in the enemy-side list
+    {622, 630, CXCreateObj::CLASS_FX, 13, X},        // shadow, label and other effects
+    {642, 642, CXCreateObj::CLASS_FX, 15, X},        // banner
+    {643, 643, CXCreateObj::CLASS_UIBUTTON, 15, X},  // in-battle button
+    {644, 666, CXCreateObj::CLASS_ITEM, 8, X},       // pick-up items
+    {673, 673, CXCreateObj::CLASS_VEHICLE, 10, S},   // vehicle
+    {676, 719, CXCreateObj::CLASS_EQUIPMENT, 10, S}, // unit equipment
+    {724, 743, CXCreateObj::CLASS_PLAYER, 9, S},     // enemy-side copies of player units
+    {750, 784, CXCreateObj::CLASS_PLAYER, 10, S},    // zombie-mode units
 };
 
 constexpr bool IsSortedAndDisjoint() {

@@ -23,8 +23,8 @@ struct XCostumeRow {
     int iFirst, iLast;
     int iPercent; // 100: always
     int iModules;
-    int iSet;         // costume set
-    int bFixedIndex;  // the index is 0 and m_bCostume is set (units 106-108)
+    int iSet;        // costume set
+    int bFixedIndex; // the index is 0 and m_bCostume is set (units 106-108)
     int iSlots;
     XCostumeSlot vSlots[6];
 };

@@ -105,33 +105,33 @@ void SetPassNoLanding(CXBox* p) {
 }
 
 enum : uint32_t {
-    B_BLOCK = 1u << 0,       // shots blocked: m_bBlockShoot 1 with the player's shots' group 12
-    B_PASS = 1u << 1,        // shots pass: m_bBlockShoot 0
-    B_NOLAND = 1u << 2,      // no landing
-    B_DEBRIS = 1u << 3,      // m_bHitDebris 1
-    B_THROW = 1u << 4,       // m_bThrowDebris 1
-    B_REL0 = 1u << 5,        // m_bReleaseFX 0
-    B_REL1 = 1u << 6,        // m_bReleaseFX 1
-    B_KEEP_CB = 1u << 7,     // m_bCollideBox not written
-    B_KEEP_FM = 1u << 8,     // m_bFaceMove not written
-    B_KEEP_JUMP = 1u << 9,   // m_bJump not written
-    B_KEEP_OFS = 1u << 10,   // m_vOffsetPos not written
-    B_ATTACK = 1u << 11,     // SetAttack and SetCollide after the size
-    B_BODYBOX = 1u << 12,    // SetBoxCollide last
-    B_CLIP0 = 1u << 13,      // m_bClipping 0
-    B_RIDER0 = 1u << 14,     // m_bRiderFall 0
-    B_RUSH = 1u << 15,       // m_bAttackRush 1
-    B_BOXATTACK = 1u << 16,  // m_bBoxAttack 1
-    B_ENABLE = 1u << 17,     // m_bEnable 1
-    B_CT2 = 1u << 18,        // m_iCollideType 2
-    B_CARRY = 1u << 19,      // m_vCarry (1, 1, 1)
-    B_NOBLOCKW = 1u << 20,   // m_bBlockShoot 0 (without the landing)
+    B_BLOCK = 1u << 0,      // shots blocked: m_bBlockShoot 1 with the player's shots' group 12
+    B_PASS = 1u << 1,       // shots pass: m_bBlockShoot 0
+    B_NOLAND = 1u << 2,     // no landing
+    B_DEBRIS = 1u << 3,     // m_bHitDebris 1
+    B_THROW = 1u << 4,      // m_bThrowDebris 1
+    B_REL0 = 1u << 5,       // m_bReleaseFX 0
+    B_REL1 = 1u << 6,       // m_bReleaseFX 1
+    B_KEEP_CB = 1u << 7,    // m_bCollideBox not written
+    B_KEEP_FM = 1u << 8,    // m_bFaceMove not written
+    B_KEEP_JUMP = 1u << 9,  // m_bJump not written
+    B_KEEP_OFS = 1u << 10,  // m_vOffsetPos not written
+    B_ATTACK = 1u << 11,    // SetAttack and SetCollide after the size
+    B_BODYBOX = 1u << 12,   // SetBoxCollide last
+    B_CLIP0 = 1u << 13,     // m_bClipping 0
+    B_RIDER0 = 1u << 14,    // m_bRiderFall 0
+    B_RUSH = 1u << 15,      // m_bAttackRush 1
+    B_BOXATTACK = 1u << 16, // m_bBoxAttack 1
+    B_ENABLE = 1u << 17,    // m_bEnable 1
+    B_CT2 = 1u << 18,       // m_iCollideType 2
+    B_CARRY = 1u << 19,     // m_vCarry (1, 1, 1)
+    B_NOBLOCKW = 1u << 20,  // m_bBlockShoot 0 (without the landing)
 };
 
 struct XBoxRow {
     int iFirst, iLast;
     ESrc eSrc;
-    int iSprite;  // index, plus the id when bPerID
+    int iSprite; // index, plus the id when bPerID
     int bPerID;
     int iMotion;
     float fScale, w, h;
@@ -163,10 +163,33 @@ const XBoxRow kBoxRows[] = {
     {481, 481, SRC_BOX, 41, 0, 2, 1, 324, 216, 0, kAs473, {}, 0},
     {484, 484, SRC_BOX, 44, 0, 0, 1, 0, 0, 55, B_PASS | B_NOLAND | B_BOXATTACK | B_RUSH | B_CLIP0 | B_BODYBOX, {}, 0},
     {486, 490, SRC_BOX, -440, 1, 0, 1, 108, 162, 0, kAs443, {}, 0},
-    {502, 502, SRC_BANK, 493, 0, 0, 1, 0, 0, 46, B_NOBLOCKW | B_REL1 | B_ENABLE | B_KEEP_CB | B_KEEP_FM, {-27, 0, 0}, 0},
+    {502,
+     502,
+     SRC_BANK,
+     493,
+     0,
+     0,
+     1,
+     0,
+     0,
+     46,
+     B_NOBLOCKW | B_REL1 | B_ENABLE | B_KEEP_CB | B_KEEP_FM,
+     {-27, 0, 0},
+     0},
     {503, 503, SRC_BANK, 494, 0, 0, 1, 108, 54, 17, B_ATTACK | B_CT2 | B_PASS | B_NOLAND, {}, 0},
-    {504, 504, SRC_BANK, 495, 0, 0, 1, 648, 270, 28,
-     B_ATTACK | B_NOBLOCKW | B_REL0 | B_KEEP_CB | B_KEEP_FM | B_KEEP_JUMP, {0, -1, 0.1f}, 0},
+    {504,
+     504,
+     SRC_BANK,
+     495,
+     0,
+     0,
+     1,
+     648,
+     270,
+     28,
+     B_ATTACK | B_NOBLOCKW | B_REL0 | B_KEEP_CB | B_KEEP_FM | B_KEEP_JUMP,
+     {0, -1, 0.1f},
+     0},
     {511, 511, SRC_BANK, 502, 0, 0, 1, 0, 0, 50, B_PASS | B_NOLAND | B_CARRY | B_CLIP0, {}, 2},
     {512, 512, SRC_BANK, 503, 0, 0, 1, 1080, 300, 51, B_PASS | B_NOLAND | B_CARRY | B_CLIP0, {}, 2},
     {513, 513, SRC_BANK, 504, 0, 0, 1, 1080, 300, 52, B_PASS | B_NOLAND | B_CARRY | B_CLIP0, {}, 2},
@@ -216,15 +239,24 @@ struct XPlatformRow {
     int bBlend11;
 };
 const XPlatformRow kPlatformRows[] = {
-    {448, 605, 0, 0.85f, 432, 162, 2, {}, 0},          {449, 604, 6, 0.85f, 324, 108, 1, {}, 0},
-    {450, 605, 14, 0.85f, 324, 162, 1, {}, 0},         {451, 605, 7, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1},
-    {452, 604, 6, 0.75f, 540, 216, 3, {7.5f, 3, 3}, 0}, {453, 605, 7, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1},
-    {454, 605, 12, 0.85f, 432, 162, 1, {}, 0},         {455, 603, 3, 1, 756, 162, 3, {7.5f, 3, 3}, 0},
-    {456, 605, 9, 1, 324, 216, 1, {}, 0},              {457, 604, 8, 1, 324, 108, 1, {}, 0},
-    {458, 604, 6, 1, 540, 216, 0, {}, 0},              {459, 605, 18, 0.85f, 270, 216, 0, {}, 0},
-    {460, 605, 20, 0.85f, 486, 216, 1, {}, 0},         {461, 603, 5, 1, 324, 216, 0, {3.75f, 1.5f, 1.5f}, 0},
-    {470, 605, 22, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1}, {471, 605, 11, 1, 324, 216, 1, {}, 0},
-    {478, 604, 18, 1, 324, 108, 2, {}, 0},             {492, 0, 0, 1, 324, 216, 6, {}, 0},
+    {448, 605, 0, 0.85f, 432, 162, 2, {}, 0},
+    {449, 604, 6, 0.85f, 324, 108, 1, {}, 0},
+    {450, 605, 14, 0.85f, 324, 162, 1, {}, 0},
+    {451, 605, 7, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1},
+    {452, 604, 6, 0.75f, 540, 216, 3, {7.5f, 3, 3}, 0},
+    {453, 605, 7, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1},
+    {454, 605, 12, 0.85f, 432, 162, 1, {}, 0},
+    {455, 603, 3, 1, 756, 162, 3, {7.5f, 3, 3}, 0},
+    {456, 605, 9, 1, 324, 216, 1, {}, 0},
+    {457, 604, 8, 1, 324, 108, 1, {}, 0},
+    {458, 604, 6, 1, 540, 216, 0, {}, 0},
+    {459, 605, 18, 0.85f, 270, 216, 0, {}, 0},
+    {460, 605, 20, 0.85f, 486, 216, 1, {}, 0},
+    {461, 603, 5, 1, 324, 216, 0, {3.75f, 1.5f, 1.5f}, 0},
+    {470, 605, 22, 0.85f, 324, 216, 1, {4.5f, 3, 3}, 1},
+    {471, 605, 11, 1, 324, 216, 1, {}, 0},
+    {478, 604, 18, 1, 324, 108, 2, {}, 0},
+    {492, 0, 0, 1, 324, 216, 6, {}, 0},
 };
 
 bool ApplyPlatform(CXBox* p, int id) {
@@ -259,7 +291,7 @@ struct XDefenceRow {
     int iBlockUnits; // -1: not written
     int iBoxAttack;  // -1: not written
     float fItemScaleX;
-    int bNoShake;    // m_bHitShake 0
+    int bNoShake; // m_bHitShake 0
     int iModules;
     XSlot vSlots[6];
 };
@@ -302,8 +334,8 @@ bool ApplyDefence(CXBox* p, int id) {
         if (id == 501) p->m_bKeepLinked = 1;
         const int iBase = (id - 439) * 1000;
         // 497's third slot has no sprite of its own.
-        LoadModules(p, r.iModules, SRC_BOX, [iBase](int k) { return iBase + k + 1; }, r.vSlots, -1,
-                    id == 497 ? 2 : -1);
+        LoadModules(
+            p, r.iModules, SRC_BOX, [iBase](int k) { return iBase + k + 1; }, r.vSlots, -1, id == 497 ? 2 : -1);
         if (id == 497) SetShownSlot(p, 2, r.vSlots[2]);
         return true;
     }
@@ -321,9 +353,9 @@ struct XMovingRow {
     int bJump0;
 };
 const XMovingRow kMovingRows[] = {
-    {505, 1, 756, 270, 48, 0, 300, {}, 0, 1},       {506, 1, 0, 0, 48, 0, 50, {}, 0, 1},
+    {505, 1, 756, 270, 48, 0, 300, {}, 0, 1},           {506, 1, 0, 0, 48, 0, 50, {}, 0, 1},
     {507, 0.7f, 0, 0, 48, 0, 100, {0, 0, 0.15f}, 0, 1}, {508, 0.7f, 0, 0, 49, 0, 100, {}, 1, 1},
-    {509, 0.7f, 0, 0, 49, 25, 80, {0, -1, 0}, 2, 0}, {510, 0.7f, 0, 0, 49, 26, 120, {0, -1, 0}, 1, 0},
+    {509, 0.7f, 0, 0, 49, 25, 80, {0, -1, 0}, 2, 0},    {510, 0.7f, 0, 0, 49, 26, 120, {0, -1, 0}, 1, 0},
 };
 
 bool ApplyMoving(CXBox* p, int id) {
@@ -363,16 +395,35 @@ struct XBaseRow {
     int bEnemy;
     float fScale, w, h;
     int iModules;
-    int iLastFlag;         // slot whose sprite loads with the last-flag (-1: none)
-    int iFirstModule;      // ship sprite of slot 0; slot k loads first + k
+    int iLastFlag;    // slot whose sprite loads with the last-flag (-1: none)
+    int iFirstModule; // ship sprite of slot 0; slot k loads first + k
     XSlot vSlots[15];
 };
 const XBaseRow kBaseRows[] = {
     {541, 0, 1, 350, 300, 8, 7, 1001, {{548, 10}, {544, 292}, {6, 10}, {548, 10}, {544, 292}, {6, 10}}},
     {542, 0, 1, 350, 300, 8, 7, 2001, {{548, 10}, {544, 292}, {6, 10}, {548, 10}, {544, 292}, {6, 10}}},
-    {543, 0, 0.85f, 500, 200, 15, 14, 3001,
-     {{16, 7}, {366, 12}, {588, 5}, {365, 235}, {565, 233}, {761, 0}, {827, 472}, {16, 7}, {366, 12}, {588, 5},
-      {365, 235}, {565, 233}, {761, 0}, {827, 472}}},
+    {543,
+     0,
+     0.85f,
+     500,
+     200,
+     15,
+     14,
+     3001,
+     {{16, 7},
+      {366, 12},
+      {588, 5},
+      {365, 235},
+      {565, 233},
+      {761, 0},
+      {827, 472},
+      {16, 7},
+      {366, 12},
+      {588, 5},
+      {365, 235},
+      {565, 233},
+      {761, 0},
+      {827, 472}}},
     {544, 0, 1, 500, 200, 6, -1, 4001, {{8, 9}, {8, 9}, {504, 10}, {908, 5}, {929, 132}, {921, 238}}},
     {545, 0, 1, 500, 200, 2, -1, 5001, {{3, 3}, {3, 3}}},
     {546, 0, 1, 500, 200, 2, -1, 6001, {{3, 3}, {3, 3}}},
@@ -437,8 +488,8 @@ CXBox* ApplyBase(CXBox* p, int id) {
     // 544 loads only its first two slots; the others are shown without a sprite of their own.
     const int iLoaded = id == 544 ? 2 : r->iModules;
     if (r->iModules > 0) {
-        LoadModules(p, r->iModules, SRC_SHIP, [iFirst](int k) { return iFirst + k; }, r->vSlots, r->iLastFlag,
-                    iLoaded);
+        LoadModules(
+            p, r->iModules, SRC_SHIP, [iFirst](int k) { return iFirst + k; }, r->vSlots, r->iLastFlag, iLoaded);
         if (id == 544)
             for (int k = 2; k < 6; ++k)
                 SetShownSlot(p, k, r->vSlots[k]);
@@ -454,11 +505,11 @@ CXBox* ApplyBase(CXBox* p, int id) {
 
 // Map decoration boxes 553-594.
 enum : uint32_t {
-    M_L = 1u << 0, // m_bBlockShoot 0 and m_bLanding 0
-    M_S = 1u << 1, // m_bBlockShoot 0
-    M_B = 1u << 2, // m_bCollideBox 0
-    M_J = 1u << 3, // m_bJump 0
-    M_C = 1u << 4, // m_bClipping 0
+    M_L = 1u << 0,    // m_bBlockShoot 0 and m_bLanding 0
+    M_S = 1u << 1,    // m_bBlockShoot 0
+    M_B = 1u << 2,    // m_bCollideBox 0
+    M_J = 1u << 3,    // m_bJump 0
+    M_C = 1u << 4,    // m_bClipping 0
     M_SORT = 1u << 5, // m_bSortCountDepth 0
     M_REL = 1u << 6,  // release kept
     M_OFS = 1u << 7,  // the offset is written
@@ -563,17 +614,17 @@ struct XItemRow {
     int bOffset;
 };
 const XItemRow kItemRows[] = {
-    {644, SRC_ITEMS, 0, 0, 1, 60, 60, 22, 100, 0, 0, 0},      {645, SRC_ITEMS, 1, 0, 1, 60, 60, 22, 100, 0, 0, 0},
-    {646, SRC_ITEMS, 2, 1, 0.8f, 60, 60, 0, 10, 0, 0, 0},     {647, SRC_ITEMS, 3, 1, 0.8f, 60, 60, 30, 1, 0, 0, 0},
-    {648, SRC_ITEMS, 4, 0, 0.9f, 60, 60, 22, 100, 0, 0, 0},   {649, SRC_ITEMS, 5, 0, 0.9f, 60, 60, 22, 100, 0, 0, 0},
-    {650, SRC_NONE, 0, 3, 1, 70, 140, 35, 50, 0, 0, 0},       {651, SRC_BANK, 684, 0, 1.2f, 84, 168, 6, 50, 0, 0, 0},
+    {644, SRC_ITEMS, 0, 0, 1, 60, 60, 22, 100, 0, 0, 0},     {645, SRC_ITEMS, 1, 0, 1, 60, 60, 22, 100, 0, 0, 0},
+    {646, SRC_ITEMS, 2, 1, 0.8f, 60, 60, 0, 10, 0, 0, 0},    {647, SRC_ITEMS, 3, 1, 0.8f, 60, 60, 30, 1, 0, 0, 0},
+    {648, SRC_ITEMS, 4, 0, 0.9f, 60, 60, 22, 100, 0, 0, 0},  {649, SRC_ITEMS, 5, 0, 0.9f, 60, 60, 22, 100, 0, 0, 0},
+    {650, SRC_NONE, 0, 3, 1, 70, 140, 35, 50, 0, 0, 0},      {651, SRC_BANK, 684, 0, 1.2f, 84, 168, 6, 50, 0, 0, 0},
     {652, SRC_BANK, 678, 0, 0.6f, 0, 0, 31, 100, 0, -80, 1}, {653, SRC_BANK, 677, 0, 1, 60, 60, 31, 100, 0, 0, 0},
-    {654, SRC_BANK, 758, 8, 1, 70, 140, 1, 50, 1, 27, 1},     {655, SRC_BANK, 758, 9, 1, 70, 140, 2, 100, 1, 0, 0},
-    {656, SRC_BANK, 758, 11, 1, 70, 140, 3, 20, 1, 27, 1},    {657, SRC_BANK, 683, 0, 1.2f, 84, 168, 2, 100, 0, 0, 0},
-    {658, SRC_BANK, 758, 10, 1, 70, 140, 5, 100, 1, 0, 0},    {659, SRC_BANK, 758, 13, 1, 70, 140, 6, 50, 1, 0, 0},
-    {660, SRC_BANK, 758, 12, 1, 70, 140, 7, 100, 1, 27, 1},   {661, SRC_BANK, 758, 14, 1, 70, 140, 8, 100, 1, 0, 0},
-    {662, SRC_BANK, 758, 16, 1, 70, 140, 9, 50, 1, 27, 1},    {663, SRC_BANK, 758, 18, 1, 70, 140, 10, 50, 1, 27, 1},
-    {664, SRC_BANK, 758, 21, 1, 70, 140, 11, 50, 1, 27, 1},   {665, SRC_BANK, 758, 23, 1, 70, 140, 12, 50, 1, 0, 0},
+    {654, SRC_BANK, 758, 8, 1, 70, 140, 1, 50, 1, 27, 1},    {655, SRC_BANK, 758, 9, 1, 70, 140, 2, 100, 1, 0, 0},
+    {656, SRC_BANK, 758, 11, 1, 70, 140, 3, 20, 1, 27, 1},   {657, SRC_BANK, 683, 0, 1.2f, 84, 168, 2, 100, 0, 0, 0},
+    {658, SRC_BANK, 758, 10, 1, 70, 140, 5, 100, 1, 0, 0},   {659, SRC_BANK, 758, 13, 1, 70, 140, 6, 50, 1, 0, 0},
+    {660, SRC_BANK, 758, 12, 1, 70, 140, 7, 100, 1, 27, 1},  {661, SRC_BANK, 758, 14, 1, 70, 140, 8, 100, 1, 0, 0},
+    {662, SRC_BANK, 758, 16, 1, 70, 140, 9, 50, 1, 27, 1},   {663, SRC_BANK, 758, 18, 1, 70, 140, 10, 50, 1, 27, 1},
+    {664, SRC_BANK, 758, 21, 1, 70, 140, 11, 50, 1, 27, 1},  {665, SRC_BANK, 758, 23, 1, 70, 140, 12, 50, 1, 0, 0},
     {666, SRC_BANK, 758, 27, 1, 70, 140, 13, 100, 1, 0, 0},
 };
 
@@ -686,7 +737,8 @@ void CXCreateObj::SetFxDefaults(CXFx* p, int id) {
         p->m_bCollideEffect = 1;
         p->m_iCollideGroup = 9;
         static const XSlot kSlots[2] = {{0, 2}, {0, 2}};
-        LoadModules(p, 2, SRC_SHOOT, [](int k) { return 12001 + k; }, kSlots);
+        LoadModules(
+            p, 2, SRC_SHOOT, [](int k) { return 12001 + k; }, kSlots);
         return;
     }
     if (id == 619 || id == 620 || id == 642) {

@@ -31,28 +31,28 @@ struct XEdge {
 
 // Every edge of the id map, with the ids just outside each range.
 const XEdge kEdges[] = {
-    {-1, NONE, 0, 0},       {0, NONE, 0, 0},        {1, PLAYER, 10, 1},     {62, PLAYER, 10, 62},
-    {63, NONE, 0, 0},       {100, NONE, 0, 0},      {101, PLAYER, 10, 101}, {105, PLAYER, 10, 105},
-    {106, PLAYER, 9, 106},  {228, PLAYER, 9, 228},  {229, NONE, 0, 0},      {230, PLAYER, 9, 230},
-    {247, PLAYER, 9, 247},  {248, NONE, 0, 0},      {305, NONE, 0, 0},      {306, PLAYER, 9, 306},
-    {315, PLAYER, 9, 315},  {316, NONE, 0, 0},      {406, PLAYER, 9, 406},  {420, PLAYER, 9, 420},
-    {421, NONE, 0, 0},      {425, SHOOT, 12, 425},  {426, SHOOT, 11, 426},  {427, BOX, 7, 427},
-    {428, NONE, 0, 0},      {438, NONE, 0, 0},      {439, FX, 13, 439},     {440, BOX, 2, 440},
-    {441, BOX, 7, 441},     {442, BOX, 2, 442},     {471, BOX, 7, 471},     {472, BACKGND, 2, 472},
-    {473, BOX, 7, 473},     {474, NONE, 0, 0},      {513, BOX, 7, 513},     {514, NONE, 0, 0},
-    {520, NONE, 0, 0},      {539, NONE, 0, 0},      {540, BOX, 7, 540},     {541, BOX, 7, 541},
-    {547, BOX, 7, 547},     {548, BOX, 7, 548},     {552, BOX, 7, 552},     {553, BOX, 4, 553},
-    {555, BOX, 6, 555},     {563, BOX, 14, 563},    {567, BOX, 7, 567},     {587, BOX, 4, 587},
-    {588, NONE, 0, 0},      {589, BOX, 4, 589},     {594, BOX, 14, 594},    {595, BOX, 7, 595},
-    {597, BOX, 7, 597},     {598, TILE, 5, 598},    {599, OBJECT, 3, 599},  {600, CAMERA, 3, 600},
-    {601, BACKGND, 0, 601}, {607, BACKGND, 0, 607}, {608, NONE, 0, 0},      {618, NONE, 0, 0},
-    {619, FX, 13, 619},     {620, FX, 9, 620},      {621, NONE, 0, 0},      {622, FX, 13, 622},
-    {630, FX, 13, 630},     {631, NONE, 0, 0},      {641, NONE, 0, 0},      {642, FX, 15, 642},
-    {643, BUTTON, 15, 643}, {644, ITEM, 8, 644},    {666, ITEM, 8, 666},    {667, NONE, 0, 0},
-    {672, NONE, 0, 0},      {673, VEHICLE, 10, 673}, {674, NONE, 0, 0},     {675, NONE, 0, 0},
-    {676, EQUIP, 10, 676},  {719, EQUIP, 10, 719},  {720, NONE, 0, 0},      {723, NONE, 0, 0},
-    {724, PLAYER, 9, 110},  {725, PLAYER, 9, 1},    {743, PLAYER, 9, 23},   {744, NONE, 0, 0},
-    {749, NONE, 0, 0},      {750, PLAYER, 10, 750}, {784, PLAYER, 10, 784}, {785, NONE, 0, 0},
+    {-1, NONE, 0, 0},       {0, NONE, 0, 0},         {1, PLAYER, 10, 1},     {62, PLAYER, 10, 62},
+    {63, NONE, 0, 0},       {100, NONE, 0, 0},       {101, PLAYER, 10, 101}, {105, PLAYER, 10, 105},
+    {106, PLAYER, 9, 106},  {228, PLAYER, 9, 228},   {229, NONE, 0, 0},      {230, PLAYER, 9, 230},
+    {247, PLAYER, 9, 247},  {248, NONE, 0, 0},       {305, NONE, 0, 0},      {306, PLAYER, 9, 306},
+    {315, PLAYER, 9, 315},  {316, NONE, 0, 0},       {406, PLAYER, 9, 406},  {420, PLAYER, 9, 420},
+    {421, NONE, 0, 0},      {425, SHOOT, 12, 425},   {426, SHOOT, 11, 426},  {427, BOX, 7, 427},
+    {428, NONE, 0, 0},      {438, NONE, 0, 0},       {439, FX, 13, 439},     {440, BOX, 2, 440},
+    {441, BOX, 7, 441},     {442, BOX, 2, 442},      {471, BOX, 7, 471},     {472, BACKGND, 2, 472},
+    {473, BOX, 7, 473},     {474, NONE, 0, 0},       {513, BOX, 7, 513},     {514, NONE, 0, 0},
+    {520, NONE, 0, 0},      {539, NONE, 0, 0},       {540, BOX, 7, 540},     {541, BOX, 7, 541},
+    {547, BOX, 7, 547},     {548, BOX, 7, 548},      {552, BOX, 7, 552},     {553, BOX, 4, 553},
+    {555, BOX, 6, 555},     {563, BOX, 14, 563},     {567, BOX, 7, 567},     {587, BOX, 4, 587},
+    {588, NONE, 0, 0},      {589, BOX, 4, 589},      {594, BOX, 14, 594},    {595, BOX, 7, 595},
+    {597, BOX, 7, 597},     {598, TILE, 5, 598},     {599, OBJECT, 3, 599},  {600, CAMERA, 3, 600},
+    {601, BACKGND, 0, 601}, {607, BACKGND, 0, 607},  {608, NONE, 0, 0},      {618, NONE, 0, 0},
+    {619, FX, 13, 619},     {620, FX, 9, 620},       {621, NONE, 0, 0},      {622, FX, 13, 622},
+    {630, FX, 13, 630},     {631, NONE, 0, 0},       {641, NONE, 0, 0},      {642, FX, 15, 642},
+    {643, BUTTON, 15, 643}, {644, ITEM, 8, 644},     {666, ITEM, 8, 666},    {667, NONE, 0, 0},
+    {672, NONE, 0, 0},      {673, VEHICLE, 10, 673}, {674, NONE, 0, 0},      {675, NONE, 0, 0},
+    {676, EQUIP, 10, 676},  {719, EQUIP, 10, 719},   {720, NONE, 0, 0},      {723, NONE, 0, 0},
+    {724, PLAYER, 9, 110},  {725, PLAYER, 9, 1},     {743, PLAYER, 9, 23},   {744, NONE, 0, 0},
+    {749, NONE, 0, 0},      {750, PLAYER, 10, 750},  {784, PLAYER, 10, 784}, {785, NONE, 0, 0},
 };
 
 bool IsKind(const CXObj* p, EKind k) {
@@ -98,8 +98,8 @@ TEST_F(FactoryTest, EveryRangeEdgeGivesItsClassGroupAndStampedType) {
         listed += list.size();
     EXPECT_EQ(listed, queued);
     EXPECT_EQ(m_manager.m_listObj[9].size(),
-              static_cast<size_t>(std::count_if(std::begin(kEdges), std::end(kEdges),
-                                                [](const XEdge& e) { return e.iGroup == 9; })));
+              static_cast<size_t>(
+                  std::count_if(std::begin(kEdges), std::end(kEdges), [](const XEdge& e) { return e.iGroup == 9; })));
 }
 
 TEST_F(FactoryTest, SetExDecidesOnlyItsOwnIds) {
