@@ -164,5 +164,8 @@ public:
     // ---- Shot impacts (the shot's hit scan is the only caller) ----
     // Debris burst of a shot striking the box; dir is the side (+1, -1 or 0) the pieces fly to.
     void SetEnableShootDirectionFX(float fDir);
-    int32_t m_bBlockSide = 0; // a barricade-like box that blocks shots from one side only
+
+    // ---- Words the factory writes that the record above lacks ----
+    int32_t m_bBlockSide = 0;  // the shot scan's blocking switch (the factory's "block units")
+    int32_t m_bCollideTop = 0; // units collide with the top of the box only
 };

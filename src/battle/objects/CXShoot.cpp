@@ -363,3 +363,13 @@ float CXShoot::EffectVolume() const {
     const XBattleWorld* w = GetWorld();
     return w && w->fnEffectVolume ? w->fnEffectVolume() : 1.0f;
 }
+
+int CXShoot::OnFollowedRemoved() {
+    OnSendMessage(MSG_REMOVE, nullptr);
+    return 1;
+}
+
+void CXShoot::OnCheckRelease() {
+    // The pending release comes from the shooter going; the shot flies on.
+    m_bCheckRelease = 0;
+}
