@@ -655,6 +655,7 @@ public:
     int m_bAttackComboUsed = 0;
     int m_bShootPass = 0;
     int m_iSuitState = 0;
+    float m_fAttackRateBase = 0; // the suit's attack rate that a carrying shot restores
     int m_bShieldOn = 0;
     int m_iCopyKind = 0;
     int m_bKeepAlpha = 0;

@@ -4,6 +4,8 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "render/CXSurface.h"
+#include "render/VXSPRITE.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -199,6 +201,130 @@ void FallingFade(CXShoot& s) {
 // Saves the velocity for the follow-ups unless a delayed start still waits.
 void KeepVelocity(CXShoot& s) {
     if (s.m_iStartTick == 0) s.m_vStartMoveDelta = s.m_vMoveDelta;
+}
+
+// "Hero23_Shoot03": one dust or debris particle a frame from inside its collide box.
+int OnHero23Debris(CXShoot& s) {
+    const float w = s.m_vCollide.x, h = s.m_vCollide.y;
+    const float L = std::clamp(w * h / 10000, 0.5f, 1.2f);
+    const int iw = static_cast<int>(w);
+    const float x = s.m_vTransform.x + static_cast<float>(CXShoot::RandMod(iw)) - static_cast<float>(iw / 2);
+    const bool b60 = CXSurface::IsRandom(100, 60), b80 = CXSurface::IsRandom(100, 80);
+    const float fLift = static_cast<float>(CXShoot::RandMod(static_cast<int>(L * h)));
+    const PVRTVec3 p(x, s.m_vTransform.y - (b60 ? fLift : 0), s.m_vTransform.z - 0.15f);
+    CXFx* fx = nullptr;
+    float k = 0, vy = 0;
+    if (b60 && b80) {
+        fx = s.CreateShootFx(604, 0, p);
+        k = L * (0.35f + 0.1f * static_cast<float>(std::rand() % 7)) * 1.25f;
+        vy = -static_cast<float>(std::rand() % 10 + 5) * 0.5f;
+    } else if (b60) {
+        fx = s.CreateShootFx(604, 3, p);
+        k = 0.5f;
+        vy = -static_cast<float>(std::rand() % 10 + 5) * 0.5f;
+    } else if (b80) {
+        fx = s.CreateShootFx(604, 1, p);
+        k = L * (0.4f + 0.1f * static_cast<float>(std::rand() % 7)) * 1.25f;
+        vy = -static_cast<float>(std::rand() % 6 + 3) * 0.5f;
+    } else {
+        fx = s.CreateShootFx(628, 2, p);
+        k = 0.4f + 0.1f * static_cast<float>(std::rand() % 7);
+        vy = -static_cast<float>(std::rand() % 6) - 3;
+    }
+    if (!fx) return 0;
+    if (s.m_vScaleBase.x != 0) k *= s.m_vScaleBase.x;
+    fx->m_vScale = PVRTVec3(k, k, k);
+    fx->m_vMoveDelta.y = vy;
+    fx->m_iDeleteTick = 0;
+    fx->m_bDeleteAlpha = 1;
+    return 0;
+}
+
+// Whether the current frame of a sprite carries an attack rectangle (either of its two).
+bool HasAttackRect(const CXPlayer& p) {
+    const VXSPRITEFRAME* f = p.GetCurrentFrame();
+    if (!f) return false;
+    for (int i = 0; i < 2; ++i)
+        if (f->rcBoxRight[i] != f->rcBoxLeft[i] && f->rcBoxBottom[i] != f->rcBoxTop[i]) return true;
+    return false;
+}
+
+void StopMaster(CXPlayer& m, int iMotion) {
+    m.SetMotion(iMotion);
+    m.m_vMoveDelta = PVRTVec3();
+}
+
+// "Suits19-Shoot-09" carries the unit wearing the suit: hidden inside it while it strikes.
+int OnSuitCarry(CXShoot& s) {
+    CXPlayer* M = s.GetFollowed();
+    if (!M) {
+        s.RemoveSelf(false);
+        return 1;
+    }
+    s.m_bEnable = HasAttackRect(s) ? 1 : 0;
+    const int f = s.GetFrame();
+    if (f >= 5 && f <= 24) {
+        StopMaster(*M, 1);
+        M->m_iSuitState = 3;
+        M->m_bDraw = 0;
+        M->m_fAttackRate = M->m_fAttackRateBase;
+        s.m_vLinkOffset.z = -0.001f;
+    } else {
+        s.m_vLinkOffset.z = 0.001f;
+        M->m_bDraw = 1;
+        M->m_iSuitState = 2;
+        if (f < 5) StopMaster(*M, 1);
+        if (f == 25 && s.m_iFrameStepTick == 0) {
+            M->m_iSuitState = 4;
+            StopMaster(*M, 5);
+            M->m_fFallAngle = 180;
+            M->m_vTransform.y = s.m_vTransform.y + s.m_vLinkOffset.y;
+            s.m_vFollowMaster = PVRTVec3();
+        }
+        s.m_vTransform.z = M->m_vTransform.z + 0.001f;
+    }
+    if (M->m_fHP == 0) s.RemoveSelf(false);
+    return 0;
+}
+
+// "Shoot-Attack_Shield01" shows with the frames of its master's master and goes when that one dies.
+int OnAttackShield(CXShoot& s) {
+    CXPlayer* M = s.GetFollowed();
+    if (!M) return 1;
+    CXPlayer* MM = M->GetFollowed() ? M->GetFollowed() : M->GetOwner();
+    s.m_bDraw = 1;
+    if (!MM) return 0;
+    if (const VXSPRITEFRAME* f = MM->GetCurrentFrame())
+        if (f->iModuleStart == f->iModuleEnd) s.m_bDraw = 0;
+    if (MM->m_fHP == 0) s.RemoveSelf(false);
+    return 0;
+}
+
+// "Shoot_Base_Weapon01" throws sparks that ride on it.
+int OnBaseWeaponSparks(CXShoot& s) {
+    if (s.IsDeactive() || s.m_fHP == 0) return 0;
+    s.m_vTransform.y = std::min(s.m_vTransform.y, CXPlayer::c_fGround);
+    if (s.m_iCurTick % 4 != 0) return 0;
+    CXFx* fx = s.CreateShootFx(601, 9, s.m_vTransform - PVRTVec3(0, 0, 0.1f));
+    if (!fx) return 0;
+    fx->m_vScale = PVRTVec3(0.5f, 0.5f, 0.5f);
+    fx->SetFlip(std::rand() % 2);
+    fx->m_bDeleteAlpha = 1;
+    fx->SetOwner(&s);
+    fx->SetFollowed(&s);
+    fx->SetTargetSlave();
+    fx->m_XRenderDESC.iBlend = 2;
+    fx->m_XRenderDESC.vColor = PVRTVec4(1, 1, 0, 1);
+    fx->m_iDeleteTick = 0;
+    fx->m_bKeepLinked = 1;
+    fx->m_bHoldLastFrame = 0;
+    fx->m_bDeleteAnimationEnd = 1;
+    const int a = std::max(static_cast<int>(0.9f * s.m_vCollide.x), 10);
+    const int b = std::max(static_cast<int>(0.9f * s.m_vCollide.y), 10);
+    float ox = static_cast<float>(std::rand() % a - a / 2);
+    if (s.IsFlip()) ox = -ox;
+    fx->m_vLinkOffset = PVRTVec3(ox, static_cast<float>(std::rand() % b - b), 0);
+    return 0;
 }
 
 using NamedStep = int (*)(CXShoot&);
@@ -480,6 +606,10 @@ const std::unordered_map<std::string, NamedStep>& NamedSteps() {
              return 0;
          }},
         {"Hero59-Shoot02", OnHero59},
+        {"Hero23_Shoot03", OnHero23Debris},
+        {"Suits19-Shoot-09", OnSuitCarry},
+        {"Shoot-Attack_Shield01", OnAttackShield},
+        {"Shoot_Base_Weapon01", OnBaseWeaponSparks},
         {"Shoot_Base_Weapon02",
          [](CXShoot& s) {
              s.m_vTransform.y = std::min(s.m_vTransform.y, CXPlayer::c_fGround);
@@ -543,7 +673,7 @@ void CXShoot::OnMoveTarget() {
     const auto& steps = NamedSteps();
     const auto it = steps.find(m_szName);
     if (it != steps.end()) {
-        it->second(*this);
+        if (it->second(*this)) return;
     } else if (m_vTransform.y > c_fGround) {
         RemoveSelf(true);
         return;

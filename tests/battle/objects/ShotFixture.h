@@ -63,14 +63,19 @@ public:
 class ShotTest : public player_test::PlayerTest {
 protected:
     ShotTest() {
-        // Every frame also carries a 20 x 20 attack rectangle around the position (shots use it).
+        BuildShotSprite(70, 4);
+        m_world.fnCreateObj = [this](int type, int group) { return Make(type, group); };
+    }
+    // The actor fixture's sprite where every frame also carries a 20 x 20 attack rectangle around the
+    // position (shots use it).
+    void BuildShotSprite(int n, int f) {
+        BuildSprite(n, f);
         for (VXSPRITEFRAME& fr : m_frames) {
             fr.rcBoxLeft[0] = -10;
             fr.rcBoxTop[0] = -10;
             fr.rcBoxRight[0] = 10;
             fr.rcBoxBottom[0] = 10;
         }
-        m_world.fnCreateObj = [this](int type, int group) { return Make(type, group); };
     }
     // The shots report into m_ended when they are deleted, so they go first.
     ~ShotTest() override { m_manager.EraseAll(); }

@@ -256,3 +256,42 @@ TEST_F(ShootLandingTest, BombletAtRemovalSplitsAndFlashes) {
     EXPECT_TRUE(found);
     EXPECT_EQ(m_sounds.back(), 50);
 }
+
+TEST_F(ShootLandingTest, DebrisTrailOfAZeroSizeShotStaysOnTheShot) {
+    std::srand(5);
+    CXShoot* s = Still("Hero23_Shoot03", PVRTVec3(1000, 1000, 0));
+    s->m_vCollide = PVRTVec3();
+    for (int k = 0; k < 10; ++k) {
+        m_manager.OnTransform();
+        ASSERT_EQ(m_manager.m_listAddObj.size(), 1u);
+        const auto* p = dynamic_cast<const CXFx*>(m_manager.m_listAddObj.front());
+        ASSERT_NE(p, nullptr);
+        EXPECT_FLOAT_EQ(p->m_vTransform.x, 1000);
+        EXPECT_LT(p->m_vMoveDelta.y, 0);
+        m_manager.OnRender2D();
+        m_manager.OBM_MessageProc();
+    }
+}
+
+TEST_F(ShootLandingTest, SuitShotHidesItsWearerWhileItStrikes) {
+    BuildShotSprite(70, 30);
+    Target* wearer = Victim(10, 1000);
+    wearer->m_fAttackRateBase = 0.3f;
+    CXShoot* s = Still("Suits19-Shoot-09", PVRTVec3(1000, 1700, 0));
+    s->SetFollowed(wearer);
+    s->SetFrame(6);
+    s->OnMoveTarget();
+    EXPECT_EQ(wearer->m_bDraw, 0);
+    EXPECT_EQ(wearer->m_iSuitState, 3);
+    EXPECT_FLOAT_EQ(wearer->m_fAttackRate, 0.3f);
+    EXPECT_EQ(s->m_bEnable, 1); // the fixture frames all carry an attack rectangle
+    s->SetFrame(25);
+    s->OnMoveTarget();
+    EXPECT_EQ(wearer->m_bDraw, 1);
+    EXPECT_EQ(wearer->m_iSuitState, 4);
+    EXPECT_EQ(wearer->GetMotion(), 5);
+    EXPECT_EQ(s->m_vFollowMaster.x, 0);
+    wearer->m_fHP = 0;
+    s->OnMoveTarget();
+    EXPECT_TRUE(s->IsDeactive());
+}
