@@ -48,20 +48,7 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
         piece->m_XMotionDamage.vJump = PVRTVec3(-fDir * static_cast<float>(std::rand() % 8 + 4),
                                                 static_cast<float>(std::rand() % 5 - 10),
                                                 static_cast<float>(std::rand() % 8 - 4));
-        piece->m_bEnable = 1;
-        piece->m_iDeleteTick = 0;
-        piece->m_iJumpCountMax = 2;
-        piece->m_bDeactive = 0;
-        piece->m_bHoldLastFrame = 1;
+        CXShoot::SetDustPiece(piece);
         piece->m_bDeleteAnimationEnd = 0;
-        piece->m_bCollideLanding = 1;
-        piece->m_bDeleteAlpha = 1;
-        CXShoot::SetRandomSpin(piece->m_vRotateDelta, 50, 0);
-        if (std::rand() % 2 == 0) {
-            piece->m_iTintMode = 2;
-            piece->m_iCreateAppear = 2;
-            piece->SetFrame(std::max(piece->m_iFrameCount - 1, 0));
-            piece->m_vTintColour = PVRTVec4(0, 0, 0, 1);
-        }
     }
 }

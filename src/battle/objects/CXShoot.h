@@ -96,6 +96,9 @@ public:
     // Debris spin: with 30 percent y or x (even chance) = rand() % 50, else z = rand() % iZRange + iZOffset;
     // returns whether z was the one chosen.
     static bool SetRandomSpin(PVRTVec3& vSpin, int iZRange, int iZOffset);
+    // The common end of a dust piece (sprite 621): it lands, bounces twice, spins, and half of them are drawn
+    // as dark silhouettes on their last frame.
+    static void SetDustPiece(class CXFx* fx);
     // The sound player's effect volume (1 without a world).
     float EffectVolume() const;
 

@@ -318,22 +318,26 @@ void CXShoot::OnCollideBottom() {
         fx->m_XMotionDamage.vJump = PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 4 + 2)),
                                              static_cast<float>(std::rand() % 5 - 10),
                                              static_cast<float>(std::rand() % 4 - 2));
-        fx->m_bEnable = 1;
-        fx->m_iDeleteTick = 0;
-        fx->m_bDeactive = 0;
-        fx->m_bHoldLastFrame = 1;
-        fx->m_bCollideLanding = 1;
-        fx->m_iJumpCountMax = 2;
-        fx->m_bDeleteAlpha = 1;
-        SetRandomSpin(fx->m_vRotateDelta, 50, 0);
-        if (std::rand() % 2 == 0) {
-            fx->m_iTintMode = 2;
-            fx->m_vTintColour = PVRTVec4(0, 0, 0, 1);
-            fx->SetFrame(std::max(fx->m_iFrameCount - 1, 0));
-            fx->m_iCreateAppear = 2;
-        }
+        SetDustPiece(fx);
     }
     SetPlayWave(21, -1, 0, 0, EffectVolume());
+}
+
+void CXShoot::SetDustPiece(CXFx* fx) {
+    fx->m_bEnable = 1;
+    fx->m_iDeleteTick = 0;
+    fx->m_bDeactive = 0;
+    fx->m_bHoldLastFrame = 1;
+    fx->m_bCollideLanding = 1;
+    fx->m_iJumpCountMax = 2;
+    fx->m_bDeleteAlpha = 1;
+    SetRandomSpin(fx->m_vRotateDelta, 50, 0);
+    if (std::rand() % 2 == 0) {
+        fx->m_iTintMode = 2;
+        fx->m_vTintColour = PVRTVec4(0, 0, 0, 1);
+        fx->SetFrame(std::max(fx->m_iFrameCount - 1, 0));
+        fx->m_iCreateAppear = 2;
+    }
 }
 
 void CXShoot::SetJumpCount() {

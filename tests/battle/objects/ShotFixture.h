@@ -8,35 +8,30 @@
 #include "battle/objects/CXShoot.h"
 #include "support/TestSupport.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace shot_test {
 
-// A unit that stands where it is put and counts the hits it takes.
-class Target : public CXPlayer {
+// An object that stands where it is put and counts the hits it takes (and logs its group, when asked).
+template <class Base> class Still : public Base {
 public:
-    void OnTransform() override { SetBoxCollide(); }
+    void OnTransform() override { this->SetBoxCollide(); }
     void OnGetMsgHit(int iMsg, CXObj* pSender) override {
-        if (iMsg != MSG_HIT) return;
+        if (iMsg != CXObj::MSG_HIT) return;
         m_vHits.push_back(pSender);
-        if (m_pLog) m_pLog->push_back(m_iGroup);
+        if (m_pLog) m_pLog->push_back(this->m_iGroup);
     }
     std::vector<CXObj*> m_vHits;
     std::vector<int>* m_pLog = nullptr;
 };
 
-class StillBox : public CXBox {
+class Target : public Still<CXPlayer> {};
+
+class StillBox : public Still<CXBox> {
 public:
-    void OnTransform() override { SetBoxCollide(); }
     void OnAnimation() override {}
-    void OnGetMsgHit(int iMsg, CXObj* pSender) override {
-        if (iMsg != MSG_HIT) return;
-        m_vHits.push_back(pSender);
-        if (m_pLog) m_pLog->push_back(m_iGroup);
-    }
-    std::vector<CXObj*> m_vHits;
-    std::vector<int>* m_pLog = nullptr;
 };
 
 // What a shot was when the manager deleted it.
@@ -142,6 +137,13 @@ protected:
         b->SetMotion(0);
         b->SetBoxCollide();
         return b;
+    }
+
+    // Removes the objects and lets the frame delete them.
+    void RemoveAll(std::initializer_list<CXObj*> objs) {
+        for (CXObj* o : objs)
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
     }
 
     template <class T> std::vector<T*> Objects(int iGroup) {

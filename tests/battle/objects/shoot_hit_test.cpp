@@ -53,10 +53,7 @@ TEST_F(ShootHitTest, EnemyShotScansGroupsInOrderByItsFlags) {
         s->m_bCollideBox = r.bBox;
         Frame();
         EXPECT_EQ(log, r.order);
-        for (CXObj* o : {static_cast<CXObj*>(own), static_cast<CXObj*>(other), static_cast<CXObj*>(box),
-                         static_cast<CXObj*>(shot), static_cast<CXObj*>(s)})
-            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        Frame();
+        RemoveAll({own, other, box, shot, s});
     }
 }
 
@@ -110,9 +107,7 @@ TEST_F(ShootHitTest, ExplosionDamageIsAShareOfTheVictimsFullHitPoints) {
         EXPECT_LE(base, 1098);
         EXPECT_EQ(v->m_bDropPlaced, 1);
         EXPECT_EQ(m_world.iBattleItemCurrent, 7);
-        v->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        s->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        Frame();
+        RemoveAll({v, s});
     }
 }
 
@@ -169,9 +164,7 @@ TEST_F(ShootHitTest, OneSideBoxLetsShotsThroughFromItsOpenSide) {
         EXPECT_TRUE(b->m_vHits.empty()); // a blocking box takes no damage from the shot
         EXPECT_EQ(s->m_fHP, r.bPasses ? 150 : 50) << r.vx << " " << r.shooterX;
         EXPECT_EQ(m_iCreated - made, r.bPasses ? 0 : 2); // the debris burst of a block
-        for (CXObj* o : {static_cast<CXObj*>(b), static_cast<CXObj*>(shooter), static_cast<CXObj*>(s)})
-            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        Frame();
+        RemoveAll({b, shooter, s});
     }
 }
 

@@ -2,14 +2,10 @@
 // through the headless GL: every path is checked frame by frame, and the frame shows the shots until they hit.
 #include "ShotFixture.h"
 
-#include "formats/SdfWriter.h"
-#include "platform/GLProgramCache.h"
+#include "../core/SolidSprites.h"
+#include "formats/FigureSdf.h"
 #include "platform/GLState.h"
 #include "platform/Screenshot.h"
-#include "platform/Texture.h"
-#include "render/CXSprite.h"
-#include "render/CXTextureLoader.h"
-#include "render/MyBitmap.h"
 
 #include <GLES2/gl2.h>
 
@@ -32,45 +28,21 @@ protected:
     }
     void TearDown() override {
         m_manager.EraseAll();
-        for (VXSPRITE* s : m_sprites)
-            CXSprite::ReleaseSDF(s);
-        for (_MyBitmap* b : m_bitmaps) {
-            b->pTexture->Release();
-            delete b;
-        }
+        m_solid.Release();
     }
 
     // A w x h block of one colour standing on its origin (shots: centred), 30 motions of 4 frames, with its
     // body box and, for shots, an attack rectangle of its size.
     VXSPRITE* Block(int w, int h, bool bShot, unsigned char r, unsigned char g, unsigned char b) {
-        std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4)
-            rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
-        plat::Texture* t = plat::Texture::CreateWithRGBA(rgba.data(), w, h, true);
-        t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
-        t->SetFilter(plat::TextureFilter::Nearest);
-        auto* bitmap = new _MyBitmap;
-        bitmap->pTexture = t;
-        m_bitmaps.push_back(bitmap);
-        formats::SdfFile file;
-        file.width = w, file.height = h;
-        formats::SdfFrame frame;
-        formats::SdfModule module;
+        formats::SdfFile file = formats::FigureSdf(w, h, 30, 4);
         const int top = bShot ? -h / 2 : -h;
-        module.srcX2 = w, module.srcY2 = h, module.dstX = -w / 2, module.dstY = top;
-        frame.modules.push_back(module);
-        frame.boxes[2] = {-w / 2, top, w / 2, top + h};
-        if (bShot) frame.boxes[0] = {-w / 2, top, w / 2, top + h};
-        formats::SdfMotion motion;
-        motion.frames.assign(4, frame);
-        file.motions.assign(30, motion);
-        const auto bytes = formats::WriteSdf(file);
-        auto* s = new VXSPRITE{};
-        s->SetDefaults();
-        s->pBitmap = bitmap;
-        m_sprites.push_back(s);
-        EXPECT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), static_cast<int>(bytes.size()), s, "block", 0));
-        return s;
+        for (formats::SdfMotion& m : file.motions)
+            for (formats::SdfFrame& f : m.frames) {
+                f.modules[0].dstY = top;
+                f.boxes[2] = {-w / 2, top, w / 2, top + h};
+                if (bShot) f.boxes[0] = f.boxes[2];
+            }
+        return m_solid.Sprite(file, m_solid.Bitmap(w, h, r, g, b));
     }
 
     CXShoot* Shot(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 v) {
@@ -93,8 +65,7 @@ protected:
         Frame();
     }
 
-    std::vector<_MyBitmap*> m_bitmaps;
-    std::vector<VXSPRITE*> m_sprites;
+    player_test::SolidSprites m_solid;
 };
 
 } // namespace
