@@ -148,9 +148,9 @@ TEST_F(ShootLifeTest, LeavingTheBattleAreaEndsAShotUnlessItPierces) {
     ASSERT_EQ(m_ended.size(), 1u);
     EXPECT_EQ(m_ended[0].bExpired, 1);
     EXPECT_FLOAT_EQ(p->m_vTransform.x, 3000 - 50 + 200);
-    p->m_vTransform.y = 5000;
+    p->m_vTransform.y = -500;
     Frame();
-    EXPECT_FLOAT_EQ(p->m_vTransform.y, 3200);
+    EXPECT_FLOAT_EQ(p->m_vTransform.y, -200);
 }
 
 TEST_F(ShootLifeTest, LifeZeroEndsInTheSameDrawPass) {
@@ -201,6 +201,7 @@ TEST_F(ShootLifeTest, FadeModesFromTheirValues) {
 TEST_F(ShootLifeTest, DelayedStartWaitsStillAndUnableToHitThenSetsOff) {
     CXShoot* s = Fire(426, PVRTVec3(1000, 1000, 0), PVRTVec3());
     s->SetName("Shoot-ID_SPRITE_LIGHTNING");
+    s->m_iHitType = 2; // stays after its hit
     s->m_iStartTick = 10;
     s->m_bDraw = s->m_bEnable = 0;
     s->m_vStartMoveDelta = PVRTVec3(5, 0, 0);
