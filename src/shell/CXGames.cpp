@@ -9,9 +9,11 @@
 #include "platform/Device.h"
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIScene.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -22,6 +24,11 @@ CXGames::CXGames() {
     };
     m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
     m_XBattleWorld.fnEffectVolume = [] { return CXMusic::ms_pSingleton ? CXMusic::ms_pSingleton->m_fVolumeFx : 1.0f; };
+    m_XBattleWorld.fnLoadSpriteGameBattle = [](int n) -> VXSPRITE* {
+        const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        CXGameUIScene* scene = host ? host->GetScene() : nullptr;
+        return scene ? scene->LoadSpriteGameBattle(n) : nullptr;
+    };
     m_XBattleWorld.fnCreateObj = [](int type, int group) {
         return group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group);
     };
