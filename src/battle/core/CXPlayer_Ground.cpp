@@ -36,7 +36,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int /*bFla
         if (!p) return;
         p->m_vScale = vScale * fScale;
         p->SetFlip(fDirect > 0 ? 1 : 0);
-        p->m_vMoveDelta = PVRTVec3(-fDirect * static_cast<float>(std::rand() % 4 + 1),
-                                   -static_cast<float>(std::rand() % 6 + 2), 0);
+        p->m_vMoveDelta =
+            PVRTVec3(-fDirect * static_cast<float>(std::rand() % 4 + 1), -static_cast<float>(std::rand() % 6 + 2), 0);
     }
 }

@@ -13,10 +13,9 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
     const float a = std::min(m_vCollide.z != 0 ? m_vCollide.z : m_vCollide.x, 30.0f);
     const int d = static_cast<int>(a);
     auto offset = [&] {
-        return PVRTVec3(
-            (static_cast<float>(w) / 2 - static_cast<float>(CXShoot::RandMod(w))) * fDir * k,
-            (-h / 2 + static_cast<float>(std::rand() % 60 - 30)) * k,
-            (static_cast<float>(CXShoot::RandMod(d)) - a / 2) * k);
+        return PVRTVec3((static_cast<float>(w) / 2 - static_cast<float>(CXShoot::RandMod(w))) * fDir * k,
+                        (-h / 2 + static_cast<float>(std::rand() % 60 - 30)) * k,
+                        (static_cast<float>(CXShoot::RandMod(d)) - a / 2) * k);
     };
     const PVRTVec3 vBase = m_vTransform - PVRTVec3(0, 0, 0.15f);
 
@@ -27,9 +26,9 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
         frag->m_bAnimation = 0;
         const float r = static_cast<float>(std::rand() % 10 + 1) * 0.01f;
         frag->m_vScale = PVRTVec3(m_vScale.x * 0.7f + r, m_vScale.y * 0.7f + r, m_vScale.z * 0.7f + r);
-        frag->m_XMotionDamage.vJump = PVRTVec3(-(fDir * static_cast<float>(std::rand() % 8 + 4)),
-                                               static_cast<float>(std::rand() % 5 - 15),
-                                               static_cast<float>(std::rand() % 8 - 4));
+        frag->m_XMotionDamage.vJump =
+            PVRTVec3(-(fDir * static_cast<float>(std::rand() % 8 + 4)), static_cast<float>(std::rand() % 5 - 15),
+                     static_cast<float>(std::rand() % 8 - 4));
         if (CXShoot::SetRandomSpin(frag->m_vRotateDelta, 60, -30) && frag->m_vRotateDelta.z == 0)
             frag->m_bRotatePath = 1;
         frag->m_iDeleteTick = 30;
@@ -45,9 +44,9 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
         const float s = 0.7f + static_cast<float>(std::rand() % 100) * 0.003f;
         piece->m_vScale = PVRTVec3(s, s, s);
         piece->SetFlip(std::rand() % 2);
-        piece->m_XMotionDamage.vJump = PVRTVec3(-fDir * static_cast<float>(std::rand() % 8 + 4),
-                                                static_cast<float>(std::rand() % 5 - 10),
-                                                static_cast<float>(std::rand() % 8 - 4));
+        piece->m_XMotionDamage.vJump =
+            PVRTVec3(-fDir * static_cast<float>(std::rand() % 8 + 4), static_cast<float>(std::rand() % 5 - 10),
+                     static_cast<float>(std::rand() % 8 - 4));
         CXShoot::SetDustPiece(piece);
         piece->m_bDeleteAnimationEnd = 0;
     }

@@ -29,8 +29,8 @@ namespace {
 
 struct XShadowRow {
     const char* szName;
-    int bAlways;   // applies even when the shot keeps its shadow
-    float fScale;  // 0: the shot's scale x times fFactor
+    int bAlways;  // applies even when the shot keeps its shadow
+    float fScale; // 0: the shot's scale x times fFactor
     float fFactor;
     PVRTVec3 vScale; // used when fScale is negative
 };
@@ -56,10 +56,26 @@ const XShadowRow c_ShadowRows[] = {
 // The laser box's beam offset by motion.
 bool LaserOffset(int m, PVRTVec3& v) {
     switch (m) {
-    case 2: case 3: case 12: case 13: v = PVRTVec3(-27, 27, 0); return true;
-    case 4: case 5: case 14: case 15: v = PVRTVec3(-27, 0, 0); return true;
-    case 6: case 7: case 16: case 17: v = PVRTVec3(27, 0, 0); return true;
-    case 0: case 1: case 8: case 9: case 10: case 11: case 18: case 19: v = PVRTVec3(); return true;
+    case 2:
+    case 3:
+    case 12:
+    case 13: v = PVRTVec3(-27, 27, 0); return true;
+    case 4:
+    case 5:
+    case 14:
+    case 15: v = PVRTVec3(-27, 0, 0); return true;
+    case 6:
+    case 7:
+    case 16:
+    case 17: v = PVRTVec3(27, 0, 0); return true;
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 19: v = PVRTVec3(); return true;
     default: return false;
     }
 }
@@ -284,9 +300,6 @@ void CXShoot::OnDeactive() {
         }
     }
 }
-
-
-
 
 void CXShoot::SetDeleteAlpha(int iValue) {
     m_iDeleteAlpha = iValue;

@@ -129,8 +129,7 @@ void CXShoot::OnMove() {
         if (!pMaster) return;
         const int m = pMaster->GetMotion();
         if ((m == 2 || m == 3) && pMaster->GetFrame() == 19 && pMaster->m_iFrameStepTick == 0) RemoveSelf(false);
-        if (const VXSPRITEFRAME* f = pMaster->GetCurrentFrame())
-            m_vRotate.z = static_cast<float>(f->iRotate) - 270;
+        if (const VXSPRITEFRAME* f = pMaster->GetCurrentFrame()) m_vRotate.z = static_cast<float>(f->iRotate) - 270;
     } else if (m_szName == "Shoot-ID_TYPE_BOX_FIREHYDRANT") {
         const int m = GetMotion();
         if ((m == 2 || m == 3) && m_iCurTick == 199) {
@@ -411,8 +410,9 @@ void CXShoot::SetShootToTarget(CXObj* pTarget, PVRTVec3 vAim, PVRTVec3 vAdd) {
     const PVRTVec3 d3 = T->m_vTransform - m_vTransform;
     float D = std::max(Length2D(d3), 1.0f);
     const float ax = vAim.x, ay = vAim.y != 0 ? vAim.y : -T->m_vCollide.y / 2;
-    const bool bKeep = m_bInvincible && (D < 2 * m_vCollide.x || (T->IsGroupPlayer() && T->IsAnimationHit(-1) &&
-                                                                   T->m_XMotionDamage.vJump.y != 0));
+    const bool bKeep =
+        m_bInvincible &&
+        (D < 2 * m_vCollide.x || (T->IsGroupPlayer() && T->IsAnimationHit(-1) && T->m_XMotionDamage.vJump.y != 0));
     PVRTVec3& v = m_vMoveDelta;
     if (!bKeep) {
         const float s = std::fabs(v.x);

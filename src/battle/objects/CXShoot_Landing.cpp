@@ -202,7 +202,8 @@ void CXShoot::OnCollideLanding(CXObj* /*pGround*/) {
         StickArrow(*this, 8);
     } else if (IsOneOf(n, {"Hero17_Shoot01", "Hero17_Shoot02"})) {
         StickArrow(*this, 19);
-    } else if (IsOneOf(n, {"Enemy21_Shoot01", "Enemy51_Shoot01", "Enemy53_Shoot01", "Base04_Shoot01", "Base05_Shoot01"})) {
+    } else if (IsOneOf(n,
+                       {"Enemy21_Shoot01", "Enemy51_Shoot01", "Enemy53_Shoot01", "Base04_Shoot01", "Base05_Shoot01"})) {
         m_iHitType = 0;
         Particles(*this, 1, 1, 10, 0, 1, 0.8f);
         StainByShooter(*this);
@@ -298,9 +299,9 @@ void CXShoot::OnCollideBottom() {
         fx->m_bAnimationEnable = 0;
         const float e = static_cast<float>(std::rand() % 10 + 1) * 0.01f;
         fx->m_vScale = m_vScale * 0.9f + PVRTVec3(e, e, e);
-        fx->m_XMotionDamage.vJump = PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 3 + 1)),
-                                             static_cast<float>(std::rand() % 10 - 20),
-                                             static_cast<float>(std::rand() % 3 - 1));
+        fx->m_XMotionDamage.vJump =
+            PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 3 + 1)),
+                     static_cast<float>(std::rand() % 10 - 20), static_cast<float>(std::rand() % 3 - 1));
         if (SetRandomSpin(fx->m_vRotateDelta, 60, -30) && fx->m_vRotateDelta.z == 0) fx->m_bRotatePath = 1;
         fx->m_iDeleteTick = 30;
         fx->m_bHoldLastFrame = 1;
@@ -315,9 +316,9 @@ void CXShoot::OnCollideBottom() {
         const float s = std::min(0.7f * sx, 0.7f) + static_cast<float>(std::rand() % 100) * 0.003f;
         fx->m_vScale = PVRTVec3(s, s, s);
         fx->SetFlip(std::rand() % 2);
-        fx->m_XMotionDamage.vJump = PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 4 + 2)),
-                                             static_cast<float>(std::rand() % 5 - 10),
-                                             static_cast<float>(std::rand() % 4 - 2));
+        fx->m_XMotionDamage.vJump =
+            PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 4 + 2)),
+                     static_cast<float>(std::rand() % 5 - 10), static_cast<float>(std::rand() % 4 - 2));
         SetDustPiece(fx);
     }
     SetPlayWave(21, -1, 0, 0, EffectVolume());
@@ -545,9 +546,9 @@ void CXShoot::DestroyTargetSlave() {
     if (bPiece) {
         if (CXFx* fx = CreateShootFx(-1, 23, p)) {
             const float d = IsFlip() ? -1.0f : 1.0f;
-            fx->m_XMotionDamage.vJump = PVRTVec3(-d * static_cast<float>(std::rand() % 8 + 4),
-                                                 static_cast<float>(std::rand() % 5 - 10),
-                                                 static_cast<float>(std::rand() % 3 - 1) * 0.8f);
+            fx->m_XMotionDamage.vJump =
+                PVRTVec3(-d * static_cast<float>(std::rand() % 8 + 4), static_cast<float>(std::rand() % 5 - 10),
+                         static_cast<float>(std::rand() % 3 - 1) * 0.8f);
             fx->m_vRotateDelta.z =
                 m_vRotateDelta.z != 0 ? -0.5f * m_vRotateDelta.z : static_cast<float>(-(std::rand() % 20) - 20);
             fx->m_iDeleteTick = 10;
@@ -587,7 +588,8 @@ void CXShoot::DestroyTargetSlave() {
     if (made && !bPiece) {
         XBattleWorld* w = GetWorld();
         VXSPRITE* sheet = w && w->fnLoadSpriteGameBattle ? w->fnLoadSpriteGameBattle(0) : nullptr;
-        CXFx* flash = sheet ? CreateShootFx(-1, 8, PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z + 0.1f)) : nullptr;
+        CXFx* flash =
+            sheet ? CreateShootFx(-1, 8, PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z + 0.1f)) : nullptr;
         if (flash) {
             flash->SetXSprite(sheet, nullptr);
             flash->SetMotion(8);

@@ -104,9 +104,9 @@ struct XSubShootRow {
     float fOffset[5]; // extra x by frame, times the facing
     int iSound;
     int iMotion;
-    float fAhead;   // x ahead, times the facing
-    int iSpreadX;   // rand() % this added ahead (0 none)
-    int bSpreadY;   // y + rand() % 40 - 20
+    float fAhead; // x ahead, times the facing
+    int iSpreadX; // rand() % this added ahead (0 none)
+    int bSpreadY; // y + rand() % 40 - 20
     float fScale;
     float fRange;
     const char* szSubName;
@@ -331,7 +331,7 @@ using NamedStep = int (*)(CXShoot&);
 
 const XFrameVelocity c_RangerPink[] = {{0, 1, 10, 0}, {2, 3, 20, -15}, {4, 5, 20, 15},
                                        {6, 7, 0, 0},  {8, 9, 20, -15}, {10, 10, 0, 0}};
-const XFrameVelocity c_RangerYellow[] = {{0, 1, 0, 0}, {2, 3, 30, 0}, {4, 4, 0, 0},
+const XFrameVelocity c_RangerYellow[] = {{0, 1, 0, 0},  {2, 3, 30, 0}, {4, 4, 0, 0},
                                          {5, 6, 30, 0}, {7, 7, 20, 0}, {8, 8, 0, 0}};
 const XFrameVelocity c_RangerBlue[] = {{0, 1, 0, 0},  {2, 3, 30, 0}, {4, 5, 20, 0}, {6, 7, 30, 0},
                                        {8, 8, 20, 0}, {9, 9, 10, 0}, {10, 10, 0, 0}};

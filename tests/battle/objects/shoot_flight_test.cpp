@@ -152,7 +152,7 @@ TEST_F(ShootFlightTest, TraceLosingItsTargetEndsOrFliesStraightOn) {
         Frame();
         EXPECT_NE(link.Get(), nullptr);
         t->m_ppTarget[CXPlayer::ID_TARGET_SHOOT].Reset(); // the target lets go of its shot
-        if (arrive) t->m_fHP = 0;                          // an arriving tracer only drops a dead target
+        if (arrive) t->m_fHP = 0;                         // an arriving tracer only drops a dead target
         Frame();
         if (arrive == 0) {
             EXPECT_EQ(link.Get(), nullptr);

@@ -24,11 +24,8 @@ TEST_F(ShootHitTest, EnemyShotScansGroupsInOrderByItsFlags) {
         int bBlock, bHitShoots, bEnemy, bOwn, bBox;
         std::vector<int> order;
     } rows[] = {
-        {1, 1, 1, 0, 1, {12, 10, 7}},
-        {1, 1, 1, 1, 1, {12, 10, 9, 7}},
-        {1, 0, 1, 0, 0, {10}},
-        {0, 1, 1, 0, 1, {10, 7}},
-        {1, 1, 0, 1, 0, {12, 9}},
+        {1, 1, 1, 0, 1, {12, 10, 7}}, {1, 1, 1, 1, 1, {12, 10, 9, 7}}, {1, 0, 1, 0, 0, {10}},
+        {0, 1, 1, 0, 1, {10, 7}},     {1, 1, 0, 1, 0, {12, 9}},
     };
     const PVRTVec3 p(1000, 1700, 0);
     for (const auto& r : rows) {

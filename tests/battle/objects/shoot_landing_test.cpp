@@ -9,7 +9,9 @@ namespace {
 
 class ShootLandingTest : public ShotTest {
 protected:
-    ShootLandingTest() { m_world.fnPlayWave = [this](int w, int, int, float) { m_sounds.push_back(w); }; }
+    ShootLandingTest() {
+        m_world.fnPlayWave = [this](int w, int, int, float) { m_sounds.push_back(w); };
+    }
     CXShoot* Still(const char* szName, PVRTVec3 p = PVRTVec3(1000, 1728, 0)) {
         CXShoot* s = Fire(425, p, PVRTVec3());
         s->SetName(szName);
@@ -48,9 +50,7 @@ TEST_F(ShootLandingTest, BouncesSlowDownHalveTheAttackAndEndInASlide) {
 }
 
 TEST_F(ShootLandingTest, HeavyBouncersKeepLessOfTheirSpeed) {
-    const struct {
-        float weight, factor;
-    } rows[] = {{100, 1}, {400, 0.25f}, {2000, 0.1f}};
+    const struct { float weight, factor; } rows[] = {{100, 1}, {400, 0.25f}, {2000, 0.1f}};
     for (const auto& r : rows) {
         CXShoot* s = Still("Shoot-Rock");
         s->m_bBounce = 1;
@@ -153,8 +153,11 @@ TEST_F(ShootLandingTest, ArrowsStickWithAFrameFromTheirRotation) {
         const char* name;
         float rotate;
         int frame;
-    } rows[] = {{"Hero14_Shoot02", 75, 7}, {"Hero14_Shoot02", 95, 1}, {"Hero18_Shoot01", -50, 5},
-                {"Hero17_Shoot01", 170, 17}, {"Hero17_Shoot02", 359, 17}};
+    } rows[] = {{"Hero14_Shoot02", 75, 7},
+                {"Hero14_Shoot02", 95, 1},
+                {"Hero18_Shoot01", -50, 5},
+                {"Hero17_Shoot01", 170, 17},
+                {"Hero17_Shoot02", 359, 17}};
     for (const auto& r : rows) {
         CXShoot* s = Still(r.name, PVRTVec3(1000, 1740, 0));
         s->m_iHitType = 2;

@@ -9,7 +9,9 @@ namespace {
 
 class ShootLifeTest : public ShotTest {
 protected:
-    ShootLifeTest() { m_world.fnPlayWave = [this](int w, int, int, float v) { m_sounds.push_back({w, v}); }; }
+    ShootLifeTest() {
+        m_world.fnPlayWave = [this](int w, int, int, float v) { m_sounds.push_back({w, v}); };
+    }
     // A shot far from everything that takes hits only from the test.
     CXShoot* Quiet(int n = 9) { return Fire(425, PVRTVec3(500, 1000, 0), PVRTVec3(0, 0, 0), n); }
     struct XSound {
@@ -31,9 +33,7 @@ TEST_F(ShootLifeTest, RateHPGivesNineAttacksOverTheHitCount) {
 }
 
 TEST_F(ShootLifeTest, PlainShotEndsOnTheHitItsHitCountAllows) {
-    const struct {
-        int n, hits;
-    } rows[] = {{9, 1}, {6, 2}, {3, 3}, {1, 9}};
+    const struct { int n, hits; } rows[] = {{9, 1}, {6, 2}, {3, 3}, {1, 9}};
     Target* v = Victim(9, 3000);
     for (const auto& r : rows) {
         CXShoot* s = Quiet(r.n);
@@ -186,9 +186,7 @@ TEST_F(ShootLifeTest, LifeSixtyHitsThenFadesTwentyAlphaAFrameWithoutDamage) {
 }
 
 TEST_F(ShootLifeTest, FadeModesFromTheirValues) {
-    const struct {
-        int v, mode;
-    } rows[] = {{0, 0}, {1, 3}, {2, 2}, {4, 3}, {5, 5}, {19, 19}, {20, 3}};
+    const struct { int v, mode; } rows[] = {{0, 0}, {1, 3}, {2, 2}, {4, 3}, {5, 5}, {19, 19}, {20, 3}};
     CXShoot* s = Quiet();
     for (const auto& r : rows) {
         s->SetDeleteAlpha(r.v);

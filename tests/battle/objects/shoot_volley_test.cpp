@@ -135,12 +135,13 @@ TEST_F(ShootVolleyTest, VolleyOfEveryFlightKindHitsTheEnemyBase) {
         }
         if (links[3].Get() && frame <= 3) {
             EXPECT_GT(arc->m_vTransform.z, prevArcZ) << frame; // the launch rises in depth first
-            EXPECT_FLOAT_EQ(arc->m_vTransform.x, 675); // its first move still had its start speed
+            EXPECT_FLOAT_EQ(arc->m_vTransform.x, 675);         // its first move still had its start speed
             prevArcZ = arc->m_vTransform.z;
         }
         if (links[4].Get() && thrown->m_vMoveDelta.y < 0) bThrownRose = true;
         if (frame == 8) {
-            if (const char* dir = std::getenv("BATTLE_TEST_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/volley.png");
+            if (const char* dir = std::getenv("BATTLE_TEST_SHOTS"))
+                plat::SaveScreenshot(std::string(dir) + "/volley.png");
             const int sx = static_cast<int>(straight->m_vTransform.x) - 500;
             ASSERT_NE(links[0].Get(), nullptr);
             EXPECT_EQ(m_gl.Pixel(sx, 1600 - 1128), kRed);
