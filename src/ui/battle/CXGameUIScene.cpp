@@ -32,6 +32,7 @@ void FreeList(std::vector<VXSPRITE*>& list) {
 } // namespace
 
 CXGameUIScene::~CXGameUIScene() {
+    ReleaseStageCreateInit();
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct VXSPRITE;
+struct XStageCreateInit;
 class CXGameUIBattleMiniShop;
 
 class CXGameUIScene {
@@ -44,7 +45,8 @@ public:
 
     // Battle set-up steps called by the UI host's load lists; they come with the scene's own work.
     void ReleasePVPCostumeList() {}
-    void SetLoadBattleStage() {}
+    // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
+    void SetLoadBattleStage();
     void OnLoadBattleObjects() {}
     void OnLoadBattleObjectsSub() {}
     void OnLoadEnemies() {}
@@ -97,4 +99,10 @@ public:
     int m_iMatchValue = 0;
     // How often each menu-quest set was reset (daily, weekly, four-weekly).
     int m_iMenuQuestResets[3] = {};
+
+    // The battle's stage table (new[] by a stage function; freed here), null when there is none.
+    XStageCreateInit* m_pXStageCreateInit = nullptr;
+    // The campaign index the table was asked for.
+    int64_t m_iStageCreateIndex = 0;
+    void ReleaseStageCreateInit();
 };

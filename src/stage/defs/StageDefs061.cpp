@@ -1,0 +1,3 @@
+#include "stage/defs/StageDefs.h"
+
+constinit const XStageRows g_XStageRows061[10] = {};

@@ -1,0 +1,50 @@
+// The scene's stage table: which table a battle takes, by mode, and the set-up kinds read at loading.
+#include "ui/battle/CXGameUIScene.h"
+
+#include "platform/Log.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
+#include "stage/CXGameUIStage.h"
+#include "stage/XStageCreateInit.h"
+#include "state/CXGameUIParams.h"
+
+namespace {
+
+constexpr int c_iStageTypeTutorial = 10;
+
+} // namespace
+
+void CXGameUIScene::ReleaseStageCreateInit() {
+    delete[] m_pXStageCreateInit;
+    m_pXStageCreateInit = nullptr;
+}
+
+void CXGameUIScene::SetLoadBattleStage() {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
+    if (!params || !stage) return;
+    const int mode = params->m_iGameMode;
+    if (mode == 0) {
+        int64_t index = params->m_iStageType == c_iStageTypeTutorial ? 0 : params->GetCurrentStage();
+        // Stages past 400 replay 301-400.
+        if (index >= 400) index = 300 + index % 100;
+        if (index < 0) index = 0;
+        ReleaseStageCreateInit();
+        m_iStageCreateIndex = index;
+        m_pXStageCreateInit = stage->SetStageCreateInit(index);
+    } else if (mode == 3) {
+        ReleaseStageCreateInit();
+        m_pXStageCreateInit = stage->GetStageCreateInitZoruzirazov();
+    } else if (mode == 1 || mode == 2) {
+        ReleaseStageCreateInit();
+        return;
+    }
+    if (!m_pXStageCreateInit || (mode != 0 && mode != 3)) return;
+    for (int i = 0; i < stage->m_iStageCreateCount; ++i) {
+        const XStageCreateInit& r = m_pXStageCreateInit[i];
+        if (r.iUnitID != 0 || r.iKind != 30) continue;
+        params->m_fBattleAreaPosMaxX = static_cast<float>(r.iTickStart);
+        if (mode == 3) plat::Log("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
+    }
+}
