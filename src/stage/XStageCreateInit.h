@@ -29,6 +29,3 @@ static_assert(offsetof(XStageCreateInit, vParam) == 5 * 4);
 static_assert(offsetof(XStageCreateInit, vStep) == 8 * 4);
 static_assert(offsetof(XStageCreateInit, vStepTick) == 11 * 4);
 static_assert(offsetof(XStageCreateInit, vBonus) == 14 * 4);
-
-// Word n (0-16) of a record as a float, the integer words converted: for table checks and tools.
-float GetStageWord(const XStageCreateInit& r, int n);
