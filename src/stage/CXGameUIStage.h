@@ -6,6 +6,22 @@
 
 struct XStageCreateInit;
 class CXObj;
+class CXPlayer;
+class CXGameUIScene;
+struct XBattleWorld;
+struct XStageStartKind;
+
+// A placement entry of a decorative battle object (SetBattleStageObjects reads entries 0-6).
+struct XBoxMovingParams {
+    int iItemID = 0;  // item object carried (entries 3 and 4); 0 none
+    int iVariant = 0; // variant of the special items 648 and 649
+    int bPresent = 0;
+    float fScale = 0; // 0: unchanged
+    float vOffset[2] = {};
+    float fDepth = 0;
+    float vItemScale[3] = {};
+};
+static_assert(sizeof(XBoxMovingParams) == 10 * 4);
 
 class CXGameUIStage {
 public:
@@ -439,6 +455,26 @@ public:
     // A random battle item object differing from the previous one (no caller).
     static int GetPVPRandomItemID(int iPrevious);
 
+    // Battle start: the table's start units and product buttons; the arcade's two champions.
+    void SetInitStagePlayers();
+    // The airdrop supporter that calls in a unit (type up to 439) or an object; null without both bases.
+    CXObj* GameBattleCreateSupporter(int iType, int iFollow);
+    // Vehicles and standing units of the scene script's set pieces, each group placed once.
+    void SetBattleStageObjects(int iBackGndSet, float fPercent, int bRandomItem, const XBoxMovingParams* pEntries);
+    // A released scene unit with both pattern slots finishes its side's producer of that type.
+    void ReleaseSceneBattleButton(CXPlayer* pUnit);
+
+    // The stage quest that the set-up reads (the quest rules fill it).
+    struct XStageQuest {
+        int iType = 0;
+        int iFailed = 0;
+        float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
+    } m_XStageQuest;
+    // Enemy level bonus of a running kind-72 event.
+    float m_fEnemyLevelBonus = 0;
+    int m_bStageObjectsPlaced = 0;
+    int m_bStageObjectUnitsPlaced = 0;
+
     int m_bGameOver = 0;
     int m_bStageClear = 0;
     int m_bGameEnd = 0;
@@ -452,4 +488,7 @@ private:
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
     XStageCreateInit* BuildPendingStageTable(int iStage);
+    void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
+                        const XStageCreateInit* table);
+    void SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w);
 };

@@ -7,11 +7,13 @@
 
 struct VXSPRITE;
 struct XStageCreateInit;
+class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
 
 class CXGameUIScene {
 public:
-    static constexpr int c_iSpriteUICount = 96;
+    // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
+    static constexpr int c_iSpriteUICount = 192;
     static constexpr int c_iLobbyWindowCount = 7;
 
     CXGameUIScene() = default;
@@ -105,4 +107,14 @@ public:
     // The campaign index the table was asked for.
     int64_t m_iStageCreateIndex = 0;
     void ReleaseStageCreateInit();
+
+    // Production and event buttons by side; the scene owns them.
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitPlayer;
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitEnemy;
+    // The shot sprite bank of the battle (not owned).
+    VXSPRITE* m_pShotSprite[3] = {};
+    // The two HUD slide offsets; the booster display waits while either is non-zero.
+    float m_fHUDSlide[2] = {};
+    // Set while the arcade champions fight.
+    int m_bChampionBattle = 0;
 };
