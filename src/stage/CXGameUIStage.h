@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "render/PVRTVec.h"
 
 struct XStageCreateInit;
 class CXObj;
@@ -464,10 +467,36 @@ public:
     // A released scene unit with both pattern slots finishes its side's producer of that type.
     void ReleaseSceneBattleButton(CXPlayer* pUnit);
 
+    // The title box of two early campaign stages, closed by a touch.
+    void DrawStageTutorialTitle();
+    void DrawStageTutorialRect(PVRTVec3 vPos, PVRTVec3 vScale);
+    // Called for every unit a player production button makes in the campaign.
+    void SetCameraControllerTutorial(CXObj* pUnit);
+    // Which hero body sheet layout holds a hero (1-based id).
+    static int IsSpritePlayerIDBody01(int iHero);
+    static int IsSpritePlayerIDBody02(int iHero);
+    static int IsSpritePlayerIDBody03(int iHero);
+    static int IsSpritePlayerIDBody04(int iHero);
+    static int IsSpritePlayerIDFace(int /*iHero*/) { return 0; }
+    // Colour of blood and hit particles: entry 0 for count 0, else a random one of the first min(count, 15).
+    static PVRTVec4 GetPlayerBloodColor(int iCount, float fUnused = 0);
+    // The speed boosters used at the battle's start, shown for 105 frames.
+    void OnDrawGameBoosterUse();
+    // Icon position of booster i of n at frame f, and the blend code of that frame.
+    static PVRTVec2 GetBoosterUsePos(int i, int n, int f);
+    static int GetBoosterUseBlend(int f);
+
+    int m_bTutorialTitle = 1;
+    int m_bCameraTutorial = 0;
+    int m_iBoosterUseFrame = 0;
+    std::vector<int> m_vBoosterUse;
+    int m_iGameOverFrame = 0;
+    int m_iStageClearFrame = 0;
+
     // The stage quest that the set-up reads (the quest rules fill it).
     struct XStageQuest {
         int iType = 0;
-        int iFailed = 0;
+        int iFailed = 0; // failure counter; the second title counts with it
         float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
     } m_XStageQuest;
     // Enemy level bonus of a running kind-72 event.

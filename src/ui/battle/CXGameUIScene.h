@@ -115,6 +115,8 @@ public:
     VXSPRITE* m_pShotSprite[3] = {};
     // The two HUD slide offsets; the booster display waits while either is non-zero.
     float m_fHUDSlide[2] = {};
+    // Resource-full counter: 1 when a battle item fills the player's resource, counting on from there.
+    int m_iBattleGASFullTick = 0;
     // Set while the arcade champions fight.
     int m_bChampionBattle = 0;
 };
