@@ -499,6 +499,14 @@ public:
         int iFailed = 0; // failure counter; the second title counts with it
         float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
     } m_XStageQuest;
+    // Rain window and tint of the table's kind-33 record (battle frames; 0 = open end).
+    int m_iRainStartFrame = 0;
+    int m_iRainEndFrame = 0;
+    int m_bRainDrops = 0;
+    PVRTVec3 m_vBackGndTint;
+    // Enemy base set-up of kind 76: level (0 = the default) and HP and shield multiplier (0 = none).
+    int m_iEnemyBaseLV = 0;
+    float m_fEnemyBaseHPRate = 0;
     // Enemy level bonus of a running kind-72 event.
     float m_fEnemyLevelBonus = 0;
     int m_bStageObjectsPlaced = 0;

@@ -103,6 +103,19 @@ TEST_F(StageDispatchTest, BattleAreaComesFromTheTableOrStaysAsSet) {
     EXPECT_TRUE(log.Contains("XParams->m_fBattleAreaPosMaxX, 0.00"));
 }
 
+TEST_F(StageDispatchTest, RainAndEnemyBaseFromTheTable) {
+    LoadIn(0, 4); // stage 5: rain from battle frame 2
+    EXPECT_EQ(Stage().m_iRainStartFrame, 2);
+    EXPECT_EQ(Stage().m_bRainDrops, 1);
+    EXPECT_FLOAT_EQ(Stage().m_vBackGndTint.x, 0.8f);
+    LoadIn(0, 99); // stage 100: enemy base kind 4, level 10, HP x2
+    EXPECT_EQ(CXSystems::GetGames()->m_XBattleWorld.iEnemyBaseKind, 4);
+    EXPECT_EQ(Stage().m_iEnemyBaseLV, 10);
+    EXPECT_FLOAT_EQ(Stage().m_fEnemyBaseHPRate, 2.0f);
+    LoadIn(3, 0); // the Zoruzirazov table: base kind 8, no multiplier outside the campaign
+    EXPECT_EQ(CXSystems::GetGames()->m_XBattleWorld.iEnemyBaseKind, 8);
+}
+
 TEST(StageCodes, ColourCodes) {
     XStageColorCode c = DecodeStageColorCode(10002);
     EXPECT_TRUE(c.bCostume);

@@ -2,9 +2,11 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "platform/Log.h"
+#include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
+#include "stage/StageUnitCodes.h"
 #include "stage/XStageCreateInit.h"
 #include "state/CXGameUIParams.h"
 
@@ -41,10 +43,27 @@ void CXGameUIScene::SetLoadBattleStage() {
         return;
     }
     if (!m_pXStageCreateInit || (mode != 0 && mode != 3)) return;
+    CXGames* games = CXSystems::GetGames();
     for (int i = 0; i < stage->m_iStageCreateCount; ++i) {
         const XStageCreateInit& r = m_pXStageCreateInit[i];
-        if (r.iUnitID != 0 || r.iKind != 30) continue;
-        params->m_fBattleAreaPosMaxX = static_cast<float>(r.iTickStart);
-        if (mode == 3) plat::Log("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
+        if (r.iUnitID != 0) continue;
+        switch (r.iKind) {
+        case 30:
+            params->m_fBattleAreaPosMaxX = static_cast<float>(r.iTickStart);
+            if (mode == 3) plat::Log("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
+            break;
+        case 33:
+            stage->m_iRainStartFrame = r.iTickStart;
+            stage->m_iRainEndFrame = r.iTickEnd;
+            stage->m_bRainDrops = r.iCount >= 0;
+            DecodeStageTintCode(r.vStep.z, stage->m_vBackGndTint);
+            break;
+        case 76:
+            if (r.iTickStart && games) games->m_XBattleWorld.iEnemyBaseKind = r.iTickStart;
+            if (r.vParam.x != 0) stage->m_iEnemyBaseLV = static_cast<int>(r.vParam.x);
+            if (r.vParam.y != 0 && mode == 0) stage->m_fEnemyBaseHPRate = r.vParam.y;
+            break;
+        default: break;
+        }
     }
 }
