@@ -1,9 +1,8 @@
 #include "stage/CXGameUIStage.h"
 
 #include "shell/CXEngine.h"
-#include "shell/CXSystemBasic.h"
 #include "shell/CXViewEntry.h"
-#include "state/CXFileIO.h"
+#include "stage/StageAccess.h"
 #include "state/CXGameUIParams.h"
 
 #include <cstdlib>
@@ -13,26 +12,12 @@ void CXGameUIStage::SetRenderRetry() {
     if (CXViewEntry* view = CXEngine::GetCurrentView()) view->m_iNextViewID = 1;
 }
 
-namespace {
-
-// Campaign stages cleared in the current slot, -1 without a save record.
-int64_t GetCampaignProgress() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    if (!io || !io->m_pXFileIOGame || !io->m_pXFileIOGame->GetClass()) return -1;
-    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    const int slot = params ? params->m_iCampaignSlot : 0;
-    if (slot < 0 || slot >= 8) return -1;
-    return io->m_pXFileIOGame->GetClass()->m_XGameIO.fStage[slot];
-}
-
-} // namespace
-
 void CXGameUIStage::SetStageBattleGAS(float& fValue) {
     static constexpr int kIncomeBonus[] = {4, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1};
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!params || params->m_iGameMode != 0) return;
     // Unsigned on purpose: a negative progress is as far out of the table as a large one.
-    const uint64_t progress = static_cast<uint64_t>(GetCampaignProgress());
+    const uint64_t progress = static_cast<uint64_t>(stage_access::GetCampaignProgress());
     if (progress < std::size(kIncomeBonus)) fValue += static_cast<float>(kIncomeBonus[progress]);
 }
 

@@ -15,6 +15,7 @@
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
+#include "stage/StageAccess.h"
 #include "stage/StageKinds.h"
 #include "stage/StageUnitCodes.h"
 #include "stage/XStageCreateInit.h"
@@ -31,15 +32,8 @@ namespace {
 constexpr float c_fGroundY = 1728;
 constexpr int c_iSupporterType = 619;
 
-CXGameUIScene* GetScene() {
-    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
-    return ui ? ui->GetScene() : nullptr;
-}
-
-XBattleWorld* GetWorld() {
-    CXGames* games = CXSystems::GetGames();
-    return games ? &games->m_XBattleWorld : nullptr;
-}
+using stage_access::GetScene;
+using stage_access::GetWorld;
 
 CXObj* Create(XBattleWorld& w, int type, int group) { return w.fnCreateObj ? w.fnCreateObj(type, group) : nullptr; }
 

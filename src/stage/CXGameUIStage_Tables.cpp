@@ -2,8 +2,7 @@
 #include "stage/CXGameUIStage.h"
 
 #include "platform/Log.h"
-#include "shell/CXRenderBattleUI.h"
-#include "shell/CXSystems.h"
+#include "stage/StageAccess.h"
 #include "stage/XStageCreateInit.h"
 #include "stage/defs/StageDefs.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -420,17 +419,12 @@ constexpr StageFunction kStageFunctions[] = {
 };
 static_assert(std::size(kStageFunctions) == c_iStageCount);
 
-CXGameUIScene* GetScene() {
-    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
-    return ui ? ui->GetScene() : nullptr;
-}
-
 } // namespace
 
 XStageCreateInit* CXGameUIStage::SetStageCreateInit(int64_t iStage) {
     const uint64_t index = static_cast<uint64_t>(iStage);
     XStageCreateInit* table = (this->*kStageFunctions[index > c_iStageCount - 1 ? 0 : index])();
-    if (CXGameUIScene* scene = GetScene()) scene->m_pXStageCreateInit = table;
+    if (CXGameUIScene* scene = stage_access::GetScene()) scene->m_pXStageCreateInit = table;
     return table;
 }
 

@@ -15,7 +15,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
-#include "state/CXFileIO.h"
+#include "stage/StageAccess.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -28,18 +28,7 @@ namespace {
 constexpr int c_iSheetTitle = 19;
 constexpr int c_iSheetBoosters = 27;
 
-CXGameUIScene* GetScene() {
-    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
-    return ui ? ui->GetScene() : nullptr;
-}
-
-int64_t GetProgress() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (!io || !io->m_pXFileIOGame || !io->m_pXFileIOGame->GetClass() || !params) return -1;
-    const int slot = params->m_iCampaignSlot;
-    return slot >= 0 && slot < 8 ? io->m_pXFileIOGame->GetClass()->m_XGameIO.fStage[slot] : -1;
-}
+using stage_access::GetScene;
 
 // Hero id ranges of the four body layouts.
 struct XBodyRange {
@@ -79,7 +68,7 @@ PVRTVec4 CXGameUIStage::GetPlayerBloodColor(int iCount, float /*fUnused*/) {
 void CXGameUIStage::SetCameraControllerTutorial(CXObj* pUnit) {
     auto* unit = dynamic_cast<CXPlayer*>(pUnit);
     if (!unit) return;
-    if (GetProgress() <= 0) unit->m_bCameraUnit = 0;
+    if (stage_access::GetCampaignProgress() <= 0) unit->m_bCameraUnit = 0;
 }
 
 void CXGameUIStage::DrawStageTutorialRect(PVRTVec3 vPos, PVRTVec3 vScale) {
@@ -97,7 +86,7 @@ void CXGameUIStage::DrawStageTutorialTitle() {
     CXGameUIScene* scene = GetScene();
     if (!m_bTutorialTitle || !params || params->m_iGameMode != 0 || !scene) return;
     if (m_iGameOverFrame || m_iStageClearFrame) return;
-    const int64_t progress = GetProgress();
+    const int64_t progress = stage_access::GetCampaignProgress();
     int firstTable = 10, firstLine, secondTable, secondLine;
     std::string suffix;
     if (progress == 12 && scene->m_iBattleGASFullTick >= 10 && scene->m_iBattleGASFullTick <= 360) {
