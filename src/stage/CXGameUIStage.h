@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/PVRTVec.h"
+#include "stage/XSideStat.h"
 
 struct XStageCreateInit;
 class CXObj;
@@ -29,6 +30,12 @@ static_assert(sizeof(XBoxMovingParams) == 10 * 4);
 class CXGameUIStage {
 public:
     virtual ~CXGameUIStage() = default;
+
+    // Side 0's stat levels from the saved base levels and the chosen battleship.
+    void SetBaseStatLV();
+    // Whether a unit type has a shop face texture "ui_face%02d": none has.
+    static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
+    XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     // Ends the running battle once; a second call does nothing.
     void OnSetGameOver() {
@@ -477,7 +484,6 @@ public:
     static int IsSpritePlayerIDBody02(int iHero);
     static int IsSpritePlayerIDBody03(int iHero);
     static int IsSpritePlayerIDBody04(int iHero);
-    static int IsSpritePlayerIDFace(int /*iHero*/) { return 0; }
     // Colour of blood and hit particles: entry 0 for count 0, else a random one of the first min(count, 15).
     static PVRTVec4 GetPlayerBloodColor(int iCount, float fUnused = 0);
     // The speed boosters used at the battle's start, shown for 105 frames.
