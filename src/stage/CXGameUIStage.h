@@ -486,6 +486,8 @@ public:
     static int IsSpritePlayerIDBody04(int iHero);
     // Colour of blood and hit particles: entry 0 for count 0, else a random one of the first min(count, 15).
     static PVRTVec4 GetPlayerBloodColor(int iCount, float fUnused = 0);
+    // The stage's draw step; the booster display comes first.
+    void OnRender2D() { OnDrawGameBoosterUse(); }
     // The speed boosters used at the battle's start, shown for 105 frames.
     void OnDrawGameBoosterUse();
     // Icon position of booster i of n at frame f, and the blend code of that frame.
