@@ -244,10 +244,11 @@ TEST(StageTables, CompositionRules) {
                 break;
             case 24: case 25: case 26: case 27: case 28: case 29:
                 EXPECT_TRUE(std::set<int>({80, 70, 60, 50, 40, 30}).count(r.iTickStart)) << r.iTickStart;
-                EXPECT_EQ(std::count_if(t.rows.get(), t.rows.get() + t.count,
-                                        [&](const XStageCreateInit& u) { return u.iUnitID == r.iTickEnd; }) > 0,
-                          true)
-                    << "spawns unit " << r.iTickEnd << " that no producer of the stage uses";
+                EXPECT_TRUE(std::any_of(t.rows.get(), t.rows.get() + t.count,
+                                        [&](const XStageCreateInit& u) {
+                                            return u.iUnitID == r.iTickEnd && (u.iKind < 40 || u.iKind > 45);
+                                        }))
+                    << "spawns unit " << r.iTickEnd << " that no producer of the stage makes";
                 break;
             case 30:
                 ++areas;
@@ -334,6 +335,7 @@ TEST(StageTables, LinksTheScriptedScenesNeed) {
     EXPECT_GE(ids(Load(26), {56}).count(221), 1u);
     EXPECT_GE(ids(Load(27), {56}).count(222), 1u);
     EXPECT_EQ(ids(Load(8), {41}), std::multiset<int>({108, 109, 111}));
+    EXPECT_EQ(ids(Load(8), {0}).count(111), 0u) << "111 stands in stage 8 as a start unit only";
     EXPECT_EQ(ids(Load(90), {62}), std::multiset<int>({160, 161, 162}));
     EXPECT_EQ(ids(Load(77), {61}), std::multiset<int>({162}));
 

@@ -137,12 +137,13 @@ private:
         std::vector<int> kinds;
         std::vector<int> ids;
         bool bExact;
+        std::vector<int> onlyIDs = {}; // ids that no record of another kind carries
     };
 
     std::vector<XLink> Links() const {
         switch (m_s.iStage) {
         case 5: return {{{55}, {115}, false}};
-        case 8: return {{{41}, {108, 109, 111}, true}};
+        case 8: return {{{41}, {108, 109, 111}, true, {111}}}; // 111 stands there as a start unit only
         case 21:
         case 28:
         case 40: return {{{55, 56, 57}, {109}, false}};
@@ -159,7 +160,10 @@ private:
             std::multiset<int> found;
             bool any = false;
             for (size_t i = 0; i < kinds.size(); ++i) {
-                if (std::find(l.kinds.begin(), l.kinds.end(), kinds[i]) == l.kinds.end()) continue;
+                if (std::find(l.kinds.begin(), l.kinds.end(), kinds[i]) == l.kinds.end()) {
+                    if (std::find(l.onlyIDs.begin(), l.onlyIDs.end(), ids[i]) != l.onlyIDs.end()) return false;
+                    continue;
+                }
                 found.insert(ids[i]);
                 if (std::find(l.ids.begin(), l.ids.end(), ids[i]) != l.ids.end()) any = true;
             }
@@ -255,11 +259,15 @@ private:
             if (m_s.iStage >= 20 && kind != 41 && HasCostume(id) && m_rng.Chance(15))
                 r.vBonus.z = static_cast<float>(10002 + m_rng.Below(4));
             out.push_back(r);
+            if ((kind < 40 || kind > 45) &&
+                std::find(m_producerIDs.begin(), m_producerIDs.end(), id) == m_producerIDs.end())
+                m_producerIDs.push_back(id);
         }
         return out;
     }
 
-    int PickUnitID() { return m_s.vUnitIDs[m_rng.Below(static_cast<int>(m_s.vUnitIDs.size()))]; }
+    // Emergency spawns name a unit type that one of the stage's producers makes.
+    int PickUnitID() { return m_producerIDs[m_rng.Below(static_cast<int>(m_producerIDs.size()))]; }
 
     Rows BuildEmergency() {
         Rows out;
@@ -709,6 +717,7 @@ private:
 
     const XStageSummary& m_s;
     Rng m_rng;
+    std::vector<int> m_producerIDs;
 };
 
 std::string Number(float v) {
