@@ -353,7 +353,8 @@ TEST(StageTables, LinksTheScriptedScenesNeed) {
     EXPECT_LT(mapScene(17).vParam.x, 0.0f);
     const std::pair<int, int> kDialogues[] = {{10, 1}, {40, 2}, {76, 3}, {90, 4}};
     for (auto [st, dialogue] : kDialogues) EXPECT_EQ(static_cast<int>(mapScene(st).vStep.x), dialogue) << st;
-    for (const XStageCreateInit& r : Load(8).Span())
+    const Table eight = Load(8);
+    for (const XStageCreateInit& r : eight.Span())
         if (r.iKind == 41) {
             EXPECT_EQ(r.iTickStart, 300000);
         }
