@@ -173,6 +173,7 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
         unit->m_bAppear = 0;
         unit->m_iCreateAppear = 0;
         SetFacing(*unit, side);
+        if (side == 0) w.pJoyControl = unit;
         if (side == 0 && camera) {
             camera->SetCamera(unit);
             camera->ResetCamZoom();

@@ -246,6 +246,7 @@ TEST_F(StartUnitsTest, ArcadeChampionsFaceEachOther) {
     EXPECT_EQ(producer->m_bEnable, 0);
     EXPECT_EQ(Scene().m_bChampionBattle, 1);
     EXPECT_EQ(CXGames::GetRenderCamera()->m_pTarget.Get(), made[0]);
+    EXPECT_EQ(World().pJoyControl.Get(), made[0]);
 }
 
 TEST_F(StartUnitsTest, SupporterNeedsBothBases) {
