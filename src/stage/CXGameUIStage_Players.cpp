@@ -274,6 +274,7 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
         }
         if (item == 0) return;
         if (item == 648 || item == 649) {
+            if (CXGameUIScene* scene = GetScene()) scene->SetLoadSpriteItems(item == 648 ? 4 : 5);
             if (auto* box = dynamic_cast<CXBox*>(obj))
                 box->m_vItemScale = PVRTVec3(pEntries[k].vItemScale[0], pEntries[k].vItemScale[1], pEntries[k].vItemScale[2]);
         }

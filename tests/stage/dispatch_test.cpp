@@ -116,6 +116,21 @@ TEST_F(StageDispatchTest, RainAndEnemyBaseFromTheTable) {
     EXPECT_EQ(CXSystems::GetGames()->m_XBattleWorld.iEnemyBaseKind, 8);
 }
 
+TEST_F(StageDispatchTest, BackgroundSetByStageThenByTheTable) {
+    plat::LogCapture log;
+    LoadIn(0, 21); // stage 22 has no background record: (21 / 30) % 5
+    EXPECT_EQ(Scene().m_iBackGndStageID, 0);
+    EXPECT_TRUE(log.Contains("m_iBackGndStageID, 0 0"));
+    LoadIn(0, 29); // stage 30: set 7
+    EXPECT_EQ(Scene().m_iBackGndStageID, 7);
+    LoadIn(0, 53); // stage 54 has none: (53 / 30) % 5
+    EXPECT_EQ(Scene().m_iBackGndStageID, 1);
+    LoadIn(3, 0); // the mode's fallback 10, then the table's set 10 % 8
+    EXPECT_EQ(Scene().m_iBackGndStageID, 2);
+    LoadIn(6, 0);
+    EXPECT_EQ(Scene().m_iBackGndStageID, 0);
+}
+
 TEST(StageCodes, ColourCodes) {
     XStageColorCode c = DecodeStageColorCode(10002);
     EXPECT_TRUE(c.bCostume);

@@ -11,6 +11,7 @@
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
 #include <cstdio>
@@ -43,6 +44,9 @@ CXGameUIScene::~CXGameUIScene() {
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);
     FreeList(m_vSpriteBattleShip);
+    ReleaseSpriteBattleObjects();
+    delete m_pXGameUIItemManager;
+    m_pXGameUIItemManager = nullptr;
     for (CXGameUIBattleMiniShop* button : m_vMiniShop)
         delete button;
     m_vMiniShop.clear();

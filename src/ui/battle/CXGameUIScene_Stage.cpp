@@ -10,6 +10,8 @@
 #include "stage/XStageCreateInit.h"
 #include "state/CXGameUIParams.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int c_iStageTypeTutorial = 10;
@@ -27,6 +29,12 @@ void CXGameUIScene::SetLoadBattleStage() {
     CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
     if (!params || !stage) return;
     const int mode = params->m_iGameMode;
+    // The background set before the table: by stage in the campaign, the fallback scenery in the
+    // Zoruzirazov mode, set 0 in modes 4-8 (PVP and arcade keep the set their lobby stored).
+    if (mode == 0) m_iBackGndStageID = static_cast<int>((std::max<int64_t>(params->GetCurrentStage(), 0) / 30) % 5);
+    if (mode == 3) m_iBackGndStageID = 10;
+    if (mode >= 4) m_iBackGndStageID = 0;
+    plat::Log("m_iBackGndStageID, %d %d", m_iBackGndStageID, mode);
     if (mode == 0) {
         int64_t index = params->m_iStageType == c_iStageTypeTutorial ? 0 : params->GetCurrentStage();
         // Stages past 400 replay 301-400.
@@ -51,6 +59,9 @@ void CXGameUIScene::SetLoadBattleStage() {
         case 30:
             params->m_fBattleAreaPosMaxX = static_cast<float>(r.iTickStart);
             if (mode == 3) plat::Log("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
+            break;
+        case 34:
+            m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
             break;
         case 33:
             stage->m_iRainStartFrame = r.iTickStart;
