@@ -12,7 +12,6 @@
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXMusic.h"
-#include "state/CXGameUISingletons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-int NameID(const CXObj* p) {
-    CXGameUISingletons* s = CXGameUISingletons::ms_pSingleton;
-    return (s && p) ? s->GetObjectNameID(p->m_szName) : 0;
-}
 
 bool IsKindDebris(int k) {
     return k == CXBox::ID_TYPE_BOX_PLAIN || k == CXBox::ID_TYPE_BOX_ITEM_SPRITE || k == CXBox::ID_TYPE_BOX_ITEM_SHEET ||
@@ -35,14 +29,12 @@ bool IsKindHeavy(int k) {
     return k == CXBox::ID_TYPE_BOX_MOVING || k == CXBox::ID_TYPE_BOX_SCALED || k == CXBox::ID_TYPE_BOX_BASE;
 }
 
-// Name ids of the attacks that set the bases' item-effect words.
-enum {
-    NAME_NUCLEAR_EXP = 150,
-    NAME_LIGHTNING = 179,
-    NAME_ENEMY_LIGHTNING = 180,
-    NAME_AIRFIGHTER = 213,
-    NAME_FX_SHOOT12 = 232,
-};
+// The attacks that set the bases' item-effect words, by object name (the name ids are the names' own).
+constexpr const char* kNuclearExp = "Shoot_ID_SPRITE_NUCLEARBOMB_Exp";
+constexpr const char* kLightning = "Shoot-ID_SPRITE_LIGHTNING";
+constexpr const char* kEnemyLightning = "eShoot-ID_SPRITE_LIGHTNING";
+constexpr const char* kAirFighter = "Shoot_Item_AirFighter";
+constexpr const char* kFxShoot12 = "Fx_ID_SPRITE_SHOOT12";
 
 int DepthSpread(const PVRTVec3& c) {
     return static_cast<int>(std::min(c.z != 0 ? c.z : c.x, 30.0f));
@@ -144,7 +136,7 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     if (att && !att->m_bNoCounter && m_bInvincible) SetDamagedShoot(pAttacker);
     if (m_fHPBarTick != 0) return;
     if (m_iBoxIndex == 0 && w) {
-        const bool bLightning = ag == 11 && NameID(pAttacker) == NAME_ENEMY_LIGHTNING;
+        const bool bLightning = ag == 11 && pAttacker->GetCompareName(kEnemyLightning);
         if (!bLightning && (w->iBaseProtect == 1 || w->iBaseProtect == 2)) return;
     }
 
@@ -256,25 +248,26 @@ void CXBox::OnHitBaseWords(CXObj* pAttacker) {
     XBattleWorld* w = GetWorld();
     if (!w || m_iBoxIndex < 0 || m_iBoxIndex > 5) return;
     float* gas = w->m_XBattleGAS[m_iBoxIndex];
-    const int id = NameID(pAttacker), g = pAttacker->m_iGroup;
+    const int g = pAttacker->m_iGroup;
+    const auto Is = [&](const char* n) { return pAttacker->GetCompareName(n) != 0; };
     CXRenderCamera* cam = m_pXRenderCamera;
-    if ((g == 12 && id == NAME_NUCLEAR_EXP) || (g == 13 && id == NAME_FX_SHOOT12)) {
+    if ((g == 12 && Is(kNuclearExp)) || (g == 13 && Is(kFxShoot12))) {
         gas[XBattleWorld::GAS_NUCLEAR] = 1;
-    } else if (g == 12 && id == NAME_LIGHTNING) {
+    } else if (g == 12 && Is(kLightning)) {
         gas[XBattleWorld::GAS_LIGHTNING] = 1;
         if (cam && cam->m_iShakeTick == 0) {
             cam->SetCamShake(10, PVRTVec3(30, 15, 0));
             cam->SetDeviceVibrate(0.2f);
         }
-    } else if ((g == 11 || g == 12) && id == NAME_AIRFIGHTER) {
+    } else if ((g == 11 || g == 12) && Is(kAirFighter)) {
         gas[XBattleWorld::GAS_AIRFIGHTER] = 1;
-    } else if (g == 11 && id == NAME_NUCLEAR_EXP) {
+    } else if (g == 11 && Is(kNuclearExp)) {
         gas[XBattleWorld::GAS_NUCLEAR] = 1;
         if (m_iBoxIndex == 0 && !w->bTipShown && !w->bTipActive) {
             w->bTipShown = w->bTipActive = 1;
             w->iTipNumber = 6;
         }
-    } else if (g == 11 && id == NAME_ENEMY_LIGHTNING) {
+    } else if (g == 11 && Is(kEnemyLightning)) {
         gas[XBattleWorld::GAS_LIGHTNING] = 1;
         if (m_iBoxIndex == 0 && w->iLightningTips <= 2 && !w->bTipShown && !w->bTipActive) {
             w->bTipShown = w->bTipActive = 1;
