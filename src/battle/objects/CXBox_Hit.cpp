@@ -120,6 +120,9 @@ bool ApplyRule(CXObj* o, const XPartsRule& r) {
 
 } // namespace
 
+// The hit window of the actor core is its reaction record: a hit opens it (iHit 1) for iHitTicks frames and
+// counts in iHitCount, and the record's own step closes it. The hit blink is its flash tick, the hit sound
+// phase its first short counter.
 void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     if (!pAttacker) return;
     XBattleWorld* w = GetWorld();
@@ -140,7 +143,7 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
         if (!bLightning && (w->iBaseProtect == 1 || w->iBaseProtect == 2)) return;
     }
 
-    if (m_iHitSoundTick == 0) m_iHitSoundTick = 1;
+    if (m_iHitCountTick == 0) m_iHitCountTick = 1;
     damage.iMessage = iMsg;
     damage.pAttacker = pAttacker;
     IsDamaged(pAttacker, damage);
@@ -156,12 +159,13 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     }
     int bDefenceBroken = 0;
     if (fAP != 0) {
-        ++m_iHitCount;
-        m_iHitFlashKind = 5;
-        if (m_iHitFlash != 0) {
+        XMotionDamage& window = m_XMotionDamage;
+        ++window.iHitCount;
+        window.iHitTicks = 5;
+        if (window.iHit != 0) {
             fAP = 0;
         } else {
-            m_iHitFlash = 1;
+            window.iHit = 1;
             if (m_fDP != 0) {
                 const double dp = static_cast<double>(m_fDP) - fAP;
                 fAP = std::max(0.0f, fAP - static_cast<float>(m_fDP));
@@ -208,11 +212,11 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
         }
     }
 
-    if (bParticles && att && att->m_iHitFlash != 0 && bChanged) fAP *= 0.1f;
+    if (bParticles && att && att->m_XMotionDamage.iHit != 0 && bChanged) fAP *= 0.1f;
     if ((ag == 9 || ag == 10) && att && att->SetDrawAttackEnableDistance(this, 0) && m_fHitChance != 0) m_fClipHit = 100;
     if (m_bInvincible) return;
 
-    m_iDamageBlink = 1;
+    m_iHitFlashTick = 1;
     // In double: a float loses whole points above 2^24.
     m_fHP = static_cast<int64_t>(static_cast<double>(m_fHP) - static_cast<double>(fAP));
     SetBoxDestroyPartsHP(bDefenceBroken);
@@ -309,9 +313,9 @@ int CXBox::OnHitSideRules(CXObj* pAttacker, const XAttackDamage& damage, float& 
         w->bPlayerBaseHit = 1;
     }
     static const int kTickWave[10] = {0, 6, 0, 11, 0, 21, 0, 40, 0, 42};
-    if (m_iHitSoundTick >= 1 && m_iHitSoundTick <= 9 && kTickWave[m_iHitSoundTick] != 0) {
+    if (m_iHitCountTick >= 1 && m_iHitCountTick <= 9 && kTickWave[m_iHitCountTick] != 0) {
         const float v = CXMusic::ms_pSingleton ? CXMusic::ms_pSingleton->m_fVolumeFx * 0.5f : 0.5f;
-        SetPlayWave(kTickWave[m_iHitSoundTick], -1, 0, 0, v);
+        SetPlayWave(kTickWave[m_iHitCountTick], -1, 0, 0, v);
     }
     return 0;
 }
@@ -598,7 +602,7 @@ void CXBox::SetParticleMotionHit(int& bChanged, CXObj* pAttacker, XAttackDamage&
         if (m_iType == 495) {
             PVRTVec4 blood;
             if (w) w->GetPlayerBloodColor(15, blood);
-            if (m_iHitSoundTick % 2 == 0)
+            if (m_iHitCountTick % 2 == 0)
                 if (CXFx* fx = CreateOwnPiece(-1, 0, 0)) {
                     fx->Create2D(603);
                     fx->SetMotion(0);

@@ -113,7 +113,7 @@ TEST_F(BoxDrawTest, RepairRefillClimbsTwoPercentAFrameAndRestoresHPAtTheEnd) {
     Frame();
     EXPECT_EQ(m_world.iBaseProtect, 0);
     EXPECT_FLOAT_EQ(m_pBase->m_fHPBarTick, 21); // shows 42 %
-    m_pBase->m_iHitFlash = 0;
+    m_pBase->m_XMotionDamage.Reset();
     m_pBase->OnSendMessage(CXObj::MSG_HIT, foe); // ignored while the bar climbs
     EXPECT_EQ(m_pBase->m_fHP, 4000);
     for (int i = 0; i < 28; ++i)

@@ -18,7 +18,7 @@ protected:
     }
     // One hit from the attacker with the hit window closed again.
     void Hit(CXBox* b, CXObj* pAttacker) {
-        b->m_iHitFlash = 0;
+        b->m_XMotionDamage.Reset(); // the hit window closed
         b->OnSendMessage(CXObj::MSG_HIT, pAttacker);
     }
     size_t CountFx() { return Made<CXFx>(619).size(); }
@@ -79,12 +79,20 @@ TEST_F(BoxHitTest, CapsAtATenthOfFullHPAndTheHitWindowSwallowsTheSecondHit) {
     CXPlayer* foe = AddAttacker(9, 5000);
     Hit(m_pBase, foe);
     EXPECT_EQ(m_pBase->m_fHP, 9000);
-    EXPECT_EQ(m_pBase->m_iHitCount, 1);
+    EXPECT_EQ(m_pBase->m_XMotionDamage.iHitCount, 1);
     m_pBase->OnSendMessage(CXObj::MSG_HIT, foe); // window still open
     EXPECT_EQ(m_pBase->m_fHP, 9000);
-    EXPECT_EQ(m_pBase->m_iHitCount, 2);
-    EXPECT_EQ(m_pBase->m_iHitFlashKind, 5);
+    EXPECT_EQ(m_pBase->m_XMotionDamage.iHitCount, 2);
     EXPECT_EQ(m_world.bPlayerBaseHit, 1);
+    // The window of five frames closes by itself in the box's check step.
+    int frames = 0;
+    while (m_pBase->m_XMotionDamage.iHit != 0 && frames < 20) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    m_pBase->OnSendMessage(CXObj::MSG_HIT, foe);
+    EXPECT_EQ(m_pBase->m_fHP, 8000);
 }
 
 TEST_F(BoxHitTest, DefencePointsAbsorbAndBreakWithTheBreakingEffect) {

@@ -15,7 +15,7 @@ protected:
     // Destroys a box with one blow from a unit of that group.
     void Destroy(CXBox* b, int iGroup) {
         CXPlayer* u = AddAttacker(iGroup, 100000);
-        b->m_iHitFlash = 0;
+        b->m_XMotionDamage.Reset(); // the hit window closed
         b->m_fHP = 1;
         b->OnSendMessage(CXObj::MSG_HIT, u);
     }
