@@ -130,7 +130,7 @@ Manifest MakeManifest() {
     // the droid, bug and devil rows from 10001; bases by type - 540; boxes by type - 439; shots.
     m.stats = {
         {"state_player", 0, {{1, 150}}}, {"state_enemy", 1, {{1, 650}, {10001, 10400}}},
-        {"state_base", 2, {{1, 100}}},   {"state_box", 3, {{1, 200}}},
+        {"state_base", 2, {{0, 100}}},   {"state_box", 3, {{1, 200}}},
         {"state_shoot", 4, {{1, 200}}},
     };
     m.layoutTable = "state_global";
