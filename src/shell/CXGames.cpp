@@ -9,7 +9,10 @@
 #include "platform/Device.h"
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIPlayType.h"
 #include "shell/CXViewEntry.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
@@ -20,6 +23,14 @@ CXGames::CXGames() {
         CXMusic::OnPlayWave(wave, limit, flag, volume);
     };
     m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+    // Boxes and bases.
+    m_XBattleWorld.fnCreateBattlePlayer = [](int side, int type) {
+        if (CXGameUIPlayType* p = CXGameUIPlayType::ms_pSingleton) p->CreateBattlePlayer(side, type, 0);
+    };
+    m_XBattleWorld.fnSaveOptionsExt = [] {
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnSave();
+    };
 }
 
 CXGames::~CXGames() {
