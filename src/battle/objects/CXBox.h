@@ -202,6 +202,10 @@ private:
     // Animation rules of bases and the turret's hand-over to the camera (CXBox_Animation.cpp).
     void OnAnimationBase(int iMotion, bool bEnded);
     void OnAnimationTurretReady();
+    // Attaches the row of that stat table and builds its attack table; null without one.
+    const XStatePlayer* AttachRow(int iKind, int iID);
+    // Debris that comes to rest on the ground: enabled, no life limit, last frame held, two bounces, optional.
+    static void SetRestingPiece(class CXFx* pFx);
     // Set-up steps by kind (CXBox_Setup.cpp).
     void InitBoxStateDefence();
     void InitBoxStateRandomFrame();

@@ -298,24 +298,31 @@ void CXBox::DrawPlayerDPBar() {
     g.Frame(BankSprite(601), 7, 0, PVRTVec3(x - 147 * f, Y0 - 105 * f, z), f);
 }
 
+namespace {
+
+// A carried item bobbing 10 up and down (period 36 frames) above the box.
+void DrawCarried(const CXBox& b, VXSPRITE* s, int iMotion, int iBlend, PVRTVec3 scale) {
+    if (!s) return;
+    XRenderDESC d;
+    d.iCurMotion = iMotion;
+    d.iBlend = iBlend;
+    d.bProjection = b.m_bProjection;
+    d.fProjectionZ = b.m_vTransform.z - 0.1f;
+    const float bob = 10 * std::sin(static_cast<float>(b.m_iCurTick % 36) * 10 * 3.14159265f / 180);
+    const PVRTVec3 at(b.m_vTransform.x, b.m_vTransform.y - 30 - b.m_vCollide.y + bob, b.m_vTransform.z - 0.1f);
+    CXRender2D::DrawSpriteSDF(s, at, PVRTVec3(), scale, &d);
+}
+
+} // namespace
+
 void CXBox::OnDrawBoxItems() {
     const XBattleWorld* w = GetWorld();
     if (!w) return;
-    VXSPRITE* s = nullptr;
     for (const auto& e : w->vItemSprites)
         if (e.first == m_iTypeSwap) {
-            s = e.second;
-            break;
+            DrawCarried(*this, e.second, m_iItemMotion, 16, m_vItemScale);
+            return;
         }
-    if (!s) return;
-    XRenderDESC d;
-    d.iCurMotion = m_iItemMotion;
-    d.iBlend = 16;
-    d.bProjection = m_bProjection;
-    d.fProjectionZ = m_vTransform.z - 0.1f;
-    const float bob = 10 * std::sin(static_cast<float>(m_iCurTick % 36) * 10 * 3.14159265f / 180);
-    const PVRTVec3 at(m_vTransform.x, m_vTransform.y - 30 - m_vCollide.y + bob, m_vTransform.z - 0.1f);
-    CXRender2D::DrawSpriteSDF(s, at, PVRTVec3(), m_vItemScale, &d);
 }
 
 void CXBox::OnDrawBoxItemsBase() {
@@ -324,14 +331,7 @@ void CXBox::OnDrawBoxItemsBase() {
     int iMotion = 0;
     for (const auto& e : kMotion)
         if (e[0] == m_iTypeSwap) iMotion = e[1];
-    XRenderDESC d;
-    d.iCurMotion = iMotion;
-    d.iBlend = 17;
-    d.bProjection = m_bProjection;
-    d.fProjectionZ = m_vTransform.z - 0.1f;
-    const float bob = 10 * std::sin(static_cast<float>(m_iCurTick % 36) * 10 * 3.14159265f / 180);
-    const PVRTVec3 at(m_vTransform.x, m_vTransform.y - 30 - m_vCollide.y + bob, m_vTransform.z - 0.1f);
-    CXRender2D::DrawSpriteSDF(BankSprite(758), at, PVRTVec3(), PVRTVec3(0.9f, 0.9f, 0.9f), &d);
+    DrawCarried(*this, BankSprite(758), iMotion, 17, PVRTVec3(0.9f, 0.9f, 0.9f));
 }
 
 void CXBox::OnDrawPlayerHPBar() {

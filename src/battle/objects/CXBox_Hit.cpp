@@ -706,12 +706,7 @@ void CXBox::CreateDebrisPiece() {
     fx->SetFlip(std::rand() % 2);
     fx->m_vJumpSpeed = PVRTVec3(-s * static_cast<float>(4 + std::rand() % 8), -static_cast<float>(6 + std::rand() % 5),
                                 static_cast<float>(std::rand() % 8 - 4));
-    fx->m_bEnable = 1;
-    fx->m_iDeleteTick = 0;
-    fx->m_iJumpCountMax = 2;
-    fx->m_bHoldLastFrame = 1;
-    fx->m_bCollideLanding = 1;
-    fx->m_bDeleteAlpha = 1;
+    SetRestingPiece(fx);
     if (CXSurface::IsRandom(100, 30))
         (std::rand() % 2 ? fx->m_vRotateDelta.x : fx->m_vRotateDelta.y) = static_cast<float>(std::rand() % 50);
     else

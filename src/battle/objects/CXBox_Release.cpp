@@ -269,13 +269,8 @@ void CXBox::CreateDebris(int n, bool bBreak) {
         fx->m_fJumpAngle = static_cast<float>(2 + std::rand() % 10);
         fx->m_fJumpStep = static_cast<float>(20 + std::rand() % 10);
         fx->m_fJumpSpeed = static_cast<float>(10 + std::rand() % 10);
-        fx->m_bEnable = 1;
-        fx->m_iDeleteTick = 0;
+        SetRestingPiece(fx);
         fx->m_bDeactive = 0;
-        fx->m_bHoldLastFrame = 1;
-        fx->m_bCollideLanding = 1;
-        fx->m_bDeleteAlpha = 1;
-        fx->m_iJumpCountMax = 2;
         if (CXSurface::IsRandom(100, 30))
             fx->m_vRotateDelta.z = static_cast<float>(std::rand() % 50);
         else if (std::rand() % 2)
@@ -283,6 +278,15 @@ void CXBox::CreateDebris(int n, bool bBreak) {
         else
             fx->m_vRotateDelta.x = static_cast<float>(std::rand() % 50);
     }
+}
+
+void CXBox::SetRestingPiece(CXFx* fx) {
+    fx->m_bEnable = 1;
+    fx->m_iDeleteTick = 0;
+    fx->m_bHoldLastFrame = 1;
+    fx->m_bCollideLanding = 1;
+    fx->m_bDeleteAlpha = 1;
+    fx->m_iJumpCountMax = 2;
 }
 
 void CXBox::ReleaseBase() {

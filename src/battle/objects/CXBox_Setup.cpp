@@ -48,6 +48,24 @@ float AttackValue(const XStatePlayer* row, int i) {
     return a ? a->fAP : 0;
 }
 
+// The row's attack value of attack i and its HP and DP bases, levelled by the stat formulas.
+XStateAbilities RowAbilities(const XStatePlayer* row, int iAttack, int64_t lv, float apAdd = 0, float apRate = 0,
+                             float hpAdd = 0, float hpRate = 0) {
+    XStateAbilities a;
+    a.pXStatePlayer = row;
+    a.fAP = iAttack >= 0 ? static_cast<int64_t>(AttackValue(row, iAttack)) : 0;
+    a.fHP = static_cast<int64_t>(row->fHP);
+    a.fDP = static_cast<int64_t>(row->fDP);
+    a.fAPAdd = apAdd;
+    a.fAPRate = apRate;
+    a.fHPAdd = hpAdd;
+    a.fHPRate = hpRate;
+    a.fLV = lv;
+    CXGameUIPlayer::SetStrength(a);
+    CXGameUIPlayer::SetAbilities(a);
+    return a;
+}
+
 } // namespace
 
 void CXBox::InitBoxState() {
@@ -117,18 +135,9 @@ void CXBox::InitBoxStateDefence() {
         CreateTurret(m_vTransform + PVRTVec3(0, -50, -1));
         m_vFollowTarget = PVRTVec3();
     }
-    const XStatePlayer* row = GetRow(TABLE_BOX, m_iType - 439);
+    const XStatePlayer* row = AttachRow(TABLE_BOX, m_iType - 439);
     if (!row) return;
-    SetParam(row);
-    CreateAttackAction();
-    XStateAbilities a;
-    a.pXStatePlayer = row;
-    a.fAP = static_cast<int64_t>(AttackValue(row, 0));
-    a.fHP = static_cast<int64_t>(row->fHP);
-    a.fDP = static_cast<int64_t>(row->fDP);
-    a.fLV = m_fLV;
-    CXGameUIPlayer::SetStrength(a);
-    CXGameUIPlayer::SetAbilities(a);
+    const XStateAbilities a = RowAbilities(row, 0, m_fLV);
     m_fAP = a.fAP;
     m_fHP = m_fHPMax = a.fHP;
     m_fDP = m_fDPMax = a.fDP;
@@ -182,6 +191,14 @@ CXBox* CXBox::CreateTurret(PVRTVec3 vPos) {
     return t;
 }
 
+const XStatePlayer* CXBox::AttachRow(int iKind, int iID) {
+    const XStatePlayer* row = GetRow(iKind, iID);
+    if (!row) return nullptr;
+    SetParam(row);
+    CreateAttackAction();
+    return row;
+}
+
 void CXBox::InitBoxStateRandomFrame() {
     m_vItemScale.y = 1.0f;
     SetFrame(RandMod(m_iFrameCount));
@@ -227,10 +244,8 @@ void CXBox::InitBoxStateScaled() {
 }
 
 void CXBox::InitBoxStateBase() {
-    const XStatePlayer* row = GetRow(TABLE_BASE, m_iType - 540);
+    const XStatePlayer* row = AttachRow(TABLE_BASE, m_iType - 540);
     if (!row) return;
-    SetParam(row);
-    CreateAttackAction();
     XBattleWorld* w = GetWorld();
     if (m_iBoxIndex >= 0 && m_iBoxIndex <= 5) SetBaseGroup();
     const int side = m_iSideGroup == 9 ? 1 : 0;
@@ -267,18 +282,8 @@ void CXBox::InitBoxStateBase() {
     for (int i = 0; i < 4; ++i)
         m_XAttackRange[i] = kRanges[i];
     m_fLV = w ? w->iBaseLV[side] : m_fLV;
-    XStateAbilities a;
-    a.pXStatePlayer = row;
-    a.fAP = row->iAttackMax > 0 ? static_cast<int64_t>(AttackValue(row, GetAttackID(10))) : 0;
-    a.fHP = static_cast<int64_t>(row->fHP);
-    a.fDP = static_cast<int64_t>(row->fDP);
-    a.fAPAdd = m_fAPAdd;
-    a.fAPRate = m_fAPRate;
-    a.fHPAdd = m_fHPAdd;
-    a.fHPRate = m_fHPRate;
-    a.fLV = m_fLV;
-    CXGameUIPlayer::SetStrength(a);
-    CXGameUIPlayer::SetAbilities(a);
+    const int iAttack = row->iAttackMax > 0 ? GetAttackID(10) : -1;
+    const XStateAbilities a = RowAbilities(row, iAttack, m_fLV, m_fAPAdd, m_fAPRate, m_fHPAdd, m_fHPRate);
     m_fAP = a.fAP;
     m_fHP = a.fHP;
     m_fDP = a.fDP;
@@ -411,23 +416,14 @@ void CXBox::CreateSecondBase() {
 }
 
 void CXBox::InitBoxStateMechanic() {
-    const XStatePlayer* row = GetRow(TABLE_MECHANIC, m_iType - 594);
+    const XStatePlayer* row = AttachRow(TABLE_MECHANIC, m_iType - 594);
     if (!row) return;
-    SetParam(row);
-    CreateAttackAction();
     XBattleWorld* w = GetWorld();
     m_fLV = static_cast<int64_t>(row->fLV);
     if (m_iBoxIndex != 0 && w) m_fLV = w->iMechanicLV[SideOf(m_iBoxIndex)][std::clamp(m_iType - 595, 0, 2)];
     CXPlayer* pMaster = GetOwner();
     if (pMaster) m_fDamageRate = pMaster->m_fDamageRate;
-    XStateAbilities a;
-    a.pXStatePlayer = row;
-    a.fAP = row->iAttackMax > 0 ? static_cast<int64_t>(AttackValue(row, GetAttackID(10))) : 0;
-    a.fHP = static_cast<int64_t>(row->fHP);
-    a.fDP = static_cast<int64_t>(row->fDP);
-    a.fLV = m_fLV;
-    CXGameUIPlayer::SetStrength(a);
-    CXGameUIPlayer::SetAbilities(a);
+    const XStateAbilities a = RowAbilities(row, row->iAttackMax > 0 ? GetAttackID(10) : -1, m_fLV);
     m_fHP = m_fHPMax = a.fHP;
     m_fAP += a.fAP;
     m_bProtect = 1;
