@@ -84,6 +84,7 @@ void CXBox::Initialize() {
     InitObjectState();
     InitBoxState();
     m_iBoxSide = m_iSideGroup;
+    m_bBoxDropRiders = m_bRiderFall;
     if (m_iGroup == 4)
         m_vTransform.z = 600.6f;
     else if (m_iGroup == 14)

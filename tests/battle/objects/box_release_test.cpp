@@ -236,3 +236,51 @@ TEST_F(BoxReleaseTest, BarricadeHandsBackItsOperatorWithAWreck) {
 }
 
 } // namespace
+
+namespace {
+
+class BoxHelperTest : public BoxTest {};
+
+TEST_F(BoxHelperTest, RemovingAPlainBoxLetsItsRidersFall) {
+    CXBox* b = AddBox(450, 2000, 1728);
+    b->m_vCollide = PVRTVec3(300, 200, 0);
+    Frame();
+    EXPECT_EQ(b->m_bSkipRiderReset, 0);
+    CXPlayer* rider = AddActor(1, 10, 2000, 1528);
+    rider->m_ppTarget[CXPlayer::ID_TARGET_STAND] = b;
+    rider->m_fHP = 100;
+    CXPlayer* other = AddActor(1, 10, 2100, 1528);
+    b->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    EXPECT_EQ(rider->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), nullptr);
+    EXPECT_FLOAT_EQ(rider->m_fFallAngle, 180);
+    EXPECT_FLOAT_EQ(other->m_fFallAngle, 0);
+}
+
+TEST_F(BoxHelperTest, UncalledSpawnerHelpers) {
+    CXBox* b = AddBox(450, 2000, 1600);
+    b->CreateBoxObject();
+    m_manager.OBM_ListAddProc();
+    std::vector<CXBox*> made = Made<CXBox>(440);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FLOAT_EQ(made[0]->m_vTransform.z, b->m_vTransform.z - 0.05f);
+    EXPECT_GE(made[0]->GetMotion(), 6);
+    EXPECT_LE(made[0]->GetMotion(), 8);
+    b->m_iBoxParam1 = 1;
+    b->m_iBoxParam2 = 4003;
+    auto* u = dynamic_cast<CXPlayer*>(b->SetEnemyRegen(0));
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->m_iType, 106);
+    EXPECT_EQ(u->m_iGrabClass, 3);
+    EXPECT_EQ(b->SetEnemyRegen(105), nullptr);
+    EXPECT_EQ(b->SetShootRegen(nullptr), nullptr); // only for the 2103 parameter
+    b->m_iBoxParam1 = 2103;
+    b->m_iBoxParam2 = 1003;
+    auto* s = dynamic_cast<CXShoot*>(b->SetShootRegen(nullptr));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->GetCompareName("Shoot-Normal-Down"));
+    m_world.iGameOver = 1;
+    EXPECT_EQ(b->SetEnemyRegen(0), nullptr);
+    EXPECT_EQ(b->SetBoxRegen(nullptr), nullptr);
+}
+
+} // namespace
