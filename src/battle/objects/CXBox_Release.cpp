@@ -520,14 +520,7 @@ CXObj* CXBox::SetShootRegen(CXObj* pOwner) {
     auto* o = dynamic_cast<CXPlayer*>(pOwner);
     const XAttack* a = (o && o->m_pXStatePlayer) ? o->m_pXStatePlayer->GetAttack(20) : nullptr;
     float ap = a ? a->fAP : 0;
-    if (o) {
-        XStateActorAbilities actor;
-        actor.pXStatePlayer = o->m_pXStatePlayer;
-        actor.fLV = o->m_fLV;
-        actor.iGroup = o->m_iGroup;
-        actor.iType = o->m_iType;
-        CXGameUIPlayer::SetAP(actor, ap);
-    }
+    if (o) CXGameUIPlayer::SetAP(o, ap);
     s->m_fAP = static_cast<int64_t>(ap);
     s->m_iLifeTick = 0;
     s->SetName("Shoot-Normal-Down");
