@@ -120,7 +120,7 @@ formats::StatRow RowFor(int kind, int id) {
             r.row.fBuildCoolDown = float(150 + (id - 54) * 30);
         }
         break;
-    case 4:                                               // shots fly fast and hit once
+    case 4: // shots fly fast and hit once
         SetBody(r, {32, 16, 1, 8, 100, 40});
         r.frameDelays.clear();
         break;

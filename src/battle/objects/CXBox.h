@@ -122,7 +122,7 @@ public:
     // =====================================================================================================
     // Record, in declaration order. Members that share a name with an actor word are the box's own; the
     // base attack patterns' loop counter is the actor's m_iAttackLoopCount.
-    CXObj* m_pReleaseObj = nullptr; // not owned; read only during the release
+    CXObj* m_pReleaseObj = nullptr;        // not owned; read only during the release
     CXButton* m_pXInstallButton = nullptr; // owned
     PVRTVec3 m_vFollowTarget{1, 1, 1};
     PVRTVec3 m_vRotateDelta;

@@ -130,7 +130,8 @@ void CXBox::DrawBoxInstallBar() {
         if ((m == 6 || m == 0) && (m_iBoxLevel != 0 || (!m_bEnable && !m_pXInstallButton))) {
             const int n = m_iItemMotion;
             if (n == 0)
-                if (CXPlayer* master = GetOwner()) master->m_vTransform = master->m_vTransformInit = m_vTransformInit + m_vLinkOffset;
+                if (CXPlayer* master = GetOwner())
+                    master->m_vTransform = master->m_vTransformInit = m_vTransformInit + m_vLinkOffset;
             g.Frame(BankSprite(749), 4, 0, m_vTransform, 0.45f);
             const float T = InstallTotal(m_iType);
             float W = 0, H = 0;
@@ -286,8 +287,8 @@ int CXBox::OnTouchBoxButton(VXSPRITE* pic, int iMotion, float fScale, const PVRT
 
 void CXBox::DrawPlayerDPBar() {
     if (!m_bDrawHPBar || !m_bEnable || m_fDP == 0 || m_fDP >= m_fDPMax) return;
-    const bool bDefence = (m_iBoxType == ID_TYPE_BOX_PLAIN || m_iBoxType == ID_TYPE_BOX_DEFENCE) && m_iType >= 493 &&
-                          m_iType <= 501;
+    const bool bDefence =
+        (m_iBoxType == ID_TYPE_BOX_PLAIN || m_iBoxType == ID_TYPE_BOX_DEFENCE) && m_iType >= 493 && m_iType <= 501;
     const float f = bDefence ? 0.28f : 0.35f;
     const XDrawCtx g{m_bProjection};
     const float x = m_vTransform.x, z = m_vTransform.z;
@@ -337,8 +338,8 @@ void CXBox::OnDrawBoxItemsBase() {
 void CXBox::OnDrawPlayerHPBar() {
     XBattleWorld* w = GetWorld();
     if ((w && w->bReplayStop) || !m_bDrawHPBar) return;
-    const bool bDefence = (m_iBoxType == ID_TYPE_BOX_PLAIN || m_iBoxType == ID_TYPE_BOX_DEFENCE) && m_iType >= 493 &&
-                          m_iType <= 501;
+    const bool bDefence =
+        (m_iBoxType == ID_TYPE_BOX_PLAIN || m_iBoxType == ID_TYPE_BOX_DEFENCE) && m_iType >= 493 && m_iType <= 501;
     if (!bDefence && m_iBoxType != ID_TYPE_BOX_BASE) return;
     if (m_iBoxType == ID_TYPE_BOX_BASE && m_iBoxIndex == 0 && w && w->iBaseProtect == 2) {
         w->iBaseProtect = 0;

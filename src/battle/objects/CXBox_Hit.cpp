@@ -51,10 +51,10 @@ struct XPartsRule {
     int nSets;
 };
 struct XPartsRow {
-    int iFirst, iLast; // type id range, inclusive
-    XPartsRule low[2];   // 0 < p < 45; breaks when a rule switched
-    XPartsRule zero[2];  // p <= 0
-    int bTwenty;         // p <= 20 once: break and the rule below
+    int iFirst, iLast;  // type id range, inclusive
+    XPartsRule low[2];  // 0 < p < 45; breaks when a rule switched
+    XPartsRule zero[2]; // p <= 0
+    int bTwenty;        // p <= 20 once: break and the rule below
     XPartsRule twenty;
     int bHideRest; // at 20 %: hide slots 2..count-1
 };
@@ -85,18 +85,38 @@ const XPartsRow kPartsRows[] = {
     {497, 497, {Rule(0, Hide(0, 0), Show(1, 1), Hide(2, 2)), kNone}, {kBack10, kNone}, 0, kNone, 0},
     {498, 500, {kSwap01, kNone}, {kBack10, kNone}, 0, kNone, 0},
     {501, 501, {kNone, kNone}, {Rule(0, Hide(0, 0), Show(1, 1)), kNone}, 0, kNone, 0},
-    {541, 542, {Rule(2, Hide(0, 2), Show(3, 5)), kNone}, {Rule(5, Show(0, 2), Hide(3, 5)), kNone}, 1,
-     Rule(3, Show(0, 0), Hide(3, 3)), 0},
-    {543, 543, {Rule(6, Hide(0, 6), Show(7, 13)), kNone}, {Rule(13, Show(0, 6), Hide(7, 13)), kNone}, 1,
-     Rule(7, Show(0, 0), Hide(7, 7)), 0},
-    {544, 544, {Rule(0, Hide(0, 0), Show(1, 1), Hide(4, 5)), kNone}, {Rule(1, Hide(1, 1), Show(0, 0), Hide(2, 5)), kNone},
-     0, kNone, 0},
+    {541,
+     542,
+     {Rule(2, Hide(0, 2), Show(3, 5)), kNone},
+     {Rule(5, Show(0, 2), Hide(3, 5)), kNone},
+     1,
+     Rule(3, Show(0, 0), Hide(3, 3)),
+     0},
+    {543,
+     543,
+     {Rule(6, Hide(0, 6), Show(7, 13)), kNone},
+     {Rule(13, Show(0, 6), Hide(7, 13)), kNone},
+     1,
+     Rule(7, Show(0, 0), Hide(7, 7)),
+     0},
+    {544,
+     544,
+     {Rule(0, Hide(0, 0), Show(1, 1), Hide(4, 5)), kNone},
+     {Rule(1, Hide(1, 1), Show(0, 0), Hide(2, 5)), kNone},
+     0,
+     kNone,
+     0},
     {545, 545, {kSwap01, kNone}, {kBack10, kNone}, 0, kNone, 0},
     {546, 546, {kSwap01, kNone}, {kBack10, kNone}, 1, kNone, 1},
     {547, 547, {kSwap01, Rule(2, Hide(2, 2), Show(3, 3))}, {kBack10, Rule(3, Hide(3, 3), Show(2, 2))}, 1, kNone, 0},
     {548, 548, {kSwap01, kNone}, {kBack10, kNone}, 1, kNone, 1},
-    {550, 552, {Rule(2, Hide(0, 2), Show(3, 5)), kNone}, {Rule(5, Show(0, 2), Hide(3, 5)), kNone}, 1,
-     Rule(3, Show(0, 0), Hide(3, 3)), 0},
+    {550,
+     552,
+     {Rule(2, Hide(0, 2), Show(3, 5)), kNone},
+     {Rule(5, Show(0, 2), Hide(3, 5)), kNone},
+     1,
+     Rule(3, Show(0, 0), Hide(3, 3)),
+     0},
 };
 
 const XPartsRow* FindPartsRow(int iType) {
@@ -213,7 +233,8 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     }
 
     if (bParticles && att && att->m_XMotionDamage.iHit != 0 && bChanged) fAP *= 0.1f;
-    if ((ag == 9 || ag == 10) && att && att->SetDrawAttackEnableDistance(this, 0) && m_fHitChance != 0) m_fClipHit = 100;
+    if ((ag == 9 || ag == 10) && att && att->SetDrawAttackEnableDistance(this, 0) && m_fHitChance != 0)
+        m_fClipHit = 100;
     if (m_bInvincible) return;
 
     m_iHitFlashTick = 1;
@@ -508,8 +529,8 @@ void CXBox::SetBoxDestroyPartsHP(int bForceEffect) {
     const XPartsRow* row = (m_iType >= 493 && m_iType <= 552) ? FindPartsRow(m_iType) : nullptr;
     bool bBreak = false;
     if (row) {
-        const double p =
-            m_fHPMax != 0 ? static_cast<double>(m_fHP) * 100 / static_cast<double>(m_fHPMax) : static_cast<double>(m_fHP);
+        const double p = m_fHPMax != 0 ? static_cast<double>(m_fHP) * 100 / static_cast<double>(m_fHPMax)
+                                       : static_cast<double>(m_fHP);
         if (p > 0 && p < 45) {
             bool bSwitched = false;
             for (const XPartsRule& r : row->low)
@@ -635,7 +656,8 @@ void CXBox::SetParticleMotionHit(int& bChanged, CXObj* pAttacker, XAttackDamage&
         }
     }
     if (bCounted && m_iType == 544) {
-        if (CXFx* fx = CreateOwnPiece(25, 0, c_fGround - static_cast<float>(std::rand() % 60))) CreateSmokePuffs(fx->m_vTransform);
+        if (CXFx* fx = CreateOwnPiece(25, 0, c_fGround - static_cast<float>(std::rand() % 60)))
+            CreateSmokePuffs(fx->m_vTransform);
         return;
     }
     const int iLimit = m_iType == 546 ? 13 : (m_iType == 545 ? 8 : 5);
@@ -663,8 +685,7 @@ CXFx* CXBox::CreateOwnPiece(int iMotion, int iFrameLimit, float fY) {
     const float x = m_vTransform.x + s * (0.5f * static_cast<float>(w) - static_cast<float>(RandMod(w))) * k;
     float y = m_vTransform.y + static_cast<float>(std::rand() % 60 - 30 - h / 2) * k;
     if (fY != 0) y = fY;
-    const float z =
-        m_vTransform.z - 0.15f + k * (static_cast<float>(RandMod(c)) - 0.5f * static_cast<float>(c));
+    const float z = m_vTransform.z - 0.15f + k * (static_cast<float>(RandMod(c)) - 0.5f * static_cast<float>(c));
     fx->m_vTransform = PVRTVec3(x, y, z);
     const PVRTVec3 base = m_vFXOffset.x != 0 ? m_vFXOffset : m_vScale;
     const float add = static_cast<float>(std::rand() % 10 + 1) * 0.01f;

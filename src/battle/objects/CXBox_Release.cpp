@@ -471,7 +471,8 @@ void CXBox::SetBoxDropUnits() {
 
 void CXBox::CreateScore(CXObj* pDestroyer, float ox, float oy, float w, float h) {
     const auto* d = dynamic_cast<const CXPlayer*>(pDestroyer);
-    const bool bScores = !pDestroyer || pDestroyer->m_iGroup == 10 || (pDestroyer->m_iGroup == 12 && d && d->GetOwner());
+    const bool bScores =
+        !pDestroyer || pDestroyer->m_iGroup == 10 || (pDestroyer->m_iGroup == 12 && d && d->GetOwner());
     if (!bScores) return;
     if (CXFx* fx = CreateEffect()) {
         fx->m_vTransform = m_vTransform + PVRTVec3(ox + w / 2, oy + h / 2, -0.5f);

@@ -75,16 +75,21 @@ void CXBox::InitBoxState() {
         Step step;
     };
     static const XKindStep kSteps[] = {
-        {ID_TYPE_BOX_PLAIN, &CXBox::InitBoxStateDefence},       {ID_TYPE_BOX_DEFENCE, &CXBox::InitBoxStateDefence},
-        {ID_TYPE_BOX_RANDOM_FRAME, &CXBox::InitBoxStateRandomFrame}, {ID_TYPE_BOX_INDEXED, &CXBox::InitBoxStateIndexed},
-        {ID_TYPE_BOX_WEAPON, &CXBox::InitBoxStateWeapon},      {ID_TYPE_BOX_ROW, &CXBox::InitBoxStateRow},
-        {ID_TYPE_BOX_SCALED, &CXBox::InitBoxStateScaled},      {ID_TYPE_BOX_BASE, &CXBox::InitBoxStateBase},
+        {ID_TYPE_BOX_PLAIN, &CXBox::InitBoxStateDefence},
+        {ID_TYPE_BOX_DEFENCE, &CXBox::InitBoxStateDefence},
+        {ID_TYPE_BOX_RANDOM_FRAME, &CXBox::InitBoxStateRandomFrame},
+        {ID_TYPE_BOX_INDEXED, &CXBox::InitBoxStateIndexed},
+        {ID_TYPE_BOX_WEAPON, &CXBox::InitBoxStateWeapon},
+        {ID_TYPE_BOX_ROW, &CXBox::InitBoxStateRow},
+        {ID_TYPE_BOX_SCALED, &CXBox::InitBoxStateScaled},
+        {ID_TYPE_BOX_BASE, &CXBox::InitBoxStateBase},
         {ID_TYPE_BOX_MECHANIC, &CXBox::InitBoxStateMechanic},
     };
     for (const XKindStep& k : kSteps)
         if (k.iKind == m_iBoxType) (this->*k.step)();
     const int t = m_iBoxType;
-    if (t == ID_TYPE_BOX_PLAIN || t == ID_TYPE_BOX_ITEM_SPRITE || t == ID_TYPE_BOX_ITEM_SHEET || t == ID_TYPE_BOX_DEFENCE)
+    if (t == ID_TYPE_BOX_PLAIN || t == ID_TYPE_BOX_ITEM_SPRITE || t == ID_TYPE_BOX_ITEM_SHEET ||
+        t == ID_TYPE_BOX_DEFENCE)
         m_bSkipRiderReset = 0;
 }
 

@@ -79,8 +79,7 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
         // The picture sits half the collision height above the box, at depth z - 0.1.
         const float z = b->m_vTransform.z - 0.1f;
         const float sx = CXGeometry::PROJ_X(b->m_vTransform.x - m_camera.m_vPos.x, z);
-        const float sy =
-            CXGeometry::PROJ_Y(b->m_vTransform.y - m_camera.m_vPos.y - 0.5f * b->m_vCollide.y, z);
+        const float sy = CXGeometry::PROJ_Y(b->m_vTransform.y - m_camera.m_vPos.y - 0.5f * b->m_vCollide.y, z);
         const PVRTVec2 at(sx, CXRenderCamera::c_fScreenH - sy);
         systems.m_pXMouse->Set(TOUCH_PHASE_BEGAN, at, at);
         systems.m_pXMouse->Set(TOUCH_PHASE_ENDED, at, at);

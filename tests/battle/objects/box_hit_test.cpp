@@ -62,7 +62,8 @@ TEST_F(BoxHitTest, BarricadeInFrontWithinTwelveHundredCutsTheHit) {
         int64_t loss;
     };
     // Protected: 5 % of the hit, and the cap falls to 2.5 % of full HP (250): 50. Unprotected: 1000.
-    const Case cases[] = {{2200, 1728, 50}, {2201, 1728, 1000}, {1000, 1728, 1000}, {2200, 1428, 50}, {2200, 1427, 1000}};
+    const Case cases[] = {
+        {2200, 1728, 50}, {2201, 1728, 1000}, {1000, 1728, 1000}, {2200, 1428, 50}, {2200, 1427, 1000}};
     for (const Case& c : cases) {
         bar->m_vTransform = PVRTVec3(c.x, c.y, 600);
         const int64_t before = m_pBase->m_fHP;

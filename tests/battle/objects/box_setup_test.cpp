@@ -9,9 +9,7 @@ namespace {
 
 class BoxSetupTest : public BoxTest {
 protected:
-    void SetUp() override {
-        LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)});
-    }
+    void SetUp() override { LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)}); }
 };
 
 TEST_F(BoxSetupTest, BaseWalkDistanceFollowsTheBattleAreaOffsetAndModelEightNeverWalks) {
@@ -117,7 +115,9 @@ TEST_F(BoxSetupTest, StageLightTintsMapBoxesBelowOne) {
         int iBlend;
         float fColour;
     };
-    const Case cases[] = {{{1, 1, 1}, 0, 2, 0.999f}, {{0.5f, 0.5f, 0.5f}, 0, 2, 0.8f}, {{0, 0, 0}, 0, 0, 0},
+    const Case cases[] = {{{1, 1, 1}, 0, 2, 0.999f},
+                          {{0.5f, 0.5f, 0.5f}, 0, 2, 0.8f},
+                          {{0, 0, 0}, 0, 0, 0},
                           {{0.5f, 0.5f, 0.5f}, 1, 0, 0}};
     for (const Case& c : cases) {
         m_world.vLight = c.light;
