@@ -92,6 +92,12 @@ public:
     float GetAP() const { return static_cast<float>(m_fLV) / 2; }
     int ResetCreateBase(int bKeepFlag);
     void SetAvilitiesEnemyBase();
+    // The box's master: the object it belongs to and follows (slot 9), or its owner (slot 1).
+    CXPlayer* GetMaster() const { return GetFollowed() ? GetFollowed() : GetOwner(); }
+    void ResetMaster() {
+        SetOwner(nullptr);
+        SetFollowed(nullptr);
+    }
     // Kind 26 is the one group 7 counts; no box type gets it.
     int IsListCounted() const override;
     // The object table of thrown blocks and scaled boxes: {a, b, scale x, scale y} of entry 0..41.

@@ -130,7 +130,7 @@ void CXBox::DrawBoxInstallBar() {
         if ((m == 6 || m == 0) && (m_iBoxLevel != 0 || (!m_bEnable && !m_pXInstallButton))) {
             const int n = m_iItemMotion;
             if (n == 0)
-                if (CXPlayer* master = GetOwner())
+                if (CXPlayer* master = GetMaster())
                     master->m_vTransform = master->m_vTransformInit = m_vTransformInit + m_vLinkOffset;
             g.Frame(BankSprite(749), 4, 0, m_vTransform, 0.45f);
             const float T = InstallTotal(m_iType);

@@ -136,10 +136,9 @@ void CXBox::RemoveSignFx() {
 
 void CXBox::ReleaseDefence() {
     SetPlayWave(49, -1, 0, -1, -1);
-    CXPlayer* m = GetOwner();
+    CXPlayer* m = GetMaster();
     if (m && (m->IsDeactive() || m->m_fHP == 0)) {
-        SetOwner(nullptr);
-        SetFollowed(nullptr);
+        ResetMaster();
     } else if (m && m_iType <= 499) {
         // The hidden operator comes out.
         m->m_bDraw = m->m_bEnable = m->m_bCollideBody = m->m_bAnimationEnable = 1;
@@ -169,7 +168,7 @@ void CXBox::ReleaseTurret() {
     const int m = GetMotion();
     const bool bOpening = m == 7 || m == 8;
     if (bOpening) SetBoxDropUnits();
-    auto* tower = dynamic_cast<CXBox*>(GetOwner());
+    auto* tower = dynamic_cast<CXBox*>(GetMaster());
     if (tower && !tower->IsDeactive() && tower->m_fHP != 0) {
         // One turret lost: the tower's install bar shows the rebuild.
         delete[] tower->m_pXInstallButton;
@@ -177,9 +176,8 @@ void CXBox::ReleaseTurret() {
         tower->m_iItemMotion = 0;
         tower->m_iInstallCost = m_iInstallCost;
         ++tower->m_iBoxLevel;
-    } else if (GetOwner()) {
-        SetOwner(nullptr);
-        SetFollowed(nullptr);
+    } else if (GetMaster()) {
+        ResetMaster();
     }
     CXFx* shadow = FindOwnedFx(m_pXObjManager, 13, this, 622, nullptr);
     if (CXFx* fx = CreateWreck(14, "Fx_Boom_Base")) {
@@ -344,7 +342,7 @@ void CXBox::SetBattleEnd() {
 }
 
 void CXBox::ReleaseMechanic() {
-    CXPlayer* hero = GetOwner();
+    CXPlayer* hero = GetMaster();
     if (hero && hero->m_fHP != 0 && !hero->IsDeactive()) {
         // The rider jumps off.
         hero->m_bShieldOn = 0;
@@ -363,8 +361,7 @@ void CXBox::ReleaseMechanic() {
         if (bShield) hero->CreateSuitsShield();
         hero->CreateSuitsLife();
     } else if (hero) {
-        SetOwner(nullptr);
-        SetFollowed(nullptr);
+        ResetMaster();
     }
     for (int i = 0; i < 2; ++i) {
         CXFx* fx = CreateEffect();

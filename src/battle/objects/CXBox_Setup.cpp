@@ -190,7 +190,8 @@ CXBox* CXBox::CreateTurret(PVRTVec3 vPos) {
     t->m_iBoxSide = t->m_iSideGroup;
     t->SetOwner(this);
     t->SetFollowed(this);
-    SetOwner(t);
+    // The tower holds its turret in the followed slot only: as its owner the turret would take the tower
+    // with it when it is destroyed, and the tower rebuilds it.
     SetFollowed(t);
     if (CXObj* shadow = t->OnCreateID(ID_CREATE_FX_SHADOW, nullptr)) shadow->m_vScale *= 0.7f;
     return t;
@@ -426,7 +427,7 @@ void CXBox::InitBoxStateMechanic() {
     XBattleWorld* w = GetWorld();
     m_fLV = static_cast<int64_t>(row->fLV);
     if (m_iBoxIndex != 0 && w) m_fLV = w->iMechanicLV[SideOf(m_iBoxIndex)][std::clamp(m_iType - 595, 0, 2)];
-    CXPlayer* pMaster = GetOwner();
+    CXPlayer* pMaster = GetMaster();
     if (pMaster) m_fDamageRate = pMaster->m_fDamageRate;
     const XStateAbilities a = RowAbilities(row, row->iAttackMax > 0 ? GetAttackID(10) : -1, m_fLV);
     m_fHP = m_fHPMax = a.fHP;

@@ -203,6 +203,33 @@ TEST_F(BoxDrawTest, AnimationRulesOfBasesTurretsAndTheTrap) {
     EXPECT_EQ(trap->GetFrame(), 0);
 }
 
+TEST_F(BoxDrawTest, ATowerThatLostItsTurretRebuildsOneWhenItsBarHasRun) {
+    LoadRows(3, {BoxRow(61, 500, 40, 100)});
+    CXBox* tower = AddDrawnBox(500, 2000);
+    Frame();
+    std::vector<CXBox*> turrets = Made<CXBox>(501);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(tower->GetMaster(), turrets[0]);
+    EXPECT_EQ(turrets[0]->GetOwner(), tower);
+    EXPECT_EQ(turrets[0]->GetMotion(), 13);
+    tower->m_bEnable = 1; // installed
+    turrets[0]->m_iInstallCost = 40;
+    turrets[0]->OnSendMessage(CXObj::MSG_REMOVE, AddAttacker(9, 10));
+    EXPECT_EQ(tower->m_iBoxLevel, 1);
+    EXPECT_EQ(tower->m_iInstallCost, 40);
+    ASSERT_NE(tower->m_pXInstallButton, nullptr);
+    Frame();
+    EXPECT_TRUE(Made<CXBox>(501).empty());
+    // The rebuild bar counts 150 frames and a tenth more, then a new turret stands at the start position.
+    for (int i = 0; i < 165; ++i)
+        Frame();
+    turrets = Made<CXBox>(501);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(tower->m_iBoxLevel, 0);
+    EXPECT_FLOAT_EQ(turrets[0]->m_vTransform.x, tower->m_vTransformInit.x);
+    EXPECT_FLOAT_EQ(turrets[0]->m_vTransform.y, tower->m_vTransformInit.y - 50);
+}
+
 class BoxHPBarPixelTest : public BoxDrawTest {
 protected:
     void SetUp() override {
