@@ -299,4 +299,47 @@ TEST_F(BoxHitTest, BasePartsSwitchAtFortyFiveTwentyAndZeroPercent) {
         m_pBase->m_pXModule[i].pBitmap = nullptr;
 }
 
+TEST_F(BoxHitTest, ItemBoxThrowsItsCarriedItemNamedByItsDropWords) {
+    CXPlayer* hero = AddAttacker(10, 100);
+    VXSPRITE item{};
+    m_world.vItemSprites = {{650, &item}};
+    struct Case {
+        int iDropValue, iDropLife;
+        const char* szName;
+    };
+    const Case cases[] = {{0, 0, "BoxItem_Item01"}, {1, 0, "Enemy21_Boom03"}, {1, 1, "BoxItem_Weapon01"}};
+    for (const Case& c : cases) {
+        CXBox* b = AddBox(444, 2000, 1500);
+        Frame();
+        b->m_iBoxType = CXBox::ID_TYPE_BOX_ITEM_SPRITE;
+        b->m_bHitDebris = 1;
+        b->m_iTypeSwap = 650;
+        b->m_iDropValue = c.iDropValue;
+        b->m_iDropLife = c.iDropLife;
+        b->m_vScale = PVRTVec3(1, 1, 1);
+        b->m_fHP = 1;
+        Hit(b, hero);
+        std::vector<CXFx*> made = Named(c.szName);
+        ASSERT_EQ(made.size(), 1u) << c.szName;
+        EXPECT_EQ(made[0]->m_pXSprite, &item);
+        EXPECT_EQ(made[0]->m_iDropLife, 6000);
+        EXPECT_FLOAT_EQ(made[0]->m_vTransform.x, 2045);
+        EXPECT_FLOAT_EQ(made[0]->m_vTransform.y, 1375);
+        made[0]->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+    }
+}
+
+TEST_F(BoxHitTest, PVPBasesCarryTheirSidesFlag) {
+    m_world.iGameMode = 1;
+    m_world.iNation[1] = 3;
+    CXBox* e = AddBase(540, 1, 6000);
+    Frame();
+    std::vector<CXFx*> flags = Named("Fx_Particle_Nation");
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_EQ(flags[0]->GetOwner(), e);
+    EXPECT_EQ(flags[0]->m_strFontTitle, "Commander");
+    EXPECT_FLOAT_EQ(flags[0]->m_vLinkOffset.x, 80); // the enemy base faces -x
+}
+
 } // namespace
