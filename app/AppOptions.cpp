@@ -47,6 +47,8 @@ const char* AppUsage() {
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
+           "  --verbose              print every log line on the terminal (it always shows warnings and\n"
+           "                         errors; every line goes to battlegame.log in the save folder)\n"
            "  --help                 this text\n";
 }
 
@@ -67,6 +69,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
         } else if (a == "--headless") {
             o.run.headless = true;
         } else if (a == "--window") {

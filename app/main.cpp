@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     }
     plat::files::SetSearchPaths({std::filesystem::absolute(options.packageDir).string()});
     plat::files::SetWritablePath(std::filesystem::absolute(options.saveDir).lexically_normal().string());
+    // The terminal shows what a person must see; the whole log goes beside the save records.
+    plat::SetTerminalLevel(options.verbose ? plat::LogLevel::Debug : plat::LogLevel::Warning);
+    std::string logPath = plat::files::GetWritablePath() + "battlegame.log";
+    if (!plat::OpenLogFile(logPath, error)) plat::LogWarning("battlegame: no log file: %s", error.c_str());
 
     // The Java side on the desktop: it answers the game's calls and calls the natives back.
     native::RegisterNatives();
@@ -42,5 +46,6 @@ int main(int argc, char** argv) {
     plat::Log("battlegame: %ld frames", app->GetFramesDrawn());
     DestroyApplication();
     plat::JavaBridge::SetHost(nullptr);
+    plat::CloseLogFile();
     return rc;
 }

@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
 
 #include <chrono>
@@ -42,10 +43,13 @@ public:
     void OnFocus(bool gained) override {
         if (gained == m_focused) return;
         m_focused = gained;
-        if (gained)
+        if (gained) {
             m_app.ApplicationWillEnterForeground();
-        else
+        } else {
             m_app.ApplicationDidEnterBackground();
+            // The system may end a process in the background without a word.
+            files::SaveWriter::Get().Wait();
+        }
     }
     void OnQuit() override { m_app.m_quit = true; }
 
@@ -84,7 +88,7 @@ bool Application::Launch(const RunConfig& config) {
         std::filesystem::create_directories(config.screenshotDir, ec);
     }
     m_launched = ApplicationDidFinishLaunching();
-    if (!m_launched) Log("Application: launch failed");
+    if (!m_launched) LogError("Application: launch failed");
     return m_launched;
 }
 
@@ -150,6 +154,7 @@ void Application::Shutdown() {
     m_launched = false;
     AudioEngine::End();
     HttpClient::Get().Shutdown();
+    files::SaveWriter::Get().Wait();
 }
 
 } // namespace plat

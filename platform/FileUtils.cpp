@@ -35,7 +35,7 @@ void SetWritablePath(const std::string& path) {
     if (g_writablePath.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(g_writablePath, ec);
-    if (ec) Log("FileUtils: cannot create writable path %s: %s", g_writablePath.c_str(), ec.message().c_str());
+    if (ec) LogError("FileUtils: cannot create writable path %s: %s", g_writablePath.c_str(), ec.message().c_str());
 }
 
 const std::string& GetWritablePath() {
@@ -74,7 +74,7 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) {
-        Log("FileUtils: read error on %s", full.c_str());
+        LogWarning("FileUtils: read error on %s", full.c_str());
         out.clear();
     }
     return ok;

@@ -19,7 +19,7 @@ int g_faces = 0;
 
 FT_Library AcquireLibrary() {
     if (!g_library && FT_Init_FreeType(&g_library) != 0) {
-        Log("FontFace: FreeType does not start");
+        LogError("FontFace: FreeType does not start");
         g_library = nullptr;
         return nullptr;
     }
@@ -52,14 +52,14 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& fullPath) {
     std::unique_ptr<FontFace> font(new FontFace);
     font->m_path = fullPath;
     if (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty()) {
-        Log("FontFace: cannot read %s", fullPath.c_str());
+        LogWarning("FontFace: cannot read %s", fullPath.c_str());
         return nullptr;
     }
     FT_Library library = AcquireLibrary();
     if (!library) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, font->m_bytes.data(), FT_Long(font->m_bytes.size()), 0, &face) != 0) {
-        Log("FontFace: %s is not a font FreeType can open", fullPath.c_str());
+        LogWarning("FontFace: %s is not a font FreeType can open", fullPath.c_str());
         ReleaseLibrary();
         return nullptr;
     }
@@ -157,7 +157,7 @@ const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAt
             info.u1 = float(x + info.width) * s;
             info.v1 = float(y + info.height) * s;
         } else {
-            Log("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
+            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
             info.page = -1;
         }
     }

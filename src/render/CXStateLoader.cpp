@@ -61,16 +61,17 @@ void CXStateLoader::Load(const std::string& name, int iKind) {
     std::string text;
     if (!LoadPackageTXT(name, text)) return;
     LoadData(text, iKind);
-    plat::Log("CXStateLoader::Load, %s, %d,", name.c_str(), iKind + 1);
+    plat::LogDebug("CXStateLoader::Load, %s, %d,", name.c_str(), iKind + 1);
 }
 
 void CXStateLoader::LoadData(std::string_view text, int iKind) {
     if (!IsValidKind(iKind)) {
-        plat::Log("CXStateLoader::LoadData, kind %d out of range", iKind);
+        plat::LogWarning("CXStateLoader::LoadData, kind %d out of range", iKind);
         return;
     }
     std::string dump;
-    CXStateReader reader(text, m_pDump ? &dump : nullptr);
+    const bool bDumpToLog = !m_pDump && m_bDumpToLog && plat::LogEnabled(plat::LogLevel::Debug);
+    CXStateReader reader(text, m_pDump || bDumpToLog ? &dump : nullptr);
     std::string_view token;
     bool more = reader.Next(token);
     while (more) {
@@ -84,7 +85,7 @@ void CXStateLoader::LoadData(std::string_view text, int iKind) {
         if (result == ERow::CutInAttacks) break;
         more = reader.Next(token);
         if (more && token == "#") {
-            plat::Log("#end ");
+            plat::LogDebug("#end ");
             break;
         }
     }
@@ -92,6 +93,7 @@ void CXStateLoader::LoadData(std::string_view text, int iKind) {
         std::fwrite(dump.data(), 1, dump.size(), m_pDump);
         std::fflush(m_pDump);
     }
+    if (bDumpToLog && !dump.empty()) plat::LogText(plat::LogLevel::Debug, dump);
 }
 
 CXStateLoader::ERow CXStateLoader::ParseRow(CXStateReader& reader, XStatePlayer& row) {

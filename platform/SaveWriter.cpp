@@ -1,0 +1,99 @@
+// Saves leave the GL thread as a copy of their bytes; the disk's waits happen here.
+#include "platform/SaveWriter.h"
+
+#include "platform/Log.h"
+#include "platform/SaveFile.h"
+
+#include <algorithm>
+
+namespace plat::files {
+
+SaveWriter& SaveWriter::Get() {
+    static SaveWriter writer;
+    return writer;
+}
+
+SaveWriter::~SaveWriter() {
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // What the game asked to save reaches the disk before the process ends.
+        m_done.wait(lock, [this] { return m_jobs.empty() && m_inHand.empty(); });
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void SaveWriter::Save(const std::string& path, const void* data, size_t size, bool keepOriginal) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
+        if (waiting != m_jobs.end()) {
+            waiting->bytes.assign(bytes, bytes + size);
+            waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
+        } else {
+            m_jobs.push_back(Job{path, std::vector<unsigned char>(bytes, bytes + size), keepOriginal});
+        }
+        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+    m_wake.notify_one();
+}
+
+bool SaveWriter::Wait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_jobs.empty() && m_inHand.empty(); });
+    bool ok = !m_failed;
+    m_failed = false;
+    return ok;
+}
+
+void SaveWriter::WaitFor(const std::string& path) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [&] {
+        return m_inHand != path &&
+               std::none_of(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
+    });
+}
+
+void SaveWriter::Run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        if (m_jobs.empty()) return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        job.keepOriginal = m_keep.erase(job.path) > 0 || job.keepOriginal;
+        m_inHand = job.path;
+        lock.unlock();
+
+        bool ok = Write(job);
+
+        lock.lock();
+        if (!ok) m_failed = true;
+        m_inHand.clear();
+        m_done.notify_all();
+    }
+}
+
+bool SaveWriter::Write(Job& job) {
+    std::string error;
+    if (job.keepOriginal && FileSize(job.path) >= 0) {
+        std::string kept = PreserveFile(job.path, error);
+        if (kept.empty()) {
+            LogError("OnSave failed: %s was not taken whole and could not be kept (%s); not replaced",
+                     job.path.c_str(), error.c_str());
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_keep.insert(job.path);
+            return false;
+        }
+        Log("OnSave: the earlier %s is kept as %s", job.path.c_str(), kept.c_str());
+    }
+    if (!WriteFileAtomic(job.path, job.bytes.data(), job.bytes.size(), error)) {
+        LogError("OnSave failed: %s; the old file stays", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace plat::files
