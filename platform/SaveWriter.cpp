@@ -25,15 +25,23 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Save(const std::string& path, const void* data, size_t size, bool keepOriginal) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    // The copy is made outside the lock, into a buffer the writer has given back when one fits.
+    std::vector<unsigned char> bytes;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
+    }
+    const unsigned char* from = static_cast<const unsigned char*>(data);
+    bytes.assign(from, from + size);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
         if (waiting != m_jobs.end()) {
-            waiting->bytes.assign(bytes, bytes + size);
+            waiting->bytes.swap(bytes);
             waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
+            if (bytes.capacity() > m_spare.capacity()) m_spare.swap(bytes);
         } else {
-            m_jobs.push_back(Job{path, std::vector<unsigned char>(bytes, bytes + size), keepOriginal});
+            m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
         }
         if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     }
@@ -71,6 +79,8 @@ void SaveWriter::Run() {
 
         lock.lock();
         if (!ok) m_failed = true;
+        // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
+        if (job.bytes.capacity() > m_spare.capacity()) m_spare.swap(job.bytes);
         m_inHand.clear();
         m_done.notify_all();
     }

@@ -51,6 +51,7 @@ private:
     std::deque<Job> m_jobs;
     std::string m_inHand;         // path being written, or ""
     std::set<std::string> m_keep; // paths whose original could not be kept yet
+    std::vector<unsigned char> m_spare;
     bool m_failed = false;
     bool m_stop = false;
     std::thread m_thread;
