@@ -1,5 +1,7 @@
 // Cost of every frame of the first start (loading screen, load queue, first lobby), headless, each
 // frame finished on the GL side before it is counted: the largest, the 95th percentile and which.
+// Wall time is what a player sees; the GL thread's CPU time is the same cost without the waits of a
+// machine that others share. KEEPLOG=FILE keeps the run's log there, with a line for each frame.
 #include "platform/Application.h"
 #include "platform/DesktopJavaHost.h"
 #include "platform/Director.h"
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,20 +29,32 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr long kFrames = 300;
 
-// One first start as the desktop program makes it; the cost of each frame in milliseconds.
-std::vector<double> FirstStart(bool logFile) {
+struct FrameCost {
+    double wallMs = 0, cpuMs = 0;
+};
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+// One first start as the desktop program makes it; the cost of each frame.
+std::vector<FrameCost> FirstStart(bool logFile) {
+    setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
+    std::string error;
     testing_support::TempDir save;
+    if (getenv("KEEPLOG")) plat::OpenLogFile(getenv("KEEPLOG"), error);
     plat::files::SetSearchPaths({testing_support::PackageDir()});
     plat::files::SetWritablePath(save.Path());
     plat::SetTerminalLevel(plat::LogLevel::Warning);
-    std::string error;
-    if (logFile) plat::OpenLogFile(plat::files::GetWritablePath() + "battlegame.log", error);
+    if (logFile && !getenv("KEEPLOG")) plat::OpenLogFile(plat::files::GetWritablePath() + "battlegame.log", error);
     native::RegisterNatives();
     plat::DesktopJavaHost javaHost;
     plat::JavaBridge::SetHost(&javaHost);
     javaHost.PostStartupCalls(30, "US");
 
-    std::vector<double> costs;
+    std::vector<FrameCost> costs;
     CXApplication* app = CreateApplication();
     plat::RunConfig config;
     config.frames = kFrames;
@@ -48,10 +63,14 @@ std::vector<double> FirstStart(bool logFile) {
         using Clock = std::chrono::steady_clock;
         for (;;) {
             Clock::time_point start = Clock::now();
+            double cpu = ThreadCpuMs();
             bool more = app->StepFrame();
             glFinish();
             if (!more) break;
-            costs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            FrameCost c{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ThreadCpuMs() - cpu};
+            costs.push_back(c);
+            plat::LogDebug("bench: frame %zu took %.2f ms (%.2f ms on the GL thread)", costs.size(), c.wallMs,
+                           c.cpuMs);
         }
     }
     DestroyApplication();
@@ -65,34 +84,44 @@ std::vector<double> FirstStart(bool logFile) {
 
 // The game's process-wide state allows one first start a process: LOADING_FRAMES_LOG=0 measures it
 // without the log file (warnings to the terminal only).
+void Report(benchmark::State& state, const std::vector<FrameCost>& costs, double FrameCost::*field,
+            const std::string& name) {
+    std::vector<double> v;
+    for (const FrameCost& c : costs)
+        v.push_back(c.*field);
+    std::vector<double> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    size_t worst = size_t(std::max_element(v.begin(), v.end()) - v.begin());
+    state.counters[name + "_max_ms"] = v[worst];
+    state.counters[name + "_max_frame"] = double(worst + 1);
+    state.counters[name + "_p95_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    state.counters[name + "_over"] = double(std::count_if(v.begin(), v.end(), [](double x) { return x > kBudgetMs; }));
+}
+
+// The game's process-wide state allows one first start a process: LOADING_FRAMES_LOG=0 measures it
+// without the log file (warnings to the terminal only).
 void BM_FirstStartFrames(benchmark::State& state) {
     const char* env = std::getenv("LOADING_FRAMES_LOG");
     const bool logFile = !(env && std::string(env) == "0");
-    std::vector<double> costs;
+    std::vector<FrameCost> costs;
     for (auto _ : state)
         costs = FirstStart(logFile);
     if (costs.empty()) {
         state.SkipWithError("the first start did not run (no package or no GL)");
         return;
     }
-    std::vector<double> sorted = costs;
-    std::sort(sorted.begin(), sorted.end());
-    size_t worst = size_t(std::max_element(costs.begin(), costs.end()) - costs.begin());
     state.counters["frames"] = double(costs.size());
-    state.counters["max_ms"] = costs[worst];
-    state.counters["max_frame"] = double(worst + 1);
-    state.counters["p95_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    Report(state, costs, &FrameCost::wallMs, "wall");
+    Report(state, costs, &FrameCost::cpuMs, "cpu");
+    // Every frame past the budget, by either measure.
     std::string over;
-    int overCount = 0;
     for (size_t i = 0; i < costs.size(); ++i) {
-        if (costs[i] <= kBudgetMs) continue;
-        ++overCount;
-        char item[48];
-        std::snprintf(item, sizeof item, "%s%zu:%.1fms", over.empty() ? "" : " ", i + 1, costs[i]);
+        if (costs[i].wallMs <= kBudgetMs && costs[i].cpuMs <= kBudgetMs) continue;
+        char item[64];
+        std::snprintf(item, sizeof item, " %zu:%.1f/%.1fms", i + 1, costs[i].wallMs, costs[i].cpuMs);
         over += item;
     }
-    state.counters["over_16.7ms"] = overCount;
-    state.SetLabel(std::string(logFile ? "log file" : "no log file") + (over.empty() ? "" : "; over: " + over));
+    state.SetLabel(std::string(logFile ? "log file" : "no log file") + (over.empty() ? "" : "; over (wall/cpu):" + over));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace plat::files {
@@ -67,6 +68,9 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     if (full.empty()) return false;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return false;
+    // One allocation for the whole file: fonts run to megabytes and are read inside a frame.
+    struct stat st;
+    if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(size_t(st.st_size));
     unsigned char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)

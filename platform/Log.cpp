@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
@@ -37,9 +38,24 @@ struct LogSinks {
         std::lock_guard<std::mutex> lock(mutex);
         if (level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
         if (file) {
+            // "%9.3f %c " by hand: the file takes every debug line, so its prefix must cost little.
             static const char kLetters[] = {'D', 'I', 'W', 'E'};
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileStart).count();
-            std::fprintf(file, "%9.3f %c %.*s\n", seconds, kLetters[int(level)], int(line.size()), line.data());
+            char prefix[48];
+            char* p = std::to_chars(prefix, prefix + 32, seconds, std::chars_format::fixed, 3).ptr;
+            size_t width = size_t(p - prefix);
+            char* start = prefix;
+            if (width < 9) {
+                std::memmove(prefix + (9 - width), prefix, width);
+                std::memset(prefix, ' ', 9 - width);
+                p = prefix + 9;
+            }
+            *p++ = ' ';
+            *p++ = kLetters[int(level)];
+            *p++ = ' ';
+            fwrite_unlocked(start, 1, size_t(p - start), file);
+            fwrite_unlocked(line.data(), 1, line.size(), file);
+            fputc_unlocked('\n', file);
             // What a person must see survives a crash right after it.
             if (level >= LogLevel::Warning) std::fflush(file);
         }

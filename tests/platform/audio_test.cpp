@@ -117,7 +117,10 @@ TEST_F(AudioTest, MissingFilesGiveTheInvalidIdAndABrokenOneIsLoggedOnce) {
     EXPECT_EQ(AudioEngine::Play2d("wave99.ogg"), AudioEngine::kInvalidAudioId);
     EXPECT_TRUE(log.Contains("wave99.ogg not found"));
 
-    // Whether a file decodes is found on the worker: the queue goes on past it at once.
+    // Whether a file decodes is found on the worker: the queue goes on past it at once. A long
+    // sound ahead keeps the worker busy, so the play below comes before the broken one is tried.
+    ASSERT_TRUE(formats::WriteOggTone(dir.File("wave04.ogg"), 30));
+    EXPECT_TRUE(AudioEngine::Preload("wave04.ogg"));
     EXPECT_TRUE(AudioEngine::Preload("wave02.ogg"));
     EXPECT_TRUE(AudioEngine::Preload("wave01.ogg"));
     int broken = AudioEngine::Play2d("wave02.ogg");
