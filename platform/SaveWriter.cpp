@@ -5,20 +5,26 @@
 #include "platform/SaveFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace plat::files {
 
 SaveWriter& SaveWriter::Get() {
-    static SaveWriter writer;
-    return writer;
+    // Never destroyed: a save asked by a static's destructor during exit still finds it.
+    static SaveWriter* writer = [] {
+        auto* w = new SaveWriter;
+        std::atexit([] { Get().Finish(); });
+        return w;
+    }();
+    return *writer;
 }
 
-SaveWriter::~SaveWriter() {
+void SaveWriter::Finish() {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         // What the game asked to save reaches the disk before the process ends.
-        m_done.wait(lock, [this] { return m_jobs.empty() && m_inHand.empty(); });
-        m_stop = true;
+        m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        m_finished = true;
     }
     m_wake.notify_all();
     if (m_thread.joinable()) m_thread.join();
@@ -33,55 +39,68 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     }
     const unsigned char* from = static_cast<const unsigned char*>(data);
     bytes.assign(from, from + size);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
-        if (waiting != m_jobs.end()) {
-            waiting->bytes.swap(bytes);
-            waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
-            if (bytes.capacity() > m_spare.capacity()) m_spare.swap(bytes);
-        } else {
-            m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
-        }
-        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_finished) {
+        // The thread has ended with the process: write here, in order with what came before.
+        Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0};
+        lock.unlock();
+        Write(job);
+        return;
     }
+    auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
+    if (waiting != m_jobs.end()) {
+        waiting->bytes.swap(bytes);
+        waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
+        if (bytes.capacity() > m_spare.capacity()) m_spare.swap(bytes);
+    } else {
+        m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
+    }
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    lock.unlock();
     m_wake.notify_one();
 }
 
 bool SaveWriter::Wait() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [this] { return m_jobs.empty() && m_inHand.empty(); });
+    m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
     bool ok = !m_failed;
     m_failed = false;
     return ok;
 }
 
-void SaveWriter::WaitFor(const std::string& path) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [&] {
-        return m_inHand != path &&
-               std::none_of(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
-    });
+bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& bytes) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
+    if (waiting != m_jobs.end()) {
+        bytes = waiting->bytes;
+        return true;
+    }
+    if (m_busy && m_current.path == path) {
+        bytes = m_current.bytes;
+        return true;
+    }
+    return false;
 }
 
 void SaveWriter::Run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        m_wake.wait(lock, [this] { return m_finished || !m_jobs.empty(); });
         if (m_jobs.empty()) return;
-        Job job = std::move(m_jobs.front());
+        m_current = std::move(m_jobs.front());
         m_jobs.pop_front();
-        job.keepOriginal = m_keep.erase(job.path) > 0 || job.keepOriginal;
-        m_inHand = job.path;
+        m_current.keepOriginal = m_keep.erase(m_current.path) > 0 || m_current.keepOriginal;
+        m_busy = true;
         lock.unlock();
 
-        bool ok = Write(job);
+        bool ok = Write(m_current);
 
         lock.lock();
         if (!ok) m_failed = true;
         // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
-        if (job.bytes.capacity() > m_spare.capacity()) m_spare.swap(job.bytes);
-        m_inHand.clear();
+        if (m_current.bytes.capacity() > m_spare.capacity()) m_spare.swap(m_current.bytes);
+        m_current = Job{};
+        m_busy = false;
         m_done.notify_all();
     }
 }

@@ -14,24 +14,25 @@ namespace plat::files {
 
 class SaveWriter {
 public:
-    // The writer of the process; its thread starts with the first save. At exit it writes what is
-    // still waiting before the process ends.
+    // The writer of the process; its thread starts with the first save. When the process exits it
+    // first writes what is still waiting; a save asked after that is written on the calling thread.
     static SaveWriter& Get();
 
     // Any thread. Copies size bytes and queues their crash-safe replacement of path (WriteFileAtomic),
     // after keeping the current file first when keepOriginal is set (PreserveFile; when that fails
     // the file is not replaced and the next save of path keeps it first). Writes happen in the order
     // asked; a save of a path whose earlier save is still waiting replaces that one in its place.
-    // A stale temporary of path is removed first. Failures are logged; the old file stays.
+    // Failures are logged; the old file stays.
     void Save(const std::string& path, const void* data, size_t size, bool keepOriginal);
 
     // Any thread. Returns once every save asked so far is on disk or has failed; false when a save
     // failed since the previous Wait.
     bool Wait();
-    // Any thread. Returns once no save of path waits or is being written, so a read sees the last one.
-    void WaitFor(const std::string& path);
 
-    ~SaveWriter();
+    // Any thread. The bytes of the last save of path that is not on disk yet (waiting or being
+    // written), which is what the file is about to hold; false when there is none.
+    bool Latest(const std::string& path, std::vector<unsigned char>& bytes) const;
+
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
@@ -43,17 +44,20 @@ private:
         bool keepOriginal = false;
     };
     void Run();
-    // On the writer thread; false when the file was not replaced.
+    // Writes what waits, then ends the thread (at exit).
+    void Finish();
+    // False when the file was not replaced; logs why.
     bool Write(Job& job);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake, m_done;
     std::deque<Job> m_jobs;
-    std::string m_inHand;         // path being written, or ""
+    Job m_current;                // being written; its bytes are only read while that lasts
+    bool m_busy = false;          // m_current is being written
     std::set<std::string> m_keep; // paths whose original could not be kept yet
     std::vector<unsigned char> m_spare;
     bool m_failed = false;
-    bool m_stop = false;
+    bool m_finished = false;
     std::thread m_thread;
 };
 

@@ -6,15 +6,23 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace fileio {
 
 void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal) {
     std::string path = plat::files::GetWritablePath() + fileName;
-    // A save still on its way is what the file will hold.
-    plat::files::SaveWriter::Get().WaitFor(path);
-    if (plat::files::RemoveStaleTemporary(path)) plat::Log("OnLoad: removed %s.tmp of a save that did not finish", path.c_str());
+    // A save still on its way is what the file is about to hold: read that, without waiting.
+    std::vector<unsigned char> pending;
+    if (plat::files::SaveWriter::Get().Latest(path, pending)) {
+        std::memcpy(record, pending.data(), std::min(size, pending.size()));
+        return;
+    }
+    if (plat::files::RemoveStaleTemporary(path))
+        plat::Log("OnLoad: removed %s.tmp of a save that did not finish", path.c_str());
     long long fileSize = plat::files::FileSize(path);
     if (fileSize < 0) {
         SaveRecord(fileName, record, size, keepOriginal);

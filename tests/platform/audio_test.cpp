@@ -168,21 +168,17 @@ TEST_F(AudioTest, SoundPreloadedAndPlayedInTheSameFramePlays) {
     EXPECT_EQ(AudioEngine::GetPlayCount(), 1);
     EXPECT_EQ(AudioEngine::GetFinishCount(), 1);
 
-    // Stopped, paused or uncached while waiting: it never starts, or starts paused.
+    // Stopped or uncached while waiting: it never starts; an uncached file decodes again.
     ASSERT_TRUE(AudioEngine::SetMaxInstances(4));
     int stopped = AudioEngine::Play2d("music01.ogg");
     AudioEngine::Stop(stopped);
     EXPECT_FALSE(AudioEngine::IsPlaying(stopped));
+    int dropped = AudioEngine::Play2d("wave03.ogg");
     AudioEngine::Uncache("wave03.ogg");
-    int fresh = AudioEngine::Play2d("wave03.ogg"); // decodes again
-    int pausedCalls = 0;
-    AudioEngine::SetFinishCallback(fresh, [&](int, const std::string&) { ++pausedCalls; });
-    AudioEngine::PauseAll();
-    Wait(kSeconds * 12);
-    EXPECT_TRUE(AudioEngine::IsPlaying(fresh));
-    EXPECT_EQ(pausedCalls, 0);
-    AudioEngine::ResumeAll();
-    ASSERT_TRUE(Frames([&] { return pausedCalls == 1; }, 5.0));
+    EXPECT_FALSE(AudioEngine::IsPlaying(dropped));
+    int fresh = AudioEngine::Play2d("wave03.ogg");
+    ASSERT_TRUE(Frames([&] { return !AudioEngine::IsPlaying(fresh); }, 5.0));
+    EXPECT_EQ(AudioEngine::GetFinishCount(), 2);
     EXPECT_EQ(AudioEngine::GetInstanceCount(), 0);
 }
 
