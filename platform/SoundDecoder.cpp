@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -10,7 +11,13 @@
 namespace plat {
 
 SoundDecoder::SoundDecoder(std::function<void()> onDone) : m_onDone(std::move(onDone)) {
-    m_thread = std::thread([this] { Run(); });
+    m_thread = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SoundDecoder*>(self)->Run();
+            return 0;
+        },
+        "sound decoder", this);
+    if (!m_thread) LogError("AudioEngine: no decoder thread: %s", SDL_GetError());
 }
 
 SoundDecoder::~SoundDecoder() {
@@ -20,15 +27,31 @@ SoundDecoder::~SoundDecoder() {
         m_stop = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    if (m_thread) SDL_WaitThread(m_thread, nullptr);
 }
 
 void SoundDecoder::Queue(const std::string& key, unsigned ticket, const std::string& path) {
+    if (!m_thread) {
+        // No worker: the sound still loads, late rather than never.
+        Mix_Chunk* chunk = Decode(path);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_results.push_back(Result{key, ticket, chunk});
+        }
+        m_onDone();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(Job{key, ticket, path});
     }
     m_wake.notify_one();
+}
+
+Mix_Chunk* SoundDecoder::Decode(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) LogWarning("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
+    return chunk;
 }
 
 void SoundDecoder::Hurry(unsigned ticket) {
@@ -69,8 +92,7 @@ void SoundDecoder::Run() {
         m_busy = true;
         lock.unlock();
 
-        Mix_Chunk* chunk = Mix_LoadWAV(job.path.c_str());
-        if (!chunk) LogWarning("AudioEngine: cannot decode %s: %s", job.path.c_str(), Mix_GetError());
+        Mix_Chunk* chunk = Decode(job.path);
 
         lock.lock();
         m_results.push_back(Result{std::move(job.key), job.ticket, chunk});

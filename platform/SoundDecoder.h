@@ -6,10 +6,10 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace plat {
 
@@ -45,6 +45,7 @@ private:
         std::string path;
     };
     void Run();
+    static Mix_Chunk* Decode(const std::string& path); // logs a file that does not decode
 
     std::function<void()> m_onDone;
     std::mutex m_mutex;
@@ -53,7 +54,7 @@ private:
     std::vector<Result> m_results;
     bool m_busy = false;
     bool m_stop = false;
-    std::thread m_thread;
+    SDL_Thread* m_thread = nullptr; // an SDL thread, so SDL frees what it keeps per thread at its end
 };
 
 } // namespace plat
