@@ -9,6 +9,7 @@
 #include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -33,7 +34,15 @@ int main(int argc, char** argv) {
     // The terminal shows what a person must see; the whole log goes beside the save records.
     plat::SetTerminalLevel(options.verbose ? plat::LogLevel::Debug : plat::LogLevel::Warning);
     std::string logPath = plat::files::GetWritablePath() + "battlegame.log";
-    if (!plat::OpenLogFile(logPath, error)) plat::LogWarning("battlegame: no log file: %s", error.c_str());
+    if (plat::OpenLogFile(logPath, error)) {
+        char started[32] = "";
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (localtime_r(&now, &local)) std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
+        plat::Log("battlegame: run started %s, package %s", started, options.packageDir.c_str());
+    } else {
+        plat::LogWarning("battlegame: no log file: %s", error.c_str());
+    }
 
     // The Java side on the desktop: it answers the game's calls and calls the natives back.
     native::RegisterNatives();
