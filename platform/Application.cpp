@@ -2,6 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/GLProgramCache.h"
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -83,6 +84,9 @@ bool Application::Launch(const RunConfig& config) {
     m_view = GLView::Create(vc);
     if (!m_view) return false;
     Director::Get().SetGLView(m_view.get());
+    // The built-in programs are compiled before the first frame rather than inside it.
+    for (const char* key : {kProgramPositionTextureColor, kProgramETC1Alpha, kProgramPositionColor})
+        GLProgramCache::Get().GetProgram(key);
     if (config.screenshotEvery > 0) {
         std::error_code ec;
         std::filesystem::create_directories(config.screenshotDir, ec);

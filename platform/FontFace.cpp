@@ -4,7 +4,11 @@
 #include "platform/GlyphAtlas.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -46,19 +50,36 @@ FontFace::~FontFace() {
         FT_Done_Face(Face(m_face));
         ReleaseLibrary();
     }
+    if (m_map) ::munmap(const_cast<unsigned char*>(m_map), m_mapSize);
 }
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& fullPath) {
     std::unique_ptr<FontFace> font(new FontFace);
     font->m_path = fullPath;
-    if (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty()) {
+    // Mapped, FreeType touches only the tables and glyphs it uses: a font of megabytes opens inside
+    // a frame without reading it whole.
+    std::string resolved = files::GetFullPath(fullPath);
+    if (int fd = resolved.empty() ? -1 : ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                font->m_map = static_cast<const unsigned char*>(map);
+                font->m_mapSize = size_t(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    if (!font->m_map && (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty())) {
         LogWarning("FontFace: cannot read %s", fullPath.c_str());
         return nullptr;
     }
+    const unsigned char* bytes = font->m_map ? font->m_map : font->m_bytes.data();
+    size_t size = font->m_map ? font->m_mapSize : font->m_bytes.size();
     FT_Library library = AcquireLibrary();
     if (!library) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, font->m_bytes.data(), FT_Long(font->m_bytes.size()), 0, &face) != 0) {
+    if (FT_New_Memory_Face(library, bytes, FT_Long(size), 0, &face) != 0) {
         LogWarning("FontFace: %s is not a font FreeType can open", fullPath.c_str());
         ReleaseLibrary();
         return nullptr;
