@@ -85,6 +85,8 @@ void CXStateLoader::LoadData(std::string_view text, int iKind, std::string_view 
     std::string dump;
     CXTableDamage damage(text);
     const bool bDumpToLog = !m_pDump && m_bDumpToLog && plat::LogEnabled(plat::LogLevel::Debug);
+    // The dump runs to about six times the table's size: one allocation instead of many regrowths.
+    if (m_pDump || bDumpToLog) dump.reserve(text.size() * 7);
     CXStateReader reader(text, m_pDump || bDumpToLog ? &dump : nullptr, &damage);
     std::string_view token;
     bool more = reader.Next(token);
