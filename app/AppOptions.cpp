@@ -47,6 +47,7 @@ const char* AppUsage() {
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
+           "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --verbose              print every log line on the terminal (it always shows warnings and\n"
            "                         errors; every line goes to battlegame.log in the save folder)\n"
            "  --help                 this text\n";
@@ -71,6 +72,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.help = true;
         } else if (a == "--verbose" || a == "-v") {
             o.verbose = true;
+        } else if (a == "--battlefield") {
+            o.battlefield = true;
         } else if (a == "--headless") {
             o.run.headless = true;
         } else if (a == "--window") {

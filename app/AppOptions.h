@@ -11,6 +11,7 @@ struct AppOptions {
     plat::RunConfig run;
     bool help = false;
     bool verbose = false; // debug and info lines on the terminal too
+    bool battlefield = false; // run a battle world alone instead of the game
 };
 
 // Parses argv into options; false with a message in error on a bad option.
