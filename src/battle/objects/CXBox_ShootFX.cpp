@@ -29,16 +29,9 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
         frag->m_XMotionDamage.vJump =
             PVRTVec3(-(fDir * static_cast<float>(std::rand() % 8 + 4)), static_cast<float>(std::rand() % 5 - 15),
                      static_cast<float>(std::rand() % 8 - 4));
-        if (CXShoot::SetRandomSpin(frag->m_vRotateDelta, 60, -30) && frag->m_vRotateDelta.z == 0)
-            frag->m_bRotatePath = 1;
-        frag->m_iDeleteTick = 30;
-        frag->m_bEnable = 1;
+        CXShoot::SetFragment(frag);
         frag->SetFlip(IsFlip());
-        frag->m_bHoldLastFrame = 1;
         frag->m_bDeleteAnimationEnd = 0;
-        frag->m_bGroundCollide = 1;
-        frag->m_bDeleteAlpha = 1;
-        frag->SetDeleteAlpha(19);
     }
     if (auto* piece = dynamic_cast<CXFx*>(CreateFx(619, 621, std::rand() % 3, vBase + offset()))) {
         const float s = 0.7f + static_cast<float>(std::rand() % 100) * 0.003f;

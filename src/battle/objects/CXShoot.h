@@ -99,6 +99,8 @@ public:
     // The common end of a dust piece (sprite 621): it lands, bounces twice, spins, and half of them are drawn
     // as dark silhouettes on their last frame.
     static void SetDustPiece(class CXFx* fx);
+    // The common end of a debris fragment: it spins, lands, lives 30 ticks on its last frame and fades.
+    static void SetFragment(class CXFx* fx);
     // The sound player's effect volume (1 without a world).
     float EffectVolume() const;
 

@@ -302,13 +302,7 @@ void CXShoot::OnCollideBottom() {
         fx->m_XMotionDamage.vJump =
             PVRTVec3(static_cast<float>((std::rand() % 3 - 1) * (std::rand() % 3 + 1)),
                      static_cast<float>(std::rand() % 10 - 20), static_cast<float>(std::rand() % 3 - 1));
-        if (SetRandomSpin(fx->m_vRotateDelta, 60, -30) && fx->m_vRotateDelta.z == 0) fx->m_bRotatePath = 1;
-        fx->m_iDeleteTick = 30;
-        fx->m_bHoldLastFrame = 1;
-        fx->m_bEnable = 1;
-        fx->m_bGroundCollide = 1;
-        fx->m_bDeleteAlpha = 1;
-        fx->SetDeleteAlpha(19);
+        SetFragment(fx);
     }
     for (int i = 0; i < 10; ++i) {
         CXFx* fx = CreateShootFx(621, std::rand() % 3, place());
@@ -322,6 +316,16 @@ void CXShoot::OnCollideBottom() {
         SetDustPiece(fx);
     }
     SetPlayWave(21, -1, 0, 0, EffectVolume());
+}
+
+void CXShoot::SetFragment(CXFx* fx) {
+    if (SetRandomSpin(fx->m_vRotateDelta, 60, -30) && fx->m_vRotateDelta.z == 0) fx->m_bRotatePath = 1;
+    fx->m_iDeleteTick = 30;
+    fx->m_bHoldLastFrame = 1;
+    fx->m_bEnable = 1;
+    fx->m_bGroundCollide = 1;
+    fx->m_bDeleteAlpha = 1;
+    fx->SetDeleteAlpha(19);
 }
 
 void CXShoot::SetDustPiece(CXFx* fx) {
