@@ -1,0 +1,239 @@
+// Campaign stages 101-150 as the game builds them: stage 101 word for word, the builders' contract,
+// the layout of every table and each ten stages' member table row by row.
+#include "stagegen/StageSheet.h"
+#include "support/StageTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace {
+
+using stage_test::LoadStage;
+using stage_test::StageTable;
+
+void ExpectMemberTable(const char* markdown) {
+    for (const std::string& fault : stage_test::CheckMemberTable(markdown)) ADD_FAILURE() << fault;
+}
+
+// The worked example of stage 101, as written.
+const char* const kStage101 = R"(
+#### Stage 101
+
+`GetStageCreateInit101`: 65 records (15 unit, 50 event).
+
+| id | kind | cap | start | end | w5 | w6 | w7 | w10 | w12 | w14 | w15 |
+|---|---|---|---|---|---|---|---|---|---|---|---|
+| 156 | 51 | 4 | 150 |  |  |  |  | 30 | 90 | -3 |  |
+| 142 | 51 | 5 | 1200 |  |  |  |  | 30 |  | -3 |  |
+| 151 | 51 | 3 | 1650 |  |  |  |  | 30 |  | 3 | 10 |
+| 143 | 51 | 2 | 1950 |  |  |  |  | 20 |  | -3 |  |
+| 145 | 51 | 2 | 2250 |  |  |  |  | 20 |  | -3 |  |
+| 155 | 57 | 3 | 2400 |  | 2000 | -2 |  | 30 | 90 | 3 | 10 |
+| 157 | 57 | 4 | 2700 |  | 1000 | -2 |  | 30 | 300 | -3 |  |
+| 163 | 56 | 1 | 5400 |  | 700 | -2 | -1 | 1 | 900 | -5 |  |
+| 235 | 51 | 3 | 2400 |  |  |  |  | 20 |  | -3 |  |
+| 236 | 51 | 3 | 3600 |  |  |  |  | 10 |  | -3 |  |
+| 241 | 51 | 2 | 4800 |  |  |  |  | 30 | 900 | -3 |  |
+| 242 | 51 | 1 | 6000 |  |  |  |  | 20 | 900 | -3 |  |
+| 243 | 51 | 1 | 7200 |  |  |  |  | 10 | 900 | -3 |  |
+| 224 | 57 | 2 | 3000 |  | 900 | -2 |  | 2 | 600 | -3 | 10 |
+| 225 | 56 | 1 | 4500 |  | 700 | -2 |  | 2 | 900 | 3 | 15 |
+
+- kind 31: at 5400 n=655 w5=100; at 9000 n=659 w5=100
+- kind 36: at 0 w5=29 w6=1 w8=2500
+- kind 34: at 0 w5=3 w8=1 w9=1
+- kind 39: at 2400 w5=3 w6=9
+- kind 30: at -810
+- kind 15: at 30-3000 w5=15; at 3000-6000 w5=20; at 6000-9000 w5=25; at 9000-12000 w5=12 w8=80; at 12000-15000 w5=8 w8=50; at 15000-18000 w5=8 w8=30; at 18000 w5=5 w8=20
+- kind 3: at 30 n=3; at 150 n=3; at 300 n=5; at 900 n=3; at 1500 n=3; at 2100 n=7; at 3000 n=3; at 4500 n=6; at 6000 n=7; at 7500 n=5; at 9000 n=5
+- kind 4: at 13500 n=3; at 15000 n=3
+- kind 5: at 80-150 n=3 w5=270 w6=1 w8=5 w9=90 w10=150; at 40-150 n=3 w5=270 w6=1 w8=5 w9=30 w10=150; at 50-150 n=3 w5=90 w8=5 w9=30 w10=150 w16=1
+- kind 6: at 3000-4500 w5=1500; at 6000-7500 w5=1500; at 9000-10500 w5=1500
+- kind 8: at 30-900 w5=1200 w11=1; at 1500-2400 w5=1200 w11=1; at 3600-4500 w5=1200 w11=1
+- kind 7: at 900-1800 w11=2 w12=0.1 w13=0.1; at 3600-4500 w11=2 w12=0.1 w13=0.1; at 6300-7200 w11=2 w12=0.1 w13=0.1
+- kinds 9-14: k11 at 30-1500; k12 at 1500-4500; k9 at 4500-9000
+- kind 73: at 300-600 w5=3; at 1200-1500 w5=3; at 2400-2700 w5=5; at 3600-3900 w5=7; at 6000-6300 w5=7; at 7500-7800 w5=7
+- kind 37: at 30-3000 w5=10; at 3000-6000 w5=5
+- kind 72: at 9000 w5=-3
+)";
+
+TEST(Stages101To110, Stage101WordForWord) {
+    std::vector<stagegen::SheetStage> sheet;
+    std::string error;
+    ASSERT_TRUE(stagegen::ReadSheet(kStage101 + 1, "stage101", sheet, error)) << error;
+    const StageTable t = LoadStage(101);
+    ASSERT_EQ(t.iCount, 65);
+    ASSERT_EQ(sheet.at(0).records.size(), 65u);
+    for (int i = 0; i < t.iCount; ++i)
+        EXPECT_EQ(std::memcmp(&t.rows[i], &sheet[0].records[i], sizeof(XStageCreateInit)), 0) << "record " << i;
+    // a few words read straight from the text
+    EXPECT_EQ(t.rows[0].iUnitID, 156);
+    EXPECT_EQ(t.rows[7].vParam.z, -1);       // type 163 on the fixed depth
+    EXPECT_EQ(t.rows[7].vBonus.x, -5);
+    EXPECT_EQ(t.rows[20].iKind, 30);
+    EXPECT_EQ(t.rows[20].iTickStart, -810);
+    EXPECT_EQ(t.rows[50].vStepTick.y, 0.1f); // the buffs' factor, nearest single
+    EXPECT_EQ(t.rows[64].iKind, 72);
+    EXPECT_EQ(t.rows[64].vParam.x, -3);
+}
+
+TEST(Stages101To150, BuildersKeepTheContract) {
+    for (int st = 101; st <= 150; ++st) {
+        SCOPED_TRACE(st);
+        const StageTable a = LoadStage(st), b = LoadStage(st);
+        ASSERT_GT(a.iCount, 0);
+        ASSERT_EQ(a.iCount, b.iCount);
+        EXPECT_EQ(std::memcmp(a.rows.get(), b.rows.get(), a.iCount * sizeof(XStageCreateInit)), 0);
+    }
+    EXPECT_EQ(LoadStage(101).iCount, 65);
+    EXPECT_EQ(LoadStage(150).iCount, 134);
+}
+
+// Event groups in the lot's order; kinds 9-14 are one group. Stage 105 puts kind 76 after kind 15.
+int GroupRank(int stage, int kind) {
+    static const int kOrder[] = {67, 31, 66, 36, 34, 35, 33, 76, 39, 30, 15, 3, 4, 5, 6, 8, 7, 9, 73, 74, 37, 72};
+    if (kind >= 10 && kind <= 14) kind = 9;
+    if (stage == 105 && kind == 76) return 2 * 10 + 1; // between 15 (rank 10) and 3 (rank 11)
+    for (int i = 0; i < static_cast<int>(std::size(kOrder)); ++i)
+        if (kOrder[i] == kind) return 2 * i;
+    return -1;
+}
+
+TEST(Stages101To150, LayoutOfEveryTable) {
+    for (int st = 101; st <= 150; ++st) {
+        SCOPED_TRACE(st);
+        const StageTable t = LoadStage(st);
+        bool events = false;
+        int rank = -1;
+        std::map<int, int> kinds;
+        for (int i = 0; i < t.iCount; ++i) {
+            const XStageCreateInit& r = t.rows[i];
+            if (r.iUnitID != 0) {
+                EXPECT_FALSE(events) << "unit record " << i << " after the events";
+                continue;
+            }
+            events = true;
+            ++kinds[r.iKind];
+            const int g = GroupRank(st, r.iKind);
+            ASSERT_GE(g, 0) << "record " << i << " of kind " << r.iKind;
+            EXPECT_GE(g, rank) << "record " << i << " of kind " << r.iKind << " out of its group's place";
+            rank = g;
+            if (r.iKind == 73) EXPECT_EQ(r.iTickEnd, r.iTickStart + 300) << "gate " << i;
+        }
+        EXPECT_EQ(kinds[30], 1);
+        EXPECT_EQ(kinds[36], 1);
+        for (int k : {33, 34, 35, 76}) EXPECT_LE(kinds[k], 1) << "kind " << k;
+    }
+    EXPECT_EQ(LoadStage(105).rows[30].iKind, 76);
+    EXPECT_EQ(LoadStage(105).rows[29].iKind, 15);
+    EXPECT_EQ(LoadStage(105).rows[31].iKind, 3);
+}
+
+// The column checks see a wrong cell in each column, and name a column they cannot check.
+TEST(Stages101To150, MemberTableChecksCatchAWrongCell) {
+    const char* const kWrong = R"(
+| Stage | Size (unit + event) | Area (kind 30 w2) | Kind 34 | Quest (kind 36) | Producers (first-last start) | Producer kinds | Waves (kind 3: records / sum of n) | Largest tick | Hold ladder (kind 15 w5) | Gates (kind 73) | Gates (kind 73 w5, table order) | Colour |
+|---|---|---|---|---|---|---|---|---|---|---|---|---|
+| 101 | 65 (14 + 51) | -540 | - | w5=29 w6=1 w8=2000 | 15 (150-7500) | 10 of kind 51, 3 of kind 57, 1 of kind 56 | 11 / 51 | 18300 | 15 20 25 12 8 8 | 7 | 3, 3, 5, 7, 7, 7 (w6 1000) | red |
+)";
+    const std::vector<std::string> faults = stage_test::CheckMemberTable(kWrong);
+    ASSERT_EQ(faults.size(), 12u);
+    EXPECT_NE(faults.back().find("no check for the column \"Colour\""), std::string::npos) << faults.back();
+    const char* const kRight = R"(
+| Stage | Hold ladder (kind 15 w5) | Gates (kind 73) | Gates (kind 73 w5, table order) | Kind 34 |
+|---|---|---|---|---|
+| 101 | 15 20 25 12 8 8 5 | 6 | 3, 3, 5, 7, 7, 7 | w5=3 w8=1 w9=1 |
+| 106 | 15 20 25 30 15 10 5 | 5 | 3, 3, 5, 3, 5 | - |
+)";
+    for (const std::string& fault : stage_test::CheckMemberTable(kRight)) ADD_FAILURE() << fault;
+}
+
+TEST(Stages101To110, MemberTableRowByRow) {
+    ExpectMemberTable(R"(
+| Stage | Size (unit + event records) | Area (kind 30 w2) | Kind 34 | Quest (kind 36) | Producers (first-last start) | Producer kinds | Waves (kind 3: records / sum of n) | Largest tick |
+|---|---|---|---|---|---|---|---|---|
+| 101 | 65 (15 + 50) | -810 | w5=3 w8=1 w9=1 | w5=29 w6=1 w8=2500 | 15 (150-7200) | 10 of kind 51, 3 of kind 57, 2 of kind 56 | 11 / 50 | 18000 |
+| 102 | 60 (13 + 47) | 540 | w5=2 w8=2 w9=1 | w5=29 w6=1 w8=2500 | 13 (300-7500) | 8 of kind 51, 4 of kind 57, 1 of kind 53 | 11 / 45 | 18000 |
+| 103 | 61 (14 + 47) | -810 | w5=2 w9=1 w10=888 | w5=29 w6=1 w8=1000 w9=30 | 14 (150-6600) | 10 of kind 51, 3 of kind 56, 1 of kind 57 | 11 / 52 | 18000 |
+| 104 | 66 (15 + 51) | -540 | w5=5 w9=1 w10=888 | w5=29 w6=1 w8=1000 w9=30 | 15 (30-7500) | 10 of kind 51, 3 of kind 56, 1 of kind 55, 1 of kind 61 | 14 / 67 | 18000 |
+| 105 | 78 (15 + 63) | 0 | w5=2 w8=1 w9=1 | w5=29 w6=1 w9=50 w14=269 w15=5 | 15 (300-10500) | 8 of kind 51, 4 of kind 57, 2 of kind 56, 1 of kind 53 | 14 / 68 | 21000 |
+| 106 | 63 (18 + 45) | -810 | - | w5=29 w6=1 w8=3000 | 18 (150-4500) | 16 of kind 51, 2 of kind 57 | 13 / 51 | 18000 |
+| 107 | 70 (18 + 52) | -540 | - | w5=29 w6=1 w8=1500 w9=30 | 18 (30-6600) | 10 of kind 51, 4 of kind 56, 3 of kind 62, 1 of kind 57 | 16 / 77 | 18000 |
+| 108 | 68 (18 + 50) | 0 | - | w5=29 w6=1 w8=2500 | 18 (150-12000) | 8 of kind 51, 4 of kind 57, 3 of kind 0, 3 of kind 56 | 16 / 75 | 18000 |
+| 109 | 68 (12 + 56) | -540 | w5=1 w9=2 w10=888 | w5=29 w6=1 w8=1000 w9=30 | 12 (150-6900) | 8 of kind 51, 2 of kind 56, 2 of kind 57 | 17 / 82 | 18000 |
+| 110 | 84 (24 + 60) | 1620 | w5=2 w8=1 w9=1 | w5=29 w6=1 w9=100 w14=273 w15=3 | 24 (150-12000) | 14 of kind 51, 6 of kind 57, 2 of kind 53, 2 of kind 56 | 16 / 77 | 25500 |
+)");
+}
+
+TEST(Stages111To120, MemberTableRowByRow) {
+    ExpectMemberTable(R"(
+| Stage | Records (unit + event) | Area (kind 30 w2) | Background (kind 34) | Quest (kind 36) | Producers (first-last start) | Waves (kind 3: records / sum of w1) | Gates (kind 73 w5, table order) | Last tick |
+|---|---|---|---|---|---|---|---|---|
+| 111 | 69 (17 + 52) | 1080 | w5=6 w9=1 | w5=29 w6=1 w8=3000 | 17 (300-13500) | 16 / 85 | 3, 3, 3, 5, 5, 5 | 18000 |
+| 112 | 70 (23 + 47) | 540 | all 0 | w5=29 w6=1 w8=3000 | 23 (30-9000) | 11 / 56 | 6, 8, 3, 5, 5, 5 | 18000 |
+| 113 | 67 (16 + 51) | 540 | w5=6 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 16 (30-6000) | 15 / 72 | 4, 4, 4, 6, 6, 6 | 18000 |
+| 114 | 63 (14 + 49) | -540 | w9=1 | w5=29 w6=1 w8=1000 w9=30 | 14 (30-7500) | 14 / 67 | 3, 3, 3, 5, 5, 5 | 18000 |
+| 115 | 68 (14 + 54) | 540 | w5=3 w8=1 w9=2 w10=888 | w5=29 w6=1 w8=1000 w9=30 | 14 (30-7500) | 16 / 81 | 9, 5, 5, 7, 7, 7 | 18000 |
+| 116 | 67 (10 + 57) | 540 | w9=1 | w5=29 w6=1 w8=1000 w9=30 | 10 (300-9000) | 15 / 74 | 3, 3, 5, 7, 7, 7, 7, 7 | 18000 |
+| 117 | 74 (18 + 56) | 0 | w9=2 w10=777 | w5=29 w6=1 w8=2500 w14=302 w15=5 | 18 (30-12000) | 15 / 74 | 3, 3, 5, 7, 7, 7 | 18000 |
+| 118 | 78 (19 + 59) | 0 | w5=2 w9=1 | w5=29 w6=1 w8=2500 | 19 (30-9000) | 16 / 81 | 6, 8, 3, 5, 5, 5 (w6 2000) | 18000 |
+| 119 | 77 (19 + 58) | 0 | w5=5 w8=1 w9=1 | w5=29 w6=1 w8=2500 w14=304 w15=3 | 19 (30-7500) | 14 / 73 | 3, 3, 3, 5, 5, 5 (w6 2000) | 18000 |
+| 120 | 88 (23 + 65) | 1620 | w5=3 w8=1 w9=1 w10=888 | w5=29 w6=1 w9=100 w14=303 w15=5 | 23 (150-6000) | 14 / 73 | 3, 3, 3, 5, 5, 5 (w6 2000) | 90000 |
+)");
+}
+
+TEST(Stages121To130, MemberTableRowByRow) {
+    ExpectMemberTable(R"(
+| Stage | Records (unit + event) | Area (kind 30 w2) | Background (kind 34) | Quest (kind 36) | Producers (first-last start) | Waves (kind 3: records / sum of w1) | Gates (kind 73 w5, table order) | Last tick |
+|---|---|---|---|---|---|---|---|---|
+| 121 | 73 (15 + 58) | 0 | w5=4 w8=1 w9=1 | w5=29 w6=1 w8=4000 | 15 (30-5400) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 18000 |
+| 122 | 65 (14 + 51) | -540 | w5=4 w8=2 w9=1 w10=999 | w5=29 w6=1 w8=1000 w9=30 | 14 (30-5400) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 18000 |
+| 123 | 74 (20 + 54) | -540 | none | w5=29 w6=1 w8=2500 | 20 (30-12000) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 18000 |
+| 124 | 75 (18 + 57) | -540 | none | w5=29 w6=1 w8=1000 w9=30 | 18 (30-15000) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 18000 |
+| 125 | 68 (14 + 54) | 0 | none | w5=29 w6=1 w8=1000 w9=30 | 14 (30-3000) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 2000) | 18000 |
+| 126 | 79 (16 + 63) | -540 | w5=1 w9=1 | w5=29 w6=1 w8=2200 | 16 (150-6000) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 21000 |
+| 127 | 77 (17 + 60) | 0 | w5=1 w9=1 | w5=29 w6=1 w8=2500 | 17 (150-6000) | 16 / 83 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 21000 |
+| 128 | 87 (22 + 65) | -1080 | w5=3 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 22 (30-6900) | 17 / 90 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 21000 |
+| 129 | 79 (17 + 62) | -540 | w9=1 | w5=29 w6=1 w8=1000 w9=30 | 17 (30-7200) | 18 / 93 | 3, 3, 3, 5, 5, 5 (w6 1000, 2000) | 21000 |
+| 130 | 114 (26 + 88) | 3780 | w5=4 w8=1 w9=1 | w5=29 w6=1 w9=100 w14=276 w15=5 | 26 (150-10500) | 20 / 117 | 5, 6, 5, 7, 5, 7, 11, 10, 12, 12, 12, 12 (w6 1000, 2000) | 94800 |
+)");
+}
+
+TEST(Stages131To140, MemberTableRowByRow) {
+    ExpectMemberTable(R"(
+| Stage | Records (unit + event) | Area (kind 30 w2) | Kind 34 | Quest (kind 36) | Producers (first-last start) | Waves (kind 3: records / sum of word 1) | Hold ladder (kind 15 w5) | Gates (kind 73) | Largest event w2/w3 |
+|---|---|---|---|---|---|---|---|---|---|
+| 131 | 85 (21 + 64) | 0 | w5=6 w8=1 w9=1 | w5=34 w6=1 w8=3000 w14=269 w15=3 | 21 (300-7500) | 17 / 92 | 10 15 20 20 15 10 10 5 | 7 | 21000 |
+| 132 | 80 (18 + 62) | -1080 | w5=4 w8=1 w10=777 | w5=26 w6=1 w8=3000 w14=296 w15=3 | 18 (30-4800) | 15 / 78 | 10 15 15 10 10 10 10 5 | 7 | 21000 |
+| 133 | 80 (17 + 63) | 0 | w5=4 | w5=29 w6=1 w8=2500 | 17 (30-7500) | 16 / 85 | 10 15 20 25 15 15 10 5 | 7 | 21000 |
+| 134 | 85 (22 + 63) | -540 | w5=5 w8=1 | w5=29 w6=1 w8=2500 | 22 (30-6000) | 16 / 87 | 10 15 20 25 20 15 10 5 | 7 | 21000 |
+| 135 | 87 (20 + 67) | 0 | w5=4 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 20 (150-6000) | 18 / 95 | 10 15 20 15 10 10 5 5 | 7 | 21000 |
+| 136 | 86 (23 + 63) | 540 | w5=3 w8=1 w9=1 | w5=29 w6=1 w8=2500 | 23 (30-6000) | 15 / 78 | 10 15 20 25 20 15 10 5 | 7 | 21000 |
+| 137 | 86 (25 + 61) | 0 | - | w5=29 w6=1 w8=2500 | 25 (30-12000) | 17 / 92 | 10 15 20 25 20 15 10 5 | 7 | 22500 |
+| 138 | 86 (20 + 66) | -540 | w5=4 w8=1 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 20 (30-7500) | 16 / 85 | 10 15 20 25 20 15 10 5 | 7 | 21000 |
+| 139 | 98 (27 + 71) | -540 | w5=3 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 27 (30-6000) | 19 / 106 | 20 20 25 25 20 15 10 5 | 7 | 24000 |
+| 140 | 130 (32 + 98) | 4320 | w5=1 w9=1 | w5=29 w6=1 w9=200 w14=298 w15=3 | 32 (150-19500) | 24 / 141 | 10 15 20 25 20 15 10 5 | 9 | 60000 |
+)");
+}
+
+TEST(Stages141To150, MemberTableRowByRow) {
+    ExpectMemberTable(R"(
+| Stage | Records (unit + event) | Area (kind 30 w2) | Kind 34 | Quest (kind 36) | Producers (first-last start) | Waves (kind 3: records / sum of word 1) | Hold ladder (kind 15 w5) | Gates (kind 73) | Largest event w2/w3 |
+|---|---|---|---|---|---|---|---|---|---|
+| 141 | 83 (10 + 73) | 0 | w9=1 | w5=29 w6=1 w8=3000 | 10 (600-10500) | 21 / 120 | 10 15 20 25 20 15 10 5 | 9 | 31800 |
+| 142 | 87 (19 + 68) | 0 | w5=1 w9=1 | w5=29 w6=1 w8=1500 w9=30 | 19 (30-9000) | 18 / 99 | 20 30 25 30 25 20 15 10 | 9 | 31800 |
+| 143 | 89 (23 + 66) | 0 | w5=2 w9=1 | w5=29 w6=1 w8=2500 | 23 (30-6000) | 19 / 106 | 10 15 20 25 20 15 15 10 | 9 | 31800 |
+| 144 | 93 (21 + 72) | -1080 | w5=4 w9=1 | w5=29 w6=1 w8=1000 w9=30 | 21 (150-6000) | 19 / 106 | 20 30 25 30 20 15 10 5 | 9 | 31800 |
+| 145 | 100 (24 + 76) | -810 | w5=3 w8=1 w9=1 | w5=29 w6=1 w8=2500 | 24 (30-27000) | 20 / 113 | 20 30 25 30 25 20 15 10 | 9 | 36000 |
+| 146 | 75 (8 + 67) | 540 | w5=6 w8=1 | w5=29 w6=1 w8=1000 w9=30 | 8 (300-9000) | 19 / 106 | 10 10 15 20 25 20 15 10 | 9 | 31800 |
+| 147 | 88 (21 + 67) | 0 | w5=6 w8=1 | w5=29 w6=1 w8=1000 w9=30 | 21 (30-15000) | 19 / 106 | 10 15 20 20 15 10 10 5 | 9 | 31800 |
+| 148 | 84 (19 + 65) | 0 | - | w5=29 w6=1 w8=1000 w9=30 | 19 (150-18000) | 19 / 106 | 10 15 20 25 20 15 10 5 | 9 | 31800 |
+| 149 | 86 (18 + 68) | 0 | - | w5=29 w6=1 w8=1000 w9=30 | 18 (30-7500) | 19 / 106 | 10 15 20 25 20 15 10 5 | 9 | 31800 |
+| 150 | 134 (34 + 100) | 2700 | w5=1 w9=1 | w5=29 w6=1 w8=6000 w14=275 w15=5 | 34 (30-18000) | 24 / 141 | 10 15 20 25 20 15 10 10 5 5 | 12 | 94800 |
+)");
+}
+
+} // namespace
