@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 #include <map>
 #include <set>
 
@@ -234,6 +235,242 @@ TEST(Stages141To150, MemberTableRowByRow) {
 | 149 | 86 (18 + 68) | 0 | - | w5=29 w6=1 w8=1000 w9=30 | 18 (30-7500) | 19 / 106 | 10 15 20 25 20 15 10 5 | 9 | 31800 |
 | 150 | 134 (34 + 100) | 2700 | w5=1 w9=1 | w5=29 w6=1 w8=6000 w14=275 w15=5 | 34 (30-18000) | 24 / 141 | 10 15 20 25 20 15 10 10 5 5 | 12 | 94800 |
 )");
+}
+
+TEST(Stages111To150, DecadeTotals) {
+    struct Case {
+        int first, last, records, units;
+    };
+    const Case kCases[] = {
+        {111, 120, 721, 173}, {121, 130, 791, 179}, {131, 140, 903, 225}, {141, 150, 919, 197},
+        {131, 139, 773, 193}, {141, 149, 785, 163},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.first);
+        int records = 0, units = 0;
+        for (int st = c.first; st <= c.last; ++st) {
+            const StageTable t = LoadStage(st);
+            records += t.iCount;
+            units += static_cast<int>(t.Units().size());
+        }
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(units, c.units);
+    }
+}
+
+TEST(Stages131To140, HoldLadderByRung) {
+    ExpectMemberTable(R"(
+| Stage | w5 by rung | w8 by rung |
+|---|---|---|
+| 131 | 10 15 20 20 15 10 10 5 | 0 0 90 80 50 40 30 20 |
+| 132 | 10 15 15 10 10 10 10 5 | 0 0 90 80 50 40 30 20 |
+| 133 | 10 15 20 25 15 15 10 5 | 0 0 90 80 50 40 30 20 |
+| 134 | 10 15 20 25 20 15 10 5 | 0 0 90 80 50 40 30 20 |
+| 135 | 10 15 20 15 10 10 5 5 | 0 80 50 40 30 30 20 20 |
+| 136, 138 | 10 15 20 25 20 15 10 5 | 0 0 90 80 50 30 20 20 |
+| 137 | 10 15 20 25 20 15 10 5 | 0 0 0 80 50 30 20 20 |
+| 139 | 20 20 25 25 20 15 10 5 | 0 0 0 80 50 30 20 20 |
+| 140 | 10 15 20 25 20 15 10 5 | 0 90 80 50 30 20 20 20 |
+)");
+    for (int st = 131; st <= 140; ++st) {
+        const std::vector<XStageCreateInit> rungs = LoadStage(st).OfKind(15);
+        ASSERT_EQ(rungs.size(), 8u) << st;
+        const int kEdges[] = {30, 3000, 6000, 9000, 12000, 15000, 18000, 21000, 0};
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(rungs[i].iTickStart, kEdges[i]) << st;
+            EXPECT_EQ(rungs[i].iTickEnd, kEdges[i + 1]) << st;
+        }
+    }
+}
+
+TEST(Stages141To150, HoldLadderByRung) {
+    ExpectMemberTable(R"(
+| Stage | w5 by rung | w8 by rung |
+|---|---|---|
+| 141 | 10 15 20 25 20 15 10 5 | 0 90 80 50 30 20 20 20 |
+| 142 | 20 30 25 30 25 20 15 10 | 0 0 90 80 50 30 20 20 |
+| 143 | 10 15 20 25 20 15 15 10 | 0 0 90 80 50 30 20 20 |
+| 144 | 20 30 25 30 20 15 10 5 | 0 0 0 80 50 30 20 20 |
+| 145 | 20 30 25 30 25 20 15 10 | 0 0 0 80 50 30 20 20 |
+| 146 | 10 10 15 20 25 20 15 10 | 0 0 0 80 50 30 20 20 |
+| 147 | 10 15 20 20 15 10 10 5 | 0 0 0 80 50 30 20 20 |
+| 148, 149 | 10 15 20 25 20 15 10 5 | 0 0 90 80 50 30 20 20 |
+| 150 | 10 15 20 25 20 15 10 10 5 5 | 0 0 0 0 90 80 50 30 20 20 |
+)");
+    const std::vector<XStageCreateInit> rungs = LoadStage(150).OfKind(15);
+    ASSERT_EQ(rungs.size(), 10u);
+    EXPECT_EQ(rungs[7].iTickStart, 21000);
+    EXPECT_EQ(rungs[7].iTickEnd, 30000);
+    EXPECT_EQ(rungs[9].iTickStart, 36000);
+    EXPECT_EQ(rungs[9].iTickEnd, 0);
+}
+
+// The waves after the common opening, as (tick, levels, stepped); a stepped wave carries counts 7 at
+// steps 3000, 6000, 9000 and no other wave has any.
+struct Wave {
+    int tick, levels;
+    bool stepped;
+};
+
+void ExpectWavesAfter(int stage, int after, const std::vector<Wave>& expected) {
+    SCOPED_TRACE(stage);
+    std::vector<Wave> got;
+    for (const XStageCreateInit& w : LoadStage(stage).OfKind(3)) {
+        EXPECT_EQ(w.iTickEnd, 0);
+        EXPECT_EQ(w.vBonus.x, 0);
+        const bool stepped = w.vStepTick.x != 0;
+        if (stepped) {
+            EXPECT_EQ(w.vStep.x, 7);
+            EXPECT_EQ(w.vStep.y, 7);
+            EXPECT_EQ(w.vStep.z, 7);
+            EXPECT_EQ(w.vStepTick.x, 3000);
+            EXPECT_EQ(w.vStepTick.y, 6000);
+            EXPECT_EQ(w.vStepTick.z, 9000);
+        } else {
+            EXPECT_EQ(w.vStep.x, 0);
+        }
+        if (w.iTickStart > after) got.push_back({w.iTickStart, w.iCount, stepped});
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].tick, expected[i].tick) << i;
+        EXPECT_EQ(got[i].levels, expected[i].levels) << i;
+        EXPECT_EQ(got[i].stepped, expected[i].stepped) << i;
+    }
+}
+
+TEST(Stages131To140, WavesAfterTick16500) {
+    const std::vector<Wave> none;
+    ExpectWavesAfter(131, 16500, {{18000, 7, false}, {19500, 7, false}});
+    ExpectWavesAfter(132, 16500, none);
+    ExpectWavesAfter(136, 16500, none);
+    ExpectWavesAfter(133, 16500, {{18000, 7, false}});
+    ExpectWavesAfter(134, 16500, none);
+    ExpectWavesAfter(135, 16500, {{18000, 7, false}, {19500, 5, false}, {21000, 5, false}});
+    ExpectWavesAfter(137, 16500, {{19500, 7, false}, {22500, 7, false}});
+    ExpectWavesAfter(138, 16500, {{19500, 7, false}});
+    ExpectWavesAfter(139, 16500, {{18000, 7, false}, {19500, 7, false}, {21000, 7, false}, {22500, 7, false}});
+    ExpectWavesAfter(140, 16500,
+                     {{18000, 7, false}, {19500, 7, false}, {21000, 7, false}, {22500, 7, false}, {24000, 7, false},
+                      {27000, 7, false}, {30000, 7, true}, {45000, 7, true}, {60000, 7, true}});
+    ExpectMemberTable(R"(
+| Stage | Records / sum of word 1 |
+|---|---|
+| 131 | 17 / 92 |
+| 132, 136 | 15 / 78 |
+| 133 | 16 / 85 |
+| 134 | 16 / 87 |
+| 135 | 18 / 95 |
+| 137 | 17 / 92 |
+| 138 | 16 / 85 |
+| 139 | 19 / 106 |
+| 140 | 24 / 141 |
+)");
+}
+
+TEST(Stages141To150, WavesAfterTick21000) {
+    ExpectWavesAfter(141, 21000, {{22500, 7, false}, {24000, 7, false}, {27000, 7, false}});
+    ExpectWavesAfter(142, 21000, {});
+    for (int st : {143, 144, 146, 147, 148, 149}) ExpectWavesAfter(st, 21000, {{24000, 7, true}});
+    ExpectWavesAfter(145, 21000, {{24000, 7, true}, {36000, 7, true}});
+    ExpectWavesAfter(150, 21000,
+                     {{22500, 7, false}, {24000, 7, false}, {27000, 7, false}, {30000, 7, true}, {45000, 7, true},
+                      {60000, 7, true}});
+    // the opening eighteen of every stage
+    const int kTicks[] = {30, 300, 900, 1500, 2100, 3000, 4500, 6000, 7500, 9000, 10500, 12000, 13500, 15000, 16500, 18000, 19500, 21000};
+    const int kLevels[] = {3, 3, 7, 3, 3, 3, 6, 9, 5, 7, 5, 7, 5, 7, 5, 7, 7, 7};
+    for (int st = 141; st <= 150; ++st) {
+        const std::vector<XStageCreateInit> waves = LoadStage(st).OfKind(3);
+        ASSERT_GE(waves.size(), 18u) << st;
+        for (size_t i = 0; i < 18; ++i) {
+            EXPECT_EQ(waves[i].iTickStart, kTicks[i]) << st << " wave " << i;
+            EXPECT_EQ(waves[i].iCount, kLevels[i]) << st << " wave " << i;
+        }
+    }
+}
+
+// Gates as (start, limit, distance, stepped); each closes for 300 ticks.
+struct Gate {
+    int start, limit, distance;
+    bool stepped;
+};
+
+void ExpectGates(int stage, const std::vector<Gate>& expected) {
+    SCOPED_TRACE(stage);
+    const std::vector<XStageCreateInit> gates = LoadStage(stage).OfKind(73);
+    ASSERT_EQ(gates.size(), expected.size());
+    for (size_t i = 0; i < gates.size(); ++i) {
+        EXPECT_EQ(gates[i].iTickStart, expected[i].start) << i;
+        EXPECT_EQ(gates[i].iTickEnd, expected[i].start + 300) << i;
+        EXPECT_EQ(gates[i].vParam.x, expected[i].limit) << i;
+        EXPECT_EQ(gates[i].vParam.y, expected[i].distance) << i;
+        const PVRTVec3 steps = expected[i].stepped ? PVRTVec3(3000, 4500, 6000) : PVRTVec3();
+        EXPECT_EQ(gates[i].vStepTick.x, steps.x) << i;
+        EXPECT_EQ(gates[i].vStepTick.y, steps.y) << i;
+        EXPECT_EQ(gates[i].vStepTick.z, steps.z) << i;
+    }
+}
+
+TEST(Stages131To150, Gates) {
+    const std::vector<Gate> kSeven = {{300, 5, 0, false},   {1200, 6, 1000, false}, {2400, 5, 0, false},
+                                      {3600, 7, 1000, false}, {6000, 5, 0, false},   {7500, 7, 2000, false},
+                                      {10500, 10, 2000, true}};
+    for (int st : {131, 132, 133, 134, 136, 137, 138, 139}) ExpectGates(st, kSeven);
+    std::vector<Gate> eased = kSeven;
+    const int kEased[] = {5, 3, 3, 5, 5, 5, 10};
+    for (size_t i = 0; i < eased.size(); ++i) eased[i].limit = kEased[i];
+    ExpectGates(135, eased);
+    std::vector<Gate> nine = kSeven;
+    nine.push_back({16500, 10, 2000, true});
+    nine.push_back({31500, 10, 0, true});
+    ExpectGates(140, nine);
+    for (int st = 141; st <= 147; ++st) ExpectGates(st, nine);
+    nine[0].limit = 3;
+    nine[1].limit = 4;
+    ExpectGates(148, nine);
+    ExpectGates(149, nine);
+    for (int start : {52500, 73500, 94500}) nine.push_back({start, 10, 0, true});
+    ExpectGates(150, nine);
+}
+
+// Values that look odd but stand as written.
+TEST(Stages101To150, OddValuesStandAsWritten) {
+    auto unit = [](int stage, int id) {
+        for (const XStageCreateInit& u : LoadStage(stage).Units())
+            if (u.iUnitID == id) return u;
+        ADD_FAILURE() << "stage " << stage << " has no producer of " << id;
+        return XStageCreateInit{};
+    };
+    EXPECT_EQ(unit(102, 117).vParam.y, 26972);
+    EXPECT_EQ(unit(103, 244).vParam.y, -870);
+    EXPECT_EQ(unit(107, 244).vParam.y, -870);
+    EXPECT_EQ(unit(136, 119).vParam.y, 26981);
+    const XStageCreateInit plain = unit(118, 230); // kind 0: words 14-16 nobody reads
+    EXPECT_EQ(plain.iKind, 0);
+    EXPECT_EQ(plain.vBonus.x, 10);
+    EXPECT_EQ(plain.vBonus.y, 10);
+    EXPECT_EQ(plain.vBonus.z, 1197);
+    EXPECT_TRUE(LoadStage(122).OfKind(15).empty());
+    for (int st : {106, 107, 108, 123, 124, 125, 137, 148, 149}) EXPECT_TRUE(LoadStage(st).OfKind(34).empty()) << st;
+    std::vector<int> unlocks;
+    for (const XStageCreateInit& r : LoadStage(140).OfKind(39)) unlocks.push_back(r.iTickStart);
+    EXPECT_EQ(unlocks, (std::vector<int>{3000, 4500, 3600}));
+    const XStageCreateInit boss = unit(130, 112);
+    EXPECT_EQ(boss.iTickEnd, -1);
+    EXPECT_EQ(boss.vParam.x, -3000);
+    EXPECT_EQ(unit(140, 136).iTickEnd, -3);
+    EXPECT_EQ(unit(140, 174).iTickEnd, -3);
+    const XStageCreateInit waiter = unit(150, 121);
+    EXPECT_EQ(waiter.vStep.x, 111);
+    EXPECT_EQ(waiter.vStepTick.y, 900);
+    const std::vector<XStageCreateInit> scene = LoadStage(150).OfKind(35);
+    ASSERT_EQ(scene.size(), 1u);
+    EXPECT_EQ(scene[0].vParam.x, 1);
+    EXPECT_EQ(scene[0].vStep.x, 6);
+    const std::vector<XStageCreateInit> ladder120 = LoadStage(120).OfKind(15);
+    ASSERT_EQ(ladder120.size(), 12u);
+    EXPECT_EQ(ladder120.back().iTickStart, 90000);
+    EXPECT_EQ(ladder120.back().iTickEnd, 0);
 }
 
 } // namespace

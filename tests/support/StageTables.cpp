@@ -111,7 +111,6 @@ std::string FloatWords(const XStageCreateInit& r) {
 std::string CheckColumn(std::string_view header, std::string_view cell, const StageTable& t) {
     const std::vector<XStageCreateInit> units = t.Units();
     const int events = t.iCount - static_cast<int>(units.size());
-    if (header == "Stage") return cell == std::to_string(t.iStage) ? "" : "wrong stage row";
     if (StartsWith(header, "Size") || StartsWith(header, "Records (unit + event)")) {
         return Differs(header, cell,
                        std::to_string(t.iCount) + " (" + std::to_string(units.size()) + " + " + std::to_string(events) + ")");
@@ -158,6 +157,12 @@ std::string CheckColumn(std::string_view header, std::string_view cell, const St
         for (const XStageCreateInit& r : t.OfKind(15)) parts.push_back(Num(r.vParam.x));
         return Differs(header, cell, Join(parts, " "));
     }
+    if (header == "w5 by rung" || header == "w8 by rung") {
+        std::vector<std::string> parts;
+        for (const XStageCreateInit& r : t.OfKind(15)) parts.push_back(Num(header[1] == '5' ? r.vParam.x : r.vStep.x));
+        return Differs(header, cell, Join(parts, " "));
+    }
+    if (header == "Records / sum of word 1") return CheckColumn("Waves (kind 3)", cell, t);
     if (header == "Gates (kind 73)") return Differs(header, cell, std::to_string(t.OfKind(73).size()));
     if (header == "Gates (kind 73 w5, table order)") {
         std::vector<std::string> limits;
@@ -196,12 +201,19 @@ std::vector<std::string> CheckMemberTable(std::string_view markdown) {
             faults.push_back("row with the wrong number of cells: " + line);
             continue;
         }
-        int stage = 0;
-        std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), stage);
-        const StageTable t = LoadStage(stage);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            std::string fault = CheckColumn(header[i], cells[i], t);
-            if (!fault.empty()) faults.push_back("stage " + std::to_string(stage) + ": " + fault);
+        // "136, 138": one row for several stages
+        std::stringstream stages{std::string(cells[0])};
+        std::string one;
+        while (std::getline(stages, one, ',')) {
+            int stage = 0;
+            const std::string_view num = Trim(one);
+            std::from_chars(num.data(), num.data() + num.size(), stage);
+            const StageTable t = LoadStage(stage);
+            for (size_t i = 1; i < cells.size(); ++i) {
+                std::string fault = CheckColumn(header[i], cells[i], t);
+                if (!fault.empty()) faults.push_back("stage " + std::to_string(stage) + ": " + fault);
+            }
+            if (t.iCount == 0) faults.push_back("stage " + std::string(num) + " has no table");
         }
     }
     if (header.empty()) faults.push_back("no table");

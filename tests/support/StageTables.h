@@ -36,7 +36,8 @@ std::string FloatWords(const XStageCreateInit& r);
 // ...); an unknown header is reported, so a new column gets its check here first.
 std::string CheckColumn(std::string_view header, std::string_view cell, const StageTable& table);
 
-// A member table as written (header, rule, rows): every cell of every row checked; one message per fault.
+// A member table as written (header, rule, rows; the first column the stage or stages of the row): every
+// further cell of every row checked; one message per fault.
 std::vector<std::string> CheckMemberTable(std::string_view markdown);
 
 } // namespace stage_test
