@@ -473,4 +473,40 @@ TEST(Stages101To150, OddValuesStandAsWritten) {
     EXPECT_EQ(ladder120.back().iTickEnd, 0);
 }
 
+// Start-unit producers (placed at battle start, no later spawns), boss producers with a negative
+// distance, 105's 30-tick triggers and 112's all-zero background, by their words.
+TEST(Stages101To130, StartUnitsBossesAndShortTriggers) {
+    struct Producer {
+        int stage, id, kind, end;
+        float guard, depth, spawns;
+    };
+    const Producer kCases[] = {
+        {104, 162, 61, 0, 700, -1, 1},    {107, 108, 62, 0, 700, -60, 1},  {107, 109, 62, 0, 1000, -1, 1},
+        {107, 115, 62, 0, 700, 60, 1},    {118, 158, 61, 0, 500, 60, 1},   {118, 161, 61, 0, 800, -1, 1},
+        {118, 159, 61, 0, 500, -60, 1},   {105, 127, 53, -1, -3000, -1, 1}, {110, 149, 53, -1, -2400, -1, 1}, {121, 149, 61, 0, -2100, -1, 1},
+    };
+    for (const Producer& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.stage << " " << c.id);
+        bool found = false;
+        for (const XStageCreateInit& u : LoadStage(c.stage).Units()) {
+            if (u.iUnitID != c.id || u.iKind != c.kind) continue;
+            found = true;
+            EXPECT_EQ(u.iTickEnd, c.end);
+            EXPECT_EQ(u.vParam.x, c.guard);
+            EXPECT_EQ(u.vParam.z, c.depth);
+            EXPECT_EQ(u.vStep.z, c.spawns);
+        }
+        EXPECT_TRUE(found);
+    }
+    const std::vector<XStageCreateInit> triggers = LoadStage(105).OfKind(5);
+    ASSERT_GE(triggers.size(), 2u);
+    EXPECT_EQ(triggers[0].iTickStart, 80);
+    EXPECT_EQ(triggers[0].iTickEnd, 30);
+    EXPECT_EQ(triggers[1].iTickStart, 40);
+    EXPECT_EQ(triggers[1].iTickEnd, 30);
+    const std::vector<XStageCreateInit> background = LoadStage(112).OfKind(34);
+    ASSERT_EQ(background.size(), 1u);
+    EXPECT_EQ(stage_test::FloatWords(background[0]), "");
+}
+
 } // namespace
