@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <map>
@@ -507,6 +508,64 @@ TEST(Stages101To130, StartUnitsBossesAndShortTriggers) {
     const std::vector<XStageCreateInit> background = LoadStage(112).OfKind(34);
     ASSERT_EQ(background.size(), 1u);
     EXPECT_EQ(stage_test::FloatWords(background[0]), "");
+}
+
+// (start, end, kind) of a stage's records of the given kinds, in table order.
+std::vector<std::vector<int>> Windows(int stage, std::initializer_list<int> kinds) {
+    std::vector<std::vector<int>> out;
+    for (const XStageCreateInit& r : LoadStage(stage).Rows())
+        if (r.iUnitID == 0 && std::find(kinds.begin(), kinds.end(), r.iKind) != kinds.end())
+            out.push_back({r.iTickStart, r.iTickEnd, r.iKind});
+    return out;
+}
+
+TEST(Stages111To120, SharedEventFrame) {
+    using W = std::vector<std::vector<int>>;
+    for (int st = 111; st <= 120; ++st) {
+        SCOPED_TRACE(st);
+        const StageTable t = LoadStage(st);
+        EXPECT_EQ(Windows(st, {6}), (W{{3000, 4500, 6}, {6000, 7500, 6}, {9000, 10500, 6}}));
+        for (const XStageCreateInit& a : t.OfKind(6)) EXPECT_EQ(a.vParam.x, 1500);
+        const std::vector<XStageCreateInit> offset = t.OfKind(72);
+        ASSERT_EQ(offset.size(), 1u);
+        EXPECT_EQ(offset[0].iTickStart, 9000);
+        EXPECT_EQ(offset[0].iTickEnd, 0);
+        EXPECT_EQ(offset[0].vParam.x, -3);
+        EXPECT_EQ(Windows(st, {37}), (W{{30, 3000, 37}, {3000, 6000, 37}}));
+        for (const XStageCreateInit& k : t.OfKind(37)) EXPECT_EQ(k.vParam.x, st == 111 ? 10 : 5);
+        const W cuts = st == 112   ? W{{30, 1500, 11}, {1500, 3000, 12}, {3000, 9000, 9}}
+                       : st == 113 ? W{{30, 1500, 11}, {1500, 4500, 12}, {4500, 9000, 11}, {9000, 12000, 9}}
+                                   : W{{30, 1500, 11}, {1500, 4500, 12}, {4500, 9000, 9}};
+        EXPECT_EQ(Windows(st, {9, 10, 11, 12, 13, 14}), cuts);
+        std::vector<int> gates;
+        for (const XStageCreateInit& g : t.OfKind(73)) gates.push_back(g.iTickStart);
+        std::vector<int> expected = {300, 1200, 2400, 3600, 6000, 7500};
+        if (st == 116) expected.insert(expected.end(), {10500, 13500});
+        EXPECT_EQ(gates, expected);
+        if (st == 120) continue;
+        const W ladder = {{30, 3000, 15},     {3000, 6000, 15},   {6000, 9000, 15}, {9000, 12000, 15},
+                          {12000, 15000, 15}, {15000, 18000, 15}, {18000, 0, 15}};
+        EXPECT_EQ(Windows(st, {15}), ladder);
+        const float fourth = st == 111 || st == 114 ? 25 : 30;
+        const float kLimits[] = {15, 20, 25, fourth, 15, 10, 5}, kHalving[] = {0, 0, 0, 80, 50, 30, 20};
+        const std::vector<XStageCreateInit> rungs = t.OfKind(15);
+        for (size_t i = 0; i < rungs.size(); ++i) {
+            EXPECT_EQ(rungs[i].vParam.x, kLimits[i]) << "rung " << i;
+            EXPECT_EQ(rungs[i].vStep.x, kHalving[i]) << "rung " << i;
+        }
+    }
+    // stage 120's twelve rungs
+    const std::vector<XStageCreateInit> rungs = LoadStage(120).OfKind(15);
+    ASSERT_EQ(rungs.size(), 12u);
+    const int kEdges[] = {30, 3000, 6000, 9000, 12000, 15000, 18000, 21000, 30000, 36000, 45000, 90000, 0};
+    const float kLimits[] = {20, 30, 25, 30, 35, 25, 25, 20, 20, 15, 15, 10};
+    const float kHalving[] = {0, 0, 0, 0, 0, 0, 80, 60, 50, 40, 30, 20};
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(rungs[i].iTickStart, kEdges[i]) << i;
+        EXPECT_EQ(rungs[i].iTickEnd, kEdges[i + 1]) << i;
+        EXPECT_EQ(rungs[i].vParam.x, kLimits[i]) << i;
+        EXPECT_EQ(rungs[i].vStep.x, kHalving[i]) << i;
+    }
 }
 
 } // namespace
