@@ -568,4 +568,53 @@ TEST(Stages111To120, SharedEventFrame) {
     }
 }
 
+TEST(Stages141To150, TimedWindows) {
+    using W = std::vector<std::vector<int>>;
+    auto in = [](int st, std::initializer_list<int> stages) {
+        return std::find(stages.begin(), stages.end(), st) != stages.end();
+    };
+    auto sorted = [](W w) {
+        std::sort(w.begin(), w.end());
+        return w;
+    };
+    for (int st = 141; st <= 150; ++st) {
+        SCOPED_TRACE(st);
+        W alarms = {{3000, 4500, 6}};
+        if (st != 144) alarms.push_back({6000, 7500, 6});
+        if (in(st, {141, 143, 144, 145, 146, 147, 150})) alarms.push_back({9000, 10500, 6});
+        if (st != 150) alarms.push_back({12000, 13500, 6});
+        if (in(st, {141, 145, 150})) {
+            alarms.push_back({15000, 16500, 6});
+            alarms.push_back({18000, 19500, 6});
+        }
+        if (st == 150) alarms.push_back({30000, 45000, 6});
+        EXPECT_EQ(sorted(Windows(st, {6})), sorted(alarms));
+        for (const XStageCreateInit& a : LoadStage(st).OfKind(6))
+            EXPECT_EQ(a.vParam.x, a.iTickStart == 3000 || a.iTickStart == 9000 ? 1000 : 1500) << a.iTickStart;
+
+        std::vector<int> ai = {30};
+        if (in(st, {141, 142, 144, 149, 150})) ai.push_back(1500);
+        if (in(st, {142, 143, 145, 146, 147, 148, 149})) ai.insert(ai.end(), {3600, 9900});
+        if (in(st, {141, 144, 150})) ai.push_back(6000);
+        if (in(st, {141, 145, 150})) ai.push_back(13500);
+        if (st == 150) ai.insert(ai.end(), {24000, 30000, 33000, 39000, 45000});
+        W modes;
+        for (int start : ai) modes.push_back({start, start == 30 ? 900 : start + 900, 8});
+        EXPECT_EQ(sorted(Windows(st, {8})), sorted(modes));
+        for (const XStageCreateInit& m : LoadStage(st).OfKind(8)) {
+            EXPECT_EQ(m.vParam.x, 1000);
+            EXPECT_EQ(m.vStepTick.x, 1);
+        }
+
+        W cuts = {{30, 1500, 11}, {1500, 4500, 12}, {4500, 9000, 9}, {10500, 12000, 12}};
+        if (st != 148) cuts.push_back({15000, 16500, 9});
+        if (in(st, {145, 150})) {
+            cuts.push_back({19500, 21000, 12});
+            cuts.push_back({22500, 24000, 9});
+        }
+        if (st >= 143) cuts.push_back({25500, 27000, 9});
+        EXPECT_EQ(sorted(Windows(st, {9, 10, 11, 12, 13, 14})), sorted(cuts));
+    }
+}
+
 } // namespace
