@@ -617,4 +617,46 @@ TEST(Stages141To150, TimedWindows) {
     }
 }
 
+TEST(Stages121To130, SharedEventFrame) {
+    using W = std::vector<std::vector<int>>;
+    int producers = 0;
+    std::map<int, int> byKind;
+    for (int st = 121; st <= 130; ++st) {
+        SCOPED_TRACE(st);
+        const StageTable t = LoadStage(st);
+        for (const XStageCreateInit& u : t.Units()) ++byKind[u.iKind], ++producers;
+        const W cuts = Windows(st, {9, 10, 11, 12, 13, 14});
+        W expected = {{30, 1500, 11}, {1500, 4500, 12}, {4500, 9000, 9}};
+        if (st >= 126) expected.insert(expected.end(), {{10500, 12000, 12}, {15000, 16500, 9}, {19500, 21000, 12}});
+        if (st == 130) expected.insert(expected.end(), {{22500, 24000, 9}, {25500, 27000, 9}});
+        EXPECT_EQ(cuts, expected);
+        const std::vector<XStageCreateInit> gates = t.OfKind(73);
+        ASSERT_GE(gates.size(), 6u);
+        const float kLimits[] = {3, 3, 3, 5, 5, 5}, kLimits130[] = {5, 6, 5, 7, 5, 7};
+        const int kStarts[] = {300, 1200, 2400, 3600, 6000, 7500};
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(gates[i].iTickStart, kStarts[i]);
+            EXPECT_EQ(gates[i].vParam.x, st == 130 ? kLimits130[i] : kLimits[i]) << i;
+        }
+        if (st < 130) {
+            const std::vector<XStageCreateInit> offset = t.OfKind(72);
+            ASSERT_EQ(offset.size(), 1u);
+            EXPECT_EQ(offset[0].iTickStart, 9000);
+            EXPECT_EQ(offset[0].vParam.x, -3);
+            EXPECT_EQ(gates.size(), 6u);
+        }
+        const std::vector<XStageCreateInit> base = t.OfKind(76);
+        ASSERT_EQ(base.size(), 1u);
+        EXPECT_EQ(base[0].iTickStart, st == 130 ? 3 : 5);
+        EXPECT_TRUE(t.OfKind(4).empty());
+        EXPECT_TRUE(t.OfKind(35).empty());
+        EXPECT_TRUE(t.OfKind(33).empty());
+    }
+    EXPECT_EQ(producers, 179);
+    EXPECT_EQ(byKind, (std::map<int, int>{{0, 2}, {51, 120}, {53, 2}, {55, 2}, {56, 36}, {57, 16}, {61, 1}}));
+    std::vector<int> offsets;
+    for (const XStageCreateInit& r : LoadStage(130).OfKind(72)) offsets.insert(offsets.end(), {r.iTickStart, r.iTickEnd, int(r.vParam.x)});
+    EXPECT_EQ(offsets, (std::vector<int>{6000, 9000, -6, 12000, 15000, -3, 15000, 21000, -5, 21000, 0, -9}));
+}
+
 } // namespace
