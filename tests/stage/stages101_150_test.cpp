@@ -513,7 +513,8 @@ TEST(Stages101To130, StartUnitsBossesAndShortTriggers) {
 // (start, end, kind) of a stage's records of the given kinds, in table order.
 std::vector<std::vector<int>> Windows(int stage, std::initializer_list<int> kinds) {
     std::vector<std::vector<int>> out;
-    for (const XStageCreateInit& r : LoadStage(stage).Rows())
+    const StageTable t = LoadStage(stage);
+    for (const XStageCreateInit& r : t.Rows())
         if (r.iUnitID == 0 && std::find(kinds.begin(), kinds.end(), r.iKind) != kinds.end())
             out.push_back({r.iTickStart, r.iTickEnd, r.iKind});
     return out;

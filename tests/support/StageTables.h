@@ -17,7 +17,9 @@ struct StageTable {
     int iCount = 0; // the stage object's m_iStageCreateCount after the build
     std::unique_ptr<XStageCreateInit[]> rows;
 
-    std::span<const XStageCreateInit> Rows() const { return {rows.get(), static_cast<size_t>(iCount)}; }
+    std::span<const XStageCreateInit> Rows() const& { return {rows.get(), static_cast<size_t>(iCount)}; }
+    // a span into a temporary table would dangle in a range-for
+    std::span<const XStageCreateInit> Rows() && = delete;
     std::vector<XStageCreateInit> Units() const;
     std::vector<XStageCreateInit> OfKind(int kind) const; // event records of a kind, in table order
 };
