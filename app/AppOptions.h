@@ -11,6 +11,7 @@ struct AppOptions {
     plat::RunConfig run;
     bool help = false;
     bool battlefield = false; // run a battle world alone instead of the game
+    int battle = 0;           // 1-400: open the game in that campaign stage's battle (0 = the lobby)
 };
 
 // Parses argv into options; false with a message in error on a bad option.
