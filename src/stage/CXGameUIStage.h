@@ -82,6 +82,8 @@ public:
     void OnDrawGameContinue() {}
     void OnDrawStageClear() {}
     void OnDrawAreaGoMessage();
+    // The go sign shows for 15 frames of every 30 up to frame 150 of its counter.
+    bool IsAreaGoMessageShown() const;
     void OnDrawAreaTime();
 
     // Core members in their order.

@@ -166,9 +166,13 @@ void CXGameUIStage::OnDraw() {
     OnDrawAreaTime();
 }
 
+bool CXGameUIStage::IsAreaGoMessageShown() const {
+    if (m_bGameResultSet || m_bGameOverSet || m_iGameOverFrame) return false;
+    return m_iAreaGoFrame <= 150 && m_iAreaGoFrame % 30 >= 15;
+}
+
 void CXGameUIStage::OnDrawAreaGoMessage() {
-    if (m_bGameResultSet || m_bGameOverSet || m_iGameOverFrame) return;
-    if (m_iAreaGoFrame == 0 || m_iAreaGoFrame > 150 || m_iAreaGoFrame % 30 < 15) return;
+    if (!IsAreaGoMessageShown()) return;
     CXRender2D::DrawSprite(749, 1000, 150, 0.8f, 0.8f, 0, 0, nullptr);
 }
 

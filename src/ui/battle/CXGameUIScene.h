@@ -20,7 +20,10 @@ public:
     CXGameUIScene() = default;
     virtual ~CXGameUIScene();
 
-    void OnTransform() {}
+    // Until the scene's own battle flow exists: the start-battle request's battle start, once.
+    void OnTransform() { OnStartBattleRequest(); }
+    void OnStartBattleRequest();
+    int m_bBattleStarted = 0;
     void OnRender2D() {}
 
     // Opens the pause menu.
