@@ -49,6 +49,8 @@ const char* AppUsage() {
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --battle N             open the game in campaign stage N's battle (1-400)\n"
+           "  --verbose              print every log line on the terminal (it always shows warnings and\n"
+           "                         errors; every line goes to battlegame.log in the save folder)\n"
            "  --help                 this text\n";
 }
 
@@ -69,6 +71,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
         } else if (a == "--battlefield") {
             o.battlefield = true;
         } else if (a == "--battle") {
