@@ -12,6 +12,7 @@ struct AppOptions {
     bool help = false;
     bool verbose = false; // debug and info lines on the terminal too
     bool battlefield = false; // run a battle world alone instead of the game
+    int battle = 0;           // 1-400: open the game in that campaign stage's battle (0 = the lobby)
 };
 
 // Parses argv into options; false with a message in error on a bad option.

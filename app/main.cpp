@@ -9,6 +9,8 @@
 #include "render/CXSurface.h"
 #include "shell/CXApplication.h"
 #include "shell/CXBattlefield.h"
+#include "shell/CXEngine.h"
+#include "state/CXGameUIParams.h"
 #include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
@@ -90,6 +92,15 @@ int main(int argc, char** argv) {
         return rc;
     }
 
+    if (options.battle > 0) {
+        const int stage = options.battle;
+        CXEngine::ms_fnBeforeFirstView = [stage] {
+            CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+            params->m_iGameMode = 0;
+            params->m_iCurrentStage = stage - 1;
+            params->m_iBattleStartRequest = 1;
+        };
+    }
     CXApplication* app = CreateApplication();
     int rc = app->Run(options.run);
     plat::Log("battlegame: %ld frames", app->GetFramesDrawn());

@@ -81,7 +81,7 @@ void CXApplication::ApplicationDidEnterBackground() {
     if (!host || !host->m_pXGameUI) return;
     CXGameUIManager* manager = host->m_pXGameUI->m_pXGameUIManager;
     CXGameUIStage* stage = manager ? manager->m_pXGameUIStage : nullptr;
-    if (stage && (stage->m_bGameOver || stage->m_bStageClear || stage->m_bGameEnd)) return;
+    if (stage && stage->IsGameStageEnd()) return;
     if (CXGameUISingletons::ms_pSingleton && CXGameUISingletons::ms_pSingleton->m_bBattleHold) return;
     CXGameUIScene* scene = Scene();
     if (!scene || scene->m_iGameStartTick == 0) return;

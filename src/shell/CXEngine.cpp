@@ -54,7 +54,9 @@ void CXEngine::Initialize() {
     plat::LogDebug("CXEngine::Initialize. CXGameUISingletons");
     MakeSingleton<CXGameUIPlayer>();
     MakeSingleton<CXGameUIPlayType>();
-    CreateView(1, 0);
+    if (ms_fnBeforeFirstView) ms_fnBeforeFirstView();
+    // A start-battle request opens the first view in the battle phase.
+    CreateView(1, CXGameUIParams::ms_pSingleton->m_iBattleStartRequest ? 1 : 0);
     plat::LogDebug("CXEngine::Initialize. end");
 }
 

@@ -3,6 +3,8 @@
 
 #include "shell/CXSingleton.h"
 
+#include <functional>
+
 class CXViewEntry;
 class CXGamesMain;
 class CXNetwork;
@@ -26,6 +28,8 @@ public:
     // The view id of the live engine's current view, or 0.
     static int GetCurrentViewID();
     static CXViewEntry* GetCurrentView();
+    // Run once the parameter block exists, before the first view is built (the desktop's --battle).
+    static inline std::function<void()> ms_fnBeforeFirstView;
     // The server client node (child tag 1 of the main layer), or null.
     static CXNetwork* GetNetwork();
 

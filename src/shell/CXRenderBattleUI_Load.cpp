@@ -314,7 +314,7 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
     switch (job.iKind) {
     case 5: {
         if (!texture || !scene) break;
-        const int set = GetStage() ? GetStage()->m_iBackGndSet : 0;
+        const int set = GetStage() ? GetStage()->m_iBackGndStageID : 0;
         VXSPRITE* sprite = NewSprite(texture, job.iID + 10000 * set + 601);
         LoadFrames(job.strName, sprite, 0, texture);
         scene->m_vSpriteBackGnd.push_back(sprite);
@@ -391,9 +391,9 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
 void CXRenderBattleUI::SetGameModeSeasonStage() {
     CXGameUIStage* stage = GetStage();
     if (!stage) return;
-    stage->m_bLoading = 1;
+    stage->m_bSceneScriptLoading = 1;
     stage->SetSceneScript();
-    stage->m_bLoading = 0;
+    stage->m_bSceneScriptLoading = 0;
 }
 
 void CXRenderBattleUI::OnLoadPlayer(int n) {

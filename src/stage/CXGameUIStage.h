@@ -27,20 +27,111 @@ struct XBoxMovingParams {
 };
 static_assert(sizeof(XBoxMovingParams) == 10 * 4);
 
+struct CXButton;
+
+// Game modes of the parameter block's m_iGameMode.
+enum {
+    ID_BATTLEMODE_CAMPAIGN = 0,
+    ID_BATTLEMODE_PVP = 1,
+    ID_BATTLEMODE_ARCADE = 2,
+    ID_BATTLEMODE_ZORUZIRAZOV = 3,
+    ID_BATTLEMODE_WAVE = 4,
+    ID_BATTLEMODE_COMBAT = 5,
+    ID_BATTLEMODE_COMBATBASE = 6,
+    ID_BATTLEMODE_ZOMBIES = 7,
+    ID_BATTLEMODE_SHOWDOWN = 8,
+};
+
 class CXGameUIStage {
 public:
-    virtual ~CXGameUIStage() = default;
+    CXGameUIStage();
+    virtual ~CXGameUIStage();
+    CXGameUIStage(const CXGameUIStage&) = delete;
+    CXGameUIStage& operator=(const CXGameUIStage&) = delete;
 
+    // Fills the six side stat tables for this battle (run once by the constructor).
+    void OnSetInit();
     // Side 0's stat levels from the saved base levels and the chosen battleship.
     void SetBaseStatLV();
+    // First-frame set-up: gem limit, camera areas, battle-area bounds from the first bases.
+    void Initialize();
+    // The per-frame update and draw; the hub runs them before the scene panel and the scene.
+    void OnTransform();
+    void OnRender2D();
+    void OnMove();
+    void OnCheck();
+    void OnDraw();
+    // 1 once the battle is won or lost.
+    int IsGameStageEnd() const { return m_iGameOverFrame != 0 || m_iStageClearFrame != 0 ? 1 : 0; }
+    int IsCameraAreaMax() const;
+    // The mode-5 end: both budgets spent, then the live units (or the resource) decide every 90 frames.
+    void OnCheckCombatEnd();
+
+    // Steps of the results and game-over screens (built with those screens).
+    void OnMoveGameResult() {}
+    void OnMoveGameOver() {}
+    void OnMoveButtonGameResult() {}
+    void OnDrawGameOver() {}
+    void OnDrawGameResult() {}
+    void OnDrawStageQuest() {}
+    // Settles a won battle once (the results screen fills in the rewards).
+    void OnSetStageClear(int iResult);
+    // Hooks with no body and no caller.
+    void OnMoveAreaPoint() {}
+    void OnMoveAreaTime() {}
+    void OnDrawGameContinue() {}
+    void OnDrawStageClear() {}
+    void OnDrawAreaGoMessage();
+    // The go sign shows for 15 frames of every 30 up to frame 150 of its counter.
+    bool IsAreaGoMessageShown() const;
+    void OnDrawAreaTime();
+
+    // Core members in their order.
+    int m_iEnemyBaseCountDown = 0;
+    int m_iFrameCount = 0;
+    int m_iAreaGoFrame = 0;
+    int m_iAreaTimeFrame = 0;
+    int m_iGameResultFrame = 0;
+    int m_iGameResultDoneFrame = 0;
+    int m_iGameResultButtonFrame = 0;
+    int m_iGameOverFrame = 0;
+    int m_iStageClearFrame = 0;
+    float m_fEnemyBaseLevel = 0;
+    int m_iCombatCheckFrame = 0;
+    int m_iCombatGameOverFrame = 0;
+    float m_fBattleGemsLimit = 0;
+    int m_bGameResultSet = 0;
+    int m_bGameOverSet = 0;
+    struct XGameResult {
+        int iResult = 0;
+    } m_XGameResult;
+    int64_t m_iStageIndex = 0;
+    int m_iStageClearBattleFrame = 0;
+    int m_iStageTypeSaved = 0;
+    int m_iBattleTimeFrame = 0;
+    CXButton* m_pXButton = nullptr; // ten end-screen buttons, owned
+    // Continue and count-down of the game-over screen.
+    int m_bContinueEnable = 1;
+    int m_iContinueTime = 9;
+    int m_iCountDown = 9;
+    // The AI levels the units read; the third starts at 1.
+    float m_fLevelAI[3] = {0, 0, 1};
+    // Ten camera area records (x, three words, flag) and the current one; nothing fills them.
+    struct XCameraArea {
+        float fPosX = 0;
+        int iWord[3] = {};
+        int bAreaMax = 0;
+    } m_XCameraArea[10];
+    int m_iCameraArea = 0;
     // Whether a unit type has a shop face texture "ui_face%02d": none has.
     static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
-    // Ends the running battle once; a second call does nothing.
+    // Settles a lost battle once; a second call does nothing (the game-over screen fills in the rest).
     void OnSetGameOver() {
-        if (m_bGameOver) return;
-        m_bGameOver = 1;
+        if (m_bGameOverSet) return;
+        m_bGameOverSet = 1;
+        if (m_iGameOverFrame == 0) m_iGameOverFrame = 1;
     }
     // Asks the current view for a rebuild (next view 1).
     void SetRenderRetry();
@@ -486,8 +577,6 @@ public:
     static int IsSpritePlayerIDBody04(int iHero);
     // Colour of blood and hit particles: entry 0 for count 0, else a random one of the first min(count, 15).
     static PVRTVec4 GetPlayerBloodColor(int iCount, float fUnused = 0);
-    // The stage's draw step; the booster display comes first.
-    void OnRender2D() { OnDrawGameBoosterUse(); }
     // The speed boosters used at the battle's start, shown for 105 frames.
     void OnDrawGameBoosterUse();
     // Icon position of booster i of n at frame f, and the blend code of that frame.
@@ -498,13 +587,13 @@ public:
     int m_bCameraTutorial = 0;
     int m_iBoosterUseFrame = 0;
     std::vector<int> m_vBoosterUse;
-    int m_iGameOverFrame = 0;
-    int m_iStageClearFrame = 0;
 
     // The stage quest that the set-up reads (the quest rules fill it).
     struct XStageQuest {
         int iType = 0;
         int iFailed = 0; // failure counter; the second title counts with it
+        int bPanel = 0;  // the intro panel shows
+        int iCount = 0;  // ticks left of a timed quest (types 24-27)
         float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
     } m_XStageQuest;
     // Rain window and tint of the table's kind-33 record (battle frames; 0 = open end).
@@ -520,12 +609,9 @@ public:
     int m_bStageObjectsPlaced = 0;
     int m_bStageObjectUnitsPlaced = 0;
 
-    int m_bGameOver = 0;
-    int m_bStageClear = 0;
-    int m_bGameEnd = 0;
     // Raised by the UI host around SetSceneScript while the view loads.
-    int m_bLoading = 0;
-    int m_iBackGndSet = 0;
+    int m_bSceneScriptLoading = 0;
+    int m_iBackGndStageID = 0;
     int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;
 

@@ -189,6 +189,7 @@ public:
     // 0 campaign, 1 PVP, 2 arcade, 3 Zoruzirazov waves, 4 waves, 5 field, 6 and 7 stage-like, 8 ranking duel.
     int32_t m_iGameMode = 0;
     int32_t m_iResetBattleRequest = 0;
+    int32_t m_iReturnCombatEnd = 0; // reopen the combat window after the view restart
     int32_t m_iModeSpare[8] = {};
     unsigned char m_cSpareBlock01[1280] = {};
     unsigned char m_cSpareBlock02[3840] = {};

@@ -56,7 +56,7 @@ public:
     static float GetPartsLVCoef(float a, float b);
     static float GetAbilityLV(int) { return 0; }
     static void SetPlayerLevelUpMax(XStateAbilities&, int) {}
-    static void SetBaseLevelUpMax(float, int) {}
+    static void SetBaseLevelUpMax(float&, int) {}
     static void SetBattleShipLV(float, int, int) {}
     static void SetBattleShipLVEX(float, int, int, float) {}
     static void SetBattleShipLevelUpMax(float& v, int i);

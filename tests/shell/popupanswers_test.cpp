@@ -104,13 +104,13 @@ TEST_F(PopUpAnswerTest, GameOverQuestionsByBattleMode) {
     // Mode 5 is not handled: nothing but the sound.
     Params().m_iBattleMode = 5;
     Answer(4, 1);
-    EXPECT_EQ(Stage().m_bGameOver, 0);
+    EXPECT_EQ(Stage().m_bGameOverSet, 0);
     EXPECT_EQ(view.m_iNextViewID, 0);
     // Mode 2: retry into a new battle with the opponent data.
     host->Release();
     Params().m_iBattleMode = 2;
     Answer(4, 1);
-    EXPECT_EQ(Stage().m_bGameOver, 1);
+    EXPECT_EQ(Stage().m_bGameOverSet, 1);
     EXPECT_EQ(Params().m_iOpponentData, 1);
     EXPECT_EQ(Params().m_iBattleStartRequest, 1);
     EXPECT_EQ(Params().m_iResetBattleRequest, 0);

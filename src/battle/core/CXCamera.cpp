@@ -36,7 +36,7 @@ bool CXCamera::IsEnd() const {
     if (!w) return true;
     bool bEnd = !w->pLeader.Get();
     if (w->iGameMode == 0 || w->iGameMode == 6) {
-        if (IsEndStageType(w->iStageType) && w->iStageEnd[1] != 0) bEnd = true;
+        if (IsEndStageType(w->iStageType) && w->iStageClear != 0) bEnd = true;
         if (w->iStageOwnType == 12) bEnd = true;
     }
     return bEnd;

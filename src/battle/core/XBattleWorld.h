@@ -19,6 +19,25 @@ struct VXSPRITE;
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
 // directly). The object manager, the render camera, the map loader and the world objects all read the same
 // record, so the values they branch on cannot disagree within a frame.
+// An end counter the stage controller owns: reads and writes go to the stage's member once one is
+// attached, so the world and the stage never disagree; without a stage (a bare world) it keeps its own.
+struct XStageWord {
+    int iOwn = 0;
+    int* pStage = nullptr;
+    operator int() const { return pStage ? *pStage : iOwn; }
+    XStageWord& operator=(int v) {
+        (pStage ? *pStage : iOwn) = v;
+        return *this;
+    }
+    void Attach(int* p) { pStage = p; }
+    // Keeps the last value so objects released after the stage still see the battle's end.
+    void Detach(const int* p) {
+        if (pStage != p) return;
+        iOwn = *pStage;
+        pStage = nullptr;
+    }
+};
+
 struct XBattleWorld {
     // Parameter block.
     int iGameMode = 0;  // 0 campaign .. 8 ranking duel
@@ -89,7 +108,6 @@ struct XBattleWorld {
 
     // Stage.
     int iStageOwnType = 0;  // the stage's own stage type
-    int iStageEnd[2] = {};  // the two end words of IsGameStageEnd
     int bCameraAreaMax = 0; // IsCameraAreaMax
     int iEnemyBaseKind = 0; // set by the stage loader from the stage table
     int iPlayerBattleship = 0;
@@ -115,7 +133,7 @@ struct XBattleWorld {
     int bMode2Bars = 0;                 // arcade mode: bars hidden while set
     int bReducedEffects = 0;            // options-extension record: reduced effects
     int iBusterSide[2] = {};            // [0] player side, [1] enemy side: a buster suit runs
-    int iStageClear = 0, iGameOver = 0; // the stage's clear and game-over counters
+    XStageWord iStageClear, iGameOver;  // the stage's m_iStageClearFrame and m_iGameOverFrame
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
@@ -146,6 +164,7 @@ struct XBattleWorld {
     // Scene: one battle-resource record per base index (0, 2, 4 player side; 1, 3, 5 enemy side).
     enum { GAS_AMOUNT = 0, GAS_CAPACITY = 1, GAS_NUCLEAR = 8, GAS_LIGHTNING = 9, GAS_AIRFIGHTER = 10, GAS_WORDS = 15 };
     float m_XBattleGAS[6][GAS_WORDS] = {};
+    float fCombatBudget[6] = {}; // mode 5: the second resource pool of each side
     int iTipNumber = 0, bTipActive = 0, bTipShown = 0;   // tip 2: not enough resource, 6: base under attack
     int bPlayerBaseHit = 0, bEnemyBaseHit = 0;           // that side's base is being hit
     int iStunLength = 0, iPlayerStunLength = 0;          // lightning lengths: last on any base, the player's first

@@ -490,7 +490,7 @@ void CXBox::CreateScore(CXObj* pDestroyer, float ox, float oy, float w, float h)
 
 CXObj* CXBox::SetEnemyRegen(int iType) {
     XBattleWorld* w = GetWorld();
-    if (!w || w->iStageClear != 0 || w->iGameOver != 0 || w->iStageEnd[1] != 0) return nullptr;
+    if (!w || w->iStageClear != 0 || w->iGameOver != 0) return nullptr;
     int t = iType;
     if (t == 0) t = m_iBoxParam1 <= 1 ? 106 : m_iBoxParam1 + 105;
     if (t < 106) return nullptr;
@@ -508,7 +508,7 @@ CXObj* CXBox::SetEnemyRegen(int iType) {
 
 CXObj* CXBox::SetShootRegen(CXObj* pOwner) {
     XBattleWorld* w = GetWorld();
-    if (!w || w->iStageClear != 0 || w->iGameOver != 0 || w->iStageEnd[1] != 0) return nullptr;
+    if (!w || w->iStageClear != 0 || w->iGameOver != 0) return nullptr;
     if (m_iBoxParam1 != 2103) return nullptr;
     auto* s = dynamic_cast<CXShoot*>(CreateObject(426));
     if (!s) return nullptr;

@@ -21,6 +21,7 @@ CXGameUIManager::~CXGameUIManager() {
 }
 
 void CXGameUIManager::OnTransform() {
+    if (m_pXGameUIStage) m_pXGameUIStage->OnTransform();
     if (m_pXGameUIScene) m_pXGameUIScene->OnTransform();
 }
 

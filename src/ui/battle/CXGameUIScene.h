@@ -20,7 +20,10 @@ public:
     CXGameUIScene() = default;
     virtual ~CXGameUIScene();
 
-    void OnTransform() {}
+    // Until the scene's own battle flow exists: the start-battle request's battle start, once.
+    void OnTransform() { OnStartBattleRequest(); }
+    void OnStartBattleRequest();
+    int m_bBattleStarted = 0;
     void OnRender2D() {}
 
     // Opens the pause menu.
@@ -105,6 +108,7 @@ public:
     int m_bUIPauseBackground = 0;
     // 0 lobby; 1 battle requested; 2 loading; 3 music; 4 and more counts battle frames.
     int m_iGameStartTick = 0;
+    int m_bBattleRunning = 0; // the battle clock runs (cut scenes stop it)
     // Battle start: 0, 1 view sent back to loading, 2 its load done, 3 set-up done, 4.
     int m_iBattleLoadStep = 0;
 

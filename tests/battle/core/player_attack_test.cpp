@@ -156,10 +156,10 @@ TEST_F(AttackTest, SpawnContactAttacksAtOnceOnlyOnce) {
 
 TEST_F(AttackTest, NoChoiceAfterTheStageEndsOrWhileFrozen) {
     CXPlayer* e = Pair(106);
-    m_world.iStageEnd[0] = 1;
+    m_world.iGameOver = 1;
     EXPECT_EQ(RunUntilAttack(e, 100), -1);
     EXPECT_EQ(e->m_iAttackDelayInit, 0);
-    m_world.iStageEnd[0] = 0;
+    m_world.iGameOver = 0;
     e->m_bMoveStop = 1;
     EXPECT_EQ(RunUntilAttack(e, 100), -1);
     e->m_bMoveStop = 0;
