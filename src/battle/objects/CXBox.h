@@ -90,6 +90,8 @@ public:
     float GetAP() const { return static_cast<float>(m_fLV) / 2; }
     int ResetCreateBase(int bKeepFlag);
     void SetAvilitiesEnemyBase();
+    // 1 when a barricade of that side stands in front of the victim; fAP is then cut to 5 %.
+    static int SetBoxDefenseBarricadeAP(float& fAP, CXObj* pVictim, int iSide, PVRTVec3 vPos);
 
     // =====================================================================================================
     // Record, in declaration order. Members that share a name with an actor word are the box's own; the
