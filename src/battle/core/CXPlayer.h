@@ -707,7 +707,6 @@ public:
     int m_iFxBackground = 0;
     PVRTVec2 m_vDrawAttackClip;
     int m_iHitFlashTick = 0;
-    int m_iHitTick = 0;
     int m_iHitObjectTick = 0;
     int m_iHitObjectTick2 = 0;
     int m_iHitPierceTick = 0;

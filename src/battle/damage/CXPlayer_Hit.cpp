@@ -82,7 +82,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     // 4.
     if (ITEM == 0 && m_bItemHitOnly) return;
     // 5.
-    if (m_iHitTick == 0) m_iHitTick = 1;
+    if (m_iHitCountTick == 0) m_iHitCountTick = 1;
     // 6.
     if (!IsDamaged(pSender, R)) {
         if (R.bMiss) OnCreateID(ID_CREATE_FX_LABEL_MISS, nullptr);
@@ -273,6 +273,8 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
 
     // 24. Damage number.
     const bool SHOWN = R.fAP != 0 || (m_fHP >= 1 && m_iReflectTick != 0);
+    // A unit that lost HP shows its bar for a while (the bar's own timer).
+    if (R.fAP != 0 && IsGroupPlayer() && m_iHitDisplayTick == 0) m_iHitDisplayTick = 1;
     const bool bLiftedAny = IsGroupPlayer() && bLifted;
     if (SHOWN && !(m_bSkipEmptyHit && MODE0 != 0 && !bLiftedAny)) {
         if (m_iGroup == 9) {

@@ -98,7 +98,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     if (A->IsGroupPlayer()) {
         A->SetAttackChangeState(scratch, this, 0);
         if (m_bItemShield) return;
-        if (m_bIced && m_iHitTick == 1 && w && w->fnPlayWave) w->fnPlayWave(41, -1, 0, -1.0f);
+        if (m_bIced && m_iHitCountTick == 1 && w && w->fnPlayWave) w->fnPlayWave(41, -1, 0, -1.0f);
         if (m_bInvincibleOnHit && !m_bInvincibleOnHitUsed) {
             m_bInvincible = 1;
             m_bInvincibleOnHit = 0;
@@ -522,7 +522,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     }
     if (bHadRes || h.GRAB) {
         const bool bVersion = w ? w->bPlayGameVersion != 0 : true;
-        if (bVersion && !(m_bSkipEmptyHit && R.fAP == 0 && m_iReflectTick != 0 && m_iHitTick != 0)) {
+        if (bVersion && !(m_bSkipEmptyHit && R.fAP == 0 && m_iReflectTick != 0 && m_iHitCountTick != 0)) {
             const PVRTVec3 P;
             const float W = m_vCollide.x, H = m_vCollide.y, sx = m_vScale.x;
             auto particle = [&](int iMotion, PVRTVec3 pos) -> CXPlayer* {
@@ -535,7 +535,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 if (auto* f = dynamic_cast<CXFx*>(fx)) f->SetDeleteAlpha(COLOR);
                 return fx;
             };
-            if (m_iHitTick % 2 == 0) {
+            if (m_iHitCountTick % 2 == 0) {
                 const int n = std::max(1, GetAttackHitCountParticle(A));
                 const int iW = std::max(1, static_cast<int>(W));
                 for (int i = 0; i < n; ++i) {
