@@ -584,6 +584,17 @@ public:
     int m_bCostume = 0;
     int m_iCostumeIndex = 0;
     int m_iCostumeVariant = 0;
+    // Stage-table words of a placed or produced unit: bonus words 14-16 (applied once, then kept),
+    // size value and factor of the size rule, and the two movement-pattern slots with their values.
+    PVRTVec3 m_vStageParams;
+    int m_bKeepParams = 0;
+    float m_fSizeAdd = 0;
+    float m_fSizeScale = 1.0f;
+    int m_iGuardFront = 0;
+    int m_iGuardRear = 0;
+    float m_fGuardRange = 0;
+    int m_iGuardHold = 0;
+    int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;
     float m_fHoldValue = 0;

@@ -24,10 +24,6 @@ int GetNameID(const CXObj* p) {
     return p && s ? s->GetObjectNameID(p->m_szName) : 0;
 }
 
-float GetEarnBattleGAS(float fAmount, float fLevel) {
-    return fAmount * (0.025f + 0.001f * fLevel);
-}
-
 // Sides of one camp (0, 2, 4 or 1, 3, 5) each grow by e, each capped at its capacity.
 void AddSideAmount(XBattleWorld& w, int iFirst, float e) {
     for (int s = iFirst; s < 6; s += 2) {
@@ -39,12 +35,12 @@ void AddSideAmount(XBattleWorld& w, int iFirst, float e) {
 // The battle resource a death earns for the camp whose first side is iSide.
 float GetDeathEarn(const XBattleWorld& w, int iSide, float fMaxHP, int64_t iEarnLV, float fEarnRate) {
     const float b = static_cast<float>(5 * w.m_iBattleSelectedStage + 1) * static_cast<float>(iEarnLV);
-    float E = GetEarnBattleGAS(fMaxHP, b);
+    float E = XBattleWorld::GetEarnBattleGAS(fMaxHP, b);
     const CXObjLink& base = iSide == 0 ? w.pPlayerBase : w.pEnemyBase;
     const auto* p = base.As<CXPlayer>();
     const float lv = p ? static_cast<float>(p->m_bBoxLevel) : 0.0f;
     const float C = std::max(0.15f, 1 - 0.07f * lv) * w.m_XBattleGAS[iSide][XBattleWorld::GAS_CAPACITY];
-    if (E > C) E = C + GetEarnBattleGAS(C, b);
+    if (E > C) E = C + XBattleWorld::GetEarnBattleGAS(C, b);
     if (fEarnRate != 0) E += E * fEarnRate * 0.01f;
     return std::clamp(E, 1.0f, 2000.0f);
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,11 +56,6 @@ bool IsCarriedAttack(int m) {
 
 } // namespace
 
-// The barricade test belongs to the box classes; until they define it no barricade stands anywhere.
-__attribute__((weak)) int CXBox::SetBoxDefenseBarricadeAP(float&, CXObj*, int, PVRTVec3) {
-    return 0;
-}
-
 void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     // 1. A fresh record per hit.
     XAttackDamage R;
@@ -96,9 +92,18 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     if (IsGroupPlayer() && CXBox::SetBoxDefenseBarricadeAP(R.fAP, this, m_iGroup, m_vTransform))
         R.fAP = std::min(R.fAP, 0.05f * static_cast<float>(m_fHPMax));
     // 9. Automatic battle item.
-    if (IsGroupPlayer() && m_bItemShield == 0 && w && w->fnUseAutoItem &&
+    if (IsGroupPlayer() && m_bItemShield == 0 && w && (m_iGroup == 9 || w->bAutoItem) &&
         static_cast<double>(m_fHP) - R.fAP <= 0.8 * static_cast<double>(m_fHPMax)) {
-        w->fnUseAutoItem(this);
+        const int side = m_iGroup == 10 ? 0 : 1;
+        // Over a copy: the item's effect may change the list.
+        std::vector<XBattleWorld::XSideItem> items = w->vSideItems[side];
+        for (XBattleWorld::XSideItem& it : items) {
+            if (it.iKind != 3) continue;
+            it.bFiring = 1;
+            if (w->fnMoveSideItem) w->fnMoveSideItem(side, it);
+            it.bFiring = 0;
+            break;
+        }
         if (m_bItemShield) return;
     }
     // 10.

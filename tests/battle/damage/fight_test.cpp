@@ -89,7 +89,20 @@ TEST(FightTest, HeroOneAndEnemy106FightUntilOneDies) {
     }
     EXPECT_LT(top, CXPlayer::c_fGround - 5);
     EXPECT_GT(numbers, 0);
-    if (dead == enemy) EXPECT_EQ(golds, 1) << "a thrown gold pick-up (9 % a kill, this seed drops one)";
+    // Gold is a 9 % roll a kill: the hero goes on through fresh enemies until one throws its pick-up.
+    for (int kills = 0; kills < 100 && golds == 0; ++kills) {
+        auto* next = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(106, 9));
+        ASSERT_NE(next, nullptr);
+        field->OnFrame();
+        next->m_vTransform.x = hero->m_vTransform.x + 120;
+        next->m_fHP = 1;
+        next->OnSendMessage(CXObj::MSG_HIT, hero);
+        ASSERT_EQ(next->m_fHP, 0);
+    }
+    EXPECT_EQ(golds, 1) << "a thrown gold pick-up";
+    for (int i = 0; i < 10; ++i)
+        field->OnFrame();
+    if (dir) plat::SaveScreenshot(std::string(dir) + "/fight_gold.png");
     field->Release();
     plat::files::Reset();
 }
