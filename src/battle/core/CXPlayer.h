@@ -1525,6 +1525,8 @@ public:
     };
     XEnchant m_XEnchant;
     int m_bAnimationHit = 0;      // set on a dying unit
+    int m_bCriticalSetUp = 0;     // m_fCriticalSetUp holds the critical rate of the first checked frame
+    float m_fCriticalSetUp = 0;
     int m_bEnableTargetMiss = 0;  // a shot's miss mode: 0 never, 1 may miss, 2 just missed
     int m_bShootMark = 0;         // a marking shot
     float m_fGuardCritical = 0;   // a guard-breaking shot's critical-for-guard chance (percent)

@@ -177,3 +177,17 @@ TEST_F(DamageTest, JumpLaunchBouncesTheAttackerUnlessSuppressed) {
     EXPECT_FLOAT_EQ(a->m_XMotionDamage.vKnockBackNext.y, 27);
     EXPECT_EQ(v->m_bShowHPBar, 1);
 }
+
+TEST_F(DamageTest, LowHPCriticalBonusDoesNotGrowFromFrameToFrame) {
+    LoadRows(0, {player_test::UnitRow(1)});
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_fCritical = 5;
+    p->m_fUltraRate = 20;
+    p->m_fHP = p->m_fHPMax / 20;
+    for (int i = 0; i < 5; ++i)
+        p->OnCheckStateUltra();
+    EXPECT_FLOAT_EQ(p->m_fCritical, 7);
+    p->m_fHP = p->m_fHPMax;
+    p->OnCheckStateUltra();
+    EXPECT_FLOAT_EQ(p->m_fCritical, 5);
+}
