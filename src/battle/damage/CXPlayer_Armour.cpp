@@ -177,19 +177,17 @@ int CXPlayer::SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce)
             }
             break;
         case RECOIL_41:
-            if (bBoxV && own.iHit == 0) return recoil(4, -3, true), bBounced;
-            if (own.iHitCount >= 2) {
-                if (own.iHit == 0) recoil(8, -3, false);
+        case RECOIL_42: {
+            // Off a crushing or defence box at once; off units from the 2nd (41) or 6th (42) landed hit.
+            const bool b41 = row.eKind == RECOIL_41;
+            const float y = b41 ? -3.0f : -8.0f;
+            if (bBoxV && own.iHit == 0) return recoil(b41 ? 4.0f : 8.0f, y, true), bBounced;
+            if (own.iHitCount >= (b41 ? 2 : 6)) {
+                if (own.iHit == 0) recoil(8, y, false);
                 hpbar();
             }
             break;
-        case RECOIL_42:
-            if (bBoxV && own.iHit == 0) return recoil(8, -8, true), bBounced;
-            if (own.iHitCount >= 6) {
-                if (own.iHit == 0) recoil(8, -8, false);
-                hpbar();
-            }
-            break;
+        }
         default: break;
         }
     }

@@ -34,6 +34,28 @@ bool IsStageEndRunning(const XBattleWorld* w) {
     return w && (w->iStageClear != 0 || w->iGameOver != 0);
 }
 
+// A suit's side cap: the victim's side already runs seven (iSlot: 0 invincible, 1 buster) while bUnstarted,
+// or the other side is full. Logs the side's count as "p <name>, n" or "e <name>, n".
+bool IsSuitSideCapped(const XBattleWorld* w, int iGroup, int iSlot, const char* szName, bool bUnstarted) {
+    if (iGroup != 9 && iGroup != 10) return false;
+    const bool bPlayer = iGroup == 10;
+    const int n = w ? (bPlayer ? w->iPlayerSubCount[iSlot] : w->iEnemySubCount[iSlot]) : 0;
+    plat::Log("%s %s, %d", bPlayer ? "p" : "e", szName, n);
+    return (n >= 7 && bUnstarted) || IsSideFull(w, bPlayer ? 0 : 1);
+}
+
+// The factors shared by the shadow and invincible suits once the counter has passed its first fifth.
+void SetSuitSourceFactors(const CXPlayer* A, CXPlayer* S, int& c, float& fDamage, bool bRoll759) {
+    if (S->IsGroupPlayer() &&
+        (S->IsAnimationInvincible() || (bRoll759 && S->m_iType == 759 && CXSurface::IsRandom(100, 30)))) {
+        fDamage *= 2.5f;
+        c += 2;
+    }
+    if (S->m_iGroup == 7) fDamage *= 2;
+    if (A->m_fAPRate != 0 || S->m_fAPRate != 0) fDamage *= 1.5f;
+    if (S->m_bInvincibleSuits != 0 || S->m_bShadowSuits != 0) fDamage *= 3;
+}
+
 // Item-attack damage on listed target units, by object-name id.
 bool GetItemAttackFactor(int iNameID, float& f) {
     switch (iNameID) {
@@ -393,13 +415,7 @@ void CXPlayer::SetShadowSuitsEnable(CXObj* pAttacker, float& fDamage) {
         return;
     }
     fDamage *= c < N / 2 ? 0.001f : c < 2 * N / 3 ? 0.002f : 0.003f;
-    if (S->IsGroupPlayer() && S->IsAnimationInvincible()) {
-        fDamage *= 2.5f;
-        c += 2;
-    }
-    if (S->m_iGroup == 7) fDamage *= 2;
-    if (A->m_fAPRate != 0 || S->m_fAPRate != 0) fDamage *= 1.5f;
-    if (S->m_bInvincibleSuits != 0 || S->m_bShadowSuits != 0) fDamage *= 3;
+    SetSuitSourceFactors(A, S, c, fDamage, false);
 }
 
 void CXPlayer::SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage) {
@@ -409,15 +425,7 @@ void CXPlayer::SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage) {
     const int N = m_iInvincibleSuitsLimit;
     if (IsStageEndRunning(w) || !A || fDamage == 0 || m_iInvincibleSuitsState != 1 || N == 0 || m_bShadowSuits != 0)
         return;
-    if (m_iGroup == 10) {
-        const int n = w ? w->iPlayerSubCount[0] : 0;
-        plat::Log("p iInvincibleSuits, %d", n);
-        if ((n >= 7 && c == 0) || IsSideFull(w, 0)) return;
-    } else if (m_iGroup == 9) {
-        const int n = w ? w->iEnemySubCount[0] : 0;
-        plat::Log("e iInvincibleSuits, %d", n);
-        if ((n >= 7 && c == 0) || IsSideFull(w, 1)) return;
-    }
+    if (IsSuitSideCapped(w, m_iGroup, 0, "iInvincibleSuits", c == 0)) return;
     if (c == 0) {
         c = 1;
         if (CXTransform::IsEpsilonCompare(m_fAPRate, 0)) m_fAPRate = 1.0f;
@@ -438,13 +446,7 @@ void CXPlayer::SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage) {
         fDamage *= c < 2 * N / 3 ? 0.002f : 0.003f;
         if (IsResetAPRate(m_bInvincibleSuits) == 1) m_fAPRate = 0;
     }
-    if (S->IsGroupPlayer() && (S->IsAnimationInvincible() || (S->m_iType == 759 && CXSurface::IsRandom(100, 30)))) {
-        fDamage *= 2.5f;
-        c += 2;
-    }
-    if (S->m_iGroup == 7) fDamage *= 2;
-    if (A->m_fAPRate != 0 || S->m_fAPRate != 0) fDamage *= 1.5f;
-    if (S->m_bInvincibleSuits != 0 || S->m_bShadowSuits != 0) fDamage *= 3;
+    SetSuitSourceFactors(A, S, c, fDamage, true);
 }
 
 namespace {
@@ -508,15 +510,7 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
         bBlocked = !bTrigger || m_XMotionDamage.vJump.x != 0 || m_XMotionDamage.vJump.y != 0 || m_bHPFloor;
     }
     // 3. Side caps.
-    if (m_iGroup == 10) {
-        const int n = w ? w->iPlayerSubCount[1] : 0;
-        plat::Log("p iBusterSuits, %d", n);
-        if ((n >= 7 && m_iBusterSuitsState == 1) || IsSideFull(w, 0)) return;
-    } else if (m_iGroup == 9) {
-        const int n = w ? w->iEnemySubCount[1] : 0;
-        plat::Log("e iBusterSuits, %d", n);
-        if ((n >= 7 && m_iBusterSuitsState == 1) || IsSideFull(w, 1)) return;
-    }
+    if (IsSuitSideCapped(w, m_iGroup, 1, "iBusterSuits", m_iBusterSuitsState == 1)) return;
     // 4.
     if (CXTransform::IsEpsilonCompare(static_cast<float>(m_fHP), 0)) return;
     if (m_iBusterSuitsState >= 2 && m_iBusterSuitsState <= 4) {
