@@ -41,6 +41,7 @@ protected:
         int frames = 0;
         for (; frames < 600; ++frames) {
             pUnit->m_fAP = 1000000;
+            pUnit->m_pXStatePlayer = nullptr; // the damage test then takes the plain attack value
             pBase->OnSendMessage(CXObj::MSG_HIT, pUnit);
             if (World().iStageClear != 0 || World().iGameOver != 0) break;
             m_field->OnFrame();

@@ -315,7 +315,7 @@ int CXPlayer::OnRemoveLinked(CXObj* pOther) {
 int CXPlayer::IsListCounted() const {
     if (m_iGroup != 9 && m_iGroup != 10) return 1;
     if (m_iCreateType == 8) return 0;
-    return (m_fHP != 0 || m_iRebirthAwakeTick != 0) ? 1 : 0;
+    return (m_fHP != 0 || m_iRebirthCounter != 0) ? 1 : 0;
 }
 
 void CXPlayer::SetTargetSlave() {

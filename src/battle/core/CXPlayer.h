@@ -81,7 +81,7 @@ public:
     virtual void OnCollideWall(CXObj* /*pObj*/) {}
     virtual void OnMoveBase();
     virtual void OnMoveJump();
-    virtual void OnGetMsgHit(int /*iMsg*/, CXObj* /*pSender*/) {}
+    virtual void OnGetMsgHit(int iMsg, CXObj* pSender);
     virtual void OnRotate();
     virtual int IsUpgradeStrength(int /*i*/) { return 1; }
     virtual CXObj* OnCreateID(int iEvent, XAttackDamage* pDamage);
@@ -94,7 +94,7 @@ public:
     virtual void OnAnimationPlayer();
     virtual void OnDrawDuplicate();
     virtual void OnDrawPlayerHPBar();
-    virtual void OnMotionDead(CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
+    virtual void OnMotionDead(CXObj* pAttacker, XAttackDamage& damage);
     virtual int IsAnimationAttack(int iMotion);
     virtual int IsAttackEnable(int iIndex, int& bEnabled);
     virtual void OnArmsPlayer() {}
@@ -116,34 +116,6 @@ public:
     // default, shots fly on without their shooter and end with what they follow.
     virtual int OnOwnerRemoved();
     virtual int OnFollowedRemoved() { return 0; }
-
-    // ---- Hit path calls made by the box classes; stand-ins until the damage subsystem fills them ----
-    // Fills the record of one hit on this victim: the damage is the attacker's (a shot's shooter's when the
-    // shot carries none) attack power.
-    int IsDamaged(CXObj* pAttacker, XAttackDamage& damage) {
-        const auto* a = dynamic_cast<const CXPlayer*>(pAttacker);
-        const CXPlayer* o = a ? a->GetOwner() : nullptr;
-        int64_t ap = a ? a->m_fAP : 0;
-        if (ap == 0 && a && a->IsGroupShoot() && o) ap = o->m_fAP;
-        damage.pAttacker = pAttacker;
-        damage.fAP = static_cast<float>(ap);
-        return ap != 0 ? 1 : 0;
-    }
-    // A guard's counter: a unit attacker gets its attack-change reaction, a shot is struck back.
-    void SetDamagedShoot(CXObj* pAttacker) {
-        auto* a = dynamic_cast<CXPlayer*>(pAttacker);
-        if (!a || a->IsDeactive()) return;
-        int bOut = 0;
-        if (a->IsGroupPlayer())
-            a->SetAttackChangeState(bOut, this, 0);
-        else if (a->IsGroupShoot())
-            a->OnSendMessage(MSG_HIT, this);
-    }
-    int SetAttackChangeState(int& bOut, CXObj* /*pOther*/, int /*iFlag*/) {
-        bOut = 0;
-        return 0;
-    }
-    int SetDrawAttackEnableDistance(CXObj* /*pTarget*/, int /*iFlag*/) { return 0; }
 
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();
@@ -295,7 +267,6 @@ public:
     // Object manager counts.
     int m_bInvincibleSuits = 0;
     int m_bShadowSuits = 0;
-    int m_iRebirthAwakeTick = 0;
     int m_bNotCounted = 0;
     // Set-up from the stat tables.
     int m_iGroupOwner = 0;
@@ -758,14 +729,13 @@ public:
     int m_bMoveJumpDamaged = 0;
     int m_bNoWeightRoll = 0;
     int m_bControlTarget = 0;
-    int m_bEnableHit = 0;
-    int m_bCollideLanding = 0;
+    int m_bEnableHit = 1;
+    int m_bCollideLanding = 1;
     int m_bEnableHitOnLanding = 0;
     int m_iDrawDuplicate = 0;
     int m_iFxBackground = 0;
     PVRTVec2 m_vDrawAttackClip;
     int m_iHitFlashTick = 0;
-    int m_iHitTick = 0;
     int m_iHitObjectTick = 0;
     int m_iHitObjectTick2 = 0;
     int m_iHitPierceTick = 0;
@@ -862,14 +832,9 @@ public:
     int m_iInfected = 0;
     int m_iStun = 0;
     int m_iStunTick = 0;
-    int m_iInvincibleSuitsTick = 0;
-    int m_iInvincibleSuitsTicks = 0;
-    int m_iShadowSuitsTick = 0;
-    int m_iShadowSuitsTicks = 0;
     float m_fBusterSuitsAPRate = 0;
     int m_bMechanicMode = 0;
     int m_iRebirthCount = 0;
-    int m_iRebirthTick = 0;
     int m_iDeadCount = 0;
     int m_iRebirthGroup = 0;
     int m_iConvertLock = 0;
@@ -952,9 +917,7 @@ public:
     CXObjLink m_pLinkObj;
     int m_iStageShotGuard = 0;
     int m_iStageHitRule = 0;
-    void* m_pXEnchant = nullptr; // not owned
     int m_iBoxKind = 0;
-    void* m_pXPartsSave = nullptr; // not owned
 
     // =====================================================================================================
     // Second half: attack collision, joystick control, helpers, motions, script dispatch, drawing, status
@@ -1525,4 +1488,66 @@ public:
     int m_iDeathShotMode = 0;
     // The effect settings when this object is an effect made by a creation event.
     XFxParams m_XFx;
+
+    // ---- Hit path (src/battle/damage): entry, damage test, hit motion, armour, death ----
+    // Suit words by meaning: m_iInvincibleSuitsState is the suit flag, m_bInvincibleSuits its counter and
+    // m_iInvincibleSuitsLimit its length (the shadow suit alike); m_iBusterSuitsState is the buster word.
+    void SetShadowSuitsEnable(CXObj* pAttacker, float& fDamage);
+    void SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage);
+    void SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage);
+    void SetMechanicModeEnable(CXObj* pAttacker, float& fDamage);
+    int IsResetAPRate(int& iExcept);
+    void SetAttackCoolingTime(CXObj* pAttacker);
+    void SetAttackComboUI(CXObj* pAttacker);
+    int IsDamaged(CXObj* pAttacker, XAttackDamage& damage);
+    void SetDamagedShoot(CXObj* pAttacker);
+    int IsAnimationInvincible() const;
+    int IsDisableAttackEnableDistanceFrame(int& iFrame) const;
+    void ResetAttack();
+    void SetPlayerTestHP() {}
+    float GetEquipmentHP(CXObj* /*pObj*/, float /*a*/, float /*b*/) { return 0; }
+    void OnMotionHit(CXObj* pAttacker, XAttackDamage& damage);
+    int SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce);
+    int IsAttackInvincible();
+    int IsDisableHitMotion(CXObj* pAttacker);
+    int IsPlayerHitShootAbility(CXObj* pShot);
+    void SetXParts();
+    void OnObjectItemHit(CXObj* pObj);
+    void SetDamageMotionDead(float fDir, CXObj* pAttacker, XAttackDamage& damage);
+    void SetDeadFinishMotion(CXObj* pAttacker);
+    int SetDrawAttackEnableDistance(CXObj* /*pTarget*/, int /*iFlag*/) { return 0; }
+    // Calls into the reaction dispatch, grabs and death effects, which are not built yet: they leave the
+    // reaction result and the bodies unchanged.
+    void SetPlayerHits(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
+    void SetPlayerHitShoot(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
+    void SetPlayerHitDown(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
+    void SetPlayerHitBasic(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
+    void SetPlayerGrabLost(PVRTVec3 /*vOffset*/) {}
+    void SetAnimationFullFrameNext() {}
+    CXPlayer* OnSetDeathMotionFx(int /*iKind*/) { return nullptr; }
+    int GetAttackHitCountParticle(CXObj* /*pAttacker*/) const { return 1; }
+    int IsAnimationAttackToBackWalk(int /*iMotion*/) const { return 0; }
+    int IsAnimationAttackBottom(int /*iMotion*/) const { return 0; }
+    // The unit behind a hit: the attacker itself for units, boxes and effects, a shot's owner.
+    static CXPlayer* GetHitSource(CXObj* pAttacker, int bEffects);
+    // The armour kind and start frame of the current attack record.
+    const XAttack* GetCurrentXAttack();
+
+    // Enchant entries 4 (attack gauge share), 7 (HP from a kill) and 10 (shot and carried-object guard).
+    struct XEnchantEntry {
+        int bEnable = 0;
+        float fValue = 0;
+    };
+    struct XEnchant {
+        XEnchantEntry e4, e7, e10;
+    };
+    XEnchant m_XEnchant;
+    int m_bAnimationHit = 0;      // set on a dying unit
+    int m_bCriticalSetUp = 0;     // m_fCriticalSetUp holds the critical rate of the first checked frame
+    float m_fCriticalSetUp = 0;
+    int m_bEnableTargetMiss = 0;  // a shot's miss mode: 0 never, 1 may miss, 2 just missed
+    int m_bShootMark = 0;         // a marking shot
+    float m_fGuardCritical = 0;   // a guard-breaking shot's critical-for-guard chance (percent)
+    // The copy of the part modules kept for an infected revival; owned.
+    std::unique_ptr<XPartsModule[]> m_pXPartsSave;
 };

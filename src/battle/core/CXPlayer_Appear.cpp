@@ -186,6 +186,12 @@ void CXPlayer::OnCheckStateUltra() {
     if (!(GetMotion() >= 10 && GetMotion() <= 21)) m_fAPAdd = m_fAPAddSaved;
     m_fAttackRateAdd = m_fAPRateSaved;
     m_fAPRateFirst = m_fAPRateFirstSaved;
+    // The low-HP bonus is on top of the set-up critical rate, not on last frame's.
+    if (!m_bCriticalSetUp) {
+        m_bCriticalSetUp = 1;
+        m_fCriticalSetUp = m_fCritical;
+    }
+    m_fCritical = m_fCriticalSetUp;
     const float u = m_fUltraRate;
     if (u != 0 && static_cast<double>(m_fHP) < 0.1 * static_cast<double>(m_fHPMax)) {
         m_fAttackRateAdd = std::min(100.0f, m_fAPRateSaved + u);

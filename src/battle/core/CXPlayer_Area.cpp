@@ -69,8 +69,14 @@ void CXPlayer::OnCheckArea() {
     if (bEnemy || bPlayer) {
         bool bSkip = false;
         const float A = w.fAreaLeft, B = w.fAreaRight;
+        // At a limit the attacker's own change runs first; an attack that carries the unit on is not pushed back.
+        auto carried = [&] {
+            int bAnswer = 0;
+            SetAttackChangeState(bAnswer, nullptr, 0);
+            return bAnswer != 0;
+        };
         if (A != 0 && m_vTransform.x < A + wd / 2) {
-            if (bHeld)
+            if (carried() || bHeld)
                 bSkip = true;
             else {
                 m_vTransform.x = A + wd / 2;
@@ -80,7 +86,7 @@ void CXPlayer::OnCheckArea() {
         if (!bSkip && A != 0 && m_vTransform.x <= A + wd / 2)
             bPlayer ? (void)(m_bAreaBack = 1) : (void)(m_bAttackTouch2 = 1);
         if (!bSkip && B != 0 && m_vTransform.x > B - wd / 2) {
-            if (bHeld)
+            if (carried() || bHeld)
                 bSkip = true;
             else {
                 m_vTransform.x = B - wd / 2;
@@ -97,7 +103,7 @@ void CXPlayer::OnCheckArea() {
                 const float eBase = P->GetBoxCollide(P->m_iType == 549 ? 0 : -1);
                 const float fSelf = bEnemy ? eSelf : -eSelf;
                 const float lim = P->m_vCheckAreaPos + (fSelf + eBase) * 0.99f;
-                if (m_vTransform.x < lim) {
+                if (m_vTransform.x < lim && !carried()) {
                     m_vTransform.x = lim;
                     bPlayer ? setRear() : setFront();
                 }
@@ -109,7 +115,7 @@ void CXPlayer::OnCheckArea() {
                 const float eBase = E->GetBoxCollide(E->m_iType == 549 ? 0 : -1);
                 const float fSelf = bEnemy ? -eSelf : eSelf;
                 const float lim = E->m_vCheckAreaPos - (fSelf + eBase) * 0.99f;
-                if (m_vTransform.x > lim) {
+                if (m_vTransform.x > lim && !carried()) {
                     m_vTransform.x = lim;
                     bEnemy ? setRear() : setFront();
                 }

@@ -405,7 +405,12 @@ void CXPlayer::OnAnimationPlayer() {
         }
         hold();
         if (bAir && m_bJumpFlag) SetFallCheck();
-        if (m_iAttackDelayAfter == 0) m_iAttackDelayAfter = 1;
+        if (m_iAttackDelayAfter == 0) {
+            m_iAttackDelayAfter = 1;
+            // The finished attack's armour kind 4 to 6 stays with the actor for its delay.
+            const int k = IsAttackInvincible();
+            if (k >= 4 && k <= 6) m_iAttackDelayDone = k;
+        }
         const bool bHold = m_bAttackHold && m_iAttackHoldTick != 0;
         if (m_iNextMotion != 0) {
             m_iAttackHoldTick = 0;

@@ -406,7 +406,7 @@ void CXPlayer::SetMotionLanding(PVRTVec3 v) {
     if (m_fHP == 0) {
         XAttackDamage damage;
         m_iMoveFacing = IsFlip() ? 1 : -1;
-        OnMotionDead(nullptr, damage);
+        SetDamageMotionDead(static_cast<float>(m_iMoveFacing), nullptr, damage);
         return;
     }
     if (m_iLandFrame != 0) {

@@ -137,6 +137,45 @@ struct XBattleWorld {
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
+    // Hit path: the stage's kill and reward words, the scene's side blocks and attack gauge.
+    // The side blocks are m_XBattleGAS below (words 8, 9, 11 side flags, 14 the drop-stop flag).
+    VXSPRITE* pBusterSprite = nullptr; // the scene's buster sprite (not owned)
+    int iShieldFx[2] = {}; // the item manager's shield effects reaching a unit this frame: [0] player, [1] enemy
+    float m_fKillPoint = 0, m_fScore = 0, m_fGetGold = 0, m_fKillCount = 0, m_fKillBonus = 0;
+    int m_iGetGems = 0, m_iGemsItemCount = 0, m_iGoldItemCount = 0;
+    float m_fDropAreaMaxX = 0;
+    float m_fEarnRatePlayer = 0, m_fEarnRateEnemy = 0;
+    float m_fGoldLimit = 0;
+    int64_t m_fEarnLVPlayer = 0, m_fEarnLVEnemy = 0;
+    int m_iQuestBossID = 0, m_iQuestBackwardID = 0;
+    int m_bFirstInfection = 0;
+    int m_iBattleStart = 0;
+    int m_iAttackCoolingTime = 0, m_iAttackCoolingTimeMax = 1000;
+    int m_iAttackCoolingTimeSaved = 0; // the parameter block's copy the next battle view starts from
+    int m_iBattleSelectedStage = 0;
+    int m_iCampaignProgress = 0; // saved campaign progress: stages below it are replays
+    int m_iWave = 0;             // current wave of mode 3
+    int m_iBoosterItem = 0;
+    int m_iBaseCount = 0; // the base-count setting
+    int m_iGoldLevel = 0;
+    int m_iDifficulty = 0;
+    int64_t m_iTotalKills = 0;
+    int64_t m_iModeCounter[8] = {}; // per-mode kill counters (3, 4, 5, 7 used)
+    int64_t m_iSideKills[6] = {};   // kill counter of each side's player data
+    int bAutoItem = 0;              // the player's automatic battle-item option
+    int bEnemiesDeadDone = 0;       // OnSetEnemiesDead ran this battle
+    // Set when the saved game's parameter-block version is above 8: hit particles, creation events and
+    // the infection of some types run only then.
+    int bPlayGameVersion = 1;
+    std::function<int(int iLimit)> fnIsNotDrawStatus;
+    std::function<void()> fnAttackCombo;
+    std::function<void(CXObj* pUnit, int bHit)> fnCreateItemsStage; // by the unit's side
+    std::function<void(CXObj* pUnit)> fnCreateItemsPVP;
+    std::function<void(CXObj* pUnit)> fnStageQuestBossDown;
+    std::function<void(int iArg)> fnStageQuestBaseBackward;
+    std::function<void()> fnOnSetEnemiesDead;
+    std::function<void()> fnSkillCombo; // the joystick's skill-combo count, pulse and lock
+
     // Shots: the battle item manager's current-item word, the campaign's first stage whose boxes give
     // rewards, and the sound player's effect volume.
     int iBattleItemCurrent = 0;

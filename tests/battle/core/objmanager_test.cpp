@@ -172,7 +172,7 @@ TEST_F(WorldTest, GetListCountByGroupRangeAndMode) {
         Probe* p = Add(group, "u", PVRTVec3(x, 1700, 0));
         p->m_iCreateType = kind;
         p->m_fHP = hp;
-        p->m_iRebirthAwakeTick = rebirth;
+        p->m_iRebirthCounter = rebirth;
     };
     unit(9, 100, 0, 10, 0);
     unit(9, 200, 9, 10, 0);

@@ -136,6 +136,7 @@ TEST_F(MotionTest, HeldByTheTargetStandsOnlyAtTheEndOfTheCycle) {
 }
 
 TEST_F(MotionTest, StandingWithoutHPDiesThroughTheLandingPath) {
+    // The landing path starts the dying motion and flight only; the kill itself was settled by the hit.
     struct Dying : CXPlayer {
         void OnMotionDead(CXObj*, XAttackDamage&) override { ++m_iDeaths; }
         int m_iDeaths = 0;
@@ -145,7 +146,10 @@ TEST_F(MotionTest, StandingWithoutHPDiesThroughTheLandingPath) {
     p->m_fHP = 0;
     p->SetMotion(1);
     p->OnAnimationPlayer();
-    EXPECT_EQ(p->m_iDeaths, 1);
+    EXPECT_EQ(p->m_iDeaths, 0);
+    EXPECT_EQ(p->GetMotion(), 35);
+    EXPECT_EQ(p->m_XMotionDamage.iHit, 1);
+    EXPECT_LT(p->m_XMotionDamage.vJump.y, 0);
 }
 
 TEST_F(MotionTest, FighterPredicatesIgnoreOtherGroups) {

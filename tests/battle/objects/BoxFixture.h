@@ -122,7 +122,9 @@ protected:
     }
 
     // A unit of group 9 or 10 that hits with a given attack power.
-    CXPlayer* AddAttacker(int iGroup, int64_t ap, float x = 3000) {
+    // By default an attacker stands close to the base it attacks: the damage test cuts hits from beyond 500.
+    CXPlayer* AddAttacker(int iGroup, int64_t ap, float x = 0) {
+        if (x == 0) x = iGroup == 9 ? 1200 : 4800;
         CXPlayer* u = AddActor(1, iGroup, x);
         u->m_fAP = ap;
         u->m_fHP = u->m_fHPMax = 100;

@@ -20,6 +20,10 @@ protected:
     int BeatDown(CXBox* pBase, CXPlayer* pUnit) {
         int frames = 0;
         while (frames < 2000) {
+            // The unit stands at the base with its plain attack value (the damage test cuts hits from beyond
+            // 500 and takes a row's ability value over it).
+            pUnit->m_vTransform.x = pBase->m_vTransform.x - 300;
+            pUnit->m_pXStatePlayer = nullptr;
             pBase->OnSendMessage(CXObj::MSG_HIT, pUnit);
             if (m_world.iStageClear != 0 || m_world.iGameOver != 0) break;
             Frame();

@@ -19,6 +19,8 @@ protected:
     // One hit from the attacker with the hit window closed again.
     void Hit(CXBox* b, CXObj* pAttacker) {
         b->m_XMotionDamage.Reset(); // the hit window closed
+        // Next to the box: the damage test cuts hits from beyond 500.
+        if (auto* a = dynamic_cast<CXPlayer*>(pAttacker)) a->m_vTransform.x = b->m_vTransform.x - 100;
         b->OnSendMessage(CXObj::MSG_HIT, pAttacker);
     }
     size_t CountFx() { return Made<CXFx>(619).size(); }
