@@ -162,7 +162,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
             if (iMode == 7 && x > 2800) bDrop = true;
         }
         if (m_iGroup == 10 && m_bCameraUnit && w && w->bBattleUI &&
-            (w->iStageEnd[0] != 0 || w->iStageEnd[1] != 0 || w->iStageClear != 0))
+            (w->iStageClear != 0 || w->iGameOver != 0))
             R.fAP = 0;
         // 13.3 Reflect.
         if (m_iReflectTick != 0) {
