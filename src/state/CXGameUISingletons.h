@@ -75,6 +75,10 @@ public:
     int m_iGameArcadePlayerInitialID = 0;
     int m_iGameArcadeOpen = 0;
     int m_iGameUpgrade[48] = {};
+    // Server client: a restriction file was found (ranking uploads stop for the run), and the
+    // new-version notice (0 none, 1 to be shown, 2 shown).
+    int m_bGameRestrictions = 0;
+    int m_iGameNewVersion = 0;
 
 private:
     void SetObjectNameTable();

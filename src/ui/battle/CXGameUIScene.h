@@ -2,11 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
 struct VXSPRITE;
 class CXGameUIBattleMiniShop;
+class CXGameUIGameServer;
+
+// The PVP season as the server date reader and the season ranking reader leave it.
+struct XGamePvPSeasonInfo {
+    int32_t m_iPVPSeasonKey = 0;   // the four-weekly key of the date reply
+    int32_t m_iPVPSeasonValue = 0; // the further season value of the date reply
+    int32_t m_iPVPSeasonDays = 0;
+    int32_t m_iPVPSeasonHours = 0;
+    int32_t m_iPVPSeasonMinutes = 0;
+    int32_t m_iPVPSeasonRankPosition = -1;
+    int64_t m_fPVPSeasonEndTime = 0;
+    int32_t m_iPVPSeasonRankBonus = 0;
+};
 
 class CXGameUIScene {
 public:
@@ -62,7 +76,8 @@ public:
     void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
     void ResetGameMenuQuest4WeeklyIO() { ++m_iMenuQuestResets[2]; }
     void ResetSelectRect() {}
-    void ReleaseRanking(int /*list*/) {}
+    // Deletes every entry of ranking list n (0 stage and shark, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 friends).
+    void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
 
@@ -97,4 +112,12 @@ public:
     int m_iMatchValue = 0;
     // How often each menu-quest set was reset (daily, weekly, four-weekly).
     int m_iMenuQuestResets[3] = {};
+
+    // Server lists: the rankings (owned entries), the friends-and-rankings window step and the
+    // opponent entry picked in it.
+    static constexpr int c_iRankingLists = 8;
+    std::list<CXGameUIGameServer*> m_listRanking[c_iRankingLists];
+    int m_iGameServerStep = 0;
+    CXGameUIGameServer* m_pGameServerSelect = nullptr;
+    static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 };
