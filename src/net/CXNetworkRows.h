@@ -71,6 +71,7 @@ struct XNetReplyRow {
     XNetEmpty empty;
     int8_t downloadList; // ErrorPopCounter: the list
     bool post;           // logs "CXNetwork::" + name first
+    bool records;        // the reader saves records: it waits until they are loaded
     void (*afterFull)(CXNetwork&);
     void (*afterEmpty)(CXNetwork&);
 };

@@ -28,7 +28,8 @@ constexpr const char* kBoundary = "---------------------------147378098314664998
 constexpr const char* kCreate = "_Create_File.php";
 constexpr const char* kDelete = "_Delete_File.php";
 
-#define ANY(name) {name, name, name}
+#define ANY(name)                                                                                                      \
+    { name, name, name }
 
 constexpr XNetPostRow kPostRows[] = {
     {135, B::Game, "update/", kCreate, F::UserID, T::Save, E::None, false, false, ANY("OnFinishedPostGameUpdateData")},
@@ -37,17 +38,65 @@ constexpr XNetPostRow kPostRows[] = {
     {137, B::Game, "upload/", kCreate, F::UserID, T::Save, E::None, false, false, ANY("OnFinishedPostGameUploadData")},
     {138, B::Game, "upload02/", kCreate, F::UserID, T::Save, E::None, false, false,
      ANY("OnFinishedPostGameUploadData02")},
-    {139, B::Game, "stage01/", kCreate, F::Ranking, T::Ranking, E::HeroBest, true, true,
+    {139,
+     B::Game,
+     "stage01/",
+     kCreate,
+     F::Ranking,
+     T::Ranking,
+     E::HeroBest,
+     true,
+     true,
      {"OnFinishedPostGameStageData", "OnFinishedPostGameStageDataSelf", nullptr}},
-    {140, B::Game, "pvp01/", kCreate, F::Ranking, T::Ranking, E::HeroBest, true, true,
+    {140,
+     B::Game,
+     "pvp01/",
+     kCreate,
+     F::Ranking,
+     T::Ranking,
+     E::HeroBest,
+     true,
+     true,
      {"OnFinishedPostGamePVPData", "OnFinishedPostGamePVPDataSelf", nullptr}},
-    {141, B::Game, "arcade/", kCreate, F::UserID, T::SaveExt, E::Arcade, true, false,
+    {141,
+     B::Game,
+     "arcade/",
+     kCreate,
+     F::UserID,
+     T::SaveExt,
+     E::Arcade,
+     true,
+     false,
      {"OnFinishedPostGameArcadeData", "OnFinishedPostGameArcadeDataSelf", nullptr}},
-    {142, B::Game, "zoruzirazov/", kCreate, F::UserID, T::SaveExt, E::Arcade, true, false,
+    {142,
+     B::Game,
+     "zoruzirazov/",
+     kCreate,
+     F::UserID,
+     T::SaveExt,
+     E::Arcade,
+     true,
+     false,
      {"OnFinishedPostGameZoruzirazovData", "OnFinishedPostGameZoruzirazovDataSelf", nullptr}},
-    {143, B::Game, "shark/", kCreate, F::UserID, T::SaveExt, E::Shark, true, false,
+    {143,
+     B::Game,
+     "shark/",
+     kCreate,
+     F::UserID,
+     T::SaveExt,
+     E::Shark,
+     true,
+     false,
      {"OnFinishedPostGameSharkData", "OnFinishedPostGameSharkDataSelf", nullptr}},
-    {144, B::Game, "pvp01/", kCreate, F::Ranking, T::Ranking, E::HeroBest, true, true,
+    {144,
+     B::Game,
+     "pvp01/",
+     kCreate,
+     F::Ranking,
+     T::Ranking,
+     E::HeroBest,
+     true,
+     true,
      {nullptr, "OnFinishedPostGamePVPDataSelfSeason", nullptr}},
     {145, B::Game, "upload/", kDelete, F::CloudID, T::Empty, E::None, false, false,
      ANY("OnFinishedPostGameDeleteFile")},
@@ -95,7 +144,8 @@ XGameDataLinks LiveLinks(CXFileIO& io) {
 namespace netrows {
 
 const XNetPostRow* FindPost(int id) {
-    auto it = std::find_if(std::begin(kPostRows), std::end(kPostRows), [id](const XNetPostRow& r) { return r.id == id; });
+    auto it =
+        std::find_if(std::begin(kPostRows), std::end(kPostRows), [id](const XNetPostRow& r) { return r.id == id; });
     return it != std::end(kPostRows) ? &*it : nullptr;
 }
 

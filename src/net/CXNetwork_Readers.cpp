@@ -33,11 +33,12 @@ CXRenderBattleUI* Host() {
 int CXNetwork::OnDownloadGameUpdate(std::string text) {
     XServerText words(text, XServerText::c_Words);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    return words.ReadGroups(2, [&](int i, std::string_view token) {
-        const std::string value(token);
-        plat::Log(i == 0 ? "Game iOS: %s " : "Game AOS: %s ", value.c_str());
-        if (params) params->m_strGameUpdate[i] = value;
-    })
+    return words.ReadGroups(2,
+                            [&](int i, std::string_view token) {
+                                const std::string value(token);
+                                plat::Log(i == 0 ? "Game iOS: %s " : "Game AOS: %s ", value.c_str());
+                                if (params) params->m_strGameUpdate[i] = value;
+                            })
                ? 1
                : 0;
 }

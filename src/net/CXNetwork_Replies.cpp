@@ -3,8 +3,10 @@
 
 #include "net/CXNetworkRows.h"
 #include "net/XNetNames.h"
+#include "platform/FrameQueue.h"
 #include "platform/Log.h"
 #include "render/CXSystemFiles.h"
+#include "shell/CXEngine.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
@@ -64,37 +66,38 @@ using A = XNetReplyActions;
 constexpr XNetReplyRow kReplyRows[] = {
     // Configuration texts, date and timer.
     {"OnFinishedGameUpdate", 7, &CXNetwork::OnDownloadGameUpdate, Full::OkIfRead, Empty::PendingCleared, -1, false,
-     nullptr, nullptr},
-    {"OnFinishedGameVersion", 8, &CXNetwork::OnDownloadGameVersion, Full::OkIfRead, Empty::Error, -1, false, nullptr,
-     nullptr},
-    {"OnFinishedGameParams", 9, &CXNetwork::OnDownloadGameParams, Full::OkIfRead, Empty::Error, -1, false, nullptr,
-     nullptr},
-    {"OnFinishedGameDateFile", 14, &CXNetwork::OnDownloadGameDateFile, Full::OkIfRead, Empty::PendingCleared, -1,
      false, nullptr, nullptr},
-    {"OnFinishedGetCurrentTimer", 60, &CXNetwork::OnDownloadGetCurrentTimer, Full::OkIfRead, Empty::Error, -1, true,
+    {"OnFinishedGameVersion", 8, &CXNetwork::OnDownloadGameVersion, Full::OkIfRead, Empty::Error, -1, false, false,
      nullptr, nullptr},
+    {"OnFinishedGameParams", 9, &CXNetwork::OnDownloadGameParams, Full::OkIfRead, Empty::Error, -1, false, false,
+     nullptr, nullptr},
+    {"OnFinishedGameDateFile", 14, &CXNetwork::OnDownloadGameDateFile, Full::OkIfRead, Empty::PendingCleared, -1, false,
+     true, nullptr, nullptr},
+    {"OnFinishedGetCurrentTimer", 60, &CXNetwork::OnDownloadGetCurrentTimer, Full::OkIfRead, Empty::Error, -1, true,
+     true, nullptr, nullptr},
     // Uploads.
-    {"OnFinishedPostGameUpdateData", 135, nullptr, Full::Discard, Empty::Nothing, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameUpdateDelete", 136, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameUploadData", 137, nullptr, Full::Mark, Empty::Error, -1, true, &A::GameIDNotice,
+    {"OnFinishedPostGameUpdateData", 135, nullptr, Full::Discard, Empty::Nothing, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameUpdateDelete", 136, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameUploadData", 137, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::GameIDNotice,
      &A::UploadFailed},
-    {"OnFinishedPostGameUploadData02", 138, nullptr, Full::Mark, Empty::Nothing, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameStageData", 139, nullptr, Full::Mark, Empty::Error, -1, true, &A::Stage, nullptr},
-    {"OnFinishedPostGameStageDataSelf", 139, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGamePVPData", 140, nullptr, Full::Mark, Empty::Error, -1, true, &A::PVP, nullptr},
-    {"OnFinishedPostGamePVPDataSelf", 140, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameArcadeData", 141, nullptr, Full::Mark, Empty::Error, -1, true, &A::Arcade, nullptr},
-    {"OnFinishedPostGameArcadeDataSelf", 141, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameZoruzirazovData", 142, nullptr, Full::Mark, Empty::Error, -1, true, &A::Zoruzirazov,
+    {"OnFinishedPostGameUploadData02", 138, nullptr, Full::Mark, Empty::Nothing, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameStageData", 139, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Stage, nullptr},
+    {"OnFinishedPostGameStageDataSelf", 139, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGamePVPData", 140, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::PVP, nullptr},
+    {"OnFinishedPostGamePVPDataSelf", 140, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameArcadeData", 141, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Arcade, nullptr},
+    {"OnFinishedPostGameArcadeDataSelf", 141, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameZoruzirazovData", 142, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Zoruzirazov,
      nullptr},
-    {"OnFinishedPostGameZoruzirazovDataSelf", 142, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameSharkData", 143, nullptr, Full::Mark, Empty::Error, -1, true, &A::Shark, nullptr},
-    {"OnFinishedPostGameSharkDataSelf", 143, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGamePVPDataSelfSeason", 144, nullptr, Full::Mark, Empty::Error, -1, true, &A::PVPSeason,
+    {"OnFinishedPostGameZoruzirazovDataSelf", 142, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr,
      nullptr},
-    {"OnFinishedPostGameDeleteFile", 145, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
-    {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, nullptr, nullptr},
+    {"OnFinishedPostGameSharkData", 143, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Shark, nullptr},
+    {"OnFinishedPostGameSharkDataSelf", 143, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGamePVPDataSelfSeason", 144, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::PVPSeason,
+     nullptr},
+    {"OnFinishedPostGameDeleteFile", 145, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
 };
 
 } // namespace
@@ -124,6 +127,16 @@ plat::HttpHandler CXNetwork::BindReply(const char* name) {
 }
 
 void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response) {
+    // A reply can come back while the loading screen still runs; a reader that saved then would
+    // write the default records over the player's.
+    CXEngine* engine = CXEngine::ms_pSingleton;
+    if (row.records && engine && !engine->m_bLoadingDone) {
+        std::shared_ptr<CXNetwork*> self = m_pSelf;
+        plat::FrameQueue::Get().Post([self, &row, response]() {
+            if (*self) (*self)->OnFinished(row, response);
+        });
+        return;
+    }
     if (row.post) plat::Log("CXNetwork::%s", row.name);
     m_iRecvID = row.id;
     std::string body = GetResponseData(&response);

@@ -208,8 +208,10 @@ TEST_F(RequestTest, FrameAndHandOver) {
 TEST_F(RequestTest, WithoutAConnectionNothingChanges) {
     java.SetConnected(false);
     XGameServerUpdate u = Update(0, 0, 5);
-    for (int id : {7, 9, 14, 72}) net->OnSend(id, nullptr);
-    for (int id : {135, 139, 147}) net->OnPost(id, &u);
+    for (int id : {7, 9, 14, 72})
+        net->OnSend(id, nullptr);
+    for (int id : {135, 139, 147})
+        net->OnPost(id, &u);
     EXPECT_TRUE(sent.empty());
     for (const XNetRequestState& s : net->m_XRequest)
         EXPECT_EQ(s.bSend, 0);

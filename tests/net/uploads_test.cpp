@@ -108,8 +108,11 @@ TEST_F(UploadTest, ModeUploadsCarryTheirScoreInTheExtension) {
         float value;
         XGameUploadExt ext;
     };
-    const Case cases[] = {{141, 25000000.0f, {10000000.0f, 0}}, {141, 0.0f, {0, 0}}, {142, 1234.0f, {1234.0f, 0}},
-                          {143, 5e13f, {0, 1e13f}},            {143, 77.5f, {0, 77.0f}}};
+    const Case cases[] = {{141, 25000000.0f, {10000000.0f, 0}},
+                          {141, 0.0f, {0, 0}},
+                          {142, 1234.0f, {1234.0f, 0}},
+                          {143, 5e13f, {0, 1e13f}},
+                          {143, 77.5f, {0, 77.0f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.value));
         const std::string text = CXNetwork::SetGameUploadDatas(Links(), &c.ext);
