@@ -197,6 +197,31 @@ void CXNetwork::ReleaseEventHeroes() {
     m_listEventHeroes.clear();
 }
 
+const std::vector<std::string>& CXNetwork::GetGameDBNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out = {"CreateTable",
+                                        "CreateUserInfo",
+                                        "CreateUserInitialize",
+                                        "DownloadUserID",
+                                        "DownloadUserInfo",
+                                        "GetUserInfo",
+                                        "GetUserID",
+                                        "GetUserNickname",
+                                        "UpdateUserInfo",
+                                        "UpdateUserInitialize",
+                                        "DownloadUserInitialize",
+                                        "CreateGetInfo",
+                                        "DeleteGetInfo",
+                                        "DownloadGetInfo"};
+        for (const char* ranking : {"Scenario", "VS", "Wave", "Combat", "Zombies", "Showdown"})
+            for (const char* suffix : {"", "02", "03", "04"})
+                for (const char* own : {"", "My"})
+                    out.push_back(std::string("Ranking") + ranking + own + suffix);
+        return out;
+    }();
+    return names;
+}
+
 void CXNetwork::OnFinishedGameDB(const std::string& name) {
     plat::Log("CXNetwork::OnFinishedGameDB%s: no request of this build binds it", name.c_str());
 }

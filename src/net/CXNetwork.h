@@ -120,7 +120,9 @@ public:
     void OnResetEventHeroes() { m_listEventHeroes.clear(); }
     void ReleaseEventHeroes();
 
-    // The database-script family: no request binds it, so a call only logs.
+    // The database-script family (OnFinishedGameDB + name, OnDownloadGameDB + name): no request binds
+    // it, so a call only logs.
+    static const std::vector<std::string>& GetGameDBNames();
     void OnFinishedGameDB(const std::string& name);
     int OnDownloadGameDB(const std::string& name, std::string text);
 
