@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1: net.OnDownloadGameVersion(text); break;
     default: net.OnDownloadGameParams(text); break;
     }
-    fuzz::Keep(params.m_iGameVersion[0] + params.m_iGameParams[18]);
+    fuzz::Keep(int64_t(params.m_iGameVersion[0]) + params.m_iGameParams[18]);
     return 0;
 }

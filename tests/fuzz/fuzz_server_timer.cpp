@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&clock, data + 8, 4);
     CXGameUIParams& params = *CXGameUIParams::ms_pSingleton;
     params.m_iGameParams[14] = parameter15;
+    params.m_iOfflineTime = 0; // a reply without a word leaves it as it was
     CXFileIO& io = *CXSystemBasic::GetFileIO();
     io.m_pXFileIOOptionsExt->m_pClass->Word(88) = guide & 1;
     plat::clock::SetFixedTime(int64_t(1700000000) + clock);
