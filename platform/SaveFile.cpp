@@ -2,6 +2,7 @@
 #include "platform/SaveFile.h"
 
 #include <cerrno>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -59,6 +60,14 @@ bool CopyBytes(const std::string& from, const std::string& to, std::string& erro
 
 } // namespace
 
+namespace {
+std::atomic<void (*)(const std::string&)> g_writeObserver{nullptr};
+} // namespace
+
+void SetWriteObserver(void (*observer)(const std::string& path)) {
+    g_writeObserver = observer;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string& error) {
     std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -89,6 +98,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         return false;
     }
     SyncFolderOf(path);
+    if (auto observer = g_writeObserver.load()) observer(path);
     return true;
 }
 

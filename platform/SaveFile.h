@@ -17,6 +17,10 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
 // afterwards with WriteFileAtomic, never by writing it in place.
 std::string PreserveFile(const std::string& path, std::string& error);
 
+// Tests: called on the writing thread after every file that WriteFileAtomic has put in place (a
+// test kills its process there to look at every state a crash can leave). Empty: none.
+void SetWriteObserver(void (*observer)(const std::string& path));
+
 // Size of the regular file at path, or -1 when it cannot be examined.
 long long FileSize(const std::string& path);
 

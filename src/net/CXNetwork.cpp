@@ -32,14 +32,9 @@ bool IsConnected() {
     return !buy || buy->IsConnectedNetwork() != 0;
 }
 
-CXGameUIScene* Scene() {
-    CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
-    return host ? host->GetScene() : nullptr;
-}
-
 // The friends-and-rankings window loses what it showed from a ranking list.
 void DropRanking(int list, bool opponent) {
-    CXGameUIScene* scene = Scene();
+    CXGameUIScene* scene = netrows::Scene();
     if (!scene) return;
     scene->m_iGameServerStep = 0;
     scene->ResetSelectRect();
@@ -48,6 +43,37 @@ void DropRanking(int list, bool opponent) {
 }
 
 } // namespace
+
+namespace netrows {
+
+CXRenderBattleUI* Host() {
+    return CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
+}
+
+CXGameUIScene* Scene() {
+    CXRenderBattleUI* host = Host();
+    return host ? host->GetScene() : nullptr;
+}
+
+std::string UIText(int table, int line) {
+    CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
+    return files ? files->GetGameUIFileTXT(table, line) : std::string();
+}
+
+void Notice(int id, const std::string& text, int option) {
+    CXRenderBattleUI* host = Host();
+    if (!host) {
+        plat::Log("CXNetwork: no UI host for the notice \"%s\"", text.c_str());
+        return;
+    }
+    auto* popUp = new CXGameUIPopUp();
+    popUp->m_iType = CXGameUIPopUp::TYPE_OK;
+    popUp->m_iID = id;
+    popUp->SetMessage(text, option);
+    host->OBM_SendAddObjMsg(popUp);
+}
+
+} // namespace netrows
 
 CXNetwork::CXNetwork() : m_pSender(std::make_unique<XHttpSender>()), m_pSelf(std::make_shared<CXNetwork*>(this)) {}
 
@@ -148,14 +174,7 @@ void CXNetwork::RetryFriendName() {
     XNetRequestState& state = m_XRequest[50];
     if (state.iValue == 2) {
         state.iValue = 0;
-        CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
-        auto* popUp = new CXGameUIPopUp();
-        popUp->m_iType = CXGameUIPopUp::TYPE_OK;
-        popUp->SetMessage(files ? files->GetGameUIFileTXT(38, 15) : std::string(), 0);
-        if (CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr)
-            host->OBM_SendAddObjMsg(popUp);
-        else
-            delete popUp;
+        netrows::Notice(0, netrows::UIText(38, 15), 0);
         return;
     }
     const bool lower = state.iValue == 0;

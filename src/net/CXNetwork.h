@@ -105,6 +105,17 @@ public:
     // then "0, 0, " and the three amounts, each followed by ", ".
     static std::string SetCloudMessageDatas(const XGameServerUpdate* update);
 
+    // Gift, restriction and cloud restore.
+    int OnDownloadGameGiftServer(std::string text);
+    // 1 when the save was restored; 0 when the text was refused (nothing changed) or a record could
+    // not be saved.
+    int OnDownloadGameDownloadData(std::string text);
+    // Once per run, after the save records are loaded: finishes a gift the journal holds.
+    void CheckGiftJournal();
+    // The reply flows of 16 (gift) and of 22 and 23 (restore).
+    void OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::HttpResponse& response);
+    void OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpResponse& response);
+
     // Configuration readers; 1 when the text held a first token.
     int OnDownloadGameUpdate(std::string text);
     int OnDownloadGameVersion(std::string text);
@@ -149,6 +160,9 @@ public:
     static std::string SetGameUploadDatas(const XGameDataLinks& links, const XGameUploadExt* ext);
     // Parses a save text into d, going on from firstToken with the same tokenizer.
     static void SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& tokens, std::string_view firstToken);
+    // A save text with every field of the first record up to fPVPRatingMax and a state that is not
+    // negative; its first token (the user id) goes to userID.
+    static bool IsWholeSaveText(std::string_view text, std::string* userID = nullptr);
     // The ranking text of the live records; empty when ext is null.
     static std::string SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext);
 
@@ -176,6 +190,9 @@ private:
     bool BuildPost(const XNetPostRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
                    std::string& refusal);
     void RetryFriendName();
+    // Merges a gift from its journal: the records are kept first (unless they were just put back).
+    bool ApplyGift(const std::string& text, bool keep);
+    int32_t m_bGiftJournalChecked = 0;
     // Follow-ups of the reply table.
     friend struct XNetReplyActions;
 

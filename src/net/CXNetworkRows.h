@@ -1,6 +1,8 @@
 // The server client's catalogues as data: one row per GET id, per POST id and per reply callback.
 #pragma once
 
+#include "platform/HttpClient.h"
+
 #include <cstdint>
 #include <string>
 
@@ -74,9 +76,26 @@ struct XNetReplyRow {
     bool records;        // the reader saves records: it waits until they are loaded
     void (*afterFull)(CXNetwork&);
     void (*afterEmpty)(CXNetwork&);
+    // A flow of its own (gift, restore): it takes the reply instead of the rules above.
+    void (CXNetwork::*flow)(const XNetReplyRow&, const plat::HttpResponse&) = nullptr;
 };
 
+class CXFileIO;
+class CXGameUIScene;
+class CXRenderBattleUI;
+struct XGameDataLinks;
+
 namespace netrows {
+
+// What the save texts read besides the records, from where the game keeps it.
+XGameDataLinks LiveLinks(CXFileIO& io);
+// The UI host and its scene, when they exist.
+CXRenderBattleUI* Host();
+CXGameUIScene* Scene();
+// Line `line` of UI text table `table` ("" without the text store).
+std::string UIText(int table, int line);
+// A message pop-up (kind 3) with this id, queued on the UI host; logged when there is none.
+void Notice(int id, const std::string& text, int option);
 
 // Null for an id without a row: dropped and empty-URL ids are told apart by IsDroppedGet.
 const XNetGetRow* FindGet(int id);

@@ -304,6 +304,11 @@ bool CXNetwork::BuildGet(const XNetGetRow& row, const XGameServerUpdate* update,
 }
 
 void CXNetwork::OnSend(int requestID, const XGameServerUpdate* update) {
+    // A second gift fetch answered before the first one's delete would apply the gift twice.
+    if (requestID == 16 && (m_XRequest[16].bSend || m_XRequest[147].bSend)) {
+        plat::Log("CXNetwork: a gift request or its delete is still out; no second one");
+        return;
+    }
     if (!BeginRequest(requestID)) return;
     plat::HttpRequest request;
     request.method = plat::HttpMethod::Get;

@@ -132,16 +132,16 @@ int64_t Truncated(float value) {
     return static_cast<int64_t>(value);
 }
 
+} // namespace
+
+namespace netrows {
+
 XGameDataLinks LiveLinks(CXFileIO& io) {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     return XGameDataLinks{io, params ? params->m_iCampaignSlot : 0,
                           data ? data->m_tGamePVPSavedID[0].fRankingScore : 0};
 }
-
-} // namespace
-
-namespace netrows {
 
 const XNetPostRow* FindPost(int id) {
     auto it =
@@ -236,13 +236,13 @@ bool CXNetwork::BuildPost(const XNetPostRow& row, const XGameServerUpdate* updat
     switch (row.text) {
     case XNetText::Empty: break;
     case XNetText::Save:
-        if (io) text = SetGameUploadDatas(LiveLinks(*io), nullptr);
+        if (io) text = SetGameUploadDatas(netrows::LiveLinks(*io), nullptr);
         break;
     case XNetText::SaveExt:
-        if (io) text = SetGameUploadDatas(LiveLinks(*io), &ext);
+        if (io) text = SetGameUploadDatas(netrows::LiveLinks(*io), &ext);
         break;
     case XNetText::Ranking:
-        if (io) text = SetGameUploadRankings(LiveLinks(*io), &ext);
+        if (io) text = SetGameUploadRankings(netrows::LiveLinks(*io), &ext);
         break;
     case XNetText::Message: text = SetCloudMessageDatas(update); break;
     case XNetText::RecordText: text = update ? update->strText : std::string(); break;

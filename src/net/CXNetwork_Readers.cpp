@@ -1,6 +1,7 @@
 // Readers of the configuration texts, the server date and the server timer.
 #include "net/CXNetwork.h"
 
+#include "net/CXNetworkRows.h"
 #include "net/XServerText.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -24,9 +25,7 @@ int Number(std::string_view token) {
     return CXSystemFilesText::ToInt(token);
 }
 
-CXRenderBattleUI* Host() {
-    return CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
-}
+using netrows::Host;
 
 } // namespace
 

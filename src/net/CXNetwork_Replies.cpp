@@ -1,6 +1,7 @@
 // The reply callbacks: one row per callback name over one callback step.
 #include "net/CXNetwork.h"
 
+#include "net/CXGiftJournal.h"
 #include "net/CXNetworkRows.h"
 #include "net/XNetNames.h"
 #include "platform/FrameQueue.h"
@@ -11,6 +12,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 
 #include <cstdlib>
@@ -31,22 +33,8 @@ struct XNetReplyActions {
     static void Shark(CXNetwork& net) { ListRequest(net, 53, std::rand() % 500 + 1500); }
     static void PVPSeason(CXNetwork& net) { ListRequest(net, 44, 0); }
 
-    static std::string Text(int table, int line) {
-        CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
-        return files ? files->GetGameUIFileTXT(table, line) : std::string();
-    }
-    static void Show(int id, const std::string& text, int option) {
-        CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
-        if (!host) {
-            plat::Log("CXNetwork: no UI host for the notice \"%s\"", text.c_str());
-            return;
-        }
-        auto* popUp = new CXGameUIPopUp();
-        popUp->m_iType = CXGameUIPopUp::TYPE_OK;
-        popUp->m_iID = id;
-        popUp->SetMessage(text, option);
-        host->OBM_SendAddObjMsg(popUp);
-    }
+    static std::string Text(int table, int line) { return netrows::UIText(table, line); }
+    static void Show(int id, const std::string& text, int option) { netrows::Notice(id, text, option); }
     // The cloud copy is up: the player's game id goes to the clipboard and into a notice.
     static void GameIDNotice(CXNetwork&) {
         std::string user;
@@ -55,6 +43,14 @@ struct XNetReplyActions {
         Show(45, Text(1, 25) + "\n" + Text(1, 3) + "\n" + Text(1, 33) + "\n" + user, 1);
     }
     static void UploadFailed(CXNetwork&) { Show(0, Text(1, 26), 0); }
+    static void Restricted(CXNetwork&) {
+        if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_bGameRestrictions = 1;
+    }
+    // The server file of an applied gift is gone: the journal has done its work.
+    static void GiftDeleted(CXNetwork&) {
+        std::string text;
+        if (CXGiftJournal::Load(text) == CXGiftJournal::APPLIED) CXGiftJournal::Remove(CXSystemBasic::GetFileIO());
+    }
 };
 
 namespace {
@@ -75,6 +71,15 @@ constexpr XNetReplyRow kReplyRows[] = {
      true, nullptr, nullptr},
     {"OnFinishedGetCurrentTimer", 60, &CXNetwork::OnDownloadGetCurrentTimer, Full::OkIfRead, Empty::Error, -1, true,
      true, nullptr, nullptr},
+    // Gift, restriction and cloud restore.
+    {"OnFinishedGameGiftServer", 16, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameGiftServer},
+    {"OnFinishedGameRestrictions", 21, nullptr, Full::OkNoReader, Empty::Zeroed, -1, false, false, &A::Restricted,
+     nullptr},
+    {"OnFinishedGameUpdateData", 22, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameRestore},
+    {"OnFinishedGameDownloadData", 23, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameRestore},
     // Uploads.
     {"OnFinishedPostGameUpdateData", 135, nullptr, Full::Discard, Empty::Nothing, -1, true, false, nullptr, nullptr},
     {"OnFinishedPostGameUpdateDelete", 136, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
@@ -96,7 +101,7 @@ constexpr XNetReplyRow kReplyRows[] = {
     {"OnFinishedPostGamePVPDataSelfSeason", 144, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::PVPSeason,
      nullptr},
     {"OnFinishedPostGameDeleteFile", 145, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
-    {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::GiftDeleted, nullptr},
     {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
 };
 
@@ -138,6 +143,10 @@ void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& re
         return;
     }
     if (row.post) plat::Log("CXNetwork::%s", row.name);
+    if (row.flow) {
+        (this->*row.flow)(row, response);
+        return;
+    }
     m_iRecvID = row.id;
     std::string body = GetResponseData(&response);
     XNetRequestState& state = m_XRequest[row.id];

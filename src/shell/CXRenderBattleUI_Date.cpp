@@ -206,6 +206,8 @@ void CXRenderBattleUI::SetNetworkID() {
     }
     CXFileIOOptionsExt* ext = OptionsExt();
     if (CXNetwork* network = CXEngine::GetNetwork()) {
+        // The records are loaded by now: a gift cut short in the last run is finished first.
+        network->CheckGiftJournal();
         if (first) {
             if (ext && ext->Word(88) != 0) {
                 network->OnSend(7, nullptr);

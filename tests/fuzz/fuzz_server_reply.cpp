@@ -1,5 +1,6 @@
 // A server reply of any status and body through the reply text and the reply rows: the first byte
 // picks the request, the second the status, the rest is the body.
+#include "FuzzSender.h"
 #include "FuzzSupport.h"
 #include "net/CXNetwork.h"
 #include "platform/FileUtils.h"
@@ -12,17 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-namespace {
-
-class Keeper : public XNetSender {
-public:
-    void Send(plat::HttpRequest r) override { last = std::move(r); }
-    void SendImmediate(plat::HttpRequest r) override { last = std::move(r); }
-    plat::HttpRequest last;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::files::SetWritablePath(fuzz::ScratchDir());
@@ -38,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const long kStatus[] = {200, 0, -1, 204, 302, 400, 403, 404, 410, 411, 500, 503, 599, 600};
     if (size < 2) return 0;
     static CXNetwork net;
-    auto* keeper = new Keeper();
+    auto* keeper = new fuzz::KeepingSender();
     net.SetSender(std::unique_ptr<XNetSender>(keeper));
     const int id = kIDs[data[0] % std::size(kIDs)];
     XGameServerUpdate u;

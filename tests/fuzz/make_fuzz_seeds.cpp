@@ -222,6 +222,9 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     const XGameUploadExt ext{12.5f, 3.0f};
     seeds.Add("fuzz_save_text", Of(CXNetwork::SetGameUploadDatas(links, &ext)));
     seeds.Add("fuzz_save_text", ReadAll(sourceDir + "/tests/state/data/savetext_golden.txt"));
+    seeds.Add("fuzz_server_restore", Of(CXNetwork::SetGameUploadDatas(links, nullptr)));
+    seeds.Add("fuzz_server_gift", Of(std::string("u1\n0, 0, 500, 7, 0, \n")));
+    seeds.Add("fuzz_server_gift", Of(std::string("u1\n1, 3, -50, 0, 2, 70000, 0, 0, 1, 0, 0, 0, 45, x\n")));
 
     // A few of the smaller records as they are saved. The loader reads every size the same way, and
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.

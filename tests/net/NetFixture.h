@@ -118,8 +118,8 @@ class ServerFixture : public NetFixture {
 public:
     ServerFixture() { constants::SetSetting(constants::Setting::ServerRoot, server.Root()); }
     // Path of a file the server serves: C or G base + rel.
-    std::string Config(const std::string& rel) const { return www.File("ad/zezorararavirezivid/" + rel); }
-    std::string Game(const std::string& rel) const { return www.File("gameserver/zezorararavirezivid/" + rel); }
+    std::string ConfigFile(const std::string& rel) const { return www.File("ad/zezorararavirezivid/" + rel); }
+    std::string GameFile(const std::string& rel) const { return www.File("gameserver/zezorararavirezivid/" + rel); }
     static std::string ConfigPath(const std::string& rel) { return "/ad/zezorararavirezivid/" + rel; }
     static std::string GamePath(const std::string& rel) { return "/gameserver/zezorararavirezivid/" + rel; }
     void Put(const std::string& path, const std::string& text) const;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -30,11 +31,17 @@ protected:
         plat::HttpClient::Get().Shutdown();
         constants::ResetConstantSettings();
     }
-    // The options-extension record of a player who has started a first battle.
-    void GuideStepDone() {
+    // The options-extension record of a player who has started a first battle (with a user id).
+    void GuideStepDone(const char* user = nullptr) {
         CXFileIO io;
         io.m_pXFileIOOptionsExt->GetClass()->Word(88) = 1;
+        if (user) std::strcpy(io.m_pXFileIODeviceID->GetClass()->strUserID, user);
         io.OnSaveAll();
+    }
+    void CopyDemoFolder() {
+        const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "server";
+        ASSERT_TRUE(fs::exists(demo / "ad/zezorararavirezivid/game_params.txt")) << demo;
+        fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void Start() {
         app = CreateApplication();
@@ -79,9 +86,7 @@ protected:
 } // namespace
 
 TEST_F(DesktopServerTest, StartTakesParametersVersionsAndDateFromTheDemoFolder) {
-    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "server";
-    ASSERT_TRUE(fs::exists(demo / "ad/zezorararavirezivid/game_params.txt")) << demo;
-    fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    CopyDemoFolder();
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());
     const int64_t now = 1799020800 + 5 * 3600;
@@ -139,4 +144,49 @@ TEST_F(DesktopServerTest, OnAClosedPortTheLobbyIsReachedAsWithoutAConnection) {
     EXPECT_EQ(ext.Word(152), 0);
     EXPECT_EQ(ext.Word(648), 0);
     EXPECT_EQ(CXGameUIParams::ms_pSingleton->m_iGameParams[0], 0);
+}
+
+TEST_F(DesktopServerTest, TheDemoPlayersGiftLandsInTheGiftRecordOnce) {
+    CopyDemoFolder();
+    const fs::path gift = fs::path(www.Path()) / "ad/zezorararavirezivid/game_gift/demo-0001.txt";
+    ASSERT_TRUE(fs::exists(gift));
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+    constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+    GuideStepDone("demo-0001");
+    Start();
+    const auto delivered = [] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[16].bRecv == 1 && net->m_XRequest[147].bRecv == 1 && InLobby();
+    };
+    ASSERT_TRUE(StepUntil(delivered));
+    EXPECT_FALSE(fs::exists(gift));
+    EXPECT_FALSE(fs::exists(fixture.save.File("xfileio_giftjournal")));
+    // The gift record's file holds 250 gold and 5 gems, once each; a restart changes nothing.
+    const auto count = [] {
+        CXFileIO records;
+        records.m_pXFileIOGameGift->OnLoad();
+        const auto* slots = reinterpret_cast<const uint8_t*>(records.m_pXFileIOGameGift->GetClass());
+        int gold = 0, gems = 0;
+        for (int i = 0; i < 50; ++i) {
+            int32_t used, currency;
+            int64_t amount;
+            std::memcpy(&used, slots + 96 * i, 4);
+            std::memcpy(&currency, slots + 96 * i + 8, 4);
+            std::memcpy(&amount, slots + 96 * i + 16, 8);
+            if (!used) continue;
+            gold += currency == 0 && amount == 250;
+            gems += currency == 1 && amount == 5;
+        }
+        return std::make_pair(gold, gems);
+    };
+    EXPECT_EQ(count(), std::make_pair(1, 1));
+    DestroyApplication();
+    plat::Director::Get().Reset();
+    Start();
+    ASSERT_TRUE(StepUntil([] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[16].bSend == 0 && net->m_XRequest[8].bRecv == 1 && InLobby();
+    }));
+    EXPECT_EQ(count(), std::make_pair(1, 1));
 }

@@ -207,9 +207,9 @@ TEST_F(ServerReaderTest, ConfigurationDateAndTimerFromTheServer) {
     const int64_t now = 1799020800; // a Monday, 00:00 UTC
     ASSERT_TRUE(server.SetClock(now + 3661));
     plat::clock::SetFixedTime(now);
-    Put(Config("game_params.txt"), "5 0 30 0 0 0 0 150 0 0 0 0 0 3 2 1 0 0 1\n#\n");
-    Put(Config("game_version.txt"), "12 10\n#\n");
-    Put(Config("game_update.txt"), "itms://a market://b\n#\n");
+    Put(ConfigFile("game_params.txt"), "5 0 30 0 0 0 0 150 0 0 0 0 0 3 2 1 0 0 1\n#\n");
+    Put(ConfigFile("game_version.txt"), "12 10\n#\n");
+    Put(ConfigFile("game_update.txt"), "itms://a market://b\n#\n");
     Ext().Word(88) = 1;
     net->OnSend(9, nullptr);
     net->OnSend(8, nullptr);

@@ -93,7 +93,7 @@ TEST_F(ReplyTest, ReplyTextByStatusAndBody) {
 }
 
 TEST_F(ServerReplyTest, CutAndSlowRepliesAreFailures) {
-    Put(Config("game_version.txt"), "12 10 #");
+    Put(ConfigFile("game_version.txt"), "12 10 #");
     for (const char* mode : {"cut", "slow"}) {
         SCOPED_TRACE(mode);
         plat::HttpClient::Get().SetTimeouts(500, 800);

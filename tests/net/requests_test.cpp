@@ -85,7 +85,7 @@ TEST_F(ServerRequestTest, NamesWithUrlBytesAreServedBackAndStoredUnderTheirOwnNa
     const std::string names[] = {"a b.txt", "50%.txt", "why?.txt", "no#1.txt", "x&y=z.txt", "h\xc3\xa9ros.txt"};
     Record();
     for (const std::string& name : names) {
-        Put(Game("arcade/" + name), "served " + name);
+        Put(GameFile("arcade/" + name), "served " + name);
         XGameServerUpdate u = Update(2, 0, 0, name.c_str());
         net->OnSend(47, &u);
     }
@@ -107,7 +107,7 @@ TEST_F(ServerRequestTest, NamesWithUrlBytesAreServedBackAndStoredUnderTheirOwnNa
     }
     const auto stored = [&] {
         for (const std::string& name : names)
-            if (!std::filesystem::exists(Game("upload/" + name))) return false;
+            if (!std::filesystem::exists(GameFile("upload/" + name))) return false;
         return true;
     };
     EXPECT_TRUE(PumpUntil(stored));
@@ -193,7 +193,8 @@ TEST_F(RequestTest, FrameAndHandOver) {
     net->OnSend(9, nullptr);
     EXPECT_EQ(net->m_iSendImmediate, 0);
 
-    // 16 keeps its notice word.
+    // 16 keeps its notice word (the delete posted above counts as answered).
+    State(147).bSend = 0;
     XGameServerUpdate gift = Update(0, 0, 1.0f);
     net->OnSend(16, &gift);
     EXPECT_EQ(State(16).iValue, 1);

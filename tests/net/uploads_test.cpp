@@ -150,16 +150,16 @@ TEST_F(UploadTest, RestrictedAccountsUploadNoRankingScore) {
 TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
     SetUserID("U1");
     SetCloudID("C7");
-    Put(Game("update/C7.txt"), "old copy");
+    Put(GameFile("update/C7.txt"), "old copy");
     const std::set<std::string> before = Listing(save.Path());
     const std::string text = CXNetwork::SetGameUploadDatas(
         XGameDataLinks{IO(), 0, CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[0].fRankingScore}, nullptr);
     net->OnPost(135, nullptr);
     net->OnPost(136, nullptr);
     ASSERT_EQ(WaitLogged(2).size(), 2u);
-    std::ifstream in(Game("update/U1.txt"), std::ios::binary);
+    std::ifstream in(GameFile("update/U1.txt"), std::ios::binary);
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored, text);
-    EXPECT_FALSE(std::filesystem::exists(Game("update/C7.txt")));
+    EXPECT_FALSE(std::filesystem::exists(GameFile("update/C7.txt")));
     EXPECT_EQ(Listing(save.Path()), before);
 }

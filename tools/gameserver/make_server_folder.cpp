@@ -76,7 +76,12 @@ int main(int argc, char** argv) {
     for (const DemoPlayer& p : players) {
         const std::string text = SaveText(scratch, p);
         ok &= !text.empty() && Write(game / "update" / (std::string(p.userID) + ".txt"), text);
+        // The first player's cloud copy, which the download window restores by the game id.
+        if (&p == &players[0]) ok &= Write(game / "upload" / (std::string(p.userID) + ".txt"), text);
     }
+    // A gift for the first player: 250 gold and 5 gems, in a save text's first two lines.
+    ok &= Write(config / "game_gift" / (std::string(players[0].userID) + ".txt"),
+                std::string(players[0].userID) + "\n0, 0, 250, 5, 0, \n");
     std::error_code ec;
     fs::remove_all(scratch, ec);
     for (const char* folder : {"upload/", "upload02/", "restrictions/", "stage01/", "pvp01/", "arcade/", "zoruzirazov/",

@@ -120,4 +120,15 @@ public:
     int m_iGameServerStep = 0;
     CXGameUIGameServer* m_pGameServerSelect = nullptr;
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
+
+    // The gift window's state, and the store step that moves the data singleton's gift list into the
+    // gift record (or grants it at once when the record is full). StoreGameGift runs without a window
+    // too (window null); false when a record could not be saved.
+    void OnSetGameGift() { StoreGameGift(this); }
+    static bool StoreGameGift(CXGameUIScene* window);
+    static constexpr int c_iGiftSlots = 50;
+    int m_iGameServerGift = 0;
+    int m_bGameServerGiftNoRequest = 0;
+    int m_iGameServerGiftOpenDelay = 0;
+    int m_bGameServerGiftQuiet = 0;
 };
