@@ -104,6 +104,14 @@ public:
     virtual void SetHitPosFromTools(PVRTVec3& /*vOffset*/) {}
     int IsListCounted() const override;
 
+    // ---- Link roles ----
+    // The owner (a shot's or an effect's shooter, a sign's owner) sits in slot 1; the object this one is
+    // attached to and follows sits in slot 9. Where one object is both, both slots are set.
+    CXPlayer* GetOwner() const { return m_ppTarget[ID_TARGET_MASTER].As<CXPlayer>(); }
+    void SetOwner(CXObj* p) { m_ppTarget[ID_TARGET_MASTER] = p; }
+    CXPlayer* GetFollowed() const { return m_ppTarget[ID_TARGET_HOST].As<CXPlayer>(); }
+    void SetFollowed(CXObj* p) { m_ppTarget[ID_TARGET_HOST] = p; }
+
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();
     void OnMoveCheck();
