@@ -3,6 +3,8 @@
 
 #include "net/CXNetwork.h"
 
+#include <string>
+
 namespace fuzz {
 
 class KeepingSender : public XNetSender {
@@ -11,5 +13,10 @@ public:
     void SendImmediate(plat::HttpRequest r) override { last = std::move(r); }
     plat::HttpRequest last;
 };
+
+// Appends a save record's memory image to out, for before/after comparisons.
+template <class Holder> void AppendRecord(std::string& out, const Holder* holder) {
+    out.append(reinterpret_cast<const char*>(holder->m_pClass), sizeof(*holder->m_pClass));
+}
 
 } // namespace fuzz

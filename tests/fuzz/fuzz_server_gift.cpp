@@ -18,18 +18,14 @@
 
 namespace {
 
-template <class T> void Append(std::string& out, CXFileIOBase<T>* holder) {
-    out.append(reinterpret_cast<const char*>(holder->m_pClass), sizeof(T));
-}
-
 // The records a gift can change (the big unit record is checked by its first blocks only).
 std::string Snapshot(CXFileIO& io) {
     std::string out;
-    Append(out, io.m_pXFileIOGame);
-    Append(out, io.m_pXFileIOOptions);
-    Append(out, io.m_pXFileIOOptionsExt);
-    Append(out, io.m_pXFileIOGameGift);
-    Append(out, io.m_pXFileIOBattleShip);
+    fuzz::AppendRecord(out, io.m_pXFileIOGame);
+    fuzz::AppendRecord(out, io.m_pXFileIOOptions);
+    fuzz::AppendRecord(out, io.m_pXFileIOOptionsExt);
+    fuzz::AppendRecord(out, io.m_pXFileIOGameGift);
+    fuzz::AppendRecord(out, io.m_pXFileIOBattleShip);
     out.append(reinterpret_cast<const char*>(io.m_pXFileIOGameExt->m_pClass), 1 << 20);
     return out;
 }

@@ -1,4 +1,5 @@
 // The cloud restore on any text: it restores the whole text or leaves every record byte-identical.
+#include "FuzzSender.h"
 #include "FuzzSupport.h"
 #include "net/CXNetwork.h"
 #include "platform/FileUtils.h"
@@ -13,20 +14,16 @@
 
 namespace {
 
-template <class T> void Append(std::string& out, CXFileIOBase<T>* holder) {
-    out.append(reinterpret_cast<const char*>(holder->m_pClass), sizeof(T));
-}
-
 std::string Snapshot(CXFileIO& io) {
     std::string out;
-    Append(out, io.m_pXFileIOGame);
-    Append(out, io.m_pXFileIOGameEquip);
-    Append(out, io.m_pXFileIOOptions);
-    Append(out, io.m_pXFileIOOptionsExt);
-    Append(out, io.m_pXFileIOGameParamsUint64);
-    Append(out, io.m_pXFileIODeviceID);
-    Append(out, io.m_pXFileIOBattleShip);
-    Append(out, io.m_pXFileIOGameExt);
+    fuzz::AppendRecord(out, io.m_pXFileIOGame);
+    fuzz::AppendRecord(out, io.m_pXFileIOGameEquip);
+    fuzz::AppendRecord(out, io.m_pXFileIOOptions);
+    fuzz::AppendRecord(out, io.m_pXFileIOOptionsExt);
+    fuzz::AppendRecord(out, io.m_pXFileIOGameParamsUint64);
+    fuzz::AppendRecord(out, io.m_pXFileIODeviceID);
+    fuzz::AppendRecord(out, io.m_pXFileIOBattleShip);
+    fuzz::AppendRecord(out, io.m_pXFileIOGameExt);
     return out;
 }
 
