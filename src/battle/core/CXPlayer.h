@@ -111,6 +111,11 @@ public:
     void SetOwner(CXObj* p) { m_ppTarget[ID_TARGET_MASTER] = p; }
     CXPlayer* GetFollowed() const { return m_ppTarget[ID_TARGET_HOST].As<CXPlayer>(); }
     void SetFollowed(CXObj* p) { m_ppTarget[ID_TARGET_HOST] = p; }
+    // What this object does when its owner or the object it follows is removed (both links are already
+    // cleared); 1 when it went with it. Each class decides: boxes, shots and effects go with their owner by
+    // default, shots fly on without their shooter and end with what they follow.
+    virtual int OnOwnerRemoved();
+    virtual int OnFollowedRemoved() { return 0; }
 
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();
@@ -580,6 +585,17 @@ public:
     int m_bCostume = 0;
     int m_iCostumeIndex = 0;
     int m_iCostumeVariant = 0;
+    // Stage-table words of a placed or produced unit: bonus words 14-16 (applied once, then kept),
+    // size value and factor of the size rule, and the two movement-pattern slots with their values.
+    PVRTVec3 m_vStageParams;
+    int m_bKeepParams = 0;
+    float m_fSizeAdd = 0;
+    float m_fSizeScale = 1.0f;
+    int m_iGuardFront = 0;
+    int m_iGuardRear = 0;
+    float m_fGuardRange = 0;
+    int m_iGuardHold = 0;
+    int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;
     float m_fHoldValue = 0;

@@ -1,11 +1,13 @@
 #include "ui/battle/CXGameUIManager.h"
 
+#include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "stage/CXGameUIStage.h"
 
 CXGameUIManager::CXGameUIManager() {
     // The scene comes first: its constructor does not use the stage.
     m_pXGameUIScene = new CXGameUIScene();
+    m_pXGameUIScene->m_pXGameUIItemManager = new CXGameUIItemManager();
     m_pXGameUIStage = new CXGameUIStage();
 }
 
@@ -23,6 +25,7 @@ void CXGameUIManager::OnTransform() {
 }
 
 void CXGameUIManager::OnRender2D() {
+    if (m_pXGameUIStage) m_pXGameUIStage->OnRender2D();
     if (m_pXGameUIScene) m_pXGameUIScene->OnRender2D();
 }
 

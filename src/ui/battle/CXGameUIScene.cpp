@@ -11,6 +11,8 @@
 #include "state/CXGameUIParams.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
 #include <cstdio>
@@ -33,10 +35,19 @@ void FreeList(std::vector<VXSPRITE*>& list) {
 } // namespace
 
 CXGameUIScene::~CXGameUIScene() {
+    ReleaseStageCreateInit();
+    for (auto* list : {&m_vBattleUnitPlayer, &m_vBattleUnitEnemy}) {
+        for (CXGameUIBattleCreateButton* b : *list)
+            delete b;
+        list->clear();
+    }
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);
     FreeList(m_vSpriteBattleShip);
+    ReleaseSpriteBattleObjects();
+    delete m_pXGameUIItemManager;
+    m_pXGameUIItemManager = nullptr;
     for (CXGameUIBattleMiniShop* button : m_vMiniShop)
         delete button;
     m_vMiniShop.clear();

@@ -7,7 +7,10 @@
 #include <vector>
 
 struct VXSPRITE;
+struct XStageCreateInit;
+class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
+class CXGameUIItemManager;
 class CXGameUIGameServer;
 
 // The PVP season as the server date reader and the season ranking reader leave it.
@@ -24,7 +27,8 @@ struct XGamePvPSeasonInfo {
 
 class CXGameUIScene {
 public:
-    static constexpr int c_iSpriteUICount = 96;
+    // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
+    static constexpr int c_iSpriteUICount = 192;
     static constexpr int c_iLobbyWindowCount = 7;
 
     CXGameUIScene() = default;
@@ -58,7 +62,8 @@ public:
 
     // Battle set-up steps called by the UI host's load lists; they come with the scene's own work.
     void ReleasePVPCostumeList() {}
-    void SetLoadBattleStage() {}
+    // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
+    void SetLoadBattleStage();
     void OnLoadBattleObjects() {}
     void OnLoadBattleObjectsSub() {}
     void OnLoadEnemies() {}
@@ -80,6 +85,36 @@ public:
     void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
+
+    // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
+    // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
+    VXSPRITE* SetLoadSpriteItems(int n);
+    // Shot sprite n ("shoot%02d" n + 1), id n + 428.
+    VXSPRITE* SetLoadSpriteShoot(int n);
+    // Box sprite n ("box%02d" n + 1), id n + 440.
+    VXSPRITE* SetLoadSpriteBox(int n);
+    // Particle sprite of effect id n ("fx_particle%02d" n - 620).
+    VXSPRITE* SetLoadSpriteFxParticle(int n);
+    // Base sprite n ("base%02d" n + 1), id n + 541; frames for n < 1000 or bFrames. Queued (null) while the
+    // battle map is being rebuilt.
+    VXSPRITE* SetLoadSpriteBattleShip(int n, int bFrames);
+    // Background sheet of background type n (601 and up) of the current background set; never loads
+    // without an override set.
+    VXSPRITE* SetLoadSpriteBackGnd(int n);
+    // The prepared battle sprite of a unit in the play types' list of a side; never loads.
+    VXSPRITE* SetLoadSpriteBattlePlayer(int side, int id);
+    // The treasure chest and the three mechanic sprites the scene keeps loaded (null until loaded).
+    VXSPRITE* GetSpriteChest();
+    VXSPRITE* GetSpriteMechanic(int i);
+    // Frees the battle sprite lists (the scene's release).
+    void ReleaseSpriteBattleObjects();
+
+    std::vector<VXSPRITE*> m_vSpriteObjects;
+    VXSPRITE* m_pXSpriteChest = nullptr;
+    VXSPRITE* m_pXSpriteMechanic[3] = {};
+    int m_iBackGndStageID = 0;
+    int m_iBackGndOverride = -1;
+    CXGameUIItemManager* m_pXGameUIItemManager = nullptr; // owned
 
     int m_bUIPause = 0;
     int m_bUIPauseBackground = 0;
@@ -113,6 +148,23 @@ public:
     // How often each menu-quest set was reset (daily, weekly, four-weekly).
     int m_iMenuQuestResets[3] = {};
 
+    // The battle's stage table (new[] by a stage function; freed here), null when there is none.
+    XStageCreateInit* m_pXStageCreateInit = nullptr;
+    // The campaign index the table was asked for.
+    int64_t m_iStageCreateIndex = 0;
+    void ReleaseStageCreateInit();
+
+    // Production and event buttons by side; the scene owns them.
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitPlayer;
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitEnemy;
+    // The shot sprite bank of the battle (not owned).
+    VXSPRITE* m_pShotSprite[3] = {};
+    // The two HUD slide offsets; the booster display waits while either is non-zero.
+    float m_fHUDSlide[2] = {};
+    // Resource-full counter: 1 when a battle item fills the player's resource, counting on from there.
+    int m_iBattleGASFullTick = 0;
+    // Set while the arcade champions fight.
+    int m_bChampionBattle = 0;
     // Server lists: the rankings (owned entries), the friends-and-rankings window step and the
     // opponent entry picked in it.
     static constexpr int c_iRankingLists = 8;
