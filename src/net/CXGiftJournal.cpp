@@ -90,5 +90,6 @@ bool CXGiftJournal::KeepRecords(CXFileIO& io) {
 }
 
 bool CXGiftJournal::RestoreRecords(CXFileIO& io) {
-    return EachRecord(io, [](auto* holder) { return PutBack(holder); });
+    const bool ok = EachRecord(io, [](auto* holder) { return PutBack(holder); });
+    return fileio::WaitForSaves() && ok;
 }

@@ -64,6 +64,8 @@ bool CXNetwork::ApplyGift(const std::string& text, bool keep) {
     OnDownloadGameGiftData(text, ID_GIFT_SOURCE_USER);
     // The merge leaves the positive amounts in the gift list only: store them before the delete.
     if (!CXGameUIScene::StoreGameGift(Scene())) return false;
+    // Saves go through the writer thread: the journal says applied only once they are on disk.
+    if (!fileio::WaitForSaves()) return false;
     return CXGiftJournal::Save(CXGiftJournal::APPLIED, text);
 }
 
@@ -168,6 +170,7 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text) {
     saved = io->m_pXFileIOGameEquip->OnSave() && saved;
     saved = io->m_pXFileIOBattleShip->OnSave() && saved;
     saved = io->m_pXFileIOGameParamsUint64->OnSave() && saved;
+    saved = fileio::WaitForSaves() && saved; // on disk before the server copy may go
     if (!saved) {
         plat::Log("OnDownloadGameDownloadData: a record could not be saved; the server copy stays");
         return 0;

@@ -161,11 +161,13 @@ TEST_F(RestoreTest, APartialTextIsRefusedAndTheRecordsStayByteForByte) {
     negative.replace(negative.find('\n') + 1, 1, "-1"); // the state: first value of the second line
     for (const std::string& bad : {text.substr(0, text.size() / 2), negative}) {
         host->Release();
+        fileio::WaitForSaves();
         const auto before = Files(save.Path());
         Put(Upload(), bad);
         Download();
         ASSERT_TRUE(Done());
         EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
+        fileio::WaitForSaves();
         EXPECT_EQ(Files(save.Path()), before);
         EXPECT_TRUE(std::filesystem::exists(Upload()));
     }

@@ -151,6 +151,7 @@ TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
     SetUserID("U1");
     SetCloudID("C7");
     Put(GameFile("update/C7.txt"), "old copy");
+    fileio::WaitForSaves();
     const std::set<std::string> before = Listing(save.Path());
     const std::string text = CXNetwork::SetGameUploadDatas(
         XGameDataLinks{IO(), 0, CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[0].fRankingScore}, nullptr);
@@ -161,5 +162,6 @@ TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored, text);
     EXPECT_FALSE(std::filesystem::exists(GameFile("update/C7.txt")));
+    fileio::WaitForSaves();
     EXPECT_EQ(Listing(save.Path()), before);
 }
