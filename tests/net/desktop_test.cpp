@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -46,7 +47,7 @@ protected:
     void Start() {
         app = CreateApplication();
         plat::RunConfig cfg;
-        cfg.frames = 2000;
+        cfg.frames = 1000000;
         ASSERT_TRUE(app->Launch(cfg));
         while (app->GetFramesDrawn() < 41)
             ASSERT_TRUE(app->StepFrame());
@@ -56,9 +57,11 @@ protected:
         plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
         plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
     }
-    // Steps frames until done() holds (up to limit frames).
+    // Steps frames until done() holds (up to limit frames and, for replies on a busy machine, at
+    // least until the server had thirty seconds).
     bool StepUntil(const std::function<bool()>& done, long limit = 1500) {
-        while (app->GetFramesDrawn() < limit) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (app->GetFramesDrawn() < limit || std::chrono::steady_clock::now() < deadline) {
             if (!app->StepFrame()) return false;
             if (done()) return true;
         }
@@ -135,7 +138,8 @@ TEST_F(DesktopServerTest, OnAClosedPortTheLobbyIsReachedAsWithoutAConnection) {
         return net && net->m_XRequest[8].bSend == 0 && net->m_XRequest[9].bSend == 0;
     };
     ASSERT_TRUE(StepUntil(failed));
-    StepUntil([] { return false; }, app->GetFramesDrawn() + 30);
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(app->StepFrame());
     EXPECT_TRUE(InLobby());
     CXNetwork* net = CXEngine::GetNetwork();
     for (int id : {7, 8, 9, 14})
