@@ -20,10 +20,15 @@
 namespace {
 bool g_bRecordArrays = false;
 std::size_t g_iLastArrayBytes = 0;
+const int* g_pWatchedCount = nullptr; // the stage's count as the array is asked for
+int g_iCountAtArray = 0;
 } // namespace
 
 void* operator new[](std::size_t n) {
-    if (g_bRecordArrays) g_iLastArrayBytes = n;
+    if (g_bRecordArrays) {
+        g_iLastArrayBytes = n;
+        if (g_pWatchedCount) g_iCountAtArray = *g_pWatchedCount;
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -362,14 +367,18 @@ TEST(StageTables, LinksTheScriptedScenesNeed) {
 
 // Every stage function: the count first, new[] of exactly that many records, all words as its rows.
 TEST(StageTables, EveryBuilderAllocatesExactlyItsCount) {
-    for (int st = 1; st <= 100; ++st) {
+    for (int st = 1; st <= 150; ++st) {
         CXGameUIStage stage;
         stage.m_iStageCreateCount = -1;
         g_iLastArrayBytes = 0;
+        g_iCountAtArray = -1;
+        g_pWatchedCount = &stage.m_iStageCreateCount;
         g_bRecordArrays = true;
         std::unique_ptr<XStageCreateInit[]> rows(stage.SetStageCreateInit(st - 1));
         g_bRecordArrays = false;
+        g_pWatchedCount = nullptr;
         EXPECT_EQ(g_iLastArrayBytes, stage.m_iStageCreateCount * sizeof(XStageCreateInit)) << st;
+        EXPECT_EQ(g_iCountAtArray, stage.m_iStageCreateCount) << st << ": the count is stored before the array";
         const Table again = Load(st);
         EXPECT_EQ(std::memcmp(rows.get(), again.rows.get(), again.count * sizeof(XStageCreateInit)), 0);
         for (int i = 0; i < stage.m_iStageCreateCount; ++i)

@@ -119,6 +119,12 @@ struct XBattleWorld {
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
+    // Shots: the battle item manager's current-item word, the campaign's first stage whose boxes give
+    // rewards, and the sound player's effect volume.
+    int iBattleItemCurrent = 0;
+    int64_t iCampaignRewardStage = 0;
+    std::function<float()> fnEffectVolume;
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

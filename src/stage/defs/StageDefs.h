@@ -1,4 +1,4 @@
-// The campaign stage tables 1-100 and the Zoruzirazov table as const rows, ten stages a file.
+// The campaign stage tables 1-150 and the Zoruzirazov table as const rows, ten stages a file.
 #pragma once
 
 #include "stage/XStageCreateInit.h"
@@ -18,4 +18,9 @@ extern const XStageRows g_XStageRows061[10];
 extern const XStageRows g_XStageRows071[10];
 extern const XStageRows g_XStageRows081[10];
 extern const XStageRows g_XStageRows091[10];
+extern const XStageRows g_XStageRows101[10];
+extern const XStageRows g_XStageRows111[10];
+extern const XStageRows g_XStageRows121[10];
+extern const XStageRows g_XStageRows131[10];
+extern const XStageRows g_XStageRows141[10];
 extern const XStageRows g_XStageRowsZoruzirazov;
