@@ -2,6 +2,7 @@
 #include "platform/SaveFile.h"
 
 #include <cerrno>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -66,6 +67,14 @@ bool RemoveStaleTemporary(const std::string& path) {
     return ::unlink(tmp.c_str()) == 0;
 }
 
+namespace {
+std::atomic<void (*)(const std::string&)> g_writeObserver{nullptr};
+} // namespace
+
+void SetWriteObserver(void (*observer)(const std::string& path)) {
+    g_writeObserver = observer;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string& error) {
     std::string tmp = path + ".tmp";
     // A temporary left by a save that died is never written through (it may even be a link).
@@ -107,6 +116,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         return false;
     }
     SyncFolderOf(path);
+    if (auto observer = g_writeObserver.load()) observer(path);
     return true;
 }
 

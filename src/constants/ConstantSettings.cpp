@@ -25,6 +25,7 @@ constexpr std::array<SettingInfo, kSettingCount> kInfo{{
     {"GAME_URL_SOCIAL_POSTS", "https://posts.example/vodividive/posts"},
     {"GAME_URL_PRIVACY_POLICY", "https://www.vodividive.example/privacy-policy"},
     {"GAME_SUPPORT_MAIL", "support@vodividive.example"},
+    {"GAME_SERVER_ERROR_HOST", ""},
 }};
 
 std::string WithTrailingSlash(std::string root) {

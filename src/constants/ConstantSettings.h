@@ -1,7 +1,8 @@
 // Settings behind the shared texts: the server root, the store link, the web links, the support mail address and the
 // game-services ids.
 // All are read from the environment on first use (GAME_SERVER_ROOT, GAME_STORE_LINK, GAME_URL_BLOG,
-// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY, GAME_SUPPORT_MAIL), each falling back to its
+// GAME_URL_SOCIAL_PAGE, GAME_URL_SOCIAL_POSTS, GAME_URL_PRIVACY_POLICY, GAME_SUPPORT_MAIL,
+// GAME_SERVER_ERROR_HOST), each falling back to its
 // built-in default; a setter replaces the value for the rest of the run (tests), ResetConstantSettings drops every
 // override and reads the environment again.
 #pragma once
@@ -18,6 +19,8 @@ enum class Setting {
     UrlSocialPosts,
     UrlPrivacyPolicy,
     SupportMail,
+    // The host name the web host writes into its own error pages; empty: replies are not checked.
+    ErrorPageHost,
     Count
 };
 

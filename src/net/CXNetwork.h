@@ -1,19 +1,26 @@
-// The game-server client: a node of the main layer (tag 1) that issues requests by id.
+// The game-server client: a node of the main layer (tag 1) that issues requests by id, keeps one
+// state record per id and turns replies into game state.
 #pragma once
 
+#include "platform/HttpClient.h"
 #include "platform/Node.h"
 #include "state/XGameUploadDatas.h"
 #include "state/XGameUploadExt.h"
 
 #include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The parameters of one request; built on the caller's stack, never kept by the client.
 struct XGameServerUpdate {
     int32_t iMode = 0;
     int64_t iInfo = 0;
     float fValue[3] = {};
+    // 0 queue, 1 at once, any other value: built but not handed over.
     int32_t bImmediate = 0;
     char szUserID[64] = {};
     std::string strText;
@@ -22,11 +29,26 @@ struct XGameServerUpdate {
 };
 
 struct XNetRequestState {
-    int32_t bSend = 0;
-    int32_t bRecv = 0;
+    int32_t bSend = 0; // pending
+    int32_t bRecv = 0; // accepted
     int32_t iMode = 0;
     int32_t iValue = 0;
     char szTarget[64] = {};
+};
+
+// An entry of the event reader of request 55, which nothing sends.
+class CXGameEvents {
+public:
+    virtual ~CXGameEvents() = default;
+    int32_t iValue[8] = {};
+};
+
+// Hands built requests over: the HTTP client in the game, a recorder in tests and fuzzing.
+class XNetSender {
+public:
+    virtual ~XNetSender() = default;
+    virtual void Send(plat::HttpRequest request) = 0;
+    virtual void SendImmediate(plat::HttpRequest request) = 0;
 };
 
 class CXFileIO;
@@ -40,11 +62,23 @@ struct XGameDataLinks {
     int64_t fRankingScore = 0; // the player's own score in the data singleton
 };
 
+struct XNetGetRow;
+struct XNetPostRow;
+struct XNetReplyRow;
+
 class CXNetwork : public plat::Node {
 public:
     static constexpr int c_iRequestCount = 155;
+    static constexpr int c_iDownloadLists = 5;
+    static constexpr int c_iFirstPostID = 135;
 
-    bool Init() override { return true; }
+    // Sends through the process's HTTP client until SetSender replaces it.
+    CXNetwork();
+    ~CXNetwork() override;
+
+    void SetSender(std::unique_ptr<XNetSender> sender);
+    XNetSender& GetSender() { return *m_pSender; }
+
     void Reset() {
         m_iSendCount = 0;
         m_iLoadCheckCount = 0;
@@ -53,9 +87,55 @@ public:
     // GET ids 0-134 and POST ids 135-154; the record may be null.
     void OnSend(int requestID, const XGameServerUpdate* update);
     void OnPost(int requestID, const XGameServerUpdate* update);
-    // Empties the downloaded-entry lists; called before the version request.
-    void ReleaseContentsType() { ++m_iReleaseContentsCount; }
-    int32_t m_iReleaseContentsCount = 0;
+
+    // The reply text: the body and one NUL, or the empty text for a failure of any kind.
+    std::string GetResponseData(const plat::HttpResponse* response) const;
+    std::string GetBuffer(const plat::HttpResponse& response) const;
+    // The error action of an id whose reply brought nothing.
+    void Error(int requestID);
+
+    // Download lists: 0 stage, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 shark.
+    void EraseContestsType(int list);
+    void ReleaseContentsType();
+
+    // The multipart form fields of an upload body, in map order.
+    static std::string setDataStr(const std::map<std::string, std::string>& fields);
+
+    // The PVP gift message of upload 151: the target (the player without a record, "gift" when empty),
+    // then "0, 0, " and the three amounts, each followed by ", ".
+    static std::string SetCloudMessageDatas(const XGameServerUpdate* update);
+
+    // Gift, restriction and cloud restore.
+    int OnDownloadGameGiftServer(std::string text);
+    // 1 when the save was restored; 0 when the text was refused (nothing changed) or a record could
+    // not be saved.
+    int OnDownloadGameDownloadData(std::string text);
+    // Once per run, after the save records are loaded: finishes a gift the journal holds.
+    void CheckGiftJournal();
+    // The reply flows of 16 (gift) and of 22 and 23 (restore).
+    void OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::HttpResponse& response);
+    void OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpResponse& response);
+
+    // Configuration readers; 1 when the text held a first token.
+    int OnDownloadGameUpdate(std::string text);
+    int OnDownloadGameVersion(std::string text);
+    int OnDownloadGameParams(std::string text);
+    int OnDownloadGameDateFile(std::string text);
+    int OnDownloadGetCurrentTimer(std::string text);
+
+    // Members of the loading check and the request helpers that nothing calls.
+    int IsNetWorkLoading();
+    int IsNetWorkTimeOut() const { return m_bTimeOut; }
+    void ReleaseRequest(int requestID);
+    void SetUpdateParams(const XGameServerUpdate* update) { m_iSendImmediate = update ? update->bImmediate : 0; }
+    void OnResetEventHeroes() { m_listEventHeroes.clear(); }
+    void ReleaseEventHeroes();
+
+    // The database-script family (OnFinishedGameDB + name, OnDownloadGameDB + name): no request binds
+    // it, so a call only logs.
+    static const std::vector<std::string>& GetGameDBNames();
+    void OnFinishedGameDB(const std::string& name);
+    int OnDownloadGameDB(const std::string& name, std::string text);
 
     int32_t m_iRecvID = 0;
     int32_t m_iSendCount = 0;
@@ -63,7 +143,9 @@ public:
     int32_t m_bTimeOut = 0;
     int32_t m_iSendImmediate = 0;
     int32_t m_iVSRequestID = 0;
+    std::list<CXGameEvents*> m_listEventHeroes;
     XNetRequestState m_XRequest[c_iRequestCount];
+    std::vector<int32_t> m_vDownloadCount[c_iDownloadLists];
 
     // The game-data exchange: gathering, restoring and the save and ranking texts. These use nothing
     // of the connection state.
@@ -78,6 +160,9 @@ public:
     static std::string SetGameUploadDatas(const XGameDataLinks& links, const XGameUploadExt* ext);
     // Parses a save text into d, going on from firstToken with the same tokenizer.
     static void SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& tokens, std::string_view firstToken);
+    // A save text with every field of the first record up to fPVPRatingMax and a state that is not
+    // negative; its first token (the user id) goes to userID.
+    static bool IsWholeSaveText(std::string_view text, std::string* userID = nullptr);
     // The ranking text of the live records; empty when ext is null.
     static std::string SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext);
 
@@ -91,4 +176,27 @@ public:
 
     // Floor rating of the PVP tier a rating falls in.
     static int32_t GetTierFloorRating(int64_t fRating);
+
+private:
+    // The shared frame of OnSend and OnPost: connectivity, the state record, then the catalogue.
+    bool BeginRequest(int requestID);
+    void HandOver(plat::HttpRequest request, const XGameServerUpdate* update);
+    // A refused request: nothing goes out; its reply handler sees an empty reply next frame.
+    void Refuse(int requestID, const char* reason, plat::HttpRequest request);
+    plat::HttpHandler BindReply(const char* name);
+    void OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response);
+    bool BuildGet(const XNetGetRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
+                  std::string& refusal);
+    bool BuildPost(const XNetPostRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
+                   std::string& refusal);
+    void RetryFriendName();
+    // Merges a gift from its journal: the records are kept first (unless they were just put back).
+    bool ApplyGift(const std::string& text, bool keep);
+    int32_t m_bGiftJournalChecked = 0;
+    // Follow-ups of the reply table.
+    friend struct XNetReplyActions;
+
+    std::unique_ptr<XNetSender> m_pSender;
+    // Reply handlers hold this; it is cleared when the node goes, so a late reply finds no node.
+    std::shared_ptr<CXNetwork*> m_pSelf;
 };

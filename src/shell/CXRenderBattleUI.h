@@ -100,9 +100,10 @@ public:
     static float GetGameGold4WeeklyScore(int32_t wins, int32_t losses, int64_t points);
     // The reward amount of a day of the daily calendar.
     static int64_t GetGameGoldEventDaily(int64_t day);
-    // The server date's day, week (Monday first) and four-week numbers, compared with the kept ones;
-    // runs the resets that are due. The server-date reader hands its date here.
-    void SetGameDateReset(std::time_t serverTime);
+    // The server date's daily, weekly and four-weekly keys, compared with the kept ones: runs the
+    // resets that are due (only the four-weekly one while the PVP-mode counter is set), saves a
+    // changed key and lifts the reset hold.
+    void SetGameDateReset(int32_t daily, int32_t weekly, int32_t fourWeekly);
     void SetGameWaveModeSaved();
     // 1 when the step is done; 0 while it waits for the platform's device id (bounded).
     int SetFileGameID();

@@ -85,31 +85,33 @@ int64_t CXRenderBattleUI::GetGameGoldEventDaily(int64_t day) {
     return std::min(a + (day * a * 10) / 2100, 3 * a);
 }
 
-void CXRenderBattleUI::SetGameDateReset(std::time_t serverTime) {
+void CXRenderBattleUI::SetGameDateReset(int32_t daily, int32_t weekly, int32_t fourWeekly) {
     CXFileIOOptionsExt* ext = OptionsExt();
-    if (!ext) return;
-    const int64_t t = static_cast<int64_t>(serverTime);
-    const int64_t day = t >= 0 ? t / 86400 : 0;
-    // 1 January 1970 was a Thursday: + 3 starts every week on a Monday.
-    const int64_t week = (day + 3) / 7;
-    const int64_t period = week / 4;
-    CXGameUIScene* scene = GetScene();
-    if (scene && scene->m_b4WeeklySwitch) {
-        if (period > ext->Word(192)) {
-            ext->Word(192) = period;
-            SetGameGoldEvent4Weekly();
+    if (ext) {
+        bool changed = false;
+        CXGameUIScene* scene = GetScene();
+        if (scene && scene->m_b4WeeklySwitch) {
+            if (fourWeekly > static_cast<int32_t>(ext->Word(192))) {
+                ext->Word(192) = fourWeekly;
+                changed = true;
+                SetGameGoldEvent4Weekly();
+            }
+        } else {
+            if (daily > ext->Word(152)) {
+                ext->Word(152) = daily;
+                changed = true;
+                SetGameGoldEventDaily();
+            }
+            if (weekly > ext->Word(176)) {
+                ext->Word(176) = weekly;
+                changed = true;
+                SetGameGoldEventWeekly();
+            }
         }
-    } else {
-        if (day > ext->Word(152)) {
-            ext->Word(152) = day;
-            SetGameGoldEventDaily();
-        }
-        if (week > ext->Word(176)) {
-            ext->Word(176) = week;
-            SetGameGoldEventWeekly();
-        }
+        // The events save only when they act: a new key must survive a kill all the same, or its
+        // reset would run again.
+        if (changed) SaveOptionsExt();
     }
-    SaveOptionsExt();
     if (CXGameUISingletons::ms_pSingleton) CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold = 0;
 }
 
@@ -207,6 +209,8 @@ void CXRenderBattleUI::SetNetworkID() {
     }
     CXFileIOOptionsExt* ext = OptionsExt();
     if (CXNetwork* network = CXEngine::GetNetwork()) {
+        // The records are loaded by now: a gift cut short in the last run is finished first.
+        network->CheckGiftJournal();
         if (first) {
             if (ext && ext->Word(88) != 0) {
                 network->OnSend(7, nullptr);

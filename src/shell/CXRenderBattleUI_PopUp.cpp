@@ -1,6 +1,8 @@
 // The pop-up answers: what each pop-up id does with its answer, and the back-key exit question.
 #include "shell/CXRenderBattleUI.h"
 
+#include "net/XNetNames.h"
+
 #include "constants/ConstantSettings.h"
 
 #include "platform/Log.h"
@@ -81,19 +83,7 @@ void HideBanner() {
 
 // Percent-encodes everything but the unreserved characters, so an id cannot add mail fields.
 std::string EncodeMailText(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return netnames::UrlEncode(text);
 }
 
 std::string SupportMailAddress() {

@@ -77,6 +77,10 @@ public:
     // The arcade champion unit type of the player side and of the enemy side.
     int m_iGameArcadeChampion[2] = {};
     int m_iGameUpgrade[48] = {};
+    // Server client: a restriction file was found (ranking uploads stop for the run), and the
+    // new-version notice (0 none, 1 to be shown, 2 shown).
+    int m_bGameRestrictions = 0;
+    int m_iGameNewVersion = 0;
 
 private:
     void SetObjectNameTable();

@@ -243,6 +243,16 @@ void CXNetwork::SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& t
     }
 }
 
+bool CXNetwork::IsWholeSaveText(std::string_view text, std::string* userID) {
+    CXSaveTextTokenizer tokens(text);
+    const std::optional<std::string_view> first = tokens.Next(c_strSaveTextNumberDelimiters);
+    if (!first) return false;
+    if (userID) *userID = std::string(*first);
+    auto d = std::make_unique<XGameUploadDatas>();
+    SaveTextReader r(tokens);
+    return ReadRecord(r, *d);
+}
+
 std::string CXNetwork::SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext) {
     if (!ext) return {};
     auto d = std::make_unique<XGameUploadDatas>();

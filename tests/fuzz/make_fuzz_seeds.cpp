@@ -196,6 +196,21 @@ void AddPictures(SeedWriter& seeds, const std::string& scratch) {
     seeds.Add("fuzz_pkm", formats::MakeAlphaPKM(alpha.data(), 6, 5));
 }
 
+// Server replies as the loopback server and the demo folder give them.
+void AddServerTexts(SeedWriter& seeds) {
+    seeds.Add("fuzz_server_reply",
+              Of(std::string("\x02\x00") + "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n#\n"));
+    seeds.Add("fuzz_server_reply", Of(std::string("\x03\x00") + "20822 2974 743 1799193600 1799020800 0\n#\n"));
+    seeds.Add("fuzz_server_reply", Of(std::string("\x04\x07") + "20270104 101500"));
+    seeds.Add("fuzz_server_config", Of(std::string("\x00") + "itms-apps://a market://details?id=b\n#\n"));
+    seeds.Add("fuzz_server_config", Of(std::string("\x01") + "9 10\n#\n"));
+    seeds.Add("fuzz_server_config", Of(std::string("\x02") + "1000 0 30 0 0 0 0 150 0 0 0 0 0 3 120 1 0 0 1\n#\n"));
+    seeds.Add("fuzz_server_date", Of(std::string("20822 2974 743 1799193600 1799020800 0\n#\n")));
+    seeds.Add("fuzz_server_date", Of(std::string("100, 14, 3, 90000, 3600, 5\n#\n7 8 9 2147483647 -2147483648 1")));
+    const std::string head("\x02\x00\x00\x00\x01\x00\x00\x00\x08\x07\x00\x00", 12);
+    seeds.Add("fuzz_server_timer", Of(head + "20270104 101500"));
+}
+
 void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& sourceDir) {
     plat::files::SetWritablePath(scratch);
     CXFileIO io;
@@ -207,6 +222,9 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     const XGameUploadExt ext{12.5f, 3.0f};
     seeds.Add("fuzz_save_text", Of(CXNetwork::SetGameUploadDatas(links, &ext)));
     seeds.Add("fuzz_save_text", ReadAll(sourceDir + "/tests/state/data/savetext_golden.txt"));
+    seeds.Add("fuzz_server_restore", Of(CXNetwork::SetGameUploadDatas(links, nullptr)));
+    seeds.Add("fuzz_server_gift", Of(std::string("u1\n0, 0, 500, 7, 0, \n")));
+    seeds.Add("fuzz_server_gift", Of(std::string("u1\n1, 3, -50, 0, 2, 70000, 0, 0, 1, 0, 0, 0, 45, x\n")));
 
     // A few of the smaller records as they are saved. The loader reads every size the same way, and
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.
@@ -338,6 +356,7 @@ int main(int argc, char** argv) {
     AddSprites(seeds);
     AddPictures(seeds, scratch.Path());
     AddSaves(seeds, scratch.Path(), argv[2]);
+    AddServerTexts(seeds);
     AddPackage(seeds, argv[3]);
     ::dup2(savedStderr, 2);
     ::close(devNull);

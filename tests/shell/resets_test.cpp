@@ -16,11 +16,9 @@ namespace {
 
 class ResetsTest : public ::testing::Test, public UIHostFixture {
 protected:
-    // Resets the date reader would run on the server date of the fake clock.
-    void DateReply() { host->SetGameDateReset(plat::clock::Time()); }
+    // The keys of a server date reply.
+    void DateReply(int32_t daily, int32_t weekly, int32_t fourWeekly) { host->SetGameDateReset(daily, weekly, fourWeekly); }
     const int* Quests() { return Scene().m_iMenuQuestResets; }
-    // 2027-01-04 00:00 UTC, a Monday.
-    static constexpr int64_t kMonday = 1799020800;
 };
 
 } // namespace
@@ -40,45 +38,52 @@ TEST(FourWeeklyScoreTest, WinShareInPercentPlusPoints) {
     EXPECT_FLOAT_EQ(CXRenderBattleUI::GetGameGold4WeeklyScore(3, 1, 0), 75.0f);
 }
 
-TEST_F(ResetsTest, DayWeekAndFourWeekResetsWithAFakeClock) {
-    plat::clock::SetFixedTime(kMonday + 3600);
-    DateReply(); // first reply: every number passes the kept 0
+TEST_F(ResetsTest, EachKeyRunsItsResetWhenItPassesTheKeptOne) {
+    DateReply(100, 14, 3); // first reply: every key passes the kept 0
     EXPECT_EQ(Quests()[0], 1);
     EXPECT_EQ(Quests()[1], 1);
+    EXPECT_EQ(Quests()[2], 0);
     EXPECT_EQ(Ext().Word(168), 1);
     EXPECT_EQ(Scene().m_bDailyOffer[0], 1);
-    DateReply(); // the same day: nothing
+    EXPECT_EQ(Ext().Word(152), 100);
+    EXPECT_EQ(Ext().Word(176), 14);
+    DateReply(100, 14, 3); // the same keys: nothing
+    DateReply(99, 13, 9);  // older keys: nothing
     EXPECT_EQ(Quests()[0], 1);
-    plat::clock::AdvanceTime(int64_t(86400) * 1000000); // Tuesday
-    DateReply();
+    EXPECT_EQ(Quests()[1], 1);
+    DateReply(101, 14, 3);
     EXPECT_EQ(Quests()[0], 2);
     EXPECT_EQ(Quests()[1], 1);
-    plat::clock::AdvanceTime(int64_t(6 * 86400) * 1000000); // next Tuesday: a new week
-    DateReply();
-    EXPECT_EQ(Quests()[0], 3);
-    EXPECT_EQ(Quests()[1], 2);
-    // With the four-weekly switch only the four-weekly reset runs, once per four weeks.
+    // While the PVP-mode counter is set only the four-weekly key is looked at.
     Scene().m_b4WeeklySwitch = 1;
-    DateReply();
+    DateReply(200, 20, 3);
+    DateReply(200, 20, 3);
     EXPECT_EQ(Quests()[2], 1);
-    DateReply();
-    EXPECT_EQ(Quests()[2], 1);
-    plat::clock::AdvanceTime(int64_t(28 * 86400) * 1000000);
-    DateReply();
+    DateReply(200, 20, 4);
     EXPECT_EQ(Quests()[2], 2);
-    EXPECT_EQ(Quests()[1], 2);
-    EXPECT_EQ(Quests()[0], 3);
+    EXPECT_EQ(Ext().Word(192), 4);
+    EXPECT_EQ(Quests()[0], 2);
+    EXPECT_EQ(Ext().Word(152), 101);
 }
 
 TEST_F(ResetsTest, HoldFlagStopsTheResetsForOneReply) {
-    plat::clock::SetFixedTime(kMonday);
     CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold = 1;
-    DateReply();
+    DateReply(100, 14, 3);
     EXPECT_EQ(Quests()[0], 0);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold, 0);
-    plat::clock::AdvanceTime(int64_t(86400) * 1000000);
-    DateReply();
+    DateReply(101, 14, 3);
     EXPECT_EQ(Quests()[0], 1);
+}
+
+TEST_F(ResetsTest, ANewWeeklyKeySurvivesAKill) {
+    // Held resets save nothing themselves; the key is saved all the same.
+    CXGameUISingletons::ms_pSingleton->m_bGameDateResetHold = 1;
+    DateReply(0, 15, 0);
+    Ext().Word(176) = 0; // what a kill would leave in memory: the file decides
+    IO().m_pXFileIOOptionsExt->OnLoad();
+    EXPECT_EQ(Ext().Word(176), 15);
+    DateReply(0, 15, 0);
+    EXPECT_EQ(Quests()[1], 0);
 }
 
 TEST_F(ResetsTest, PendingWaveResultIsPaidOnceWithANotice) {

@@ -122,7 +122,10 @@ def parse_multipart(content_type, body):
         name = re.search(r'name="([^"]*)"', disposition)
         filename = re.search(r'filename="([^"]*)"', disposition)
         if name:
-            parts[name.group(1)] = (filename.group(1) if filename else None, data)
+            # File names are the client's UTF-8 bytes, as the paths of GET requests are.
+            fname = (filename.group(1).encode("latin-1").decode("utf-8", "surrogateescape")
+                     if filename else None)
+            parts[name.group(1)] = (fname, data)
     return parts
 
 

@@ -7,6 +7,7 @@
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXGameUIGameServer.h"
 #include "state/CXGameUIParams.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
@@ -50,7 +51,20 @@ CXGameUIScene::~CXGameUIScene() {
     for (CXGameUIBattleMiniShop* button : m_vMiniShop)
         delete button;
     m_vMiniShop.clear();
+    for (int i = 0; i < c_iRankingLists; ++i)
+        ReleaseRanking(i);
     if (CXFontManager* fonts = CXSystemBasic::GetFontManager()) fonts->ReleaseSprite();
+}
+
+XGamePvPSeasonInfo CXGameUIScene::m_tXGamePvPSeasonInfo;
+
+void CXGameUIScene::ReleaseRanking(int list) {
+    if (list < 0 || list >= c_iRankingLists) return;
+    for (CXGameUIGameServer* entry : m_listRanking[list]) {
+        if (entry == m_pGameServerSelect) m_pGameServerSelect = nullptr;
+        delete entry;
+    }
+    m_listRanking[list].clear();
 }
 
 void CXGameUIScene::SetUIPause() {

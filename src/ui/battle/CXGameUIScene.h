@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@ struct XStageCreateInit;
 class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
 class CXGameUIItemManager;
+class CXGameUIGameServer;
+
+// The PVP season as the server date reader and the season ranking reader leave it.
+struct XGamePvPSeasonInfo {
+    int32_t m_iPVPSeasonKey = 0;   // the four-weekly key of the date reply
+    int32_t m_iPVPSeasonValue = 0; // the further season value of the date reply
+    int32_t m_iPVPSeasonDays = 0;
+    int32_t m_iPVPSeasonHours = 0;
+    int32_t m_iPVPSeasonMinutes = 0;
+    int32_t m_iPVPSeasonRankPosition = -1;
+    int64_t m_fPVPSeasonEndTime = 0;
+    int32_t m_iPVPSeasonRankBonus = 0;
+};
 
 class CXGameUIScene {
 public:
@@ -70,7 +84,8 @@ public:
     void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
     void ResetGameMenuQuest4WeeklyIO() { ++m_iMenuQuestResets[2]; }
     void ResetSelectRect() {}
-    void ReleaseRanking(int /*list*/) {}
+    // Deletes every entry of ranking list n (0 stage and shark, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 friends).
+    void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
 
@@ -154,4 +169,22 @@ public:
     int m_iBattleGASFullTick = 0;
     // Set while the arcade champions fight.
     int m_bChampionBattle = 0;
+    // Server lists: the rankings (owned entries), the friends-and-rankings window step and the
+    // opponent entry picked in it.
+    static constexpr int c_iRankingLists = 8;
+    std::list<CXGameUIGameServer*> m_listRanking[c_iRankingLists];
+    int m_iGameServerStep = 0;
+    CXGameUIGameServer* m_pGameServerSelect = nullptr;
+    static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
+
+    // The gift window's state, and the store step that moves the data singleton's gift list into the
+    // gift record (or grants it at once when the record is full). StoreGameGift runs without a window
+    // too (window null); false when a record could not be saved.
+    void OnSetGameGift() { StoreGameGift(this); }
+    static bool StoreGameGift(CXGameUIScene* window);
+    static constexpr int c_iGiftSlots = 50;
+    int m_iGameServerGift = 0;
+    int m_bGameServerGiftNoRequest = 0;
+    int m_iGameServerGiftOpenDelay = 0;
+    int m_bGameServerGiftQuiet = 0;
 };

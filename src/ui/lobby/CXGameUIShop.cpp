@@ -29,3 +29,8 @@ int CXGameUIShop::GetGameEventIndexID(int key) {
         if (c_iGameEventPackIndex[i] == p) return i;
     return 7;
 }
+
+bool CXGameUIShop::IsNewGameVersion() {
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    return params && params->m_iGameVersion[1] > 9;
+}

@@ -16,6 +16,8 @@ public:
 
     // The server game code (second number of the version text) is above 8.
     static int IsPlayGameVersion();
+    // The server's Android version code is above 9.
+    static bool IsNewGameVersion();
     static int IsGameBuyEventUnits(int entryID);
     static int IsGameBuyEventBases(int entryID) { return entryID == 232 || entryID == 234 ? 1 : 0; }
     // The first index 0..6 of c_iGameEventPackIndex holding key - 12 (0 for keys up to 12), else 7.

@@ -1,0 +1,207 @@
+// The server gift (exactly once, through its journal), the restriction flag and the cloud restore.
+#include "net/CXNetwork.h"
+
+#include "net/CXGiftJournal.h"
+#include "net/CXNetworkRows.h"
+#include "net/XNetNames.h"
+#include "platform/Log.h"
+#include "render/CXSystemFiles.h"
+#include "shell/CXEngine.h"
+#include "shell/CXGamesMain.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUISingletons.h"
+#include "state/CXSaveTextTokenizer.h"
+#include "state/SaveTextConstants.h"
+#include "ui/battle/CXGameUIPopUp.h"
+#include "ui/battle/CXGameUIScene.h"
+
+#include <memory>
+
+namespace {
+
+using netrows::Scene;
+
+std::string Text(int line) {
+    return netrows::UIText(1, line);
+}
+
+void Show(int id, const std::string& text) {
+    netrows::Notice(id, text, 0);
+}
+
+bool HasToken(std::string_view text) {
+    CXSaveTextTokenizer tokens(text);
+    return tokens.Next(c_strSaveTextNumberDelimiters).has_value();
+}
+
+void PostGiftDelete(CXNetwork& net) {
+    XGameServerUpdate now;
+    now.bImmediate = 1;
+    net.OnPost(147, &now);
+}
+
+// The download window's game-id box leaves with the restore.
+void RemoveCloudIDBox() {
+    CXEngine* engine = CXEngine::ms_pSingleton;
+    plat::Node* box = engine && engine->m_pGamesMain ? engine->m_pGamesMain->GetChildByTag(5) : nullptr;
+    if (!box) return;
+    if (plat::Node* input = box->GetChildByTag(4)) input->SetVisible(false);
+    box->SetVisible(false);
+    box->RemoveFromParent();
+}
+
+} // namespace
+
+bool CXNetwork::ApplyGift(const std::string& text, bool keep) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (!io) return false;
+    // Kept records first, then the journal: a journal always finds the records it was made from.
+    if (keep && !CXGiftJournal::KeepRecords(*io)) return false;
+    if (!CXGiftJournal::Save(CXGiftJournal::RECEIVED, text)) return false;
+    OnDownloadGameGiftData(text, ID_GIFT_SOURCE_USER);
+    // The merge leaves the positive amounts in the gift list only: store them before the delete.
+    if (!CXGameUIScene::StoreGameGift(Scene())) return false;
+    // Saves go through the writer thread: the journal says applied only once they are on disk.
+    if (!fileio::WaitForSaves()) return false;
+    return CXGiftJournal::Save(CXGiftJournal::APPLIED, text);
+}
+
+int CXNetwork::OnDownloadGameGiftServer(std::string text) {
+    XNetRequestState& state = m_XRequest[16];
+    if (state.iValue != 0) {
+        CXGameUIScene* scene = Scene();
+        if (scene && scene->m_bOpenServerGift == 0) scene->m_bGameServerGiftQuiet = 1;
+    }
+    state.iValue = 0;
+    return ApplyGift(text.substr(0, text.find('\0')), true) ? 1 : 0;
+}
+
+void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::HttpResponse& response) {
+    m_iRecvID = row.id;
+    const std::string body = GetResponseData(&response);
+    XNetRequestState& state = m_XRequest[row.id];
+    std::string journal;
+    CXGiftJournal::State stage = CXGiftJournal::Load(journal);
+    if (body.empty()) {
+        // No gift file: a gift already applied was deleted after all.
+        if (stage == CXGiftJournal::APPLIED && response.responseCode == 404)
+            CXGiftJournal::Remove(CXSystemBasic::GetFileIO());
+        Error(row.id);
+        state = XNetRequestState();
+        return;
+    }
+    const std::string text = body.substr(0, body.find('\0'));
+    if (!HasToken(text)) {
+        plat::Log("CXNetwork: a gift file without a token is neither applied nor deleted");
+        state.bSend = 0;
+        return;
+    }
+    if (stage == CXGiftJournal::RECEIVED) {
+        CheckGiftJournal();
+        stage = CXGiftJournal::Load(journal);
+    }
+    if (stage == CXGiftJournal::APPLIED && journal == text) {
+        plat::Log("CXNetwork: the gift was applied before; only its delete is sent again");
+    } else if (OnDownloadGameGiftServer(body) != 1) {
+        plat::Log("CXNetwork: the gift could not be kept; the server file stays");
+        state.bSend = 0;
+        return;
+    }
+    state.bRecv = 1;
+    PostGiftDelete(*this);
+    state.bSend = 0;
+}
+
+void CXNetwork::CheckGiftJournal() {
+    if (m_bGiftJournalChecked) return;
+    m_bGiftJournalChecked = 1;
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    std::string text;
+    const CXGiftJournal::State stage = CXGiftJournal::Load(text);
+    if (!io || stage == CXGiftJournal::NONE) return;
+    if (stage == CXGiftJournal::RECEIVED) {
+        plat::Log("CXNetwork: a gift was cut short; it is merged again from its journal");
+        if (!CXGiftJournal::RestoreRecords(*io) || !ApplyGift(text, false)) return;
+    }
+    PostGiftDelete(*this);
+}
+
+int CXNetwork::OnDownloadGameDownloadData(std::string text) {
+    text = text.substr(0, text.find('\0'));
+    std::string user;
+    // The whole text first: a restore overwrites the records and then deletes the server copy.
+    if (!IsWholeSaveText(text, &user)) {
+        plat::Log("OnDownloadGameDownloadData: not a whole save text; nothing restored");
+        return 0;
+    }
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (!io || netnames::Refusal(user, netnames::Use::Url) || user.size() >= sizeof(CXFileIODeviceID::strUserID)) {
+        plat::Log("OnDownloadGameDownloadData: no records, or the user id \"%s\" is not a name", user.c_str());
+        return 0;
+    }
+    auto d = std::make_unique<XGameUploadDatas>();
+    d->Reset();
+    io->m_pXFileIOGame->OnLoad();
+    io->m_pXFileIOGameExt->OnLoad();
+    io->m_pXFileIODeviceID->OnLoad();
+    io->m_pXFileIOOptionsExt->OnLoad();
+    io->m_pXFileIOGameParamsUint64->OnLoad();
+    const XGameDataLinks links = netrows::LiveLinks(*io);
+    SetGameLoadDatas(links, *d);
+    CXSaveTextTokenizer tokens(text);
+    const std::optional<std::string_view> first = tokens.Next(c_strSaveTextNumberDelimiters);
+    SetGameDownloadDatas(*d, tokens, *first);
+    SetGameSaveDatas(links, *d);
+    CXFileIOOptions& options = *io->m_pXFileIOOptions->m_pClass;
+    CXFileIOOptionsExt& ext = *io->m_pXFileIOOptionsExt->m_pClass;
+    if (d->fBuyGold > 49999 || d->fBuyGems >= 500 || d->iSpeedPackA != 0 || d->iSpeedPackB != 0) options.bVIP = 1;
+    options.bReviewOpened = 1;
+    ext.Word(448) = 4;
+    ext.Word(136) = 1;
+    ext.Word(144) = 1;
+    bool saved = io->m_pXFileIODeviceID->OnSave();
+    saved = io->m_pXFileIOOptions->OnSave() && saved;
+    saved = io->m_pXFileIOOptionsExt->OnSave() && saved;
+    saved = io->m_pXFileIOGame->OnSave() && saved;
+    saved = io->m_pXFileIOGameExt->OnSave() && saved;
+    saved = io->m_pXFileIOGameEquip->OnSave() && saved;
+    saved = io->m_pXFileIOBattleShip->OnSave() && saved;
+    saved = io->m_pXFileIOGameParamsUint64->OnSave() && saved;
+    saved = fileio::WaitForSaves() && saved; // on disk before the server copy may go
+    if (!saved) {
+        plat::Log("OnDownloadGameDownloadData: a record could not be saved; the server copy stays");
+        return 0;
+    }
+    return 1;
+}
+
+void CXNetwork::OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpResponse& response) {
+    const bool upload = row.id == 23;
+    m_iRecvID = row.id;
+    XGameServerUpdate next;
+    const std::string body = GetResponseData(&response);
+    XNetRequestState& state = m_XRequest[row.id];
+    if (body.empty()) {
+        Error(row.id);
+        state = XNetRequestState();
+        if (upload && response.responseCode == 404) {
+            OnSend(22, &next);
+            return;
+        }
+        Show(0, upload ? "No.03 " + Text(28) : "No.01 " + Text(28) + "\n" + Text(55));
+        return;
+    }
+    if (OnDownloadGameDownloadData(body) != 1) {
+        state = XNetRequestState();
+        Show(0, (upload ? "No.04 " : "No.02 ") + Text(28));
+        return;
+    }
+    state.bRecv = 1;
+    RemoveCloudIDBox();
+    OnPost(upload ? 145 : 136, &next);
+    state.bSend = 0;
+    Show(46, Text(27) + "\n" + Text(57));
+}

@@ -1,0 +1,190 @@
+// The reply callbacks: one row per callback name over one callback step.
+#include "net/CXNetwork.h"
+
+#include "net/CXGiftJournal.h"
+#include "net/CXNetworkRows.h"
+#include "net/XNetNames.h"
+#include "platform/FrameQueue.h"
+#include "platform/Log.h"
+#include "render/CXSystemFiles.h"
+#include "shell/CXEngine.h"
+#include "shell/CXGameInBuy.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIPopUp.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+// Follow-ups of the reply rows.
+struct XNetReplyActions {
+    static void ListRequest(CXNetwork& net, int id, int64_t info) {
+        XGameServerUpdate update;
+        update.iInfo = info;
+        net.OnSend(id, &update);
+    }
+    static void Stage(CXNetwork& net) { ListRequest(net, 40, 0); }
+    static void PVP(CXNetwork& net) { ListRequest(net, 41, 0); }
+    static void Arcade(CXNetwork& net) { ListRequest(net, 42, std::rand() % 1000 + 2000); }
+    static void Zoruzirazov(CXNetwork& net) { ListRequest(net, 43, std::rand() % 1000 + 2000); }
+    static void Shark(CXNetwork& net) { ListRequest(net, 53, std::rand() % 500 + 1500); }
+    static void PVPSeason(CXNetwork& net) { ListRequest(net, 44, 0); }
+
+    static std::string Text(int table, int line) { return netrows::UIText(table, line); }
+    static void Show(int id, const std::string& text, int option) { netrows::Notice(id, text, option); }
+    // The cloud copy is up: the player's game id goes to the clipboard and into a notice.
+    static void GameIDNotice(CXNetwork&) {
+        std::string user;
+        netnames::UserID(false, user);
+        if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton) buy->SetClipboardText(user);
+        Show(45, Text(1, 25) + "\n" + Text(1, 3) + "\n" + Text(1, 33) + "\n" + user, 1);
+    }
+    static void UploadFailed(CXNetwork&) { Show(0, Text(1, 26), 0); }
+    static void Restricted(CXNetwork&) {
+        if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_bGameRestrictions = 1;
+    }
+    // The server file of an applied gift is gone: the journal has done its work.
+    static void GiftDeleted(CXNetwork&) {
+        std::string text;
+        if (CXGiftJournal::Load(text) == CXGiftJournal::APPLIED) CXGiftJournal::Remove(CXSystemBasic::GetFileIO());
+    }
+};
+
+namespace {
+
+using Full = XNetFull;
+using Empty = XNetEmpty;
+using A = XNetReplyActions;
+
+constexpr XNetReplyRow kReplyRows[] = {
+    // Configuration texts, date and timer.
+    {"OnFinishedGameUpdate", 7, &CXNetwork::OnDownloadGameUpdate, Full::OkIfRead, Empty::PendingCleared, -1, false,
+     false, nullptr, nullptr},
+    {"OnFinishedGameVersion", 8, &CXNetwork::OnDownloadGameVersion, Full::OkIfRead, Empty::Error, -1, false, false,
+     nullptr, nullptr},
+    {"OnFinishedGameParams", 9, &CXNetwork::OnDownloadGameParams, Full::OkIfRead, Empty::Error, -1, false, false,
+     nullptr, nullptr},
+    {"OnFinishedGameDateFile", 14, &CXNetwork::OnDownloadGameDateFile, Full::OkIfRead, Empty::PendingCleared, -1, false,
+     true, nullptr, nullptr},
+    {"OnFinishedGetCurrentTimer", 60, &CXNetwork::OnDownloadGetCurrentTimer, Full::OkIfRead, Empty::Error, -1, true,
+     true, nullptr, nullptr},
+    // Gift, restriction and cloud restore.
+    {"OnFinishedGameGiftServer", 16, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameGiftServer},
+    {"OnFinishedGameRestrictions", 21, nullptr, Full::OkNoReader, Empty::Zeroed, -1, false, false, &A::Restricted,
+     nullptr},
+    {"OnFinishedGameUpdateData", 22, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameRestore},
+    {"OnFinishedGameDownloadData", 23, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
+     &CXNetwork::OnFinishedGameRestore},
+    // Uploads.
+    {"OnFinishedPostGameUpdateData", 135, nullptr, Full::Discard, Empty::Nothing, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameUpdateDelete", 136, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameUploadData", 137, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::GameIDNotice,
+     &A::UploadFailed},
+    {"OnFinishedPostGameUploadData02", 138, nullptr, Full::Mark, Empty::Nothing, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameStageData", 139, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Stage, nullptr},
+    {"OnFinishedPostGameStageDataSelf", 139, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGamePVPData", 140, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::PVP, nullptr},
+    {"OnFinishedPostGamePVPDataSelf", 140, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameArcadeData", 141, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Arcade, nullptr},
+    {"OnFinishedPostGameArcadeDataSelf", 141, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameZoruzirazovData", 142, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Zoruzirazov,
+     nullptr},
+    {"OnFinishedPostGameZoruzirazovDataSelf", 142, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr,
+     nullptr},
+    {"OnFinishedPostGameSharkData", 143, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::Shark, nullptr},
+    {"OnFinishedPostGameSharkDataSelf", 143, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGamePVPDataSelfSeason", 144, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::PVPSeason,
+     nullptr},
+    {"OnFinishedPostGameDeleteFile", 145, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+    {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::GiftDeleted, nullptr},
+    {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
+};
+
+} // namespace
+
+namespace netrows {
+
+const XNetReplyRow* FindReply(const char* name) {
+    for (const XNetReplyRow& row : kReplyRows)
+        if (std::strcmp(row.name, name) == 0) return &row;
+    return nullptr;
+}
+
+} // namespace netrows
+
+plat::HttpHandler CXNetwork::BindReply(const char* name) {
+    const XNetReplyRow* row = netrows::FindReply(name);
+    if (!row) {
+        // Named, but no live request of this build reaches it: the reply is dropped.
+        return [name = std::string(name)](plat::HttpClient&, const plat::HttpResponse&) {
+            plat::Log("CXNetwork::%s: reply dropped", name.c_str());
+        };
+    }
+    std::shared_ptr<CXNetwork*> self = m_pSelf;
+    return [self, row](plat::HttpClient&, const plat::HttpResponse& response) {
+        if (*self) (*self)->OnFinished(*row, response);
+    };
+}
+
+void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response) {
+    // A reply can come back while the loading screen still runs; a reader that saved then would
+    // write the default records over the player's.
+    CXEngine* engine = CXEngine::ms_pSingleton;
+    if (row.records && engine && !engine->m_bLoadingDone) {
+        std::shared_ptr<CXNetwork*> self = m_pSelf;
+        plat::FrameQueue::Get().Post([self, &row, response]() {
+            if (*self) (*self)->OnFinished(row, response);
+        });
+        return;
+    }
+    if (row.post) plat::Log("CXNetwork::%s", row.name);
+    if (row.flow) {
+        (this->*row.flow)(row, response);
+        return;
+    }
+    m_iRecvID = row.id;
+    std::string body = GetResponseData(&response);
+    XNetRequestState& state = m_XRequest[row.id];
+    if (body.empty()) {
+        switch (row.empty) {
+        case Empty::Error: Error(row.id); break;
+        case Empty::PendingCleared: state.bSend = 0; break;
+        case Empty::Zeroed: state = XNetRequestState(); break;
+        case Empty::ErrorZeroed:
+            Error(row.id);
+            state = XNetRequestState();
+            break;
+        case Empty::ErrorPopCounter:
+            Error(row.id);
+            if (row.downloadList >= 0 && !m_vDownloadCount[row.downloadList].empty())
+                m_vDownloadCount[row.downloadList].pop_back();
+            break;
+        case Empty::Nothing: break;
+        }
+        if (row.afterEmpty) row.afterEmpty(*this);
+        return;
+    }
+    switch (row.full) {
+    case Full::OkIfRead:
+        if ((this->*row.reader)(body) == 1) state.bRecv = 1;
+        state.bSend = 0;
+        break;
+    case Full::OkAlways:
+        (this->*row.reader)(body);
+        state.bSend = 0;
+        state.bRecv = 1;
+        break;
+    case Full::OkNoReader:
+    case Full::Mark:
+        state.bSend = 0;
+        state.bRecv = 1;
+        break;
+    case Full::Discard: break;
+    }
+    if (row.afterFull) row.afterFull(*this);
+}

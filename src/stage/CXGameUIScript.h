@@ -1,0 +1,16 @@
+// The battle's scene script panel; here the two helpers the server client's uploads use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CXGameUIScript {
+public:
+    virtual ~CXGameUIScript() = default;
+
+    // "%09lld_%lld_%s.txt" of the score, the clock in milliseconds and the user id.
+    static std::string GetRankingsScoreMillisUUID(int64_t score, const std::string& userID);
+    // The owned hero of the greatest levelled HP (the earlier hero on a tie): its type index 0..61
+    // and its level; 0 and 0 without an owned hero.
+    static void GetBattleHeroLvMax(int& heroIndex, int& level);
+};

@@ -1,0 +1,46 @@
+// The configuration readers on any text: the first byte picks the update, version or parameter text.
+#include "FuzzSupport.h"
+#include "net/CXNetwork.h"
+#include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class Nowhere : public XNetSender {
+public:
+    void Send(plat::HttpRequest) override {}
+    void SendImmediate(plat::HttpRequest) override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MakeSingleton<CXGameUIParams>();
+    MakeSingleton<CXGameUISingletons>();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    static CXNetwork net;
+    net.SetSender(std::make_unique<Nowhere>());
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    CXGameUIParams& params = *CXGameUIParams::ms_pSingleton;
+    switch (data[0] % 3) {
+    case 0:
+        params.m_strGameUpdate[0].clear();
+        params.m_strGameUpdate[1].clear();
+        net.OnDownloadGameUpdate(text);
+        if (params.m_strGameUpdate[0].size() > text.size() || params.m_strGameUpdate[1].size() > text.size())
+            std::abort();
+        break;
+    case 1: net.OnDownloadGameVersion(text); break;
+    default: net.OnDownloadGameParams(text); break;
+    }
+    fuzz::Keep(int64_t(params.m_iGameVersion[0]) + params.m_iGameParams[18]);
+    return 0;
+}

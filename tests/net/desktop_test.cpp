@@ -1,0 +1,196 @@
+// The library started as the desktop program starts it, against the demo server folder.
+#include "shell/ShellFixture.h"
+
+#include "constants/ConstantSettings.h"
+#include "net/CXNetwork.h"
+#include "platform/Director.h"
+#include "platform/HttpClient.h"
+#include "shell/CXApplication.h"
+#include "shell/CXEngine.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXViewEntry.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIParams.h"
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopServerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DestroyApplication();
+        plat::Director::Get().Reset();
+        plat::HttpClient::Get().Shutdown();
+        constants::ResetConstantSettings();
+    }
+    // The options-extension record of a player who has started a first battle (with a user id).
+    void GuideStepDone(const char* user = nullptr) {
+        CXFileIO io;
+        io.m_pXFileIOOptionsExt->GetClass()->Word(88) = 1;
+        if (user) std::strcpy(io.m_pXFileIODeviceID->GetClass()->strUserID, user);
+        io.OnSaveAll();
+    }
+    void CopyDemoFolder() {
+        const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "server";
+        ASSERT_TRUE(fs::exists(demo / "ad/zezorararavirezivid/game_params.txt")) << demo;
+        fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void Start() {
+        app = CreateApplication();
+        plat::RunConfig cfg;
+        cfg.frames = 1000000;
+        ASSERT_TRUE(app->Launch(cfg));
+        while (app->GetFramesDrawn() < 41)
+            ASSERT_TRUE(app->StepFrame());
+        plat::Touch t;
+        t.x = t.prevX = 568;
+        t.y = t.prevY = 320;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+    }
+    // Steps frames until done() holds (up to limit frames and, for replies on a busy machine, at
+    // least until the server had thirty seconds).
+    bool StepUntil(const std::function<bool()>& done, long limit = 1500) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (app->GetFramesDrawn() < limit || std::chrono::steady_clock::now() < deadline) {
+            if (!app->StepFrame()) return false;
+            if (done()) return true;
+        }
+        return false;
+    }
+    static bool InLobby() {
+        CXViewEntry* view = CXEngine::GetCurrentView();
+        return view && view->m_iState == 1;
+    }
+    static std::vector<std::string> Targets(gameserver::LoopbackServer& server) {
+        std::vector<std::string> out;
+        for (const auto& r : server.Requests())
+            out.push_back(r.target);
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& targets, const std::string& rel) {
+        return std::find(targets.begin(), targets.end(), rel) != targets.end();
+    }
+
+    shell_test::ShellFixture fixture;
+    testing_support::TempDir www;
+    CXApplication* app = nullptr;
+};
+
+} // namespace
+
+TEST_F(DesktopServerTest, StartTakesParametersVersionsAndDateFromTheDemoFolder) {
+    CopyDemoFolder();
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+    const int64_t now = 1799020800 + 5 * 3600;
+    ASSERT_TRUE(server.SetClock(now));
+    constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+    GuideStepDone();
+    Start();
+
+    const auto answered = [] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        if (!net) return false;
+        for (int id : {7, 8, 9, 14, 60})
+            if (net->m_XRequest[id].bRecv != 1) return false;
+        return InLobby();
+    };
+    ASSERT_TRUE(StepUntil(answered));
+    const std::vector<std::string> targets = Targets(server);
+    const std::string c = "/ad/zezorararavirezivid/", g = "/gameserver/zezorararavirezivid/";
+    for (const std::string& rel : {c + "game_params.txt", c + "game_date/_Date_File.php", c + "game_version.txt",
+                                   c + "game_update.txt", c + "game_gift/_GetTimer.php"})
+        EXPECT_TRUE(Has(targets, rel)) << rel;
+    const CXFileIODeviceID& device = *CXSystemBasic::GetFileIO()->m_pXFileIODeviceID->m_pClass;
+    const std::string user = device.strUserID;
+    ASSERT_FALSE(user.empty());
+    EXPECT_TRUE(Has(targets, c + "game_gift/" + user + ".txt"));
+    EXPECT_TRUE(Has(targets, g + "restrictions/" + user + ".txt"));
+
+    const CXGameUIParams& params = *CXGameUIParams::ms_pSingleton;
+    EXPECT_EQ(params.m_iGameParams[0], 1000);
+    EXPECT_EQ(params.m_iGameParams[14], 120);
+    EXPECT_EQ(params.m_iGameVersion[1], 9);
+    EXPECT_EQ(params.m_strGameUpdate[1], "market://details?id=com.vodividive.demo");
+    CXFileIOOptionsExt& ext = *CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->m_pClass;
+    EXPECT_EQ(ext.Word(152), now / 86400);
+    EXPECT_EQ(ext.Word(648), 20270104);
+}
+
+TEST_F(DesktopServerTest, OnAClosedPortTheLobbyIsReachedAsWithoutAConnection) {
+    constants::SetSetting(constants::Setting::ServerRoot, "http://127.0.0.1:1/");
+    GuideStepDone();
+    Start();
+    ASSERT_TRUE(StepUntil(InLobby));
+    // Give the failed replies time to come back, then some frames more.
+    const auto failed = [] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[8].bSend == 0 && net->m_XRequest[9].bSend == 0;
+    };
+    ASSERT_TRUE(StepUntil(failed));
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(app->StepFrame());
+    EXPECT_TRUE(InLobby());
+    CXNetwork* net = CXEngine::GetNetwork();
+    for (int id : {7, 8, 9, 14})
+        EXPECT_EQ(net->m_XRequest[id].bRecv, 0) << id;
+    const CXFileIOOptionsExt& ext = *CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->m_pClass;
+    EXPECT_EQ(ext.Word(152), 0);
+    EXPECT_EQ(ext.Word(648), 0);
+    EXPECT_EQ(CXGameUIParams::ms_pSingleton->m_iGameParams[0], 0);
+}
+
+TEST_F(DesktopServerTest, TheDemoPlayersGiftLandsInTheGiftRecordOnce) {
+    CopyDemoFolder();
+    const fs::path gift = fs::path(www.Path()) / "ad/zezorararavirezivid/game_gift/demo-0001.txt";
+    ASSERT_TRUE(fs::exists(gift));
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+    constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+    GuideStepDone("demo-0001");
+    Start();
+    const auto delivered = [] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[16].bRecv == 1 && net->m_XRequest[147].bRecv == 1 && InLobby();
+    };
+    ASSERT_TRUE(StepUntil(delivered));
+    EXPECT_FALSE(fs::exists(gift));
+    EXPECT_FALSE(fs::exists(fixture.save.File("xfileio_giftjournal")));
+    // The gift record's file holds 250 gold and 5 gems, once each; a restart changes nothing.
+    const auto count = [] {
+        CXFileIO records;
+        records.m_pXFileIOGameGift->OnLoad();
+        const auto* slots = reinterpret_cast<const uint8_t*>(records.m_pXFileIOGameGift->GetClass());
+        int gold = 0, gems = 0;
+        for (int i = 0; i < 50; ++i) {
+            int32_t used, currency;
+            int64_t amount;
+            std::memcpy(&used, slots + 96 * i, 4);
+            std::memcpy(&currency, slots + 96 * i + 8, 4);
+            std::memcpy(&amount, slots + 96 * i + 16, 8);
+            if (!used) continue;
+            gold += currency == 0 && amount == 250;
+            gems += currency == 1 && amount == 5;
+        }
+        return std::make_pair(gold, gems);
+    };
+    EXPECT_EQ(count(), std::make_pair(1, 1));
+    DestroyApplication();
+    plat::Director::Get().Reset();
+    Start();
+    ASSERT_TRUE(StepUntil([] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[16].bSend == 0 && net->m_XRequest[8].bRecv == 1 && InLobby();
+    }));
+    EXPECT_EQ(count(), std::make_pair(1, 1));
+}

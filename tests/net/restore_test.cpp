@@ -1,0 +1,226 @@
+#include "NetFixture.h"
+
+#include "shell/CXEngine.h"
+#include "shell/CXGamesMain.h"
+#include "state/CXGameUISingletons.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using net_test::ServerFixture;
+
+namespace {
+
+// Every record file of the writable folder, by name.
+std::map<std::string, std::string> Files(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] =
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return out;
+}
+
+class RestoreTest : public ::testing::Test, public ServerFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Ok());
+        SetUserID("u-old");
+        SetCloudID("G1");
+    }
+    XGameDataLinks Links() {
+        return XGameDataLinks{IO(), Params().m_iCampaignSlot,
+                              CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[0].fRankingScore};
+    }
+    // The save text of another device's game: 12,345 gold, 99 gems, campaign stage 40.
+    std::string OtherGame(int64_t buyGold = 0, int64_t buyGems = 0) {
+        const XGameIO saved = Game();
+        const std::string savedUser = DeviceID().strUserID;
+        Game().fGold = 12345;
+        Game().fGems = 99;
+        Game().fStage[0] = 40;
+        Options().fBuyGold = buyGold;
+        Options().fBuyGems = buyGems;
+        std::strcpy(DeviceID().strUserID, "u-new");
+        const std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
+        Game() = saved;
+        Options().fBuyGold = Options().fBuyGems = 0;
+        Options().bVIP = 0;
+        std::strcpy(DeviceID().strUserID, savedUser.c_str());
+        IO().OnSaveAll();
+        return text;
+    }
+    void Download() {
+        XGameServerUpdate u;
+        net->OnSend(23, &u);
+    }
+    bool Done() {
+        return PumpUntil([&] {
+            for (int id : {22, 23, 136, 145})
+                if (State(id).bSend) return false;
+            return true;
+        });
+    }
+    std::vector<std::string> PopUps() {
+        std::vector<std::string> out;
+        std::vector<const CXGameUIPopUp*> all(host->m_vecPopUp.begin(), host->m_vecPopUp.end());
+        all.insert(all.end(), host->m_listPopUpAdd.begin(), host->m_listPopUpAdd.end());
+        for (const CXGameUIPopUp* p : all)
+            out.push_back(std::to_string(p->m_iID) + ":" + p->m_strText.substr(0, p->m_strText.find('\n')));
+        return out;
+    }
+    std::string Upload() const { return GameFile("upload/G1.txt"); }
+    std::string Update_() const { return GameFile("update/G1.txt"); }
+};
+
+} // namespace
+
+TEST_F(RestoreTest, AnUploadedGameReplacesTheRecordsAndItsCopyGoes) {
+    const std::string text = OtherGame();
+    Put(Upload(), text);
+    Ext().Word(448) = 9;
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(State(23).bRecv, 1);
+    EXPECT_EQ(Game().fGold, 12345);
+    EXPECT_EQ(Game().fGems, 99);
+    EXPECT_EQ(Game().fStage[0], 40);
+    EXPECT_EQ(Ext().Word(448), 4);
+    EXPECT_EQ(Ext().Word(136), 1);
+    EXPECT_EQ(Ext().Word(144), 1);
+    EXPECT_EQ(Options().bReviewOpened, 1);
+    EXPECT_EQ(Options().bVIP, 0);
+    EXPECT_FALSE(std::filesystem::exists(Upload()));
+    EXPECT_EQ(PopUps(), std::vector<std::string>{"46:"});
+    // Saved, and the text of the restored records is the one that was uploaded.
+    IO().OnLoadAll();
+    EXPECT_EQ(Game().fGold, 12345);
+    // (the device's own user id is never replaced)
+    EXPECT_EQ("u-new" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
+    // The cloud id stays.
+    EXPECT_STREQ(reinterpret_cast<const char*>(&DeviceID()) + 400, "G1");
+}
+
+TEST_F(RestoreTest, WithoutAnUploadTheAutomaticCopyIsTried) {
+    Put(Update_(), OtherGame());
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(Game().fGold, 12345);
+    EXPECT_FALSE(std::filesystem::exists(Update_()));
+    std::vector<std::string> posts;
+    for (const auto& r : server.Requests())
+        if (r.method == "POST") posts.push_back(r.target);
+    EXPECT_EQ(posts, std::vector<std::string>{GamePath("update/_Delete_File.php")});
+    EXPECT_EQ(PopUps(), std::vector<std::string>{"46:"});
+}
+
+TEST_F(RestoreTest, FailuresNameTheirCase) {
+    struct Case {
+        const char* upload; // null: no file
+        const char* update; // null: no file
+        const char* fault;  // on the upload copy
+        std::string popUp;
+        bool triedUpdate;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "0:No.01 ", true},
+        {"x", nullptr, "500", "0:No.03 ", false},
+        {" \t\n", nullptr, nullptr, "0:No.04 ", false},
+        {nullptr, " ,, ", nullptr, "0:No.02 ", true},
+    };
+    const int64_t gold = Game().fGold;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popUp);
+        host->Release(); // the pop-ups of the case before
+        ASSERT_TRUE(server.Clear());
+        std::filesystem::remove(Upload());
+        std::filesystem::remove(Update_());
+        if (c.upload) Put(Upload(), c.upload);
+        if (c.update) Put(Update_(), c.update);
+        if (c.fault) {
+            ASSERT_TRUE(server.SetFault(GamePath("upload/G1.txt"), c.fault, 1000, 1));
+        }
+        Download();
+        ASSERT_TRUE(Done());
+        EXPECT_EQ(PopUps(), std::vector<std::string>{c.popUp});
+        bool tried = false;
+        for (const auto& r : server.Requests())
+            tried = tried || r.target == GamePath("update/G1.txt");
+        EXPECT_EQ(tried, c.triedUpdate);
+        EXPECT_EQ(Game().fGold, gold);
+        EXPECT_EQ(State(23).bRecv, 0);
+    }
+}
+
+TEST_F(RestoreTest, APartialTextIsRefusedAndTheRecordsStayByteForByte) {
+    const std::string text = OtherGame();
+    std::string negative = text;
+    negative.replace(negative.find('\n') + 1, 1, "-1"); // the state: first value of the second line
+    for (const std::string& bad : {text.substr(0, text.size() / 2), negative}) {
+        host->Release();
+        fileio::WaitForSaves();
+        const auto before = Files(save.Path());
+        Put(Upload(), bad);
+        Download();
+        ASSERT_TRUE(Done());
+        EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
+        fileio::WaitForSaves();
+        EXPECT_EQ(Files(save.Path()), before);
+        EXPECT_TRUE(std::filesystem::exists(Upload()));
+    }
+    // A user id the client would not name a file by is refused the same way.
+    std::string slash = text;
+    slash.replace(0, slash.find('\n'), "..");
+    EXPECT_EQ(net->OnDownloadGameDownloadData(slash), 0);
+}
+
+TEST_F(RestoreTest, VIPFromTheRestoredTotals) {
+    struct Case {
+        int64_t gold, gems;
+        int vip;
+    };
+    const Case cases[] = {{50000, 0, 1}, {49999, 499, 0}, {0, 500, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        const std::string text = OtherGame(c.gold, c.gems);
+        Options().bVIP = 0;
+        EXPECT_EQ(net->OnDownloadGameDownloadData(text), 1);
+        EXPECT_EQ(Options().bVIP, c.vip);
+    }
+}
+
+TEST_F(RestoreTest, ARecordThatCannotBeSavedKeepsTheServerCopy) {
+    Put(Upload(), OtherGame());
+    // A folder where the record's temporary file would go: the save fails, the old file stays.
+    std::filesystem::create_directories(save.File("xfileio_game.xpp.tmp"));
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
+    EXPECT_TRUE(std::filesystem::exists(Upload()));
+}
+
+TEST_F(RestoreTest, TheGameIDBoxLeavesWithTheRestore) {
+    auto* engine = new CXEngine();
+    engine->m_pGamesMain = new CXGamesMain();
+    auto* box = new plat::Node();
+    auto* input = new plat::Node();
+    box->AddChild(input, 0, 4);
+    input->Release();
+    engine->m_pGamesMain->AddChild(box, 0, 5); // the test keeps its own reference
+    engine->m_bLoadingDone = 1;
+    Put(Upload(), OtherGame());
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(engine->m_pGamesMain->GetChildByTag(5), nullptr);
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_FALSE(input->IsVisible());
+    box->Release();
+    CXGamesMain* layer = engine->m_pGamesMain;
+    engine->m_pGamesMain = nullptr;
+    layer->Release();
+    delete engine;
+    plat::DrainAutoreleasePool();
+}
