@@ -116,6 +116,10 @@ struct XBattleWorld {
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
+    // Pick-up items.
+    int64_t iPlayerLV = 0;      // the player's level from the save data (gold coins scale by it)
+    int iCampaignProgress = 0;  // the saved progress of the current campaign
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

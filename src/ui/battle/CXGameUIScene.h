@@ -128,4 +128,11 @@ public:
     int m_iMatchValue = 0;
     // How often each menu-quest set was reset (daily, weekly, four-weekly).
     int m_iMenuQuestResets[3] = {};
+
+    // ---- Battle HUD words the pick-up items read ----
+    int IsOpenBattleMenuWindow() const { return m_bOpenBattleMenuWindow; }
+    // The level by game mode; every mode keeps it.
+    void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
+    int m_bOpenBattleMenuWindow = 0;
+    float m_fCameraScrollStep = 0; // 0 when not scrolling
 };
