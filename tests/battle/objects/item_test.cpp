@@ -5,6 +5,7 @@
 #include "FactoryFixture.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayer.h"
 #include "ui/battle/CXGameUIItem.h"
 
 #include <memory>
@@ -254,6 +255,230 @@ TEST_F(ItemTest, DoneWhenCoinsAndBattleItemsFlyToTheBar) {
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 10);
     ASSERT_EQ(Items().m_listItemPlayer.size(), 1u);
     EXPECT_EQ(Items().m_listItemPlayer.front()->m_iKind, 5);
+}
+
+} // namespace
+
+namespace {
+
+// Units walking into items.
+class PickUpTest : public ItemTest {
+protected:
+    PickUpTest() {
+        m_world.iGameMode = 1;
+    }
+    // A unit standing (motion 1) at x on the ground, 40 x 80, that takes items.
+    CXPlayer* Unit(int iGroup, float x = 1000) {
+        CXPlayer* u = AddActor(1, iGroup, x);
+        u->m_vCollide = PVRTVec3(40, 80, 0);
+        u->SetMotion(1);
+        u->m_fHP = 50;
+        u->m_fHPMax = 200;
+        u->m_iItemTouch = 1;
+        return u;
+    }
+    // An item that lies still, old enough to be taken.
+    CXItem* Lying(int iType, float x = 1000) {
+        CXItem* p = MakeItem(iType, x);
+        Frame();
+        p->m_iCurTick = 40;
+        p->m_iItemTouch = 1;
+        p->m_bDraw = 1;
+        p->m_vMoveDelta = PVRTVec3();
+        p->m_XMotionDamage.vJump = PVRTVec3();
+        p->m_vCollide = PVRTVec3(60, 60, 0); // the demo sheets' attack boxes size some items to nothing
+        return p;
+    }
+};
+
+TEST_F(PickUpTest, OnlyStillItemsOfThirtyTicksAreTaken) {
+    struct Case {
+        int64_t tick;
+        float vx, jumpY;
+        bool taken;
+    };
+    for (const Case& c : {Case{29, 0, 0, false}, Case{30, 2, 0, false}, Case{30, 0, -1, false}, Case{30, 0, 0, true}}) {
+        SCOPED_TRACE(c.tick);
+        CXItem* p = Lying(648);
+        CXPlayer* u = Unit(10);
+        p->m_iCurTick = c.tick;
+        p->m_vMoveDelta.x = c.vx;
+        p->m_XMotionDamage.vJump.y = c.jumpY;
+        p->OnAttackCollide();
+        EXPECT_EQ(u->m_fHP == 200, c.taken);
+        u->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+    }
+}
+
+TEST_F(PickUpTest, PlayerUnitsComeFirstAndTheCampaignKeepsOwnSupplies) {
+    CXItem* p = Lying(648);
+    CXPlayer* enemy = Unit(9);
+    CXPlayer* player = Unit(10);
+    p->OnAttackCollide();
+    EXPECT_EQ(player->m_fHP, 200);
+    EXPECT_EQ(enemy->m_fHP, 50);
+    EXPECT_EQ(player->m_iInvincibleMax, 90);
+    EXPECT_EQ(player->m_iProtectTime, 180);
+    EXPECT_EQ(p->m_bEnable, 0);
+    EXPECT_EQ(p->m_iDeleteAlpha, 19); // the opened box fades out
+    EXPECT_EQ(p->m_iItemLife, p->m_iCurTick + 30);
+
+    m_world.iGameMode = 0;
+    player->m_fHP = enemy->m_fHP = 50;
+    CXItem* own = Lying(649);
+    own->m_iDropTargetGroup = 10;
+    own->OnAttackCollide();
+    EXPECT_EQ(player->m_fHP, 50);
+    EXPECT_EQ(enemy->m_fHP, 200);
+    EXPECT_EQ(enemy->m_iInvincibleMax, 180);
+    EXPECT_EQ(enemy->m_iProtectTime, 360);
+}
+
+TEST_F(PickUpTest, BulletBoxesOnlyTopUpAStockThatIsNotLarger) {
+    CXPlayer* u = Unit(10);
+    u->m_iItemTouch = CXItem::ID_TYPE_BULLETBOX;
+    u->m_iDropValue = 50;
+    CXItem* small = Lying(652);
+    small->m_iDropValue = 40;
+    small->OnAttackCollide();
+    EXPECT_EQ(small->IsDeactive(), 0);
+    EXPECT_EQ(u->m_iDropValue, 50);
+    CXItem* same = Lying(652);
+    same->m_iDropValue = 50;
+    same->OnAttackCollide();
+    EXPECT_NE(same->IsDeactive(), 0);
+    EXPECT_EQ(u->m_iDropValue, 100);
+    EXPECT_EQ(u->GetMotion(), 31);
+    m_manager.OBM_ListAddProc();
+    int shown = 0;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "Fx_Particle03_BulletEatted") shown = static_cast<CXPlayer*>(o)->m_iDropValue;
+    EXPECT_EQ(shown, 50);
+}
+
+TEST_F(PickUpTest, SupplyBoxSpillsAtStage99AndItemBoxGoesAtOnce) {
+    auto params = std::make_unique<CXGameUIParams>();
+    params->m_iCurrentStage = 99;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        CXItem* box = Lying(644);
+        box->Create2D(&m_sprite);
+        box->SetMotion(4);
+        box->SetName("BoxItem_Supply01");
+        CXPlayer* u = Unit(10);
+        m_manager.OBM_ListAddProc();
+        const size_t before = m_manager.m_listObj[8].size();
+        box->OnAttackCollide();
+        m_manager.OBM_ListAddProc();
+        std::vector<int> types;
+        for (size_t i = before; i < m_manager.m_listObj[8].size(); ++i)
+            types.push_back(m_manager.m_listObj[8][i]->m_iType);
+        EXPECT_EQ(types, (std::vector<int>{655, 659}));
+        EXPECT_EQ(box->GetMotion(), 5);
+        u->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+    }
+    CXItem* item01 = Lying(644);
+    item01->SetName("BoxItem_Item01");
+    CXPlayer* u = Unit(10);
+    item01->OnAttackCollide();
+    EXPECT_NE(item01->IsDeactive(), 0);
+    EXPECT_EQ(u->m_bRecover, 0);
+    EXPECT_EQ(u->m_fHP, 200);
+}
+
+TEST_F(PickUpTest, WeaponTakeSwapsTypeRowAndSpeeds) {
+    formats::StatRow row = player_test::UnitRow(40);
+    row.row.fSpeed = 6;
+    row.row.fRun = 9;
+    row.row.fGuardBottom = 0.25f;
+    LoadRows(0, {row});
+    CXPlayer* u = Unit(10);
+    u->m_bWeaponTake = 1;
+    CXItem* gun = Lying(653);
+    gun->m_iBoxType = CXItem::ID_TYPE_WEAPONS;
+    gun->m_iTypeSwap = 40;
+    gun->m_iDropValue = 30;
+    gun->m_pXStatePlayer = m_loader.GetXState(0, 40);
+    gun->OnAttackCollide();
+    EXPECT_NE(gun->IsDeactive(), 0);
+    EXPECT_EQ(u->m_iType, 40);
+    EXPECT_EQ(u->m_iTypeSwap, 1);
+    EXPECT_EQ(u->m_iDropValue, 30);
+    EXPECT_EQ(u->m_pXStatePlayer, m_loader.GetXState(0, 40));
+    EXPECT_FLOAT_EQ(u->m_fSpeedWalk, 6);
+    EXPECT_FLOAT_EQ(u->m_fSpeedRun, 9);
+    EXPECT_FLOAT_EQ(u->m_fHitChance, 0.25f);
+    EXPECT_EQ(u->m_iInvincibleMax, 90);
+    EXPECT_EQ(u->m_iProtectTime, 180);
+    EXPECT_EQ(u->m_iRecoverTick, 20);
+
+    // A unit already carrying a weapon takes no other.
+    CXItem* other = Lying(653);
+    other->m_iBoxType = CXItem::ID_TYPE_WEAPONS;
+    other->m_iTypeSwap = 40;
+    other->OnAttackCollide();
+    EXPECT_EQ(other->IsDeactive(), 0);
+}
+
+TEST_F(PickUpTest, VehicleTakeRidesOnItsRow) {
+    formats::StatRow row = player_test::UnitRow(132 - 105, 1000);
+    row.row.fScale = 1.5f;
+    LoadRows(1, {row});
+    CXPlayer* u = Unit(10);
+    u->m_bWeaponTake = 1;
+    u->m_fAP = 100;
+    u->m_fHP = u->m_fHPMax = 400;
+    CXItem* mech = Lying(653);
+    mech->m_iBoxType = CXItem::ID_TYPE_WEAPONS;
+    mech->m_iTypeSwap = 132;
+    XStateAbilities ab;
+    ab.fAP = static_cast<int64_t>(m_loader.GetXState(1, 27)->GetAttack(0)->fAP);
+    ab.fHP = 1000;
+    ab.pXStatePlayer = m_loader.GetXState(1, 27);
+    CXGameUIPlayer::SetAbilities(ab);
+    mech->OnAttackCollide();
+    EXPECT_NE(mech->IsDeactive(), 0);
+    EXPECT_FLOAT_EQ(u->m_vScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(u->m_fRideHP, 400);
+    EXPECT_FLOAT_EQ(u->m_fMinAP, 100);
+    EXPECT_EQ(u->m_fAP, static_cast<int64_t>((100 + ab.fAP) * 0.7));
+    EXPECT_EQ(u->m_fHP, static_cast<int64_t>((400 + ab.fHP) * 0.7));
+    EXPECT_EQ(u->m_fHPMax, u->m_fHP);
+    m_manager.OBM_ListAddProc();
+    bool bRide = false;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "ID_CREATE_FX_VEHICLE") bRide = static_cast<CXPlayer*>(o)->GetOwner() == u;
+    EXPECT_TRUE(bRide);
+
+    // Without its stat row the vehicle is not mounted and the item stays.
+    CXPlayer* v = Unit(10, 3000);
+    v->m_bWeaponTake = 1;
+    CXItem* lost = Lying(653, 3000);
+    lost->m_iBoxType = CXItem::ID_TYPE_WEAPONS;
+    lost->m_iTypeSwap = 133;
+    lost->OnAttackCollide();
+    EXPECT_EQ(lost->IsDeactive(), 0);
+    EXPECT_EQ(v->m_iGrabClass, 0);
+}
+
+TEST_F(PickUpTest, DoneWhenAUnitTakesASupplyBoxInTheWorld) {
+    CXPlayer* u = Unit(10);
+    CXItem* box = MakeItem(648);
+    box->m_iItemTouch = 1;
+    box->m_bAutoEat = 0;
+    CXObjLink l = box;
+    for (int i = 0; i < 120 && u->m_fHP != u->m_fHPMax; ++i) {
+        u->m_vTransform.x = box->m_vTransform.x;
+        Frame();
+    }
+    EXPECT_EQ(u->m_fHP, u->m_fHPMax);
+    for (int i = 0; i < 60 && Alive(l); ++i)
+        Frame();
+    EXPECT_FALSE(Alive(l));
 }
 
 } // namespace
