@@ -9,9 +9,11 @@
 #include "platform/Device.h"
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
-#include "shell/CXViewEntry.h"
+#include "state/CXFileIO.h"
 #include "state/CXGameUIPlayType.h"
+#include "shell/CXViewEntry.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -30,6 +32,14 @@ CXGames::CXGames() {
         const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
         if (!playType || slot < 0 || slot >= CXGameUIPlayType::ID_BATTLE_SIDES) return nullptr;
         return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[slot], id);
+    };
+    // Boxes and bases.
+    m_XBattleWorld.fnCreateBattlePlayer = [](int side, int type) {
+        if (CXGameUIPlayType* p = CXGameUIPlayType::ms_pSingleton) p->CreateBattlePlayer(side, type, 0);
+    };
+    m_XBattleWorld.fnSaveOptionsExt = [] {
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnSave();
     };
 }
 
