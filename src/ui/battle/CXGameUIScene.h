@@ -1,6 +1,8 @@
 // The one screen object of the game view; the lobby and the battle are its two phases.
 #pragma once
 
+#include "ui/battle/CXGameUIJoyPad.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -157,4 +159,5 @@ public:
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
     int m_bOpenBattleMenuWindow = 0;
     float m_fCameraScrollStep = 0; // 0 when not scrolling
+    CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 };
