@@ -103,14 +103,17 @@ void CXItem::OnMoveTarget() {
     }
     bool bStopped = false;
     if (m_fDropRunX != 0) {
-        // A left-facing run ends at the point it was given as well.
-        const float end = std::fabs(m_fDropRunX);
+        // A left-facing run ends at the point it was given as well, not at its mirror.
+        const float end = m_fDropRunX;
         if ((!bFlip && m_vTransform.x > end) || (bFlip && m_vTransform.x < end)) {
             SetMotion(24);
             m_vMoveDelta.x = 0;
             m_iShowTick = 0;
             m_fDropRunX = 0;
             bStopped = true;
+        } else {
+            // The frame clears the velocity, so the run keeps its speed here.
+            m_vMoveDelta.x = bFlip ? -10.0f : 10.0f;
         }
     }
     if (bStopped || (m_fDropRunX == 0 && m_iJumpCount != 0)) ReturnCamera();

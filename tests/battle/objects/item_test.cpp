@@ -8,6 +8,7 @@
 #include "state/CXGameUIPlayer.h"
 #include "ui/battle/CXGameUIItem.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace factory_test;
@@ -479,6 +480,87 @@ TEST_F(PickUpTest, DoneWhenAUnitTakesASupplyBoxInTheWorld) {
     for (int i = 0; i < 60 && Alive(l); ++i)
         Frame();
     EXPECT_FALSE(Alive(l));
+}
+
+} // namespace
+
+#include "render/CXGeometry.h"
+#include "render/CXSurface.h"
+#include "shell/CXMouse.h"
+#include "shell/CXSystems.h"
+
+namespace {
+
+TEST_F(ItemTest, TouchInsideTheProjectedRectangleTakesTheItem) {
+    CXSystems systems;
+    systems.m_pXMouse = new CXMouse(); // the systems own it
+    CXMouse& mouse = *systems.m_pXMouse;
+    auto touchAt = [&](float x, float y) {
+        mouse.Release();
+        PVRTVec2 p(x, y);
+        CXSurface::OnLandScape(p); // back to engine coordinates
+        mouse.Set(1, p, p);
+    };
+    struct Case {
+        float dx, dy;
+        int64_t tick;
+        bool taken;
+    };
+    for (const Case& c : {Case{0, 0, 60, true}, Case{60, 0, 60, false}, Case{0, 0, 40, false}}) {
+        SCOPED_TRACE(c.dx);
+        CXItem* p = MakeItem(654);
+        p->m_bAutoEat = 0;
+        p->m_bTouchEat = 1;
+        Frame();
+        p->m_iCurTick = c.tick;
+        p->m_iJumpCount = 0;
+        p->m_vTransform = PVRTVec3(500, 300, CXGeometry::PROJ_AXIS_Z); // at the axis depth: drawn where it is
+        const float z = p->m_vTransform.z;
+        const float cx = CXGeometry::PROJ_X(p->m_vTransform.x, z);
+        const float cy = CXGeometry::PROJ_Y(p->m_vTransform.y - p->m_vCollide.y / 2, z);
+        touchAt(cx + c.dx * 2, cy + c.dy);
+        ASSERT_EQ(mouse.GetBegan().size(), 1u);
+        Frame(); // the draw step sees the touch
+        mouse.Release();
+        p->OnCheck(); // the check step takes it (the manager leaves objects this far off the camera alone)
+        EXPECT_EQ(p->IsDeactive() != 0, c.taken);
+        EXPECT_EQ(p->m_iEatState == 1, c.taken);
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+    }
+}
+
+TEST_F(ItemTest, DelayedItemRunsFromTheBaseWithTheCameraAndHandsItBack) {
+    CXPlayer* base = AddActor(541, 10, 800);
+    m_world.pPlayerBase = base;
+    for (float run : {150.0f, -150.0f}) { // a left-facing run ends where it was sent as well
+        SCOPED_TRACE(run);
+        CXItem* p = MakeItem(654);
+        p->m_bAutoEat = 0;
+        p->m_iItemTouch = 1;
+        p->m_bDraw = 0;
+        p->m_iShowTick = 2;
+        p->m_fDropRunX = run;
+        p->SetFlip(run < 0 ? 1 : 0);
+        p->m_iItemLife = 100;
+        for (int i = 0; i < 4 && !p->m_bDraw; ++i)
+            Frame();
+        ASSERT_EQ(p->m_bDraw, 1);
+        const float x0 = p->m_vTransform.x;
+        EXPECT_GE(x0, 800);
+        EXPECT_LT(x0, 1100);
+        EXPECT_EQ(m_camera.m_pTarget.Get(), p);
+        EXPECT_EQ(m_camera.m_iHoldTicks, 30);
+        EXPECT_GT(p->m_iItemLife, 100);
+        for (int i = 0; i < 40 && p->m_fDropRunX != 0; ++i)
+            Frame();
+        EXPECT_FLOAT_EQ(p->m_fDropRunX, 0);
+        EXPECT_LE(std::fabs(p->m_vTransform.x - (x0 + run)), 10.0f);
+        EXPECT_EQ(m_camera.m_pTarget.Get(), m_pMain);
+        EXPECT_FLOAT_EQ(m_pMain->m_vTransform.x, p->m_vTransform.x);
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+    }
 }
 
 } // namespace
