@@ -9,11 +9,13 @@
 #include "platform/Device.h"
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
 #include "state/CXGameUIPlayType.h"
 #include "shell/CXViewEntry.h"
+#include "ui/battle/CXGameUIScene.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -23,6 +25,12 @@ CXGames::CXGames() {
         CXMusic::OnPlayWave(wave, limit, flag, volume);
     };
     m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+    m_XBattleWorld.fnEffectVolume = [] { return CXMusic::ms_pSingleton ? CXMusic::ms_pSingleton->m_fVolumeFx : 1.0f; };
+    m_XBattleWorld.fnLoadSpriteGameBattle = [](int n) -> VXSPRITE* {
+        const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        CXGameUIScene* scene = host ? host->GetScene() : nullptr;
+        return scene ? scene->LoadSpriteGameBattle(n) : nullptr;
+    };
     m_XBattleWorld.fnCreateObj = [](int type, int group) {
         return group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group);
     };

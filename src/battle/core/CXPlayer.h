@@ -215,6 +215,23 @@ public:
     // The frame record of the current motion and frame; null without a sprite or outside its tables.
     const struct VXSPRITEFRAME* GetCurrentFrame() const;
 
+    // ---- Ground and wall contacts of shots and small units (CXPlayer_Ground.cpp) ----
+    // Types 143, 145 and 230, or a unit that does not fly and is at most 80 high: others may stand over it.
+    int IsEnableUnderUnit() const;
+    // 1 while this object's collide rectangle meets the wall's, unless the angle from the wall to this object
+    // is below -20 degrees; the angle is written when asked for.
+    int IsCollideWall(CXObj* pWall, float* pAngle) const;
+    // The super-armour kind in force (0, 1, 4, 5 or 6); until the attack records carry their own, the
+    // actor's override word.
+    int IsAttackInvincible() const {
+        const int k = m_iAttackOverride;
+        return k == 1 || k == 4 || k == 5 || k == 6 ? k : 0;
+    }
+    // Ground-impact dust (type-619 effects of sprite 604) scattered over the collide width at the ground line
+    // below vPos; nothing above the ground line or without a factory.
+    void SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int bFlash, int bPuffs, int iCount, int bDamage,
+                                  int bSpark, float fScale, PVRTVec3 vScale);
+
     // ---- Area checks (CXPlayer_Area.cpp) ----
     void OnCheckArea();
     void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);
@@ -677,6 +694,7 @@ public:
     int m_bAttackComboUsed = 0;
     int m_bShootPass = 0;
     int m_iSuitState = 0;
+    float m_fAttackRateBase = 0; // the suit's attack rate that a carrying shot restores
     int m_bShieldOn = 0;
     int m_iCopyKind = 0;
     int m_bKeepAlpha = 0;

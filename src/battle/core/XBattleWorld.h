@@ -119,6 +119,12 @@ struct XBattleWorld {
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
+    // Shots: the battle item manager's current-item word, the campaign's first stage whose boxes give
+    // rewards, and the sound player's effect volume.
+    int iBattleItemCurrent = 0;
+    int64_t iCampaignRewardStage = 0;
+    std::function<float()> fnEffectVolume;
+
     // Pick-up items.
     int64_t iPlayerLV = 0;      // the player's level from the save data (gold coins scale by it)
     int iCampaignProgress = 0;  // the saved progress of the current campaign

@@ -195,6 +195,10 @@ public:
     int32_t m_iCheckTick1 = 0;
     int32_t m_iCheckTick2 = 0;
 
+    // ---- Shot impacts (the shot's hit scan is the only caller) ----
+    // Debris burst of a shot striking the box; dir is the side (+1, -1 or 0) the pieces fly to.
+    void SetEnableShootDirectionFX(float fDir);
+
     // ---- Words the factory writes that the record above lacks ----
     int32_t m_bBlockSide = 0;  // the shot scan's blocking switch (the factory's "block units")
     int32_t m_bCollideTop = 0; // units collide with the top of the box only

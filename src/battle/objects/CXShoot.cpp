@@ -2,9 +2,13 @@
 // the landing rules fill in the empty steps.
 #include "battle/objects/CXShoot.h"
 
+#include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
 
+#include "render/CXSurface.h"
+
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -21,13 +25,102 @@ CXShoot::CXShoot() {
 
 CXShoot::~CXShoot() = default;
 
+namespace {
+
+struct XShadowRow {
+    const char* szName;
+    int bAlways;  // applies even when the shot keeps its shadow
+    float fScale; // 0: the shot's scale x times fFactor
+    float fFactor;
+    PVRTVec3 vScale; // used when fScale is negative
+};
+
+// Shadow scale by shot name; fScale < 0 takes vScale as it stands.
+const XShadowRow c_ShadowRows[] = {
+    {"Shoot-ID_SPRITE_METEOR", 0, 0.95f, 0, {}},
+    {"eShoot-ID_SPRITE_METEOR", 0, 0.95f, 0, {}},
+    {"Shoot-ID_SPRITE_ZOMBIEBOMB", 0, 0.95f, 0, {}},
+    {"eShoot-ID_SPRITE_ZOMBIEBOMB", 0, 0.95f, 0, {}},
+    {"Hero46-Shoot03", 0, 0.95f, 0, {}},
+    {"Hero11-Shoot-02", 0, 0.5f, 0, {}},
+    {"Hero11-Shoot-03", 0, 0.5f, 0, {}},
+    {"Hero40-Shoot02", 1, 1.0f, 0, {}},
+    {"Base02-Shoot-Straight", 0, 0, 0.95f, {}},
+    {"Base02-Shoot-Missile", 0, 0, 0.95f, {}},
+    {"Suits19-Shoot-09", 0, 0, 1.6f, {}},
+    {"Hero11-Shoot-01", 0, -1, 0, {0.7f, 0.5f, 1.0f}},
+    {"Hero49-Shoot-02", 0, -1, 0, {0.7f, 0.5f, 1.0f}},
+    {"Enemy208-Shoot-01", 1, -1, 0, {0.7f, 0.5f, 1.0f}},
+};
+
+// The laser box's beam offset by motion.
+bool LaserOffset(int m, PVRTVec3& v) {
+    switch (m) {
+    case 2:
+    case 3:
+    case 12:
+    case 13: v = PVRTVec3(-27, 27, 0); return true;
+    case 4:
+    case 5:
+    case 14:
+    case 15: v = PVRTVec3(-27, 0, 0); return true;
+    case 6:
+    case 7:
+    case 16:
+    case 17: v = PVRTVec3(27, 0, 0); return true;
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 19: v = PVRTVec3(); return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 void CXShoot::Initialize() {
     if (m_iCurTick != 0) return;
     InitialTargetSlave();
+    PVRTVec3& v = m_vMoveDelta;
+    if (m_fJumpAngle == 0) {
+        if (m_fMoveSpeed == 0 && m_fJumpSpeed == 0 && m_fMoveSpeed3 == 0) {
+            m_fMoveSpeed = std::fabs(v.x);
+            m_fJumpSpeed = v.y;
+            m_fMoveSpeed3 = 0;
+        }
+    } else {
+        if (m_fMoveSpeed == 0) m_fMoveSpeed = std::fabs(v.x);
+        if (m_fJumpSpeed == 0) m_fJumpSpeed = std::fabs(v.y);
+        v.y = 0; // the curve supplies the vertical motion
+    }
+    if (m_bBounce) m_fMoveSpeed = std::fabs(v.x);
+    if (m_fKeepSpeedSign != 0) m_fMoveSpeed = v.x;
     if (m_fHP == 0) m_fHP = 1;
     if (m_fAP == 0 && m_fAttackRate == 0) m_fAP = 1;
     if (m_iStartTick != 0) m_bAnimation = 0;
+    // The actor core's death shot writes its hit type into the actor's shot word.
+    if (m_iShotKind == 2 && m_iHitType == 0) m_iHitType = 2;
     SetObjSortCountDepthZ(0);
+    if (CXPlayer* pShadow = m_ppTarget[ID_TARGET_SLAVE].As<CXPlayer>()) {
+        for (const XShadowRow& r : c_ShadowRows) {
+            if (m_szName != r.szName || (m_bKeepShadow && !r.bAlways)) continue;
+            PVRTVec3 s = r.vScale;
+            if (r.fScale > 0) s = PVRTVec3(r.fScale, r.fScale, r.fScale);
+            if (r.fScale == 0) s = PVRTVec3(1, 1, 1) * (m_vScale.x * r.fFactor);
+            pShadow->m_vScale = s;
+            pShadow->m_vScaleBase = s;
+            break;
+        }
+    }
+    if (m_szName == "ID_TYPE_BOX_LASER-ID_BOX45") {
+        PVRTVec3 off;
+        if (LaserOffset(GetMotion(), off)) m_vLinkOffset = off;
+        m_vTransform += m_vLinkOffset;
+    }
     m_vTransformInit = m_vTransform;
     m_vRotateDeltaInit = m_vRotateDelta;
 }
@@ -36,35 +129,31 @@ void CXShoot::OnTransform() {
     Initialize();
     OnMove();
     OnAttack();
+    OnStraight();
+    OnMissile();
+    OnTraceMissile();
+    OnTrace();
+    OnTwist();
     OnRotate();
     OnCollide();
     OnCheck();
 }
 
-void CXShoot::OnRender2D() {
-    if (m_bHide) return;
-    CXPlayer::OnRender2D();
-}
-
-void CXShoot::OnAnimation() {
-    if (!m_bHide) {
-        CXObj::OnAnimation();
-        if (GetFrame() >= m_iFrameCount) {
-            const int iLast = m_iFrameCount > 0 ? m_iFrameCount - 1 : 0;
-            SetFrame(m_bAnimationHold ? iLast : 0);
-            if (m_bAnimationEnd) m_bDeactive = 1;
-        }
-    }
-    OnDeactive();
-}
-
 void CXShoot::OnCheck() {
     CXObj::OnCheck();
     OnCheckCreateAppear();
+    // The actor's area step reads the hit type and flags a shot that left as m_bShotOut.
+    m_iShotKind = m_iHitType;
+    m_bShotOut = 0;
     OnCheckArea();
+    if (m_bShotOut) m_bExpired = 1;
     CheckReleaseTargetLink(0);
     if (IsDeactive()) return;
     if (m_iStartTick != 0 && m_iCurTick >= m_iStartTick) {
+        if (m_szName == "Shoot-ID_SPRITE_ZOMBIEBOMB" || m_szName == "eShoot-ID_SPRITE_ZOMBIEBOMB")
+            SetPlayWave(15, -1, 0, 0, 0.7f * EffectVolume());
+        else if (m_szName == "Shoot-ID_SPRITE_LIGHTNING" || m_szName == "eShoot-ID_SPRITE_LIGHTNING")
+            SetPlayWave(24, -1, 0, 0, EffectVolume());
         m_bDraw = m_bEnable = m_bAnimation = 1;
         if (m_vStartMoveDelta.x != 0 || m_vStartMoveDelta.y != 0 || m_vStartMoveDelta.z != 0)
             m_vMoveDelta = m_vStartMoveDelta;
@@ -91,12 +180,13 @@ float CXShoot::SetMotion(int iMotion) {
 
 void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
     if (IsDeactive()) return;
-    float c = m_fAP != 0 ? static_cast<float>(m_fAP) : static_cast<float>(m_fHP);
+    // The cost is worked in double: a float loses 64-bit hit points above 2^24.
+    double c = m_fAP != 0 ? static_cast<double>(m_fAP) : static_cast<double>(m_fHP);
     CXPlayer* pVictim = dynamic_cast<CXPlayer*>(pOther);
     if (pVictim && IsUnitGroup(pVictim->m_iGroup)) {
-        if ((pVictim->IsAnimationGuard(-1) && !m_bInvincible) || pVictim->m_bAttackShoots || pVictim->m_iInvincible ||
-            pVictim->m_bPowerState5)
-            c = static_cast<float>(m_fHP);
+        if (((pVictim->IsAnimationGuard(-1) || pVictim->IsAttackInvincible()) && !m_bInvincible) ||
+            pVictim->m_bAttackShoots || pVictim->m_iInvincible || pVictim->m_bPowerState5)
+            c = static_cast<double>(m_fHP);
         if (pVictim->m_bAttackShoots) m_bAttackShoots = 1;
         CXPlayer* pShooter = GetOwner();
         if (pShooter && IsUnitGroup(pShooter->m_iGroup) && pShooter->m_fHP != 0)
@@ -104,7 +194,7 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
     } else if (pVictim && pVictim->IsGroupShoot() && m_iHitFilter == 1) {
         if (pVictim->GetCompareName("Enemy21_Shoot01")) c = 0;
     } else if (pVictim && pVictim->m_iGroup == 7) {
-        if (pVictim->m_bAttackShoots) c = static_cast<float>(m_fHP);
+        if (pVictim->m_bAttackShoots) c = static_cast<double>(m_fHP);
         const CXBox* pBox = dynamic_cast<const CXBox*>(pVictim);
         if (pBox && pBox->m_iBoxType == CXBox::ID_TYPE_BOX_BASE) m_fHitHPRate = 0;
     }
@@ -124,8 +214,8 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
         m_ppTarget[ID_TARGET_MISSILE].Reset();
         if (pOther && m_ppTarget[ID_TARGET_HIT].Get() != pOther && pOther->m_iGroup != m_iGroup)
             m_ppTarget[ID_TARGET_HIT] = pOther;
-        const float fRate = m_fHitHPRate != 0 ? m_fHitHPRate : 1.0f;
-        m_fHP = m_bHitEndFirst ? 0 : static_cast<int64_t>(static_cast<float>(m_fHP) - c * fRate);
+        const double fRate = m_fHitHPRate != 0 ? m_fHitHPRate : 1.0;
+        m_fHP = m_bHitEndFirst ? 0 : static_cast<int64_t>(static_cast<double>(m_fHP) - c * fRate);
         if (m_fHP < 1) {
             m_fHP = 0;
             if (m_iHitType == 0)
@@ -154,6 +244,7 @@ void CXShoot::Release() {
     m_ppTarget[ID_TARGET_TARGET].Reset();
     if (CXPlayer* pShooter = GetOwner())
         if (pShooter->m_ppTarget[ID_TARGET_SHOOT].Get() == this) pShooter->m_ppTarget[ID_TARGET_SHOOT].Reset();
+    SetReleaseFX();
     CXPlayer::Release();
 }
 
@@ -210,22 +301,6 @@ void CXShoot::OnDeactive() {
     }
 }
 
-void CXShoot::OnMove() {
-    AddMoveDelta();
-}
-
-void CXShoot::OnAttack() {}
-void CXShoot::OnCollide() {}
-void CXShoot::OnCollideTile() {}
-void CXShoot::OnCollideBox() {}
-void CXShoot::OnCollideLanding(CXObj* /*pObj*/) {}
-void CXShoot::OnCollideWall(CXObj* /*pObj*/) {}
-void CXShoot::OnMoveJumpDamaged() {}
-
-void CXShoot::OnRotate() {
-    CXPlayer::OnRotate();
-}
-
 void CXShoot::SetDeleteAlpha(int iValue) {
     m_iDeleteAlpha = iValue;
     if (iValue == 0)
@@ -268,7 +343,39 @@ void CXShoot::SetShootDeactiveHit(CXObj* pShooter) {
     }
 }
 
-void CXShoot::CreateDestroyBoxItems() {}
+void CXShoot::CreateDestroyBoxItems() {
+    if (m_fBoxReward == 0) return;
+    const XBattleWorld* w = GetWorld();
+    if (w && w->iGameMode == 0 && w->iStageIndex < w->iCampaignRewardStage) return;
+    XAttackDamage d;
+    d.iParam = 1;
+    if (auto* p = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_ITEM_DROP03, &d)))
+        p->m_fHP = static_cast<int64_t>(m_fBoxReward * 0.01f);
+    SetPlayWave(56, -1, 0, 0, EffectVolume());
+}
+
+void CXShoot::SetReleaseFX() {}
+
+int CXShoot::RandMod(int n) {
+    return n > 0 ? std::rand() % n : 0;
+}
+
+bool CXShoot::SetRandomSpin(PVRTVec3& vSpin, int iZRange, int iZOffset) {
+    if (CXSurface::IsRandom(100, 30)) {
+        if (std::rand() % 2 == 0)
+            vSpin.y = static_cast<float>(std::rand() % 50);
+        else
+            vSpin.x = static_cast<float>(std::rand() % 50);
+        return false;
+    }
+    vSpin.z = static_cast<float>(std::rand() % iZRange + iZOffset);
+    return true;
+}
+
+float CXShoot::EffectVolume() const {
+    const XBattleWorld* w = GetWorld();
+    return w && w->fnEffectVolume ? w->fnEffectVolume() : 1.0f;
+}
 
 int CXShoot::OnFollowedRemoved() {
     OnSendMessage(MSG_REMOVE, nullptr);

@@ -19,7 +19,7 @@ public:
     void OnCheck() override;
     float SetMotion(int iMotion) override;
     void ResetMoveDelta() override {} // a shot keeps its velocity from frame to frame
-    void DestroyTargetSlave() override {}
+    void DestroyTargetSlave() override;
     void Initialize() override;
     void OnMove() override;
     void OnAttack() override;
@@ -45,6 +45,64 @@ public:
     static float GetBattleShootRateHP(float fAP, int n);
     void SetShootDeactiveHit(CXObj* pShooter);
     void CreateDestroyBoxItems();
+    // Follow-up objects at removal, by name (left to the follow-up effects' own rules).
+    void SetReleaseFX();
+
+    // ---- Flight and aiming (CXShoot_Flight.cpp) ----
+    void OnStraight();
+    void OnMissile();
+    void OnTraceMissile();
+    void OnTrace();
+    void OnTwist();
+    void OnCurve();
+    void OnRotateDelta();
+    void OnBoxLaser();
+    void SetShootToTarget(CXObj* pTarget, PVRTVec3 vAim, PVRTVec3 vAdd);
+    void SetShootToTarget();
+    void SetShootBoxClimbExt(CXObj* pShooter, int bRotate, int bForce);
+    float GetJumpUpAngle() const;
+
+    // ---- Hit scan and named behaviours (CXShoot_Hit.cpp, CXShoot_Named.cpp) ----
+    void OnMoveTarget();
+    void OnMovedItems();
+    // The zombie bombs' smoke puffs while they run.
+    static int OnZombieTrail(CXShoot& s);
+    // One contact of the scan with O of group g; iClass is the shot's name class.
+    void OnAttackHit(CXPlayer* O, int g, int iClass);
+    // Whether a one-side blocking box lets this shot through (open side, shooter close or protected, chance).
+    int IsPassingBlockSide(class CXBox* B) const;
+
+    // ---- Landing, animation and drawing (CXShoot_Landing.cpp) ----
+    void OnAnimationShoot();
+    void SetJumpCount();
+    void OnCollideTileShoot() { OnCollideTile(); }
+    void OnCollideBoxShoot() {}
+    // "Shoot_CollideBottom": two bounces, then the shatter.
+    void OnCollideBottom();
+    // The two dust puffs of a bounce (and the debris shower of a thrown object).
+    void SetBounceDust();
+
+    // ---- Helpers shared by the steps ----
+    // A type-619 effect with this shot's sprite (iSprite < 0) or a sprite by id, queued; null without a factory.
+    class CXFx* CreateShootFx(int iSprite, int iMotion, PVRTVec3 vPos);
+    // A shot of this shot's side with its sprite, queued; null without a factory.
+    CXShoot* CreateSubShoot(int iMotion, PVRTVec3 vPos);
+    // The shot removes itself (message 3) with itself or nobody as sender.
+    void RemoveSelf(bool bSelfSender) { OnSendMessage(MSG_REMOVE, bSelfSender ? this : nullptr); }
+    // Velocity (x, y) scaled to speed s, z cleared; a still shot stays still.
+    void SetStraightSpeed(float s);
+    // rand() % n, or 0 for an empty extent (a zero collide size must not divide by zero).
+    static int RandMod(int n);
+    // Debris spin: with 30 percent y or x (even chance) = rand() % 50, else z = rand() % iZRange + iZOffset;
+    // returns whether z was the one chosen.
+    static bool SetRandomSpin(PVRTVec3& vSpin, int iZRange, int iZOffset);
+    // The common end of a dust piece (sprite 621): it lands, bounces twice, spins, and half of them are drawn
+    // as dark silhouettes on their last frame.
+    static void SetDustPiece(class CXFx* fx);
+    // The common end of a debris fragment: it spins, lands, lives 30 ticks on its last frame and fades.
+    static void SetFragment(class CXFx* fx);
+    // The sound player's effect volume (1 without a world).
+    float EffectVolume() const;
 
     // =====================================================================================================
     // Record, in declaration order. Members that share a name with an actor word are the shot's own.
@@ -125,6 +183,11 @@ public:
     float m_fTwistAngle = 0;
     float m_fTwistDelta = 0;
     float m_fStunRate = 100;
+
+    // ---- Actor words that only shots use ----
+    float m_fMoveSpeed = 0;  // base horizontal speed kept by Initialize
+    float m_fMoveSpeed3 = 0; // the third speed word
+    float m_fDirection = 0;  // direction of the last bounce
 
     // ---- Words the factory and the box rewards add ----
     float m_fBoxReward = 0; // the reward rate of a destroyed box's items (percent)

@@ -1,8 +1,9 @@
 // Two actors of fixture sprites walk toward each other through real world frames and are drawn through the
 // headless GL; the frame shows them standing in reach of each other.
 #include "PlayerFixture.h"
+#include "SolidSprites.h"
 
-#include "formats/SdfWriter.h"
+#include "formats/FigureSdf.h"
 #include "platform/FileUtils.h"
 #include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
@@ -33,44 +34,11 @@ protected:
         LoadRows(0, {UnitRow(1)});
         LoadRows(1, {UnitRow(1)});
     }
-    void TearDown() override {
-        for (VXSPRITE* s : m_sprites)
-            CXSprite::ReleaseSDF(s);
-        for (_MyBitmap* b : m_bitmaps) {
-            b->pTexture->Release();
-            delete b;
-        }
-    }
+    void TearDown() override { m_solid.Release(); }
 
     // A 40 x 80 figure of one colour standing on its origin, in 30 motions of 4 frames, with its body box.
     VXSPRITE* Figure(unsigned char r, unsigned char g, unsigned char b) {
-        std::vector<unsigned char> rgba(40 * 80 * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4)
-            rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
-        plat::Texture* t = plat::Texture::CreateWithRGBA(rgba.data(), 40, 80, true);
-        t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
-        t->SetFilter(plat::TextureFilter::Nearest);
-        auto* bitmap = new _MyBitmap;
-        bitmap->pTexture = t;
-        m_bitmaps.push_back(bitmap);
-
-        formats::SdfFile file;
-        file.width = 40, file.height = 80;
-        formats::SdfFrame frame;
-        formats::SdfModule module;
-        module.srcX2 = 40, module.srcY2 = 80, module.dstX = -20, module.dstY = -80;
-        frame.modules.push_back(module);
-        frame.boxes[2] = {-20, -80, 20, 0};
-        formats::SdfMotion motion;
-        motion.frames.assign(4, frame);
-        file.motions.assign(30, motion);
-        const auto bytes = formats::WriteSdf(file);
-        auto* s = new VXSPRITE{};
-        s->SetDefaults();
-        s->pBitmap = bitmap;
-        m_sprites.push_back(s);
-        EXPECT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), static_cast<int>(bytes.size()), s, "figure", 0));
-        return s;
+        return m_solid.Sprite(formats::FigureSdf(40, 80, 30, 4), m_solid.Bitmap(40, 80, r, g, b));
     }
 
     void Draw() {
@@ -81,8 +49,7 @@ protected:
     }
 
     testing_support::HeadlessGL m_gl;
-    std::vector<_MyBitmap*> m_bitmaps;
-    std::vector<VXSPRITE*> m_sprites;
+    SolidSprites m_solid;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Drawn through the headless GL: an HP bar's width against the actor's HP, and two fixture actors that
 // fight until one dies, fades and is removed.
 #include "PlayerFixture.h"
+#include "SolidSprites.h"
 
 #include "formats/FigureSdf.h"
 #include "platform/FontCache.h"
@@ -56,25 +57,11 @@ protected:
     void TearDown() override {
         CXRender2D::m_pSpriteBank = nullptr;
         m_bank.Release();
-        for (VXSPRITE* s : m_sprites)
-            CXSprite::ReleaseSDF(s);
-        for (_MyBitmap* b : m_bitmaps) {
-            b->pTexture->Release();
-            delete b;
-        }
+        m_solid.Release();
     }
 
     _MyBitmap* Bitmap(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-        std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4)
-            rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
-        plat::Texture* t = plat::Texture::CreateWithRGBA(rgba.data(), w, h, true);
-        t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
-        t->SetFilter(plat::TextureFilter::Nearest);
-        auto* bitmap = new _MyBitmap;
-        bitmap->pTexture = t;
-        m_bitmaps.push_back(bitmap);
-        return bitmap;
+        return m_solid.Bitmap(w, h, r, g, b);
     }
 
     // A 40 x 80 figure with its body box; motion 10 (the attack) also carries attack box 0, reaching 170 ahead.
@@ -82,13 +69,7 @@ protected:
         formats::SdfFile file = formats::FigureSdf(40, 80, 40, 4);
         for (auto& f : file.motions[10].frames)
             f.boxes[0] = {10, -60, 170, -20};
-        const auto bytes = formats::WriteSdf(file);
-        auto* s = new VXSPRITE{};
-        s->SetDefaults();
-        s->pBitmap = Bitmap(40, 80, r, g, b);
-        m_sprites.push_back(s);
-        EXPECT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), static_cast<int>(bytes.size()), s, "figure", 0));
-        return s;
+        return m_solid.Sprite(file, Bitmap(40, 80, r, g, b));
     }
 
     void Draw() {
@@ -113,8 +94,7 @@ protected:
     testing_support::HeadlessGL m_gl;
     CXSprite m_bank;
     _MyBitmap* m_gauge = nullptr;
-    std::vector<_MyBitmap*> m_bitmaps;
-    std::vector<VXSPRITE*> m_sprites;
+    SolidSprites m_solid;
 };
 
 } // namespace
