@@ -615,6 +615,17 @@ public:
     int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;
 
+    // ---- Stage result and pick-up counters (the items pay into them) ----
+    struct XGameResult {
+        float fGetGold = 0; // collected gold
+        float fScore = 0;   // score total
+        float fBonus = 0;   // a tenth of each gold and score gain
+    };
+    XGameResult m_XGameResult;
+    int m_iGetGoldCount = 0;
+    int m_iGetGemsCount = 0;
+    int64_t m_iGemsTotal = 0;
+
 private:
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);

@@ -182,6 +182,17 @@ struct XBattleWorld {
     int64_t iCampaignRewardStage = 0;
     std::function<float()> fnEffectVolume;
 
+    // Pick-up items.
+    int64_t iPlayerLV = 0;      // the player's level from the save data (gold coins scale by it)
+    int iCampaignProgress = 0;  // the saved progress of the current campaign
+
+    // Scene script and stage words read by the vehicle and the equipment.
+    int iScriptHold[3] = {};    // the script's hold words 14, 15 and 16
+    PVRTVec3 vScriptScene;      // the script's scene vector
+    int bVehicleExit = 0;       // the scene's exit switch: the vehicle leaves at its exit tick
+    int iStageArea[2] = {};     // the stage's two area words
+    int bStageResultSet = 0, bStageGameOverSet = 0;
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

@@ -44,11 +44,11 @@ public:
 
     void SetDeleteAlpha(int iValue);
     void SetCollide();
-    void OnTouch() {}
-    void OnTrace() {}
-    void OnMoveTarget() {}
-    void OnRenderFontFront() {}
-    void OnDrawCoolTime() {}
+    void OnTouch();
+    void OnTrace();
+    void OnMoveTarget();
+    void OnRenderFontFront();
+    void OnDrawCoolTime();
 
     // Record, in declaration order.
     int32_t m_bDeactive = 0;
@@ -67,4 +67,19 @@ public:
     int64_t m_iItemLife = 0;
     PVRTVec3 m_vEatSize;
     std::string m_strFontFront;
+
+private:
+    PVRTVec4 m_vFadeColor; // the colour a colour fade starts from
+
+    // Message 1: the reward of the item's kind.
+    void OnTaken();
+    // The camera follows its main object again when it still follows this item.
+    void ReturnCamera();
+    // The chest's frame count in motion 1 and its spill of coins.
+    void OnCheckChest();
+    // Pick-up by units: who may take it, and the takes by kind.
+    int IsTakenBy(CXPlayer* pUnit, int bCampaign) const;
+    int OnTakeWeapon(CXPlayer* pUnit);
+    void OnTakeSupplyBox(CXPlayer* pUnit);
+    void OnTakeBulletBox(CXPlayer* pUnit);
 };

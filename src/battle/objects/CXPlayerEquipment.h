@@ -21,7 +21,7 @@ public:
     void Release() override;
     void OnArmsPlayer() override;
 
-    void OnCheckAnimation() {}
+    void OnCheckAnimation();
     float SetAttackAP();
     void SetAttackBirds();
     void SetAbility() {}

@@ -1,6 +1,7 @@
 #include "ui/battle/CXGameUIItemManager.h"
 
 #include "state/XPlayerLevelIO.h"
+#include "ui/battle/CXGameUIItem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,4 +18,21 @@ void CXGameUIItemManager::SetItemSpiritID(int iID, const XPlayerLevelIO* pHeroes
     for (int i = 54; i <= 56; ++i)
         if (pHeroes[i].bOpen) ++m;
     if (m >= 2) m_iSpiritID = 9 + std::rand() % 4;
+}
+
+CXGameUIItemManager::~CXGameUIItemManager() {
+    for (CXGameUIItem* p : m_listItemPlayer)
+        delete p;
+    for (CXGameUIItem* p : m_listItemEnemy)
+        delete p;
+}
+
+CXGameUIItem* CXGameUIItemManager::FindItem(int iSide, int iKind) const {
+    for (CXGameUIItem* p : iSide == 0 ? m_listItemPlayer : m_listItemEnemy)
+        if (p->m_iSide == iSide && p->m_iKind == iKind) return p;
+    return nullptr;
+}
+
+void CXGameUIItemManager::AddItemFront(CXGameUIItem* pItem) {
+    (pItem->m_iSide == 0 ? m_listItemPlayer : m_listItemEnemy).push_front(pItem);
 }

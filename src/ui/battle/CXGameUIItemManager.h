@@ -2,7 +2,12 @@
 // spirit id. The item lists and their steps are the battle UI's.
 #pragma once
 
+#include "ui/battle/CXGameUIItemCoolTime.h"
+
+#include <list>
+
 struct XPlayerLevelIO;
+class CXGameUIItem;
 
 class CXGameUIItemManager {
 public:
@@ -15,4 +20,19 @@ public:
     int m_iCountItemPlayer[c_iItemKinds] = {}; // by item kind - 1: 0 idle, then counts
     int m_iCountItemEnemy[c_iItemKinds] = {};
     int m_iSpiritID = 0; // 0 = not chosen yet
+
+    // ---- Item bars and cool-down gauges ----
+    CXGameUIItemManager() = default;
+    ~CXGameUIItemManager();
+    CXGameUIItemManager(const CXGameUIItemManager&) = delete;
+    CXGameUIItemManager& operator=(const CXGameUIItemManager&) = delete;
+    // The side's entry of that kind, or null.
+    CXGameUIItem* FindItem(int iSide, int iKind) const;
+    // Takes ownership and puts the entry at the front of its side's list.
+    void AddItemFront(CXGameUIItem* pItem);
+
+    std::list<CXGameUIItem*> m_listItemPlayer; // owned
+    std::list<CXGameUIItem*> m_listItemEnemy;  // owned
+    int m_iCurrentItem = -1;
+    CXGameUIItemCoolTimeManager m_XCoolTime;
 };

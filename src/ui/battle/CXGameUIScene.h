@@ -1,6 +1,8 @@
 // The one screen object of the game view; the lobby and the battle are its two phases.
 #pragma once
 
+#include "ui/battle/CXGameUIJoyPad.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -187,4 +189,13 @@ public:
     int m_bGameServerGiftNoRequest = 0;
     int m_iGameServerGiftOpenDelay = 0;
     int m_bGameServerGiftQuiet = 0;
+
+
+    // ---- Battle HUD words the pick-up items read ----
+    int IsOpenBattleMenuWindow() const { return m_bOpenBattleMenuWindow; }
+    // The level by game mode; every mode keeps it.
+    void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
+    int m_bOpenBattleMenuWindow = 0;
+    float m_fCameraScrollStep = 0; // 0 when not scrolling
+    CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 };
