@@ -104,6 +104,9 @@ public:
     int m_bGameOverSet = 0;
     struct XGameResult {
         int iResult = 0;
+        float fGetGold = 0; // collected gold
+        float fScore = 0;   // score total
+        float fBonus = 0;   // a tenth of each gold and score gain
     } m_XGameResult;
     int64_t m_iStageIndex = 0;
     int m_iStageClearBattleFrame = 0;
@@ -616,12 +619,6 @@ public:
     int m_bPopUp47 = 0;
 
     // ---- Stage result and pick-up counters (the items pay into them) ----
-    struct XGameResult {
-        float fGetGold = 0; // collected gold
-        float fScore = 0;   // score total
-        float fBonus = 0;   // a tenth of each gold and score gain
-    };
-    XGameResult m_XGameResult;
     int m_iGetGoldCount = 0;
     int m_iGetGemsCount = 0;
     int64_t m_iGemsTotal = 0;
