@@ -3,6 +3,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
 #include "formats/SdfWriter.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -25,7 +26,7 @@ protected:
         CXGeometry::Reset();
         m_world.fnCreateObj = [this](int type, int) -> CXObj* {
             m_types.push_back(type);
-            CXPlayer* p = type == CXCamera::c_iType ? new CXCamera : new CXPlayer;
+            CXPlayer* p = type == CXCamera::c_iType ? new CXCamera : (type == 619 ? new CXFx : new CXPlayer);
             p->m_iType = type;
             p->m_iGroup = type == 619 ? 13 : (type == 600 ? 3 : 7);
             p->m_fAir = 100; // the bases' standing height
@@ -110,10 +111,11 @@ TEST_F(MapLoaderTest, EnemyBaseKindEightAddsTwoEffectsAfterTheAreaExtension) {
     EXPECT_FLOAT_EQ(fx[0]->m_vTransform.x, 5373);
     EXPECT_EQ(fx[1]->m_XRenderDESC.bFlip, 1);
     for (CXObj* o : fx) {
-        const XFxParams& f = static_cast<CXPlayer*>(o)->m_XFx;
-        EXPECT_EQ(f.iLifeTick, 0);
-        EXPECT_EQ(f.bHoldLastFrame, 1); // they stay for the whole battle
-        EXPECT_EQ(f.bEndWithMotion, 0);
+        const auto* f = dynamic_cast<CXFx*>(o);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->m_iDeleteTick, 0);
+        EXPECT_EQ(f->m_bHoldLastFrame, 1); // they stay for the whole battle
+        EXPECT_EQ(f->m_bDeleteAnimationEnd, 0);
     }
     EXPECT_FLOAT_EQ(CXGeometry::m_fWorldPosX, 0); // only the waves mode pins the camera
 }

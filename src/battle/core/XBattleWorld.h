@@ -113,6 +113,22 @@ struct XBattleWorld {
     int iHulkType = 0;                  // the scene's configured hulk type
     int iFontCount = 0;                 // the scene's damage-number counter
 
+    // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
+    int bExplain[2] = {};                     // the scene's two explain switches
+    float fPlayerBattleGAS = 0;               // the player side's battle resource
+    int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
+    int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
+    int bTutorial = 0, iTutorialStep = 0;     // the scene's tutorial flag and step counter
+    int64_t iTutorialSaved = 0;               // the saved tutorial word of the current slot
+    int bAutoUse = 0;                         // the saved automatic-use option
+    int iDefenseItems = 0;                    // the count of defence items placed
+    int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
+    PVRTVec4 vBloodColor{0.8f, 0, 0, 1};      // the stage's blood colour
+    // The battle sprite of a scene sprite group, loaded once; null when missing.
+    std::function<VXSPRITE*(int iGroup)> fnLoadSpriteGameBattle;
+    // Lowers the saved count of a defence item (the stage's ResetDefenseItemsResult).
+    std::function<void(int iItem)> fnResetDefenseItems;
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

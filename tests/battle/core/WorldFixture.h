@@ -6,6 +6,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 
@@ -54,6 +55,8 @@ protected:
             p = new CXCamera;
         else if (type >= 601 && type <= 607)
             p = new CXBackGnd;
+        else if (type == 439 || type == 619 || type == 620 || (type >= 622 && type <= 630) || type == 642)
+            p = new CXFx;
         else
             p = new Probe(nullptr, nullptr, "made");
         p->m_iType = type;
