@@ -316,12 +316,14 @@ void CXFx::Release() {
 // ---- Debris and remains of the hittable effect ----
 
 void CXFx::SetBoxDestroyPartsHP(int bDefenceBroken) {
-    if (!m_pXModule || m_iModuleCount < 2) return;
+    if (!m_pXModule || m_iModuleCount <= 0) return;
     const int64_t p = m_fHPMax != 0 ? m_fHP * 100 / m_fHPMax : m_fHP;
     XPartsModule& first = m_pXModule[0];
-    XPartsModule& second = m_pXModule[1];
+    XPartsModule* pSecond = m_iModuleCount >= 2 ? &m_pXModule[1] : nullptr;
+    XPartsModule scratch;
+    XPartsModule& second = pSecond ? *pSecond : scratch;
     auto swapToDamaged = [&] {
-        if (first.pBitmap && !first.bDisable) {
+        if (pSecond && first.pBitmap && !first.bDisable) {
             first.bDisable = 1;
             second.bDisable = 0;
             SetBoxDestroyBurst();

@@ -75,6 +75,9 @@ public:
     void OnRenderFontFront();
     void DrawBoxInstallBar();
     void DrawPlayerDPBar();
+    // The defence readout of the hittable effect ("33%") and the bomb countdown's number for a master count.
+    std::string GetDPReadout() const;
+    static std::string GetBombCountText(int iCountTick);
 
     // ---- Movement (CXFx_Move.cpp) ----
     void OnCurve();

@@ -226,6 +226,10 @@ int GetMineralRowKind(const CXPlayer* m, int& iRow) {
 
 } // namespace
 
+std::string CXFx::GetBombCountText(int iCountTick) {
+    return iCountTick >= 1 ? CXSystemFilesText::GetComma(static_cast<int64_t>((150 - iCountTick) / 30 + 1)) : "";
+}
+
 bool CXFx::OnRenderCount() {
     const int k = GetNameID();
     CXPlayer* m = GetMaster();
@@ -234,7 +238,7 @@ bool CXFx::OnRenderCount() {
     switch (k) {
     case NAME_BOMB_COUNT:
         if (!m) return false;
-        if (m->m_iCountTick >= 1) text = CXSystemFilesText::GetComma((150 - m->m_iCountTick) / 30 + 1);
+        text = GetBombCountText(m->m_iCountTick);
         size = 100;
         break;
     case NAME_FONT_DEAD:
@@ -453,14 +457,17 @@ void CXFx::DrawBoxInstallBar() {
     if (w->fnResetDefenseItems) w->fnResetDefenseItems(304);
 }
 
+std::string CXFx::GetDPReadout() const {
+    const int64_t p = m_fDPMax > 0 ? std::clamp<int64_t>(m_fDP * 100 / m_fDPMax, 0, 100) : 0;
+    return CXSystemFilesText::ToString(p) + "%";
+}
+
 void CXFx::DrawPlayerDPBar() {
     if (!m_bEnable || !m_bDraw || m_iType != 439 || m_fDP <= 0 || m_fDP >= m_fDPMax) return;
     if (GetMotion() == 4 || GetMotion() == 5) return;
-    const int64_t p = std::clamp<int64_t>(m_fDP * 100 / m_fDPMax, 0, 100);
     const float y = m_vTransform.y - 0.4f * m_vCollide.y;
     XRenderDESC d = TextDesc(m_vTransform.z - 0.05f);
-    CXRender2D::DrawString(-999, CXSystemFilesText::ToString(p) + "%", PVRTVec2(m_vTransform.x + 24.5f, y - 38.5f), 56,
-                           kCream, 1, 1, &d);
+    CXRender2D::DrawString(-999, GetDPReadout(), PVRTVec2(m_vTransform.x + 24.5f, y - 38.5f), 56, kCream, 1, 1, &d);
     CXSprite* bank = CXRender2D::m_pSpriteBank;
     if (VXSPRITE* icon = bank ? bank->GetAppendSDF(601) : nullptr) {
         XRenderDESC di;

@@ -64,7 +64,11 @@ protected:
             p->m_iGroup = group;
         else if (type >= 540 && type <= 552)
             p->m_iGroup = 7;
-        else if (type == 619)
+        else if (type == 642)
+            p->m_iGroup = 15;
+        else if (type == 620)
+            p->m_iGroup = 9;
+        else if (dynamic_cast<CXFx*>(p))
             p->m_iGroup = 13;
         else if (type >= 601 && type <= 607)
             p->m_iGroup = 0;
