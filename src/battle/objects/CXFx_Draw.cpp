@@ -504,11 +504,12 @@ void CXFx::OnCollideBoxAlpha() {
         sub = 19 - n;
         n = std::min(n + 1, 5);
     } else if (sub != 0) {
+        // Back up the ramp one level a frame (15 .. 19), then opaque.
         if (n == 0) {
             sub = 0;
         } else {
-            sub = 19 - n;
             --n;
+            sub = 19 - n;
         }
     }
 }

@@ -94,8 +94,8 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
     float c = m_fAP != 0 ? static_cast<float>(m_fAP) : static_cast<float>(m_fHP);
     CXPlayer* pVictim = dynamic_cast<CXPlayer*>(pOther);
     if (pVictim && IsUnitGroup(pVictim->m_iGroup)) {
-        if ((pVictim->IsAnimationGuard(-1) && !m_bInvincible) ||
-            pVictim->m_bAttackShoots || pVictim->m_iInvincible || pVictim->m_bPowerState5)
+        if ((pVictim->IsAnimationGuard(-1) && !m_bInvincible) || pVictim->m_bAttackShoots || pVictim->m_iInvincible ||
+            pVictim->m_bPowerState5)
             c = static_cast<float>(m_fHP);
         if (pVictim->m_bAttackShoots) m_bAttackShoots = 1;
         CXPlayer* pShooter = GetOwner();

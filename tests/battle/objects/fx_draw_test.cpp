@@ -1,0 +1,135 @@
+// Effect texts and drawing rules: the pop text's sizes, the fixed texts, the combo counter, the see-through
+// ramp and the defence readout, all through world frames with the draw pass.
+#include "FxFixture.h"
+
+using namespace fx_test;
+
+namespace {
+
+class FxDrawTest : public FxTest {
+protected:
+    CXFx* Text(const char* szBody, int iFontType, float fBase) {
+        CXFx* fx = Make();
+        fx->SetFont(szBody);
+        fx->m_iFontType = iFontType;
+        fx->m_fFontSize = fx->m_fFontSizeInit = fBase;
+        fx->m_iDeleteTick = 0;
+        fx->m_bDeleteAnimationEnd = 0;
+        return fx;
+    }
+};
+
+} // namespace
+
+TEST_F(FxDrawTest, PopTextJumpsToItsLimitThenShrinksAndRises) {
+    CXFx* fx = Text("1,234", 1, 50);
+    std::vector<float> sizes;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        sizes.push_back(fx->m_fFontSize);
+    }
+    // Sizes are taken at draw ticks 1, 2, 3, ...
+    EXPECT_FLOAT_EQ(sizes[0], 58);
+    EXPECT_FLOAT_EQ(sizes[1], 74);
+    EXPECT_FLOAT_EQ(sizes[2], 80);
+    EXPECT_FLOAT_EQ(sizes[10], 80);
+    EXPECT_NEAR(sizes[11], 80 - 8.4f, 1e-4);
+    EXPECT_NEAR(sizes[12], 80 - 8.4f - 9.1f, 1e-4);
+    EXPECT_NEAR(fx->m_vScale.x, fx->m_fFontSize / 100, 1e-6);
+    EXPECT_FLOAT_EQ(fx->m_vMoveDelta.y, -10); // rising from tick 18
+    // The grow motion only grows, up to 1.6 times its base.
+    CXFx* grow = Text("7", 2, 40);
+    Frames(30);
+    EXPECT_FLOAT_EQ(grow->m_fFontSize, 64);
+    EXPECT_FLOAT_EQ(grow->m_vMoveDelta.y, -2);
+}
+
+TEST_F(FxDrawTest, BombCountdownAndFixedTexts) {
+    struct Case {
+        int iTick;
+        const char* szText;
+    };
+    for (const Case c : {Case{0, ""}, Case{1, "5"}, Case{30, "5"}, Case{31, "4"}, Case{150, "1"}})
+        EXPECT_EQ(CXFx::GetBombCountText(c.iTick), c.szText) << c.iTick;
+    // The countdown owns its picture while it has a master, even with nothing to show.
+    CXPlayer* unit = AddActor(1, 10, 500);
+    CXFx* count = Make();
+    count->SetName("Fx-ID_CREATE_FX_BOMB_COUNT");
+    EXPECT_FALSE(count->OnRenderCount());
+    unit->SetFxAttach(count, PVRTVec3());
+    EXPECT_TRUE(count->OnRenderCount());
+    // "DEAD" goes once it is more than ten ticks old.
+    CXFx* dead = Make();
+    dead->SetName("Fx-ID_CREATE_FX_FONT_DEAD");
+    dead->m_iDeleteTick = 0;
+    dead->m_bDeleteAnimationEnd = 0;
+    Frames(10);
+    EXPECT_TRUE(Alive(dead));
+    Frame();
+    EXPECT_FALSE(Alive(dead));
+}
+
+TEST_F(FxDrawTest, ComboCounterFollowsTheComboThenDetachesRisesAndFades) {
+    CXPlayer* unit = AddActor(1, 10, 500);
+    unit->m_fHP = unit->m_fHPMax = 100;
+    unit->m_bComboRun = 1;
+    unit->m_iComboHits = 7;
+    CXFx* fx = Make();
+    fx->SetName("Fx_Particle03_ComboCount");
+    fx->SetFontTitle("combo");
+    fx->m_bDeleteAnimationEnd = 0;
+    fx->SetDeleteAlpha(19);
+    unit->SetFxAttach(fx, PVRTVec3(0, -100, 0));
+    Frames(40); // the life is renewed every frame while the combo runs
+    EXPECT_TRUE(Alive(fx));
+    EXPECT_EQ(fx->m_iComboCount, 7);
+    EXPECT_EQ(fx->m_iDeleteTick, fx->m_iCurTick);
+    unit->m_bComboRun = 0;
+    Frame();
+    EXPECT_EQ(fx->GetMaster(), nullptr);
+    EXPECT_EQ(fx->m_bDeactive, 1);
+    Frame(); // the detached counter's velocity is set in this draw and moves it from the next frame
+    const float y = fx->m_vTransform.y;
+    Frame();
+    EXPECT_FLOAT_EQ(fx->m_vTransform.y, y - 2);
+    EXPECT_EQ(fx->m_iComboCount, 7);
+    int n = 0;
+    while (Alive(fx) && n < 40) {
+        Frame();
+        ++n;
+    }
+    EXPECT_LT(n, 20);
+}
+
+TEST_F(FxDrawTest, SeeThroughRampFollowsAUnitInFront) {
+    CXFx* fx = Make();
+    fx->m_bCollideBoxAlpha = 1;
+    fx->m_bDeleteAnimationEnd = 0;
+    fx->m_vCollide = PVRTVec3(200, 200, 0);
+    CXPlayer* unit = AddActor(1, 10, 500, 1600);
+    unit->m_fHP = unit->m_fHPMax = 100;
+    unit->m_vCollide = PVRTVec3(50, 100, 0);
+    unit->m_vTransform.z = 1;
+    std::vector<int> levels;
+    for (int i = 0; i < 7; ++i) {
+        Frame();
+        levels.push_back(fx->m_XRenderDESC.iBlendEx);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{19, 18, 17, 16, 15, 14, 14}));
+    unit->m_vTransform.x = 3000;
+    levels.clear();
+    for (int i = 0; i < 7; ++i) {
+        Frame();
+        levels.push_back(fx->m_XRenderDESC.iBlendEx);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{15, 16, 17, 18, 19, 0, 0}));
+}
+
+TEST_F(FxDrawTest, DefenceReadoutInPercent) {
+    CXFx fx;
+    fx.m_fDP = 1;
+    fx.m_fDPMax = 3;
+    EXPECT_EQ(fx.GetDPReadout(), "33%");
+    fx.m_fDP = 3;
+    EXPECT_EQ(fx.GetDPReadout(), "100%");
+}
