@@ -51,8 +51,8 @@ public:
     void OnCollideBoxAlpha();
     void ReleaseBoxState();
     void SetBoxDestroyPartsHP(int bDefenceBroken);
-    // The counted-effect word decides whether the manager's group count takes this effect.
-    int IsListCounted() const override { return m_bListCounted; }
+    // In the effect group the counted-effect word decides whether the manager's group count takes it.
+    int IsListCounted() const override { return m_iGroup == 13 ? m_bListCounted : CXPlayer::IsListCounted(); }
 
     // The behaviour kinds told by the object name, resolved once per SetName (CXFx_Names.cpp).
     enum NameKind {

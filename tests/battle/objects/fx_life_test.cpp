@@ -277,3 +277,16 @@ TEST_F(HittableTest, ReleaseLeavesRemainsThatKeepTheModules) {
     other->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
     EXPECT_EQ(Count(), n - 0);
 }
+
+TEST_F(FxLifeTest, OnlyCountedEffectsEnterTheEffectGroupCount) {
+    CXFx* a = Make();
+    Make();
+    a->m_bListCounted = 1;
+    m_manager.OBM_ListAddProc();
+    EXPECT_EQ(m_manager.GetListCount(13, PVRTVec2(), nullptr, 0), 1);
+    // Outside the effect group the actor's own rule applies (an enemy-side effect with hit points counts).
+    CXFx* e = Make(620);
+    e->m_fHP = 1;
+    m_manager.OBM_ListAddProc();
+    EXPECT_EQ(m_manager.GetListCount(9, PVRTVec2(), nullptr, 0), 1);
+}
