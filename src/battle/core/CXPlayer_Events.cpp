@@ -135,7 +135,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             fx->m_ppTarget[ID_TARGET_MASTER].Reset();
             fx->m_ppTarget[ID_TARGET_HOST].Reset();
             if (owner->m_ppTarget[ID_TARGET_SLAVE].Get() == fx) owner->m_ppTarget[ID_TARGET_SLAVE].Reset();
-            fx->m_bShotOut = 1;
+            fx->m_bDeactive = 1; // finished: removed on its next step
         }
         return fx;
     }

@@ -347,6 +347,17 @@ void CXFx::SetBoxDestroyPartsHP(int bDefenceBroken) {
     if (!bDone && bDefenceBroken) SetBoxDestroyBurst();
 }
 
+void CXFx::SetDebrisWords() {
+    m_bEnable = 1;
+    m_iDeleteTick = 0;
+    m_bDeactive = 0;
+    m_bHoldLastFrame = 1;
+    m_bDeleteAnimationEnd = 0;
+    m_bCollideLanding = 1;
+    m_bDeleteAlpha = 1;
+    m_iJumpCountMax = 2;
+}
+
 void CXFx::SetBoxDestroyBurst() {
     SetPlayWave(49, -1, 0, 3, -1);
     const float w = m_vCollide.x, h = m_vCollide.y;
@@ -368,14 +379,7 @@ void CXFx::SetBoxDestroyBurst() {
         p->m_fJumpAngle = static_cast<float>(Rand(10) + 2);
         p->m_fJumpStep = static_cast<float>(Rand(10) + 20);
         p->m_fJumpSpeed = static_cast<float>(Rand(10) + 10);
-        p->m_bEnable = 1;
-        p->m_iDeleteTick = 0;
-        p->m_bDeactive = 0;
-        p->m_bHoldLastFrame = 1;
-        p->m_bDeleteAnimationEnd = 0;
-        p->m_bCollideLanding = 1;
-        p->m_bDeleteAlpha = 1;
-        p->m_iJumpCountMax = 2;
+        p->SetDebrisWords();
         if (CXSurface::IsRandom(100, 30))
             p->m_vRotateDelta.z = static_cast<float>(Rand(50));
         else if (Rand(2))

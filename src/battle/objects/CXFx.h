@@ -95,6 +95,8 @@ public:
     void OnMoveTarget();
     // Starts a fade-out of that level now.
     void SetFadeOutNow(int iLevel);
+    // A debris piece's words: no life, last frame held, comes to rest on the ground after two bounces, optional.
+    void SetDebrisWords();
     // Makes a type-619 effect at this effect's position, z - 0.15 (the factory's queue owns it).
     CXFx* CreateFx619(int iSpriteID, int iMotion);
 

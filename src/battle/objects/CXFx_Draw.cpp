@@ -714,14 +714,7 @@ void CXFx::SetParticleMotionHit(int& /*iMotion*/, CXObj* /*pAttacker*/, XAttackD
             p->m_XMotionDamage.vJump =
                 PVRTVec3(-s * static_cast<float>(std::rand() % 8 + 4), static_cast<float>(std::rand() % 5 - 10),
                          static_cast<float>(std::rand() % 8 - 4));
-            p->m_bEnable = 1;
-            p->m_iDeleteTick = 0;
-            p->m_iJumpCountMax = 2;
-            p->m_bDeactive = 0;
-            p->m_bHoldLastFrame = 1;
-            p->m_bDeleteAnimationEnd = 0;
-            p->m_bCollideLanding = 1;
-            p->m_bDeleteAlpha = 1;
+            p->SetDebrisWords();
             if (CXSurface::IsRandom(100, 30))
                 (std::rand() % 2 ? p->m_vRotateDelta.x : p->m_vRotateDelta.y) = static_cast<float>(std::rand() % 50);
             else
