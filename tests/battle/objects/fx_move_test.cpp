@@ -204,12 +204,18 @@ TEST_F(FxMoveTest, RewardFliesToTheCounterAtFivePerAxisAtLeast) {
     Frame();
     EXPECT_FLOAT_EQ(fx->m_vMoveDelta.x, -600 * 0.2f);
     EXPECT_FLOAT_EQ(fx->m_vMoveDelta.y, -5); // 8 x 0.2 raised to 5
-    int n = 1;
-    while (Alive(fx) && n < 100) {
-        Frame();
-        ++n;
+    // It goes on the frame it comes within 40 of the point.
+    const PVRTVec3 goal(1000 - 518, 1000 - 270, 0);
+    float last = 1e9f;
+    for (int n = 0; n < 100 && !fx->IsDeactive(); ++n) {
+        const PVRTVec3 d = goal - fx->m_vTransform;
+        last = std::sqrt(d.x * d.x + d.y * d.y);
+        m_manager.OnTransform();
+        m_manager.OnRender2D();
     }
-    EXPECT_LT(n, 100);
+    EXPECT_TRUE(fx->IsDeactive());
+    EXPECT_LT(last, 40);
+    m_manager.OBM_MessageProc();
 }
 
 TEST_F(FxMoveTest, CrowdedBattleDropsYoungOptionalEffects) {
@@ -302,4 +308,49 @@ TEST_F(FxMoveTest, EmptyExtentsAndMissingRowsAreSafe) {
     EXPECT_FLOAT_EQ(rider->m_fSpeedWalk, 7);
     EXPECT_FLOAT_EQ(rider->m_vScale.x, 1.5f);
     EXPECT_FALSE(Alive(v));
+}
+
+TEST_F(FxMoveTest, ThrownPickUpsStayInsideTheBattleArea) {
+    m_world.fAreaLeft = 500;
+    m_world.fAreaRight = 3000;
+    CXPlayer* base = Unit(541, 800);
+    m_world.pPlayerBase = base;
+    CXFx* item = Lasting();
+    item->SetName("BoxItem_Weapon01");
+    item->m_vCollide = PVRTVec3(100, 50, 0);
+    item->m_vTransform.x = 100;
+    CXFx* part = Lasting();
+    part->SetName("ID_CREATE_FX_PARTS01-HEAD");
+    part->m_vCollide = PVRTVec3(100, 50, 0);
+    part->m_vTransform.x = 100;
+    CXFx* free = Lasting();
+    free->m_vTransform.x = 100;
+    Frame();
+    // The inner kind keeps off the player base's body too; the outer kind only keeps in the area.
+    ASSERT_GT(base->GetBoxCollide(-1), 0);
+    EXPECT_FLOAT_EQ(item->m_vTransform.x, std::max(550.0f, 800 + base->GetBoxCollide(-1)));
+    EXPECT_FLOAT_EQ(part->m_vTransform.x, 550);
+    EXPECT_FLOAT_EQ(free->m_vTransform.x, 100);
+    part->m_vTransform.x = 5000;
+    Frame();
+    EXPECT_FLOAT_EQ(part->m_vTransform.x, 2950);
+}
+
+TEST_F(FxMoveTest, RemainsOnTheGroundStayForGoodAndTurnSeeThrough) {
+    CXFx* fx = Lasting();
+    fx->SetName("Fx_Boom_Base");
+    fx->m_iJumpCountMax = 1; // no smoke after the first tick
+    fx->SetMotion(35);
+    fx->m_iMotionNext = 36;
+    fx->m_iPartsState = 1;
+    fx->m_vTransform.y = 1728;
+    Frames(30); // the end of the 30-frame motion
+    EXPECT_EQ(fx->GetMotion(), 36);
+    EXPECT_EQ(fx->m_iMotionNext, 0);
+    EXPECT_EQ(fx->m_bNoDeactive, 1);
+    EXPECT_EQ(fx->m_bCollideBoxAlpha, 1);
+    EXPECT_EQ(fx->m_iPartsState, 0);
+    Frames(40);
+    EXPECT_EQ(fx->GetFrame(), 29); // motion 36 holds its last frame
+    EXPECT_TRUE(Alive(fx));
 }
