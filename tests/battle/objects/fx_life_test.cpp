@@ -3,6 +3,7 @@
 #include "FxFixture.h"
 
 #include "render/MyBitmap.h"
+#include "state/CXGameUIPlayer.h"
 
 using namespace fx_test;
 
@@ -289,4 +290,38 @@ TEST_F(FxLifeTest, OnlyCountedEffectsEnterTheEffectGroupCount) {
     e->m_fHP = 1;
     m_manager.OBM_ListAddProc();
     EXPECT_EQ(m_manager.GetListCount(9, PVRTVec2(), nullptr, 0), 1);
+}
+
+TEST_F(FxLifeTest, HittableEffectTakesItsStatsFromShotRowTwelve) {
+    formats::StatRow r = player_test::UnitRow(12, 200);
+    r.row.fDP = 50;
+    r.attacks = {player_test::MakeAttack(11, 0, 150, 5, 10, 100, 60),
+                 player_test::MakeAttack(12, 0, 150, 5, 10, 100, 60)};
+    r.attacks[0].fAP = 30;
+    r.attacks[1].fAP = 40;
+    LoadRows(4, {r});
+    m_world.iSlotLV[2] = 3;
+    CXFx* fx = Make(439);
+    fx->m_iPlayerIndex = 2;
+    Frame();
+    EXPECT_EQ(fx->m_fLV, 3);
+    XStateAbilities a;
+    a.fHP = 200;
+    a.fDP = 50;
+    a.fLV = 3;
+    a.pXStatePlayer = fx->m_pXStatePlayer;
+    ASSERT_NE(a.pXStatePlayer, nullptr);
+    CXGameUIPlayer::SetAbilities(a);
+    EXPECT_EQ(fx->m_fHPMax, a.fHP);
+    EXPECT_EQ(fx->m_fDP, a.fDP);
+    EXPECT_FLOAT_EQ(fx->m_fDamageRate, 0.4f);
+    EXPECT_FLOAT_EQ(fx->m_fMoveSpeed, 3);
+    // Its companion shadow is made at 0.4 of the usual scale.
+    CXFx* shadow = nullptr;
+    m_manager.OBM_ListAddProc();
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_iType == 622) shadow = dynamic_cast<CXFx*>(o);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetMaster(), fx);
+    EXPECT_FLOAT_EQ(shadow->m_vScaleBase.x, shadow->m_vScale.x);
 }
