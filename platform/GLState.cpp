@@ -4,6 +4,7 @@
 #include "platform/Director.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat::gl {
@@ -122,6 +123,15 @@ void EnableVertexAttribs(unsigned flags) {
     }
     s.attribs = flags;
     s.attribsKnown = true;
+}
+
+void EnableScissor(int left, int bottom, int width, int height) {
+    glScissor(left, bottom, std::max(width, 0), std::max(height, 0));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void DisableScissor() {
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void InvalidateStateCache() {

@@ -33,6 +33,11 @@ enum VertexAttribFlag : unsigned {
 // Enables exactly the attributes in flags (locations 0..2) and disables the others of the three.
 void EnableVertexAttribs(unsigned flags);
 
+// Clips drawing to a box of device pixels (origin bottom left) and enables the scissor test; a
+// negative width or height counts as 0, so the box clips everything away.
+void EnableScissor(int left, int bottom, int width, int height);
+void DisableScissor();
+
 // Forgets every remembered state (after a new context, or raw GL changes).
 void InvalidateStateCache();
 

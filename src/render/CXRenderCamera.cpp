@@ -7,6 +7,8 @@
 #include "battle/core/XBattleWorld.h"
 #include "render/CXGeometry.h"
 #include "render/CXTransform.h"
+#include "state/CXFileIO.h"
+#include "state/GameRecords.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -69,7 +71,11 @@ void CXRenderCamera::SetCamShake(int iTicks, PVRTVec3 vShake) {
 }
 
 void CXRenderCamera::SetDeviceVibrate(float fSeconds) {
-    if (m_pXWorld && !m_pXWorld->bVibrateOff && m_pXWorld->fnVibrate) m_pXWorld->fnVibrate(fSeconds);
+    // Without an options record the default holds: vibration on.
+    const CXFileIO* io = GetXFileIO();
+    const CXFileIOOptions* options = io && io->m_pXFileIOOptions ? io->m_pXFileIOOptions->GetClass() : nullptr;
+    if (options && options->bVibrateOff != 0) return;
+    if (m_pXWorld && m_pXWorld->fnVibrate) m_pXWorld->fnVibrate(fSeconds);
 }
 
 bool CXRenderCamera::GetCameraGroup(int iGroup) const {

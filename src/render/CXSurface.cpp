@@ -2,8 +2,7 @@
 #include "render/CXSurface.h"
 
 #include "platform/Director.h"
-
-#include <GLES2/gl2.h>
+#include "platform/GLState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,17 +30,12 @@ void CXSurface::OnBeginClip(const PVRTVec4& rect) {
     const plat::Size frame = plat::Director::Get().GetFrameSize();
     const float sx = frame.width / m_vSize.x;
     const float sy = frame.height / m_vSize.y;
-    const auto left = static_cast<GLint>(rect.x * sx);
-    const auto bottom = static_cast<GLint>((m_vSize.y - rect.y - rect.w) * sy);
-    const auto width = static_cast<GLsizei>(rect.z * sx);
-    const auto height = static_cast<GLsizei>(rect.w * sy);
-    // GL rejects a negative box size; a flipped rect clips everything away instead.
-    glScissor(left, bottom, std::max(width, 0), std::max(height, 0));
-    glEnable(GL_SCISSOR_TEST);
+    plat::gl::EnableScissor(static_cast<int>(rect.x * sx), static_cast<int>((m_vSize.y - rect.y - rect.w) * sy),
+                            static_cast<int>(rect.z * sx), static_cast<int>(rect.w * sy));
 }
 
 void CXSurface::OnEndClip(const PVRTVec4& rect) {
-    if (rect.z != 0 && rect.w != 0) glDisable(GL_SCISSOR_TEST);
+    if (rect.z != 0 && rect.w != 0) plat::gl::DisableScissor();
 }
 
 bool CXSurface::IsRandom(float range, float chance, float* value) {

@@ -101,7 +101,7 @@ const XStateColumn c_XAttackColumns[17] = {
 #undef XSTATE_COL
 
 std::int32_t XStatePlayer::GetWord(int i) const {
-    if (i < 0 || std::size_t(i) >= sizeof(XStatePlayer) / 4) return 0;
+    if (i < 0 || std::size_t(i) >= offsetof(XStatePlayer, bShopMotion) / 4) return 0;
     const std::size_t offset = std::size_t(i) * 4;
     // The list pointers are not numbers.
     auto inside = [offset](std::size_t at) { return offset >= at && offset < at + sizeof(void*); };

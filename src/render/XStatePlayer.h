@@ -120,14 +120,17 @@ struct XStatePlayer {
     float fAttackMax; // column 69
     int iAttackMax;
     XAttack* pXAttack;
+    // Shop sprites of the row's unit read at most 22 motions of their sheet. No column of the table
+    // files carries it, so a loaded row keeps 0.
+    int bShopMotion = 0;
 
     // Record i of a list, i clamped into it; null when the row has no such list.
     const XAttack* GetAttack(int i) const { return Clamp(pXAttack, iAttackMax, i); }
     const XAniFrameDelay* GetFrameDelay(int i) const { return Clamp(pXAniFrameDelay, iAniFrameDelayMax, i); }
     const XParts* GetParts(int i) const { return Clamp(pXParts, iPartsMax, i); }
 
-    // The 32-bit word at word index i of the row's layout (see the offsets below); 0 outside the
-    // row or on a list pointer.
+    // The 32-bit word at word index i of the row's file layout (see the offsets below, 80 words); 0
+    // outside it or on a list pointer.
     std::int32_t GetWord(int i) const;
 
 private:
@@ -166,4 +169,4 @@ static_assert(offsetof(XStatePlayer, fSpeed) == 71 * 4);
 static_assert(offsetof(XStatePlayer, fRun) == 72 * 4);
 static_assert(offsetof(XStatePlayer, iAttackMax) == 77 * 4);
 static_assert(offsetof(XStatePlayer, pXAttack) == 78 * 4);
-static_assert(sizeof(XStatePlayer) == 80 * 4);
+static_assert(offsetof(XStatePlayer, bShopMotion) == 80 * 4);

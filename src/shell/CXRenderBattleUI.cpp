@@ -187,6 +187,14 @@ void CXRenderBattleUI::CreateAcknowledged(const std::string& text) {
     OBM_SendAddObjMsg(popUp);
 }
 
+void CXRenderBattleUI::ResetAcknowledged() {
+    for (CXGameUIPopUp* popUp : m_vecPopUp) {
+        if (!popUp || popUp->m_iType != CXGameUIPopUp::TYPE_BUSY) continue;
+        if (std::find(m_listPopUpDel.begin(), m_listPopUpDel.end(), popUp) == m_listPopUpDel.end())
+            OBM_SendDelObjMsg(popUp);
+    }
+}
+
 void CXRenderBattleUI::ReleaseAcknowledged(const std::string& text) {
     for (CXGameUIPopUp* popUp : m_vecPopUp) {
         if (popUp && popUp->m_iType == CXGameUIPopUp::TYPE_BUSY && popUp->m_strToast == text) {

@@ -71,9 +71,26 @@ public:
     // The busy pop-up of the data singleton.
     void CreateAcknowledged(const std::string& text);
     void ReleaseAcknowledged(const std::string& text);
+    // Hands every busy pop-up of the stack to the deferred delete.
+    void ResetAcknowledged();
 
     // Load lists.
     void OnLoadTileObj(int unused);
+    // Single sheet loads kept by name; nothing in the game calls them. Each queues one job.
+    void OnLoadPlayer(int n);
+    void OnLoadPlayer_iOS(int n);
+    void OnLoadPlayerShoot(int n);
+    void OnLoadEnemy(int n);
+    void OnLoadPlayerParts() {}
+    void OnLoadPlayerEquipment() {}
+    void OnLoadPlayerBirds() {}
+    void OnLoadGameNewRelease() {}
+    // Reloads the options-extension record.
+    void OnLoadPlayerScene();
+    // The once-per-process permission request.
+    void OnLoadGameInitialize();
+    // The stage's scene script set-up, with the stage's loading flag raised around it.
+    void SetGameModeSeasonStage();
 
     // Periodic resets and identity.
     void SetGameGoldEventDaily();
@@ -93,6 +110,18 @@ public:
     void ResetEquipSuits();
     void ResetEquipMechanic();
     void ResetCostumeLVID();
+    // Kept by name, with no caller in the game. Request 71 with an empty record.
+    void SetOnlineGameID();
+    // A new, empty device-id list loader in place of the old one.
+    void SetLoadDeviceID();
+    // When the device id stands in the downloaded device-id list (and the list applies, once): the
+    // list's gems and gold replace the player's; 1 when applied.
+    int OnNetLoadGameDeviceID();
+    // A "V.I.P Rewards" notice and 10,000 gold / 90 gems.
+    void SetGameGoldVIPDaily();
+    void SetGameGemsVIPDaily();
+    // One day off every hero's mineral power-up count (not below 0); saved when one changed.
+    void SetGamePowerUpMineralDaily();
     // Nation code of a device language number (1 "zh" .. 12 "ar"); 221 for any other.
     static int GetNationCode(int languageNumber);
     // Language number of a device language code: 1..12 by the first two letters, 0 for any other.
@@ -147,4 +176,5 @@ private:
     void SendNotice(int type, int popUpID, int title, int text, int extra, int visibleTick);
     void SetShopEventPage(int key, bool named);
     void OnMoveScreenBelow();
+    void SetGameVIPDaily(int64_t gold, int64_t gems);
 };

@@ -117,11 +117,14 @@ void CXRenderBattleUI::Initialize() {
         if (n != 0 && n % 5 <= 3 && buy) buy->OnRewardedAd();
         data->m_iGameFlaggedAds = n + 1;
     }
-    if (!m_bLoadGameInitialize) {
-        if (buy) buy->DrawRequestPermissions();
-        m_bLoadGameInitialize = 1;
-    }
+    OnLoadGameInitialize();
     if (scene)
         for (int sheet : {12, 32, 33, 68})
             scene->LoadSpriteGameBattle(sheet);
+}
+
+void CXRenderBattleUI::OnLoadGameInitialize() {
+    if (m_bLoadGameInitialize) return;
+    if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton) buy->DrawRequestPermissions();
+    m_bLoadGameInitialize = 1;
 }

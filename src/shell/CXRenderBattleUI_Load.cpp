@@ -216,12 +216,7 @@ int CXRenderBattleUI::OnReloadTexture() {
     m_bReloadTexture = 1;
     if (CXGameUISingletons::ms_pSingleton) CXGameUISingletons::ms_pSingleton->m_bGameReloadTexture = 0;
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    CXGameUIStage* stage = GetStage();
-    if (params && params->m_iBattleMode == 0 && stage) {
-        stage->m_bLoading = 1;
-        stage->SetSceneScript();
-        stage->m_bLoading = 0;
-    }
+    if (params && params->m_iBattleMode == 0) SetGameModeSeasonStage();
     if (scene) {
         scene->SetLoadBattleStage();
         scene->OnLoadBattleObjects();
@@ -391,4 +386,35 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& jo
     }
     if (texture) CXTextureLoader::FreeMyBitmap(texture);
     return LoadResult::Failed;
+}
+
+void CXRenderBattleUI::SetGameModeSeasonStage() {
+    CXGameUIStage* stage = GetStage();
+    if (!stage) return;
+    stage->m_bLoading = 1;
+    stage->SetSceneScript();
+    stage->m_bLoading = 0;
+}
+
+void CXRenderBattleUI::OnLoadPlayer(int n) {
+    if (CXSprite* bank = CXGames::GetSprite()) bank->Loading(Numbered("player%02d", n + 1), n + 6, nullptr, "", 0, 0);
+}
+
+void CXRenderBattleUI::OnLoadPlayer_iOS(int n) {
+    if (n >= 24) return OnLoadPlayer(n);
+    if (CXSprite* bank = CXGames::GetSprite())
+        bank->Loading(Numbered("player%02d", n + 1001), n + 6, nullptr, Numbered("player%02d", n + 1), 0, 0);
+}
+
+void CXRenderBattleUI::OnLoadPlayerShoot(int n) {
+    if (CXSprite* bank = CXGames::GetSprite()) bank->Loading(Numbered("shoot%03d", n + 1), n + 584, nullptr, "", 0, 0);
+}
+
+void CXRenderBattleUI::OnLoadEnemy(int n) {
+    if (CXSprite* bank = CXGames::GetSprite()) bank->Loading(Numbered("enemy%02d", n + 1), n + 116, nullptr, "", 0, 0);
+}
+
+void CXRenderBattleUI::OnLoadPlayerScene() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnLoad();
 }

@@ -1,9 +1,17 @@
 // The battle's life: start, checks, clear, game over and results.
 #pragma once
 
+#include "stage/XSideStat.h"
+
 class CXGameUIStage {
 public:
     virtual ~CXGameUIStage() = default;
+
+    // Side 0's stat levels from the saved base levels and the chosen battleship.
+    void SetBaseStatLV();
+    // Whether a unit type has a shop face texture "ui_face%02d": none has.
+    static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
+    XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     // Ends the running battle once; a second call does nothing.
     void OnSetGameOver() {

@@ -106,6 +106,7 @@ public:
     int32_t m_iReviewStep = 0;          // 0..2
     int32_t m_iFreeGoldCount = 0;
     int32_t m_iLobbyValue240 = 0; // copied from options-extension byte 240
+    int32_t m_bSideStatSet = 0;   // the stage filled side 0's stats; the PVP lobby clears it
     char m_strFriendGameID[64] = {};
     int32_t m_iDistanceLabel = 0; // index into c_strDistanceLabel
     int32_t m_iWideFrame = 0;     // campaign stages of type 12 framed wider; nothing sets it

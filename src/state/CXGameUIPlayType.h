@@ -20,10 +20,6 @@ public:
     virtual bool IsReloadTexture() const { return false; }
     virtual bool IsReloadBattleTexture() const { return false; }
     virtual CXSprite* GetSpriteBank() const { return nullptr; }
-    // The type has a face texture "ui_face%02d" (the stage's sprite tables).
-    virtual bool IsSpritePlayerIDFace(int /*type*/) const { return false; }
-    // The type's stat row has its shop flag set: the shop reads at most 22 motions of its sheet.
-    virtual bool IsShopSprite(int /*type*/) const { return false; }
 };
 
 class CXGameUIPlayType : public CXSingleton<CXGameUIPlayType> {

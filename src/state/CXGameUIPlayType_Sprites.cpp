@@ -4,8 +4,11 @@
 
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
+#include "render/CXStateLoader.h"
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
+#include "render/XStatePlayer.h"
+#include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXGameUIParams.h"
 #include "state/GameRecords.h"
@@ -436,8 +439,10 @@ void CXGameUIPlayType::CreateShopPlayer(int list, int type) {
     _MyBitmap* bitmap = nullptr;
     int maxMotions = 21;
     if (type < 750 || type > 784) {
-        maxMotions = m_pXSpriteHost && m_pXSpriteHost->IsShopSprite(type) ? 22 : 32;
-        if (type != 0 && m_pXSpriteHost && m_pXSpriteHost->IsSpritePlayerIDFace(type))
+        const CXStateLoader* loader = CXStateLoader::ms_pSingleton;
+        const XStatePlayer* row = loader ? loader->GetXState(0, type) : nullptr;
+        maxMotions = row && row->bShopMotion != 0 ? 22 : 32;
+        if (type != 0 && CXGameUIStage::IsSpritePlayerIDFace(type))
             bitmap = CXTextureLoader::Load(Format("ui_face%02d", type), -1);
     }
     VXSPRITE* sprite = NewSprite(bitmap, type);

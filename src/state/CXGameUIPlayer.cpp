@@ -2,7 +2,12 @@
 // truncated toward zero, so a result under 1 stores 0.
 #include "state/CXGameUIPlayer.h"
 
+#include "battle/core/CXPlayer.h"
+#include "battle/objects/CXBox.h"
 #include "render/XStatePlayer.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
+#include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
 
 #include "platform/Log.h"
@@ -42,10 +47,10 @@ int64_t BaseAttackAP(const XStatePlayer* row, int id) {
 }
 
 // Upgrade level of attack `id` of the actor's unit in its per-player unit table.
-int64_t AttackUpgradeLevel(const XStateActorAbilities& actor, int id) {
+int64_t AttackUpgradeLevel(const CXPlayer& actor, int id) {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    const int u = actor.iType <= 105 ? actor.iType - 1 : actor.iType - 106;
-    const int slot = actor.iVSPlayerIndex;
+    const int u = actor.m_iType <= 105 ? actor.m_iType - 1 : actor.m_iType - 106;
+    const int slot = actor.m_iVSPlayerIndex;
     if (!params || u < 0 || u >= XGAME_PLAYER_UNITS || slot < 0 || slot >= XGAME_PLAYER_SLOTS) return 0;
     return params->m_XGameVSPlayer[slot][u].GetAttackUpgradeLV(id);
 }
@@ -71,11 +76,12 @@ float CXGameUIPlayer::GetAP(const XStatePlayer* row, int64_t n, float) {
     return row ? row->fAPParam * static_cast<float>(n) : 0;
 }
 
-void CXGameUIPlayer::SetAP(const XStateActorAbilities& actor, float& v) {
+void CXGameUIPlayer::SetAP(const CXPlayer* actor, float& v) {
     if (v < 0.5f) v = 0.5f;
-    v *= 1 + APGrowth(actor.pXStatePlayer) * Level(actor.fLV);
-    v += actor.fAPAdd;
-    v *= 1 + actor.fAPRate;
+    if (!actor) return;
+    v *= 1 + APGrowth(actor->m_pXStatePlayer) * Level(actor->m_fLV);
+    v += actor->m_fAPAdd;
+    v *= 1 + actor->m_fAPRate;
     v = Floored(v);
 }
 
@@ -88,29 +94,60 @@ void CXGameUIPlayer::SetAbilities(XStateAbilities& a) {
     if (a.fDP != 0) a.fDP = Stored(Levelled(static_cast<float>(a.fDP), row->fDPParam, lv, 0, 0));
 }
 
-float CXGameUIPlayer::GetAbilitiesAP(const XStateActorAbilities& actor, int attackID) {
-    const XStatePlayer* row = actor.pXStatePlayer;
+float CXGameUIPlayer::GetAbilitiesAP(CXPlayer* actor, int slot) {
+    if (!actor) return 0;
+    const XStatePlayer* row = actor->m_pXStatePlayer;
+    const int id = actor->GetAttackID(slot < 0 ? -1 : slot);
     const float growth = APGrowth(row);
-    const int64_t base = BaseAttackAP(row, attackID);
-    int64_t v = static_cast<int64_t>(static_cast<float>(base) * (1 + actor.fAPUpgradeRate));
-    if (actor.iGroup == ID_GROUP_PLAYER || actor.iGroup == ID_GROUP_ENEMY) {
-        const float k = static_cast<float>(AttackUpgradeLevel(actor, attackID));
+    const int64_t base = BaseAttackAP(row, id);
+    int64_t v = static_cast<int64_t>(static_cast<float>(base) * (1 + actor->m_fAPUpgradeRate));
+    if (actor->m_iGroup == ID_GROUP_PLAYER || actor->m_iGroup == ID_GROUP_ENEMY) {
+        const float k = static_cast<float>(AttackUpgradeLevel(*actor, id));
         v = static_cast<int64_t>(static_cast<float>(v) + static_cast<float>(v) * k * growth);
     }
     if (v == 0) return 0;
     if (!row) return static_cast<float>(v);
-    const float extra = attackID == 0 ? actor.fAPRateFirst : actor.fAPRateOther;
-    const float x = Levelled(static_cast<float>(v), growth, Level(actor.fLV), actor.fAPRate + extra, actor.fAPAdd);
+    const float extra = id == 0 ? actor->m_fAPRateFirst : actor->m_fAPRateOther;
+    const float x =
+        Levelled(static_cast<float>(v), growth, Level(actor->m_fLV), actor->m_fAPRate + extra, actor->m_fAPAdd);
     return static_cast<float>(Stored(x));
 }
 
-float CXGameUIPlayer::GetAbilitiesHP(const XStateActorAbilities& actor) {
-    const XStatePlayer* row = actor.pXStatePlayer;
+float CXGameUIPlayer::GetAbilitiesHP(const CXPlayer* actor) {
+    const XStatePlayer* row = actor ? actor->m_pXStatePlayer : nullptr;
     if (!row) return 0;
     const int64_t h = static_cast<int64_t>(row->fHP);
     if (h == 0) return 0;
-    const float x = Levelled(static_cast<float>(h), row->fHPParam, Level(actor.fLV), actor.fHPRate, actor.fHPAdd);
+    const float x =
+        Levelled(static_cast<float>(h), row->fHPParam, Level(actor->m_fLV), actor->m_fHPRate, actor->m_fHPAdd);
     return static_cast<float>(Stored(x));
+}
+
+void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
+    auto* p = dynamic_cast<CXPlayer*>(ship);
+    const XStatePlayer* row = p ? p->m_pXStatePlayer : nullptr;
+    if (!row) return;
+    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (CXGameUIStage* stage = host ? host->GetStage() : nullptr) stage->SetBaseStatLV();
+
+    p->m_fLV = static_cast<int64_t>(level);
+    const float lv = Level(p->m_fLV);
+    const int64_t baseAP = BaseAttackAP(row, p->GetAttackID(10));
+    const int64_t baseHP = static_cast<int64_t>(row->fHP);
+    const int64_t baseDP = static_cast<int64_t>(row->fDP);
+    const int64_t ap =
+        baseAP != 0 ? Stored(Levelled(static_cast<float>(baseAP), row->fAPParam, lv, p->m_fAPRate, p->m_fAPAdd)) : 0;
+    const int64_t hp =
+        baseHP != 0 ? Stored(Levelled(static_cast<float>(baseHP), row->fHPParam, lv, p->m_fHPRate, p->m_fHPAdd)) : 0;
+    const int64_t dp = Stored(Levelled(static_cast<float>(baseDP), row->fDPParam, lv, 0, 0));
+    p->m_fAP = ap;
+    p->m_fHP = p->m_fHPMax = hp;
+    p->m_fDP = p->m_fDPMax = dp;
+
+    // The intact look: an ignored module entry leaves the sheet's own module drawn.
+    for (int i = 0; p->m_pXModule && i < p->m_iModuleCount; ++i)
+        p->m_pXModule[i].bDisable = 1;
+    if (auto* box = dynamic_cast<CXBox*>(p)) box->m_bPartsDestroyed = 0;
 }
 
 float CXGameUIPlayer::GetPartsLVCoef(float a, float b) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CXObj;
+class CXPlayer;
 struct XStatePlayer;
 
 // In/out record of SetAbilities: the caller fills it, the call levels the three stats in place.
@@ -22,22 +24,6 @@ struct XStateAbilities {
     int64_t fLV = 0;
 };
 
-// The fields of a battle actor that the actor formulas read (the actor fills it from itself).
-struct XStateActorAbilities {
-    const XStatePlayer* pXStatePlayer = nullptr;
-    int64_t fLV = 0;
-    float fAPAdd = 0;
-    float fAPRate = 0;
-    float fHPAdd = 0;
-    float fHPRate = 0;
-    float fAPUpgradeRate = 0;
-    float fAPRateFirst = 0; // extra percent of attack index 0
-    float fAPRateOther = 0; // extra percent of every other attack
-    int iGroup = 0;         // 10 player side, 9 enemy side
-    int iType = 0;
-    int iVSPlayerIndex = 0; // which per-player unit table of the parameter block applies
-};
-
 class CXGameUIPlayer : public CXSingleton<CXGameUIPlayer> {
 public:
     enum { ID_GROUP_ENEMY = 9, ID_GROUP_PLAYER = 10 };
@@ -52,16 +38,20 @@ public:
     static float GetDP(const XStatePlayer* row, int64_t n, float);
     static float GetAP(const XStatePlayer* row, int64_t n, float);
     // The actor's levelled attack value from v (at least 0.5); stays a float.
-    static void SetAP(const XStateActorAbilities& actor, float& v);
+    static void SetAP(const CXPlayer* actor, float& v);
     static void SetAP(float& v, float minimum) {
         if (v < minimum) v = minimum;
     }
     static void SetStrength(XStateAbilities&) {}
     // Levels fAP, fHP and fDP in place; a zero input stays zero, a null row changes nothing.
     static void SetAbilities(XStateAbilities& a);
-    // Attack points of the actor's attack `attackID` (the id CXPlayer::GetAttackID gives for a slot).
-    static float GetAbilitiesAP(const XStateActorAbilities& actor, int attackID);
-    static float GetAbilitiesHP(const XStateActorAbilities& actor);
+    // Attack points of the attack the actor maps to motion `slot` (a negative slot: its current
+    // motion's attack); 0 for a null actor.
+    static float GetAbilitiesAP(CXPlayer* actor, int slot);
+    static float GetAbilitiesHP(const CXPlayer* actor);
+    // Re-levels the player's battleship in a running battle: the stage's side stats, then the ship's
+    // AP, HP and DP at the level, its shot-off parts back and the base skill buttons charged.
+    static void ResetBattleShipLV(CXObj* ship, float level, int);
     static void GetAbilityBirdsAP(float a, float& b) { b = 2 * a + b; }
     static float GetPartsLVCoef(float a, float b);
     static float GetAbilityLV(int) { return 0; }

@@ -84,6 +84,8 @@ public:
     // close. Both need only the UI host and do nothing without it.
     void CreateAcknowledged(const std::string& text);
     void ReleaseAcknowledged(const std::string& text);
+    // Closes every busy pop-up shown (through the UI host's deferred delete).
+    void ResetAcknowledged();
     // ReleaseAcknowledged on the live singleton's behalf; works without the singleton.
     static void ReleaseAcknowledgedText(const std::string& text);
 };

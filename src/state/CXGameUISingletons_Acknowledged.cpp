@@ -20,3 +20,7 @@ void CXGameUISingletons::ReleaseAcknowledgedText(const std::string& text) {
     if (!host) return;
     host->ReleaseAcknowledged(text);
 }
+
+void CXGameUISingletons::ResetAcknowledged() {
+    if (CXRenderBattleUI* host = CXSystems::GetBattleUI()) host->ResetAcknowledged();
+}

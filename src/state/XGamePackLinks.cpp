@@ -1,6 +1,13 @@
 // The registered pack links and the do-nothing defaults.
 #include "state/XGamePackLinks.h"
 
+#include "battle/core/CXObj.h"
+#include "shell/CXGames.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
+#include "stage/CXGameUIStage.h"
+#include "state/CXGameUIPlayer.h"
+
 namespace {
 XGamePackLinks g_defaultLinks;
 XGamePackLinks* g_pLinks = nullptr;
@@ -12,4 +19,15 @@ XGamePackLinks& XGamePackLinks::Get() {
 
 void XGamePackLinks::Set(XGamePackLinks* links) {
     g_pLinks = links;
+}
+
+void XGamePackLinks::ResetRunningBattleShip() {
+    CXGames* games = CXSystems::GetGames();
+    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    CXGameUIStage* stage = host ? host->GetStage() : nullptr;
+    CXObj* ship = games ? games->m_XBattleWorld.pPlayerBase.Get() : nullptr;
+    if (!stage || !ship) return;
+    // The level the grant just raised is in the save records; the stage's stats take it first.
+    stage->SetBaseStatLV();
+    CXGameUIPlayer::ResetBattleShipLV(ship, static_cast<float>(stage->m_XSideStat[0][0].fLV), 0);
 }

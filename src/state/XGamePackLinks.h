@@ -1,6 +1,7 @@
 // What the pack grant and the gift merge ask of the shop, the UI scene, the stage and the server
 // client. Those subsystems register their implementation; until then (and in tests of the save
-// records) the defaults answer "nothing open, nothing selected" and do nothing.
+// records) the defaults answer "nothing open, nothing selected" and do nothing, but for the
+// battleship re-levelling, which needs only the running battle.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +47,9 @@ public:
     // The pack pop-up (text lines (3, 15) and (3, 16)); the new-deck packs add line (7, 23).
     virtual void ShowPackPopUps(bool /*newDeck*/) {}
     virtual void RaiseGiftAlert() {}
-    // Re-levels the running battleship at the stage's current base level (CXGameUIPlayer::ResetBattleShipLV).
-    virtual void ResetRunningBattleShip() {}
+    // Re-levels the running battleship (the player's first base) at the stage's current base level
+    // (CXGameUIPlayer::ResetBattleShipLV); nothing outside a battle.
+    virtual void ResetRunningBattleShip();
     virtual void ResetViewBattle() {}
 
     // Server client: uploads the save text with a request id (135, 137); nothing without a network node.

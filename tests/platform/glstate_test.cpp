@@ -111,6 +111,30 @@ TEST_F(GLStateTest, ProjectionIsTheDesignScreenWithYUp) {
         EXPECT_FLOAT_EQ(current[i], m[i]);
 }
 
+// The box is in device pixels, origin bottom left (one pixel per design unit here); a negative size
+// clips everything.
+TEST_F(GLStateTest, ScissorClipsToItsBoxUntilDisabled) {
+    gl::BlendFunc(GL_ONE, GL_ZERO);
+    Clear(0, 0, 0);
+    gl::EnableScissor(100, 200, 50, 40);
+    plat::draw::DrawSolidRect({0, 0}, {1136, 640}, {1, 0, 0, 1});
+    EXPECT_EQ(At(120, 220)[0], 255);
+    EXPECT_EQ(At(99, 220)[0], 0);
+    EXPECT_EQ(At(120, 240)[0], 0);
+
+    gl::EnableScissor(100, 200, -5, 40);
+    plat::draw::DrawSolidRect({0, 0}, {1136, 640}, {0, 1, 0, 1});
+    EXPECT_EQ(At(120, 220)[1], 0);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[2], 0);
+
+    gl::DisableScissor();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    plat::draw::DrawSolidRect({0, 0}, {1136, 640}, {0, 0, 1, 1});
+    EXPECT_EQ(At(10, 10)[2], 255);
+}
+
 class PrimitivesTest : public RenderTest {};
 
 TEST_F(PrimitivesTest, ShapesCoverTheirDesignRectangles) {

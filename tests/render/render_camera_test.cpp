@@ -4,6 +4,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
+#include "state/StateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -283,4 +284,15 @@ TEST_F(RenderCameraTest, ResetCamSavedEndsManualControlAndRemovesTheSelectionEff
     EXPECT_EQ(m_camera.m_pCamSaved.Get(), nullptr);
     EXPECT_EQ(m_camera.m_bManualControl, 0);
     EXPECT_EQ(resets, 1);
+}
+
+TEST_F(RenderCameraTest, VibrationFollowsTheOptionsRecord) {
+    std::vector<float> requests;
+    m_world.fnVibrate = [&](float seconds) { requests.push_back(seconds); };
+    m_camera.SetDeviceVibrate(0.2f); // no records: the new-record default, vibration on
+    StateRecords records;
+    m_camera.SetDeviceVibrate(0.3f);
+    records.Options().bVibrateOff = 1;
+    m_camera.SetDeviceVibrate(0.4f);
+    EXPECT_EQ(requests, (std::vector<float>{0.2f, 0.3f}));
 }

@@ -1,14 +1,19 @@
-// A UI host over real save records in a temporary folder, without the engine or a package.
+// A UI host over real save records in a temporary folder, without the engine or a package (and an
+// engine with a server client for the tests that need one).
 #pragma once
 
+#include "net/CXNetwork.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
+#include "platform/Node.h"
 #include "render/CXSprite.h"
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
+#include "shell/CXEngine.h"
 #include "shell/CXGames.h"
+#include "shell/CXGamesMain.h"
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
@@ -110,6 +115,25 @@ public:
     testing_support::TempDir save;
     CXViewEntry view;
     CXRenderBattleUI* host = nullptr;
+};
+
+// An engine whose main layer holds a server client, so requests are seen.
+struct EngineWithNetwork {
+    EngineWithNetwork() {
+        engine = new CXEngine();
+        engine->m_pGamesMain = new CXGamesMain();
+        engine->OnCreateNetwork();
+    }
+    ~EngineWithNetwork() {
+        // Unlinked first: a main layer that goes takes its engine with it.
+        CXGamesMain* layer = engine->m_pGamesMain;
+        engine->m_pGamesMain = nullptr;
+        layer->Release();
+        delete engine;
+        plat::DrainAutoreleasePool();
+    }
+    CXNetwork& Network() { return *CXEngine::GetNetwork(); }
+    CXEngine* engine = nullptr;
 };
 
 } // namespace shell_test

@@ -216,3 +216,41 @@ TEST_F(LoadQueueTest, EnemySheetOnASourceKeyMakesTheSourceAndBorrowsItsTexture) 
     Scene().ReleaseSpriteGameBattle(41);
     CXTextureLoader::Release();
 }
+
+// The single-sheet entry points kept by name: one job each, with the names and sprite ids they use.
+TEST_F(LoadQueueTest, KeptEntryPointsQueueTheirSheetsAndRunTheirSteps) {
+    host->OnLoadPlayer(4);
+    host->OnLoadPlayer_iOS(2);
+    host->OnLoadPlayer_iOS(30); // from 24 on: the plain player sheet
+    host->OnLoadPlayerShoot(9);
+    host->OnLoadEnemy(0);
+    host->OnLoadPlayer(4); // id 10 is queued already: no second job
+    host->OnLoadPlayerParts();
+    host->OnLoadPlayerEquipment();
+    host->OnLoadPlayerBirds();
+    host->OnLoadGameNewRelease();
+    const struct {
+        const char* name;
+        int id;
+        const char* second;
+    } want[] = {{"player05", 10, ""},
+                {"player1003", 8, "player03"},
+                {"player31", 36, ""},
+                {"shoot010", 593, ""},
+                {"enemy01", 116, ""}};
+    const std::vector<CXSpriteLoading*>& jobs = Bank().m_pvXSpriteLoading;
+    ASSERT_EQ(jobs.size(), std::size(want));
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        EXPECT_EQ(jobs[i]->iKind, 0);
+        EXPECT_EQ(jobs[i]->strName, want[i].name);
+        EXPECT_EQ(jobs[i]->iID, want[i].id);
+        EXPECT_EQ(jobs[i]->strSDFName, want[i].second) << want[i].name;
+    }
+
+    // The scene reload takes the options-extension record back from its file.
+    Ext().Word(88) = 1;
+    IO().m_pXFileIOOptionsExt->OnSave();
+    Ext().Word(88) = 5;
+    host->OnLoadPlayerScene();
+    EXPECT_EQ(Ext().Word(88), 1);
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using shell_test::EngineWithNetwork;
 using shell_test::UIHostFixture;
 
 namespace {
@@ -24,25 +25,6 @@ protected:
         host->SetView(&view);
         host->Initialize();
     }
-};
-
-// An engine whose main layer holds a server client, so requests are seen.
-struct EngineWithNetwork {
-    EngineWithNetwork() {
-        engine = new CXEngine();
-        engine->m_pGamesMain = new CXGamesMain();
-        engine->OnCreateNetwork();
-    }
-    ~EngineWithNetwork() {
-        // Unlinked first: a main layer that goes takes its engine with it.
-        CXGamesMain* layer = engine->m_pGamesMain;
-        engine->m_pGamesMain = nullptr;
-        layer->Release();
-        delete engine;
-        plat::DrainAutoreleasePool();
-    }
-    CXNetwork& Network() { return *CXEngine::GetNetwork(); }
-    CXEngine* engine = nullptr;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "UIHostFixture.h"
 
+#include "ui/lobby/CXGameUIShop.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +188,24 @@ TEST_F(PopUpStackTest, BusyPopUpsOfTheDataSingleton) {
     Frame();
     Frame();
     EXPECT_TRUE(host->m_vecPopUp.empty());
+}
+
+// Opening a shop page closes every busy pop-up (not only the first) and leaves other boxes.
+TEST_F(PopUpStackTest, ShopPageClosesEveryBusyPopUp) {
+    CXGameUISingletons& data = *CXGameUISingletons::ms_pSingleton;
+    data.CreateAcknowledged("Loading Ad...");
+    data.CreateAcknowledged("Please wait");
+    CXGameUIPopUp* notice = Open(CXGameUIPopUp::TYPE_OK, 0);
+    Frame();
+    ASSERT_EQ(host->m_vecPopUp.size(), 3u);
+    CXGameUIShop shop;
+    shop.Set(4);
+    shop.Set(5); // a second call before the update queues nothing twice
+    EXPECT_EQ(shop.m_iTab, 5);
+    EXPECT_EQ(host->m_listPopUpDel.size(), 2u);
+    Frame();
+    ASSERT_EQ(host->m_vecPopUp.size(), 1u);
+    EXPECT_EQ(host->m_vecPopUp[0], notice);
 }
 
 TEST_F(PopUpStackTest, BackKeyAnswersTheTopMessageBox) {

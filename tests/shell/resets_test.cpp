@@ -1,10 +1,14 @@
 #include "UIHostFixture.h"
 
 #include "net/CXNetwork.h"
+#include "shell/CXGameDeviceIDLoader.h"
 #include "shell/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+using shell_test::EngineWithNetwork;
 using shell_test::UIHostFixture;
 
 namespace {
@@ -111,4 +115,83 @@ TEST_F(ResetsTest, SuitResetClearsOnlyOwnedSuitValues) {
     EXPECT_EQ(record::Get64(equip, 56), 9);
     EXPECT_EQ(record::Get64(equip, 81920 + 32 * 61), 0);
     EXPECT_EQ(record::Get32(equip, 106496 + 40), 0);
+}
+
+TEST_F(ResetsTest, DeviceIDListReplacesTheCurrenciesOnceForAListedDevice) {
+    EXPECT_EQ(host->OnNetLoadGameDeviceID(), 0); // no loader
+    host->SetLoadDeviceID();
+    CXGameDeviceIDLoader* loader = CXGameDeviceIDLoader::ms_pSingleton;
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->m_pXGameDeviceIDLoad, nullptr);
+    Game().fGems = 5;
+    Game().fGold = 6;
+
+    // An empty device id never matches, not even the empty id a short list repeats.
+    loader->LoadGameDeviceID("1\t1\t5\t6\t0");
+    EXPECT_EQ(host->OnNetLoadGameDeviceID(), 0);
+    std::strcpy(DeviceID().strUserID, "idB");
+    const struct {
+        const char* list;
+        int applied;
+    } cases[] = {
+        {"0/2/100/200/0/idA/idB/#", 0}, // the list does not apply
+        {"1/2/100/200/0/idA/idC/#", 0}, // not listed
+        {"1/2/100/200/0/idA/idB/#", 1},
+        {"1/2/300/400/0/idB/#", 0}, // applied once only
+    };
+    for (const auto& c : cases) {
+        loader->Release();
+        loader->LoadGameDeviceID(c.list);
+        EXPECT_EQ(host->OnNetLoadGameDeviceID(), c.applied) << c.list;
+    }
+    IO().OnLoadAll(); // saved
+    EXPECT_EQ(Game().fGems, 100);
+    EXPECT_EQ(Game().fGold, 200);
+    EXPECT_EQ(Ext().Word(16), 1);
+
+    host->SetLoadDeviceID(); // a fresh loader in place of the old one
+    EXPECT_EQ(CXGameDeviceIDLoader::ms_pSingleton->m_pXGameDeviceIDLoad, nullptr);
+    DeleteSingleton<CXGameDeviceIDLoader>();
+}
+
+TEST_F(ResetsTest, VIPDailyRewardsAndTheOnlineIDRequest) {
+    Game().fGold = 1;
+    Game().fGems = 2;
+    host->SetGameGoldVIPDaily();
+    host->SetGameGemsVIPDaily();
+    IO().OnLoadAll();
+    EXPECT_EQ(Game().fGold, 10001);
+    EXPECT_EQ(Game().fGems, 92);
+    ASSERT_EQ(host->m_listPopUpAdd.size(), 2u);
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_strTitle, "V.I.P Rewards");
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_strText, "Gold +10,000");
+    EXPECT_EQ(host->m_listPopUpAdd.back()->m_strText, "Gems +90");
+
+    host->SetOnlineGameID(); // no server client: nothing to send, nothing breaks
+    EngineWithNetwork net;
+    net.Network().m_XRequest[71].bSend = 0;
+    host->SetOnlineGameID();
+    EXPECT_EQ(net.Network().m_XRequest[71].bSend, 1);
+}
+
+TEST_F(ResetsTest, MineralCountDownStopsAtZeroAndSavesOnlyOnChange) {
+    CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+    auto days = [&](int hero) -> int64_t& {
+        return ext.m_XUnits[0][hero].XPartsLevel[XPlayerLevelIO::ID_PARTSMINERAL].fLV;
+    };
+    days(0) = 2;
+    days(61) = 1;
+    days(62) = 5; // not a hero record of the count-down
+    host->SetGamePowerUpMineralDaily();
+    host->SetGamePowerUpMineralDaily();
+    IO().OnLoadAll();
+    EXPECT_EQ(days(0), 0);
+    EXPECT_EQ(days(61), 0);
+    EXPECT_EQ(days(62), 5);
+    EXPECT_EQ(days(1), 0);
+
+    days(62) = 9; // unsaved; a count-down with every hero at 0 writes nothing
+    host->SetGamePowerUpMineralDaily();
+    IO().OnLoadAll();
+    EXPECT_EQ(days(62), 5);
 }

@@ -1,11 +1,13 @@
 #include "StateFixture.h"
 
 #include "formats/SdfWriter.h"
+#include "formats/StatTableWriter.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
+#include "render/CXStateLoader.h"
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 #include "state/CXGameUIParams.h"
@@ -220,10 +222,6 @@ TEST_F(SpriteListTest, LoadsAreQueuedWhileTheHostLoads) {
 }
 
 TEST_F(SpriteListTest, ShopSprites) {
-    struct FaceHost : XBattleSpriteHost {
-        bool IsSpritePlayerIDFace(int type) const override { return type == 7; }
-    } host;
-    playType->m_pXSpriteHost = &host;
     Sheet("player05");
     Sheet("player07");
     Sheet("ui_face07", true);
@@ -234,10 +232,39 @@ TEST_F(SpriteListTest, ShopSprites) {
     playType->CreateShopPlayer(4, 7); // no such list
     ASSERT_EQ(Keys(playType->m_pvShopPlayer[0]), (std::vector<int>{-1, 7}));
     const VXSPRITE* shop = playType->m_pvShopPlayer[0][1];
-    EXPECT_NE(shop->pBitmap, nullptr); // the face texture
+    EXPECT_EQ(shop->pBitmap, nullptr); // no unit type has a face texture
     EXPECT_EQ(shop->bLoaded, 1);
+    EXPECT_EQ(shop->nSprCount, 1);
     playType->ReleaseShopPlayer(1);
     EXPECT_TRUE(playType->m_pvShopPlayer[0].empty());
+}
+
+// The hero row's shop flag cuts the shop sheet to 22 motions; without it (or without a row) 32 are
+// read. Rows from the table files never carry the flag.
+TEST_F(SpriteListTest, ShopSheetMotionLimitFollowsTheStatRow) {
+    formats::SdfFile file = formats::SingleModuleSdf(2, 2);
+    file.motions.resize(40, file.motions[0]);
+    const unsigned char rgba[16] = {};
+    for (const char* name : {"player08", "player09", "player11", "enemy02"}) {
+        ASSERT_TRUE(plat::WritePNG(package.File(std::string(name) + ".png"), rgba, 2, 2));
+        package.Write(std::string(name) + ".sdf", formats::WriteSdf(file));
+    }
+    CXStateLoader loader;
+    formats::StatRow flagged, plain;
+    flagged.row.iID = 8;
+    plain.row.iID = 9;
+    {
+        plat::LogCapture quiet;
+        loader.LoadData(formats::WriteStatTable({flagged, plain}), 0);
+    }
+    EXPECT_EQ(loader.GetXState(0, 8)->bShopMotion, 0);
+    const_cast<XStatePlayer*>(loader.GetXState(0, 8))->bShopMotion = 1; // as a table that had the flag
+    const struct { int type, motions; } cases[] = {{8, 22}, {9, 32}, {11, 32}, {750, 21}};
+    for (const auto& c : cases) {
+        playType->CreateShopPlayer(1, c.type);
+        ASSERT_FALSE(playType->m_pvShopPlayer[1].empty());
+        EXPECT_EQ(playType->m_pvShopPlayer[1].back()->nSprCount, c.motions) << c.type;
+    }
 }
 
 TEST_F(SpriteListTest, CostumeLevelsBySide) {

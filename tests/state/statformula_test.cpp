@@ -1,3 +1,4 @@
+#include "battle/core/CXPlayer.h"
 #include "formats/StatTableWriter.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
@@ -27,6 +28,16 @@ formats::StatRow Row(int id, float hp, float dp, float hpGrowth, float dpGrowth,
         r.attacks.push_back(a);
     }
     return r;
+}
+
+// An actor on a stat row whose motions 10, 11 and 12 map to attacks 1, 2 and 9 (1-based; 9 is past
+// the list); its current motion is 11.
+std::unique_ptr<CXPlayer> Actor(const XStatePlayer* row) {
+    auto actor = std::make_unique<CXPlayer>();
+    actor->m_pXStatePlayer = row;
+    actor->m_mapAttackID = {{10, 1}, {11, 2}, {12, 9}};
+    actor->m_XRenderDESC.iCurMotion = 11;
+    return actor;
 }
 
 struct StatFormulaTest : ::testing::Test {
@@ -94,73 +105,75 @@ TEST_F(StatFormulaTest, AttackPointsOfAnActorPerAttackAndUpgrade) {
     params->m_XGameVSPlayer[2][0].XUpgrade[2].fLV = 10;  // type 106, attack 1, table 2
     params->m_XGameVSPlayer[0][127].XUpgrade[1].fLV = 2; // type 233, attack 0, table 0
     const struct {
-        int group, type, table, attack;
+        int group, type, table, slot;
         int64_t lv;
         float upgrade, rate, first, other, add;
         float want;
     } cases[] = {
         // 100 x (1 + 0.1 x 5) = 150
-        {10, 5, 0, 0, 5, 0, 0, 0, 0, 0, 150},
+        {10, 5, 0, 10, 5, 0, 0, 0, 0, 0, 150},
         // upgrade level 3: 100 + 100 x 3 x 0.1 = 130, then x 1.5 = 195
-        {10, 5, 2, 0, 5, 0, 0, 0, 0, 0, 195},
+        {10, 5, 2, 10, 5, 0, 0, 0, 0, 0, 195},
         // the same on the enemy side, with +20 % for the first attack and + 2 flat: 195 x 1.2 + 2
-        {9, 5, 2, 0, 5, 0, 0, 0.2f, 0.9f, 2, 236},
+        {9, 5, 2, 10, 5, 0, 0, 0.2f, 0.9f, 2, 236},
         // attack 1 (50.9 -> 50), upgrade 10 via type 106: 50 + 50 = 100, x 1.5 x (1 + 0.1 + 0.5) = 240
-        {10, 106, 2, 1, 5, 0, 0.1f, 0.3f, 0.5f, 0, 240},
+        {10, 106, 2, 11, 5, 0, 0.1f, 0.3f, 0.5f, 0, 240},
+        // a negative slot reads the current motion's attack: the same
+        {10, 106, 2, -1, 5, 0, 0.1f, 0.3f, 0.5f, 0, 240},
         // type 0 and unit index 128: no upgrade applies
-        {10, 0, 2, 0, 0, 0, 0, 0, 0, 0, 100},
-        {10, 234, 0, 0, 0, 0, 0, 0, 0, 0, 100},
-        {10, 233, 0, 0, 0, 0, 0, 0, 0, 0, 120},
+        {10, 0, 2, 10, 0, 0, 0, 0, 0, 0, 100},
+        {10, 234, 0, 10, 0, 0, 0, 0, 0, 0, 100},
+        {10, 233, 0, 10, 0, 0, 0, 0, 0, 0, 120},
         // other groups ignore the tables; the upgrade rate is truncated first: trunc(100 x 1.005) = 100
-        {3, 5, 2, 0, 0, 0.005f, 0, 0, 0, 0, 100},
-        // an id past the list reads the last attack
-        {3, 5, 2, 7, 0, 0, 0, 0, 0, 0, 50},
+        {3, 5, 2, 10, 0, 0.005f, 0, 0, 0, 0, 100},
+        // an attack index past the list reads the last attack; an unmapped motion the first
+        {3, 5, 2, 12, 0, 0, 0, 0, 0, 0, 50},
+        {3, 5, 2, 40, 0, 0, 0, 0, 0, 0, 100},
         // a result under 1 stores 0
-        {3, 5, 0, 0, 0, 0, -0.999f, 0, 0, 0, 0},
+        {3, 5, 0, 10, 0, 0, -0.999f, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        XStateActorAbilities actor;
-        actor.pXStatePlayer = plain;
-        actor.iGroup = c.group, actor.iType = c.type, actor.iVSPlayerIndex = c.table;
-        actor.fLV = c.lv, actor.fAPUpgradeRate = c.upgrade, actor.fAPRate = c.rate;
-        actor.fAPRateFirst = c.first, actor.fAPRateOther = c.other, actor.fAPAdd = c.add;
-        EXPECT_FLOAT_EQ(CXGameUIPlayer::GetAbilitiesAP(actor, c.attack), c.want)
-            << c.group << " " << c.type << " " << c.attack;
+        auto actor = Actor(plain);
+        actor->m_iGroup = c.group, actor->m_iType = c.type, actor->m_iVSPlayerIndex = c.table;
+        actor->m_fLV = c.lv, actor->m_fAPUpgradeRate = c.upgrade, actor->m_fAPRate = c.rate;
+        actor->m_fAPRateFirst = c.first, actor->m_fAPRateOther = c.other, actor->m_fAPAdd = c.add;
+        EXPECT_FLOAT_EQ(CXGameUIPlayer::GetAbilitiesAP(actor.get(), c.slot), c.want)
+            << c.group << " " << c.type << " " << c.slot;
     }
 
-    XStateActorAbilities bare;
-    bare.iGroup = 10;
-    bare.iVSPlayerIndex = 9; // outside the tables
-    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesAP(bare, 0), 0);
-    bare.pXStatePlayer = noAttack;
-    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesAP(bare, 0), 0);
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesAP(nullptr, 10), 0);
+    auto bare = Actor(nullptr);
+    bare->m_iGroup = 10;
+    bare->m_iVSPlayerIndex = 9; // outside the tables
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesAP(bare.get(), 10), 0);
+    bare->m_pXStatePlayer = noAttack;
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesAP(bare.get(), 10), 0);
 }
 
 TEST_F(StatFormulaTest, HitPointsAndTheFloatAttackValue) {
-    XStateActorAbilities actor;
-    actor.pXStatePlayer = plain;
-    actor.fLV = 10;
-    actor.fHPRate = 0.5f;
-    actor.fHPAdd = 1;
-    EXPECT_FLOAT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor), 3001); // trunc(1000.7) x 2 x 1.5 + 1
-    actor.pXStatePlayer = noAttack;                               // base HP 0.4 truncates to 0
-    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor), 0);
-    actor.pXStatePlayer = nullptr;
-    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor), 0);
+    auto actor = Actor(plain);
+    actor->m_fLV = 10;
+    actor->m_fHPRate = 0.5f;
+    actor->m_fHPAdd = 1;
+    EXPECT_FLOAT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 3001); // trunc(1000.7) x 2 x 1.5 + 1
+    actor->m_pXStatePlayer = noAttack;                                  // base HP 0.4 truncates to 0
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 0);
+    actor->m_pXStatePlayer = nullptr;
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(actor.get()), 0);
+    EXPECT_EQ(CXGameUIPlayer::GetAbilitiesHP(nullptr), 0);
 
     // SetAP keeps its float: 0.2 starts from 0.5; (0.5 x 1.5 + 0) x 1 = 0.75; a negative result gives 0.1.
-    XStateActorAbilities shooter;
-    shooter.pXStatePlayer = steep;
-    shooter.fLV = 1;
+    auto shooter = Actor(steep);
+    shooter->m_fLV = 1;
     float v = 0.2f;
-    CXGameUIPlayer::SetAP(shooter, v);
+    CXGameUIPlayer::SetAP(shooter.get(), v);
     EXPECT_FLOAT_EQ(v, 0.75f);
-    shooter.fAPAdd = -5;
+    shooter->m_fAPAdd = -5;
     v = 4;
-    CXGameUIPlayer::SetAP(shooter, v);
+    CXGameUIPlayer::SetAP(shooter.get(), v);
     EXPECT_FLOAT_EQ(v, 1.0f); // 4 x 1.5 - 5
-    shooter.fAPAdd = -50;
-    CXGameUIPlayer::SetAP(shooter, v);
+    shooter->m_fAPAdd = -50;
+    CXGameUIPlayer::SetAP(shooter.get(), v);
     EXPECT_FLOAT_EQ(v, 0.1f);
     v = 3;
     CXGameUIPlayer::SetAP(v, 7);

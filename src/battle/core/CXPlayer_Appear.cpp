@@ -5,6 +5,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "render/CXRenderCamera.h"
 #include "render/XStatePlayer.h"
+#include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,7 +222,7 @@ void CXPlayer::OnSetDeathMotionShoot() {
     shot->m_vScale = PVRTVec3(1.44f, 0.8f, 0.8f);
     shot->SetFlip(IsFlip());
     shot->m_fHP = shot->m_fHPMax = m_fHPMax / 2;
-    shot->m_fAP = static_cast<int64_t>(0.2 * static_cast<double>(m_fAP));
+    shot->m_fAP = static_cast<int64_t>(0.2f * CXGameUIPlayer::GetAbilitiesAP(this, -1));
     shot->SetName("Droids09-Explosion");
     shot->m_bHitDown = 1;
     shot->m_iShotKind = 2;

@@ -46,7 +46,6 @@ struct XBattleWorld {
     int bSavedWave = 0;
     int iBattleship = 0;    // battleship record: the chosen battleship, 0-based
     int bAutoToggle = 0;    // game record byte 52
-    int bVibrateOff = 0;    // options record: device vibration switched off
     int bLowModulesOff = 0; // options-extension flag of the units' low-line module rule
     int iHeroRowBase = 0;   // first word of the game record (spawner mode 0)
     int bBattleHold = 0;    // data singleton: the in-battle mini shop holds the attacks

@@ -2,9 +2,15 @@
 #include "ui/lobby/CXGameUIShop.h"
 
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
 
 #include <algorithm>
 #include <iterator>
+
+void CXGameUIShop::Set(int tab) {
+    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->ResetAcknowledged();
+    m_iTab = tab;
+}
 
 int CXGameUIShop::IsPlayGameVersion() {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;

@@ -9,7 +9,8 @@ public:
     // The panel's frame while a page is open; the pages themselves come with the shop's own work.
     void OnTransform() { ++m_iFrame; }
     void OnRender2D() {}
-    void Set(int tab) { m_iTab = tab; }
+    // Opens a page; a busy pop-up still shown closes first.
+    void Set(int tab);
     void Reset() { m_iTab = 0; }
     bool IsOpen() const { return m_iTab != 0; }
 

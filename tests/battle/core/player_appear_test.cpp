@@ -152,3 +152,24 @@ TEST_F(AppearTest, DownMotionRulesByType) {
     EXPECT_EQ(p->IsAttackDownMotionDisable(19), 1);
     EXPECT_EQ(p->IsAttackDownMotionDisable(10), 0);
 }
+
+TEST_F(AppearTest, DeathExplosionTakesAFifthOfTheLevelledAttack) {
+    CXPlayer* p = Unit();
+    p->m_iDeathShotMode = 2;
+    p->m_fLV = 2;
+    p->m_fAP = 5; // the stored value is not what the explosion uses
+    p->m_fHPMax = 900;
+    CXPlayer* shot = nullptr;
+    m_world.fnCreateObj = [&](int type, int group) {
+        CXObj* o = Create(type, group);
+        shot = dynamic_cast<CXPlayer*>(o);
+        return o;
+    };
+    p->OnSetDeathMotionShoot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->m_iType, 425);
+    EXPECT_EQ(shot->m_fAP, 40); // 100 x (1 + 0.5 x 2) x 0.2
+    EXPECT_EQ(shot->m_fHP, 450);
+    EXPECT_TRUE(shot->GetCompareName("Droids09-Explosion"));
+    Frame();
+}
