@@ -2,6 +2,12 @@
 // ramp and the defence readout, all through world frames with the draw pass.
 #include "FxFixture.h"
 
+#include "render/CXGeometry.h"
+#include "render/CXRenderCamera.h"
+#include "shell/CXButton.h"
+#include "shell/CXMouse.h"
+#include "shell/CXSystems.h"
+
 using namespace fx_test;
 
 namespace {
@@ -132,4 +138,52 @@ TEST_F(FxDrawTest, DefenceReadoutInPercent) {
     EXPECT_EQ(fx.GetDPReadout(), "33%");
     fx.m_fDP = 3;
     EXPECT_EQ(fx.GetDPReadout(), "100%");
+}
+
+TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBase) {
+    CXSystems systems;
+    systems.Create(CXSystems::SLOT_MOUSE);
+    CXMouse* mouse = CXSystems::GetMouse();
+    VXSPRITEFRAME& box = m_motions[7].pFrame[0]; // the button picture's touch area
+    box.rcBoxLeft[0] = box.rcBoxTop[0] = -50;
+    box.rcBoxRight[0] = box.rcBoxBottom[0] = 50;
+    m_world.fnLoadSpriteGameBattle = [this](int g) { return g == 28 ? &m_sprite : nullptr; };
+    CXPlayer* base = AddActor(541, 10, 200);
+    base->m_fHP = base->m_fHPMax = 100;
+    m_world.pPlayerBase = base;
+    m_world.fPlayerBattleGAS = 50;
+    m_world.iDefenseItems = 2;
+    int reset = 0;
+    m_world.fnResetDefenseItems = [&reset](int item) { reset = item; };
+    CXFx* fx = Make(439, PVRTVec3(500, 300, CXGeometry::PROJ_AXIS_Z));
+    fx->m_vCollide = PVRTVec3(100, 100, 0);
+    fx->m_fHP = fx->m_fHPMax = 10;
+    fx->m_iDeleteTick = 0;
+    fx->m_bDeleteAnimationEnd = 0;
+    fx->m_pXInstallButton = new CXButton[1];
+    fx->m_iInstallCost = 100;
+    auto click = [&] {
+        const PVRTVec2 p(500, 640 - 250); // the button's centre, in engine coordinates
+        mouse->Set(TOUCH_PHASE_BEGAN, p, p);
+        Frame();
+        mouse->Release();
+        mouse->Set(TOUCH_PHASE_ENDED, p, p);
+        Frame();
+        mouse->Release();
+        Frame(); // the button's lock clears
+    };
+    click();
+    EXPECT_NE(fx->m_pXInstallButton, nullptr); // too poor: the resource hint shows
+    EXPECT_EQ(m_world.iResourceHint[0], 2);
+    EXPECT_EQ(m_world.iResourceHint[1], 1);
+    m_world.fPlayerBattleGAS = 150;
+    click();
+    EXPECT_EQ(fx->m_pXInstallButton, nullptr);
+    EXPECT_FLOAT_EQ(m_world.fPlayerBattleGAS, 50);
+    EXPECT_EQ(fx->GetMotion(), 4);
+    EXPECT_EQ(m_camera.m_pTarget.Get(), fx);
+    EXPECT_EQ(base->m_bInvincible, 1);
+    EXPECT_EQ(base->m_iInvincibleMax, 360);
+    EXPECT_EQ(m_world.iDefenseItems, 1);
+    EXPECT_EQ(reset, 304);
 }
