@@ -325,3 +325,28 @@ TEST_F(FxLifeTest, HittableEffectTakesItsStatsFromShotRowTwelve) {
     EXPECT_EQ(shadow->GetMaster(), fx);
     EXPECT_FLOAT_EQ(shadow->m_vScaleBase.x, shadow->m_vScale.x);
 }
+
+TEST_F(FxLifeTest, FadeInByLevelsOrByAlpha) {
+    CXFx* level = Make();
+    level->m_bDeleteAnimationEnd = 0;
+    level->SetInitialAlpha(19);
+    CXFx* alpha = Make();
+    alpha->m_bDeleteAnimationEnd = 0;
+    alpha->SetInitialAlpha(100);
+    alpha->m_iDeleteAlphaValue = 3;
+    std::vector<int> levels;
+    std::vector<float> alphas;
+    for (int t = 0; t < 16; ++t) {
+        Frame();
+        levels.push_back(level->m_XRenderDESC.iBlend);
+        alphas.push_back(alpha->m_XRenderDESC.fAlpha);
+    }
+    for (int t = 0; t < 14; ++t)
+        EXPECT_EQ(levels[t], t + 5) << t;
+    EXPECT_EQ(levels[14], 0);
+    EXPECT_EQ(level->m_iInitialAlpha, 0);
+    EXPECT_FLOAT_EQ(alphas[5], 50);
+    EXPECT_FLOAT_EQ(alphas[11], 100); // held at its limit once past it
+    EXPECT_FLOAT_EQ(alphas[15], 100);
+    EXPECT_EQ(alpha->m_iInitialAlpha, 0);
+}
