@@ -3,7 +3,9 @@
 #include "FxFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
+#include "render/CXSprite.h"
 
 using namespace fx_test;
 
@@ -353,4 +355,47 @@ TEST_F(FxMoveTest, RemainsOnTheGroundStayForGoodAndTurnSeeThrough) {
     Frames(40);
     EXPECT_EQ(fx->GetFrame(), 29); // motion 36 holds its last frame
     EXPECT_TRUE(Alive(fx));
+}
+
+TEST_F(FxMoveTest, BloodExplosionSpraysDropsThatSplashOnTheGround) {
+    std::srand(5);
+    CXSprite bank; // every sprite id draws the fixture sprite
+    bank.m_pvXSpriteIndex.assign(700, &m_sprite);
+    CXRender2D::m_pSpriteBank = &bank;
+    m_world.vBloodColor = PVRTVec4(0.5f, 0, 0, 1);
+    CXFx* boom = Lasting();
+    boom->SetName("Fx_Boom_Blood");
+    boom->m_vCollide = PVRTVec3(80, 80, 0);
+    boom->m_vTransform.y = 1600;
+    boom->m_iJumpCountMax = 3;
+    boom->m_iTintMode = 19;
+    Frame();
+    m_manager.OBM_ListAddProc();
+    CXFx* drop = nullptr;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_szName == "FX_PARTICLE05_01") drop = dynamic_cast<CXFx*>(o);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_FLOAT_EQ(drop->m_XRenderDESC.vColor.x, 0.5f);
+    EXPECT_EQ(drop->m_XRenderDESC.iBlend, 19);
+    EXPECT_EQ(drop->m_iDeleteAlpha, 19);
+    EXPECT_LT(drop->m_XMotionDamage.vJump.y, 0); // thrown up
+    const int made = Count();
+    Frames(10); // past its last emitting tick: nothing more unless drops splash
+    // Drops fall through the ground line and leave splashes of sprite 603 with a 30-tick life.
+    drop->m_bDeleteAnimationEnd = 0;
+    int n = 0;
+    while (Alive(drop) && n < 120) {
+        Frame();
+        ++n;
+    }
+    EXPECT_FALSE(Alive(drop));
+    bool bSplash = false;
+    for (CXObj* o : m_manager.m_listObj[13]) {
+        auto* s = dynamic_cast<CXFx*>(o);
+        if (s && s->m_iDeleteTick == 30 && s->m_bHoldLastFrame) bSplash = true;
+    }
+    EXPECT_TRUE(bSplash);
+    EXPECT_GT(made, 1);
+    m_manager.Release();
+    CXRender2D::m_pSpriteBank = nullptr;
 }
