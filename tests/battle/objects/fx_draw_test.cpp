@@ -187,3 +187,25 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     EXPECT_EQ(m_world.iDefenseItems, 1);
     EXPECT_EQ(reset, 304);
 }
+
+TEST_F(FxDrawTest, DroppedCrateOpensItsChuteAndLandsWithADustCloud) {
+    CXFx* crate = Make(619, PVRTVec3(800, 1400, 0));
+    crate->SetName("BoxItem_Supply01");
+    crate->m_iDeleteTick = 0;
+    crate->m_bDeleteAnimationEnd = 0;
+    crate->m_vMoveDelta.y = 20;
+    Frame();
+    EXPECT_EQ(crate->GetMotion(), 1); // falling: the chute opens
+    const int before = Count();
+    Frames(9); // below 1578 now
+    EXPECT_EQ(crate->GetMotion(), 2);
+    EXPECT_FLOAT_EQ(crate->m_vMoveDelta.y, 10);
+    EXPECT_FLOAT_EQ(crate->m_vMoveDelta.x, -3);
+    EXPECT_EQ(Count(), before + 1);
+    m_manager.OBM_ListAddProc();
+    const CXFx* dust = dynamic_cast<const CXFx*>(m_manager.m_listObj[13].back());
+    ASSERT_NE(dust, nullptr);
+    EXPECT_EQ(dust->GetMotion(), 6);
+    EXPECT_EQ(dust->m_iDeleteTick, 40);
+    EXPECT_EQ(dust->m_iDeleteAlpha, 19);
+}
