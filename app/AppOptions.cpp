@@ -47,6 +47,7 @@ const char* AppUsage() {
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
+           "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --help                 this text\n";
 }
 
@@ -67,6 +68,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--battlefield") {
+            o.battlefield = true;
         } else if (a == "--headless") {
             o.run.headless = true;
         } else if (a == "--window") {

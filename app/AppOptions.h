@@ -10,6 +10,7 @@ struct AppOptions {
     std::string saveDir; // default: <packageDir>/../save
     plat::RunConfig run;
     bool help = false;
+    bool battlefield = false; // run a battle world alone instead of the game
 };
 
 // Parses argv into options; false with a message in error on a bad option.

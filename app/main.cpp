@@ -2,14 +2,45 @@
 #include "AppOptions.h"
 
 #include "platform/DesktopJavaHost.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/Log.h"
+#include "render/CXSurface.h"
 #include "shell/CXApplication.h"
+#include "shell/CXBattlefield.h"
 #include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
 #include <filesystem>
+
+namespace {
+
+// The battle world alone, without the shell's views: one scene holding the battlefield layer.
+class BattlefieldApp : public plat::Application {
+public:
+    bool ApplicationDidFinishLaunching() override {
+        plat::Director& director = plat::Director::Get();
+        director.SetGLView(director.GetGLView());
+        director.SetDesignResolution(CXSurface::m_vSize.x, CXSurface::m_vSize.y, plat::ResolutionPolicy::ExactFit);
+        director.SetContentScaleFactor(director.GetFrameSize().height / CXSurface::m_vSize.y);
+        director.SetAnimationInterval(1.0f / 60.0f);
+        auto* scene = new plat::Scene();
+        scene->Autorelease();
+        auto* field = new CXBattlefield();
+        if (!field->Init()) {
+            delete field;
+            return false;
+        }
+        scene->AddChild(field);
+        field->Release();
+        director.RunWithScene(scene);
+        return true;
+    }
+    ~BattlefieldApp() override { Shutdown(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -36,6 +67,14 @@ int main(int argc, char** argv) {
     plat::DesktopJavaHost javaHost;
     plat::JavaBridge::SetHost(&javaHost);
     javaHost.PostStartupCalls(30, "US");
+
+    if (options.battlefield) {
+        BattlefieldApp field;
+        const int rc = field.Run(options.run);
+        plat::Log("battlegame: %ld frames", field.GetFramesDrawn());
+        plat::JavaBridge::SetHost(nullptr);
+        return rc;
+    }
 
     CXApplication* app = CreateApplication();
     int rc = app->Run(options.run);

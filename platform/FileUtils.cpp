@@ -11,8 +11,11 @@
 namespace plat::files {
 
 namespace {
+constexpr size_t kDefaultInflateLimit = size_t(64) << 20;
+
 std::vector<std::string> g_searchPaths;
 std::string g_writablePath;
+size_t g_inflateLimit = kDefaultInflateLimit;
 
 std::string WithSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p.push_back('/');
@@ -80,7 +83,15 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     return ok;
 }
 
-bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out) {
+void SetInflateLimit(size_t bytes) {
+    g_inflateLimit = bytes;
+}
+
+size_t GetInflateLimit() {
+    return g_inflateLimit;
+}
+
+bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out, size_t limit) {
     out.clear();
     if (!data || size < 2) return false;
     z_stream zs{};
@@ -95,7 +106,14 @@ bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>&
         zs.avail_out = sizeof buf;
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.insert(out.end(), buf, buf + (sizeof buf - zs.avail_out));
+        const size_t produced = sizeof buf - zs.avail_out;
+        // Checked before the bytes are kept: a small bomb must not grow out first.
+        if (produced > limit - out.size()) {
+            Log("FileUtils: inflated data passes the limit of %zu bytes; refused", limit);
+            rc = Z_DATA_ERROR;
+            break;
+        }
+        out.insert(out.end(), buf, buf + produced);
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             rc = Z_BUF_ERROR; // input ended before the stream did
             break;
@@ -112,6 +130,7 @@ bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>&
 void Reset() {
     g_searchPaths.clear();
     g_writablePath.clear();
+    g_inflateLimit = kDefaultInflateLimit;
 }
 
 } // namespace plat::files

@@ -23,11 +23,16 @@ bool IsFileExist(const std::string& name);
 // Reads a whole file found through GetFullPath. False (and out empty) when missing or unreadable.
 bool ReadFile(const std::string& name, std::vector<unsigned char>& out);
 
-// Inflates one zlib or gzip stream (detected from its header) into out. A broken or
-// truncated stream returns false and leaves out empty; it never reads past size.
-bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out);
+// The most bytes one stream may inflate to (a setting; by default 64 MB, well above any package file).
+void SetInflateLimit(size_t bytes);
+size_t GetInflateLimit();
 
-// Back to no search paths and no writable path (tests).
+// Inflates one zlib or gzip stream (detected from its header) into out. A broken or
+// truncated stream, or one that would inflate past limit bytes (logged), returns false and
+// leaves out empty; it never reads past size.
+bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>& out, size_t limit = GetInflateLimit());
+
+// Back to no search paths, no writable path and the default inflate limit (tests).
 void Reset();
 
 } // namespace plat::files

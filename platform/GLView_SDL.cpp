@@ -1,6 +1,8 @@
 // SDL2 backend of the GL view: EGL-backed GLES 2 in a window, or on the offscreen driver.
 #include "platform/GLView.h"
 
+#include "platform/Image.h"
+
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/TextInput.h"
@@ -154,6 +156,9 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
     SDL_GL_MakeCurrent(window, context);
     // Headless frames run back to back; a window follows the frame loop's own pacing.
     SDL_GL_SetSwapInterval(0);
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    if (maxTexture > 0) Image::SetMaxTextureSize(maxTexture);
     Log("GLView: %s, %s (%s)", config.headless ? "headless" : "window",
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
     return std::make_unique<SDLGLView>(window, context, config.headless);

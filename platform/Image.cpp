@@ -13,6 +13,16 @@ namespace plat {
 namespace {
 
 constexpr size_t kPKMHeaderSize = 16;
+constexpr int kMaxSide = 8192;
+
+int g_maxSide = kMaxSide;
+
+// Logs and refuses a size no texture could take.
+bool IsUsableSize(const char* kind, const std::string& name, unsigned width, unsigned height) {
+    if (width > 0 && height > 0 && width <= unsigned(g_maxSide) && height <= unsigned(g_maxSide)) return true;
+    Log("Image: %s %s has an unusable size %ux%u (at most %d a side)", kind, name.c_str(), width, height, g_maxSide);
+    return false;
+}
 
 int ReadBE16(const unsigned char* p) {
     return (p[0] << 8) | p[1];
@@ -74,6 +84,14 @@ void DecodeBlock(const unsigned char* b, unsigned char* rgb, size_t stride) {
 
 } // namespace
 
+void Image::SetMaxTextureSize(int size) {
+    g_maxSide = std::clamp(size, 1, kMaxSide);
+}
+
+int Image::GetMaxSide() {
+    return g_maxSide;
+}
+
 std::vector<unsigned char> Image::DecodeETC1(const unsigned char* blocks, int width, int height) {
     std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
     size_t stride = size_t(width) * 3;
@@ -116,8 +134,7 @@ bool Image::InitWithPNG(const unsigned char* data, size_t size, const std::strin
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        Log("Image: PNG %s has an unusable size %ux%u", name.c_str(), image.width, image.height);
+    if (!IsUsableSize("PNG", name, image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -156,6 +173,7 @@ bool Image::InitWithPKM(const unsigned char* data, size_t size, const std::strin
             originalHeight);
         return false;
     }
+    if (!IsUsableSize("PKM", name, unsigned(width), unsigned(height))) return false;
     size_t blocks = size_t(width / 4) * size_t(height / 4) * 8;
     if (size - kPKMHeaderSize < blocks) {
         Log("Image: truncated PKM %s: %zu of %zu block bytes", name.c_str(), size - kPKMHeaderSize, blocks);

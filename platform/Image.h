@@ -28,6 +28,11 @@ public:
     // RGBA8888: width x height x 4 bytes, top row first. ETC1: the blocks, 8 bytes per 4x4 block.
     const std::vector<unsigned char>& GetData() const { return m_data; }
 
+    // Pictures wider or taller than this are refused before any pixel memory is taken: the GL's
+    // maximum texture size once a context has told it, and never above 8192 (the default).
+    static void SetMaxTextureSize(int size);
+    static int GetMaxSide();
+
     // Decodes ETC1 blocks of an encoded size (multiples of 4) to RGB, 3 bytes per pixel, top row first.
     static std::vector<unsigned char> DecodeETC1(const unsigned char* blocks, int width, int height);
 

@@ -50,6 +50,7 @@ public:
     int m_bLoadingRelease = 0;
     int m_iTouchCount = 0;
     int m_iLoadingFrame = 0;
+    int m_bLoadingNoPicture = 0; // the first load went on without "ui_loading01" (logged once)
 
 private:
     void DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k);

@@ -4,6 +4,7 @@
 #include "battle/core/CXObjManager.h"
 #include "net/CXNetwork.h"
 #include "platform/AudioEngine.h"
+#include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSurface.h"
@@ -125,7 +126,18 @@ void CXFontManager::DrawLoading() {
         DrawFirstLoading(picture, m_pXSpriteLoading[1], m_iLoadingFrame);
         return;
     }
-    if (CXEngine::ms_pSingleton && CXEngine::ms_pSingleton->m_bLoadingDone) DrawLaterLoading();
+    if (CXEngine::ms_pSingleton && CXEngine::ms_pSingleton->m_bLoadingDone) {
+        DrawLaterLoading();
+        return;
+    }
+    // The first load without its picture (missing or unreadable): the touch wait and the hand-shake
+    // still run, or the load queue would never start; only the picture is left out.
+    if (m_iLoadingFrame == 0) return;
+    if (!m_bLoadingNoPicture) {
+        plat::Log("CXFontManager::DrawLoading: no loading picture ui_loading01; the first load goes on without it");
+        m_bLoadingNoPicture = 1;
+    }
+    DrawFirstLoading(nullptr, m_pXSpriteLoading[1], m_iLoadingFrame);
 }
 
 void CXFontManager::DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k) {
@@ -139,7 +151,7 @@ void CXFontManager::DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k) {
             if (CXGameInBuy::ms_pSingleton) CXGameInBuy::ms_pSingleton->OnGameDataLoaded();
         }
         m_iLoadingFrame = k + 1;
-        if (k >= 40 && !m_bLoadingRelease && m_iTouchCount == 0 && picture->nSprCount > 2) {
+        if (k >= 40 && !m_bLoadingRelease && m_iTouchCount == 0 && picture && picture->nSprCount > 2) {
             const VXSPRITEMOTION& prompt = picture->pMotion[2];
             int frame = 0;
             if (prompt.nFrameCount > 0 && prompt.fDelay > 0.0f)
@@ -182,7 +194,8 @@ void CXFontManager::DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k) {
     XRenderDESC desc;
     desc.pBitmap = bar->pBitmap;
     CXRender2D::DrawSprite(567.0f - 0.55f * w, 545.0f - 0.565f * h, width, 1.13f * h, 0, 0, w, h, &desc, PVRTVec3());
-    if (jobs > 0 && HasTexture(picture)) {
+    // Called with the picture's texture or without a picture at all: the percent drives the requests.
+    if (jobs > 0) {
         int percent = p * 100 / q;
         if (bank) bank->m_iLoadingPercent = percent;
         std::string caption = LanguageCode() == 1 ? "생존자 수색 중" : "Loading survivors";

@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "render/CXStateReader.h"
+#include "render/CXTableDamage.h"
 #include "render/PackageTXT.h"
 
 #include <algorithm>
@@ -44,6 +45,14 @@ bool ReadRecords(CXStateReader& reader, int count, const XStateColumn (&columns)
     return true;
 }
 
+// A list count; one below 0 reads no records (and is noted).
+bool ReadCount(CXStateReader& reader, const char* label, int& count) {
+    if (!reader.Int(label, count, " \n")) return false;
+    if (count < 0 && reader.Damage())
+        reader.Damage()->Note(reader.Last(), std::string(label) + " below 0, read as no records");
+    return true;
+}
+
 } // namespace
 
 CXStateLoader::CXStateLoader() {
@@ -60,24 +69,36 @@ CXStateLoader::~CXStateLoader() {
 void CXStateLoader::Load(const std::string& name, int iKind) {
     std::string text;
     if (!LoadPackageTXT(name, text)) return;
-    LoadData(text, iKind);
+    LoadData(text, iKind, name);
     plat::Log("CXStateLoader::Load, %s, %d,", name.c_str(), iKind + 1);
 }
 
 void CXStateLoader::LoadData(std::string_view text, int iKind) {
+    LoadData(text, iKind, "kind " + std::to_string(iKind + 1));
+}
+
+void CXStateLoader::LoadData(std::string_view text, int iKind, std::string_view name) {
     if (!IsValidKind(iKind)) {
         plat::Log("CXStateLoader::LoadData, kind %d out of range", iKind);
         return;
     }
     std::string dump;
-    CXStateReader reader(text, m_pDump ? &dump : nullptr);
+    CXTableDamage damage(text);
+    CXStateReader reader(text, m_pDump ? &dump : nullptr, &damage);
     std::string_view token;
     bool more = reader.Next(token);
     while (more) {
         XStatePlayer row{};
         reader.Store(c_XStatePlayerColumns[0], token, &row, " \n");
+        const int record = int(m_pXState[iKind].size()) + 1;
         ERow result = ParseRow(reader, row);
-        if (result == ERow::Dropped) break;
+        if (result == ERow::Dropped) {
+            damage.Note(reader.Last(), "the text ends inside row " + std::to_string(record) + "; the row is dropped");
+            break;
+        }
+        if (result == ERow::CutInAttacks)
+            damage.Note(reader.Last(), "the text ends inside the attacks of row " + std::to_string(record) +
+                                           "; kept with " + std::to_string(row.iAttackMax));
         // Rows are only ever appended: a pointer to an earlier row stays valid.
         m_pXState[iKind].push_back(row);
         m_iXStateMax[iKind] = int(m_pXState[iKind].size());
@@ -88,6 +109,7 @@ void CXStateLoader::LoadData(std::string_view text, int iKind) {
             break;
         }
     }
+    damage.Report("CXStateLoader", name);
     if (m_pDump && !dump.empty()) {
         std::fwrite(dump.data(), 1, dump.size(), m_pDump);
         std::fflush(m_pDump);
@@ -99,13 +121,13 @@ CXStateLoader::ERow CXStateLoader::ParseRow(CXStateReader& reader, XStatePlayer&
         if (!reader.Column(c_XStatePlayerColumns[c], &row, " \n")) return ERow::Dropped;
 
     std::vector<XParts> parts;
-    if (!reader.Int("iPartsMax", row.iPartsMax, " \n") || !ReadRecords(reader, row.iPartsMax, c_PartColumns, parts))
+    if (!ReadCount(reader, "iPartsMax", row.iPartsMax) || !ReadRecords(reader, row.iPartsMax, c_PartColumns, parts))
         return ERow::Dropped;
     std::vector<XAniFrameDelay> delays;
-    if (!reader.Int("iAniFrameDelayMax", row.iAniFrameDelayMax, " \n") ||
+    if (!ReadCount(reader, "iAniFrameDelayMax", row.iAniFrameDelayMax) ||
         !ReadRecords(reader, row.iAniFrameDelayMax, c_FrameDelayColumns, delays))
         return ERow::Dropped;
-    if (!reader.Int("Attack", row.iAttackMax, " \n")) return ERow::Dropped;
+    if (!ReadCount(reader, "Attack", row.iAttackMax)) return ERow::Dropped;
 
     ERow result = ERow::Complete;
     m_vXAttack.clear();

@@ -25,8 +25,10 @@ public:
     void LoadBox() { Load("state_box", 3); }
     void LoadShoot() { Load("state_shoot", 4); }
     void LoadFiles() {}
-    // Parses a stat table and appends its rows to kind iKind (never clears it first).
+    // Parses a stat table and appends its rows to kind iKind (never clears it first). The first word
+    // that does not read as written is logged once, under name.
     void LoadData(std::string_view text, int iKind);
+    void LoadData(std::string_view text, int iKind, std::string_view name);
 
     // The first row of kind iKind whose iID is iID, or null. The row stays valid until Release.
     const XStatePlayer* GetXState(int iKind, int iID) const;

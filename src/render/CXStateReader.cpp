@@ -2,9 +2,16 @@
 #include "render/CXStateReader.h"
 
 #include "render/CXSystemFiles.h"
+#include "render/CXTableDamage.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 bool CXStateReader::Column(const XStateColumn& column, void* base, const char* end) {
     std::string_view token;
@@ -13,7 +20,28 @@ bool CXStateReader::Column(const XStateColumn& column, void* base, const char* e
     return true;
 }
 
+void CXStateReader::Check(const XStateColumn& column, std::string_view token) {
+    const std::string word(token);
+    const char* begin = word.c_str();
+    char* stop = nullptr;
+    errno = 0;
+    if (column.kind == EXStateColumn::Int || column.kind == EXStateColumn::IntAsFloat) {
+        const long long value = std::strtoll(begin, &stop, 10);
+        if (stop == begin)
+            m_pDamage->Note(token, "not a number, read as 0");
+        else if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+            m_pDamage->Note(token, "past the int range, read as " + std::to_string(CXSystemFiles::ToInt(token)));
+        return;
+    }
+    const double value = std::strtod(begin, &stop);
+    if (stop == begin)
+        m_pDamage->Note(token, "not a number, read as 0");
+    else if (!std::isfinite(value) || value > FLT_MAX || value < -FLT_MAX)
+        m_pDamage->Note(token, "not a finite number, read as an infinity");
+}
+
 void CXStateReader::Store(const XStateColumn& column, std::string_view token, void* base, const char* end) {
+    if (m_pDamage) Check(column, token);
     unsigned char* field = static_cast<unsigned char*>(base) + column.offset;
     if (column.kind == EXStateColumn::Int) {
         int value = CXSystemFiles::ToInt(token);

@@ -12,12 +12,23 @@
 inline constexpr CXDelimiters c_StateDelimiters(" ,\t\n\r(){}[];:=_/|%"
                                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
+class CXTableDamage;
+
 class CXStateReader {
 public:
-    // pDump, when given, receives "label: value" and the end text for every value stored.
-    CXStateReader(std::string_view text, std::string* pDump) : m_tokens(text), m_pDump(pDump) {}
+    // pDump, when given, receives "label: value" and the end text for every value stored; pDamage,
+    // when given, notes every word that does not convert as written (the value stored stays the same).
+    CXStateReader(std::string_view text, std::string* pDump, CXTableDamage* pDamage = nullptr)
+        : m_tokens(text), m_pDump(pDump), m_pDamage(pDamage) {}
 
-    bool Next(std::string_view& token) { return m_tokens.Next(c_StateDelimiters, token); }
+    bool Next(std::string_view& token) {
+        if (!m_tokens.Next(c_StateDelimiters, token)) return false;
+        m_last = token;
+        return true;
+    }
+    // The last word read (empty before the first).
+    std::string_view Last() const { return m_last; }
+    CXTableDamage* Damage() const { return m_pDamage; }
 
     // Reads the next token into the field of record base that column names; false when the text
     // has run out.
@@ -36,9 +47,12 @@ public:
     }
 
 private:
+    void Check(const XStateColumn& column, std::string_view token);
     void Echo(const char* label, int value, const char* end);
     void Echo(const char* label, float value, const char* end);
 
     CXTokenizer m_tokens;
     std::string* m_pDump;
+    CXTableDamage* m_pDamage;
+    std::string_view m_last;
 };

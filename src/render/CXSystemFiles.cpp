@@ -3,10 +3,12 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "render/CXTableDamage.h"
 #include "render/CXTokenizer.h"
 #include "render/PackageTXT.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -39,6 +41,38 @@ bool MakeLine(std::string_view token, std::string& line) {
     return true;
 }
 
+// Follows the blocks as the reader sees them and notes where the braces do not pair up.
+class BraceCheck {
+public:
+    explicit BraceCheck(CXTableDamage& damage) : m_damage(damage) {}
+
+    // Delimiters the reader skipped before a word: an opening brace, or a closing one between blocks.
+    void Skipped(std::string_view run) {
+        for (size_t i = 0; i < run.size(); ++i) {
+            if (run[i] == '{') {
+                if (m_bOpen) m_damage.Note(run.substr(i, 1), "'{' inside an open block");
+                m_bOpen = true;
+            } else if (run[i] == '}') {
+                m_damage.Note(run.substr(i, 1), "'}' without its '{'");
+            }
+        }
+    }
+    // The reader takes a line outside any block as the first of one.
+    void Line(std::string_view line) {
+        if (!m_bOpen) m_damage.Note(line, "a line outside any block");
+        m_bOpen = true;
+    }
+    void Close() { m_bOpen = false; }
+    // last: the last word read.
+    void End(std::string_view last, int block) {
+        if (m_bOpen) m_damage.Note(last, "block " + std::to_string(block + 1) + " has no '}'");
+    }
+
+private:
+    CXTableDamage& m_damage;
+    bool m_bOpen = false;
+};
+
 } // namespace
 
 CXSystemFiles::CXSystemFiles() = default;
@@ -55,7 +89,7 @@ void CXSystemFiles::LoadFileTXT(const std::string& name, int iTable) {
     if (IsLoadedTXT(iTable)) return;
     std::string text;
     if (!LoadPackageTXT(name, text)) return;
-    LoadFileTXTData(text, iTable);
+    LoadFileTXTData(text, iTable, name);
 }
 
 void CXSystemFiles::LoadFileTXT() {
@@ -63,15 +97,32 @@ void CXSystemFiles::LoadFileTXT() {
 }
 
 void CXSystemFiles::LoadFileTXTData(std::string_view text, int iTable) {
+    LoadFileTXTData(text, iTable, "table " + std::to_string(iTable + 1));
+}
+
+void CXSystemFiles::LoadFileTXTData(std::string_view text, int iTable, std::string_view name) {
     if (!IsValidTable(iTable)) return;
     auto& table = m_vecGameUIFileTXT[size_t(iTable)];
+    CXTableDamage damage(text);
+    BraceCheck braces(damage);
     CXTokenizer tokens(text);
     std::string_view token;
-    if (!tokens.Next(c_LineDelimiters, token)) return;
+    // Each word, with the braces among the delimiters between it and the word before.
+    size_t seen = 0;
+    std::string_view last;
+    auto next = [&](const CXDelimiters& delimiters) {
+        const bool found = tokens.Next(delimiters, token);
+        const size_t start = found ? size_t(token.data() - text.data()) : text.size();
+        braces.Skipped(text.substr(seen, start - seen));
+        seen = found ? start + token.size() : text.size();
+        if (found) last = token;
+        return found;
+    };
     int block = 0;
+    bool more = next(c_LineDelimiters);
     bool warnedOverflow = false;
     std::string line;
-    for (;;) {
+    while (more) {
         // Blocks past the last language slot are read and thrown away.
         Slot* slot = block < c_iLanguageCount ? &table[size_t(block)] : nullptr;
         if (!slot && !warnedOverflow) {
@@ -82,15 +133,19 @@ void CXSystemFiles::LoadFileTXTData(std::string_view text, int iTable) {
         if (m_bTrace)
             plat::Log("context_%02d, [%d] %.*s", iTable + 1, slot ? int(slot->size()) : -1, int(token.size()),
                       token.data());
+        braces.Line(token);
         if (MakeLine(token, line) && slot) slot->push_back(XGameUIFileTXT{line});
 
-        if (!tokens.Next(c_LineDelimiters, token)) return;
+        if (!next(c_LineDelimiters)) break;
         if (token == "}") {
             if (m_bTrace) std::fputs("#end \n", stdout);
+            braces.Close();
             ++block;
-            if (!tokens.Next(c_BetweenBlockDelimiters, token) || token == "#") return;
+            if (!next(c_BetweenBlockDelimiters) || token == "#") break;
         }
     }
+    braces.End(last, block);
+    damage.Report("CXSystemFiles", name);
 }
 
 std::string CXSystemFiles::GetGameUIFileTXT(int iTable, int iLine) const {

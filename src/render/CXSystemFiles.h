@@ -31,8 +31,10 @@ public:
     void LoadFileTXT(const std::string& name, int iTable);
     // Marks the store as loaded.
     void LoadFileTXT();
-    // Parses a table's text into table iTable (appends to its slots; no loaded check).
+    // Parses a table's text into table iTable (appends to its slots; no loaded check). Unbalanced
+    // braces are logged once, under name.
     void LoadFileTXTData(std::string_view text, int iTable);
+    void LoadFileTXTData(std::string_view text, int iTable, std::string_view name);
     // Line iLine of table iTable in the current language; "" when out of range or not loaded.
     std::string GetGameUIFileTXT(int iTable, int iLine) const;
     int GetGameUIFileTXTCount(int iTable, int iSlot) const;

@@ -11,6 +11,7 @@
 #include "shell/CXMusic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXGameUIPlayType.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -20,9 +21,20 @@ CXGames::CXGames() {
         CXMusic::OnPlayWave(wave, limit, flag, volume);
     };
     m_XBattleWorld.fnVibrate = [](float seconds) { plat::Device::Vibrate(seconds); };
+    m_XBattleWorld.fnCreateObj = [](int type, int group) {
+        return group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group);
+    };
+    CXCreateObj::SetView(&m_XCreateView);
+    // A unit's battle sprite comes from the play types' list of its player slot.
+    m_XBattleWorld.fnGetBattleSprite = [](int slot, int id) -> VXSPRITE* {
+        const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+        if (!playType || slot < 0 || slot >= CXGameUIPlayType::ID_BATTLE_SIDES) return nullptr;
+        return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[slot], id);
+    };
 }
 
 CXGames::~CXGames() {
+    if (CXCreateObj::GetView() == &m_XCreateView) CXCreateObj::SetView(nullptr);
     if (CXRender2D::m_pSpriteBank == m_pXSprite && m_pXSprite != ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;
     if (!ms_pXSprite) delete m_pXSprite;
     m_pXSprite = nullptr;
@@ -54,10 +66,12 @@ void CXGames::Create(int slot) {
     case SLOT_CAMERA:
         m_pXRenderCamera = new CXRenderCamera(&m_XBattleWorld);
         m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        m_XCreateView.pXRenderCamera = m_pXRenderCamera;
         break;
     case SLOT_OBJMANAGER:
         m_pXObjManager = new CXObjManager(m_pXRenderCamera, &m_XBattleWorld);
         if (m_pXRenderCamera) m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
+        m_XCreateView.pXObjManager = m_pXObjManager;
         break;
     case SLOT_MAPLOADER:
         m_pXMapLoader = new CXMapLoader(m_pXRenderCamera, &m_XBattleWorld);
@@ -73,10 +87,12 @@ void CXGames::Delete(int slot) {
     case SLOT_CAMERA:
         delete m_pXRenderCamera;
         m_pXRenderCamera = nullptr;
+        m_XCreateView.pXRenderCamera = nullptr;
         break;
     case SLOT_OBJMANAGER:
         delete m_pXObjManager;
         m_pXObjManager = nullptr;
+        m_XCreateView.pXObjManager = nullptr;
         break;
     case SLOT_MAPLOADER:
         delete m_pXMapLoader;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
 
 class CXSprite;
 class CXRenderCamera;
@@ -29,6 +30,8 @@ public:
     CXStateGlobalLoader* m_pXStateGlobalLoader = nullptr;
     // What the world objects, the camera and the map loader read of the scene, stage and records.
     XBattleWorld m_XBattleWorld;
+    // The view the object factory creates into while this container lives.
+    XCreateView m_XCreateView;
 
     // The bank kept across views; while set, containers borrow it.
     static CXSprite* ms_pXSprite;

@@ -9,6 +9,7 @@
 #include "shell/CXGameDeviceIDLoader.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXFileIO.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIPopUp.h"
 
 #include <cstring>
@@ -70,8 +71,8 @@ void CXRenderBattleUI::SetGameVIPDaily(int64_t gold, int64_t gems) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
     if (!io || !io->m_pXFileIOGame) return;
     XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-    game.fGold += gold;
-    game.fGems += gems;
+    game.fGold = SaturatingAdd(game.fGold, gold);
+    game.fGems = SaturatingAdd(game.fGems, gems);
     io->m_pXFileIOGame->OnSave();
     auto* popUp = new CXGameUIPopUp();
     popUp->m_iType = CXGameUIPopUp::TYPE_OK;

@@ -13,6 +13,7 @@
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -44,7 +45,7 @@ bool ResetsHeld() {
 void CXRenderBattleUI::SetGameGoldEventDaily() {
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     if (data && (data->m_bGameResetBlock || data->m_bGameDateResetHold)) return;
-    if (CXFileIOOptionsExt* ext = OptionsExt()) ext->Word(168) += 1;
+    if (CXFileIOOptionsExt* ext = OptionsExt()) ext->Word(168) = SaturatingAdd(ext->Word(168), 1);
     CXGameUIScene* scene = GetScene();
     if (scene) scene->m_bDailyOffer[0] = scene->m_bDailyOffer[1] = 1;
     SaveOptionsExt();
@@ -119,8 +120,10 @@ void CXRenderBattleUI::SetGameWaveModeSaved() {
     ext->Word(320) = 0;
     const int64_t g = ext->Word(336), m = ext->Word(344), d = ext->Word(328);
     if (io->m_pXFileIOGame && io->m_pXFileIOGame->m_pClass) {
-        io->m_pXFileIOGame->m_pClass->m_XGameIO.fGold += g;
-        io->m_pXFileIOGame->m_pClass->m_XGameIO.fGems += m;
+        // The saved payout is never below 0: a damaged one takes nothing away.
+        XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
+        game.fGold = SaturatingAdd(game.fGold, g, int64_t{0});
+        game.fGems = SaturatingAdd(game.fGems, m, int64_t{0});
     }
     if (CXGameUIParams::ms_pSingleton) CXGameUIParams::ms_pSingleton->m_iDamagedWave = d;
     if (CXEngine::GetNetwork()) {

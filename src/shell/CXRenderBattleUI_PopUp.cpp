@@ -17,6 +17,7 @@
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -52,7 +53,8 @@ void SetOption(int byte, int64_t value) {
 void AddOptionExt(int byte, int64_t delta) {
     CXFileIO* io = IO();
     if (!io || !Rec(io->m_pXFileIOOptionsExt)) return;
-    io->m_pXFileIOOptionsExt->m_pClass->Word(byte) += delta;
+    int64_t& word = io->m_pXFileIOOptionsExt->m_pClass->Word(byte);
+    word = SaturatingAdd(word, delta);
     io->m_pXFileIOOptionsExt->OnSave();
 }
 
@@ -314,8 +316,8 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
             OpenLink(2);
             SetOption(48, 1);
             if (XGameIO* game = Game()) {
-                game->fGems += 100;
-                game->fGold += 10000;
+                game->fGems = SaturatingAdd(game->fGems, 100);
+                game->fGold = SaturatingAdd(game->fGold, 10000);
                 SaveGame();
             }
             plat::Log("ID_POPUP_REVIEW: ");
@@ -336,11 +338,12 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
             if (CXGameInBuy::ms_pSingleton) CXGameInBuy::ms_pSingleton->OnInterstitialAd();
             if (CXFileIO* io = IO(); io && Rec(io->m_pXFileIOOptionsExt)) {
                 io->m_pXFileIOOptionsExt->m_pClass->Word(64) = static_cast<int64_t>(plat::clock::Time());
-                io->m_pXFileIOOptionsExt->m_pClass->Word(104) += 1;
+                int64_t& count = io->m_pXFileIOOptionsExt->m_pClass->Word(104);
+                count = SaturatingAdd(count, 1);
                 io->m_pXFileIOOptionsExt->OnSave();
             }
             if (XGameIO* game = Game()) {
-                game->fGold += button->m_iReward;
+                game->fGold = SaturatingAdd(game->fGold, button->m_iReward);
                 SaveGame();
             }
             SendNotice(CXGameUIPopUp::TYPE_OK, 0, 34, 35, 36, 0);
@@ -381,7 +384,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
         if (answer == 1) {
             const int r = params->m_iReviewStep;
             if (XGameIO* game = Game()) {
-                game->fGold += 1000LL * r + 1000;
+                game->fGold = SaturatingAdd(game->fGold, 1000LL * r + 1000);
                 SaveGame();
             }
             plat::Log("ID_POPUP_REVIEW01, %lld", static_cast<long long>(r));

@@ -6,6 +6,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 #include "state/GameRecords.h"
+#include "state/SaturatingAdd.h"
 #include "state/XGamePackLinks.h"
 
 #include "platform/Clock.h"
@@ -50,12 +51,12 @@ struct PackDelivery {
     int64_t Bonus(int64_t amount) const { return params.m_iPackBonus100 ? amount : amount / 10; }
 
     void AddGems(int64_t amount) {
-        game.fGems += amount;
-        gems += amount;
+        game.fGems = SaturatingAdd(game.fGems, amount);
+        gems = SaturatingAdd(gems, amount);
     }
     void AddGold(int64_t amount) {
-        game.fGold += amount;
-        gold += amount;
+        game.fGold = SaturatingAdd(game.fGold, amount);
+        gold = SaturatingAdd(gold, amount);
     }
 
     void Stamp(int entry) {
@@ -160,7 +161,7 @@ struct PackDelivery {
         const int counter = pack == 25   ? OFS_OPTIONSEXT_HERO_PACK_25
                             : pack == 36 ? OFS_OPTIONSEXT_HERO_PACK_36
                                          : OFS_OPTIONSEXT_HERO_PACK_37;
-        optionsExt.Word(counter) += 1;
+        optionsExt.Word(counter) = SaturatingAdd(optionsExt.Word(counter), 1);
         vipOffer = true;
         if (links.IsPopUpEnabled()) links.ShowPackPopUps(false);
     }
@@ -172,9 +173,10 @@ struct PackDelivery {
         AddGems(500);
         for (int entry : {11, 14, 15, 17, 18}) {
             game.XTableA[entry].iKey = 1;
-            game.XTableA[entry].fValue += 3;
+            game.XTableA[entry].fValue = SaturatingAdd(game.XTableA[entry].fValue, 3);
         }
-        optionsExt.Word(OFS_OPTIONSEXT_STARTER_VALUE) += 18000;
+        int64_t& starterValue = optionsExt.Word(OFS_OPTIONSEXT_STARTER_VALUE);
+        starterValue = SaturatingAdd(starterValue, 18000);
         counter += 1;
         io.m_pXFileIOOptionsExt->OnSave();
         io.m_pXFileIOGame->OnSave();
@@ -218,8 +220,8 @@ struct PackDelivery {
     void Finish() {
         CXFileIOOptions& options = *io.m_pXFileIOOptions->GetClass();
         const bool bigBuyer = options.fBuyGold > 49999 || options.fBuyGems > 499;
-        options.fBuyGold += gold;
-        options.fBuyGems += gems;
+        options.fBuyGold = SaturatingAdd(options.fBuyGold, gold);
+        options.fBuyGems = SaturatingAdd(options.fBuyGems, gems);
         if ((bigBuyer || vipOffer) && options.bVIP == 0) {
             options.bVIP = 1;
             links.SetShopVIP();
@@ -258,13 +260,13 @@ void PackDelivery::SingleItem(int id) {
             hero.bOpen = 1;
             links.SetBuyPlayerBattleSlotHeroes(index, 1);
         } else {
-            hero.fUnitLV += 1;
+            hero.fUnitLV = SaturatingAdd(hero.fUnitLV, 1);
             links.ShowUnitLevel(id, hero.fUnitLV);
         }
     } else if (In(id, 184, 221)) {
         XPlayerLevelIO& base = game.XUnitsB[id - 184];
         if (base.bOpen) {
-            base.fUnitLV += 1;
+            base.fUnitLV = SaturatingAdd(base.fUnitLV, 1);
             links.ShowUnitLevel(id, base.fUnitLV);
             if (id == 184) links.ResetRunningBattleShip();
         }
@@ -275,25 +277,25 @@ void PackDelivery::SingleItem(int id) {
             ship.bOpen = 1;
             ships.iBattleShip = index;
         } else {
-            ship.fUnitLV += 1;
+            ship.fUnitLV = SaturatingAdd(ship.fUnitLV, 1);
             links.ResetRunningBattleShip();
         }
     } else if (In(id, 241, 252)) {
         const int shown = links.GetShownBattleShip();
         if (In(shown, 0, 255) && ships.m_XBattleShips[shown].bOpen) {
             XPartsLevelEntry& part = ships.m_XBattleShips[shown].XPartsLevel[id - 241];
-            part.fLV += 1;
+            part.fLV = SaturatingAdd(part.fLV, 1);
             links.ShowUnitLevel(id, part.fLV);
         }
     } else if (In(id, 273, 277) || id == 279 || id == 280) {
         const int entry = id - 259;
         game.XTableA[entry].iKey = 1;
-        game.XTableA[entry].fValue += kFactoryAmounts[entry - 14];
+        game.XTableA[entry].fValue = SaturatingAdd(game.XTableA[entry].fValue, kFactoryAmounts[entry - 14]);
         if (links.IsInBattle()) params.m_XFactoryItems[0][entry].bEnable = 1;
     } else if (In(id, 296, 298) || In(id, 302, 304)) {
         const int entry = id - 296;
         game.XTableB[entry].iKey = 1;
-        game.XTableB[entry].fValue += kDefenseAmounts[entry];
+        game.XTableB[entry].fValue = SaturatingAdd(game.XTableB[entry].fValue, kDefenseAmounts[entry]);
         if (links.IsInBattle()) params.m_XDefenseItems[0][entry].bEnable = 1;
     } else if (id == 401 || id == 402) {
         ext.m_XUnits[ID_BLOCK_DROIDS][1].bOpen = 1;

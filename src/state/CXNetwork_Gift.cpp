@@ -8,6 +8,7 @@
 #include "net/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
 #include "state/GameRecords.h"
+#include "state/SaturatingAdd.h"
 #include "state/SaveTextConstants.h"
 #include "state/XGamePackLinks.h"
 
@@ -24,10 +25,10 @@ constexpr int kRebuildBattleShips = 64;
 
 // Every counted field of a unit record: level, the twenty upgrade levels and the open flag.
 void AddUnit(XPlayerLevelIO& to, const XPlayerLevelIO& gift) {
-    to.fUnitLV += gift.fUnitLV;
+    to.fUnitLV = SaturatingAdd(to.fUnitLV, gift.fUnitLV);
     for (int i = 0; i < XPlayerLevelIO::PARTS_COUNT; ++i)
-        to.XPartsLevel[i].fLV += gift.XPartsLevel[i].fLV;
-    to.bOpen += gift.bOpen;
+        to.XPartsLevel[i].fLV = SaturatingAdd(to.XPartsLevel[i].fLV, gift.XPartsLevel[i].fLV);
+    to.bOpen = SaturatingAdd(to.bOpen, gift.bOpen);
 }
 
 bool TouchesBattleShips(const XGameUploadDatas& d) {
@@ -75,7 +76,7 @@ void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     const int slot = std::clamp(params ? params->m_iCampaignSlot : 0, 0, 7);
     int64_t& stage = game.fStage[slot];
-    stage += d.fStage;
+    stage = SaturatingAdd(stage, d.fStage);
 
     const struct {
         int kind;
@@ -86,19 +87,22 @@ void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
                       {XGameUIGift::ID_STONE, d.fStone, game.fStone}};
     for (const auto& c : currencies) {
         if (c.amount <= 0) {
-            c.value += c.amount; // a negative gift takes currency away, below 0 too
+            c.value = SaturatingAdd(c.value, c.amount); // a negative gift takes currency away, below 0 too
         } else if (data) {
             data->m_vGameUIGift.push_back(new XGameUIGift(c.kind, c.amount, source));
         }
     }
 
-    options.fBuyGold += d.fBuyGold;
-    options.fBuyGems += d.fBuyGems;
+    options.fBuyGold = SaturatingAdd(options.fBuyGold, d.fBuyGold);
+    options.fBuyGems = SaturatingAdd(options.fBuyGems, d.fBuyGems);
+    const auto addWord = [&](int ofs, int64_t amount) {
+        optionsExt.Word(ofs) = SaturatingAdd(optionsExt.Word(ofs), amount);
+    };
     for (int ofs : {CXFileIOOptionsExt::OFS_EXTVALUE104, CXFileIOOptionsExt::OFS_EXTVALUE104_COPY1,
                     CXFileIOOptionsExt::OFS_EXTVALUE104_COPY2})
-        optionsExt.Word(ofs) += d.fExtValue104;
-    optionsExt.Word(CXFileIOOptionsExt::OFS_SPEEDPACKA) += d.iSpeedPackA;
-    optionsExt.Word(CXFileIOOptionsExt::OFS_SPEEDPACKB) += d.iSpeedPackB;
+        addWord(ofs, d.fExtValue104);
+    addWord(CXFileIOOptionsExt::OFS_SPEEDPACKA, d.iSpeedPackA);
+    addWord(CXFileIOOptionsExt::OFS_SPEEDPACKB, d.iSpeedPackB);
     if (d.iSpeedPackA != 0) optionsExt.Word(CXFileIOOptionsExt::OFS_SPEEDOPTION) = 1;
     if (d.iSpeedPackB != 0) optionsExt.Word(CXFileIOOptionsExt::OFS_SPEEDOPTION) = 2;
     stage = std::max<int64_t>(stage, 0);
@@ -115,23 +119,23 @@ void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
     }
 
     int64_t& deckCount = optionsExt.Word(CXFileIOOptionsExt::OFS_DECK2COUNT);
-    optionsExt.Word(CXFileIOOptionsExt::OFS_DECK2) += d.bDeck2;
+    addWord(CXFileIOOptionsExt::OFS_DECK2, d.bDeck2);
     if (d.bDeck2 != 0) deckCount = std::max<int64_t>(deckCount, 3);
-    optionsExt.Word(CXFileIOOptionsExt::OFS_DECK3) += d.bDeck3;
+    addWord(CXFileIOOptionsExt::OFS_DECK3, d.bDeck3);
     if (d.bDeck3 != 0) {
         optionsExt.Word(CXFileIOOptionsExt::OFS_DECK2) = 1;
         deckCount = std::max<int64_t>(deckCount, 3);
     }
-    optionsExt.Word(CXFileIOOptionsExt::OFS_PVPLOSE) += d.fPVPLose;
-    optionsExt.Word(CXFileIOOptionsExt::OFS_PVPWIN) += d.fPVPWin;
+    addWord(CXFileIOOptionsExt::OFS_PVPLOSE, d.fPVPLose);
+    addWord(CXFileIOOptionsExt::OFS_PVPWIN, d.fPVPWin);
 
     for (int i = 0; i < kGiftUnits; ++i)
         AddUnit(ext.m_XUnits[0][i], d.XUnits[i]);
     for (int i = 0; i < kGiftBattleShips; ++i)
         AddUnit(ships.m_XBattleShips[i], d.XBattleShips[i]);
     for (int i = 0; i < kGiftUnitsB; ++i) {
-        game.XUnitsB[i].fUnitLV += d.XUnitsB[i].fUnitLV;
-        game.XUnitsB[i].bOpen += d.XUnitsB[i].bOpen;
+        game.XUnitsB[i].fUnitLV = SaturatingAdd(game.XUnitsB[i].fUnitLV, d.XUnitsB[i].fUnitLV);
+        game.XUnitsB[i].bOpen = SaturatingAdd(game.XUnitsB[i].bOpen, d.XUnitsB[i].bOpen);
     }
     for (int i = 0; i < kGiftTables; ++i) {
         const struct {
@@ -139,19 +143,23 @@ void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
             const XGameTableEntry& from;
         } tables[] = {{game.XTableA[i], d.XTableA[i]}, {game.XTableB[i], d.XTableB[i]}};
         for (const auto& t : tables) {
-            t.to.iKey += t.from.iKey;
-            t.to.fValue += t.from.fValue;
-            t.to.iExtra += t.from.iExtra;
+            t.to.iKey = SaturatingAdd(t.to.iKey, t.from.iKey);
+            t.to.fValue = SaturatingAdd(t.to.fValue, t.from.fValue);
+            t.to.iExtra = SaturatingAdd(t.to.iExtra, t.from.iExtra);
         }
-        equip.m_XEquipA[0][i].iKey += d.XEquipA[i].iKey;
-        equip.m_XEquipA[0][i].fValue += d.XEquipA[i].fValue;
-        equip.m_XEquipA[1][i].iKey += d.XEquipB[i].iKey;
-        equip.m_XEquipA[1][i].fValue += d.XEquipB[i].fValue;
+        const struct {
+            XEquipEntry& to;
+            const XEquipEntry& from;
+        } equips[] = {{equip.m_XEquipA[0][i], d.XEquipA[i]}, {equip.m_XEquipA[1][i], d.XEquipB[i]}};
+        for (const auto& e : equips) {
+            e.to.iKey = SaturatingAdd(e.to.iKey, e.from.iKey);
+            e.to.fValue = SaturatingAdd(e.to.fValue, e.from.fValue);
+        }
     }
 
     int64_t& rating = optionsExt.Word(CXFileIOOptionsExt::OFS_PVPRATING);
-    rating += d.fPVPRating;
-    optionsExt.Word(CXFileIOOptionsExt::OFS_PVPRATINGMAX) += d.fPVPRatingMax;
+    rating = SaturatingAdd(rating, d.fPVPRating);
+    addWord(CXFileIOOptionsExt::OFS_PVPRATINGMAX, d.fPVPRatingMax);
     int32_t tier = d.iPVPTier;
     if (tier == 0 && rating > 499) tier = CXNetwork::GetTierFloorRating(rating);
     if (tier != 0) optionsExt.Word(CXFileIOOptionsExt::OFS_PVPTIER) = tier;

@@ -4,6 +4,7 @@
 #include "shell/CXSystemBasic.h"
 
 #include "state/CXFileIO.h"
+#include "state/SaturatingAdd.h"
 
 #include "constants/GameDataTables.h"
 #include "platform/Log.h"
@@ -41,10 +42,10 @@ bool AddPackGoods(XGameIO& game, int k, int64_t* gems, int64_t* gold) {
     // The table holds floats; the amounts are whole numbers and are added as 64-bit integers.
     const int64_t addGems = static_cast<int64_t>(c_vPackAmounts[k].x);
     const int64_t addGold = static_cast<int64_t>(c_vPackAmounts[k].y);
-    game.fGems += addGems;
-    game.fGold += addGold;
-    game.fStone += static_cast<int64_t>(c_vPackAmounts02[k].x);
-    if (gems) *gems += addGems;
-    if (gold) *gold += addGold;
+    game.fGems = SaturatingAdd(game.fGems, addGems);
+    game.fGold = SaturatingAdd(game.fGold, addGold);
+    game.fStone = SaturatingAdd(game.fStone, static_cast<int64_t>(c_vPackAmounts02[k].x));
+    if (gems) *gems = SaturatingAdd(*gems, addGems);
+    if (gold) *gold = SaturatingAdd(*gold, addGold);
     return true;
 }

@@ -216,6 +216,28 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
         seeds.Add("fuzz_save_record", ReadAll(plat::files::GetWritablePath() + name));
     }
     seeds.Add("fuzz_save_record", Bytes{});
+
+    // The first frames read the options-extension, options and game records in that order from one
+    // input: the defaults, and a pending wave result at the limits on a rich player.
+    CXFileIO limits;
+    CXFileIOOptionsExt& pending = *limits.m_pXFileIOOptionsExt->GetClass();
+    pending.Word(320) = 1;
+    pending.Word(336) = INT64_MAX;
+    pending.Word(344) = INT64_MIN;
+    pending.Word(152) = INT64_MAX;
+    limits.m_pXFileIOGame->GetClass()->m_XGameIO.fGold = INT64_MAX - 1;
+    for (const CXFileIO* records : {&io, &limits}) {
+        Bytes first;
+        const auto append = [&first](const void* record, size_t size) {
+            const auto* p = static_cast<const unsigned char*>(record);
+            first.insert(first.end(), p, p + size);
+        };
+        append(records->m_pXFileIOOptionsExt->GetClass(), sizeof(CXFileIOOptionsExt));
+        append(records->m_pXFileIOOptions->GetClass(), sizeof(CXFileIOOptions));
+        append(records->m_pXFileIOGame->GetClass(), sizeof(CXFileIOGame));
+        seeds.Add("fuzz_first_frames", first);
+    }
+    seeds.Add("fuzz_first_frames", Bytes{});
     plat::files::Reset();
 }
 

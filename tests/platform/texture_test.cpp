@@ -9,6 +9,9 @@
 #include "platform/TextureCache.h"
 
 #include <GLES2/gl2.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 using namespace render_test;
 using plat::Texture;
@@ -276,4 +279,49 @@ TEST_F(TextureCacheTest, BrokenFilesGiveNullAndALogLine) {
     EXPECT_EQ(TextureCache::Get().AddImage("absent.png"), nullptr);
     EXPECT_TRUE(log.Contains("absent.png"));
     EXPECT_EQ(TextureCache::Get().GetCount(), 0u);
+}
+
+// A picture no texture could hold is refused from its header, before its pixels take memory.
+TEST_F(TextureCacheTest, PicturesLargerThanATextureAreRefusedBeforeTheirPixels) {
+    GLint glMax = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glMax);
+    EXPECT_EQ(plat::Image::GetMaxSide(), std::min<int>(glMax, 8192));
+    WritePNG("good.png", HalfRedHalfBlue(), 4, 4);
+    const std::vector<unsigned char> png = m_dir.Read("good.png");
+    // The same short file with a header that claims another size (the header's CRC made to match).
+    auto claiming = [&](unsigned w, unsigned h) {
+        std::vector<unsigned char> b = png;
+        for (int i = 0; i < 4; ++i) {
+            b[size_t(16 + i)] = (unsigned char)(w >> (24 - 8 * i));
+            b[size_t(20 + i)] = (unsigned char)(h >> (24 - 8 * i));
+        }
+        const uLong crc = crc32(0, b.data() + 12, 17);
+        for (int i = 0; i < 4; ++i)
+            b[size_t(29 + i)] = (unsigned char)(crc >> (24 - 8 * i));
+        return b;
+    };
+    std::vector<unsigned char> colour = Solid(8, 8, 10, 20, 30);
+    std::vector<unsigned char> pkm = formats::MakePKM(colour.data(), 8, 8);
+    pkm[8] = 0x23, pkm[9] = 0x28; // 9000 wide
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* line;
+    } cases[] = {
+        {"huge.png", claiming(16000, 16000), "Image: PNG huge.png has an unusable size 16000x16000 (at most "},
+        {"wide.png", claiming(8193, 4), "Image: PNG wide.png has an unusable size 8193x4 (at most "},
+        {"tall.png", claiming(4, 9000), "Image: PNG tall.png has an unusable size 4x9000 (at most "},
+        {"wide.pkm", pkm, "Image: PKM wide.pkm has an unusable size 9000x8 (at most "},
+    };
+    for (const auto& c : cases) {
+        m_dir.Write(c.name, c.bytes);
+        plat::LogCapture log;
+        const size_t before = testing_support::ResidentBytes();
+        const size_t peakBefore = testing_support::PeakResidentBytes();
+        EXPECT_EQ(TextureCache::Get().AddImage(c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(c.line)) << c.name;
+        EXPECT_LE(testing_support::PeakResidentBytes(), std::max(peakBefore, before + (size_t(16) << 20))) << c.name;
+    }
+    // A header that tells the truth within the limit still loads.
+    EXPECT_NE(TextureCache::Get().AddImage("good.png"), nullptr);
 }

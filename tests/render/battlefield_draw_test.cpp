@@ -6,6 +6,7 @@
 #include "battle/core/CXCamera.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
 #include "platform/Screenshot.h"
 #include "render/CXGeometry.h"
 #include "render/CXMapLoader.h"
@@ -29,20 +30,22 @@ protected:
         m_playerSprite = MakeSprite(formats::SingleModuleSdf(2, 2), MakeBitmap(Solid(2, 2, 255, 0, 0), 2, 2));
         m_enemySprite = MakeSprite(formats::SingleModuleSdf(2, 2), MakeBitmap(Solid(2, 2, 0, 0, 255), 2, 2));
         m_skySprite = MakeSprite(formats::SingleModuleSdf(2, 2), MakeBitmap(Solid(2, 2, 0, 255, 0), 2, 2));
-        m_world.fnCreateObj = [this](int type, int) -> CXObj* {
-            CXPlayer* p = type == CXCamera::c_iType ? new CXCamera : new CXPlayer;
-            p->m_iType = type;
-            if (type != CXCamera::c_iType) {
-                p->m_iGroup = 7;
+        m_view.pXObjManager = &m_manager;
+        m_view.pXRenderCamera = &m_camera;
+        CXCreateObj::SetView(&m_view);
+        // The game's factory; the bases then take this test's plain sprites and size.
+        m_world.fnCreateObj = [this](int type, int group) -> CXObj* {
+            auto* p = dynamic_cast<CXPlayer*>(group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group));
+            if (p && p->m_iGroup == 7) {
                 p->m_fAir = 200;
                 p->m_vScale = PVRTVec3(100, 100, 1); // 200 x 200 points
                 p->Create2D(m_bases++ == 0 ? m_playerSprite : m_enemySprite);
             }
-            m_manager.OBM_SendAddObjMsg(p);
             return p;
         };
     }
     void TearDown() override {
+        CXCreateObj::SetView(nullptr);
         m_manager.Release();
         DrawTest::TearDown();
     }
@@ -51,6 +54,7 @@ protected:
     CXRenderCamera m_camera;
     CXObjManager m_manager;
     CXMapLoader m_loader;
+    XCreateView m_view;
     VXSPRITE *m_playerSprite = nullptr, *m_enemySprite = nullptr, *m_skySprite = nullptr;
     int m_bases = 0;
 };

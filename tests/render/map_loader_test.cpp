@@ -3,6 +3,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "formats/SdfWriter.h"
 #include "platform/FileUtils.h"
@@ -24,16 +25,17 @@ protected:
     MapLoaderTest() : m_camera(&m_world), m_manager(&m_camera, &m_world), m_loader(&m_camera, &m_world) {
         CXGeometry::ResetAll();
         CXGeometry::Reset();
-        m_world.fnCreateObj = [this](int type, int) -> CXObj* {
+        m_view.pXObjManager = &m_manager;
+        m_view.pXRenderCamera = &m_camera;
+        CXCreateObj::SetView(&m_view);
+        m_world.fnCreateObj = [this](int type, int group) -> CXObj* {
             m_types.push_back(type);
-            CXPlayer* p = type == CXCamera::c_iType ? new CXCamera : (type == 619 ? new CXFx : new CXPlayer);
-            p->m_iType = type;
-            p->m_iGroup = type == 619 ? 13 : (type == 600 ? 3 : 7);
-            p->m_fAir = 100; // the bases' standing height
-            m_manager.OBM_SendAddObjMsg(p);
+            auto* p = dynamic_cast<CXPlayer*>(group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group));
+            if (p && p->m_iGroup == 7) p->m_fAir = 100; // the bases' standing height
             return p;
         };
     }
+    ~MapLoaderTest() override { CXCreateObj::SetView(nullptr); }
     std::vector<CXObj*> Group(int g) {
         m_manager.OBM_ListAddProc();
         return m_manager.m_listObj[g];
@@ -42,6 +44,7 @@ protected:
     CXRenderCamera m_camera;
     CXObjManager m_manager;
     CXMapLoader m_loader;
+    XCreateView m_view;
     std::vector<int> m_types;
 };
 
@@ -220,5 +223,27 @@ TEST(MapTileTest, LoadReadsPlainThenCompressedAndLogsWhenBothAreMissing) {
     plat::LogCapture log;
     c.Load("absent");
     EXPECT_TRUE(log.Contains("2-2. TXT is null (absent.txt.ccz)"));
+    plat::files::Reset();
+}
+
+TEST(MapTileTest, SetTileLoadsByNameAndTheStageTileUnlessSwitchedOff) {
+    testing_support::TempDir dir;
+    plat::files::SetSearchPaths({dir.Path()});
+    dir.Write("tile_named.txt", std::string("1 (7 0 0 0 1 2 3 4 0 0 0 0 0) Layer0 0 1 3 (4 5 6) Layer1 1 1 3 (1 0 0) "
+                                            "Layer2 2 1 3 (0 0 1)"));
+    dir.Write("tile_stage01.txt", std::string("0 0 1 2 (9 9)"));
+    CXMapLoader named;
+    named.SetTile("tile_named");
+    ASSERT_EQ(named.m_iObjectCount, 1);
+    EXPECT_EQ(named.m_pObject[0].iCreateID, 2);
+    EXPECT_EQ(named.m_iTileX, 3);
+    EXPECT_EQ(named.m_pLayer2, (CXMapLoader::Layer{{0, 0, 1}}));
+
+    CXMapLoader off, stage;
+    off.m_bNoTile = 1;
+    off.SetTile();
+    EXPECT_EQ(off.m_iTileX, 0);
+    stage.SetTile();
+    EXPECT_EQ(stage.m_pLayer0, (CXMapLoader::Layer{{9, 9}}));
     plat::files::Reset();
 }

@@ -329,3 +329,58 @@ TEST_F(StatTableTest, SingletonAndTableDump) {
           "XAttack fRate: 33.50, ", "fFinishAttack: 20.00, ", "iLV: 1, \n"})
         EXPECT_NE(dump.find(expected), std::string::npos) << expected;
 }
+
+// A damaged table loads as before; one line per file names the first fault by row and word.
+TEST_F(StatTableTest, DamagedTablesSayOnceWhatWasWrong) {
+    const std::string one = EmptyRow(1) + "\n";
+    auto withColumn = [](int iID, int column, const std::string& word) {
+        std::string text = ScalarColumns(iID);
+        const std::string at = " " + std::to_string(column) + (column == 13 ? " " : ".5 ");
+        text.replace(text.find(at), at.size(), " " + word + " ");
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        int rows;
+        std::string line; // after "CXStateLoader: state_box: "
+    } cases[] = {
+        {"int past the range", one + "99999999999" + EmptyRow(2).substr(1), 2,
+         "row 2, word \"99999999999\": past the int range, read as 2147483647"},
+        {"float past the range", one + withColumn(2, 2, "1" + std::string(40, '0')) + " 0 0 0", 2,
+         "row 2, word \"1000000000000000000000000000000000000000...\": not a finite number, read as an infinity"},
+        {"not a number", one + withColumn(2, 13, "-") + " 0 0 0", 2, "row 2, word \"-\": not a number, read as 0"},
+        // Letters vanish between the numbers: the row comes one word short.
+        {"NaN", one + withColumn(2, 3, "NaN") + " 0 0 0", 1,
+         "row 2, word \"0\": the text ends inside row 2; the row is dropped"},
+        {"cut row", one + ScalarColumns(2).substr(0, 40), 1,
+         "row 2, word \"1\": the text ends inside row 2; the row is dropped"},
+        {"count of 2e9 parts", one + ScalarColumns(2) + " 2000000000 0 0", 1,
+         "row 2, word \"0\": the text ends inside row 2; the row is dropped"},
+        {"count of 2e9 attacks", one + ScalarColumns(2) + " 0 0 2000000000 1 2 3", 2,
+         "row 2, word \"3\": the text ends inside the attacks of row 2; kept with 0"},
+        {"count below 0", one + ScalarColumns(2) + " -3 0 0", 2,
+         "row 2, word \"-3\": iPartsMax below 0, read as no records"},
+        {"two faults", one + "99999999999" + ScalarColumns(2).substr(1) + " -3 0 0", 2,
+         "row 2, word \"99999999999\": past the int range, read as 2147483647 (1 more)"},
+    };
+    for (const auto& c : cases) {
+        WriteTable("state_box", c.text);
+        CXStateLoader loader;
+        loader.SetDumpOutput(nullptr);
+        plat::LogCapture log;
+        loader.Load("state_box", 3);
+        EXPECT_EQ(loader.GetXStateCount(3), c.rows) << c.name;
+        EXPECT_EQ(log.Count("CXStateLoader: state_box: "), 1) << c.name;
+        EXPECT_EQ(log.Count("CXStateLoader: state_box: " + c.line), 1) << c.name;
+    }
+    // The value stored is what the conversion always gave.
+    WriteTable("state_box", one + "99999999999" + EmptyRow(2).substr(1));
+    m_loader.Load("state_box", 3);
+    EXPECT_NE(m_loader.GetXState(3, INT_MAX), nullptr);
+    // A sound table says nothing.
+    WriteTable("state_box", formats::WriteStatTable({SampleRow(1), SampleRow(2)}));
+    plat::LogCapture log;
+    m_loader.Load("state_box", 3);
+    EXPECT_FALSE(log.Contains("CXStateLoader: state_box: "));
+}

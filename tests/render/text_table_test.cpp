@@ -224,3 +224,36 @@ TEST_F(TextTableTest, WriterOnlyWritesTablesThatReadBackTheSame) {
     EXPECT_EQ(Slot(14, 0), (Lines{"#", "x}y"}));
     EXPECT_EQ(Slot(14, 1), (Lines{"b", "#"}));
 }
+
+// Unbalanced braces load as before; one line per file names the first fault by row and word.
+TEST_F(TextTableTest, UnbalancedBracesAreSaidOncePerFile) {
+    const struct {
+        const char* name;
+        const char* file;
+        Lines slot0, slot1;
+        const char* line; // after "CXSystemFiles: context05: "
+    } cases[] = {
+        {"last block not closed", "{\na\n}\n{\nb\n", {"a"}, {"b"}, "row 5, word \"b\": block 2 has no '}'"},
+        {"opened twice", "{\na\n{\nb\n}\n#\n", {"a", "b"}, {}, "row 3, word \"{\": '{' inside an open block"},
+        {"brace inside a line", "{\nx{y\n}\n#\n", {"x", "y"}, {}, "row 2, word \"{\": '{' inside an open block"},
+        {"closed twice", "{\na\n}\n}\n{\nb\n}\n#\n", {"a"}, {"b"}, "row 4, word \"}\": '}' without its '{'"},
+        {"no opening", "first\nnext\n}\n#\n", {"first", "next"}, {}, "row 1, word \"first\": a line outside any block"},
+        {"two faults", "{\na\n{\nb\n}\n}\n#\n", {"a", "b"}, {}, "row 3, word \"{\": '{' inside an open block (1 more)"},
+    };
+    for (const auto& c : cases) {
+        WriteTable("context05", c.file);
+        m_files.ResetGameUIFileTXT(4);
+        plat::LogCapture log;
+        m_files.LoadFileTXT("context05", 4);
+        EXPECT_EQ(Slot(4, 0), c.slot0) << c.name;
+        EXPECT_EQ(Slot(4, 1), c.slot1) << c.name;
+        EXPECT_EQ(log.Count("CXSystemFiles: context05: "), 1) << c.name;
+        EXPECT_EQ(log.Count(std::string("CXSystemFiles: context05: ") + c.line), 1) << c.name;
+    }
+    WriteTable("context05", formats::WriteTextTable({{"a", "x}y", "#"}, {"b"}}));
+    m_files.ResetGameUIFileTXT(4);
+    plat::LogCapture log;
+    m_files.LoadFileTXT("context05", 4);
+    EXPECT_EQ(Slot(4, 0), (Lines{"a", "x}y", "#"}));
+    EXPECT_FALSE(log.Contains("CXSystemFiles: context05: "));
+}

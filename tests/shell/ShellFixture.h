@@ -2,12 +2,16 @@
 #pragma once
 
 #include "formats/SdfWriter.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/JavaNatives.h"
 #include "platform/ScriptedJavaHost.h"
 #include "platform/Screenshot.h"
+#include "shell/CXApplication.h"
+#include "shell/CXEngine.h"
 #include "shell/CXNativeFunctions.h"
+#include "shell/CXViewEntry.h"
 #include "support/TestSupport.h"
 
 #include <string>
@@ -53,6 +57,47 @@ public:
     testing_support::TempDir package;
     testing_support::TempDir save;
     plat::ScriptedJavaHost java;
+};
+
+// The application launched as the phone starts it, stepped frame by frame; one per process.
+class FirstStart {
+public:
+    explicit FirstStart(long frames = 400) : app(CreateApplication()) {
+        plat::RunConfig cfg;
+        cfg.frames = frames;
+        launched = app->Launch(cfg);
+    }
+    ~FirstStart() {
+        DestroyApplication();
+        plat::Director::Get().Reset();
+    }
+    FirstStart(const FirstStart&) = delete;
+    FirstStart& operator=(const FirstStart&) = delete;
+
+    // Steps until frame n has been drawn; false when the loop stopped first.
+    bool StepTo(long n) {
+        while (app->GetFramesDrawn() < n)
+            if (!app->StepFrame()) return false;
+        return true;
+    }
+    // Steps until the view runs (the load queue spreads the first load over frames); the frame
+    // reached, or 0 when it did not by frame limit.
+    long StepToRunning(long limit = 200) {
+        while (app->GetFramesDrawn() < limit && CXEngine::GetCurrentView()->m_iState != 1)
+            if (!app->StepFrame()) return 0;
+        return CXEngine::GetCurrentView()->m_iState == 1 ? app->GetFramesDrawn() : 0;
+    }
+    // A tap at the screen's centre.
+    static void Tap() {
+        plat::Touch t;
+        t.x = t.prevX = 568;
+        t.y = t.prevY = 320;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+    }
+
+    CXApplication* app;
+    bool launched = false;
 };
 
 } // namespace shell_test

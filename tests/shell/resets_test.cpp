@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 using shell_test::EngineWithNetwork;
@@ -93,6 +94,45 @@ TEST_F(ResetsTest, PendingWaveResultIsPaidOnceWithANotice) {
     EXPECT_EQ(Params().m_iDamagedWave, 12345);
     ASSERT_EQ(host->m_listPopUpAdd.size(), 1u);
     EXPECT_EQ(host->m_listPopUpAdd.front()->m_strText, "Damage: 12,345\nGold +500\nGems +7");
+}
+
+// A right-size record may hold any payout: gold and gems stay in range and are saved so.
+TEST_F(ResetsTest, DamagedWaveResultKeepsGoldAndGemsInRange) {
+    constexpr int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    const struct {
+        int64_t before, paid, after;
+    } cases[] = {{1000, kMax, kMax}, {kMax - 5, 500, kMax}, {1000, kMin, 0}, {1000, -300, 700}, {-40, kMin, -40}};
+    for (const auto& c : cases) {
+        Ext().Word(320) = 1;
+        Ext().Word(336) = Ext().Word(344) = c.paid;
+        Game().fGold = Game().fGems = c.before;
+        host->SetGameWaveModeSaved();
+        IO().m_pXFileIOGame->OnLoad();
+        EXPECT_EQ(Game().fGold, c.after) << c.before << " + " << c.paid;
+        EXPECT_EQ(Game().fGems, c.after) << c.before << " + " << c.paid;
+    }
+    std::srand(20);
+    for (int i = 0; i < 50; ++i) {
+        const auto word = [] {
+            uint64_t w = 0;
+            for (int b = 0; b < 8; ++b)
+                w = (w << 8) | uint64_t(std::rand() & 0xff);
+            return int64_t(w);
+        };
+        const int64_t before = word() & kMax, paid = word();
+        Ext().Word(320) = 1;
+        Ext().Word(336) = paid;
+        Game().fGold = before;
+        host->SetGameWaveModeSaved();
+        IO().m_pXFileIOGame->OnLoad();
+        EXPECT_GE(Game().fGold, paid >= 0 ? before : 0) << before << " + " << paid;
+        EXPECT_LE(Game().fGold, paid >= 0 ? kMax : before) << before << " + " << paid;
+    }
+    // A daily reward on a saved amount at the limit stays there too.
+    Game().fGold = kMax - 5;
+    host->SetGameGoldVIPDaily();
+    IO().m_pXFileIOGame->OnLoad();
+    EXPECT_EQ(Game().fGold, kMax);
 }
 
 TEST_F(ResetsTest, NationByDeviceLanguage) {

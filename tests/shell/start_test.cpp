@@ -26,38 +26,16 @@ namespace {
 
 class FirstStartTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        app = CreateApplication();
-        plat::RunConfig cfg;
-        cfg.frames = 400;
-        ASSERT_TRUE(app->Launch(cfg));
-    }
-    void TearDown() override {
-        DestroyApplication();
-        plat::Director::Get().Reset();
-    }
+    void SetUp() override { ASSERT_TRUE(start.launched); }
     // Steps until frame n has been drawn.
-    void StepTo(long n) {
-        while (app->GetFramesDrawn() < n)
-            ASSERT_TRUE(app->StepFrame());
-    }
-    void Tap() {
-        plat::Touch t;
-        t.x = t.prevX = 568;
-        t.y = t.prevY = 320;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-    }
+    void StepTo(long n) { ASSERT_TRUE(start.StepTo(n)); }
+    void Tap() { shell_test::FirstStart::Tap(); }
     CXFontManager* Fonts() { return CXSystemBasic::GetFontManager(); }
-    // Steps until the view runs (the load queue spreads the first load over frames); the frame reached.
-    long StepToRunning(long limit = 200) {
-        while (app->GetFramesDrawn() < limit && CXEngine::GetCurrentView()->m_iState != 1)
-            if (!app->StepFrame()) return 0;
-        return CXEngine::GetCurrentView()->m_iState == 1 ? app->GetFramesDrawn() : 0;
-    }
+    long StepToRunning(long limit = 200) { return start.StepToRunning(limit); }
 
     ShellFixture fixture;
-    CXApplication* app = nullptr;
+    shell_test::FirstStart start; // launched once the fixture's package exists
+    CXApplication* app = start.app;
 };
 
 } // namespace

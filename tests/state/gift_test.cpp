@@ -209,4 +209,37 @@ TEST_F(GiftTest, TextsWithoutTokensChangeNothing) {
     EXPECT_EQ(records.Game().XUnitsB[0].bOpen, 1);
 }
 
+// Served amounts are anything a damaged or hostile gift text holds: every sum holds at its type's limit.
+TEST_F(GiftTest, AmountsAtTheLimitsHoldThereInsteadOfWrapping) {
+    constexpr int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    records.Game().fGems = -20;
+    records.Game().fStage[0] = 5;
+    records.Options().fBuyGold = 100;
+    records.Options().fBuyGems = 100;
+    records.OptionsExt().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 9;
+    records.GameExt().m_XUnits[0][3].fUnitLV = 4;
+    GiftText gift;
+    gift.fGems = kMin; // taken away at once, below 0 as a negative gift may
+    gift.fStage = kMax;
+    gift.fBuyGold = kMax;
+    gift.fBuyGems = kMin; // raised back to 0
+    gift.fWin = kMax;
+    gift.units[3] = {int64_t(INT32_MAX) + 5, kMax}; // the open word is 32 bits wide
+    gift.tableA[2] = {INT32_MAX, kMax};
+    Merge(gift);
+    EXPECT_EQ(records.Game().fGems, kMin);
+    EXPECT_EQ(records.Game().fStage[0], kMax);
+    EXPECT_EQ(records.Options().fBuyGold, kMax);
+    EXPECT_EQ(records.Options().fBuyGems, 0);
+    EXPECT_EQ(records.OptionsExt().Word(CXFileIOOptionsExt::OFS_PVPWIN), kMax);
+    EXPECT_EQ(records.GameExt().m_XUnits[0][3].fUnitLV, kMax);
+    EXPECT_EQ(records.GameExt().m_XUnits[0][3].bOpen, INT32_MAX);
+    // A second gift on the held values stays there.
+    Merge(gift);
+    EXPECT_EQ(records.Game().fGems, kMin);
+    EXPECT_EQ(records.Game().XTableA[2].iKey, INT32_MAX);
+    EXPECT_EQ(records.Game().XTableA[2].fValue, kMax);
+    EXPECT_EQ(records.GameExt().m_XUnits[0][3].fUnitLV, kMax);
+}
+
 } // namespace

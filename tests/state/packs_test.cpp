@@ -89,6 +89,20 @@ TEST_F(PackTest, CurrenciesAreAddedAsWholeNumbers) {
     EXPECT_EQ(records.Game().fGems, (int64_t(1) << 40) + 3 + 30000);
 }
 
+// A damaged record can hold any counter at its limit: a pack on top of it stays there, and the
+// bought totals too.
+TEST_F(PackTest, CountersAtTheirLimitStayThere) {
+    records.Game().fGold = INT64_MAX - 10;
+    records.Game().fGems = INT64_MAX;
+    records.Options().fBuyGold = INT64_MAX - 1;
+    Deliver(11);
+    Deliver(5, 3);
+    EXPECT_EQ(records.Game().fGold, INT64_MAX);
+    EXPECT_EQ(records.Game().fGems, INT64_MAX);
+    EXPECT_EQ(records.Options().fBuyGold, INT64_MAX);
+    EXPECT_EQ(records.Options().fBuyGems, 3 * 30000);
+}
+
 TEST_F(PackTest, StarterPackOnce) {
     Deliver(50);
     Deliver(50);

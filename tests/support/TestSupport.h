@@ -4,6 +4,7 @@
 #include "platform/GLView.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ public:
 private:
     std::unique_ptr<plat::GLView> m_view;
 };
+
+// Resident memory of this process now, and the most it has had so far (bytes). A refusal that
+// must come before a large allocation shows as a peak that stays near the level before it.
+size_t ResidentBytes();
+size_t PeakResidentBytes();
 
 // The demo package folder made by the build (GAME_PACKAGE_DIR), or "" when unknown.
 std::string PackageDir();

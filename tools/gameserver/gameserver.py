@@ -13,7 +13,10 @@ It serves a folder over HTTP on 127.0.0.1 and answers the scripts the client cal
   <folder>/_Date_File.php     "daily weekly fourweekly seasonend now extra", then "#".
   <folder>/_GetTimer.php      "YYYYMMDD HHMMSS" (UTC).
 Any other GET serves the file (404 when missing). Names that would leave their folder (separators,
-"." or "..", NUL) are refused with 400. Script names are never listed.
+"." or "..", NUL) are refused with 400, and so is a path that a symbolic link inside the root resolves
+to somewhere outside it (links that stay inside are followed; lists leave the others out). A request
+the file system cannot serve (a name too long, an upload named like a folder) gets 400, any other
+failure 500, and the server goes on. Script names are never listed.
 
 Ranking lines. Uploaded ranking files are named "%09d_%d_%s.txt" (score, epoch milliseconds, user id)
 and hold "v1|v2|nation|nickname|wins|losses|tier|rating|ratingmax|0|". Each user's best file counts
@@ -36,6 +39,7 @@ line once it listens, on 127.0.0.1 only.
 """
 
 import argparse
+import errno
 import os
 import re
 import sys
@@ -72,6 +76,16 @@ class State:
                         fault["times"] -= 1
                     return dict(fault)
         return None
+
+
+# File-system refusals that come from the name asked for rather than from the server.
+NAME_ERRORS = {errno.ENAMETOOLONG, errno.EISDIR, errno.ENOTDIR, errno.EEXIST, errno.ELOOP}
+
+
+def inside(root, path):
+    """True when path, with every symbolic link resolved, stays in root."""
+    resolved = os.path.realpath(path)
+    return resolved == root or resolved.startswith(root + os.sep)
 
 
 def safe_name(name):
@@ -112,17 +126,17 @@ def parse_multipart(content_type, body):
     return parts
 
 
-def list_names(folder):
+def list_names(root, folder):
     if not os.path.isdir(folder):
         return []
     return sorted(n for n in os.listdir(folder)
                   if os.path.isfile(os.path.join(folder, n)) and n not in SCRIPTS
-                  and not n.endswith(".php"))
+                  and not n.endswith(".php") and inside(root, os.path.join(folder, n)))
 
 
-def ranking_rows(folder):
+def ranking_rows(root, folder):
     best = {}
-    for name in list_names(folder):
+    for name in list_names(root, folder):
         match = RANKING_FILE.match(name)
         if not match:
             continue
@@ -142,8 +156,8 @@ def ranking_rows(folder):
     return rows
 
 
-def ranking_text(folder, uuid):
-    rows = ranking_rows(folder)
+def ranking_text(root, folder, uuid):
+    rows = ranking_rows(root, folder)
     lines = ["TOP"] + [row for _, row in rows[:TOP_ROWS]]
     mine = next((i for i, (uid, _) in enumerate(rows) if uid == uuid), None) if uuid else None
     if mine is not None:
@@ -208,7 +222,13 @@ def make_handler(state, verbose):
                 return self.reply(200, b"")
             if mode == "slow":
                 time.sleep(fault["delay"] / 1000.0)
-            status, answer = self.answer(method, path, query, body)
+            try:
+                status, answer = self.answer(method, path, query, body)
+            except OSError as error:
+                status = 400 if error.errno in NAME_ERRORS else 500
+                answer = "cannot serve: %s" % (error.strerror or "error")
+            except Exception as error:  # a reply, whatever went wrong, and the server goes on
+                status, answer = 500, "cannot serve: %s" % type(error).__name__
             self.reply(status, answer, cut=(mode == "cut"))
 
         def control(self, command, query):
@@ -248,6 +268,8 @@ def make_handler(state, verbose):
             script = segments[-1]
             if script not in SCRIPTS:
                 target = os.path.join(folder, script)
+                if not inside(state.root, target):
+                    return 400, "bad name"
                 if method != "GET" or not os.path.isfile(target):
                     return 404, "not found"
                 with open(target, "rb") as f:
@@ -255,18 +277,19 @@ def make_handler(state, verbose):
             if script == "_Create_File.php":
                 filename, data = parse_multipart(self.headers.get("Content-Type"), body).get(
                     "mobileFile", (None, b""))
-                if not safe_name(filename) or filename in SCRIPTS:
+                target = os.path.join(folder, filename or "")
+                if not safe_name(filename) or filename in SCRIPTS or not inside(state.root, target):
                     return 400, "bad name"
                 os.makedirs(folder, exist_ok=True)
-                with open(os.path.join(folder, filename), "wb") as f:
+                with open(target, "wb") as f:
                     f.write(data)
                 return 200, "OK"
             if script == "_Delete_File.php":
                 filename = parse_multipart(self.headers.get("Content-Type"), body).get(
                     "mobileFile", (None, b""))[0] or query.get("file", [""])[0]
-                if not safe_name(filename) or filename in SCRIPTS:
+                target = os.path.join(folder, filename or "")
+                if not safe_name(filename) or filename in SCRIPTS or not inside(state.root, target):
                     return 400, "bad name"
-                target = os.path.join(folder, filename)
                 if os.path.isfile(target):
                     os.remove(target)
                     return 200, "OK"
@@ -278,8 +301,8 @@ def make_handler(state, verbose):
             folder_name = segments[-2] if len(segments) > 1 else ""
             if script == "_Read_GameStage.php" or (script == "_Read_GamePVP.php"
                                                     and folder_name in RANKING_FOLDERS):
-                return 200, ranking_text(folder, query.get("uuid", [""])[0])
-            names = list_names(folder)
+                return 200, ranking_text(state.root, folder, query.get("uuid", [""])[0])
+            names = list_names(state.root, folder)
             return 200, "".join(n + "\n" for n in names) + "#\n" if names else b""
 
     return Handler

@@ -109,6 +109,32 @@ Manifest MakeManifest() {
                 {Format("enemy%02d_%02d", e, c), EArt::Unit, Format("E%d-%d", e, c), e + c, ETexture::Png, true});
     for (int v = 1; v <= 2; ++v)
         m.sprites.push_back({Format("enemy86_%02d", v), EArt::Unit, Format("E86-%d", v), 86 + v, ETexture::Png, true});
+    // The factory's module sheets: battleship modules "base%02d_%02d" (ship modules 1001..12006, the last
+    // of a ship's list read with frames), defence modules "box%02d_%02d" (54001..62002) and the two
+    // modules of the hittable shot-12 effect.
+    struct ModuleSheets {
+        const char* pattern;
+        int a, count;
+        EArt art;
+        const char* label;
+    };
+    constexpr ModuleSheets c_ModuleSheets[] = {
+        {"base%02d_%02d", 1, 8, EArt::Base, "B"},   {"base%02d_%02d", 2, 8, EArt::Base, "B"},
+        {"base%02d_%02d", 3, 15, EArt::Base, "B"},  {"base%02d_%02d", 4, 2, EArt::Base, "B"},
+        {"base%02d_%02d", 5, 2, EArt::Base, "B"},   {"base%02d_%02d", 6, 2, EArt::Base, "B"},
+        {"base%02d_%02d", 7, 5, EArt::Base, "B"},   {"base%02d_%02d", 8, 2, EArt::Base, "B"},
+        {"base%02d_%02d", 10, 6, EArt::Base, "B"},  {"base%02d_%02d", 11, 6, EArt::Base, "B"},
+        {"base%02d_%02d", 12, 6, EArt::Base, "B"},  {"box%02d_%02d", 54, 2, EArt::Box, "X"},
+        {"box%02d_%02d", 55, 2, EArt::Box, "X"},    {"box%02d_%02d", 56, 2, EArt::Box, "X"},
+        {"box%02d_%02d", 57, 6, EArt::Box, "X"},    {"box%02d_%02d", 58, 2, EArt::Box, "X"},
+        {"box%02d_%02d", 59, 2, EArt::Box, "X"},    {"box%02d_%02d", 60, 2, EArt::Box, "X"},
+        {"box%02d_%02d", 61, 2, EArt::Box, "X"},    {"box%02d_%02d", 62, 2, EArt::Box, "X"},
+        {"shoot%02d_%02d", 12, 2, EArt::Shot, "S"},
+    };
+    for (const ModuleSheets& f : c_ModuleSheets)
+        for (int b = 1; b <= f.count; ++b)
+            m.sprites.push_back({Format(f.pattern, f.a, b), f.art, Format("%d-%d", f.a, b).insert(0, f.label),
+                                 f.a * 10 + b, ETexture::Png, true});
     // A few small textures in ETC1 ("_a.pkm" alpha), so that path is used: the item loaded at every
     // battle start and the scene's three shot banks.
     // The campaign result sheet stays a plain ".sdf" beside the shots, backgrounds and loading sheets.
@@ -121,16 +147,23 @@ Manifest MakeManifest() {
     // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
     for (int n = 1; n <= 20; ++n)
         m.textures.push_back({Format("zombie%02d", n), Format("Z%d", n), n + 3, 256, 128});
+    // Costume pieces of enemies 106..108 ("enemy%02d_%02d_%02d": costume set + 1, 2, variant + 1).
+    for (int v : {1})
+        m.textures.push_back({Format("enemy01_02_%02d", v + 1), "C0", v, 64, 64});
+    for (int v : {1, 101, 201, 301, 401, 501})
+        m.textures.push_back({Format("enemy02_02_%02d", v + 1), "C1", v, 64, 64});
+    for (int v : {1, 201, 301, 401, 501})
+        m.textures.push_back({Format("enemy03_02_%02d", v + 1), "C2", v, 64, 64});
     m.textures.push_back({"ui_editbox", "", 0, 256, 64});
     m.textures.push_back({"item02_05", "I2-5", 25, 64, 64});
 
     m.texts = MakeTexts();
 
     // Heroes 1..62 and the other player units up to 150; enemies by type - 105 (types 106..723) and
-    // the droid, bug and devil rows from 10001; bases by type - 540; boxes by type - 439; shots.
+    // the droid, bug and devil rows from 10001; bases by type - 540 (row 0 is type 540); boxes by type - 439; shots.
     m.stats = {
         {"state_player", 0, {{1, 150}}}, {"state_enemy", 1, {{1, 650}, {10001, 10400}}},
-        {"state_base", 2, {{1, 100}}},   {"state_box", 3, {{1, 200}}},
+        {"state_base", 2, {{0, 100}}},   {"state_box", 3, {{1, 200}}},
         {"state_shoot", 4, {{1, 200}}},
     };
     m.layoutTable = "state_global";

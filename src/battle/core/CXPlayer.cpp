@@ -249,6 +249,12 @@ void CXPlayer::OnCheckRelease() {
         slot.Reset();
 }
 
+int CXPlayer::OnOwnerRemoved() {
+    if ((m_iGroup != 7 && !IsGroupShootOrFx(m_iGroup)) || m_bKeepLinked) return 0;
+    OnSendMessage(MSG_REMOVE, nullptr);
+    return 1;
+}
+
 int CXPlayer::OnRemoveLinked(CXObj* pOther) {
     CXPlayer* p = AsPlayer(pOther);
     if (!p || p == this) return 0;
@@ -262,17 +268,18 @@ int CXPlayer::OnRemoveLinked(CXObj* pOther) {
         }
         p->m_ppTarget[ID_TARGET_GRAB].Reset();
     }
-    ClearIf(p->m_ppTarget[ID_TARGET_HOST], this);
+    if (p->m_ppTarget[ID_TARGET_HOST].Get() == this) {
+        p->m_ppTarget[ID_TARGET_HOST].Reset();
+        if (p->OnFollowedRemoved()) iResult = 1;
+    }
     if (p->m_ppTarget[ID_TARGET_TARGET].Get() == this) {
         p->m_ppTarget[ID_TARGET_TARGET].Reset();
         p->m_bTargetBarricade = 0;
     }
     ClearIf(p->m_ppTarget[ID_TARGET_LINK], this);
     if (p->m_ppTarget[ID_TARGET_MASTER].Get() == this) {
-        if ((p->m_iGroup == 7 || IsGroupShootOrFx(p->m_iGroup)) && !p->m_bKeepLinked) {
-            p->OnSendMessage(MSG_REMOVE, nullptr);
-            iResult = 1;
-        }
+        p->m_ppTarget[ID_TARGET_MASTER].Reset();
+        if (p->OnOwnerRemoved()) iResult = 1;
         ClearIf(m_ppTarget[ID_TARGET_SLAVE], p);
         if (CXPlayer* pSlave = p->m_ppTarget[ID_TARGET_SLAVE].As<CXPlayer>()) {
             if (pSlave->m_ppTarget[ID_TARGET_MASTER].Get() == p) {

@@ -111,6 +111,11 @@ public:
     void SetOwner(CXObj* p) { m_ppTarget[ID_TARGET_MASTER] = p; }
     CXPlayer* GetFollowed() const { return m_ppTarget[ID_TARGET_HOST].As<CXPlayer>(); }
     void SetFollowed(CXObj* p) { m_ppTarget[ID_TARGET_HOST] = p; }
+    // What this object does when its owner or the object it follows is removed (both links are already
+    // cleared); 1 when it went with it. Each class decides: boxes, shots and effects go with their owner by
+    // default, shots fly on without their shooter and end with what they follow.
+    virtual int OnOwnerRemoved();
+    virtual int OnFollowedRemoved() { return 0; }
 
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();

@@ -19,7 +19,7 @@
 CXPlayer* CXPlayer::CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
-    auto* fx = dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, 13));
+    auto* fx = dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, -1));
     if (!fx) return nullptr;
     fx->m_vTransform = vPos;
     fx->m_vScale = PVRTVec3(1, 1, 1);

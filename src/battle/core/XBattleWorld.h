@@ -102,6 +102,10 @@ struct XBattleWorld {
     float fBaseY = 0, fBaseS = 0;           // vertical base value and the second stage value of vertical wraps
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 
+    // The stage's locked area: set by the boss script when the boss's HP bar appears; its left edge.
+    int bStageLockedArea = 0;
+    float fStageLockedLeft = 0;
+
     // Battle HUD flags read by the actors' draw step, and the scene words of the death and buster steps.
     int bShowBars = 0;                  // every unit shows its HP bar
     int bAlwaysShowBars = 0;            // the bar step is always entered

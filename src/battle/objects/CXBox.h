@@ -160,4 +160,8 @@ public:
     XAttackRange m_XAttackRange[4];
     int32_t m_iCheckTick1 = 0;
     int32_t m_iCheckTick2 = 0;
+
+    // ---- Words the factory writes that the record above lacks ----
+    int32_t m_bBlockSide = 0;  // the shot scan's blocking switch (the factory's "block units")
+    int32_t m_bCollideTop = 0; // units collide with the top of the box only
 };

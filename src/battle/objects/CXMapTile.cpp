@@ -14,6 +14,12 @@ void CXMapTile::OnTransform() {
     OnVector();
     m_XRenderDESC.iBlend = 0;
     CheckReleaseTargetLink(0);
+    // Once the locked area has moved past it the tile is gone for good.
+    const XBattleWorld* w = GetWorld();
+    if (w && w->bBattleUI && m_bDrawEnable && w->bStageLockedArea && m_vTransform.x < w->fStageLockedLeft - 270) {
+        m_bHidden = 1;
+        m_bDrawEnable = 0;
+    }
 }
 
 void CXMapTile::OnRender2D() {

@@ -269,3 +269,13 @@ void CXShoot::SetShootDeactiveHit(CXObj* pShooter) {
 }
 
 void CXShoot::CreateDestroyBoxItems() {}
+
+int CXShoot::OnFollowedRemoved() {
+    OnSendMessage(MSG_REMOVE, nullptr);
+    return 1;
+}
+
+void CXShoot::OnCheckRelease() {
+    // The pending release comes from the shooter going; the shot flies on.
+    m_bCheckRelease = 0;
+}

@@ -33,6 +33,10 @@ public:
     void OnMoveJumpDamaged() override;
     // End of life, run in every frame's draw pass.
     virtual void OnDeactive();
+    // A shot flies on without its shooter, and ends with the object it follows.
+    int OnOwnerRemoved() override { return 0; }
+    int OnFollowedRemoved() override;
+    void OnCheckRelease() override;
 
     // ---- Interface ----
     void SetDeleteAlpha(int iValue);

@@ -1,11 +1,13 @@
 #include "ui/battle/CXGameUIManager.h"
 
+#include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "stage/CXGameUIStage.h"
 
 CXGameUIManager::CXGameUIManager() {
     // The scene comes first: its constructor does not use the stage.
     m_pXGameUIScene = new CXGameUIScene();
+    m_pXGameUIScene->m_pXGameUIItemManager = new CXGameUIItemManager();
     m_pXGameUIStage = new CXGameUIStage();
 }
 

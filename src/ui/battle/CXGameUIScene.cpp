@@ -10,6 +10,7 @@
 #include "state/CXGameUIParams.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
 #include <cstdio>
@@ -36,6 +37,9 @@ CXGameUIScene::~CXGameUIScene() {
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);
     FreeList(m_vSpriteBattleShip);
+    ReleaseSpriteBattleObjects();
+    delete m_pXGameUIItemManager;
+    m_pXGameUIItemManager = nullptr;
     for (CXGameUIBattleMiniShop* button : m_vMiniShop)
         delete button;
     m_vMiniShop.clear();

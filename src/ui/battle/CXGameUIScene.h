@@ -7,6 +7,7 @@
 
 struct VXSPRITE;
 class CXGameUIBattleMiniShop;
+class CXGameUIItemManager;
 
 class CXGameUIScene {
 public:
@@ -65,6 +66,36 @@ public:
     void ReleaseRanking(int /*list*/) {}
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
+
+    // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
+    // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
+    VXSPRITE* SetLoadSpriteItems(int n);
+    // Shot sprite n ("shoot%02d" n + 1), id n + 428.
+    VXSPRITE* SetLoadSpriteShoot(int n);
+    // Box sprite n ("box%02d" n + 1), id n + 440.
+    VXSPRITE* SetLoadSpriteBox(int n);
+    // Particle sprite of effect id n ("fx_particle%02d" n - 620).
+    VXSPRITE* SetLoadSpriteFxParticle(int n);
+    // Base sprite n ("base%02d" n + 1), id n + 541; frames for n < 1000 or bFrames. Queued (null) while the
+    // battle map is being rebuilt.
+    VXSPRITE* SetLoadSpriteBattleShip(int n, int bFrames);
+    // Background sheet of background type n (601 and up) of the current background set; never loads
+    // without an override set.
+    VXSPRITE* SetLoadSpriteBackGnd(int n);
+    // The prepared battle sprite of a unit in the play types' list of a side; never loads.
+    VXSPRITE* SetLoadSpriteBattlePlayer(int side, int id);
+    // The treasure chest and the three mechanic sprites the scene keeps loaded (null until loaded).
+    VXSPRITE* GetSpriteChest();
+    VXSPRITE* GetSpriteMechanic(int i);
+    // Frees the battle sprite lists (the scene's release).
+    void ReleaseSpriteBattleObjects();
+
+    std::vector<VXSPRITE*> m_vSpriteObjects;
+    VXSPRITE* m_pXSpriteChest = nullptr;
+    VXSPRITE* m_pXSpriteMechanic[3] = {};
+    int m_iBackGndStageID = 0;
+    int m_iBackGndOverride = -1;
+    CXGameUIItemManager* m_pXGameUIItemManager = nullptr; // owned
 
     int m_bUIPause = 0;
     int m_bUIPauseBackground = 0;

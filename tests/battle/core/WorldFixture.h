@@ -1,4 +1,4 @@
-// A battle world without a scene: a manager, a render camera and a world record, with a small factory.
+// A battle world without a scene: a manager, a render camera and a world record, with the game's factory.
 #pragma once
 
 #include "battle/core/CXBackGnd.h"
@@ -6,7 +6,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
-#include "battle/objects/CXFx.h"
+#include "battle/objects/CXCreateObj.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 
@@ -44,36 +44,19 @@ protected:
         m_camera.m_pXObjManager = &m_manager;
         CXGeometry::ResetAll();
         CXGeometry::Reset();
+        m_view.pXObjManager = &m_manager;
+        m_view.pXRenderCamera = &m_camera;
+        CXCreateObj::SetView(&m_view);
+        CXCreateObj::Reset();
         m_world.fnCreateObj = [this](int type, int group) { return Create(type, group); };
     }
 
-    // The factory of these tests: camera objects, background pieces, and probes for every other type.
+    ~WorldTest() override { CXCreateObj::SetView(nullptr); }
+
+    // The game's own factory, counted: every object the world makes comes through here.
     CXObj* Create(int type, int group) {
         ++m_iCreated;
-        CXObj* p;
-        if (type == CXCamera::c_iType)
-            p = new CXCamera;
-        else if (type >= 601 && type <= 607)
-            p = new CXBackGnd;
-        else if (type == 439 || type == 619 || type == 620 || (type >= 622 && type <= 630) || type == 642)
-            p = new CXFx;
-        else
-            p = new Probe(nullptr, nullptr, "made");
-        p->m_iType = type;
-        if (group >= 0)
-            p->m_iGroup = group;
-        else if (type >= 540 && type <= 552)
-            p->m_iGroup = 7;
-        else if (type == 642)
-            p->m_iGroup = 15;
-        else if (type == 620)
-            p->m_iGroup = 9;
-        else if (dynamic_cast<CXFx*>(p))
-            p->m_iGroup = 13;
-        else if (type >= 601 && type <= 607)
-            p->m_iGroup = 0;
-        m_manager.OBM_SendAddObjMsg(p);
-        return p;
+        return group == -1 ? CXCreateObj::Set(type) : CXCreateObj::SetGroup(type, group);
     }
 
     Probe* Add(int group, std::string name, PVRTVec3 pos = PVRTVec3()) {
@@ -94,6 +77,7 @@ protected:
     XBattleWorld m_world;
     CXRenderCamera m_camera;
     CXObjManager m_manager;
+    XCreateView m_view;
     std::vector<std::string> m_updates, m_draws;
     int m_iCreated = 0;
 };

@@ -1,6 +1,8 @@
 // Creation events: the effect objects made by id, their placement, links and gates.
 #include "PlayerFixture.h"
 
+#include "battle/objects/CXFx.h"
+
 using namespace player_test;
 
 namespace {

@@ -29,8 +29,7 @@ TEST_F(SpawnerTest, RegenerationAtTheFirstTickThenEveryInterval) {
     std::vector<int64_t> ticks;
     CXObject* s = Spawner(CXObject::MODE_REGEN, 100);
     m_world.fnCreateObj = [&](int type, int group) {
-        EXPECT_EQ(type, 12 + 105);
-        ticks.push_back(s->m_iCurTick);
+        if (type == 12 + 105) ticks.push_back(s->m_iCurTick); // each new enemy also makes its shadow
         return Create(type, group);
     };
     for (int i = 0; i < 302; ++i)
@@ -38,10 +37,12 @@ TEST_F(SpawnerTest, RegenerationAtTheFirstTickThenEveryInterval) {
     EXPECT_EQ(ticks, (std::vector<int64_t>{1, 100, 200, 300}));
     EXPECT_EQ(s->m_iRegenCount, 4);
     // Placed beside the spawner, facing left of the camera target, slightly nearer.
-    CXObj* made = m_manager.m_listObj[0].back();
+    ASSERT_FALSE(m_manager.m_listObj[9].empty());
+    CXObj* made = m_manager.m_listObj[9].back();
+    EXPECT_EQ(made->m_iType, 117);
     EXPECT_FLOAT_EQ(made->m_vTransform.x, 1000 + 27);
     EXPECT_FLOAT_EQ(made->m_vTransform.y, 1698);
-    EXPECT_FLOAT_EQ(made->m_vTransform.z, 600.001f);
+    EXPECT_NEAR(made->m_vTransform.z, 600.001f, 0.001f); // plus the manager's depth spread
     EXPECT_EQ(made->m_XRenderDESC.bFlip, 1);
     EXPECT_FLOAT_EQ(static_cast<CXPlayer*>(made)->m_fFallAngle, 180);
 }
@@ -55,9 +56,8 @@ TEST_F(SpawnerTest, RegeneratedEnemyTakesTheSpawnersRowAndParts) {
     s->m_iRegenParam[1] = 1005;
     Frame();
     Frame(); // the new enemy joins its list
-    ASSERT_EQ(m_iCreated, 1);
-    ASSERT_FALSE(m_manager.m_listObj[0].empty());
-    auto* made = static_cast<CXPlayer*>(m_manager.m_listObj[0].back());
+    ASSERT_EQ(m_manager.m_listObj[9].size(), 1u);
+    auto* made = static_cast<CXPlayer*>(m_manager.m_listObj[9].back());
     EXPECT_EQ(made->m_pXStatePlayer, &m_row);
     EXPECT_FLOAT_EQ(made->m_fMoveHeight, 3.5f);
     EXPECT_FLOAT_EQ(made->m_vCollide.y, 60);
@@ -71,7 +71,7 @@ TEST_F(SpawnerTest, IntervalZeroCreatesOnceAndRemovesTheSpawner) {
     CXObjLink link = s;
     for (int i = 0; i < 5; ++i)
         Frame();
-    EXPECT_EQ(m_iCreated, 1);
+    EXPECT_EQ(m_manager.m_listObj[9].size(), 1u); // the one enemy (its shadow is an effect)
     EXPECT_EQ(link.Get(), nullptr);
 }
 

@@ -188,6 +188,7 @@ protected:
         m_attacker = AddActor(1, 10, 400);
         m_attacker->m_fHPMax = 80;
         m_fx = Make(439);
+        m_fx->SetName(""); // the hittable core alone, without the marcher's rules of the factory's name
         m_fx->m_iDeleteTick = 0;
         m_fx->m_bDeleteAnimationEnd = 0;
         m_fx->m_fDamageRate = 1;
@@ -238,7 +239,9 @@ TEST_F(HittableTest, DefenceTakesTheHitFirstAndABrokenDefenceBursts) {
 TEST_F(HittableTest, BelowFortyFivePercentTheDamagedLayerShows) {
     _MyBitmap a, b;
     m_fx->CreateModule(2);
+    ASSERT_GE(m_fx->m_iModuleCount, 2);
     m_fx->m_pXModule[0].pBitmap = &a;
+    m_fx->m_pXModule[0].bDisable = 0;
     m_fx->m_pXModule[1].pBitmap = &b;
     m_fx->m_pXModule[1].bDisable = 1;
     m_attacker->m_fHPMax = 50;

@@ -54,6 +54,48 @@ TEST_F(GameServerTest, NamesThatLeaveTheirFolderAreRefused) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("secret.txt")));
 }
 
+TEST_F(GameServerTest, RequestsItCannotServeGetAnAnswerAndTheServerGoesOn) {
+    std::filesystem::create_directories(Www("up/taken"));
+    const std::string tooLong(300, 'n');
+    const struct {
+        const char* name;
+        std::string method, target, body;
+        int status;
+    } cases[] = {
+        {"upload with a name too long", "POST", "/up/_Create_File.php", Upload(tooLong + ".txt", "x"), 400},
+        {"upload named like a folder", "POST", "/up/_Create_File.php", Upload("taken", "x"), 400},
+        {"delete of a name too long", "POST", "/up/_Delete_File.php", Upload(tooLong, ""), 200},
+        {"read of a name too long", "GET", "/up/" + tooLong, "", 404},
+        {"folder name too long", "GET", "/" + tooLong + "/_Read_File.php", "", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = server.Raw(c.method, c.target, c.body, c.body.empty() ? "" : kType);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(server.Raw("GET", "/_control/ping").body, "pong");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Www("up/taken")));
+}
+
+TEST_F(GameServerTest, LinksInsideTheRootAreConfinedByWhereTheyLead) {
+    dir.Write("secret.txt", "s");
+    dir.Write("www/g/own.txt", "mine");
+    std::filesystem::create_directories(Www("g/up"));
+    std::filesystem::create_symlink(dir.File("secret.txt"), Www("g/leak.txt"));
+    std::filesystem::create_symlink(dir.Path(), Www("g/out"));
+    std::filesystem::create_symlink(Www("g/own.txt"), Www("g/up/alias.txt"));
+    EXPECT_EQ(server.Raw("GET", "/g/leak.txt").status, 400);
+    EXPECT_EQ(server.Raw("GET", "/g/out/secret.txt").status, 400);
+    EXPECT_EQ(server.Raw("POST", "/g/_Create_File.php", Upload("leak.txt", "overwritten"), kType).status, 400);
+    EXPECT_EQ(server.Raw("POST", "/g/out/_Create_File.php", Upload("new.txt", "x"), kType).status, 400);
+    EXPECT_EQ(server.Raw("POST", "/g/_Delete_File.php", Upload("leak.txt", ""), kType).status, 400);
+    EXPECT_EQ(dir.Read("secret.txt"), (std::vector<unsigned char>{'s'}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.txt")));
+    // The lists leave the leaving link out; a link that stays inside is served like its file.
+    EXPECT_EQ(server.Raw("GET", "/g/_Read_File.php").body, "own.txt\n#\n");
+    EXPECT_EQ(server.Raw("GET", "/g/up/alias.txt").body, "mine");
+}
+
 TEST_F(GameServerTest, CreateOverwritesDeleteRemovesAndListsLeaveScriptsOut) {
     EXPECT_EQ(server.Raw("POST", "/g/update/_Create_File.php", Upload("b.txt", "one"), kType).body, "OK");
     EXPECT_EQ(server.Raw("POST", "/g/update/_Create_File.php", Upload("b.txt", "two"), kType).body, "OK");

@@ -1,0 +1,99 @@
+#include "shell/CXBattlefield.h"
+
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/objects/CXCreateObj.h"
+#include "platform/Log.h"
+#include "render/CXGeometry.h"
+#include "render/CXMapLoader.h"
+#include "render/CXRenderCamera.h"
+#include "render/CXStateLoader.h"
+#include "shell/CXGames.h"
+#include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIManager.h"
+
+#include <algorithm>
+
+CXBattlefield::CXBattlefield() = default;
+
+CXBattlefield::~CXBattlefield() {
+    // The objects go before the sprites and tables they point into.
+    if (m_pXGames && m_pXGames->m_pXObjManager) m_pXGames->m_pXObjManager->Release();
+    m_pXGames.reset();
+    m_pXGameUIManager.reset();
+    if (m_pXPlayType) m_pXPlayType->ReleaseBattlePlayer();
+    m_pXPlayType.reset();
+    m_pXStateLoader.reset();
+}
+
+bool CXBattlefield::Init() {
+    if (!plat::Layer::Init()) return false;
+    CXGeometry::ResetAll();
+    CXGeometry::Reset();
+    m_pXStateLoader = std::make_unique<CXStateLoader>();
+    m_pXStateLoader->LoadPlayer();
+    m_pXStateLoader->LoadEnemy();
+    m_pXStateLoader->LoadBase();
+    m_pXStateLoader->LoadBox();
+    m_pXStateLoader->LoadShoot();
+    if (!CXGameUIPlayType::ms_pSingleton) m_pXPlayType = std::make_unique<CXGameUIPlayType>();
+    m_pXGameUIManager = std::make_unique<CXGameUIManager>();
+
+    m_pXGames = std::make_unique<CXGames>();
+    m_pXGames->Create(CXGames::SLOT_CAMERA);
+    m_pXGames->Create(CXGames::SLOT_OBJMANAGER);
+    m_pXGames->Create(CXGames::SLOT_MAPLOADER);
+    m_pXGames->m_XCreateView.pXGameUIManager = m_pXGameUIManager.get();
+    XBattleWorld& w = m_pXGames->m_XBattleWorld;
+    w.bBattleUI = 1;
+    w.bBattleUnits = 1;
+    m_pXGames->m_pXMapLoader->SetMap();
+    // The bases bound the area the units walk in.
+    for (CXPlayer* base : {w.pPlayerBase.As<CXPlayer>(), w.pEnemyBase.As<CXPlayer>()})
+        if (base) base->m_vCheckAreaPos = base->m_vTransform.x;
+    CreateUnits();
+    plat::Log("CXBattlefield::Init, %d objects queued",
+              static_cast<int>(m_pXGames->m_pXObjManager->m_listAddObj.size()));
+    return true;
+}
+
+void CXBattlefield::CreateUnits() {
+    CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+    for (int i = 0; i < 3; ++i) {
+        if (playType) playType->CreateBattlePlayer(0, c_iHeroes[i], 0);
+        if (auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(c_iHeroes[i], 10))) {
+            p->m_vTransform = PVRTVec3(CXMapLoader::c_fPlayerBaseX + 250 + 120 * i, CXMapLoader::c_fGroundY, 600);
+            p->m_iVSPlayerIndex = 0;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (playType) playType->CreateBattleEnemy(1, c_iEnemies[i], 0, 0, 1);
+        if (auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(c_iEnemies[i], 9))) {
+            p->m_vTransform = PVRTVec3(CXMapLoader::c_fEnemyBaseX - 250 - 120 * i, CXMapLoader::c_fGroundY, 600);
+            p->m_iVSPlayerIndex = 1;
+        }
+    }
+}
+
+void CXBattlefield::OnFrame() {
+    if (!m_pXGames) return;
+    ++m_iFrame;
+    if (CXRenderCamera* camera = m_pXGames->m_pXRenderCamera) {
+        // The view pans from the player's side to the enemy's after the first second, then holds.
+        const float fEnd = CXMapLoader::c_fEnemyBaseX - 700;
+        if (m_iFrame > c_iPanStart && camera->m_vPos.x < fEnd) {
+            camera->m_vPos.x = std::min(fEnd, camera->m_vPos.x + c_fPanStep);
+            if (CXObj* target = camera->m_pMainCamera[2].Get()) target->m_vTransform.x = camera->m_vPos.x + 568;
+        }
+        camera->OnTransform();
+    }
+    if (CXObjManager* objects = m_pXGames->m_pXObjManager) {
+        objects->OnTransform();
+        objects->OnRender2D();
+        objects->OBM_MessageProc();
+    }
+}
+
+void CXBattlefield::Draw() {
+    OnFrame();
+}
