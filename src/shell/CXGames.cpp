@@ -11,6 +11,7 @@
 #include "shell/CXMusic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "ui/battle/CXGameUIScene.h"
 #include "state/CXGameUIPlayType.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
@@ -30,6 +31,11 @@ CXGames::CXGames() {
         const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
         if (!playType || slot < 0 || slot >= CXGameUIPlayType::ID_BATTLE_SIDES) return nullptr;
         return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[slot], id);
+    };
+    // Effects draw some pictures from the scene's battle sprite groups (the install button, the burst).
+    m_XBattleWorld.fnLoadSpriteGameBattle = [](int group) -> VXSPRITE* {
+        CXGameUIScene* scene = CXCreateObj::GetScene();
+        return scene ? scene->LoadSpriteGameBattle(group) : nullptr;
     };
 }
 
