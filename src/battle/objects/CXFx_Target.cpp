@@ -204,7 +204,8 @@ void CXFx::OnMoveTargetBanner() {
     if (!m) return;
     m_vTransform.z = CXGeometry::PROJ_AXIS_Z;
     const CXObj* followed = m_pXRenderCamera ? m_pXRenderCamera->m_pTarget.Get() : nullptr;
-    const bool bNear = followed && followed->m_vTransform.x - m->m_vTransform.x < 768;
+    // The arrow points the camera on to its master: it goes once the followed object is within 768 of it.
+    const bool bNear = followed && m->m_vTransform.x - followed->m_vTransform.x < 768;
     if ((bNear || IsDead(m)) && m_iDeleteTick == 0) {
         m->ResetTargetSlave();
         m->m_ppTarget[ID_TARGET_MASTER].Reset();

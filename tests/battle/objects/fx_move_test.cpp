@@ -3,6 +3,7 @@
 #include "FxFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
@@ -398,4 +399,30 @@ TEST_F(FxMoveTest, BloodExplosionSpraysDropsThatSplashOnTheGround) {
     EXPECT_GT(made, 1);
     m_manager.Release();
     CXRender2D::m_pSpriteBank = nullptr;
+}
+
+TEST_F(FxMoveTest, BannerArrowFadesOnceTheCameraReachesItsMaster) {
+    CXPlayer* m = Unit(1, 2000);
+    CXFx* arrow = Lasting(642);
+    ASSERT_EQ(arrow->m_iGroup, 15);
+    arrow->SetName("UI_BATTLE12_03_ARROW");
+    m->SetFxAttach(arrow, PVRTVec3(0, -200, 0));
+    arrow->m_vFollowTarget.z = 0; // its depth is the projection's, not the master's
+    CXPlayer* followed = Unit(1, 500);
+    m_camera.m_pTarget = followed;
+    Frames(3);
+    EXPECT_FLOAT_EQ(arrow->m_vTransform.z, CXGeometry::PROJ_AXIS_Z);
+    EXPECT_EQ(arrow->m_iDeleteTick, 0);
+    followed->m_vTransform.x = 1800; // within 768 of the master
+    Frame();
+    EXPECT_NE(arrow->m_iDeleteTick, 0);
+    EXPECT_EQ(arrow->m_iDeleteAlpha, 19);
+    EXPECT_EQ(arrow->m_bDeleteAnimationEnd, 1);
+    int n = 0;
+    while (Alive(arrow, 15) && n < 60) {
+        Frame();
+        ++n;
+    }
+    EXPECT_FALSE(Alive(arrow, 15));
+    EXPECT_LE(n, 17);
 }
