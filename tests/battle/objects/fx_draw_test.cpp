@@ -209,3 +209,35 @@ TEST_F(FxDrawTest, DroppedCrateOpensItsChuteAndLandsWithADustCloud) {
     EXPECT_EQ(dust->m_iDeleteTick, 40);
     EXPECT_EQ(dust->m_iDeleteAlpha, 19);
 }
+
+TEST_F(FxDrawTest, ExplainLabelClosesOnATouchOnceElevenTicksOld) {
+    CXSystems systems;
+    systems.Create(CXSystems::SLOT_MOUSE);
+    CXMouse* mouse = CXSystems::GetMouse();
+    VXSPRITEFRAME& box = m_motions[0].pFrame[0];
+    box.rcBoxLeft[0] = box.rcBoxTop[0] = -40;
+    box.rcBoxRight[0] = box.rcBoxBottom[0] = 40;
+    CXFx* label = Make(619, PVRTVec3(500, 300, CXGeometry::PROJ_AXIS_Z));
+    label->SetName("Fx_Particle_Explain");
+    label->SetFontTitle("Tap to close");
+    label->m_bTouchClose = 1;
+    label->m_bAnimationEnable = 0;
+    label->m_iDeleteTick = 1000;
+    label->m_bDeleteAnimationEnd = 0;
+    const PVRTVec2 p(500, 640 - 300);
+    auto touch = [&] {
+        mouse->Set(TOUCH_PHASE_BEGAN, p, p);
+        Frame();
+        mouse->Release();
+    };
+    Frames(4);
+    touch(); // too young
+    EXPECT_EQ(label->m_bTouchClose, 1);
+    EXPECT_EQ(label->m_iDeleteTick, 1000);
+    Frames(8);
+    mouse->Set(TOUCH_PHASE_BEGAN, p, p);
+    Frame();
+    EXPECT_EQ(label->m_bTouchClose, 0);
+    EXPECT_EQ(label->m_iDeleteTick, label->m_iCurTick);
+    EXPECT_TRUE(mouse->GetBegan().empty()); // the touch is used up
+}

@@ -426,3 +426,54 @@ TEST_F(FxMoveTest, BannerArrowFadesOnceTheCameraReachesItsMaster) {
     EXPECT_FALSE(Alive(arrow, 15));
     EXPECT_LE(n, 17);
 }
+
+TEST_F(FxMoveTest, ThreeBouncesWithALimitOfTwoEndInASlide) {
+    CXFx fx;
+    fx.m_iJumpCountMax = 2;
+    fx.m_fMoveSpeed = 6;
+    fx.m_fWeight = 100;
+    fx.m_fAP = 100;
+    fx.m_bFaceMove = 1;
+    fx.SetJumpCount();
+    EXPECT_EQ(fx.m_iJumpCount, 1);
+    EXPECT_FLOAT_EQ(fx.m_fJumpAngle, 1);
+    EXPECT_FLOAT_EQ(fx.m_vMoveDelta.x, 6); // speed x direction / (0.5 n + 0.5)
+    EXPECT_EQ(fx.m_fAP, 50);
+    fx.SetJumpCount();
+    EXPECT_FLOAT_EQ(fx.m_vMoveDelta.x, 4);
+    EXPECT_FLOAT_EQ(fx.m_fJumpStep, 40);
+    EXPECT_EQ(fx.m_fAP, 25);
+    fx.SetJumpCount();
+    EXPECT_EQ(fx.m_bJumpCount, 0);
+    EXPECT_EQ(fx.m_iJumpCount, 0);
+    EXPECT_FLOAT_EQ(fx.m_vMoveDelta.x, 0);
+    EXPECT_FLOAT_EQ(fx.m_fSlideSpeed, 4);
+    EXPECT_EQ(fx.m_fAP, 25);
+}
+
+TEST_F(FxMoveTest, ShieldSitsOnTheMastersToolPointAndTurnsWithTheFrame) {
+    CXPlayer* m = Unit(1, 1000);
+    m->SetMotion(11);
+    m->m_bAnimationEnable = 0;
+    m->m_vCollide = PVRTVec3(40, 80, 0);
+    m_motions[11].pFrame[0].iOffsetX = 4;
+    m_motions[11].pFrame[2].iOffsetX = 14;
+    m_motions[11].pFrame[2].iOffsetY = -6;
+    m_motions[11].pFrame[2].iRotate = 30;
+    m_motions[11].pFrame[2].nModuleCount = 3;
+    m->SetFrame(2);
+    CXFx* shield = Lasting();
+    shield->SetName("Fx-ID_SPRITE_FX_PARTICLE12");
+    m->SetFxAttach(shield, PVRTVec3());
+    Frame();
+    EXPECT_FLOAT_EQ(shield->m_vTransform.x, 1000 + 10); // the tool point's move since the motion's first frame
+    EXPECT_FLOAT_EQ(shield->m_vTransform.y, 1728 - 6);
+    EXPECT_EQ(shield->m_XRenderDESC.bRotatePivot, 1);
+    EXPECT_FLOAT_EQ(shield->m_vRotate.z, 30);
+    EXPECT_FLOAT_EQ(shield->m_XRenderDESC.vPivotOffset.y, 40);
+    EXPECT_EQ(shield->m_bDraw, 1);
+    m->SetMotion(1); // other motions of type 1: shown where the follow step puts it
+    Frame();
+    EXPECT_FLOAT_EQ(shield->m_vTransform.x, 1000);
+    EXPECT_EQ(shield->m_bDraw, 1);
+}
