@@ -4,6 +4,7 @@
 #include "battle/core/CXObj.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -96,7 +97,10 @@ void CXMapLoader::SetMap() {
             w->pPlayerBase = pPlayer;
             w->vPlayerBasePos = pPlayer->m_vTransform;
         }
-        if (base) base->m_iSideIndex = 0;
+        if (auto* box = dynamic_cast<CXBox*>(pPlayer))
+            box->SetBaseIndex(0);
+        else if (base)
+            base->m_iSideIndex = 0;
     }
 
     CXObj* pEnemy = Create(541 + (w ? w->iEnemyBaseKind : 0));
@@ -106,7 +110,10 @@ void CXMapLoader::SetMap() {
     pEnemy->m_vTransform = PVRTVec3(c_fEnemyBaseX, c_fGroundY - h, c_fDepth);
     pEnemy->m_XRenderDESC.bFlip = 1;
     if (w) w->pEnemyBase = pEnemy;
-    if (base) base->m_iSideIndex = 1;
+    if (auto* box = dynamic_cast<CXBox*>(pEnemy))
+        box->SetBaseIndex(1);
+    else if (base)
+        base->m_iSideIndex = 1;
     pEnemy->m_vTransform.x += w ? w->fBattleAreaPosMaxX : 0;
     if (pEnemy->m_iType == 549) {
         const int motions[2] = {26, 27};

@@ -9,10 +9,12 @@
 #include "platform/Device.h"
 #include "shell/CXEngine.h"
 #include "shell/CXMusic.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIPlayType.h"
 #include "shell/CXViewEntry.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "state/CXGameUIPlayType.h"
 
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
@@ -32,7 +34,15 @@ CXGames::CXGames() {
         if (!playType || slot < 0 || slot >= CXGameUIPlayType::ID_BATTLE_SIDES) return nullptr;
         return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[slot], id);
     };
-    // Effects draw some pictures from the scene's battle sprite groups (the install button, the burst).
+    // Boxes and bases.
+    m_XBattleWorld.fnCreateBattlePlayer = [](int side, int type) {
+        if (CXGameUIPlayType* p = CXGameUIPlayType::ms_pSingleton) p->CreateBattlePlayer(side, type, 0);
+    };
+    m_XBattleWorld.fnSaveOptionsExt = [] {
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnSave();
+    };
+    // Boxes and effects draw some pictures from the scene's battle sprite groups (install buttons, bursts).
     m_XBattleWorld.fnLoadSpriteGameBattle = [](int group) -> VXSPRITE* {
         CXGameUIScene* scene = CXCreateObj::GetScene();
         return scene ? scene->LoadSpriteGameBattle(group) : nullptr;

@@ -1,7 +1,31 @@
 // The battle's life: start, checks, clear, game over and results.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "render/PVRTVec.h"
 #include "stage/XSideStat.h"
+
+struct XStageCreateInit;
+class CXObj;
+class CXPlayer;
+class CXGameUIScene;
+struct XBattleWorld;
+struct XStageStartKind;
+
+// A placement entry of a decorative battle object (SetBattleStageObjects reads entries 0-6).
+struct XBoxMovingParams {
+    int iItemID = 0;  // item object carried (entries 3 and 4); 0 none
+    int iVariant = 0; // variant of the special items 648 and 649
+    int bPresent = 0;
+    float fScale = 0; // 0: unchanged
+    float vOffset[2] = {};
+    float fDepth = 0;
+    float vItemScale[3] = {};
+};
+static_assert(sizeof(XBoxMovingParams) == 10 * 4);
 
 class CXGameUIStage {
 public:
@@ -24,6 +48,478 @@ public:
     void SetPvPClearLose() {}
     void SetSceneScript() {}
 
+    // Stage tables. The dispatcher asks stage index + 1 for its table (any index outside 0-399 gives
+    // stage 1), stores it in the scene and returns it; the caller has freed the previous one.
+    XStageCreateInit* SetStageCreateInit(int64_t iStage);
+    // Each stores its record count, then returns a new[] array of that many records; the caller owns it.
+    XStageCreateInit* GetStageCreateInit01();
+    XStageCreateInit* GetStageCreateInit02();
+    XStageCreateInit* GetStageCreateInit03();
+    XStageCreateInit* GetStageCreateInit04();
+    XStageCreateInit* GetStageCreateInit05();
+    XStageCreateInit* GetStageCreateInit06();
+    XStageCreateInit* GetStageCreateInit07();
+    XStageCreateInit* GetStageCreateInit08();
+    XStageCreateInit* GetStageCreateInit09();
+    XStageCreateInit* GetStageCreateInit10();
+    XStageCreateInit* GetStageCreateInit11();
+    XStageCreateInit* GetStageCreateInit12();
+    XStageCreateInit* GetStageCreateInit13();
+    XStageCreateInit* GetStageCreateInit14();
+    XStageCreateInit* GetStageCreateInit15();
+    XStageCreateInit* GetStageCreateInit16();
+    XStageCreateInit* GetStageCreateInit17();
+    XStageCreateInit* GetStageCreateInit18();
+    XStageCreateInit* GetStageCreateInit19();
+    XStageCreateInit* GetStageCreateInit20();
+    XStageCreateInit* GetStageCreateInit21();
+    XStageCreateInit* GetStageCreateInit22();
+    XStageCreateInit* GetStageCreateInit23();
+    XStageCreateInit* GetStageCreateInit24();
+    XStageCreateInit* GetStageCreateInit25();
+    XStageCreateInit* GetStageCreateInit26();
+    XStageCreateInit* GetStageCreateInit27();
+    XStageCreateInit* GetStageCreateInit28();
+    XStageCreateInit* GetStageCreateInit29();
+    XStageCreateInit* GetStageCreateInit30();
+    XStageCreateInit* GetStageCreateInit31();
+    XStageCreateInit* GetStageCreateInit32();
+    XStageCreateInit* GetStageCreateInit33();
+    XStageCreateInit* GetStageCreateInit34();
+    XStageCreateInit* GetStageCreateInit35();
+    XStageCreateInit* GetStageCreateInit36();
+    XStageCreateInit* GetStageCreateInit37();
+    XStageCreateInit* GetStageCreateInit38();
+    XStageCreateInit* GetStageCreateInit39();
+    XStageCreateInit* GetStageCreateInit40();
+    XStageCreateInit* GetStageCreateInit41();
+    XStageCreateInit* GetStageCreateInit42();
+    XStageCreateInit* GetStageCreateInit43();
+    XStageCreateInit* GetStageCreateInit44();
+    XStageCreateInit* GetStageCreateInit45();
+    XStageCreateInit* GetStageCreateInit46();
+    XStageCreateInit* GetStageCreateInit47();
+    XStageCreateInit* GetStageCreateInit48();
+    XStageCreateInit* GetStageCreateInit49();
+    XStageCreateInit* GetStageCreateInit50();
+    XStageCreateInit* GetStageCreateInit51();
+    XStageCreateInit* GetStageCreateInit52();
+    XStageCreateInit* GetStageCreateInit53();
+    XStageCreateInit* GetStageCreateInit54();
+    XStageCreateInit* GetStageCreateInit55();
+    XStageCreateInit* GetStageCreateInit56();
+    XStageCreateInit* GetStageCreateInit57();
+    XStageCreateInit* GetStageCreateInit58();
+    XStageCreateInit* GetStageCreateInit59();
+    XStageCreateInit* GetStageCreateInit60();
+    XStageCreateInit* GetStageCreateInit61();
+    XStageCreateInit* GetStageCreateInit62();
+    XStageCreateInit* GetStageCreateInit63();
+    XStageCreateInit* GetStageCreateInit64();
+    XStageCreateInit* GetStageCreateInit65();
+    XStageCreateInit* GetStageCreateInit66();
+    XStageCreateInit* GetStageCreateInit67();
+    XStageCreateInit* GetStageCreateInit68();
+    XStageCreateInit* GetStageCreateInit69();
+    XStageCreateInit* GetStageCreateInit70();
+    XStageCreateInit* GetStageCreateInit71();
+    XStageCreateInit* GetStageCreateInit72();
+    XStageCreateInit* GetStageCreateInit73();
+    XStageCreateInit* GetStageCreateInit74();
+    XStageCreateInit* GetStageCreateInit75();
+    XStageCreateInit* GetStageCreateInit76();
+    XStageCreateInit* GetStageCreateInit77();
+    XStageCreateInit* GetStageCreateInit78();
+    XStageCreateInit* GetStageCreateInit79();
+    XStageCreateInit* GetStageCreateInit80();
+    XStageCreateInit* GetStageCreateInit81();
+    XStageCreateInit* GetStageCreateInit82();
+    XStageCreateInit* GetStageCreateInit83();
+    XStageCreateInit* GetStageCreateInit84();
+    XStageCreateInit* GetStageCreateInit85();
+    XStageCreateInit* GetStageCreateInit86();
+    XStageCreateInit* GetStageCreateInit87();
+    XStageCreateInit* GetStageCreateInit88();
+    XStageCreateInit* GetStageCreateInit89();
+    XStageCreateInit* GetStageCreateInit90();
+    XStageCreateInit* GetStageCreateInit91();
+    XStageCreateInit* GetStageCreateInit92();
+    XStageCreateInit* GetStageCreateInit93();
+    XStageCreateInit* GetStageCreateInit94();
+    XStageCreateInit* GetStageCreateInit95();
+    XStageCreateInit* GetStageCreateInit96();
+    XStageCreateInit* GetStageCreateInit97();
+    XStageCreateInit* GetStageCreateInit98();
+    XStageCreateInit* GetStageCreateInit99();
+    XStageCreateInit* GetStageCreateInit100();
+    XStageCreateInit* GetStageCreateInit101();
+    XStageCreateInit* GetStageCreateInit102();
+    XStageCreateInit* GetStageCreateInit103();
+    XStageCreateInit* GetStageCreateInit104();
+    XStageCreateInit* GetStageCreateInit105();
+    XStageCreateInit* GetStageCreateInit106();
+    XStageCreateInit* GetStageCreateInit107();
+    XStageCreateInit* GetStageCreateInit108();
+    XStageCreateInit* GetStageCreateInit109();
+    XStageCreateInit* GetStageCreateInit110();
+    XStageCreateInit* GetStageCreateInit111();
+    XStageCreateInit* GetStageCreateInit112();
+    XStageCreateInit* GetStageCreateInit113();
+    XStageCreateInit* GetStageCreateInit114();
+    XStageCreateInit* GetStageCreateInit115();
+    XStageCreateInit* GetStageCreateInit116();
+    XStageCreateInit* GetStageCreateInit117();
+    XStageCreateInit* GetStageCreateInit118();
+    XStageCreateInit* GetStageCreateInit119();
+    XStageCreateInit* GetStageCreateInit120();
+    XStageCreateInit* GetStageCreateInit121();
+    XStageCreateInit* GetStageCreateInit122();
+    XStageCreateInit* GetStageCreateInit123();
+    XStageCreateInit* GetStageCreateInit124();
+    XStageCreateInit* GetStageCreateInit125();
+    XStageCreateInit* GetStageCreateInit126();
+    XStageCreateInit* GetStageCreateInit127();
+    XStageCreateInit* GetStageCreateInit128();
+    XStageCreateInit* GetStageCreateInit129();
+    XStageCreateInit* GetStageCreateInit130();
+    XStageCreateInit* GetStageCreateInit131();
+    XStageCreateInit* GetStageCreateInit132();
+    XStageCreateInit* GetStageCreateInit133();
+    XStageCreateInit* GetStageCreateInit134();
+    XStageCreateInit* GetStageCreateInit135();
+    XStageCreateInit* GetStageCreateInit136();
+    XStageCreateInit* GetStageCreateInit137();
+    XStageCreateInit* GetStageCreateInit138();
+    XStageCreateInit* GetStageCreateInit139();
+    XStageCreateInit* GetStageCreateInit140();
+    XStageCreateInit* GetStageCreateInit141();
+    XStageCreateInit* GetStageCreateInit142();
+    XStageCreateInit* GetStageCreateInit143();
+    XStageCreateInit* GetStageCreateInit144();
+    XStageCreateInit* GetStageCreateInit145();
+    XStageCreateInit* GetStageCreateInit146();
+    XStageCreateInit* GetStageCreateInit147();
+    XStageCreateInit* GetStageCreateInit148();
+    XStageCreateInit* GetStageCreateInit149();
+    XStageCreateInit* GetStageCreateInit150();
+    XStageCreateInit* GetStageCreateInit151();
+    XStageCreateInit* GetStageCreateInit152();
+    XStageCreateInit* GetStageCreateInit153();
+    XStageCreateInit* GetStageCreateInit154();
+    XStageCreateInit* GetStageCreateInit155();
+    XStageCreateInit* GetStageCreateInit156();
+    XStageCreateInit* GetStageCreateInit157();
+    XStageCreateInit* GetStageCreateInit158();
+    XStageCreateInit* GetStageCreateInit159();
+    XStageCreateInit* GetStageCreateInit160();
+    XStageCreateInit* GetStageCreateInit161();
+    XStageCreateInit* GetStageCreateInit162();
+    XStageCreateInit* GetStageCreateInit163();
+    XStageCreateInit* GetStageCreateInit164();
+    XStageCreateInit* GetStageCreateInit165();
+    XStageCreateInit* GetStageCreateInit166();
+    XStageCreateInit* GetStageCreateInit167();
+    XStageCreateInit* GetStageCreateInit168();
+    XStageCreateInit* GetStageCreateInit169();
+    XStageCreateInit* GetStageCreateInit170();
+    XStageCreateInit* GetStageCreateInit171();
+    XStageCreateInit* GetStageCreateInit172();
+    XStageCreateInit* GetStageCreateInit173();
+    XStageCreateInit* GetStageCreateInit174();
+    XStageCreateInit* GetStageCreateInit175();
+    XStageCreateInit* GetStageCreateInit176();
+    XStageCreateInit* GetStageCreateInit177();
+    XStageCreateInit* GetStageCreateInit178();
+    XStageCreateInit* GetStageCreateInit179();
+    XStageCreateInit* GetStageCreateInit180();
+    XStageCreateInit* GetStageCreateInit181();
+    XStageCreateInit* GetStageCreateInit182();
+    XStageCreateInit* GetStageCreateInit183();
+    XStageCreateInit* GetStageCreateInit184();
+    XStageCreateInit* GetStageCreateInit185();
+    XStageCreateInit* GetStageCreateInit186();
+    XStageCreateInit* GetStageCreateInit187();
+    XStageCreateInit* GetStageCreateInit188();
+    XStageCreateInit* GetStageCreateInit189();
+    XStageCreateInit* GetStageCreateInit190();
+    XStageCreateInit* GetStageCreateInit191();
+    XStageCreateInit* GetStageCreateInit192();
+    XStageCreateInit* GetStageCreateInit193();
+    XStageCreateInit* GetStageCreateInit194();
+    XStageCreateInit* GetStageCreateInit195();
+    XStageCreateInit* GetStageCreateInit196();
+    XStageCreateInit* GetStageCreateInit197();
+    XStageCreateInit* GetStageCreateInit198();
+    XStageCreateInit* GetStageCreateInit199();
+    XStageCreateInit* GetStageCreateInit200();
+    XStageCreateInit* GetStageCreateInit201();
+    XStageCreateInit* GetStageCreateInit202();
+    XStageCreateInit* GetStageCreateInit203();
+    XStageCreateInit* GetStageCreateInit204();
+    XStageCreateInit* GetStageCreateInit205();
+    XStageCreateInit* GetStageCreateInit206();
+    XStageCreateInit* GetStageCreateInit207();
+    XStageCreateInit* GetStageCreateInit208();
+    XStageCreateInit* GetStageCreateInit209();
+    XStageCreateInit* GetStageCreateInit210();
+    XStageCreateInit* GetStageCreateInit211();
+    XStageCreateInit* GetStageCreateInit212();
+    XStageCreateInit* GetStageCreateInit213();
+    XStageCreateInit* GetStageCreateInit214();
+    XStageCreateInit* GetStageCreateInit215();
+    XStageCreateInit* GetStageCreateInit216();
+    XStageCreateInit* GetStageCreateInit217();
+    XStageCreateInit* GetStageCreateInit218();
+    XStageCreateInit* GetStageCreateInit219();
+    XStageCreateInit* GetStageCreateInit220();
+    XStageCreateInit* GetStageCreateInit221();
+    XStageCreateInit* GetStageCreateInit222();
+    XStageCreateInit* GetStageCreateInit223();
+    XStageCreateInit* GetStageCreateInit224();
+    XStageCreateInit* GetStageCreateInit225();
+    XStageCreateInit* GetStageCreateInit226();
+    XStageCreateInit* GetStageCreateInit227();
+    XStageCreateInit* GetStageCreateInit228();
+    XStageCreateInit* GetStageCreateInit229();
+    XStageCreateInit* GetStageCreateInit230();
+    XStageCreateInit* GetStageCreateInit231();
+    XStageCreateInit* GetStageCreateInit232();
+    XStageCreateInit* GetStageCreateInit233();
+    XStageCreateInit* GetStageCreateInit234();
+    XStageCreateInit* GetStageCreateInit235();
+    XStageCreateInit* GetStageCreateInit236();
+    XStageCreateInit* GetStageCreateInit237();
+    XStageCreateInit* GetStageCreateInit238();
+    XStageCreateInit* GetStageCreateInit239();
+    XStageCreateInit* GetStageCreateInit240();
+    XStageCreateInit* GetStageCreateInit241();
+    XStageCreateInit* GetStageCreateInit242();
+    XStageCreateInit* GetStageCreateInit243();
+    XStageCreateInit* GetStageCreateInit244();
+    XStageCreateInit* GetStageCreateInit245();
+    XStageCreateInit* GetStageCreateInit246();
+    XStageCreateInit* GetStageCreateInit247();
+    XStageCreateInit* GetStageCreateInit248();
+    XStageCreateInit* GetStageCreateInit249();
+    XStageCreateInit* GetStageCreateInit250();
+    XStageCreateInit* GetStageCreateInit251();
+    XStageCreateInit* GetStageCreateInit252();
+    XStageCreateInit* GetStageCreateInit253();
+    XStageCreateInit* GetStageCreateInit254();
+    XStageCreateInit* GetStageCreateInit255();
+    XStageCreateInit* GetStageCreateInit256();
+    XStageCreateInit* GetStageCreateInit257();
+    XStageCreateInit* GetStageCreateInit258();
+    XStageCreateInit* GetStageCreateInit259();
+    XStageCreateInit* GetStageCreateInit260();
+    XStageCreateInit* GetStageCreateInit261();
+    XStageCreateInit* GetStageCreateInit262();
+    XStageCreateInit* GetStageCreateInit263();
+    XStageCreateInit* GetStageCreateInit264();
+    XStageCreateInit* GetStageCreateInit265();
+    XStageCreateInit* GetStageCreateInit266();
+    XStageCreateInit* GetStageCreateInit267();
+    XStageCreateInit* GetStageCreateInit268();
+    XStageCreateInit* GetStageCreateInit269();
+    XStageCreateInit* GetStageCreateInit270();
+    XStageCreateInit* GetStageCreateInit271();
+    XStageCreateInit* GetStageCreateInit272();
+    XStageCreateInit* GetStageCreateInit273();
+    XStageCreateInit* GetStageCreateInit274();
+    XStageCreateInit* GetStageCreateInit275();
+    XStageCreateInit* GetStageCreateInit276();
+    XStageCreateInit* GetStageCreateInit277();
+    XStageCreateInit* GetStageCreateInit278();
+    XStageCreateInit* GetStageCreateInit279();
+    XStageCreateInit* GetStageCreateInit280();
+    XStageCreateInit* GetStageCreateInit281();
+    XStageCreateInit* GetStageCreateInit282();
+    XStageCreateInit* GetStageCreateInit283();
+    XStageCreateInit* GetStageCreateInit284();
+    XStageCreateInit* GetStageCreateInit285();
+    XStageCreateInit* GetStageCreateInit286();
+    XStageCreateInit* GetStageCreateInit287();
+    XStageCreateInit* GetStageCreateInit288();
+    XStageCreateInit* GetStageCreateInit289();
+    XStageCreateInit* GetStageCreateInit290();
+    XStageCreateInit* GetStageCreateInit291();
+    XStageCreateInit* GetStageCreateInit292();
+    XStageCreateInit* GetStageCreateInit293();
+    XStageCreateInit* GetStageCreateInit294();
+    XStageCreateInit* GetStageCreateInit295();
+    XStageCreateInit* GetStageCreateInit296();
+    XStageCreateInit* GetStageCreateInit297();
+    XStageCreateInit* GetStageCreateInit298();
+    XStageCreateInit* GetStageCreateInit299();
+    XStageCreateInit* GetStageCreateInit300();
+    XStageCreateInit* GetStageCreateInit301();
+    XStageCreateInit* GetStageCreateInit302();
+    XStageCreateInit* GetStageCreateInit303();
+    XStageCreateInit* GetStageCreateInit304();
+    XStageCreateInit* GetStageCreateInit305();
+    XStageCreateInit* GetStageCreateInit306();
+    XStageCreateInit* GetStageCreateInit307();
+    XStageCreateInit* GetStageCreateInit308();
+    XStageCreateInit* GetStageCreateInit309();
+    XStageCreateInit* GetStageCreateInit310();
+    XStageCreateInit* GetStageCreateInit311();
+    XStageCreateInit* GetStageCreateInit312();
+    XStageCreateInit* GetStageCreateInit313();
+    XStageCreateInit* GetStageCreateInit314();
+    XStageCreateInit* GetStageCreateInit315();
+    XStageCreateInit* GetStageCreateInit316();
+    XStageCreateInit* GetStageCreateInit317();
+    XStageCreateInit* GetStageCreateInit318();
+    XStageCreateInit* GetStageCreateInit319();
+    XStageCreateInit* GetStageCreateInit320();
+    XStageCreateInit* GetStageCreateInit321();
+    XStageCreateInit* GetStageCreateInit322();
+    XStageCreateInit* GetStageCreateInit323();
+    XStageCreateInit* GetStageCreateInit324();
+    XStageCreateInit* GetStageCreateInit325();
+    XStageCreateInit* GetStageCreateInit326();
+    XStageCreateInit* GetStageCreateInit327();
+    XStageCreateInit* GetStageCreateInit328();
+    XStageCreateInit* GetStageCreateInit329();
+    XStageCreateInit* GetStageCreateInit330();
+    XStageCreateInit* GetStageCreateInit331();
+    XStageCreateInit* GetStageCreateInit332();
+    XStageCreateInit* GetStageCreateInit333();
+    XStageCreateInit* GetStageCreateInit334();
+    XStageCreateInit* GetStageCreateInit335();
+    XStageCreateInit* GetStageCreateInit336();
+    XStageCreateInit* GetStageCreateInit337();
+    XStageCreateInit* GetStageCreateInit338();
+    XStageCreateInit* GetStageCreateInit339();
+    XStageCreateInit* GetStageCreateInit340();
+    XStageCreateInit* GetStageCreateInit341();
+    XStageCreateInit* GetStageCreateInit342();
+    XStageCreateInit* GetStageCreateInit343();
+    XStageCreateInit* GetStageCreateInit344();
+    XStageCreateInit* GetStageCreateInit345();
+    XStageCreateInit* GetStageCreateInit346();
+    XStageCreateInit* GetStageCreateInit347();
+    XStageCreateInit* GetStageCreateInit348();
+    XStageCreateInit* GetStageCreateInit349();
+    XStageCreateInit* GetStageCreateInit350();
+    XStageCreateInit* GetStageCreateInit351();
+    XStageCreateInit* GetStageCreateInit352();
+    XStageCreateInit* GetStageCreateInit353();
+    XStageCreateInit* GetStageCreateInit354();
+    XStageCreateInit* GetStageCreateInit355();
+    XStageCreateInit* GetStageCreateInit356();
+    XStageCreateInit* GetStageCreateInit357();
+    XStageCreateInit* GetStageCreateInit358();
+    XStageCreateInit* GetStageCreateInit359();
+    XStageCreateInit* GetStageCreateInit360();
+    XStageCreateInit* GetStageCreateInit361();
+    XStageCreateInit* GetStageCreateInit362();
+    XStageCreateInit* GetStageCreateInit363();
+    XStageCreateInit* GetStageCreateInit364();
+    XStageCreateInit* GetStageCreateInit365();
+    XStageCreateInit* GetStageCreateInit366();
+    XStageCreateInit* GetStageCreateInit367();
+    XStageCreateInit* GetStageCreateInit368();
+    XStageCreateInit* GetStageCreateInit369();
+    XStageCreateInit* GetStageCreateInit370();
+    XStageCreateInit* GetStageCreateInit371();
+    XStageCreateInit* GetStageCreateInit372();
+    XStageCreateInit* GetStageCreateInit373();
+    XStageCreateInit* GetStageCreateInit374();
+    XStageCreateInit* GetStageCreateInit375();
+    XStageCreateInit* GetStageCreateInit376();
+    XStageCreateInit* GetStageCreateInit377();
+    XStageCreateInit* GetStageCreateInit378();
+    XStageCreateInit* GetStageCreateInit379();
+    XStageCreateInit* GetStageCreateInit380();
+    XStageCreateInit* GetStageCreateInit381();
+    XStageCreateInit* GetStageCreateInit382();
+    XStageCreateInit* GetStageCreateInit383();
+    XStageCreateInit* GetStageCreateInit384();
+    XStageCreateInit* GetStageCreateInit385();
+    XStageCreateInit* GetStageCreateInit386();
+    XStageCreateInit* GetStageCreateInit387();
+    XStageCreateInit* GetStageCreateInit388();
+    XStageCreateInit* GetStageCreateInit389();
+    XStageCreateInit* GetStageCreateInit390();
+    XStageCreateInit* GetStageCreateInit391();
+    XStageCreateInit* GetStageCreateInit392();
+    XStageCreateInit* GetStageCreateInit393();
+    XStageCreateInit* GetStageCreateInit394();
+    XStageCreateInit* GetStageCreateInit395();
+    XStageCreateInit* GetStageCreateInit396();
+    XStageCreateInit* GetStageCreateInit397();
+    XStageCreateInit* GetStageCreateInit398();
+    XStageCreateInit* GetStageCreateInit399();
+    XStageCreateInit* GetStageCreateInit400();
+    XStageCreateInit* GetStageCreateInitZoruzirazov();
+    // Record count of the table the last stage function built.
+    int m_iStageCreateCount = 0;
+
+    // Costume variant of an enemy unit (null unit: only preloads its part images).
+    int SetEnemyBattleCostumeStage(CXObj* pUnit, int iType, int iVariant);
+    // Early-campaign income bonus added to a player side's income level.
+    void SetStageBattleGAS(float& fValue);
+    // Kill reward: value x (0.025 + 0.001 x factor).
+    static float GetEarnBattleGAS(float fValue, float fFactor);
+    // A random battle item object differing from the previous one (no caller).
+    static int GetPVPRandomItemID(int iPrevious);
+
+    // Battle start: the table's start units and product buttons; the arcade's two champions.
+    void SetInitStagePlayers();
+    // The airdrop supporter that calls in a unit (type up to 439) or an object; null without both bases.
+    CXObj* GameBattleCreateSupporter(int iType, int iFollow);
+    // Vehicles and standing units of the scene script's set pieces, each group placed once.
+    void SetBattleStageObjects(int iBackGndSet, float fPercent, int bRandomItem, const XBoxMovingParams* pEntries);
+    // A released scene unit with both pattern slots finishes its side's producer of that type.
+    void ReleaseSceneBattleButton(CXPlayer* pUnit);
+
+    // The title box of two early campaign stages, closed by a touch.
+    void DrawStageTutorialTitle();
+    void DrawStageTutorialRect(PVRTVec3 vPos, PVRTVec3 vScale);
+    // Called for every unit a player production button makes in the campaign.
+    void SetCameraControllerTutorial(CXObj* pUnit);
+    // Which hero body sheet layout holds a hero (1-based id).
+    static int IsSpritePlayerIDBody01(int iHero);
+    static int IsSpritePlayerIDBody02(int iHero);
+    static int IsSpritePlayerIDBody03(int iHero);
+    static int IsSpritePlayerIDBody04(int iHero);
+    // Colour of blood and hit particles: entry 0 for count 0, else a random one of the first min(count, 15).
+    static PVRTVec4 GetPlayerBloodColor(int iCount, float fUnused = 0);
+    // The stage's draw step; the booster display comes first.
+    void OnRender2D() { OnDrawGameBoosterUse(); }
+    // The speed boosters used at the battle's start, shown for 105 frames.
+    void OnDrawGameBoosterUse();
+    // Icon position of booster i of n at frame f, and the blend code of that frame.
+    static PVRTVec2 GetBoosterUsePos(int i, int n, int f);
+    static int GetBoosterUseBlend(int f);
+
+    int m_bTutorialTitle = 1;
+    int m_bCameraTutorial = 0;
+    int m_iBoosterUseFrame = 0;
+    std::vector<int> m_vBoosterUse;
+    int m_iGameOverFrame = 0;
+    int m_iStageClearFrame = 0;
+
+    // The stage quest that the set-up reads (the quest rules fill it).
+    struct XStageQuest {
+        int iType = 0;
+        int iFailed = 0; // failure counter; the second title counts with it
+        float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
+    } m_XStageQuest;
+    // Rain window and tint of the table's kind-33 record (battle frames; 0 = open end).
+    int m_iRainStartFrame = 0;
+    int m_iRainEndFrame = 0;
+    int m_bRainDrops = 0;
+    PVRTVec3 m_vBackGndTint;
+    // Enemy base set-up of kind 76: level (0 = the default) and HP and shield multiplier (0 = none).
+    int m_iEnemyBaseLV = 0;
+    float m_fEnemyBaseHPRate = 0;
+    // Enemy level bonus of a running kind-72 event.
+    float m_fEnemyLevelBonus = 0;
+    int m_bStageObjectsPlaced = 0;
+    int m_bStageObjectUnitsPlaced = 0;
+
     int m_bGameOver = 0;
     int m_bStageClear = 0;
     int m_bGameEnd = 0;
@@ -32,4 +528,12 @@ public:
     int m_iBackGndSet = 0;
     int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;
+
+private:
+    // The one step of every stage function: count first, then a copy of the const rows.
+    XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
+    XStageCreateInit* BuildPendingStageTable(int iStage);
+    void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
+                        const XStageCreateInit* table);
+    void SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w);
 };

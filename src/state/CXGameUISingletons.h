@@ -74,6 +74,8 @@ public:
     int m_iGameArcadePlayCount = 0;
     int m_iGameArcadePlayerInitialID = 0;
     int m_iGameArcadeOpen = 0;
+    // The arcade champion unit type of the player side and of the enemy side.
+    int m_iGameArcadeChampion[2] = {};
     int m_iGameUpgrade[48] = {};
 
 private:

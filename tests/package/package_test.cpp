@@ -350,4 +350,28 @@ TEST(DemoPackageMaker, RefusesAMissingOutputArgument) {
     EXPECT_NE(std::system((maker + " 2> /dev/null").c_str()), 0);
 }
 
+TEST_F(DemoPackage, BaseAndDefenceRowsCarryWhatTheBoxesRead) {
+    CXStateLoader loader;
+    loader.SetDumpOutput(nullptr);
+    loader.LoadBase();
+    loader.LoadBox();
+    for (int id = 0; id <= 12; ++id) {
+        const XStatePlayer* row = loader.GetXState(2, id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->iAttackMax, 4) << id; // one per base attack motion group
+        EXPECT_GT(row->fScale, 0.0f);
+        EXPECT_GT(row->fDP, 0.0f);
+    }
+    for (int id = 54; id <= 62; ++id) {
+        const XStatePlayer* row = loader.GetXState(3, id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_GE(row->fBuildCoolDown, 150.0f) << id;
+        EXPECT_GT(row->fHP, 0.0f);
+    }
+    // Base sheets reach the wreck's motions 35 and 36 and the walk back in 44.
+    SpritePtr base = ReadSprite("base01");
+    ASSERT_NE(base, nullptr);
+    EXPECT_GE(base->nSprCount, 45);
+}
+
 } // namespace

@@ -50,6 +50,7 @@ struct SubSheetFamily {
 
 constexpr SubSheetFamily c_SubSheets[] = {
     {"ui_battle%02d_%02d", 1, 12, 1, 8, EArt::Ui, "U"},      {"ui_battle%02d_%02d", 35, 35, 1, 8, EArt::Ui, "U"},
+    {"ui_battle%02d_%02d", 33, 33, 1, 1, EArt::Ui, "U"}, // the arcade champions' picture
     {"ui_shop%02d_%02d", 9, 9, 1, 2, EArt::Ui, "SH"},        {"ui_scene%02d_%02d", 1, 5, 1, 2, EArt::Ui, "SC"},
     {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
@@ -156,6 +157,18 @@ Manifest MakeManifest() {
         m.textures.push_back({Format("enemy03_02_%02d", v + 1), "C2", v, 64, 64});
     m.textures.push_back({"ui_editbox", "", 0, 256, 64});
     m.textures.push_back({"item02_05", "I2-5", 25, 64, 64});
+    // Enemy costume parts "enemy%02d_%02d_%02d" (enemy index + 1, costume number + 1, part code + 1) of the
+    // dressed types, variants 2-6, part codes 1, 101, ... per part of the type.
+    struct CostumeParts {
+        int type, parts;
+    };
+    constexpr CostumeParts c_Costumes[] = {{108, 2}, {109, 7}, {115, 9}, {116, 8}, {117, 6}, {118, 4}, {124, 3}, {125, 1},
+                                           {132, 1}, {133, 1}, {134, 1}, {135, 1}, {156, 1}, {159, 6}, {174, 3}};
+    for (const CostumeParts& c : c_Costumes)
+        for (int variant = 2; variant <= 6; ++variant)
+            for (int part = 0; part < c.parts; ++part)
+                m.textures.push_back({Format("enemy%02d_%02d_%02d", c.type - 105, variant, 100 * part + 2),
+                                      Format("C%d", part + 1), c.type + variant + part, 64, 64});
 
     m.texts = MakeTexts();
 

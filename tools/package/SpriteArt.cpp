@@ -198,8 +198,8 @@ int GetArtMotionCount(EArt art) {
     case EArt::Unit: return c_iUnitMotions;
     case EArt::Shot:
     case EArt::Item:
-    case EArt::Box:
-    case EArt::Base: return 32;
+    case EArt::Box: return 32;
+    case EArt::Base: return 45; // the wreck (35, 36) and the walking motions up to 44
     case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
     case EArt::Ui: return 64; // screens name motions up to 63
     case EArt::Loading: return 3;

@@ -97,9 +97,30 @@ formats::StatRow RowFor(int kind, int id) {
         SetBody(r, {140, 200, 5000, 0, 1000, 400});
         r.row.fDP = 10.0f;
         r.attacks[0].fAP = 40.0f;
+        if (id <= 12) {
+            // The base rows: their scale and body, and one attack for each motion group (10, 11, 36, 37).
+            r.row.fScale = 0.8f;
+            r.row.fDP = 500.0f;
+            const int motions[4] = {11, 12, 37, 38};
+            const float reach[4] = {300, 600, 440, 1100};
+            r.attacks.resize(4, r.attacks[0]);
+            for (int i = 0; i < 4; ++i) {
+                r.attacks[size_t(i)].iMotion = motions[i];
+                r.attacks[size_t(i)].fMaxDist = reach[i];
+                r.attacks[size_t(i)].fMinDist = i == 3 ? 460.0f : 0.0f;
+            }
+        }
         break;
-    case 3: SetBody(r, {96, 96, 800, 0, 100, 70}); break; // boxes
-    case 4:                                               // shots fly fast and hit once
+    case 3:
+        SetBody(r, {96, 96, 800, 0, 100, 70}); // boxes
+        if (id >= 54 && id <= 62) {
+            // Defence objects 493-501: install price (word 11) and install time (word 12).
+            r.row.fHP = 3000;
+            r.row.fBuildMineral = id == 62 ? 0.0f : float(100 + (id - 54) * 25);
+            r.row.fBuildCoolDown = float(150 + (id - 54) * 30);
+        }
+        break;
+    case 4: // shots fly fast and hit once
         SetBody(r, {32, 16, 1, 8, 100, 40});
         r.frameDelays.clear();
         break;

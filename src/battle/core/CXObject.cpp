@@ -4,6 +4,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXBox.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
@@ -127,6 +128,8 @@ void CXObject::PlaceCreated(CXObj* pObj) {
         } else if (g >= 3000 && g <= 3999) {
             p->m_iBmpPartsID = g - 3000;
             std::printf("m_iIDRegen %d %d \n", m_iIDRegen, p->m_iBmpPartsID);
+        } else if (g >= 4000 && g <= 4999) {
+            p->m_iGrabClass = g - 4000;
         } else if (g >= 5000 && g <= 5999) {
             p->m_iCreateType = 11;
         }
@@ -138,6 +141,12 @@ void CXObject::PlaceCreated(CXObj* pObj) {
     pObj->m_XRenderDESC.bFlip = m_XRenderDESC.bFlip;
     pObj->m_vTransform.z = 600.15f;
     const int t = pObj->m_iType;
+    auto* box = dynamic_cast<CXBox*>(pObj);
+    const int g = pObj->m_iGroup;
+    if (box && (g == 4 || g == 6 || g == 7 || g == 14)) {
+        box->m_iBoxParam1 = m_iRegenParam[0];
+        box->m_iBoxParam2 = m_iRegenParam[1];
+    }
     if (!p || !w) return;
     if ((t >= 541 && t <= 547) || (t >= 550 && t <= 552)) {
         if (w->iGameMode == 0 && w->iStageType == 12) {
@@ -152,10 +161,16 @@ void CXObject::PlaceCreated(CXObj* pObj) {
         }
         w->pLeader = p;
         w->vPlayerBasePos = p->m_vTransform;
-        p->m_iSideIndex = 0;
+        if (box)
+            box->SetBaseIndex(0);
+        else
+            p->m_iSideIndex = 0;
     } else if (t == 540 || t == 549) {
         w->pSecondBase = p;
-        p->m_iSideIndex = 1;
+        if (box)
+            box->SetBaseIndex(1);
+        else
+            p->m_iSideIndex = 1;
         p->m_vTransform.x += w->fBaseOffsetX;
     }
 }

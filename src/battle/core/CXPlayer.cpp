@@ -89,7 +89,8 @@ void CXPlayer::IncCurTick() {
 
 int CXPlayer::IsGameStageEnd() const {
     const XBattleWorld* w = GetWorld();
-    return w && (w->iStageEnd[0] != 0 || w->iStageEnd[1] != 0) ? 1 : 0;
+    // The clear and game-over counters that the bases' release sets end the stage as well.
+    return w && (w->iStageEnd[0] != 0 || w->iStageEnd[1] != 0 || w->iStageClear != 0 || w->iGameOver != 0) ? 1 : 0;
 }
 
 int CXPlayer::IsSideAttackHeld() const {

@@ -117,6 +117,34 @@ public:
     virtual int OnOwnerRemoved();
     virtual int OnFollowedRemoved() { return 0; }
 
+    // ---- Hit path calls made by the box classes; stand-ins until the damage subsystem fills them ----
+    // Fills the record of one hit on this victim: the damage is the attacker's (a shot's shooter's when the
+    // shot carries none) attack power.
+    int IsDamaged(CXObj* pAttacker, XAttackDamage& damage) {
+        const auto* a = dynamic_cast<const CXPlayer*>(pAttacker);
+        const CXPlayer* o = a ? a->GetOwner() : nullptr;
+        int64_t ap = a ? a->m_fAP : 0;
+        if (ap == 0 && a && a->IsGroupShoot() && o) ap = o->m_fAP;
+        damage.pAttacker = pAttacker;
+        damage.fAP = static_cast<float>(ap);
+        return ap != 0 ? 1 : 0;
+    }
+    // A guard's counter: a unit attacker gets its attack-change reaction, a shot is struck back.
+    void SetDamagedShoot(CXObj* pAttacker) {
+        auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+        if (!a || a->IsDeactive()) return;
+        int bOut = 0;
+        if (a->IsGroupPlayer())
+            a->SetAttackChangeState(bOut, this, 0);
+        else if (a->IsGroupShoot())
+            a->OnSendMessage(MSG_HIT, this);
+    }
+    int SetAttackChangeState(int& bOut, CXObj* /*pOther*/, int /*iFlag*/) {
+        bOut = 0;
+        return 0;
+    }
+    int SetDrawAttackEnableDistance(CXObj* /*pTarget*/, int /*iFlag*/) { return 0; }
+
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();
     void OnMoveCheck();
@@ -585,6 +613,17 @@ public:
     int m_bCostume = 0;
     int m_iCostumeIndex = 0;
     int m_iCostumeVariant = 0;
+    // Stage-table words of a placed or produced unit: bonus words 14-16 (applied once, then kept),
+    // size value and factor of the size rule, and the two movement-pattern slots with their values.
+    PVRTVec3 m_vStageParams;
+    int m_bKeepParams = 0;
+    float m_fSizeAdd = 0;
+    float m_fSizeScale = 1.0f;
+    int m_iGuardFront = 0;
+    int m_iGuardRear = 0;
+    float m_fGuardRange = 0;
+    int m_iGuardHold = 0;
+    int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;
     float m_fHoldValue = 0;

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CXObj;
@@ -118,7 +121,6 @@ struct XBattleWorld {
 
     // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
     int bExplain[2] = {};                     // the scene's two explain switches
-    float fPlayerBattleGAS = 0;               // the player side's battle resource
     int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
     int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
     int bTutorial = 0, iTutorialStep = 0;     // the scene's tutorial flag and step counter
@@ -126,11 +128,6 @@ struct XBattleWorld {
     int bAutoUse = 0;                         // the saved automatic-use option
     int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
-    PVRTVec4 vBloodColor{0.8f, 0, 0, 1};      // the stage's blood colour
-    // The battle sprite of a scene sprite group, loaded once; null when missing.
-    std::function<VXSPRITE*(int iGroup)> fnLoadSpriteGameBattle;
-    // Lowers the saved count of a defence item (the stage's ResetDefenseItemsResult).
-    std::function<void(int iItem)> fnResetDefenseItems;
 
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
@@ -148,4 +145,98 @@ struct XBattleWorld {
     std::function<void()> fnResetJoystick;
     // Device vibration for that many seconds.
     std::function<void(float fSeconds)> fnVibrate;
+
+    // ---- Boxes and bases: the scene, stage and parameter-block words the box classes read ----
+    // Scene: one battle-resource record per base index (0, 2, 4 player side; 1, 3, 5 enemy side).
+    enum { GAS_AMOUNT = 0, GAS_CAPACITY = 1, GAS_NUCLEAR = 8, GAS_LIGHTNING = 9, GAS_AIRFIGHTER = 10, GAS_WORDS = 15 };
+    float m_XBattleGAS[6][GAS_WORDS] = {};
+    int iTipNumber = 0, bTipActive = 0, bTipShown = 0;   // tip 2: not enough resource, 6: base under attack
+    int bPlayerBaseHit = 0, bEnemyBaseHit = 0;           // that side's base is being hit
+    int iStunLength = 0, iPlayerStunLength = 0;          // lightning lengths: last on any base, the player's first
+    float fPlayerBaseX = 0;                              // the player's first-base x (fEnemyBaseX: the enemy's)
+    int iNation[6] = {};                                 // per base index: the side's nation word (flag motion)
+    std::string strCommander[6];                         // per base index: the commander name (flag title)
+    std::vector<std::pair<int, VXSPRITE*>> vItemSprites; // loaded battle item sprites by item type id (not owned)
+    // Stage.
+    int iBaseProtect = 0;       // 1 or 2: the player's first base takes no hits (2 after the repair item)
+    float fStageScore = 0;      // the stage score (+30 for a weapon box)
+    float fBoxScore = 0;        // the box-destruction score of the result screen
+    int64_t iReward[2] = {};    // reward values of the player and the enemy side
+    float fRewardBonus[2] = {}; // their bonus percents
+    int bLeftEdgeLock = 0;      // boxes more than 270 behind the locked left edge remove themselves
+    float fLeftEdgeX = 0;
+    int bBaseEntry = 0; // the player's advancing base clears the entry objects when it arrives
+    CXObjLink pBaseEntry[8];
+    int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
+    int64_t iBaseLV[2] = {};      // base level per side
+    int iBaseModel[2] = {};       // base model per side (base type id - 541)
+    int iSecondBaseModel[2] = {}; // the second base's model per side (parameter block)
+    int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
+    float fEnemyBaseHPFactor = 0; // multiplies the enemy base's HP and DP when not 0
+    int iStageQuest = 0;          // the stage's quest number
+    int bStageQuestDone = 0;
+    PVRTVec4 vBloodColor{1, 0, 0, 1}; // the stage's blood colour
+    int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
+    // Parameter block and save records.
+    int64_t iDefenseLV[2][8] = {};       // per side the levels of defence slots 0..7
+    int64_t iMechanicLV[2][3] = {};      // per side the level of mechanic types 595..597
+    int64_t iHeroLV[2][63] = {};         // per side the level of each hero index
+    std::map<int, int64_t> mapItemStock; // the player's stock of each battle item number
+    int iRewardLevel = 0;
+    int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
+    int bReplayStop = 0;        // data singleton stop flag: no box HP bars, no saved-count changes
+    int64_t iLightningTips = 0; // options extension: lightning tips shown
+    // The item manager's side lists (0 player, 1 enemy); a taken item goes to the front.
+    struct XSideItem {
+        int iKind = 0;
+        float fRate = 0; // kind 15: trigger rate as a fraction of full HP
+        int bFiring = 0;
+        int bUsed = 0;
+    };
+    std::vector<XSideItem> vSideItems[2];
+
+    // The slot of base index 0..5 (0 and 1 the sides' first bases); null for another index.
+    CXObjLink* GetBaseSlot(int iIndex) {
+        switch (iIndex) {
+        case 0: return &pPlayerBase;
+        case 1: return &pEnemyBase;
+        case 2: return &pPlayerBases[1];
+        case 3: return &pEnemyBases[1];
+        case 4: return &pPlayerBases[2];
+        case 5: return &pEnemyBases[2];
+        default: return nullptr;
+        }
+    }
+    // Battle resource earned for destroying a box of that HP.
+    static float GetEarnBattleGAS(float fHP, float fRate) { return fHP * (0.025f + 0.001f * fRate); }
+    // The stage's blood colour (the colour index is the stage's; one colour here).
+    void GetPlayerBloodColor(int /*iIndex*/, PVRTVec4& vOut) const { vOut = vBloodColor; }
+    // 0 when the stage's quest is done or another; quest 34 with a flag is marked done and answers 1.
+    int OnMoveStageQuest(int iQuest, int bFlag, CXObj* /*pObj*/) {
+        if (bStageQuestDone || iStageQuest != iQuest) return 0;
+        if (iQuest == 34 && bFlag) {
+            bStageQuestDone = 1;
+            return 1;
+        }
+        return 0;
+    }
+    // The saved defence-item count falls by one (not during a replay).
+    void ResetDefenseItemsResult(int iItem) {
+        if (!bReplayStop && fnResetDefenseItem) fnResetDefenseItem(iItem);
+    }
+    void SetBaseStatLV() {
+        if (fnSetBaseStatLV) fnSetBaseStatLV();
+    }
+    std::function<void(int iItem)> fnResetDefenseItem;
+    std::function<void()> fnSetBaseStatLV;
+    // Runs a side's battle item once (0 player, 1 enemy: CXGameUIItem::OnMovePlayer / OnMoveEnemy).
+    std::function<void(int iSide, XSideItem& item)> fnMoveSideItem;
+    // Gives the enemy side battle item k (0..12).
+    std::function<void(int k)> fnSetEnemyItems;
+    // The battle sprite of a UI sprite group, loaded once (CXGameUIScene::LoadSpriteGameBattle).
+    std::function<VXSPRITE*(int iGroup)> fnLoadSpriteGameBattle;
+    // Registers a unit's battle sprite sheet for a side (CXGameUIPlayType::CreateBattlePlayer).
+    std::function<void(int iSide, int iType)> fnCreateBattlePlayer;
+    // Writes the options-extension record at once.
+    std::function<void()> fnSaveOptionsExt;
 };

@@ -1,7 +1,23 @@
-// The box's record, its frame order and the slots that the box kinds fill in.
+// The box's record, its frame order, the remove message and the small helpers of the class.
 #include "battle/objects/CXBox.h"
 
+#include "battle/core/CXObjManager.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
+#include "render/CXRenderCamera.h"
 #include "shell/CXButton.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kSideGroup[6] = {10, 9, 10, 9, 10, 9};
+constexpr int32_t kTargetGroup[6] = {9, 10, 9, 10, 9, 10};
+constexpr int32_t kShotGroup[6] = {11, 12, 11, 12, 11, 12};
+
+} // namespace
 
 CXBox::CXBox() {
     m_bColoredAlpha = 0;
@@ -25,17 +41,22 @@ void CXBox::OnTransform() {
     OnCheck();
 }
 
-void CXBox::OnRender2D() {
-    CXPlayer::OnRender2D();
-}
-
-void CXBox::OnAnimation() {
-    CXPlayer::OnAnimation();
-}
-
 void CXBox::OnSendMessage(int iMsg, CXObj* pSender) {
-    if (iMsg == MSG_REMOVE) m_pReleaseObj = pSender;
-    CXPlayer::OnSendMessage(iMsg, pSender);
+    if (IsDeactive()) return;
+    switch (iMsg) {
+    case MSG_HIT:
+    case MSG_DAMAGE: OnGetMsgHit(iMsg, pSender); break;
+    case MSG_REMOVE:
+        m_pReleaseObj = pSender;
+        Release();
+        if (m_bKeepOnRemove) {
+            m_bKeepOnRemove = 0;
+            break;
+        }
+        CXObj::OnSendMessage(MSG_REMOVE, pSender);
+        break;
+    default: break;
+    }
 }
 
 void CXBox::OnCheck() {
@@ -56,10 +77,24 @@ void CXBox::ResetMoveDelta() {
 
 void CXBox::Initialize() {
     if (m_iCurTick != 0) return;
+    // The actor core reads the kind and side under its own names.
+    m_iBoxKind = m_iBoxType;
+    m_iBoxSide = m_iSideGroup;
     InitialTargetSlave();
     InitObjectState();
     InitBoxState();
+    m_iBoxSide = m_iSideGroup;
+    m_bBoxDropRiders = m_bRiderFall;
+    if (m_iGroup == 4)
+        m_vTransform.z = 600.6f;
+    else if (m_iGroup == 14)
+        m_vTransform.z = 599.8f;
+    // The offset is a placement offset: applied once.
+    m_vTransform += m_vLinkOffset;
     m_vRotateDeltaInit = m_vRotateDelta;
+    if (m_fHP == 0) m_fHP = 1;
+    if (!m_bJump) m_fJumpAngle = m_fFallAngle = 0;
+    SetObjSortCountDepthZ(0);
 }
 
 void CXBox::OnMove() {
@@ -75,7 +110,18 @@ void CXBox::OnCollide() {
 }
 
 void CXBox::Release() {
+    if (IsDeactive()) return;
+    if (m_bReleased) {
+        // A box kept at its first destruction: the later removal only removes.
+        CXPlayer::Release();
+        return;
+    }
+    m_bReleased = 1;
+    ReleaseBoxState();
     CXPlayer::Release();
+    if (m_iBoxType == ID_TYPE_BOX_WEAPON)
+        if (XBattleWorld* w = GetWorld()) w->fStageScore += 30;
+    if (!m_bSkipRiderReset) ResetBoxParamObjects();
 }
 
 void CXBox::OnCollideBox() {}
@@ -94,8 +140,6 @@ void CXBox::OnMoveJump() {
     CXPlayer::OnMoveJump();
 }
 
-void CXBox::OnGetMsgHit(int /*iMsg*/, CXObj* /*pSender*/) {}
-
 void CXBox::OnRotate() {
     CXPlayer::OnRotate();
 }
@@ -104,35 +148,110 @@ void CXBox::OnMoveAnimation() {}
 
 void CXBox::OnMoveAI() {}
 
-void CXBox::OnDrawPlayerHPBar() {}
+int CXBox::IsListCounted() const {
+    if (m_iGroup != 7) return CXPlayer::IsListCounted();
+    return m_iBoxType == 26 ? 1 : 0;
+}
 
-void CXBox::SetParticleMotionHit(int& /*iOut*/, CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
+void CXBox::ResetBoxParamObjects() {
+    if (!m_pXObjManager) return;
+    for (int iGroup : {10, 9, 7, 8}) {
+        const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[iGroup];
+        for (CXObj* o : snapshot) {
+            auto* p = dynamic_cast<CXPlayer*>(o);
+            if (!p || p == this || p->m_fHP == 0) continue;
+            if (p->m_ppTarget[ID_TARGET_STAND].Get() == this) p->ResetBoxParam(this);
+        }
+    }
+}
 
-void CXBox::InitBoxState() {}
-
-void CXBox::ResetBoxParamObjects() {}
-
-void CXBox::CreateBoxObject() {}
+void CXBox::CreateBoxObject() {
+    auto* p = dynamic_cast<CXPlayer*>(CreateObject(440));
+    if (!p) return;
+    p->m_vTransform = m_vTransform;
+    p->m_vTransform.z = m_vTransform.z - 0.05f;
+    p->m_fFallAngle = 180;
+    p->SetMotion(6 + std::rand() % 3);
+}
 
 void CXBox::SetBaseIndex(int iIndex) {
-    static const int32_t kSide[6] = {10, 9, 10, 9, 10, 9};
-    static const int32_t kTarget[6] = {9, 10, 9, 10, 9, 10};
-    static const int32_t kShot[6] = {11, 12, 11, 12, 11, 12};
     m_iBoxIndex = iIndex;
     m_iSideIndex = iIndex;
     if (iIndex < 0 || iIndex > 5) return;
-    m_iSideGroup = kSide[iIndex];
-    m_iTargetGroup = kTarget[iIndex];
-    m_iHitShootGroup = kShot[iIndex];
+    m_iSideGroup = kSideGroup[iIndex];
+    m_iTargetGroup = kTargetGroup[iIndex];
+    m_iHitShootGroup = kShotGroup[iIndex];
+    m_iBoxSide = m_iSideGroup;
 }
 
 void CXBox::SetBaseGroup() {
-    static const int32_t kSide[6] = {10, 9, 10, 9, 10, 9};
-    if (m_iBoxIndex >= 0 && m_iBoxIndex <= 5) m_iSideGroup = kSide[m_iBoxIndex];
+    if (m_iBoxIndex < 0 || m_iBoxIndex > 5) return;
+    m_iSideGroup = kSideGroup[m_iBoxIndex];
+    m_iBoxSide = m_iSideGroup;
 }
 
-int CXBox::ResetCreateBase(int /*bKeepFlag*/) {
-    return 0;
+int CXBox::ResetCreateBase(int bKeepFlag) {
+    if (m_iBoxType != ID_TYPE_BOX_BASE || m_iBoxIndex != 0) return 0;
+    XBattleWorld* w = GetWorld();
+    static const int kTypes[12] = {541, 545, 546, 542, 543, 544, 547, 541, 541, 550, 551, 552};
+    const int c = w ? w->iBaseModel[0] : 0;
+    if (c < 0 || c > 11 || c == 7 || c == 8) return 0;
+    const int iType = kTypes[c];
+    if (iType == m_iType) return 0;
+    m_bDraw = 0;
+    OnSendMessage(MSG_REMOVE, this);
+    auto* b = dynamic_cast<CXBox*>(CreateObject(iType));
+    if (!b) return 1;
+    b->m_vTransform = m_vTransform;
+    b->m_vTransform.z -= 2;
+    b->m_vRotate.y = 180;
+    b->SetFlip(IsFlip());
+    b->SetBaseIndex(m_iBoxIndex);
+    b->m_bRecreated = 1;
+    if (bKeepFlag) b->m_bColoredAlpha = 1;
+    if (w) w->pPlayerBase = b;
+    return 1;
 }
 
-void CXBox::SetAvilitiesEnemyBase() {}
+void CXBox::SetAvilitiesEnemyBase() {
+    XBattleWorld* w = GetWorld();
+    if (!w) return;
+    const int side = m_iBoxIndex == 1 ? 1 : 0;
+    const int64_t lv = w->iBaseLV[side];
+    m_fLV = lv;
+    m_fHP = m_fHPMax = static_cast<int64_t>(static_cast<int64_t>(lv * 3500 + 3500) + lv / 10 * 700);
+    const int st = w->iStageType;
+    if (w->iGameMode == 0 && (st == 1 || st == 5 || st == 10 || st == 12)) {
+        m_bDraw = m_bEnable = 0;
+        if (st == 12) m_iUpgradeLimit[2] = 1;
+    }
+    // The side's level word stands for its second and third level words; no upgrade count is saved.
+    const float lv1 = static_cast<float>(lv);
+    const float d = 0;
+    for (int i = 0; i < 2; ++i) {
+        const float k = i == 0 ? 625.0f : 1250.0f;
+        const float ap = (lv1 * 225 + 300 + lv1 * 60 / 10) * k * (1 + d);
+        m_fBaseAttackAP[i] = ap * (1 + 0.1f * static_cast<float>(m_iBoxLevel));
+    }
+}
+
+CXObj* CXBox::CreateObject(int iType, int iGroup) const {
+    XBattleWorld* w = GetWorld();
+    return (w && w->fnCreateObj) ? w->fnCreateObj(iType, iGroup) : nullptr;
+}
+
+CXFx* CXBox::CreateEffect(int iGroup) const {
+    return dynamic_cast<CXFx*>(CreateObject(619, iGroup));
+}
+
+int CXBox::RandMod(int n) {
+    return n > 0 ? std::rand() % n : 0;
+}
+
+CXPlayer* CXBox::GetSideBase(bool bOwnSide) const {
+    const XBattleWorld* w = GetWorld();
+    if (!w) return nullptr;
+    const bool bPlayer = (m_iSideGroup == 10) == bOwnSide;
+    if (m_iSideGroup != 9 && m_iSideGroup != 10) return nullptr;
+    return (bPlayer ? w->pPlayerBase : w->pEnemyBase).As<CXPlayer>();
+}

@@ -8,6 +8,8 @@
 #include <vector>
 
 struct CXButton;
+struct VXSPRITE;
+struct XStatePlayer;
 
 class CXBox : public CXPlayer {
 public:
@@ -90,11 +92,43 @@ public:
     float GetAP() const { return static_cast<float>(m_fLV) / 2; }
     int ResetCreateBase(int bKeepFlag);
     void SetAvilitiesEnemyBase();
+    // The box's master: the object it belongs to and follows (slot 9), or its owner (slot 1).
+    CXPlayer* GetMaster() const { return GetFollowed() ? GetFollowed() : GetOwner(); }
+    void ResetMaster() {
+        SetOwner(nullptr);
+        SetFollowed(nullptr);
+    }
+    // Kind 26 is the one group 7 counts; no box type gets it.
+    int IsListCounted() const override;
+    // The object table of thrown blocks and scaled boxes: {a, b, scale x, scale y} of entry 0..41.
+    static const float* GetObjectTable(int iIndex) { return GetPartsTable(iIndex); }
+
+    // ---- Release, destruction and drops (CXBox_Release.cpp) ----
+    void ReleaseBoxState();
+    void SetBoxDropUnits();
+    void CreateScore(CXObj* pDestroyer, float ox, float oy, float w, float h);
+    CXObj* SetEnemyRegen(int iType);
+    CXObj* SetBoxRegen(CXObj* /*pOwner*/) { return nullptr; }
+    CXObj* SetShootRegen(CXObj* pOwner);
+
+    // ---- Hits (CXBox_Hit.cpp) ----
+    // 1 when a barricade of that side stands in front of the victim; fAP is then cut to 5 %.
+    static int SetBoxDefenseBarricadeAP(float& fAP, CXObj* pVictim, int iSide, PVRTVec3 vPos);
+    void SetBoxDestroyPartsHP(int bForceEffect);
+    void ResetTargetAP(float& fAP, CXObj* pAttacker, XAttackDamage* pDamage);
+
+    // ---- Drawing (CXBox_Draw.cpp) ----
+    void DrawBoxInstallBar();
+    void DrawPlayerDPBar();
+    void OnDrawBoxItems();
+    void OnDrawBoxItemsBase();
+    // The install or release button record tested against this frame's touches at the picture's place.
+    int OnTouchBoxButton(VXSPRITE* pPicture, int iMotion, float fScale, const PVRTVec3& vAt);
 
     // =====================================================================================================
     // Record, in declaration order. Members that share a name with an actor word are the box's own; the
     // base attack patterns' loop counter is the actor's m_iAttackLoopCount.
-    CXObj* m_pReleaseObj = nullptr; // not owned; read only during the release
+    CXObj* m_pReleaseObj = nullptr;        // not owned; read only during the release
     CXButton* m_pXInstallButton = nullptr; // owned
     PVRTVec3 m_vFollowTarget{1, 1, 1};
     PVRTVec3 m_vRotateDelta;
@@ -164,4 +198,60 @@ public:
     // ---- Words the factory writes that the record above lacks ----
     int32_t m_bBlockSide = 0;  // the shot scan's blocking switch (the factory's "block units")
     int32_t m_bCollideTop = 0; // units collide with the top of the box only
+    // Set once the box's destruction ran: a box kept at its first destruction is only removed later.
+    int32_t m_bReleased = 0;
+
+private:
+    // The world's factory; null without one.
+    CXObj* CreateObject(int iType, int iGroup = -1) const;
+    class CXFx* CreateEffect(int iGroup = -1) const; // a type-619 effect
+    // rand() % n, 0 for an empty range.
+    static int RandMod(int n);
+    // The first base of this box's side, or of the other side.
+    CXPlayer* GetSideBase(bool bOwnSide) const;
+    // Animation rules of bases and the turret's hand-over to the camera (CXBox_Animation.cpp).
+    void OnAnimationBase(int iMotion, bool bEnded);
+    void OnAnimationTurretReady();
+    // Attaches the row of that stat table and builds its attack table; null without one.
+    const XStatePlayer* AttachRow(int iKind, int iID);
+    // Debris that comes to rest on the ground: enabled, no life limit, last frame held, two bounces, optional.
+    static void SetRestingPiece(class CXFx* pFx);
+    // Set-up steps by kind (CXBox_Setup.cpp).
+    void InitBoxStateDefence();
+    void InitBoxStateRandomFrame();
+    void InitBoxStateIndexed();
+    void InitBoxStateWeapon();
+    void InitBoxStateRow();
+    void InitBoxStateScaled();
+    void InitBoxStateBase();
+    void InitBoxStateMechanic();
+    void SetBaseModel(const XStatePlayer* pRow, float fWalk);
+    void CreateSecondBase();
+    void CreateFlagFx();
+    // The turret of a troop tower, made at set-up and again after a rebuild.
+    CXBox* CreateTurret(PVRTVec3 vPos);
+    // Release helpers (CXBox_Release.cpp).
+    class CXFx* CreateWreck(int iMotion, const char* szName);
+    // n pieces spread evenly left and right; bBreak: the breaking effect's, always the debris sheet.
+    void CreateDebris(int n, bool bBreak = false);
+    void ReleaseDefence();
+    void ReleaseTurret();
+    void ReleaseBase();
+    void ReleaseMechanic();
+    void ReleaseFlatEffect();
+    void ThrowBlock();
+    void SetBattleEnd();
+    void RemoveSignFx();
+    // Hit helpers (CXBox_Hit.cpp).
+    int OnHitAutoItems();
+    int OnHitSideRules(CXObj* pAttacker, const XAttackDamage& damage, float& fAP);
+    void OnHitBaseWords(CXObj* pAttacker);
+    void OnHitDestroyed(CXObj* pAttacker, CXPlayer* pUnit);
+    void CreateDebrisShot(CXObj* pAttacker, CXPlayer* pDestroyer, int iSide);
+    void ReleaseItem(CXObj* pAttacker, CXPlayer* pDestroyer);
+    void EarnBattleGAS();
+    void PlayBreakEffect();
+    class CXFx* CreateOwnPiece(int iMotion, int iFrameLimit, float fY);
+    void CreateDebrisPiece();
+    void CreateSmokePuffs(const PVRTVec3& vAt);
 };

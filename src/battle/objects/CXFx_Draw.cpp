@@ -380,7 +380,8 @@ void CXFx::DrawBoxInstallBar() {
     if (!w) return;
     PVRTVec3 colour = kCream;
     XRenderDESC d;
-    const bool bPoor = w->fPlayerBattleGAS < static_cast<float>(m_iInstallCost);
+    float& gas = w->m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT]; // the player side's battle resource
+    const bool bPoor = gas < static_cast<float>(m_iInstallCost);
     if (bPoor) {
         d.iBlend = 2;
         d.vColor = PVRTVec4(0.5f, 0.5f, 0.5f, 1);
@@ -437,7 +438,7 @@ void CXFx::DrawBoxInstallBar() {
     SetPlayWave(54, -1, 0, 3, -1);
     delete[] m_pXInstallButton;
     m_pXInstallButton = nullptr;
-    w->fPlayerBattleGAS = std::max(0.0f, w->fPlayerBattleGAS - static_cast<float>(m_iInstallCost));
+    gas = std::max(0.0f, gas - static_cast<float>(m_iInstallCost));
     SetMotion(4);
     m_bAnimationSkip = 1;
     if (CXRenderCamera* c = m_pXRenderCamera) {
@@ -454,7 +455,7 @@ void CXFx::DrawBoxInstallBar() {
         base->m_fHP = std::max<int64_t>(base->m_fHP, 1);
     }
     w->iDefenseItems = std::max(0, w->iDefenseItems - 1);
-    if (w->fnResetDefenseItems) w->fnResetDefenseItems(304);
+    w->ResetDefenseItemsResult(304);
 }
 
 std::string CXFx::GetDPReadout() const {

@@ -720,7 +720,7 @@ void CXFx::OnTargetBoomBlood(CXPlayer* /*m*/) {
         p->SetFlip(IsFlip());
         p->m_iTintMode = m_iTintMode;
         p->m_XRenderDESC.iBlend = m_iTintMode;
-        p->m_XRenderDESC.vColor = GetWorld() ? GetWorld()->vBloodColor : PVRTVec4(0.8f, 0, 0, 1);
+        if (const XBattleWorld* w = GetWorld()) w->GetPlayerBloodColor(15, p->m_XRenderDESC.vColor);
         p->m_bHoldLastFrame = 1;
         p->m_bDeleteAlpha = 1;
         SetBoomSplashFade(p);

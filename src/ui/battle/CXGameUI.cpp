@@ -1,5 +1,6 @@
 #include "ui/battle/CXGameUI.h"
 
+#include "stage/CXGameUIStage.h"
 #include "ui/battle/CXGameUIManager.h"
 
 CXGameUI::CXGameUI() {
@@ -18,4 +19,5 @@ void CXGameUI::OnTransform() {
 
 void CXGameUI::OnRender2D() {
     if (m_pXGameUIManager) m_pXGameUIManager->OnRender2D();
+    if (m_pXGameUIManager && m_pXGameUIManager->m_pXGameUIStage) m_pXGameUIManager->m_pXGameUIStage->DrawStageTutorialTitle();
 }

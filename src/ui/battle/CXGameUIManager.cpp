@@ -25,6 +25,7 @@ void CXGameUIManager::OnTransform() {
 }
 
 void CXGameUIManager::OnRender2D() {
+    if (m_pXGameUIStage) m_pXGameUIStage->OnRender2D();
     if (m_pXGameUIScene) m_pXGameUIScene->OnRender2D();
 }
 

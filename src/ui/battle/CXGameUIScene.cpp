@@ -10,6 +10,7 @@
 #include "state/CXGameUIParams.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
@@ -33,6 +34,12 @@ void FreeList(std::vector<VXSPRITE*>& list) {
 } // namespace
 
 CXGameUIScene::~CXGameUIScene() {
+    ReleaseStageCreateInit();
+    for (auto* list : {&m_vBattleUnitPlayer, &m_vBattleUnitEnemy}) {
+        for (CXGameUIBattleCreateButton* b : *list)
+            delete b;
+        list->clear();
+    }
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);

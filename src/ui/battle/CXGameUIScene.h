@@ -6,12 +6,15 @@
 #include <vector>
 
 struct VXSPRITE;
+struct XStageCreateInit;
+class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
 class CXGameUIItemManager;
 
 class CXGameUIScene {
 public:
-    static constexpr int c_iSpriteUICount = 96;
+    // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
+    static constexpr int c_iSpriteUICount = 192;
     static constexpr int c_iLobbyWindowCount = 7;
 
     CXGameUIScene() = default;
@@ -45,7 +48,8 @@ public:
 
     // Battle set-up steps called by the UI host's load lists; they come with the scene's own work.
     void ReleasePVPCostumeList() {}
-    void SetLoadBattleStage() {}
+    // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
+    void SetLoadBattleStage();
     void OnLoadBattleObjects() {}
     void OnLoadBattleObjectsSub() {}
     void OnLoadEnemies() {}
@@ -128,4 +132,22 @@ public:
     int m_iMatchValue = 0;
     // How often each menu-quest set was reset (daily, weekly, four-weekly).
     int m_iMenuQuestResets[3] = {};
+
+    // The battle's stage table (new[] by a stage function; freed here), null when there is none.
+    XStageCreateInit* m_pXStageCreateInit = nullptr;
+    // The campaign index the table was asked for.
+    int64_t m_iStageCreateIndex = 0;
+    void ReleaseStageCreateInit();
+
+    // Production and event buttons by side; the scene owns them.
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitPlayer;
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitEnemy;
+    // The shot sprite bank of the battle (not owned).
+    VXSPRITE* m_pShotSprite[3] = {};
+    // The two HUD slide offsets; the booster display waits while either is non-zero.
+    float m_fHUDSlide[2] = {};
+    // Resource-full counter: 1 when a battle item fills the player's resource, counting on from there.
+    int m_iBattleGASFullTick = 0;
+    // Set while the arcade champions fight.
+    int m_bChampionBattle = 0;
 };

@@ -151,10 +151,10 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     CXPlayer* base = AddActor(541, 10, 200);
     base->m_fHP = base->m_fHPMax = 100;
     m_world.pPlayerBase = base;
-    m_world.fPlayerBattleGAS = 50;
+    m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 50;
     m_world.iDefenseItems = 2;
     int reset = 0;
-    m_world.fnResetDefenseItems = [&reset](int item) { reset = item; };
+    m_world.fnResetDefenseItem = [&reset](int item) { reset = item; };
     CXFx* fx = Make(439, PVRTVec3(500, 300, CXGeometry::PROJ_AXIS_Z));
     fx->m_vCollide = PVRTVec3(100, 100, 0);
     fx->m_fHP = fx->m_fHPMax = 10;
@@ -176,10 +176,10 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     EXPECT_NE(fx->m_pXInstallButton, nullptr); // too poor: the resource hint shows
     EXPECT_EQ(m_world.iResourceHint[0], 2);
     EXPECT_EQ(m_world.iResourceHint[1], 1);
-    m_world.fPlayerBattleGAS = 150;
+    m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 150;
     click();
     EXPECT_EQ(fx->m_pXInstallButton, nullptr);
-    EXPECT_FLOAT_EQ(m_world.fPlayerBattleGAS, 50);
+    EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT], 50);
     EXPECT_EQ(fx->GetMotion(), 4);
     EXPECT_EQ(m_camera.m_pTarget.Get(), fx);
     EXPECT_EQ(base->m_bInvincible, 1);

@@ -1,0 +1,848 @@
+// The stage dispatcher and the 400 stage functions, each one line over the shared builder.
+#include "stage/CXGameUIStage.h"
+
+#include "platform/Log.h"
+#include "stage/StageAccess.h"
+#include "stage/XStageCreateInit.h"
+#include "stage/defs/StageDefs.h"
+#include "ui/battle/CXGameUIScene.h"
+
+#include <algorithm>
+
+namespace {
+
+using StageFunction = XStageCreateInit* (CXGameUIStage::*)();
+
+constexpr int c_iStageCount = 400;
+
+constexpr StageFunction kStageFunctions[] = {
+    &CXGameUIStage::GetStageCreateInit01,
+    &CXGameUIStage::GetStageCreateInit02,
+    &CXGameUIStage::GetStageCreateInit03,
+    &CXGameUIStage::GetStageCreateInit04,
+    &CXGameUIStage::GetStageCreateInit05,
+    &CXGameUIStage::GetStageCreateInit06,
+    &CXGameUIStage::GetStageCreateInit07,
+    &CXGameUIStage::GetStageCreateInit08,
+    &CXGameUIStage::GetStageCreateInit09,
+    &CXGameUIStage::GetStageCreateInit10,
+    &CXGameUIStage::GetStageCreateInit11,
+    &CXGameUIStage::GetStageCreateInit12,
+    &CXGameUIStage::GetStageCreateInit13,
+    &CXGameUIStage::GetStageCreateInit14,
+    &CXGameUIStage::GetStageCreateInit15,
+    &CXGameUIStage::GetStageCreateInit16,
+    &CXGameUIStage::GetStageCreateInit17,
+    &CXGameUIStage::GetStageCreateInit18,
+    &CXGameUIStage::GetStageCreateInit19,
+    &CXGameUIStage::GetStageCreateInit20,
+    &CXGameUIStage::GetStageCreateInit21,
+    &CXGameUIStage::GetStageCreateInit22,
+    &CXGameUIStage::GetStageCreateInit23,
+    &CXGameUIStage::GetStageCreateInit24,
+    &CXGameUIStage::GetStageCreateInit25,
+    &CXGameUIStage::GetStageCreateInit26,
+    &CXGameUIStage::GetStageCreateInit27,
+    &CXGameUIStage::GetStageCreateInit28,
+    &CXGameUIStage::GetStageCreateInit29,
+    &CXGameUIStage::GetStageCreateInit30,
+    &CXGameUIStage::GetStageCreateInit31,
+    &CXGameUIStage::GetStageCreateInit32,
+    &CXGameUIStage::GetStageCreateInit33,
+    &CXGameUIStage::GetStageCreateInit34,
+    &CXGameUIStage::GetStageCreateInit35,
+    &CXGameUIStage::GetStageCreateInit36,
+    &CXGameUIStage::GetStageCreateInit37,
+    &CXGameUIStage::GetStageCreateInit38,
+    &CXGameUIStage::GetStageCreateInit39,
+    &CXGameUIStage::GetStageCreateInit40,
+    &CXGameUIStage::GetStageCreateInit41,
+    &CXGameUIStage::GetStageCreateInit42,
+    &CXGameUIStage::GetStageCreateInit43,
+    &CXGameUIStage::GetStageCreateInit44,
+    &CXGameUIStage::GetStageCreateInit45,
+    &CXGameUIStage::GetStageCreateInit46,
+    &CXGameUIStage::GetStageCreateInit47,
+    &CXGameUIStage::GetStageCreateInit48,
+    &CXGameUIStage::GetStageCreateInit49,
+    &CXGameUIStage::GetStageCreateInit50,
+    &CXGameUIStage::GetStageCreateInit51,
+    &CXGameUIStage::GetStageCreateInit52,
+    &CXGameUIStage::GetStageCreateInit53,
+    &CXGameUIStage::GetStageCreateInit54,
+    &CXGameUIStage::GetStageCreateInit55,
+    &CXGameUIStage::GetStageCreateInit56,
+    &CXGameUIStage::GetStageCreateInit57,
+    &CXGameUIStage::GetStageCreateInit58,
+    &CXGameUIStage::GetStageCreateInit59,
+    &CXGameUIStage::GetStageCreateInit60,
+    &CXGameUIStage::GetStageCreateInit61,
+    &CXGameUIStage::GetStageCreateInit62,
+    &CXGameUIStage::GetStageCreateInit63,
+    &CXGameUIStage::GetStageCreateInit64,
+    &CXGameUIStage::GetStageCreateInit65,
+    &CXGameUIStage::GetStageCreateInit66,
+    &CXGameUIStage::GetStageCreateInit67,
+    &CXGameUIStage::GetStageCreateInit68,
+    &CXGameUIStage::GetStageCreateInit69,
+    &CXGameUIStage::GetStageCreateInit70,
+    &CXGameUIStage::GetStageCreateInit71,
+    &CXGameUIStage::GetStageCreateInit72,
+    &CXGameUIStage::GetStageCreateInit73,
+    &CXGameUIStage::GetStageCreateInit74,
+    &CXGameUIStage::GetStageCreateInit75,
+    &CXGameUIStage::GetStageCreateInit76,
+    &CXGameUIStage::GetStageCreateInit77,
+    &CXGameUIStage::GetStageCreateInit78,
+    &CXGameUIStage::GetStageCreateInit79,
+    &CXGameUIStage::GetStageCreateInit80,
+    &CXGameUIStage::GetStageCreateInit81,
+    &CXGameUIStage::GetStageCreateInit82,
+    &CXGameUIStage::GetStageCreateInit83,
+    &CXGameUIStage::GetStageCreateInit84,
+    &CXGameUIStage::GetStageCreateInit85,
+    &CXGameUIStage::GetStageCreateInit86,
+    &CXGameUIStage::GetStageCreateInit87,
+    &CXGameUIStage::GetStageCreateInit88,
+    &CXGameUIStage::GetStageCreateInit89,
+    &CXGameUIStage::GetStageCreateInit90,
+    &CXGameUIStage::GetStageCreateInit91,
+    &CXGameUIStage::GetStageCreateInit92,
+    &CXGameUIStage::GetStageCreateInit93,
+    &CXGameUIStage::GetStageCreateInit94,
+    &CXGameUIStage::GetStageCreateInit95,
+    &CXGameUIStage::GetStageCreateInit96,
+    &CXGameUIStage::GetStageCreateInit97,
+    &CXGameUIStage::GetStageCreateInit98,
+    &CXGameUIStage::GetStageCreateInit99,
+    &CXGameUIStage::GetStageCreateInit100,
+    &CXGameUIStage::GetStageCreateInit101,
+    &CXGameUIStage::GetStageCreateInit102,
+    &CXGameUIStage::GetStageCreateInit103,
+    &CXGameUIStage::GetStageCreateInit104,
+    &CXGameUIStage::GetStageCreateInit105,
+    &CXGameUIStage::GetStageCreateInit106,
+    &CXGameUIStage::GetStageCreateInit107,
+    &CXGameUIStage::GetStageCreateInit108,
+    &CXGameUIStage::GetStageCreateInit109,
+    &CXGameUIStage::GetStageCreateInit110,
+    &CXGameUIStage::GetStageCreateInit111,
+    &CXGameUIStage::GetStageCreateInit112,
+    &CXGameUIStage::GetStageCreateInit113,
+    &CXGameUIStage::GetStageCreateInit114,
+    &CXGameUIStage::GetStageCreateInit115,
+    &CXGameUIStage::GetStageCreateInit116,
+    &CXGameUIStage::GetStageCreateInit117,
+    &CXGameUIStage::GetStageCreateInit118,
+    &CXGameUIStage::GetStageCreateInit119,
+    &CXGameUIStage::GetStageCreateInit120,
+    &CXGameUIStage::GetStageCreateInit121,
+    &CXGameUIStage::GetStageCreateInit122,
+    &CXGameUIStage::GetStageCreateInit123,
+    &CXGameUIStage::GetStageCreateInit124,
+    &CXGameUIStage::GetStageCreateInit125,
+    &CXGameUIStage::GetStageCreateInit126,
+    &CXGameUIStage::GetStageCreateInit127,
+    &CXGameUIStage::GetStageCreateInit128,
+    &CXGameUIStage::GetStageCreateInit129,
+    &CXGameUIStage::GetStageCreateInit130,
+    &CXGameUIStage::GetStageCreateInit131,
+    &CXGameUIStage::GetStageCreateInit132,
+    &CXGameUIStage::GetStageCreateInit133,
+    &CXGameUIStage::GetStageCreateInit134,
+    &CXGameUIStage::GetStageCreateInit135,
+    &CXGameUIStage::GetStageCreateInit136,
+    &CXGameUIStage::GetStageCreateInit137,
+    &CXGameUIStage::GetStageCreateInit138,
+    &CXGameUIStage::GetStageCreateInit139,
+    &CXGameUIStage::GetStageCreateInit140,
+    &CXGameUIStage::GetStageCreateInit141,
+    &CXGameUIStage::GetStageCreateInit142,
+    &CXGameUIStage::GetStageCreateInit143,
+    &CXGameUIStage::GetStageCreateInit144,
+    &CXGameUIStage::GetStageCreateInit145,
+    &CXGameUIStage::GetStageCreateInit146,
+    &CXGameUIStage::GetStageCreateInit147,
+    &CXGameUIStage::GetStageCreateInit148,
+    &CXGameUIStage::GetStageCreateInit149,
+    &CXGameUIStage::GetStageCreateInit150,
+    &CXGameUIStage::GetStageCreateInit151,
+    &CXGameUIStage::GetStageCreateInit152,
+    &CXGameUIStage::GetStageCreateInit153,
+    &CXGameUIStage::GetStageCreateInit154,
+    &CXGameUIStage::GetStageCreateInit155,
+    &CXGameUIStage::GetStageCreateInit156,
+    &CXGameUIStage::GetStageCreateInit157,
+    &CXGameUIStage::GetStageCreateInit158,
+    &CXGameUIStage::GetStageCreateInit159,
+    &CXGameUIStage::GetStageCreateInit160,
+    &CXGameUIStage::GetStageCreateInit161,
+    &CXGameUIStage::GetStageCreateInit162,
+    &CXGameUIStage::GetStageCreateInit163,
+    &CXGameUIStage::GetStageCreateInit164,
+    &CXGameUIStage::GetStageCreateInit165,
+    &CXGameUIStage::GetStageCreateInit166,
+    &CXGameUIStage::GetStageCreateInit167,
+    &CXGameUIStage::GetStageCreateInit168,
+    &CXGameUIStage::GetStageCreateInit169,
+    &CXGameUIStage::GetStageCreateInit170,
+    &CXGameUIStage::GetStageCreateInit171,
+    &CXGameUIStage::GetStageCreateInit172,
+    &CXGameUIStage::GetStageCreateInit173,
+    &CXGameUIStage::GetStageCreateInit174,
+    &CXGameUIStage::GetStageCreateInit175,
+    &CXGameUIStage::GetStageCreateInit176,
+    &CXGameUIStage::GetStageCreateInit177,
+    &CXGameUIStage::GetStageCreateInit178,
+    &CXGameUIStage::GetStageCreateInit179,
+    &CXGameUIStage::GetStageCreateInit180,
+    &CXGameUIStage::GetStageCreateInit181,
+    &CXGameUIStage::GetStageCreateInit182,
+    &CXGameUIStage::GetStageCreateInit183,
+    &CXGameUIStage::GetStageCreateInit184,
+    &CXGameUIStage::GetStageCreateInit185,
+    &CXGameUIStage::GetStageCreateInit186,
+    &CXGameUIStage::GetStageCreateInit187,
+    &CXGameUIStage::GetStageCreateInit188,
+    &CXGameUIStage::GetStageCreateInit189,
+    &CXGameUIStage::GetStageCreateInit190,
+    &CXGameUIStage::GetStageCreateInit191,
+    &CXGameUIStage::GetStageCreateInit192,
+    &CXGameUIStage::GetStageCreateInit193,
+    &CXGameUIStage::GetStageCreateInit194,
+    &CXGameUIStage::GetStageCreateInit195,
+    &CXGameUIStage::GetStageCreateInit196,
+    &CXGameUIStage::GetStageCreateInit197,
+    &CXGameUIStage::GetStageCreateInit198,
+    &CXGameUIStage::GetStageCreateInit199,
+    &CXGameUIStage::GetStageCreateInit200,
+    &CXGameUIStage::GetStageCreateInit201,
+    &CXGameUIStage::GetStageCreateInit202,
+    &CXGameUIStage::GetStageCreateInit203,
+    &CXGameUIStage::GetStageCreateInit204,
+    &CXGameUIStage::GetStageCreateInit205,
+    &CXGameUIStage::GetStageCreateInit206,
+    &CXGameUIStage::GetStageCreateInit207,
+    &CXGameUIStage::GetStageCreateInit208,
+    &CXGameUIStage::GetStageCreateInit209,
+    &CXGameUIStage::GetStageCreateInit210,
+    &CXGameUIStage::GetStageCreateInit211,
+    &CXGameUIStage::GetStageCreateInit212,
+    &CXGameUIStage::GetStageCreateInit213,
+    &CXGameUIStage::GetStageCreateInit214,
+    &CXGameUIStage::GetStageCreateInit215,
+    &CXGameUIStage::GetStageCreateInit216,
+    &CXGameUIStage::GetStageCreateInit217,
+    &CXGameUIStage::GetStageCreateInit218,
+    &CXGameUIStage::GetStageCreateInit219,
+    &CXGameUIStage::GetStageCreateInit220,
+    &CXGameUIStage::GetStageCreateInit221,
+    &CXGameUIStage::GetStageCreateInit222,
+    &CXGameUIStage::GetStageCreateInit223,
+    &CXGameUIStage::GetStageCreateInit224,
+    &CXGameUIStage::GetStageCreateInit225,
+    &CXGameUIStage::GetStageCreateInit226,
+    &CXGameUIStage::GetStageCreateInit227,
+    &CXGameUIStage::GetStageCreateInit228,
+    &CXGameUIStage::GetStageCreateInit229,
+    &CXGameUIStage::GetStageCreateInit230,
+    &CXGameUIStage::GetStageCreateInit231,
+    &CXGameUIStage::GetStageCreateInit232,
+    &CXGameUIStage::GetStageCreateInit233,
+    &CXGameUIStage::GetStageCreateInit234,
+    &CXGameUIStage::GetStageCreateInit235,
+    &CXGameUIStage::GetStageCreateInit236,
+    &CXGameUIStage::GetStageCreateInit237,
+    &CXGameUIStage::GetStageCreateInit238,
+    &CXGameUIStage::GetStageCreateInit239,
+    &CXGameUIStage::GetStageCreateInit240,
+    &CXGameUIStage::GetStageCreateInit241,
+    &CXGameUIStage::GetStageCreateInit242,
+    &CXGameUIStage::GetStageCreateInit243,
+    &CXGameUIStage::GetStageCreateInit244,
+    &CXGameUIStage::GetStageCreateInit245,
+    &CXGameUIStage::GetStageCreateInit246,
+    &CXGameUIStage::GetStageCreateInit247,
+    &CXGameUIStage::GetStageCreateInit248,
+    &CXGameUIStage::GetStageCreateInit249,
+    &CXGameUIStage::GetStageCreateInit250,
+    &CXGameUIStage::GetStageCreateInit251,
+    &CXGameUIStage::GetStageCreateInit252,
+    &CXGameUIStage::GetStageCreateInit253,
+    &CXGameUIStage::GetStageCreateInit254,
+    &CXGameUIStage::GetStageCreateInit255,
+    &CXGameUIStage::GetStageCreateInit256,
+    &CXGameUIStage::GetStageCreateInit257,
+    &CXGameUIStage::GetStageCreateInit258,
+    &CXGameUIStage::GetStageCreateInit259,
+    &CXGameUIStage::GetStageCreateInit260,
+    &CXGameUIStage::GetStageCreateInit261,
+    &CXGameUIStage::GetStageCreateInit262,
+    &CXGameUIStage::GetStageCreateInit263,
+    &CXGameUIStage::GetStageCreateInit264,
+    &CXGameUIStage::GetStageCreateInit265,
+    &CXGameUIStage::GetStageCreateInit266,
+    &CXGameUIStage::GetStageCreateInit267,
+    &CXGameUIStage::GetStageCreateInit268,
+    &CXGameUIStage::GetStageCreateInit269,
+    &CXGameUIStage::GetStageCreateInit270,
+    &CXGameUIStage::GetStageCreateInit271,
+    &CXGameUIStage::GetStageCreateInit272,
+    &CXGameUIStage::GetStageCreateInit273,
+    &CXGameUIStage::GetStageCreateInit274,
+    &CXGameUIStage::GetStageCreateInit275,
+    &CXGameUIStage::GetStageCreateInit276,
+    &CXGameUIStage::GetStageCreateInit277,
+    &CXGameUIStage::GetStageCreateInit278,
+    &CXGameUIStage::GetStageCreateInit279,
+    &CXGameUIStage::GetStageCreateInit280,
+    &CXGameUIStage::GetStageCreateInit281,
+    &CXGameUIStage::GetStageCreateInit282,
+    &CXGameUIStage::GetStageCreateInit283,
+    &CXGameUIStage::GetStageCreateInit284,
+    &CXGameUIStage::GetStageCreateInit285,
+    &CXGameUIStage::GetStageCreateInit286,
+    &CXGameUIStage::GetStageCreateInit287,
+    &CXGameUIStage::GetStageCreateInit288,
+    &CXGameUIStage::GetStageCreateInit289,
+    &CXGameUIStage::GetStageCreateInit290,
+    &CXGameUIStage::GetStageCreateInit291,
+    &CXGameUIStage::GetStageCreateInit292,
+    &CXGameUIStage::GetStageCreateInit293,
+    &CXGameUIStage::GetStageCreateInit294,
+    &CXGameUIStage::GetStageCreateInit295,
+    &CXGameUIStage::GetStageCreateInit296,
+    &CXGameUIStage::GetStageCreateInit297,
+    &CXGameUIStage::GetStageCreateInit298,
+    &CXGameUIStage::GetStageCreateInit299,
+    &CXGameUIStage::GetStageCreateInit300,
+    &CXGameUIStage::GetStageCreateInit301,
+    &CXGameUIStage::GetStageCreateInit302,
+    &CXGameUIStage::GetStageCreateInit303,
+    &CXGameUIStage::GetStageCreateInit304,
+    &CXGameUIStage::GetStageCreateInit305,
+    &CXGameUIStage::GetStageCreateInit306,
+    &CXGameUIStage::GetStageCreateInit307,
+    &CXGameUIStage::GetStageCreateInit308,
+    &CXGameUIStage::GetStageCreateInit309,
+    &CXGameUIStage::GetStageCreateInit310,
+    &CXGameUIStage::GetStageCreateInit311,
+    &CXGameUIStage::GetStageCreateInit312,
+    &CXGameUIStage::GetStageCreateInit313,
+    &CXGameUIStage::GetStageCreateInit314,
+    &CXGameUIStage::GetStageCreateInit315,
+    &CXGameUIStage::GetStageCreateInit316,
+    &CXGameUIStage::GetStageCreateInit317,
+    &CXGameUIStage::GetStageCreateInit318,
+    &CXGameUIStage::GetStageCreateInit319,
+    &CXGameUIStage::GetStageCreateInit320,
+    &CXGameUIStage::GetStageCreateInit321,
+    &CXGameUIStage::GetStageCreateInit322,
+    &CXGameUIStage::GetStageCreateInit323,
+    &CXGameUIStage::GetStageCreateInit324,
+    &CXGameUIStage::GetStageCreateInit325,
+    &CXGameUIStage::GetStageCreateInit326,
+    &CXGameUIStage::GetStageCreateInit327,
+    &CXGameUIStage::GetStageCreateInit328,
+    &CXGameUIStage::GetStageCreateInit329,
+    &CXGameUIStage::GetStageCreateInit330,
+    &CXGameUIStage::GetStageCreateInit331,
+    &CXGameUIStage::GetStageCreateInit332,
+    &CXGameUIStage::GetStageCreateInit333,
+    &CXGameUIStage::GetStageCreateInit334,
+    &CXGameUIStage::GetStageCreateInit335,
+    &CXGameUIStage::GetStageCreateInit336,
+    &CXGameUIStage::GetStageCreateInit337,
+    &CXGameUIStage::GetStageCreateInit338,
+    &CXGameUIStage::GetStageCreateInit339,
+    &CXGameUIStage::GetStageCreateInit340,
+    &CXGameUIStage::GetStageCreateInit341,
+    &CXGameUIStage::GetStageCreateInit342,
+    &CXGameUIStage::GetStageCreateInit343,
+    &CXGameUIStage::GetStageCreateInit344,
+    &CXGameUIStage::GetStageCreateInit345,
+    &CXGameUIStage::GetStageCreateInit346,
+    &CXGameUIStage::GetStageCreateInit347,
+    &CXGameUIStage::GetStageCreateInit348,
+    &CXGameUIStage::GetStageCreateInit349,
+    &CXGameUIStage::GetStageCreateInit350,
+    &CXGameUIStage::GetStageCreateInit351,
+    &CXGameUIStage::GetStageCreateInit352,
+    &CXGameUIStage::GetStageCreateInit353,
+    &CXGameUIStage::GetStageCreateInit354,
+    &CXGameUIStage::GetStageCreateInit355,
+    &CXGameUIStage::GetStageCreateInit356,
+    &CXGameUIStage::GetStageCreateInit357,
+    &CXGameUIStage::GetStageCreateInit358,
+    &CXGameUIStage::GetStageCreateInit359,
+    &CXGameUIStage::GetStageCreateInit360,
+    &CXGameUIStage::GetStageCreateInit361,
+    &CXGameUIStage::GetStageCreateInit362,
+    &CXGameUIStage::GetStageCreateInit363,
+    &CXGameUIStage::GetStageCreateInit364,
+    &CXGameUIStage::GetStageCreateInit365,
+    &CXGameUIStage::GetStageCreateInit366,
+    &CXGameUIStage::GetStageCreateInit367,
+    &CXGameUIStage::GetStageCreateInit368,
+    &CXGameUIStage::GetStageCreateInit369,
+    &CXGameUIStage::GetStageCreateInit370,
+    &CXGameUIStage::GetStageCreateInit371,
+    &CXGameUIStage::GetStageCreateInit372,
+    &CXGameUIStage::GetStageCreateInit373,
+    &CXGameUIStage::GetStageCreateInit374,
+    &CXGameUIStage::GetStageCreateInit375,
+    &CXGameUIStage::GetStageCreateInit376,
+    &CXGameUIStage::GetStageCreateInit377,
+    &CXGameUIStage::GetStageCreateInit378,
+    &CXGameUIStage::GetStageCreateInit379,
+    &CXGameUIStage::GetStageCreateInit380,
+    &CXGameUIStage::GetStageCreateInit381,
+    &CXGameUIStage::GetStageCreateInit382,
+    &CXGameUIStage::GetStageCreateInit383,
+    &CXGameUIStage::GetStageCreateInit384,
+    &CXGameUIStage::GetStageCreateInit385,
+    &CXGameUIStage::GetStageCreateInit386,
+    &CXGameUIStage::GetStageCreateInit387,
+    &CXGameUIStage::GetStageCreateInit388,
+    &CXGameUIStage::GetStageCreateInit389,
+    &CXGameUIStage::GetStageCreateInit390,
+    &CXGameUIStage::GetStageCreateInit391,
+    &CXGameUIStage::GetStageCreateInit392,
+    &CXGameUIStage::GetStageCreateInit393,
+    &CXGameUIStage::GetStageCreateInit394,
+    &CXGameUIStage::GetStageCreateInit395,
+    &CXGameUIStage::GetStageCreateInit396,
+    &CXGameUIStage::GetStageCreateInit397,
+    &CXGameUIStage::GetStageCreateInit398,
+    &CXGameUIStage::GetStageCreateInit399,
+    &CXGameUIStage::GetStageCreateInit400,
+};
+static_assert(std::size(kStageFunctions) == c_iStageCount);
+
+} // namespace
+
+XStageCreateInit* CXGameUIStage::SetStageCreateInit(int64_t iStage) {
+    const uint64_t index = static_cast<uint64_t>(iStage);
+    XStageCreateInit* table = (this->*kStageFunctions[index > c_iStageCount - 1 ? 0 : index])();
+    if (CXGameUIScene* scene = stage_access::GetScene()) scene->m_pXStageCreateInit = table;
+    return table;
+}
+
+XStageCreateInit* CXGameUIStage::BuildStageTable(std::span<const XStageCreateInit> rows) {
+    m_iStageCreateCount = static_cast<int>(rows.size());
+    auto* table = new XStageCreateInit[rows.size()];
+    std::copy(rows.begin(), rows.end(), table);
+    return table;
+}
+
+XStageCreateInit* CXGameUIStage::BuildPendingStageTable(int iStage) {
+    static bool s_bLogged = false;
+    if (!s_bLogged) {
+        s_bLogged = true;
+        plat::Log("stage %d and the others from 101 have no table yet: an empty battle", iStage);
+    }
+    return BuildStageTable({});
+}
+
+XStageCreateInit* CXGameUIStage::GetStageCreateInitZoruzirazov() { return BuildStageTable(g_XStageRowsZoruzirazov); }
+
+XStageCreateInit* CXGameUIStage::GetStageCreateInit01() { return BuildStageTable(g_XStageRows001[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit02() { return BuildStageTable(g_XStageRows001[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit03() { return BuildStageTable(g_XStageRows001[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit04() { return BuildStageTable(g_XStageRows001[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit05() { return BuildStageTable(g_XStageRows001[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit06() { return BuildStageTable(g_XStageRows001[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit07() { return BuildStageTable(g_XStageRows001[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit08() { return BuildStageTable(g_XStageRows001[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit09() { return BuildStageTable(g_XStageRows001[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit10() { return BuildStageTable(g_XStageRows001[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit11() { return BuildStageTable(g_XStageRows011[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit12() { return BuildStageTable(g_XStageRows011[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit13() { return BuildStageTable(g_XStageRows011[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit14() { return BuildStageTable(g_XStageRows011[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit15() { return BuildStageTable(g_XStageRows011[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit16() { return BuildStageTable(g_XStageRows011[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit17() { return BuildStageTable(g_XStageRows011[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit18() { return BuildStageTable(g_XStageRows011[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit19() { return BuildStageTable(g_XStageRows011[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit20() { return BuildStageTable(g_XStageRows011[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit21() { return BuildStageTable(g_XStageRows021[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit22() { return BuildStageTable(g_XStageRows021[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit23() { return BuildStageTable(g_XStageRows021[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit24() { return BuildStageTable(g_XStageRows021[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit25() { return BuildStageTable(g_XStageRows021[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit26() { return BuildStageTable(g_XStageRows021[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit27() { return BuildStageTable(g_XStageRows021[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit28() { return BuildStageTable(g_XStageRows021[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit29() { return BuildStageTable(g_XStageRows021[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit30() { return BuildStageTable(g_XStageRows021[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit31() { return BuildStageTable(g_XStageRows031[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit32() { return BuildStageTable(g_XStageRows031[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit33() { return BuildStageTable(g_XStageRows031[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit34() { return BuildStageTable(g_XStageRows031[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit35() { return BuildStageTable(g_XStageRows031[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit36() { return BuildStageTable(g_XStageRows031[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit37() { return BuildStageTable(g_XStageRows031[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit38() { return BuildStageTable(g_XStageRows031[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit39() { return BuildStageTable(g_XStageRows031[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit40() { return BuildStageTable(g_XStageRows031[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit41() { return BuildStageTable(g_XStageRows041[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit42() { return BuildStageTable(g_XStageRows041[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit43() { return BuildStageTable(g_XStageRows041[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit44() { return BuildStageTable(g_XStageRows041[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit45() { return BuildStageTable(g_XStageRows041[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit46() { return BuildStageTable(g_XStageRows041[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit47() { return BuildStageTable(g_XStageRows041[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit48() { return BuildStageTable(g_XStageRows041[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit49() { return BuildStageTable(g_XStageRows041[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit50() { return BuildStageTable(g_XStageRows041[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit51() { return BuildStageTable(g_XStageRows051[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit52() { return BuildStageTable(g_XStageRows051[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit53() { return BuildStageTable(g_XStageRows051[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit54() { return BuildStageTable(g_XStageRows051[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit55() { return BuildStageTable(g_XStageRows051[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit56() { return BuildStageTable(g_XStageRows051[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit57() { return BuildStageTable(g_XStageRows051[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit58() { return BuildStageTable(g_XStageRows051[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit59() { return BuildStageTable(g_XStageRows051[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit60() { return BuildStageTable(g_XStageRows051[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit61() { return BuildStageTable(g_XStageRows061[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit62() { return BuildStageTable(g_XStageRows061[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit63() { return BuildStageTable(g_XStageRows061[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit64() { return BuildStageTable(g_XStageRows061[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit65() { return BuildStageTable(g_XStageRows061[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit66() { return BuildStageTable(g_XStageRows061[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit67() { return BuildStageTable(g_XStageRows061[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit68() { return BuildStageTable(g_XStageRows061[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit69() { return BuildStageTable(g_XStageRows061[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit70() { return BuildStageTable(g_XStageRows061[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit71() { return BuildStageTable(g_XStageRows071[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit72() { return BuildStageTable(g_XStageRows071[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit73() { return BuildStageTable(g_XStageRows071[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit74() { return BuildStageTable(g_XStageRows071[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit75() { return BuildStageTable(g_XStageRows071[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit76() { return BuildStageTable(g_XStageRows071[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit77() { return BuildStageTable(g_XStageRows071[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit78() { return BuildStageTable(g_XStageRows071[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit79() { return BuildStageTable(g_XStageRows071[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit80() { return BuildStageTable(g_XStageRows071[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit81() { return BuildStageTable(g_XStageRows081[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit82() { return BuildStageTable(g_XStageRows081[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit83() { return BuildStageTable(g_XStageRows081[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit84() { return BuildStageTable(g_XStageRows081[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit85() { return BuildStageTable(g_XStageRows081[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit86() { return BuildStageTable(g_XStageRows081[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit87() { return BuildStageTable(g_XStageRows081[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit88() { return BuildStageTable(g_XStageRows081[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit89() { return BuildStageTable(g_XStageRows081[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit90() { return BuildStageTable(g_XStageRows081[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit91() { return BuildStageTable(g_XStageRows091[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit92() { return BuildStageTable(g_XStageRows091[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit93() { return BuildStageTable(g_XStageRows091[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit94() { return BuildStageTable(g_XStageRows091[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit95() { return BuildStageTable(g_XStageRows091[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit96() { return BuildStageTable(g_XStageRows091[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit97() { return BuildStageTable(g_XStageRows091[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit98() { return BuildStageTable(g_XStageRows091[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit99() { return BuildStageTable(g_XStageRows091[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit100() { return BuildStageTable(g_XStageRows091[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit101() { return BuildPendingStageTable(101); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit102() { return BuildPendingStageTable(102); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit103() { return BuildPendingStageTable(103); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit104() { return BuildPendingStageTable(104); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit105() { return BuildPendingStageTable(105); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit106() { return BuildPendingStageTable(106); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit107() { return BuildPendingStageTable(107); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit108() { return BuildPendingStageTable(108); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit109() { return BuildPendingStageTable(109); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit110() { return BuildPendingStageTable(110); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit111() { return BuildPendingStageTable(111); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit112() { return BuildPendingStageTable(112); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit113() { return BuildPendingStageTable(113); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit114() { return BuildPendingStageTable(114); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit115() { return BuildPendingStageTable(115); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit116() { return BuildPendingStageTable(116); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit117() { return BuildPendingStageTable(117); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit118() { return BuildPendingStageTable(118); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit119() { return BuildPendingStageTable(119); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit120() { return BuildPendingStageTable(120); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit121() { return BuildPendingStageTable(121); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit122() { return BuildPendingStageTable(122); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit123() { return BuildPendingStageTable(123); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit124() { return BuildPendingStageTable(124); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit125() { return BuildPendingStageTable(125); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit126() { return BuildPendingStageTable(126); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit127() { return BuildPendingStageTable(127); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit128() { return BuildPendingStageTable(128); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit129() { return BuildPendingStageTable(129); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit130() { return BuildPendingStageTable(130); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit131() { return BuildPendingStageTable(131); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit132() { return BuildPendingStageTable(132); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit133() { return BuildPendingStageTable(133); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit134() { return BuildPendingStageTable(134); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit135() { return BuildPendingStageTable(135); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit136() { return BuildPendingStageTable(136); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit137() { return BuildPendingStageTable(137); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit138() { return BuildPendingStageTable(138); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit139() { return BuildPendingStageTable(139); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit140() { return BuildPendingStageTable(140); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit141() { return BuildPendingStageTable(141); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit142() { return BuildPendingStageTable(142); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit143() { return BuildPendingStageTable(143); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit144() { return BuildPendingStageTable(144); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit145() { return BuildPendingStageTable(145); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit146() { return BuildPendingStageTable(146); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit147() { return BuildPendingStageTable(147); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit148() { return BuildPendingStageTable(148); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit149() { return BuildPendingStageTable(149); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit150() { return BuildPendingStageTable(150); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit151() { return BuildPendingStageTable(151); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit152() { return BuildPendingStageTable(152); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit153() { return BuildPendingStageTable(153); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit154() { return BuildPendingStageTable(154); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit155() { return BuildPendingStageTable(155); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit156() { return BuildPendingStageTable(156); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit157() { return BuildPendingStageTable(157); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit158() { return BuildPendingStageTable(158); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit159() { return BuildPendingStageTable(159); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit160() { return BuildPendingStageTable(160); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit161() { return BuildPendingStageTable(161); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit162() { return BuildPendingStageTable(162); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit163() { return BuildPendingStageTable(163); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit164() { return BuildPendingStageTable(164); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit165() { return BuildPendingStageTable(165); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit166() { return BuildPendingStageTable(166); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit167() { return BuildPendingStageTable(167); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit168() { return BuildPendingStageTable(168); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit169() { return BuildPendingStageTable(169); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit170() { return BuildPendingStageTable(170); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit171() { return BuildPendingStageTable(171); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit172() { return BuildPendingStageTable(172); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit173() { return BuildPendingStageTable(173); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit174() { return BuildPendingStageTable(174); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit175() { return BuildPendingStageTable(175); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit176() { return BuildPendingStageTable(176); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit177() { return BuildPendingStageTable(177); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit178() { return BuildPendingStageTable(178); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit179() { return BuildPendingStageTable(179); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit180() { return BuildPendingStageTable(180); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit181() { return BuildPendingStageTable(181); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit182() { return BuildPendingStageTable(182); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit183() { return BuildPendingStageTable(183); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit184() { return BuildPendingStageTable(184); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit185() { return BuildPendingStageTable(185); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit186() { return BuildPendingStageTable(186); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit187() { return BuildPendingStageTable(187); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit188() { return BuildPendingStageTable(188); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit189() { return BuildPendingStageTable(189); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit190() { return BuildPendingStageTable(190); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit191() { return BuildPendingStageTable(191); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit192() { return BuildPendingStageTable(192); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit193() { return BuildPendingStageTable(193); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit194() { return BuildPendingStageTable(194); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit195() { return BuildPendingStageTable(195); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit196() { return BuildPendingStageTable(196); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit197() { return BuildPendingStageTable(197); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit198() { return BuildPendingStageTable(198); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit199() { return BuildPendingStageTable(199); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit200() { return BuildPendingStageTable(200); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit201() { return BuildPendingStageTable(201); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit202() { return BuildPendingStageTable(202); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit203() { return BuildPendingStageTable(203); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit204() { return BuildPendingStageTable(204); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit205() { return BuildPendingStageTable(205); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit206() { return BuildPendingStageTable(206); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit207() { return BuildPendingStageTable(207); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit208() { return BuildPendingStageTable(208); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit209() { return BuildPendingStageTable(209); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit210() { return BuildPendingStageTable(210); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit211() { return BuildPendingStageTable(211); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit212() { return BuildPendingStageTable(212); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit213() { return BuildPendingStageTable(213); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit214() { return BuildPendingStageTable(214); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit215() { return BuildPendingStageTable(215); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit216() { return BuildPendingStageTable(216); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit217() { return BuildPendingStageTable(217); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit218() { return BuildPendingStageTable(218); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit219() { return BuildPendingStageTable(219); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit220() { return BuildPendingStageTable(220); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit221() { return BuildPendingStageTable(221); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit222() { return BuildPendingStageTable(222); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit223() { return BuildPendingStageTable(223); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit224() { return BuildPendingStageTable(224); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit225() { return BuildPendingStageTable(225); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit226() { return BuildPendingStageTable(226); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit227() { return BuildPendingStageTable(227); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit228() { return BuildPendingStageTable(228); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit229() { return BuildPendingStageTable(229); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit230() { return BuildPendingStageTable(230); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit231() { return BuildPendingStageTable(231); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit232() { return BuildPendingStageTable(232); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit233() { return BuildPendingStageTable(233); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit234() { return BuildPendingStageTable(234); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit235() { return BuildPendingStageTable(235); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit236() { return BuildPendingStageTable(236); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit237() { return BuildPendingStageTable(237); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit238() { return BuildPendingStageTable(238); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit239() { return BuildPendingStageTable(239); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit240() { return BuildPendingStageTable(240); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit241() { return BuildPendingStageTable(241); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit242() { return BuildPendingStageTable(242); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit243() { return BuildPendingStageTable(243); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit244() { return BuildPendingStageTable(244); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit245() { return BuildPendingStageTable(245); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit246() { return BuildPendingStageTable(246); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit247() { return BuildPendingStageTable(247); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit248() { return BuildPendingStageTable(248); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit249() { return BuildPendingStageTable(249); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit250() { return BuildPendingStageTable(250); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit251() { return BuildPendingStageTable(251); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit252() { return BuildPendingStageTable(252); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit253() { return BuildPendingStageTable(253); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit254() { return BuildPendingStageTable(254); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit255() { return BuildPendingStageTable(255); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit256() { return BuildPendingStageTable(256); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit257() { return BuildPendingStageTable(257); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit258() { return BuildPendingStageTable(258); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit259() { return BuildPendingStageTable(259); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit260() { return BuildPendingStageTable(260); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit261() { return BuildPendingStageTable(261); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit262() { return BuildPendingStageTable(262); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit263() { return BuildPendingStageTable(263); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit264() { return BuildPendingStageTable(264); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit265() { return BuildPendingStageTable(265); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit266() { return BuildPendingStageTable(266); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit267() { return BuildPendingStageTable(267); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit268() { return BuildPendingStageTable(268); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit269() { return BuildPendingStageTable(269); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit270() { return BuildPendingStageTable(270); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit271() { return BuildPendingStageTable(271); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit272() { return BuildPendingStageTable(272); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit273() { return BuildPendingStageTable(273); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit274() { return BuildPendingStageTable(274); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit275() { return BuildPendingStageTable(275); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit276() { return BuildPendingStageTable(276); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit277() { return BuildPendingStageTable(277); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit278() { return BuildPendingStageTable(278); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit279() { return BuildPendingStageTable(279); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit280() { return BuildPendingStageTable(280); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit281() { return BuildPendingStageTable(281); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit282() { return BuildPendingStageTable(282); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit283() { return BuildPendingStageTable(283); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit284() { return BuildPendingStageTable(284); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit285() { return BuildPendingStageTable(285); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit286() { return BuildPendingStageTable(286); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit287() { return BuildPendingStageTable(287); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit288() { return BuildPendingStageTable(288); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit289() { return BuildPendingStageTable(289); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit290() { return BuildPendingStageTable(290); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit291() { return BuildPendingStageTable(291); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit292() { return BuildPendingStageTable(292); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit293() { return BuildPendingStageTable(293); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit294() { return BuildPendingStageTable(294); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit295() { return BuildPendingStageTable(295); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit296() { return BuildPendingStageTable(296); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit297() { return BuildPendingStageTable(297); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit298() { return BuildPendingStageTable(298); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit299() { return BuildPendingStageTable(299); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit300() { return BuildPendingStageTable(300); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit301() { return BuildPendingStageTable(301); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit302() { return BuildPendingStageTable(302); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit303() { return BuildPendingStageTable(303); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit304() { return BuildPendingStageTable(304); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit305() { return BuildPendingStageTable(305); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit306() { return BuildPendingStageTable(306); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit307() { return BuildPendingStageTable(307); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit308() { return BuildPendingStageTable(308); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit309() { return BuildPendingStageTable(309); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit310() { return BuildPendingStageTable(310); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit311() { return BuildPendingStageTable(311); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit312() { return BuildPendingStageTable(312); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit313() { return BuildPendingStageTable(313); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit314() { return BuildPendingStageTable(314); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit315() { return BuildPendingStageTable(315); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit316() { return BuildPendingStageTable(316); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit317() { return BuildPendingStageTable(317); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit318() { return BuildPendingStageTable(318); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit319() { return BuildPendingStageTable(319); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit320() { return BuildPendingStageTable(320); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit321() { return BuildPendingStageTable(321); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit322() { return BuildPendingStageTable(322); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit323() { return BuildPendingStageTable(323); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit324() { return BuildPendingStageTable(324); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit325() { return BuildPendingStageTable(325); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit326() { return BuildPendingStageTable(326); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit327() { return BuildPendingStageTable(327); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit328() { return BuildPendingStageTable(328); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit329() { return BuildPendingStageTable(329); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit330() { return BuildPendingStageTable(330); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit331() { return BuildPendingStageTable(331); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit332() { return BuildPendingStageTable(332); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit333() { return BuildPendingStageTable(333); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit334() { return BuildPendingStageTable(334); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit335() { return BuildPendingStageTable(335); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit336() { return BuildPendingStageTable(336); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit337() { return BuildPendingStageTable(337); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit338() { return BuildPendingStageTable(338); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit339() { return BuildPendingStageTable(339); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit340() { return BuildPendingStageTable(340); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit341() { return BuildPendingStageTable(341); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit342() { return BuildPendingStageTable(342); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit343() { return BuildPendingStageTable(343); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit344() { return BuildPendingStageTable(344); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit345() { return BuildPendingStageTable(345); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit346() { return BuildPendingStageTable(346); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit347() { return BuildPendingStageTable(347); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit348() { return BuildPendingStageTable(348); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit349() { return BuildPendingStageTable(349); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit350() { return BuildPendingStageTable(350); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit351() { return BuildPendingStageTable(351); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit352() { return BuildPendingStageTable(352); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit353() { return BuildPendingStageTable(353); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit354() { return BuildPendingStageTable(354); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit355() { return BuildPendingStageTable(355); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit356() { return BuildPendingStageTable(356); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit357() { return BuildPendingStageTable(357); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit358() { return BuildPendingStageTable(358); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit359() { return BuildPendingStageTable(359); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit360() { return BuildPendingStageTable(360); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit361() { return BuildPendingStageTable(361); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit362() { return BuildPendingStageTable(362); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit363() { return BuildPendingStageTable(363); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit364() { return BuildPendingStageTable(364); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit365() { return BuildPendingStageTable(365); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit366() { return BuildPendingStageTable(366); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit367() { return BuildPendingStageTable(367); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit368() { return BuildPendingStageTable(368); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit369() { return BuildPendingStageTable(369); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit370() { return BuildPendingStageTable(370); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit371() { return BuildPendingStageTable(371); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit372() { return BuildPendingStageTable(372); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit373() { return BuildPendingStageTable(373); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit374() { return BuildPendingStageTable(374); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit375() { return BuildPendingStageTable(375); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit376() { return BuildPendingStageTable(376); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit377() { return BuildPendingStageTable(377); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit378() { return BuildPendingStageTable(378); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit379() { return BuildPendingStageTable(379); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit380() { return BuildPendingStageTable(380); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit381() { return BuildPendingStageTable(381); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit382() { return BuildPendingStageTable(382); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit383() { return BuildPendingStageTable(383); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit384() { return BuildPendingStageTable(384); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit385() { return BuildPendingStageTable(385); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit386() { return BuildPendingStageTable(386); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit387() { return BuildPendingStageTable(387); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit388() { return BuildPendingStageTable(388); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit389() { return BuildPendingStageTable(389); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit390() { return BuildPendingStageTable(390); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit391() { return BuildPendingStageTable(391); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit392() { return BuildPendingStageTable(392); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit393() { return BuildPendingStageTable(393); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit394() { return BuildPendingStageTable(394); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit395() { return BuildPendingStageTable(395); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit396() { return BuildPendingStageTable(396); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit397() { return BuildPendingStageTable(397); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit398() { return BuildPendingStageTable(398); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit399() { return BuildPendingStageTable(399); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit400() { return BuildPendingStageTable(400); }
