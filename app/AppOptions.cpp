@@ -48,6 +48,8 @@ const char* AppUsage() {
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
+           "  --verbose              print every log line on the terminal (it always shows warnings and\n"
+           "                         errors; every line goes to battlegame.log in the save folder)\n"
            "  --help                 this text\n";
 }
 
@@ -68,6 +70,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         long n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
         } else if (a == "--battlefield") {
             o.battlefield = true;
         } else if (a == "--headless") {

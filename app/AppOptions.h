@@ -10,6 +10,7 @@ struct AppOptions {
     std::string saveDir; // default: <packageDir>/../save
     plat::RunConfig run;
     bool help = false;
+    bool verbose = false; // debug and info lines on the terminal too
     bool battlefield = false; // run a battle world alone instead of the game
 };
 

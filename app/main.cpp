@@ -12,6 +12,7 @@
 #include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -61,6 +62,18 @@ int main(int argc, char** argv) {
     }
     plat::files::SetSearchPaths({std::filesystem::absolute(options.packageDir).string()});
     plat::files::SetWritablePath(std::filesystem::absolute(options.saveDir).lexically_normal().string());
+    // The terminal shows what a person must see; the whole log goes beside the save records.
+    plat::SetTerminalLevel(options.verbose ? plat::LogLevel::Debug : plat::LogLevel::Warning);
+    std::string logPath = plat::files::GetWritablePath() + "battlegame.log";
+    if (plat::OpenLogFile(logPath, error)) {
+        char started[32] = "";
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (localtime_r(&now, &local)) std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
+        plat::Log("battlegame: run started %s, package %s", started, options.packageDir.c_str());
+    } else {
+        plat::LogWarning("battlegame: no log file: %s", error.c_str());
+    }
 
     // The Java side on the desktop: it answers the game's calls and calls the natives back.
     native::RegisterNatives();
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
         const int rc = field.Run(options.run);
         plat::Log("battlegame: %ld frames", field.GetFramesDrawn());
         plat::JavaBridge::SetHost(nullptr);
+        plat::CloseLogFile();
         return rc;
     }
 
@@ -81,5 +95,6 @@ int main(int argc, char** argv) {
     plat::Log("battlegame: %ld frames", app->GetFramesDrawn());
     DestroyApplication();
     plat::JavaBridge::SetHost(nullptr);
+    plat::CloseLogFile();
     return rc;
 }

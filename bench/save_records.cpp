@@ -1,10 +1,12 @@
-// Time of saving and loading each of the eleven save records (about 10 MB in all).
+// Time of saving and loading each of the eleven save records (about 10 MB in all). A save's time is
+// the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,7 @@ struct Records {
         plat::files::SetWritablePath(dir.Path());
         io = std::make_unique<CXFileIO>();
         io->OnSaveAll();
+        fileio::WaitForSaves();
     }
 };
 
@@ -49,12 +52,25 @@ std::function<bool()> SlotCall(CXFileIO& io, int slot, bool save) {
     }
 }
 
+// Times save() on the calling thread as the iteration's time, and the wait for the writer after it.
+void TimeSaves(benchmark::State& state, const std::function<bool()>& save) {
+    using Clock = std::chrono::steady_clock;
+    double writer = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        bool queued = save();
+        Clock::time_point handed = Clock::now();
+        if (!fileio::WaitForSaves() || !queued) state.SkipWithError("save failed");
+        writer += std::chrono::duration<double, std::milli>(Clock::now() - handed).count();
+        state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
+    }
+    state.counters["writer_ms"] = benchmark::Counter(writer, benchmark::Counter::kAvgIterations);
+}
+
 void BM_SaveRecord(benchmark::State& state) {
     int slot = static_cast<int>(state.range(0));
-    std::function<bool()> save = SlotCall(*Shared().io, slot, true);
     state.SetLabel(CXFileIO::GetSlotName(slot));
-    for (auto _ : state)
-        if (!save()) state.SkipWithError("save failed");
+    TimeSaves(state, SlotCall(*Shared().io, slot, true));
 }
 
 void BM_LoadRecord(benchmark::State& state) {
@@ -66,8 +82,7 @@ void BM_LoadRecord(benchmark::State& state) {
 }
 
 void BM_SaveAll(benchmark::State& state) {
-    for (auto _ : state)
-        if (!Shared().io->OnSaveAll()) state.SkipWithError("save failed");
+    TimeSaves(state, [] { return Shared().io->OnSaveAll(); });
 }
 
 void BM_LoadAll(benchmark::State& state) {
@@ -77,8 +92,13 @@ void BM_LoadAll(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SaveRecord)->DenseRange(0, CXFileIO::SLOT_COUNT - 1)->Unit(benchmark::kMicrosecond);
+// Manual time is the calling thread's, far shorter than the disk's: fixed counts keep runs short.
+BENCHMARK(BM_SaveRecord)
+    ->DenseRange(0, CXFileIO::SLOT_COUNT - 1)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadRecord)->DenseRange(0, CXFileIO::SLOT_COUNT - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAll)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

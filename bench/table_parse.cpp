@@ -2,7 +2,9 @@
 #include "formats/StatTableWriter.h"
 #include "formats/TextTableWriter.h"
 #include "render/CXStateLoader.h"
+#include "platform/Log.h"
 #include "render/CXSystemFiles.h"
+#include "support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,29 +36,39 @@ std::string TextTable(int lines) {
     return formats::WriteTextTable(blocks);
 }
 
+// Arg 1: a log file takes every level, as in the desktop program, so the dump and the traces are made.
+struct LogFileWhile {
+    explicit LogFileWhile(bool on) {
+        std::string error;
+        if (on) plat::OpenLogFile(dir.File("bench.log"), error);
+    }
+    ~LogFileWhile() { plat::CloseLogFile(); }
+    testing_support::TempDir dir;
+};
+
 void BM_StatTable1000Rows(benchmark::State& state) {
     const std::string text = StatTable(1000);
+    LogFileWhile log(state.range(0) != 0);
     for (auto _ : state) {
         CXStateLoader loader;
-        loader.SetDumpOutput(nullptr);
         loader.LoadData(text, 0);
         benchmark::DoNotOptimize(loader.GetXStateCount(0));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_StatTable1000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatTable1000Rows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TextTable10000Lines(benchmark::State& state) {
     const std::string text = TextTable(10000);
+    LogFileWhile log(state.range(0) != 0);
     for (auto _ : state) {
         CXSystemFiles files;
-        files.SetTrace(false);
         files.LoadFileTXTData(text, 0);
         benchmark::DoNotOptimize(files.GetGameUIFileTXTCount(0, 0));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_TextTable10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextTable10000Lines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

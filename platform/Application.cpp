@@ -2,9 +2,11 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/GLProgramCache.h"
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
 
 #include <chrono>
@@ -42,10 +44,13 @@ public:
     void OnFocus(bool gained) override {
         if (gained == m_focused) return;
         m_focused = gained;
-        if (gained)
+        if (gained) {
             m_app.ApplicationWillEnterForeground();
-        else
+        } else {
             m_app.ApplicationDidEnterBackground();
+            // The system may end a process in the background without a word.
+            files::SaveWriter::Get().Wait();
+        }
     }
     void OnQuit() override { m_app.m_quit = true; }
 
@@ -79,12 +84,15 @@ bool Application::Launch(const RunConfig& config) {
     m_view = GLView::Create(vc);
     if (!m_view) return false;
     Director::Get().SetGLView(m_view.get());
+    // The built-in programs are compiled before the first frame rather than inside it.
+    for (const char* key : {kProgramPositionTextureColor, kProgramETC1Alpha, kProgramPositionColor})
+        GLProgramCache::Get().GetProgram(key);
     if (config.screenshotEvery > 0) {
         std::error_code ec;
         std::filesystem::create_directories(config.screenshotDir, ec);
     }
     m_launched = ApplicationDidFinishLaunching();
-    if (!m_launched) Log("Application: launch failed");
+    if (!m_launched) LogError("Application: launch failed");
     return m_launched;
 }
 
@@ -150,6 +158,7 @@ void Application::Shutdown() {
     m_launched = false;
     AudioEngine::End();
     HttpClient::Get().Shutdown();
+    files::SaveWriter::Get().Wait();
 }
 
 } // namespace plat

@@ -31,7 +31,8 @@ public:
     virtual ~Application();
     static Application* GetInstance();
 
-    // The engine's hooks: launch finished (return false to stop), background, foreground.
+    // The engine's hooks: launch finished (return false to stop), background, foreground. After the
+    // background hook the frame waits until every save asked so far is on disk.
     virtual bool ApplicationDidFinishLaunching() = 0;
     virtual void ApplicationDidEnterBackground() {}
     virtual void ApplicationWillEnterForeground() {}
@@ -45,7 +46,8 @@ public:
     // Launch, then frames until the count is reached, the window closes or the director ends.
     // Returns 0 on a normal end.
     int Run(const RunConfig& config);
-    // Ends the run: ApplicationWillTerminate, then the scene, the GL view, sound and HTTP are released.
+    // Ends the run: ApplicationWillTerminate, then the scene, the GL view, sound and HTTP are released,
+    // then it waits for the saves still being written.
     // A derived class calls it before its own destruction, so that its hook still runs.
     void Shutdown();
 

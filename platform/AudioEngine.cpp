@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 #include "platform/FrameQueue.h"
 #include "platform/Log.h"
+#include "platform/SoundDecoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -19,25 +21,37 @@ namespace plat {
 namespace {
 
 struct Instance {
-    int channel = -1;
+    int channel = -1; // held from the play on, also while the sound waits for its decoding
     std::string file;
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr; // null until decoded
     bool loop = false;
+    bool paused = false; // a pause came while it waited
     float volume = 1;
     AudioEngine::FinishCallback onFinish;
 };
 
+// A cached file: decoding on the worker until chunk or failed is set.
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    bool failed = false;
+    unsigned ticket = 0;
+};
+
 struct Engine {
     bool open = false;
-    std::map<std::string, Mix_Chunk*> cache; // by the name the caller gave
+    std::map<std::string, Sound> cache; // by the name the caller gave
     std::map<int, Instance> instances;       // by audio id
     std::vector<int> channelOwner;           // audio id per channel, or invalid
     int nextId = 0;
     int maxInstances = AudioEngine::kDefaultMaxInstances;
     int plays = 0, finishes = 0;
+    unsigned nextTicket = 0;
 };
 
 Engine g_engine;
+SoundDecoder* g_decoder = nullptr;
+
+void AdoptDecoded();
 
 // Shared with SDL_mixer's audio thread: a play number per channel (0 = nobody waits for its end)
 // and the ends reported since the last frame. Never held while calling into SDL_mixer, which
@@ -103,7 +117,7 @@ bool OpenDevice() {
             ok = false;
         }
         if (!ok) {
-            Log("AudioEngine: audio unavailable: %s", SDL_GetError());
+            LogWarning("AudioEngine: audio unavailable: %s", SDL_GetError());
             return false;
         }
     }
@@ -118,24 +132,30 @@ bool OpenDevice() {
         g_done.clear();
     }
     Mix_ChannelFinished(OnChannelDone);
+    if (!g_decoder) {
+        g_decoder = new SoundDecoder([] { FrameQueue::Get().Post(AdoptDecoded); });
+        // Registered after the frame queue was made, so it runs before the queue goes.
+        std::atexit([] {
+            delete g_decoder;
+            g_decoder = nullptr;
+        });
+    }
     return true;
 }
 
-Mix_Chunk* LoadChunk(const std::string& file) {
+// The cached file, its decoding handed to the worker on first use; null when the file is missing.
+Sound* LoadSound(const std::string& file) {
     auto it = g_engine.cache.find(file);
-    if (it != g_engine.cache.end()) return it->second;
+    if (it != g_engine.cache.end()) return &it->second;
     std::string path = files::GetFullPath(file);
     if (path.empty()) {
-        Log("AudioEngine: %s not found", file.c_str());
+        LogWarning("AudioEngine: %s not found", file.c_str());
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        Log("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    g_engine.cache[file] = chunk;
-    return chunk;
+    Sound& sound = g_engine.cache[file];
+    sound.ticket = ++g_engine.nextTicket;
+    g_decoder->Queue(file, sound.ticket, path);
+    return &sound;
 }
 
 Instance* Find(int audioId) {
@@ -171,6 +191,54 @@ int ChunkMillis(const Mix_Chunk* chunk) {
     return frameBytes > 0 ? int(uint64_t(chunk->alen) * 1000 / uint64_t(frameBytes * freq)) + 1 : 0;
 }
 
+// Ends an instance that never sounded as if it had sounded to its end, so that counts kept by
+// finish callbacks stay right.
+void FinishUnplayed(int audioId) {
+    Instance* inst = Find(audioId);
+    if (!inst) return;
+    std::string file = inst->file;
+    AudioEngine::FinishCallback onFinish = std::move(inst->onFinish);
+    Release(audioId);
+    ++g_engine.finishes;
+    if (onFinish) onFinish(audioId, file);
+}
+
+// Starts an instance on the channel it holds; false when the mixer refuses it.
+bool StartOnChannel(Instance& inst) {
+    Mix_Volume(inst.channel, MixVolume(inst.volume));
+    MarkPlaying(inst.channel);
+    if (Mix_PlayChannel(inst.channel, inst.chunk, inst.loop ? -1 : 0) < 0) {
+        Unmark(inst.channel);
+        LogWarning("AudioEngine: cannot play %s: %s", inst.file.c_str(), Mix_GetError());
+        return false;
+    }
+    if (inst.paused) Mix_Pause(inst.channel);
+    return true;
+}
+
+// GL thread: takes the worker's finished files and starts the plays that waited for them.
+void AdoptDecoded() {
+    if (!g_decoder) return;
+    for (SoundDecoder::Result& r : g_decoder->Take()) {
+        auto it = g_engine.cache.find(r.key);
+        if (it == g_engine.cache.end() || it->second.ticket != r.ticket) {
+            // Uncached while it was decoding.
+            if (r.chunk) Mix_FreeChunk(r.chunk);
+            continue;
+        }
+        it->second.chunk = r.chunk;
+        it->second.failed = r.chunk == nullptr;
+        std::vector<int> waiting;
+        for (auto& [id, inst] : g_engine.instances)
+            if (!inst.chunk && inst.file == r.key) waiting.push_back(id);
+        for (int id : waiting) {
+            Instance* inst = Find(id);
+            inst->chunk = r.chunk;
+            if (!r.chunk || !StartOnChannel(*inst)) FinishUnplayed(id);
+        }
+    }
+}
+
 void ProcessFinished() {
     std::vector<std::pair<int, unsigned>> done;
     {
@@ -203,36 +271,37 @@ void ProcessFinished() {
 } // namespace
 
 bool AudioEngine::Preload(const std::string& file) {
-    return OpenDevice() && LoadChunk(file) != nullptr;
+    if (!OpenDevice()) return false;
+    AdoptDecoded();
+    Sound* sound = LoadSound(file);
+    return sound && !sound->failed;
 }
 
 int AudioEngine::Play2d(const std::string& file, bool loop, float volume) {
     if (!OpenDevice()) return kInvalidAudioId;
-    Mix_Chunk* chunk = LoadChunk(file);
-    if (!chunk) return kInvalidAudioId;
+    AdoptDecoded();
+    Sound* sound = LoadSound(file);
+    if (!sound || sound->failed) return kInvalidAudioId;
     auto free = std::find(g_engine.channelOwner.begin(), g_engine.channelOwner.end(), kInvalidAudioId);
     if (free == g_engine.channelOwner.end()) {
-        Log("AudioEngine: %d instances already sound; %s not played", g_engine.maxInstances, file.c_str());
+        LogWarning("AudioEngine: %d instances already sound; %s not played", g_engine.maxInstances, file.c_str());
         return kInvalidAudioId;
     }
-    int channel = int(free - g_engine.channelOwner.begin());
-    Mix_Volume(channel, MixVolume(volume));
-    MarkPlaying(channel);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Unmark(channel);
-        Log("AudioEngine: cannot play %s: %s", file.c_str(), Mix_GetError());
-        return kInvalidAudioId;
-    }
-    int id = g_engine.nextId++;
-    if (g_engine.nextId < 0) g_engine.nextId = 0;
     Instance inst;
-    inst.channel = channel;
+    inst.channel = int(free - g_engine.channelOwner.begin());
     inst.file = file;
-    inst.chunk = chunk;
+    inst.chunk = sound->chunk;
     inst.loop = loop;
     inst.volume = std::clamp(volume, 0.0f, 1.0f);
+    // Not decoded yet: the channel waits for it and the sound starts as soon as it is there.
+    if (!inst.chunk)
+        g_decoder->Hurry(sound->ticket);
+    else if (!StartOnChannel(inst))
+        return kInvalidAudioId;
+    int id = g_engine.nextId++;
+    if (g_engine.nextId < 0) g_engine.nextId = 0;
+    g_engine.channelOwner[size_t(inst.channel)] = id;
     g_engine.instances[id] = std::move(inst);
-    g_engine.channelOwner[size_t(channel)] = id;
     ++g_engine.plays;
     return id;
 }
@@ -255,7 +324,7 @@ void AudioEngine::SetLoop(int audioId, bool loop) {
     bool wasLooping = inst->loop;
     inst->loop = loop;
     // The mixer cannot change the loop count of a playing channel: end it after one more pass.
-    if (wasLooping && !loop) Mix_ExpireChannel(inst->channel, ChunkMillis(inst->chunk));
+    if (wasLooping && !loop && inst->chunk) Mix_ExpireChannel(inst->channel, ChunkMillis(inst->chunk));
 }
 
 bool AudioEngine::IsLoop(int audioId) {
@@ -280,11 +349,17 @@ void AudioEngine::StopAll() {
 }
 
 void AudioEngine::PauseAll() {
-    if (g_engine.open) Mix_Pause(-1);
+    if (!g_engine.open) return;
+    for (auto& [id, inst] : g_engine.instances)
+        if (!inst.chunk) inst.paused = true;
+    Mix_Pause(-1);
 }
 
 void AudioEngine::ResumeAll() {
-    if (g_engine.open) Mix_Resume(-1);
+    if (!g_engine.open) return;
+    for (auto& [id, inst] : g_engine.instances)
+        inst.paused = false;
+    Mix_Resume(-1);
 }
 
 void AudioEngine::Uncache(const std::string& file) {
@@ -292,17 +367,18 @@ void AudioEngine::Uncache(const std::string& file) {
     if (it == g_engine.cache.end()) return;
     std::vector<int> ids;
     for (auto& [id, inst] : g_engine.instances)
-        if (inst.chunk == it->second) ids.push_back(id);
+        if (inst.file == file) ids.push_back(id);
     for (int id : ids)
         Halt(id);
-    Mix_FreeChunk(it->second);
+    // A file still decoding is freed when the worker hands it back.
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
     g_engine.cache.erase(it);
 }
 
 void AudioEngine::UncacheAll() {
     StopAll();
-    for (auto& [file, chunk] : g_engine.cache)
-        Mix_FreeChunk(chunk);
+    for (auto& [file, sound] : g_engine.cache)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
     g_engine.cache.clear();
 }
 
@@ -346,6 +422,8 @@ bool AudioEngine::IsAvailable() {
 void AudioEngine::End() {
     if (!g_engine.open) return;
     UncacheAll();
+    // The worker reads the device's format: it stops before the device closes.
+    if (g_decoder) g_decoder->Cancel();
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
     Mix_Quit();

@@ -7,7 +7,9 @@
 namespace plat {
 
 // Every call is for the GL thread. The device opens on first use; where there is no sound device
-// SDL's dummy driver stands in, so plays, finishes and the instance limit behave the same.
+// SDL's dummy driver stands in, so plays, finishes and the instance limit behave the same. Files
+// are decoded on a worker thread, in the order first asked for; a play of a file still decoding
+// holds its instance and starts as soon as the file is decoded.
 class AudioEngine {
 public:
     static constexpr int kInvalidAudioId = -1;
@@ -17,10 +19,13 @@ public:
     // StopAll, Uncache or End). The id is no longer valid when it runs.
     using FinishCallback = std::function<void(int audioId, const std::string& file)>;
 
-    // Loads and keeps a file found through the file search paths. False when missing or not decodable.
+    // Hands a file found through the file search paths to the decoder and keeps it; returns at once.
+    // False when missing, or already known not to decode (the worker logs that once).
     static bool Preload(const std::string& file);
-    // Plays a file (loaded on demand). The id, or kInvalidAudioId when the file cannot be loaded,
-    // the device is unavailable or the instance limit is reached.
+    // Plays a file (loaded on demand, decoding first when needed). The id, or kInvalidAudioId when
+    // the file is missing or known not to decode, the device is unavailable or the instance limit
+    // is reached. A play that waited for a file that then does not decode ends as if it had
+    // sounded (its finish callback runs).
     static int Play2d(const std::string& file, bool loop = false, float volume = 1.0f);
 
     static void SetVolume(int audioId, float volume); // clamped to 0..1

@@ -102,7 +102,7 @@ const std::string& DesktopJavaHost::GetDeviceId() {
             if (IsSafeId(kept))
                 m_deviceId = kept;
             else
-                Log("DesktopJavaHost: %s holds no usable id; making a new one", path.c_str());
+                LogWarning("DesktopJavaHost: %s holds no usable id; making a new one", path.c_str());
         }
     }
     if (m_deviceId.empty()) {
@@ -111,7 +111,7 @@ const std::string& DesktopJavaHost::GetDeviceId() {
             FILE* f = std::fopen(path.c_str(), "wb");
             bool ok = f && std::fputs((m_deviceId + "\n").c_str(), f) >= 0;
             if (f && std::fclose(f) != 0) ok = false;
-            if (!ok) Log("DesktopJavaHost: cannot keep the device id in %s", path.c_str());
+            if (!ok) LogWarning("DesktopJavaHost: cannot keep the device id in %s", path.c_str());
         }
     }
     return m_deviceId;

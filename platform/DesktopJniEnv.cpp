@@ -97,7 +97,7 @@ bool ArgsAre(const std::string& name, const std::vector<JavaArg>& args, std::ini
     auto kind = kinds.begin();
     for (size_t i = 0; ok && i < args.size(); ++i, ++kind)
         ok = args[i].kind == *kind;
-    if (!ok) Log("DesktopJniEnv: wrong arguments for %s", name.c_str());
+    if (!ok) LogWarning("DesktopJniEnv: wrong arguments for %s", name.c_str());
     return ok;
 }
 

@@ -84,7 +84,7 @@ std::string Device::GetSystemProperty(const std::string& name) {
 bool Device::OpenURL(const std::string& url) {
     S().urls.push_back(url);
     if (!IsOpenable(url)) {
-        Log("Device: not opening %s (only plain http and https URLs)", url.c_str());
+        LogWarning("Device: not opening %s (only plain http and https URLs)", url.c_str());
         return false;
     }
     Log("Device: open %s", url.c_str());
@@ -98,7 +98,7 @@ bool Device::OpenURL(const std::string& url) {
     argv.push_back(nullptr);
     pid_t pid;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        Log("Device: cannot start %s", argv[0]);
+        LogWarning("Device: cannot start %s", argv[0]);
         return false;
     }
     // The opener runs on its own; someone has to reap it.

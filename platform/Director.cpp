@@ -33,7 +33,7 @@ Size Director::GetFrameSize() const {
 
 void Director::SetDesignResolution(float width, float height, ResolutionPolicy) {
     if (width <= 0 || height <= 0) {
-        Log("Director: design resolution %gx%g ignored", width, height);
+        LogWarning("Director: design resolution %gx%g ignored", width, height);
         return;
     }
     m_designSize = {width, height};

@@ -50,7 +50,7 @@ bool EditBox::InitBox(Size size, const std::string& backgroundImage) {
     m_size = size;
     if (!backgroundImage.empty()) {
         m_background = NineSliceSprite::Create(backgroundImage);
-        if (!m_background) Log("EditBox: no background %s", backgroundImage.c_str());
+        if (!m_background) LogWarning("EditBox: no background %s", backgroundImage.c_str());
     }
     TouchListener listener;
     listener.onEnded = [this](const std::vector<Touch>& touches) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace plat::files {
@@ -38,7 +39,7 @@ void SetWritablePath(const std::string& path) {
     if (g_writablePath.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(g_writablePath, ec);
-    if (ec) Log("FileUtils: cannot create writable path %s: %s", g_writablePath.c_str(), ec.message().c_str());
+    if (ec) LogError("FileUtils: cannot create writable path %s: %s", g_writablePath.c_str(), ec.message().c_str());
 }
 
 const std::string& GetWritablePath() {
@@ -70,6 +71,9 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     if (full.empty()) return false;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return false;
+    // One allocation for the whole file: fonts run to megabytes and are read inside a frame.
+    struct stat st;
+    if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(size_t(st.st_size));
     unsigned char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
@@ -77,7 +81,7 @@ bool ReadFile(const std::string& name, std::vector<unsigned char>& out) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) {
-        Log("FileUtils: read error on %s", full.c_str());
+        LogWarning("FileUtils: read error on %s", full.c_str());
         out.clear();
     }
     return ok;
@@ -109,7 +113,7 @@ bool Inflate(const unsigned char* data, size_t size, std::vector<unsigned char>&
         const size_t produced = sizeof buf - zs.avail_out;
         // Checked before the bytes are kept: a small bomb must not grow out first.
         if (produced > limit - out.size()) {
-            Log("FileUtils: inflated data passes the limit of %zu bytes; refused", limit);
+            LogWarning("FileUtils: inflated data passes the limit of %zu bytes; refused", limit);
             rc = Z_DATA_ERROR;
             break;
         }

@@ -45,7 +45,7 @@ FontFace* FontCache::GetFace(const std::string& fontFile) {
         for (const std::string& name : GetFallbackFiles())
             if ((face = OpenFile(files::GetFullPath(name)))) break;
         if (m_loggedMissing.insert(fontFile).second)
-            Log("Label: font %s is missing, using %s", fontFile.c_str(), face ? face->GetPath().c_str() : "nothing");
+            LogWarning("Label: font %s is missing, using %s", fontFile.c_str(), face ? face->GetPath().c_str() : "nothing");
     }
     m_byName[fontFile] = face;
     return face;

@@ -4,7 +4,11 @@
 #include "platform/GlyphAtlas.h"
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -19,7 +23,7 @@ int g_faces = 0;
 
 FT_Library AcquireLibrary() {
     if (!g_library && FT_Init_FreeType(&g_library) != 0) {
-        Log("FontFace: FreeType does not start");
+        LogError("FontFace: FreeType does not start");
         g_library = nullptr;
         return nullptr;
     }
@@ -46,20 +50,37 @@ FontFace::~FontFace() {
         FT_Done_Face(Face(m_face));
         ReleaseLibrary();
     }
+    if (m_map) ::munmap(const_cast<unsigned char*>(m_map), m_mapSize);
 }
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& fullPath) {
     std::unique_ptr<FontFace> font(new FontFace);
     font->m_path = fullPath;
-    if (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty()) {
-        Log("FontFace: cannot read %s", fullPath.c_str());
+    // Mapped, FreeType touches only the tables and glyphs it uses: a font of megabytes opens inside
+    // a frame without reading it whole.
+    std::string resolved = files::GetFullPath(fullPath);
+    if (int fd = resolved.empty() ? -1 : ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                font->m_map = static_cast<const unsigned char*>(map);
+                font->m_mapSize = size_t(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    if (!font->m_map && (!files::ReadFile(fullPath, font->m_bytes) || font->m_bytes.empty())) {
+        LogWarning("FontFace: cannot read %s", fullPath.c_str());
         return nullptr;
     }
+    const unsigned char* bytes = font->m_map ? font->m_map : font->m_bytes.data();
+    size_t size = font->m_map ? font->m_mapSize : font->m_bytes.size();
     FT_Library library = AcquireLibrary();
     if (!library) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, font->m_bytes.data(), FT_Long(font->m_bytes.size()), 0, &face) != 0) {
-        Log("FontFace: %s is not a font FreeType can open", fullPath.c_str());
+    if (FT_New_Memory_Face(library, bytes, FT_Long(size), 0, &face) != 0) {
+        LogWarning("FontFace: %s is not a font FreeType can open", fullPath.c_str());
         ReleaseLibrary();
         return nullptr;
     }
@@ -157,7 +178,7 @@ const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAt
             info.u1 = float(x + info.width) * s;
             info.v1 = float(y + info.height) * s;
         } else {
-            Log("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
+            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
             info.page = -1;
         }
     }

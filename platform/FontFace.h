@@ -49,7 +49,9 @@ private:
     bool SetSize(int size64);
 
     std::string m_path;
-    std::vector<unsigned char> m_bytes;
+    std::vector<unsigned char> m_bytes; // the file, where it could not be mapped
+    const unsigned char* m_map = nullptr;
+    size_t m_mapSize = 0;
     void* m_face = nullptr;    // FT_Face
     void* m_stroker = nullptr; // FT_Stroker
     int m_currentSize = 0;

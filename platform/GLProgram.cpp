@@ -20,7 +20,7 @@ GLuint Compile(GLenum type, const char* source, const std::string& name) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(size_t(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(shader, GLsizei(text.size()), nullptr, text.data());
-    Log("GLProgram %s: %s shader does not compile: %s", name.c_str(), type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+    LogError("GLProgram %s: %s shader does not compile: %s", name.c_str(), type == GL_VERTEX_SHADER ? "vertex" : "fragment",
         text.data());
     glDeleteShader(shader);
     return 0;
@@ -54,7 +54,7 @@ bool GLProgram::InitWithSources(const char* vertexSource, const char* fragmentSo
     if (!ok) {
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log("GLProgram %s: link failed: %s", name.c_str(), text);
+        LogError("GLProgram %s: link failed: %s", name.c_str(), text);
         glDeleteProgram(program);
         return false;
     }

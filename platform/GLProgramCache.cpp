@@ -94,7 +94,7 @@ GLProgram* GLProgramCache::GetProgram(const std::string& key) {
         m_programs[key] = std::move(program);
         return raw;
     }
-    Log("GLProgramCache: no program %s", key.c_str());
+    LogWarning("GLProgramCache: no program %s", key.c_str());
     return nullptr;
 }
 

@@ -73,7 +73,7 @@ void BindTexture2D(GLuint texture) {
 
 void BindTexture2DN(int unit, GLuint texture) {
     if (unit < 0 || unit >= kUnits) {
-        Log("GLState: texture unit %d is not supported", unit);
+        LogWarning("GLState: texture unit %d is not supported", unit);
         return;
     }
     State& s = S();

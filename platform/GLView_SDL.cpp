@@ -129,7 +129,7 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (config.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log("GLView: video init (%s) failed: %s", config.headless ? "offscreen" : "default", SDL_GetError());
+        LogError("GLView: video init (%s) failed: %s", config.headless ? "offscreen" : "default", SDL_GetError());
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -144,12 +144,12 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
     SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           config.width, config.height, flags);
     if (!window) {
-        Log("GLView: window failed: %s", SDL_GetError());
+        LogError("GLView: window failed: %s", SDL_GetError());
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        Log("GLView: GLES 2 context failed: %s", SDL_GetError());
+        LogError("GLView: GLES 2 context failed: %s", SDL_GetError());
         SDL_DestroyWindow(window);
         return nullptr;
     }

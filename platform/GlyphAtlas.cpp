@@ -3,6 +3,9 @@
 #include "platform/GLState.h"
 #include "platform/Texture.h"
 
+#include <cstdlib>
+#include <memory>
+
 namespace plat {
 
 namespace {
@@ -15,8 +18,12 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::NewPage() {
-    std::vector<unsigned char> clear(size_t(kPageSize) * kPageSize * 4, 0);
-    Texture* t = Texture::CreateWithRGBA(clear.data(), kPageSize, kPageSize, true);
+    // calloc hands out pages the system has zeroed, which the upload only reads: no 4 MB memset
+    // inside the frame that first draws a face.
+    std::unique_ptr<unsigned char, void (*)(void*)> clear(
+        static_cast<unsigned char*>(std::calloc(size_t(kPageSize) * kPageSize, 4)), std::free);
+    if (!clear) return false;
+    Texture* t = Texture::CreateWithRGBA(clear.get(), kPageSize, kPageSize, true);
     if (!t) return false;
     m_pages.push_back({t, kPadding, kPadding, 0});
     return true;

@@ -170,7 +170,7 @@ void HttpClient::Deliver(HttpResponse response) {
         }
         // Logged here rather than on the worker: log captures belong to the GL thread.
         if (!response.succeed)
-            Log("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
+            LogWarning("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
         if (response.request.handler) response.request.handler(*this, response);
     });
 }

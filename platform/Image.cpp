@@ -20,7 +20,7 @@ int g_maxSide = kMaxSide;
 // Logs and refuses a size no texture could take.
 bool IsUsableSize(const char* kind, const std::string& name, unsigned width, unsigned height) {
     if (width > 0 && height > 0 && width <= unsigned(g_maxSide) && height <= unsigned(g_maxSide)) return true;
-    Log("Image: %s %s has an unusable size %ux%u (at most %d a side)", kind, name.c_str(), width, height, g_maxSide);
+    LogWarning("Image: %s %s has an unusable size %ux%u (at most %d a side)", kind, name.c_str(), width, height, g_maxSide);
     return false;
 }
 
@@ -105,7 +105,7 @@ std::vector<unsigned char> Image::DecodeETC1(const unsigned char* blocks, int wi
 bool Image::InitWithFile(const std::string& path) {
     std::vector<unsigned char> bytes;
     if (!files::ReadFile(path, bytes)) {
-        Log("Image: cannot read %s", path.c_str());
+        LogWarning("Image: cannot read %s", path.c_str());
         *this = Image{};
         return false;
     }
@@ -120,7 +120,7 @@ bool Image::InitWithData(const unsigned char* data, size_t size, const std::stri
     else if (data && size >= 4 && std::memcmp(data, "PKM ", 4) == 0)
         ok = InitWithPKM(data, size, name);
     else
-        Log("Image: %s is neither PNG nor PKM", name.c_str());
+        LogWarning("Image: %s is neither PNG nor PKM", name.c_str());
     if (!ok) *this = Image{};
     return ok;
 }
@@ -130,7 +130,7 @@ bool Image::InitWithPNG(const unsigned char* data, size_t size, const std::strin
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
-        Log("Image: broken PNG %s: %s", name.c_str(), image.message);
+        LogWarning("Image: broken PNG %s: %s", name.c_str(), image.message);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
@@ -140,7 +140,7 @@ bool Image::InitWithPNG(const unsigned char* data, size_t size, const std::strin
     }
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        Log("Image: broken PNG %s: %s", name.c_str(), image.message);
+        LogWarning("Image: broken PNG %s: %s", name.c_str(), image.message);
         png_image_free(&image);
         return false;
     }
@@ -161,7 +161,7 @@ bool Image::InitWithPNG(const unsigned char* data, size_t size, const std::strin
 
 bool Image::InitWithPKM(const unsigned char* data, size_t size, const std::string& name) {
     if (size < kPKMHeaderSize || std::memcmp(data, "PKM 10", 6) != 0) {
-        Log("Image: broken PKM %s: no \"PKM 10\" header", name.c_str());
+        LogWarning("Image: broken PKM %s: no \"PKM 10\" header", name.c_str());
         return false;
     }
     int type = ReadBE16(data + 6);
@@ -169,14 +169,14 @@ bool Image::InitWithPKM(const unsigned char* data, size_t size, const std::strin
     int originalWidth = ReadBE16(data + 12), originalHeight = ReadBE16(data + 14);
     if (type != 0 || width == 0 || height == 0 || width % 4 || height % 4 || originalWidth > width ||
         originalHeight > height) {
-        Log("Image: broken PKM %s: type %d, size %dx%d (%dx%d)", name.c_str(), type, width, height, originalWidth,
+        LogWarning("Image: broken PKM %s: type %d, size %dx%d (%dx%d)", name.c_str(), type, width, height, originalWidth,
             originalHeight);
         return false;
     }
     if (!IsUsableSize("PKM", name, unsigned(width), unsigned(height))) return false;
     size_t blocks = size_t(width / 4) * size_t(height / 4) * 8;
     if (size - kPKMHeaderSize < blocks) {
-        Log("Image: truncated PKM %s: %zu of %zu block bytes", name.c_str(), size - kPKMHeaderSize, blocks);
+        LogWarning("Image: truncated PKM %s: %zu of %zu block bytes", name.c_str(), size - kPKMHeaderSize, blocks);
         return false;
     }
     m_format = Format::ETC1;

@@ -29,7 +29,7 @@ bool ArgsMatch(const JavaMethodInfo& info, const std::vector<JavaArg>& args, cha
     bool ok = params.size() == args.size();
     for (size_t i = 0; ok && i < params.size(); ++i)
         ok = params[i] == args[i].kind;
-    if (!ok) Log("JavaBridge: arguments do not match %s %s", info.methodName.c_str(), info.signature.c_str());
+    if (!ok) LogWarning("JavaBridge: arguments do not match %s %s", info.methodName.c_str(), info.signature.c_str());
     return ok;
 }
 
@@ -75,7 +75,7 @@ bool JavaBridge::GetStaticMethodInfo(JavaMethodInfo& info, const std::string& cl
         // Once per method: a missing method may be asked for every frame.
         static std::set<std::string> logged;
         if (logged.insert(classPath + "." + method + " " + signature).second)
-            Log("JavaBridge: no static method %s.%s %s", classPath.c_str(), method.c_str(), signature.c_str());
+            LogWarning("JavaBridge: no static method %s.%s %s", classPath.c_str(), method.c_str(), signature.c_str());
         return false;
     }
     info = {classPath, method, signature};
@@ -91,7 +91,7 @@ bool JavaBridge::CallStaticBooleanMethod(const JavaMethodInfo& info, const std::
     char result;
     if (!ArgsMatch(info, args, result)) return false;
     if (result != 'Z') {
-        Log("JavaBridge: %s %s does not answer a boolean", info.methodName.c_str(), info.signature.c_str());
+        LogWarning("JavaBridge: %s %s does not answer a boolean", info.methodName.c_str(), info.signature.c_str());
         return false;
     }
     return GetHost().CallStatic(info, args);

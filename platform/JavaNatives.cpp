@@ -31,7 +31,7 @@ bool JavaNatives::IsRegistered(const std::string& name) {
 bool JavaNatives::Call(const std::string& name, const std::vector<JavaArg>& args) {
     auto it = Table().find(name);
     if (it == Table().end()) {
-        Log("JavaNatives: no native function %s", name.c_str());
+        LogWarning("JavaNatives: no native function %s", name.c_str());
         return false;
     }
     Native native = it->second; // the call may register or unregister entries

@@ -19,7 +19,7 @@ bool ClearCallException(JNIEnv* env, const std::string& method) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionDescribe(); // prints the Java stack and clears
     env->ExceptionClear();
-    Log("JniJavaHost: %s raised a Java exception; cleared, the call answers false", method.c_str());
+    LogWarning("JniJavaHost: %s raised a Java exception; cleared, the call answers false", method.c_str());
     return true;
 }
 
@@ -49,11 +49,11 @@ JNIEnv* JniJavaHost::CurrentEnv() {
     if (rc == JNI_EDETACHED) {
         // A native thread (the GL thread of a desktop window): it stays attached for the run.
         if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) != JNI_OK) {
-            Log("JniJavaHost: cannot attach this thread to the Java VM");
+            LogError("JniJavaHost: cannot attach this thread to the Java VM");
             return nullptr;
         }
     } else if (rc != JNI_OK) {
-        Log("JniJavaHost: the Java VM offers no JNI 1.6 env (%d)", int(rc));
+        LogError("JniJavaHost: the Java VM offers no JNI 1.6 env (%d)", int(rc));
         return nullptr;
     }
     return static_cast<JNIEnv*>(env);
@@ -72,7 +72,7 @@ jclass JniJavaHost::FindClass(JNIEnv* env, const std::string& classPath) {
     jclass global = nullptr;
     jclass local = env->FindClass(classPath.c_str());
     if (ClearLookupError(env) || !local) {
-        Log("JniJavaHost: class %s not found; its calls answer false", classPath.c_str());
+        LogWarning("JniJavaHost: class %s not found; its calls answer false", classPath.c_str());
     } else {
         global = static_cast<jclass>(env->NewGlobalRef(local));
         env->DeleteLocalRef(local);
@@ -92,7 +92,7 @@ const JniJavaHost::Method* JniJavaHost::Lookup(JNIEnv* env, const std::string& c
             found.id = env->GetStaticMethodID(found.cls, method.c_str(), signature.c_str());
             if (ClearLookupError(env) || !found.id) {
                 found.id = nullptr;
-                Log("JniJavaHost: no static method %s; its calls answer false", key.c_str());
+                LogWarning("JniJavaHost: no static method %s; its calls answer false", key.c_str());
             }
         }
         it = m_methods.emplace(key, found).first;
@@ -136,7 +136,7 @@ bool JniJavaHost::CallStatic(const JavaMethodInfo& info, const std::vector<JavaA
         else
             env->CallStaticVoidMethodA(method->cls, method->id, values.data());
     } else {
-        Log("JniJavaHost: arguments of %s %s not passed", info.methodName.c_str(), info.signature.c_str());
+        LogWarning("JniJavaHost: arguments of %s %s not passed", info.methodName.c_str(), info.signature.c_str());
     }
     for (jobject local : locals)
         env->DeleteLocalRef(local);

@@ -1,54 +1,202 @@
+// Lines go to every sink that wants their level; a level no sink wants costs one atomic load.
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace plat {
 
-namespace {
-std::mutex g_logMutex;
-LogCapture* g_capture = nullptr;
-} // namespace
+struct LogSinks {
+    std::mutex mutex;
+    LogCapture* capture = nullptr;
+    LogLevel terminal = LogLevel::Warning;
+    std::FILE* file = nullptr;
+    std::chrono::steady_clock::time_point fileStart;
+    // The lowest level any sink takes; read without the lock on every line.
+    std::atomic<int> lowest{int(LogLevel::Warning)};
+    std::atomic<unsigned long long> formatted{0};
 
-void Log(const char* fmt, ...) {
+    // Under the lock.
+    void Recompute() {
+        int low = int(terminal);
+        if (file) low = int(LogLevel::Debug);
+        for (LogCapture* c = capture; c; c = c->m_outer)
+            low = std::min(low, int(c->m_minLevel));
+        lowest.store(low, std::memory_order_relaxed);
+    }
+
+    void Write(LogLevel level, std::string_view line) {
+        while (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        if (file) {
+            // "%9.3f %c " by hand: the file takes every debug line, so its prefix must cost little.
+            static const char kLetters[] = {'D', 'I', 'W', 'E'};
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileStart).count();
+            char prefix[48];
+            char* p = std::to_chars(prefix, prefix + 32, seconds, std::chars_format::fixed, 3).ptr;
+            size_t width = size_t(p - prefix);
+            char* start = prefix;
+            if (width < 9) {
+                std::memmove(prefix + (9 - width), prefix, width);
+                std::memset(prefix, ' ', 9 - width);
+                p = prefix + 9;
+            }
+            *p++ = ' ';
+            *p++ = kLetters[int(level)];
+            *p++ = ' ';
+            fwrite_unlocked(start, 1, size_t(p - start), file);
+            fwrite_unlocked(line.data(), 1, line.size(), file);
+            fputc_unlocked('\n', file);
+            // What a person must see survives a crash right after it.
+            if (level >= LogLevel::Warning) std::fflush(file);
+        }
+        for (LogCapture* c = capture; c; c = c->m_outer)
+            if (level >= c->m_minLevel) c->m_lines.emplace_back(line);
+    }
+};
+
+namespace {
+
+LogSinks& Sinks() {
+    static LogSinks* sinks = new LogSinks; // never destroyed: threads may log during exit
+    return *sinks;
+}
+
+bool Wanted(LogLevel level) {
+    return int(level) >= Sinks().lowest.load(std::memory_order_relaxed);
+}
+
+void Format(LogLevel level, const char* fmt, va_list args) {
+    Sinks().formatted.fetch_add(1, std::memory_order_relaxed);
     char stackBuf[1024];
-    va_list args;
-    va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(stackBuf, sizeof stackBuf, fmt, args);
-    va_end(args);
-    std::string line;
     if (n < 0) {
-        line = fmt;
+        Sinks().Write(level, fmt);
     } else if (static_cast<size_t>(n) < sizeof stackBuf) {
-        line.assign(stackBuf, static_cast<size_t>(n));
+        Sinks().Write(level, std::string_view(stackBuf, static_cast<size_t>(n)));
     } else {
-        line.resize(static_cast<size_t>(n) + 1);
+        std::string line(static_cast<size_t>(n) + 1, '\0');
         std::vsnprintf(line.data(), line.size(), fmt, copy);
         line.resize(static_cast<size_t>(n));
+        Sinks().Write(level, line);
     }
     va_end(copy);
-    while (!line.empty() && line.back() == '\n')
-        line.pop_back();
-
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    std::fprintf(stderr, "%s\n", line.c_str());
-    for (LogCapture* c = g_capture; c; c = c->m_outer)
-        c->m_lines.push_back(line);
 }
 
-LogCapture::LogCapture() {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    m_outer = g_capture;
-    g_capture = this;
+} // namespace
+
+#define PLAT_LOG_AT(level)                                                                                             \
+    if (!Wanted(level)) return;                                                                                        \
+    va_list args;                                                                                                      \
+    va_start(args, fmt);                                                                                               \
+    Format(level, fmt, args);                                                                                          \
+    va_end(args)
+
+void Log(const char* fmt, ...) {
+    PLAT_LOG_AT(LogLevel::Info);
+}
+void LogDebug(const char* fmt, ...) {
+    PLAT_LOG_AT(LogLevel::Debug);
+}
+void LogWarning(const char* fmt, ...) {
+    PLAT_LOG_AT(LogLevel::Warning);
+}
+void LogError(const char* fmt, ...) {
+    PLAT_LOG_AT(LogLevel::Error);
+}
+
+#undef PLAT_LOG_AT
+
+void LogText(LogLevel level, std::string_view text) {
+    if (Wanted(level)) Sinks().Write(level, text);
+}
+
+bool LogEnabled(LogLevel level) {
+    return Wanted(level);
+}
+
+void SetTerminalLevel(LogLevel level) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.terminal = level;
+    s.Recompute();
+}
+
+LogLevel GetTerminalLevel() {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.terminal;
+}
+
+bool OpenLogFile(const std::string& path, std::string& error) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    // The previous run's log stays readable beside the new one.
+    std::rename(path.c_str(), (path + ".old").c_str());
+    s.file = std::fopen(path.c_str(), "w");
+    if (!s.file) {
+        error = "cannot create " + path + ": " + std::strerror(errno);
+        s.Recompute();
+        return false;
+    }
+    // Lines are many and small: let them gather before each write.
+    std::setvbuf(s.file, nullptr, _IOFBF, 1 << 16);
+    s.fileStart = std::chrono::steady_clock::now();
+    s.Recompute();
+    return true;
+}
+
+void CloseLogFile() {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.file) return;
+    std::fclose(s.file);
+    s.file = nullptr;
+    s.Recompute();
+}
+
+void FlushLogFile() {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fflush(s.file);
+}
+
+unsigned long long LogFormatCount() {
+    return Sinks().formatted.load(std::memory_order_relaxed);
+}
+
+LogCapture::LogCapture(LogLevel minLevel) : m_minLevel(minLevel) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    m_outer = s.capture;
+    s.capture = this;
+    s.Recompute();
 }
 
 LogCapture::~LogCapture() {
-    std::lock_guard<std::mutex> lock(g_logMutex);
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
     // Captures end in reverse order of creation.
-    if (g_capture == this) g_capture = m_outer;
+    if (s.capture == this) s.capture = m_outer;
+    s.Recompute();
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard<std::mutex> lock(Sinks().mutex);
+    return m_lines;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
@@ -56,10 +204,16 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 int LogCapture::Count(std::string_view text) const {
+    std::lock_guard<std::mutex> lock(Sinks().mutex);
     int n = 0;
     for (const auto& l : m_lines)
         if (l.find(text) != std::string::npos) ++n;
     return n;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard<std::mutex> lock(Sinks().mutex);
+    m_lines.clear();
 }
 
 } // namespace plat

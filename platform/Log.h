@@ -1,4 +1,4 @@
-// The log: printf-style lines to stderr; tests can capture them.
+// The log: printf-style lines at four levels to the terminal, an optional log file and test captures.
 #pragma once
 
 #include <string>
@@ -7,27 +7,57 @@
 
 namespace plat {
 
-// Writes one line (a trailing newline is added when missing). Any thread.
-void Log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Debug: the system's own traces and dumps. Info: what happened. Warning and Error: what a person
+// must see.
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// While alive, every logged line is also kept here; nests, innermost sees all lines.
-// Single-threaded use: create and read it on the thread that logs.
+// Each writes one line (a trailing newline is dropped). Any thread. A line whose level goes
+// nowhere returns before its arguments are formatted.
+void Log(const char* fmt, ...) __attribute__((format(printf, 1, 2))); // an info line
+void LogDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void LogWarning(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void LogError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Writes text that is already made (no formatting); it may hold many lines.
+void LogText(LogLevel level, std::string_view text);
+
+// Any thread: a line of this level would go somewhere (terminal, log file or a capture).
+bool LogEnabled(LogLevel level);
+
+// The terminal (stderr) shows lines at this level and above; Warning until changed.
+void SetTerminalLevel(LogLevel level);
+LogLevel GetTerminalLevel();
+
+// From now on every line of every level also goes to the file at path, each with its time since
+// the file was opened and its level. A file already there is first kept as path + ".old" (one older
+// copy; the one before is dropped). False, with error, when it cannot be opened. Any thread.
+bool OpenLogFile(const std::string& path, std::string& error);
+// Writes out what is buffered and closes the file; nothing when none is open.
+void CloseLogFile();
+void FlushLogFile();
+
+// Lines formatted since the process started, at any level.
+unsigned long long LogFormatCount();
+
+// While alive, every logged line at minLevel and above is also kept here; nests, innermost sees
+// all lines. Create and read it on one thread; lines of other threads are seen once they are known
+// to be done (after a join or a wait on them).
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogLevel minLevel = LogLevel::Debug);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<std::string>& Lines() const { return m_lines; }
+    std::vector<std::string> Lines() const;
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
-    void Clear() { m_lines.clear(); }
+    void Clear();
 
 private:
-    friend void Log(const char*, ...);
+    friend struct LogSinks;
     std::vector<std::string> m_lines;
     LogCapture* m_outer;
+    LogLevel m_minLevel;
 };
 
 } // namespace plat

@@ -59,24 +59,42 @@ bool CopyBytes(const std::string& from, const std::string& to, std::string& erro
 
 } // namespace
 
+bool RemoveStaleTemporary(const std::string& path) {
+    std::string tmp = path + ".tmp";
+    struct stat st;
+    if (::lstat(tmp.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(tmp.c_str()) == 0;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string& error) {
     std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
+    // A temporary left by a save that died is never written through (it may even be a link).
+    RemoveStaleTemporary(path);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
         error = ErrnoText("cannot create", tmp);
         return false;
     }
-    bool ok = std::fwrite(data, 1, size, f) == size;
-    if (!ok) error = ErrnoText("cannot write", tmp);
-    if (ok && std::fflush(f) != 0) {
-        error = ErrnoText("cannot flush", tmp);
-        ok = false;
+    bool ok = true;
+    const char* p = static_cast<const char*>(data);
+    size_t left = size;
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            error = ErrnoText("cannot write", tmp);
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= size_t(n);
     }
-    if (ok && ::fsync(fileno(f)) != 0) {
+    if (ok && ::fsync(fd) != 0) {
         error = ErrnoText("cannot sync", tmp);
         ok = false;
     }
-    if (std::fclose(f) != 0 && ok) {
+    if (::close(fd) != 0 && ok) {
         error = ErrnoText("cannot close", tmp);
         ok = false;
     }
@@ -85,7 +103,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         ok = false;
     }
     if (!ok) {
-        std::remove(tmp.c_str());
+        ::unlink(tmp.c_str());
         return false;
     }
     SyncFolderOf(path);
@@ -97,11 +115,15 @@ std::string PreserveFile(const std::string& path, std::string& error) {
         std::string name = path + ".bak" + (i == 1 ? std::string() : std::to_string(i));
         struct stat st;
         if (::lstat(name.c_str(), &st) == 0) continue;
-        if (::link(path.c_str(), name.c_str()) == 0) {
+        // A record that is a symbolic link is kept by its bytes: a link to the link would follow
+        // whatever the link later points to.
+        struct stat self;
+        bool symlink = ::lstat(path.c_str(), &self) == 0 && S_ISLNK(self.st_mode);
+        if (!symlink && ::link(path.c_str(), name.c_str()) == 0) {
             SyncFolderOf(name);
             return name;
         }
-        if (errno == ENOENT) {
+        if (!symlink && errno == ENOENT) {
             error = ErrnoText("cannot keep", path);
             return {};
         }

@@ -29,7 +29,7 @@ std::vector<unsigned char> ReadFramePixels(int& width, int& height) {
 bool WritePNG(const std::string& path, const unsigned char* rgba, int width, int height) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
-        Log("Screenshot: cannot open %s", path.c_str());
+        LogWarning("Screenshot: cannot open %s", path.c_str());
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -37,7 +37,7 @@ bool WritePNG(const std::string& path, const unsigned char* rgba, int width, int
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
-        Log("Screenshot: PNG write failed for %s", path.c_str());
+        LogWarning("Screenshot: PNG write failed for %s", path.c_str());
         return false;
     }
     png_init_io(png, f);
@@ -49,7 +49,7 @@ bool WritePNG(const std::string& path, const unsigned char* rgba, int width, int
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     bool ok = std::fclose(f) == 0;
-    if (!ok) Log("Screenshot: close failed for %s", path.c_str());
+    if (!ok) LogWarning("Screenshot: close failed for %s", path.c_str());
     return ok;
 }
 

@@ -22,12 +22,12 @@ Texture* TextureCache::AddImage(const std::string& path, const std::string& key)
     if (Texture* cached = GetTextureForKey(k)) return cached;
     Image image;
     if (!image.InitWithFile(path)) {
-        Log("TextureCache: no texture for %s", path.c_str());
+        LogWarning("TextureCache: no texture for %s", path.c_str());
         return nullptr;
     }
     Texture* texture = Texture::CreateWithImage(image);
     if (!texture) {
-        Log("TextureCache: no texture for %s", path.c_str());
+        LogWarning("TextureCache: no texture for %s", path.c_str());
         return nullptr;
     }
     texture->SetPath(path);

@@ -29,7 +29,7 @@ constexpr std::array<SettingInfo, kSettingCount> kInfo{{
 
 std::string WithTrailingSlash(std::string root) {
     if (root.empty() || root.back() != '/') {
-        plat::Log("constants: server root \"%s\" has no trailing '/', appending one", root.c_str());
+        plat::LogWarning("constants: server root \"%s\" has no trailing '/', appending one", root.c_str());
         root += '/';
     }
     return root;

@@ -134,7 +134,7 @@ void CXFontManager::DrawLoading() {
     // still run, or the load queue would never start; only the picture is left out.
     if (m_iLoadingFrame == 0) return;
     if (!m_bLoadingNoPicture) {
-        plat::Log("CXFontManager::DrawLoading: no loading picture ui_loading01; the first load goes on without it");
+        plat::LogWarning("CXFontManager::DrawLoading: no loading picture ui_loading01; the first load goes on without it");
         m_bLoadingNoPicture = 1;
     }
     DrawFirstLoading(nullptr, m_pXSpriteLoading[1], m_iLoadingFrame);

@@ -80,7 +80,7 @@ void CXMapLoader::SetMap() {
             cam->SetMainCamera(c[2], 2);
             cam->SetCamera(c[2]);
             cam->m_vWorldInit = cam->m_vPos;
-            plat::Log("XGames->m_pXCamera->m_vWorldInit, %.2f", cam->m_vWorldInit.x);
+            plat::LogDebug("XGames->m_pXCamera->m_vWorldInit, %.2f", cam->m_vWorldInit.x);
         }
     }
 
@@ -146,9 +146,9 @@ void CXMapLoader::LoadData(const std::string& text) {
     size_t i = 0;
     auto more = [&](size_t k) { return i + k <= tok.size(); };
     const int N = tok[i++];
-    std::printf("%d \n", N);
+    plat::LogDebug("%d \n", N);
     if (N < 0 || static_cast<size_t>(N) > tok.size()) {
-        plat::Log("CXMapLoader::LoadData: object count %d refused", N);
+        plat::LogWarning("CXMapLoader::LoadData: object count %d refused", N);
         return;
     }
     m_iObjectCount = N;
@@ -160,9 +160,9 @@ void CXMapLoader::LoadData(const std::string& text) {
         o.iCreateID = tok[i + 5];
         o.iItemID = tok[i + 6];
         o.iValue = tok[i + 7];
-        std::printf("%d %d %d %d %d ", o.iID, o.bSkip, o.iCreateID, o.iItemID, o.iValue);
+        plat::LogDebug("%d %d %d %d %d ", o.iID, o.bSkip, o.iCreateID, o.iItemID, o.iValue);
     }
-    std::printf("\n");
+    plat::LogDebug("\n");
 
     Layer* layers[3] = {&m_pLayer0, &m_pLayer1, &m_pLayer2};
     for (int l = 0; l < 3; ++l) {
@@ -170,21 +170,21 @@ void CXMapLoader::LoadData(const std::string& text) {
         const int h0 = tok[i], h1 = tok[i + 1], h2 = tok[i + 2];
         i += 3;
         if (l == 0) {
-            std::printf("Layer0: %d \n", h0);
+            plat::LogDebug("Layer0: %d \n", h0);
             // A row costs memory even when it holds no cell, and so does the row made for a width even
             // when there are no rows: a zero in either size does not lift the limit.
             if (h1 < 0 || h2 < 0 || static_cast<long long>(std::max(h1, 1)) * std::max(h2, 1) > kMaxCells) {
-                plat::Log("CXMapLoader::LoadData: layer size %d x %d refused", h1, h2);
+                plat::LogWarning("CXMapLoader::LoadData: layer size %d x %d refused", h1, h2);
                 return;
             }
             m_iTileY = h1;
             m_iTileX = h2;
-            std::printf("m_iTileY = %d \n", m_iTileY);
-            std::printf("m_iTileX = %d \n", m_iTileX);
+            plat::LogDebug("m_iTileY = %d \n", m_iTileY);
+            plat::LogDebug("m_iTileX = %d \n", m_iTileX);
         } else {
-            std::printf("Layer%d: %d \n", l, h0);
-            std::printf("%d \n", h1);
-            std::printf("%d \n", h2);
+            plat::LogDebug("Layer%d: %d \n", l, h0);
+            plat::LogDebug("%d \n", h1);
+            plat::LogDebug("%d \n", h2);
         }
         Layer& layer = *layers[l];
         layer.assign(static_cast<size_t>(m_iTileY), std::vector<int>(static_cast<size_t>(m_iTileX), 0));
@@ -202,12 +202,12 @@ void CXMapLoader::Load(const std::string& name) {
     } else if (plat::files::ReadFile(name + ".txt.ccz", bytes)) {
         std::vector<unsigned char> plain;
         if (!plat::files::Inflate(bytes.data(), bytes.size(), plain)) {
-            plat::Log("CXMapLoader::Load: broken stream (%s.txt.ccz)", name.c_str());
+            plat::LogWarning("CXMapLoader::Load: broken stream (%s.txt.ccz)", name.c_str());
             return;
         }
         text.assign(plain.begin(), plain.end());
     } else {
-        plat::Log("2-2. TXT is null (%s)", (name + ".txt.ccz").c_str());
+        plat::LogWarning("2-2. TXT is null (%s)", (name + ".txt.ccz").c_str());
         return;
     }
     LoadData(text);

@@ -90,21 +90,21 @@ _MyBitmap* CXSprite::Load(std::string name, int id, _MyBitmap* bitmap, std::stri
 }
 
 void CXSprite::AppendSDF(_MyBitmap* bitmap, std::string name, int id, std::string sdfName, int bNullBmp) {
-    plat::Log("1. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
+    plat::LogDebug("1. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
     if (!bitmap && !bNullBmp) {
-        plat::Log("1. pBmp is null (%s) (%s)", name.c_str(), sdfName.c_str());
+        plat::LogDebug("1. pBmp is null (%s) (%s)", name.c_str(), sdfName.c_str());
         const std::string file = (!name.empty() && !sdfName.empty()) ? sdfName : name;
         if (!plat::files::IsFileExist(file + ".sdf")) {
-            plat::Log("2-1. SDF is null (%s) (%s)", name.c_str(), sdfName.c_str());
+            plat::LogDebug("2-1. SDF is null (%s) (%s)", name.c_str(), sdfName.c_str());
             CXTextureLoader::m_bPassSDF = 0;
             return;
         }
     }
     VXSPRITE& entry = AppendEntry(id, bitmap);
-    if (!bitmap && bNullBmp) plat::Log("bNullBmp: %s, %d", name.c_str(), id);
-    plat::Log("2. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
+    if (!bitmap && bNullBmp) plat::LogDebug("bNullBmp: %s, %d", name.c_str(), id);
+    plat::LogDebug("2. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
     if (!bNullBmp && !name.empty()) CXTextureLoader::SDF(sdfName.empty() ? name : sdfName, &entry, 0, 0);
-    plat::Log("3. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
+    plat::LogDebug("3. CXSprite::AppendSDF (%s) (%s)", name.c_str(), sdfName.c_str());
 }
 
 CXSpriteLoading* CXSprite::Loading(std::string name, int id, _MyBitmap* bitmap, std::string sdfName, int bNoTexture,

@@ -63,13 +63,13 @@ template <size_t N> bool ReadFloats(CXLayoutValues& in, std::array<float, N>& va
 }
 
 void LogClipping(const XClipping& c) {
-    plat::Log("m_pXClipping->vMapSort: %.2f %.2f \n", double(c.vMapSort.x), double(c.vMapSort.y));
-    plat::Log("m_pXClipping->vDeleteEnemy: %.2f %.2f \n", double(c.vDeleteEnemy.x), double(c.vDeleteEnemy.y));
-    plat::Log("m_pXClipping->vCreateEnemy: %.2f %.2f \n", double(c.vCreateEnemy.x), double(c.vCreateEnemy.y));
-    plat::Log("m_pXClipping->vRender: %.2f %.2f \n", double(c.vRender.x), double(c.vRender.y));
-    plat::Log("m_pXClipping->vCollide: %.2f %.2f \n", double(c.vCollide.x), double(c.vCollide.y));
-    plat::Log("m_pXClipping->iClipDeleteEnemy: %d \n", c.iClipDeleteEnemy);
-    plat::Log("\n");
+    plat::LogDebug("m_pXClipping->vMapSort: %.2f %.2f \n", double(c.vMapSort.x), double(c.vMapSort.y));
+    plat::LogDebug("m_pXClipping->vDeleteEnemy: %.2f %.2f \n", double(c.vDeleteEnemy.x), double(c.vDeleteEnemy.y));
+    plat::LogDebug("m_pXClipping->vCreateEnemy: %.2f %.2f \n", double(c.vCreateEnemy.x), double(c.vCreateEnemy.y));
+    plat::LogDebug("m_pXClipping->vRender: %.2f %.2f \n", double(c.vRender.x), double(c.vRender.y));
+    plat::LogDebug("m_pXClipping->vCollide: %.2f %.2f \n", double(c.vCollide.x), double(c.vCollide.y));
+    plat::LogDebug("m_pXClipping->iClipDeleteEnemy: %d \n", c.iClipDeleteEnemy);
+    plat::LogDebug("\n");
 }
 
 } // namespace
@@ -100,13 +100,13 @@ void CXStateGlobalLoader::LoadData(std::string_view text) {
                   ReadFloats(in, *m_pXGroup04) && in.Begin(m_pFadeFrames) && in.Float(*m_pFadeFrames) &&
                   in.Begin(m_pXGroup06) && ReadFloats(in, *m_pXGroup06);
         if (!ok) {
-            plat::Log("\n");
+            plat::LogDebug("\n");
             return;
         }
         LogClipping(*m_pXClipping);
         if (!in.Peek()) return;
         if (in.Token() == "#") {
-            plat::Log("#end ");
+            plat::LogDebug("#end ");
             return;
         }
     }
@@ -134,9 +134,9 @@ void CXStateGlobalLoader::SetMissingDefaults() {
     make(m_pXGroup03);
     make(m_pXGroup04);
     make(m_pXGroup06);
-    if (made) plat::Log("CXStateGlobalLoader, %d groups missing in the table, filled with 0", made);
+    if (made) plat::LogWarning("CXStateGlobalLoader, %d groups missing in the table, filled with 0", made);
     if (!m_pFadeFrames || !(*m_pFadeFrames > 0.0f) || !std::isfinite(*m_pFadeFrames)) {
-        plat::Log("CXStateGlobalLoader, fade length missing or not positive, using %.0f frames",
+        plat::LogWarning("CXStateGlobalLoader, fade length missing or not positive, using %.0f frames",
                   double(c_fDefaultFadeFrames));
         m_pFadeFrames = std::make_unique<float>(c_fDefaultFadeFrames);
     }

@@ -70,7 +70,7 @@ void CXStateLoader::Load(const std::string& name, int iKind) {
     std::string text;
     if (!LoadPackageTXT(name, text)) return;
     LoadData(text, iKind, name);
-    plat::Log("CXStateLoader::Load, %s, %d,", name.c_str(), iKind + 1);
+    plat::LogDebug("CXStateLoader::Load, %s, %d,", name.c_str(), iKind + 1);
 }
 
 void CXStateLoader::LoadData(std::string_view text, int iKind) {
@@ -79,12 +79,15 @@ void CXStateLoader::LoadData(std::string_view text, int iKind) {
 
 void CXStateLoader::LoadData(std::string_view text, int iKind, std::string_view name) {
     if (!IsValidKind(iKind)) {
-        plat::Log("CXStateLoader::LoadData, kind %d out of range", iKind);
+        plat::LogWarning("CXStateLoader::LoadData, kind %d out of range", iKind);
         return;
     }
     std::string dump;
     CXTableDamage damage(text);
-    CXStateReader reader(text, m_pDump ? &dump : nullptr, &damage);
+    const bool bDumpToLog = !m_pDump && m_bDumpToLog && plat::LogEnabled(plat::LogLevel::Debug);
+    // The dump runs to about six times the table's size: one allocation instead of many regrowths.
+    if (m_pDump || bDumpToLog) dump.reserve(text.size() * 7);
+    CXStateReader reader(text, m_pDump || bDumpToLog ? &dump : nullptr, &damage);
     std::string_view token;
     bool more = reader.Next(token);
     while (more) {
@@ -105,7 +108,7 @@ void CXStateLoader::LoadData(std::string_view text, int iKind, std::string_view 
         if (result == ERow::CutInAttacks) break;
         more = reader.Next(token);
         if (more && token == "#") {
-            plat::Log("#end ");
+            plat::LogDebug("#end ");
             break;
         }
     }
@@ -114,6 +117,7 @@ void CXStateLoader::LoadData(std::string_view text, int iKind, std::string_view 
         std::fwrite(dump.data(), 1, dump.size(), m_pDump);
         std::fflush(m_pDump);
     }
+    if (bDumpToLog && !dump.empty()) plat::LogText(plat::LogLevel::Debug, dump);
 }
 
 CXStateLoader::ERow CXStateLoader::ParseRow(CXStateReader& reader, XStatePlayer& row) {

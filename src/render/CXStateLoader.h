@@ -44,8 +44,11 @@ public:
     void ReleaseXAttack() { m_vXAttack.clear(); }
     void SetTxtFindComment(const char*, int) {}
 
-    // Where the table dump of every value read goes; null turns it off. Standard output by default.
-    void SetDumpOutput(std::FILE* pOut) { m_pDump = pOut; }
+    // Where the table dump of every value read goes instead of the debug log; null turns it off.
+    void SetDumpOutput(std::FILE* pOut) {
+        m_pDump = pOut;
+        m_bDumpToLog = false;
+    }
 
     int m_iXStateMax[c_iKindCount] = {};
 
@@ -58,5 +61,7 @@ private:
     // pointer an actor holds stays valid when a kind is loaded again.
     std::deque<XStatePlayer> m_pXState[c_iKindCount];
     std::vector<XAttack> m_vXAttack;
-    std::FILE* m_pDump = stdout;
+    std::FILE* m_pDump = nullptr;
+    // The dump is a debug text of the log: made only when debug lines go somewhere.
+    bool m_bDumpToLog = true;
 };

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -56,20 +57,20 @@ void CXStateReader::Store(const XStateColumn& column, std::string_view token, vo
     Echo(column.szLabel, value, end);
 }
 
+// "label: value" then the end text, as "%s: %d%s" and "%s: %.2f%s" print them; to_chars gives the
+// same digits at a small part of the cost, which matters when the dump goes to the log file.
 void CXStateReader::Echo(const char* label, int value, const char* end) {
     if (!m_pDump) return;
-    char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, "%s: %d%s", label, value, end);
-    if (n > 0) m_pDump->append(buffer, std::min(size_t(n), sizeof buffer - 1));
+    char digits[16];
+    auto r = std::to_chars(digits, digits + sizeof digits, value);
+    m_pDump->append(label).append(": ").append(digits, r.ptr).append(end);
 }
 
 void CXStateReader::Echo(const char* label, float value, const char* end) {
     if (!m_pDump) return;
-    char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, "%s: %.2f%s", label, double(value), end);
-    if (n > 0) {
-        m_pDump->append(buffer, std::min(size_t(n), sizeof buffer - 1));
-        // A huge value does not fit the buffer; the dump keeps the label and the end text.
-        if (size_t(n) >= sizeof buffer) m_pDump->append(end);
-    }
+    char digits[400]; // the longest float printed with two decimals fits
+    auto r = std::to_chars(digits, digits + sizeof digits, double(value), std::chars_format::fixed, 2);
+    m_pDump->append(label).append(": ");
+    if (r.ec == std::errc()) m_pDump->append(digits, r.ptr);
+    m_pDump->append(end);
 }

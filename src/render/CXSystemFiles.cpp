@@ -83,7 +83,7 @@ CXSystemFiles::~CXSystemFiles() {
 
 void CXSystemFiles::LoadFileTXT(const std::string& name, int iTable) {
     if (!IsValidTable(iTable)) {
-        plat::Log("CXSystemFiles::LoadFileTXT, table %d out of range (%s)", iTable, name.c_str());
+        plat::LogWarning("CXSystemFiles::LoadFileTXT, table %d out of range (%s)", iTable, name.c_str());
         return;
     }
     if (IsLoadedTXT(iTable)) return;
@@ -126,19 +126,19 @@ void CXSystemFiles::LoadFileTXTData(std::string_view text, int iTable, std::stri
         // Blocks past the last language slot are read and thrown away.
         Slot* slot = block < c_iLanguageCount ? &table[size_t(block)] : nullptr;
         if (!slot && !warnedOverflow) {
-            plat::Log("context_%02d, more blocks than %d language slots; the rest is ignored", iTable + 1,
+            plat::LogWarning("context_%02d, more blocks than %d language slots; the rest is ignored", iTable + 1,
                       c_iLanguageCount);
             warnedOverflow = true;
         }
         if (m_bTrace)
-            plat::Log("context_%02d, [%d] %.*s", iTable + 1, slot ? int(slot->size()) : -1, int(token.size()),
+            plat::LogDebug("context_%02d, [%d] %.*s", iTable + 1, slot ? int(slot->size()) : -1, int(token.size()),
                       token.data());
         braces.Line(token);
         if (MakeLine(token, line) && slot) slot->push_back(XGameUIFileTXT{line});
 
         if (!next(c_LineDelimiters)) break;
         if (token == "}") {
-            if (m_bTrace) std::fputs("#end \n", stdout);
+            if (m_bTrace) plat::LogDebug("#end ");
             braces.Close();
             ++block;
             if (!next(c_BetweenBlockDelimiters) || token == "#") break;
@@ -195,7 +195,7 @@ void CXSystemFiles::LoadFileStageTXT(const std::string& name, int iTable) {
     std::string_view token;
     int index = 0;
     while (tokens.Next(c_StageDelimiters, token))
-        plat::Log("context_%02d, [%d] %.*s", iTable + 1, index++, int(token.size()), token.data());
+        plat::LogDebug("context_%02d, [%d] %.*s", iTable + 1, index++, int(token.size()), token.data());
 }
 
 std::vector<unsigned char> CXSystemFiles::LoadData(const std::string& name, long* pSize) const {

@@ -286,7 +286,7 @@ void CXSystemFilesText::SetSanitizeNickname(std::string& nickname) {
 
 char* CXSystemFilesText::GetStrTok(char* text, const char* delimiters) {
     char* token = std::strtok(text, delimiters);
-    if (!token) plat::Log("CXSystemFiles::GetStrTok");
+    if (!token) plat::LogDebug("CXSystemFiles::GetStrTok");
     return token;
 }
 

@@ -21,6 +21,6 @@ void CXTableDamage::Report(const char* who, std::string_view name) const {
     if (m_iCount == 0) return;
     const long row = 1 + std::count(m_text.begin(), m_text.begin() + long(m_iOffset), '\n');
     const std::string more = m_iCount > 1 ? " (" + std::to_string(m_iCount - 1) + " more)" : std::string();
-    plat::Log("%s: %.*s: row %ld, word \"%s\": %s%s", who, int(name.size()), name.data(), row, m_strWord.c_str(),
+    plat::LogWarning("%s: %.*s: row %ld, word \"%s\": %s%s", who, int(name.size()), name.data(), row, m_strWord.c_str(),
               m_strWhat.c_str(), more.c_str());
 }

@@ -24,7 +24,7 @@ _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
     if (!etc1) {
         path = name + ".png";
         if (!plat::files::IsFileExist(path)) {
-            plat::Log("not found: CXTextureLoader::Load %s", path.c_str());
+            plat::LogWarning("not found: CXTextureLoader::Load %s", path.c_str());
             m_bSetName = 0;
             return nullptr;
         }
@@ -32,13 +32,13 @@ _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
     plat::Texture::SetDefaultPixelFormat(plat::TexturePixelFormat::Auto);
     plat::TextureCache& cache = plat::TextureCache::Get();
     if (cache.GetTextureForKey(path)) {
-        plat::Log("existingTexture: CXTextureLoader::Load %s", path.c_str());
+        plat::LogDebug("existingTexture: CXTextureLoader::Load %s", path.c_str());
         m_bSetName = 0;
         return nullptr;
     }
     plat::Texture* texture = cache.AddImage(path);
     if (!texture) {
-        plat::Log("Failed: CXTextureLoader::Load %s", path.c_str());
+        plat::LogWarning("Failed: CXTextureLoader::Load %s", path.c_str());
         m_bSetName = 0;
         return nullptr;
     }
@@ -116,7 +116,7 @@ void FreeBitmapRecord(_MyBitmap* b) {
 void CXTextureLoader::FreeMyBitmap(_MyBitmap* bitmap) {
     if (!bitmap) return;
     if (bitmap->iID < 0) {
-        plat::Log("if(pBmp->iID < 0)");
+        plat::LogDebug("if(pBmp->iID < 0)");
         return;
     }
     auto it = std::find(m_vecMyBitmapManager.begin(), m_vecMyBitmapManager.end(), bitmap);
@@ -149,7 +149,7 @@ void CXTextureLoader::Release() {
     for (_MyBitmap* b : bitmaps) {
         if (b->pTexture) b->pTexture->Release();
         if (b->iID < 0) {
-            plat::Log("if(pBmp->iID < 0)");
+            plat::LogDebug("if(pBmp->iID < 0)");
             continue;
         }
         FreeBitmapRecord(b);

@@ -146,7 +146,7 @@ void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap,
     CXSpriteEngine::Load(data, cursor, second);
     const int frames = info.nFrameCount;
     if (frames == 0) {
-        if (motion) plat::Log("(%d) FrameInfoHeader.nFrameCount (%d) \n", index, 0);
+        if (motion) plat::LogDebug("(%d) FrameInfoHeader.nFrameCount (%d) \n", index, 0);
         return;
     }
     VXSPRITEFRAME* pFrame = motion ? new VXSPRITEFRAME[frames] : nullptr;
@@ -191,18 +191,18 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
         path = name + ".sdf.ccz";
         compressed = true;
         if (!plat::files::IsFileExist(path)) {
-            plat::Log("2-2. SDF is null (%s)", name.c_str());
+            plat::LogWarning("2-2. SDF is null (%s)", name.c_str());
             return nullptr;
         }
     }
-    plat::Log("CXTextureLoader::SDF, (%s)", path.c_str());
+    plat::LogDebug("CXTextureLoader::SDF, (%s)", path.c_str());
     std::vector<unsigned char> file;
     plat::files::ReadFile(path, file);
     std::vector<unsigned char> inflated;
     if (compressed && !file.empty()) plat::files::Inflate(file.data(), file.size(), inflated);
     const std::vector<unsigned char>& bytes = inflated.empty() ? file : inflated;
     if (bytes.empty()) {
-        plat::Log("not find sdf, CXTextureLoader::SDF, (%s)", path.c_str());
+        plat::LogWarning("not find sdf, CXTextureLoader::SDF, (%s)", path.c_str());
         return nullptr;
     }
     if (bCopyName) {
@@ -211,7 +211,7 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
         std::memcpy(sprite->pFileName, name.c_str(), name.size() + 1);
     }
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        plat::Log("CXTextureLoader::SDF, file too large (%s)", path.c_str());
+        plat::LogWarning("CXTextureLoader::SDF, file too large (%s)", path.c_str());
         return nullptr;
     }
     return ParseSDF(bytes.data(), static_cast<int>(bytes.size()), sprite, path, iMaxMotions);
@@ -220,7 +220,7 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
 VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRITE* sprite, const std::string& path,
                                     int iMaxMotions) {
     if (size < kHeaderSize) {
-        plat::Log("CXTextureLoader::SDF, damaged file (%s): header past the end", path.c_str());
+        plat::LogWarning("CXTextureLoader::SDF, damaged file (%s): header past the end", path.c_str());
         return nullptr;
     }
     int cursor = 0;
@@ -229,14 +229,14 @@ VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRIT
     CXSpriteEngine::Load(data, cursor, header);
     CXSpriteEngine::Load(data, cursor, key);
     if (header.nSprCount == 0) {
-        plat::Log("SprFileHeader.nSprCount (%d) \n", 0);
+        plat::LogDebug("SprFileHeader.nSprCount (%d) \n", 0);
         sprite->pMotion = nullptr;
         sprite->nSprCount = 0;
         return nullptr;
     }
     const char* fault = "";
     if (!CheckLayout(data, size, header.nSprCount, fault)) {
-        plat::Log("CXTextureLoader::SDF, damaged file (%s): %s", path.c_str(), fault);
+        plat::LogWarning("CXTextureLoader::SDF, damaged file (%s): %s", path.c_str(), fault);
         return nullptr;
     }
 

@@ -14,7 +14,7 @@ bool LoadPackageTXT(const std::string& name, std::string& text) {
     if (!files::IsFileExist(path)) {
         path = name + ".txt.ccz";
         if (!files::IsFileExist(path)) {
-            plat::Log("2-2. TXT is null (%s)", path.c_str());
+            plat::LogWarning("2-2. TXT is null (%s)", path.c_str());
             return false;
         }
         compressed = true;

@@ -86,7 +86,7 @@ void CEditBox::editBoxContents(plat::EditBox* box) {
     if (!box) return;
     LogEvent(box, "was return  ");
     std::string text = box->GetText();
-    plat::Log("CXLayerEditBox::editBoxReturn (%s)", text.c_str());
+    plat::LogDebug("CXLayerEditBox::editBoxReturn (%s)", text.c_str());
     CXFileIODeviceID* rec = DeviceID();
     if (text.empty()) {
         if (rec) box->SetText(std::string(rec->strNickname, strnlen(rec->strNickname, sizeof rec->strNickname)));

@@ -15,7 +15,7 @@ void CEditBoxAddFriend::editBoxReturn(plat::EditBox* box) {
     const std::string typed = TakeText();
     if (typed.empty()) return;
     if (typed.find(' ') != std::string::npos) {
-        std::printf("Error Nick Name \n");
+        plat::LogDebug("Error Nick Name \n");
         ShowAlert(52);
         return;
     }

@@ -54,7 +54,7 @@ void CEditBoxLoad::editBoxContents(plat::EditBox* box) {
     if (!box) return;
     LogEvent(box, "was return  ");
     const std::string typed = box->GetText();
-    plat::Log("CXLayerEditBox::editBoxReturn (%s)", typed.c_str());
+    plat::LogDebug("CXLayerEditBox::editBoxReturn (%s)", typed.c_str());
     box->SetPlaceHolder("");
     char* field = RestoreField();
     if (typed.empty()) {

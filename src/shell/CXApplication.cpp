@@ -39,7 +39,7 @@ CXGameUIScene* Scene() {
 } // namespace
 
 CXApplication* CreateApplication() {
-    plat::Log("CreateApplication");
+    plat::LogDebug("CreateApplication");
     Owner() = std::make_unique<CXApplication>();
     return Owner().get();
 }

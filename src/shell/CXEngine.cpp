@@ -40,22 +40,22 @@ void CXEngine::Initialize() {
     basic->Create(CXSystemBasic::SLOT_FONTMANAGER);
     basic->Create(CXSystemBasic::SLOT_FILEIO);
     basic->Create(CXSystemBasic::SLOT_SYSTEMFILES);
-    plat::Log("CXEngine::Initialize. XSYSTEMFILES");
+    plat::LogDebug("CXEngine::Initialize. XSYSTEMFILES");
     basic->Create(CXSystemBasic::SLOT_GAMESERVER);
-    plat::Log("CXEngine::Initialize. XGAMESERVER");
+    plat::LogDebug("CXEngine::Initialize. XGAMESERVER");
     MakeSingleton<CXGameUIParams>();
     // Text tables and fonts read their language slot from the parameter block from now on.
     CXSystemFont::m_pfnGetLanguageCode = [] {
         return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0;
     };
     if (basic->m_pXSystemFiles) basic->m_pXSystemFiles->SetLanguageCodeSource(CXSystemFont::m_pfnGetLanguageCode);
-    plat::Log("CXEngine::Initialize. CXGameUIParams");
+    plat::LogDebug("CXEngine::Initialize. CXGameUIParams");
     MakeSingleton<CXGameUISingletons>();
-    plat::Log("CXEngine::Initialize. CXGameUISingletons");
+    plat::LogDebug("CXEngine::Initialize. CXGameUISingletons");
     MakeSingleton<CXGameUIPlayer>();
     MakeSingleton<CXGameUIPlayType>();
     CreateView(1, 0);
-    plat::Log("CXEngine::Initialize. end");
+    plat::LogDebug("CXEngine::Initialize. end");
 }
 
 int CXEngine::CreateView(int viewID, int withBattle) {

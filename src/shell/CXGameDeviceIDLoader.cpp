@@ -70,8 +70,8 @@ void CXGameDeviceIDLoader::LoadGameDeviceID(const std::string& text) {
         for (int i = 0; i < 5; ++i) {
             if (!take(token)) return; // an unfinished header stays all 0
             values[i] = LeadingInt(token);
-            if (i == 0) plat::Log("GameDeviceIDLoad.bEnable: %d ", values[0]);
-            if (i == 1) plat::Log("GameDeviceIDLoad.iTotal: %d ", values[1]);
+            if (i == 0) plat::LogDebug("GameDeviceIDLoad.bEnable: %d ", values[0]);
+            if (i == 1) plat::LogDebug("GameDeviceIDLoad.iTotal: %d ", values[1]);
         }
         XGameDeviceIDLoad* list = m_pXGameDeviceIDLoad;
         list->bEnable = values[0];
@@ -82,7 +82,7 @@ void CXGameDeviceIDLoader::LoadGameDeviceID(const std::string& text) {
         // A count from outside cannot make the game allocate without bound.
         int32_t total = list->iTotal;
         if (total > c_iMaxDeviceIDs) {
-            plat::Log("GameDeviceIDLoad: %d ids announced, reading %d", total, c_iMaxDeviceIDs);
+            plat::LogWarning("GameDeviceIDLoad: %d ids announced, reading %d", total, c_iMaxDeviceIDs);
             total = c_iMaxDeviceIDs;
         }
         for (int32_t i = 0; i < total; ++i) {
@@ -91,13 +91,13 @@ void CXGameDeviceIDLoader::LoadGameDeviceID(const std::string& text) {
             // A missing id repeats the previous one; a longer id is cut to fit its record.
             if (take(token)) {
                 std::strncpy(buffer, token.c_str(), sizeof buffer - 1);
-                plat::Log("%s", buffer);
+                plat::LogDebug("%s", buffer);
             }
             std::memcpy(id->strDeviceID, buffer, sizeof buffer);
         }
         if (!take(token)) return;
         if (token == "#") {
-            plat::Log("#end ");
+            plat::LogDebug("#end ");
             return;
         }
         --next; // the token starts the next block

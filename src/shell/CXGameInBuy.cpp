@@ -149,5 +149,5 @@ void CXGameInBuy::OnAdmobRequestConfiguration(int value) {
 }
 
 void CXGameInBuy::OnOpenUrl(const std::string& url) {
-    if (!plat::Device::OpenURL(url)) plat::Log("CXGameInBuy::OnOpenUrl: not opened");
+    if (!plat::Device::OpenURL(url)) plat::LogWarning("CXGameInBuy::OnOpenUrl: not opened");
 }

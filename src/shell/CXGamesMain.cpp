@@ -24,7 +24,7 @@ plat::Scene* CXGamesMain::CreateScene() {
             delete layer;
         }
     }
-    plat::Log("CXGamesMain::CreateScene");
+    plat::LogDebug("CXGamesMain::CreateScene");
     return scene;
 }
 
@@ -52,8 +52,8 @@ bool CXGamesMain::Init() {
     key.onPressed = [this](int code) { OnKeyPressed(code); };
     key.onReleased = [this](int code) { OnKeyReleased(code); };
     dispatcher.AddKeyListener(key, this);
-    plat::Log("CXGamesMain::Init. listeners");
-    plat::Log("CXGamesMain::Init. end");
+    plat::LogDebug("CXGamesMain::Init. listeners");
+    plat::LogDebug("CXGamesMain::Init. end");
     return true;
 }
 

@@ -66,11 +66,11 @@ void CXLayerEditBox::ShowAlert(int line) {
 }
 
 void CXLayerEditBox::LogEvent(plat::EditBox* box, const char* what) const {
-    plat::Log("%s %p %s", m_pLogName, static_cast<void*>(box), what);
+    plat::LogDebug("%s %p %s", m_pLogName, static_cast<void*>(box), what);
 }
 
 void CXLayerEditBox::editBoxTextChanged(plat::EditBox* box, const std::string& text) {
-    plat::Log("%s %p Text Changed text:%s", m_pLogName, static_cast<void*>(box), text.c_str());
+    plat::LogDebug("%s %p Text Changed text:%s", m_pLogName, static_cast<void*>(box), text.c_str());
 }
 
 std::string CXLayerEditBox::TakeText() {

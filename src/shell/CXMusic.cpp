@@ -178,5 +178,5 @@ void CXMusic::ApplyVolume() {
     m_fVolumeFx = e;
     if (m_iLoopID != AudioEngine::kInvalidAudioId) AudioEngine::SetVolume(m_iLoopID, m);
     m_mapPlayCount.clear();
-    plat::Log("CXMusic::InitVolume %.3f %.3f", m, e);
+    plat::LogDebug("CXMusic::InitVolume %.3f %.3f", m, e);
 }

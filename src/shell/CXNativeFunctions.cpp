@@ -109,7 +109,7 @@ void SetGDPRMessage(int value) {
 void SetLoadDatas() {
     CXEngine* engine = CXEngine::ms_pSingleton;
     if (!engine) {
-        plat::Log("SetLoadDatas: no engine yet, ignored");
+        plat::LogWarning("SetLoadDatas: no engine yet, ignored");
         return;
     }
     // The battle half of the first view and the two singletons are made once per run: a second call

@@ -72,7 +72,7 @@ int CXRenderBaseUI::OnLoadingTexture(int indexCount) {
         if (bank->m_iLoadingIndex >= static_cast<int>(jobs.size())) break;
         if (!last->bPassProgress) return 0;
     }
-    plat::Log("pSprite->m_pvXSpriteLoading.size(), %d", static_cast<int>(jobs.size()));
+    plat::LogDebug("pSprite->m_pvXSpriteLoading.size(), %d", static_cast<int>(jobs.size()));
     bank->ReleaseLoading();
     OnLoadingFinished();
     if (!bank->m_bMakeIndex) {

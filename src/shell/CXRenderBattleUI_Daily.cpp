@@ -54,7 +54,7 @@ int CXRenderBattleUI::OnNetLoadGameDeviceID() {
     game.fGold = list->iGold;
     io->m_pXFileIOGame->OnSave();
     io->m_pXFileIOOptionsExt->OnSave();
-    plat::Log("OnNetLoadGameDeviceID, %lld %lld", static_cast<long long>(game.fGems),
+    plat::LogDebug("OnNetLoadGameDeviceID, %lld %lld", static_cast<long long>(game.fGems),
               static_cast<long long>(game.fGold));
     return 1;
 }

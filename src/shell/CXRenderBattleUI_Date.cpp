@@ -131,10 +131,10 @@ void CXRenderBattleUI::SetGameWaveModeSaved() {
             CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
             if (!data || !data->m_bGameBestLock) ext->Word(200) = d;
             SaveOptionsExt();
-            plat::Log("2. XParams->m_iDamagedWave, %lld", static_cast<long long>(ext->Word(200)));
+            plat::LogDebug("2. XParams->m_iDamagedWave, %lld", static_cast<long long>(ext->Word(200)));
         } else {
             const int64_t best = ext->Word(200) == 0 ? d : ext->Word(200);
-            plat::Log("2. XParams->m_iDamagedWave, %lld", static_cast<long long>(best));
+            plat::LogDebug("2. XParams->m_iDamagedWave, %lld", static_cast<long long>(best));
         }
     }
     if (io->m_pXFileIOGame) io->m_pXFileIOGame->OnSave();
@@ -174,7 +174,7 @@ int CXRenderBattleUI::SetFileGameID() {
         // The Java side answers on a later frame: wait for it (bounded), and never keep an empty id
         // for good; the next view asks again.
         if (buy && ++m_iGameIDWait < c_iGameIDWaitFrames) return 0;
-        plat::Log("SetFileGameID: no device id after %d frames, left unset", m_iGameIDWait);
+        plat::LogWarning("SetFileGameID: no device id after %d frames, left unset", m_iGameIDWait);
         m_iGameIDWait = 0;
     } else {
         const size_t n = std::min<size_t>(id.size(), 127);
@@ -182,8 +182,8 @@ int CXRenderBattleUI::SetFileGameID() {
         rec->strUserID[n] = '\0';
         rec->bGameID = 1;
         io->m_pXFileIODeviceID->OnSave();
-        plat::Log("\n%s", id.c_str());
-        plat::Log("\n%s", rec->strUserID);
+        plat::LogDebug("\n%s", id.c_str());
+        plat::LogDebug("\n%s", rec->strUserID);
         m_iGameIDWait = 0;
     }
     const int nation = GetNationCode(GetDeviceLanguageNumber(plat::Device::GetCurrentLanguage()));
@@ -191,7 +191,7 @@ int CXRenderBattleUI::SetFileGameID() {
         ext->Word(80) = nation;
         SaveOptionsExt();
     }
-    plat::Log("iCurrentNation, %d", nation);
+    plat::LogDebug("iCurrentNation, %d", nation);
     return 1;
 }
 

@@ -30,7 +30,7 @@ XPlayerLevelIO& UnitOf(CXFileIOGameExt& ext, int id) {
 
 void CXRenderBattleUI::Initialize() {
     if (m_iCurTick != 0) return;
-    plat::Log("CXRenderBattleUI::Initialize");
+    plat::LogDebug("CXRenderBattleUI::Initialize");
     CXMusic::InitVolume();
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->ReleaseMusic();
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
@@ -60,7 +60,7 @@ void CXRenderBattleUI::Initialize() {
 
     int32_t weekday = 0;
     CXSystemTime::GetWeek(&weekday);
-    plat::Log("CXSystemTime::GetWeek, %d \n", weekday);
+    plat::LogDebug("CXSystemTime::GetWeek, %d \n", weekday);
     if (ext) {
         if (weekday == 1) {
             if (ext->Word(736) == 0) ext->Word(736) = 1;
@@ -71,10 +71,10 @@ void CXRenderBattleUI::Initialize() {
     SetGameWaveModeSaved();
 
     if (ext && game) {
-        plat::Log("XFileIO->m_pXFileIOOptionsExt->GetClass()->m_XGameOptionsExt[CXFileIOOptionsExt::ID_EXTSAVED27]."
+        plat::LogDebug("XFileIO->m_pXFileIOOptionsExt->GetClass()->m_XGameOptionsExt[CXFileIOOptionsExt::ID_EXTSAVED27]."
                   "iSaved, %lld",
                   static_cast<long long>(ext->Word(928)));
-        plat::Log("5. XBattleSlotExt, %d, %d, %d", game->m_XBattleSlot[1][0].iType, game->m_XBattleSlot[1][0].bOpen,
+        plat::LogDebug("5. XBattleSlotExt, %d, %d, %d", game->m_XBattleSlot[1][0].iType, game->m_XBattleSlot[1][0].bOpen,
                   record::Get32(*game, 9928));
         // Slots naming a unit the player does not own are emptied first, so they count for no deck.
         for (int d = 0; d < 3; ++d)

@@ -118,7 +118,7 @@ int CXRenderBattleUI::OnLoadTexture() {
     if (m_bLoadQueued || !bank || bank->m_bMakeIndex) return 1;
     static const int kSheets[] = {12, 17, 18, 19, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32};
     for (int n : kSheets) {
-        plat::Log("ID_SPRITE_UI_BATTLE01 %d", n);
+        plat::LogDebug("ID_SPRITE_UI_BATTLE01 %d", n);
         QueueSheet(*bank, Numbered("ui_battle%02d", n), n + 737, 3);
     }
     for (int i = 1; i <= 8; ++i)
@@ -130,7 +130,7 @@ int CXRenderBattleUI::OnLoadTexture() {
     OnLoadTileObj(0);
     static const int kParticles[] = {2, 3, 4, 5, 6, 23, 28, 30};
     for (int n : kParticles) {
-        plat::Log("ID_SPRITE_FX_PARTICLE01 %d", n);
+        plat::LogDebug("ID_SPRITE_FX_PARTICLE01 %d", n);
         QueueSheet(*bank, Numbered("fx_particle%02d", n), n + 598, 2);
     }
     CXEngine* engine = CXEngine::ms_pSingleton;
@@ -164,12 +164,12 @@ void CXRenderBattleUI::OnLoadTileObj(int) {
                 const int c = tile.iCreateID, t = tile.iItemID;
                 if (c != 0) {
                     if (c >= 1 && c < 500) {
-                        plat::Log("1. iCreateID < c_iPlayerID: %d", c);
+                        plat::LogDebug("1. iCreateID < c_iPlayerID: %d", c);
                         QueueSheet(*bank, Numbered("enemy%02d", c), c + 115, 1);
                     } else if (c >= 500 && c < 1000) {
-                        plat::Log("1. iCreateID < c_iObjectID: %d", c);
+                        plat::LogDebug("1. iCreateID < c_iObjectID: %d", c);
                     } else if (c >= 1000 && c < 1500) {
-                        plat::Log("Error %d %d %d (%d) \n", c, t, index, tile.iID);
+                        plat::LogDebug("Error %d %d %d (%d) \n", c, t, index, tile.iID);
                     }
                     continue;
                 }
@@ -185,13 +185,13 @@ void CXRenderBattleUI::OnLoadTileObj(int) {
                     name = Numbered("boxobj%02d", t - 1000);
                     id = t - 461;
                 } else if (t >= 1500) {
-                    if (t < 2000) plat::Log("1. iItemID < c_iFxObjID+c_iTileUnitID: %d", t);
-                    plat::Log("Error %d %d %d (%d) \n", c, t, index, tile.iID);
+                    if (t < 2000) plat::LogDebug("1. iItemID < c_iFxObjID+c_iTileUnitID: %d", t);
+                    plat::LogDebug("Error %d %d %d (%d) \n", c, t, index, tile.iID);
                     continue;
                 } else {
                     continue;
                 }
-                plat::Log("3. %s (%02d) \n", name.c_str(), id);
+                plat::LogDebug("3. %s (%02d) \n", name.c_str(), id);
                 QueueSheet(*bank, name, id, 1);
             }
         }
@@ -208,10 +208,10 @@ int CXRenderBattleUI::OnReloadTexture() {
     if (playType) playType->ReleaseBattlePlayer();
     CXEngine* engine = CXEngine::ms_pSingleton;
     if (engine && engine->m_bLoadingDone) {
-        plat::Log("BEFORE CLEANUP %s", plat::TextureCache::Get().GetDescription().c_str());
+        plat::LogDebug("BEFORE CLEANUP %s", plat::TextureCache::Get().GetDescription().c_str());
         CXTextureLoader::Remove();
         if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->StopAll();
-        plat::Log("AFTER CLEANUP %s", plat::TextureCache::Get().GetDescription().c_str());
+        plat::LogDebug("AFTER CLEANUP %s", plat::TextureCache::Get().GetDescription().c_str());
     }
     m_bReloadTexture = 1;
     if (CXGameUISingletons::ms_pSingleton) CXGameUISingletons::ms_pSingleton->m_bGameReloadTexture = 0;

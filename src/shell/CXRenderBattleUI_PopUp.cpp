@@ -233,7 +233,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
     switch (id) {
     case 1:
     case 2:
-        plat::Log(id == 1 ? "ID_POPUP_BUYGEM: " : "ID_POPUP_BUYGOLD: ");
+        plat::LogDebug(id == 1 ? "ID_POPUP_BUYGEM: " : "ID_POPUP_BUYGOLD: ");
         if (shop) shop->Set(id);
         break;
     case 3:
@@ -320,7 +320,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
                 game->fGold = SaturatingAdd(game->fGold, 10000);
                 SaveGame();
             }
-            plat::Log("ID_POPUP_REVIEW: ");
+            plat::LogDebug("ID_POPUP_REVIEW: ");
             result = 14;
         } else {
             SetOption(112, 0);
@@ -387,7 +387,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
                 game->fGold = SaturatingAdd(game->fGold, 1000LL * r + 1000);
                 SaveGame();
             }
-            plat::Log("ID_POPUP_REVIEW01, %lld", static_cast<long long>(r));
+            plat::LogDebug("ID_POPUP_REVIEW01, %lld", static_cast<long long>(r));
             result = 23;
         }
         break;

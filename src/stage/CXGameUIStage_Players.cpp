@@ -40,7 +40,7 @@ CXObj* Create(XBattleWorld& w, int type, int group) { return w.fnCreateObj ? w.f
 // A unit the factory made, or null with one log line: a start unit of a type without an object is skipped.
 CXPlayer* CreateUnit(XBattleWorld& w, int type, int group) {
     auto* unit = dynamic_cast<CXPlayer*>(Create(w, type, group));
-    if (!unit) plat::Log("start unit %d: the factory makes no object of this type; skipped", type);
+    if (!unit) plat::LogWarning("start unit %d: the factory makes no object of this type; skipped", type);
     return unit;
 }
 
@@ -81,7 +81,7 @@ void CXGameUIStage::SetInitStagePlayers() {
         const XStageCreateInit& r = table[i];
         if (r.iUnitID == 0 || r.iKind > 63) continue;
         if (const XStageStartKind* kind = FindStageStartKind(r.iKind)) {
-            plat::Log("ID_STAGECREATE_CREATESTAGEPLAYER, ");
+            plat::LogDebug("ID_STAGECREATE_CREATESTAGEPLAYER, ");
             for (int j = 0; j < r.iCount; ++j) PlaceStartUnit(*w, r, *kind, j, table);
         } else if (IsStageProductKind(r.iKind)) {
             auto* b = new CXGameUIBattleCreateButton();
@@ -151,7 +151,7 @@ void CXGameUIStage::PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, c
     unit->m_vStageParams = r.vBonus;
     if (m_XStageQuest.iType != 0) {
         unit->m_fLV += static_cast<int64_t>(m_XStageQuest.fEnemyLevel);
-        plat::Log("2. ((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(unit->m_fLV));
+        plat::LogDebug("2. ((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(unit->m_fLV));
     }
     if (m_fEnemyLevelBonus != 0)
         unit->m_fLV = std::max<int64_t>(0, unit->m_fLV + static_cast<int64_t>(m_fEnemyLevelBonus));

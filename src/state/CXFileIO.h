@@ -30,7 +30,7 @@ public:
 
     // Loads every record in the order a view build does: game and battleship, then the other nine.
     void OnLoadAll();
-    // Saves every record in slot order; false when any save failed.
+    // Queues a save of every record in slot order (the writer keeps that order).
     bool OnSaveAll();
 
     // File name of a slot before its suffix, or "" for another number.

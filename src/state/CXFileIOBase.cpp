@@ -4,13 +4,25 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace fileio {
 
 void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal) {
     std::string path = plat::files::GetWritablePath() + fileName;
+    // A save still on its way is what the file is about to hold: read that, without waiting.
+    std::vector<unsigned char> pending;
+    if (plat::files::SaveWriter::Get().Latest(path, pending)) {
+        std::memcpy(record, pending.data(), std::min(size, pending.size()));
+        return;
+    }
+    if (plat::files::RemoveStaleTemporary(path))
+        plat::Log("OnLoad: removed %s.tmp of a save that did not finish", path.c_str());
     long long fileSize = plat::files::FileSize(path);
     if (fileSize < 0) {
         SaveRecord(fileName, record, size, keepOriginal);
@@ -18,7 +30,7 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        plat::Log("OnLoad failed: file exists but cannot be opened. %s", path.c_str());
+        plat::LogWarning("OnLoad failed: file exists but cannot be opened. %s", path.c_str());
         keepOriginal = true;
         return;
     }
@@ -26,35 +38,26 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError) {
-        plat::Log("OnLoad: read error in %s after %zu bytes; the rest of the record keeps its values", path.c_str(),
+        plat::LogWarning("OnLoad: read error in %s after %zu bytes; the rest of the record keeps its values", path.c_str(),
                   got);
         keepOriginal = true;
     } else if (static_cast<unsigned long long>(fileSize) != size) {
         // An older or foreign layout: take what is there, but keep the file before it is replaced.
-        plat::Log("OnLoad: %s holds %lld bytes, the record %zu; %zu bytes read, the rest keeps its values",
+        plat::LogWarning("OnLoad: %s holds %lld bytes, the record %zu; %zu bytes read, the rest keeps its values",
                   path.c_str(), fileSize, size, got);
         keepOriginal = true;
     }
 }
 
 bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal) {
-    std::string path = plat::files::GetWritablePath() + fileName;
-    std::string error;
-    if (keepOriginal && plat::files::FileSize(path) >= 0) {
-        std::string kept = plat::files::PreserveFile(path, error);
-        if (kept.empty()) {
-            plat::Log("OnSave failed: %s was not taken whole and could not be kept (%s); not replaced", path.c_str(),
-                      error.c_str());
-            return false;
-        }
-        plat::Log("OnSave: the earlier %s is kept as %s", path.c_str(), kept.c_str());
-    }
+    // The writer keeps the original first and remembers to when that fails.
+    plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
     keepOriginal = false;
-    if (!plat::files::WriteFileAtomic(path, record, size, error)) {
-        plat::Log("OnSave failed: %s; the old file stays", error.c_str());
-        return false;
-    }
     return true;
+}
+
+bool WaitForSaves() {
+    return plat::files::SaveWriter::Get().Wait();
 }
 
 } // namespace fileio

@@ -10,8 +10,11 @@ namespace fileio {
 // Reads the record file over the record (writes it when missing). keepOriginal is raised when the
 // file could not be taken as a whole record, so that the next save first keeps it under another name.
 void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal);
-// Replaces the record file atomically; false (logged, old file kept) when that is not possible.
+// Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
+// logged there and the old file stays). True once queued.
 bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal);
+// Waits until every record saved so far is on disk; false when a save failed since the last wait.
+bool WaitForSaves();
 } // namespace fileio
 
 template <class T> class CXFileIOBase {
@@ -31,7 +34,7 @@ public:
     void OnLoad() {
         if (m_pClass) fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
     }
-    // Writes the whole record; false when the file could not be replaced (the old one stays).
+    // Queues a copy of the whole record for the save writer; returns without waiting for the disk.
     bool OnSave() { return m_pClass && fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal); }
     T* GetClass() const { return m_pClass; }
 

@@ -10,6 +10,6 @@ CXFileIOGameExt::CXFileIOGameExt() {
     }
     m_XBattleSlot[0][0].iType = START_HERO;
     m_XUnits[0][START_HERO_RECORD].bOpen = 1;
-    plat::Log("0. XBattleSlotExt, %d, %d, %d", m_XBattleSlot[0][0].iType, m_XBattleSlot[0][0].bOpen,
+    plat::LogDebug("0. XBattleSlotExt, %d, %d, %d", m_XBattleSlot[0][0].iType, m_XBattleSlot[0][0].bOpen,
               m_XUnits[0][START_HERO_RECORD].bOpen);
 }

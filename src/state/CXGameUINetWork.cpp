@@ -29,7 +29,7 @@ bool IsOpenableServerLink(const std::string& url) {
 std::string ServerLinkOr(const std::string& server) {
     if (server.empty()) return c_strStoreLink();
     if (IsOpenableServerLink(server)) return server;
-    plat::Log("SetOpenUrl, refused link: %s", server.c_str());
+    plat::LogWarning("SetOpenUrl, refused link: %s", server.c_str());
     return "";
 }
 
@@ -62,7 +62,7 @@ std::string CXGameUINetWork::GetOpenUrl(int link) {
 void CXGameUINetWork::SetOpenUrl(int link) {
     const std::string url = GetOpenUrl(link);
     if (url.empty()) return;
-    plat::Log("SetOpenUrl, %d, %s", link, url.c_str());
+    plat::LogDebug("SetOpenUrl, %d, %s", link, url.c_str());
     // Every URL request goes through the platform facade when it exists.
     if (CXGameInBuy::ms_pSingleton)
         CXGameInBuy::ms_pSingleton->OnOpenUrl(url);

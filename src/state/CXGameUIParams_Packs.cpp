@@ -329,7 +329,7 @@ void CXGameUIParams::OnCompleteInApps() {
     if (pack < 0) return;
     CXFileIO* io = GetXFileIO();
     if (!io) {
-        plat::Log("OnCompleteInApps, %d: no save records", pack);
+        plat::LogWarning("OnCompleteInApps, %d: no save records", pack);
         return;
     }
     PackDelivery delivery(*this, *io);

@@ -272,14 +272,14 @@ void CXGameUIPlayType::CreateBattlePlayer(int side, int type, int keepName) {
     if (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture() &&
         Queue(ID_KIND_PLAYER, name, type, side, keepName, 0, altKey, 5))
         return;
-    plat::Log("CreateBattlePlayer, %d %d, %s", side, type, name.c_str());
+    plat::LogDebug("CreateBattlePlayer, %d %d, %s", side, type, name.c_str());
     if (VXSPRITE* sprite = LoadNow(m_pvBattlePlayer, side, name, type, altKey, keepName))
         m_pvBattlePlayer[side].push_back(sprite);
 }
 
 void CXGameUIPlayType::CreateBattleCostume(int side, int hero, int costume) {
     if (costume == 0) {
-        plat::Log("Cancel, CreateBattleCostume");
+        plat::LogDebug("Cancel, CreateBattleCostume");
         return;
     }
     if (!IsSide(side)) return;
@@ -316,7 +316,7 @@ void CXGameUIPlayType::CreateBattleEnemy(int side, int type, int keepName, int f
     // A texture that is missing or already cached adds nothing here.
     _MyBitmap* bitmap = CXTextureLoader::Load(name, -1);
     if (!bitmap) return;
-    plat::Log("CreateBattleEnemy, %d %d, %s", side, type, name.c_str());
+    plat::LogDebug("CreateBattleEnemy, %d %d, %s", side, type, name.c_str());
     VXSPRITE* sprite = NewSprite(bitmap, type);
     ReadSheet(sprite, name, keepName);
     m_pvBattlePlayer[side].push_back(sprite);
@@ -324,7 +324,7 @@ void CXGameUIPlayType::CreateBattleEnemy(int side, int type, int keepName, int f
 
 void CXGameUIPlayType::CreateBattleEnemyCostume(int side, int enemy, int costume, int part) {
     if (costume == 0) {
-        plat::Log("Cancel, CreateBattleEnemyCostume");
+        plat::LogDebug("Cancel, CreateBattleEnemyCostume");
         return;
     }
     if (!IsSide(side)) return;
@@ -435,7 +435,7 @@ void CXGameUIPlayType::CreateShopPlayer(int list, int type) {
         return;
     }
     const std::string name = GetBattlePlayerName(type);
-    plat::Log("CreateShopPlayer, %s", name.c_str());
+    plat::LogDebug("CreateShopPlayer, %s", name.c_str());
     _MyBitmap* bitmap = nullptr;
     int maxMotions = 21;
     if (type < 750 || type > 784) {

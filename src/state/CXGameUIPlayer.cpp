@@ -159,10 +159,10 @@ void CXGameUIPlayer::SetBattleShipLevelUpMax(float& v, int i) {
     if (i < 0 || i >= 12 || v < kThresholds[i]) return;
     const float over = v - kThresholds[i];
     v *= 1 + 0.1f + 0.02f * over;
-    plat::Log("SetBattleShipLevelUpMax, %.2f, %.2f", v, over);
+    plat::LogDebug("SetBattleShipLevelUpMax, %.2f, %.2f", v, over);
 }
 
 void CXGameUIPlayer::SetWeaponsLevelUpMax(float& v, int, int) {
     v *= 1.1f;
-    plat::Log("SetWeaponsLevelUpMax, %.2f, %.2f", v, 0.0);
+    plat::LogDebug("SetWeaponsLevelUpMax, %.2f, %.2f", v, 0.0);
 }

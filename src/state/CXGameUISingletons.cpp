@@ -26,7 +26,7 @@ CXGameUISingletons::~CXGameUISingletons() {
 }
 
 void CXGameUISingletons::ReleaseGameUIGift() {
-    plat::Log("ReleaseGameUIGift, %d", static_cast<int>(m_vGameUIGift.size()));
+    plat::LogDebug("ReleaseGameUIGift, %d", static_cast<int>(m_vGameUIGift.size()));
     for (XGameUIGift* gift : m_vGameUIGift)
         delete gift;
     m_vGameUIGift.clear();

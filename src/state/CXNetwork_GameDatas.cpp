@@ -16,7 +16,7 @@ constexpr int64_t kPVPRatingCap = 99999;
 
 int32_t CampaignSlot(const XGameDataLinks& links) {
     if (links.iCampaignSlot >= 0 && links.iCampaignSlot < 8) return links.iCampaignSlot;
-    plat::Log("CXNetwork: campaign slot %d is outside the progress table; slot 0 is used", links.iCampaignSlot);
+    plat::LogWarning("CXNetwork: campaign slot %d is outside the progress table; slot 0 is used", links.iCampaignSlot);
     return 0;
 }
 

@@ -43,7 +43,7 @@ void Restore(const XGameUploadDatas& d, XGameIO& game, CXFileIOOptions& options)
     plat::MessageBox::Show("Restored Game Pack: " + CXSystemFilesText::GetComma(n), "BRI-VEN");
     const int pack = std::min<int32_t>(n, 41) + 11;
     // Packs 42 and above lie past the goods table: they bring no goods, only their unlocks.
-    if (!AddPackGoods(game, pack - 12)) plat::Log("OnDownloadGameGiftData, restore %d: pack %d has no goods", n, pack);
+    if (!AddPackGoods(game, pack - 12)) plat::LogWarning("OnDownloadGameGiftData, restore %d: pack %d has no goods", n, pack);
     options.bVIP = 1;
     links.SetBuyPlayer(pack);
     links.SetBuySuits(pack);
@@ -54,7 +54,7 @@ void Restore(const XGameUploadDatas& d, XGameIO& game, CXFileIOOptions& options)
 void CXNetwork::OnDownloadGameGiftData(std::string_view text, int source) {
     CXFileIO* io = GetXFileIO();
     if (!io) {
-        plat::Log("OnDownloadGameGiftData: no save records");
+        plat::LogWarning("OnDownloadGameGiftData: no save records");
         return;
     }
     CXSaveTextTokenizer tokens(text);

@@ -136,7 +136,7 @@ bool ReadRecord(SaveTextReader& r, XGameUploadDatas& d) {
         for (int i = 0; i < XGameUploadValues::DECK_SLOTS; ++i) {
             XBattleSlotExt& s = deck.slots[i];
             if (!r.ReadPair(s.bOpen, s.iType)) return false;
-            plat::Log(deck.log, i + 1, s.iType, s.bOpen);
+            plat::LogDebug(deck.log, i + 1, s.iType, s.bOpen);
         }
     }
     for (int i = 0; i < 500; ++i)
@@ -222,7 +222,7 @@ std::string CXNetwork::SetGameUploadDatas(const XGameDataLinks& links, const XGa
          {d->fExtValue896, d->fExtValue680, d->fExtValue696, int64_t(d->iPVPTier), d->fPVPRating, d->fPVPRatingMax})
         w.NumberLine(v);
 
-    plat::Log("SetGameUploadDatas, = \n%s", w.m_strText.c_str());
+    plat::LogDebug("SetGameUploadDatas, = \n%s", w.m_strText.c_str());
     return std::move(w.m_strText);
 }
 
@@ -236,7 +236,7 @@ void CXNetwork::SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& t
         for (int i = 0; i < 101; ++i)
             if (!r.Token(t)) return;
         if (t == "#") {
-            std::fputs("#end \n", stdout);
+            plat::LogDebug("#end ");
             return;
         }
         d.strUserID = CXSaveTextTokenizer::Bounded(t, XGameUploadDatas::TEXT_MAX);

@@ -36,7 +36,7 @@ int64_t GetSavedSpeedOption() {
 
 bool AddPackGoods(XGameIO& game, int k, int64_t* gems, int64_t* gold) {
     if (k < 0 || k >= kPackCount) {
-        plat::Log("AddPackGoods, no pack goods entry %d", k);
+        plat::LogWarning("AddPackGoods, no pack goods entry %d", k);
         return false;
     }
     // The table holds floats; the amounts are whole numbers and are added as 64-bit integers.

@@ -111,20 +111,75 @@ TEST_F(AudioTest, InstanceLimitHoldsAndFreesAsSoundsEnd) {
     EXPECT_NE(AudioEngine::Play2d("wave01.ogg"), AudioEngine::kInvalidAudioId);
 }
 
-TEST_F(AudioTest, MissingOrBrokenFilesGiveTheInvalidId) {
+TEST_F(AudioTest, MissingFilesGiveTheInvalidIdAndABrokenOneIsLoggedOnce) {
     plat::LogCapture log;
     EXPECT_FALSE(AudioEngine::Preload("wave99.ogg"));
     EXPECT_EQ(AudioEngine::Play2d("wave99.ogg"), AudioEngine::kInvalidAudioId);
     EXPECT_TRUE(log.Contains("wave99.ogg not found"));
-    EXPECT_EQ(AudioEngine::Play2d("wave02.ogg"), AudioEngine::kInvalidAudioId);
-    EXPECT_TRUE(log.Contains("cannot decode"));
+
+    // Whether a file decodes is found on the worker: the queue goes on past it at once. A long
+    // sound ahead keeps the worker busy, so the play below comes before the broken one is tried.
+    ASSERT_TRUE(formats::WriteOggTone(dir.File("wave04.ogg"), 30));
+    EXPECT_TRUE(AudioEngine::Preload("wave04.ogg"));
+    EXPECT_TRUE(AudioEngine::Preload("wave02.ogg"));
     EXPECT_TRUE(AudioEngine::Preload("wave01.ogg"));
-    EXPECT_EQ(AudioEngine::GetPlayCount(), 0);
+    int broken = AudioEngine::Play2d("wave02.ogg");
+    ASSERT_NE(broken, AudioEngine::kInvalidAudioId);
+    int finishes = 0;
+    AudioEngine::SetFinishCallback(broken, [&](int, const std::string&) { ++finishes; });
+    int good = AudioEngine::Play2d("wave01.ogg");
+    int goodFinishes = 0;
+    AudioEngine::SetFinishCallback(good, [&](int, const std::string&) { ++goodFinishes; });
+    // The play that waited for it ends as if it had sounded; the next sound plays to its end.
+    ASSERT_TRUE(Frames([&] { return finishes == 1 && goodFinishes == 1; }));
+    EXPECT_FALSE(AudioEngine::IsPlaying(broken));
+    // Known broken now: refused at once, and not decoded or logged again.
+    EXPECT_FALSE(AudioEngine::Preload("wave02.ogg"));
+    EXPECT_EQ(AudioEngine::Play2d("wave02.ogg"), AudioEngine::kInvalidAudioId);
+    Wait(kSeconds);
+    EXPECT_EQ(log.Count("cannot decode"), 1);
+    EXPECT_EQ(log.Count("wave02.ogg"), 1);
     // Calls with ids that do not exist are harmless.
     AudioEngine::SetVolume(12345, 1);
     AudioEngine::SetLoop(12345, true);
     AudioEngine::Stop(12345);
     EXPECT_FALSE(AudioEngine::IsLoop(12345));
+}
+
+// Preload returns before the file is decoded; a play in the same frame waits for it, holding its
+// instance, and sounds to its end.
+TEST_F(AudioTest, SoundPreloadedAndPlayedInTheSameFramePlays) {
+    ASSERT_TRUE(AudioEngine::Preload("wave03.ogg"));
+    ASSERT_TRUE(AudioEngine::Preload("wave01.ogg"));
+    ASSERT_TRUE(AudioEngine::SetMaxInstances(1));
+    int id = AudioEngine::Play2d("wave01.ogg", false, 0.25f);
+    ASSERT_NE(id, AudioEngine::kInvalidAudioId);
+    EXPECT_TRUE(AudioEngine::IsPlaying(id));
+    EXPECT_FLOAT_EQ(AudioEngine::GetVolume(id), 0.25f);
+    EXPECT_EQ(AudioEngine::GetInstanceCount(), 1);
+    EXPECT_EQ(AudioEngine::Play2d("wave03.ogg"), AudioEngine::kInvalidAudioId); // the limit counts it
+    int calls = 0;
+    AudioEngine::SetFinishCallback(id, [&](int, const std::string& file) {
+        ++calls;
+        EXPECT_EQ(file, "wave01.ogg");
+    });
+    // Only the mixer reports an end: it played.
+    ASSERT_TRUE(Frames([&] { return calls > 0; }));
+    EXPECT_EQ(AudioEngine::GetPlayCount(), 1);
+    EXPECT_EQ(AudioEngine::GetFinishCount(), 1);
+
+    // Stopped or uncached while waiting: it never starts; an uncached file decodes again.
+    ASSERT_TRUE(AudioEngine::SetMaxInstances(4));
+    int stopped = AudioEngine::Play2d("music01.ogg");
+    AudioEngine::Stop(stopped);
+    EXPECT_FALSE(AudioEngine::IsPlaying(stopped));
+    int dropped = AudioEngine::Play2d("wave03.ogg");
+    AudioEngine::Uncache("wave03.ogg");
+    EXPECT_FALSE(AudioEngine::IsPlaying(dropped));
+    int fresh = AudioEngine::Play2d("wave03.ogg");
+    ASSERT_TRUE(Frames([&] { return !AudioEngine::IsPlaying(fresh); }, 5.0));
+    EXPECT_EQ(AudioEngine::GetFinishCount(), 2);
+    EXPECT_EQ(AudioEngine::GetInstanceCount(), 0);
 }
 
 TEST_F(AudioTest, LoopKeepsSoundingUntilSwitchedOffThenFinishesOnce) {

@@ -1,8 +1,11 @@
 #include "platform/Application.h"
 #include "platform/Director.h"
 #include "platform/Node.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 #include "support/TestSupport.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,4 +118,29 @@ TEST(FrameLoopTest, ScreenshotsAreWrittenEveryKFrames) {
     auto png = dir.Read("frame_000006.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
+}
+
+// A save asked in the background hook is on disk when the frame that saw the focus go ends: the
+// system may end a process in the background at any moment.
+TEST(FrameLoopTest, BackgroundWaitsForTheSavesItAsked) {
+    testing_support::TempDir dir;
+    struct SavingApp : TestApp {
+        std::string path;
+        void ApplicationDidEnterBackground() override {
+            std::vector<unsigned char> bytes(8 << 20, 0x5A);
+            plat::files::SaveWriter::Get().Save(path, bytes.data(), bytes.size(), false);
+        }
+    } app;
+    app.path = dir.File("record");
+    plat::RunConfig cfg;
+    cfg.frames = 5;
+    ASSERT_TRUE(app.Launch(cfg));
+    ASSERT_TRUE(app.StepFrame());
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    ASSERT_TRUE(app.StepFrame());
+    EXPECT_EQ(plat::files::FileSize(app.path), 8 << 20);
+    app.Shutdown();
 }

@@ -1,4 +1,5 @@
 #include "render/CXStateLoader.h"
+#include "render/CXStateReader.h"
 
 #include "PackageFixture.h"
 #include "formats/StatTableWriter.h"
@@ -328,6 +329,32 @@ TEST_F(StatTableTest, SingletonAndTableDump) {
           "XAniFrameDelay.iID: 7 XAniFrameDelay.fDelay: 150.00 \n", "Attack: 1 \n", "iMotion: 11, fAP: 100.00, ",
           "XAttack fRate: 33.50, ", "fFinishAttack: 20.00, ", "iLV: 1, \n"})
         EXPECT_NE(dump.find(expected), std::string::npos) << expected;
+}
+
+// The dump prints every value exactly as "%s: %d%s" and "%s: %.2f%s" would, ties and extremes too.
+TEST(StatTableDumpTest, ValuesAreWrittenAsPrintfWritesThem) {
+    // Letters end a token, so large and tiny values are written out.
+    const char* const kTokens[] = {"0.125", "0.375", "2.675", "-0.004", "-7.5", "1000000000000000000000000000000",
+                                   "340282346638528859811704183484516925440", "1000000000000000000000000000000000000000000000",
+                                   "0.000000000000000000000000000000000000000000001", "123456789", "-2147483648",
+                                   "2147483647", "0"};
+    for (const char* token : kTokens) {
+        SCOPED_TRACE(token);
+        std::string dump;
+        CXStateReader reader(token, &dump);
+        float f = 0;
+        ASSERT_TRUE(reader.Float("fValue", f, " \n"));
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "fValue: %.2f \n", double(f));
+        EXPECT_EQ(dump, expected);
+
+        dump.clear();
+        CXStateReader ints(token, &dump);
+        int i = 0;
+        ASSERT_TRUE(ints.Int("iValue", i, ", "));
+        std::snprintf(expected, sizeof expected, "iValue: %d, ", i);
+        EXPECT_EQ(dump, expected);
+    }
 }
 
 // A damaged table loads as before; one line per file names the first fault by row and word.

@@ -1,6 +1,9 @@
 #include "UIHostFixture.h"
 
+#include "formats/OggVorbisWriter.h"
 #include "formats/SdfWriter.h"
+#include "platform/AudioEngine.h"
+#include "platform/FrameQueue.h"
 #include "platform/Screenshot.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
@@ -11,6 +14,10 @@
 #include "state/CXGameUINetWork.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 using shell_test::UIHostFixture;
 
@@ -82,6 +89,30 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
     delete host->m_pXGameUINetWork;
     Params().m_pXGameUINetWork = nullptr;
     DeleteSingleton<CXStateLoader>();
+}
+
+// Real sounds: the batches keep their frames, the decoding happens on the worker and every sound
+// plays once decoded, also one played in the frame that preloaded it.
+TEST_F(LoadQueueTest, SoundBatchesKeepTheirFramesWhileTheWorkerDecodes) {
+    MakeSingleton<CXMusic>();
+    host->m_bLoadQueued = 1;
+    for (int n = 1; n <= 89; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "wave%02d", n);
+        ASSERT_TRUE(formats::WriteOggTone(package.File(std::string(name) + ".ogg"), 0.1));
+        Push(1, name, 20);
+    }
+    Push(2, "context_none", 1, 3); // shows the fifth frame's cursor
+    EXPECT_EQ(DrainLoading(), (std::vector<int>{20, 40, 60, 80, 89}));
+    int first = plat::AudioEngine::Play2d("wave01.ogg");
+    int last = plat::AudioEngine::Play2d("wave89.ogg");
+    ASSERT_NE(first, plat::AudioEngine::kInvalidAudioId);
+    ASSERT_NE(last, plat::AudioEngine::kInvalidAudioId);
+    for (int frame = 0; frame < 2000 && plat::AudioEngine::GetInstanceCount() > 0; ++frame) {
+        plat::FrameQueue::Get().Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(plat::AudioEngine::GetFinishCount(), 2);
 }
 
 TEST_F(LoadQueueTest, BatchesFollowTheCountOfTheJobJustHandledAndStopAtAnotherKind) {

@@ -158,7 +158,8 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     ASSERT_NE(running, 0);
     CXViewEntry* view = CXEngine::GetCurrentView();
     CXSprite* bank = CXGames::ms_pXSprite;
-    CXSystems* systems = CXSystems::ms_pSingleton;
+    // A mark only the old instance carries: the new one may get the same address.
+    CXSystems::ms_pSingleton->Create(CXSystems::SLOT_DEBUGUI);
     // Let the new view's fade-in end first, then ask for the next view.
     StepTo(running + 40);
     EXPECT_EQ(view->m_bFade, 0);
@@ -173,7 +174,8 @@ TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {
     // D = 30 (the default fade length): the fade-out ends when t > 30, the next frame rebuilds.
     EXPECT_EQ(switched - asked, 33);
     EXPECT_EQ(CXGames::ms_pXSprite, bank);
-    EXPECT_NE(CXSystems::ms_pSingleton, systems);
+    ASSERT_NE(CXSystems::ms_pSingleton, nullptr);
+    EXPECT_EQ(CXSystems::ms_pSingleton->m_pXRenderDebugTest, nullptr);
     EXPECT_EQ(CXEngine::GetCurrentView()->m_iState, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <linux/capability.h>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -126,17 +127,31 @@ private:
     bool m_active = false;
 };
 
-// Runs in a child process: changes the record, then dies of the file-size limit while saving it.
+// Runs in a child process: changes three records and saves them in turn; the writer dies of the
+// file-size limit while writing the second, the large one.
 void SaveUntilTheSizeLimitKills() {
     CXFileIO io;
+    io.m_pXFileIOOptions->GetClass()->fMusicVolume = 7;
     io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV = 99;
+    io.m_pXFileIOGame->GetClass()->m_XGameIO.fGold = 1234;
     std::signal(SIGXFSZ, SIG_DFL);
     rlimit low{};
     getrlimit(RLIMIT_FSIZE, &low);
     low.rlim_cur = 1 << 20;
     setrlimit(RLIMIT_FSIZE, &low);
+    io.m_pXFileIOOptions->OnSave();
     io.m_pXFileIOGameExt->OnSave();
+    io.m_pXFileIOGame->OnSave();
+    fileio::WaitForSaves();
     std::_Exit(0);
+}
+
+// Runs in a child process: asks for a save and leaves through exit() at once.
+void SaveAndExit() {
+    CXFileIO io;
+    io.m_pXFileIOGameExt->GetClass()->m_XUnits[1][1].fUnitLV = 42;
+    io.m_pXFileIOGameExt->OnSave();
+    std::exit(0);
 }
 
 } // namespace
@@ -159,6 +174,7 @@ TEST_F(FileIOTest, HoldersCarryTheirSlotAndFileName) {
 TEST_F(FileIOTest, FirstStartWritesEveryFileWithItsDefaults) {
     CXFileIO io;
     io.OnLoadAll();
+    ASSERT_TRUE(fileio::WaitForSaves());
     for (const SlotFile& s : kSlots) {
         std::vector<unsigned char> file = Bytes(s.name);
         ASSERT_EQ(file.size(), s.size) << s.name;
@@ -227,10 +243,12 @@ TEST_F(FileIOTest, FileOfAnotherSizeIsReadLoggedAndKept) {
         EXPECT_TRUE(Bytes("xfileio_options.xpp") == original);
 
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+        ASSERT_TRUE(fileio::WaitForSaves());
         EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
         EXPECT_TRUE(Bytes("xfileio_options.xpp") == expected);
         // Once replaced by a whole record, later saves keep nothing more.
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+        ASSERT_TRUE(fileio::WaitForSaves());
         EXPECT_FALSE(Exists(m_dir.File("xfileio_options.xpp.bak2")));
     }
 }
@@ -255,6 +273,7 @@ TEST_F(FileIOTest, UnreadableFileIsLoggedNeverOverwrittenByLoadAndKeptBySave) {
         EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 50);
         io.m_pXFileIOOptions->GetClass()->fMusicVolume = 20;
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
+        ASSERT_TRUE(fileio::WaitForSaves());
     }
     chmod((path + ".bak").c_str(), 0600);
     EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
@@ -268,6 +287,7 @@ TEST_F(FileIOTest, UnreadableFileIsLoggedNeverOverwrittenByLoadAndKeptBySave) {
 TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
     CXFileIO io;
     io.OnLoadAll();
+    ASSERT_TRUE(fileio::WaitForSaves());
     std::vector<unsigned char> before = Bytes("xfileio_gameext.xpp");
     io.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV = 33;
 
@@ -280,7 +300,9 @@ TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
     bool saved;
     {
         plat::LogCapture log;
-        saved = io.m_pXFileIOGameExt->OnSave();
+        // Queued at once; the writer finds out and logs it.
+        EXPECT_TRUE(io.m_pXFileIOGameExt->OnSave());
+        saved = fileio::WaitForSaves();
         EXPECT_EQ(log.Count("OnSave failed"), 1);
     }
     setrlimit(RLIMIT_FSIZE, &old);
@@ -296,22 +318,117 @@ TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
     EXPECT_EQ(again.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV, 33);
 }
 
-// The process dies in the middle of writing a save: the record file is still the old one.
+// The process dies while the writer is in the middle of a save: each record file is the old one or
+// the new one, whole.
 TEST_F(FileIOTest, SaveInterruptedBeforeItsRenameLeavesTheOldRecord) {
+    // The old records are written by hand: the child is forked from a process without a writer.
     {
         CXFileIO io;
-        io.OnLoadAll();
         io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV = 11;
-        ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
+        for (int slot : {0, 1, 3}) {
+            auto [p, n] = RecordBytes(io, slot);
+            m_dir.Write(kSlots[slot].name, std::vector<unsigned char>(p, p + n));
+        }
     }
     std::vector<unsigned char> before = Bytes("xfileio_gameext.xpp");
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(SaveUntilTheSizeLimitKills(), ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_TRUE(Bytes("xfileio_gameext.xpp") == before);
+    EXPECT_TRUE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+    CXFileIO io;
+    plat::LogCapture log;
+    io.OnLoadAll();
+    EXPECT_EQ(log.Count(" holds "), 0); // every file is a whole record
+    EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 7);             // written before
+    EXPECT_EQ(io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV, 11); // torn: the old one
+    EXPECT_EQ(io.m_pXFileIOGame->GetClass()->m_XGameIO.fGold, 0);            // never reached
+    EXPECT_EQ(log.Count("xfileio_gameext.xpp.tmp of a save that did not finish"), 1);
+    // The torn temporary is never read, and the next load removes it.
+    EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+    ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
+    ASSERT_TRUE(fileio::WaitForSaves());
+}
+
+TEST_F(FileIOTest, ExitWaitsForTheSavesStillBeingWritten) {
+    // Forked before this process has a writer thread, so the child makes its own.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(SaveAndExit(), ::testing::ExitedWithCode(0), "");
     CXFileIO io;
     io.m_pXFileIOGameExt->OnLoad();
-    EXPECT_EQ(io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV, 11);
-    // The torn temporary is never read, and the next save replaces it.
-    ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
-    EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
+    EXPECT_EQ(io.m_pXFileIOGameExt->GetClass()->m_XUnits[1][1].fUnitLV, 42);
+    EXPECT_EQ(Bytes("xfileio_gameext.xpp").size(), kSlots[1].size);
+}
+
+// Saves asked in a row: each record is written once with its last bytes, the caller never waits
+// for the disk, and the record can change right after the call.
+TEST_F(FileIOTest, SaveAskedTwiceBeforeItIsWrittenWritesTheSecondBytes) {
+    CXFileIO io;
+    io.OnLoadAll();
+    ASSERT_TRUE(fileio::WaitForSaves());
+    int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, m_dir.Path().c_str(), IN_MOVED_TO), 0);
+
+    // The writer has the large record in hand while the small one is asked for twice.
+    io.m_pXFileIOGameExt->GetClass()->m_XUnits[0][1].fUnitLV = 5;
+    io.m_pXFileIOGameExt->OnSave();
+    io.m_pXFileIOOptions->GetClass()->fMusicVolume = 1;
+    io.m_pXFileIOOptions->OnSave();
+    io.m_pXFileIOOptions->GetClass()->fMusicVolume = 2;
+    io.m_pXFileIOOptions->OnSave();
+    io.m_pXFileIOOptions->GetClass()->fMusicVolume = 3; // after the call: not saved
+    ASSERT_TRUE(fileio::WaitForSaves());
+
+    std::vector<std::string> renamed;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            auto* e = reinterpret_cast<inotify_event*>(p);
+            if (e->len) renamed.emplace_back(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    close(watch);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"xfileio_gameext.xpp", "xfileio_options.xpp"}));
+    CXFileIO again;
+    again.OnLoadAll();
+    EXPECT_EQ(again.m_pXFileIOOptions->GetClass()->fMusicVolume, 2);
+    EXPECT_EQ(again.m_pXFileIOGameExt->GetClass()->m_XUnits[0][1].fUnitLV, 5);
+}
+
+// A temporary left behind (here planted as a link to a file outside) is removed when its record is
+// saved, and never written through.
+TEST_F(FileIOTest, StaleTemporaryIsRemovedAtTheNextSave) {
+    testing_support::TempDir outside;
+    outside.Write("victim", std::string("keep me"));
+    ASSERT_EQ(symlink(outside.File("victim").c_str(), m_dir.File("xfileio_options.xpp.tmp").c_str()), 0);
+    CXFileIO io;
+    io.m_pXFileIOOptions->OnSave();
+    ASSERT_TRUE(fileio::WaitForSaves());
+    EXPECT_FALSE(Exists(m_dir.File("xfileio_options.xpp.tmp")));
+    auto victim = outside.Read("victim");
+    EXPECT_EQ(std::string(victim.begin(), victim.end()), "keep me");
+    EXPECT_TRUE(Bytes("xfileio_options.xpp") == ExpectedImage(kSlots[3]));
+    struct stat st;
+    ASSERT_EQ(lstat(m_dir.File("xfileio_options.xpp").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
+// A record that is a symbolic link to a file of another size: the kept original is a copy of the
+// bytes, which stays when the link's target changes later.
+TEST_F(FileIOTest, SymlinkedRecordIsKeptByCopy) {
+    testing_support::TempDir elsewhere;
+    std::vector<unsigned char> original(300, 0x33);
+    elsewhere.Write("options", original);
+    ASSERT_EQ(symlink(elsewhere.File("options").c_str(), m_dir.File("xfileio_options.xpp").c_str()), 0);
+    CXFileIO io;
+    io.m_pXFileIOOptions->OnLoad();
+    EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 0x3333333333333333);
+    io.m_pXFileIOOptions->OnSave();
+    ASSERT_TRUE(fileio::WaitForSaves());
+    struct stat st;
+    ASSERT_EQ(lstat(m_dir.File("xfileio_options.xpp.bak").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    elsewhere.Write("options", std::string("changed later"));
+    EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
+    EXPECT_EQ(Bytes("xfileio_options.xpp").size(), kSlots[3].size);
 }

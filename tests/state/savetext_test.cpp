@@ -433,8 +433,8 @@ TEST_F(SaveTextTest, AFurtherRecordAfterAHundredTokensOverwritesOrEnds) {
     EXPECT_EQ(d->strUserID, "second");
     EXPECT_EQ(d->fGold, 321);
 
-    testing::internal::CaptureStdout();
+    plat::LogCapture log;
     auto e = Parse(one + gap + "# " + two);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "#end \n");
+    EXPECT_EQ(log.Count("#end "), 1);
     EXPECT_EQ(e->fGold, 0);
 }

@@ -97,7 +97,7 @@ void CXBackGnd::ReplaceByCopy() {
         p->m_XRenderDESC.bFlip = m_XRenderDESC.bFlip;
         p->m_vTransform.x += 6 * m_vCollide.x;
         p->SetSpriteBackGnd();
-        plat::Log("CXBackGnd, %d = %d %.2f, %.2f, %.2f, ", m_iType, m_iBackGndIndex, p->m_vTransform.x,
+        plat::LogDebug("CXBackGnd, %d = %d %.2f, %.2f, %.2f, ", m_iType, m_iBackGndIndex, p->m_vTransform.x,
                   p->m_vTransform.y, p->m_vTransform.z);
     }
     OnSendMessage(MSG_REMOVE, this);
@@ -172,14 +172,14 @@ void CXBackGnd::SetCollideBox() {
     if (!m_pXSprite || !m_pXSprite->pMotion) return;
     const int iMotion = GetMotion();
     if (iMotion >= m_pXSprite->nSprCount) {
-        plat::Log("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, iMotion + 1);
-        plat::Log("0. 툴 전체 애니 초과 되었는지 확인 요망.");
+        plat::LogDebug("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, iMotion + 1);
+        plat::LogDebug("0. 툴 전체 애니 초과 되었는지 확인 요망.");
         return;
     }
     const VXSPRITEMOTION& motion = m_pXSprite->pMotion[std::max(iMotion, 0)];
     const int iFrame = GetFrame();
     if (iFrame >= motion.nFrameCount || !motion.pFrame || iFrame < 0) {
-        std::printf("1. nFrameCount = %d (%d) %d \n", motion.nFrameCount, iMotion + 1, iFrame + 1);
+        plat::LogDebug("1. nFrameCount = %d (%d) %d \n", motion.nFrameCount, iMotion + 1, iFrame + 1);
         return;
     }
     const VXSPRITEFRAME& f = motion.pFrame[iFrame];

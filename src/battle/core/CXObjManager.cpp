@@ -63,7 +63,7 @@ void CXObjManager::OBM_ListAddProc() {
         if (!pObj) continue;
         if (pObj->m_iGroup < 0 || pObj->m_iGroup >= GROUP_COUNT) {
             // No list can hold it; freeing it here keeps the queue from leaking it.
-            plat::Log("CXObjManager::OBM_ListAddProc: group %d of type %d, object dropped", pObj->m_iGroup,
+            plat::LogWarning("CXObjManager::OBM_ListAddProc: group %d of type %d, object dropped", pObj->m_iGroup,
                       pObj->m_iType);
             Destroy(pObj);
             continue;
@@ -357,7 +357,7 @@ void CXObjManager::AddObject(CXObj* pObj) {
     case 13:
     case 14:
     case 15: m_vRenderList.push_back(pObj); return;
-    default: plat::Log("CXObjManager::AddObject"); return;
+    default: plat::LogDebug("CXObjManager::AddObject"); return;
     }
 }
 

@@ -56,7 +56,7 @@ void CXObject::SetObj() {
         OnCreateRegen();
     } else if (w) {
         ++w->iEnemiesTotal;
-        plat::Log("m_iEnemiesTotal: %d", w->iEnemiesTotal);
+        plat::LogDebug("m_iEnemiesTotal: %d", w->iEnemiesTotal);
     }
 }
 
@@ -100,8 +100,8 @@ void CXObject::OnCreateRegen() {
     XBattleWorld* w = GetWorld();
     CXObj* pObj = (w && w->fnCreateObj) ? w->fnCreateObj(iType, -1) : nullptr;
     if (!pObj) {
-        std::printf("m_iIDRegen (%d) \n", m_iIDRegen);
-        plat::Log("CXObject::OnCreateRegen !pObj");
+        plat::LogDebug("m_iIDRegen (%d) \n", m_iIDRegen);
+        plat::LogDebug("CXObject::OnCreateRegen !pObj");
     } else {
         PlaceCreated(pObj);
     }
@@ -127,7 +127,7 @@ void CXObject::PlaceCreated(CXObj* pObj) {
             p->m_fAddScale = static_cast<float>(g - 2000) / 100.0f;
         } else if (g >= 3000 && g <= 3999) {
             p->m_iBmpPartsID = g - 3000;
-            std::printf("m_iIDRegen %d %d \n", m_iIDRegen, p->m_iBmpPartsID);
+            plat::LogDebug("m_iIDRegen %d %d \n", m_iIDRegen, p->m_iBmpPartsID);
         } else if (g >= 4000 && g <= 4999) {
             p->m_iGrabClass = g - 4000;
         } else if (g >= 5000 && g <= 5999) {

@@ -141,7 +141,7 @@ void CXPlayer::OnCheckArea() {
         if (!IsGroupPlayer()) return;
         const bool bMissing = bPlayer ? !P : !E;
         if (!bMissing) return;
-        plat::Log("bBaseDestroy (%d), %d %d, %d %d", m_iGroup, m_iCriticalBuffTick, m_iCriticalBuffTickMax,
+        plat::LogDebug("bBaseDestroy (%d), %d %d, %d %d", m_iGroup, m_iCriticalBuffTick, m_iCriticalBuffTickMax,
                   m_iInvincible, m_iInvincibleMax);
         if (m_iCriticalBuffTick != 0 && m_iCriticalBuffTickMax != 0) m_iCriticalBuffTick = m_iCriticalBuffTickMax;
         if (m_iInvincible != 0 && m_iInvincibleMax != 0) m_iInvincible = m_iInvincibleMax;
@@ -190,7 +190,7 @@ void CXPlayer::OnCheckArea() {
     }
 
     if (bOut && IsGroupShoot() && m_iShotKind != 2) {
-        plat::Log("CXObjManager::OG_PLAYERSHOOT, %d", 1);
+        plat::LogDebug("CXObjManager::OG_PLAYERSHOOT, %d", 1);
         m_bShotOut = 1;
         OnSendMessage(MSG_REMOVE, nullptr);
     }

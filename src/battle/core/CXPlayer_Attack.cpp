@@ -432,7 +432,7 @@ void CXPlayer::OnAttack() {
                 m_bAttackReady = 0;
             }
         } else {
-            plat::Log("2. m_XMotionDamage.fReduce, %.2f, %.2f, %d", d.fReduce, m_vTransform.y, m_iGroup);
+            plat::LogDebug("2. m_XMotionDamage.fReduce, %.2f, %.2f, %d", d.fReduce, m_vTransform.y, m_iGroup);
         }
     }
     m_bCombo3 = 0;

@@ -52,13 +52,13 @@ void CXPlayer::SetAttack() {
     if (!m_pXSprite || !m_pXSprite->pMotion) return;
     const int m = GetMotion(), f = GetFrame();
     if (m < 0 || m >= m_pXSprite->nSprCount) {
-        plat::Log("2. 툴 전체 애니 초과 되었는지 확인 요망.");
-        plat::Log("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, m);
+        plat::LogDebug("2. 툴 전체 애니 초과 되었는지 확인 요망.");
+        plat::LogDebug("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, m);
         return;
     }
     const VXSPRITEMOTION& mo = m_pXSprite->pMotion[m];
     if (!mo.pFrame || f < 0 || f >= mo.nFrameCount) {
-        plat::Log("2. nFrameCount = %d (%d) %d \n", mo.nFrameCount, m, f);
+        plat::LogDebug("2. nFrameCount = %d (%d) %d \n", mo.nFrameCount, m, f);
         return;
     }
     if (f == 0 && m_iFrameStepTick == 0) m_iAttackFrameCount = 0;
@@ -176,7 +176,7 @@ void CXPlayer::OnAttackCollide() {
                     // Both attack boxes meet bodies: the victim's blow lands on this actor first.
                     OnSendMessage(MSG_HIT, v);
                     ++m_iCrossCount;
-                    plat::Log("Cross Count, %d", m_iType);
+                    plat::LogDebug("Cross Count, %d", m_iType);
                 }
             }
             if (!bHit) continue;

@@ -61,13 +61,13 @@ void CXPlayer::SetBoxCollide() {
     if (!m_pXSprite || !m_bBoxCollide || !m_pXSprite->pMotion) return;
     const int m = GetMotion(), f = GetFrame();
     if (m >= m_pXSprite->nSprCount) {
-        plat::Log("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, m + 1);
-        plat::Log("4. 툴 전체 애니 초과 되었는지 확인 요망.");
+        plat::LogDebug("iAniTotal = %d, iCurMotion = %d", m_pXSprite->nSprCount, m + 1);
+        plat::LogDebug("4. 툴 전체 애니 초과 되었는지 확인 요망.");
         return;
     }
     const VXSPRITEMOTION& mo = m_pXSprite->pMotion[m];
     if (f >= mo.nFrameCount || !mo.pFrame) {
-        plat::Log("3. nFrameCount = %d (%d) %d \n", mo.nFrameCount, m + 1, f + 1);
+        plat::LogDebug("3. nFrameCount = %d (%d) %d \n", mo.nFrameCount, m + 1, f + 1);
         return;
     }
     for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ void CXPlayer::SetBoxCollide() {
 void CXPlayer::SetBoxCollide(int i) {
     if (i < 0 || i > 2) return;
     if (!GetCurrentFrame()) {
-        if (m_pXSprite && GetMotion() >= m_pXSprite->nSprCount) plat::Log("5. 툴 전체 애니 초과 되었는지 확인 요망.");
+        if (m_pXSprite && GetMotion() >= m_pXSprite->nSprCount) plat::LogDebug("5. 툴 전체 애니 초과 되었는지 확인 요망.");
         return;
     }
     m_vBodyBox[i] = FrameBox(*GetCurrentFrame(), 2 + i, m_vScale);
@@ -98,7 +98,7 @@ void CXPlayer::SetTypeBoxCollide(int i, float& x, float& y, float& w, float& h) 
 int CXPlayer::IsAttackCollideBox() const {
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) {
-        if (m_pXSprite) plat::Log("2. 툴 전체 애니 초과 되었는지 확인 요망.");
+        if (m_pXSprite) plat::LogDebug("2. 툴 전체 애니 초과 되었는지 확인 요망.");
         return 0;
     }
     return !IsEmpty(FrameBox(*f, 0, m_vScale)) || !IsEmpty(FrameBox(*f, 1, m_vScale)) ? 1 : 0;
@@ -365,8 +365,8 @@ void CXPlayer::OnCollideBox() {
             }
             m_ppTarget[ID_TARGET_STAND] = b;
             pBox = b;
-            plat::Log("1. m_iBoxCollideType, %d", m_iBoxCollideType);
-            plat::Log("2. m_vBoxCollideType, %.2f, %.2f, %.2f, %.2f, ", m_vBoxCollideType.x, m_vBoxCollideType.y,
+            plat::LogDebug("1. m_iBoxCollideType, %d", m_iBoxCollideType);
+            plat::LogDebug("2. m_vBoxCollideType, %.2f, %.2f, %.2f, %.2f, ", m_vBoxCollideType.x, m_vBoxCollideType.y,
                       m_vBoxCollideType.z, m_vBoxCollideType.w);
             break;
         }

@@ -31,7 +31,7 @@ void CXPlayer::OnMoveController() {
     if (m_XMotionDamage.iJumpState != 0) {
         if (m_XMotionDamage.iJumpState == 5) return;
         if (m_XMotionDamage.fReduce != 0) {
-            plat::Log("m_XMotionDamage.fReduce, %.2f, %.2f", m_XMotionDamage.fReduce, m_vTransform.y);
+            plat::LogDebug("m_XMotionDamage.fReduce, %.2f, %.2f", m_XMotionDamage.fReduce, m_vTransform.y);
             return;
         }
         if (!IsAnimationGuard(m) && !m_iFly) return;

@@ -237,23 +237,23 @@ void CXPlayer::SetCreateSuitsID(int& bShield) {
     if (k[13] != 0) {
         m_bHulkMode = 1;
         m_iSuitsHulkModeID = static_cast<int64_t>(k[13]);
-        plat::Log("m_iSuitsHulkModeID, %d, %lld", m_iType, static_cast<long long>(m_iSuitsHulkModeID));
+        plat::LogDebug("m_iSuitsHulkModeID, %d, %lld", m_iType, static_cast<long long>(m_iSuitsHulkModeID));
     }
     if (k[14] != 0) {
         m_iSuitsRebirthState = 1;
         m_fSuitsRebirthHPRate = k[14];
         ++m_iSuitsRebirthUses;
-        plat::Log("m_fSuitsRebirthHPRate, %.2f, %d", k[14], m_iSuitsRebirthUses);
+        plat::LogDebug("m_fSuitsRebirthHPRate, %.2f, %d", k[14], m_iSuitsRebirthUses);
     }
     if (k[15] != 0) {
         m_iInvincible = 1;
         m_iInvincibleMax = 90;
         m_iSuitsSkillCount = static_cast<int>(k[15]);
-        plat::Log("m_iSuitsSkillCount, %d, %d", m_iType, m_iSuitsSkillCount);
+        plat::LogDebug("m_iSuitsSkillCount, %d, %d", m_iType, m_iSuitsSkillCount);
     }
     if (k[16] != 0) {
         m_fDamagedAP = k[16];
-        plat::Log("m_fDamagedAP, %d, %.2f", m_iType, m_fDamagedAP);
+        plat::LogDebug("m_fDamagedAP, %d, %.2f", m_iType, m_fDamagedAP);
     }
     if (k[17] != 0) m_fShieldRate = std::min(k[17], 1.0f);
     if (k[19] != 0) {
@@ -292,7 +292,7 @@ void CXPlayer::CreateSuitsShield() {
     fx->m_bFadeLow = 0;
     fx->m_fHP = fx->m_fHPMax = m_fHPMax / 2;
     m_ppTarget[ID_TARGET_SHIELD] = fx;
-    plat::Log("bSuitsShield, %d, %lld", t, static_cast<long long>(fx->m_fHP));
+    plat::LogDebug("bSuitsShield, %d, %lld", t, static_cast<long long>(fx->m_fHP));
 }
 
 void CXPlayer::CreateSuitsLife() {

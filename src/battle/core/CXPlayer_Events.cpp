@@ -373,7 +373,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         // A zero-size box (from content) places the item at the box corner instead of taking a modulo of 0.
         if (b.z <= 0 || b.w <= 0) {
             static bool bLogged = false;
-            if (!bLogged) plat::Log("item drop: empty box %.1f x %.1f of type %d", b.z, b.w, m_iType);
+            if (!bLogged) plat::LogWarning("item drop: empty box %.1f x %.1f of type %d", b.z, b.w, m_iType);
             bLogged = true;
         }
         const float rx = b.z > 0 ? std::fmod(static_cast<float>(std::rand()), b.z) : 0.0f;

@@ -222,7 +222,7 @@ int CXPlayer::IsEnableStateGrabbed(CXObj* pBy) const {
 
 int CXPlayer::IsAttackSPEnable(float fCost) {
     if (fCost > m_fFullSP) {
-        plat::Log("m_fFullSP: %.2f %.2f", m_fFullSP, fCost);
+        plat::LogDebug("m_fFullSP: %.2f %.2f", m_fFullSP, fCost);
         m_bSPShort = 1;
         return 0;
     }

@@ -262,9 +262,9 @@ void CXPlayer::Initialize() {
                 const int64_t cap = (w ? w->iMode7LV : 0) / 14 + 147;
                 if (m_fLV > cap) m_fLV = cap;
                 if (t >= 106 && t <= 110)
-                    plat::Log("ID_BATTLEMODE_ZOMBIES, Dark, m_fLV, (%lld) %d", static_cast<long long>(m_fLV), t);
+                    plat::LogDebug("ID_BATTLEMODE_ZOMBIES, Dark, m_fLV, (%lld) %d", static_cast<long long>(m_fLV), t);
                 else
-                    plat::Log("ID_BATTLEMODE_ZOMBIES, m_fLV, (%lld) %d", static_cast<long long>(m_fLV), t);
+                    plat::LogDebug("ID_BATTLEMODE_ZOMBIES, m_fLV, (%lld) %d", static_cast<long long>(m_fLV), t);
             }
         }
         if (mode == 0 && t <= 105) {
@@ -278,7 +278,7 @@ void CXPlayer::Initialize() {
             } else if (m_iUnitTableKind == 0) {
                 if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) {
                     m_fLV = e->iLV;
-                    plat::Log("e, m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
+                    plat::LogDebug("e, m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
                 }
             }
         }
@@ -305,7 +305,7 @@ void CXPlayer::Initialize() {
                 takeCostume(1);
                 if (const XGameVSPlayer* e = VSEntry(w, 1, t - 1)) {
                     m_fLV = e->iLV;
-                    plat::Log("m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
+                    plat::LogDebug("m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
                 }
                 enableByLevel();
                 takeGuard();
@@ -392,15 +392,15 @@ void CXPlayer::Initialize() {
         if (item[1]) {
             m_fHP = Trunc(static_cast<double>(m_fHP) * 1.5);
             m_fHPMax = Trunc(static_cast<double>(m_fHPMax) * 1.5);
-            plat::Log("%sID_SHOP_ITEM_01, %lld", szPrefix, static_cast<long long>(m_fHP));
+            plat::LogDebug("%sID_SHOP_ITEM_01, %lld", szPrefix, static_cast<long long>(m_fHP));
         }
         if (item[3]) {
             m_fAPRateFirst = 0.5f;
-            plat::Log("%sID_SHOP_ITEM_03, %.2f", szPrefix, m_fAPRateFirst);
+            plat::LogDebug("%sID_SHOP_ITEM_03, %.2f", szPrefix, m_fAPRateFirst);
         }
         if (item[5]) {
             m_fAPRateOther = m_fAPRateOther2 = 0.5f;
-            plat::Log("%sID_SHOP_ITEM_05, %.2f", szPrefix, m_fAPRateOther);
+            plat::LogDebug("%sID_SHOP_ITEM_05, %.2f", szPrefix, m_fAPRateOther);
         }
     }
 

@@ -142,7 +142,7 @@ void CXPlayer::OnCheckHitCount() {
         if (P < 100) {
             // A period below 100 has no restart step (P / 100 is 0): protection restarts every step.
             static bool bLogged = false;
-            if (!bLogged) plat::Log("protection cycle: period %d below 100", P);
+            if (!bLogged) plat::LogWarning("protection cycle: period %d below 100", P);
             bLogged = true;
         }
         if (++m_iProtectCycleTick >= std::max(P / 100, 1)) {

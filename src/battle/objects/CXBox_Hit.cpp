@@ -204,7 +204,7 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
         if (pUnit) {
             if (att && att->m_bHitDown == 2) fAP *= 2;
             pUnit->m_fMechanicHitAP = 0.3f * fAP;
-            plat::Log("2. fAP, box-mechanic, %.2f", pUnit->m_fMechanicHitAP);
+            plat::LogDebug("2. fAP, box-mechanic, %.2f", pUnit->m_fMechanicHitAP);
         }
         SetPlayWave(6, -1, 0, 3, -1);
     } else {

@@ -208,7 +208,7 @@ CXObj* CXCreateObj::Set(int iType) {
             Queue(p, p->m_pXObjManager);
         } else {
             // Without a battle world nothing could own the object.
-            plat::Log("CXCreateObj::Set, no object manager for type %d", iType);
+            plat::LogWarning("CXCreateObj::Set, no object manager for type %d", iType);
             delete p;
             p = nullptr;
         }

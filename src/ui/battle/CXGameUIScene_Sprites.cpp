@@ -94,7 +94,7 @@ VXSPRITE* CXGameUIScene::SetLoadSpriteBattleShip(int n, int bFrames) {
         }
         return nullptr;
     }
-    plat::Log("SetLoadSpriteBattleShip %d, pFile %s", n, name.c_str());
+    plat::LogDebug("SetLoadSpriteBattleShip %d, pFile %s", n, name.c_str());
     VXSPRITE* s = NewSprite(name, n + 541, n < 1000 || bFrames);
     if (s) m_vSpriteBattleShip.push_back(s);
     return s;

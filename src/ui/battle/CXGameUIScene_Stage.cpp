@@ -34,7 +34,7 @@ void CXGameUIScene::SetLoadBattleStage() {
     if (mode == 0) m_iBackGndStageID = static_cast<int>((std::max<int64_t>(params->GetCurrentStage(), 0) / 30) % 5);
     if (mode == 3) m_iBackGndStageID = 10;
     if (mode >= 4) m_iBackGndStageID = 0;
-    plat::Log("m_iBackGndStageID, %d %d", m_iBackGndStageID, mode);
+    plat::LogDebug("m_iBackGndStageID, %d %d", m_iBackGndStageID, mode);
     if (mode == 0) {
         int64_t index = params->m_iStageType == c_iStageTypeTutorial ? 0 : params->GetCurrentStage();
         // Stages past 400 replay 301-400.
@@ -58,7 +58,7 @@ void CXGameUIScene::SetLoadBattleStage() {
         switch (r.iKind) {
         case 30:
             params->m_fBattleAreaPosMaxX = static_cast<float>(r.iTickStart);
-            if (mode == 3) plat::Log("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
+            if (mode == 3) plat::LogDebug("XParams->m_fBattleAreaPosMaxX, %.2f", params->m_fBattleAreaPosMaxX);
             break;
         case 34:
             m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
