@@ -5,6 +5,7 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
+#include "battle/objects/CXFx.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
@@ -129,10 +130,10 @@ void CXMapLoader::SetMap() {
             fx->m_vTransform.z = pEnemy->m_vTransform.z + depths[i];
             fx->m_XRenderDESC.bFlip = pEnemy->m_XRenderDESC.bFlip;
             // The base's standing parts stay for the whole battle.
-            if (auto* p = dynamic_cast<CXPlayer*>(fx)) {
-                p->m_XFx.iLifeTick = 0;
-                p->m_XFx.bHoldLastFrame = 1;
-                p->m_XFx.bEndWithMotion = 0;
+            if (auto* p = dynamic_cast<CXFx*>(fx)) {
+                p->m_iDeleteTick = 0;
+                p->m_bHoldLastFrame = 1;
+                p->m_bDeleteAnimationEnd = 0;
             }
         }
     }

@@ -79,6 +79,9 @@ public:
     int m_iZoomTick = 0, m_iZoomTicks = 0;
     CXObjLink m_pMainCamera[3];
     CXObjLink m_pCamSaved;
+    // Effects: the focus object (install buttons and supply crates take it) and the selected unit.
+    CXObjLink m_pFocus;
+    CXObjLink m_pSelected;
 
     XBattleWorld* m_pXWorld = nullptr;
     CXObjManager* m_pXObjManager = nullptr; // for ResetCamSaved's walk over the effects group

@@ -6,13 +6,16 @@
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
 #include "render/CXMapLoader.h"
+#include "render/CXSprite.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
 #include "shell/CXGames.h"
+#include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 CXBattlefield::CXBattlefield() = default;
 
@@ -40,6 +43,15 @@ bool CXBattlefield::Init() {
     m_pXGameUIManager = std::make_unique<CXGameUIManager>();
 
     m_pXGames = std::make_unique<CXGames>();
+    // The effect sheets of the kept bank (shadows, sparks, debris, smoke), as the UI host's load list has them.
+    if (CXSprite* bank = m_pXGames->m_pXSprite; bank && bank->m_pvXSpriteIndex.empty()) {
+        for (int n : {2, 3, 4, 5, 6, 23, 28, 30}) {
+            char name[32];
+            std::snprintf(name, sizeof name, "fx_particle%02d", n);
+            bank->Load(name, n + 598, nullptr, "", 0, 0);
+        }
+        bank->MakeAppendSdf(CXRenderBattleUI::c_iSpriteIndexCount);
+    }
     m_pXGames->Create(CXGames::SLOT_CAMERA);
     m_pXGames->Create(CXGames::SLOT_OBJMANAGER);
     m_pXGames->Create(CXGames::SLOT_MAPLOADER);

@@ -49,6 +49,11 @@ CXGames::CXGames() {
         CXFileIO* io = CXSystemBasic::GetFileIO();
         if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnSave();
     };
+    // Boxes and effects draw some pictures from the scene's battle sprite groups (install buttons, bursts).
+    m_XBattleWorld.fnLoadSpriteGameBattle = [](int group) -> VXSPRITE* {
+        CXGameUIScene* scene = CXCreateObj::GetScene();
+        return scene ? scene->LoadSpriteGameBattle(group) : nullptr;
+    };
 }
 
 CXGames::~CXGames() {

@@ -4,6 +4,7 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXFx.h"
 #include "formats/SdfWriter.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -113,10 +114,11 @@ TEST_F(MapLoaderTest, EnemyBaseKindEightAddsTwoEffectsAfterTheAreaExtension) {
     EXPECT_FLOAT_EQ(fx[0]->m_vTransform.x, 5373);
     EXPECT_EQ(fx[1]->m_XRenderDESC.bFlip, 1);
     for (CXObj* o : fx) {
-        const XFxParams& f = static_cast<CXPlayer*>(o)->m_XFx;
-        EXPECT_EQ(f.iLifeTick, 0);
-        EXPECT_EQ(f.bHoldLastFrame, 1); // they stay for the whole battle
-        EXPECT_EQ(f.bEndWithMotion, 0);
+        const auto* f = dynamic_cast<CXFx*>(o);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->m_iDeleteTick, 0);
+        EXPECT_EQ(f->m_bHoldLastFrame, 1); // they stay for the whole battle
+        EXPECT_EQ(f->m_bDeleteAnimationEnd, 0);
     }
     EXPECT_FLOAT_EQ(CXGeometry::m_fWorldPosX, 0); // only the waves mode pins the camera
 }

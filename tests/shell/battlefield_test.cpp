@@ -42,6 +42,15 @@ TEST(BattlefieldTest, BothBasesAndSixUnitsRunWithTheirSprites) {
         }
     }
     EXPECT_EQ(field->GetGames()->m_pXRenderCamera->m_pMainCamera[2]->m_iType, 600);
+    // Every unit has its ground shadow, drawn from the effect bank's shadow sheet.
+    int shadows = 0;
+    for (CXObj* o : objects->m_listObj[13]) {
+        if (o->m_iType != 622) continue;
+        EXPECT_NE(o->m_pXSprite, nullptr);
+        EXPECT_FLOAT_EQ(o->m_vTransform.y, 1728);
+        ++shadows;
+    }
+    EXPECT_GE(shadows, 6);
     // The heroes stand right of the player base, in the picture: not black figures on the black ground.
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

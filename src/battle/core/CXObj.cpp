@@ -151,6 +151,7 @@ void CXObj::CreateModule(int n) {
 void CXObj::SetName(const char* szName) {
     m_szName.assign(szName ? szName : "");
     if (m_szName.size() > 127) m_szName.resize(127);
+    OnSetName();
 }
 
 int CXObj::GetCompareName(const char* szName) const {

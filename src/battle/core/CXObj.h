@@ -135,6 +135,10 @@ public:
     CXRenderCamera* m_pXRenderCamera = nullptr;
     CXObjManager* m_pXObjManager = nullptr;
 
+protected:
+    // Called after every SetName, so that a class can resolve what its name selects once.
+    virtual void OnSetName() {}
+
 private:
     std::shared_ptr<XObjAnchor> m_pAnchor;
 };

@@ -5,7 +5,6 @@
 
 #include "battle/core/CXObj.h"
 #include "battle/core/XAttackDamage.h"
-#include "battle/core/XFxParams.h"
 #include "battle/core/XMotionDamage.h"
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 struct XStatePlayer;
 struct XAttack;
 struct XJoyStickInput;
+class CXFx;
 
 // The action-step record: state (2 stopped at the target, 4 blocks attacks), counter, limit.
 struct XActionStep {
@@ -1300,13 +1300,17 @@ public:
         ID_CREATE_COUNT = 87,
     };
     // An effect of the factory hook (type, group 13) placed at the actor; null without a factory.
-    CXPlayer* CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
+    // A world object of that type through the factory hook, placed, with that sprite and motion.
+    CXPlayer* CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
+    // The same for the effect types; null when the factory made no effect.
+    CXFx* CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos);
+    // Attaches an effect: it belongs to and follows this actor (both link slots), at that offset.
     void SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset);
     // The rising text label (type 623) of a creation event, fLift above the actor's head.
-    CXPlayer* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
+    CXFx* CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize);
     // Event 47: a body part thrown off the actor (the block's iParam is the part's motion).
     CXObj* CreatePartsFx(const XAttackDamage* pDamage);
-    void SetFxHitBlend(CXPlayer* pFx) const;
+    void SetFxHitBlend(CXFx* pFx) const;
     static void SetFxJitter(CXPlayer* pFx);
     int GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const;
     int IsCrowded() const;
@@ -1486,8 +1490,6 @@ public:
     int m_iDrawWord = 0;
     int64_t m_iKillTick = 0;
     int m_iDeathShotMode = 0;
-    // The effect settings when this object is an effect made by a creation event.
-    XFxParams m_XFx;
 
     // ---- Hit path (src/battle/damage): entry, damage test, hit motion, armour, death ----
     // Suit words by meaning: m_iInvincibleSuitsState is the suit flag, m_bInvincibleSuits its counter and

@@ -220,7 +220,7 @@ int CXPlayer::OnSetGameStageClear() {
 
 void CXPlayer::OnSetDeathMotionShoot() {
     if (IsDeactive() || m_iDeathShotMode != 2) return;
-    CXPlayer* shot = CreateFx(m_iGroup == 9 ? 426 : 425, -1, 23, m_vTransform - PVRTVec3(0, 0, 0.15f));
+    CXPlayer* shot = CreateObj(m_iGroup == 9 ? 426 : 425, -1, 23, m_vTransform - PVRTVec3(0, 0, 0.15f));
     if (!shot) return;
     shot->m_iGroup = m_iGroup == 9 ? 12 : 11;
     shot->SetXSprite(m_pXSprite, m_pBitmap);

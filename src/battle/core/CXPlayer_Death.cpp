@@ -1,6 +1,8 @@
 // The end of lying at zero HP: death, rebirth after a delay, and the infection chain of fallen units.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/objects/CXFx.h"
+
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 
@@ -132,10 +134,10 @@ void CXPlayer::SetRebirthTypeChange(int iType, float fHPRate) {
 }
 
 void CXPlayer::CreateRebirthFx() {
-    CXPlayer* fx = CreateFx(619, 621, 22, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.5f));
+    CXFx* fx = CreateFx(619, 621, 22, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.5f));
     if (!fx) return;
     SetFxAttach(fx, PVRTVec3(m_vCollide.x / 5, -1.25f * m_vCollide.y, 0));
     fx->m_vScale = PVRTVec3(0.5f, 0.5f, 0.5f);
-    fx->m_XFx.iLifeTick = 1200;
-    fx->m_XFx.iDeleteAlpha = 19;
+    fx->m_iDeleteTick = 1200;
+    fx->SetDeleteAlpha(19);
 }

@@ -1,6 +1,8 @@
 // Equipment: weapon parts and items, kind changes, pending costume modules, suits, mechanics, carried objects.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/objects/CXFx.h"
+
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
@@ -89,24 +91,25 @@ void CXPlayer::SetXPartsEnd() {
     for (int i = 0; i < m_iModuleCount && m_pXModule; ++i)
         m_pXModule[i].pBitmap = nullptr;
     const float dx = 45 * m_vScale.x * GetDirect();
-    CXPlayer* fx =
+    CXFx* fx =
         CreateFx(619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f));
     if (!fx) return;
     fx->SetXSprite(m_pXSprite, m_pBitmap);
     fx->SetMotion(27);
     fx->m_vScale = m_vScale;
     fx->SetFlip(IsFlip());
-    fx->m_XFx.bHoldLastFrame = 1;
-    fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bHoldLastFrame = 1;
+    fx->m_bDeleteAnimationEnd = 0;
     fx->m_bCollideEnable = fx->m_bGroundCollide = 1; // the thrown part lands instead of falling through
     fx->SetName("Enemy21_Boom03");
     fx->m_XMotionDamage.vJump = PVRTVec3(-7 * GetDirect(), -7, 0);
+    fx->m_bJump = 1;
     fx->m_bMoveBackward = 0;
     fx->m_iXPartsAmmo = m_iXPartsAmmo;
     fx->m_pXStatePlayer = m_pXStatePlayer;
     fx->m_iTypeInit = m_iType;
     fx->m_iDropTargetGroup = m_iGroup == 9 ? 10 : 9;
-    if (m_iType == 36 || m_iType == 131 || m_iType == 181 || m_iType == 184) fx->m_XFx.fSpin = -30;
+    if (m_iType == 36 || m_iType == 131 || m_iType == 181 || m_iType == 184) fx->m_vRotateDelta.z = -30;
 }
 
 void CXPlayer::SetXItemsEnd() {
@@ -116,8 +119,8 @@ void CXPlayer::SetXItemsEnd() {
     }
     if (m_iXItemsTick > 0 || m_iType != 153) return;
     const float dx = 45 * m_vScale.x * GetDirect();
-    if (CXPlayer* fx = CreateFx(
-            619, -1, 27, PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f))) {
+    if (CXFx* fx = CreateFx(619, -1, 27,
+                            PVRTVec3(m_vTransform.x + dx, m_vTransform.y - 125 * m_vScale.x, m_vTransform.z - 0.15f))) {
         // The dropped weapon is drawn from the item-carrying kind's own sprite, not the effect's.
         const XBattleWorld* w = GetWorld();
         if (VXSPRITE* s = w && w->fnGetBattleSprite ? w->fnGetBattleSprite(m_iGroup == 10 ? 0 : 1, 153) : nullptr) {
@@ -126,11 +129,12 @@ void CXPlayer::SetXItemsEnd() {
         }
         fx->m_vScale = m_vScale;
         fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
-        fx->m_XFx.bHoldLastFrame = 1;
-        fx->m_XFx.fSpin = -30;
+        fx->m_bHoldLastFrame = 1;
+        fx->m_vRotateDelta.z = -30;
         fx->SetName("BoxItem_Weapon01");
         fx->m_bMoveBackward = 0;
         fx->m_XMotionDamage.vJump = PVRTVec3(-7 * GetDirect(), -7, 0);
+        fx->m_bJump = 1;
         fx->m_iXItemsTick = m_iXItemsTick;
         fx->m_pXStatePlayer = m_pXStatePlayer;
         fx->SetFlip(IsFlip());
@@ -277,12 +281,12 @@ void CXPlayer::CreateSuitsShield() {
         f = 1.8f;
     else if (t == 752 || t == 758 || t == 761 || t == 768)
         f = 1.25f;
-    CXPlayer* fx = CreateFx(619, 604, 6, m_vTransform);
+    CXFx* fx = CreateFx(619, 604, 6, m_vTransform);
     if (!fx) return;
     SetFxAttach(fx, PVRTVec3(0, -m_vCollide.y / 2, -0.15f));
     fx->m_XRenderDESC.iBlendEx = 3;
     fx->m_XRenderDESC.fAlpha = 127.5f;
-    fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bDeleteAnimationEnd = 0;
     fx->m_vScale = fx->m_vScaleBase = m_vScale * f;
     fx->SetName("Fx-ID_SUITS_SHIELD");
     fx->m_bFadeLow = 0;
@@ -318,8 +322,8 @@ void CXPlayer::DeleteDisplayFxFont() {
     for (auto& list : m_pXObjManager->m_listObj) {
         const std::vector<CXObj*> copy = list;
         for (CXObj* o : copy) {
-            auto* p = dynamic_cast<CXPlayer*>(o);
-            if (p && p != this && !p->m_XFx.strText.empty()) p->OnSendMessage(MSG_REMOVE, nullptr);
+            auto* p = dynamic_cast<CXFx*>(o);
+            if (p && p != this && !p->m_strFont.empty()) p->OnSendMessage(MSG_REMOVE, nullptr);
         }
     }
 }
@@ -334,10 +338,10 @@ void CXPlayer::SetPlayerSkillUp() {
     if (step < 0) return;
     if (m_iSkillShown >= 3 && m_iSkillShown >= step + 3) return;
     DeleteDisplayFxFont();
-    CXPlayer* fx = CreateFx(642, 805, step, PVRTVec3(1136 / 2.0f, 150, 0));
+    CXFx* fx = CreateFx(642, 805, step, PVRTVec3(1136 / 2.0f, 150, 0));
     if (!fx) return;
-    fx->m_XFx.iLifeTick = 50;
-    fx->m_XFx.iDeleteAlpha = 19;
-    fx->m_XFx.iFontID = step;
+    fx->m_iDeleteTick = 50;
+    fx->SetDeleteAlpha(19);
+    fx->m_iFontID = step;
     fx->SetName("Fx-New-SkillUp");
 }

@@ -1,9 +1,10 @@
 // Creation events by id: shadows, damage numbers, hit sparks, blood, dust, stars, signs, drops.
-// Effects are made through the world's factory hook (type 619 and the others of the effect classes); the
-// settings that only the effect class reads travel in the new object's m_XFx record.
+// Effects are made through the world's factory hook (type 619 and the others of the effect classes) and set
+// up through their own words.
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "render/CXSystemFilesText.h"
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
-CXPlayer* CXPlayer::CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
+CXPlayer* CXPlayer::CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
     auto* fx = dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, -1));
@@ -30,23 +31,27 @@ CXPlayer* CXPlayer::CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPo
     return fx;
 }
 
+CXFx* CXPlayer::CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
+    return dynamic_cast<CXFx*>(CreateObj(iType, iSpriteID, iMotion, vPos));
+}
+
 void CXPlayer::SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset) {
     pFx->m_vLinkOffset = vOffset;
     if (IsDeactive()) return;
-    pFx->m_ppTarget[ID_TARGET_MASTER] = this;
+    pFx->SetOwner(this);
+    pFx->SetFollowed(this);
     m_ppTarget[ID_TARGET_SLAVE] = pFx;
 }
 
-void CXPlayer::SetFxHitBlend(CXPlayer* pFx) const {
+void CXPlayer::SetFxHitBlend(CXFx* pFx) const {
     const int b = m_iTintMode != 0 && m_iPlayerType != 2 ? m_iTintMode : 2;
     pFx->m_XRenderDESC.iBlend = b;
-    pFx->m_XFx.iDeleteAlpha = b;
+    pFx->SetDeleteAlpha(b);
 }
 
 void CXPlayer::SetFxJitter(CXPlayer* pFx) {
     const float r = static_cast<float>(std::rand() % 100) * 0.001f;
     pFx->m_vScale -= PVRTVec3(r, r, r);
-    pFx->m_XFx.bJitter = 1;
 }
 
 int CXPlayer::IsCrowded() const {
@@ -79,18 +84,18 @@ int CXPlayer::GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) con
     return 1;
 }
 
-CXPlayer* CXPlayer::CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize) {
-    CXPlayer* fx = CreateFx(623, -1, iMotion,
-                            PVRTVec3(m_vTransform.x, m_vTransform.y - m_vCollide.y - fLift, m_vTransform.z - 0.15f));
+CXFx* CXPlayer::CreateLabel(int iMotion, float fLift, PVRTVec3 vColour, float fSize) {
+    CXFx* fx = CreateFx(623, -1, iMotion,
+                        PVRTVec3(m_vTransform.x, m_vTransform.y - m_vCollide.y - fLift, m_vTransform.z - 0.15f));
     if (!fx) return nullptr;
-    fx->m_XFx.bAnimationOff = 1;
-    fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
-    fx->m_XFx.vFontColor = vColour;
-    fx->m_XFx.iLifeTick = 20;
-    fx->m_XFx.fFontSize = fSize;
-    fx->m_XFx.iFontMotion = 2;
-    fx->m_XFx.iFontID = -999;
-    fx->m_XFx.iDeleteAlpha = 19;
+    fx->m_bAnimationEnable = 0;
+    fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);
+    fx->m_vFontColor = vColour;
+    fx->m_iDeleteTick = 20;
+    fx->m_fFontSize = fSize;
+    fx->m_iFontType = 2;
+    fx->m_iFontID = -999;
+    fx->SetDeleteAlpha(19);
     return fx;
 }
 
@@ -117,19 +122,20 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             s = cw * 0.008f * 0.25f;
         }
         s += m_fAddScale;
-        CXPlayer* fx =
+        CXFx* fx =
             owner->CreateFx(622, -1, 0, PVRTVec3(owner->m_vTransform.x, c_fGround, owner->m_vTransform.z + 0.1f));
         if (!fx) return nullptr;
         fx->m_vScale = fx->m_vScaleBase = PVRTVec3(s, f * s, s);
-        fx->m_XFx.iDeleteAlpha = 19;
-        fx->m_XFx.bHoldLastFrame = 1;
-        fx->m_XFx.bEndWithMotion = 0;
+        fx->SetDeleteAlpha(19);
+        fx->m_bHoldLastFrame = 1;
+        fx->m_bDeleteAnimationEnd = 0;
         owner->SetFxAttach(fx, PVRTVec3(0, 0, 0.1f));
         fx->SetName("Fx_Particle02");
         if (w && w->bReducedEffects) {
             fx->m_ppTarget[ID_TARGET_MASTER].Reset();
+            fx->m_ppTarget[ID_TARGET_HOST].Reset();
             if (owner->m_ppTarget[ID_TARGET_SLAVE].Get() == fx) owner->m_ppTarget[ID_TARGET_SLAVE].Reset();
-            fx->m_bShotOut = 1;
+            fx->m_bDeactive = 1; // finished: removed on its next step
         }
         return fx;
     }
@@ -143,23 +149,23 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (n == 0) return nullptr;
         const bool bLow = IsGroupPlayer() && (IsAnimationDown(-1) || GetMotion() == 35) && !IsJumpingAir(0);
         const float h = bCrit ? ch : (bLow ? 0.0f : ch);
-        CXPlayer* fx = CreateFx(619, -1, 0, PVRTVec3(p.x, p.y - h, p.z - 0.5f));
+        CXFx* fx = CreateFx(619, -1, 0, PVRTVec3(p.x, p.y - h, p.z - 0.5f));
         if (!fx) return nullptr;
-        fx->m_XFx.strText = CXSystemFilesText::GetComma(n);
-        fx->m_XFx.iLifeTick = bCrit ? 20 : 10;
-        fx->m_XFx.fFontSize = 40;
-        fx->m_XFx.fFontSizeBase = bCrit ? 40.0f : 30.0f;
-        fx->m_XFx.iFontMotion = bCrit ? 2 : 1;
-        fx->m_XFx.iFontID = -999;
-        fx->m_XFx.vFontColor =
+        fx->SetFont(CXSystemFilesText::GetComma(n));
+        fx->m_iDeleteTick = bCrit ? 20 : 10;
+        fx->m_fFontSize = 40;
+        fx->m_fFontSizeInit = bCrit ? 40.0f : 30.0f;
+        fx->m_iFontType = bCrit ? 2 : 1;
+        fx->m_iFontID = -999;
+        fx->m_vFontColor =
             bCrit ? PVRTVec3(1, 181 / 255.0f, 10 / 255.0f) : PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f);
-        fx->m_XFx.iDeleteAlpha = 19;
+        fx->SetDeleteAlpha(19);
         if (bCrit) {
-            fx->m_XFx.vMove = PVRTVec3(0, -0.5f, 0);
+            fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);
             if (pDamage->bCritical == 1) {
-                if (auto* label = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_FX_LABEL_CRITICAL, pDamage))) {
-                    label->m_ppTarget[ID_TARGET_MASTER].Reset();
-                    label->m_vLinkOffset = PVRTVec3(0, -0.2f * label->m_XFx.fFontSize, 0);
+                if (auto* label = dynamic_cast<CXFx*>(OnCreateID(ID_CREATE_FX_LABEL_CRITICAL, pDamage))) {
+                    label->DropMaster();
+                    label->m_vLinkOffset = PVRTVec3(0, -0.2f * label->m_fFontSize, 0);
                     return label;
                 }
             }
@@ -176,6 +182,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             vy = -static_cast<float>((k - 1) % 3 * 5 + 15) * 0.7f;
         }
         fx->m_XMotionDamage.vJump = PVRTVec3(vx, vy, 0);
+        fx->m_bJump = 1;
         return fx;
     }
     case ID_CREATE_FX_LABEL_CRITICAL:
@@ -187,7 +194,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (!pDamage || IsCrowded() || !bAlive || m_iHitCountTick % 2 != 0) return nullptr;
         const auto* a = dynamic_cast<const CXPlayer*>(pDamage->pAttacker);
         if (!a || !a->IsGroupPlayer()) return nullptr;
-        CXPlayer* last = nullptr;
+        CXFx* last = nullptr;
         PVRTVec3 off;
         if (GetFxHitPoint(pDamage, off)) {
             int spr = 602, mo = 9;
@@ -209,7 +216,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
                 sc = 1.35f;
                 break;
             }
-            if (CXPlayer* fx = CreateFx(619, spr, mo, p)) {
+            if (CXFx* fx = CreateFx(619, spr, mo, p)) {
                 fx->m_vScale = m_vScale * sc;
                 SetFxJitter(fx);
                 SetFxAttach(fx, off);
@@ -219,7 +226,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
                 last = fx;
             }
         }
-        if (CXPlayer* fx = CreateFx(619, 602, 4, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
+        if (CXFx* fx = CreateFx(619, 602, 4, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
             fx->m_vScale = m_vScale * 1.2f;
             SetFxJitter(fx);
             fx->SetFlip(IsFlip());
@@ -227,7 +234,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             fx->m_vLinkOffset = PVRTVec3(0, -0.7f * ch, -0.15f);
             last = fx;
         }
-        if (CXPlayer* fx = CreateFx(619, 603, 4, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
+        if (CXFx* fx = CreateFx(619, 603, 4, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
             fx->m_vScale = m_vScale * 0.8f;
             SetFxJitter(fx);
             SetFxHitBlend(fx);
@@ -240,7 +247,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (IsCrowded() || !bAlive || m_vMoveDelta.y != 0 || m_XMotionDamage.vJump.x != 0 ||
             m_XMotionDamage.vJump.y != 0 || m_XMotionDamage.vJump.z != 0)
             return nullptr;
-        CXPlayer* fx = CreateFx(619, 602, 5, PVRTVec3(p.x, c_fGround, p.z + 0.1f));
+        CXFx* fx = CreateFx(619, 602, 5, PVRTVec3(p.x, c_fGround, p.z + 0.1f));
         if (!fx) return nullptr;
         fx->m_vScale = m_vScale;
         fx->SetFlip(IsFlip());
@@ -249,7 +256,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     case ID_CREATE_FX_BLOOD: {
         if (IsCrowded() || !bAlive) return nullptr;
         const PVRTVec3 h = pDamage ? pDamage->vHitOffset : PVRTVec3();
-        CXPlayer* fx = CreateFx(619, 602, 7, PVRTVec3(p.x, p.y, p.z + 0.1f));
+        CXFx* fx = CreateFx(619, 602, 7, PVRTVec3(p.x, p.y, p.z + 0.1f));
         if (!fx) return nullptr;
         fx->m_vScale = m_vScale * 1.2f;
         SetFxJitter(fx);
@@ -261,15 +268,15 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     }
     case ID_CREATE_FX_BLOOD_LANDING: {
         if (IsCrowded() || !bAlive || m_iHitCountTick % 2 != 0) return nullptr;
-        if (CXPlayer* pool = CreateFx(619, 602, 8, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
+        if (CXFx* pool = CreateFx(619, 602, 8, PVRTVec3(p.x, p.y, p.z + depthJitter()))) {
             pool->m_vScale = m_vScale * (m_fHP == 0 ? 3.5f : 2.5f);
             SetFxJitter(pool);
             pool->SetFlip(IsFlip());
-            pool->m_XFx.iLifeTick = 90;
-            pool->m_XFx.bHoldLastFrame = 1;
+            pool->m_iDeleteTick = 90;
+            pool->m_bHoldLastFrame = 1;
             SetFxHitBlend(pool);
         }
-        CXPlayer* fx = CreateFx(619, 603, 4, p);
+        CXFx* fx = CreateFx(619, 603, 4, p);
         if (!fx) return nullptr;
         SetFxAttach(fx, PVRTVec3(0, 0, -0.15f));
         SetFxHitBlend(fx);
@@ -280,7 +287,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     case ID_CREATE_FX_HIT_SHOOT: {
         PVRTVec3 off;
         if (!pDamage || IsCrowded() || !bAlive || !GetFxHitPoint(pDamage, off)) return nullptr;
-        CXPlayer* fx = CreateFx(619, 603, 5, p);
+        CXFx* fx = CreateFx(619, 603, 5, p);
         if (!fx) return nullptr;
         fx->m_vScale = m_vScale * 0.8f;
         SetFxAttach(fx, off);
@@ -291,17 +298,17 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     }
     case ID_CREATE_FX_STUN: {
         if (IsCrowded() || !bAlive) return nullptr;
-        CXPlayer* fx = CreateFx(619, 602, 2, PVRTVec3(p.x, p.y - ch, p.z - 0.15f));
+        CXFx* fx = CreateFx(619, 602, 2, PVRTVec3(p.x, p.y - ch, p.z - 0.15f));
         if (!fx) return nullptr;
         fx->m_vScale = m_vScale * 0.6f;
-        fx->m_XFx.iLifeTick = 90;
-        fx->m_XFx.bEndWithMotion = 0;
+        fx->m_iDeleteTick = 90;
+        fx->m_bDeleteAnimationEnd = 0;
         SetFxAttach(fx, PVRTVec3(0, -ch, -0.1f));
         fx->SetName("Fx_Particle_Stun");
         return fx;
     }
     case ID_CREATE_FX_PARTICLE10: {
-        CXPlayer* fx = CreateFx(619, 608, 1, PVRTVec3(p.x, p.y - ch / 2, p.z - 0.15f));
+        CXFx* fx = CreateFx(619, 608, 1, PVRTVec3(p.x, p.y - ch / 2, p.z - 0.15f));
         if (fx) fx->m_vScale = PVRTVec3(0.5f, 0.5f, 1);
         return fx;
     }
@@ -316,7 +323,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             m_fJumpStep = 0;
             if (m_iGroup != 9) m_fPartsHP = std::max(0.0f, m_fPartsHP - pDamage->fAP);
             if (pDamage->iParam == 0 && m_fPartsHP > 0) return nullptr;
-            box = CreateFx(440, -1, m_iPartsKind, PVRTVec3(p.x, p.y - ch / 2, p.z - 0.1f));
+            box = CreateObj(440, -1, m_iPartsKind, PVRTVec3(p.x, p.y - ch / 2, p.z - 0.1f));
             if (box) {
                 box->m_iGroup = 7;
                 box->SetFlip(IsFlip());
@@ -371,7 +378,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         }
         const float rx = b.z > 0 ? std::fmod(static_cast<float>(std::rand()), b.z) : 0.0f;
         const float ry = b.w > 0 ? std::fmod(static_cast<float>(std::rand()), b.w) : 0.0f;
-        CXPlayer* item = CreateFx(646, -1, 0, PVRTVec3(p.x + b.x + rx, p.y + b.y + ry, p.z - 0.05f));
+        CXPlayer* item = CreateObj(646, -1, 0, PVRTVec3(p.x + b.x + rx, p.y + b.y + ry, p.z - 0.05f));
         if (!item) return nullptr;
         const float spread =
             (static_cast<float>(1 - pDamage->iParam) * 0.5f + static_cast<float>(std::rand() % 6 - 3)) * 0.1f;
@@ -382,30 +389,30 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     case ID_CREATE_UI_BATTLE11_11:
     case ID_CREATE_UI_BATTLE12_02: {
         const bool b11 = iEvent == ID_CREATE_UI_BATTLE11_11;
-        CXPlayer* fx = CreateFx(619, b11 ? 748 : 749, b11 ? 10 : 1, p);
+        CXFx* fx = CreateFx(619, b11 ? 748 : 749, b11 ? 10 : 1, p);
         if (!fx) return nullptr;
         if (b11) fx->m_vScale = PVRTVec3(0.8f, 0.8f, 1);
-        fx->m_XFx.bEndWithMotion = 0;
+        fx->m_bDeleteAnimationEnd = 0;
         SetFxAttach(fx, PVRTVec3(0, (b11 ? -2.0f : -1.5f) * ch, -0.5f));
         return fx;
     }
     case ID_CREATE_UI_BATTLE18: {
-        CXPlayer* fx = CreateFx(619, 755, 0, p);
+        CXFx* fx = CreateFx(619, 755, 0, p);
         if (!fx) return nullptr;
         float tw = 0;
         if (fx->m_pXSprite && fx->m_pXSprite->pBitmap && fx->m_pXSprite->pBitmap->pTexture)
             tw = static_cast<float>(fx->m_pXSprite->pBitmap->pTexture->GetPixelWidth());
         fx->m_bSpriteSDF = 0; // one plain quad of the whole texture
-        fx->m_XFx.bEndWithMotion = 0;
+        fx->m_bDeleteAnimationEnd = 0;
         SetFxAttach(fx, PVRTVec3(-tw / 2, 20, -0.5f));
         return fx;
     }
     case ID_CREATE_UI_SHOOT02_BAT: {
-        CXPlayer* fx = CreateFx(619, -1, 3, p);
+        CXFx* fx = CreateFx(619, -1, 3, p);
         if (!fx) return nullptr;
         fx->m_vScale = PVRTVec3(3.5f, 3.5f, 3);
-        fx->m_XFx.bHoldLastFrame = 1;
-        fx->m_XFx.bEndWithMotion = 1;
+        fx->m_bHoldLastFrame = 1;
+        fx->m_bDeleteAnimationEnd = 1;
         SetFxAttach(fx, PVRTVec3(0, -ch / 2, -5));
         fx->SetName("FX-UI_SHOOT02_BAT");
         return fx;
@@ -426,7 +433,7 @@ CXObj* CXPlayer::CreatePartsFx(const XAttackDamage* pDamage) {
     }
     float x, y, w, h;
     SetTypeCollide(x, y, w, h);
-    CXPlayer* fx = CreateFx(619, -1, part, PVRTVec3(m_vTransform.x, m_vTransform.y - h / 2, m_vTransform.z - 0.15f));
+    CXFx* fx = CreateFx(619, -1, part, PVRTVec3(m_vTransform.x, m_vTransform.y - h / 2, m_vTransform.z - 0.15f));
     if (!fx) return nullptr;
     fx->SetXSprite(m_pXSprite, m_pBitmap);
     fx->SetMotion(part);
@@ -458,13 +465,14 @@ CXObj* CXPlayer::CreatePartsFx(const XAttackDamage* pDamage) {
             m_bWeaponTake = 0;
         }
     }
+    fx->m_bJump = 1;
     fx->m_fJumpAngle = angle;
     fx->m_fJumpSpeed = speed;
     fx->m_fJumpStep = step;
     fx->m_vMoveDelta.x = vx;
-    fx->m_XFx.fSpin = spin;
+    fx->m_vRotateDelta.z = spin;
     fx->m_bMoveBackward = 0;
-    fx->m_XFx.bEndWithMotion = 0;
+    fx->m_bDeleteAnimationEnd = 0;
     fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
     fx->m_fAP = m_fAP;
     fx->SetName(name);

@@ -2,6 +2,7 @@
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +33,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int /*bFla
     for (int i = 0; i < iCount; ++i) {
         // A zero-width object puts all its dust at its own x.
         const float dx = iSpread > 0 ? static_cast<float>(std::rand() % iSpread - iSpread / 2) : 0.0f;
-        CXPlayer* p = CreateFx(619, 604, std::rand() % 3, PVRTVec3(vPos.x + dx, c_fGround, vPos.z - 0.15f));
+        CXFx* p = CreateFx(619, 604, std::rand() % 3, PVRTVec3(vPos.x + dx, c_fGround, vPos.z - 0.15f));
         if (!p) return;
         p->m_vScale = vScale * fScale;
         p->SetFlip(fDirect > 0 ? 1 : 0);

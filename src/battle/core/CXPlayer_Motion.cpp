@@ -1,6 +1,8 @@
 // Motions of the actor: the motion classes, motion starts, frame stepping and the end-of-motion rules.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/objects/CXFx.h"
+
 #include "battle/core/XBattleWorld.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -652,11 +654,11 @@ void CXPlayer::OnCheckAnimation() {
     // A guard broken for 60 steps shows circling stars over the head.
     if (IsAnimationGuard(-1) && m_iStunTicks == 60 && m_iStunTick == 1) {
         const float h = m_vCollide.y;
-        if (CXPlayer* fx =
+        if (CXFx* fx =
                 CreateFx(619, 602, 2, PVRTVec3(m_vTransform.x, m_vTransform.y - h, m_vTransform.z - 0.15f))) {
             fx->m_vScale = m_vScale * 0.6f;
-            fx->m_XFx.iLifeTick = 240;
-            fx->m_XFx.bEndWithMotion = 0;
+            fx->m_iDeleteTick = 240;
+            fx->m_bDeleteAnimationEnd = 0;
             fx->SetName("Fx_Particle_Stun02");
             SetFxAttach(fx, PVRTVec3(0, -h, -0.1f));
         }

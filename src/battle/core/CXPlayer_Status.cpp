@@ -1,6 +1,8 @@
 // Status timers advanced once per logic step in their fixed order, the part-break effect and object pick-up.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/objects/CXFx.h"
+
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
@@ -303,7 +305,7 @@ void CXPlayer::SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint) {
             }
         }
     }
-    CXPlayer* fx = CreateFx(619, -1, GetMotion(), PVRTVec3(vPoint.x, vPoint.y, vPoint.z - 0.15f));
+    CXFx* fx = CreateFx(619, -1, GetMotion(), PVRTVec3(vPoint.x, vPoint.y, vPoint.z - 0.15f));
     if (!fx) return;
     fx->SetXSprite(m_pXSprite, m_pBitmap);
     fx->SetMotion(GetMotion());
@@ -313,7 +315,7 @@ void CXPlayer::SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint) {
     fx->SetFlip(IsFlip());
     fx->m_fHP = 5;
     fx->m_bCollideEnable = 0;
-    fx->m_XFx.iDeleteAlpha = iStep;
+    fx->SetDeleteAlpha(iStep);
     if (m_iType == 46) {
         fx->CreateModule(4);
         for (int i = 0; i < 4 && i < fx->m_iModuleCount; ++i) {

@@ -193,6 +193,16 @@ struct XBattleWorld {
     int iStageArea[2] = {};     // the stage's two area words
     int bStageResultSet = 0, bStageGameOverSet = 0;
 
+    // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
+    int bExplain[2] = {};                     // the scene's two explain switches
+    int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
+    int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
+    int bTutorial = 0, iTutorialStep = 0;     // the scene's tutorial flag and step counter
+    int64_t iTutorialSaved = 0;               // the saved tutorial word of the current slot
+    int bAutoUse = 0;                         // the saved automatic-use option
+    int iDefenseItems = 0;                    // the count of defence items placed
+    int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

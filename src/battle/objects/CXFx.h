@@ -48,9 +48,60 @@ public:
     void OnCheckBackGnd() {}
     static int IsPlayerDrawHideWhileEffect(int iUnitType);
     void OnReleaseClip();
-    void OnCollideBoxAlpha() {}
-    void ReleaseBoxState() {}
-    void SetBoxDestroyPartsHP(int /*bDefenceBroken*/) {}
+    void OnCollideBoxAlpha();
+    void ReleaseBoxState();
+    void SetBoxDestroyPartsHP(int bDefenceBroken);
+    // In the effect group the counted-effect word decides whether the manager's group count takes it.
+    int IsListCounted() const override { return m_iGroup == 13 ? m_bListCounted : CXPlayer::IsListCounted(); }
+
+    // The behaviour kinds told by the object name, resolved once per SetName (CXFx_Names.cpp).
+    enum NameKind {
+        NAME_NONE = 0,
+#define CXFX_NAME(kind, text) kind,
+#include "battle/objects/CXFxNames.inc"
+#undef CXFX_NAME
+        NAME_COUNT
+    };
+    int GetNameID() const {
+        return m_iNameKind;
+    }
+    static const char* GetNameText(int iKind);
+
+    // ---- Drawing and floating texts (CXFx_Draw.cpp) ----
+    void OnDrawSprite();
+    void OnMoveFontFront();
+    bool OnRenderCount();
+    bool OnRenderFont();
+    void OnRenderFontFront();
+    void DrawBoxInstallBar();
+    void DrawPlayerDPBar();
+    // The defence readout of the hittable effect ("33%") and the bomb countdown's number for a master count.
+    std::string GetDPReadout() const;
+    static std::string GetBombCountText(int iCountTick);
+
+    // ---- Movement (CXFx_Move.cpp) ----
+    void OnCurve();
+    void OnRotateDelta();
+    void OnMoveTickDelta();
+    void SetTargetDelta(PVRTVec3 vDelta, int iTick, int iSlowTick);
+    void SetShadowPosFromTools(PVRTVec2 vAdd);
+    void SetShieldPosFromTools(PVRTVec2 vAdd, CXObj* pOther);
+    void SetJumpCount();
+    // The object followed (slot 9), else the owner (slot 1): the master of the effect rules.
+    CXPlayer* GetMaster() const;
+    void DropMaster();
+
+    // ---- Behaviours by kind (CXFx_Target.cpp) ----
+    void OnMoveTarget();
+    // Starts a fade-out of that level now.
+    void SetFadeOutNow(int iLevel);
+    // A debris piece's words: no life, last frame held, comes to rest on the ground after two bounces, optional.
+    void SetDebrisWords();
+    // Makes a type-619 effect at this effect's position, z - 0.15 (the factory's queue owns it).
+    CXFx* CreateFx619(int iSpriteID, int iMotion);
+
+    // ---- Life (CXFx.cpp) ----
+    void OnCheckArea();
 
     // =====================================================================================================
     // Record, in declaration order. Members that share a name with an actor word are the effect's own.
@@ -121,4 +172,84 @@ public:
     int32_t m_iComboCount = 0;
     int32_t m_iInstallCost = 0;
     float m_fInstallAutoHP = 0;
+    // Words the behaviours read that the actor does not keep for an effect.
+    float m_fDirection = 0;       // +1 or -1: the direction of the last bounce
+    float m_fMoveSpeed = 0;       // horizontal speed (a row's speed; a landing effect's start speed)
+    float m_fHitDamageRate = 0;   // with m_fHitChance: the factor on a hit's damage
+    int32_t m_iMotionNext = 0;    // the motion a landing wreck switches to on the ground (then cleared)
+    int32_t m_iFontFrontTick = 0; // read as a flag by the falling sign "Fx-ID_CREATE_FX_PARTICLE16-04"
+    int32_t m_bListCounted = 0;   // the counted-effect word
+    int32_t m_iNameKind = 0;
+
+protected:
+    void OnSetName() override;
+
+private:
+    using TargetHandler = void (CXFx::*)(CXPlayer* pMaster);
+    static const TargetHandler* GetTargetHandlers();
+    void OnMoveTargetShadow();
+    void OnMoveTargetBanner();
+    bool OnMoveTargetName(CXPlayer* pMaster);
+    void OnMoveTargetTail(CXPlayer* pMaster);
+    void OnMoveFollow(CXPlayer* pMaster);
+    void OnMovePlaceType(CXPlayer* pMaster);
+    void OnMovePlaceName(CXPlayer* pMaster);
+    void OnMoveShadow(CXPlayer* pMaster);
+    void OnMoveDashShadow17(CXPlayer* pMaster);
+    void OnMoveShield(CXPlayer* pMaster);
+    void SetSlideRest();
+    float GetFollowSign() const;
+    bool OnFadeIn();
+    void SetBoxDestroyBurst();
+    void OnRenderFrontLabel(const std::string& text, int iFont, int hAlign, PVRTVec2 pos, float size, PVRTVec3 colour,
+                            float fAlpha);
+    void OnTouchExplain();
+    void OnAnimationRemains();
+    void OnAnimationCrate(int iFirstMotion, float fLift, int iGroundMotion, bool bSupply);
+    void OnAnimationMarcher();
+    void SetMarcherGround(int iMotion);
+    // Name handlers of the behaviour step, one per row.
+    void OnTargetVirtualCamera(CXPlayer* m);
+    void OnTargetBoxWeapon(CXPlayer* m);
+    void OnTargetIceBridge(CXPlayer* m);
+    void OnTargetParticle11(CXPlayer* m);
+    void OnTargetEnemyBody(CXPlayer* m);
+    void OnTargetBat(CXPlayer* m);
+    void OnTargetParticle01(CXPlayer* m);
+    void OnTargetParticle04(CXPlayer* m);
+    void OnTargetParticle13(CXPlayer* m);
+    void OnTargetParticle14(CXPlayer* m);
+    void OnTargetParticle15(CXPlayer* m);
+    void OnTargetParticle16(CXPlayer* m);
+    void OnTargetBloodDrop(CXPlayer* m);
+    void OnTargetPlayerLeader(CXPlayer* m);
+    void OnTargetNpcLeader(CXPlayer* m);
+    void OnTargetBattleHP(CXPlayer* m);
+    void OnTargetParticle27(CXPlayer* m);
+    void OnTargetDeadSkull(CXPlayer* m);
+    void OnTargetPartsHead(CXPlayer* m);
+    void OnTargetEnemy101Head(CXPlayer* m);
+    void OnTargetShootDirect(CXPlayer* m);
+    void OnTargetParticle25(CXPlayer* m);
+    void OnTargetReward(CXPlayer* m);
+    void OnTargetShootFx(CXPlayer* m);
+    void OnTargetBoomSmoke(CXPlayer* m);
+    void OnTargetBoomBlood(CXPlayer* m);
+    void OnTargetBoomMechanic(CXPlayer* m);
+    void OnTargetNuclearBomb(CXPlayer* m);
+    void OnTargetAttackClip(CXPlayer* m);
+    void OnTargetHero17(CXPlayer* m);
+    void OnTargetEnemy27(CXPlayer* m);
+    void OnTargetPlayer01(CXPlayer* m);
+    void OnTargetItemArrow(CXPlayer* m);
+    void OnTargetCamSelected(CXPlayer* m);
+    void OnTargetCamTutorial(CXPlayer* m);
+    void OnTargetDefense57(CXPlayer* m);
+    bool OnBoomLanding(bool bRemoveWeapon);
+    bool IsBoomEmitting() const;
+    void SetBoomSplashFade(CXFx* p) const;
+    // Set by a handler that ends at once: the shared tail is skipped.
+    bool m_bSkipTail = false;
+    // Clears the frame's attack rectangles and the running attack count.
+    void ResetAttackRects();
 };

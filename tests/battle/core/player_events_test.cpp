@@ -1,6 +1,8 @@
 // Creation events: the effect objects made by id, their placement, links and gates.
 #include "PlayerFixture.h"
 
+#include "battle/objects/CXFx.h"
+
 using namespace player_test;
 
 namespace {
@@ -18,7 +20,7 @@ protected:
         p->m_fHP = p->m_fHPMax = 1000;
         return p;
     }
-    static CXPlayer* Fx(CXObj* o) { return dynamic_cast<CXPlayer*>(o); }
+    static CXFx* Fx(CXObj* o) { return dynamic_cast<CXFx*>(o); }
 };
 
 } // namespace
@@ -56,9 +58,9 @@ TEST_F(EventsTest, DamageNumbersAreGatedAndFanOutAlternately) {
     d.fAP = 1234;
     std::vector<float> vx;
     for (int i = 0; i < 6; ++i) {
-        CXPlayer* n = Fx(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d));
+        CXFx* n = Fx(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d));
         ASSERT_NE(n, nullptr);
-        EXPECT_EQ(n->m_XFx.strText, "1,234");
+        EXPECT_EQ(n->m_strFont, "1,234");
         vx.push_back(n->m_XMotionDamage.vJump.x);
     }
     const std::vector<float> expect = {3.5f, -3.5f, 10.5f, -10.5f, 7.0f, -7.0f};
@@ -97,9 +99,9 @@ TEST_F(EventsTest, HitSparksBloodAndFlashFromTheAttackersBox) {
 
 TEST_F(EventsTest, StunLandingAndSilentIds) {
     CXPlayer* p = Unit();
-    CXPlayer* stun = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_STUN, nullptr));
+    CXFx* stun = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_STUN, nullptr));
     ASSERT_NE(stun, nullptr);
-    EXPECT_EQ(stun->m_XFx.iLifeTick, 90);
+    EXPECT_EQ(stun->m_iDeleteTick, 90);
     EXPECT_FLOAT_EQ(stun->m_vLinkOffset.y, -80);
     EXPECT_EQ(stun->m_szName, "Fx_Particle_Stun");
     CXPlayer* dust = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_LANDING, nullptr));
@@ -127,7 +129,7 @@ TEST_F(EventsTest, CarriedObjectOfKindTenIsRemovedWithoutADrop) {
     // Kind 2 throws the object the other way.
     p->CreateParts(1000);
     d.iParam = 2;
-    CXPlayer* box = Fx(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS_DROP, &d));
+    auto* box = dynamic_cast<CXPlayer*>(p->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS_DROP, &d));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_iType, 440);
     EXPECT_FLOAT_EQ(box->m_vMoveDelta.x, -10);
@@ -145,12 +147,12 @@ TEST_F(EventsTest, BodyPartsFlyOffExceptTheHeadOfType43) {
     EXPECT_EQ(p->m_bHeadShown, 0);
     CXPlayer* q = Unit(1, 10); // facing +x: parts fly to the left
     d.iParam = 73;
-    CXPlayer* part = Fx(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d));
+    CXFx* part = Fx(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d));
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->m_szName, "ID_CREATE_FX_PARTS01-ARMS");
     EXPECT_FLOAT_EQ(part->m_fJumpAngle, 45);
     EXPECT_LT(part->m_vMoveDelta.x, 0);
-    EXPECT_LT(part->m_XFx.fSpin, 0);
+    EXPECT_LT(part->m_vRotateDelta.z, 0);
     EXPECT_GE(part->m_vCollide.x, 54);
     EXPECT_EQ(q->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, nullptr), nullptr);
 }

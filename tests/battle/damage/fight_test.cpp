@@ -1,5 +1,6 @@
 // Hero 1 and enemy 106 of the demo package fight through the real hit path until one dies, drawn every
 // frame: damage numbers, the dying flight and the kill's counters. BATTLE_TEST_SHOTS=<dir> keeps pictures.
+#include "battle/objects/CXFx.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -66,7 +67,7 @@ TEST(FightTest, HeroOneAndEnemy106FightUntilOneDies) {
         if (frames % 12 == 6) hero->OnSendMessage(CXObj::MSG_HIT, enemy);
         if (frames % 12 == 0)
             for (CXObj* o : objects->m_listAddObj)
-                if (auto* fx = dynamic_cast<CXPlayer*>(o); fx && !fx->m_XFx.strText.empty()) ++numbers;
+                if (auto* fx = dynamic_cast<CXFx*>(o); fx && !fx->m_strFont.empty()) ++numbers;
         if (dir && !bShotHit && (hero->m_fHP < hero->m_fHPMax || enemy->m_fHP < enemy->m_fHPMax)) {
             bShotHit = true;
             plat::SaveScreenshot(std::string(dir) + "/fight_hit.png");

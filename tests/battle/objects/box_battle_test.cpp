@@ -69,11 +69,18 @@ TEST_F(BoxBattleTest, LosingThePlayerBaseIsGameOver) {
     EXPECT_EQ(m_world.iStageClear, 0);
     ASSERT_EQ(Named("Fx_Boom_Base").size(), 1u);
     EXPECT_EQ(m_world.pPlayerBase.Get(), nullptr);
-    // The kept base stays hidden and does nothing more while the battle draws on.
-    const int created = m_iCreated;
+    // The kept base stays hidden and does nothing more while the battle draws on; only its wreck smokes.
+    auto others = [this] {
+        m_manager.OBM_ListAddProc();
+        size_t n = 0;
+        for (int g = 0; g < CXObjManager::GROUP_COUNT; ++g)
+            if (g != 13) n += m_manager.m_listObj[g].size();
+        return n;
+    };
+    const size_t before = others();
     for (int i = 0; i < 100; ++i)
         Frame();
-    EXPECT_EQ(m_iCreated - created, 0);
+    EXPECT_EQ(others(), before);
     EXPECT_EQ(m_pPlayer->m_bDraw, 0);
     EXPECT_EQ(m_world.iGameOver, 1);
     EXPECT_EQ(m_world.iStageClear, 0);

@@ -1,0 +1,44 @@
+#include "battle/objects/XFadeOut.h"
+
+#include "render/XRenderDESC.h"
+
+#include <algorithm>
+
+bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
+    const int64_t e = iCurTick - iDeleteTick - 1; // 0 on the first fading tick
+    float fScratch = 0;
+    float& start = pStart ? *pStart : fScratch;
+    switch (iMode) {
+    case 0: return true;
+    case 2: {
+        PVRTVec4 vScratch;
+        PVRTVec4& saved = pSavedColor ? *pSavedColor : vScratch;
+        if (e == 0) saved = d.vColor;
+        const float f = 1.0f - static_cast<float>(e) / 15.0f;
+        if (f < 0) return true;
+        d.vColor.w = std::min(f, saved.w);
+        d.iBlend = d.iBlendEx = iValue;
+        auto fade = [f](float s) { return std::clamp(s * f, std::min(0.0f, s), std::max(0.0f, s)); };
+        d.vColor.x = fade(saved.x);
+        d.vColor.y = fade(saved.y);
+        d.vColor.z = fade(saved.z);
+        return false;
+    }
+    case 3:
+        if (e == 0) start = d.fAlpha;
+        d.fAlpha = start - 20.0f * static_cast<float>(e);
+        if (d.fAlpha >= 0) return false;
+        d.fAlpha = 0;
+        return true;
+    default:
+        if (iMode < 5 || iMode > 19) return false;
+        if (e == 0) start = static_cast<float>(d.iBlend != 0 ? d.iBlend : iValue);
+        {
+            const int iLevel = static_cast<int>(start - static_cast<float>(e));
+            d.iBlend = d.iBlendEx = iLevel;
+            if (iLevel > 4) return false;
+            d.iBlend = d.iBlendEx = 5;
+        }
+        return true;
+    }
+}

@@ -1,0 +1,20 @@
+// The fade-out that ends an object's life after its last tick, over the words each kind keeps for it.
+// Effects, items and shots share the rule; they differ only in where the fade's start values live.
+#pragma once
+
+#include "render/PVRTVec.h"
+
+#include <cstdint>
+
+struct XRenderDESC;
+
+struct XFadeOut {
+    int64_t iDeleteTick = 0;         // the last tick of the life; the fade starts on the tick after it
+    int iMode = 0;                   // 0 none, 2 colour fade, 3 alpha fade, 5..19 level countdown, other: never ends
+    int iValue = 0;                  // the value the mode was chosen from (the start level, the colour fade's blend)
+    float* pStart = nullptr;         // where the first fading tick keeps its level or alpha
+    PVRTVec4* pSavedColor = nullptr; // where the colour fade keeps the colour it starts from
+
+    // One fading tick at iCurTick (after iDeleteTick): steps the descriptor, true when the object must go.
+    bool Step(XRenderDESC& desc, int64_t iCurTick) const;
+};
