@@ -1,4 +1,5 @@
 #include "NetFixture.h"
+#include "platform/SaveWriter.h"
 
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
@@ -194,6 +195,7 @@ TEST_F(RestoreTest, VIPFromTheRestoredTotals) {
 
 TEST_F(RestoreTest, ARecordThatCannotBeSavedKeepsTheServerCopy) {
     Put(Upload(), OtherGame());
+    plat::files::SaveWriter::Get().Wait(); // the saves above are written before the folder is planted
     // A folder where the record's temporary file would go: the save fails, the old file stays.
     std::filesystem::create_directories(save.File("xfileio_game.xpp.tmp"));
     Download();
