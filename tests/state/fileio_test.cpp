@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
 
@@ -101,7 +102,11 @@ class FileIOTest : public ::testing::Test {
 protected:
     void SetUp() override { plat::files::SetWritablePath(m_dir.Path()); }
     void TearDown() override { plat::files::Reset(); }
-    std::vector<unsigned char> Bytes(const char* name) const { return m_dir.Read(name); }
+    // What is on disk: the saves asked so far are written first (they go through the writer thread).
+    std::vector<unsigned char> Bytes(const char* name) const {
+        plat::files::SaveWriter::Get().Wait();
+        return m_dir.Read(name);
+    }
 
     TempDir m_dir;
 };
