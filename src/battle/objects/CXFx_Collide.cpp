@@ -437,9 +437,11 @@ CXItem* CXFx::MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide) {
 
 void CXFx::SetLandingHelpLabel(CXPlayer* pItem, int iLine) {
     const XBattleWorld* w = GetWorld();
-    if (!w || !w->fnLoadSpriteGameBattle) return;
-    w->fnLoadSpriteGameBattle(18);
-    VXSPRITE* s = w->fnLoadSpriteGameBattle(130);
+    VXSPRITE* s = nullptr;
+    if (w && w->fnLoadSpriteGameBattle) {
+        w->fnLoadSpriteGameBattle(18);
+        s = w->fnLoadSpriteGameBattle(130);
+    }
     CXFx* l = CreateFx(619, -1, 0, pItem->m_vTransform);
     if (!l) return;
     if (s) l->SetXSprite(s, s->pBitmap);
