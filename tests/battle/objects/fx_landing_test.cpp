@@ -171,6 +171,26 @@ TEST_F(LandingTest, WeaponCrateBecomesAKind21ItemOfEighteenHundredTicks) {
     EXPECT_FLOAT_EQ(items[0]->m_vCollide.x, 120);
 }
 
+TEST_F(LandingTest, ThrownHeadLandsRestsAndEnds) {
+    CXPlayer* u = AddUnit(1, 10, 700);
+    u->m_vTransform.y = 1600;
+    XAttackDamage d;
+    d.iParam = 71;
+    auto* head = dynamic_cast<CXFx*>(u->OnCreateID(CXPlayer::ID_CREATE_FX_PARTS01, &d));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->m_szName, "ID_CREATE_FX_PARTS01-HEAD");
+    const CXObjLink l(head);
+    bool bLanded = false;
+    for (int i = 0; i < 300 && l.Get(); ++i) {
+        Frame();
+        if (!l.Get()) break;
+        bLanded |= head->m_iDeleteTick != 0; // its first landing gives it a life
+        if (bLanded) EXPECT_LE(head->m_vTransform.y, 1728.0f);
+    }
+    EXPECT_TRUE(bLanded);
+    EXPECT_EQ(l.Get(), nullptr); // and the life ends it
+}
+
 class ContactTest : public shot_test::ShotTest {};
 
 TEST_F(ContactTest, HurtingEffectHitsEveryObjectInContactAndIsHitBack) {
