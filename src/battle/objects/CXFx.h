@@ -131,6 +131,8 @@ public:
     void OnBomberRun();
     // The phase counter (m_iActionTick) once started counts to the limit and back to 0.
     void StepPhase(int iLimit);
+    // Motion 0 of the bomber and the tank: standing, then off on the first time.
+    void OnAirdropStand();
 
     // ---- Life (CXFx.cpp) ----
     void OnCheckArea();

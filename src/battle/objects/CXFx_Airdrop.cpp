@@ -242,6 +242,16 @@ void CXFx::DropSupply() {
 
 // ---- Bomber ("Fx_ID_SPRITE_SHOOT11") ----
 
+void CXFx::OnAirdropStand() {
+    ResetAttackRects();
+    m_vMoveDelta.x = 0;
+    // The first time it stands it sets off and starts its phase counter.
+    if (m_iActionTick == 0) {
+        SetMotion(2);
+        m_iActionTick = 1;
+    }
+}
+
 void CXFx::StepPhase(int iLimit) {
     if (m_iActionTick != 0 && ++m_iActionTick > iLimit) m_iActionTick = 0;
 }
@@ -251,14 +261,7 @@ void CXFx::OnTargetBomber(CXPlayer* /*m*/) {
     StepPhase(90);
     const float dir = GetDirect();
     switch (GetMotion()) {
-    case 0:
-        ResetAttackRects();
-        m_vMoveDelta.x = 0;
-        if (m_iActionTick == 0) {
-            SetMotion(2);
-            m_iActionTick = 1;
-        }
-        break;
+    case 0: OnAirdropStand(); break;
     case 1: {
         ResetAttackRects();
         m_vMoveDelta.x = m_fMoveSpeed * dir;
@@ -354,14 +357,7 @@ void CXFx::OnTargetTank(CXPlayer* m) {
         SetAttack();
     };
     switch (mo) {
-    case 0:
-        ResetAttackRects();
-        m_vMoveDelta.x = 0;
-        if (m_iActionTick == 0) {
-            SetMotion(2);
-            m_iActionTick = 1;
-        }
-        break;
+    case 0: OnAirdropStand(); break;
     case 1:
         if (f == 0 && bFirst) SetPlayWave(70, -1, 0, 3, -1);
         ResetAttackRects();

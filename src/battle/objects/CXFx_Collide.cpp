@@ -346,19 +346,19 @@ void CXFx::OnLandingRest() {
         SetParticleCollideGround(m_vTransform, GetDirect(), 1, 1, 5, 0, 1, 1.0f, m_vScale);
         return;
     case NAME_ENEMY51_SHOOT01:
+    case NAME_ENEMY53_SHOOT01: {
+        // The remains lie on the ground line for 90 ticks over a puff of ground particles.
+        const bool b53 = GetNameID() == NAME_ENEMY53_SHOOT01;
         SetLandingStop();
         m_iDeleteTick = 90;
-        m_bDeleteAnimationEnd = 0;
-        SetParticleCollideGround(PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z), GetDirect(), 1, 1, 5, 0, 1,
-                                 1.0f, m_vScale);
+        if (b53)
+            m_bHoldLastFrame = 1;
+        else
+            m_bDeleteAnimationEnd = 0;
+        SetParticleCollideGround(PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z), GetDirect(), 1, 1, b53 ? 10 : 5,
+                                 0, 1, 1.0f, m_vScale);
         return;
-    case NAME_ENEMY53_SHOOT01:
-        SetLandingStop();
-        m_iDeleteTick = 90;
-        m_bHoldLastFrame = 1;
-        SetParticleCollideGround(PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z), GetDirect(), 1, 1, 10, 0, 1,
-                                 1.0f, m_vScale);
-        return;
+    }
     case NAME_ENEMY21_BOOM03:
         m_vTransform.y = c_fGround;
         if (m_iDropValue != 0) {
