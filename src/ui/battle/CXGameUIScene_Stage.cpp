@@ -55,6 +55,7 @@ void CXGameUIScene::SetLoadBattleStage() {
         ReleaseStageCreateInit();
         return;
     }
+    stage->m_iBackGndStageID = m_iBackGndStageID;
     if (!m_pXStageCreateInit || (mode != 0 && mode != 3)) return;
     CXGames* games = CXSystems::GetGames();
     for (int i = 0; i < stage->m_iStageCreateCount; ++i) {
@@ -67,6 +68,7 @@ void CXGameUIScene::SetLoadBattleStage() {
             break;
         case 34:
             m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
+            stage->m_iBackGndStageID = m_iBackGndStageID; // the load queue keys background sheets by it
             break;
         case 33:
             stage->m_iRainStartFrame = r.iTickStart;
