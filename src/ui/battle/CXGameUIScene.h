@@ -73,6 +73,7 @@ public:
     void OnDraw();
     // The battle set-up of state 2 (runs once per battle start).
     void OnSetBattleStart();
+    int m_iBattleSetUps = 0; // set-ups run by this scene (one per battle start)
     // Kept for the battle flow of the stage: the world's battle words at the set-up.
     void OnStartBattleRequest();
     int m_bBattleStarted = 0;

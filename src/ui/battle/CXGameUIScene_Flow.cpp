@@ -277,6 +277,7 @@ void CXGameUIScene::OnSetBattleStart() {
     }
     if (CXGameUISingletons* singletons = CXGameUISingletons::ms_pSingleton) singletons->m_tGamePVPPlayer[0].fStage = 0;
     if (m_iBattleLoadStep == 2) m_iBattleLoadStep = 3;
+    ++m_iBattleSetUps;
     plat::Log("battle start: set-up done (mode %d, stage type %d)", mode, stageType);
 }
 
