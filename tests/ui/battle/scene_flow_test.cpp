@@ -266,3 +266,26 @@ TEST_F(SceneTest, VersusFirstFrameMakesItsTwoEventButtons) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleStartTest, BackKeyPausesOnceTheHudIsInPlace) {
+    Start();
+    Frame();
+    Load();
+    view.m_bBackClicked = 1;
+    Frame(); // set-up frame: the HUD is still away, the key waits
+    EXPECT_EQ(Scene().m_bUIPause, 0);
+    for (int f = 0; f < 9; ++f)
+        Frame();
+    EXPECT_EQ(Scene().m_bUIPause, 1);
+    EXPECT_EQ(view.m_bBackClicked, 0);
+    // The pause lock of a campaign stage holds the key.
+    Scene().m_bUIPause = 0;
+    Stage().m_iPauseLock = 1;
+    view.m_bBackClicked = 1;
+    Frame();
+    EXPECT_EQ(Scene().m_bUIPause, 0);
+}
+
+} // namespace

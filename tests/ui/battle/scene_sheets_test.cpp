@@ -295,3 +295,25 @@ TEST_F(HelpersTest, BattleMenuWindowsAndResets) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IconTest, FallbackEntryOnlyWithinItsList) {
+    // No battle sprite for bug 2: the bug list's entry 2 is used only when the list holds it.
+    CXGameUIPlayType& playType = *CXGameUIPlayType::ms_pSingleton;
+    formats::StatRow bug;
+    bug.row.iID = 10203;
+    bug.row.fScale = 1;
+    CXStateLoader::ms_pSingleton->LoadData(formats::WriteStatTable({bug}), 1);
+    XRenderDESC desc;
+    playType.m_pvShopPlayer[2] = {m_sprite};
+    Clear(0, 0, 0);
+    Scene().DrawRenderBugsIcon(2, PVRTVec3(300, 300, 0), PVRTVec3(20, 20, 1), desc, PVRTVec4(), 0, 0, 1, 0);
+    EXPECT_EQ(At(305, 305)[0], 0);
+    playType.m_pvShopPlayer[2] = {nullptr, nullptr, m_sprite};
+    Scene().DrawRenderBugsIcon(2, PVRTVec3(300, 300, 0), PVRTVec3(20, 20, 1), desc, PVRTVec4(), 0, 0, 1, 0);
+    EXPECT_EQ(At(305, 305)[0], 255);
+    playType.m_pvShopPlayer[2].clear();
+}
+
+} // namespace
