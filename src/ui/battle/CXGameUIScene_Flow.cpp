@@ -275,6 +275,7 @@ void CXGameUIScene::OnSetBattleStart() {
         m_pXGameUIStage->SetUseDefenseItems();
         m_pXGameUIStage->SetInitStagePlayers();
     }
+    if (params) scene_records::CopyBattleDeckSlots(*params, params->m_XGameVSPlayer[0][0].iFamily);
     if (CXGameUISingletons* singletons = CXGameUISingletons::ms_pSingleton) singletons->m_tGamePVPPlayer[0].fStage = 0;
     if (m_iBattleLoadStep == 2) m_iBattleLoadStep = 3;
     ++m_iBattleSetUps;

@@ -3,6 +3,7 @@
 #include "shell/CXSystemBasic.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/CXGameUIParams.h"
 
@@ -45,5 +46,15 @@ int64_t GetCampaignProgress() {
 int DeckPlayType(const CXGameUIParams& /*params*/, int /*side*/) { return 0; }
 
 CXSystemFiles* SystemFiles() { return CXSystemBasic::GetSystemFiles(); }
+
+void CopyBattleDeckSlots(CXGameUIParams& params, int baseKind) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr;
+    if (!ext) return;
+    const int blocks[3] = {baseKind >= 1 && baseKind <= 3 ? baseKind + 2 : 0, 1, 2};
+    for (int page = 0; page < 3; ++page)
+        for (int slot = 0; slot < 8; ++slot)
+            params.m_XBattleDeckSlot[page][slot] = ext->m_XBattleSlot[blocks[page]][slot];
+}
 
 } // namespace scene_records

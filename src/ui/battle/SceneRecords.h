@@ -34,5 +34,9 @@ int64_t GetCampaignProgress();
 // The play type of side s's first deck record (not placed in the record yet: 0).
 int DeckPlayType(const CXGameUIParams& params, int side);
 CXSystemFiles* SystemFiles();
+// Copies the player's saved deck pages into the parameter block's battle copy: page 1 from the slot
+// block of the base kind (kinds 1..3 select blocks 3..5, any other block 0), pages 2 and 3 from
+// blocks 1 and 2. Nothing without the extended game record.
+void CopyBattleDeckSlots(CXGameUIParams& params, int baseKind);
 
 } // namespace scene_records

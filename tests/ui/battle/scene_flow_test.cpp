@@ -124,6 +124,10 @@ TEST_F(BattleStartTest, LobbySceneStaysInTheLobby) {
 TEST_F(BattleStartTest, SetUpFillsTheWorldFromTheSaves) {
     Options().bVibrateOff = 1;
     Ext().Word(752) = 1;
+    CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+    ext.m_XBattleSlot[0][0] = {1, 45, 0};
+    ext.m_XBattleSlot[1][3] = {1, 777, 0};
+    ext.m_XBattleSlot[3][0] = {1, 46, 0}; // base kind 1's first page
     Params().m_iStageType = 0;
     Start();
     Frame();
@@ -144,6 +148,9 @@ TEST_F(BattleStartTest, SetUpFillsTheWorldFromTheSaves) {
     EXPECT_EQ(World().iPlayerUnitLimit, 7);
     World().fAreaLeft = 123;
     EXPECT_FLOAT_EQ(Scene().m_fBattleAreaMinX, 123);
+    // The deck pages of base kind 0: blocks 0, 1 and 2.
+    EXPECT_EQ(Params().m_XBattleDeckSlot[1][3].iType, 777);
+    EXPECT_EQ(Params().m_XBattleDeckSlot[0][0].iType, 45);
     // A hero level reaches the extended game record.
     World().fnSaveHeroLevel(3, 42);
     EXPECT_EQ(IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][2].fUnitLV, 42);
