@@ -1,4 +1,5 @@
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneSprites.h"
 
 #include "render/CXFontManager.h"
 #include "render/CXSprite.h"
@@ -22,22 +23,8 @@
 
 #include <cstdio>
 
-namespace {
-
-void FreeSprite(VXSPRITE*& sprite) {
-    if (!sprite) return;
-    CXTextureLoader::FreeMyBitmap(sprite);
-    CXSprite::ReleaseSDF(sprite);
-    sprite = nullptr;
-}
-
-void FreeList(std::vector<VXSPRITE*>& list) {
-    for (VXSPRITE*& s : list)
-        FreeSprite(s);
-    list.clear();
-}
-
-} // namespace
+using scene_sprites::FreeList;
+using scene_sprites::FreeSprite;
 
 CXGameUIScene::CXGameUIScene() {
     m_pHUDTouch = new CXButton[c_iHUDTouchCount];

@@ -13,9 +13,13 @@
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneSprites.h"
 #include "ui/battle/SceneRecords.h"
 
 #include <cstdio>
+
+using scene_sprites::FreeList;
+using scene_sprites::FreeSprite;
 
 namespace {
 
@@ -38,18 +42,7 @@ CXSpriteLoading* NewSheetJob(const std::string& name, int slot, int batch) {
     return job;
 }
 
-void FreeSprite(VXSPRITE*& sprite) {
-    if (!sprite) return;
-    CXTextureLoader::FreeMyBitmap(sprite);
-    CXSprite::ReleaseSDF(sprite);
-    sprite = nullptr;
-}
 
-void FreeList(std::vector<VXSPRITE*>& list) {
-    for (VXSPRITE*& s : list)
-        FreeSprite(s);
-    list.clear();
-}
 
 bool IsBattleReload() {
     const CXRenderBattleUI* host = CXSystems::GetBattleUI();

@@ -7,8 +7,11 @@
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneSprites.h"
 
 #include <cstdio>
+
+using scene_sprites::FreeSprite;
 
 namespace {
 
@@ -47,12 +50,6 @@ VXSPRITE* LoadInto(std::vector<VXSPRITE*>& list, const std::string& name, int id
     return s;
 }
 
-void FreeSprite(VXSPRITE*& sprite) {
-    if (!sprite) return;
-    CXTextureLoader::FreeMyBitmap(sprite);
-    CXSprite::ReleaseSDF(sprite);
-    sprite = nullptr;
-}
 
 } // namespace
 
