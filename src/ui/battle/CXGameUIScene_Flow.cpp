@@ -279,7 +279,12 @@ void CXGameUIScene::OnSetBattleStart() {
     if (CXGameUISingletons* singletons = CXGameUISingletons::ms_pSingleton) singletons->m_tGamePVPPlayer[0].fStage = 0;
     if (m_iBattleLoadStep == 2) m_iBattleLoadStep = 3;
     ++m_iBattleSetUps;
-    plat::Log("battle start: set-up done (mode %d, stage type %d)", mode, stageType);
+    const XBattleWorld* w = m_pXBattleWorld;
+    const CXObjManager* objects = CXGames::GetObjManager();
+    plat::Log("battle start: set-up done (mode %d, stage type %d): stage %lld, %d records, bases %d %d, %d objects queued",
+              mode, stageType, static_cast<long long>(params ? params->GetCurrentStage() + 1 : 0),
+              m_pXGameUIStage ? m_pXGameUIStage->m_iStageCreateCount : 0, w && w->pPlayerBase.Get() ? 1 : 0,
+              w && w->pEnemyBase.Get() ? 1 : 0, objects ? static_cast<int>(objects->m_listAddObj.size()) : 0);
 }
 
 void CXGameUIScene::OnMoveUIInfomation(int readTouches) {

@@ -129,9 +129,4 @@ void CXGameUIScene::OnStartBattleRequest() {
     for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
         if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
     m_bBattleRunning = 1;
-    const CXObjManager* objects = CXGames::GetObjManager();
-    plat::Log("battle start: stage %lld, %d records, bases %d %d, %d objects queued",
-              static_cast<long long>(params->GetCurrentStage() + 1),
-              m_pXGameUIStage ? m_pXGameUIStage->m_iStageCreateCount : 0, w->pPlayerBase.Get() ? 1 : 0,
-              w->pEnemyBase.Get() ? 1 : 0, objects ? static_cast<int>(objects->m_listAddObj.size()) : 0);
 }
