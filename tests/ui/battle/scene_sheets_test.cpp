@@ -177,16 +177,18 @@ TEST_F(IconTest, HeroFrameFromTickAndKeptFrame) {
 }
 
 TEST_F(IconTest, HeroIndexClampedOutsideTheOtherSidesWindows) {
-    // Index 70 has no stat row of its own: clamped to 62 (no row either) nothing is drawn; row 1 is
-    // reached only through index 0.
+    formats::StatRow last;
+    last.row.iID = 63; // hero 62
+    last.row.fScale = 1;
+    CXStateLoader::ms_pSingleton->LoadData(formats::WriteStatTable({last}), 0);
     XRenderDESC desc;
     desc.iCurFrame = 3;
-    Scene().DrawRenderPlayerIcon(-5, PVRTVec3(), PVRTVec3(1, 1, 1), desc, PVRTVec4(), 40, 0, 0, 0, 0, m_sprite);
-    EXPECT_EQ(desc.iCurFrame, 4); // -5 drawn as hero 0
+    Scene().DrawRenderPlayerIcon(70, PVRTVec3(), PVRTVec3(1, 1, 1), desc, PVRTVec4(), 40, 0, 0, 0, 0, m_sprite);
+    EXPECT_EQ(desc.iCurFrame, 4); // drawn as hero 62
     desc.iCurFrame = 3;
     Scene().m_bOpenPVP = 1;
-    Scene().DrawRenderPlayerIcon(-5, PVRTVec3(), PVRTVec3(1, 1, 1), desc, PVRTVec4(), 40, 0, 0, 0, 0, m_sprite);
-    EXPECT_EQ(desc.iCurFrame, 3); // not clamped: no row, nothing drawn
+    Scene().DrawRenderPlayerIcon(70, PVRTVec3(), PVRTVec3(1, 1, 1), desc, PVRTVec4(), 40, 0, 0, 0, 0, m_sprite);
+    EXPECT_EQ(desc.iCurFrame, 3); // kept as 70: no stat row, nothing drawn
 }
 
 TEST_F(IconTest, DroidIndexClampedUnlessNoCheck) {
