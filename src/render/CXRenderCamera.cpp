@@ -75,6 +75,7 @@ void CXRenderCamera::SetDeviceVibrate(float fSeconds) {
     const CXFileIO* io = GetXFileIO();
     const CXFileIOOptions* options = io && io->m_pXFileIOOptions ? io->m_pXFileIOOptions->GetClass() : nullptr;
     if (options && options->bVibrateOff != 0) return;
+    if (m_pXWorld && m_pXWorld->bVibrateOff != 0) return;
     if (m_pXWorld && m_pXWorld->fnVibrate) m_pXWorld->fnVibrate(fSeconds);
 }
 

@@ -616,6 +616,26 @@ public:
 
     // Raised by the UI host around SetSceneScript while the view loads.
     int m_bSceneScriptLoading = 0;
+
+    // ---- What the scene's economy and battle start read and call ----
+    int m_iPauseLock = 0;        // blocks the pause button in the campaign
+    int m_bExtraEnd = 0;         // stops the stage-type-1 countdown
+    float m_fFrontLineBaseLV = 0; // the enemy base level while a front line exists
+    // 1 or 2 in the first tutorial stages' start phase; the tutorial flow sets it.
+    int m_iStageTutorialID = 0;
+    int GetStageTutorialID() const { return m_iStageTutorialID; }
+    // The player's equipped factory and defence items for the battle (built with the battle items).
+    void SetUseFactoryItems() {}
+    void SetUseDefenseItems() {}
+    // All thirteen stat levels of a side's base; modes 3 and 7 cap the seventh at 1000, mode 4 at 300.
+    void SetGameBaseLV(int iSide, float fLevel);
+    // 200 + 100 x (0 + 1 + ... + (n + 5)), n the saved base-mineral level (stat 5 of side 0); 200 below -5.
+    int GetBaseMineralPlayers() const;
+    // A player battleship type that the player can not own (the choices 0, 1, 2 and 6 exist).
+    static int IsBattleshipTypeHasNot(int iType) {
+        const int n = iType - 541;
+        return n == 0 || n == 1 || n == 2 || n == 6 ? 0 : 1;
+    }
     int m_iBackGndStageID = 0;
     int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/CXSingleton.h"
+#include "state/XBattleSlotExt.h"
 #include "state/XGameVSPlayer.h"
 
 #include <cstddef>
@@ -178,6 +179,8 @@ public:
     float m_fBattleAreaPosMaxX = 0;
     // A second battle-area value the camera adds to its right limit (the camera-check word).
     float m_fBattleAreaPosMaxX02 = 0;
+    // The battle copy of the player's deck slots: three pages of eight, taken at the battle set-up.
+    XBattleSlotExt m_XBattleDeckSlot[3][8] = {};
 
     // 9. Enemy suit tables
     XGameEnemySuit m_XEnemySuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};

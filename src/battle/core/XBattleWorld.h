@@ -21,22 +21,23 @@ struct VXSPRITE;
 // record, so the values they branch on cannot disagree within a frame.
 // An end counter the stage controller owns: reads and writes go to the stage's member once one is
 // attached, so the world and the stage never disagree; without a stage (a bare world) it keeps its own.
-struct XStageWord {
-    int iOwn = 0;
-    int* pStage = nullptr;
-    operator int() const { return pStage ? *pStage : iOwn; }
-    XStageWord& operator=(int v) {
+template <class T> struct XOwnedWord {
+    T iOwn{};
+    T* pStage = nullptr;
+    operator T() const { return pStage ? *pStage : iOwn; }
+    XOwnedWord& operator=(T v) {
         (pStage ? *pStage : iOwn) = v;
         return *this;
     }
-    void Attach(int* p) { pStage = p; }
-    // Keeps the last value so objects released after the stage still see the battle's end.
-    void Detach(const int* p) {
+    void Attach(T* p) { pStage = p; }
+    // Keeps the last value so objects released after the owner still see it.
+    void Detach(const T* p) {
         if (pStage != p) return;
         iOwn = *pStage;
         pStage = nullptr;
     }
 };
+using XStageWord = XOwnedWord<int>;
 
 struct XBattleWorld {
     // Parameter block.
@@ -82,8 +83,9 @@ struct XBattleWorld {
     int iPlayerUnitCount = 0, iEnemyUnitCount = 0, iShotCount = 0, iEffectCount = 0;
     int iPlayerSubCount[3] = {}, iEnemySubCount[3] = {}; // invincible suits, buster suits 2/3, shadow suits
     int iFrameCounter[4] = {};                           // further per-frame counters cleared by the update
-    int iPlayerUnitLimit = 0, iEnemyUnitLimit = 0;
-    int iBattleFrame = 0;
+    // The scene's words once a scene is attached: the two main sides' unit limits and the battle frame.
+    XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
+    XOwnedWord<int> iBattleFrame;
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
@@ -92,7 +94,7 @@ struct XBattleWorld {
     CXObjLink pLeader;                 // the leading object (may be empty)
     CXObjLink pSecondBase;
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
-    float fAreaLeft = 0, fAreaRight = 0;       // battle-area limits (0 = none)
+    XOwnedWord<float> fAreaLeft, fAreaRight;  // battle-area limits (0 = none); the scene's once attached
     int iPause[2] = {};                        // the scene's two pause values
     int bFrontPassed = 0;
     int iHoldRelease[4] = {}; // the scene's hold-release counters
@@ -207,6 +209,9 @@ struct XBattleWorld {
     int iTroopMode = 0;           // parameter-block mode word: 1 = released troops get no protection
     int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
     PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
+
+    // ---- Filled by the scene's battle set-up ----
+    int bVibrateOff = 0; // options record: no device vibration
 
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;

@@ -34,5 +34,8 @@ public:
     std::list<CXGameUIItem*> m_listItemPlayer; // owned
     std::list<CXGameUIItem*> m_listItemEnemy;  // owned
     int m_iCurrentItem = -1;
+    // The scene's touch flag and the per-frame step of the item lists (the items' own steps fill it).
+    int m_bTouchEnable = 0;
+    void OnTransform() {}
     CXGameUIItemCoolTimeManager m_XCoolTime;
 };

@@ -2,18 +2,23 @@
 
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 
 CXGameUIManager::CXGameUIManager() {
     // The scene comes first: its constructor does not use the stage.
     m_pXGameUIScene = new CXGameUIScene();
-    m_pXGameUIScene->m_pXGameUIItemManager = new CXGameUIItemManager();
     m_pXGameUIStage = new CXGameUIStage();
+    m_pXGameUIScript = new CXGameUIScript();
+    m_pXGameUIScene->m_pXGameUIStage = m_pXGameUIStage;
+    m_pXGameUIScene->m_pXGameUIScript = m_pXGameUIScript;
 }
 
 CXGameUIManager::~CXGameUIManager() {
     delete m_pXGameUIStage;
     m_pXGameUIStage = nullptr;
+    delete m_pXGameUIScript;
+    m_pXGameUIScript = nullptr;
     delete m_pXGameUIScene;
     m_pXGameUIScene = nullptr;
     OnDeleteBattleTutorial();

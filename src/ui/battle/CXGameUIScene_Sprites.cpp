@@ -7,14 +7,18 @@
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneSprites.h"
 
 #include <cstdio>
 
+using scene_sprites::FreeSprite;
+
 namespace {
 
+// The scene's sprites carry their id in the key (the bank id stays -1), as the load queue's do.
 VXSPRITE* FindID(const std::vector<VXSPRITE*>& list, int id) {
     for (VXSPRITE* s : list)
-        if (s && s->iID == id) return s;
+        if (s && s->iKey == id) return s;
     return nullptr;
 }
 
@@ -34,9 +38,7 @@ VXSPRITE* NewSprite(const std::string& name, int id, bool bFrames) {
     if (!texture) return nullptr;
     auto* sprite = new VXSPRITE;
     sprite->SetDefaults();
-    sprite->Set(texture, 0);
-    sprite->iID = id;
-    sprite->pBitmap = texture;
+    sprite->Set(texture, id);
     if (bFrames && CXTextureLoader::SDF(name, sprite, 0, 0)) sprite->bLoaded = 1;
     return sprite;
 }
@@ -48,12 +50,6 @@ VXSPRITE* LoadInto(std::vector<VXSPRITE*>& list, const std::string& name, int id
     return s;
 }
 
-void FreeSprite(VXSPRITE*& sprite) {
-    if (!sprite) return;
-    CXTextureLoader::FreeMyBitmap(sprite);
-    CXSprite::ReleaseSDF(sprite);
-    sprite = nullptr;
-}
 
 } // namespace
 

@@ -55,6 +55,7 @@ void CXGameUIScene::SetLoadBattleStage() {
         ReleaseStageCreateInit();
         return;
     }
+    stage->m_iBackGndStageID = m_iBackGndStageID;
     if (!m_pXStageCreateInit || (mode != 0 && mode != 3)) return;
     CXGames* games = CXSystems::GetGames();
     for (int i = 0; i < stage->m_iStageCreateCount; ++i) {
@@ -67,6 +68,7 @@ void CXGameUIScene::SetLoadBattleStage() {
             break;
         case 34:
             m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
+            stage->m_iBackGndStageID = m_iBackGndStageID; // the load queue keys background sheets by it
             break;
         case 33:
             stage->m_iRainStartFrame = r.iTickStart;
@@ -82,28 +84,4 @@ void CXGameUIScene::SetLoadBattleStage() {
         default: break;
         }
     }
-}
-
-void CXGameUIScene::OnStartBattleRequest() {
-    if (m_bBattleStarted) return;
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
-    CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
-    XBattleWorld* w = stage_access::GetWorld();
-    if (!params || params->m_iBattleStartRequest == 0 || !stage || !w || !CXGames::GetObjManager()) return;
-    m_bBattleStarted = 1;
-    params->m_iBattleStartRequest = 0;
-    w->bBattleUI = 1;
-    w->bBattleUnits = 1;
-    // The map set-up placed both bases while the view loaded; once more only when it did not.
-    if (!w->pPlayerBase.Get() || !w->pEnemyBase.Get())
-        if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
-    for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
-        if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
-    stage->SetInitStagePlayers();
-    m_bBattleRunning = 1;
-    plat::Log("battle start: stage %lld, %d records, bases %d %d, %d objects queued",
-              static_cast<long long>(params->GetCurrentStage() + 1), stage->m_iStageCreateCount,
-              w->pPlayerBase.Get() ? 1 : 0, w->pEnemyBase.Get() ? 1 : 0,
-              static_cast<int>(CXGames::GetObjManager()->m_listAddObj.size()));
 }
