@@ -83,6 +83,9 @@ CXPlayer* CreatePilot(CXPlayer& V, int iType, int iTicks) {
     auto* K = w && w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, V.m_iGroup)) : nullptr;
     if (!K) return nullptr;
     if (!K->m_pXRenderCamera) K->m_pXRenderCamera = V.m_pXRenderCamera;
+    // Its battle sprite now, so that it comes out in its standing motion.
+    if (!K->m_pXSprite && w->fnGetBattleSprite)
+        K->m_pXSprite = w->fnGetBattleSprite(V.m_iGroup == 10 ? 0 : 1, CXPlayer::GetSpriteID(iType));
     K->SetMotion(1);
     K->m_vTransform = PVRTVec3(V.m_vTransform.x, V.m_vTransform.y, V.m_vTransform.z - 0.15f);
     K->SetFlip(V.IsFlip());
