@@ -54,16 +54,27 @@ XMountRow GetMountRow(int t) {
     return {0, XBurstLook::PLAIN};
 }
 
-} // namespace
-
-namespace {
-
 // A blood burst: the name, a shorter life and a slightly larger body.
 void SetBloodBurst(CXFx* b, int iColorCode) {
     b->SetName("Fx_Boom_Blood");
     b->m_iDeleteTick = 40;
     b->m_vScale *= 1.1f;
     b->m_iColorCode = iColorCode;
+}
+
+// An effect with V's look in that motion, just in front of or behind it, for 60 ticks.
+CXFx* CreateBodyFx(CXPlayer& V, int iMotion, float dz) {
+    const PVRTVec3& p = V.m_vTransform;
+    CXFx* fx = V.CreateFx(619, -1, iMotion, PVRTVec3(p.x, p.y, p.z + dz));
+    if (!fx) return nullptr;
+    fx->Create2D(V.m_pXSprite);
+    fx->SetMotion(iMotion);
+    fx->m_vScale = V.m_vScale;
+    fx->m_vCollide = V.m_vCollide;
+    fx->SetFlip(V.IsFlip());
+    fx->m_iDeleteTick = 60;
+    fx->m_bDeleteAnimationEnd = 0;
+    return fx;
 }
 
 // Follows and is followed back (unless the followed one is going).
@@ -135,16 +146,9 @@ CXFx* CXPlayer::OnSetDeathMotionFx(int iKind) {
     if (!bMount && iKind != 1 && iKind != 2) return nullptr;
     auto play = [&](int iWave) { SetPlayWave(iWave, -1, 0, 1, -1); };
     // The burst keeps the actor's look for a moment.
-    CXFx* B = CreateFx(619, -1, GetMotion(), PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.001f));
+    CXFx* B = CreateBodyFx(*this, GetMotion(), -0.001f);
     if (B) {
-        B->Create2D(m_pXSprite);
-        B->SetMotion(GetMotion());
-        B->m_vScale = m_vScale;
-        B->m_vCollide = m_vCollide;
-        B->SetFlip(IsFlip());
-        B->m_iDeleteTick = 60;
         B->m_iEndTick = 60;
-        B->m_bDeleteAnimationEnd = 0;
         B->m_bActive = 0;
         B->m_bDrawReady = 0;
         B->m_vLinkOffset = PVRTVec3(0, 0, -0.001f);
@@ -181,15 +185,8 @@ CXFx* CXPlayer::OnSetDeathMotionFx(int iKind) {
     if (IsVehicleA(t) || IsTransformB(t)) {
         if (m_iTransformType != 0) {
             // The wreck stays behind while the unit itself turns back.
-            CXFx* W = CreateFx(619, -1, 36, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z + 0.001f));
+            CXFx* W = CreateBodyFx(*this, 36, 0.001f);
             if (W) {
-                W->Create2D(m_pXSprite);
-                W->SetMotion(36);
-                W->m_vScale = m_vScale;
-                W->m_vCollide = m_vCollide;
-                W->SetFlip(IsFlip());
-                W->m_iDeleteTick = 60;
-                W->m_bDeleteAnimationEnd = 0;
                 W->m_bAnimationHit = 0;
                 if (B) SetFollow(B, W);
             }
