@@ -241,6 +241,25 @@ TEST_F(ToolkitTest, DodgeOfAUnitBlowOrItsShot) {
     EXPECT_EQ(a->GetMotion(), 4);
 }
 
+TEST_F(ToolkitTest, HopOverAnActiveBoxAhead) {
+    CXPlayer* a = Hero(1000);
+    CXPlayer* box = AddActor(480, 7, 1100);
+    box->m_iBoxKind = 55;
+    box->m_vCollide = PVRTVec3(100, 50, 0);
+    EXPECT_EQ(a->AvoidEnableShootUnit(box, 100, 1), 0); // no attack rectangle yet
+    box->m_vAttackBox[1] = PVRTVec4(0, -50, 60, 50);
+    ASSERT_EQ(a->AvoidEnableShootUnit(box, 100, 1), 1);
+    EXPECT_EQ(a->GetMotion(), 4);
+    EXPECT_EQ(a->m_XMotionDamage.iAvoid, 4);
+    ExpectVec(a->m_XMotionDamage.vJump, PVRTVec3(11, -20, 0));
+    // Behind the hero, or beyond 1.8 widths: no hop.
+    a->SetMotion(1);
+    box->m_vTransform.x = 900;
+    EXPECT_EQ(a->AvoidEnableShootUnit(box, 100, 1), 0);
+    box->m_vTransform.x = 1200;
+    EXPECT_EQ(a->AvoidEnableShootUnit(box, 100, 1), 0);
+}
+
 TEST_F(ToolkitTest, ModeTwoDodgesNeverBelowEighty) {
     CXPlayer* a = Hero(1000);
     CXShoot* s = Shot(11, 1200, U(106, 9, 2000));
