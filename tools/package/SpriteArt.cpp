@@ -113,6 +113,14 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         f.boxes[0] = Box(-32, -32, 32, 32);
         break;
     case EArt::Background:
+        if (motion != 0) {
+            // The stage's effect motions: small chips of the picture (motion 6 is the ground debris).
+            f.modules.push_back(Module(Rect{frame * 20, motion * 20, 16, 16}, -8, -8));
+            break;
+        }
+        f.modules.push_back(Module(c, 0, 0));
+        f.boxes[0] = Box(0, 0, c.w, c.h);
+        break;
     case EArt::Bar:
         f.modules.push_back(Module(c, 0, 0));
         f.boxes[0] = Box(0, 0, c.w, c.h);
@@ -203,7 +211,7 @@ int GetArtMotionCount(EArt art) {
     case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
     case EArt::Ui: return 64; // screens name motions up to 63
     case EArt::Loading: return 3;
-    case EArt::Background:
+    case EArt::Background: return 7; // the picture, then the stage's effect motions
     case EArt::Bar:
     case EArt::Count: break;
     }
@@ -217,7 +225,7 @@ ArtShape GetArtShape(EArt art, int motion) {
     case EArt::Ui: return {motions, 16};
     case EArt::Effect: return {motions, 8};
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
-    case EArt::Background:
+    case EArt::Background: return {motions, motion == 6 ? 5 : 1};
     case EArt::Bar: return {motions, 1};
     default: return {motions, 4};
     }
