@@ -13,4 +13,9 @@ public:
     // The owned hero of the greatest levelled HP (the earlier hero on a tie): its type index 0..61
     // and its level; 0 and 0 without an owned hero.
     static void GetBattleHeroLvMax(int& heroIndex, int& level);
+
+    // Stop flags of the units of each side and the boss script's tick; the end screens set and clear them.
+    int m_bStopPlayer = 0;
+    int m_bStopEnemy = 0;
+    int m_iBossScriptTick = 0;
 };
