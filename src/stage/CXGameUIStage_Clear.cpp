@@ -47,10 +47,6 @@ namespace {
 constexpr int c_iHeroTypes = 62;
 constexpr int c_iSkillRecords = XPlayerLevelIO::PARTS_COUNT;
 
-void Quest(int list, int kind, int64_t amount) {
-    if (CXGameUIScene* s = Scene()) s->SetGameMenuQuestLv(list, kind, static_cast<int>(amount), 0);
-}
-
 // Whole part of a float as a 64-bit integer, held inside the range.
 int64_t Whole(float v) {
     if (!(v == v)) return 0;
@@ -120,13 +116,7 @@ void CXGameUIStage::OnSetStageClear(int iCounted) {
         break;
     case ID_BATTLEMODE_CAMPAIGN:
         bMayCount = params && params->m_iMissionStage == 0;
-        Quest(0, 0, 1);
-        Quest(1, 0, 1);
-        if (m_iBossDownCount != 0) {
-            Quest(1, 5, m_iBossDownCount);
-            Quest(2, 6, m_iBossDownCount);
-            Quest(2, 7, m_iBossDownCount);
-        }
+        CampaignQuests(m_iBossDownCount);
         if (params && params->GetCurrentStage() >= 9) {
             PauseAllSounds();
             PlayWaveAtMusicVolume(64);

@@ -40,26 +40,13 @@ namespace {
 
 constexpr int c_iSheetTitle = 14;
 constexpr int c_iSheetButtons = 32;
-constexpr int c_iMotionButtons = 10;
 constexpr int c_iContinueAdsSeconds = 1800;
 constexpr PVRTVec3 c_vWhite(1, 1, 1);
 
-// The campaign buttons: record, frame of sheet 32 motion 10, point.
-struct XGameOverButton {
-    int iRecord, iFrame;
-    PVRTVec2 vPoint;
-};
-constexpr XGameOverButton c_XLobby{2, 2, {438, 525}};
-constexpr XGameOverButton c_XRetry{1, 5, {568, 525}};
-constexpr XGameOverButton c_XMainMenu{5, 4, {698, 525}};
-
-int Clicked(CXGameUIStage& s, const XGameOverButton& b) {
-    return IsSheetButton(s.m_pXButton[b.iRecord], c_iSheetButtons, c_iMotionButtons, b.iFrame, b.vPoint);
-}
-
-void Quest(int list, int kind, int64_t amount) {
-    if (CXGameUIScene* s = Scene()) s->SetGameMenuQuestLv(list, kind, static_cast<int>(amount), 0);
-}
+// The campaign buttons.
+constexpr XEndButton c_XLobby{2, 2, {438, 525}};
+constexpr XEndButton c_XRetry{1, 5, {568, 525}};
+constexpr XEndButton c_XMainMenu{5, 4, {698, 525}};
 
 void StopBattle() {
     if (CXGameUIScene* s = Scene()) {
@@ -129,15 +116,7 @@ void CXGameUIStage::OnMoveGameOver() {
             Quest(0, 1, 1);
             Quest(1, 1, 1);
         }
-        if (bCampaign) {
-            Quest(0, 0, 1);
-            Quest(1, 0, 1);
-            if (m_iBossDownCount != 0) {
-                Quest(1, 5, m_iBossDownCount);
-                Quest(2, 6, m_iBossDownCount);
-                Quest(2, 7, m_iBossDownCount);
-            }
-        }
+        if (bCampaign) CampaignQuests(m_iBossDownCount);
         SaveMenuQuest();
     }
 
@@ -219,7 +198,7 @@ void CXGameUIStage::OnMoveGameOver() {
 bool CXGameUIStage::OnMoveGameOverButtons(int mode) {
     CXGameUIParams* params = Params();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
-    if (Clicked(*this, c_XLobby)) {
+    if (IsEndButton(m_pXButton, c_XLobby)) {
         PlayWave(100);
         SetRenderBattle();
         ReleaseTutorialText();
@@ -230,7 +209,7 @@ bool CXGameUIStage::OnMoveGameOverButtons(int mode) {
         }
         return true;
     }
-    if (Clicked(*this, c_XMainMenu)) {
+    if (IsEndButton(m_pXButton, c_XMainMenu)) {
         PlayWave(83);
         SetRenderBattle();
         ReleaseTutorialText();
@@ -238,7 +217,7 @@ bool CXGameUIStage::OnMoveGameOverButtons(int mode) {
         if (bCampaign && params) params->m_iMissionStage = 0;
         return true;
     }
-    const bool bRetry = Clicked(*this, c_XRetry) != 0;
+    const bool bRetry = IsEndButton(m_pXButton, c_XRetry) != 0;
     if (bRetry) PlayWave(62);
     if (++m_iCountDownFrame % 60 == 0) --m_iCountDown;
     if (m_iCountDown < 0) {
@@ -365,22 +344,9 @@ void CXGameUIStage::OnDrawGameOver() {
                  PVRTVec3(254 / 255.0f, 145 / 255.0f, 254 / 255.0f), 2);
     }
     if (mode != ID_BATTLEMODE_CAMPAIGN || m_bContinueOpen || m_bGameOverNext || m_iGameOverFrame < 91) return;
-    struct Label {
-        const XGameOverButton& b;
-        std::string text;
-        bool bBlink;
-    } labels[] = {
-        {c_XLobby, Text(1, 40), false},
-        {c_XRetry, Text(1, 39) + " " + CXSystemFilesText::GetComma(m_iCountDown), false},
-        {c_XMainMenu, Text(1, 66), true},
-    };
-    for (const Label& l : labels) {
-        const float scale = m_pXButton[l.b.iRecord].m_iPressed ? 1.1f : 1.0f;
-        DrawSheet(c_iSheetButtons, c_iMotionButtons, l.b.iFrame, l.b.vPoint.x, l.b.vPoint.y, scale);
-        if (l.bBlink && m_iFrameCount % 20 <= 9)
-            DrawSheet(c_iSheetButtons, c_iMotionButtons, l.b.iFrame, l.b.vPoint.x, l.b.vPoint.y, scale, 3, 150);
-        DrawText(-1000, l.text, l.b.vPoint.x, l.b.vPoint.y + 67, 40, c_vWhite, 1);
-    }
+    DrawEndButton(m_pXButton, c_XLobby, Text(1, 40), false, m_iFrameCount);
+    DrawEndButton(m_pXButton, c_XRetry, Text(1, 39) + " " + CXSystemFilesText::GetComma(m_iCountDown), false, m_iFrameCount);
+    DrawEndButton(m_pXButton, c_XMainMenu, Text(1, 66), true, m_iFrameCount);
 }
 
 // ---- Continue (nothing raises the continue count) ----

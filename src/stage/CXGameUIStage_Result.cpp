@@ -29,24 +29,18 @@ using namespace stage_end;
 
 namespace {
 
-constexpr int c_iSheetButtons = 32;
 constexpr int c_iSheetResult = 15;
-constexpr int c_iMotionButtons = 10;
 constexpr PVRTVec3 c_vWhite(1, 1, 1);
 constexpr PVRTVec3 c_vCream(0.996f, 0.980f, 0.871f);
 
-// The result screen's buttons: record, frame of sheet 32 motion 10, point.
-struct XResultButton {
-    int iRecord, iFrame;
-    PVRTVec2 vPoint;
-};
-constexpr XResultButton c_XRetry{1, 5, {568, 525}};
-constexpr XResultButton c_XNext{5, 1, {698, 525}};
-constexpr XResultButton c_XMainMenu{2, 6, {438, 525}};
+// The result screen's buttons.
+constexpr XEndButton c_XRetry{1, 5, {568, 525}};
+constexpr XEndButton c_XNext{5, 1, {698, 525}};
+constexpr XEndButton c_XMainMenu{2, 6, {438, 525}};
 constexpr PVRTVec2 c_vBonusPoint(908, 525);
 
 // The lobby button sits in the middle where modes 5 and 8 have no next button.
-XResultButton LobbyButton(int mode) {
+XEndButton LobbyButton(int mode) {
     const bool bMiddle = mode == ID_BATTLEMODE_COMBAT || mode == ID_BATTLEMODE_SHOWDOWN;
     return {2, 2, bMiddle ? PVRTVec2(568, 525) : PVRTVec2(438, 525)};
 }
@@ -61,10 +55,8 @@ void ClearRewardedAdFlags() {
 }
 
 void VideoQuests() {
-    if (CXGameUIScene* s = Scene()) {
-        s->SetGameMenuQuestLv(0, 4, 1, 0);
-        s->SetGameMenuQuestLv(1, 4, 1, 0);
-    }
+    Quest(0, 4, 1);
+    Quest(1, 4, 1);
     SaveMenuQuest();
 }
 
@@ -78,9 +70,7 @@ void ResetZoruzirazov(CXGameUIParams& p) {
     p.m_iWaveZoruzirazovLV = 10;
 }
 
-int Clicked(CXGameUIStage& s, const XResultButton& b) {
-    return IsSheetButton(s.m_pXButton[b.iRecord], c_iSheetButtons, c_iMotionButtons, b.iFrame, b.vPoint);
-}
+int Clicked(CXGameUIStage& s, const XEndButton& b) { return IsEndButton(s.m_pXButton, b); }
 
 // Player base HP in percent of its full HP (a full HP below 1 counts as 1).
 float BaseHPPercent(const CXPlayer& b) {
@@ -88,12 +78,8 @@ float BaseHPPercent(const CXPlayer& b) {
     return 100.0f * static_cast<float>(b.m_fHP) / full;
 }
 
-void DrawButton(const CXGameUIStage& s, const XResultButton& b, const std::string& label, bool bBlink = false) {
-    const float scale = s.m_pXButton[b.iRecord].m_iPressed ? 1.1f : 1.0f;
-    DrawSheet(c_iSheetButtons, c_iMotionButtons, b.iFrame, b.vPoint.x, b.vPoint.y, scale);
-    if (bBlink && s.m_iFrameCount % 20 <= 9)
-        DrawSheet(c_iSheetButtons, c_iMotionButtons, b.iFrame, b.vPoint.x, b.vPoint.y, scale, 3, 150);
-    DrawText(-1000, label, b.vPoint.x, b.vPoint.y + 67, 40, c_vWhite, 1);
+void DrawButton(const CXGameUIStage& s, const XEndButton& b, const std::string& label, bool bBlink = false) {
+    DrawEndButton(s.m_pXButton, b, label, bBlink, s.m_iFrameCount);
 }
 
 } // namespace

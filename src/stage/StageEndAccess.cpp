@@ -192,6 +192,30 @@ bool IsScreenTouched(int iPhase) {
     return mouse && mouse->IsTouched(iPhase, PVRTVec2(0, 0), CXSurface::m_vSize, nullptr) == 1;
 }
 
+int IsEndButton(CXButton* pButtons, const XEndButton& b) {
+    return IsSheetButton(pButtons[b.iRecord], 32, 10, b.iFrame, b.vPoint);
+}
+
+void DrawEndButton(const CXButton* pButtons, const XEndButton& b, const std::string& label, bool bBlink, int iFrameCount) {
+    const float scale = pButtons[b.iRecord].m_iPressed ? 1.1f : 1.0f;
+    DrawSheet(32, 10, b.iFrame, b.vPoint.x, b.vPoint.y, scale);
+    if (bBlink && iFrameCount % 20 <= 9) DrawSheet(32, 10, b.iFrame, b.vPoint.x, b.vPoint.y, scale, 3, 150);
+    DrawText(-1000, label, b.vPoint.x, b.vPoint.y + 67, 40, PVRTVec3(1, 1, 1), 1);
+}
+
+void Quest(int iList, int iKind, int64_t iAmount) {
+    if (CXGameUIScene* s = Scene()) s->SetGameMenuQuestLv(iList, iKind, static_cast<int>(iAmount), 0);
+}
+
+void CampaignQuests(int iBossDownCount) {
+    Quest(0, 0, 1);
+    Quest(1, 0, 1);
+    if (iBossDownCount == 0) return;
+    Quest(1, 5, iBossDownCount);
+    Quest(2, 6, iBossDownCount);
+    Quest(2, 7, iBossDownCount);
+}
+
 void DrawText(int iFont, const std::string& text, float x, float y, float fSize, PVRTVec3 vColor, int iAlign) {
     CXRender2D::DrawString(iFont, text, PVRTVec2(x, y), fSize, vColor, iAlign, 1, nullptr);
 }

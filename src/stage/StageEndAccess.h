@@ -74,6 +74,18 @@ int IsSheetButton(CXButton& b, int n, int iMotion, int iFrame, PVRTVec2 vPoint, 
 bool IsSheetTouched(int n, int iMotion, int iFrame, PVRTVec2 vPoint, float fScale);
 // A touch of the phase anywhere on the screen.
 bool IsScreenTouched(int iPhase);
+// An end-screen button: its record of the stage's ten, its frame of sheet 32 motion 10, its point.
+struct XEndButton {
+    int iRecord, iFrame;
+    PVRTVec2 vPoint;
+};
+int IsEndButton(CXButton* pButtons, const XEndButton& b);
+// The picture (1.1 while pressed, a second blinking copy when asked) and its label 67 below.
+void DrawEndButton(const CXButton* pButtons, const XEndButton& b, const std::string& label, bool bBlink, int iFrameCount);
+// A menu-quest report; the campaign's win or loss reports (kind 0 and the quest-boss kills).
+void Quest(int iList, int iKind, int64_t iAmount);
+void CampaignQuests(int iBossDownCount);
+
 void DrawText(int iFont, const std::string& text, float x, float y, float fSize, PVRTVec3 vColor, int iAlign);
 void DrawBlack(float fAlpha);
 // The UI host shows a pop-up now.

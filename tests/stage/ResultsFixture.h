@@ -68,26 +68,23 @@ protected:
         Mouse().Set(4, {x, 640 - y}, {x, 640 - y});
         Frame();
     }
-    // A player base standing in the world at full HP.
-    CXPlayer* AddPlayerBase(int64_t hp = 1000) {
-        auto* b = new CXPlayer();
-        b->m_iType = 541;
-        b->m_iGroup = 7;
-        b->m_fHP = b->m_fHPMax = hp;
-        CXGames::GetObjManager()->OBM_SendAddObjMsg(b);
+    // A live actor of a type in an object group, at full HP.
+    CXPlayer* AddActor(int type, int group, int64_t hp) {
+        auto* p = new CXPlayer();
+        p->m_iType = type;
+        p->m_iGroup = group;
+        p->m_fHP = p->m_fHPMax = hp;
+        CXGames::GetObjManager()->OBM_SendAddObjMsg(p);
         CXGames::GetObjManager()->OBM_ListAddProc();
+        return p;
+    }
+    // The player's first base.
+    CXPlayer* AddPlayerBase(int64_t hp = 1000) {
+        CXPlayer* b = AddActor(541, 7, hp);
         World().pPlayerBase = b;
         return b;
     }
-    CXPlayer* AddEnemy(int64_t hp) {
-        auto* e = new CXPlayer();
-        e->m_iType = 106;
-        e->m_iGroup = 9;
-        e->m_fHP = e->m_fHPMax = hp;
-        CXGames::GetObjManager()->OBM_SendAddObjMsg(e);
-        CXGames::GetObjManager()->OBM_ListAddProc();
-        return e;
-    }
+    CXPlayer* AddEnemy(int64_t hp) { return AddActor(106, 9, hp); }
     // A campaign battle of stage index `stage` with `progress` stages cleared.
     void Campaign(int64_t stage, int64_t progress) {
         P().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
