@@ -620,7 +620,8 @@ public:
     int DrawGotStageQuestReward() { return 0; }
     int DrawGameStageTutorial() { return 0; }
     void DrawStageGameTutorial() {}
-    void ReleaseStageTutorialText() {}
+    // The stage tutorial's text slot goes when the battle is left (early campaign, lobby tutorial steps).
+    void ReleaseStageTutorialText();
     // PVP, arcade and Zoruzirazov end screens: filled by their own rules.
     void SetGameClearPVP() {}
     void OnMoveGameClearPVP() {}
@@ -703,7 +704,9 @@ private:
     void SetShowdownGameOver();
     void SetGameOverEventPack();
     // Game-over buttons (lobby, main menu, retry and the countdown); true when one ended the step.
-    bool OnMoveGameOverButtons(int mode);
+    bool OnMoveGameOverButtons();
+    // The lobby or main-menu way out of the end screens.
+    void LeaveBattle(int iSound, bool bMainMenu);
     void OnMoveGameOverLeave(int mode);
     void OnMoveResultAdsBonus();
     bool OnMoveResultNext(bool bRetryPaid);

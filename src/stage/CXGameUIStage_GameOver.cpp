@@ -55,14 +55,6 @@ void StopBattle() {
     }
 }
 
-// The tutorial texts of the early campaign and of the lobby tutorial steps go when the battle is left.
-void ReleaseTutorialText() {
-    const int64_t progress = Progress();
-    const CXGameUIScene* s = Scene();
-    const int step = s ? s->m_iTutorialStep : 0;
-    if ((progress >= 1 && progress <= 6) || (step >= 100 && step <= 104)) ReleaseText(30);
-}
-
 // Leave actions from the 91st frame after the retry or the countdown, by mode.
 struct XGameOverLeave {
     int iMode;
@@ -192,29 +184,38 @@ void CXGameUIStage::OnMoveGameOver() {
     } else if (m_iGameOverFrame < 91) {
         return;
     }
-    OnMoveGameOverButtons(mode);
+    OnMoveGameOverButtons();
 }
 
-bool CXGameUIStage::OnMoveGameOverButtons(int mode) {
+void CXGameUIStage::ReleaseStageTutorialText() {
+    const int64_t progress = Progress();
+    const CXGameUIScene* s = Scene();
+    const int step = s ? s->m_iTutorialStep : 0;
+    if ((progress >= 1 && progress <= 6) || (step >= 100 && step <= 104)) ReleaseText(30);
+}
+
+void CXGameUIStage::LeaveBattle(int iSound, bool bMainMenu) {
     CXGameUIParams* params = Params();
-    const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
+    const int mode = Mode();
+    PlayWave(iSound);
+    SetRenderBattle();
+    ReleaseStageTutorialText();
+    if (bMainMenu)
+        if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->SetGameMainMenuOpen();
+    if (!params) return;
+    if (mode == ID_BATTLEMODE_CAMPAIGN) params->m_iMissionStage = 0;
+    if (bMainMenu) return;
+    if (mode == ID_BATTLEMODE_ARCADE) params->m_iReturnArcade = 1;
+    if (mode == ID_BATTLEMODE_COMBAT) params->m_iReturnCombat = 1;
+}
+
+bool CXGameUIStage::OnMoveGameOverButtons() {
     if (IsEndButton(m_pXButton, c_XLobby)) {
-        PlayWave(100);
-        SetRenderBattle();
-        ReleaseTutorialText();
-        if (params) {
-            if (bCampaign) params->m_iMissionStage = 0;
-            if (mode == ID_BATTLEMODE_ARCADE) params->m_iReturnArcade = 1;
-            if (mode == ID_BATTLEMODE_COMBAT) params->m_iReturnCombat = 1;
-        }
+        LeaveBattle(100, false);
         return true;
     }
     if (IsEndButton(m_pXButton, c_XMainMenu)) {
-        PlayWave(83);
-        SetRenderBattle();
-        ReleaseTutorialText();
-        if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->SetGameMainMenuOpen();
-        if (bCampaign && params) params->m_iMissionStage = 0;
+        LeaveBattle(83, true);
         return true;
     }
     const bool bRetry = IsEndButton(m_pXButton, c_XRetry) != 0;

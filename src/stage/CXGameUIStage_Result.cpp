@@ -125,7 +125,6 @@ bool CXGameUIStage::IsAdsBonusOffered() const {
 
 void CXGameUIStage::OnMoveButtonGameResult() {
     CXGameUIScene* scene = Scene();
-    CXGameUIParams* params = Params();
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
     if (m_iGameResultFrame == 0 || IsNextView() || m_bNewHero) return;
@@ -151,24 +150,8 @@ void CXGameUIStage::OnMoveButtonGameResult() {
     const bool bOffered = IsAdsBonusOffered();
 
     // Left button: the main-menu offer or the lobby.
-    if (m_bResultMainMenu) {
-        if (Clicked(*this, c_XMainMenu)) {
-            PlayWave(83);
-            SetRenderBattle();
-            ReleaseStageTutorialText();
-            if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->SetGameMainMenuOpen();
-            if (bCampaign && params) params->m_iMissionStage = 0;
-            return;
-        }
-    } else if (Clicked(*this, LobbyButton(mode))) {
-        PlayWave(102);
-        SetRenderBattle();
-        ReleaseStageTutorialText();
-        if (params) {
-            if (bCampaign) params->m_iMissionStage = 0;
-            if (mode == ID_BATTLEMODE_ARCADE) params->m_iReturnArcade = 1;
-            if (mode == ID_BATTLEMODE_COMBAT) params->m_iReturnCombat = 1;
-        }
+    if (m_bResultMainMenu ? Clicked(*this, c_XMainMenu) : Clicked(*this, LobbyButton(mode))) {
+        LeaveBattle(m_bResultMainMenu ? 83 : 102, m_bResultMainMenu != 0);
         return;
     }
 
