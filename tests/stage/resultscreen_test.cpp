@@ -2,6 +2,8 @@
 // the advertisement bonus, the review question and the new-hero card; every frame is updated and drawn.
 #include "ResultsFixture.h"
 
+#include "formats/TextTableWriter.h"
+#include "render/CXSystemFiles.h"
 #include "shell/CXGameInBilling.h"
 #include "state/CXFileIOOptions.h"
 #include "stage/StageEndAccess.h"
@@ -180,6 +182,28 @@ TEST_F(ResultScreenTest, HeroCardOfAHeroOutsideTheTableClosesIntoTheHeroWindow) 
     EXPECT_EQ(Scene().m_bUIPause, 1);
     EXPECT_EQ(Scene().m_iSelectedMenuID, 138);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_iSelectedMenuID, 138);
+}
+
+TEST_F(ResultScreenTest, LongClassTextMovesTheLowerRowsDown) {
+    for (bool bLong : {false, true}) {
+        Fresh();
+        std::vector<std::string> lines(12, "a");
+        lines[8] = bLong ? std::string(31, 'w') : "short"; // line e + 8 of the default row (e 0)
+        CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
+        files->ResetGameUIFileTXT(54);
+        files->LoadFileTXTData(formats::WriteTextTable({lines}), 54);
+        S().m_bNewHero = 1;
+        S().m_iNewHeroIndex = 30; // outside the layout table: stars 0, text base line 0
+        S().m_bGameResultSet = 1;
+        S().m_iGameResultFrame = 1;
+        Clear(0, 0, 0);
+        Frame();
+        // The first star (scale 0.5, 32 points high) stands at y 327, or 347 for a long class text.
+        const draw_test::Pixel p = At(770, 315);
+        const bool lit = p[0] + p[1] + p[2] > 60;
+        EXPECT_EQ(lit, !bLong) << (bLong ? "long" : "short");
+        EXPECT_EQ(S().m_bNewHero, 1) << "still showing";
+    }
 }
 
 TEST_F(ResultScreenTest, GotNewHeroPanelClosesAfter360Frames) {
