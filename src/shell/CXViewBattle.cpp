@@ -34,7 +34,9 @@ void CXViewBattle::Initialize() {
 
 void CXViewBattle::InitializeBattle() {
     CXSystems* systems = CXSystems::ms_pSingleton;
-    if (!systems) return;
+    // A first view opened straight into a battle has its battle half already when the Java side's
+    // SetLoadDatas asks for it again.
+    if (!systems || systems->m_pXRenderBattleUI) return;
     systems->Create(CXSystems::SLOT_BATTLEUI);
     if (CXGames* games = systems->m_pXGames) {
         games->Create(CXGames::SLOT_CAMERA);
