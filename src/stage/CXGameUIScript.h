@@ -20,4 +20,8 @@ public:
     int m_iIntroWords[2] = {};
     int m_bScenePlaying = 0;
     void ResetIntro() { m_bIntro[0] = m_bIntro[1] = m_iIntroWords[0] = m_iIntroWords[1] = 0; }
+    // Stop flags of the units of each side and the boss script's tick; the end screens set and clear them.
+    int m_bStopPlayer = 0;
+    int m_bStopEnemy = 0;
+    int m_iBossScriptTick = 0;
 };

@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <iterator>
 
-void CXGameUIStage::SetRenderRetry() {
-    if (CXViewEntry* view = CXEngine::GetCurrentView()) view->m_iNextViewID = 1;
-}
-
 void CXGameUIStage::SetStageBattleGAS(float& fValue) {
     static constexpr int kIncomeBonus[] = {4, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1};
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;

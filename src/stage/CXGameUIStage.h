@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/PVRTVec.h"
+#include "stage/XGameResult.h"
 #include "stage/XSideStat.h"
 
 struct XStageCreateInit;
@@ -67,15 +68,7 @@ public:
     // The mode-5 end: both budgets spent, then the live units (or the resource) decide every 90 frames.
     void OnCheckCombatEnd();
 
-    // Steps of the results and game-over screens (built with those screens).
-    void OnMoveGameResult() {}
-    void OnMoveGameOver() {}
-    void OnMoveButtonGameResult() {}
-    void OnDrawGameOver() {}
-    void OnDrawGameResult() {}
     void OnDrawStageQuest() {}
-    // Settles a won battle once (the results screen fills in the rewards).
-    void OnSetStageClear(int iResult);
     // Hooks with no body and no caller.
     void OnMoveAreaPoint() {}
     void OnMoveAreaTime() {}
@@ -102,12 +95,7 @@ public:
     float m_fBattleGemsLimit = 0;
     int m_bGameResultSet = 0;
     int m_bGameOverSet = 0;
-    struct XGameResult {
-        int iResult = 0;
-        float fGetGold = 0; // collected gold
-        float fScore = 0;   // score total
-        float fBonus = 0;   // a tenth of each gold and score gain
-    } m_XGameResult;
+    XGameResult m_XGameResult;
     int64_t m_iStageIndex = 0;
     int m_iStageClearBattleFrame = 0;
     int m_iStageTypeSaved = 0;
@@ -132,14 +120,6 @@ public:
     static int IsPlayerTypeMaster(int id) { return id >= 1 && id <= 12; }
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
-    // Settles a lost battle once; a second call does nothing (the game-over screen fills in the rest).
-    void OnSetGameOver() {
-        if (m_bGameOverSet) return;
-        m_bGameOverSet = 1;
-        if (m_iGameOverFrame == 0) m_iGameOverFrame = 1;
-    }
-    // Asks the current view for a rebuild (next view 1).
-    void SetRenderRetry();
     void SetRenderShop() {}
     void SetPvPClearLose() {}
     void SetSceneScript() {}
@@ -645,7 +625,115 @@ public:
     int m_iGetGemsCount = 0;
     int64_t m_iGemsTotal = 0;
 
+    // ---- Stage clear, rewards, result screen, new hero and game over ----
+    // Settles a won battle once; counted = 0 settles without progress (the lost quest battle).
+    void OnSetStageClear(int iCounted);
+    // Computes and credits the result; bFirstClear only for a campaign stage cleared the first time.
+    void OnSetGameResult(int bFirstClear);
+    // Once per view: every live enemy unit drops to 1 HP (listed targets of stage type 10 keep theirs).
+    void OnSetEnemiesDead();
+    // The clear counting of the move step as its own operation (no caller).
+    void OnMoveStageClear();
+    // A stage gift for every tenth stage (no caller).
+    void SetRewardStageMode(int iStage);
+    void OnSetGamePlayerExp() {}
+    // Stage quest reward and panels, stage tutorials: filled by the quest and tutorial rules.
+    void MoveGotStageQuestReward() {}
+    int DrawGotStageQuestReward() { return 0; }
+    int DrawGameStageTutorial() { return 0; }
+    void DrawStageGameTutorial() {}
+    // The stage tutorial's text slot goes when the battle is left (early campaign, lobby tutorial steps).
+    void ReleaseStageTutorialText();
+    // PVP, arcade and Zoruzirazov end screens: filled by their own rules.
+    void SetGameClearPVP() {}
+    void OnMoveGameClearPVP() {}
+    void OnMoveGameClearArcade() {}
+    void OnMoveGameClearZoruzirazov() {}
+    void OnMoveGameVictoryPvP() {}
+    void OnDrawGameVictoryPvP() {}
+    void OnDrawGameDefeatPvP() {}
+    void OnDrawGameClearArcade() {}
+    void OnDrawGameClearZoruzirazov() {}
+
+    // Result screen.
+    void OnMoveGameResult();
+    void OnMoveButtonGameResult();
+    void OnDrawGameResult();
+    // Leaves towards the lobby or the next battle; the retry restarts the same battle.
+    void SetRenderBattle();
+    void SetRenderRetry();
+    // Starts a rewarded advertisement (0 video, non-zero a rewarded interstitial).
+    void OnVisibleRewardedAd(int bInterstitial);
+    // Sets bDone when a started rewarded advertisement completed (and clears both platform flags).
+    void SetEnableAdFullReward(int& bDone);
+    void GetVisibleAdFullReward();
+    void ResetVisibleAdFullReward();
+    // 1 when the review question was shown this frame.
+    int SetDrawGameReview();
+    void ResetGameResultStar();
+    // The bonus button shows and acts (result screen step 7).
+    bool IsAdsBonusOffered() const;
+
+    // New hero panels; each returns 1 while it shows.
+    int DrawBuyNewHero();
+    int DrawGotNewHero();
+
+    // Game over.
+    void OnMoveGameOver();
+    void OnDrawGameOver();
+    // Settles a lost battle once (half the battle's gold and gems) and requests the restart.
+    void OnSetGameOver();
+    int GetGameOverContinue() const { return m_iContinueCount != 0 && m_bContinueEnable != 0 ? 1 : 0; }
+    void SetGameOverContinue();
+    void SetRenderContinue();
+    void SetRenderAds();
+    void SetRebirthPlayer();
+    void OnMoveGameContinue() {}
+    void OnMoveGameOverMissionStage();
+    void OnDrawGameOverMissionStage();
+
+    int m_bResultMainMenu = 0;
+    int m_bEnemiesDeadSet = 0;
+    int m_iAdsBonusGold = 0, m_iAdsBonusGems = 0;
+    int m_bNewHero = 0;
+    int m_iNewHeroIndex = 0, m_iNewHeroID = 0;
+    int m_iNewHeroPanel = 0;
+    int m_bGotNewHero = 0, m_iGotNewHeroIndex = 0, m_iGotNewHeroFrame = 0, m_iGotNewHeroSound = 0;
+    int m_iBossDownCount = 0;
+    int m_bAdsBonusTaken = 0;
+    int m_iCountDownFrame = 0;
+    int m_iAdsStep = 0, m_iAdsButton = 0, m_bAdsClosed = 0;
+    int m_bGameReviewAsked = 0;
+    int m_bRetryRequested = 0;
+    int m_bGameOverNext = 0, m_iGameOverNextFrame = 0;
+    int m_iContinueCount = 0, m_iContinueFrame = 0, m_bContinueOpen = 0, m_iContinueAdsRemain = 0;
+    int m_iTimeAttackProgress[2] = {}; // progress and goal of the time-attack panel; nothing sets them
+    int m_iGameResultStar[7] = {};
+    // One row of the new-hero table: the progress that grants the hero.
+    struct XGameNewHero {
+        float fProgress, fHeroID, fUnused;
+    };
+    static const XGameNewHero m_XGameNewHero[19];
+
 private:
+    // Moves the battle's counters (kills, score, gold, gems) into the result record, once.
+    void TakeBattleCounters();
+    int m_bBattleCountersTaken = 0;
+    void OnSetNewHero(int64_t iProgress);
+    void SetHeroSkills(int64_t iProgress);
+    void SetAdsBonus(int mode, bool bMission);
+    void SetShowdownResult();
+    void SetShowdownGameOver();
+    void SetGameOverEventPack();
+    // Game-over buttons (lobby, main menu, retry and the countdown); true when one ended the step.
+    bool OnMoveGameOverButtons();
+    // The lobby or main-menu way out of the end screens.
+    void LeaveBattle(int iSound, bool bMainMenu);
+    void OnMoveGameOverLeave(int mode);
+    void OnMoveResultAdsBonus();
+    bool OnMoveResultNext(bool bRetryPaid);
+    bool OnMoveResultRetry(bool& bPaid);
+
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
     // Stages 201 on: their runs copied in order.

@@ -39,6 +39,7 @@ CXGameUIStage::CXGameUIStage() {
     if (XBattleWorld* w = stage_access::GetWorld()) {
         w->iStageClear.Attach(&m_iStageClearFrame);
         w->iGameOver.Attach(&m_iGameOverFrame);
+        w->fnOnSetEnemiesDead = [this] { OnSetEnemiesDead(); };
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -48,6 +49,7 @@ CXGameUIStage::~CXGameUIStage() {
     if (XBattleWorld* w = stage_access::GetWorld()) {
         w->iStageClear.Detach(&m_iStageClearFrame);
         w->iGameOver.Detach(&m_iGameOverFrame);
+        w->fnOnSetEnemiesDead = nullptr;
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;
@@ -143,13 +145,6 @@ void CXGameUIStage::OnCheckCombatEnd() {
         m_iGameOverFrame = 1;
         m_iCombatGameOverFrame = 1;
     }
-}
-
-void CXGameUIStage::OnSetStageClear(int iResult) {
-    if (m_bGameResultSet) return;
-    m_XGameResult.iResult = iResult;
-    m_bGameResultSet = 1;
-    m_iGameResultFrame = 1;
 }
 
 void CXGameUIStage::OnRender2D() {

@@ -236,6 +236,23 @@ public:
 
     // 13. Paid-day words by ID_PAID_DAY_01 onward
     int32_t m_iGameMiniShopPaidDay[ID_PAID_DAY_COUNT] = {};
+
+    // 14. End-of-battle words: lobby re-entry flags read once after the view restart, the time-attack
+    // step, the PVP-type reward gems, the combat scores and the showdown duel's values.
+    int32_t m_iReturnArcade = 0;
+    int32_t m_iReturnCombat = 0;
+    int32_t m_iReturnCombatBase = 0;
+    int32_t m_iReturnShowdown = 0;
+    int32_t m_iTimeAttackStep = 0;
+    int32_t m_iBattleRewardGems = 0; // the gold reward is m_iBattlePVPReward
+    int64_t m_iCombatScoreBase = 0;
+    int64_t m_iCombatScore = 0;
+    int32_t m_iBattleShowdownLoseGold = 0;
+    int32_t m_iBattleShowdownLoseGems = 0;
+    std::string m_strRankingShowdownEnemy;
+    // The duel's two ranking places (the server client fills the words).
+    int32_t& RankingShowdownMy() { return m_iRankingShowdown[0]; }
+    int32_t& RankingShowdownEnemy() { return m_iRankingShowdown[1]; }
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

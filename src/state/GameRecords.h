@@ -24,6 +24,18 @@ constexpr int OFS_OPTIONSEXT_HERO_PACK_25 = 1432; // purchase counters of the he
 constexpr int OFS_OPTIONSEXT_HERO_PACK_36 = 1440;
 constexpr int OFS_OPTIONSEXT_HERO_PACK_37 = 1448;
 
+// Words the end screens keep. The options record's finished-battle count is its free word at byte 128
+// (iValue88[5]); the review answer and the ad-free (VIP) flag are bReviewOpened and bVIP.
+// Options-extension record: PVP wins are byte 112; the others free words.
+constexpr int OFS_OPTIONSEXT_PVP_WINS = 112;
+constexpr int OFS_OPTIONSEXT_PVP_GAMEOVERS = 1456;
+constexpr int OFS_OPTIONSEXT_CONTINUE_ADS_TIME = 1464;
+constexpr int OFS_OPTIONSEXT_BEST_DAMAGED_WAVE = 1472;
+constexpr int OFS_OPTIONSEXT_BEST_DAMAGED_ZOMBIES = 1480;
+constexpr int OFS_OPTIONSEXT_BEST_ARCADE_PLAYS = 1488;
+constexpr int OFS_OPTIONSEXT_WAVE_FLAG = 1496;    // cleared by a finished wave run
+constexpr int OFS_OPTIONSEXT_ZOMBIES_FLAG = 1504; // cleared by a finished zombies battle
+
 // Entries of the 64-bit parameters record that hold the start times (device seconds) of the timed offers.
 enum {
     ID_PARAMS64_OFFER_SPEED3_30DAY = 16,

@@ -196,7 +196,7 @@ TEST_F(StageControllerTest, BothBasesFallingInOneFrameTheFirstReleaseDecides) {
     for (int f = 0; f < 100; ++f) Frame(*s);
     EXPECT_EQ(s->m_iStageClearFrame, 0);
     EXPECT_EQ(s->m_bGameResultSet, 0);
-    EXPECT_EQ(s->m_iGameOverFrame, 1);
+    EXPECT_EQ(s->m_iGameOverFrame, 101) << "the game-over screen counts on from 1";
 }
 
 TEST_F(StageControllerTest, CombatEndDecidesEvery90FramesOnceBothBudgetsAreSpent) {

@@ -46,7 +46,7 @@ bool IsName(const CXObj* p, const char* szName) {
 void AddGold(CXGameUIStage* st, float fAmount) {
     if (!st) return;
     st->m_XGameResult.fGetGold += fAmount;
-    st->m_XGameResult.fBonus += fAmount * 0.1f;
+    st->m_XGameResult.fGetBonus += fAmount * 0.1f;
     ++st->m_iGetGoldCount;
 }
 
@@ -144,8 +144,8 @@ void CXItem::OnTaken() {
         }
         if (st) {
             const float s = std::trunc(v);
-            st->m_XGameResult.fScore += s;
-            st->m_XGameResult.fBonus += std::trunc(v * 0.1f);
+            st->m_XGameResult.fCurrentScore += s;
+            st->m_XGameResult.fGetBonus += std::trunc(v * 0.1f);
         }
         return;
     }

@@ -442,4 +442,18 @@ public:
     int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
     float m_fCameraScrollStep = 0; // 0 when not scrolling
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
+
+    // ---- What the end screens read and write of the scene ----
+    int m_bBattleEnd = 0;     // stops resource income and the production buttons
+    int m_iTutorialStep = 0;  // campaign tutorial step (1003: the first hero tutorial)
+    int m_iSelectedMenuID = 0; // the lobby button a window opens on (hero n: 108 + n)
+    int m_iAdsBonusTutorial[2] = {};
+    // Menu quests, the interstitial decision and the hero portrait come with the lobby overlays and the
+    // HUD; until then a quest report changes nothing, no interstitial starts and no portrait draws.
+    void SetGameMenuQuestLv(int /*list*/, int /*kind*/, int /*amount*/, int /*save*/) {}
+    int IsVisibleAdInterstitial(int /*step*/) { return 0; }
+    void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
+                              float /*grey*/) {}
+    // Campaign progress from which the lobby offers a hero (0 for every hero until the lobby's table).
+    static int GetHeroUnlockStage(int /*heroID*/) { return 0; }
 };

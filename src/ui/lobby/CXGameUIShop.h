@@ -16,6 +16,15 @@ public:
 
     // The server game code (second number of the version text) is above 8.
     static int IsPlayGameVersion();
+    // Whether a hero shows in this build: with flag and a new server version always; else every hero
+    // but 13-17, 51, 56 and 60.
+    static int IsPlayGamePlayer(int id, int flag) {
+        if (flag && IsPlayGameVersion()) return 1;
+        switch (id) {
+        case 13: case 14: case 15: case 16: case 17: case 51: case 56: case 60: return 0;
+        default: return 1;
+        }
+    }
     // The server's Android version code is above 9.
     static bool IsNewGameVersion();
     static int IsGameBuyEventUnits(int entryID);

@@ -42,7 +42,7 @@ TEST_F(ItemTest, RewardsByKind) {
     coin->m_fHP = 10;
     coin->OnSendMessage(CXObj::MSG_HIT, nullptr);
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 11);
-    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fBonus, 1.1f);
+    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetBonus, 1.1f);
     EXPECT_EQ(Stage().m_iGetGoldCount, 1);
     EXPECT_NE(coin->IsDeactive(), 0);
 
@@ -56,8 +56,8 @@ TEST_F(ItemTest, RewardsByKind) {
     score->m_iBoxType = CXItem::ID_TYPE_SCORE;
     score->m_fHP = 25;
     score->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fScore, 25);
-    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fBonus, 1.1f + 2);
+    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fCurrentScore, 25);
+    EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetBonus, 1.1f + 2);
     m_manager.OBM_ListAddProc();
     bool bText = false;
     for (CXObj* o : m_manager.m_listObj[13])

@@ -1,0 +1,225 @@
+// The game-over screen of a lost battle: its phases, the countdown retry with half the battle's gold and
+// gems, the lobby exits that credit nothing, each mode's hand-over, the quest question, the event-pack
+// request and the showdown requests; the continue operations called directly.
+#include "ResultsFixture.h"
+
+#include "platform/Log.h"
+#include "shell/CXRenderBattleUI.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "state/GameRecords.h"
+
+using namespace results_test;
+
+namespace {
+
+class GameOverTest : public ResultsTest {
+protected:
+    void Lose() { World().iGameOver = 1; }
+    // Frames until the game-over counter reaches n.
+    void RunTo(int n) {
+        for (int i = 0; i < 2000 && S().m_iGameOverFrame < n; ++i) Frame();
+    }
+    // The leave step of the frame on which the 91st frame after the retry comes.
+    void LeaveNow(CXGameUIStage& s) {
+        s.m_iGameOverFrame = 200;
+        s.m_bGameOverNext = 1;
+        s.m_iGameOverNextFrame = 90;
+        s.OnTransform();
+        s.OnRender2D();
+    }
+};
+
+TEST_F(GameOverTest, CampaignCountdownRetriesAndCreditsHalfTheGoldAndGems) {
+    Campaign(3, 3);
+    Game().fGold = 1000;
+    Game().fGems = 10;
+    World().m_fGetGold = 33.9f;
+    World().m_iGetGems = 5;
+    Lose();
+    RunTo(91);
+    Tap(568, 525 - 200); // nowhere
+    int counted = 3, frames = 0; // the frame reaching 91 and the two of the tap
+    while (!S().m_bGameOverNext && frames++ < 1000) {
+        Frame();
+        ++counted;
+        if (counted == 540) EXPECT_EQ(S().m_iCountDown, 0);
+    }
+    EXPECT_EQ(counted, 600) << "the retry on the 600th counted frame";
+    EXPECT_EQ(Game().fGold, 1000);
+    int wait = 0;
+    while (!S().m_bGameOverSet && wait++ < 200) Frame();
+    EXPECT_EQ(wait, 91);
+    EXPECT_EQ(Game().fGold, 1016) << "half of 33.9, truncated";
+    EXPECT_EQ(Game().fGems, 12);
+    EXPECT_EQ(View().m_iNextViewID, 1);
+    EXPECT_EQ(P().m_iBattleStartRequest, 1);
+    EXPECT_EQ(P().m_iResetBattleRequest, 0);
+    EXPECT_EQ(P().m_iCurrentStage, 3) << "the same stage again";
+    Game().fGold = -1;
+    Reload();
+    EXPECT_EQ(Game().fGold, 1016);
+}
+
+TEST_F(GameOverTest, ButtonsAreLiveFrom91AndTheLobbyExitsCreditNothing) {
+    struct Case {
+        PVRTVec2 tap;
+        int mainMenu;
+    } cases[] = {{{438, 525}, 0}, {{698, 525}, 1}};
+    for (const Case& c : cases) {
+        Fresh();
+        Campaign(3, 3);
+        P().m_iMissionStage = 10;
+        Game().fGold = 500;
+        World().m_fGetGold = 80;
+        Lose();
+        RunTo(60);
+        Tap(c.tap.x, c.tap.y);
+        EXPECT_EQ(View().m_iNextViewID, 0) << "not live before 91";
+        RunTo(95);
+        Tap(c.tap.x, c.tap.y);
+        EXPECT_EQ(View().m_iNextViewID, 1);
+        EXPECT_EQ(P().m_iMissionStage, 0);
+        EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameMainMenuOpen, c.mainMenu);
+        Frames(200);
+        EXPECT_EQ(Game().fGold, 500) << "nothing credited";
+        EXPECT_EQ(S().m_bGameOverSet, 0);
+    }
+}
+
+TEST_F(GameOverTest, ModeHandOvers) {
+    // PVP: the defeat screen owns the input from 60; no button is ever live.
+    P().m_iGameMode = ID_BATTLEMODE_PVP;
+    Lose();
+    RunTo(100);
+    Tap(568, 525);
+    Frames(700);
+    EXPECT_EQ(S().m_bGameOverNext, 0);
+    EXPECT_EQ(host->Ext().Word(OFS_OPTIONSEXT_PVP_GAMEOVERS), 1);
+
+    // Arcade: the counter stays at 120.
+    Fresh();
+    P().m_iGameMode = ID_BATTLEMODE_ARCADE;
+    Lose();
+    Frames(300);
+    EXPECT_EQ(S().m_iGameOverFrame, 120);
+
+    // Combat lost by the unit count: held at 90 for 88 frames.
+    Fresh();
+    P().m_iGameMode = ID_BATTLEMODE_COMBAT;
+    Lose();
+    S().m_iCombatGameOverFrame = 1;
+    RunTo(90);
+    int held = 0;
+    while (S().m_iGameOverFrame == 90 && held < 200) {
+        Frame();
+        ++held;
+    }
+    EXPECT_EQ(held, 89) << "88 frames held, then the counter moves on";
+
+    // Wave: the countdown's end opens the mode's result screen.
+    Fresh();
+    P().m_iGameMode = ID_BATTLEMODE_WAVE;
+    P().m_iDamagedWave = 321;
+    Lose();
+    Frames(91 + 600 + 91);
+    EXPECT_EQ(S().m_bGameResultSet, 1);
+    EXPECT_FLOAT_EQ(S().m_XGameResult.fResultScore, 321);
+    EXPECT_EQ(S().m_bGameOverSet, 0);
+}
+
+TEST_F(GameOverTest, QuestQuestionAt20AnsweredYesAndNo) {
+    for (int answer : {1, 2}) {
+        Fresh();
+        Campaign(3, 3);
+        S().m_XStageQuest.iType = 31;
+        Lose();
+        RunTo(22);
+        int asked = 0;
+        for (CXGameUIPopUp* p : host->host->m_vecPopUp) asked += p->m_iID == 11;
+        EXPECT_EQ(asked, 1);
+        Frames(5);
+        EXPECT_EQ(S().m_bGameResultSet, 0) << "waits for the answer";
+        host->host->m_iAnswer11 = answer;
+        Frame();
+        if (answer == 1) {
+            EXPECT_EQ(S().m_bGameResultSet, 1);
+            EXPECT_EQ(S().m_iAdsStep, 1);
+            EXPECT_EQ(host->host->m_iAnswer11, 0);
+            EXPECT_EQ(Game().fStage[0], 4) << "the progress moves; the rewards are a replay's";
+            EXPECT_EQ(S().m_bResultMainMenu, 1);
+        } else {
+            Tap(568, 525);
+            EXPECT_EQ(S().m_bGameOverNext, 1) << "the buttons are live at once";
+        }
+    }
+}
+
+TEST_F(GameOverTest, EventPackAtEverySecondQualifyingGameOver) {
+    P().m_iGameVersion[1] = 9;
+    P().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        CXGameUIStage s;
+        P().m_iShowEventPack[0] = 0; // the lobby took the window
+        LeaveNow(s);
+        shown.push_back(P().m_iShowEventPack[0]);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 0}));
+    P().m_iGameMode = ID_BATTLEMODE_ZORUZIRAZOV;
+    const int counter = P().m_iShowEventPack[1];
+    CXGameUIStage s;
+    LeaveNow(s);
+    EXPECT_EQ(P().m_iShowEventPack[1], counter) << "neither requested nor advanced";
+    EXPECT_EQ(P().m_iShowEventPack[0], 0);
+}
+
+TEST_F(GameOverTest, ShowdownSendsSixOrTwoRequestsAndReturnsToItsWindow) {
+    P().m_iGameMode = ID_BATTLEMODE_SHOWDOWN;
+    P().m_strRankingShowdownEnemy = "rival";
+    P().m_iBattleShowdownEnemygold = 70;
+    for (auto [my, enemy, sent] : {std::tuple{10, 40, 6}, {40, 10, 2}}) {
+        P().m_iRankingShowdown[0] = my;
+        P().m_iRankingShowdown[1] = enemy;
+        plat::LogCapture log;
+        CXGameUIStage s;
+        LeaveNow(s);
+        EXPECT_EQ(log.Count("Game over, ID_GAMEDB04_P0"), sent);
+        EXPECT_TRUE(log.Contains("Game over, ID_GAMEDB04_P06_LV: 70, rival"));
+        EXPECT_EQ(P().m_iReturnShowdown, 1);
+        EXPECT_EQ(P().m_iResetBattleRequest, 1);
+    }
+    EXPECT_EQ(net->Network().m_XRequest[121].bSend, 1);
+}
+
+TEST_F(GameOverTest, ContinueOperationsCalledDirectly) {
+    EXPECT_EQ(S().GetGameOverContinue(), 0) << "the count is never raised";
+    host->Ext().Word(OFS_OPTIONSEXT_CONTINUE_ADS_TIME) = static_cast<int64_t>(plat::clock::Time()) - 600;
+    S().SetGameOverContinue();
+    EXPECT_EQ(S().m_bContinueOpen, 1);
+    EXPECT_NEAR(S().m_iContinueAdsRemain, 1200, 2);
+    Game().fGems = 25;
+    CXPlayer* enemy = AddEnemy(400);
+    World().iGameOver = 1;
+    S().m_iContinueCount = 1;
+    S().SetRenderContinue();
+    EXPECT_EQ(Game().fGems, 15);
+    EXPECT_EQ(S().m_iGameOverFrame, 0) << "revived";
+    EXPECT_EQ(enemy->m_fHP, 1);
+    EXPECT_EQ(S().m_iContinueCount, 0);
+    EXPECT_EQ(S().m_bContinueOpen, 0);
+    Game().fGems = 5;
+    S().SetRenderContinue();
+    EXPECT_EQ(Game().fGems, 5) << "too few gems open the shop instead";
+}
+
+TEST_F(GameOverTest, DrawsTheTitleFrom30AndButtonsFrom91) {
+    Campaign(3, 3);
+    Lose();
+    RunTo(29);
+    const draw_test::Pixel before = At(568, 200);
+    RunTo(100);
+    const draw_test::Pixel after = At(568, 200);
+    EXPECT_NE(before, after) << "dimmed with the title";
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The result screen over a settled battle: rolling, the countdown, each exit's flags for the next view,
+// the advertisement bonus, the review question and the new-hero card; every frame is updated and drawn.
+#include "ResultsFixture.h"
+
+#include "formats/TextTableWriter.h"
+#include "render/CXSystemFiles.h"
+#include "shell/CXGameInBilling.h"
+#include "state/CXFileIOOptions.h"
+#include "stage/StageEndAccess.h"
+
+using namespace results_test;
+
+namespace {
+
+class ResultScreenTest : public ResultsTest {
+protected:
+    // A settled battle, run up to its first live input frame.
+    void Settle() {
+        S().OnSetStageClear(1);
+        for (int i = 0; i < 400 && S().m_iGameResultButtonFrame == 0; ++i) Frame();
+        ASSERT_NE(S().m_iGameResultButtonFrame, 0);
+    }
+    void TearDown() override {
+        CXGameInBilling::m_bRewardedAdUse = CXGameInBilling::m_bRewardedAdCompleted = 0;
+        ResultsTest::TearDown();
+    }
+};
+
+TEST_F(ResultScreenTest, NumbersRollFromHalfInAbout50Frames) {
+    Campaign(20, 30);
+    World().m_fScore = 1000; // 300 after the replay's 30 %
+    World().m_fGetGold = 400;
+    S().OnSetStageClear(1);
+    const XGameResult& r = S().m_XGameResult;
+    ASSERT_FLOAT_EQ(r.fResultScore, 300);
+    EXPECT_FLOAT_EQ(r.fShowScore, 150);
+    int frames = 0;
+    while (S().m_iGameResultDoneFrame == 0 && frames < 200) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 50) << "3 points a frame from 150";
+    Frame();
+    EXPECT_FLOAT_EQ(r.fShowGetGold, r.fGetGold);
+    EXPECT_EQ(r.iShowGold, r.iResultGold) << "every copy at its value once the score is done";
+    EXPECT_FLOAT_EQ(r.fShowBonus, r.fGetBonus);
+}
+
+TEST_F(ResultScreenTest, CampaignCountdownGoesOnByItselfOnThe600thInputFrame) {
+    Campaign(0, 0);
+    Settle();
+    int frames = 0;
+    while (View().m_iNextViewID == 0 && frames < 1000) {
+        Frame();
+        ++frames;
+        if (frames == 540) EXPECT_EQ(S().m_iCountDown, 0);
+    }
+    EXPECT_EQ(frames, 600);
+    EXPECT_EQ(P().m_iBattleStartRequest, 1);
+    EXPECT_EQ(P().m_iResetBattleRequest, 0);
+    EXPECT_EQ(P().m_iCurrentStage, 1) << "the next stage";
+    EXPECT_EQ(Game().fStage[0], 1);
+}
+
+TEST_F(ResultScreenTest, EachExitLeavesItsFlagsForTheNextView) {
+    struct Case {
+        const char* name;
+        int mode;
+        int64_t stage, progress;
+        PVRTVec2 tap;
+        int start, leave;
+        int64_t stageAfter;
+    } cases[] = {
+        {"next", ID_BATTLEMODE_CAMPAIGN, 4, 4, {698, 525}, 1, 0, 5},
+        {"retry", ID_BATTLEMODE_CAMPAIGN, 4, 4, {568, 525}, 1, 1, 4},
+        {"lobby", ID_BATTLEMODE_CAMPAIGN, 4, 4, {438, 525}, 0, 1, 5},
+        {"main menu (replay)", ID_BATTLEMODE_CAMPAIGN, 2, 9, {438, 525}, 0, 1, 3},
+        {"retry outside the campaign", ID_BATTLEMODE_WAVE, 4, 4, {568, 525}, 1, 0, 4},
+        {"next outside the campaign does nothing", ID_BATTLEMODE_ZOMBIES, 4, 4, {698, 525}, 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Campaign(c.stage, c.progress);
+        P().m_iGameMode = c.mode;
+        P().m_iMissionStage = 0;
+        Settle();
+        Tap(c.tap.x, c.tap.y);
+        const bool left = c.start != 0 || std::string(c.name) == "lobby" || c.mode == ID_BATTLEMODE_CAMPAIGN;
+        EXPECT_EQ(View().m_iNextViewID, left ? 1 : 0) << c.name;
+        EXPECT_EQ(P().m_iBattleStartRequest, c.start) << c.name;
+        EXPECT_EQ(P().m_iResetBattleRequest, c.leave) << c.name;
+        EXPECT_EQ(P().m_iCurrentStage, c.stageAfter) << c.name;
+    }
+    EXPECT_EQ(S().m_bRetryRequested, 0);
+    Fresh();
+    Campaign(4, 4);
+    Settle();
+    Tap(568, 525);
+    EXPECT_EQ(S().m_bRetryRequested, 1);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameMainMenuOpen, 0);
+    Fresh();
+    Campaign(2, 9);
+    Settle();
+    Tap(438, 525);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameMainMenuOpen, 1) << "the main-menu offer of a replay";
+}
+
+TEST_F(ResultScreenTest, BonusHoldsTheCountdownAndIsPaidOnceOnTheCompletionFlags) {
+    Campaign(20, 30);
+    Settle();
+    S().m_iAdsBonusGold = 700;
+    const int64_t gold = Game().fGold;
+    Frames(30);
+    Tap(908, 525);
+    EXPECT_EQ(S().m_iCountDown, 99);
+    EXPECT_EQ(CXGameInBilling::m_bRewardedAdUse, 1);
+    Frames(100); // closed early: nothing reported
+    EXPECT_EQ(Game().fGold, gold);
+    EXPECT_GE(S().m_iCountDown, 97) << "held near 99 seconds";
+    EXPECT_TRUE(S().IsAdsBonusOffered());
+    CXGameInBilling::m_bRewardedAdCompleted = 1;
+    Frame();
+    EXPECT_EQ(Game().fGold, gold + 700);
+    EXPECT_EQ(S().m_bAdsBonusTaken, 1);
+    EXPECT_EQ(CXGameInBilling::m_bRewardedAdUse, 0);
+    CXGameInBilling::m_bRewardedAdUse = CXGameInBilling::m_bRewardedAdCompleted = 1;
+    Frames(2);
+    EXPECT_EQ(Game().fGold, gold + 700) << "paid once";
+
+    // Progress 1: never offered.
+    Fresh();
+    Campaign(0, 1);
+    Settle();
+    S().m_iAdsBonusGems = 10;
+    EXPECT_FALSE(S().IsAdsBonusOffered());
+}
+
+TEST_F(ResultScreenTest, ReviewQuestionConditions) {
+    struct Case {
+        int64_t battles, reviewed;
+        int version, asked;
+    } cases[] = {{8, 0, 9, 1}, {7, 0, 9, 0}, {8, 0, 8, 0}, {8, 1, 9, 0}};
+    for (const Case& c : cases) {
+        Fresh();
+        Campaign(20, 30);
+        stage_end::BattleCount(host->Options()) = c.battles; // the settlement adds this battle
+        host->Options().bReviewOpened = c.reviewed;
+        P().m_iGameVersion[1] = c.version;
+        Settle();
+        Frame();
+        int found = 0;
+        for (CXGameUIPopUp* p : host->host->m_vecPopUp) found += p->m_iID == 14;
+        EXPECT_EQ(found, c.asked) << c.battles << " " << c.reviewed << " " << c.version;
+        EXPECT_EQ(S().m_bGameReviewAsked, 1);
+    }
+}
+
+TEST_F(ResultScreenTest, HeroCardWaitsTheScreenAndProgress3StartsTheHeroTutorial) {
+    Campaign(2, 2);
+    S().OnSetStageClear(1);
+    ASSERT_EQ(S().m_bNewHero, 1);
+    Frames(60);
+    EXPECT_EQ(S().m_iGameResultButtonFrame, 0) << "the screen's input waits for the card";
+    Tap(398, 485);
+    EXPECT_EQ(S().m_bNewHero, 0);
+    EXPECT_EQ(Scene().m_iTutorialStep, 1003);
+    EXPECT_EQ(Scene().m_bOpenHeroWindow, 0);
+    EXPECT_EQ(Scene().m_bUIPause, 0);
+    EXPECT_EQ(Scene().m_iSelectedMenuID, 18 + 108);
+    EXPECT_EQ(S().m_iNewHeroID, 19) << "kept below progress 90";
+}
+
+TEST_F(ResultScreenTest, HeroCardOfAHeroOutsideTheTableClosesIntoTheHeroWindow) {
+    Campaign(40, 40);
+    S().OnSetStageClear(1);
+    S().m_bNewHero = 1;
+    S().m_iNewHeroIndex = 30;
+    Frames(3);
+    Tap(867, 80); // the close mark
+    EXPECT_EQ(S().m_bNewHero, 0);
+    EXPECT_EQ(Scene().m_bOpenHeroWindow, 1);
+    EXPECT_EQ(Scene().m_bUIPause, 1);
+    EXPECT_EQ(Scene().m_iSelectedMenuID, 138);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_iSelectedMenuID, 138);
+}
+
+TEST_F(ResultScreenTest, LongClassTextMovesTheLowerRowsDown) {
+    for (bool bLong : {false, true}) {
+        Fresh();
+        std::vector<std::string> lines(12, "a");
+        lines[8] = bLong ? std::string(31, 'w') : "short"; // line e + 8 of the default row (e 0)
+        CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
+        files->ResetGameUIFileTXT(54);
+        files->LoadFileTXTData(formats::WriteTextTable({lines}), 54);
+        S().m_bNewHero = 1;
+        S().m_iNewHeroIndex = 30; // outside the layout table: stars 0, text base line 0
+        S().m_bGameResultSet = 1;
+        S().m_iGameResultFrame = 1;
+        Clear(0, 0, 0);
+        Frame();
+        // The first star (scale 0.5, 32 points high) stands at y 327, or 347 for a long class text.
+        const draw_test::Pixel p = At(770, 315);
+        const bool lit = p[0] + p[1] + p[2] > 60;
+        EXPECT_EQ(lit, !bLong) << (bLong ? "long" : "short");
+        EXPECT_EQ(S().m_bNewHero, 1) << "still showing";
+    }
+}
+
+TEST_F(ResultScreenTest, GotNewHeroPanelClosesAfter360Frames) {
+    S().m_bGotNewHero = 1;
+    S().m_iGameResultFrame = 1;
+    S().m_bGameResultSet = 1;
+    int frames = 0;
+    while (S().m_bGotNewHero && frames < 500) {
+        EXPECT_EQ(S().DrawGotNewHero(), 1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 361);
+    EXPECT_EQ(S().DrawGotNewHero(), 0);
+}
+
+} // namespace
