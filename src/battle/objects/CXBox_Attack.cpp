@@ -665,7 +665,7 @@ void CXBox::FireMechanicMissiles() {
             if (u && u->m_fHP > 0 && Dist3(u->m_vTransform, m_vTransform) < 1000) cand.push_back(u);
         }
         if (cand.empty())
-            for (int i : m_iSideGroup == 10 ? std::initializer_list<int>{1, 3, 5} : std::initializer_list<int>{0, 2, 4})
+            for (int i = m_iSideGroup == 10 ? 1 : 0; i <= 5; i += 2)
                 if (CXPlayer* b = GetBaseByIndex(i)) cand.push_back(b);
     }
     const float s = IsFlip() ? -1.0f : 1.0f;

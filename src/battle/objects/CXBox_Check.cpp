@@ -27,8 +27,9 @@ bool IsFlashBase(int iType) {
 
 // How many of the further bases (indexes 2 and 4 for the player, 3 and 5 for the enemy) exist.
 int FurtherBases(XBattleWorld& w, int iSideGroup) {
+    const int first = iSideGroup == 10 ? 2 : 3;
     int n = 0;
-    for (int i : iSideGroup == 10 ? std::initializer_list<int>{2, 4} : std::initializer_list<int>{3, 5})
+    for (int i = first; i <= first + 2; i += 2)
         if (CXObjLink* s = w.GetBaseSlot(i); s && s->Get()) ++n;
     return n;
 }
