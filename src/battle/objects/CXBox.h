@@ -325,5 +325,7 @@ private:
     void PlayBreakEffect();
     class CXFx* CreateOwnPiece(int iMotion, int iFrameLimit, float fY);
     void CreateDebrisPiece();
-    void CreateSmokePuffs(const PVRTVec3& vAt);
+    void CreateSmokePuffs(const PVRTVec3& vAt, float fScale = 1.0f);
+    // The end every thrown piece of the box's own sprite shares: its spin, 30 ticks of life, landing, fade 19.
+    void SetOwnPieceEnd(class CXFx* fx) const;
 };

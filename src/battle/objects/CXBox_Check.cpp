@@ -182,31 +182,8 @@ void CXBox::OnCheckFX() {
     fx->m_vJumpSpeed.x = -0.5f * s * static_cast<float>(4 + std::rand() % 8);
     fx->m_vJumpSpeed.y = 0.5f * static_cast<float>(-15 + std::rand() % 5);
     fx->m_vJumpSpeed.z = 0.5f * static_cast<float>(-4 + std::rand() % 8);
-    if (CXSurface::IsRandom(100, 30)) {
-        (std::rand() % 2 ? fx->m_vRotateDelta.x : fx->m_vRotateDelta.y) = static_cast<float>(std::rand() % 50);
-    } else {
-        fx->m_vRotateDelta.z = static_cast<float>(std::rand() % 60 - 30);
-        if (fx->m_vRotateDelta.z == 0) fx->m_bRotatePath = 1;
-    }
-    fx->m_iDeleteTick = 30;
-    fx->m_bEnable = 1;
-    fx->SetFlip(IsFlip());
-    fx->m_bHoldLastFrame = 1;
-    fx->m_bCollideLanding = 1;
-    fx->m_bDeleteAlpha = 1;
-    fx->SetDeleteAlpha(19);
-    for (int i = 0; i < 2; ++i) {
-        CXFx* p = CreateEffect();
-        if (!p) continue;
-        p->Create2D(604);
-        p->SetMotion(i == 0 ? 0 : 3);
-        p->m_vTransform = fx->m_vTransform;
-        const float sc = 0.8f * (i == 0 ? 1.2f : 0.5f) * (0.35f + 0.1f * static_cast<float>(std::rand() % 7));
-        p->m_vScale = PVRTVec3(sc, sc, sc);
-        p->m_vMoveDelta.y = -static_cast<float>(std::rand() % 10 + 5) * (i == 0 ? 0.1f : 0.5f);
-        p->m_iDeleteTick = 0;
-        p->m_bDeleteAlpha = 1;
-    }
+    SetOwnPieceEnd(fx);
+    CreateSmokePuffs(fx->m_vTransform, 0.8f);
 }
 
 int CXBox::OnCheckBackGnd() {

@@ -4,6 +4,8 @@
 
 #include "render/XPartsModule.h"
 
+#include <algorithm>
+
 using namespace box_test;
 
 namespace {
@@ -117,6 +119,20 @@ TEST_F(BoxAttackTest, TheTrapStaysIdleWhileNoPlayerUnitIsNear) {
     EXPECT_EQ(t->m_iActionTick, 5);
 }
 
+TEST_F(BoxAttackTest, AttacksBeyondTheFourRangeRecordsStillTakeTargets) {
+    formats::StatRow r = BaseRow(2);
+    r.attacks.clear();
+    for (int i = 0; i < 6; ++i)
+        r.attacks.push_back(player_test::MakeAttack(11, i == 5 ? 0.0f : 5000.0f, i == 5 ? 300.0f : 6000.0f, 5, 10, 100, 60));
+    LoadRows(2, {BaseRow(0), BaseRow(1), r});
+    CXBox* b = StrikingBase(542, 0, 1000);
+    HitCounter* u = Victim(9, 1100);
+    b->OnAttack();
+    EXPECT_EQ(b->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), u) << "only the sixth attack reaches it";
+    for (const CXBox::XAttackRange& a : b->m_XAttackRange)
+        EXPECT_EQ(a.bInRange, 0);
+}
+
 class MechanicAttackTest : public BoxAttackTest {
 protected:
     CXBox* Mechanic(int iType, float x, formats::StatRow r) {
@@ -199,6 +215,35 @@ TEST_F(MechanicAttackTest, BelowThirtySevenPercentTheDamagedLayoutIsUsed) {
     EXPECT_EQ(m->m_pXModule[1].vSrcPos.x, 345);
     EXPECT_EQ(m->m_pXModule[2].vSrcPos.y, 401);
     EXPECT_EQ(m->m_pXModule[0].vSrcPos.x, 0) << "part 0 keeps its place";
+}
+
+TEST_F(MechanicAttackTest, MissilesWithoutCandidatesFlyWithoutTargetAndOneCandidateDrawsAllThree) {
+    CXBox* m = Mechanic(597, 1000, Row(597));
+    m->m_iBoxType = CXBox::ID_TYPE_BOX_MECHANIC;
+    BuildSprite(70, 12);
+    m->SetMotion(12);
+    m->SetFrame(5);
+    m->m_iFrameStepTick = 0;
+    m->SetMechanicAttack03();
+    const std::vector<CXShoot*> first = Made<CXShoot>(425);
+    ASSERT_EQ(first.size(), 3u);
+    for (CXShoot* s : first) {
+        EXPECT_EQ(s->m_ppTarget[CXPlayer::ID_TARGET_MISSILE].Get(), nullptr);
+        EXPECT_EQ(s->GetOwner(), m);
+    }
+    HitCounter* u = Victim(9, 1500);
+    u->m_vTransform.z = m->m_vTransform.z;
+    m->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = u; // a shooter without a target leaves its missiles none
+    m->SetMotion(12);
+    m->SetFrame(7);
+    m->m_iFrameStepTick = 0;
+    m->SetMechanicAttack03();
+    std::vector<CXShoot*> second;
+    for (CXShoot* s : Made<CXShoot>(425))
+        if (std::find(first.begin(), first.end(), s) == first.end()) second.push_back(s);
+    ASSERT_EQ(second.size(), 3u);
+    for (CXShoot* s : second)
+        EXPECT_EQ(s->m_ppTarget[CXPlayer::ID_TARGET_MISSILE].Get(), u);
 }
 
 } // namespace
