@@ -48,6 +48,8 @@ const char* AppUsage() {
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
+           "  --base-walk            with --battlefield: a defence object installs before the player base,\n"
+           "                         which walks out at frame 120 and back three seconds after it arrives\n"
            "  --battle N             open the game in campaign stage N's battle (1-400)\n"
            "  --verbose              print every log line on the terminal (it always shows warnings and\n"
            "                         errors; every line goes to battlegame.log in the save folder)\n"
@@ -75,6 +77,9 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.verbose = true;
         } else if (a == "--battlefield") {
             o.battlefield = true;
+        } else if (a == "--base-walk") {
+            o.battlefield = true;
+            o.baseWalk = true;
         } else if (a == "--battle") {
             if (!value(v)) return false;
             if (!ParseLong(v, n) || n < 1 || n > 400) {

@@ -12,6 +12,7 @@ struct AppOptions {
     bool help = false;
     bool verbose = false; // debug and info lines on the terminal too
     bool battlefield = false; // run a battle world alone instead of the game
+    bool baseWalk = false;    // --battlefield: the player base walks out and back, a defence object before it
     int battle = 0;           // 1-400: open the game in that campaign stage's battle (0 = the lobby)
 };
 

@@ -22,6 +22,7 @@ namespace {
 // The battle world alone, without the shell's views: one scene holding the battlefield layer.
 class BattlefieldApp : public plat::Application {
 public:
+    explicit BattlefieldApp(bool bBaseWalk) : m_bBaseWalk(bBaseWalk) {}
     bool ApplicationDidFinishLaunching() override {
         plat::Director& director = plat::Director::Get();
         director.SetGLView(director.GetGLView());
@@ -35,12 +36,16 @@ public:
             delete field;
             return false;
         }
+        field->SetBaseWalk(m_bBaseWalk);
         scene->AddChild(field);
         field->Release();
         director.RunWithScene(scene);
         return true;
     }
     ~BattlefieldApp() override { Shutdown(); }
+
+private:
+    bool m_bBaseWalk;
 };
 
 } // namespace
@@ -84,7 +89,7 @@ int main(int argc, char** argv) {
     javaHost.PostStartupCalls(30, "US");
 
     if (options.battlefield) {
-        BattlefieldApp field;
+        BattlefieldApp field(options.baseWalk);
         const int rc = field.Run(options.run);
         plat::Log("battlegame: %ld frames", field.GetFramesDrawn());
         plat::JavaBridge::SetHost(nullptr);

@@ -82,6 +82,8 @@ public:
     // Effects: the focus object (install buttons and supply crates take it) and the selected unit.
     CXObjLink m_pFocus;
     CXObjLink m_pSelected;
+    // Set when an entering enemy base takes the camera for its walk-in.
+    int m_bIntro = 0;
 
     XBattleWorld* m_pXWorld = nullptr;
     CXObjManager* m_pXObjManager = nullptr; // for ResetCamSaved's walk over the effects group

@@ -2,6 +2,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
@@ -9,6 +10,7 @@
 #include "render/CXSprite.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
+#include "shell/CXButton.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIPlayType.h"
@@ -99,11 +101,52 @@ void CXBattlefield::OnFrame() {
         }
         camera->OnTransform();
     }
+    if (m_bBaseWalk) {
+        const auto* base = m_pXGames->m_XBattleWorld.pPlayerBase.As<CXBox>();
+        if (m_iFrame == c_iWalkOutFrame) RequestBaseWalk(true);
+        if (base && base->m_bMoveArrived && m_iArrivedFrame == 0) {
+            m_iArrivedFrame = m_iFrame;
+            // The player's press of the install button: the object installs at its new place.
+            if (auto* box = m_pDefence.As<CXBox>(); box && box->m_pXInstallButton) {
+                delete[] box->m_pXInstallButton;
+                box->m_pXInstallButton = nullptr;
+            }
+        }
+        if (m_iArrivedFrame != 0 && m_iFrame == m_iArrivedFrame + c_iWalkBackDelay) RequestBaseWalk(false);
+    }
     if (CXObjManager* objects = m_pXGames->m_pXObjManager) {
         objects->OnTransform();
         objects->OnRender2D();
         objects->OBM_MessageProc();
     }
+}
+
+void CXBattlefield::SetBaseWalk(bool bOn) {
+    m_bBaseWalk = bOn ? 1 : 0;
+    m_iArrivedFrame = 0;
+    if (bOn) PlaceDefence(c_iDefenceType);
+}
+
+void CXBattlefield::RequestBaseWalk(bool bOut) {
+    auto* base = m_pXGames ? m_pXGames->m_XBattleWorld.pPlayerBase.As<CXBox>() : nullptr;
+    if (!base) return;
+    (bOut ? base->m_bMoveForward : base->m_bMoveBack) = 1;
+    plat::Log("CXBattlefield: the player base walks %s", bOut ? "out" : "back");
+}
+
+CXBox* CXBattlefield::PlaceDefence(int iType) {
+    const auto* base = m_pXGames ? m_pXGames->m_XBattleWorld.pPlayerBase.As<CXBox>() : nullptr;
+    if (!base) return nullptr;
+    auto* box = dynamic_cast<CXBox*>(CXCreateObj::Set(iType));
+    if (!box) return nullptr;
+    // Where the base places this kind of defence object: 500 before it, a little behind in depth.
+    const float s = base->IsFlip() ? -1.0f : 1.0f;
+    box->m_vTransform = PVRTVec3(base->m_vTransform.x + 500 * s, CXMapLoader::c_fGroundY, base->m_vTransform.z + 60);
+    box->SetFlip(base->IsFlip());
+    // It waits for its install button; the base places it again wherever it arrives.
+    if (!box->m_pXInstallButton) box->m_pXInstallButton = new CXButton[1]();
+    m_pDefence = box;
+    return box;
 }
 
 void CXBattlefield::Draw() {

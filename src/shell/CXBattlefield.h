@@ -5,6 +5,8 @@
 
 #include "platform/Node.h"
 
+#include "battle/core/CXObjLink.h"
+
 #include <memory>
 
 class CXGames;
@@ -35,10 +37,26 @@ public:
 
     CXGames* GetGames() const { return m_pXGames.get(); }
 
+    // ---- The player base at work ----
+    // With the base walk on, a defence object waits before the player base, the base walks out at
+    // c_iWalkOutFrame (taking the waiting object along to its new front) and back c_iWalkBackDelay frames after
+    // it arrived; on the arrival the waiting object's install button is pressed and it installs itself.
+    static constexpr int c_iWalkOutFrame = 120;
+    static constexpr int c_iWalkBackDelay = 180;
+    static constexpr int c_iDefenceType = 496;
+    void SetBaseWalk(bool bOn);
+    // Asks the player base to walk out (bOut) or back to its start.
+    void RequestBaseWalk(bool bOut);
+    // A defence object of that type before the player base, waiting to install; null without a base.
+    class CXBox* PlaceDefence(int iType);
+
 private:
     std::unique_ptr<CXStateLoader> m_pXStateLoader;
     std::unique_ptr<CXGameUIPlayType> m_pXPlayType;
     std::unique_ptr<CXGameUIManager> m_pXGameUIManager;
     std::unique_ptr<CXGames> m_pXGames;
     int m_iFrame = 0;
+    int m_bBaseWalk = 0;
+    int m_iArrivedFrame = 0; // the frame the walking base arrived (0 = not yet)
+    CXObjLink m_pDefence;    // the defence object placed by the base walk
 };

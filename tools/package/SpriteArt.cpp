@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace demo {
@@ -249,6 +250,12 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         // Attacks and the touch prompt play slower than one frame per tick.
         motion.delayPercent = entry.art == EArt::Loading && m == 2 ? 800 : entry.art == EArt::Ui ? 100 : 400;
         int frames = GetArtShape(entry.art, m).frames;
+        // The defence objects' sheets (box54 .. box62): their attack motion runs 30 frames, as their scripts
+        // fire and loop up to frame 29.
+        if (entry.art == EArt::Box && m == 1 && entry.name.size() == 5 && entry.name.compare(0, 3, "box") == 0) {
+            const int n = std::atoi(entry.name.c_str() + 3);
+            if (n >= 54 && n <= 62) frames = 30;
+        }
         for (int f = 0; f < frames; ++f)
             motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f) : ObjectFrame(entry.art, l, m, f));
         file.motions.push_back(std::move(motion));

@@ -118,6 +118,8 @@ formats::StatRow RowFor(int kind, int id) {
             r.row.fHP = 3000;
             r.row.fBuildMineral = id == 62 ? 0.0f : float(100 + (id - 54) * 25);
             r.row.fBuildCoolDown = float(150 + (id - 54) * 30);
+            // They fire at what comes within 1800 of them.
+            r.attacks[0].fMaxDist = 1800.0f;
         }
         break;
     case 4: // shots fly fast and hit once

@@ -116,6 +116,9 @@ public:
     // default, shots fly on without their shooter and end with what they follow.
     virtual int OnOwnerRemoved();
     virtual int OnFollowedRemoved() { return 0; }
+    // The install button record of an object that waits to be installed (boxes, the hittable effect); null
+    // for every other object.
+    virtual struct CXButton* GetInstallButton() const { return nullptr; }
 
     // ---- Frame step, messages, links (CXPlayer.cpp) ----
     void OnMoveState();

@@ -280,6 +280,24 @@ struct XBattleWorld {
     };
     std::vector<XSideItem> vSideItems[2];
 
+    // ---- Boxes at work: the scene, stage and parameter-block words of box movement, checks and attacks ----
+    int iBattleState = 0;          // scene battle state: in-battle buttons act from 15
+    int iBattleReady = 0;          // set when the player's advancing base arrives at the stage entry
+    int iSceneFreeze = 0;          // data singleton: a scripted scene holds the battle
+    int bBaseTargetSwitch = 0;     // 0: mechanics take an opposing base as target
+    int iMarchGap = 0;             // stage type 12: the following enemy base keeps this gap
+    int iMarchCounter = 0;         // +1 every 5 ticks while the marching base moves
+    int iMarchLength = 0;          // the march ends once the counter exceeds it
+    float fBattleAreaShift = 0;    // the parameter block's battle-area shift
+    float fEnemyEdgeX = 0;         // the following enemy base's x plus its width during the march
+    int bStripStage = 0;           // a stage holds the strip words below
+    float fStripY = 0, fStripOffset = 0; // the stage's strip y and strip offset of the looping strips
+    int bCurrentStageCleared = 0;  // the save record shows the current stage cleared once
+    // A side's automatic-play profile for the in-battle button: three chances (percent), two HP ratios.
+    std::function<void(int iSide, float (&fChance)[3], float (&fRatio)[2])> fnButtonPlayProfile;
+    // Whether a side's play-type list holds that unit type (the carrier loads only those heroes).
+    std::function<bool(int iSide, int iType)> fnIsPlayTypeListed;
+
     // The slot of base index 0..5 (0 and 1 the sides' first bases); null for another index.
     CXObjLink* GetBaseSlot(int iIndex) {
         switch (iIndex) {

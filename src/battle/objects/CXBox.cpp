@@ -59,20 +59,8 @@ void CXBox::OnSendMessage(int iMsg, CXObj* pSender) {
     }
 }
 
-void CXBox::OnCheck() {
-    CXPlayer::OnCheck();
-}
-
 float CXBox::SetMotion(int iMotion) {
     return CXObj::SetMotion(iMotion);
-}
-
-void CXBox::AddMoveDelta() {
-    CXPlayer::AddMoveDelta();
-}
-
-void CXBox::ResetMoveDelta() {
-    CXPlayer::ResetMoveDelta();
 }
 
 void CXBox::Initialize() {
@@ -97,18 +85,6 @@ void CXBox::Initialize() {
     SetObjSortCountDepthZ(0);
 }
 
-void CXBox::OnMove() {
-    CXPlayer::OnMove();
-}
-
-void CXBox::OnAttack() {}
-
-void CXBox::OnAttackCollide() {}
-
-void CXBox::OnCollide() {
-    CXPlayer::OnCollide();
-}
-
 void CXBox::Release() {
     if (IsDeactive()) return;
     if (m_bReleased) {
@@ -124,18 +100,6 @@ void CXBox::Release() {
     if (!m_bSkipRiderReset) ResetBoxParamObjects();
 }
 
-void CXBox::OnCollideBox() {}
-
-void CXBox::OnCollideLanding(CXObj* pObj) {
-    CXPlayer::OnCollideLanding(pObj);
-}
-
-void CXBox::OnCollideWall(CXObj* /*pObj*/) {}
-
-void CXBox::OnMoveBase() {
-    CXPlayer::OnMoveBase();
-}
-
 void CXBox::OnMoveJump() {
     CXPlayer::OnMoveJump();
 }
@@ -143,10 +107,6 @@ void CXBox::OnMoveJump() {
 void CXBox::OnRotate() {
     CXPlayer::OnRotate();
 }
-
-void CXBox::OnMoveAnimation() {}
-
-void CXBox::OnMoveAI() {}
 
 int CXBox::IsListCounted() const {
     if (m_iGroup != 7) return CXPlayer::IsListCounted();

@@ -205,7 +205,75 @@ public:
     // Set once the box's destruction ran: a box kept at its first destruction is only removed later.
     int32_t m_bReleased = 0;
 
+    // ---- Movement and AI (CXBox_Move.cpp) ----
+    void OnMoveBox();
+    void OnMoveBaseTarget(float fSpeed);
+    void ResetDefenseBoxInstallPos();
+    void OnMoveAIMechanic();
+    void SetTargetBase();
+    CXButton* GetInstallButton() const override { return m_pXInstallButton; }
+    float m_fDirection = 0; // the side a hop or bounce flies to (+1 / -1, 0.5 for a hop)
+
+    // ---- Checks and collisions (CXBox_Check.cpp) ----
+    void OnCheckFX();
+    int OnCheckBackGnd();
+    void OnCheckAttackAction();
+    void OnCollideBoxAlpha();
+    void SetJumpCount();
+    float m_fMoveSpeed = 0;     // bounce speed along x
+    float m_fMoveSpeedInit = 0; // the row's move speed kept at set-up
+
+    // ---- Attacks (CXBox_Attack.cpp) ----
+    void OnAttackMechanic();
+    void OnAttackBox();
+    void SetMechanicAttack01();
+    void SetMechanicAttack02();
+    void SetMechanicAttack03();
+    void SetAttackBox101();
+    void SetAttackBox102();
+
+    // ---- Attack patterns by kind (CXBox_Patterns.cpp) ----
+    void SetBoxAttack34();
+    void SetBoxAttack36();
+    void SetBoxAttack37();
+    void SetBoxAttack38();
+    void SetBoxAttack42();
+    void SetBoxAttack52();
+    void SetBoxAttack54();
+    // A walking and firing script for type 494 that no dispatch selects (494 runs SetBoxAttack54).
+    void SetBoxAttack55();
+    void SetBoxAttack56();
+    void SetBoxAttack57();
+    void SetBoxAttack58();
+    void SetBoxAttack59();
+    void SetBoxAttack61();
+    void SetBoxAttack62();
+    // The base attack scripts of types 541-552, reached through a table; null entries do nothing yet.
+    using BaseAttackScript = void (CXPlayer::*)();
+    static BaseAttackScript GetBaseAttackScript(int iType);
+    int32_t m_iLoadIndex = -1; // the carrier's next loading candidate (-1: from the type id)
+
 private:
+    // Movement, attack and pattern helpers.
+    void OnMoveAIBase();
+    int OnMoveAILift();
+    void OnMoveBaseArrive(bool bForward);
+    void SetCameraOnBase();
+    void CreateLiftDust();
+    void OnMoveAIPilot();
+    CXPlayer* GetBaseByIndex(int iIndex) const;
+    int OnAttackRange(CXPlayer* o, float& fDist);
+    void OnAttackContact(CXPlayer* o);
+    int OnMechanicScan(const std::vector<CXObj*>& list, bool bUnits, int& bFound, int& bNoSpecial);
+    void SetMechanicParts(const float (*healthy)[2], const float (*damaged)[2], int n, bool bAll);
+    void SetMechanicMotion(const int (*sounds)[2], int nSounds, bool bRush);
+    void FireMechanicMissiles();
+    class CXShoot* CreateBoxShot(int iType, int iMotion, PVRTVec3 vPos);
+    void SetShellSetup(class CXShoot* s) const;
+    void OnDefenceScript(const struct XDefenceScript& row);
+    void OnFlyingScript(const struct XFlyingScript& row);
+    int IsFrameStart(int f) const { return GetFrame() == f && m_iFrameStepTick == 0; }
+    void OnPhaseStep();
     // The world's factory; null without one.
     CXObj* CreateObject(int iType, int iGroup = -1) const;
     class CXFx* CreateEffect(int iGroup = -1) const; // a type-619 effect
@@ -257,7 +325,9 @@ private:
     void PlayBreakEffect();
     class CXFx* CreateOwnPiece(int iMotion, int iFrameLimit, float fY);
     void CreateDebrisPiece();
-    void CreateSmokePuffs(const PVRTVec3& vAt);
+    void CreateSmokePuffs(const PVRTVec3& vAt, float fScale = 1.0f);
+    // The end every thrown piece of the box's own sprite shares: its spin, 30 ticks of life, landing, fade 19.
+    void SetOwnPieceEnd(class CXFx* fx) const;
 
 public:
     // ---- Scene words ----

@@ -693,6 +693,11 @@ CXFx* CXBox::CreateOwnPiece(int iMotion, int iFrameLimit, float fY) {
     fx->m_vScale = PVRTVec3(base.x * f + add, base.y * f + add, base.z * f + add);
     fx->m_vJumpSpeed = PVRTVec3(-s * static_cast<float>(4 + std::rand() % 8), -static_cast<float>(11 + std::rand() % 5),
                                 static_cast<float>(std::rand() % 8 - 4));
+    SetOwnPieceEnd(fx);
+    return fx;
+}
+
+void CXBox::SetOwnPieceEnd(CXFx* fx) const {
     if (CXSurface::IsRandom(100, 30)) {
         (std::rand() % 2 ? fx->m_vRotateDelta.x : fx->m_vRotateDelta.y) = static_cast<float>(std::rand() % 50);
     } else {
@@ -706,7 +711,6 @@ CXFx* CXBox::CreateOwnPiece(int iMotion, int iFrameLimit, float fY) {
     fx->m_bCollideLanding = 1;
     fx->m_bDeleteAlpha = 1;
     fx->SetDeleteAlpha(19);
-    return fx;
 }
 
 void CXBox::CreateDebrisPiece() {
@@ -735,14 +739,14 @@ void CXBox::CreateDebrisPiece() {
     if (CXSurface::IsRandom(100, 50)) fx->SetFrame(std::max(0, fx->m_iFrameCount - 1));
 }
 
-void CXBox::CreateSmokePuffs(const PVRTVec3& vAt) {
+void CXBox::CreateSmokePuffs(const PVRTVec3& vAt, float fScale) {
     for (int i = 0; i < 2; ++i) {
         CXFx* fx = CreateEffect();
         if (!fx) continue;
         fx->Create2D(604);
         fx->SetMotion(i == 0 ? 0 : 3);
         fx->m_vTransform = vAt;
-        const float sc = (i == 0 ? 1.2f : 0.5f) * (0.35f + 0.1f * static_cast<float>(std::rand() % 7));
+        const float sc = fScale * (i == 0 ? 1.2f : 0.5f) * (0.35f + 0.1f * static_cast<float>(std::rand() % 7));
         fx->m_vScale = PVRTVec3(sc, sc, sc);
         fx->m_vMoveDelta.y = -static_cast<float>(std::rand() % 10 + 5) * (i == 0 ? 0.1f : 0.5f);
         fx->m_iDeleteTick = 0;

@@ -141,6 +141,7 @@ public:
     // Record, in declaration order. Members that share a name with an actor word are the effect's own.
     CXObj* m_pReleaseObj = nullptr;        // not owned; read only during the release
     CXButton* m_pXInstallButton = nullptr; // owned
+    CXButton* GetInstallButton() const override { return m_pXInstallButton; }
     int64_t m_iDeleteTick = 0;
     int32_t m_bHoldLastFrame = 0;
     int32_t m_bDeleteAnimationEnd = 1;

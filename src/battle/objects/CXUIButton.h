@@ -22,8 +22,8 @@ public:
     void OnMove() override;
     void Release() override;
 
-    void OnDrawButton() {}
-    void OnTouch() {}
+    void OnDrawButton();
+    void OnTouch();
     int GetBattleGunCount() const;
     void SetGroupBase(int iSide);
 
@@ -38,4 +38,12 @@ public:
     int32_t m_iBlink = 0;
     int32_t m_bAuto = 0;
     int32_t m_iSide = 0;
+
+    int32_t m_bGrey = 0; // the last drawn cost was grey (cooling, held or not affordable)
+
+private:
+    // The side's record holds a stop word (8 or 9), or the replay stop flag is set.
+    bool IsHeld() const;
+    int IsAutoPressed() const;
+    void OnPress();
 };
