@@ -16,6 +16,7 @@ struct XStatePlayer;
 struct XAttack;
 struct XJoyStickInput;
 class CXFx;
+class CXShoot;
 
 // The action-step record: state (2 stopped at the target, 4 blocks attacks), counter, limit.
 struct XActionStep {
@@ -1515,16 +1516,8 @@ public:
     void SetDamageMotionDead(float fDir, CXObj* pAttacker, XAttackDamage& damage);
     void SetDeadFinishMotion(CXObj* pAttacker);
     int SetDrawAttackEnableDistance(CXObj* /*pTarget*/, int /*iFlag*/) { return 0; }
-    // Calls into the reaction dispatch, grabs and death effects, which are not built yet: they leave the
-    // reaction result and the bodies unchanged.
-    void SetPlayerHits(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitShoot(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitDown(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitBasic(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
+    // Death effects are not built yet: no effect is made.
     CXPlayer* OnSetDeathMotionFx(int /*iKind*/) { return nullptr; }
-    int GetAttackHitCountParticle(CXObj* /*pAttacker*/) const { return 1; }
-    int IsAnimationAttackToBackWalk(int /*iMotion*/) const { return 0; }
-    int IsAnimationAttackBottom(int /*iMotion*/) const { return 0; }
     // The unit behind a hit: the attacker itself for units, boxes and effects, a shot's owner.
     static CXPlayer* GetHitSource(CXObj* pAttacker, int bEffects);
     // The armour kind and start frame of the current attack record.
@@ -1568,4 +1561,68 @@ public:
     void SetGrabRecover();
     void SetGrabThrow(CXPlayer& H, PVRTVec3 vOffset);
     int m_bBoxLifted = 0; // a box lifted or carried by an attack
+
+    // ---- Hit reactions (src/battle/damage/reactions) ----
+    // The reaction chain of the hit motion: res is the reaction motion, 0 none, negative refuses the hit.
+    void SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitDown(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes);
+    void SetBoxHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    void SetBoxHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    void SetBoxHits(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    int IsAnimationAttackShoot(int iMotion) const;
+    int IsAnimationHitDownFunction(int iMotion) const;
+    int IsAnimationAttackSpecial(int iMotion) const;
+    int IsAnimationObjects(int iMotion) const;
+    int IsAnimationAttackDamaged(int iMotion) const;
+    int IsAnimationAttackToBackWalk(int iMotion) const;
+    int IsAnimationAttackBottom(int iMotion) const;
+    void SetParticlePosFromTools(PVRTVec3& vPos) const;
+    // On the attacker: how many blood drops one of its hits throws (at least 1).
+    int GetAttackHitCountParticle() const;
+    void ResetParamsHitMotion();
+    // The common last step of every reaction, and the rules the reaction blocks share.
+    void SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int& iMotion, float fUnused, PVRTVec3 vUnused,
+                                    XMotionDamage& damage);
+    int IsTargetMotionDamaged(CXObj* pAttacker, int iLimit);
+    int IsAnimationDamagedHit(CXObj* pAttacker);
+    void SetTargetAirDamaged(int& iMotion, int iFlag);
+    void SetTargetHitDamaged(CXObj* pAttacker, float fDir, int iAttackMotion, int& iMotion, float fStun, float fDown);
+    int IsAttackCollideRect() const;
+    int IsEnableStateFireElectric() const;
+    // The refused-hit rule of the gates: a live unit or box attacker becomes this unit's target.
+    void SetHitTargetTaken(CXObj* pAttacker);
+    // Hero members 01-05 and the plain enemy members; each is a table of rows (reactions/*.cpp).
+    void SetPlayerHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit03(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit04(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit05(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+#define CXPLAYER_ENEMY_HIT(n) void SetEnemyHit##n(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    CXPLAYER_ENEMY_HIT(01) CXPLAYER_ENEMY_HIT(02) CXPLAYER_ENEMY_HIT(03) CXPLAYER_ENEMY_HIT(05)
+    CXPLAYER_ENEMY_HIT(11) CXPLAYER_ENEMY_HIT(12) CXPLAYER_ENEMY_HIT(13) CXPLAYER_ENEMY_HIT(14)
+    CXPLAYER_ENEMY_HIT(15) CXPLAYER_ENEMY_HIT(21) CXPLAYER_ENEMY_HIT(33) CXPLAYER_ENEMY_HIT(37)
+    CXPLAYER_ENEMY_HIT(38) CXPLAYER_ENEMY_HIT(39) CXPLAYER_ENEMY_HIT(41) CXPLAYER_ENEMY_HIT(42)
+    CXPLAYER_ENEMY_HIT(55) CXPLAYER_ENEMY_HIT(56) CXPLAYER_ENEMY_HIT(57) CXPLAYER_ENEMY_HIT(58)
+    CXPLAYER_ENEMY_HIT(59) CXPLAYER_ENEMY_HIT(62) CXPLAYER_ENEMY_HIT(64) CXPLAYER_ENEMY_HIT(66)
+    CXPLAYER_ENEMY_HIT(67) CXPLAYER_ENEMY_HIT(68) CXPLAYER_ENEMY_HIT(71) CXPLAYER_ENEMY_HIT(72)
+    CXPLAYER_ENEMY_HIT(81) CXPLAYER_ENEMY_HIT(90) CXPLAYER_ENEMY_HIT(93) CXPLAYER_ENEMY_HIT(96)
+    CXPLAYER_ENEMY_HIT(98) CXPLAYER_ENEMY_HIT(100) CXPLAYER_ENEMY_HIT(102) CXPLAYER_ENEMY_HIT(125)
+    CXPLAYER_ENEMY_HIT(126) CXPLAYER_ENEMY_HIT(132) CXPLAYER_ENEMY_HIT(137) CXPLAYER_ENEMY_HIT(139)
+#undef CXPLAYER_ENEMY_HIT
+    using HitReaction = void (CXPlayer::*)(CXObj*, CXShoot*, float, int&, int);
+    // The member a family and number name; null until that member is written.
+    static HitReaction GetHitReaction(int iFamily, int iNumber);
+    int IsEnableStateJumpBack();
+    void SetEnemyAttack() {}
+    // Shot words of the reactions: the fly-off arc of a base weapon's shot, the stun limit of a guard-breaking
+    // shot, and the mark of a shot that met a guard.
+    float m_fTraceDir = 0;
+    float m_fTraceBend = 0;
+    float m_fTraceAngle = 0;
+    int m_bTraceOff = 0;
+    int64_t m_iShootEndTick = 0;
+    int64_t m_iShootStunLimit = 0;
+    int m_bShootGuarded = 0;
 };
