@@ -1614,6 +1614,8 @@ public:
     using HitReaction = void (CXPlayer::*)(CXObj*, CXShoot*, float, int&, int);
     // The member a family and number name; null until that member is written.
     static HitReaction GetHitReaction(int iFamily, int iNumber);
+    // The reaction family, member number and id-check argument of a unit attacker's type id.
+    static XAttackScriptRow GetHitDispatchRow(int iType);
     int IsEnableStateJumpBack();
     void SetEnemyAttack() {}
     // Shot words of the reactions: the fly-off arc of a base weapon's shot, the stun limit of a guard-breaking

@@ -174,6 +174,12 @@ CXPlayer::HitReaction CXPlayer::GetHitReaction(int iFamily, int iNumber) {
     return nullptr;
 }
 
+CXPlayer::XAttackScriptRow CXPlayer::GetHitDispatchRow(int iType) {
+    if (iType < 0 || iType >= kUnitTypes) return XAttackScriptRow{SCRIPT_NONE, 0, 0};
+    const XHitDispatchRow& r = UnitTable()[iType];
+    return XAttackScriptRow{r.iFamily, r.iNumber, r.iCheck};
+}
+
 void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
     auto* A = dynamic_cast<CXPlayer*>(pAttacker);
     if (!A) return;
@@ -202,9 +208,7 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
     }
     if (m_fDamagedAPDelay != 0) return;
     if (S->IsGroupPlayer()) {
-        const int t = S->m_iType;
-        if (t < 0 || t >= kUnitTypes) return;
-        const XHitDispatchRow& r = UnitTable()[t];
+        const XAttackScriptRow r = GetHitDispatchRow(S->m_iType);
         if (HitReaction f = GetHitReaction(r.iFamily, r.iNumber)) (this->*f)(S, shot, fDir, iRes, r.iCheck);
     } else if (S->m_iGroup == 7) {
         // Base reactions 541-552 belong to the base attack patterns; until they land a base gives none.
