@@ -99,7 +99,9 @@ public:
     virtual int IsAnimationAttack(int iMotion);
     virtual int IsAttackEnable(int iIndex, int& bEnabled);
     virtual void OnArmsPlayer() {}
-    virtual void SetParticleMotionHit(int& /*iOut*/, CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
+    // The struck body's effects, the shield bearers' guard, the timed guard, the stun and the guard's damage
+    // factor (src/battle/damage/CXPlayer_HitFx.cpp).
+    virtual void SetParticleMotionHit(int& iOut, CXObj* pAttacker, XAttackDamage& damage);
 
     // The hit point offset of heroes in some attack motions; other actors leave it unchanged.
     virtual void SetHitPosFromTools(PVRTVec3& /*vOffset*/) {}
@@ -1247,8 +1249,6 @@ public:
     void SetEnemyAttack139(int iCheck);
     void SetPlayerBasicMotion();
     void SetBossAttackFactory() {}
-    void OnMoveVehicleMotionParts() {}
-    void SetPlayerMoveDamaged() {}
     int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
 
     // ---- Drawing (CXPlayer_Draw.cpp) ----
@@ -1561,6 +1561,19 @@ public:
     void SetGrabRecover();
     void SetGrabThrow(CXPlayer& H, PVRTVec3 vOffset);
     int m_bBoxLifted = 0; // a box lifted or carried by an attack
+
+    // The miss hint of a player unit whose attack ended without a hit on a target in reach.
+    void SetParticleAttackMiss();
+
+    // ---- Damaged movement and weights (src/battle/damage/CXPlayer_DamagedMove.cpp) ----
+    void SetPlayerMoveDamaged();
+    void OnMoveVehicleMotionParts();
+    void OnMoveObjectMotionParts() {}
+    float GetWeightHit(float fSpeed);
+    float GetWeight(float f) const;
+    float GetWeightJump(float f) const;
+    void OnMotionGuardCrush(CXObj* pAttacker, float f);
+    void ResetDamagedParams();
 
     // ---- Hit reactions (src/battle/damage/reactions) ----
     // The reaction chain of the hit motion: res is the reaction motion, 0 none, negative refuses the hit.
