@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -160,3 +162,20 @@ TEST(ReactionFightTest, ReplayOfASeedIsStable) {
 }
 
 } // namespace
+
+// Every sound and effect sheet the reaction rows name is in the demo package.
+TEST(ReactionFightTest, PackageCarriesTheSoundsAndSheetsTheRowsName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_support::PackageDir();
+    for (int wave : {6, 8, 13, 16, 17, 21, 40, 41, 42, 68}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "wave%02d.ogg", wave + 1);
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    // Sprite ids 601-604 and 621 are the particle sheets n + 598.
+    for (int id : {601, 602, 603, 604, 621}) {
+        char name[40];
+        std::snprintf(name, sizeof name, "fx_particle%02d.sdf.ccz", id - 598);
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+}
