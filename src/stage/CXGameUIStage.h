@@ -128,6 +128,8 @@ public:
     int m_iCameraArea = 0;
     // Whether a unit type has a shop face texture "ui_face%02d": none has.
     static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
+    // Master-class heroes: unit ids 1 to 12 of the stat table.
+    static int IsPlayerTypeMaster(int id) { return id >= 1 && id <= 12; }
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     // Settles a lost battle once; a second call does nothing (the game-over screen fills in the rest).
@@ -626,6 +628,8 @@ public:
 private:
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
+    // Stages 201 on: their runs copied in order.
+    XStageCreateInit* BuildStageTable(std::span<const std::span<const XStageCreateInit>> parts);
     XStageCreateInit* BuildPendingStageTable(int iStage);
     void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
                         const XStageCreateInit* table);
