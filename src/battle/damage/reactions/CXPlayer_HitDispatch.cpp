@@ -219,21 +219,31 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
     }
 }
 
-void CXPlayer::SetBoxHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes) {
-    XMotionDamage& d = m_XMotionDamage;
-    m_iHitAttackMotion = 10;
-    if (GetMotion() == 39 || GetMotion() == 40) return;
-    if (IsTargetMotionDamaged(pAttacker, 9) || IsAnimationDamagedHit(pAttacker)) return;
-    m_bHitTaken = m_bAnimationHit = 1;
-    iRes = m_iBoxCollideType == 1 || m_iBoxCollideType == 2 ? 33 : 32;
+namespace {
+
+// The plain push of boxes and box shots: false when the gates refuse it.
+bool BoxPlainHit(CXPlayer& v, CXObj* pAttacker, float fDir, int& iRes) {
+    XMotionDamage& d = v.m_XMotionDamage;
+    v.m_iHitAttackMotion = 10;
+    if (v.GetMotion() == 39 || v.GetMotion() == 40) return false;
+    if (v.IsTargetMotionDamaged(pAttacker, 9) || v.IsAnimationDamagedHit(pAttacker)) return false;
+    v.m_bHitTaken = v.m_bAnimationHit = 1;
+    iRes = v.m_iBoxCollideType == 1 || v.m_iBoxCollideType == 2 ? 33 : 32;
     if (d.iHit != 0) ++d.iHitCount;
     d.iHit = 1;
     d.fSlide = d.fJumpGravity = d.fGravityStep = 0;
     d.iJumpState = 1;
     d.vJump.x = 7 * fDir;
-    if (IsJumpingAir(0)) SetTargetAirDamaged(iRes, 1);
-    if (m_iNextMotion != 0 && IsAnimationAttack(m_iNextMotion)) m_iNextMotion = 0;
-    SetPlayerHitEnableDistance(pAttacker, pShot, iRes, 0, PVRTVec3(), d);
+    if (v.IsJumpingAir(0)) v.SetTargetAirDamaged(iRes, 1);
+    if (v.m_iNextMotion != 0 && v.IsAnimationAttack(v.m_iNextMotion)) v.m_iNextMotion = 0;
+    return true;
+}
+
+} // namespace
+
+void CXPlayer::SetBoxHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes) {
+    if (BoxPlainHit(*this, pAttacker, fDir, iRes))
+        SetPlayerHitEnableDistance(pAttacker, pShot, iRes, 0, PVRTVec3(), m_XMotionDamage);
 }
 
 void CXPlayer::SetBoxHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes) {
@@ -253,18 +263,7 @@ void CXPlayer::SetBoxHits(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRe
         const bool bRow = (In(t, 493, 497) && m == 1) || (t == 484 && m == 2);
         if (bRow) {
             if (In(t, 493, 497)) shotTarget();
-            m_iHitAttackMotion = 10;
-            if (GetMotion() == 39 || GetMotion() == 40) return;
-            if (IsTargetMotionDamaged(A, 9) || IsAnimationDamagedHit(A)) return;
-            m_bHitTaken = m_bAnimationHit = 1;
-            iRes = m_iBoxCollideType == 1 || m_iBoxCollideType == 2 ? 33 : 32;
-            if (d.iHit != 0) ++d.iHitCount;
-            d.iHit = 1;
-            d.fSlide = d.fJumpGravity = d.fGravityStep = 0;
-            d.iJumpState = 1;
-            d.vJump.x = 7 * fDir;
-            if (IsJumpingAir(0)) SetTargetAirDamaged(iRes, 1);
-            if (m_iNextMotion != 0 && IsAnimationAttack(m_iNextMotion)) m_iNextMotion = 0;
+            if (!BoxPlainHit(*this, A, fDir, iRes)) return;
             m_bShowHPBar = 1;
         }
         SetPlayerHitEnableDistance(A, pShot, iRes, 0, PVRTVec3(), d);
