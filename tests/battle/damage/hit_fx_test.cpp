@@ -17,13 +17,15 @@ protected:
         m_hero = Unit(1, 10, 1000);
         m_hero->SetMotion(10);
     }
+    // Effects made since the last Mark (the manager keeps owning them).
+    void Mark() { m_from = m_manager.m_listAddObj.size(); }
     int Count(const char* szName) const {
         int n = 0;
-        for (CXObj* o : m_manager.m_listAddObj)
-            if (o->m_szName == szName) ++n;
+        for (size_t i = m_from; i < m_manager.m_listAddObj.size(); ++i)
+            if (m_manager.m_listAddObj[i]->m_szName == szName) ++n;
         return n;
     }
-    int Made() const { return static_cast<int>(m_manager.m_listAddObj.size()); }
+    int Made() const { return static_cast<int>(m_manager.m_listAddObj.size() - m_from); }
     void Hit(CXPlayer* v) {
         XAttackDamage r;
         r.fAP = 100;
@@ -31,6 +33,7 @@ protected:
         v->SetParticleMotionHit(out, m_hero, r);
     }
     CXPlayer* m_hero;
+    size_t m_from = 0;
 };
 
 TEST_F(HitFxTest, BodyTypesChooseTheirEffects) {
@@ -48,9 +51,9 @@ TEST_F(HitFxTest, BodyTypesChooseTheirEffects) {
         {143, 0, 1, 0, 1, 1}, // bleeds without the version; odd tick: no splash
     };
     for (const Case& c : cases) {
-        m_manager.m_listAddObj.clear();
         m_world.bPlayGameVersion = c.version;
         CXPlayer* v = Unit(c.type, 9, 1100);
+        Mark();
         v->SetMotion(1);
         v->m_iCurTick = c.tick;
         v->m_iHitCountTick = 2;
@@ -67,11 +70,12 @@ TEST_F(HitFxTest, DebrisFrameStaysInsideItsMotionAndNarrowBodiesDoNotDivideByZer
     v->SetMotion(1);
     v->m_vCollide = PVRTVec3(0.5f, 80, 0);
     for (unsigned s = 1; s < 40; ++s) {
-        m_manager.m_listAddObj.clear();
+        Mark();
         std::srand(s);
         Hit(v);
-        for (CXObj* o : m_manager.m_listAddObj)
-            if (o->m_szName == "Enemy27_Boom01") EXPECT_LT(o->GetFrame(), 4);
+        for (size_t i = m_from; i < m_manager.m_listAddObj.size(); ++i)
+            if (m_manager.m_listAddObj[i]->m_szName == "Enemy27_Boom01")
+                EXPECT_LT(m_manager.m_listAddObj[i]->GetFrame(), 4);
     }
 }
 
