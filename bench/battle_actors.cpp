@@ -107,11 +107,31 @@ void BM_BattleActors200(benchmark::State& state) {
         manager.OBM_SendAddObjMsg(p);
     }
     manager.OBM_ListAddProc();
+    // With the hit path on, every unit lands a blow on an opponent every sixth frame.
+    const bool bHits = state.range(0) != 0;
+    std::vector<CXPlayer*> units;
+    for (CXObj* o : manager.m_listObj[10])
+        units.push_back(static_cast<CXPlayer*>(o));
+    std::vector<CXPlayer*> enemies;
+    for (CXObj* o : manager.m_listObj[9])
+        enemies.push_back(static_cast<CXPlayer*>(o));
 
-    double frame_s = 0, logic_s = 0;
+    double frame_s = 0, logic_s = 0, hit_s = 0;
+    int64_t frame = 0;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         const auto t0 = std::chrono::steady_clock::now();
+        if (bHits && ++frame % 6 == 0) {
+            for (size_t i = 0; i < units.size() && i < enemies.size(); ++i) {
+                units[i]->m_bAttackReaction = enemies[i]->m_bAttackReaction = 1;
+                units[i]->SetMotion(10 + static_cast<int>(frame / 6 % 4));
+                enemies[i]->m_fHP = units[i]->m_fHP = 100000;
+                enemies[i]->OnSendMessage(CXObj::MSG_HIT, units[i]);
+                units[i]->OnSendMessage(CXObj::MSG_HIT, enemies[i]);
+            }
+        }
+        const auto th = std::chrono::steady_clock::now();
+        hit_s += Seconds(th - t0);
         manager.OnTransform();
         const auto t1 = std::chrono::steady_clock::now();
         manager.OnRender2D();
@@ -124,12 +144,13 @@ void BM_BattleActors200(benchmark::State& state) {
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()) / frame_s);
     state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
     state.counters["actors"] = 2 * kPerSide;
+    if (bHits) state.counters["hit_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * hit_s / frame_s : 0);
     manager.EraseAll();
     CXSprite::ReleaseSDFData(sprite);
     texture->Release();
     plat::GLProgramCache::Get().Reset();
 }
-BENCHMARK(BM_BattleActors200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleActors200)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

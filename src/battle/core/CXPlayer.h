@@ -16,6 +16,7 @@ struct XStatePlayer;
 struct XAttack;
 struct XJoyStickInput;
 class CXFx;
+class CXShoot;
 
 // The action-step record: state (2 stopped at the target, 4 blocks attacks), counter, limit.
 struct XActionStep {
@@ -98,7 +99,9 @@ public:
     virtual int IsAnimationAttack(int iMotion);
     virtual int IsAttackEnable(int iIndex, int& bEnabled);
     virtual void OnArmsPlayer() {}
-    virtual void SetParticleMotionHit(int& /*iOut*/, CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
+    // The struck body's effects, the shield bearers' guard, the timed guard, the stun and the guard's damage
+    // factor (src/battle/damage/CXPlayer_HitFx.cpp).
+    virtual void SetParticleMotionHit(int& iOut, CXObj* pAttacker, XAttackDamage& damage);
 
     // The hit point offset of heroes in some attack motions; other actors leave it unchanged.
     virtual void SetHitPosFromTools(PVRTVec3& vOffset);
@@ -244,7 +247,6 @@ public:
     int GetMotionOrCurrent(int iMotion) const { return iMotion < 0 ? GetMotion() : iMotion; }
     int IsAnimationHit(int iMotion = -1) const;
     int IsAnimationGuard(int iMotion = -1) const;
-    int IsAnimationGrabbed(int iMotion = -1) const;
     int IsAnimationDown(int iMotion = -1) const;
     int IsAnimationStandWalk(int iMotion = -1) const;
     int IsAnimationFrameEnd() const;
@@ -953,7 +955,6 @@ public:
     int IsAnimationAttackBase(int iMotion) const;
     int IsAnimationAttackJump(int iMotion) const;
     int IsAnimationAttackInvalidate() const;
-    int IsAnimationAttackGrab(int iMotion = -1) const;
     int IsAttackMotionUseWeapon() const;
     int IsEnableStateGrabbed(CXObj* pBy) const;
     int IsAttackSPEnable(float fCost);
@@ -993,7 +994,6 @@ public:
     void SetAttackGuardCrush() {}
     void SetAttackComboFrameDelay() {}
     void SetFinishAttackID() {}
-    void SetPlayerHitEnableFrame() {}
     void OnCheckStateLeader() {}
     void OnCheckStateAgilitySpeedAttack() {}
     void OnMoveControlCombo() {}
@@ -1254,8 +1254,6 @@ public:
     void SetEnemyAttack139(int iCheck);
     void SetPlayerBasicMotion();
     void SetBossAttackFactory() {}
-    void OnMoveVehicleMotionParts() {}
-    void SetPlayerMoveDamaged() {}
     int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
 
     // ---- Drawing (CXPlayer_Draw.cpp) ----
@@ -1522,17 +1520,6 @@ public:
     void OnObjectItemHit(CXObj* pObj);
     void SetDamageMotionDead(float fDir, CXObj* pAttacker, XAttackDamage& damage);
     void SetDeadFinishMotion(CXObj* pAttacker);
-    // Calls into the reaction dispatch, grabs and death effects, which are not built yet: they leave the
-    // reaction result and the bodies unchanged.
-    void SetPlayerHits(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitShoot(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitDown(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerHitBasic(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerGrabLost(PVRTVec3 /*vOffset*/) {}
-    void SetAnimationFullFrameNext() {}
-    int GetAttackHitCountParticle(CXObj* /*pAttacker*/) const { return 1; }
-    int IsAnimationAttackToBackWalk(int /*iMotion*/) const { return 0; }
-    int IsAnimationAttackBottom(int /*iMotion*/) const { return 0; }
     // The unit behind a hit: the attacker itself for units, boxes and effects, a shot's owner.
     static CXPlayer* GetHitSource(CXObj* pAttacker, int bEffects);
     // The armour kind and start frame of the current attack record.
@@ -1591,4 +1578,104 @@ public:
     int SetDrawAttackEnableDistance(CXObj* pTarget, int iFlag);
     // ---- Rotation toward the movement (CXPlayer_Toolkit.cpp): the per-tick OnRotate runs the same step ----
     void SetRotateDelta();
+
+    // ---- Grabs and hit-motion control (src/battle/damage/CXPlayer_Grab.cpp) ----
+    // Whether this unit can be held in motion iMotion (-1 current) by pGrabber (may be null).
+    int IsAnimationGrabbed(int iMotion, CXObj* pGrabber) const;
+    // Whether motion iMotion (-1 current) is one of this actor's grab attacks; bGrab is set to 1 when it is.
+    int IsAnimationAttackGrab(int iMotion, int& bGrab);
+    void SetAttackCollideGrabbed();
+    void SetPlayerGrabLost(PVRTVec3 vOffset);
+    void SetReleaseGrabbed();
+    void ResetDamageHitMotion(float fDir);
+    void EndDamageHitMotion(float fDir);
+    void SetAnimationFullFrame();
+    void SetAnimationFullFrameNext();
+    void OnAnimationCheck();
+    // Body type 1 never falls in 44 or 45: they become 35.
+    void SetPlayerHitEnableFrame(int& iMotion);
+    // Not airborne by the platform rule and the ground line.
+    int IsGrounded() const;
+    void SetGrabRecover();
+    void SetGrabThrow(CXPlayer& H, PVRTVec3 vOffset);
+    int m_bBoxLifted = 0; // a box lifted or carried by an attack
+
+    // The miss hint of a player unit whose attack ended without a hit on a target in reach.
+    void SetParticleAttackMiss();
+
+    // ---- Damaged movement and weights (src/battle/damage/CXPlayer_DamagedMove.cpp) ----
+    void SetPlayerMoveDamaged();
+    void OnMoveVehicleMotionParts();
+    void OnMoveObjectMotionParts() {}
+    float GetWeightHit(float fSpeed);
+    float GetWeight(float f) const;
+    float GetWeightJump(float f) const;
+    void OnMotionGuardCrush(CXObj* pAttacker, float f);
+    void ResetDamagedParams();
+
+    // ---- Hit reactions (src/battle/damage/reactions) ----
+    // The reaction chain of the hit motion: res is the reaction motion, 0 none, negative refuses the hit.
+    void SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitDown(CXObj* pAttacker, float fDir, int& iRes);
+    void SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes);
+    void SetBoxHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    void SetBoxHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    void SetBoxHits(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes);
+    int IsAnimationAttackShoot(int iMotion) const;
+    int IsAnimationHitDownFunction(int iMotion) const;
+    int IsAnimationAttackSpecial(int iMotion) const;
+    int IsAnimationObjects(int iMotion) const;
+    int IsAnimationAttackDamaged(int iMotion) const;
+    int IsAnimationAttackToBackWalk(int iMotion) const;
+    int IsAnimationAttackBottom(int iMotion) const;
+    void SetParticlePosFromTools(PVRTVec3& vPos) const;
+    // On the attacker: how many blood drops one of its hits throws (at least 1).
+    int GetAttackHitCountParticle() const;
+    void ResetParamsHitMotion();
+    // The common last step of every reaction, and the rules the reaction blocks share.
+    void SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int& iMotion, float fUnused, PVRTVec3 vUnused,
+                                    XMotionDamage& damage);
+    int IsTargetMotionDamaged(CXObj* pAttacker, int iLimit);
+    int IsAnimationDamagedHit(CXObj* pAttacker);
+    void SetTargetAirDamaged(int& iMotion, int iFlag);
+    void SetTargetHitDamaged(CXObj* pAttacker, float fDir, int iAttackMotion, int& iMotion, float fStun, float fDown);
+    int IsAttackCollideRect() const;
+    int IsEnableStateFireElectric() const;
+    // The refused-hit rule of the gates: a live unit or box attacker becomes this unit's target.
+    void SetHitTargetTaken(CXObj* pAttacker);
+    // Hero members 01-05 and the plain enemy members; each is a table of rows (reactions/*.cpp).
+    void SetPlayerHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit03(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit04(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    void SetPlayerHit05(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+#define CXPLAYER_ENEMY_HIT(n) void SetEnemyHit##n(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion, int iCheck);
+    CXPLAYER_ENEMY_HIT(01) CXPLAYER_ENEMY_HIT(02) CXPLAYER_ENEMY_HIT(03) CXPLAYER_ENEMY_HIT(05)
+    CXPLAYER_ENEMY_HIT(11) CXPLAYER_ENEMY_HIT(12) CXPLAYER_ENEMY_HIT(13) CXPLAYER_ENEMY_HIT(14)
+    CXPLAYER_ENEMY_HIT(15) CXPLAYER_ENEMY_HIT(21) CXPLAYER_ENEMY_HIT(33) CXPLAYER_ENEMY_HIT(37)
+    CXPLAYER_ENEMY_HIT(38) CXPLAYER_ENEMY_HIT(39) CXPLAYER_ENEMY_HIT(41) CXPLAYER_ENEMY_HIT(42)
+    CXPLAYER_ENEMY_HIT(55) CXPLAYER_ENEMY_HIT(56) CXPLAYER_ENEMY_HIT(57) CXPLAYER_ENEMY_HIT(58)
+    CXPLAYER_ENEMY_HIT(59) CXPLAYER_ENEMY_HIT(62) CXPLAYER_ENEMY_HIT(64) CXPLAYER_ENEMY_HIT(66)
+    CXPLAYER_ENEMY_HIT(67) CXPLAYER_ENEMY_HIT(68) CXPLAYER_ENEMY_HIT(71) CXPLAYER_ENEMY_HIT(72)
+    CXPLAYER_ENEMY_HIT(81) CXPLAYER_ENEMY_HIT(90) CXPLAYER_ENEMY_HIT(93) CXPLAYER_ENEMY_HIT(96)
+    CXPLAYER_ENEMY_HIT(98) CXPLAYER_ENEMY_HIT(100) CXPLAYER_ENEMY_HIT(102) CXPLAYER_ENEMY_HIT(125)
+    CXPLAYER_ENEMY_HIT(126) CXPLAYER_ENEMY_HIT(132) CXPLAYER_ENEMY_HIT(137) CXPLAYER_ENEMY_HIT(139)
+#undef CXPLAYER_ENEMY_HIT
+    using HitReaction = void (CXPlayer::*)(CXObj*, CXShoot*, float, int&, int);
+    // The member a family and number name; null until that member is written.
+    static HitReaction GetHitReaction(int iFamily, int iNumber);
+    // The reaction family, member number and id-check argument of a unit attacker's type id.
+    static XAttackScriptRow GetHitDispatchRow(int iType);
+    int IsEnableStateJumpBack();
+    void SetEnemyAttack() {}
+    // Shot words of the reactions: the fly-off arc of a base weapon's shot, the stun limit of a guard-breaking
+    // shot, and the mark of a shot that met a guard.
+    float m_fTraceDir = 0;
+    float m_fTraceBend = 0;
+    float m_fTraceAngle = 0;
+    int m_bTraceOff = 0;
+    int64_t m_iShootEndTick = 0;
+    int64_t m_iShootStunLimit = 0;
+    int m_bShootGuarded = 0;
 };

@@ -183,6 +183,8 @@ struct XBattleWorld {
     int iBattleItemCurrent = 0;
     int64_t iCampaignRewardStage = 0;
     std::function<float()> fnEffectVolume;
+    int iComboCountMax = 0; // the highest combo count of the battle
+    int64_t iPlayProgress = 0; // the saved progress counter of the current play index
 
     // Pick-up items.
     int64_t iPlayerLV = 0;      // the player's level from the save data (gold coins scale by it)

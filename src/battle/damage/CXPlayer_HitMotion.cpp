@@ -368,7 +368,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     } else if (h.res > 0) {
         if (m_XMotionDamage.bKeepReaction)
             h.res = 0;
-        else if (A->IsAnimationAttackGrab(h.res)) {
+        else if (int g = 0; A->IsAnimationAttackGrab(h.res, g)) {
             h.res = 0;
             h.GRAB = true;
         } else if (!IsReactionMotion(h.res) || IsGrabRelatedMotion(GetMotion())) {
@@ -536,7 +536,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 return fx;
             };
             if (m_iHitCountTick % 2 == 0) {
-                const int n = std::max(1, GetAttackHitCountParticle(A));
+                const int n = std::max(1, A->GetAttackHitCountParticle());
                 const int iW = std::max(1, static_cast<int>(W));
                 for (int i = 0; i < n; ++i) {
                     PVRTVec3 pos;

@@ -1,0 +1,181 @@
+// Heroes 01-03 against enemies 106-110 of the demo package through the real hit path, drawn every frame:
+// knock-back and shake, knock-downs, a grab, a burn, a shock, a stun, blood and debris.
+// BATTLE_TEST_SHOTS=<dir> keeps one picture per reaction.
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXFx.h"
+#include "platform/FileUtils.h"
+#include "platform/Screenshot.h"
+#include "render/CXRenderCamera.h"
+#include "render/VXSPRITE.h"
+#include "shell/CXBattlefield.h"
+#include "shell/CXGames.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct XReactionFight {
+    CXBattlefield* field = nullptr;
+    CXObjManager* objects = nullptr;
+    std::set<std::string> names; // names of every effect made
+    std::string log;             // the state dump of the fight
+    VXSPRITE* sprite[2] = {};    // the battle sheets of the field's own hero and enemy, for types it did not load
+
+    CXPlayer* Unit(int iType, int iGroup, float x) {
+        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
+        field->OnFrame();
+        p->m_vTransform.x = x;
+        p->m_vTransform.y = CXPlayer::c_fGround;
+        p->m_fHP = p->m_fHPMax = 100000;
+        p->m_vCollide.y = std::max(p->m_vCollide.y, 120.0f);
+        if (!p->m_pXSprite) p->m_pXSprite = sprite[iGroup == 9 ? 1 : 0];
+        return p;
+    }
+    // One blow of a forced attack motion, then some frames drawn.
+    void Blow(CXPlayer* a, int iMotion, CXPlayer* v, int iFrames = 4) {
+        a->SetMotion(iMotion);
+        a->m_bAttackReaction = 1;
+        v->OnSendMessage(CXObj::MSG_HIT, a);
+        for (CXObj* o : objects->m_listAddObj)
+            if (!o->m_szName.empty()) names.insert(o->m_szName);
+        for (int i = 0; i < iFrames; ++i)
+            field->OnFrame();
+        std::ostringstream s;
+        s << a->m_iType << ">" << v->m_iType << " m" << iMotion << " -> " << v->GetMotion() << " "
+          << static_cast<int>(v->m_vTransform.x) << "," << static_cast<int>(v->m_vTransform.y) << " k"
+          << v->m_XMotionDamage.iJumpState << " n" << v->m_XMotionDamage.iHitCount << " hp" << v->m_fHP << "\n";
+        log += s.str();
+    }
+};
+
+std::string RunFight(unsigned iSeed, bool bPictures) {
+    testing_support::HeadlessGL gl;
+    EXPECT_TRUE(gl.Ok());
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    std::srand(iSeed);
+    XReactionFight f;
+    f.field = new CXBattlefield();
+    EXPECT_TRUE(f.field->Init());
+    f.objects = f.field->GetGames()->m_pXObjManager;
+    XBattleWorld& world = f.field->GetGames()->m_XBattleWorld;
+    f.field->OnFrame();
+    for (int g : {9, 10})
+        for (CXObj* o : f.objects->m_listObj[g]) {
+            if (!f.sprite[g == 9 ? 1 : 0]) f.sprite[g == 9 ? 1 : 0] = o->m_pXSprite;
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        }
+    f.field->OnFrame();
+    world.bBattleUI = 1;
+    world.bPlayGameVersion = 1;
+    const char* dir = bPictures ? std::getenv("BATTLE_TEST_SHOTS") : nullptr;
+    auto shot = [&](const char* name) {
+        if (dir) plat::SaveScreenshot(std::string(dir) + "/" + name);
+    };
+    CXPlayer* h1 = f.Unit(1, 10, 2400);
+    CXPlayer* h2 = f.Unit(2, 10, 2300);
+    CXPlayer* h3 = f.Unit(3, 10, 2200);
+    f.field->GetGames()->m_pXRenderCamera->SetCamera(h1);
+    CXPlayer* e[5];
+    for (int i = 0; i < 5; ++i)
+        e[i] = f.Unit(106 + i, 9, 2520 + 60.0f * i);
+
+    // Knock-back and shake.
+    const float x0 = e[0]->m_vTransform.x;
+    f.Blow(h1, 10, e[0], 1);
+    EXPECT_NE(e[0]->m_XMotionDamage.vJump.x, 0);
+    EXPECT_TRUE(e[0]->GetMotion() == 32 || e[0]->GetMotion() == 33) << e[0]->GetMotion();
+    shot("reaction_knockback.png");
+    f.Blow(h1, 11, e[0], 30);
+    EXPECT_NE(e[0]->m_vTransform.x, x0);
+    // A knock-down blow.
+    f.Blow(h1, 19, e[1], 2);
+    EXPECT_EQ(e[1]->GetMotion(), 35);
+    shot("reaction_knockdown.png");
+    // A grab.
+    e[2]->SetMotion(1);
+    f.Blow(h1, 17, e[2], 1);
+    EXPECT_EQ(h1->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), e[2]);
+    shot("reaction_grab.png");
+    // A burn and a shock: one in ten takes.
+    bool bBurn = false, bShock = false;
+    for (int i = 0; i < 60 && !(bBurn && bShock); ++i) {
+        for (CXPlayer* v : {e[3], e[4]}) {
+            v->SetMotion(1);
+            v->m_XMotionDamage.Reset();
+        }
+        if (!bBurn) f.Blow(h2, 12, e[3], 1);
+        bBurn = bBurn || e[3]->GetMotion() == 39;
+        if (!bShock) f.Blow(h3, 13, e[4], 1);
+        bShock = bShock || e[4]->GetMotion() == 40;
+    }
+    EXPECT_TRUE(bBurn);
+    EXPECT_TRUE(bShock);
+    EXPECT_EQ(f.names.count("Fx_ID_SPRITE_FX_PARTICLE23_FIRE"), 1u);
+    EXPECT_EQ(f.names.count("Fx_ID_SPRITE_FX_PARTICLE23_ELECTRIC"), 1u);
+    shot("reaction_status.png");
+    // A stun: blows in a row on an idle unit.
+    CXPlayer* s = f.Unit(107, 9, 2700);
+    s->m_vCollide.y = 60; // a knock-down after thirteen hits
+    bool bStun = false;
+    for (int i = 0; i < 40 && !bStun; ++i) {
+        s->SetMotion(1);
+        s->m_XMotionDamage.iJumpState = 0;
+        f.Blow(h3, 18, s, 0); // hero 03 motion 18 has no knock-down roll
+        bStun = s->m_iStun != 0; // the knock-down after thirteen hits in a row stuns
+        f.field->OnFrame();
+    }
+    EXPECT_TRUE(bStun);
+    shot("reaction_stun.png");
+    // Blood of flesh bodies and debris of machine-like ones (109).
+    EXPECT_EQ(f.names.count("FX_PARTICLE05_01"), 1u);
+    CXPlayer* d = f.Unit(109, 9, 2800);
+    d->SetMotion(1);
+    d->m_iTypeBody = 2; // a machine body: its hit effects run on every hit
+    f.Blow(h2, 10, d, 2);
+    EXPECT_EQ(f.names.count("Enemy27_Boom01"), 1u);
+    shot("reaction_debris.png");
+    f.field->Release();
+    plat::files::Reset();
+    return f.log;
+}
+
+TEST(ReactionFightTest, HeroesAgainstEnemiesShowEveryReaction) {
+    RunFight(11, true);
+}
+
+TEST(ReactionFightTest, ReplayOfASeedIsStable) {
+    const std::string a = RunFight(23, false);
+    const std::string b = RunFight(23, false);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
+} // namespace
+
+// Every sound and effect sheet the reaction rows name is in the demo package.
+TEST(ReactionFightTest, PackageCarriesTheSoundsAndSheetsTheRowsName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_support::PackageDir();
+    for (int wave : {6, 8, 13, 16, 17, 21, 40, 41, 42, 68}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "wave%02d.ogg", wave + 1);
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    // Sprite ids 601-604 and 621 are the particle sheets n + 598.
+    for (int id : {601, 602, 603, 604, 621}) {
+        char name[40];
+        std::snprintf(name, sizeof name, "fx_particle%02d.sdf.ccz", id - 598);
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+}
