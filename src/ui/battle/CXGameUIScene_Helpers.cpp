@@ -93,7 +93,7 @@ void CXGameUIScene::SetWaveModeSaved() {
         scene_records::SetOptionsExtWord(at, 1);
         scene_records::SetOptionsExtWord(at + 8, damage);
         scene_records::SetOptionsExtWord(at + 16, stage ? static_cast<int64_t>(stage->m_XGameResult.fGetGold) : 0);
-        scene_records::SetOptionsExtWord(at + 24, stage ? static_cast<int64_t>(stage->m_XGameResult.iResult) : 0);
+        scene_records::SetOptionsExtWord(at + 24, stage ? static_cast<int64_t>(stage->m_XGameResult.iGetGems) : 0); // the second reward: the gems
     }
     scene_records::SaveOptionsExt();
 }
