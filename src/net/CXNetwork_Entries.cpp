@@ -62,15 +62,19 @@ int64_t AttackAP(const XStatePlayer* row, int64_t level, int j) {
     return a.fAP;
 }
 
+// The stat row of a candidate hero; a hero without one is skipped, with a log line.
+const XStatePlayer* HeroRow(int hero) {
+    const CXStateLoader* states = CXStateLoader::ms_pSingleton;
+    const XStatePlayer* row = states ? states->GetXState(0, hero + 1) : nullptr;
+    if (!row) plat::Log("CXNetwork: no stat row for hero %d of a ranking entry; skipped", hero + 1);
+    return row;
+}
+
 // The power of a hero in a ranking: half its HP plus ten times its mean attack, raised by its
 // costume. A hero without a stat row or without attacks has no power and is skipped.
 bool RankingPower(int hero, const XPlayerLevelIO& record, float& power) {
-    const CXStateLoader* states = CXStateLoader::ms_pSingleton;
-    const XStatePlayer* row = states ? states->GetXState(0, hero + 1) : nullptr;
-    if (!row) {
-        plat::Log("CXNetwork: no stat row for hero %d of a ranking entry; skipped", hero + 1);
-        return false;
-    }
+    const XStatePlayer* row = HeroRow(hero);
+    if (!row) return false;
     const int n = row->iAttackMax;
     if (n <= 0) return false;
     float sum = 0;
@@ -88,12 +92,8 @@ bool RankingPower(int hero, const XPlayerLevelIO& record, float& power) {
 
 // The shark power: the first attack's points after the hero's suit factors.
 bool SharkPower(int hero, const XPlayerLevelIO& record, float& power) {
-    const CXStateLoader* states = CXStateLoader::ms_pSingleton;
-    const XStatePlayer* row = states ? states->GetXState(0, hero + 1) : nullptr;
-    if (!row) {
-        plat::Log("CXNetwork: no stat row for hero %d of a shark entry; skipped", hero + 1);
-        return false;
-    }
+    const XStatePlayer* row = HeroRow(hero);
+    if (!row) return false;
     float w[8] = {0, 0, static_cast<float>(AttackAP(row, record.fUnitLV, 0)), 0, 0, 0, 0, 0};
     if (const CXGameUIParams* params = CXGameUIParams::ms_pSingleton)
         params->SetEquipSuits(0, hero, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);

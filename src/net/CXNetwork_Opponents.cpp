@@ -109,20 +109,28 @@ int CXNetwork::OnDownloadGameReadFileArcade(std::string text) {
     return 1;
 }
 
-int CXNetwork::OnDownloadGameVSPlayerID(std::string text, int requestID) {
+namespace {
+
+// An opponent's save text into its model slot; 0 when the text holds no token.
+int StoreOpponent(std::string_view text, const char* log, int requestID, int firstID, XGameUploadDatas* slot) {
     std::unique_ptr<XGameUploadDatas> d = ReadPlayer(text);
     if (!d) return 0;
-    plat::LogDebug("OnDownloadGameVSPlayerID, %d, %s", requestID == 26 ? 0 : requestID - 26, text.c_str());
-    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton)
-        data->m_tGamePVPPlayer[CXGameUISingletons::GetPVPPlayerRecord(requestID)] = *d;
+    plat::LogDebug("%s, %d, %.*s", log, requestID == firstID ? 0 : requestID - firstID, static_cast<int>(text.size()),
+                   text.data());
+    if (slot) *slot = *d;
     return 1;
 }
 
+} // namespace
+
+int CXNetwork::OnDownloadGameVSPlayerID(std::string text, int requestID) {
+    CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+    return StoreOpponent(text, "OnDownloadGameVSPlayerID", requestID, 26,
+                         data ? &data->m_tGamePVPPlayer[CXGameUISingletons::GetPVPPlayerRecord(requestID)] : nullptr);
+}
+
 int CXNetwork::OnDownloadGameArcadePlayerID(std::string text, int requestID) {
-    std::unique_ptr<XGameUploadDatas> d = ReadPlayer(text);
-    if (!d) return 0;
-    plat::LogDebug("OnDownloadGameArcadePlayerID, %d, %s", requestID == 32 ? 0 : requestID - 32, text.c_str());
-    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton)
-        data->m_tGameArcadePlayer[CXGameUISingletons::GetArcadePlayerRecord(requestID)] = *d;
-    return 1;
+    CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+    return StoreOpponent(text, "OnDownloadGameArcadePlayerID", requestID, 32,
+                         data ? &data->m_tGameArcadePlayer[CXGameUISingletons::GetArcadePlayerRecord(requestID)] : nullptr);
 }

@@ -506,39 +506,46 @@ bool CheckBlockStages(const std::map<std::string, CompactBlock>& blocks, const s
     return true;
 }
 
-bool ConvertCompact(const std::string& compactDir, const std::string& outDir, std::string& error) {
+bool ConvertStageFolder(const std::string& dir, const std::string& label, const std::string& blocksHeader,
+                        const BlocksReader& readBlocks, const StagesReader& readStages, const std::string& outDir,
+                        std::string& error) {
     namespace fs = std::filesystem;
     std::string text;
-    if (!ReadFile(fs::path(compactDir) / "blocks.txt", text)) {
-        error = compactDir + "/blocks.txt: cannot read";
+    if (!ReadFile(fs::path(dir) / "blocks.txt", text)) {
+        error = dir + "/blocks.txt: cannot read";
         return false;
     }
+    const std::string blocksName = label + "/blocks.txt";
     std::map<std::string, CompactBlock> blocks;
-    if (!ReadCompactBlocks(text, "compact/blocks.txt", blocks, error)) return false;
+    if (!readBlocks(text, blocksName, blocks, error)) return false;
     std::vector<std::pair<int, fs::path>> files;
-    if (!ListTenStageFiles(compactDir, files, error)) return false;
+    if (!ListTenStageFiles(dir, files, error)) return false;
     std::map<std::string, std::set<int>> naming;
     // Nothing is written until every file and block has passed its checks.
     std::vector<std::pair<fs::path, std::string>> outputs;
     for (const auto& [first, path] : files) {
-        const std::string name = "compact/" + path.filename().string();
+        const std::string name = label + "/" + path.filename().string();
         if (!ReadFile(path, text)) {
             error = path.string() + ": cannot read";
             return false;
         }
         std::vector<CompactStage> stages;
-        if (!ReadCompactStages(text, name, blocks, stages, error)) return false;
+        if (!readStages(text, name, blocks, stages, error)) return false;
         if (stages.size() != 10 || stages.front().iStage != first) {
             error = name + ": does not hold the ten stages from " + std::to_string(first);
             return false;
         }
         outputs.emplace_back(fs::path(outDir) / ("StageDefs" + std::to_string(first) + ".cpp"),
-                             WriteStagePartsFile(first, stages, name, "StageBlocks.h", naming));
+                             WriteStagePartsFile(first, stages, name, blocksHeader + ".h", naming));
     }
-    if (!CheckBlockStages(blocks, naming, "compact/blocks.txt", error)) return false;
-    outputs.emplace_back(fs::path(outDir) / "StageBlocks.h", WriteBlocksHeader(blocks, "compact/blocks.txt"));
-    outputs.emplace_back(fs::path(outDir) / "StageBlocks.cpp", WriteBlocksSource(blocks, "compact/blocks.txt", "StageBlocks.h"));
+    if (!CheckBlockStages(blocks, naming, blocksName, error)) return false;
+    outputs.emplace_back(fs::path(outDir) / (blocksHeader + ".h"), WriteBlocksHeader(blocks, blocksName));
+    outputs.emplace_back(fs::path(outDir) / (blocksHeader + ".cpp"), WriteBlocksSource(blocks, blocksName, blocksHeader + ".h"));
     return WriteOutputs(outputs, error);
+}
+
+bool ConvertCompact(const std::string& compactDir, const std::string& outDir, std::string& error) {
+    return ConvertStageFolder(compactDir, "compact", "StageBlocks", ReadCompactBlocks, ReadCompactStages, outDir, error);
 }
 
 bool ListTenStageFiles(const std::string& dir, std::vector<std::pair<int, std::filesystem::path>>& files,

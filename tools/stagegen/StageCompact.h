@@ -63,4 +63,13 @@ bool ListTenStageFiles(const std::string& dir, std::vector<std::pair<int, std::f
                        std::string& error);
 bool ReadTextFile(const std::filesystem::path& path, std::string& text);
 
+// A folder of blocks.txt and stagesNNN-MMM.txt through a notation's two readers into outDir: the blocks
+// once (blocksHeader + ".h"/".cpp") and one file of ten stages each; label names the folder in messages.
+using BlocksReader = bool (*)(std::string_view, const std::string&, std::map<std::string, CompactBlock>&, std::string&);
+using StagesReader = bool (*)(std::string_view, const std::string&, const std::map<std::string, CompactBlock>&,
+                              std::vector<CompactStage>&, std::string&);
+bool ConvertStageFolder(const std::string& dir, const std::string& label, const std::string& blocksHeader,
+                        const BlocksReader& readBlocks, const StagesReader& readStages, const std::string& outDir,
+                        std::string& error);
+
 } // namespace stagegen

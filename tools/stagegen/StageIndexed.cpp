@@ -326,38 +326,8 @@ bool ReadIndexedStages(std::string_view text, const std::string& fileName,
 }
 
 bool ConvertIndexed(const std::string& indexedDir, const std::string& outDir, std::string& error) {
-    namespace fs = std::filesystem;
-    std::string text;
-    if (!ReadTextFile(fs::path(indexedDir) / "blocks.txt", text)) {
-        error = indexedDir + "/blocks.txt: cannot read";
-        return false;
-    }
-    std::map<std::string, CompactBlock> blocks;
-    if (!ReadIndexedBlocks(text, "indexed/blocks.txt", blocks, error)) return false;
-    std::vector<std::pair<int, fs::path>> files;
-    if (!ListTenStageFiles(indexedDir, files, error)) return false;
-    std::map<std::string, std::set<int>> naming;
-    std::vector<std::pair<fs::path, std::string>> outputs;
-    for (const auto& [first, path] : files) {
-        const std::string name = "indexed/" + path.filename().string();
-        if (!ReadTextFile(path, text)) {
-            error = path.string() + ": cannot read";
-            return false;
-        }
-        std::vector<CompactStage> stages;
-        if (!ReadIndexedStages(text, name, blocks, stages, error)) return false;
-        if (stages.size() != 10 || stages.front().iStage != first) {
-            error = name + ": does not hold the ten stages from " + std::to_string(first);
-            return false;
-        }
-        outputs.emplace_back(fs::path(outDir) / ("StageDefs" + std::to_string(first) + ".cpp"),
-                             WriteStagePartsFile(first, stages, name, "StageBlocksIndexed.h", naming));
-    }
-    if (!CheckBlockStages(blocks, naming, "indexed/blocks.txt", error)) return false;
-    outputs.emplace_back(fs::path(outDir) / "StageBlocksIndexed.h", WriteBlocksHeader(blocks, "indexed/blocks.txt"));
-    outputs.emplace_back(fs::path(outDir) / "StageBlocksIndexed.cpp",
-                         WriteBlocksSource(blocks, "indexed/blocks.txt", "StageBlocksIndexed.h"));
-    return WriteOutputs(outputs, error);
+    return ConvertStageFolder(indexedDir, "indexed", "StageBlocksIndexed", ReadIndexedBlocks, ReadIndexedStages, outDir,
+                              error);
 }
 
 } // namespace stagegen
