@@ -1,7 +1,9 @@
 // The attack-script runner: gate, standard blocks, frame events, and the shot and effect recipes.
 #include "battle/attacks/CXAttackRunner.h"
 
+#include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/CXScriptCalls.h"
+#include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
@@ -9,6 +11,7 @@
 #include "platform/Log.h"
 #include "state/CXGameUIPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,6 +41,36 @@ void LogNoObject(int iType) {
 }
 
 } // namespace
+
+const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
+    if (iFamily == CXPlayer::SCRIPT_PLAYER) {
+        switch (iNumber) {
+        case 1: return &GetHeroScript01();
+        default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+int CXAttackRunner::GetNamedFrameCount(const XAttackScript& sc, int iMotion) {
+    int n = 0;
+    for (const XMotionRow& r : sc.motions) {
+        if (r.iMotion != iMotion) continue;
+        for (const XScriptSound& w : r.sounds)
+            if (w.iWave >= 0) n = std::max(n, w.iFrame + 1);
+        for (const XScriptEvent& e : r.events) {
+            n = std::max(n, e.iFrame + 1);
+            if (e.fn == CXFighterBlocks::Loop) n = std::max(n, static_cast<int>(e.b) + 1);
+        }
+    }
+    return n;
+}
+
+int CXAttackRunner::GetNamedFrameCount(int iType, int iMotion) {
+    const CXPlayer::XAttackScriptRow row = CXPlayer::GetAttackScriptRow(iType);
+    const XAttackScript* sc = GetScript(row.iFamily, row.iNumber);
+    return sc ? GetNamedFrameCount(*sc, iMotion) : 0;
+}
 
 bool CXAttackRunner::IsAdmitted(const XAttackScript& sc, int iType, int iCheck) {
     if (iCheck == 0 && !sc.bAlwaysTest) return true;

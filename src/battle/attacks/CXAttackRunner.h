@@ -7,6 +7,14 @@
 
 class CXAttackRunner {
 public:
+    // The table of a written script by family and number (CXPlayer::SCRIPT_*); null while it is not written.
+    static const XAttackScript* GetScript(int iFamily, int iNumber);
+    // The frames a script's row of that motion names (the last frame an event or sound uses, plus one);
+    // 0 when the script has no row for it.
+    static int GetNamedFrameCount(const XAttackScript& script, int iMotion);
+    // The same for the script a unit type runs.
+    static int GetNamedFrameCount(int iType, int iMotion);
+
     // One tick of a script on its unit; iCheck 0 lets another type borrow it.
     static void Run(CXPlayer& u, const XAttackScript& script, int iCheck);
     // The type test of the entry gate.

@@ -560,7 +560,7 @@ public:
     int m_bJump = 0;
     int m_bEnable = 1;
     int m_bCollideBody = 1;
-    int m_bBlockShoot = 0;
+    int m_bBlockShoot = 1; // takes part in shot collisions (the camera object and some boxes clear it)
     int m_bCollideBox = 1;
     int m_bDeactiveHit = 0;
     int m_bAttackHit = 0;

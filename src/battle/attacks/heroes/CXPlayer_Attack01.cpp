@@ -3,6 +3,7 @@
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/CXScriptCalls.h"
+#include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "render/CXTransform.h"
 #include "render/XStatePlayer.h"
@@ -214,6 +215,10 @@ constexpr XAttackScript kScript{
 };
 
 } // namespace
+
+const XAttackScript& GetHeroScript01() {
+    return kScript;
+}
 
 void CXPlayer::SetPlayerAttack01(int iCheck) {
     CXAttackRunner::Run(*this, kScript, iCheck);
