@@ -101,7 +101,7 @@ public:
     virtual void SetParticleMotionHit(int& /*iOut*/, CXObj* /*pAttacker*/, XAttackDamage& /*damage*/) {}
 
     // The hit point offset of heroes in some attack motions; other actors leave it unchanged.
-    virtual void SetHitPosFromTools(PVRTVec3& /*vOffset*/) {}
+    virtual void SetHitPosFromTools(PVRTVec3& vOffset);
     int IsListCounted() const override;
 
     // ---- Link roles ----
@@ -199,8 +199,9 @@ public:
         const int k = m_iAttackOverride;
         return k == 1 || k == 4 || k == 5 || k == 6 ? k : 0;
     }
-    // Ground-impact dust (type-619 effects of sprite 604) scattered over the collide width at the ground line
-    // below vPos; nothing above the ground line or without a factory.
+    // The effects of an impact on the ground at P (flash and ring, debris of the stage background with puffs,
+    // a spark), shaped by this object's size; nothing above the ground line (P.y 0 counts as on it).
+    // bArmLanding arms this actor's landing damage.
     void SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int bFlash, int bPuffs, int iCount, int bDamage,
                                   int bSpark, float fScale, PVRTVec3 vScale);
 
@@ -1517,7 +1518,6 @@ public:
     void OnObjectItemHit(CXObj* pObj);
     void SetDamageMotionDead(float fDir, CXObj* pAttacker, XAttackDamage& damage);
     void SetDeadFinishMotion(CXObj* pAttacker);
-    int SetDrawAttackEnableDistance(CXObj* /*pTarget*/, int /*iFlag*/) { return 0; }
     // Calls into the reaction dispatch, grabs and death effects, which are not built yet: they leave the
     // reaction result and the bodies unchanged.
     void SetPlayerHits(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
@@ -1526,7 +1526,6 @@ public:
     void SetPlayerHitBasic(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
     void SetPlayerGrabLost(PVRTVec3 /*vOffset*/) {}
     void SetAnimationFullFrameNext() {}
-    CXPlayer* OnSetDeathMotionFx(int /*iKind*/) { return nullptr; }
     int GetAttackHitCountParticle(CXObj* /*pAttacker*/) const { return 1; }
     int IsAnimationAttackToBackWalk(int /*iMotion*/) const { return 0; }
     int IsAnimationAttackBottom(int /*iMotion*/) const { return 0; }
@@ -1574,4 +1573,38 @@ public:
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
     int m_bReleaseFXMove = 0;
+
+    // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
+    // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.
+    // The largest reach of the two attack boxes over a motion (0: current) and frame (0: all frames).
+    float GetAttackLength(int iMotion, int iFrame);
+    // The distance from this unit to the near edge of the target's widest body box.
+    float GetTargetLength(CXObj* pTarget) const;
+    int IsAttackEnablePosition(CXObj* pTarget);
+    int IsAttackEnableAnimationCombo() const;
+    void SetAttackComboFrameRotateY();
+    int AttackEnableUnderUnit(CXObj* pTarget, float fChance);
+    int AvoidEnableShootUnit(CXObj* pSource, float fChance, int bAccept);
+    void OnMoveAnimationBackWalk(CXObj* pTarget, float fDir, float fSpeed);
+    int IsCollideLanding() const;
+    float GetWeightDY() const;
+    // The unit the user steers (the joystick's controlled unit): the AI answers leave it alone.
+    int IsControlPlayer() const;
+    // The drawn attack starts unclipped: no unit stops it yet, no clip size.
+    void ResetDrawAttackClip();
+
+    // ---- Death effect, pilot release and transformation revert (CXPlayer_DeathFx.cpp) ----
+    CXFx* OnSetDeathMotionFx(int iKind);
+    // The mount branch: 1 unless a vehicle of types 39..41 has no pilot type.
+    int SetDeathReleaseVehicle();
+    void SetDeathReleaseSuit(int bHandOver);
+    // Back into the base type m_iTransformType (bVehicle: hits count again only after the next landing).
+    void SetDeathRevert(int bVehicle);
+    // ---- Ground impacts and landing damage (CXPlayer_GroundImpact.cpp) ----
+    void SetDamageCollideLanding();
+    int m_bShootGroundFx = 1; // a shot makes ground effects only while set
+    // ---- Drawn-attack clip (CXPlayer_AttackClip.cpp) ----
+    int SetDrawAttackEnableDistance(CXObj* pTarget, int iFlag);
+    // ---- Rotation toward the movement (CXPlayer_Toolkit.cpp): the per-tick OnRotate runs the same step ----
+    void SetRotateDelta();
 };

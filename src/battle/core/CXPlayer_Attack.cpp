@@ -92,10 +92,13 @@ int CXPlayer::IsEnableAttackCount(int iMotion) {
 }
 
 void CXPlayer::ResetAttackAction(int iMotion) {
-    auto it = m_mapAttackID.find(iMotion);
-    if (it == m_mapAttackID.end() || !m_piAttackAction || it->second <= 0) return;
-    const int i = std::min(it->second, m_iAttackActionCount) - 1;
-    if (i >= 0) m_piAttackAction[2 * i + 1] = 0;
+    if (iMotion == 0 || !m_piAttackAction || !m_pXStatePlayer) return;
+    // A negative motion means the current one, for the map test too. The lookup enters the motion into the
+    // map, as every reader of the map does.
+    const int m = GetMotionOrCurrent(iMotion);
+    if (m_mapAttackID[m] == 0) return;
+    const int i = GetAttackID(m);
+    if (i >= 0 && i < m_iAttackActionCount) m_piAttackAction[2 * i + 1] = 0;
 }
 
 void CXPlayer::SetExAttackParams(int& a, int& b, int& c, int& d, float& fRate, int& iReAttack) const {

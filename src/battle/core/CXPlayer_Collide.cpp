@@ -115,16 +115,15 @@ float CXPlayer::GetBoxCollide(int iKind) const {
     if (IsDeactive()) return 0;
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) return 0;
-    // The extent of a box is its farthest edge from the position, so two touching bodies stand the sum of
-    // their extents apart.
+    // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
     float e = 0;
     for (int i = 0; i < 3; ++i) {
-        if (iKind >= 0 && iKind != i) continue;
-        if (f->rcBoxRight[2 + i] == f->rcBoxLeft[2 + i]) continue;
-        e = std::max(
-            {e, static_cast<float>(std::abs(f->rcBoxLeft[2 + i])), static_cast<float>(std::abs(f->rcBoxRight[2 + i]))});
+        const bool bTake = iKind < 0 || iKind == i;
+        const int x2 = f->rcBoxRight[2 + i];
+        if (!bTake || x2 == 0) continue;
+        e = std::max(e, std::fabs(m_vScale.x * static_cast<float>(x2)));
     }
-    return e * m_vScale.x;
+    return e;
 }
 
 int CXPlayer::IsOBBCollide(CXObj* pOther) const {
@@ -204,6 +203,10 @@ void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
         m_bCollideEnableSuspended = 0;
     }
     SetLanding();
+    if (m_bEnableHitOnLanding) {
+        m_bEnableHit = 1;
+        m_bEnableHitOnLanding = 0;
+    }
     const PVRTVec3 vTouch = d.vJump;
     auto stop = [&] {
         d.vJump = PVRTVec3();
@@ -252,8 +255,12 @@ void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
         const bool bThrown = m == 39 || m == 40;
         if (d.iBounce == 0) {
             PlayWave(*this, bThrown ? 11 : 26);
+            // Ground dust; a thrown body also arms its landing damage for the next touch.
+            const int iDust = bThrown ? 3 : (m_iDamagedMove != 0 ? 5 : 1);
+            SetParticleCollideGround(m_vTransform, GetDirect(), 0, 0, iDust, bThrown ? 1 : 0, 1, 1,
+                                     PVRTVec3(1, 1, 1));
         } else if (d.iBounce == 1) {
-            // the landing damage of the hit path runs here
+            SetDamageCollideLanding();
         }
         m_vMoveDelta.x = m_vMoveDelta.y = 0;
         d.vJump.x *= 0.35f;

@@ -24,6 +24,7 @@ void CXPlayer::OnAnimationLieDead() {
         if (m_XMotionDamage.iHitTicks != 0) {
             if (m_XMotionDamage.iHit == 0) {
                 m_XMotionDamage.iHit = 1;
+                OnSetDeathMotionFx(0);
                 OnSetDeathMotionShoot();
             }
             if (m_XMotionDamage.iHit < m_XMotionDamage.iHitTicks) return;

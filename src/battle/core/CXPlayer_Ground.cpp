@@ -2,7 +2,6 @@
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
-#include "battle/objects/CXFx.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,21 +22,4 @@ int CXPlayer::IsCollideWall(CXObj* pWall, float* pAngle) const {
     const float fAngle = std::atan2(dy, std::fabs(dx)) * 180.0f / 3.14159265358979f;
     if (pAngle) *pAngle = fAngle;
     return fAngle < -20 ? 0 : 1;
-}
-
-void CXPlayer::SetParticleCollideGround(PVRTVec3 vPos, float fDirect, int /*bFlash*/, int /*bPuffs*/, int iCount,
-                                        int /*bDamage*/, int /*bSpark*/, float fScale, PVRTVec3 vScale) {
-    XBattleWorld* w = GetWorld();
-    if (!w || !w->fnCreateObj || vPos.y < c_fGround - 1 || iCount <= 0) return;
-    const int iSpread = static_cast<int>(m_vCollide.x);
-    for (int i = 0; i < iCount; ++i) {
-        // A zero-width object puts all its dust at its own x.
-        const float dx = iSpread > 0 ? static_cast<float>(std::rand() % iSpread - iSpread / 2) : 0.0f;
-        CXFx* p = CreateFx(619, 604, std::rand() % 3, PVRTVec3(vPos.x + dx, c_fGround, vPos.z - 0.15f));
-        if (!p) return;
-        p->m_vScale = vScale * fScale;
-        p->SetFlip(fDirect > 0 ? 1 : 0);
-        p->m_vMoveDelta =
-            PVRTVec3(-fDirect * static_cast<float>(std::rand() % 4 + 1), -static_cast<float>(std::rand() % 6 + 2), 0);
-    }
 }

@@ -372,9 +372,7 @@ void CXPlayer::OnVector() {
 }
 
 void CXPlayer::OnRotate() {
-    if (!m_bRotatePath) return;
-    const float vx = IsFlip() ? -m_vMoveDelta.x : m_vMoveDelta.x;
-    m_vRotate.z = std::atan2(m_vMoveDelta.y, vx) / c_fDegToRad;
+    SetRotateDelta();
 }
 
 // ---- Landing ----

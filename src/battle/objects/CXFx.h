@@ -180,6 +180,7 @@ public:
     int32_t m_iFontFrontTick = 0; // read as a flag by the falling sign "Fx-ID_CREATE_FX_PARTICLE16-04"
     int32_t m_bListCounted = 0;   // the counted-effect word
     int32_t m_iNameKind = 0;
+    int32_t m_iEndTick = 0; // death bursts: ticks after which the finished burst is removed
 
 protected:
     void OnSetName() override;

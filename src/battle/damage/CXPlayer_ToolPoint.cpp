@@ -1,0 +1,35 @@
+// Placement values from per-frame data: the tool-point offset of a hero's drawn body, and the drawing angle
+// turned toward the movement.
+#include "battle/core/CXPlayer.h"
+
+#include "render/VXSPRITE.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CXPlayer::SetHitPosFromTools(PVRTVec3& vOffset) {
+    const int t = m_iType;
+    if (!((t >= 46 && t <= 57) || (t >= 59 && t <= 62))) return;
+    const int m = GetMotion();
+    if (m < 10 || m > 13) return;
+    const VXSPRITE* s = m_pXSprite;
+    if (!s || !s->pMotion || s->nSprCount <= 0) return;
+    const VXSPRITEMOTION& mo = s->pMotion[std::min(m, s->nSprCount - 1)];
+    if (!mo.pFrame || mo.nFrameCount <= 0) return;
+    const int k = std::clamp(GetFrame(), 0, mo.nFrameCount - 1);
+    // The tool point of a frame is its pivot, scaled by the sprite's align when loaded.
+    const VXSPRITEFRAME& f0 = mo.pFrame[0];
+    const VXSPRITEFRAME& fk = mo.pFrame[k];
+    const float F = IsFlip() ? -1.0f : 1.0f;
+    const float M = fk.iMirror != 0 ? -1.0f : 1.0f;
+    vOffset.x = m_vScale.x * (static_cast<float>(fk.iPivotX - f0.iPivotX) * F * M);
+    vOffset.y = static_cast<float>(fk.iPivotY - f0.iPivotY) * m_vScale.y;
+}
+
+void CXPlayer::SetRotateDelta() {
+    // Two names of one flag: the movement code's and the effect creators'.
+    if (!m_bRotatePath && !m_bRotateDelta) return;
+    const float vx = IsFlip() ? -m_vMoveDelta.x : m_vMoveDelta.x;
+    const float a = atan2f(m_vMoveDelta.y, vx) * 180.0f;
+    m_vRotate.z = static_cast<float>(static_cast<double>(a) / 3.141592653589793);
+}
