@@ -2,7 +2,6 @@
 #include "battle/attacks/CXAttackRunner.h"
 
 #include "battle/attacks/CXFighterBlocks.h"
-#include "battle/attacks/CXScriptCalls.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXCreateObj.h"
@@ -112,10 +111,10 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
     if (m < 1 || m > sc.iMotionMax) return;
     XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
     if (sc.bHitMotions && RunHitMotion(c)) return;
-    if (sc.bGrabOnContact && (m == 1 || m == 2)) CXScriptCalls::SetAttackCollideGrabbed(u);
+    if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();
     if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);
     if (sc.pJump && (m == 5 || m == 8 || (m == 9 && sc.pJump->bMotion9))) RunJumpFollowUp(c, *sc.pJump);
-    if (sc.bBackWalk && m == 28) CXScriptCalls::OnMoveAnimationBackWalk(u, c.pTarget, c.s, 0.7f);
+    if (sc.bBackWalk && m == 28) u.OnMoveAnimationBackWalk(c.pTarget, c.s, 0.7f);
     const XMotionRow* row = nullptr;
     for (const XMotionRow& r : sc.motions)
         if (r.iMotion == m) {
@@ -124,7 +123,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
         }
     if (!row) return;
     if (sc.bClipClear && In(m, 10, 21) && u.GetFrame() == 0 && u.m_iFrameStepTick == 0)
-        CXScriptCalls::ResetDrawAttackClip(u);
+        u.ResetDrawAttackClip();
     SetUp(u, row->eSetUp);
     for (const XScriptSound& w : row->sounds)
         if (w.iWave >= 0) u.SetPlayWave(w.iWave, w.iFrame, 0, 3, -1);
@@ -142,12 +141,12 @@ bool CXAttackRunner::RunHitMotion(XScriptCtx& c) {
     switch (c.iMotion) {
     case 32:
     case 33:
-        if (f == 2) CXScriptCalls::ResetDamageHitMotion(u, c.s);
-        CXScriptCalls::EndDamageHitMotion(u, c.s);
+        if (f == 2) u.ResetDamageHitMotion(c.s);
+        u.EndDamageHitMotion(c.s);
         return true;
     case 35:
         if (f == 1) {
-            CXScriptCalls::ResetDamageHitMotion(u, c.s);
+            u.ResetDamageHitMotion(c.s);
         } else if (f == 0) {
             const int k = d.iJumpState;
             if (k == 1 || k == 3) {
@@ -165,9 +164,9 @@ bool CXAttackRunner::RunHitMotion(XScriptCtx& c) {
                 u.m_iFrameCount = 1;
                 if (u.IsJumpingAir(0)) return true;
             }
-            CXScriptCalls::SetAnimationFullFrameNext(u);
+            u.SetAnimationFullFrameNext();
         } else if (f >= u.m_iFrameCount - 1) {
-            CXScriptCalls::ResetDamageHitMotion(u, c.s);
+            u.ResetDamageHitMotion(c.s);
         }
         return true;
     case 44:
@@ -190,7 +189,7 @@ void CXAttackRunner::RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j) {
     if (d.iJumpTick < 3) return;
     const bool bSide = c.iMotion == 8 || c.iMotion == 9;
     if (bSide) {
-        if (j.bSteeredSkip && CXScriptCalls::IsControlPlayer(&u)) return;
+        if (j.bSteeredSkip && u.IsControlPlayer()) return;
         const bool bWaits = q != 0 && (q == j.iWait[0] || q == j.iWait[1] || q == j.iWait[2]);
         if (bWaits && d.vJump.y < 0) return;
     }
@@ -346,10 +345,10 @@ bool CXAttackRunner::StepFrameCount(XScriptCtx& c, const XScriptEvent& e) {
 }
 
 bool CXAttackRunner::StepUnderUnit(XScriptCtx& c, const XScriptEvent& e) {
-    return !CXScriptCalls::AttackEnableUnderUnit(c.u, c.pTarget, e.a);
+    return !c.u.AttackEnableUnderUnit(c.pTarget, e.a);
 }
 
 bool CXAttackRunner::StepAvoidShot(XScriptCtx& c, const XScriptEvent& e) {
     // A dodge that started ends the tick.
-    return !CXScriptCalls::AvoidEnableShootUnit(c.u, c.pTarget, e.a, static_cast<int>(e.b));
+    return !c.u.AvoidEnableShootUnit(c.pTarget, e.a, static_cast<int>(e.b));
 }

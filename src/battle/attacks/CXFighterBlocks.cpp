@@ -1,7 +1,6 @@
 // The fighter blocks B to L.
 #include "battle/attacks/CXFighterBlocks.h"
 
-#include "battle/attacks/CXScriptCalls.h"
 #include "battle/core/CXPlayer.h"
 #include "platform/Log.h"
 #include "render/CXSurface.h"
@@ -59,8 +58,8 @@ bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
     CXPlayer& u = c.u;
     if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
     if (bFixed90 && !c.pTarget) return true;
-    const float L = CXScriptCalls::GetTargetLength(u, c.pTarget);
-    const float R = bFixed90 ? 90.0f : CXScriptCalls::GetAttackLength(u, c.iMotion, 0);
+    const float L = u.GetTargetLength(c.pTarget);
+    const float R = bFixed90 ? 90.0f : u.GetAttackLength(c.iMotion, 0);
     if (!(L > R)) return true;
     u.m_bApproachWalk = 1;
     u.m_iApproachMotion = c.iMotion;
@@ -115,7 +114,7 @@ bool CXFighterBlocks::JumpApproach(XScriptCtx& c, const XScriptEvent& e) {
         u.m_bAttackEntry = 1;
         return true;
     }
-    if (CXScriptCalls::IsControlPlayer(&u)) return true;
+    if (u.IsControlPlayer()) return true;
     u.OnResetParam();
     u.m_iAttackPause = 0;
     u.m_iMotionJumpAttack = c.iMotion;
@@ -129,11 +128,11 @@ bool CXFighterBlocks::JumpApproach(XScriptCtx& c, const XScriptEvent& e) {
 
 bool CXFighterBlocks::Combo(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
-    if (!CXScriptCalls::IsCollideLanding(u) || !CXSurface::IsRandom(100, 70)) return true;
-    if (CXScriptCalls::IsAttackEnablePosition(u, c.pTarget) &&
-        CXScriptCalls::IsAttackEnableAnimationCombo(*c.pTarget))
+    if (!u.IsCollideLanding() || !CXSurface::IsRandom(100, 70)) return true;
+    if (u.IsAttackEnablePosition(c.pTarget) &&
+        c.pTarget->IsAttackEnableAnimationCombo())
         PickCandidate(c, e.pList);
-    CXScriptCalls::SetAttackComboFrameRotateY(u);
+    u.SetAttackComboFrameRotateY();
     const float d = TargetGap(c);
     if (u.m_iNextMotion != 0 || !(d > 0 && d < 5 * u.m_vCollide.x)) return true;
     const bool bJump = CXSurface::IsRandom(100, 50);
@@ -154,10 +153,10 @@ bool CXFighterBlocks::Combo(XScriptCtx& c, const XScriptEvent& e) {
 
 bool CXFighterBlocks::Counter(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
-    if (!CXScriptCalls::IsAttackEnablePosition(u, c.pTarget) || !c.bFrameEnd) return true;
-    if (CXSurface::IsRandom(100, 10) && CXScriptCalls::IsAttackEnableAnimationCombo(*c.pTarget))
+    if (!u.IsAttackEnablePosition(c.pTarget) || !c.bFrameEnd) return true;
+    if (CXSurface::IsRandom(100, 10) && c.pTarget->IsAttackEnableAnimationCombo())
         PickCandidate(c, e.pList);
-    CXScriptCalls::SetAttackComboFrameRotateY(u);
+    u.SetAttackComboFrameRotateY();
     return true;
 }
 
@@ -240,7 +239,7 @@ bool CXFighterBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
         h->m_XMotionDamage.iHit = 1;
         h->m_XMotionDamage.iJumpState = 2;
     }
-    CXScriptCalls::SetPlayerGrabLost(u, off);
+    u.SetPlayerGrabLost(off);
     u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
     return true;
 }
@@ -249,7 +248,7 @@ bool CXFighterBlocks::GrabKeep(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
     u.m_bAttackEntry = 1;
     const float sx = u.m_vScale.x;
-    CXScriptCalls::SetPlayerGrabLost(u, PVRTVec3(c.s * e.a * sx, -e.b * sx, 0));
+    u.SetPlayerGrabLost(PVRTVec3(c.s * e.a * sx, -e.b * sx, 0));
     return true;
 }
 
@@ -260,7 +259,7 @@ bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent&) {
         if (u.m_iApproachMotion == c.iMotion) {
             u.m_iApproachMotion = 0;
             u.m_bAttackEntry = 1;
-        } else if (c.pTarget && !CXScriptCalls::IsAnimationGrabbed(*c.pTarget, -1, nullptr)) {
+        } else if (c.pTarget && !c.pTarget->IsAnimationGrabbed(-1, nullptr)) {
             u.OnResetParam();
             u.m_iAttackPause = 0;
             u.SetMotion(1);

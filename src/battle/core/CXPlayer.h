@@ -241,7 +241,6 @@ public:
     int GetMotionOrCurrent(int iMotion) const { return iMotion < 0 ? GetMotion() : iMotion; }
     int IsAnimationHit(int iMotion = -1) const;
     int IsAnimationGuard(int iMotion = -1) const;
-    int IsAnimationGrabbed(int iMotion = -1) const;
     int IsAnimationDown(int iMotion = -1) const;
     int IsAnimationStandWalk(int iMotion = -1) const;
     int IsAnimationFrameEnd() const;
@@ -949,7 +948,6 @@ public:
     int IsAnimationAttackBase(int iMotion) const;
     int IsAnimationAttackJump(int iMotion) const;
     int IsAnimationAttackInvalidate() const;
-    int IsAnimationAttackGrab(int iMotion = -1) const;
     int IsAttackMotionUseWeapon() const;
     int IsEnableStateGrabbed(CXObj* pBy) const;
     int IsAttackSPEnable(float fCost);
@@ -989,7 +987,6 @@ public:
     void SetAttackGuardCrush() {}
     void SetAttackComboFrameDelay() {}
     void SetFinishAttackID() {}
-    void SetPlayerHitEnableFrame() {}
     void OnCheckStateLeader() {}
     void OnCheckStateAgilitySpeedAttack() {}
     void OnMoveControlCombo() {}
@@ -1524,8 +1521,6 @@ public:
     void SetPlayerHitShoot(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
     void SetPlayerHitDown(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
     void SetPlayerHitBasic(CXObj* /*pAttacker*/, float /*fDir*/, int& /*iRes*/) {}
-    void SetPlayerGrabLost(PVRTVec3 /*vOffset*/) {}
-    void SetAnimationFullFrameNext() {}
     int GetAttackHitCountParticle(CXObj* /*pAttacker*/) const { return 1; }
     int IsAnimationAttackToBackWalk(int /*iMotion*/) const { return 0; }
     int IsAnimationAttackBottom(int /*iMotion*/) const { return 0; }
@@ -1607,4 +1602,25 @@ public:
     int SetDrawAttackEnableDistance(CXObj* pTarget, int iFlag);
     // ---- Rotation toward the movement (CXPlayer_Toolkit.cpp): the per-tick OnRotate runs the same step ----
     void SetRotateDelta();
+
+    // ---- Grabs and hit-motion control (src/battle/damage/CXPlayer_Grab.cpp) ----
+    // Whether this unit can be held in motion iMotion (-1 current) by pGrabber (may be null).
+    int IsAnimationGrabbed(int iMotion, CXObj* pGrabber) const;
+    // Whether motion iMotion (-1 current) is one of this actor's grab attacks; bGrab is set to 1 when it is.
+    int IsAnimationAttackGrab(int iMotion, int& bGrab);
+    void SetAttackCollideGrabbed();
+    void SetPlayerGrabLost(PVRTVec3 vOffset);
+    void SetReleaseGrabbed();
+    void ResetDamageHitMotion(float fDir);
+    void EndDamageHitMotion(float fDir);
+    void SetAnimationFullFrame();
+    void SetAnimationFullFrameNext();
+    void OnAnimationCheck();
+    // Body type 1 never falls in 44 or 45: they become 35.
+    void SetPlayerHitEnableFrame(int& iMotion);
+    // Not airborne by the platform rule and the ground line.
+    int IsGrounded() const;
+    void SetGrabRecover();
+    void SetGrabThrow(CXPlayer& H, PVRTVec3 vOffset);
+    int m_bBoxLifted = 0; // a box lifted or carried by an attack
 };

@@ -38,7 +38,7 @@ void CXPlayer::OnCheckArea() {
     m_bInArea = 0;
     CXPlayer* P = SideBase(w, true);
     CXPlayer* E = SideBase(w, false);
-    const bool bHeld = IsAnimationGrabbed(-1) ||
+    const bool bHeld = IsAnimationGrab(-1) ||
                        (m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>() &&
                         m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>()->m_ppTarget[ID_TARGET_GRAB].Get() == this);
     if (w.iGameMode == 7 && !P) P = w.pPlayerBases[1].As<CXPlayer>();

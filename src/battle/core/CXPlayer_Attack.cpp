@@ -352,7 +352,7 @@ void CXPlayer::OnAttack() {
                             if (bSmall || O->IsAnimationDown(-1)) continue;
                             if (O->m_vTransform.y < m_vTransform.y && !O->IsAnimationHit(-1)) fRate = 100;
                         } else if (k == 2) {
-                            if (!O->IsAnimationGrabbed(-1) || !bSameLevel) continue;
+                            if (!O->IsAnimationGrabbed(-1, this) || !bSameLevel) continue;
                         } else if (k == 5) {
                             PVRTVec3 vEdge = O->m_vTransform;
                             vEdge.x = fEdge;
@@ -373,6 +373,7 @@ void CXPlayer::OnAttack() {
                     if (a->iMotion == 20 && O->IsJumpingAir(0)) continue;
                     if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
                         continue;
+                    if (int g = 0; !bUnit && IsAnimationAttackGrab(a->iMotion - 1, g)) continue;
                     PVRTVec3 vAim = O->m_vTransform;
                     if (O->m_fAir == 0) vAim.x = fEdge;
                     PVRTVec3 vHit;

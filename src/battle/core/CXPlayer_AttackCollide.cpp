@@ -144,7 +144,7 @@ void CXPlayer::OnAttackCollide() {
                     SetTargetBase();
                     continue;
                 }
-                if (!m_ppTarget[ID_TARGET_GRAB].Get() && IsAnimationAttackGrab(-1) && !v->IsAnimationGrabbed(-1))
+                if (int g = 0; !m_ppTarget[ID_TARGET_GRAB].Get() && IsAnimationAttackGrab(-1, g) && !v->IsAnimationGrabbed(-1, this))
                     continue;
             }
             if (bBox) {

@@ -192,7 +192,7 @@ void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
         return;
     }
     const CXPlayer* pHolder = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
-    if (IsAnimationGrabbed(m) && pHolder && pHolder->m_ppTarget[ID_TARGET_GRAB].Get() == this) {
+    if (IsAnimationGrab(m) && pHolder && pHolder->m_ppTarget[ID_TARGET_GRAB].Get() == this) {
         if (m_pXSprite && m_pXSprite->pMotion && m < m_pXSprite->nSprCount)
             m_iFrameCount = m_pXSprite->pMotion[m].nFrameCount;
         SetFrame(GetFrame() + 1);
@@ -322,7 +322,7 @@ void CXPlayer::OnCollideBox() {
     const int mode = w ? w->iGameMode : 0;
     CXPlayer* pBox = m_ppTarget[ID_TARGET_STAND].As<CXPlayer>();
     if ((mode == 0 || mode == 3) && m_iGroup == 9 && !pBox) return;
-    if (m_fHP == 0 || IsAnimationGrabbed(-1) || m_bGhost || m_iProduceKind2 != 0) return;
+    if (m_fHP == 0 || IsAnimationGrab(-1) || m_bGhost || m_iProduceKind2 != 0) return;
     if ((m_iPlayerType == 1 || m_iPlayerType == 2) && m_iType != 47 && m_iType != 52 && m_iType != 53 && m_iType != 57)
         return;
     if (m_iFly == 1 || m_fAir != 0) return;
@@ -498,10 +498,8 @@ void CXPlayer::OnCollideBox() {
                 if (std::fabs(d.vJump.x) < 3) d.vJump.x = d.vJump.x < 0 ? -3.0f : 3.0f;
                 d.vJump.y = std::min(d.vJump.y, -3.0f);
             }
-            if (CXPlayer* pHeld = m_ppTarget[ID_TARGET_GRAB].As<CXPlayer>()) {
-                pHeld->m_bAnimation = 1;
-                m_ppTarget[ID_TARGET_GRAB].Reset();
-            }
+            SetReleaseGrabbed();
+            SetPlayerGrabLost(PVRTVec3());
             m_fFloorY = 0;
             m_iFloor = 0;
             m_ppTarget[ID_TARGET_STAND].Reset();
@@ -537,7 +535,7 @@ void CXPlayer::OnMoveCollide() {
                          m == 284 || (m >= 293 && m <= 306) || IsAnimationAttack(m) || IsJumpingAir(0);
     if (!bTested) {
         if (IsGroupPlayer() && m >= 35 && m <= 62) return;
-        if (!IsGroupPlayer() && IsAnimationGrabbed(m)) return;
+        if (!IsGroupPlayer() && IsAnimationGrab(m)) return;
     }
     if (m_bRunner) {
         // The roll is drawn every frame, also while a rush runs.

@@ -148,18 +148,13 @@ void CXPlayer::OnCheckAttackScale() {
     }
 }
 
-int CXPlayer::IsAnimationAttackGrab(int iMotion) const {
-    int hold = 0;
-    return IsAnimationAttackHoldGrab(GetMotionOrCurrent(iMotion), hold);
-}
-
 int CXPlayer::IsAttackDownMotionDisable(int iMotion) {
     const int m = GetMotionOrCurrent(iMotion);
     const int t = m_iType;
     if (m == 19) return 1;
     if (AnyOf(t, {3, 7, 13, 16, 127, 202, 207}) && m == 12) return 1;
     if (t == 177 && m == 10) return 1;
-    if (IsAnimationAttackGrab(m)) return 1;
+    if (int g = 0; IsAnimationAttackGrab(m, g)) return 1;
     if (t == 1 || t == 5) return AnyOf(m, {10, 11, 14});
     if (AnyOf(t, {2, 3, 7, 200, 202})) return AnyOf(m, {10, 11, 13});
     if (t == 4) return AnyOf(m, {10, 11, 13, 14});

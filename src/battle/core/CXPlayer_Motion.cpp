@@ -44,10 +44,6 @@ int CXPlayer::IsAnimationGuard(int iMotion) const {
     return m == 30 || m == 31 ? 1 : 0;
 }
 
-int CXPlayer::IsAnimationGrabbed(int iMotion) const {
-    return IsAnimationGrab(iMotion);
-}
-
 int CXPlayer::IsAnimationGrab(int iMotion) const {
     const int m = GetMotionOrCurrent(iMotion);
     return m == 37 || m == 38 || In(m, 41, 43) || In(m, 46, 62) ? 1 : 0;

@@ -165,6 +165,10 @@ void CXPlayer::OnCheckHitCount() {
             m_iProtectCyclePeriod = 0;
         }
     }
+    // 9. Held by the target: this unit's own grab ends.
+    if (const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+        t && t->IsGroupPlayer() && t->m_ppTarget[ID_TARGET_GRAB].Get() == this)
+        SetPlayerGrabLost(PVRTVec3());
     if (m_iLimitTicks != 0) Step(m_iLimitTick, m_iLimitTicks);
     if (m_iEnergyDelay > 0 && --m_iEnergyDelay == 0) m_fEnergy = m_fEnergyMax;
     if (m_iBarricadeLockTick != 0) {

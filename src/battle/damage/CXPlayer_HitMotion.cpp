@@ -368,7 +368,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     } else if (h.res > 0) {
         if (m_XMotionDamage.bKeepReaction)
             h.res = 0;
-        else if (A->IsAnimationAttackGrab(h.res)) {
+        else if (int g = 0; A->IsAnimationAttackGrab(h.res, g)) {
             h.res = 0;
             h.GRAB = true;
         } else if (!IsReactionMotion(h.res) || IsGrabRelatedMotion(GetMotion())) {

@@ -197,12 +197,14 @@ TEST_F(AttackTest, ConditionKindsSmallUnitsLevelsAndFlyingAttackers) {
         EXPECT_EQ(e->m_iAttackDelayInit, bPasses ? 1 : 0) << fAir;
         RemovePair(e);
     }
-    // Kind 2 needs a grabbed victim on the same level: both on the ground, not one on a levelled box top.
+    // Kind 2 needs a victim that can be grabbed, on the same level: both on the ground, not one on a
+    // levelled box top.
     CXPlayer* box = AddActor(545, 7, 3000);
     box->m_bBoxLevel = 1;
     for (bool bOnBox : {false, true}) {
         CXPlayer* e = Pair(113);
-        m_pVictim->SetMotion(37);
+        m_pVictim->SetMotion(1);
+        m_pVictim->m_vCollide.y = 120;
         if (bOnBox) {
             e->m_iFloor = 1;
             e->m_ppTarget[CXPlayer::ID_TARGET_STAND] = box;

@@ -2,7 +2,6 @@
 // strike, a rising slide, two kicks, two grabs and a low kick.
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
-#include "battle/attacks/CXScriptCalls.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "render/CXTransform.h"
@@ -36,7 +35,7 @@ bool HopRise(XScriptCtx& c, const XScriptEvent&) {
 // Motion 13, frame 4: the strike frame holds while the hop rises and moves on once it falls.
 bool HopHold(XScriptCtx& c, const XScriptEvent&) {
     c.u.m_vMoveDelta = PVRTVec3(8 * c.s, 0, 0);
-    if (c.u.m_XMotionDamage.vJump.y > 0) CXScriptCalls::SetAnimationFullFrameNext(c.u);
+    if (c.u.m_XMotionDamage.vJump.y > 0) c.u.SetAnimationFullFrameNext();
     return true;
 }
 
