@@ -128,6 +128,8 @@ public:
     int m_iCameraArea = 0;
     // Whether a unit type has a shop face texture "ui_face%02d": none has.
     static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
+    // Master-class heroes: unit ids 1 to 12 of the stat table.
+    static int IsPlayerTypeMaster(int id) { return id >= 1 && id <= 12; }
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     // Settles a lost battle once; a second call does nothing (the game-over screen fills in the rest).

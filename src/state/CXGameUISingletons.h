@@ -6,6 +6,7 @@
 #include "state/XGameUIGift.h"
 #include "state/XGameUploadDatas.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     // new-version notice (0 none, 1 to be shown, 2 shown).
     int m_bGameRestrictions = 0;
     int m_iGameNewVersion = 0;
+    // The player's own arcade or Zoruzirazov rating, read back from the own uploaded file.
+    int64_t m_iMyRating = 0;
+    int64_t m_iMyRatingBonus = 0;
 
 private:
     void SetObjectNameTable();
