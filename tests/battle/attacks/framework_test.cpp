@@ -5,6 +5,8 @@
 #include "battle/attacks/ScriptBench.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 using script_bench::ScriptBench;
 
@@ -312,4 +314,36 @@ TEST(ObjModulesTest, ReleasedModulesAreMadeAfresh) {
     o.CreateModule(1);
     EXPECT_NE(o.m_pXModule, nullptr);
     EXPECT_EQ(o.m_iModuleCount, 1);
+}
+
+TEST_F(ScriptRunnerTest, ClipFlagClearsTheDrawnAttackClipOnAnAttacksFirstTickOnly) {
+    CXPlayer* u = Unit(1, 10, 3000);
+    CXPlayer* t = Unit(106, 9, 3300);
+    static constexpr XMotionRow kRows[] = {{10, EScriptSetUp::S, {}, {}}};
+    const XAttackScript script{.iOwnType = 1, .bClipClear = true, .motions = kRows};
+    u->SetMotion(10);
+    for (int f : {1, 0}) {
+        u->SetFrame(f);
+        u->ResetAnimationTick();
+        u->m_ppTarget[CXPlayer::ID_TARGET_CLIP] = t;
+        u->m_vDrawAttackClip = PVRTVec2(40, 60);
+        CXAttackRunner::Run(*u, script, 1);
+        EXPECT_EQ(u->m_ppTarget[CXPlayer::ID_TARGET_CLIP].Get() == nullptr, f == 0) << f;
+        EXPECT_EQ(u->m_vDrawAttackClip.x == 0, f == 0) << f;
+    }
+}
+
+TEST(ScriptTablesTest, EverySoundARowNamesIsInThePackage) {
+    for (int n = 1; n <= 62; ++n) {
+        const XAttackScript* s = CXAttackRunner::GetScript(CXPlayer::SCRIPT_PLAYER, n);
+        if (!s) continue;
+        for (const XMotionRow& r : s->motions)
+            for (const XScriptSound& w : r.sounds) {
+                if (w.iWave < 0) continue;
+                char name[32];
+                std::snprintf(name, sizeof name, "/wave%02d.ogg", w.iWave + 1);
+                EXPECT_TRUE(std::filesystem::exists(testing_support::PackageDir() + name))
+                    << "script " << n << " motion " << r.iMotion << " wave " << w.iWave;
+            }
+    }
 }
