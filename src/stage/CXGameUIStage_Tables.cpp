@@ -439,9 +439,17 @@ XStageCreateInit* CXGameUIStage::BuildPendingStageTable(int iStage) {
     static bool s_bLogged = false;
     if (!s_bLogged) {
         s_bLogged = true;
-        plat::Log("stage %d and the others from 201 have no table yet: an empty battle", iStage);
+        plat::Log("stage %d and the others from 281 have no table yet: an empty battle", iStage);
     }
-    return BuildStageTable({});
+    return BuildStageTable(std::span<const XStageCreateInit>());
+}
+
+XStageCreateInit* CXGameUIStage::BuildStageTable(std::span<const std::span<const XStageCreateInit>> parts) {
+    m_iStageCreateCount = static_cast<int>(StageRowCount(parts));
+    auto* table = new XStageCreateInit[m_iStageCreateCount];
+    XStageCreateInit* at = table;
+    for (const XStageRows& part : parts) at = std::copy(part.begin(), part.end(), at);
+    return table;
 }
 
 XStageCreateInit* CXGameUIStage::GetStageCreateInitZoruzirazov() { return BuildStageTable(g_XStageRowsZoruzirazov); }
@@ -646,86 +654,86 @@ XStageCreateInit* CXGameUIStage::GetStageCreateInit197() { return BuildStageTabl
 XStageCreateInit* CXGameUIStage::GetStageCreateInit198() { return BuildStageTable(g_XStageRows191[7]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit199() { return BuildStageTable(g_XStageRows191[8]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit200() { return BuildStageTable(g_XStageRows191[9]); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit201() { return BuildPendingStageTable(201); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit202() { return BuildPendingStageTable(202); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit203() { return BuildPendingStageTable(203); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit204() { return BuildPendingStageTable(204); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit205() { return BuildPendingStageTable(205); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit206() { return BuildPendingStageTable(206); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit207() { return BuildPendingStageTable(207); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit208() { return BuildPendingStageTable(208); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit209() { return BuildPendingStageTable(209); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit210() { return BuildPendingStageTable(210); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit211() { return BuildPendingStageTable(211); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit212() { return BuildPendingStageTable(212); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit213() { return BuildPendingStageTable(213); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit214() { return BuildPendingStageTable(214); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit215() { return BuildPendingStageTable(215); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit216() { return BuildPendingStageTable(216); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit217() { return BuildPendingStageTable(217); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit218() { return BuildPendingStageTable(218); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit219() { return BuildPendingStageTable(219); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit220() { return BuildPendingStageTable(220); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit221() { return BuildPendingStageTable(221); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit222() { return BuildPendingStageTable(222); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit223() { return BuildPendingStageTable(223); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit224() { return BuildPendingStageTable(224); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit225() { return BuildPendingStageTable(225); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit226() { return BuildPendingStageTable(226); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit227() { return BuildPendingStageTable(227); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit228() { return BuildPendingStageTable(228); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit229() { return BuildPendingStageTable(229); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit230() { return BuildPendingStageTable(230); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit231() { return BuildPendingStageTable(231); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit232() { return BuildPendingStageTable(232); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit233() { return BuildPendingStageTable(233); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit234() { return BuildPendingStageTable(234); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit235() { return BuildPendingStageTable(235); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit236() { return BuildPendingStageTable(236); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit237() { return BuildPendingStageTable(237); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit238() { return BuildPendingStageTable(238); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit239() { return BuildPendingStageTable(239); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit240() { return BuildPendingStageTable(240); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit241() { return BuildPendingStageTable(241); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit242() { return BuildPendingStageTable(242); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit243() { return BuildPendingStageTable(243); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit244() { return BuildPendingStageTable(244); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit245() { return BuildPendingStageTable(245); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit246() { return BuildPendingStageTable(246); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit247() { return BuildPendingStageTable(247); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit248() { return BuildPendingStageTable(248); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit249() { return BuildPendingStageTable(249); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit250() { return BuildPendingStageTable(250); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit251() { return BuildPendingStageTable(251); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit252() { return BuildPendingStageTable(252); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit253() { return BuildPendingStageTable(253); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit254() { return BuildPendingStageTable(254); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit255() { return BuildPendingStageTable(255); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit256() { return BuildPendingStageTable(256); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit257() { return BuildPendingStageTable(257); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit258() { return BuildPendingStageTable(258); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit259() { return BuildPendingStageTable(259); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit260() { return BuildPendingStageTable(260); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit261() { return BuildPendingStageTable(261); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit262() { return BuildPendingStageTable(262); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit263() { return BuildPendingStageTable(263); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit264() { return BuildPendingStageTable(264); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit265() { return BuildPendingStageTable(265); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit266() { return BuildPendingStageTable(266); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit267() { return BuildPendingStageTable(267); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit268() { return BuildPendingStageTable(268); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit269() { return BuildPendingStageTable(269); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit270() { return BuildPendingStageTable(270); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit271() { return BuildPendingStageTable(271); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit272() { return BuildPendingStageTable(272); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit273() { return BuildPendingStageTable(273); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit274() { return BuildPendingStageTable(274); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit275() { return BuildPendingStageTable(275); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit276() { return BuildPendingStageTable(276); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit277() { return BuildPendingStageTable(277); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit278() { return BuildPendingStageTable(278); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit279() { return BuildPendingStageTable(279); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit280() { return BuildPendingStageTable(280); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit201() { return BuildStageTable(g_XStageParts201[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit202() { return BuildStageTable(g_XStageParts201[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit203() { return BuildStageTable(g_XStageParts201[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit204() { return BuildStageTable(g_XStageParts201[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit205() { return BuildStageTable(g_XStageParts201[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit206() { return BuildStageTable(g_XStageParts201[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit207() { return BuildStageTable(g_XStageParts201[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit208() { return BuildStageTable(g_XStageParts201[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit209() { return BuildStageTable(g_XStageParts201[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit210() { return BuildStageTable(g_XStageParts201[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit211() { return BuildStageTable(g_XStageParts211[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit212() { return BuildStageTable(g_XStageParts211[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit213() { return BuildStageTable(g_XStageParts211[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit214() { return BuildStageTable(g_XStageParts211[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit215() { return BuildStageTable(g_XStageParts211[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit216() { return BuildStageTable(g_XStageParts211[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit217() { return BuildStageTable(g_XStageParts211[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit218() { return BuildStageTable(g_XStageParts211[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit219() { return BuildStageTable(g_XStageParts211[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit220() { return BuildStageTable(g_XStageParts211[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit221() { return BuildStageTable(g_XStageParts221[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit222() { return BuildStageTable(g_XStageParts221[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit223() { return BuildStageTable(g_XStageParts221[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit224() { return BuildStageTable(g_XStageParts221[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit225() { return BuildStageTable(g_XStageParts221[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit226() { return BuildStageTable(g_XStageParts221[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit227() { return BuildStageTable(g_XStageParts221[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit228() { return BuildStageTable(g_XStageParts221[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit229() { return BuildStageTable(g_XStageParts221[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit230() { return BuildStageTable(g_XStageParts221[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit231() { return BuildStageTable(g_XStageParts231[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit232() { return BuildStageTable(g_XStageParts231[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit233() { return BuildStageTable(g_XStageParts231[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit234() { return BuildStageTable(g_XStageParts231[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit235() { return BuildStageTable(g_XStageParts231[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit236() { return BuildStageTable(g_XStageParts231[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit237() { return BuildStageTable(g_XStageParts231[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit238() { return BuildStageTable(g_XStageParts231[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit239() { return BuildStageTable(g_XStageParts231[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit240() { return BuildStageTable(g_XStageParts231[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit241() { return BuildStageTable(g_XStageParts241[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit242() { return BuildStageTable(g_XStageParts241[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit243() { return BuildStageTable(g_XStageParts241[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit244() { return BuildStageTable(g_XStageParts241[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit245() { return BuildStageTable(g_XStageParts241[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit246() { return BuildStageTable(g_XStageParts241[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit247() { return BuildStageTable(g_XStageParts241[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit248() { return BuildStageTable(g_XStageParts241[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit249() { return BuildStageTable(g_XStageParts241[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit250() { return BuildStageTable(g_XStageParts241[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit251() { return BuildStageTable(g_XStageParts251[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit252() { return BuildStageTable(g_XStageParts251[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit253() { return BuildStageTable(g_XStageParts251[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit254() { return BuildStageTable(g_XStageParts251[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit255() { return BuildStageTable(g_XStageParts251[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit256() { return BuildStageTable(g_XStageParts251[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit257() { return BuildStageTable(g_XStageParts251[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit258() { return BuildStageTable(g_XStageParts251[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit259() { return BuildStageTable(g_XStageParts251[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit260() { return BuildStageTable(g_XStageParts251[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit261() { return BuildStageTable(g_XStageParts261[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit262() { return BuildStageTable(g_XStageParts261[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit263() { return BuildStageTable(g_XStageParts261[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit264() { return BuildStageTable(g_XStageParts261[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit265() { return BuildStageTable(g_XStageParts261[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit266() { return BuildStageTable(g_XStageParts261[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit267() { return BuildStageTable(g_XStageParts261[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit268() { return BuildStageTable(g_XStageParts261[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit269() { return BuildStageTable(g_XStageParts261[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit270() { return BuildStageTable(g_XStageParts261[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit271() { return BuildStageTable(g_XStageParts271[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit272() { return BuildStageTable(g_XStageParts271[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit273() { return BuildStageTable(g_XStageParts271[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit274() { return BuildStageTable(g_XStageParts271[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit275() { return BuildStageTable(g_XStageParts271[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit276() { return BuildStageTable(g_XStageParts271[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit277() { return BuildStageTable(g_XStageParts271[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit278() { return BuildStageTable(g_XStageParts271[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit279() { return BuildStageTable(g_XStageParts271[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit280() { return BuildStageTable(g_XStageParts271[9]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit281() { return BuildPendingStageTable(281); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit282() { return BuildPendingStageTable(282); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit283() { return BuildPendingStageTable(283); }

@@ -275,6 +275,46 @@ std::string CheckColumn(std::string_view header, std::string_view cell, const St
                 parts.push_back(std::to_string(tick));
         return Differs(header, cell, parts.empty() ? "none" : Join(parts, ", "));
     }
+    // Stages 201 on.
+    if (header == "Member") return Differs(header, cell, "`CXGameUIStage::GetStageCreateInit" + std::to_string(t.iStage) + "`");
+    if (header == "Battle area (kind 30)") {
+        std::vector<XStageCreateInit> area = t.OfKind(30);
+        return Differs(header, cell, area.size() == 1 ? std::to_string(area[0].iTickStart) : "not one kind-30 record");
+    }
+    if (header == "Background (kinds 34, 76)") {
+        std::vector<XStageCreateInit> base = t.OfKind(76);
+        // a table without kind 34 is written "34: none; 76: ..." or "76: ..."
+        std::string got = t.OfKind(34).empty() && !StartsWith(cell, "34:") ? "76: " : "34: " + LoadTimeRecord(t, 34, "none") + "; 76: ";
+        if (base.size() != 1) return Differs(header, cell, got + "not one kind-76 record");
+        std::string words = FloatWords(base[0]);
+        got += "t" + std::to_string(base[0].iTickStart) + (words.empty() ? "" : " " + words);
+        return Differs(header, cell, got);
+    }
+    if (header == "Stage quest (kind 36)") {
+        std::vector<XStageCreateInit> quest = t.OfKind(36);
+        if (quest.size() != 1) return Differs(header, cell, "not one kind-36 record");
+        std::vector<std::string> parts = {"type " + Num(quest[0].vParam.x)};
+        for (int w = 6; w <= 16; ++w)
+            if (Word(quest[0], w) != 0) parts.push_back("w" + std::to_string(w) + "=" + Num(Word(quest[0], w)));
+        return Differs(header, cell, Join(parts, ", "));
+    }
+    if (header == "Enemy unit types") {
+        std::set<int> ids;
+        for (const XStageCreateInit& u : units) ids.insert(u.iUnitID);
+        if (ids.empty()) return Differs(header, cell, "none");
+        return Differs(header, cell,
+                       std::to_string(ids.size()) + ": " + std::to_string(*ids.begin()) + "-" + std::to_string(*ids.rbegin()));
+    }
+    if (header == "Producer rows by kind") {
+        std::map<int, int> byKind;
+        for (const XStageCreateInit& u : units) ++byKind[u.iKind];
+        std::vector<std::string> parts;
+        for (auto [kind, n] : byKind) parts.push_back(std::to_string(kind) + "x" + std::to_string(n));
+        return Differs(header, cell, Join(parts, " "));
+    }
+    // Which rows are a stage's own and which its blocks' is the converter's to check as it lays the
+    // tables out; the built table does not tell them apart.
+    if (header == "Blocks used" || header == "Own event rows") return "";
     {
         // a rung window as a header: "30-3000", "90000-end"; the cell is that rung's word 5
         int start = 0, end = 0;
