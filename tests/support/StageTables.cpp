@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -311,6 +312,41 @@ std::string CheckColumn(std::string_view header, std::string_view cell, const St
         std::vector<std::string> parts;
         for (auto [kind, n] : byKind) parts.push_back(std::to_string(kind) + "x" + std::to_string(n));
         return Differs(header, cell, Join(parts, " "));
+    }
+    // Stages 281 on: plain counts and the load-time records as tuples of the kind's columns.
+    if (header == "records") return Differs(header, cell, std::to_string(t.iCount));
+    if (header == "unit records") return Differs(header, cell, std::to_string(units.size()));
+    if (header == "event records") return Differs(header, cell, std::to_string(events));
+    if (header == "kind 30 w2") {
+        std::vector<XStageCreateInit> area = t.OfKind(30);
+        return Differs(header, cell, area.size() == 1 ? std::to_string(area[0].iTickStart) : "not one kind-30 record");
+    }
+    if (StartsWith(header, "kind ") && header.find(" (w") != std::string_view::npos) {
+        // "kind 34 (w5, w6, w8)": the record's words in those columns, trailing zeros left off
+        int kind = 0;
+        std::sscanf(std::string(header).c_str(), "kind %d", &kind);
+        std::vector<int> words;
+        std::stringstream cols{std::string(header.substr(header.find('(') + 1))};
+        for (std::string w; std::getline(cols, w, ',');) words.push_back(std::atoi(w.c_str() + w.find('w') + 1));
+        std::vector<XStageCreateInit> recs = t.OfKind(kind);
+        if (recs.empty()) return Differs(header, cell, "-");
+        if (recs.size() > 1) return Differs(header, cell, "more than one");
+        std::vector<std::string> parts;
+        for (int w : words) parts.push_back(Num(Word(recs[0], w)));
+        while (!parts.empty() && parts.back() == "0") parts.pop_back();
+        return Differs(header, cell, "(" + Join(parts, ", ") + ")");
+    }
+    if (header == "distinct unit ids" || header == "id range") {
+        std::set<int> ids;
+        for (const XStageCreateInit& u : units) ids.insert(u.iUnitID);
+        if (header == "distinct unit ids") return Differs(header, cell, std::to_string(ids.size()));
+        return Differs(header, cell, ids.empty() ? "-" : std::to_string(*ids.begin()) + "-" + std::to_string(*ids.rbegin()));
+    }
+    if (header == "kind 3 records") return Differs(header, cell, std::to_string(t.OfKind(3).size()));
+    if (header == "last kind 3 tick") {
+        int last = 0;
+        for (const XStageCreateInit& w : t.OfKind(3)) last = std::max(last, w.iTickStart);
+        return Differs(header, cell, std::to_string(last));
     }
     // Which rows are a stage's own and which its blocks' is the converter's to check as it lays the
     // tables out; the built table does not tell them apart.

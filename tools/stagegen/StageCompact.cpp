@@ -1,5 +1,7 @@
 #include "stagegen/StageCompact.h"
 
+#include "stagegen/StageNotation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,42 +15,7 @@ namespace stagegen {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> SplitOn(std::string_view s, std::string_view sep) {
-    std::vector<std::string_view> out;
-    for (size_t at = 0;;) {
-        const size_t next = s.find(sep, at);
-        out.push_back(s.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) return out;
-        at = next + sep.size();
-    }
-}
-
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-bool Int(std::string_view s, int& v) {
-    s = Trim(s);
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool Float(std::string_view s, float& v) {
-    s = Trim(s);
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-float* FloatWord(XStageCreateInit& r, int word) {
-    PVRTVec3* vecs[] = {&r.vParam, &r.vStep, &r.vStepTick, &r.vBonus};
-    PVRTVec3& v = *vecs[(word - 5) / 3];
-    float* f[] = {&v.x, &v.y, &v.z};
-    return f[(word - 5) % 3];
-}
+using namespace notation;
 
 // The kind group a kind belongs to in the record order.
 int Group(int kind) {
@@ -150,13 +117,6 @@ constexpr int kKind15Windows[12][2] = {{30, 3000},    {3000, 6000},   {6000, 900
                                        {12000, 15000}, {15000, 18000}, {18000, 21000}, {21000, 30000},
                                        {30000, 36000}, {36000, 45000}, {45000, 90000}, {90000, 0}};
 
-std::vector<std::string_view> Cells(std::string_view line) {
-    std::vector<std::string_view> cells;
-    line = Trim(line);
-    if (line.size() < 2 || line.front() != '|' || line.back() != '|') return cells;
-    for (std::string_view c : SplitOn(line.substr(1, line.size() - 2), "|")) cells.push_back(Trim(c));
-    return cells;
-}
 
 struct MemberRow {
     int total = 0, units = 0, events = 0;
@@ -477,6 +437,75 @@ bool ReadCompactStages(std::string_view text, const std::string& fileName,
     return true;
 }
 
+std::string WriteBlocksHeader(const std::map<std::string, CompactBlock>& blocks, const std::string& from) {
+    std::string header = "// The event blocks that campaign stages share, written by tools/stagegen from " + from +
+                         ".\n#pragma once\n\n#include \"stage/XStageCreateInit.h\"\n\n";
+    for (const auto& [name, b] : blocks)
+        header += "extern const XStageCreateInit g_XStageBlock" + name + "[" + std::to_string(b.rows.size()) + "];\n";
+    return header;
+}
+
+std::string WriteBlocksSource(const std::map<std::string, CompactBlock>& blocks, const std::string& from,
+                              const std::string& headerName) {
+    std::string source = "// Written by tools/stagegen from " + from + ".\n#include \"stage/defs/" + headerName + "\"\n\n";
+    for (const auto& [name, b] : blocks) {
+        source += "constinit const XStageCreateInit g_XStageBlock" + name + "[" + std::to_string(b.rows.size()) + "] = {\n";
+        for (const XStageCreateInit& r : b.rows) source += "    " + Row(r) + ",\n";
+        source += "};\n";
+    }
+    return source;
+}
+
+std::string WriteStagePartsFile(int first, const std::vector<CompactStage>& stages, const std::string& from,
+                                const std::string& headerName, std::map<std::string, std::set<int>>& naming) {
+    std::ostringstream o;
+    o << "// Campaign stages " << first << "-" << first + 9 << ", written by tools/stagegen from " << from << ".\n"
+      << "#include \"stage/defs/" << headerName << "\"\n#include \"stage/defs/StageDefs.h\"\n\nnamespace {\n\n";
+    for (const CompactStage& s : stages) {
+        const std::string id = "kStage" + std::to_string(s.iStage);
+        std::vector<std::string> spans;
+        int own = 0;
+        for (const CompactPart& p : s.parts) {
+            if (!p.block.empty()) {
+                if (!p.extended) naming[p.block].insert(s.iStage);
+                spans.push_back("g_XStageBlock" + p.block);
+                continue;
+            }
+            const std::string part = id + "_" + std::to_string(own++);
+            o << "constexpr XStageCreateInit " << part << "[] = {\n";
+            for (const XStageCreateInit& r : p.rows) o << "    " << Row(r) << ",\n";
+            o << "};\n";
+            spans.push_back(part);
+        }
+        o << "// Stage " << s.iStage << ": " << s.Count() << " records\nconstexpr XStageRows " << id << "[] = {";
+        for (size_t i = 0; i < spans.size(); ++i) o << (i ? ", " : "") << spans[i];
+        o << "};\nstatic_assert(StageRowCount(" << id << ") == " << s.Count() << ");\n\n";
+    }
+    o << "} // namespace\n\nconstinit const XStageParts g_XStageParts" << first << "[10] = {\n";
+    for (const CompactStage& s : stages) o << "    kStage" << s.iStage << ",\n";
+    o << "};\n";
+    return o.str();
+}
+
+bool WriteOutputs(const std::vector<std::pair<std::filesystem::path, std::string>>& outputs, std::string& error) {
+    for (const auto& [path, out] : outputs)
+        if (!WriteFile(path, out, error)) return false;
+    return true;
+}
+
+bool CheckBlockStages(const std::map<std::string, CompactBlock>& blocks, const std::map<std::string, std::set<int>>& naming,
+                      const std::string& fileName, std::string& error) {
+    for (const auto& [name, b] : blocks) {
+        const std::set<int> listed(b.stages.begin(), b.stages.end());
+        auto it = naming.find(name);
+        if ((it == naming.end() ? std::set<int>() : it->second) != listed) {
+            error = fileName + ": block " + name + " lists other stages than those that name it";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ConvertCompact(const std::string& compactDir, const std::string& outDir, std::string& error) {
     namespace fs = std::filesystem;
     std::string text;
@@ -486,32 +515,11 @@ bool ConvertCompact(const std::string& compactDir, const std::string& outDir, st
     }
     std::map<std::string, CompactBlock> blocks;
     if (!ReadCompactBlocks(text, "compact/blocks.txt", blocks, error)) return false;
-
     std::vector<std::pair<int, fs::path>> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(compactDir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "blocks.txt") continue;
-        int a = 0, b = 0;
-        if (std::sscanf(name.c_str(), "stages%d-%d.txt", &a, &b) != 2 || b != a + 9 || a % 10 != 1) {
-            error = entry.path().string() + ": not a file of ten stages (stagesNNN-MMM.txt)";
-            return false;
-        }
-        files.emplace_back(a, entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    if (!ListTenStageFiles(compactDir, files, error)) return false;
     std::map<std::string, std::set<int>> naming;
     // Nothing is written until every file and block has passed its checks.
     std::vector<std::pair<fs::path, std::string>> outputs;
-    std::string header = "// The event blocks that campaign stages 201 on share, written by tools/stagegen from "
-                         "compact/blocks.txt.\n#pragma once\n\n#include \"stage/XStageCreateInit.h\"\n\n";
-    std::string source = "// Written by tools/stagegen from compact/blocks.txt.\n#include \"stage/defs/StageBlocks.h\"\n\n";
-    for (const auto& [name, b] : blocks) {
-        header += "extern const XStageCreateInit g_XStageBlock" + name + "[" + std::to_string(b.rows.size()) + "];\n";
-        source += "constinit const XStageCreateInit g_XStageBlock" + name + "[" + std::to_string(b.rows.size()) + "] = {\n";
-        for (const XStageCreateInit& r : b.rows) source += "    " + Row(r) + ",\n";
-        source += "};\n";
-    }
     for (const auto& [first, path] : files) {
         const std::string name = "compact/" + path.filename().string();
         if (!ReadFile(path, text)) {
@@ -524,46 +532,36 @@ bool ConvertCompact(const std::string& compactDir, const std::string& outDir, st
             error = name + ": does not hold the ten stages from " + std::to_string(first);
             return false;
         }
-        std::ostringstream o;
-        o << "// Campaign stages " << first << "-" << first + 9 << ", written by tools/stagegen from " << name << ".\n"
-          << "#include \"stage/defs/StageBlocks.h\"\n#include \"stage/defs/StageDefs.h\"\n\nnamespace {\n\n";
-        for (const CompactStage& s : stages) {
-            const std::string id = "kStage" + std::to_string(s.iStage);
-            std::vector<std::string> spans;
-            int own = 0;
-            for (const CompactPart& p : s.parts) {
-                if (!p.block.empty()) {
-                    if (!p.extended) naming[p.block].insert(s.iStage);
-                    spans.push_back("g_XStageBlock" + p.block);
-                    continue;
-                }
-                const std::string part = id + "_" + std::to_string(own++);
-                o << "constexpr XStageCreateInit " << part << "[] = {\n";
-                for (const XStageCreateInit& r : p.rows) o << "    " << Row(r) << ",\n";
-                o << "};\n";
-                spans.push_back(part);
-            }
-            o << "// Stage " << s.iStage << ": " << s.Count() << " records\nconstexpr XStageRows " << id << "[] = {";
-            for (size_t i = 0; i < spans.size(); ++i) o << (i ? ", " : "") << spans[i];
-            o << "};\nstatic_assert(StageRowCount(" << id << ") == " << s.Count() << ");\n\n";
-        }
-        o << "} // namespace\n\nconstinit const XStageParts g_XStageParts" << first << "[10] = {\n";
-        for (const CompactStage& s : stages) o << "    kStage" << s.iStage << ",\n";
-        o << "};\n";
-        outputs.emplace_back(fs::path(outDir) / ("StageDefs" + std::to_string(first) + ".cpp"), o.str());
+        outputs.emplace_back(fs::path(outDir) / ("StageDefs" + std::to_string(first) + ".cpp"),
+                             WriteStagePartsFile(first, stages, name, "StageBlocks.h", naming));
     }
-    for (const auto& [name, b] : blocks) {
-        const std::set<int> listed(b.stages.begin(), b.stages.end());
-        if (naming[name] != listed) {
-            error = "compact/blocks.txt: block " + name + " lists other stages than those that name it";
+    if (!CheckBlockStages(blocks, naming, "compact/blocks.txt", error)) return false;
+    outputs.emplace_back(fs::path(outDir) / "StageBlocks.h", WriteBlocksHeader(blocks, "compact/blocks.txt"));
+    outputs.emplace_back(fs::path(outDir) / "StageBlocks.cpp", WriteBlocksSource(blocks, "compact/blocks.txt", "StageBlocks.h"));
+    return WriteOutputs(outputs, error);
+}
+
+bool ListTenStageFiles(const std::string& dir, std::vector<std::pair<int, std::filesystem::path>>& files,
+                       std::string& error) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "blocks.txt") continue;
+        int a = 0, b = 0;
+        if (std::sscanf(name.c_str(), "stages%d-%d.txt", &a, &b) != 2 || b != a + 9 || a % 10 != 1) {
+            error = entry.path().string() + ": not a file of ten stages (stagesNNN-MMM.txt)";
             return false;
         }
+        files.emplace_back(a, entry.path());
     }
-    outputs.emplace_back(fs::path(outDir) / "StageBlocks.h", header);
-    outputs.emplace_back(fs::path(outDir) / "StageBlocks.cpp", source);
-    for (const auto& [path, out] : outputs)
-        if (!WriteFile(path, out, error)) return false;
+    if (ec) {
+        error = dir + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
     return true;
 }
+
+bool ReadTextFile(const std::filesystem::path& path, std::string& text) { return ReadFile(path, text); }
 
 } // namespace stagegen

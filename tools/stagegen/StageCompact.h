@@ -5,7 +5,9 @@
 
 #include "stage/XStageCreateInit.h"
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +47,20 @@ bool ReadCompactStages(std::string_view text, const std::string& fileName,
 // Converts compactDir (blocks.txt and stagesNNN-MMM.txt) into outDir: StageBlocks.h/.cpp and one
 // StageDefsNNN.cpp per ten stages; every block's stage list is checked against the stages naming it.
 bool ConvertCompact(const std::string& compactDir, const std::string& outDir, std::string& error);
+
+// The writer both stage notations share: the blocks once (header and source) and one file of ten stages
+// as lists of runs; `naming` gathers which stages name each block.
+std::string WriteBlocksHeader(const std::map<std::string, CompactBlock>& blocks, const std::string& from);
+std::string WriteBlocksSource(const std::map<std::string, CompactBlock>& blocks, const std::string& from,
+                              const std::string& headerName);
+std::string WriteStagePartsFile(int first, const std::vector<CompactStage>& stages, const std::string& from,
+                                const std::string& headerName, std::map<std::string, std::set<int>>& naming);
+bool CheckBlockStages(const std::map<std::string, CompactBlock>& blocks, const std::map<std::string, std::set<int>>& naming,
+                      const std::string& fileName, std::string& error);
+bool WriteOutputs(const std::vector<std::pair<std::filesystem::path, std::string>>& outputs, std::string& error);
+// The stagesNNN-MMM.txt files of ten stages in a folder (blocks.txt left out), in stage order.
+bool ListTenStageFiles(const std::string& dir, std::vector<std::pair<int, std::filesystem::path>>& files,
+                       std::string& error);
+bool ReadTextFile(const std::filesystem::path& path, std::string& text);
 
 } // namespace stagegen

@@ -203,6 +203,11 @@ struct XBattleWorld {
     int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
 
+    // Follow-ups and airdrops.
+    int iTroopMode = 0;           // parameter-block mode word: 1 = released troops get no protection
+    int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
+    PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

@@ -1,4 +1,4 @@
-// The event blocks that campaign stages 201 on share, written by tools/stagegen from compact/blocks.txt.
+// The event blocks that campaign stages share, written by tools/stagegen from compact/blocks.txt.
 #pragma once
 
 #include "stage/XStageCreateInit.h"

@@ -1,4 +1,4 @@
-// The campaign stage tables 1-280 and the Zoruzirazov table as const rows, ten stages a file.
+// The campaign stage tables 1-350 and the Zoruzirazov table as const rows, ten stages a file.
 #pragma once
 
 #include "stage/XStageCreateInit.h"
@@ -46,3 +46,10 @@ extern const XStageParts g_XStageParts241[10];
 extern const XStageParts g_XStageParts251[10];
 extern const XStageParts g_XStageParts261[10];
 extern const XStageParts g_XStageParts271[10];
+extern const XStageParts g_XStageParts281[10];
+extern const XStageParts g_XStageParts291[10];
+extern const XStageParts g_XStageParts301[10];
+extern const XStageParts g_XStageParts311[10];
+extern const XStageParts g_XStageParts321[10];
+extern const XStageParts g_XStageParts331[10];
+extern const XStageParts g_XStageParts341[10];

@@ -1,0 +1,18 @@
+// Converts the indexed stage files (stages 281 on) into src/stage/defs; the build does not run it.
+#include "stagegen/StageIndexed.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: stageindexed <tools/stagegen/indexed> <src/stage/defs>\n");
+        return 2;
+    }
+    std::string error;
+    if (!stagegen::ConvertIndexed(argv[1], argv[2], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
