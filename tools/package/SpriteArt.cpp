@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
+
+#include "battle/attacks/CXAttackRunner.h"
 
 namespace demo {
 
@@ -69,8 +73,29 @@ formats::SdfModule Module(const Rect& c, int dx, int dy) {
 
 // A unit frame: origin at the feet, body box 2 over the silhouette, the tool point (frame pivot)
 // at the hand, which moves forward through an attack.
+// The unit type a unit sprite file is drawn for ("player%02d" 1..105, "enemy%02d" 106.. as n + 105);
+// 0 for other names.
+int GetUnitType(const std::string& name) {
+    int n = 0;
+    if (std::sscanf(name.c_str(), "player%d", &n) == 1) return n;
+    if (std::sscanf(name.c_str(), "enemy%d", &n) == 1) return n + 105;
+    return 0;
+}
+
+// Motions 22 to 27 of a unit sprite are its shots and effects: a body centred on the origin with an attack
+// box over it, so that a shot drawn from its shooter's sprite can hit.
+bool IsUnitShotMotion(int motion) {
+    return motion >= 22 && motion <= 27;
+}
+
 formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
     formats::SdfFrame f;
+    if (IsUnitShotMotion(motion)) {
+        f.modules.push_back(Module(l.cells[size_t(2 + frame % 2)], -c_iUnitW / 2, -c_iUnitH / 2));
+        f.boxes[0] = Box(-24, -40, 24, 40);
+        f.boxes[2] = Box(-24, -40, 24, 40);
+        return f;
+    }
     bool bAttack = IsUnitAttackMotion(motion);
     bool bHit = IsUnitHitMotion(motion);
     int cell = bAttack ? (frame >= 1 && frame <= 4 ? 2 : 0) : bHit ? 3 : (frame % 2);
@@ -256,6 +281,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             const int n = std::atoi(entry.name.c_str() + 3);
             if (n >= 54 && n <= 62) frames = 30;
         }
+        // An attack plays as many frames as its unit's script names.
+        if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
+            frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
         for (int f = 0; f < frames; ++f)
             motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f) : ObjectFrame(entry.art, l, m, f));
         file.motions.push_back(std::move(motion));

@@ -148,6 +148,13 @@ void CXObj::CreateModule(int n) {
     m_iModuleMax = n;
 }
 
+void CXObj::ReleaseModule() {
+    delete[] m_pXModule;
+    m_pXModule = nullptr;
+    m_iModuleCount = 0;
+    m_iModuleMax = 0;
+}
+
 void CXObj::SetName(const char* szName) {
     m_szName.assign(szName ? szName : "");
     if (m_szName.size() > 127) m_szName.resize(127);

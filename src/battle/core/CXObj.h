@@ -53,6 +53,8 @@ public:
     VXSPRITE* Create2D(VXSPRITE* pSprite);
     void SetXSprite(VXSPRITE* pSprite, _MyBitmap* pBitmap);
     void CreateModule(int n);
+    // Frees the draw modules: the array goes and the count is 0, so a later CreateModule makes a new one.
+    void ReleaseModule();
     void DrawSprite();
     void SetName(const char* szName);
     int GetCompareName(const char* szName) const;

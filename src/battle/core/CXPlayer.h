@@ -566,7 +566,7 @@ public:
     int m_bJump = 0;
     int m_bEnable = 1;
     int m_bCollideBody = 1;
-    int m_bBlockShoot = 0;
+    int m_bBlockShoot = 1; // takes part in shot collisions (the camera object and some boxes clear it)
     int m_bCollideBox = 1;
     int m_bDeactiveHit = 0;
     int m_bAttackHit = 0;
@@ -1544,6 +1544,28 @@ public:
     std::unique_ptr<XPartsModule[]> m_pXPartsSave;
     // ---- Battle UI words ----
     int m_iStimpack = 0; // the stimpack state of an item effect (the scene's timer ends when none has it)
+
+    // ---- Attack scripts (src/battle/attacks): the words a script keeps on its unit between ticks ----
+    int m_bAttackRestart = 0;     // restart request of the current attack
+    int m_bAttackContinuous = 0;  // the attack hits continuously
+    int m_bAttackDashMove = 0;    // the attack moves the unit like a dash
+    int m_bAttackFly = 0;         // a move under way that ends on landing
+    int m_bHitHold = 0;           // a thrown unit holds its flight motion until it lands
+    int m_bAttackLanding = 0;     // the next landing in an attack is absorbed
+    int m_iAttackOpen = 0;        // an attack motion in which the attack choice may start another
+    int m_iAttackCollideFlag = 0; // word of the attack collision some idle motions clear
+    int m_bJumpMove = 0;          // set by a back jump or a toss, cleared by an approach walk
+    float m_fMoveStartX = 0;      // x where a jump, slide, charge or dash started
+    int m_iChargeTick = 0;        // ticks of a charge or dash (cleared on landing)
+    int m_iAirJumpCount = 0;      // extra jumps since the last landing
+    // The approach walk that closes to an attack's reach (the core's m_bApproach is the advance switch).
+    float m_fApproachReach = 0;
+    int m_bApproachWalk = 0;
+    int m_iApproachMotion = 0;
+    // Shot words the script recipes set for the shot's later steps.
+    int m_bLandingShake = 0;
+    int m_iShootBreakType = 0;
+    int m_bReleaseFXMove = 0;
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

@@ -186,6 +186,11 @@ void CXPlayer::OnCollideTile() {
 void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
     XMotionDamage& d = m_XMotionDamage;
     const int m = GetMotion();
+    // An attack that asked to pass through its next landing keeps going.
+    if (m >= 10 && m <= 21 && m_bAttackLanding) {
+        m_bAttackLanding = 0;
+        return;
+    }
     const CXPlayer* pHolder = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     if (IsAnimationGrab(m) && pHolder && pHolder->m_ppTarget[ID_TARGET_GRAB].Get() == this) {
         if (m_pXSprite && m_pXSprite->pMotion && m < m_pXSprite->nSprCount)
@@ -296,6 +301,17 @@ void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
         stop();
         SetMotionLanding(PVRTVec3());
     }
+    // A high throw's second leg starts from this landing.
+    if (d.vKnockBackNext.x != 0) {
+        d.vJump.x = d.vKnockBackNext.x;
+        d.vKnockBackNext.x = 0;
+    }
+    if (d.vKnockBackNext.y != 0) {
+        d.vJump.y = d.vKnockBackNext.y;
+        d.vKnockBackNext.y = 0;
+    }
+    m_bAttackFly = 0;
+    m_iChargeTick = 0;
 }
 
 // ---- Platform boxes ----

@@ -233,6 +233,12 @@ void CXPlayer::OnAnimationPlayer() {
         else
             SetMotion(1);
     };
+    // A thrown unit's flight motion held until it lands gets its frames back once the flight is over.
+    if (m_bHitHold && bNoKB) {
+        if (m_pXSprite && m_pXSprite->pMotion && m >= 0 && m < m_pXSprite->nSprCount)
+            m_iFrameCount = std::max(m_pXSprite->pMotion[m].nFrameCount, 1);
+        m_bHitHold = 0;
+    }
 
     // Actors that walk by their animation get a walking velocity when they stand still.
     if (!IsSteered() && m_bBodyCollide && (m == 2 || m == 28)) {
@@ -271,7 +277,11 @@ void CXPlayer::OnAnimationPlayer() {
             const int iChosen = m_iAttackMotion;
             const int t1 = m_bAttackTouch1, t2 = m_bAttackTouch2, a1 = m_bAreaBack, a2 = m_bAreaPush;
             const XActionStep step = m_XActionStep;
+            // An approach walk that stalled is given up by the hit-count step, not here.
+            const float fReach = m_fApproachReach;
+            const int bWalk = m_bApproachWalk, iApproach = m_iApproachMotion;
             OnResetParam();
+            m_fApproachReach = fReach, m_bApproachWalk = bWalk, m_iApproachMotion = iApproach;
             m_iAttackDelayInit = d0, m_iAttackDelayAfter = d1, m_iAttackPause = d2, m_bAttackReady = d3;
             m_bAttackTouch1 = t1, m_bAttackTouch2 = t2, m_bAreaBack = a1, m_bAreaPush = a2;
             m_XActionStep = step;
@@ -410,12 +420,17 @@ void CXPlayer::OnAnimationPlayer() {
             if (k >= 4 && k <= 6) m_iAttackDelayDone = k;
         }
         const bool bHold = m_bAttackHold && m_iAttackHoldTick != 0;
-        if (m_iNextMotion != 0) {
+        // The end of an attack: the motion after it, else the follow-up attack, else the queued
+        // non-attack motion (on the ground), else the stand.
+        if (m_iMotionAfter != 0) {
+            m_iAttackHoldTick = 0;
+            StartQueued(m_iMotionAfter);
+        } else if (m_iNextMotion != 0) {
             m_iAttackHoldTick = 0;
             StartNextMotion();
         } else if (!bHold) {
             m_iAttackMotion = 0;
-            SetMotion(1);
+            if (m_iNextMotionLand == 0 || (bAbove && !m_iFly) || !StartQueued(m_iNextMotionLand)) SetMotion(1);
         }
         return;
     }

@@ -384,6 +384,7 @@ void CXPlayer::SetLanding() {
     }
     m_bLanded = 1;
     m_bLanded2 = 1;
+    m_bAttackFly = 0;
     m_fFallAngle = 0;
     m_fJumpStep = 0;
     m_fFallStep = 0;

@@ -79,7 +79,31 @@ const std::array<Row, kTypeCount + 1>& Table() {
 
 // Scripts by family and number; an entry stays null until its script is written, and the actor then
 // plays only its basic motion.
-constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts{};
+constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
+    std::array<CXPlayer::AttackScript, 63> t{};
+    t[1] = &CXPlayer::SetPlayerAttack01;
+    t[26] = &CXPlayer::SetPlayerAttack26;
+    t[27] = &CXPlayer::SetPlayerAttack27;
+    t[28] = &CXPlayer::SetPlayerAttack28;
+    t[29] = &CXPlayer::SetPlayerAttack29;
+    t[30] = &CXPlayer::SetPlayerAttack30;
+    t[31] = &CXPlayer::SetPlayerAttack31;
+    t[32] = &CXPlayer::SetPlayerAttack32;
+    t[33] = &CXPlayer::SetPlayerAttack33;
+    t[34] = &CXPlayer::SetPlayerAttack34;
+    t[35] = &CXPlayer::SetPlayerAttack35;
+    t[36] = &CXPlayer::SetPlayerAttack36;
+    t[37] = &CXPlayer::SetPlayerAttack37;
+    t[38] = &CXPlayer::SetPlayerAttack38;
+    t[39] = &CXPlayer::SetPlayerAttack39;
+    t[40] = &CXPlayer::SetPlayerAttack40;
+    t[41] = &CXPlayer::SetPlayerAttack41;
+    t[42] = &CXPlayer::SetPlayerAttack42;
+    t[43] = &CXPlayer::SetPlayerAttack43;
+    t[44] = &CXPlayer::SetPlayerAttack44;
+    t[45] = &CXPlayer::SetPlayerAttack45;
+    return t;
+}();
 constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts{};
 
 } // namespace

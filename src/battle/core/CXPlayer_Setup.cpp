@@ -507,6 +507,11 @@ void CXPlayer::OnResetParam() {
     m_iNextMotion = m_iNextMotionLand = m_iNextMotionAfter63 = m_iNextMotionJump = m_iNextMotionLoop = 0;
     m_iScriptCountdown = m_iLandFrame = 0;
     m_fScriptScratch = 0;
+    // The attack scripts' per-attack words.
+    m_iMotionJumpAttack = m_bAttackRestart = m_bAttackContinuous = m_bAttackDashMove = m_iAttackDownHit = 0;
+    m_iAttackLoopCount = m_iChargeTick = m_iAttackOpen = m_bAttackFly = m_bHitHold = m_iAirJumpCount = 0;
+    m_iAttackCollideFlag = m_bApproachWalk = m_iApproachMotion = 0;
+    m_fRecoilDistance = m_fMoveStartX = m_fGrabDepth = m_fApproachReach = 0;
 }
 
 void CXPlayer::SetAILevel() {

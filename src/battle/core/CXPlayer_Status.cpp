@@ -33,6 +33,16 @@ constexpr PVRTVec2 kPartsPoints46[] = {{1650, 870}, {1062, 1384}, {1354, 1437}, 
 } // namespace
 
 void CXPlayer::OnCheckHitCount() {
+    // An approach walk that stalls standing for 90 ticks is given up.
+    if (IsGroupPlayer() && GetMotion() == 1 && m_bApproachWalk != 0) {
+        if (m_bApproachWalk >= 90) {
+            m_fApproachReach = 0;
+            m_bApproachWalk = 0;
+            m_iApproachMotion = 0;
+        } else {
+            ++m_bApproachWalk;
+        }
+    }
     const bool bSpecial =
         m_bColoredAlpha || m_iHulkState != 0 || m_iSuitsRebirthState != 0 || m_iSuitState != 0 || m_bHulkMode;
     // 1. Hit flash.

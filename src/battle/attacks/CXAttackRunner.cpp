@@ -1,0 +1,354 @@
+// The attack-script runner: gate, standard blocks, frame events, and the shot and effect recipes.
+#include "battle/attacks/CXAttackRunner.h"
+
+#include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXFx.h"
+#include "battle/objects/CXShoot.h"
+#include "platform/Log.h"
+#include "state/CXGameUIPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool In(int m, int lo, int hi) {
+    return m >= lo && m <= hi;
+}
+
+// The position of a recipe: the unit's, moved by a forward/up/depth offset in the unit's scale.
+PVRTVec3 Place(const XScriptCtx& c, const PVRTVec3& off, float fDepth) {
+    const CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    PVRTVec3 p = u.m_vTransform;
+    p.x += c.s * off.x * sx;
+    p.y -= off.y * sx;
+    p.z += off.z * sx - fDepth;
+    return p;
+}
+
+// A type the factory gives nothing for is logged once a type, then skipped quietly.
+void LogNoObject(int iType) {
+    static int s_iLogged = 0;
+    if (s_iLogged == iType) return;
+    s_iLogged = iType;
+    plat::LogWarning("CXAttackRunner, no object for type %d", iType);
+}
+
+} // namespace
+
+const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
+    if (iFamily == CXPlayer::SCRIPT_PLAYER) {
+        switch (iNumber) {
+        case 1: return &GetHeroScript01();
+        default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+int CXAttackRunner::GetNamedFrameCount(const XAttackScript& sc, int iMotion) {
+    int n = 0;
+    for (const XMotionRow& r : sc.motions) {
+        if (r.iMotion != iMotion) continue;
+        for (const XScriptSound& w : r.sounds)
+            if (w.iWave >= 0) n = std::max(n, w.iFrame + 1);
+        for (const XScriptEvent& e : r.events) {
+            n = std::max(n, e.iFrame + 1);
+            if (e.fn == CXFighterBlocks::Loop) n = std::max(n, static_cast<int>(e.b) + 1);
+        }
+    }
+    return n;
+}
+
+int CXAttackRunner::GetNamedFrameCount(int iType, int iMotion) {
+    const CXPlayer::XAttackScriptRow row = CXPlayer::GetAttackScriptRow(iType);
+    const XAttackScript* sc = GetScript(row.iFamily, row.iNumber);
+    return sc ? GetNamedFrameCount(*sc, iMotion) : 0;
+}
+
+bool CXAttackRunner::IsAdmitted(const XAttackScript& sc, int iType, int iCheck) {
+    if (iCheck == 0 && !sc.bAlwaysTest) return true;
+    if (iType == sc.iOwnType) return true;
+    for (int t : sc.admitted)
+        if (t == iType) return true;
+    return false;
+}
+
+bool CXAttackRunner::IsDue(const XScriptCtx& c, const XScriptEvent& e) {
+    if (e.iFrame >= 0 && e.iFrame != c.iFrame) return false;
+    switch (e.eWhen) {
+    case EScriptWhen::First: return c.iTick == 0;
+    case EScriptWhen::Every: return true;
+    case EScriptWhen::End: return c.bFrameEnd;
+    case EScriptWhen::Ticks: return c.iTick <= e.iTicks;
+    }
+    return false;
+}
+
+void CXAttackRunner::SetUp(CXPlayer& u, EScriptSetUp eSetUp) {
+    switch (eSetUp) {
+    case EScriptSetUp::None: return;
+    case EScriptSetUp::S: u.m_vMoveDelta = PVRTVec3(); break;
+    case EScriptSetUp::D0: u.m_vMoveDelta = PVRTVec3(); [[fallthrough]];
+    case EScriptSetUp::D:
+        u.m_bAttackContinuous = 1;
+        u.m_bAttackDashMove = 1;
+        u.m_iAttackDownHit = 0;
+        break;
+    }
+    u.m_bAttackReactionSoft = 1;
+    u.m_bAttackReaction = 1;
+}
+
+void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
+    if (!IsAdmitted(sc, u.m_iType, iCheck) || !u.m_bActive) return;
+    const int m = u.GetMotion();
+    if (m < 1 || m > sc.iMotionMax) return;
+    XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
+    if (sc.bHitMotions && RunHitMotion(c)) return;
+    if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();
+    if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);
+    if (sc.pJump && (m == 5 || m == 8 || (m == 9 && sc.pJump->bMotion9))) RunJumpFollowUp(c, *sc.pJump);
+    if (sc.bBackWalk && m == 28) u.OnMoveAnimationBackWalk(c.pTarget, c.s, 0.7f);
+    const XMotionRow* row = nullptr;
+    for (const XMotionRow& r : sc.motions)
+        if (r.iMotion == m) {
+            row = &r;
+            break;
+        }
+    if (!row) return;
+    if (sc.bClipClear && In(m, 10, 21) && u.GetFrame() == 0 && u.m_iFrameStepTick == 0)
+        u.ResetDrawAttackClip();
+    SetUp(u, row->eSetUp);
+    for (const XScriptSound& w : row->sounds)
+        if (w.iWave >= 0) u.SetPlayWave(w.iWave, w.iFrame, 0, 3, -1);
+    c.iFrame = u.GetFrame();
+    c.iTick = u.m_iFrameStepTick;
+    c.bFrameEnd = u.IsAnimationFrameEnd() != 0;
+    for (const XScriptEvent& e : row->events)
+        if (IsDue(c, e) && e.fn && !e.fn(c, e)) return;
+}
+
+bool CXAttackRunner::RunHitMotion(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    const int f = u.GetFrame();
+    XMotionDamage& d = u.m_XMotionDamage;
+    switch (c.iMotion) {
+    case 32:
+    case 33:
+        if (f == 2) u.ResetDamageHitMotion(c.s);
+        u.EndDamageHitMotion(c.s);
+        return true;
+    case 35:
+        if (f == 1) {
+            u.ResetDamageHitMotion(c.s);
+        } else if (f == 0) {
+            const int k = d.iJumpState;
+            if (k == 1 || k == 3) {
+                u.SetFrame(0);
+                u.m_iFrameCount = 1;
+            } else if (k == 2 || k == 4) {
+                u.SetFrame(1);
+                u.m_iFrameCount = 2;
+            }
+        }
+        return true;
+    case 36:
+        if (f == 0) {
+            if (In(d.iJumpState, 1, 4)) {
+                u.m_iFrameCount = 1;
+                if (u.IsJumpingAir(0)) return true;
+            }
+            u.SetAnimationFullFrameNext();
+        } else if (f >= u.m_iFrameCount - 1) {
+            u.ResetDamageHitMotion(c.s);
+        }
+        return true;
+    case 44:
+    case 45:
+        if (d.iBounce != 0) {
+            u.SetMotion(36);
+            d.iHit = 1;
+            u.m_iFrameCount = u.GetFrame() + 1;
+            d.fReduceStep = 0.01f;
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void CXAttackRunner::RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j) {
+    CXPlayer& u = c.u;
+    XMotionDamage& d = u.m_XMotionDamage;
+    int& q = u.m_iMotionJumpAttack;
+    if (d.iJumpTick < 3) return;
+    const bool bSide = c.iMotion == 8 || c.iMotion == 9;
+    if (bSide) {
+        if (j.bSteeredSkip && u.IsControlPlayer()) return;
+        const bool bWaits = q != 0 && (q == j.iWait[0] || q == j.iWait[1] || q == j.iWait[2]);
+        if (bWaits && d.vJump.y < 0) return;
+    }
+    float fDist = 0;
+    if (c.pTarget) {
+        const float dx = c.pTarget->m_vTransform.x - u.m_vTransform.x;
+        const float dy = c.pTarget->m_vTransform.y - u.m_vTransform.y;
+        fDist = std::sqrt(dx * dx + dy * dy);
+    }
+    auto start = [&] {
+        const int m = q;
+        u.SetMotion(m);
+        q = 0;
+    };
+    if (c.pTarget && q != 0 && fDist < 200) return start();
+    if (d.vJump.y <= 0) return;
+    if (c.iMotion == 5 && j.bTick3Wait && d.iJumpTick == 3) return;
+    if (c.pTarget && d.iJumpTick >= 5 && q != 0 && fDist > j.fDrop) {
+        q = 0;
+        return;
+    }
+    if (q != 0) start();
+}
+
+void CXAttackRunner::RunWalkShape(CXPlayer& u, const XWalkShape& w) {
+    const int m = u.GetMotion();
+    u.m_fSpeedWalk = u.m_fSpeedWalkBase;
+    if (m == 3) u.m_fSpeedRun = u.m_fSpeedRunBase;
+    for (int f : w.iFrames) {
+        if (f < 0) break;
+        if (f != u.GetFrame()) continue;
+        u.m_fSpeedWalk *= w.fFactor;
+        if (m == 3) u.m_fSpeedRun *= w.fFactor;
+    }
+}
+
+CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
+    CXPlayer& u = c.u;
+    const int iType = u.m_iGroup == 9 ? 426 : 425;
+    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
+    if (!p) {
+        LogNoObject(iType);
+        return nullptr;
+    }
+    p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
+    p->SetMotion(row.iMotion);
+    p->m_vTransform = Place(c, row.vOffset, row.fDepth);
+    if (row.fnCustom) {
+        row.fnCustom(c, *p);
+    } else {
+        const float v = row.fSpeed + (row.iSpeedRand > 0 ? static_cast<float>(std::rand() % row.iSpeedRand) : 0);
+        p->m_vMoveDelta.x = c.s * v;
+        const float y = row.fRise - (row.iRiseRand > 0 ? static_cast<float>(std::rand() % row.iRiseRand) : 0);
+        p->m_XMotionDamage.vJump.y = y;
+    }
+    p->m_vScale = u.m_vScale;
+    p->m_iLifeTick = row.iLife;
+    p->m_bAnimationHold = row.bFrameHold;
+    p->m_bAnimationEnd = row.bMotionEnd;
+    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1) * row.fAPFactor);
+    p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), row.iHitRate));
+    p->SetName(row.szName);
+    p->m_bHitShoots = 1;
+    p->m_bLandingShake = 1;
+    p->m_iHitType = row.iHitType;
+    p->m_bRotatePath = 1;
+    p->SetOwner(&u);
+    p->SetShootTargetHierarchy();
+    p->m_vRotateDelta.z = 0;
+    p->m_iShootMotion = row.iShootMotion >= 0 ? row.iShootMotion : u.GetMotion();
+    p->m_bCollideBox = 0;
+    p->m_iAttackDownHit = u.m_iAttackDownHit;
+    p->m_bAttackReactionSoft = 1;
+    p->m_bAttackReaction = 1;
+    p->m_bReleaseFX = 1;
+    p->m_bReleaseFXMove = row.bReleaseFXMove;
+    p->m_fRange = row.fMoveLength * u.m_vScale.x;
+    p->m_iShootBreakType = 1;
+    if (p->m_iStartTick != 0) p->m_bActive = 0;
+    if (row.bDeactiveHit) p->SetShootDeactiveHit(&u);
+    if (row.iAim == 0) {
+        if (c.pTarget && c.pTarget->m_fHP != 0) p->SetShootToTarget(c.pTarget, PVRTVec3(), PVRTVec3());
+    } else if (row.iAim == 1) {
+        p->SetShootToTarget();
+    }
+    return p;
+}
+
+CXFx* CXAttackRunner::CreateFx(XScriptCtx& c, const XFxRow& row) {
+    CXPlayer& u = c.u;
+    auto* p = dynamic_cast<CXFx*>(CXCreateObj::Set(row.iType));
+    if (!p) {
+        LogNoObject(row.iType);
+        return nullptr;
+    }
+    if (row.iSprite < 0)
+        p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
+    else
+        p->Create2D(row.iSprite);
+    p->SetMotion(row.iMotion);
+    p->m_vTransform = Place(c, row.vOffset, row.fDepth);
+    p->m_vScale = u.m_vScale * row.fScale;
+    p->SetFlip(u.IsFlip());
+    p->m_vMoveDelta = PVRTVec3(c.s * row.vMove.x, row.vMove.y, row.vMove.z);
+    if (row.vJump.x != 0 || row.vJump.y != 0 || row.vJump.z != 0) {
+        p->m_vJumpSpeed = PVRTVec3(c.s * row.vJump.x, row.vJump.y, row.vJump.z);
+        p->m_bJump = 1;
+        p->m_bGroundCollide = 1;
+        p->m_iJumpCountMax = row.iJumpCount;
+    }
+    p->m_vRotateDelta = row.vSpin;
+    p->m_bRotateDelta = row.bRotateDelta;
+    p->m_iDeleteTick = row.iLife;
+    p->m_bHoldLastFrame = row.bFrameHold;
+    p->m_bDeleteAnimationEnd = row.bMotionEnd;
+    if (row.iDeleteAlpha >= 0) p->SetDeleteAlpha(row.iDeleteAlpha);
+    if (row.szName) p->SetName(row.szName);
+    if (row.bFollow) p->SetFollowed(&u);
+    p->m_bEnable = row.bAttack;
+    if (row.fnCustom) row.fnCustom(c, *p);
+    return p;
+}
+
+bool CXAttackRunner::StepShot(XScriptCtx& c, const XScriptEvent& e) {
+    if (e.pShot) CreateShot(c, *e.pShot);
+    return true;
+}
+
+bool CXAttackRunner::StepFx(XScriptCtx& c, const XScriptEvent& e) {
+    if (e.pFx) CreateFx(c, *e.pFx);
+    return true;
+}
+
+bool CXAttackRunner::StepSoundNow(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.SetPlayWave(static_cast<int>(e.a), -1, 0, 3, -1);
+    return true;
+}
+
+bool CXAttackRunner::StepMove(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_vMoveDelta = PVRTVec3(e.a * c.s, e.b, e.c);
+    return true;
+}
+
+bool CXAttackRunner::StepAttackAction(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_bAttackEntry = 1;
+    if (e.a != 0) c.u.m_iAttackHoldTick = 0;
+    return true;
+}
+
+bool CXAttackRunner::StepFrameCount(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_iFrameCount = static_cast<int>(e.a);
+    return true;
+}
+
+bool CXAttackRunner::StepUnderUnit(XScriptCtx& c, const XScriptEvent& e) {
+    return !c.u.AttackEnableUnderUnit(c.pTarget, e.a);
+}
+
+bool CXAttackRunner::StepAvoidShot(XScriptCtx& c, const XScriptEvent& e) {
+    // A dodge that started ends the tick.
+    return !c.u.AvoidEnableShootUnit(c.pTarget, e.a, static_cast<int>(e.b));
+}

@@ -1,0 +1,40 @@
+// The blocks the fighter scripts are built from (attack set-up A is the runner's): restart guard, approach
+// walk, jump approach, combo chain, frame-end counter, reach test, front check, grab hold, throw, grab start
+// and frame loop. Each is a step of the event tables; its parameters are the event's a..d and list.
+#pragma once
+
+#include "battle/attacks/XAttackScript.h"
+
+class CXFighterBlocks {
+public:
+    // B: a restart request clears the frame's ticks and the follow-up, and ends the tick.
+    static bool Restart(XScriptCtx& c, const XScriptEvent& e);
+    // C: walks to the attack's reach first (a = 90: the reach is 90 and a target is needed).
+    static bool Approach(XScriptCtx& c, const XScriptEvent& e);
+    // D: jumps at the target first: a = jump motion, b = forward speed, c = vertical speed, d = note start x.
+    static bool JumpApproach(XScriptCtx& c, const XScriptEvent& e);
+    // E: at the motion's end, the follow-up from the list, else a back-off (a = 1: walk only).
+    static bool Combo(XScriptCtx& c, const XScriptEvent& e);
+    // F: at a frame's end, now and then a counter from the list.
+    static bool Counter(XScriptCtx& c, const XScriptEvent& e);
+    // G: notes the gap to the target's body and queues the step back (a = 1: only in the air).
+    static bool Reach(XScriptCtx& c, const XScriptEvent& e);
+    // H: a busy target in front queues the back-walk as the follow-up.
+    static bool Front(XScriptCtx& c, const XScriptEvent& e);
+    // I: holds the grabbed unit: a = its motion, b = 1 its frame one behind (0 the same); the list's
+    // frames are hit frames.
+    static bool Hold(XScriptCtx& c, const XScriptEvent& e);
+    // J: throws the held unit from the offset (a forward, b up).
+    static bool Throw(XScriptCtx& c, const XScriptEvent& e);
+    // The end of every grab-motion tick: the grab is released there when it must be lost (offset a, b).
+    static bool GrabKeep(XScriptCtx& c, const XScriptEvent& e);
+    // K: frame 0 of a grab motion: nothing grabbable or nothing held goes back to the stand.
+    static bool GrabStart(XScriptCtx& c, const XScriptEvent& e);
+    // L: frames a..b repeat; the pass count starts at c.
+    static bool Loop(XScriptCtx& c, const XScriptEvent& e);
+
+    // The reach (range) of the attack of a motion; 0 without its record.
+    static float GetReach(CXPlayer& u, int iMotion);
+    // A held or thrown unit's frame inside its motion: never below 0 or past the count (0 when empty).
+    static int ClampHeldFrame(const CXPlayer& h, int iFrame);
+};

@@ -1,0 +1,224 @@
+// Hero 01, the first close-combat fighter (also its enemy-side copies 195 to 197): punches, a shot, a hop
+// strike, a rising slide, two kicks, two grabs and a low kick.
+#include "battle/attacks/CXAttackRunner.h"
+#include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/core/CXPlayer.h"
+#include "render/CXTransform.h"
+#include "render/XStatePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using R = CXAttackRunner;
+using B = CXFighterBlocks;
+using W = EScriptWhen;
+
+// Motion 13, frame 2: the hop starts from a clean jump state.
+bool HopReset(XScriptCtx& c, const XScriptEvent&) {
+    XMotionDamage& d = c.u.m_XMotionDamage;
+    d.iJumpTick = 0;
+    d.vJump = PVRTVec3();
+    d.fJumpGravity = d.fGravityStep = d.fJumpStartY = 0;
+    c.u.m_fMoveStartX = c.u.m_vTransform.x;
+    return true;
+}
+
+bool HopRise(XScriptCtx& c, const XScriptEvent&) {
+    float& vy = c.u.m_XMotionDamage.vJump.y;
+    if (CXTransform::IsEpsilonCompare(vy, 0)) vy = -23;
+    return true;
+}
+
+// Motion 13, frame 4: the strike frame holds while the hop rises and moves on once it falls.
+bool HopHold(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_vMoveDelta = PVRTVec3(8 * c.s, 0, 0);
+    if (c.u.m_XMotionDamage.vJump.y > 0) c.u.SetAnimationFullFrameNext();
+    return true;
+}
+
+bool ClearFollowUp(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_iNextMotion = 0;
+    return true;
+}
+
+// Motion 14: the slide's sounds, after the loop has counted its pass.
+bool SlideSounds(XScriptCtx& c, const XScriptEvent&) {
+    if (c.u.m_iAttackLoopCount == 6) c.u.SetPlayWave(0, -1, 0, 3, -1);
+    if (c.u.m_iAttackLoopCount == 3) c.u.SetPlayWave(9, -1, 0, 3, -1);
+    return true;
+}
+
+// Motion 14, frame 7 after the last pass: the slid distance, at most the slide attack's range.
+bool SlideGap(XScriptCtx& c, const XScriptEvent&) {
+    CXPlayer& u = c.u;
+    if (u.m_iAttackLoopCount != 0) return true;
+    const XAttack* a = u.m_pXStatePlayer ? u.m_pXStatePlayer->GetAttack(4) : nullptr;
+    const float r = a ? a->fMaxDist : 0.0f;
+    u.m_fRecoilDistance = std::min(std::fabs(u.m_vTransform.x - u.m_fMoveStartX), r);
+    return true;
+}
+
+bool SlideDrop(XScriptCtx& c, const XScriptEvent&) {
+    if (c.u.IsJumpingAir(0)) c.u.m_vMoveDelta = PVRTVec3(0, 30, 0);
+    return true;
+}
+
+bool KickFollow(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_vMoveDelta.x = c.u.m_XMotionDamage.vJump.x;
+    c.u.m_bAttackEntry = 1;
+    return true;
+}
+
+constexpr int kCombo13_12[] = {13, 12, 0};
+constexpr int kCombo19_14[] = {19, 14, 0};
+constexpr int kCombo11_13_12[] = {11, 13, 12, 0};
+constexpr int kGuard30[] = {11, 13, 12, 0};
+constexpr int kGuard31[] = {19, 13, 14, 0};
+
+constexpr XShotRow kShot01{
+    .vOffset = {120, 105, 0},
+    .fSpeed = 25,
+    .iSpeedRand = 0,
+    .fRise = 0,
+    .iRiseRand = 0,
+    .iHitRate = 1,
+    .szName = "Hero01_Shoot01",
+    .fMoveLength = 600,
+    .bReleaseFXMove = 1,
+    .iShootMotion = 12,
+    .bDeactiveHit = 1,
+    .iAim = 1,
+};
+
+// 10 punch
+constexpr XScriptEvent kPunch[] = {
+    {.iFrame = 0, .fn = R::StepUnderUnit},
+    {.iFrame = 3, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+};
+// 11 dash punch
+constexpr XScriptEvent kDashPunch[] = {
+    {.iFrame = 0, .fn = R::StepUnderUnit},
+    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo19_14},
+};
+// 12 shot
+constexpr XScriptEvent kShot[] = {
+    {.iFrame = 0, .fn = R::StepAvoidShot, .a = 10, .b = 0},
+    {.iFrame = 5, .fn = R::StepShot, .pShot = &kShot01},
+    {.iFrame = 6, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+};
+// 13 hop strike
+constexpr XScriptEvent kHop[] = {
+    {.iFrame = 0, .fn = B::Approach, .a = 90},
+    {.iFrame = 2, .fn = HopReset},
+    {.iFrame = 3, .fn = HopRise},
+    {.iFrame = 3, .eWhen = W::Every, .fn = R::StepMove, .a = 8},
+    {.iFrame = 4, .fn = R::StepFrameCount, .a = 5},
+    {.iFrame = 4, .eWhen = W::Every, .fn = HopHold},
+    {.iFrame = 7, .fn = B::Reach},
+    {.iFrame = 7, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+};
+// 14 rising slide: frames 4 to 7 seven times
+constexpr XScriptEvent kSlide[] = {
+    {.iFrame = 0, .fn = ClearFollowUp},
+    {.iFrame = 0, .fn = R::StepAvoidShot, .a = 10, .b = 1},
+    {.iFrame = 1, .fn = R::StepMove, .a = 0, .b = -30},
+    {.iFrame = 2, .fn = R::StepMove},
+    {.fn = B::Loop, .a = 4, .b = 7, .c = 6},
+    {.iFrame = 4, .fn = SlideSounds},
+    {.iFrame = 4, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
+    {.iFrame = 5, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
+    {.iFrame = 6, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
+    {.iFrame = 7, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
+    {.iFrame = 7, .fn = SlideGap},
+    {.iFrame = 9, .fn = R::StepMove, .a = 0, .b = 30},
+    {.iFrame = 10, .eWhen = W::Every, .fn = SlideDrop},
+    {.iFrame = 10, .fn = B::Front},
+    {.iFrame = 10, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_12},
+};
+// 15 jump kick
+constexpr XScriptEvent kJumpKick[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
+    {.iFrame = 2, .fn = B::Reach, .a = 1},
+    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = KickFollow},
+};
+// 16 rising kick
+constexpr XScriptEvent kRisingKick[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
+    {.iFrame = 3, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+};
+// 17 grab, slam
+constexpr XScriptEvent kGrabSlam[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 1, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 1},
+    {.iFrame = 2, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 1},
+    {.iFrame = 3, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 1},
+    {.iFrame = 4, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 1},
+    {.iFrame = 5, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 1},
+    {.iFrame = 6, .fn = B::Throw, .a = 250, .b = 100},
+    {.iFrame = 7, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
+};
+// 18 grab, long throw
+constexpr XScriptEvent kGrabThrow[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 1, .eWhen = W::Every, .fn = B::Hold, .a = 38, .b = 1},
+    {.iFrame = 2, .eWhen = W::Every, .fn = B::Hold, .a = 38, .b = 1},
+    {.iFrame = 3, .eWhen = W::Every, .fn = B::Hold, .a = 38, .b = 1},
+    {.iFrame = 4, .fn = B::Throw, .a = 315, .b = 145},
+    {.iFrame = 8, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 315, .b = 145},
+};
+// 19 low kick
+constexpr XScriptEvent kLowKick[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::Approach},
+    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
+    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
+};
+constexpr XScriptEvent kGuardGround[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard30}};
+constexpr XScriptEvent kGuardAir[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard31}};
+
+using S = EScriptSetUp;
+constexpr XMotionRow kMotions[] = {
+    {10, S::S, {{0, 2}}, kPunch},
+    {11, S::D, {{1, 1}}, kDashPunch},
+    {12, S::S, {{4, 5}}, kShot},
+    {13, S::S, {{20, 2}}, kHop},
+    {14, S::S, {}, kSlide},
+    {15, S::S, {{9, 2}}, kJumpKick},
+    {16, S::S, {{9, 1}}, kRisingKick},
+    {17, S::S, {{9, 4}}, kGrabSlam},
+    {18, S::S, {{9, 4}}, kGrabThrow},
+    {19, S::D0, {{9, 1}}, kLowKick},
+    {30, S::None, {}, kGuardGround},
+    {31, S::None, {}, kGuardAir},
+};
+
+constexpr XJumpFollowUp kJump{300, {15, 16, 0}, true, false, false};
+
+constexpr XAttackScript kScript{
+    .iOwnType = 1,
+    .bGrabOnContact = true,
+    .pJump = &kJump,
+    .motions = kMotions,
+};
+
+} // namespace
+
+const XAttackScript& GetHeroScript01() {
+    return kScript;
+}
+
+void CXPlayer::SetPlayerAttack01(int iCheck) {
+    CXAttackRunner::Run(*this, kScript, iCheck);
+}
