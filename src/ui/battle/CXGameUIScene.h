@@ -39,6 +39,8 @@ public:
     // Until the scene's own battle flow exists: the start-battle request's battle start, once.
     void OnTransform() { OnStartBattleRequest(); }
     void OnStartBattleRequest();
+    // The battle sprites of the table's unit types, loaded at once (the stand-in's load of them).
+    void LoadStageUnitSprites(const class CXGameUIStage& stage);
     int m_bBattleStarted = 0;
     void OnRender2D() {}
 

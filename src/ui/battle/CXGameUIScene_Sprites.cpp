@@ -12,9 +12,10 @@
 
 namespace {
 
+// The load queue's sprites carry their number as the key, the ones made here as the id.
 VXSPRITE* FindID(const std::vector<VXSPRITE*>& list, int id) {
     for (VXSPRITE* s : list)
-        if (s && s->iID == id) return s;
+        if (s && (s->iID == id || s->iKey == id)) return s;
     return nullptr;
 }
 

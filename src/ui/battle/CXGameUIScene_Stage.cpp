@@ -11,6 +11,8 @@
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
 #include "stage/StageAccess.h"
+#include "stage/StageKinds.h"
+#include "state/CXGameUIPlayType.h"
 #include "stage/StageUnitCodes.h"
 #include "stage/XStageCreateInit.h"
 #include "state/CXGameUIParams.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int c_iStageTypeTutorial = 10;
+constexpr int c_iLastHeroType = 105;
 
 } // namespace
 
@@ -84,6 +87,22 @@ void CXGameUIScene::SetLoadBattleStage() {
     }
 }
 
+void CXGameUIScene::LoadStageUnitSprites(const CXGameUIStage& stage) {
+    CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+    if (!playType || !m_pXStageCreateInit) return;
+    for (int i = 0; i < stage.m_iStageCreateCount; ++i) {
+        const XStageCreateInit& r = m_pXStageCreateInit[i];
+        if (r.iUnitID <= 0) continue;
+        if (r.iUnitID <= c_iLastHeroType) {
+            playType->CreateBattlePlayer(0, r.iUnitID, 0);
+            continue;
+        }
+        const XStageStartKind* start = FindStageStartKind(r.iKind);
+        const int side = start && start->iGroup == 10 ? 0 : 1;
+        playType->CreateBattleEnemy(side, r.iUnitID, 0, 0, 1);
+    }
+}
+
 void CXGameUIScene::OnStartBattleRequest() {
     if (m_bBattleStarted) return;
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
@@ -100,6 +119,7 @@ void CXGameUIScene::OnStartBattleRequest() {
         if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
     for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
         if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
+    LoadStageUnitSprites(*stage);
     stage->SetInitStagePlayers();
     m_bBattleRunning = 1;
     plat::Log("battle start: stage %lld, %d records, bases %d %d, %d objects queued",
