@@ -13,4 +13,11 @@ public:
     // The owned hero of the greatest levelled HP (the earlier hero on a tie): its type index 0..61
     // and its level; 0 and 0 without an owned hero.
     static void GetBattleHeroLvMax(int& heroIndex, int& level);
+
+    // Game-map set-up of the stage table (kind 35).
+    int m_bMapSceneOff = 0;
+    int m_bMapSceneForced = 0;
+    int m_iMapLayout = 0;
+    int m_iMapFrame = 0;
+    int m_iDialogue = 0;
 };

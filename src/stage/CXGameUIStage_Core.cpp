@@ -39,6 +39,9 @@ CXGameUIStage::CXGameUIStage() {
     if (XBattleWorld* w = stage_access::GetWorld()) {
         w->iStageClear.Attach(&m_iStageClearFrame);
         w->iGameOver.Attach(&m_iGameOverFrame);
+        w->iBackGndStageID.Attach(&m_iBackGndStageID);
+        w->fFrontLine.Attach(&m_fFrontLinePosX);
+        w->bCameraAreaMax.Attach(&m_XCameraArea[m_iCameraArea].bAreaMax);
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -48,6 +51,9 @@ CXGameUIStage::~CXGameUIStage() {
     if (XBattleWorld* w = stage_access::GetWorld()) {
         w->iStageClear.Detach(&m_iStageClearFrame);
         w->iGameOver.Detach(&m_iGameOverFrame);
+        w->iBackGndStageID.Detach(&m_iBackGndStageID);
+        w->fFrontLine.Detach(&m_fFrontLinePosX);
+        w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;

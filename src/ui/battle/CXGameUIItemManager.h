@@ -34,5 +34,8 @@ public:
     std::list<CXGameUIItem*> m_listItemPlayer; // owned
     std::list<CXGameUIItem*> m_listItemEnemy;  // owned
     int m_iCurrentItem = -1;
+    // Whether the side's items may be used now (the speed boosters queue only then).
+    int m_bEnableItemUse = 1;
+    int IsEnableItemUse() const { return m_bEnableItemUse; }
     CXGameUIItemCoolTimeManager m_XCoolTime;
 };

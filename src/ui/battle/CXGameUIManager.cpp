@@ -2,6 +2,7 @@
 
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 
 CXGameUIManager::CXGameUIManager() {
@@ -9,9 +10,14 @@ CXGameUIManager::CXGameUIManager() {
     m_pXGameUIScene = new CXGameUIScene();
     m_pXGameUIScene->m_pXGameUIItemManager = new CXGameUIItemManager();
     m_pXGameUIStage = new CXGameUIStage();
+    m_pXGameUIScene->m_iBackGndStageID.Attach(&m_pXGameUIStage->m_iBackGndStageID);
+    m_pXGameUIScript = new CXGameUIScript();
 }
 
 CXGameUIManager::~CXGameUIManager() {
+    delete m_pXGameUIScript;
+    m_pXGameUIScript = nullptr;
+    m_pXGameUIScene->m_iBackGndStageID.Detach(&m_pXGameUIStage->m_iBackGndStageID);
     delete m_pXGameUIStage;
     m_pXGameUIStage = nullptr;
     delete m_pXGameUIScene;

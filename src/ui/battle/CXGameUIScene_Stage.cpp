@@ -5,6 +5,8 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "render/CXMapLoader.h"
+#include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
 #include "platform/Log.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
@@ -18,6 +20,7 @@
 #include "state/CXGameUIParams.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -42,7 +45,7 @@ void CXGameUIScene::SetLoadBattleStage() {
     if (mode == 0) m_iBackGndStageID = static_cast<int>((std::max<int64_t>(params->GetCurrentStage(), 0) / 30) % 5);
     if (mode == 3) m_iBackGndStageID = 10;
     if (mode >= 4) m_iBackGndStageID = 0;
-    plat::LogDebug("m_iBackGndStageID, %d %d", m_iBackGndStageID, mode);
+    plat::LogDebug("m_iBackGndStageID, %d %d", static_cast<int>(m_iBackGndStageID), mode);
     if (mode == 0) {
         int64_t index = params->m_iStageType == c_iStageTypeTutorial ? 0 : params->GetCurrentStage();
         // Stages past 400 replay 301-400.
@@ -70,6 +73,7 @@ void CXGameUIScene::SetLoadBattleStage() {
             break;
         case 34:
             m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
+            stage->m_iBackGndLayer01ID = static_cast<int>(r.vParam.y);
             break;
         case 33:
             stage->m_iRainStartFrame = r.iTickStart;
@@ -84,6 +88,26 @@ void CXGameUIScene::SetLoadBattleStage() {
             break;
         default: break;
         }
+    }
+}
+
+void CXGameUIScene::OnLoadBattleObjects() {
+    CXSprite* bank = CXGames::GetSprite();
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    const CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
+    if (!bank) return;
+    const int set = m_iBackGndStageID;
+    const int layer01 = stage ? stage->m_iBackGndLayer01ID : 0;
+    for (int k = 1; k <= 5; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "backgnd%02d_%02d", k == 1 && layer01 != 0 ? layer01 : set + 1, k);
+        // Loaded under the key 600 + k + 10000 x set.
+        auto* job = new CXSpriteLoading;
+        job->strName = name;
+        job->iID = k - 1;
+        job->iKind = 5;
+        job->iCount = 5;
+        bank->m_pvXSpriteLoading.push_back(job);
     }
 }
 
@@ -103,6 +127,13 @@ void CXGameUIScene::LoadStageUnitSprites(const CXGameUIStage& stage) {
     }
 }
 
+void CXGameUIScene::OnTransform() {
+    OnStartBattleRequest();
+    // The battle clock runs while the battle does.
+    if (m_bBattleRunning)
+        if (XBattleWorld* w = stage_access::GetWorld()) ++w->iBattleFrame;
+}
+
 void CXGameUIScene::OnStartBattleRequest() {
     if (m_bBattleStarted) return;
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
@@ -120,6 +151,8 @@ void CXGameUIScene::OnStartBattleRequest() {
     for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
         if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
     LoadStageUnitSprites(*stage);
+    stage->SetUseFactoryItems();
+    stage->SetUseDefenseItems();
     stage->SetInitStagePlayers();
     m_bBattleRunning = 1;
     plat::Log("battle start: stage %lld, %d records, bases %d %d, %d objects queued",
