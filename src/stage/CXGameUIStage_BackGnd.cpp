@@ -142,6 +142,12 @@ bool Allowed(EWhen when, int c, int bNoForeground) {
 
 CXObj* Create(XBattleWorld& w, int type, int group) { return w.fnCreateObj ? w.fnCreateObj(type, group) : nullptr; }
 
+// The motion is kept also while the sheet is missing.
+void SetMotionKept(CXObj& o, int motion) {
+    o.SetMotion(motion);
+    o.m_XRenderDESC.iCurMotion = motion;
+}
+
 // The one piece step: position, size, scale, parallax, margin, number, motion, then the layer's sheet.
 void PlacePiece(XBattleWorld& w, const XBackGndRow& r, int i) {
     auto* p = dynamic_cast<CXBackGnd*>(Create(w, r.iType, r.iGroup));
@@ -364,7 +370,7 @@ void CXGameUIStage::OnCreateBackGndFigure(int bWanted, int bParticles) {
     fx->m_vCollide.x = 1000;
     fx->m_vTransform = PVRTVec3(1512, 1128, 745);
     fx->m_vScale = PVRTVec3(2 * size, 2 * size, 2 * size);
-    fx->SetMotion(motion);
+    SetMotionKept(*fx, motion);
     fx->m_vParallax = PVRTVec2(0.25f, 1.0f);
     fx->m_bClipping = 0;
     fx->m_iDeleteTick = 0;
@@ -389,7 +395,7 @@ void CXGameUIStage::OnCreateBackGndParticles(int m) {
         fx->m_vTransform = PVRTVec3(800.0f * static_cast<float>(k) + 800, 1728, 650);
         fx->m_vCollide.x = 800;
         fx->m_vScale = PVRTVec3(1, 1, 1);
-        fx->SetMotion(2);
+        SetMotionKept(*fx, 2);
         fx->m_XRenderDESC.iBlend = 3;
         fx->m_XRenderDESC.fAlpha = 100;
         fx->SetFrame(k % 3);
@@ -420,7 +426,7 @@ void CXGameUIStage::OnCreateBackGndObstacles() {
         auto* b = dynamic_cast<CXPlayer*>(Create(*w, boxType, c_iStandardList));
         if (!b) return nullptr;
         if (VXSPRITE* s = FindBoxSprite(scene, boxType)) b->Create2D(s);
-        b->SetMotion(motion);
+        SetMotionKept(*b, motion);
         b->m_vScale = PVRTVec3(scale, scale, scale);
         b->m_vTransform = PVRTVec3(x, y, z);
         b->SetAttack();
@@ -510,7 +516,7 @@ void CXGameUIStage::SetWeatherRain() {
     auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iFxType, c_iStandardList));
     if (!fx) return;
     if (sheet) fx->Create2D(sheet);
-    fx->SetMotion(0);
+    SetMotionKept(*fx, 0);
     fx->m_vTransform = PVRTVec3(cx + dx, 1000, dz);
     fx->m_vMoveDelta.y = 50;
     fx->m_iDeleteTick = 0;
