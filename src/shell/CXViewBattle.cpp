@@ -34,7 +34,9 @@ void CXViewBattle::Initialize() {
 
 void CXViewBattle::InitializeBattle() {
     CXSystems* systems = CXSystems::ms_pSingleton;
-    if (!systems) return;
+    // Once per view: a view built with its battle half (a start-battle request) keeps it when the
+    // first start's data call asks again, so its scene keeps the request it took.
+    if (!systems || systems->m_pXRenderBattleUI) return;
     systems->Create(CXSystems::SLOT_BATTLEUI);
     if (CXGames* games = systems->m_pXGames) {
         games->Create(CXGames::SLOT_CAMERA);

@@ -14,6 +14,13 @@ public:
     // and its level; 0 and 0 without an owned hero.
     static void GetBattleHeroLvMax(int& heroIndex, int& level);
 
+    // The intro pair (the battle set-up raises both; the HUD slide-in clears them with two further
+    // words) and the scene-playing flag.
+    int m_bIntro[2] = {};
+    int m_iIntroWords[2] = {};
+    int m_bScenePlaying = 0;
+    void ResetIntro() { m_bIntro[0] = m_bIntro[1] = m_iIntroWords[0] = m_iIntroWords[1] = 0; }
+
     // Game-map set-up of the stage table (kind 35).
     int m_bMapSceneOff = 0;
     int m_bMapSceneForced = 0;

@@ -620,6 +620,14 @@ public:
 
     // Raised by the UI host around SetSceneScript while the view loads.
     int m_bSceneScriptLoading = 0;
+
+    // ---- What the scene's economy and battle start read and call ----
+    int m_iPauseLock = 0;        // blocks the pause button in the campaign
+    int m_bExtraEnd = 0;         // stops the stage-type-1 countdown
+    float m_fFrontLineBaseLV = 0; // the enemy base level while a front line exists
+    // 1 or 2 in the first tutorial stages' start phase; the tutorial flow sets it.
+    int m_iStageTutorialID = 0;
+    int GetStageTutorialID() const { return m_iStageTutorialID; }
     int m_iBackGndStageID = 0;
 
     // ---- Scenery and weather ----

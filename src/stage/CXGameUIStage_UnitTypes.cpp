@@ -109,7 +109,8 @@ void CXGameUIStage::GetUnitMineralRoundDown(float& price) {
 int CXGameUIStage::GetBaseMineralPlayers() {
     CXFileIO* io = FileIO();
     const CXFileIOGame* game = io && io->m_pXFileIOGame ? io->m_pXFileIOGame->m_pClass : nullptr;
-    return GetBaseMineralForLevel(game ? game->m_XGameIO.XUnitsB[0].fUnitLV : 0);
+    // The base's mineral level is record 5 of the saved base levels.
+    return GetBaseMineralForLevel(game ? game->m_XGameIO.XUnitsB[5].fUnitLV : 0);
 }
 
 int CXGameUIStage::GetBaseMineralForLevel(int64_t level) {

@@ -81,6 +81,12 @@ public:
     // new-version notice (0 none, 1 to be shown, 2 shown).
     int m_bGameRestrictions = 0;
     int m_iGameNewVersion = 0;
+    // The twelve remembered lobby selections the scene restores on its first frame.
+    struct XLobbySelection {
+        int iSelectedID = 0;
+        int iViewState[3] = {};
+    };
+    XLobbySelection m_XLobbySelection[12];
 
 private:
     void SetObjectNameTable();

@@ -192,13 +192,16 @@ TEST_F(LoadQueueTest, LaterViewsAndBattleStartsQueueOnlyTheirOwnJobs) {
     EXPECT_EQ(CountKind(1), 0);
     EXPECT_EQ(CountKind(4), 14);
     DrainLoading();
-    // A battle start inside the running view: only the battle reload has work.
+    // A battle start inside the running view: only the battle reload has work, the face sheet.
     host->m_bReloadBattleTexture = 1;
     host->OnLoadTexture();
     host->OnReloadTexture();
     host->OnReloadBattleTexture();
     EXPECT_EQ(host->m_bReloadBattleTexture, 0);
-    EXPECT_TRUE(Bank().m_pvXSpriteLoading.empty());
+    ASSERT_EQ(Bank().m_pvXSpriteLoading.size(), 1u);
+    EXPECT_EQ(Bank().m_pvXSpriteLoading[0]->iKind, 10);
+    EXPECT_EQ(Bank().m_pvXSpriteLoading[0]->iID, 71);
+    EXPECT_EQ(Bank().m_pvXSpriteLoading[0]->strName, "ui_face01");
     delete host->m_pXGameUINetWork;
     Params().m_pXGameUINetWork = nullptr;
 }

@@ -150,7 +150,7 @@ TEST_F(UnitPriceTest, TheMineralPowerUpTakesAFifthAndRoundsLargePricesDown) {
 }
 
 TEST_F(UnitPriceTest, CapacityFromTheSavedBaseLevel) {
-    Game().XUnitsB[0].fUnitLV = 1;
+    Game().XUnitsB[5].fUnitLV = 1;
     EXPECT_EQ(S::GetBaseMineralPlayers(), 2300);
 }
 

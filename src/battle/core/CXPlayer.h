@@ -1552,4 +1552,6 @@ public:
     float m_fGuardCritical = 0;   // a guard-breaking shot's critical-for-guard chance (percent)
     // The copy of the part modules kept for an infected revival; owned.
     std::unique_ptr<XPartsModule[]> m_pXPartsSave;
+    // ---- Battle UI words ----
+    int m_iStimpack = 0; // the stimpack state of an item effect (the scene's timer ends when none has it)
 };

@@ -65,8 +65,9 @@ struct XBattleWorld {
     int iPlayerUnitCount = 0, iEnemyUnitCount = 0, iShotCount = 0, iEffectCount = 0;
     int iPlayerSubCount[3] = {}, iEnemySubCount[3] = {}; // invincible suits, buster suits 2/3, shadow suits
     int iFrameCounter[4] = {};                           // further per-frame counters cleared by the update
-    int iPlayerUnitLimit = 0, iEnemyUnitLimit = 0;
-    int iBattleFrame = 0;
+    // The scene's words once a scene is attached: the two main sides' unit limits and the battle frame.
+    XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
+    XOwnedWord<int> iBattleFrame;
     int bCrowded = 0; // the scene's crowded flag: more units on the field than the limit
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
@@ -76,7 +77,7 @@ struct XBattleWorld {
     CXObjLink pLeader;                 // the leading object (may be empty)
     CXObjLink pSecondBase;
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
-    float fAreaLeft = 0, fAreaRight = 0;       // battle-area limits (0 = none)
+    XOwnedWord<float> fAreaLeft, fAreaRight;  // battle-area limits (0 = none); the scene's once attached
     int iPause[2] = {};                        // the scene's two pause values
     int bFrontPassed = 0;
     int iHoldRelease[4] = {}; // the scene's hold-release counters
@@ -97,7 +98,7 @@ struct XBattleWorld {
     int iPlayerBattleship = 0;
     PVRTVec3 vPlayerBasePos; // the stage keeps the player base position
     int iMapWord = 0;
-    XStageValue<float> fFrontLine; // the stage's m_fFrontLinePosX: front line x (0 = none)
+    XOwnedWord<float> fFrontLine; // the stage's m_fFrontLinePosX: front line x (0 = none)
     int bTileMap = 0;
     float fTileMapLeft = 0;
     int iTileMapColumns = 0;
@@ -186,6 +187,9 @@ struct XBattleWorld {
     int bAutoUse = 0;                         // the saved automatic-use option
     int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
+
+    // ---- Filled by the scene's battle set-up ----
+    int bVibrateOff = 0; // options record: no device vibration
 
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;

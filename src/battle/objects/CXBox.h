@@ -258,4 +258,8 @@ private:
     class CXFx* CreateOwnPiece(int iMotion, int iFrameLimit, float fY);
     void CreateDebrisPiece();
     void CreateSmokePuffs(const PVRTVec3& vAt);
+
+public:
+    // ---- Scene words ----
+    int32_t m_bBaseAwake = 0; // second control flag: a stage countdown woke the enemy base
 };

@@ -1,9 +1,14 @@
-// One production slot of a battle: a deck unit, a stage-table producer, a base or skill button, or a
-// timed stage event. Drafted with the members the stage set-up writes; the production steps come with
-// the battle UI.
+// One production slot of a battle: a deck unit, a stage-table or opponent producer, a base-level or skill
+// button, or a timed stage event. One object serves one side; the scene owns it in one of its two vectors.
 #pragma once
 
 #include "render/PVRTVec.h"
+#include "render/XRenderDESC.h"
+#include "ui/battle/XBattleGAS.h"
+
+class CXObj;
+struct VXSPRITE;
+struct XStatePlayer;
 
 class CXGameUIBattleCreateButton {
 public:
@@ -17,25 +22,105 @@ public:
     };
     enum { ID_STATE_LIVE = 0, ID_STATE_FINISHED = 3 };
 
-    virtual ~CXGameUIBattleCreateButton() = default;
+    CXGameUIBattleCreateButton();
+    virtual ~CXGameUIBattleCreateButton();
+    CXGameUIBattleCreateButton(const CXGameUIBattleCreateButton&) = delete;
+    CXGameUIBattleCreateButton& operator=(const CXGameUIBattleCreateButton&) = delete;
 
-    PVRTVec3 m_vPos;                 // stage-table buttons: words 5-7
-    PVRTVec3 m_vScale{1, 1, 1};
-    PVRTVec3 m_vIndexSaved;          // stage-table buttons: words 8-10
-    PVRTVec3 m_vTickSaved;           // words 11-13
-    PVRTVec3 m_vLevelSaved;          // words 14-16
+    // Base buttons: one base level up or down for the button's side; the base object keeps the level.
+    // The economy lives in the running scene (nothing changes without one).
+    void SetUpgradeBaseLV(CXObj* base);
+    void SetDowngradeBaseLV(CXObj* base);
+    // The same steps on an explicit side record (the scene passes its own).
+    void SetUpgradeBaseLV(CXObj* base, XBattleGAS& side);
+    void SetDowngradeBaseLV(CXObj* base, XBattleGAS& side);
+
+    bool IsPlayerSide() const { return IsSidePlayer(m_iTypeBase); }
+
+    PVRTVec3 m_vPos;            // screen position; stage-table buttons: words 5-7
+    PVRTVec3 m_vScale{1, 1, 1}; // all zero counts as 1
+    PVRTVec3 m_vIndexSaved;     // deck buttons: home position; stage-table buttons: words 8-10
+    PVRTVec3 m_vTickSaved;      // words 11-13
+    PVRTVec3 m_vLevelSaved;     // words 14-16
     int m_iState = ID_STATE_LIVE;
     int m_iTick = 0;
     int m_iType = ID_TYPE_BASE;
-    int m_iID = 0;   // unit id produced; event buttons: the event kind
+    int m_iDeckRow = 0;
+    int m_iID = 0;   // unit id produced; skill buttons 0..2; event buttons the event kind
     int m_iKind = 0; // word 4
+    int m_iSpriteID = 0;
+    int m_iIndex = 0;
+    int m_iUseType = 0; // 1 produce on each press; 2 supporter button
+    int m_iMechanicID = 0;
+    int m_iHoldTick = 0;
+    int m_bCountLimit = 0;
+    int m_bCoolOverride = 0;
+    int m_iRetryCount = 0;
+    int m_iGuardHold = 0;
     int m_bEnable = 1;
-    int m_iTypeBase = 0; // side 0..5
+    int m_iUnitFamily = 0; // 0 hero, 1 droid, 2 bug, 3 devil
+    int m_bStopLoop = 0;
+    float m_fBattleGAS = 0; // price of one press; base button: price of the next level
+    float m_fBestUnitGAS = 0;
+    float m_fBattleGASMin = 0;
+    float m_fBattleGASMechanic = 0;
+    int m_iBattleGASAverage = 0;
+    int m_iTypeBase = 0; // side 0..5; above 5 the button is inert
+    int m_bReady = 0;
+    int m_iPressed = 0;
+    int m_bDeckOpen = 0;
+    int m_bBooster = 0;
+    int m_iFlashNoGAS = 0;
+    int m_iFlash = 0;
+    int m_iFlashLimit = 30;
+    int m_iFlashA = 0;
+    int m_iFlashB = 0;
+    int m_bFlashSign = 1;
+    int m_bCreateEnable = 1;
+    int m_iWindowTick = 0;
+    int m_iNoticeKind = 0;
+    int m_iBaseLV = 0;    // base button: the side's base level 0..1000
+    int m_iBaseLVMax = 0; // base button: highest level of automatic upgrades
+    int m_iHoldTimer = 0;
+    int m_iHoldTimerLimit = 0;
+    int m_iFireTimer = 0;
+    int m_iFireTimerLimit = 90;
+    int m_iAlarmTimerA = 0;
+    int m_iAlarmTimerALimit = 0;
+    int m_iBoostTickA = 300;
+    int m_iBoostTickB = 300;
+    int m_iAlarmTimerB = 0;
+    int m_iAlarmTimerBLimit = 90;
+    int m_bComputer = 0;
     int m_bActive = 1;
     int m_bDraw = 1;
+    float m_fCapacityStep = 0; // base button: capacity per level (times the new level)
+    float m_fPriceStep = 0;    // base button: price per level (times the new level)
+    float m_fRateAdd = 0;      // base button: rate growth of the next upgrade
+    float m_fCoolTimeLV = 0.01f;
     int m_iStartTick = 0; // word 2
     int m_iEndTick = 0;   // word 3
     int m_iCount = 0;     // word 1
+    float m_fAttackPower = 0;
+    int m_iAttackRank = 0;
+    int m_iAutoUpgrade = 0;
+    int m_iAutoUpgradeEnd = 0;
+    int m_iWaitCount = 0;
+    int m_iGainGAS = 0;
+    int m_iBoosterCount = 0;
+    int m_iProduced = 0;
+    int m_iRowSlot = 0;
+    int m_iSlideStep = 0;
+    int m_iSlideTick = 0;
+    int m_iLockTick = 0;
+    XRenderDESC m_XRenderDESC; // the button frame: motion and frame of sprite m_iSpriteID
+    XCoolTime m_XCoolTime;
+    XCoolTime m_XCoolTimeSaved;
+    int* m_pTouch = nullptr;     // nine words for CXMouse::IsButton (owned)
+    int* m_pLimitFade = nullptr; // {shown, fade-in counter, fading, fade-out counter} (owned)
+    XStatePlayer* m_pXState = nullptr; // icon cache, not owned
+    VXSPRITE* m_pSprite = nullptr;     // icon cache, not owned
+
     // Two flag pairs the booster display raises on the player's producers at its thirtieth frame.
     int m_bBoosterUse[2] = {};
     int m_bBoosterUseShown[2] = {};

@@ -34,6 +34,9 @@ public:
     std::list<CXGameUIItem*> m_listItemPlayer; // owned
     std::list<CXGameUIItem*> m_listItemEnemy;  // owned
     int m_iCurrentItem = -1;
+    // The scene's touch flag and the per-frame step of the item lists (the items' own steps fill it).
+    int m_bTouchEnable = 0;
+    void OnTransform() {}
     // Whether the side's items may be used now (the speed boosters queue only then).
     int m_bEnableItemUse = 1;
     int IsEnableItemUse() const { return m_bEnableItemUse; }

@@ -8,18 +8,19 @@
 CXGameUIManager::CXGameUIManager() {
     // The scene comes first: its constructor does not use the stage.
     m_pXGameUIScene = new CXGameUIScene();
-    m_pXGameUIScene->m_pXGameUIItemManager = new CXGameUIItemManager();
     m_pXGameUIStage = new CXGameUIStage();
-    m_pXGameUIScene->m_iBackGndStageID.Attach(&m_pXGameUIStage->m_iBackGndStageID);
     m_pXGameUIScript = new CXGameUIScript();
+    m_pXGameUIScene->m_pXGameUIStage = m_pXGameUIStage;
+    m_pXGameUIScene->m_pXGameUIScript = m_pXGameUIScript;
+    m_pXGameUIScene->m_iBackGndStageID.Attach(&m_pXGameUIStage->m_iBackGndStageID);
 }
 
 CXGameUIManager::~CXGameUIManager() {
-    delete m_pXGameUIScript;
-    m_pXGameUIScript = nullptr;
     m_pXGameUIScene->m_iBackGndStageID.Detach(&m_pXGameUIStage->m_iBackGndStageID);
     delete m_pXGameUIStage;
     m_pXGameUIStage = nullptr;
+    delete m_pXGameUIScript;
+    m_pXGameUIScript = nullptr;
     delete m_pXGameUIScene;
     m_pXGameUIScene = nullptr;
     OnDeleteBattleTutorial();

@@ -5,6 +5,8 @@
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXEngine.h"
+#include "shell/CXGames.h"
+#include "shell/CXSystems.h"
 #include "shell/CXMusic.h"
 #include "shell/CXViewEntry.h"
 #include "state/CXGameUIGameServer.h"
@@ -12,6 +14,9 @@
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "render/CXSpriteLoading.h"
+#include "state/XGameUISharing.h"
+#include "ui/battle/CXGameUIItemCoolTime.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
@@ -34,13 +39,37 @@ void FreeList(std::vector<VXSPRITE*>& list) {
 
 } // namespace
 
+CXGameUIScene::CXGameUIScene() {
+    m_pHUDTouch = new CXButton[c_iHUDTouchCount];
+    static constexpr int kSelectRectBytes[3] = {32, 48, 16};
+    for (int i = 0; i < 3; ++i)
+        m_pSelectRect[i] = new unsigned char[kSelectRectBytes[i]]();
+    static constexpr int kSelectionDefaults[c_iSelectionSlots] = {108, 393, 406, 419, 187, 223, 241, 259, 0, 100145, 120000, 0};
+    for (int i = 0; i < c_iSelectionSlots; ++i)
+        m_XSelection[i].iSelectedID = kSelectionDefaults[i];
+    XGameUISharing::SetGameStartTick(0);
+    m_pXGameUIItemManager = new CXGameUIItemManager();
+    m_pXGameUIItemCoolTimeManager = new CXGameUIItemCoolTimeManager();
+    SetModeStageArea();
+    if (CXGames* games = CXSystems::GetGames()) SetBattleWorld(&games->m_XBattleWorld);
+}
+
 CXGameUIScene::~CXGameUIScene() {
+    SetBattleWorld(nullptr);
     ReleaseStageCreateInit();
-    for (auto* list : {&m_vBattleUnitPlayer, &m_vBattleUnitEnemy}) {
-        for (CXGameUIBattleCreateButton* b : *list)
-            delete b;
-        list->clear();
+    ReleaseBattleCreateButton();
+    delete[] m_pHUDTouch;
+    m_pHUDTouch = nullptr;
+    for (unsigned char*& rect : m_pSelectRect) {
+        delete[] rect;
+        rect = nullptr;
     }
+    delete m_pXGameUIItemCoolTimeManager;
+    m_pXGameUIItemCoolTimeManager = nullptr;
+    for (CXSpriteLoading* job : m_vLoadMenu)
+        delete job;
+    m_vLoadMenu.clear();
+    FreeList(m_vSpriteZombies);
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
     FreeList(m_vSpriteBackGnd);
@@ -48,9 +77,7 @@ CXGameUIScene::~CXGameUIScene() {
     ReleaseSpriteBattleObjects();
     delete m_pXGameUIItemManager;
     m_pXGameUIItemManager = nullptr;
-    for (CXGameUIBattleMiniShop* button : m_vMiniShop)
-        delete button;
-    m_vMiniShop.clear();
+    ReleaseBattleMiniShop();
     for (int i = 0; i < c_iRankingLists; ++i)
         ReleaseRanking(i);
     if (CXFontManager* fonts = CXSystemBasic::GetFontManager()) fonts->ReleaseSprite();
@@ -164,7 +191,17 @@ VXSPRITE* CXGameUIScene::LoadSpriteGameBattle(int n) {
     if (n < 0 || n >= c_iSpriteUICount) return nullptr;
     if (m_pXSpriteUI[n]) return m_pXSpriteUI[n];
     const std::string name = GetSpriteGameBattleName(n);
-    return name.empty() ? nullptr : SetSpriteUI(n, name);
+    if (name.empty()) return nullptr;
+    if (m_bLoadMenuQueue) {
+        auto* job = new CXSpriteLoading;
+        job->strName = name;
+        job->iID = n;
+        job->iKind = 10;
+        job->iCount = 3;
+        m_vLoadMenu.push_back(job);
+        return nullptr;
+    }
+    return SetSpriteUI(n, name);
 }
 
 void CXGameUIScene::ReleaseSpriteGameBattle(int n) {

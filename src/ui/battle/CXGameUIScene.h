@@ -2,7 +2,12 @@
 #pragma once
 
 #include "battle/core/XStageWord.h"
+#include "battle/core/CXObjLink.h"
+#include "render/PVRTVec.h"
+#include "render/XRenderDESC.h"
+#include "shell/CXButton.h"
 #include "ui/battle/CXGameUIJoyPad.h"
+#include "ui/battle/XBattleGAS.h"
 
 #include <cstdint>
 #include <list>
@@ -14,7 +19,26 @@ struct XStageCreateInit;
 class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
 class CXGameUIItemManager;
+class CXGameUIItemCoolTimeManager;
 class CXGameUIGameServer;
+class CXObj;
+class CXGameUIStage;
+class CXGameUIScript;
+class CXSpriteLoading;
+struct XBattleWorld;
+struct XStatePlayer;
+
+// The sort predicate of the unit-button lists: ascending attack power, equal powers unordered.
+bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattleCreateButton* b);
+
+// One remembered lobby selection: the selected id and its list view state.
+struct XGameUISelection {
+    int iSelectedID = 0;
+    int iSelectedCopy = 0; // slots 0-3: the copy the equipment screens read
+    int iViewState[3] = {};
+    int bFound = 0;
+    int iListIndex = 0;
+};
 
 // The PVP season as the server date reader and the season ranking reader leave it.
 struct XGamePvPSeasonInfo {
@@ -34,17 +58,212 @@ public:
     static constexpr int c_iSpriteUICount = 192;
     static constexpr int c_iLobbyWindowCount = 7;
 
-    CXGameUIScene() = default;
+    CXGameUIScene();
     virtual ~CXGameUIScene();
+    CXGameUIScene(const CXGameUIScene&) = delete;
+    CXGameUIScene& operator=(const CXGameUIScene&) = delete;
 
-    // Until the scene's own battle flow exists: the start-battle request's battle start, once.
+    // ---- Frame dispatch (the manager calls these once per frame, after the stage) ----
     void OnTransform();
+    void OnRender2D();
+    void Initialize();
+    void OnMove();
+    void OnMoveUIController(int readTouches);
+    void OnMoveUIInfomation(int readTouches);
+    void OnCheck();
+    void OnDraw();
+    // The battle set-up of state 2 (runs once per battle start).
+    void OnSetBattleStart();
+    // Kept for the battle flow of the stage: the world's battle words at the set-up.
     void OnStartBattleRequest();
     // The battle sprites of the table's unit types, loaded at once (the stand-in's load of them).
     void LoadStageUnitSprites(const class CXGameUIStage& stage);
     int m_bBattleStarted = 0;
     int m_bBoosterItem278 = 0; // item 278 was used at the battle's start
-    void OnRender2D() {}
+
+    // Battle area and projection by game mode; the constructor calls it.
+    void SetModeStageArea();
+
+    // ---- The two production-button vectors and their deferred queues ----
+    void OBM_MessageProc();
+    void OBM_ListAddProc();
+    void OBM_ResetListEnd();
+    void OBM_ResetMsgEnd();
+    void EraseBattleCreateButton(CXGameUIBattleCreateButton* button);
+    void EraseBattleCreateEnemy(CXGameUIBattleCreateButton* button);
+    void ReleaseBattleCreateButton();
+    void ReleaseBattleMiniShop();
+    void SetCreateFxFontCount() { m_iCreateFxFontCount = (m_iCreateFxFontCount + 1) % 6; }
+    int IsOpenMenuForBattle() const { return 0; }
+    void GetChangedStageLV(float& level, float rate) const;
+    void OnMoveUIControlAuto() {}
+    void MoveGameUIInformationMenuMini();
+    void SetControlAuto(int on);
+    void ResetControlAuto();
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleCreateButton; // owned: player-side buttons
+    std::vector<CXGameUIBattleCreateButton*> m_vBattleCreateEnemy;  // owned: enemy-side buttons
+    std::list<CXGameUIBattleCreateButton*> m_lDelBattleCreateButton, m_lDelBattleCreateEnemy;
+    std::list<CXGameUIBattleCreateButton*> m_lAddBattleCreateButton, m_lAddBattleCreateEnemy;
+
+    // ---- Frame and phase ----
+    int m_iTick = 0; // frames drawn; Initialize works only while 0
+    int m_bGameStartTick = 1;
+    float m_fBattleAreaMinX = 0;
+    float m_fBattleAreaMaxX = 0;
+    CXGameUIItemCoolTimeManager* m_pXGameUIItemCoolTimeManager = nullptr; // owned
+
+    // ---- Side economy (one record, base and pool per side) ----
+    XBattleGAS m_XBattleGAS[ID_GROUP_BASE_COUNT];
+    XBattleGAS m_XBattleGASPool[ID_GROUP_BASE_COUNT];
+    // The bases by side: weak links into the world's base slots (one copy, kept where the bases set
+    // themselves up); a scene without a world keeps its own.
+    struct XBattleBaseLinks {
+        CXObjLink own[ID_GROUP_BASE_COUNT];
+        XBattleWorld* pWorld = nullptr;
+        CXObjLink& operator[](int side);
+        CXObj* Get(int side) const;
+    } m_pBattleBase;
+    // Resets a side's record from base kind 0..3 (a kind above 3 leaves it unchanged).
+    void ResetBattleGAS(int side, int baseKind);
+    void OnCheckBattleGAS(int side);
+    void OnCheckCoolingTick();
+    void UseFactoryMineralBoosterPlayer();
+    void UseFactoryMineralBoosterEnemy() {}
+    void SetDeckIncreasePlayerMax();
+    void GetBattlePlayerMineralMin();
+    void OnCheckGameTimeOver();
+    // The player is strong: side 0 at its unit limit, advanced, or outnumbering the enemy.
+    bool IsPlayerStrong() const;
+    // The manager's stage and script (not owned; null in a scene without them).
+    CXGameUIStage* m_pXGameUIStage = nullptr;
+    CXGameUIScript* m_pXGameUIScript = nullptr;
+    int m_iTipTick = 0;
+    // A produced player unit of this frame still has HP and its stimpack state.
+    bool IsStimpackRunning() const;
+    // The ranking duel's showdown reply.
+    void OnCheckShowdown();
+    // The world record the scene fills and reads (null: a scene without a battle world).
+    XBattleWorld* m_pXBattleWorld = nullptr;
+    // Attaches the world's duplicated words to the scene's and fills the battle words the world reads.
+    void SetBattleWorld(XBattleWorld* world);
+    void FillBattleWorld();
+    // The world objects still read and write their float copy of the economy: take their changes in
+    // before the scene's step and hand the scene's values back after it.
+    void PullBattleGAS();
+    void PushBattleGAS();
+
+    // ---- Battle start sequence, HUD slide-in, banner ----
+    int m_iStartSequence = 0;
+    int m_bBattleReady = 0;
+    int m_bUISlide = 0;
+    int m_bUISlideIn = 0;
+    float m_fUISlideDir = 1.0f;
+    PVRTVec3 m_fUISlideTop;
+    PVRTVec3 m_fUISlideBottom;
+    int m_iBannerCountDown = 0;
+    float m_fBannerOffsetX = 0;
+    float m_fBannerHeight = 0;
+
+    // ---- Timers of OnCheck ----
+    int m_iBoostPlayer = 0, m_iBoostEnemy = 0, m_iBoostPlayer2 = 0, m_iBoostEnemy2 = 0;
+    int m_bBoostPlayerFlag = 0; // the flag paired with the first player boost
+    int m_bHealHeld = 0, m_iHealTick = 0;
+    int m_iStimpackTick = 0;
+    int m_iSpeedExpiredTick = 0;
+    int m_iAutoHintTick = 0;
+    int m_iBaseHitTick = 0, m_iEnemyBaseHitTick = 0;
+    int m_iCheckTick30 = 0;
+    int m_iLobbyTick[4] = {}; // 90, 90, 40, 40
+
+    // ---- Other members ----
+    int m_bMineralBoosterPlayer = 0;
+    float m_fMineralBoosterY = 0;
+    int m_iCreateFxFontCount = 0;
+    int m_iStageTimeLimit = 99;
+    int m_iCutSceneFlash = 0;
+    int m_iBaseMineralPlayers = 0;
+    int m_iHintTick = 0;
+    int m_bControlAuto = 0;
+    int m_iBattleUnitTotal = 0;
+    static constexpr int c_iHUDTouchCount = 42;
+    CXButton* m_pHUDTouch = nullptr; // 42 press records (owned); record 0 is the pause button
+    static constexpr int c_iSelectionSlots = 12;
+    XGameUISelection m_XSelection[c_iSelectionSlots];
+    int m_iSelectionDefence = 296;
+    int m_iSelectionMechanic = 140000;
+    int m_bOpenPremiumPack = 0;
+    int m_bOpenGamePersonality = 0;
+    // Lobby window open flags read by the battle-menu test and the icon helpers.
+    int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
+    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenDailyVideo = 0, m_bOpenVideoTimer = 0, m_bOpenRankings = 0;
+    int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenZombies = 0, m_bOpenPVPFriends = 0;
+    // Reward count-up words (cleared by ResetGetColonyBonus).
+    int m_bColonyBonus[3] = {};
+    int64_t m_iColonyBonusPrev[3] = {};
+    float m_fColonyBonusStep[3] = {};
+    int64_t m_iColonyBonusLast = 0;
+    int m_iColonyBonusWord = 0;
+    // Three ranking-list selection records of 32, 48 and 16 bytes (owned).
+    unsigned char* m_pSelectRect[3] = {};
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopVersion; // lobby entry 392
+
+    // ---- Battle helpers ----
+    CXObj* GetBattleBasePlayer();
+    CXObj* GetBattleBaseEnemy();
+    int GetBattleUnitTotal();
+    int IsNotDrawStatus(int limit);
+    float& GetChangedNormalLV(float& v, float rate, float level) const;
+    void ResetGetColonyBonus();
+    void ResetCreateBattleShip() {}
+    void SetBattlePVPCoolingTimeRate(CXGameUIBattleCreateButton*) {}
+    void SetGameModeMissionStage() {}
+    static bool IsObjectDevilzID(int id) { return id >= 406 && id <= 420; }
+    void SetBattleMissionStage(int);
+    void ReleaseBattleUnits();
+    void OnReleaseEnemies();
+    void OnMoveUITutorial();
+    void OnDrawUIFactoryFX();
+    void CreateColonyItemAttack();
+    // The object counts behind the limits: U units, T all counted objects.
+    void CountBattleObjects(int& units, int& total) const;
+    int IsLowDisplayOption() const;
+
+    // ---- Unit icon drawing ----
+    void DrawRenderPlayerIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC& desc, PVRTVec4 clip, long long tick,
+                              float speed, int noClamp, int side, int keepFrame, VXSPRITE* sprite);
+    void DrawRenderDroidsIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc, PVRTVec4 clip, long long tick,
+                              float speed, int noCheck, int side);
+    void DrawRenderBugsIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc, PVRTVec4 clip, long long tick,
+                            float speed, int noCheck, int side);
+    void DrawRenderDevilsIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc, PVRTVec4 clip, long long tick,
+                              float speed, int noCheck, int side);
+    void DrawShadowIcon(PVRTVec3 pos, PVRTVec3 scale);
+    void DrawRenderBackGnd(PVRTVec3 pos, PVRTVec3 size, PVRTVec3 innerColour, PVRTVec3 frameColour, float alpha);
+    void DrawGameUITimeAttack2DMap(PVRTVec3 pos);
+    // The frame of a tick: delay or count below 1 counts as 1 (the one rule of the battle UI's drawing).
+    static int GetFrameOfTick(long long tick, float delay, int count);
+
+    // ---- Sheets (the menu queue and the sheet families) ----
+    int m_bLoadMenuText = 0;
+    int m_bLoadMenuQueue = 0;
+    int m_iLoadMenuIndex = 0;
+    std::vector<CXSpriteLoading*> m_vLoadMenu; // owned
+    std::vector<VXSPRITE*> m_vSpriteZombies;
+    bool OnLoadingTextureMenu();
+    void DrawMiniShopLoading();
+    // The menu caption of the current queue ("" when none is drawn) and its percentage text.
+    std::string GetLoadingMenuPercent() const;
+    void CreateSpritePlayerBodyID();
+    void ReleaseSpritePlayerBodyID();
+    VXSPRITE* GetSpritePlayerBodyID(int hero, int& id);
+    VXSPRITE* SetLoadSpriteBoxTexture(int slot, int a, int b);
+    VXSPRITE* SetLoadSpritePlayerTexture(int slot, int a, int b);
+    VXSPRITE* SetLoadSpriteEnemyTexture(int slot, int a, int b);
+    void ReleasePlayerVxSprite();
+    void ReleaseBattleVxSprite();
+    void ReleaseBackGndVxSprite();
+    void ReleaseSuitsVxSprite();
+    void ReleaseBattleShipVxSprite();
 
     // Opens the pause menu.
     void SetUIPause();
@@ -69,7 +288,25 @@ public:
     // An active lobby button with this id exists.
     bool IsActiveMiniShop(int buttonID) const;
 
-    // Battle set-up steps called by the UI host's load lists; they come with the scene's own work.
+    // Battle set-up steps called by the UI host's load lists; the battle-buttons and loading work fills them.
+    void CreateBattleButton() {}
+    void CreateMiniShop() {}
+    void OnMoveUIMapCamera(int) {}
+    void OnMoveUICreateButton(int) {}
+    void OnMoveUIButtonTutorial() {}
+    void MoveGameUIInformationSpeedAuto(int) {}
+    void OnMoveNationChange() {}
+    void OnMoveUIPVPFriends() {}
+    void OnSetFactoryLV() {}
+    void OnSetDefenseLV() {}
+    void SetBattlePVPMasterMode() {}
+    void OnCheckWaveModeSaved() {}
+    void OnDrawUIInfomation() {}
+    void OnDrawUITutorial() {}
+    void OnDrawUIController() {}
+    void DrawGameUIInformationTips() {}
+    void OnDrawUIEmergencySupport() {}
+    void OnDrawUIGetReadyFight() {}
     void ReleasePVPCostumeList() {}
     // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
     void SetLoadBattleStage();
@@ -82,15 +319,15 @@ public:
     void SetNewDeckBattleCreateButtons(int /*deck*/) {}
     void SetNewDeckBattlePosition() {}
     void ResetNewDeckPosition() {}
-    void CreateSpritePlayerFaceID() {}
+    void CreateSpritePlayerFaceID();
     void OnLoadBattlePlayer() {}
     void OnLoadBattleEnemies() {}
     void OnLoadBackGndFX() {}
-    void SetWaveModeSaved() {}
+    void SetWaveModeSaved();
     void ResetGameMenuQuestDailyIO() { ++m_iMenuQuestResets[0]; }
     void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
     void ResetGameMenuQuest4WeeklyIO() { ++m_iMenuQuestResets[2]; }
-    void ResetSelectRect() {}
+    void ResetSelectRect();
     // Deletes every entry of ranking list n (0 stage and shark, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 friends).
     void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
@@ -198,10 +435,11 @@ public:
 
 
     // ---- Battle HUD words the pick-up items read ----
-    int IsOpenBattleMenuWindow() const { return m_bOpenBattleMenuWindow; }
-    // The level by game mode; every mode keeps it.
+    int IsOpenBattleMenuWindow() const;
+    // The level by game mode: changes nothing and answers the value.
+    float GetChangedModeLV(float& /*level*/, float value) const { return value; }
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
-    int m_bOpenBattleMenuWindow = 0;
+    int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
     float m_fCameraScrollStep = 0; // 0 when not scrolling
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 };

@@ -126,37 +126,3 @@ void CXGameUIScene::LoadStageUnitSprites(const CXGameUIStage& stage) {
         playType->CreateBattleEnemy(side, r.iUnitID, 0, 0, 1);
     }
 }
-
-void CXGameUIScene::OnTransform() {
-    OnStartBattleRequest();
-    // The battle clock runs while the battle does.
-    if (m_bBattleRunning)
-        if (XBattleWorld* w = stage_access::GetWorld()) ++w->iBattleFrame;
-}
-
-void CXGameUIScene::OnStartBattleRequest() {
-    if (m_bBattleStarted) return;
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
-    CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
-    XBattleWorld* w = stage_access::GetWorld();
-    if (!params || params->m_iBattleStartRequest == 0 || !stage || !w || !CXGames::GetObjManager()) return;
-    m_bBattleStarted = 1;
-    params->m_iBattleStartRequest = 0;
-    w->bBattleUI = 1;
-    w->bBattleUnits = 1;
-    // The map set-up placed both bases while the view loaded; once more only when it did not.
-    if (!w->pPlayerBase.Get() || !w->pEnemyBase.Get())
-        if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
-    for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
-        if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
-    LoadStageUnitSprites(*stage);
-    stage->SetUseFactoryItems();
-    stage->SetUseDefenseItems();
-    stage->SetInitStagePlayers();
-    m_bBattleRunning = 1;
-    plat::Log("battle start: stage %lld, %d records, bases %d %d, %d objects queued",
-              static_cast<long long>(params->GetCurrentStage() + 1), stage->m_iStageCreateCount,
-              w->pPlayerBase.Get() ? 1 : 0, w->pEnemyBase.Get() ? 1 : 0,
-              static_cast<int>(CXGames::GetObjManager()->m_listAddObj.size()));
-}

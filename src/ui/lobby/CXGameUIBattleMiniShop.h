@@ -10,4 +10,9 @@ public:
     // Button 327: the free-gold reward and the reward waiting to be taken.
     int m_iReward = 0;
     int m_iRewardPending = 0;
+    // The list index the lobby selections restore, and the button's frame steps (the lobby buttons'
+    // work fills them).
+    int m_iIndex = 0;
+    virtual void OnTransform() {}
+    virtual void OnRender2D() {}
 };

@@ -1,0 +1,38 @@
+// What the scene reads of the save records and the parameter block, in one place.
+#pragma once
+
+#include <cstdint>
+
+class CXGameUIParams;
+class CXSystemFiles;
+
+namespace scene_records {
+
+// Byte offsets of the extended options record's words the scene reads. Those the record's layout does not
+// place yet are -1 and read as 0 (no choice saved, default speed and play type).
+enum : int {
+    OFS_LOBBY_FLAG = -1,
+    OFS_AGE_CHOICE = -1,
+    OFS_PLAY_TYPE = -1,
+    OFS_FIELD_SIZE = -1,
+    OFS_SHARK = -1,
+    OFS_COOLING_HINT = -1,
+    OFS_GAME_SPEED = 544,
+    OFS_WAVE_SAVE_MODE4 = 320,
+    OFS_WAVE_SAVE_MODE7 = 376,
+    OFS_DISPLAY_OPTION = 752,
+};
+
+// The 64-bit word at a byte offset of the extended options record; 0 without the record or for -1.
+int64_t OptionsExtWord(int offset);
+// Writes the word (nothing without the record or for -1).
+void SetOptionsExtWord(int offset, int64_t value);
+// Queues the extended options record for saving.
+void SaveOptionsExt();
+// The saved campaign progress of the current campaign slot; 0 without the records.
+int64_t GetCampaignProgress();
+// The play type of side s's first deck record (not placed in the record yet: 0).
+int DeckPlayType(const CXGameUIParams& params, int side);
+CXSystemFiles* SystemFiles();
+
+} // namespace scene_records
