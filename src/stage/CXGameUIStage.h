@@ -649,6 +649,8 @@ public:
     float m_fFrontLinePosX = 0;   // player units' front line; 0 none
     int64_t m_fScriptDefaultStage = 0; // left by the scene script's load pass: a random variant
     int m_bBackGndWarned = 0;     // the missing-bases obstacle line is written once
+    // Text slots of the stage quest's two tables; freed with the controller.
+    static constexpr int c_iQuestTextSlots[2] = {36, 37};
     // Kind 36: the stage quest's set-up from its record.
     void SetStageQuestFromTable(const XStageCreateInit& r);
     int m_bPopUp20[2] = {};

@@ -9,9 +9,11 @@
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
+#include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIScript.h"
 #include "stage/StageAccess.h"
@@ -310,6 +312,10 @@ void CXGameUIStage::SetStageQuestFromTable(const XStageCreateInit& r) {
         }
         break;
     default: break;
+    }
+    if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) {
+        files->LoadFileTXT("context_stagequest01", c_iQuestTextSlots[0]);
+        files->LoadFileTXT("context_stagequest02", c_iQuestTextSlots[1]);
     }
 }
 

@@ -1,6 +1,9 @@
 // The stage controller's life: construction, the side tables, the first frame and the per-frame order.
 #include "stage/CXGameUIStage.h"
 
+#include "render/CXSystemFiles.h"
+#include "shell/CXSystemBasic.h"
+
 #include "battle/core/CXObj.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
@@ -57,6 +60,9 @@ CXGameUIStage::~CXGameUIStage() {
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;
+    if (m_XStageQuest.bTextLoaded)
+        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles())
+            for (int slot : c_iQuestTextSlots) files->ResetGameUIFileTXT(slot);
 }
 
 void CXGameUIStage::Initialize() {

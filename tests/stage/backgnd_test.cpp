@@ -328,3 +328,55 @@ TEST_F(RainTest, OneSeededDropAFrameAtTheCamera) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BackGndTest, QuestRecordSetsUpTheStageQuestOnlyOnANewStage) {
+    Game().fStage[0] = 5; // five stages cleared
+    Stage().m_iBackGndStageID = -1;
+    XStageCreateInit quest = Event(36, {25, 1, 0}, {500, 20, 0});
+    quest.vBonus = PVRTVec3(7, 2, 0);
+    SetTable({quest});
+    Params().m_iCurrentStage = 4; // a replay
+    Stage().OnCreateBackGnd();
+    EXPECT_EQ(Stage().m_XStageQuest.bTextLoaded, 0);
+    EXPECT_EQ(Stage().m_XStageQuest.iType, 0);
+    Params().m_iCurrentStage = 5;
+    Stage().OnCreateBackGnd();
+    const CXGameUIStage::XStageQuest& q = Stage().m_XStageQuest;
+    EXPECT_EQ(q.bTextLoaded, 1);
+    EXPECT_EQ(q.bPanel, 1);
+    EXPECT_EQ(q.iType, 25);
+    EXPECT_EQ(q.iShowReward, 1);
+    EXPECT_EQ(q.iCount, 5400);
+    EXPECT_EQ(q.iTimeLimit, 5400);
+    EXPECT_FLOAT_EQ(q.fReward[0], 500) << "gold, word 8";
+    EXPECT_FLOAT_EQ(q.fReward[1], 20) << "gems, word 9";
+    EXPECT_FLOAT_EQ(q.fReward[6], 7) << "item id, word 14";
+    // Type 34 needs a saved charge of item 296.
+    SetTable({Event(36, {34, 0, 0})});
+    Stage().m_XStageQuest = {};
+    Stage().OnCreateBackGnd();
+    EXPECT_EQ(Stage().m_XStageQuest.bTextLoaded, 0);
+    EXPECT_EQ(Stage().m_XStageQuest.bPanel, 0);
+}
+
+// Sheets the load queue makes carry their number as the key: the pieces and the bases find them.
+TEST_F(BackGndTest, QueuedSheetsAreFoundByTheirKey) {
+    VXSPRITE sheet{};
+    sheet.iID = -1;
+    sheet.iKey = 602 + 10000 * 1;
+    World().iBackGndStageID = 1;
+    World().vBackGndSprites = {&sheet};
+    auto* piece = static_cast<CXBackGnd*>(World().fnCreateObj(602, 2));
+    piece->SetSpriteBackGnd();
+    EXPECT_EQ(piece->m_pXSprite, &sheet);
+    auto* ship = new VXSPRITE{};
+    ship->iID = -1;
+    ship->iKey = 541;
+    Scene().m_vSpriteBattleShip.push_back(ship);
+    EXPECT_EQ(Scene().SetLoadSpriteBattleShip(0, 0), ship);
+    Manager().OBM_ListAddProc();
+}
+
+} // namespace
