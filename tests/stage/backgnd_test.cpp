@@ -380,3 +380,23 @@ TEST_F(BackGndTest, QueuedSheetsAreFoundByTheirKey) {
 }
 
 } // namespace
+
+namespace {
+
+// The battle UI root builds the scenery at the view's object loading and runs the weather first in
+// its update.
+TEST_F(BackGndTest, TheUIRootBuildsTheSceneryAndRunsTheWeather) {
+    Stage().m_iBackGndStageID = 1;
+    Table(0, 1);
+    host->m_pXGameUI->OnLoadObjects();
+    EXPECT_EQ(Count(601), 7);
+    Manager().OBM_ListAddProc();
+    Stage().m_iRainStartFrame = 10;
+    Stage().m_bRainDrops = 1;
+    World().iBattleFrame = 20;
+    host->m_pXGameUI->OnTransform();
+    host->m_pXGameUI->OnRender2D();
+    EXPECT_GE(Count(619), 1) << "a drop of this frame";
+}
+
+} // namespace
