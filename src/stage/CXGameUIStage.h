@@ -709,6 +709,8 @@ public:
     static int GetDefenseBuyStageMax(int id);
     void SetGameEquipQuest() {}
     int SetGameEquipSuitsContents(int) { return 0; }
+    // An owned suit's message pop-up, then the equipment record is saved (no path calls it).
+    void SetGameEquipSuitsMessage(int suit);
     void SetBattleStageBattleBox(int, int, PVRTVec3, int, int, XBoxMovingParams*) {}
 
     // ---- Stage result and pick-up counters (the items pay into them) ----

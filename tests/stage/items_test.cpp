@@ -3,6 +3,7 @@
 #include "shell/UIHostFixture.h"
 
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "state/CXFileIOGameExt.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
@@ -182,6 +183,27 @@ TEST_F(StageItemsTest, BaseLevelsOfASideAndTheirCapsByMode) {
     Stage().m_XSideStat[1][13].fLV = 7;
     Stage().SetGameBaseLV(1, 20);
     EXPECT_EQ(Stage().m_XSideStat[1][13].fLV, 7) << "stat 13 is not a base level";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StageItemsTest, AnOwnedSuitsMessageIsQueuedAndTheEquipmentSaved) {
+    Stage().SetGameEquipSuitsMessage(4);
+    EXPECT_TRUE(host->m_listPopUpAdd.empty()) << "a suit not owned says nothing";
+    IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1] = 1;
+    Stage().SetGameEquipSuitsMessage(4);
+    ASSERT_EQ(host->m_listPopUpAdd.size(), 1u);
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_iType, CXGameUIPopUp::TYPE_OK);
+    // The record on disk holds the suit: read back over a cleared copy.
+    plat::files::SaveWriter::Get().Wait();
+    IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1] = 0;
+    IO().m_pXFileIOGameEquip->OnLoad();
+    EXPECT_EQ(IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1], 1);
+    Stage().SetGameEquipSuitsMessage(-1);
+    Stage().SetGameEquipSuitsMessage(100000);
+    EXPECT_EQ(host->m_listPopUpAdd.size(), 1u);
 }
 
 } // namespace
