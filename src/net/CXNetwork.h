@@ -123,6 +123,36 @@ public:
     int OnDownloadGameDateFile(std::string text);
     int OnDownloadGetCurrentTimer(std::string text);
 
+    // VS and arcade opponents from the update folder: the list readers pick names in bands and send
+    // one request per opponent; the opponent readers store the player's data in its slot.
+    int OnDownloadGameReadFilePVP(std::string text);
+    int OnDownloadGameReadFileArcade(std::string text);
+    int OnDownloadGameVSPlayerID(std::string text, int requestID);
+    int OnDownloadGameArcadePlayerID(std::string text, int requestID);
+
+    // Ranking lists: lines of the stage, PVP and season scripts; name lists of the arcade,
+    // Zoruzirazov and shark folders, whose players are then fetched one by one.
+    int OnDownloadReadGameStage(std::string text);
+    int OnDownloadReadGamePVP(std::string text);
+    int OnDownloadReadGamePVPSeason(std::string text);
+    int OnDownloadReadGameArcade(std::string text);
+    int OnDownloadReadGameZoruzirazov(std::string text);
+    int OnDownloadReadGameShark(std::string text);
+
+    // The friend check: the friend's file is looked for in the PVP, update and upload folders.
+    int OnDownloadReadReFriendPVP(std::string text);
+    int OnDownloadReadReFriendPVP01(std::string text);
+    int OnDownloadReadReFriendPVP02(std::string text);
+    int OnDownloadReadReFriendPVP03(std::string text);
+
+    // Ranking entries built from other players' save texts, and the player's own rating.
+    int OnDownloadUserIDGameArcade(std::string text);
+    int OnDownloadUserIDGameZoruzirazov(std::string text);
+    int OnDownloadUserIDGameShark(std::string text);
+    int OnDownloadUserIDMyArcade(std::string text);
+    int OnDownloadUserIDMyZoruzirazov(std::string text);
+    enum class XEntryKind { Arcade, Zoruzirazov, Shark };
+
     // Members of the loading check and the request helpers that nothing calls.
     int IsNetWorkLoading();
     int IsNetWorkTimeOut() const { return m_bTimeOut; }
@@ -185,11 +215,17 @@ private:
     void Refuse(int requestID, const char* reason, plat::HttpRequest request);
     plat::HttpHandler BindReply(const char* name);
     void OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response);
+    int Read(const XNetReplyRow& row, const std::string& body);
     bool BuildGet(const XNetGetRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
                   std::string& refusal);
     bool BuildPost(const XNetPostRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
                    std::string& refusal);
     void RetryFriendName();
+    // Name-list readers: the common reading, then the per-player requests of a ranking.
+    int ReadRankingNames(std::string_view text, const char* log, int requestID, int list, int limit, bool shark);
+    int ReadFriendFolder(std::string_view text, int nextMode);
+    int ReadRankingEntry(std::string_view text, XEntryKind kind);
+    int ReadOwnEntry(std::string_view text, XEntryKind kind);
     // Merges a gift from its journal: the records are kept first (unless they were just put back).
     bool ApplyGift(const std::string& text, bool keep);
     int32_t m_bGiftJournalChecked = 0;

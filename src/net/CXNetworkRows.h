@@ -78,6 +78,8 @@ struct XNetReplyRow {
     void (*afterEmpty)(CXNetwork&);
     // A flow of its own (gift, restore): it takes the reply instead of the rules above.
     void (CXNetwork::*flow)(const XNetReplyRow&, const plat::HttpResponse&) = nullptr;
+    // A reader that is told the request id (the opponent readers) instead of `reader`.
+    int (CXNetwork::*readerID)(std::string, int) = nullptr;
 };
 
 class CXFileIO;

@@ -321,6 +321,9 @@ void CXNetwork::OnSend(int requestID, const XGameServerUpdate* update) {
         return;
     }
     if (row->needsRecord && !update) return;
+    // Counted before the name is checked: a refused request is answered empty, and that answer
+    // takes its count off again.
+    if (update && row->downloadList >= 0 && update->iMode == 0) m_vDownloadCount[row->downloadList].push_back(1);
     std::string refusal;
     if (!BuildGet(*row, update, request, refusal)) {
         Refuse(requestID, refusal.c_str(), std::move(request));
@@ -334,7 +337,6 @@ void CXNetwork::OnSend(int requestID, const XGameServerUpdate* update) {
             std::memcpy(state.szTarget, update->szUserID, sizeof state.szTarget);
             state.szTarget[sizeof state.szTarget - 1] = '\0';
         }
-        if (row->downloadList >= 0 && update->iMode == 0) m_vDownloadCount[row->downloadList].push_back(1);
     }
     if (requestID <= 4) ++m_iSendCount;
     HandOver(std::move(request), update);

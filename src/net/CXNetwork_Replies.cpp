@@ -80,6 +80,58 @@ constexpr XNetReplyRow kReplyRows[] = {
      &CXNetwork::OnFinishedGameRestore},
     {"OnFinishedGameDownloadData", 23, nullptr, Full::Mark, Empty::Error, -1, false, true, nullptr, nullptr,
      &CXNetwork::OnFinishedGameRestore},
+    // VS and arcade opponents.
+    {"OnFinishedGameReadFilePVP", 25, &CXNetwork::OnDownloadGameReadFilePVP, Full::OkIfRead, Empty::Error, -1, false,
+     false, nullptr, nullptr},
+#define OPPONENT(name, id, reader)                                                                                     \
+    {name, id, nullptr, Full::OkIfRead, Empty::Error, -1, false, false, nullptr, nullptr, nullptr, &CXNetwork::reader}
+    OPPONENT("OnFinishedGameVSEnemy01", 26, OnDownloadGameVSPlayerID),
+    OPPONENT("OnFinishedGameVSPlayer02", 27, OnDownloadGameVSPlayerID),
+    OPPONENT("OnFinishedGameVSEnemy02", 28, OnDownloadGameVSPlayerID),
+    OPPONENT("OnFinishedGameVSPlayer03", 29, OnDownloadGameVSPlayerID),
+    OPPONENT("OnFinishedGameVSEnemy03", 30, OnDownloadGameVSPlayerID),
+    {"OnFinishedGameReadFileArcade", 31, &CXNetwork::OnDownloadGameReadFileArcade, Full::OkIfRead, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    OPPONENT("OnFinishedGameArcadeEnemy01", 32, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy02", 33, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy03", 34, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy04", 35, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy05", 36, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy06", 37, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy07", 38, OnDownloadGameArcadePlayerID),
+    OPPONENT("OnFinishedGameArcadeEnemy08", 39, OnDownloadGameArcadePlayerID),
+#undef OPPONENT
+    // Ranking lists, their per-player entries and the own rating.
+    {"OnFinishedReadGameStage", 40, &CXNetwork::OnDownloadReadGameStage, Full::OkAlways, Empty::Error, -1, false,
+     false, nullptr, nullptr},
+    {"OnFinishedReadGamePVP", 41, &CXNetwork::OnDownloadReadGamePVP, Full::OkAlways, Empty::Error, -1, false, false,
+     nullptr, nullptr},
+    {"OnFinishedReadGameArcade", 42, &CXNetwork::OnDownloadReadGameArcade, Full::OkIfRead, Empty::Error, -1, false,
+     false, nullptr, nullptr},
+    {"OnFinishedReadGameZoruzirazov", 43, &CXNetwork::OnDownloadReadGameZoruzirazov, Full::OkIfRead, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedReadGamePVPSeason", 44, &CXNetwork::OnDownloadReadGamePVPSeason, Full::OkAlways, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedUserIDGameArcade", 47, &CXNetwork::OnDownloadUserIDGameArcade, Full::OkAlways, Empty::ErrorPopCounter,
+     2, false, false, nullptr, nullptr},
+    {"OnFinishedUserIDMyArcade", 47, &CXNetwork::OnDownloadUserIDMyArcade, Full::OkAlways, Empty::Error, -1, false,
+     false, nullptr, nullptr},
+    {"OnFinishedUserIDGameZoruzirazov", 48, &CXNetwork::OnDownloadUserIDGameZoruzirazov, Full::OkAlways,
+     Empty::ErrorPopCounter, 3, false, false, nullptr, nullptr},
+    {"OnFinishedUserIDMyZoruzirazov", 48, &CXNetwork::OnDownloadUserIDMyZoruzirazov, Full::OkAlways, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedReadGameShark", 53, &CXNetwork::OnDownloadReadGameShark, Full::OkIfRead, Empty::Error, -1, false, false,
+     nullptr, nullptr},
+    {"OnFinishedUserIDGameShark", 54, &CXNetwork::OnDownloadUserIDGameShark, Full::OkAlways, Empty::ErrorPopCounter, 4,
+     false, false, nullptr, nullptr},
+    // The friend check, folder by folder.
+    {"OnFinishedReadReFriendPVP01", 51, &CXNetwork::OnDownloadReadReFriendPVP01, Full::OkIfRead, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedReadReFriendPVP02", 51, &CXNetwork::OnDownloadReadReFriendPVP02, Full::OkIfRead, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedReadReFriendPVP03", 51, &CXNetwork::OnDownloadReadReFriendPVP03, Full::OkIfRead, Empty::Error, -1,
+     false, false, nullptr, nullptr},
+    {"OnFinishedUserIDReFriendPVP", 52, nullptr, Full::OkNoReader, Empty::Error, -1, false, false, nullptr, nullptr},
     // Uploads.
     {"OnFinishedPostGameUpdateData", 135, nullptr, Full::Discard, Empty::Nothing, -1, true, false, nullptr, nullptr},
     {"OnFinishedPostGameUpdateDelete", 136, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
@@ -131,6 +183,10 @@ plat::HttpHandler CXNetwork::BindReply(const char* name) {
     };
 }
 
+int CXNetwork::Read(const XNetReplyRow& row, const std::string& body) {
+    return row.readerID ? (this->*row.readerID)(body, row.id) : (this->*row.reader)(body);
+}
+
 void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response) {
     // A reply can come back while the loading screen still runs; a reader that saved then would
     // write the default records over the player's.
@@ -171,11 +227,11 @@ void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& re
     }
     switch (row.full) {
     case Full::OkIfRead:
-        if ((this->*row.reader)(body) == 1) state.bRecv = 1;
+        if (Read(row, body) == 1) state.bRecv = 1;
         state.bSend = 0;
         break;
     case Full::OkAlways:
-        (this->*row.reader)(body);
+        Read(row, body);
         state.bSend = 0;
         state.bRecv = 1;
         break;

@@ -724,6 +724,8 @@ private:
     void LoadSupportHeroes(int side);
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
+    // Stages 201 on: their runs copied in order.
+    XStageCreateInit* BuildStageTable(std::span<const std::span<const XStageCreateInit>> parts);
     XStageCreateInit* BuildPendingStageTable(int iStage);
     void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
                         const XStageCreateInit* table);

@@ -50,6 +50,16 @@ public:
     uint8_t XTableD[128][1536] = {};
     XBattleSlotExt XDeck[8] = {};
     XPlayerLevelIO XBattleShips[128] = {};
+
+    // The ranking row words (the three list values are the stage, the score and the second score;
+    // fPVPRating is the PVP score, iCostume the best hero's costume id).
+    int32_t m_iRankingType = 0; // which of the scene's ranking lists holds the entry
+    int32_t m_iRank = 0;        // 0-based; -1 in a separator row
+    int32_t m_bSeparator = 0;
+    int32_t m_iBestHero = 0; // hero index, 0 = unit id 45
+    int32_t m_iBestLevel = 0;
+    int64_t m_iRatingBonus = 0;
+    float m_fRating = 0;
 };
 
 // Friends and PVP lists: the greater key first; the key is the second list value, plus the PVP
@@ -58,7 +68,10 @@ class CXGamePVPFriendsSortList {
 public:
     explicit CXGamePVPFriendsSortList(bool bPVPTab) : m_bPVPTab(bPVPTab) {}
     virtual ~CXGamePVPFriendsSortList() = default;
-    bool operator()(const CXGameUIGameServer* a, const CXGameUIGameServer* b) const { return Key(a) > Key(b); }
+    // A null entry never moves ahead.
+    bool operator()(const CXGameUIGameServer* a, const CXGameUIGameServer* b) const {
+        return a && b && Key(a) > Key(b);
+    }
 
 private:
     int64_t Key(const CXGameUIGameServer* e) const { return e->fListValue[1] + (m_bPVPTab ? e->fPVPRating : 0); }
@@ -71,6 +84,7 @@ class CXGameZoruzirazovSortList {
 public:
     virtual ~CXGameZoruzirazovSortList() = default;
     bool operator()(const CXGameUIGameServer* a, const CXGameUIGameServer* b) const {
+        if (!a || !b) return false;
         if (a->fListValue[1] != b->fListValue[1]) return a->fListValue[1] > b->fListValue[1];
         return a->fListValue[2] > b->fListValue[2];
     }

@@ -6,6 +6,7 @@
 #include "state/XGameUIGift.h"
 #include "state/XGameUploadDatas.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,9 @@ public:
         int iViewState[3] = {};
     };
     XLobbySelection m_XLobbySelection[12];
+    // The player's own arcade or Zoruzirazov rating, read back from the own uploaded file.
+    int64_t m_iMyRating = 0;
+    int64_t m_iMyRatingBonus = 0;
 
 private:
     void SetObjectNameTable();

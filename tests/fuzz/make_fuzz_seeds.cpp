@@ -209,6 +209,12 @@ void AddServerTexts(SeedWriter& seeds) {
     seeds.Add("fuzz_server_date", Of(std::string("100, 14, 3, 90000, 3600, 5\n#\n7 8 9 2147483647 -2147483648 1")));
     const std::string head("\x02\x00\x00\x00\x01\x00\x00\x00\x08\x07\x00\x00", 12);
     seeds.Add("fuzz_server_timer", Of(head + "20270104 101500"));
+    // Listings (VS, arcade, shark, friend), ranking lines and a short save text for the entry readers.
+    for (char reader : {'\x00', '\x01', '\x07', '\x08'})
+        seeds.Add("fuzz_server_rankings", Of(std::string(1, reader) + "a.txt/b.txt\nme.txt\n#\nc.txt"));
+    const std::string row = "|7|x|3|Nick|50|60|70|2|900|a|b|u1\n";
+    seeds.Add("fuzz_server_rankings", Of("\x02TOP\n1" + row + "MYRANK\n2" + row + "AROUND\n2" + row));
+    seeds.Add("fuzz_server_rankings", Of("\x0aplayer\n1, 12, 5000, 40, 0, \n0, 0, 0, \n\n0, 0, 0, 0, \n3, Nick\n"));
 }
 
 void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& sourceDir) {

@@ -1,4 +1,6 @@
 #include "NetFixture.h"
+
+#include "platform/Clock.h"
 #include "platform/SaveWriter.h"
 
 #include "shell/CXEngine.h"
@@ -29,6 +31,9 @@ class RestoreTest : public ::testing::Test, public ServerFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Ok());
+        // The host's frames run the daily and weekly resets, which save records when the day turns:
+        // a fixed clock keeps the records as the test leaves them.
+        plat::clock::SetFixedTime(1799000000);
         SetUserID("u-old");
         SetCloudID("G1");
     }

@@ -38,7 +38,9 @@ TEST_F(StageDispatchTest, CampaignIndexesByTheCallerContract) {
     };
     const Case kCases[] = {
         {0, 0, 0, 11, nullptr},        {9, 0, 9, 26, nullptr},    {99, 0, 99, 86, nullptr},
-        {100, 0, 100, 65, nullptr},    {149, 0, 149, 134, nullptr},
+        {100, 0, 100, 65, nullptr},    {149, 0, 149, 134, nullptr},  {150, 0, 150, 103, nullptr},
+        {199, 0, 199, 141, nullptr},  {200, 0, 200, 131, nullptr},  {212, 0, 212, 79, nullptr},
+        {259, 0, 259, 167, nullptr},  {279, 0, 279, 162, nullptr},
         {-1, 0, 0, 11, nullptr},       {55, 10, 0, 11, nullptr},  {399, 0, 399, 0, "stage 400 "},
         {400, 0, 300, 0, nullptr},     {987, 0, 387, 0, nullptr},
     };
@@ -68,7 +70,7 @@ TEST_F(StageDispatchTest, DispatcherMapsEveryOtherIndexToStageOneAndStoresTheTab
 
 TEST_F(StageDispatchTest, StagesWithoutATableAreEmptyAndLoggedOnce) {
     plat::LogCapture log;
-    for (int64_t index : {150, 250, 399}) {
+    for (int64_t index : {280, 350, 399}) {
         Scene().ReleaseStageCreateInit();
         ASSERT_NE(Stage().SetStageCreateInit(index), nullptr);
         EXPECT_EQ(Stage().m_iStageCreateCount, 0);

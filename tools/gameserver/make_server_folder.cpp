@@ -6,10 +6,12 @@
 #include "state/CXFileIO.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,13 @@ struct DemoPlayer {
     const char* userID;
     const char* nickname;
     int64_t stage, gold, gems;
+    int64_t arcade = 0;            // arcade score
+    int64_t wins = 0, losses = 0;  // the shark ranking's values
+    int64_t zoru = 0, zoru02 = 0;  // the Zoruzirazov ranking's values
+    int nation = 0;
+    int hero = 0;                  // the deck's hero (unit id 45 + hero), owned at `level`
+    int64_t level = 0;
+    const char* folders = "";      // the further folders holding the player's file
 };
 
 // A save text as the game uploads it, made from fresh records in a scratch folder.
@@ -47,6 +56,17 @@ std::string SaveText(const fs::path& scratch, const DemoPlayer& p) {
     game.fStage[0] = p.stage;
     game.fGold = p.gold;
     game.fGems = p.gems;
+    CXFileIOOptionsExt& ext = *io.m_pXFileIOOptionsExt->GetClass();
+    ext.Word(CXFileIOOptionsExt::OFS_EXTVALUE896) = p.arcade;
+    ext.Word(CXFileIOOptionsExt::OFS_PVPWIN) = p.wins;
+    ext.Word(CXFileIOOptionsExt::OFS_PVPLOSE) = p.losses;
+    ext.Word(CXFileIOOptionsExt::OFS_EXTVALUE696) = p.zoru;
+    ext.Word(CXFileIOOptionsExt::OFS_EXTVALUE680) = p.zoru02;
+    ext.Word(CXFileIOOptionsExt::OFS_NATION) = p.nation;
+    CXFileIOGameExt& units = *io.m_pXFileIOGameExt->GetClass();
+    units.m_XBattleSlot[0][0] = XBattleSlotExt{1, 45 + p.hero, 0};
+    units.m_XUnits[0][p.hero].bOpen = 1;
+    units.m_XUnits[0][p.hero].fUnitLV = p.level;
     return CXNetwork::SetGameUploadDatas(XGameDataLinks{io, 0, 0}, nullptr);
 }
 
@@ -67,17 +87,55 @@ int main(int argc, char** argv) {
     ok &= Write(config / "game_version.txt", "9 9\n#\n");
     ok &= Write(config / "game_params.txt", "1000 0 30 0 0 0 0 150 0 0 0 0 0 3 120 1 0 0 1\n#\n");
 
+    // Everyone's automatic copy is in update/ (the VS and arcade opponents); some players also keep a
+    // manual copy (upload/), a PVP file (pvp/) or an arcade, Zoruzirazov or shark entry.
     const DemoPlayer players[] = {
-        {"demo-0001", "Demo", 12, 5000, 40},
-        {"demo-0002", "Rival", 30, 12000, 90},
-        {"demo-0003", "Scout", 5, 800, 3},
+        {"demo-0001", "Demo", 12, 5000, 40, 0, 0, 0, 0, 0, 1, 3, 0, "upload"},
+        {"demo-0002", "Rival", 30, 12000, 90, 120, 7, 2, 40, 9, 1, 3, 8, "pvp arcade zoruzirazov shark"},
+        {"demo-0003", "Scout", 5, 800, 3, 45, 2, 1, 12, 30, 2, 5, 2, "arcade shark"},
+        {"demo-0004", "Falcon", 44, 20000, 150, 300, 12, 3, 75, 1, 3, 2, 15, "upload arcade zoruzirazov"},
+        {"demo-0005", "Marlin", 18, 3000, 20, 80, 5, 5, 20, 20, 4, 0, 4, "pvp arcade shark"},
+        {"demo-0006", "Badger", 61, 40000, 300, 510, 30, 4, 99, 5, 5, 7, 25, "arcade zoruzirazov"},
+        {"demo-0007", "Otter", 9, 1500, 9, 15, 1, 9, 8, 40, 6, 1, 3, "upload shark"},
+        {"demo-0008", "Heron", 27, 9000, 70, 200, 9, 3, 50, 12, 7, 4, 10, "pvp arcade zoruzirazov"},
+        {"demo-0009", "Lynx", 35, 15000, 110, 260, 15, 6, 60, 60, 8, 6, 12, "arcade shark"},
+        {"demo-0010", "Wren", 3, 400, 1, 0, 0, 0, 2, 2, 0, 0, 1, "zoruzirazov"},
+        {"demo-0011", "Pike", 52, 30000, 220, 420, 22, 8, 88, 3, 1, 8, 20, "arcade shark"},
+        {"demo-0012", "Moth", 14, 2500, 15, 60, 3, 2, 16, 16, 2, 9, 5, "zoruzirazov"},
     };
     const fs::path scratch = root / ".scratch";
+    std::vector<std::string> texts;
     for (const DemoPlayer& p : players) {
         const std::string text = SaveText(scratch, p);
-        ok &= !text.empty() && Write(game / "update" / (std::string(p.userID) + ".txt"), text);
-        // The first player's cloud copy, which the download window restores by the game id.
-        if (&p == &players[0]) ok &= Write(game / "upload" / (std::string(p.userID) + ".txt"), text);
+        texts.push_back(text);
+        const std::string file = std::string(p.userID) + ".txt";
+        ok &= !text.empty() && Write(game / "update" / file, text);
+        std::string folders = p.folders;
+        for (size_t at = 0; at < folders.size();) {
+            const size_t end = std::min(folders.find(' ', at), folders.size());
+            ok &= Write(game / folders.substr(at, end - at) / file, text);
+            at = end + 1;
+        }
+        // The stage and PVP rankings list the ranking texts ("%09lld_%lld_%s.txt": score, upload time in
+        // milliseconds, user id) that the ranking uploads leave.
+        const std::string ranking = std::to_string(p.hero) + "|" + std::to_string(p.level) + "|" +
+                                    std::to_string(p.nation) + "|" + p.nickname + "|" + std::to_string(p.wins) + "|" +
+                                    std::to_string(p.losses) + "|0|0|0|0|";
+        char name[128];
+        std::snprintf(name, sizeof name, "%09lld_%lld_%s.txt", static_cast<long long>(p.stage),
+                      1798000000000LL + (&p - players), p.userID);
+        ok &= Write(game / "stage01" / name, ranking);
+        std::snprintf(name, sizeof name, "%09lld_%lld_%s.txt", static_cast<long long>(p.wins * 100),
+                      1798000000000LL + (&p - players), p.userID);
+        ok &= Write(game / "pvp01" / name, ranking);
+    }
+    // The VS and arcade opponents are picked in bands of the listing (up to name 250): a crowd of
+    // further players fills it, each a dozen player's game under its own id.
+    for (int i = static_cast<int>(std::size(players)) + 1; i <= 250; ++i) {
+        char id[32];
+        std::snprintf(id, sizeof id, "demo-%04d", i);
+        const std::string& text = texts[i % texts.size()];
+        ok &= Write(game / "update" / (std::string(id) + ".txt"), id + text.substr(text.find('\n')));
     }
     // A gift for the first player: 250 gold and 5 gems, in a save text's first two lines.
     ok &= Write(config / "game_gift" / (std::string(players[0].userID) + ".txt"),

@@ -1,4 +1,4 @@
-// The campaign stage tables 1-150 and the Zoruzirazov table as const rows, ten stages a file.
+// The campaign stage tables 1-280 and the Zoruzirazov table as const rows, ten stages a file.
 #pragma once
 
 #include "stage/XStageCreateInit.h"
@@ -23,4 +23,26 @@ extern const XStageRows g_XStageRows111[10];
 extern const XStageRows g_XStageRows121[10];
 extern const XStageRows g_XStageRows131[10];
 extern const XStageRows g_XStageRows141[10];
+extern const XStageRows g_XStageRows151[10];
+extern const XStageRows g_XStageRows161[10];
+extern const XStageRows g_XStageRows171[10];
+extern const XStageRows g_XStageRows181[10];
+extern const XStageRows g_XStageRows191[10];
 extern const XStageRows g_XStageRowsZoruzirazov;
+
+// Stages 201 on are lists of runs: their own rows and the shared blocks they name, copied in order.
+using XStageParts = std::span<const XStageRows>;
+constexpr size_t StageRowCount(XStageParts parts) {
+    size_t n = 0;
+    for (const XStageRows& p : parts) n += p.size();
+    return n;
+}
+// g_XStagePartsNNN[i] is stage NNN + i.
+extern const XStageParts g_XStageParts201[10];
+extern const XStageParts g_XStageParts211[10];
+extern const XStageParts g_XStageParts221[10];
+extern const XStageParts g_XStageParts231[10];
+extern const XStageParts g_XStageParts241[10];
+extern const XStageParts g_XStageParts251[10];
+extern const XStageParts g_XStageParts261[10];
+extern const XStageParts g_XStageParts271[10];

@@ -94,6 +94,11 @@ void CXGameUIScene::ReleaseRanking(int list) {
     m_listRanking[list].clear();
 }
 
+void CXGameUIScene::SetBattlePVPLoadData(int slot, CXGameUIGameServer* entry) {
+    m_iPVPLoadDataSlot = slot;
+    m_strPVPLoadDataUser = entry ? entry->strUserID : std::string();
+}
+
 void CXGameUIScene::SetUIPause() {
     m_bUIPause = 1;
     if (CXGameUIPlayType::ms_pSingleton) CXGameUIPlayType::ms_pSingleton->SetGameSpeed(0);

@@ -332,6 +332,11 @@ public:
     void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
+    // A PVP opponent (slot 1-5) who uploaded again is to be reloaded from a fresh ranking entry; the
+    // PVP lobby does the loading, this keeps the call until then.
+    void SetBattlePVPLoadData(int slot, CXGameUIGameServer* entry);
+    int m_iPVPLoadDataSlot = 0;
+    std::string m_strPVPLoadDataUser;
 
     // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
     // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
