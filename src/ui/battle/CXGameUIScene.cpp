@@ -55,7 +55,12 @@ CXGameUIScene::CXGameUIScene() {
 }
 
 CXGameUIScene::~CXGameUIScene() {
-    SetBattleWorld(nullptr);
+    // The games container (and its world) may already be gone when the view's systems go down.
+    const CXGames* games = CXSystems::GetGames();
+    if (games && &games->m_XBattleWorld == m_pXBattleWorld)
+        SetBattleWorld(nullptr);
+    else
+        m_pXBattleWorld = m_pBattleBase.pWorld = nullptr;
     ReleaseStageCreateInit();
     ReleaseBattleCreateButton();
     delete[] m_pHUDTouch;
