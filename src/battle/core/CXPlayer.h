@@ -918,6 +918,7 @@ public:
     int m_iStageShotGuard = 0;
     int m_iStageHitRule = 0;
     int m_iBoxKind = 0;
+    int m_iRebirthAwakeTick = 0; // revival tick of a unit (the ice sign logs it when a frozen unit dies)
 
     // =====================================================================================================
     // Second half: attack collision, joystick control, helpers, motions, script dispatch, drawing, status

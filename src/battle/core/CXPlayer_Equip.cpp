@@ -129,6 +129,7 @@ void CXPlayer::SetXItemsEnd() {
         }
         fx->m_vScale = m_vScale;
         fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
+        fx->m_bEnable = 1; // takes part in contacts: it lands through the effect's landing rows
         fx->m_bHoldLastFrame = 1;
         fx->m_vRotateDelta.z = -30;
         fx->SetName("BoxItem_Weapon01");

@@ -474,6 +474,7 @@ CXObj* CXPlayer::CreatePartsFx(const XAttackDamage* pDamage) {
     fx->m_bMoveBackward = 0;
     fx->m_bDeleteAnimationEnd = 0;
     fx->m_bCollideEnable = fx->m_bGroundCollide = 1;
+    fx->m_bEnable = 1; // takes part in contacts: it lands through the effect's landing rows
     fx->m_fAP = m_fAP;
     fx->SetName(name);
     return fx;

@@ -191,6 +191,11 @@ struct XBattleWorld {
     // ---- Filled by the scene's battle set-up ----
     int bVibrateOff = 0; // options record: no device vibration
 
+    // Follow-ups and airdrops.
+    int iTroopMode = 0;           // parameter-block mode word: 1 = released troops get no protection
+    int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
+    PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
+
     // Hooks into subsystems that are built elsewhere; empty hooks answer "nothing".
     std::function<int()> fnBattleUnitTotal;
     // The factory: makes an object of that type (and group, -1 = the type's own), queues it, returns it.

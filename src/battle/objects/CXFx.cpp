@@ -308,11 +308,6 @@ void CXFx::OnSendMessage(int iMsg, CXObj* pSender) {
     }
 }
 
-void CXFx::Release() {
-    CXPlayer::Release();
-    ReleaseBoxState();
-}
-
 // ---- Debris and remains of the hittable effect ----
 
 void CXFx::SetBoxDestroyPartsHP(int bDefenceBroken) {
@@ -468,17 +463,10 @@ void CXFx::ReleaseBoxState() {
     }
 }
 
-// ---- Slots whose rules live with the collisions and landing of effects ----
-
-void CXFx::OnAttackCollide() {}
-
-void CXFx::OnCollide() {}
-
-void CXFx::OnCollideBox() {}
-
-void CXFx::OnCollideLanding(CXObj* /*pObj*/) {}
-
-void CXFx::OnCollideWall(CXObj* /*pObj*/) {}
+float CXFx::EffectVolume() const {
+    const XBattleWorld* w = GetWorld();
+    return w && w->fnEffectVolume ? w->fnEffectVolume() : 1.0f;
+}
 
 void CXFx::OnRotate() {
     CXPlayer::OnRotate();

@@ -100,6 +100,40 @@ public:
     // Makes a type-619 effect at this effect's position, z - 0.15 (the factory's queue owns it).
     CXFx* CreateFx619(int iSpriteID, int iMotion);
 
+    // ---- Contacts and landing (CXFx_Collide.cpp) ----
+    // The variants of the landing bounce: common (with its fade), Enemy51 (stops animating), keeps flying
+    // (no fade), limited to two landings (no fade, clears the land flag).
+    enum { BOUNCE_COMMON, BOUNCE_ENEMY51, BOUNCE_KEEP_FLYING, BOUNCE_LIMITED };
+    enum { LANDING_DONE, LANDING_REST };
+    int OnLandingBounce(int iVariant);
+    void OnLandingRest();
+    // The jump words of the actor from the jump tick to the fall scale.
+    void ClearJumpBlock();
+    // A crate that lands becomes a pick-up item of that type; the crate removes itself.
+    class CXItem* MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide);
+    void SetLandingHelpLabel(CXPlayer* pItem, int iLine);
+    // "BoxItem_Troops01": the crate goes and its unit comes out.
+    void OnReleaseTroop();
+    // The sound player's effect volume (1 without a world).
+    float EffectVolume() const;
+
+    // ---- Follow-ups at release (CXFx_Release.cpp) ----
+    void OnReleaseFollowUp();
+    void OnReleaseNuclearStrike();
+    void OnReleaseRisenEnemy();
+
+    // ---- Airdrops, bomber, tank, air fighter (CXFx_Airdrop.cpp) ----
+    // The camera follows the object and zooms in on it.
+    void SetCameraFollowZoom(CXObj* pObj);
+    void DropVehicle();
+    void DropTroop(int iType);
+    void DropSupply();
+    void OnBomberRun();
+    // The phase counter (m_iActionTick) once started counts to the limit and back to 0.
+    void StepPhase(int iLimit);
+    // Motion 0 of the bomber and the tank: standing, then off on the first time.
+    void OnAirdropStand();
+
     // ---- Life (CXFx.cpp) ----
     void OnCheckArea();
 
@@ -245,6 +279,22 @@ private:
     void OnTargetCamSelected(CXPlayer* m);
     void OnTargetCamTutorial(CXPlayer* m);
     void OnTargetDefense57(CXPlayer* m);
+    void OnTargetTransport(CXPlayer* m);
+    void OnTargetBomber(CXPlayer* m);
+    void OnTargetTank(CXPlayer* m);
+    void OnTargetAirFighter(CXPlayer* m);
+    // Status signs and skills (CXFx_Signs.cpp).
+    void OnTargetStun(CXPlayer* m);
+    void OnTargetStun02(CXPlayer* m);
+    void OnTargetShieldFx12(CXPlayer* m);
+    void OnTargetSuitsShield(CXPlayer* m);
+    void OnTargetShield(CXPlayer* m);
+    void OnTargetIced(CXPlayer* m);
+    void OnTargetBurn(CXPlayer* m);
+    void OnTargetNinja(CXPlayer* m);
+    void OnTargetDrone(CXPlayer* m);
+    void OnTargetEnemy14(CXPlayer* m);
+    void EndSign(CXPlayer* m);
     bool OnBoomLanding(bool bRemoveWeapon);
     bool IsBoomEmitting() const;
     void SetBoomSplashFade(CXFx* p) const;
@@ -252,4 +302,9 @@ private:
     bool m_bSkipTail = false;
     // Clears the frame's attack rectangles and the running attack count.
     void ResetAttackRects();
+    // Landing steps: on the ground line with velocity, spin and gravity cleared; the full stop; the rest fade.
+    void SetLandingGround();
+    void SetLandingStop();
+    void SetLandingFade();
+    void SetLandingRestFade();
 };

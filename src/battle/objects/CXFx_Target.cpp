@@ -290,8 +290,21 @@ const CXFx::TargetHandler* CXFx::GetTargetHandlers() {
         t[NAME_CAM_SELECTED] = &CXFx::OnTargetCamSelected;
         t[NAME_CAM_TUTORIAL] = &CXFx::OnTargetCamTutorial;
         t[NAME_DEFENSE57] = &CXFx::OnTargetDefense57;
-        // The status signs, skills and airdrops ("Fx_Particle_Stun", "Fx-Ninja-AC", "Fx_Item_AirFighter",
-        // "Fx_ID_SPRITE_SHOOT10" to 12, ...) have their own rows, added with those behaviours.
+        t[NAME_SHOOT10] = &CXFx::OnTargetTransport;
+        t[NAME_SHOOT11] = &CXFx::OnTargetBomber;
+        t[NAME_SHOOT12] = &CXFx::OnTargetTank;
+        t[NAME_AIRFIGHTER] = &CXFx::OnTargetAirFighter;
+        t[NAME_STUN] = &CXFx::OnTargetStun;
+        t[NAME_STUN02] = &CXFx::OnTargetStun02;
+        t[NAME_SHIELD_FX12] = &CXFx::OnTargetShieldFx12;
+        t[NAME_SUITS_SHIELD] = &CXFx::OnTargetSuitsShield;
+        t[NAME_SHIELD_PARTICLE12] = &CXFx::OnTargetShield;
+        t[NAME_ICED] = &CXFx::OnTargetIced;
+        t[NAME_FIRE] = &CXFx::OnTargetBurn;
+        t[NAME_ELECTRIC] = &CXFx::OnTargetBurn;
+        t[NAME_NINJA_AC] = &CXFx::OnTargetNinja;
+        t[NAME_HERO23_SHOOT02] = &CXFx::OnTargetDrone;
+        t[NAME_ENEMY14_BOOM02] = &CXFx::OnTargetEnemy14;
         return t;
     }();
     return table.data();

@@ -241,6 +241,8 @@ void CXShoot::Release() {
         m_ppTarget[ID_TARGET_SHOOT].Reset();
     }
     m_ppTarget[ID_TARGET_HIT].Reset();
+    // The follow-ups still see the target (their knock-away and stuck-on rows read it).
+    m_pReleaseTarget = m_ppTarget[ID_TARGET_TARGET];
     m_ppTarget[ID_TARGET_TARGET].Reset();
     if (CXPlayer* pShooter = GetOwner())
         if (pShooter->m_ppTarget[ID_TARGET_SHOOT].Get() == this) pShooter->m_ppTarget[ID_TARGET_SHOOT].Reset();
@@ -353,8 +355,6 @@ void CXShoot::CreateDestroyBoxItems() {
         p->m_fHP = static_cast<int64_t>(m_fBoxReward * 0.01f);
     SetPlayWave(56, -1, 0, 0, EffectVolume());
 }
-
-void CXShoot::SetReleaseFX() {}
 
 int CXShoot::RandMod(int n) {
     return n > 0 ? std::rand() % n : 0;

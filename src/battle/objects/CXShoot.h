@@ -45,8 +45,39 @@ public:
     static float GetBattleShootRateHP(float fAP, int n);
     void SetShootDeactiveHit(CXObj* pShooter);
     void CreateDestroyBoxItems();
-    // Follow-up objects at removal, by name (left to the follow-up effects' own rules).
+    // Follow-up objects at removal, by name (CXShoot_Release.cpp).
     void SetReleaseFX();
+    // The flags of the common tail of a follow-up row: copy, module copy, hold last frame, fade value,
+    // knock-away halving, share of the shot's velocity.
+    struct XReleaseTail {
+        bool bCopy = true;
+        bool bModules = false;
+        bool bHold = true;
+        int iFade = 16;
+        bool bHalve = false;
+        float fShare = 1;
+    };
+    // Returns the object the knock-away may throw (the copy, else the row's spark).
+    CXPlayer* OnReleaseTail(const XReleaseTail& t, CXPlayer* pSpark);
+    void SetKnockAway(CXPlayer* p, bool bHalve);
+    class CXFx* CreateReleaseSpark(float fFactor);
+    void CreateReleaseChips(int iMotion, float fFactor, float fSpeedY);
+    class CXFx* CreateBurningWeapon(int iMotion, float fSpeedY, int64_t iLife, int iJumpMax);
+    class CXFx* CreateReleaseFx(int iMotion, bool bRotate);
+    // A follow-up shot of that type (0 = this shot's side) with this shot's sprite, scale and facing.
+    CXShoot* CreateReleaseShot(int iType, int iMotion, PVRTVec3 vPos);
+    int GetFrameModuleFade();
+    void CopyHitWords(CXShoot* s) const;
+    void OnReleaseStuck();
+    void OnReleaseDebrisBurst();
+    void OnReleaseHero49Ground(int iMotion, int iFrame);
+    void OnReleaseEnemy17();
+    void OnReleaseMeteor(int iType);
+    void OnReleaseMeteorFire(int iType);
+    void OnReleaseNuclearBlast(int iType);
+    void OnReleaseShake(int iTicks, float fVibrate);
+    // The target the shot had when its removal began.
+    CXObjLink m_pReleaseTarget;
 
     // ---- Flight and aiming (CXShoot_Flight.cpp) ----
     void OnStraight();

@@ -37,6 +37,13 @@ void CXGameUIManager::OnRender2D() {
     if (m_pXGameUIScene) m_pXGameUIScene->OnRender2D();
 }
 
+void CXGameUIManager::OnCreateBattleTutorial(int iKind) {
+    OnDeleteBattleTutorial();
+    m_pXGameUIBattleTutorial = new CXGameUIBattleTutorial;
+    m_pXGameUIBattleTutorial->m_iKind = iKind;
+    m_pXGameUIBattleTutorial->m_bActive = 1;
+}
+
 void CXGameUIManager::OnDeleteBattleTutorial() {
     delete m_pXGameUIBattleTutorial;
     m_pXGameUIBattleTutorial = nullptr;

@@ -10,6 +10,7 @@ class CXGameUIBattleTutorial {
 public:
     virtual ~CXGameUIBattleTutorial() = default;
     int m_bActive = 0;
+    int m_iKind = 0;
 };
 
 class CXGameUIBattleScene {
@@ -26,6 +27,8 @@ public:
     void OnTransform();
     void OnRender2D();
     void OnDeleteBattleTutorial();
+    // Replaces the battle tutorial overlay by a new one of that kind and starts it.
+    void OnCreateBattleTutorial(int iKind);
     void OnDeleteBattleScene();
 
     CXGameUIStage* m_pXGameUIStage = nullptr;
