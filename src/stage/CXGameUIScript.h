@@ -24,4 +24,11 @@ public:
     int m_bStopPlayer = 0;
     int m_bStopEnemy = 0;
     int m_iBossScriptTick = 0;
+
+    // Game-map set-up of the stage table (kind 35).
+    int m_bMapSceneOff = 0;
+    int m_bMapSceneForced = 0;
+    int m_iMapLayout = 0;
+    int m_iMapFrame = 0;
+    int m_iDialogue = 0;
 };

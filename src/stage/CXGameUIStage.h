@@ -116,8 +116,6 @@ public:
     int m_iCameraArea = 0;
     // Whether a unit type has a shop face texture "ui_face%02d": none has.
     static int IsSpritePlayerIDFace(int /*type*/) { return 0; }
-    // Master-class heroes: unit ids 1 to 12 of the stat table.
-    static int IsPlayerTypeMaster(int id) { return id >= 1 && id <= 12; }
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     void SetRenderShop() {}
@@ -580,6 +578,12 @@ public:
         int bPanel = 0;  // the intro panel shows
         int iCount = 0;  // ticks left of a timed quest (types 24-27)
         float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
+        // Set-up of the quest record at the scenery build.
+        int bTextLoaded = 0;
+        int iShowReward = 0;
+        int iTimeLimit = 0;
+        int iPanelFrames = 0;
+        float fReward[9] = {}; // words 8-16: gold, gems, -, level bonus, -, -, item id, item count, -
     } m_XStageQuest;
     // Rain window and tint of the table's kind-33 record (battle frames; 0 = open end).
     int m_iRainStartFrame = 0;
@@ -604,21 +608,90 @@ public:
     // 1 or 2 in the first tutorial stages' start phase; the tutorial flow sets it.
     int m_iStageTutorialID = 0;
     int GetStageTutorialID() const { return m_iStageTutorialID; }
-    // The player's equipped factory and defence items for the battle (built with the battle items).
-    void SetUseFactoryItems() {}
-    void SetUseDefenseItems() {}
-    // All thirteen stat levels of a side's base; modes 3 and 7 cap the seventh at 1000, mode 4 at 300.
-    void SetGameBaseLV(int iSide, float fLevel);
-    // 200 + 100 x (0 + 1 + ... + (n + 5)), n the saved base-mineral level (stat 5 of side 0); 200 below -5.
-    int GetBaseMineralPlayers() const;
-    // A player battleship type that the player can not own (the choices 0, 1, 2 and 6 exist).
-    static int IsBattleshipTypeHasNot(int iType) {
-        const int n = iType - 541;
-        return n == 0 || n == 1 || n == 2 || n == 6 ? 0 : 1;
-    }
     int m_iBackGndStageID = 0;
+
+    // ---- Scenery and weather ----
+    // Builds the battle's scenery once, at the view's object loading.
+    void OnCreateBackGnd();
+    // Every frame, first in the battle UI root's update: the rain, then the scene script.
+    void OnRealTimeBackGnd();
+    void SetWeatherRain();
+    // The five layers of the background set for variant c, length factor m and the no-foreground flag.
+    void OnCreateBackGndLayers(int c, int m, int bNoForeground);
+    // The backdrop figure (bWanted: campaign flag t), the particles and the stage-type obstacles.
+    void OnCreateBackGndFigure(int bWanted, int bParticles);
+    void OnCreateBackGndParticles(int m);
+    void OnCreateBackGndObstacles();
+    // Length factor of the battle area: 1, or more past 5400 of extension.
+    static int GetBackGndLengthFactor(float fAreaPosMaxX);
+    int m_iBackGndLayer01ID = 0;  // layer 1's sheet family when not 0
+    int m_iBackGndVariant = 0;    // 0-2
+    float m_fFrontLinePosX = 0;   // player units' front line; 0 none
+    int64_t m_fScriptDefaultStage = 0; // left by the scene script's load pass: a random variant
+    int m_bBackGndWarned = 0;     // the missing-bases obstacle line is written once
+    // Text slots of the stage quest's two tables; freed with the controller.
+    static constexpr int c_iQuestTextSlots[2] = {36, 37};
+    // Kind 36: the stage quest's set-up from its record.
+    void SetStageQuestFromTable(const XStageCreateInit& r);
     int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;
+
+    // ---- Battle items at the battle's start ----
+    // Both run once when the battle phase begins, factory items first.
+    void SetUseFactoryItems();
+    void SetUseDefenseItems();
+    void SetUseDefenseItemsPlayer();
+    void SetUseDefenseItemsEnemy();
+    // One charge of an owned item of the family; ids outside the family's saved table are ignored.
+    void ResetFactoryItemsResult(int id);
+    void ResetDefenseItemsResult(int id);
+    // The selection's consumption steps alone (no path calls them apart).
+    void SetFactoryItemsResult();
+    void SetDefenseItemsResult();
+    // A side's base stat levels 0-12 (the Zoruzirazov mode raises the enemy's with it).
+    void SetGameBaseLV(int side, float level);
+    // Saved charges of a defence item, 0 outside the table.
+    static int64_t GetDefenseItemCount(int id);
+    int m_iContinueCount = 0;
+    int m_bItem326Logged = 0;
+
+    // ---- Unit classes and prices ----
+    static int IsPlayerTypeMaster(int id);
+    static int IsPlayerTypeHero(int id);
+    static int IsPlayerTypeSoldier(int id);
+    static int IsPlayerTypeSlayer(int id);
+    static int IsPlayerTypeMechanic(int id);
+    static int IsPlayerTypeHeroMaster(int id);
+    static int IsPlayerTypeMasterSlayer(int id, int side);
+    static int IsPlayerTypeHasNot(int id);
+    static int IsSpiritItemPlayer(int id);
+    static int IsPlayerTypeHasShoot(int id);
+    static int IsPlayerEnableShootAttack(int id, int attack);
+    static int IsPlayerTypeAttackAfterDelay(int id);
+    static int IsPlayerTypeHasNotJump(int id);
+    static int IsPlayerTypeEnableInfectedZombie(int id);
+    static int IsPlayerTypeNotBattlePlayer(int) { return 0; }
+    static int IsBattleshipTypeHasNot(int id);
+    static int IsPlayerTypeGrabEnemy(const CXPlayer* unit);
+    // Price of player unit type index + 1 (a fifth off while its mineral power-up runs); 0 without a row.
+    static float GetUnitMineralPlayers(int index);
+    static float GetUnitMineralEnemies(int index);
+    // Prices of 1000 and more round down to a multiple of 100.
+    static void GetUnitMineralRoundDown(float& price);
+    // Resource capacity of the saved base level.
+    static int GetBaseMineralPlayers();
+    static int GetBaseMineralForLevel(int64_t level);
+    static int GetAPBoxCount(int, int, float&, int&) { return 0; }
+    static int GetAPVehicleBoxCount(int vehicle, int, float& attack, int&);
+
+    // ---- Helpers for scenes and equipment ----
+    // Stage value below which a defence item not owned yet shows locked; 0 never locks.
+    static int GetDefenseBuyStageMax(int id);
+    void SetGameEquipQuest() {}
+    int SetGameEquipSuitsContents(int) { return 0; }
+    // An owned suit's message pop-up, then the equipment record is saved (no path calls it).
+    void SetGameEquipSuitsMessage(int suit);
+    void SetBattleStageBattleBox(int, int, PVRTVec3, int, int, XBoxMovingParams*) {}
 
     // ---- Stage result and pick-up counters (the items pay into them) ----
     int m_iGetGoldCount = 0;
@@ -734,6 +807,9 @@ private:
     bool OnMoveResultNext(bool bRetryPaid);
     bool OnMoveResultRetry(bool& bPaid);
 
+    void SetUseDefenseItemsSide(int side);
+    // Item 303's support heroes: the owned ones on the player's side, all six on the enemy's.
+    void LoadSupportHeroes(int side);
     // The one step of every stage function: count first, then a copy of the const rows.
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
     // Stages 201 on: their runs copied in order.

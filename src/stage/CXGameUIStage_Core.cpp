@@ -1,6 +1,9 @@
 // The stage controller's life: construction, the side tables, the first frame and the per-frame order.
 #include "stage/CXGameUIStage.h"
 
+#include "render/CXSystemFiles.h"
+#include "shell/CXSystemBasic.h"
+
 #include "battle/core/CXObj.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
@@ -40,6 +43,9 @@ CXGameUIStage::CXGameUIStage() {
         w->iStageClear.Attach(&m_iStageClearFrame);
         w->iGameOver.Attach(&m_iGameOverFrame);
         w->fnOnSetEnemiesDead = [this] { OnSetEnemiesDead(); };
+        w->iBackGndStageID.Attach(&m_iBackGndStageID);
+        w->fFrontLine.Attach(&m_fFrontLinePosX);
+        w->bCameraAreaMax.Attach(&m_XCameraArea[m_iCameraArea].bAreaMax);
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -50,9 +56,15 @@ CXGameUIStage::~CXGameUIStage() {
         w->iStageClear.Detach(&m_iStageClearFrame);
         w->iGameOver.Detach(&m_iGameOverFrame);
         w->fnOnSetEnemiesDead = nullptr;
+        w->iBackGndStageID.Detach(&m_iBackGndStageID);
+        w->fFrontLine.Detach(&m_fFrontLinePosX);
+        w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;
+    if (m_XStageQuest.bTextLoaded)
+        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles())
+            for (int slot : c_iQuestTextSlots) files->ResetGameUIFileTXT(slot);
 }
 
 void CXGameUIStage::Initialize() {

@@ -47,6 +47,9 @@ CXPlayer* CreateUnit(XBattleWorld& w, int type, int group) {
 void SetFacing(CXPlayer& unit, int facing) {
     unit.m_XRenderDESC.bFlip = facing;
     unit.m_iSideIndex = facing;
+    // The side value is also the unit's player slot (0 the player's, 1 the opponent's): its battle
+    // sprite and unit table come from that slot.
+    unit.m_iVSPlayerIndex = facing;
 }
 
 void StartOnGround(CXPlayer& unit) {

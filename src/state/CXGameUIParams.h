@@ -205,6 +205,7 @@ public:
     // Battle parameter block (ResetBattleGameParams).
     int32_t m_iStageType = 0;
     int32_t m_iStageTypeSpare = 0;
+    int32_t m_iStageTypeValue = 0; // obstacle layout 0-4 of stage type 7
     int32_t m_iBattleLimit = 99;
     struct XMission {
         float fSizeFactor;

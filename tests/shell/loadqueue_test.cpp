@@ -62,6 +62,7 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
     EXPECT_EQ(CountKind(2), 23);
     EXPECT_EQ(CountKind(3), 5);
     EXPECT_EQ(CountKind(4), 9 + 5);
+    EXPECT_EQ(CountKind(5), 5); // the five layer sheets of the background set
     const std::vector<CXSpriteLoading*>& jobs = Bank().m_pvXSpriteLoading;
     EXPECT_EQ(jobs.front()->strName, "ui_battle12");
     EXPECT_EQ(jobs.front()->iID, 749);
@@ -73,9 +74,10 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
     EXPECT_EQ(jobs.size(), n);
 
     // Sheets (counts 3, 5, 1, 5, 2): 14 frames; sounds 5; text tables 2; stat tables 3; the record
-    // steps two a frame and the last one with the first identity step, then one step a frame: 9.
+    // steps two a frame and the last one with the first identity step, then one step a frame: 9; the
+    // layer sheets are missing here and each failed load ends its frame: 5.
     std::vector<int> cursor = DrainLoading();
-    EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1);
+    EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1 + 5);
     const int sounds = 39;
     const std::vector<int> soundFrames(cursor.begin() + 14, cursor.begin() + 19);
     EXPECT_EQ(soundFrames, (std::vector<int>{sounds + 20, sounds + 40, sounds + 60, sounds + 80, sounds + 89}));

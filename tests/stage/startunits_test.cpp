@@ -111,6 +111,15 @@ TEST_F(StartUnitsTest, FixedStartUnitsStackInDepth) {
     Frame();
 }
 
+// The side value is the unit's player slot: an enemy start unit draws from the opponent's sheets.
+TEST_F(StartUnitsTest, StartUnitsTakeThePlayerSlotOfTheirSide) {
+    SetTable({Unit(108, 1, 41, PVRTVec3(3000, 0, 600)), Unit(13, 1, 40, PVRTVec3(1000, 0, 600))});
+    Stage().SetInitStagePlayers();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->m_iVSPlayerIndex, 1);
+    EXPECT_EQ(made[1]->m_iVSPlayerIndex, 0);
+}
+
 TEST_F(StartUnitsTest, EnemyBaseRelativeUnitsAndSideTint) {
     AddBase(1, 4600, 620);
     SetTable({Unit(125, 1, 43, PVRTVec3(600, 0, 5)), Unit(12, 1, 43, PVRTVec3(600, 0, 5))});

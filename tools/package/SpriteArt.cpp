@@ -138,15 +138,19 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         f.modules.push_back(Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], -32, -32));
         f.boxes[0] = Box(-32, -32, 32, 32);
         break;
-    case EArt::Background:
-        if (motion != 0) {
-            // The stage's effect motions: small chips of the picture (motion 6 is the ground debris).
+    case EArt::Background: {
+        if (motion == 6) {
+            // The stage's ground debris: small chips of the picture.
             f.modules.push_back(Module(Rect{frame * 20, motion * 20, 16, 16}, -8, -8));
             break;
         }
-        f.modules.push_back(Module(c, 0, 0));
-        f.boxes[0] = Box(0, 0, c.w, c.h);
+        // A layer piece of 2048 x 1024 centred on its origin: the small picture drawn four times as large.
+        formats::SdfModule m = Module(c, -2 * c.w, -2 * c.h);
+        m.scaleW = m.scaleH = 300;
+        f.modules.push_back(m);
+        f.boxes[0] = Box(-2 * c.w, -2 * c.h, 2 * c.w, 2 * c.h);
         break;
+    }
     case EArt::Bar:
         f.modules.push_back(Module(c, 0, 0));
         f.boxes[0] = Box(0, 0, c.w, c.h);
@@ -237,7 +241,7 @@ int GetArtMotionCount(EArt art) {
     case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
     case EArt::Ui: return 64; // screens name motions up to 63
     case EArt::Loading: return 3;
-    case EArt::Background: return 7; // the picture, then the stage's effect motions
+    case EArt::Background: return 15; // the layers pick motions up to 14; motion 6 is the ground debris
     case EArt::Bar:
     case EArt::Count: break;
     }
@@ -334,12 +338,25 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         }
         break;
     case EArt::Background: {
-        // Sky, hills and ground bands so that parallax layers are told apart.
-        p.Fill({std::uint8_t(90 + col.r / 4), std::uint8_t(140 + col.g / 8), 220, 255});
-        p.FillRect(0, 150, 512, 60,
-                   {std::uint8_t(col.r / 2), std::uint8_t(col.g / 2 + 60), std::uint8_t(col.b / 2), 255});
-        p.FillRect(0, 210, 512, 46, {110, 80, 50, 255});
-        p.DrawTextCentred(256, 70, entry.label, 6, c_White);
+        // Layer k of a set (number = set x 5 + k). Row 128 is the piece's origin: the far layer is sky and
+        // hills, the ground layer fills below its origin, the nearer ones are shapes over transparency.
+        const int layer = (entry.number - 1) % 5 + 1;
+        const Rgba hill{std::uint8_t(col.r / 2), std::uint8_t(col.g / 2 + 60), std::uint8_t(col.b / 2), 255};
+        if (layer == 1) {
+            p.Fill({std::uint8_t(90 + col.r / 4), std::uint8_t(140 + col.g / 8), 220, 255});
+            p.FillRect(0, 150, 512, 60, hill);
+            p.FillRect(0, 210, 512, 46, {110, 80, 50, 255});
+            p.DrawTextCentred(256, 70, entry.label, 6, c_White);
+        } else if (layer == 2) {
+            p.FillRect(0, 128, 512, 10, {90, 150, 60, 255});
+            p.FillRect(0, 138, 512, 118, {110, 80, 50, 255});
+            p.DrawTextCentred(256, 190, entry.label, 4, c_White);
+        } else {
+            const Rgba shape{hill.r, hill.g, hill.b, std::uint8_t(layer == 5 ? 150 : 220)};
+            for (int i = 0; i < 4; ++i)
+                p.FillCircle(64 + 128 * i, 128 + 8 * (layer - 3), 20 + 6 * layer, shape);
+            p.DrawTextCentred(256, 100, entry.label, 2, c_White);
+        }
         break;
     }
     case EArt::Loading:

@@ -156,7 +156,8 @@ void CXBackGnd::SetSpriteBackGnd() {
     if (w && m_iType >= 601 && m_iType <= 606) {
         const int id = m_iType + 10000 * w->iBackGndStageID;
         for (VXSPRITE* s : w->vBackGndSprites)
-            if (s && s->iID == id) {
+            // Sheets from the load queue carry the number as their key.
+            if (s && (s->iID == id || s->iKey == id)) {
                 m_pXSprite = s;
                 break;
             }

@@ -1,6 +1,8 @@
 // What the battle world reads from the scene, the stage, the parameter block and the save records.
 #pragma once
 
+#include "battle/core/XStageWord.h"
+
 #include "battle/core/CXObjLink.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XPlayerLevelIO.h"
@@ -19,26 +21,6 @@ struct VXSPRITE;
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
 // directly). The object manager, the render camera, the map loader and the world objects all read the same
 // record, so the values they branch on cannot disagree within a frame.
-// An end counter the stage controller owns: reads and writes go to the stage's member once one is
-// attached, so the world and the stage never disagree; without a stage (a bare world) it keeps its own.
-template <class T> struct XOwnedWord {
-    T iOwn{};
-    T* pStage = nullptr;
-    operator T() const { return pStage ? *pStage : iOwn; }
-    XOwnedWord& operator=(T v) {
-        (pStage ? *pStage : iOwn) = v;
-        return *this;
-    }
-    void Attach(T* p) { pStage = p; }
-    // Keeps the last value so objects released after the owner still see it.
-    void Detach(const T* p) {
-        if (pStage != p) return;
-        iOwn = *pStage;
-        pStage = nullptr;
-    }
-};
-using XStageWord = XOwnedWord<int>;
-
 struct XBattleWorld {
     // Parameter block.
     int iGameMode = 0;  // 0 campaign .. 8 ranking duel
@@ -86,6 +68,7 @@ struct XBattleWorld {
     // The scene's words once a scene is attached: the two main sides' unit limits and the battle frame.
     XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
     XOwnedWord<int> iBattleFrame;
+    int bCrowded = 0; // the scene's crowded flag: more units on the field than the limit
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
@@ -110,18 +93,18 @@ struct XBattleWorld {
 
     // Stage.
     int iStageOwnType = 0;  // the stage's own stage type
-    int bCameraAreaMax = 0; // IsCameraAreaMax
+    XStageWord bCameraAreaMax; // the stage's IsCameraAreaMax (its current camera area's flag)
     int iEnemyBaseKind = 0; // set by the stage loader from the stage table
     int iPlayerBattleship = 0;
     PVRTVec3 vPlayerBasePos; // the stage keeps the player base position
     int iMapWord = 0;
-    float fFrontLine = 0; // the stage's front line x (0 = none)
+    XOwnedWord<float> fFrontLine; // the stage's m_fFrontLinePosX: front line x (0 = none)
     int bTileMap = 0;
     float fTileMapLeft = 0;
     int iTileMapColumns = 0;
     int bNoTint = 0;
     PVRTVec3 vLight; // the stage's light colour
-    int iBackGndStageID = 0;
+    XStageWord iBackGndStageID; // the stage's m_iBackGndStageID
     float fBaseY = 0, fBaseS = 0;           // vertical base value and the second stage value of vertical wraps
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 

@@ -12,7 +12,14 @@ CXGameUI::~CXGameUI() {
     m_pXGameUIManager = nullptr;
 }
 
+int CXGameUI::OnLoadObjects() {
+    if (m_pXGameUIManager && m_pXGameUIManager->m_pXGameUIStage) m_pXGameUIManager->m_pXGameUIStage->OnCreateBackGnd();
+    return 1;
+}
+
 void CXGameUI::OnTransform() {
+    // The weather and the scene script run before the manager's steps.
+    if (m_pXGameUIManager && m_pXGameUIManager->m_pXGameUIStage) m_pXGameUIManager->m_pXGameUIStage->OnRealTimeBackGnd();
     if (m_pXGameUIManager) m_pXGameUIManager->OnTransform();
     ++m_iTick;
 }

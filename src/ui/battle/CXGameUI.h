@@ -10,7 +10,8 @@ public:
 
     void OnTransform();
     void OnRender2D();
-    int OnLoadObjects() { return 1; }
+    // The view's object loading: the stage builds the scenery.
+    int OnLoadObjects();
 
     int m_iTick = 0;
     CXGameUIManager* m_pXGameUIManager = nullptr;

@@ -20,6 +20,16 @@ public:
     int64_t m_iCount = 0;
     int m_bFiring = 0;
     int m_bUsed = 0;
+    // Set at the battle's start from the selection.
+    int m_iClass = 0;  // 1 factory item, 2 defence item
+    int m_iItemID = 0; // defence items
+    float m_fValue = 0;
+    float m_fFactor = 0;
+    float m_fCoolStep = 0;
+    float m_fCoolLength = 0; // ticks
+    int m_iCreateType = 0;   // box 440 + n or shot 428 + n
+    float m_fPrice = 0;
+    int m_bFlag = 1;         // cleared for some items
 
     // An entry of the same kind taken again.
     void AddCount() {

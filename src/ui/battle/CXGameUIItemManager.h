@@ -37,5 +37,8 @@ public:
     // The scene's touch flag and the per-frame step of the item lists (the items' own steps fill it).
     int m_bTouchEnable = 0;
     void OnTransform() {}
+    // Whether the side's items may be used now (the speed boosters queue only then).
+    int m_bEnableItemUse = 1;
+    int IsEnableItemUse() const { return m_bEnableItemUse; }
     CXGameUIItemCoolTimeManager m_XCoolTime;
 };

@@ -12,9 +12,11 @@ CXGameUIManager::CXGameUIManager() {
     m_pXGameUIScript = new CXGameUIScript();
     m_pXGameUIScene->m_pXGameUIStage = m_pXGameUIStage;
     m_pXGameUIScene->m_pXGameUIScript = m_pXGameUIScript;
+    m_pXGameUIScene->m_iBackGndStageID.Attach(&m_pXGameUIStage->m_iBackGndStageID);
 }
 
 CXGameUIManager::~CXGameUIManager() {
+    m_pXGameUIScene->m_iBackGndStageID.Detach(&m_pXGameUIStage->m_iBackGndStageID);
     delete m_pXGameUIStage;
     m_pXGameUIStage = nullptr;
     delete m_pXGameUIScript;

@@ -1,6 +1,7 @@
 // The one screen object of the game view; the lobby and the battle are its two phases.
 #pragma once
 
+#include "battle/core/XStageWord.h"
 #include "battle/core/CXObjLink.h"
 #include "render/PVRTVec.h"
 #include "render/XRenderDESC.h"
@@ -76,7 +77,10 @@ public:
     int m_iBattleSetUps = 0; // set-ups run by this scene (one per battle start)
     // Kept for the battle flow of the stage: the world's battle words at the set-up.
     void OnStartBattleRequest();
+    // The battle sprites of the table's unit types, loaded at once (the stand-in's load of them).
+    void LoadStageUnitSprites(const class CXGameUIStage& stage);
     int m_bBattleStarted = 0;
+    int m_bBoosterItem278 = 0; // item 278 was used at the battle's start
 
     // Battle area and projection by game mode; the constructor calls it.
     void SetModeStageArea();
@@ -307,7 +311,8 @@ public:
     void ReleasePVPCostumeList() {}
     // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
     void SetLoadBattleStage();
-    void OnLoadBattleObjects() {}
+    // Queues the five layer sheets of the background set (the stand-in's part of the object loading).
+    void OnLoadBattleObjects();
     void OnLoadBattleObjectsSub() {}
     void OnLoadEnemies() {}
     void ResetBattleCreateButtons() {}
@@ -360,7 +365,8 @@ public:
     std::vector<VXSPRITE*> m_vSpriteObjects;
     VXSPRITE* m_pXSpriteChest = nullptr;
     VXSPRITE* m_pXSpriteMechanic[3] = {};
-    int m_iBackGndStageID = 0;
+    // The stage's background set once the hub has made both (one value, written by the stage loading).
+    XStageWord m_iBackGndStageID;
     int m_iBackGndOverride = -1;
     CXGameUIItemManager* m_pXGameUIItemManager = nullptr; // owned
 

@@ -15,10 +15,10 @@ using scene_sprites::FreeSprite;
 
 namespace {
 
-// The scene's sprites carry their id in the key (the bank id stays -1), as the load queue's do.
+// The load queue's sprites carry their number as the key, the ones made here as the id.
 VXSPRITE* FindID(const std::vector<VXSPRITE*>& list, int id) {
     for (VXSPRITE* s : list)
-        if (s && s->iKey == id) return s;
+        if (s && (s->iID == id || s->iKey == id)) return s;
     return nullptr;
 }
 

@@ -5,21 +5,27 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "render/CXMapLoader.h"
+#include "render/CXSprite.h"
+#include "render/CXSpriteLoading.h"
 #include "platform/Log.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
 #include "stage/StageAccess.h"
+#include "stage/StageKinds.h"
+#include "state/CXGameUIPlayType.h"
 #include "stage/StageUnitCodes.h"
 #include "stage/XStageCreateInit.h"
 #include "state/CXGameUIParams.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
 constexpr int c_iStageTypeTutorial = 10;
+constexpr int c_iLastHeroType = 105;
 
 } // namespace
 
@@ -39,7 +45,7 @@ void CXGameUIScene::SetLoadBattleStage() {
     if (mode == 0) m_iBackGndStageID = static_cast<int>((std::max<int64_t>(params->GetCurrentStage(), 0) / 30) % 5);
     if (mode == 3) m_iBackGndStageID = 10;
     if (mode >= 4) m_iBackGndStageID = 0;
-    plat::LogDebug("m_iBackGndStageID, %d %d", m_iBackGndStageID, mode);
+    plat::LogDebug("m_iBackGndStageID, %d %d", static_cast<int>(m_iBackGndStageID), mode);
     if (mode == 0) {
         int64_t index = params->m_iStageType == c_iStageTypeTutorial ? 0 : params->GetCurrentStage();
         // Stages past 400 replay 301-400.
@@ -69,6 +75,7 @@ void CXGameUIScene::SetLoadBattleStage() {
         case 34:
             m_iBackGndStageID = static_cast<int>(r.vParam.x) % 8;
             stage->m_iBackGndStageID = m_iBackGndStageID; // the load queue keys background sheets by it
+            stage->m_iBackGndLayer01ID = static_cast<int>(r.vParam.y);
             break;
         case 33:
             stage->m_iRainStartFrame = r.iTickStart;
@@ -83,5 +90,41 @@ void CXGameUIScene::SetLoadBattleStage() {
             break;
         default: break;
         }
+    }
+}
+
+void CXGameUIScene::OnLoadBattleObjects() {
+    CXSprite* bank = CXGames::GetSprite();
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    const CXGameUIStage* stage = ui ? ui->GetStage() : nullptr;
+    if (!bank) return;
+    const int set = m_iBackGndStageID;
+    const int layer01 = stage ? stage->m_iBackGndLayer01ID : 0;
+    for (int k = 1; k <= 5; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "backgnd%02d_%02d", k == 1 && layer01 != 0 ? layer01 : set + 1, k);
+        // Loaded under the key 600 + k + 10000 x set.
+        auto* job = new CXSpriteLoading;
+        job->strName = name;
+        job->iID = k - 1;
+        job->iKind = 5;
+        job->iCount = 5;
+        bank->m_pvXSpriteLoading.push_back(job);
+    }
+}
+
+void CXGameUIScene::LoadStageUnitSprites(const CXGameUIStage& stage) {
+    CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+    if (!playType || !m_pXStageCreateInit) return;
+    for (int i = 0; i < stage.m_iStageCreateCount; ++i) {
+        const XStageCreateInit& r = m_pXStageCreateInit[i];
+        if (r.iUnitID <= 0) continue;
+        if (r.iUnitID <= c_iLastHeroType) {
+            playType->CreateBattlePlayer(0, r.iUnitID, 0);
+            continue;
+        }
+        const XStageStartKind* start = FindStageStartKind(r.iKind);
+        const int side = start && start->iGroup == 10 ? 0 : 1;
+        playType->CreateBattleEnemy(side, r.iUnitID, 0, 0, 1);
     }
 }

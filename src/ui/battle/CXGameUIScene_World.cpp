@@ -128,5 +128,7 @@ void CXGameUIScene::OnStartBattleRequest() {
         if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
     for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
         if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
+    // The start units draw from the sheets of the table's unit types.
+    if (m_pXGameUIStage) LoadStageUnitSprites(*m_pXGameUIStage);
     m_bBattleRunning = 1;
 }

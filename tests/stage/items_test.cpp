@@ -1,0 +1,209 @@
+// Battle items at the battle's start: charges taken from the saved tables, the booster queue, the item
+// objects by mode and side, and the base levels of the Zoruzirazov mode.
+#include "shell/UIHostFixture.h"
+
+#include "platform/Log.h"
+#include "platform/SaveWriter.h"
+#include "state/CXFileIOGameExt.h"
+#include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/CXGameUIItemManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class StageItemsTest : public testing::Test, public shell_test::UIHostFixture {
+protected:
+    // A saved entry of an item id with its charges.
+    XGameTableEntry& Saved(int id) { return id >= 296 ? Game().XTableB[id - 296] : Game().XTableA[id - 259]; }
+    void Own(int id, int64_t charges) {
+        Saved(id).iKey = 1;
+        Saved(id).fValue = charges;
+    }
+    void Select(int id, int side, int64_t count) {
+        XGameBattleItem& item =
+            id >= 296 ? Params().m_XDefenseItems[side][id - 296] : Params().m_XFactoryItems[side][id - 259];
+        std::memcpy(&item.iValue[1], &count, sizeof count);
+    }
+    std::list<CXGameUIItem*>& Items(int side) {
+        CXGameUIItemManager& m = *Scene().m_pXGameUIItemManager;
+        return side == 0 ? m.m_listItemPlayer : m.m_listItemEnemy;
+    }
+    CXGameUIItem* Find(int side, int kind) { return Scene().m_pXGameUIItemManager->FindItem(side, kind); }
+    CXGameUIItem* FindID(int side, int id) {
+        for (CXGameUIItem* item : Items(side))
+            if (item->m_iItemID == id) return item;
+        return nullptr;
+    }
+};
+
+TEST_F(StageItemsTest, ASpeedBoosterIsUsedUpAndQueuedOnlyOutsideTheVersusModes) {
+    for (int mode : {ID_BATTLEMODE_CAMPAIGN, ID_BATTLEMODE_PVP, ID_BATTLEMODE_ARCADE}) {
+        Params().m_iGameMode = mode;
+        Own(259, 2);
+        Select(259, 0, 1);
+        Stage().m_vBoosterUse.clear();
+        Stage().SetUseFactoryItems();
+        const bool used = mode == ID_BATTLEMODE_CAMPAIGN;
+        EXPECT_EQ(Saved(259).fValue, used ? 1 : 2) << mode;
+        EXPECT_EQ(Stage().m_vBoosterUse, used ? std::vector<int>{259} : std::vector<int>{}) << mode;
+    }
+}
+
+TEST_F(StageItemsTest, TheLastChargeTakesTheOwnedFlagAndAnUnownedEntryCostsNothing) {
+    Own(261, 1);
+    Select(261, 0, 1);
+    Select(262, 0, 1); // selected but not owned
+    Stage().SetUseFactoryItems();
+    EXPECT_EQ(Saved(261).fValue, 0);
+    EXPECT_EQ(Saved(261).iKey, 0);
+    Stage().ResetFactoryItemsResult(261);
+    EXPECT_EQ(Saved(261).fValue, 0) << "nothing left to take";
+    EXPECT_EQ(Saved(262).fValue, 0);
+    // While the battle hold is on nothing is taken.
+    Own(296, 3);
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 1;
+    Stage().ResetDefenseItemsResult(296);
+    EXPECT_EQ(Saved(296).fValue, 3);
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 0;
+    Stage().ResetDefenseItemsResult(296);
+    EXPECT_EQ(Saved(296).fValue, 2);
+}
+
+TEST_F(StageItemsTest, ItemObjectsTakeTheirUsesByModeAndSide) {
+    struct Case {
+        int mode;
+        int64_t uses;
+    } cases[] = {{ID_BATTLEMODE_CAMPAIGN, 1}, {ID_BATTLEMODE_ZORUZIRAZOV, 3}, {ID_BATTLEMODE_WAVE, 3},
+                 {ID_BATTLEMODE_ZOMBIES, 3}};
+    for (const Case& c : cases) {
+        Params().m_iGameMode = c.mode;
+        Select(273, 0, 5);
+        Select(273, 1, 2);
+        Stage().SetUseFactoryItems();
+        CXGameUIItem* mine = Find(0, 16);
+        CXGameUIItem* theirs = Find(1, 16);
+        ASSERT_NE(mine, nullptr) << c.mode;
+        ASSERT_NE(theirs, nullptr) << c.mode;
+        EXPECT_EQ(mine->m_iCount, c.uses) << c.mode;
+        EXPECT_EQ(theirs->m_iCount, std::min<int64_t>(2, c.uses)) << c.mode;
+        EXPECT_FLOAT_EQ(mine->m_fFactor, 0.3f);
+        EXPECT_FLOAT_EQ(mine->m_fCoolLength, 750);
+        EXPECT_FLOAT_EQ(mine->m_fValue, 100);
+        EXPECT_EQ(mine->m_iClass, 1);
+        Items(0).remove(mine);
+        Items(1).remove(theirs);
+        delete mine;
+        delete theirs;
+    }
+    // Mode 5 stops after the consumption; item 270 makes nothing in the versus modes.
+    Params().m_iGameMode = ID_BATTLEMODE_COMBAT;
+    Stage().m_iContinueCount = 4;
+    Stage().SetUseFactoryItems();
+    EXPECT_EQ(Stage().m_iContinueCount, 0);
+    EXPECT_TRUE(Items(0).empty());
+    Select(273, 0, 0);
+    Select(273, 1, 0);
+    Select(270, 0, 1);
+    Params().m_iGameMode = ID_BATTLEMODE_PVP;
+    Stage().SetUseFactoryItems();
+    EXPECT_TRUE(Items(0).empty());
+    Params().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
+    Stage().SetUseFactoryItems();
+    ASSERT_NE(Find(0, 15), nullptr);
+}
+
+TEST_F(StageItemsTest, DefenceItemsMakeBoxAndShotObjectsAndItem303LoadsItsHeroes) {
+    CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+    ext.m_XUnits[0][18 - 1].bOpen = 1;
+    ext.m_XUnits[0][20 - 1].bOpen = 1;
+    for (int id : {296, 299, 303, 304}) {
+        Select(id, 0, 1);
+        Select(id, 1, 1);
+    }
+    plat::LogCapture log(plat::LogLevel::Debug);
+    Stage().SetUseDefenseItems();
+    CXGameUIItem* box = FindID(0, 296);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_iItemID, 296);
+    EXPECT_EQ(box->m_iCreateType, 493);
+    EXPECT_EQ(box->m_bFlag, 0);
+    EXPECT_EQ(box->m_iClass, 2);
+    CXGameUIItem* shot = FindID(1, 304);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->m_iCreateType, 439);
+    EXPECT_FLOAT_EQ(shot->m_fFactor, 0.15f);
+    EXPECT_EQ(shot->m_bFlag, 0) << "the enemy's flag is cleared in the campaign";
+    // 299 is an enemy-side box: the player's object has no object type.
+    int playerBoxes = 0;
+    for (CXGameUIItem* item : Items(0))
+        if (item->m_iItemID == 299) {
+            EXPECT_EQ(item->m_iCreateType, 0);
+            ++playerBoxes;
+        }
+    EXPECT_EQ(playerBoxes, 1);
+    for (CXGameUIItem* item : Items(1))
+        if (item->m_iItemID == 299) EXPECT_EQ(item->m_iCreateType, 494);
+    // Support heroes: the owned ones for the player, all six for the enemy, in the table's order.
+    EXPECT_EQ(log.Count("CreateBattlePlayer, 0 "), 2);
+    EXPECT_TRUE(log.Contains("CreateBattlePlayer, 0 18"));
+    EXPECT_TRUE(log.Contains("CreateBattlePlayer, 0 20"));
+    EXPECT_EQ(log.Count("CreateBattlePlayer, 1 "), 6);
+}
+
+TEST_F(StageItemsTest, Item326HasNoSavedEntryAndIsNotCharged) {
+    Select(326, 0, 1);
+    const XGameIO before = Game();
+    plat::LogCapture log;
+    Stage().SetUseDefenseItems();
+    Stage().SetUseDefenseItems();
+    EXPECT_EQ(std::memcmp(&before, &Game(), sizeof before), 0);
+    EXPECT_EQ(log.Count("battle item 326 has no saved charges"), 1);
+    // Ids outside the families are left alone by both consumers.
+    Stage().ResetDefenseItemsResult(326);
+    Stage().ResetFactoryItemsResult(295);
+    EXPECT_EQ(std::memcmp(&before, &Game(), sizeof before), 0);
+}
+
+TEST_F(StageItemsTest, BaseLevelsOfASideAndTheirCapsByMode) {
+    struct Case {
+        int mode;
+        int64_t stat6;
+    } cases[] = {{ID_BATTLEMODE_ZORUZIRAZOV, 1000}, {ID_BATTLEMODE_ZOMBIES, 1000}, {ID_BATTLEMODE_WAVE, 300},
+                 {ID_BATTLEMODE_CAMPAIGN, 1500}};
+    for (const Case& c : cases) {
+        Params().m_iGameMode = c.mode;
+        Stage().SetGameBaseLV(1, 1500.7f);
+        EXPECT_EQ(Stage().m_XSideStat[1][0].fLV, 1500) << c.mode;
+        EXPECT_EQ(Stage().m_XSideStat[1][12].fLV, 1500) << c.mode;
+        EXPECT_EQ(Stage().m_XSideStat[1][6].fLV, c.stat6) << c.mode;
+    }
+    Stage().m_XSideStat[1][13].fLV = 7;
+    Stage().SetGameBaseLV(1, 20);
+    EXPECT_EQ(Stage().m_XSideStat[1][13].fLV, 7) << "stat 13 is not a base level";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StageItemsTest, AnOwnedSuitsMessageIsQueuedAndTheEquipmentSaved) {
+    Stage().SetGameEquipSuitsMessage(4);
+    EXPECT_TRUE(host->m_listPopUpAdd.empty()) << "a suit not owned says nothing";
+    IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1] = 1;
+    Stage().SetGameEquipSuitsMessage(4);
+    ASSERT_EQ(host->m_listPopUpAdd.size(), 1u);
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_iType, CXGameUIPopUp::TYPE_OK);
+    // The record on disk holds the suit: read back over a cleared copy.
+    plat::files::SaveWriter::Get().Wait();
+    IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1] = 0;
+    IO().m_pXFileIOGameEquip->OnLoad();
+    EXPECT_EQ(IO().m_pXFileIOGameEquip->m_pClass->m_XEquipA[0][4].iExtra[1], 1);
+    Stage().SetGameEquipSuitsMessage(-1);
+    Stage().SetGameEquipSuitsMessage(100000);
+    EXPECT_EQ(host->m_listPopUpAdd.size(), 1u);
+}
+
+} // namespace
