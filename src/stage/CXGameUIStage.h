@@ -652,7 +652,6 @@ public:
     void SetGameBaseLV(int side, float level);
     // Saved charges of a defence item, 0 outside the table.
     static int64_t GetDefenseItemCount(int id);
-    int m_iContinueCount = 0;
     int m_bItem326Logged = 0;
 
     // ---- Unit classes and prices ----
