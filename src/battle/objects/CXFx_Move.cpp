@@ -2,6 +2,7 @@
 // the placements on the master's sprite tool points (shadows, shields, dash shadows).
 #include "battle/objects/CXFx.h"
 
+#include "battle/objects/XJumpStep.h"
 #include "render/CXTransform.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -178,33 +179,7 @@ void CXFx::OnRotateDelta() {
 
 void CXFx::OnMoveJumpDamaged() {
     if (!m_bJump) return;
-    XMotionDamage& j = m_XMotionDamage;
-    if (j.iJumpState == 1 || j.iJumpState == 3 || j.iJumpState == 6) return;
-    if (j.iJumpState == 7 || j.iJumpState == 8) {
-        m_vMoveDelta.y = j.vJump.y;
-        return;
-    }
-    if (j.vJump.y > 0) {
-        j.fJumpGravity += 1;
-        ++j.iJumpTick;
-        j.vJump.y = std::min(j.vJump.y + j.fJumpGravity, 30.0f);
-        m_vMoveDelta.y = j.fFallScale != 0 ? j.vJump.y * j.fFallScale : j.vJump.y;
-    } else if (j.vJump.y < 0) {
-        if (j.iJumpTick == 0) j.fJumpStartY = j.vJump.y;
-        if (j.iJumpTick >= 5) j.fJumpGravity += 1;
-        ++j.iJumpTick;
-        j.vJump.y += j.fJumpGravity;
-        if (j.vJump.y >= 0) {
-            j.fJumpGravity = 0;
-            j.iJumpTick = 0;
-            j.vJump.y = 0.1f;
-            m_vMoveDelta.y = 0.1f;
-        } else {
-            m_vMoveDelta.y = j.vJump.y;
-        }
-    }
-    if (j.vJump.x != 0) m_vMoveDelta.x = j.vJump.x;
-    if (j.vJump.z != 0) m_vMoveDelta.z = j.vJump.z;
+    StepJumpDamaged(m_XMotionDamage, m_vMoveDelta, 5, true);
 }
 
 void CXFx::SetJumpCount() {

@@ -2,6 +2,7 @@
 // and the fade at its end.
 #include "battle/objects/CXItem.h"
 
+#include "battle/objects/XJumpStep.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/core/CXCollide.h"
 #include "battle/objects/CXCreateObj.h"
@@ -121,34 +122,7 @@ void CXItem::OnMoveTarget() {
 
 void CXItem::OnMoveJumpDamaged() {
     if (!m_bJump) return;
-    XMotionDamage& j = m_XMotionDamage;
-    const int k = j.iJumpState;
-    if (k == 1 || k == 3 || k == 6) return;
-    if (k == 7 || k == 8) {
-        m_vMoveDelta.y = j.vJump.y;
-        return;
-    }
-    if (j.vJump.y > 0) {
-        ++j.iJumpTick;
-        j.fJumpGravity += 1;
-        j.vJump.y = std::min(j.vJump.y + j.fJumpGravity, 30.0f);
-        m_vMoveDelta.y = j.vJump.y;
-    } else if (j.vJump.y < 0) {
-        if (j.iJumpTick == 0) j.fJumpStartY = j.vJump.y;
-        if (j.iJumpTick >= 6) j.fJumpGravity += 1;
-        ++j.iJumpTick;
-        j.vJump.y += j.fJumpGravity;
-        if (j.vJump.y >= 0) {
-            j.fJumpGravity = 0;
-            j.iJumpTick = 0;
-            j.vJump.y = 0.1f;
-            m_vMoveDelta.y = 0.1f;
-        } else {
-            m_vMoveDelta.y = j.vJump.y;
-        }
-    }
-    if (j.vJump.x != 0) m_vMoveDelta.x = j.vJump.x;
-    if (j.vJump.z != 0) m_vMoveDelta.z = j.vJump.z;
+    StepJumpDamaged(m_XMotionDamage, m_vMoveDelta, 6, false);
 }
 
 void CXItem::OnCollideLanding(CXObj* /*pObj*/) {
