@@ -70,3 +70,32 @@ void CXGameUIBattleCreateButton::SetDowngradeBaseLV(CXObj* base, XBattleGAS& sid
     side.m_fGASRate = std::max(side.m_fGASRate - m_fRateAdd, 0.2f);
     m_fBattleGAS = std::max(m_fBattleGAS - L * m_fPriceStep, 100.0f);
 }
+
+void CXGameUIBattleCreateButton::OnTransform() {
+    OnMove();
+    OnCheck();
+}
+
+void CXGameUIBattleCreateButton::OnRender2D() { OnDraw(); }
+
+void CXGameUIBattleCreateButton::OnDraw() {
+    if (m_bDraw && m_iTypeBase == ID_GROUP_BASE_PLAYER01) OnDrawPlayer();
+}
+
+void CXGameUIBattleCreateButton::OnMove() {
+    if ((m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_STAGE) && !m_pLimitFade) m_pLimitFade = new int[4]{};
+    if (!m_bActive || m_iTypeBase < 0 || m_iTypeBase >= ID_GROUP_BASE_COUNT) return;
+    if (IsSidePlayer(m_iTypeBase))
+        OnMovePlayer();
+    else
+        OnMoveEnemy();
+    if (m_iType == ID_TYPE_PRODUCT)
+        OnMoveProduct();
+    else if (m_iType == ID_TYPE_GAMEPLAY)
+        OnMoveGamePlay();
+}
+
+void CXGameUIBattleCreateButton::OnCheck() {
+    // Per-frame bookkeeping and charging: the production-button work fills this.
+    ++m_iTick;
+}

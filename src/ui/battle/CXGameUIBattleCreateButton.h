@@ -7,6 +7,7 @@
 #include "ui/battle/XBattleGAS.h"
 
 class CXObj;
+struct XBattlePlayType;
 struct VXSPRITE;
 struct XStatePlayer;
 
@@ -36,6 +37,23 @@ public:
     void SetDowngradeBaseLV(CXObj* base, XBattleGAS& side);
 
     bool IsPlayerSide() const { return IsSidePlayer(m_iTypeBase); }
+
+    // The frame's turn, in the virtual slot order; the scene calls OnTransform once a frame a live button.
+    virtual void OnTransform();
+    virtual void OnRender2D();
+    virtual void OnDraw();
+    virtual void OnMove();
+    virtual void OnCheck();
+
+    // Production steps by side and kind (OnMove dispatches).
+    void OnMovePlayer();   // player sides 0, 2, 4
+    void OnMoveProduct();  // kind 6: timed spawn groups
+    void OnMoveEnemy();    // enemy sides 1, 3, 5
+    void OnMoveGamePlay(); // kind 5: timed game-play events
+    void OnDrawPlayer();   // the drawn buttons of side 0
+
+    // The versus attack-mode answer: 1 hold this frame, 0 go on.
+    int SetBattlePVPAttackMode(CXObj* base, XBattlePlayType* playType, int holdFirst, int rush);
 
     PVRTVec3 m_vPos;            // screen position; stage-table buttons: words 5-7
     PVRTVec3 m_vScale{1, 1, 1}; // all zero counts as 1

@@ -1,0 +1,5 @@
+#include "ui/battle/CXGameUIBattleCreateButton.h"
+
+// Filled by its own work; the dispatch calls it already.
+void CXGameUIBattleCreateButton::OnMovePlayer() {}
+void CXGameUIBattleCreateButton::OnMoveProduct() {}
