@@ -26,6 +26,7 @@ public:
     int m_iBossScriptTick = 0;
 
     // Game-map set-up of the stage table (kind 35).
+    int m_bMapScene = 0; // the game-map scene runs
     int m_bMapSceneOff = 0;
     int m_bMapSceneForced = 0;
     int m_iMapLayout = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "render/PVRTVec.h"
@@ -68,7 +69,8 @@ public:
     // The mode-5 end: both budgets spent, then the live units (or the resource) decide every 90 frames.
     void OnCheckCombatEnd();
 
-    void OnDrawStageQuest() {}
+    // Per drawn frame: the quest checks, then the intro panel and its close.
+    void OnDrawStageQuest();
     // Hooks with no body and no caller.
     void OnMoveAreaPoint() {}
     void OnMoveAreaTime() {}
@@ -571,20 +573,37 @@ public:
     int m_iBoosterUseFrame = 0;
     std::vector<int> m_vBoosterUse;
 
-    // The stage quest that the set-up reads (the quest rules fill it).
+    // The stage quest of a first play: the kind-36 record's side goal, its reports and its reward.
     struct XStageQuest {
-        int iType = 0;
-        int iFailed = 0; // failure counter; the second title counts with it
-        int bPanel = 0;  // the intro panel shows
-        int iCount = 0;  // ticks left of a timed quest (types 24-27)
-        float fEnemyLevel = 0; // word 11 of the quest record: level bonus of enemy units
-        // Set-up of the quest record at the scenery build.
-        int bTextLoaded = 0;
-        int iShowReward = 0;
-        int iTimeLimit = 0;
-        int iPanelFrames = 0;
-        float fReward[9] = {}; // words 8-16: gold, gems, -, level bonus, -, -, item id, item count, -
+        int bDone = 0;          // takes no more reports
+        int iAchieved = 0;      // 1 achieved, then counts drawn frames
+        int iFailed = 0;        // 1 failed, then counts drawn frames; the second title counts with it
+        int bRewardGot = 0;     // credited at settlement
+        int iAchievedPopup = 0; // frames the achieved pop-up has shown; 0 hidden
+        int iCount = 0;         // types 22, 23: reports seen; types 24-27: ticks left
+        int iTimeLimit = 0;     // types 24-27: the starting limit
+        int bPanel = 0;         // the intro panel shows
+        int iType = 0;          // word 5; 0 no quest
+        int iShowReward = 0;    // word 6; 0 hides the achieved state of types 29, 30, 33 at settlement
+        int iPanelFrames = 0;   // 1 on the frame the panel closed, then counts drawn frames
+        float fGold = 0;        // word 8
+        float fGems = 0;        // word 9
+        float fWord10 = 0;      // copied, unused (cleared with the gold and gems of an item-only reward)
+        float fLevelBonus = 0;  // word 11: added to each new enemy unit's level
+        float fWord12 = 0, fWord13 = 0;
+        float fItemID = 0;      // word 14: battle item 259-294 or 296-325; 0 none
+        float fItemCount = 0;   // word 15
+        float fWord16 = 0;
+        int bTextLoaded = 0;    // text slots 36 and 37 hold the quest tables
+        int bHint = 0;          // type 3: hint on the base button while the panel's frames are below 180
+        int iBossTypeID = 0;    // nothing sets it
+        int iBaseForwardTypeID = 0; // nothing sets it
     } m_XStageQuest;
+    // Reward panel of the result screen: its frame counter and the one-frame close flag.
+    int m_iQuestRewardFrame = 0;
+    int m_bQuestRewardClosed = 0;
+    // The result screen's tutorial prompt: 0 until its one-time set-up ran.
+    int m_iTutorialPromptInit = 0;
     // Rain window and tint of the table's kind-33 record (battle frames; 0 = open end).
     int m_iRainStartFrame = 0;
     int m_iRainEndFrame = 0;
@@ -605,9 +624,6 @@ public:
     int m_iPauseLock = 0;        // blocks the pause button in the campaign
     int m_bExtraEnd = 0;         // stops the stage-type-1 countdown
     float m_fFrontLineBaseLV = 0; // the enemy base level while a front line exists
-    // 1 or 2 in the first tutorial stages' start phase; the tutorial flow sets it.
-    int m_iStageTutorialID = 0;
-    int GetStageTutorialID() const { return m_iStageTutorialID; }
     int m_iBackGndStageID = 0;
 
     // ---- Scenery and weather ----
@@ -709,13 +725,45 @@ public:
     // A stage gift for every tenth stage (no caller).
     void SetRewardStageMode(int iStage);
     void OnSetGamePlayerExp() {}
-    // Stage quest reward and panels, stage tutorials: filled by the quest and tutorial rules.
-    void MoveGotStageQuestReward() {}
-    int DrawGotStageQuestReward() { return 0; }
-    int DrawGameStageTutorial() { return 0; }
-    void DrawStageGameTutorial() {}
-    // The stage tutorial's text slot goes when the battle is left (early campaign, lobby tutorial steps).
-    void ReleaseStageTutorialText();
+    // ---- Stage quest: reports, checks, settlement and panels ----
+    // An event report (type, flag); 1 when the active quest took it.
+    int OnMoveStageQuest(int iType, int bFlag, CXObj* pObj);
+    // Per drawn frame: the checks, the time display, the production hints and the achieved pop-up.
+    void OnDrawStageQuestTime();
+    // The first clear credits the quest's reward.
+    void MoveGotStageQuestReward();
+    // The reward panel of the result screen; 1 while it drew (and on the frame after it closed).
+    int DrawGotStageQuestReward();
+    // Every dying unit: a campaign quest boss starts the boss-down event.
+    void SetStageQuestBattleBossDown(CXObj* pUnit);
+    // 1 while a boss-down event button is among the enemy-side buttons.
+    int GetStageQuestBattleBossDown() const;
+    // Moves the enemy base's check area back (1) or forward (0) and queues the kind-75 event.
+    void SetStageQuestTypeBaseBackward(int bBackward);
+    // The production hints and the card of a production quest's unit.
+    void OnMoveStageQuestHints(int iUnit);
+    // The achieved pop-up: drawn and counted while it shows.
+    void OnDrawStageQuestAchieved();
+    // A text in the system font with an outline size (0 keeps the font), reset afterwards.
+    static void DrawSystemText(int iOutline, const std::string& text, float x, float y, float fSize, PVRTVec3 vColor,
+                               int iAlign);
+    static constexpr int c_iSheetQuest = 19;       // intro panel and achieved pop-up
+    static constexpr int c_iSheetQuestReward = 30; // reward panel
+    // Kept setters that nothing calls.
+    void SetStageQuestTypeBossBattle(CXObj* pUnit, int bSetID);
+    void SetStageQuestBossBattleID(CXObj* pUnit);
+    void SetStageQuestBaseForwardID(CXObj* pUnit);
+    // ---- Stage tutorials of the result screen ----
+    // The pointer into a pause-menu screen after certain first clears; 1 while drawn.
+    int DrawGameStageTutorial();
+    // The tap prompt drawn over the result screen.
+    void DrawStageGameTutorial();
+    void LoadStageGameTutorialText(int bLoad);
+    // The tutorial text slot goes when the battle is left (early campaign, lobby tutorial steps).
+    void ReleaseStageGameTutorialText();
+    void SetStageGameTutorialDrawMiniShop(int iValue);
+    int GetStageTutorialID() const;
+    int IsStageTutorialMineralQuest(int iIndex) const;
     // PVP, arcade and Zoruzirazov end screens: filled by their own rules.
     void SetGameClearPVP() {}
     void OnMoveGameClearPVP() {}

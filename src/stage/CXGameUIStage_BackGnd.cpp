@@ -287,9 +287,15 @@ void CXGameUIStage::SetStageQuestFromTable(const XStageCreateInit& r) {
     q.bPanel = 1;
     q.iType = static_cast<int>(r.vParam.x);
     q.iShowReward = static_cast<int>(r.vParam.y);
-    const float words[9] = {r.vStep.x,     r.vStep.y,     r.vStep.z,  r.vStepTick.x, r.vStepTick.y,
-                            r.vStepTick.z, r.vBonus.x,    r.vBonus.y, r.vBonus.z};
-    std::copy(std::begin(words), std::end(words), q.fReward);
+    q.fGold = r.vStep.x;
+    q.fGems = r.vStep.y;
+    q.fWord10 = r.vStep.z;
+    q.fLevelBonus = r.vStepTick.x;
+    q.fWord12 = r.vStepTick.y;
+    q.fWord13 = r.vStepTick.z;
+    q.fItemID = r.vBonus.x;
+    q.fItemCount = r.vBonus.y;
+    q.fWord16 = r.vBonus.z;
     static constexpr int kTimed[] = {3600, 5400, 7200, 9000};
     switch (q.iType) {
     case 0: q.bPanel = 0; break;
@@ -313,6 +319,8 @@ void CXGameUIStage::SetStageQuestFromTable(const XStageCreateInit& r) {
         break;
     default: break;
     }
+    // The panel sheet (slot 19) for the intro panel and the achieved pop-up.
+    if (CXGameUIScene* scene = stage_access::GetScene()) scene->LoadSpriteGameBattle(19);
     if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) {
         files->LoadFileTXT("context_stagequest01", c_iQuestTextSlots[0]);
         files->LoadFileTXT("context_stagequest02", c_iQuestTextSlots[1]);

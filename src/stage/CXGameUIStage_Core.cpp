@@ -43,6 +43,9 @@ CXGameUIStage::CXGameUIStage() {
         w->iStageClear.Attach(&m_iStageClearFrame);
         w->iGameOver.Attach(&m_iGameOverFrame);
         w->fnOnSetEnemiesDead = [this] { OnSetEnemiesDead(); };
+        w->fnStageQuestBossDown = [this](CXObj* unit) { SetStageQuestBattleBossDown(unit); };
+        w->fnStageQuestBaseBackward = [this](int bBackward) { SetStageQuestTypeBaseBackward(bBackward); };
+        w->fnMoveStageQuest = [this](int type, int flag, CXObj* obj) { return OnMoveStageQuest(type, flag, obj); };
         w->iBackGndStageID.Attach(&m_iBackGndStageID);
         w->fFrontLine.Attach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Attach(&m_XCameraArea[m_iCameraArea].bAreaMax);
@@ -56,6 +59,9 @@ CXGameUIStage::~CXGameUIStage() {
         w->iStageClear.Detach(&m_iStageClearFrame);
         w->iGameOver.Detach(&m_iGameOverFrame);
         w->fnOnSetEnemiesDead = nullptr;
+        w->fnStageQuestBossDown = nullptr;
+        w->fnStageQuestBaseBackward = nullptr;
+        w->fnMoveStageQuest = nullptr;
         w->iBackGndStageID.Detach(&m_iBackGndStageID);
         w->fFrontLine.Detach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);

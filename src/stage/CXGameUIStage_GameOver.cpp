@@ -187,19 +187,12 @@ void CXGameUIStage::OnMoveGameOver() {
     OnMoveGameOverButtons();
 }
 
-void CXGameUIStage::ReleaseStageTutorialText() {
-    const int64_t progress = Progress();
-    const CXGameUIScene* s = Scene();
-    const int step = s ? s->m_iTutorialStep : 0;
-    if ((progress >= 1 && progress <= 6) || (step >= 100 && step <= 104)) ReleaseText(30);
-}
-
 void CXGameUIStage::LeaveBattle(int iSound, bool bMainMenu) {
     CXGameUIParams* params = Params();
     const int mode = Mode();
     PlayWave(iSound);
     SetRenderBattle();
-    ReleaseStageTutorialText();
+    ReleaseStageGameTutorialText();
     if (bMainMenu)
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->SetGameMainMenuOpen();
     if (!params) return;

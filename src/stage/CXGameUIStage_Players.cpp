@@ -153,7 +153,7 @@ void CXGameUIStage::PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, c
     unit->m_bEnable = 1;
     unit->m_vStageParams = r.vBonus;
     if (m_XStageQuest.iType != 0) {
-        unit->m_fLV += static_cast<int64_t>(m_XStageQuest.fEnemyLevel);
+        unit->m_fLV += static_cast<int64_t>(m_XStageQuest.fLevelBonus);
         plat::LogDebug("2. ((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(unit->m_fLV));
     }
     if (m_fEnemyLevelBonus != 0)

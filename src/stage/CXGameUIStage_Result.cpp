@@ -186,7 +186,7 @@ bool CXGameUIStage::OnMoveResultRetry(bool& bPaid) {
         params->m_iResetBattleRequest = params->m_iGameMode == ID_BATTLEMODE_CAMPAIGN ? 1 : 0;
         params->m_iMissionStage = 0;
     }
-    ReleaseStageTutorialText();
+    ReleaseStageGameTutorialText();
     return true;
 }
 
@@ -271,7 +271,7 @@ bool CXGameUIStage::OnMoveResultNext(bool bRetryPaid) {
     if (!bClick) return false;
     PlayWave(62);
     SetRenderBattle();
-    ReleaseStageTutorialText();
+    ReleaseStageGameTutorialText();
     if (CXGameUIParams* params = Params()) {
         params->m_iBattleStartRequest = 1;
         params->m_iResetBattleRequest = 0;

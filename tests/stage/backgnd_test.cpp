@@ -350,9 +350,9 @@ TEST_F(BackGndTest, QuestRecordSetsUpTheStageQuestOnlyOnANewStage) {
     EXPECT_EQ(q.iShowReward, 1);
     EXPECT_EQ(q.iCount, 5400);
     EXPECT_EQ(q.iTimeLimit, 5400);
-    EXPECT_FLOAT_EQ(q.fReward[0], 500) << "gold, word 8";
-    EXPECT_FLOAT_EQ(q.fReward[1], 20) << "gems, word 9";
-    EXPECT_FLOAT_EQ(q.fReward[6], 7) << "item id, word 14";
+    EXPECT_FLOAT_EQ(q.fGold, 500) << "gold, word 8";
+    EXPECT_FLOAT_EQ(q.fGems, 20) << "gems, word 9";
+    EXPECT_FLOAT_EQ(q.fItemID, 7) << "item id, word 14";
     // Type 34 needs a saved charge of item 296.
     SetTable({Event(36, {34, 0, 0})});
     Stage().m_XStageQuest = {};

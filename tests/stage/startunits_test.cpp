@@ -227,7 +227,7 @@ TEST_F(StartUnitsTest, OnlyCampaignAndZoruzirazovReadTheTable) {
 TEST_F(StartUnitsTest, QuestAndEventLevelBonuses) {
     SetTable({Unit(108, 1, 41)});
     Stage().m_XStageQuest.iType = 29;
-    Stage().m_XStageQuest.fEnemyLevel = 3;
+    Stage().m_XStageQuest.fLevelBonus = 3;
     Stage().m_fEnemyLevelBonus = -10;
     Stage().SetInitStagePlayers();
     ASSERT_EQ(made.size(), 1u);

@@ -440,6 +440,9 @@ public:
     float m_fSpeedWalk = 0;
     float m_fSpeedWalkBase = 0;
     float m_vCheckAreaPos = 0;
+    // Bases: the quest's move of the check area (its shift and the forward flag).
+    float m_fCheckAreaShift = 0;
+    int m_bCheckAreaForward = 0;
     float m_fFormationOffset = 0;
     int m_bShotOut = 0;
     int m_iShotKind = 0;
@@ -617,6 +620,7 @@ public:
     int m_iGuardRear = 0;
     float m_fGuardRange = 0;
     int m_iGuardHold = 0;
+    int m_iRecordEnd = 0; // a negative end word of the producing record: the unit is a quest boss
     int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;

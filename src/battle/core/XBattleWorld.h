@@ -157,6 +157,7 @@ struct XBattleWorld {
     std::function<void(CXObj* pUnit, int bHit)> fnCreateItemsStage; // by the unit's side
     std::function<void(CXObj* pUnit)> fnCreateItemsPVP;
     std::function<void(CXObj* pUnit)> fnStageQuestBossDown;
+    std::function<int(int iQuest, int bFlag, CXObj* pObj)> fnMoveStageQuest; // the running stage's quest
     std::function<void(int iArg)> fnStageQuestBaseBackward;
     std::function<void()> fnOnSetEnemiesDead;
     std::function<void()> fnSkillCombo; // the joystick's skill-combo count, pulse and lock
@@ -300,7 +301,8 @@ struct XBattleWorld {
     // The stage's blood colour (the colour index is the stage's; one colour here).
     void GetPlayerBloodColor(int /*iIndex*/, PVRTVec4& vOut) const { vOut = vBloodColor; }
     // 0 when the stage's quest is done or another; quest 34 with a flag is marked done and answers 1.
-    int OnMoveStageQuest(int iQuest, int bFlag, CXObj* /*pObj*/) {
+    int OnMoveStageQuest(int iQuest, int bFlag, CXObj* pObj) {
+        if (fnMoveStageQuest) return fnMoveStageQuest(iQuest, bFlag, pObj);
         if (bStageQuestDone || iStageQuest != iQuest) return 0;
         if (iQuest == 34 && bFlag) {
             bStageQuestDone = 1;

@@ -384,6 +384,14 @@ public:
     // Raised by the UI host's reload step around its own map set-up.
     int m_bReloadBattle = 0;
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShop;
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopMenu; // the second menu-button list
+    // The stage quest's marks on the scene: the automatic play saved for a type-6 quest and the flag its
+    // panel raises, the hero window opened on a unit's card from the battle, the base check x.
+    int m_bAutoPlayQuest = 0;
+    int m_bAutoPlayQuestOn = 0;
+    int m_iMainMenuHeroFromBattle = 0;
+    int m_iTutorialCardID = 0; // the card the tutorial or quest points the pause menu at
+    float m_fQuestBaseCheckX = 0;
 
     int m_bOpenLobbyWindow[c_iLobbyWindowCount] = {};
     int m_bOpenOfflineTime = 0;

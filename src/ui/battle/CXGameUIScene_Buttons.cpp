@@ -95,7 +95,7 @@ void CXGameUIScene::ReleaseBattleCreateButton() {
 }
 
 void CXGameUIScene::ReleaseBattleMiniShop() {
-    for (std::vector<CXGameUIBattleMiniShop*>* list : {&m_vMiniShop, &m_vMiniShopVersion}) {
+    for (std::vector<CXGameUIBattleMiniShop*>* list : {&m_vMiniShop, &m_vMiniShopVersion, &m_vMiniShopMenu}) {
         for (CXGameUIBattleMiniShop* button : *list)
             delete button;
         list->clear();

@@ -13,6 +13,8 @@ public:
     // The list index the lobby selections restore, and the button's frame steps (the lobby buttons'
     // work fills them).
     int m_iIndex = 0;
+    // Highlight of the tutorial's menu buttons.
+    int m_bVisible = 0;
     virtual void OnTransform() {}
     virtual void OnRender2D() {}
 };
