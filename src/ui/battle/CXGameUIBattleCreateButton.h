@@ -52,8 +52,8 @@ public:
     void OnMoveGamePlay(); // kind 5: timed game-play events
     void OnDrawPlayer();   // the drawn buttons of side 0
 
-    // The versus attack-mode answer: 1 hold this frame, 0 go on.
-    int SetBattlePVPAttackMode(CXObj* base, XBattlePlayType* playType, int holdFirst, int rush);
+    // The versus attack-mode answer for the side's play type (0..2): 1 hold this frame, 0 go on.
+    int SetBattlePVPAttackMode(CXObj* base, int playType, int holdFirst, int rush);
 
     // What one automatic press shares between the player production step and the automatic decisions.
     struct XAutoPress {
@@ -164,4 +164,7 @@ public:
     // Two flag pairs the booster display raises on the player's producers at its thirtieth frame.
     int m_bBoosterUse[2] = {};
     int m_bBoosterUseShown[2] = {};
+
+    // Set by a stage event: the next production is free and needs no charge (enemy side).
+    int m_bFireNow = 0;
 };
