@@ -173,7 +173,7 @@ void FollowBase(XEnemyMove& m) {
         if (CXObj* target = camera->m_pTarget.Get()) fx->m_vTransform = target->m_vTransform;
         fx->m_vTransform.x = camera->m_vPos.x;
         fx->SetName("Fx_ID_VIRTUAL_CAMERA");
-        fx->m_iLifeTick = 60;
+        fx->m_iDeleteTick = 60;
         fx->SetDeleteAlpha(30);
     }
     if (camera->m_pTarget.Get() != m.B) {

@@ -198,7 +198,7 @@ void CreateBoosterSign(XEnemyMove& m, CXPlayer& u) {
     }
     fx->m_vLinkOffset = offset;
     fx->SetFollowed(&u);
-    fx->m_iLifeTick = 2400;
+    fx->m_iDeleteTick = 2400;
     fx->SetInitialAlpha(19);
     fx->SetDeleteAlpha(19);
 }

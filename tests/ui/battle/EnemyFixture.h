@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 
 #include "battle/core/CXObjManager.h"
+#include "render/VXSPRITE.h"
 #include "stage/XStageCreateInit.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
@@ -25,6 +26,18 @@ protected:
         player->m_vTransform = PVRTVec3(500, 1728, 600);
         enemy->m_vTransform = enemy->m_vTransformInit = PVRTVec3(5000, 1728, 600);
         enemy->m_iBaseRecord = 1;
+        // A sheet of twenty one-frame motions, so that the bases take their motions.
+        m_motions.assign(20, VXSPRITEMOTION{});
+        m_frames.assign(20, VXSPRITEFRAME{});
+        for (int k = 0; k < 20; ++k) {
+            m_motions[k].nFrameCount = 1;
+            m_motions[k].fDelay = 1;
+            m_motions[k].pFrame = &m_frames[k];
+        }
+        m_sprite.pMotion = m_motions.data();
+        m_sprite.nSprCount = 20;
+        player->m_pXSprite = enemy->m_pXSprite = &m_sprite;
+        enemy->SetMotion(1);
         std::srand(7);
     }
     ~EnemyTest() override {
@@ -118,6 +131,9 @@ protected:
         return false;
     }
 
+    VXSPRITE m_sprite{};
+    std::vector<VXSPRITEMOTION> m_motions;
+    std::vector<VXSPRITEFRAME> m_frames;
     CXBox* player = nullptr;
     CXBox* enemy = nullptr;
     std::vector<std::unique_ptr<CXGameUIBattleCreateButton>> m_owned;

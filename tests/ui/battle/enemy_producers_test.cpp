@@ -3,6 +3,7 @@
 #include "EnemyFixture.h"
 
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXFx.h"
 #include "state/CXGameUIParams.h"
 
 #include <cmath>
@@ -225,6 +226,25 @@ TEST_F(EnemyProducersTest, ReserveProducersWaitForTheAlarm) {
     EXPECT_FALSE(TurnUntilMade(b, 40));
     b.m_iEndTick = 0;
     EXPECT_TRUE(TurnUntilMade(b, 40));
+}
+
+// Without a stat row the sign has no box to stand on: it stays on the unit's point.
+TEST_F(EnemyProducersTest, ABoosterUnitCarriesItsSign) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 0));
+    b.m_iBoosterCount = 2;
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_EQ(b.m_iBoosterCount, 1);
+    CXPlayer& u = *EnemyUnits()[0];
+    EXPECT_EQ(u.m_bBoosted, 1);
+    EXPECT_EQ(u.m_iFreezeTickMax, 60);
+    EXPECT_EQ(u.m_iProtectTicks, 90);
+    CXFx* sign = nullptr;
+    for (CXObj* o : Objects().m_listObj[13])
+        if (auto* fx = dynamic_cast<CXFx*>(o); fx && fx->GetOwner() == &u) sign = fx;
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FLOAT_EQ(sign->m_vLinkOffset.x, 0);
+    EXPECT_FLOAT_EQ(sign->m_vLinkOffset.y, 0);
+    EXPECT_EQ(sign->m_iDeleteTick, 2400);
 }
 
 TEST_F(EnemyProducersTest, AHaltedSideOrAMissingBaseMakesNothing) {
