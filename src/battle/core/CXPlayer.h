@@ -1714,8 +1714,6 @@ public:
     float m_fMoveRate = 0, m_fMoveRateInit = 0, m_fMoveRate2 = 0;
     float m_fAirStart[2] = {};
     int m_bStageSign = 0;
-    CXObjLink m_pTargetBase;
-    CXObjLink m_pLeader;
     float m_fLeaderRange = 0;
     int m_iFollowState = 0;
     int m_iBaseRecord = 0;

@@ -297,7 +297,7 @@ EStep MoveDeck(XEnemyMove& m) {
     u->SetLanding();
     u->OnResetParam();
     CXObj* target = m.scene.m_pBattleBase.Get(ID_GROUP_BASE_PLAYER01);
-    if (IsBaseAlive(target)) u->m_pTargetBase = target;
+    if (IsBaseAlive(target)) u->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = target;
     ++m.scene.m_iEnemyMade;
     return EStep::Produced;
 }

@@ -263,7 +263,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
         }
     }
     if (m.mode == 2) b.m_bEnable = 0;
-    if (IsBaseAlive(target)) u.m_pTargetBase = target;
+    if (IsBaseAlive(target)) u.m_ppTarget[CXPlayer::ID_TARGET_TARGET] = target;
     ++m.scene.m_iEnemyMade;
     const bool plain = b.m_iKind == 0 && b.m_vPos.z == 0;
     if (plain && (b.m_iProduced == 0 || m.scene.m_iEnemyBaseHitTick != 0))
@@ -280,7 +280,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
             for (auto it = live.rbegin(); it != live.rend(); ++it) {
                 CXPlayer* leader = *it;
                 if (leader == &u || leader->m_iType != escort) continue;
-                u.m_pLeader = leader;
+                u.m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
                 u.m_fLeaderRange = b.m_vPos.x;
                 u.m_vTransform.z = leader->m_vTransform.z + b.m_vPos.z + static_cast<float>(RandMod(30) - 15);
                 u.m_iAICode = b.m_iHoldTick;

@@ -150,7 +150,7 @@ TEST_F(EnemyBaseTest, AnOpponentDeckButtonMakesEnemyUnitsInBursts) {
     ASSERT_EQ(EnemyUnits().size(), 2u);
     for (CXPlayer* u : EnemyUnits()) {
         EXPECT_EQ(u->m_iGroup, 9);
-        EXPECT_EQ(u->m_pTargetBase.Get(), player);
+        EXPECT_EQ(u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), player);
     }
     EXPECT_EQ(Calls(b, 30), 0) << "held after the burst";
 }

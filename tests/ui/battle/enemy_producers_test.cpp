@@ -43,7 +43,7 @@ TEST_F(EnemyProducersTest, AnOwnCoolDownProducerWaitsForItsChargeOnly) {
     EXPECT_GE(u.m_vTransform.z, 550);
     EXPECT_LT(u.m_vTransform.z, 650);
     EXPECT_EQ(u.IsFlip(), 1);
-    EXPECT_EQ(u.m_pTargetBase.Get(), player);
+    EXPECT_EQ(u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), player);
 }
 
 TEST_F(EnemyProducersTest, AWaitForAMissingUnitGivesUpAfter29FramesAndRestarts) {
