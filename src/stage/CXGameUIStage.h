@@ -614,6 +614,11 @@ public:
     float m_fEnemyBaseHPRate = 0;
     // Enemy level bonus of a running kind-72 event.
     float m_fEnemyLevelBonus = 0;
+    // Enemy production: held by a running unit-cap event (kind 15), stopped by the stage flow.
+    int m_bEnemyProductionHold = 0;
+    int m_bEnemyProductionStop = 0;
+    // A met quest of type 21, 28 or 34 (the automatic skills of a type-4 quest wait for it).
+    int m_bStageQuestMet = 0;
     int m_bStageObjectsPlaced = 0;
     int m_bStageObjectUnitsPlaced = 0;
 

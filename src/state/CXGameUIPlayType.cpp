@@ -128,9 +128,9 @@ void Put(XBattlePlayType& r, int word, const PlayRow& row, const PlayCell& cell)
         value = cell.kind == PlayCell::Percent ? float(drawn) * 0.01f : float(drawn);
     }
     if (row.bInt)
-        r.w[word].i = int(value);
+        r.SetInt(word, int(value));
     else
-        r.w[word].f = value;
+        r.SetFloat(word, value);
 }
 
 // Writes rows[0..count) into words first.. in order. With `over`, only the words whose cell differs

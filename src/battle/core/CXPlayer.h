@@ -1704,4 +1704,28 @@ public:
     int64_t m_iShootEndTick = 0;
     int64_t m_iShootStunLimit = 0;
     int m_bShootGuarded = 0;
+    // ---- Words a production button or a stage event writes on the unit it made (the unit logic reads them) ----
+    float m_fRotate = 0;
+    int m_iFreezeTickMax = 0;
+    int m_bHoldBack = 0, m_iHoldBackTick = 0;
+    int m_bNoHoldBack = 0; // refuses a hold-back
+    int m_bBoostState = 0, m_iBoostStateTick = 0;
+    int m_XAttackRestart[3] = {};
+    int m_bBoosted = 0;
+    int m_iCopyMode = 0;
+    int m_iDrawMode = 0, m_iDrawModeEnemy = 0;
+    PVRTVec4 m_vColor2;
+    float m_fMoveRate = 0, m_fMoveRateInit = 0, m_fMoveRate2 = 0;
+    float m_fAirStart[2] = {};
+    int m_bStageSign = 0;
+    float m_fLeaderRange = 0;
+    int m_iFollowState = 0;
+    int m_iBaseRecord = 0;
+    int m_iUnitFamily = 0;
+    int m_iRecordEnd = 0;
+    int m_iStageKind = 0;
+    int m_bGuardUnit = 0;
+    float m_fGuardPercent = 0;
+    int m_bArrived = 0;
+    int m_bStageHold = 0, m_bStageRelease = 0; // a unit the stage holds counts for no producer
 };

@@ -332,4 +332,17 @@ private:
 public:
     // ---- Scene words ----
     int32_t m_bBaseAwake = 0; // second control flag: a stage countdown woke the enemy base
+    // ---- Base words of the automatic production (the base keeps threat, link, gate and move words) ----
+    int32_t m_bThreatA = 0, m_bThreatB = 0; // a hostile unit within reach of attack 10 / 11
+    int32_t m_bSkillLock = 0;
+    int32_t m_bSkillFired = 0;
+    int32_t m_bLinked = 0, m_iLinkCount = 0;
+    int32_t m_iGate1 = 0, m_iGate2 = 0, m_iGate3 = 0;
+    int32_t m_bAir = 0; // its record in the stage is the actor's m_iBaseRecord
+    float m_fAirHeight = 0;
+    int32_t m_bItemBoostA = 0, m_bItemBoostB = 0;
+    int32_t m_bBoost = 0; // the enemy's first base
+    int32_t m_bCameraFocus = 0;
+    float m_fMoveRange = 0;
+    int32_t m_bMovedForward = 0;
 };

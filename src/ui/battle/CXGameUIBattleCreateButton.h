@@ -52,8 +52,30 @@ public:
     void OnMoveGamePlay(); // kind 5: timed game-play events
     void OnDrawPlayer();   // the drawn buttons of side 0
 
-    // The versus attack-mode answer: 1 hold this frame, 0 go on.
-    int SetBattlePVPAttackMode(CXObj* base, XBattlePlayType* playType, int holdFirst, int rush);
+    // The versus attack-mode answer for the side's play type (0..2): 1 hold this frame, 0 go on.
+    int SetBattlePVPAttackMode(CXObj* base, int playType, int holdFirst, int rush);
+
+    // What one automatic press shares between the player production step and the automatic decisions.
+    struct XAutoPress {
+        CXObj* pBase = nullptr;               // the side's base (live)
+        XBattlePlayType* pPlayType = nullptr; // the side's profile, refilled this frame
+        XCoolTime* pCoolTime = nullptr;       // the step's working copy of m_XCoolTime
+        float fPrice = 0;                     // price of this press
+        int bVersus = 0;                      // the versus heuristics apply
+        int bFinger = 0;                      // the press came from a finger
+        int bPress = 0;                       // produce this frame
+        int bRich = 0;
+        int bContinue = 0;      // the camp has no factory unit alive
+        int bRush = 0;          // kind 1
+        int bUpgradeFirst = 0;  // kind 1
+        int iLevelCycle = 0;    // kind 1: level-cycle length, starts at m_iBaseLVMax
+        float fLevelWish = 0;   // kind 0: gates below this wish block the upgrade (0: no gate test)
+    };
+    // Automatic decisions of a player-side press; each answers 1 to hold (no production), 0 to go on.
+    int IsAutoUnitPressHeld(XAutoPress& press);   // kind 1, before the press is looked at
+    int IsAutoUnitProduceHeld(XAutoPress& press); // kind 1, at the production
+    int IsAutoBaseUpgradeHeld(XAutoPress& press); // kind 0, before the upgrade
+    int IsAutoSkillHeld(XAutoPress& press);       // kind 3, before the skill fires
 
     PVRTVec3 m_vPos;            // screen position; stage-table buttons: words 5-7
     PVRTVec3 m_vScale{1, 1, 1}; // all zero counts as 1
@@ -142,4 +164,7 @@ public:
     // Two flag pairs the booster display raises on the player's producers at its thirtieth frame.
     int m_bBoosterUse[2] = {};
     int m_bBoosterUseShown[2] = {};
+
+    // Set by a stage event: the next production is free and needs no charge (enemy side).
+    int m_bFireNow = 0;
 };

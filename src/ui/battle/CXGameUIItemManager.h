@@ -41,4 +41,6 @@ public:
     int m_bEnableItemUse = 1;
     int IsEnableItemUse() const { return m_bEnableItemUse; }
     CXGameUIItemCoolTimeManager m_XCoolTime;
+    // The enemy's one mineral item of a battle was made.
+    int m_bCreateEnemyMineral = 0;
 };

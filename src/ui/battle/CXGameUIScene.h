@@ -8,6 +8,7 @@
 #include "shell/CXButton.h"
 #include "ui/battle/CXGameUIJoyPad.h"
 #include "ui/battle/XBattleGAS.h"
+#include "ui/battle/XBestAttackPower.h"
 
 #include <cstdint>
 #include <list>
@@ -470,4 +471,9 @@ public:
                               float /*grey*/) {}
     // Campaign progress from which the lobby offers a hero (0 for every hero until the lobby's table).
     static int GetHeroUnlockStage(int /*heroID*/) { return 0; }
+    // ---- Enemy production ----
+    XBestAttackPower m_XBestAttackPower[ID_GROUP_BASE_COUNT];
+    float m_fUnitGASMax[ID_GROUP_BASE_COUNT] = {}; // dearest unit price per side
+    int m_iEnemyMade = 0;     // units made by the enemy side's buttons
+    int m_bEnemyBaseHold = 0; // the enemy base buys no level
 };

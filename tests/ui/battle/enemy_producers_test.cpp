@@ -1,0 +1,260 @@
+// Stage producers of the enemy side on fixture records: timing words, waits, caps, patterns, the size and
+// colour rules, the hold windows and the modes that limit production.
+#include "EnemyFixture.h"
+
+#include "battle/core/CXPlayer.h"
+#include "battle/objects/CXFx.h"
+#include "state/CXGameUIParams.h"
+
+#include <cmath>
+
+using enemy_test::EnemyTest;
+
+namespace {
+
+class EnemyProducersTest : public EnemyTest {};
+
+TEST_F(EnemyProducersTest, AnOwnCoolDownProducerWaitsForItsChargeOnly) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {0, -90, 0}));
+    b.m_XCoolTime.fFullHP = 5000; // the record's own full charge is ignored
+    Enemy().m_fGAS = Enemy().m_fGASMax = 1000;
+    for (int i = 0; i < 40; ++i) {
+        b.m_XCoolTime.fHP = 89;
+        b.OnMoveEnemy();
+        WorldFrame();
+    }
+    EXPECT_EQ(b.m_iProduced, 0);
+    bool made = false;
+    for (int i = 0; i < 60 && !made; ++i) {
+        b.m_XCoolTime.fHP = 90;
+        b.OnMoveEnemy();
+        WorldFrame();
+        made = b.m_iProduced == 1;
+    }
+    ASSERT_TRUE(made);
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 0);
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fFullHP, 90);
+    EXPECT_FLOAT_EQ(Enemy().m_fGAS, 990);
+    ASSERT_EQ(EnemyUnits().size(), 1u);
+    CXPlayer& u = *EnemyUnits()[0];
+    EXPECT_EQ(u.m_iType, 124);
+    EXPECT_EQ(u.m_iGroup, 9);
+    EXPECT_FLOAT_EQ(u.m_vTransform.x, 5000);
+    EXPECT_GE(u.m_vTransform.z, 550);
+    EXPECT_LT(u.m_vTransform.z, 650);
+    EXPECT_EQ(u.IsFlip(), 1);
+    EXPECT_EQ(u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), player);
+}
+
+TEST_F(EnemyProducersTest, AWaitForAMissingUnitGivesUpAfter29FramesAndRestarts) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {130, 0, 0}, {0, 600, 0}));
+    for (int i = 0; i < 200 && b.m_iStartTick == 0; ++i) ASSERT_FALSE(Turn(b));
+    EXPECT_EQ(b.m_iRetryCount, 30);
+    EXPECT_EQ(b.m_vIndexSaved.x, 0);
+    EXPECT_EQ(b.m_iStartTick, b.m_iTick - 1 + 600);
+    // Before the restart tick nothing comes.
+    for (int i = 0; i < 30; ++i) ASSERT_FALSE(Turn(b));
+    // The button's own check clears the start tick once passed.
+    b.m_iTick = b.m_iStartTick + 1;
+    b.m_iStartTick = 0;
+    EXPECT_TRUE(TurnUntilMade(b));
+}
+
+TEST_F(EnemyProducersTest, AMinusOneWaitMakesUnitsAtEverySecondRestart) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {-1, 0, 0}, {0, 50, 0}));
+    int restarts = 0, made = 0;
+    for (int i = 0; i < 400; ++i) {
+        if (b.m_iStartTick != 0 && b.m_iTick > b.m_iStartTick) b.m_iStartTick = 0;
+        const float before = b.m_vIndexSaved.x;
+        const bool produced = Turn(b);
+        if (b.m_vIndexSaved.x != before) ++restarts;
+        if (produced) {
+            ++made;
+            EXPECT_EQ(b.m_vIndexSaved.x, -2);
+        }
+    }
+    ASSERT_GE(restarts, 4);
+    EXPECT_EQ(made, (restarts + 1) / 2);
+}
+
+TEST_F(EnemyProducersTest, ALiveCapHoldsWithTheChargeKeptAt90Percent) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 53, {}, {}, {}, {}, 3));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(TurnUntilMade(b));
+    for (int i = 0; i < 30; ++i) ASSERT_FALSE(Turn(b));
+    EXPECT_GE(b.m_XCoolTime.fHP, 0.9f * b.m_XCoolTime.fFullHP);
+    EnemyUnits()[0]->m_fHP = 0;
+    EXPECT_TRUE(TurnUntilMade(b));
+}
+
+TEST_F(EnemyProducersTest, ANegativeRangeOnPattern56GivesTheDefaultRangeAndAGuardHold) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 56, {-300, 0, 0}));
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_FLOAT_EQ(b.m_vPos.x, 700);
+    const CXPlayer& u = *EnemyUnits()[0];
+    EXPECT_FLOAT_EQ(u.m_fGuardRange, 700);
+    EXPECT_EQ(u.m_iGuardHold, 300);
+    EXPECT_EQ(u.m_iGuardRear, 56);
+    EXPECT_EQ(u.m_bGuardUnit, 1);
+}
+
+TEST_F(EnemyProducersTest, ColourCodesTintTheUnit) {
+    struct Case {
+        float code;
+        int tinted;
+        float r, g, b, a; // r/g/b < 0: drawn at random below minus that
+    };
+    const Case cases[] = {
+        {10002, 0, 0, 0, 0, 0},
+        {9005, 1, 0.9f, 0, 0, 0.6f},
+        {-9995, 1, -0.9f, -0.9f, -0.9f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {}, {0, 0, c.code}));
+        ASSERT_TRUE(TurnUntilMade(b)) << c.code;
+        const CXPlayer& u = *EnemyUnits().back();
+        EXPECT_EQ(u.m_iTintMode == 4, c.tinted == 1) << c.code;
+        if (!c.tinted) continue;
+        const float want[3] = {c.r, c.g, c.b};
+        const float got[3] = {u.m_vTintColour.x, u.m_vTintColour.y, u.m_vTintColour.z};
+        for (int k = 0; k < 3; ++k) {
+            if (want[k] >= 0)
+                EXPECT_NEAR(got[k], want[k], 1e-5f) << c.code;
+            else
+                EXPECT_TRUE(got[k] >= 0 && got[k] < -want[k] - 1e-5f) << c.code << " " << got[k];
+        }
+        EXPECT_NEAR(u.m_vTintColour.w, c.a, 1e-5f);
+    }
+}
+
+TEST_F(EnemyProducersTest, ASizeWordScalesPriceAndChargeOnce) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {}, {0, 20, 0}), 100, 30);
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_NEAR(EnemyUnits()[0]->m_fSizeScale, 1.2f, 1e-5f);
+    EXPECT_NEAR(b.m_fBattleGAS, 120, 1e-3f);
+    EXPECT_NEAR(b.m_XCoolTime.fFullHP, 36, 1e-3f);
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_NEAR(EnemyUnits()[1]->m_fSizeScale, 1.2f, 1e-5f);
+    EXPECT_NEAR(b.m_fBattleGAS, 120, 1e-3f);
+    EXPECT_NEAR(b.m_XCoolTime.fFullHP, 36, 1e-3f);
+}
+
+TEST_F(EnemyProducersTest, AProducerEndsWhenTheButtonItDependsOnIsGone) {
+    CXGameUIBattleCreateButton& other = Producer(Record(130, 51));
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {130, 0, 0}));
+    Turn(b);
+    EXPECT_EQ(b.m_iState, 0);
+    other.m_iID = 0;
+    Turn(b);
+    EXPECT_EQ(b.m_iState, CXGameUIBattleCreateButton::ID_STATE_FINISHED);
+    EXPECT_EQ(b.m_iID, 0);
+}
+
+TEST_F(EnemyProducersTest, ACountLimitRunsOutAndEndsTheButton) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {0, 0, 2}));
+    ASSERT_TRUE(TurnUntilMade(b));
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_FALSE(TurnUntilMade(b, 5));
+    EXPECT_EQ(b.m_iState, CXGameUIBattleCreateButton::ID_STATE_FINISHED);
+}
+
+// Live units of the campaign's caps: more than 40 enemies, or 21 to 40 with more than 80 in all.
+TEST_F(EnemyProducersTest, TheCampaignCapsStopProductionByTheArmiesAlive) {
+    struct Case {
+        int enemies, players;
+        bool produces;
+    };
+    const Case cases[] = {{40, 0, true}, {41, 0, false}, {21, 59, true}, {21, 60, false}, {20, 70, true}};
+    Enemy().m_iUnitMax = 200;
+    for (const Case& c : cases) {
+        for (CXObj* o : Objects().m_listObj[9]) Objects().OBM_SendDelObjMsg(o);
+        for (CXObj* o : Objects().m_listObj[10]) Objects().OBM_SendDelObjMsg(o);
+        WorldFrame();
+        for (int i = 0; i < c.enemies; ++i) CXCreateObj::SetGroup(124, 9);
+        for (int i = 0; i < c.players; ++i) CXCreateObj::SetGroup(3, 10);
+        WorldFrame();
+        WorldFrame();
+        CXGameUIBattleCreateButton& b = Producer(Record(124, 51));
+        Enemy().m_iUnitMax = 200;
+        Enemy().iUnitTotal = c.enemies;
+        ASSERT_EQ(static_cast<int>(Objects().m_vEnemyUnits.size()), c.enemies);
+        ASSERT_EQ(static_cast<int>(Objects().m_vPlayerUnits.size()), c.players);
+        EXPECT_EQ(TurnUntilMade(b, 40), c.produces) << c.enemies << " + " << c.players;
+    }
+}
+
+TEST_F(EnemyProducersTest, TheWaveModeHoldsWhileTheEnemyHasMoreThanHalfItsLimitAndLeads) {
+    CXGameUIParams::ms_pSingleton->m_iGameMode = 3;
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51));
+    Scene().m_XBattleGAS[0].m_bUnitAdvance = 1;
+    Enemy().m_iUnitMax = 10;
+    Enemy().iUnitTotal = 6;
+    Scene().m_XBattleGAS[0].iUnitTotal = 5;
+    EXPECT_FALSE(TurnUntilMade(b, 40));
+    Scene().m_XBattleGAS[0].iUnitTotal = 6;
+    EXPECT_TRUE(TurnUntilMade(b, 40));
+}
+
+// An event-73 window after its end tick, with no enemy unit alive: w5 = -1 still holds, w5 = 0 never does.
+TEST_F(EnemyProducersTest, TheEvent73WindowHoldsByItsUnitCount) {
+    for (float w5 : {-1.0f, 0.0f}) {
+        CXGameUIBattleCreateButton& e = Own(CXGameUIBattleCreateButton::ID_TYPE_GAMEPLAY);
+        e.m_iKind = 73;
+        e.m_iStartTick = 10;
+        e.m_iEndTick = 20;
+        e.m_vPos.x = w5;
+        CXGameUIBattleCreateButton& b = Producer(Record(124, 51));
+        b.m_iTick = 15;
+        EXPECT_FALSE(TurnUntilMade(b, 3)) << "inside the window, w5 " << w5;
+        b.m_iTick = 30;
+        EXPECT_EQ(TurnUntilMade(b, 40), w5 == 0) << w5;
+        e.m_iKind = 0;
+    }
+}
+
+TEST_F(EnemyProducersTest, AnArcadeProducerMakesOneUnit) {
+    CXGameUIParams::ms_pSingleton->m_iGameMode = 2;
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51));
+    // Early in a battle the opponent mostly holds; later it produces now and then.
+    b.m_iTick = 3000;
+    ASSERT_TRUE(TurnUntilMade(b, 3000));
+    EXPECT_EQ(b.m_bEnable, 0);
+    EXPECT_FALSE(TurnUntilMade(b, 300));
+}
+
+TEST_F(EnemyProducersTest, ReserveProducersWaitForTheAlarm) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {}, {}, 0, 0, -2));
+    EXPECT_FALSE(TurnUntilMade(b, 40));
+    b.m_iEndTick = 0;
+    EXPECT_TRUE(TurnUntilMade(b, 40));
+}
+
+// Without a stat row the sign has no box to stand on: it stays on the unit's point.
+TEST_F(EnemyProducersTest, ABoosterUnitCarriesItsSign) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 0));
+    b.m_iBoosterCount = 2;
+    ASSERT_TRUE(TurnUntilMade(b));
+    EXPECT_EQ(b.m_iBoosterCount, 1);
+    CXPlayer& u = *EnemyUnits()[0];
+    EXPECT_EQ(u.m_bBoosted, 1);
+    EXPECT_EQ(u.m_iFreezeTickMax, 60);
+    EXPECT_EQ(u.m_iProtectTicks, 90);
+    CXFx* sign = nullptr;
+    for (CXObj* o : Objects().m_listObj[13])
+        if (auto* fx = dynamic_cast<CXFx*>(o); fx && fx->GetOwner() == &u) sign = fx;
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FLOAT_EQ(sign->m_vLinkOffset.x, 0);
+    EXPECT_FLOAT_EQ(sign->m_vLinkOffset.y, 0);
+    EXPECT_EQ(sign->m_iDeleteTick, 2400);
+}
+
+TEST_F(EnemyProducersTest, AHaltedSideOrAMissingBaseMakesNothing) {
+    CXGameUIBattleCreateButton& b = Producer(Record(124, 51));
+    Enemy().m_iStunTick = 1;
+    EXPECT_FALSE(TurnUntilMade(b, 30));
+    Enemy().m_iStunTick = 0;
+    enemy->m_fHP = 0;
+    EXPECT_FALSE(TurnUntilMade(b, 30));
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, b.m_XCoolTime.fFullHP);
+}
+
+} // namespace
