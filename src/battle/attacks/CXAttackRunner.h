@@ -24,7 +24,7 @@ public:
     static void SetUp(CXPlayer& u, EScriptSetUp eSetUp);
 
     // The standard blocks; each answers whether the motion was one of its own.
-    static bool RunHitMotion(XScriptCtx& c);
+    static bool RunHitMotion(XScriptCtx& c, bool bDamping = false);
     static void RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j);
     static void RunWalkShape(CXPlayer& u, const XWalkShape& w);
 
