@@ -33,15 +33,14 @@ PVRTVec3 Place(const XScriptCtx& c, const PVRTVec3& off, float fDepth) {
     return p;
 }
 
-// A type the factory gives nothing for is logged once a type, then skipped quietly.
-void LogNoObject(int iType) {
+} // namespace
+
+void CXAttackRunner::LogNoObject(int iType) {
     static int s_iLogged = 0;
     if (s_iLogged == iType) return;
     s_iLogged = iType;
     plat::LogWarning("CXAttackRunner, no object for type %d", iType);
 }
-
-} // namespace
 
 const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     if (iFamily == CXPlayer::SCRIPT_PLAYER) {

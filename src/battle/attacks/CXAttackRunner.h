@@ -31,6 +31,8 @@ public:
     // The recipes. A type the factory does not make gives null (logged once) and the step is skipped.
     static CXShoot* CreateShot(XScriptCtx& c, const XShotRow& row);
     static CXFx* CreateFx(XScriptCtx& c, const XFxRow& row);
+    // A type the factory gives nothing for is logged once a type, then skipped quietly.
+    static void LogNoObject(int iType);
 
     // Steps for the event tables.
     static bool StepShot(XScriptCtx& c, const XScriptEvent& e);       // pShot

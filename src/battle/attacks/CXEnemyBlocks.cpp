@@ -1,12 +1,12 @@
 // The shared enemy blocks and the enemy shot recipe.
 #include "battle/attacks/CXEnemyBlocks.h"
 
+#include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
-#include "platform/Log.h"
 #include "render/CXSurface.h"
 #include "render/VXSPRITE.h"
 #include "state/CXGameUIPlayer.h"
@@ -46,13 +46,6 @@ int SpriteFrames(const CXPlayer& u) {
     const int m = u.GetMotion();
     if (!s || !s->pMotion || m < 0 || m >= s->nSprCount) return -1;
     return s->pMotion[m].nFrameCount;
-}
-
-void LogNoShot(int iType) {
-    static int s_iLogged = 0;
-    if (s_iLogged == iType) return;
-    s_iLogged = iType;
-    plat::LogWarning("CXEnemyBlocks, no shot for type %d", iType);
 }
 
 } // namespace
@@ -388,7 +381,7 @@ CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
     const int iType = u.m_iGroup == 9 ? 426 : 425;
     auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
     if (!p) {
-        LogNoShot(iType);
+        CXAttackRunner::LogNoObject(iType);
         return nullptr;
     }
     const float sx = u.m_vScale.x;

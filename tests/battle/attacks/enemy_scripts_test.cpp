@@ -559,3 +559,31 @@ TEST_F(EnemyBlockTest, HoldsInFrontAndBehind) {
     EXPECT_NEAR(m_t->m_vTransform.z, m_u->m_vTransform.z + 0.001f, 1e-4f);
     EXPECT_EQ(m_t->m_bAnimation, 0);
 }
+
+// 109 in costume 4 fires a smaller shot that carries its module 6; an actor with fewer modules gives none.
+TEST_F(EnemyBlockTest, CostumeShotCarriesModuleSixOnlyWhenThereIsOne) {
+    for (int iModules : {7, 3}) {
+        SCOPED_TRACE(iModules);
+        Pair(109, 9);
+        m_u->ReleaseModule();
+        m_u->CreateModule(iModules);
+        m_u->m_pXModule[iModules - 1].vSrcPos = PVRTVec2(17, 23);
+        m_u->m_iCostumeIndex = 4;
+        m_u->SetMotion(10);
+        m_u->SetFrame(4);
+        m_u->ResetAnimationTick();
+        auto& queue = Objects().m_listAddObj;
+        const size_t n = queue.size();
+        m_u->SetEnemyAttack04(0);
+        ASSERT_EQ(queue.size(), n + 1);
+        auto* s = dynamic_cast<CXShoot*>(queue.back());
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->m_vScale.x, 0.8f * m_u->m_vScale.x, 1e-4f);
+        if (iModules == 7) {
+            ASSERT_EQ(s->m_iModuleCount, 1);
+            EXPECT_EQ(s->m_pXModule[0].vSrcPos.x, 17);
+        } else {
+            EXPECT_EQ(s->m_iModuleCount, 0);
+        }
+    }
+}
