@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kUnits = 200;
-constexpr int kTypes[] = {1, 195, 106, 107, 2, 43};
+constexpr int kTypes[] = {1, 195, 106, 107, 2, 43, 124, 109, 110, 118};
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -1,7 +1,9 @@
 // The attack-script runner: gate, standard blocks, frame events, and the shot and effect recipes.
 #include "battle/attacks/CXAttackRunner.h"
 
+#include "battle/attacks/CXEnemyBlocks.h"
 #include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/enemies/XEnemyScripts.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXCreateObj.h"
@@ -31,15 +33,14 @@ PVRTVec3 Place(const XScriptCtx& c, const PVRTVec3& off, float fDepth) {
     return p;
 }
 
-// A type the factory gives nothing for is logged once a type, then skipped quietly.
-void LogNoObject(int iType) {
+} // namespace
+
+void CXAttackRunner::LogNoObject(int iType) {
     static int s_iLogged = 0;
     if (s_iLogged == iType) return;
     s_iLogged = iType;
     plat::LogWarning("CXAttackRunner, no object for type %d", iType);
 }
-
-} // namespace
 
 const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     if (iFamily == CXPlayer::SCRIPT_PLAYER) {
@@ -48,6 +49,7 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         default: return nullptr;
         }
     }
+    if (iFamily == CXPlayer::SCRIPT_ENEMY) return GetEnemyScript(iNumber);
     return nullptr;
 }
 
@@ -86,6 +88,7 @@ bool CXAttackRunner::IsDue(const XScriptCtx& c, const XScriptEvent& e) {
     case EScriptWhen::Every: return true;
     case EScriptWhen::End: return c.bFrameEnd;
     case EScriptWhen::Ticks: return c.iTick <= e.iTicks;
+    case EScriptWhen::Mask: return c.iTick >= 0 && c.iTick < 31 && ((e.iTicks >> c.iTick) & 1) != 0;
     }
     return false;
 }
@@ -110,7 +113,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
     const int m = u.GetMotion();
     if (m < 1 || m > sc.iMotionMax) return;
     XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
-    if (sc.bHitMotions && RunHitMotion(c)) return;
+    if (sc.bHitMotions && RunHitMotion(c, sc.bHitDamping)) return;
     if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();
     if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);
     if (sc.pJump && (m == 5 || m == 8 || (m == 9 && sc.pJump->bMotion9))) RunJumpFollowUp(c, *sc.pJump);
@@ -134,7 +137,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
         if (IsDue(c, e) && e.fn && !e.fn(c, e)) return;
 }
 
-bool CXAttackRunner::RunHitMotion(XScriptCtx& c) {
+bool CXAttackRunner::RunHitMotion(XScriptCtx& c, bool bDamping) {
     CXPlayer& u = c.u;
     const int f = u.GetFrame();
     XMotionDamage& d = u.m_XMotionDamage;
@@ -142,6 +145,7 @@ bool CXAttackRunner::RunHitMotion(XScriptCtx& c) {
     case 32:
     case 33:
         if (f == 2) u.ResetDamageHitMotion(c.s);
+        if (bDamping) CXEnemyBlocks::DampKnockBack(c);
         u.EndDamageHitMotion(c.s);
         return true;
     case 35:
@@ -280,7 +284,8 @@ CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
 
 CXFx* CXAttackRunner::CreateFx(XScriptCtx& c, const XFxRow& row) {
     CXPlayer& u = c.u;
-    auto* p = dynamic_cast<CXFx*>(CXCreateObj::Set(row.iType));
+    auto* p = dynamic_cast<CXFx*>(row.iGroup != 0 ? CXCreateObj::SetGroup(row.iType, row.iGroup)
+                                                   : CXCreateObj::Set(row.iType));
     if (!p) {
         LogNoObject(row.iType);
         return nullptr;

@@ -24,13 +24,15 @@ public:
     static void SetUp(CXPlayer& u, EScriptSetUp eSetUp);
 
     // The standard blocks; each answers whether the motion was one of its own.
-    static bool RunHitMotion(XScriptCtx& c);
+    static bool RunHitMotion(XScriptCtx& c, bool bDamping = false);
     static void RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j);
     static void RunWalkShape(CXPlayer& u, const XWalkShape& w);
 
     // The recipes. A type the factory does not make gives null (logged once) and the step is skipped.
     static CXShoot* CreateShot(XScriptCtx& c, const XShotRow& row);
     static CXFx* CreateFx(XScriptCtx& c, const XFxRow& row);
+    // A type the factory gives nothing for is logged once a type, then skipped quietly.
+    static void LogNoObject(int iType);
 
     // Steps for the event tables.
     static bool StepShot(XScriptCtx& c, const XScriptEvent& e);       // pShot

@@ -53,9 +53,12 @@ void PickCandidate(XScriptCtx& c, const int* pList) {
         }
 }
 
+} // namespace
+
 // C's steps 2 and 3: the walk to the reach.
-bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
+bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach) {
     CXPlayer& u = c.u;
+    const bool bFixed90 = eReach == EReach::Fixed90;
     if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
     if (bFixed90 && !c.pTarget) return true;
     const float L = u.GetTargetLength(c.pTarget);
@@ -63,7 +66,7 @@ bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
     if (!(L > R)) return true;
     u.m_bApproachWalk = 1;
     u.m_iApproachMotion = c.iMotion;
-    u.m_fApproachReach = std::max(R, 90.0f);
+    u.m_fApproachReach = eReach == EReach::Exact ? R : std::max(R, 90.0f);
     u.SetMotion(2);
     float dir = c.s;
     if (c.pTarget) {
@@ -75,6 +78,12 @@ bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
     u.m_vMoveDelta.x = dir * u.m_fSpeedWalk;
     u.ResetAttackAction(u.m_iApproachMotion);
     return false;
+}
+
+namespace {
+
+bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
+    return CXFighterBlocks::WalkToReach(c, bFixed90 ? CXFighterBlocks::EReach::Fixed90 : CXFighterBlocks::EReach::Usual);
 }
 
 } // namespace
@@ -252,7 +261,7 @@ bool CXFighterBlocks::GrabKeep(XScriptCtx& c, const XScriptEvent& e) {
     return true;
 }
 
-bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent&) {
+bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
     const bool bHeld = u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get() != nullptr;
     if (c.iFrame == 0 && c.iTick == 0) {
@@ -269,7 +278,7 @@ bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent&) {
                 u.SetMotion(1);
                 return false;
             }
-            if (!ApproachWalk(c, false)) return false;
+            if (!WalkToReach(c, e.a == 2 ? EReach::Exact : EReach::Usual)) return false;
         }
     }
     if (c.iFrame == 0 && c.bFrameEnd) {
@@ -279,7 +288,7 @@ bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent&) {
             return false;
         }
     }
-    if (c.iFrame == 1 && c.iTick == 0 && !bHeld) {
+    if (c.iFrame == 1 && (c.iTick == 0 || e.b != 0) && !bHeld) {
         u.SetMotion(1);
         return false;
     }

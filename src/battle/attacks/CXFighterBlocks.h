@@ -28,11 +28,16 @@ public:
     static bool Throw(XScriptCtx& c, const XScriptEvent& e);
     // The end of every grab-motion tick: the grab is released there when it must be lost (offset a, b).
     static bool GrabKeep(XScriptCtx& c, const XScriptEvent& e);
-    // K: frame 0 of a grab motion: nothing grabbable or nothing held goes back to the stand.
+    // K: frame 0 of a grab motion: nothing grabbable or nothing held goes back to the stand (a = 2: the walk
+    // closes to the grab's own reach, no minimum; b = 1: frame 1 tests on every tick, not only its first).
     static bool GrabStart(XScriptCtx& c, const XScriptEvent& e);
     // L: frames a..b repeat; the pass count starts at c.
     static bool Loop(XScriptCtx& c, const XScriptEvent& e);
 
+    // The walk to the reach: the motion's reach kept at least 90, a fixed 90 (only with a target), or the
+    // motion's reach as it is. False when the walk started (the tick ends).
+    enum class EReach { Usual, Fixed90, Exact };
+    static bool WalkToReach(XScriptCtx& c, EReach eReach);
     // The reach (range) of the attack of a motion; 0 without its record.
     static float GetReach(CXPlayer& u, int iMotion);
     // A held or thrown unit's frame inside its motion: never below 0 or past the count (0 when empty).

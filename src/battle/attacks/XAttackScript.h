@@ -25,6 +25,8 @@ struct XScriptCtx {
 };
 
 struct XScriptEvent;
+struct XEnemyShotRow;
+struct XThrowRow;
 // A step of an event; false ends the script's tick (nothing after it runs).
 using XScriptStep = bool (*)(XScriptCtx& c, const XScriptEvent& e);
 
@@ -34,6 +36,7 @@ enum class EScriptWhen : uint8_t {
     Every, // every tick of the frame
     End,   // the frame's last tick
     Ticks, // ticks 0 .. iTicks of the frame
+    Mask,  // the ticks whose bit is set in iTicks (bit 0 the first tick)
 };
 
 // A shot of the shot recipe. The defaults are those of the model volley; a row gives what differs.
@@ -83,6 +86,7 @@ struct XFxRow {
     int bFollow = 0;         // follows the unit (slot 9)
     int bAttack = 0;
     void (*fnCustom)(XScriptCtx& c, CXFx& fx) = nullptr;
+    int iGroup = 0;          // 0: the factory's group for the type
 };
 
 // One frame event: where and when it runs, and what: a block with its parameters, a shot or effect row,
@@ -95,7 +99,9 @@ struct XScriptEvent {
     const int* pList = nullptr; // candidate motions, 0-terminated
     const XShotRow* pShot = nullptr;
     const XFxRow* pFx = nullptr;
-    int iTicks = 0; // EScriptWhen::Ticks: the last tick
+    int iTicks = 0; // EScriptWhen::Ticks: the last tick; EScriptWhen::Mask: the tick bits
+    const XEnemyShotRow* pEnemyShot = nullptr;
+    const XThrowRow* pThrow = nullptr;
 };
 
 // The per-tick set-up of an attack motion: S standard, D dash, D0 dash standing still.
@@ -140,6 +146,7 @@ struct XAttackScript {
     bool bBackWalk = true;
     bool bClipClear = false;         // the drawn attack's clip is cleared on an attack motion's first tick
     int iMotionMax = 45;
+    bool bHitDamping = false;        // the push-back of hit motions 32/33 is damped once (enemy scripts)
     const XJumpFollowUp* pJump = nullptr;
     const XWalkShape* pWalk = nullptr;
     std::span<const XMotionRow> motions = {};

@@ -1570,6 +1570,18 @@ public:
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
     int m_bReleaseFXMove = 0;
+    // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the body push, the boss item
+    // words (the summoner counts its summons in the item cool-down), the steered unit's own speed, and the
+    // start values a shot keeps of its power and durability.
+    int m_iBarrageTick = 0;   // enemy 119's barrage counter (0 = not running)
+    PVRTVec3 m_vSummonType;   // up to three unit types a summoner makes (set by the stage set-up)
+    int m_bBodyPush = 0;      // runs the body push against other units and is skipped by theirs
+    int m_bBossItem = 0;      // may use the battle's enemy item
+    int m_iBossItemCount = 0; // item attacks still to make
+    int m_iBossItemDelay = 0; // item cool-down (0 ready); the summoner's summon count
+    float m_fControlMoveX = 0; // horizontal speed of the joystick control (0 for other units)
+    int64_t m_fAPStart = 0;
+    int64_t m_fHPStart = 0;
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

@@ -104,7 +104,30 @@ constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     t[45] = &CXPlayer::SetPlayerAttack45;
     return t;
 }();
-constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts{};
+constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
+    std::array<CXPlayer::AttackScript, 140> t{};
+    // Enemy scripts 01 to 21 but 18 and 20.
+    t[1] = &CXPlayer::SetEnemyAttack01;
+    t[2] = &CXPlayer::SetEnemyAttack02;
+    t[3] = &CXPlayer::SetEnemyAttack03;
+    t[4] = &CXPlayer::SetEnemyAttack04;
+    t[5] = &CXPlayer::SetEnemyAttack05;
+    t[6] = &CXPlayer::SetEnemyAttack06;
+    t[7] = &CXPlayer::SetEnemyAttack07;
+    t[8] = &CXPlayer::SetEnemyAttack08;
+    t[9] = &CXPlayer::SetEnemyAttack09;
+    t[10] = &CXPlayer::SetEnemyAttack10;
+    t[11] = &CXPlayer::SetEnemyAttack11;
+    t[12] = &CXPlayer::SetEnemyAttack12;
+    t[13] = &CXPlayer::SetEnemyAttack13;
+    t[14] = &CXPlayer::SetEnemyAttack14;
+    t[15] = &CXPlayer::SetEnemyAttack15;
+    t[16] = &CXPlayer::SetEnemyAttack16;
+    t[17] = &CXPlayer::SetEnemyAttack17;
+    t[19] = &CXPlayer::SetEnemyAttack19;
+    t[21] = &CXPlayer::SetEnemyAttack21;
+    return t;
+}();
 
 } // namespace
 

@@ -31,6 +31,7 @@ struct XMade {
     std::string strName;
     int iMotion = 0;
     PVRTVec3 vOffset; // from its owner (or the attacker) at creation
+    PVRTVec3 vSpeed;  // its velocity at creation
     int64_t fAP = 0, fHP = 0, iLife = 0, iWake = 0;
     int iTick = 0;  // bench tick of its creation
     CXObj* pOwner = nullptr;
@@ -107,6 +108,7 @@ protected:
             m.pOwner = p ? p->GetOwner() : nullptr;
             const CXObj* from = m.pOwner ? m.pOwner : m_attacker.Get();
             if (from) m.vOffset = o->m_vTransform - from->m_vTransform;
+            m.vSpeed = o->m_vMoveDelta;
             if (p) m.fAP = p->m_fAP, m.fHP = p->m_fHP;
             if (auto* s = dynamic_cast<CXShoot*>(o)) m.iLife = s->m_iLifeTick, m.iWake = s->m_iStartTick;
             if (auto* f = dynamic_cast<CXFx*>(o)) m.iLife = f->m_iDeleteTick;

@@ -334,8 +334,9 @@ TEST_F(ScriptRunnerTest, ClipFlagClearsTheDrawnAttackClipOnAnAttacksFirstTickOnl
 }
 
 TEST(ScriptTablesTest, EverySoundARowNamesIsInThePackage) {
-    for (int n = 1; n <= 62; ++n) {
-        const XAttackScript* s = CXAttackRunner::GetScript(CXPlayer::SCRIPT_PLAYER, n);
+    for (int k = 0; k < 2 * 140; ++k) {
+        const int n = k % 140;
+        const XAttackScript* s = CXAttackRunner::GetScript(k < 140 ? CXPlayer::SCRIPT_PLAYER : CXPlayer::SCRIPT_ENEMY, n);
         if (!s) continue;
         for (const XMotionRow& r : s->motions)
             for (const XScriptSound& w : r.sounds) {

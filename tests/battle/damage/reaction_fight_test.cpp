@@ -42,6 +42,15 @@ struct XReactionFight {
         if (!p->m_pXSprite) p->m_pXSprite = sprite[iGroup == 9 ? 1 : 0];
         return p;
     }
+    // The enemies fight with their scripts: each frame here keeps their attacks cooling, so that only the
+    // heroes' blows land and every reaction is the one a blow asked for.
+    void Step() {
+        for (CXObj* o : objects->m_listObj[9])
+            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_piAttackAction)
+                for (int i = 0; i < p->m_iAttackActionCount; ++i)
+                    p->m_piAttackAction[2 * i + 1] = 1;
+        field->OnFrame();
+    }
     // One blow of a forced attack motion, then some frames drawn.
     void Blow(CXPlayer* a, int iMotion, CXPlayer* v, int iFrames = 4) {
         a->SetMotion(iMotion);
@@ -50,7 +59,7 @@ struct XReactionFight {
         for (CXObj* o : objects->m_listAddObj)
             if (!o->m_szName.empty()) names.insert(o->m_szName);
         for (int i = 0; i < iFrames; ++i)
-            field->OnFrame();
+            Step();
         std::ostringstream s;
         s << a->m_iType << ">" << v->m_iType << " m" << iMotion << " -> " << v->GetMotion() << " "
           << static_cast<int>(v->m_vTransform.x) << "," << static_cast<int>(v->m_vTransform.y) << " k"
@@ -133,7 +142,7 @@ std::string RunFight(unsigned iSeed, bool bPictures) {
         s->m_XMotionDamage.iJumpState = 0;
         f.Blow(h3, 18, s, 0); // hero 03 motion 18 has no knock-down roll
         bStun = s->m_iStun != 0; // the knock-down after thirteen hits in a row stuns
-        f.field->OnFrame();
+        f.Step();
     }
     EXPECT_TRUE(bStun);
     shot("reaction_stun.png");

@@ -1,0 +1,427 @@
+// The shared enemy blocks and the enemy shot recipe.
+#include "battle/attacks/CXEnemyBlocks.h"
+
+#include "battle/attacks/CXAttackRunner.h"
+#include "battle/attacks/CXFighterBlocks.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXShoot.h"
+#include "render/CXSurface.h"
+#include "render/VXSPRITE.h"
+#include "state/CXGameUIPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CXPlayer* HeldUnit(const CXPlayer& u) {
+    CXPlayer* h = u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].As<CXPlayer>();
+    return h && h->IsGroupPlayer() ? h : nullptr;
+}
+
+// A queued jump attack, kept only while its attack may be used.
+void QueueJump(CXPlayer& u, int iMotion) {
+    u.m_iMotionJumpAttack = u.IsEnableAttackCount(iMotion) ? iMotion : 0;
+}
+
+void StartQueued(CXPlayer& u, int iMotion) {
+    u.SetMotion(iMotion);
+    u.m_iMotionJumpAttack = 0;
+}
+
+// The leap back out of a guard or counter: back and up.
+void JumpBack(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    u.SetMotion(7);
+    u.m_bJumpMove = 1;
+    u.m_XMotionDamage.vJump.y = -14;
+    u.m_XMotionDamage.vJump.x = -9 * c.s;
+}
+
+// The frames of the current motion in the actor's sprite; -1 when the sprite lacks the motion.
+int SpriteFrames(const CXPlayer& u) {
+    const VXSPRITE* s = u.m_pXSprite;
+    const int m = u.GetMotion();
+    if (!s || !s->pMotion || m < 0 || m >= s->nSprCount) return -1;
+    return s->pMotion[m].nFrameCount;
+}
+
+} // namespace
+
+float CXEnemyBlocks::TargetDistance(const XScriptCtx& c) {
+    if (!c.pTarget) return 0;
+    const float dx = c.pTarget->m_vTransform.x - c.u.m_vTransform.x;
+    const float dy = c.pTarget->m_vTransform.y - c.u.m_vTransform.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float CXEnemyBlocks::EffectVolume(const CXPlayer& u) {
+    const XBattleWorld* w = u.GetWorld();
+    return w && w->fnEffectVolume ? w->fnEffectVolume() : 1.0f;
+}
+
+bool CXEnemyBlocks::Jump(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    const XMotionDamage& d = u.m_XMotionDamage;
+    int& q = u.m_iMotionJumpAttack;
+    if (d.iJumpTick < 3) return true;
+    if (c.iMotion == 8 && (q == 15 || q == 16) && d.vJump.y < 0) return true;
+    const float dist = TargetDistance(c);
+    // From the forward jump it is always the jump attack 15, whatever was queued.
+    const int m = c.iMotion == 8 ? 15 : q;
+    if (c.pTarget && q != 0 && dist < 100) {
+        StartQueued(u, m);
+        return true;
+    }
+    if (c.iMotion == 5 && e.a != 0 && d.iJumpTick == 3) return true;
+    if (d.vJump.y <= 0) return true;
+    if (c.pTarget && d.iJumpTick >= 5 && dist > 200 && q != 0) {
+        q = 0;
+        return true;
+    }
+    if (q != 0) StartQueued(u, m);
+    return true;
+}
+
+bool CXEnemyBlocks::AirGrabJump(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    const XMotionDamage& d = u.m_XMotionDamage;
+    int& q = u.m_iMotionJumpAttack;
+    const int A = static_cast<int>(e.a);
+    if (d.iJumpTick < 3) return true;
+    const bool bContact = u.m_bAttackTouch1 != 0;
+    if (q == 15 || q == 16 || q == 0) {
+        if (d.vJump.y < 0) return true;
+        if (bContact) {
+            QueueJump(u, A);
+            return true;
+        }
+    } else if (q == A) {
+        if (d.vJump.y > 0 && d.iJumpTick > 5) {
+            QueueJump(u, 15);
+            return true;
+        }
+        if (!bContact) return true;
+    }
+    const float dist = TargetDistance(c);
+    if (c.pTarget && q != 0 && dist < e.b) {
+        StartQueued(u, q);
+        return true;
+    }
+    if (d.vJump.y <= 0) return true;
+    if (c.pTarget && d.iJumpTick >= 5 && q != 0 && dist > 300) {
+        q = 0;
+        return true;
+    }
+    if (q != 0) StartQueued(u, q);
+    return true;
+}
+
+bool CXEnemyBlocks::AirGrabJump115(XScriptCtx& c, const XScriptEvent&) {
+    CXPlayer& u = c.u;
+    const XMotionDamage& d = u.m_XMotionDamage;
+    int& q = u.m_iMotionJumpAttack;
+    if (d.iJumpTick < 3) return true;
+    const bool bContact = u.m_bAttackTouch1 != 0;
+    if ((q == 15 || q == 16) && bContact) {
+        QueueJump(u, 18);
+        return true;
+    }
+    if (q == 18) {
+        if (d.vJump.y > 0 && d.iJumpTick > 5) {
+            QueueJump(u, 16);
+            return true;
+        }
+        if (!bContact) return true;
+    }
+    if (q == 0 && bContact) {
+        QueueJump(u, 18);
+        return true;
+    }
+    const float dist = TargetDistance(c);
+    if (c.pTarget && q != 0 && dist < 200) {
+        StartQueued(u, q);
+        return true;
+    }
+    if (d.vJump.y <= 0) return true;
+    if (c.pTarget && d.iJumpTick >= 5) {
+        if (dist > 300) {
+            q = 0;
+            return true;
+        }
+    } else if (d.iJumpTick == 3) {
+        return true;
+    }
+    if (q != 0) StartQueued(u, q);
+    return true;
+}
+
+bool CXEnemyBlocks::JumpQueued(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    const XMotionDamage& d = u.m_XMotionDamage;
+    if (d.iJumpTick < e.a || (e.b != 0 && d.vJump.y <= 0)) return true;
+    if (u.m_iMotionJumpAttack != 0) StartQueued(u, u.m_iMotionJumpAttack);
+    return true;
+}
+
+void CXEnemyBlocks::DampKnockBack(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    if (u.GetFrame() != 0 || u.m_iFrameStepTick != 1) return;
+    float& vx = u.m_XMotionDamage.vJump.x;
+    if (vx != 0) vx *= 0.7f;
+}
+
+bool CXEnemyBlocks::Damp(XScriptCtx& c, const XScriptEvent&) {
+    DampKnockBack(c);
+    return true;
+}
+
+bool CXEnemyBlocks::Voice(XScriptCtx& c, const XScriptEvent& e) {
+    if (CXSurface::IsRandom(100, 5)) c.u.SetPlayWave(static_cast<int>(e.a), 0, 1, 0, 0.5f * EffectVolume(c.u));
+    return true;
+}
+
+bool CXEnemyBlocks::Sound(XScriptCtx& c, const XScriptEvent& e) {
+    const float v = e.d == 0 ? -1.0f : e.d * EffectVolume(c.u);
+    c.u.SetPlayWave(static_cast<int>(e.a), static_cast<int>(e.b), 0, static_cast<int>(e.c), v);
+    return true;
+}
+
+bool CXEnemyBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    CXObj* v = u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+    if (!v) return true;
+    const int h = static_cast<int>(e.a);
+    if (e.b == 2) {
+        // Behind the actor, of any group; its grab depth and hit state stay as they are.
+        v->m_vTransform = u.m_vTransform;
+        v->m_vTransform.z -= 0.001f;
+        v->m_vMoveDelta = PVRTVec3();
+        v->m_bAnimation = 0;
+        if (auto* p = dynamic_cast<CXPlayer*>(v)) {
+            p->m_bFaceMove = 0;
+            p->SetFlip(u.IsFlip());
+        }
+        v->SetMotion(h);
+        v->SetFrame(v->m_iFrameCount <= 0 ? 0 : std::clamp(u.GetFrame(), 0, v->m_iFrameCount - 1));
+        return true;
+    }
+    u.m_vAttackBox[0] = u.m_vAttackBox[1] = PVRTVec4();
+    CXPlayer* p = HeldUnit(u);
+    if (!p) return true;
+    if (p->m_fGrabDepth == 0) p->m_fGrabDepth = p->m_vTransform.z;
+    p->m_vTransform = u.m_vTransform;
+    p->m_vTransform.z += 0.001f;
+    p->m_vMoveDelta = PVRTVec3();
+    p->m_bFaceMove = 0;
+    p->m_bAnimation = 0;
+    p->SetFlip(u.IsFlip());
+    p->SetMotion(h);
+    p->SetFrame(CXFighterBlocks::ClampHeldFrame(*p, u.GetFrame()));
+    p->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    p->m_XMotionDamage.Reset();
+    p->m_iHitMotionPending = 0;
+    p->m_iDupBlend = p->m_iDupBlend2 = 0;
+    if (e.b == 1 && u.m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &u;
+    return true;
+}
+
+bool CXEnemyBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
+    if (!e.pThrow) return true;
+    const XThrowRow& t = *e.pThrow;
+    CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    if (CXPlayer* h = HeldUnit(u)) {
+        XMotionDamage& d = h->m_XMotionDamage;
+        d.Reset();
+        h->m_iHitMotionPending = 0;
+        d.bKeepReaction = 1; // the throw's hit does not start the victim's own reaction
+        h->OnSendMessage(CXObj::MSG_HIT, &u);
+        h->m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
+        h->m_vTransform.y = u.m_vTransform.y - t.dy * sx;
+        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
+        h->m_fGrabDepth = 0;
+        h->m_bAnimation = 1;
+        h->SetMotion(t.iMotion);
+        h->m_iHitMotionPending = 0;
+        h->m_bThrown = 1;
+        h->m_bAttackReaction = 1;
+        d.Reset();
+        d.vJump = PVRTVec3(c.s * t.vx, t.vy, 0);
+        d.iHit = 1;
+        d.iJumpState = t.iHitType;
+        if (t.bSlam) {
+            d.vKnockBackNext = PVRTVec3(c.s * t.vBounce.x, t.vBounce.y, 0);
+            h->m_iFrameCount = h->GetFrame() + 1;
+            h->SetFlip(u.IsFlip() ? 0 : 1);
+            if (t.bHitHold) h->m_bHitHold = 1;
+        }
+    }
+    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
+    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    return true;
+}
+
+bool CXEnemyBlocks::AirCatch(XScriptCtx& c, const XScriptEvent&) {
+    CXPlayer& u = c.u;
+    XMotionDamage& d = u.m_XMotionDamage;
+    if (!u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get()) {
+        if (!u.IsJumpingAir(0) && d.vJump.y == 0) return true;
+        u.SetMotion(5);
+        u.m_iFrameCount -= 1;
+        u.SetAnimationFullFrame();
+        return false;
+    }
+    if (c.iTick == 0) {
+        u.SetPlayWave(12, -1, 0, 0, 0.5f * EffectVolume(u));
+        d.fGravityStep = 0;
+        d.vJump.y = -3;
+        d.iJumpTick = 0;
+    }
+    return true;
+}
+
+bool CXEnemyBlocks::BackOff(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    CXPlayer* t = c.pTarget;
+    if (!t || !u.IsJumpingAir(0)) return true;
+    const float gap = std::fabs(t->m_vTransform.x + t->GetBoxCollide(-1) * t->GetDeltaY(&u) - u.m_vTransform.x);
+    u.m_fRecoilDistance = gap;
+    const float R = CXFighterBlocks::GetReach(u, c.iMotion);
+    if (!(gap < R)) return true;
+    u.m_fRecoilDistance = R - gap;
+    if (c.s * (t->m_vTransform.x - u.m_vTransform.x) <= 0) return true;
+    if (t->IsGroupPlayer()) {
+        if (u.m_bAreaBack) return true;
+        switch (t->GetMotion()) {
+        case 28: case 30: case 31: case 34: case 35: case 36: case 39: case 40: case 44: case 45: return true;
+        case 1:
+            if (e.a != 0) return true;
+            break;
+        default: break;
+        }
+    }
+    u.m_iNextMotionLand = 28;
+    return true;
+}
+
+bool CXEnemyBlocks::GuardCounter(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    CXPlayer* t = c.pTarget;
+    if (!t || u.IsControlPlayer() || t->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get() != &u) return true;
+    if (t->m_fHP == 0) {
+        if (u.IsAnimationAttack(u.m_iNextMotion)) u.m_iNextMotion = 0;
+        return true;
+    }
+    const bool bNotBehind = c.s * (t->m_vTransform.x - u.m_vTransform.x) >= 0;
+    const bool bFacing = t->IsFlip() != u.IsFlip();
+    if (!bNotBehind || !bFacing || !c.bFrameEnd) return true;
+    const int iLast = u.m_iFrameCount - 1;
+    if (e.a == 2) {
+        if (CXSurface::IsRandom(100, 30) && c.iFrame >= iLast && u.m_iNextMotion == 0 && u.IsEnableStateJumpBack()) {
+            JumpBack(c);
+            return false;
+        }
+        return true;
+    }
+    if (CXSurface::IsRandom(100, 10)) {
+        if (t->IsAttackEnableAnimationCombo() &&
+            std::fabs(t->m_vTransform.x - u.m_vTransform.x) < CXFighterBlocks::GetReach(u, 19))
+            u.m_iNextMotion = u.IsEnableAttackCount(19) ? 19 : 0;
+        if (e.b != 0 && c.iFrame >= iLast - 1 && u.m_iNextMotion == 0 && u.IsEnableStateJumpBack()) {
+            JumpBack(c);
+            return false;
+        }
+    }
+    if (e.a == 0) {
+        u.SetAttackComboFrameRotateY();
+        return true;
+    }
+    const int n = SpriteFrames(u);
+    if (n >= 0 && c.iFrame >= n - 1) {
+        u.m_iAttackMotion = u.m_iNextMotion;
+        if (u.m_iNextMotion != 0) u.SetAttackFrameRotateY();
+        u.m_iFrameStep = 1;
+    }
+    return true;
+}
+
+bool CXEnemyBlocks::Pace(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    const float f = c.iFrame >= e.c && c.iFrame <= e.d ? e.a : e.b;
+    if (c.iMotion == 2) u.m_fSpeedWalk = u.m_fSpeedWalkBase * f;
+    if (c.iMotion == 3) u.m_fSpeedRun = u.m_fSpeedRunBase * f;
+    return true;
+}
+
+bool CXEnemyBlocks::NoteStartX(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_fMoveStartX = c.u.m_vTransform.x;
+    return true;
+}
+
+bool CXEnemyBlocks::BodyPush(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_bBodyPush = static_cast<int>(e.a);
+    return true;
+}
+
+bool CXEnemyBlocks::FollowJump(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_vMoveDelta.x = c.u.m_XMotionDamage.vJump.x;
+    return true;
+}
+
+bool CXEnemyBlocks::StepShot(XScriptCtx& c, const XScriptEvent& e) {
+    if (e.pEnemyShot) CreateShot(c, *e.pEnemyShot);
+    return true;
+}
+
+CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
+    CXPlayer& u = c.u;
+    const int iType = u.m_iGroup == 9 ? 426 : 425;
+    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
+    if (!p) {
+        CXAttackRunner::LogNoObject(iType);
+        return nullptr;
+    }
+    const float sx = u.m_vScale.x;
+    p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
+    p->SetMotion(22);
+    p->m_vTransform = u.m_vTransform;
+    p->m_vTransform.x += c.s * row.vOffset.x * sx;
+    p->m_vTransform.y -= row.vOffset.y * sx;
+    p->m_vTransform.z -= 0.15f;
+    p->m_vScale = u.m_vScale * row.fScale;
+    p->m_vMoveDelta = PVRTVec3(c.s * row.vSpeed.x, row.vSpeed.y, 0);
+    p->m_iLifeTick = row.iLife;
+    p->m_bAnimationHold = row.bFrameHold;
+    p->m_bAnimationEnd = row.bMotionEnd;
+    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1));
+    p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), row.iRate));
+    if (row.szName) p->SetName(row.szName);
+    p->m_bHitShoots = row.bCollide;
+    p->m_bLandingShake = row.bLandingShake;
+    p->m_iHitType = row.iHitType;
+    if (row.bRotateDelta) p->m_bRotatePath = 1;
+    p->SetOwner(&u);
+    p->SetShootTargetHierarchy();
+    p->m_iShootMotion = u.GetMotion();
+    p->m_iAttackDownHit = u.m_iAttackDownHit;
+    p->m_bCollideBox = 0;
+    p->m_bAttackReactionSoft = row.iHitMotion < 0 ? u.m_bAttackReactionSoft : row.iHitMotion;
+    if (row.iHitMotionForce >= 0) p->m_bAttackReaction = row.iHitMotionForce;
+    p->m_fRange = row.fMoveLength * (row.bLengthScaled ? sx : 1.0f);
+    p->m_bReleaseFX = row.bReleaseFX;
+    p->m_iShootBreakType = row.iBreakType;
+    if (row.bFacing) p->SetFlip(u.IsFlip());
+    if (row.bDeactiveHit) p->SetShootDeactiveHit(&u);
+    if (row.bHoming) {
+        p->m_bTrace = 1;
+        p->m_bRotatePath = 1;
+        p->m_iTraceTick = 15;
+        p->m_fTraceTurn = 0.04f;
+        if (c.pTarget && c.pTarget->m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_MISSILE] = c.pTarget;
+    }
+    if (row.fnCustom) row.fnCustom(c, *p);
+    return p;
+}

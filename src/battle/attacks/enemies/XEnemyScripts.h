@@ -1,0 +1,58 @@
+// The tables of the enemy scripts, for the runner's lookup by number, and the rows several of them share.
+#pragma once
+
+#include "battle/attacks/CXAttackRunner.h"
+#include "battle/attacks/CXEnemyBlocks.h"
+#include "battle/attacks/CXFighterBlocks.h"
+
+// The table of SetEnemyAttackNN; null while that script is not written.
+const XAttackScript* GetEnemyScript(int iNumber);
+
+const XAttackScript& GetEnemyScriptClose(int iNumber);   // 01, 02, 03, 08, 11, 16, 19
+const XAttackScript& GetEnemyScriptShoot(int iNumber);   // 04, 05, 12, 13, 14, 15, 21
+const XAttackScript& GetEnemyScriptFighter(int iNumber); // 06, 07, 09, 10, 17
+
+namespace enemy_rows {
+
+using W = EScriptWhen;
+using S = EScriptSetUp;
+using E = CXEnemyBlocks;
+using B = CXFighterBlocks;
+using R = CXAttackRunner;
+
+// Motions 5 and 8: the enemy jump follow-up (and its form that waits on jump tick 3).
+inline constexpr XScriptEvent kJump[] = {{.eWhen = W::Every, .fn = E::Jump}};
+inline constexpr XScriptEvent kJumpTick3[] = {{.eWhen = W::Every, .fn = E::Jump, .a = 1}};
+// Motions 8 and 9: the air-grab follow-up with air attack 17 or 18.
+inline constexpr XScriptEvent kAirGrab17[] = {{.eWhen = W::Every, .fn = E::AirGrabJump, .a = 17, .b = 300}};
+inline constexpr XScriptEvent kAirGrab18[] = {{.eWhen = W::Every, .fn = E::AirGrabJump, .a = 18, .b = 100}};
+// Guard and hit motions whose push-back is damped.
+inline constexpr XScriptEvent kDamp[] = {{.iFrame = 0, .eWhen = W::Every, .fn = E::Damp}};
+// An attack with the restart check that runs as itself on every other tick.
+inline constexpr XScriptEvent kRestartAction[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+};
+// The jump-attack starts: 15 leaps forward (and flies with its jump), 16 straight up.
+inline constexpr XScriptEvent kJumpKick15[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
+    {.iFrame = 2, .fn = E::BackOff},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+    {.eWhen = W::Every, .fn = E::FollowJump},
+};
+inline constexpr XScriptEvent kJumpKick16[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+};
+// Motion 19, the counter attack: its walk to the usual reach.
+inline constexpr XScriptEvent kCounter19[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::Approach},
+    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
+};
+inline constexpr XScriptEvent kGuardCounter[] = {{.eWhen = W::Every, .fn = E::GuardCounter}};
+inline constexpr XScriptEvent kGuardCounterLast[] = {{.eWhen = W::Every, .fn = E::GuardCounter, .a = 1}};
+
+} // namespace enemy_rows
