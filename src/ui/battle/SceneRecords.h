@@ -17,6 +17,10 @@ enum : int {
     OFS_FIELD_SIZE = -1,
     OFS_SHARK = -1,
     OFS_COOLING_HINT = -1,
+    OFS_ARMY_FAMILY = -1,     // the player's army family 0..3
+    OFS_FIELD_POOL = -1,      // the field mode's pool choice 0..7
+    OFS_FIELD_POOL_RATE = -1, // the pool multiplier choice
+    OFS_DECK_PAGE = -1,       // the selected deck page 0..3
     OFS_GAME_SPEED = 544,
     OFS_WAVE_SAVE_MODE4 = 320,
     OFS_WAVE_SAVE_MODE7 = 376,

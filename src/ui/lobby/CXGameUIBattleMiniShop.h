@@ -1,6 +1,8 @@
 // One lobby or pause-menu button; the host reads its id, active state and reward values.
 #pragma once
 
+#include "render/PVRTVec.h"
+
 class CXGameUIBattleMiniShop {
 public:
     virtual ~CXGameUIBattleMiniShop() = default;
@@ -13,6 +15,17 @@ public:
     // The list index the lobby selections restore, and the button's frame steps (the lobby buttons'
     // work fills them).
     int m_iIndex = 0;
+    // Deck-slot buttons: the unit shown, its switches, its page's place (0 in front) and its slide words.
+    int m_iUnitID = 0;
+    int m_bEnable = 1;
+    int m_bSlotOpen = 1;
+    int m_iDeckRow = 0;
+    PVRTVec3 m_vPos;
+    PVRTVec3 m_vPosSaved;
+    int m_bBobbing = 0;
+    int m_iSlideMode = 0;
+    int m_iSlideTick = 0;
+    int m_iSlideWord = 0;
     virtual void OnTransform() {}
     virtual void OnRender2D() {}
 };
