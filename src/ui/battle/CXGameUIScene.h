@@ -301,8 +301,10 @@ public:
     void MoveGameUIInformationSpeedAuto(int) {}
     void OnMoveNationChange() {}
     void OnMoveUIPVPFriends() {}
-    void OnSetFactoryLV() {}
-    void OnSetDefenseLV() {}
+    // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
+    // battle tables.
+    void OnSetFactoryLV();
+    void OnSetDefenseLV();
     void SetBattlePVPMasterMode();
     void OnCheckWaveModeSaved() {}
     void OnDrawUIInfomation() {}
@@ -512,6 +514,18 @@ public:
     void CreateStageProducers(const XStageCreateInit* table, int records);
     void CreateDeckButtons(int side, bool bPlayer);
     void CreateEventButtons(const XStageCreateInit* table, int records);
+    // The PVP lobby's arrays (62 hero levels, 14 base levels; owned by that lobby) and their fill.
+    float* m_pPVPHeroLV = nullptr;
+    float* m_pPVPBaseLV = nullptr;
+    void SetBattlePlayerDeck();
+    // The lobby's factory and defence item buttons, not owning.
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopFactory, m_vMiniShopDefense;
+    // Operations nothing calls.
+    int IsGameModeBattleOut(int, int, int) const { return 0; }
+    int SetBattleHeroLVMax(float& v, int hero, int add, int);
+    void SetTimeOverGameLevel(float& v, int limit);
+    void SetUnitsEnableLV01(int level, float& v);
+    void SetUnitsEnableLV02(int level, float& v);
     // The saved automatic-play option (not placed in the game record yet: kept for the battle here).
     int m_bAutoPlayOption = 0;
 

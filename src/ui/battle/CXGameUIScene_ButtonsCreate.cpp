@@ -62,6 +62,17 @@ void LogMissingRow(int table, int row, Button& b) {
     plat::LogWarning("production button: stat table %d has no row %d; the button stays off", table, row);
 }
 
+// The count sits at byte 8 and the level at byte 16 of the entry, as the battle's item steps read them.
+int64_t BattleItemCount(const XGameBattleItem& entry) {
+    int64_t count;
+    std::memcpy(&count, &entry.iValue[1], sizeof count);
+    return count;
+}
+
+void SetBattleItemCount(XGameBattleItem& entry, int64_t count) { std::memcpy(&entry.iValue[1], &count, sizeof count); }
+
+void SetBattleItemLevel(XGameBattleItem& entry, int64_t level) { std::memcpy(&entry.iValue[3], &level, sizeof level); }
+
 int BaseLevel(const CXObj* base) {
     const auto* actor = dynamic_cast<const CXPlayer*>(base);
     return actor ? static_cast<int>(actor->m_fLV) : 0;
@@ -577,12 +588,8 @@ void CXGameUIScene::CreateEventButtons(const XStageCreateInit* table, int record
                 const int item = static_cast<int>(r.vParam.x);
                 if (item >= 0 && item < XGAME_PLAYER_UNITS) {
                     XGameBattleItem& entry = params->m_XDefenseItems[1][item];
-                    // The entry's 64-bit count and level follow its first word.
-                    int64_t count, level = static_cast<int64_t>(r.vParam.y) + BaseLevel(base);
-                    std::memcpy(&count, &entry.iValue[0], sizeof count);
-                    ++count;
-                    std::memcpy(&entry.iValue[0], &count, sizeof count);
-                    std::memcpy(&entry.iValue[2], &level, sizeof level);
+                    SetBattleItemCount(entry, BattleItemCount(entry) + 1);
+                    SetBattleItemLevel(entry, static_cast<int64_t>(r.vParam.y) + BaseLevel(base));
                     std::copy(std::begin(params->m_XDefenseItems[1]), std::end(params->m_XDefenseItems[1]),
                               std::begin(params->m_XDefenseItemsSaved[1]));
                 }

@@ -6,10 +6,12 @@
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
+#include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayer.h"
@@ -271,4 +273,95 @@ void CXGameUIScene::SetDeckChanged() {
     for (int row = 0; row < 3; ++row)
         SetNewDeckBattleCreateButtons(row);
     SetNewDeckBattlePosition();
+}
+
+void CXGameUIScene::SetBattlePlayerDeck() {
+    if (m_pPVPHeroLV)
+        for (int deck : {ID_DECK_MAIN, ID_DECK_NEW1, ID_DECK_NEW2})
+            for (int s = 0; s < 8; ++s) {
+                const XBattleSlotExt slot = Slot(deck, s);
+                if (slot.bOpen == 0 || slot.iType < 45 || slot.iType > 106) continue;
+                const XPlayerLevelIO* unit = Unit(0, slot.iType - 45);
+                m_pPVPHeroLV[slot.iType - 45] = static_cast<float>(unit ? unit->fUnitLV : 0) + 1;
+            }
+    // The 14 base upgrade levels are not placed in the game record yet: the base array stays as it is.
+}
+
+namespace {
+
+// The saved item record of a factory (259..280) or defence (296..304) item.
+XGameTableEntry* SavedItem(int id, bool bDefense) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    XGameIO* game = io && io->m_pXFileIOGame ? &io->m_pXFileIOGame->m_pClass->m_XGameIO : nullptr;
+    const int first = bDefense ? 296 : 259;
+    if (!game || id < first || id - first >= 128) return nullptr;
+    return bDefense ? &game->XTableB[id - first] : &game->XTableA[id - first];
+}
+
+// One lobby item button from its saved record; side 0's battle table entry outside the pause menu.
+void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t hold) {
+    XGameTableEntry* saved = SavedItem(b.m_iItemNo, bDefense);
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!saved || !params) return;
+    if (!bDefense && (b.m_iItemNo == 267 || b.m_iItemNo == 268)) {
+        b.m_iCount = saved->iKey;
+        return;
+    }
+    if (!b.m_bAvailable) return;
+    if (saved->fValue < 0) {
+        // A negative count is repaired at once, in both records.
+        saved->fValue = 0;
+        saved->iKey = 0;
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        io->m_pXFileIOGame->OnSave();
+        if (io->m_pXFileIOGameExt) io->m_pXFileIOGameExt->OnSave();
+    }
+    b.m_iCount = saved->fValue;
+    b.m_iLevel = saved->iExtra;
+    if (bPause) return;
+    XGameBattleItem& entry = (bDefense ? params->m_XDefenseItems : params->m_XFactoryItems)[0][b.m_iItemNo - (bDefense ? 296 : 259)];
+    SetBattleItemCount(entry, hold != 0 ? 0 : saved->fValue);
+    SetBattleItemLevel(entry, saved->iExtra);
+}
+
+} // namespace
+
+void CXGameUIScene::OnSetFactoryLV() {
+    const int64_t hold = scene_records::OptionsExtWord(scene_records::OFS_FACTORY_HOLD);
+    for (CXGameUIBattleMiniShop* b : m_vMiniShopFactory)
+        if (b && b->m_iItemNo >= 259 && b->m_iItemNo <= 280) SetItemLV(*b, false, m_bUIPause != 0, hold);
+}
+
+void CXGameUIScene::OnSetDefenseLV() {
+    const int64_t hold = scene_records::OptionsExtWord(scene_records::OFS_DEFENSE_HOLD);
+    for (CXGameUIBattleMiniShop* b : m_vMiniShopDefense) {
+        if (!b) continue;
+        const int id = b->m_iItemNo;
+        if (id == 296 || id == 297 || id == 298 || id == 302 || id == 303 || id == 304) SetItemLV(*b, true, m_bUIPause != 0, hold);
+    }
+}
+
+int CXGameUIScene::SetBattleHeroLVMax(float& v, int hero, int add, int) {
+    // The per-hero cap table of the versus lobby: all zero until that lobby fills it.
+    static float s_fCaps[62] = {};
+    const float cap = s_fCaps[std::clamp(hero, 0, 61)] + 49 + static_cast<float>(add);
+    if (v == 0 || v <= cap) return 0;
+    v = cap;
+    return 1;
+}
+
+void CXGameUIScene::SetTimeOverGameLevel(float& v, int limit) {
+    if (!m_bBattleStarted) return;
+    const int64_t t = static_cast<int64_t>(m_iGameStartTick) - (10LL * limit + 108000);
+    if (t >= 0) v *= 1.0f + std::min(0.001f * static_cast<float>(t), 19.0f);
+}
+
+void CXGameUIScene::SetUnitsEnableLV01(int level, float& v) {
+    static constexpr float kChances[7] = {1, 2, 3, 4, 5, 6, 9};
+    if (level >= 1 && level <= 7 && CXSurface::IsRandom(100, kChances[level - 1])) v = 0;
+}
+
+void CXGameUIScene::SetUnitsEnableLV02(int level, float& v) {
+    static constexpr float kChances[8] = {8, 7, 6, 5, 4, 3, 2, 1};
+    if (level >= 0 && level <= 7 && CXSurface::IsRandom(100, kChances[level])) v = 0;
 }

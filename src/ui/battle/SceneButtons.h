@@ -7,6 +7,7 @@
 
 struct XStatePlayer;
 struct XAttack;
+struct XGameBattleItem;
 class CXGameUIBattleCreateButton;
 class CXGameUIStage;
 class CXObj;
@@ -31,6 +32,10 @@ void SaveCoolTime(CXGameUIBattleCreateButton& b);
 int StageBaseType(const CXGameUIStage* stage, int side);
 // A button whose stat row is missing stays off with no price: one log line.
 void LogMissingRow(int table, int row, CXGameUIBattleCreateButton& b);
+// The 64-bit count and level of a battle item table entry (after its first word).
+int64_t BattleItemCount(const XGameBattleItem& entry);
+void SetBattleItemCount(XGameBattleItem& entry, int64_t count);
+void SetBattleItemLevel(XGameBattleItem& entry, int64_t level);
 // A base object's level as a whole number (0 for a non-actor).
 int BaseLevel(const CXObj* base);
 

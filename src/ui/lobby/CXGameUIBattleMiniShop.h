@@ -3,6 +3,8 @@
 
 #include "render/PVRTVec.h"
 
+#include <cstdint>
+
 class CXGameUIBattleMiniShop {
 public:
     virtual ~CXGameUIBattleMiniShop() = default;
@@ -26,6 +28,11 @@ public:
     int m_iSlideMode = 0;
     int m_iSlideTick = 0;
     int m_iSlideWord = 0;
+    // Item buttons: the item number, its availability word, count and level.
+    int m_iItemNo = 0;
+    int m_bAvailable = 0;
+    int64_t m_iCount = 0;
+    int64_t m_iLevel = 0;
     virtual void OnTransform() {}
     virtual void OnRender2D() {}
 };

@@ -2,7 +2,11 @@
 // buttons, enemy skill switches, multi-base sides; the deck rebuild; the deck rows and attack ranks.
 #include "ButtonsFixture.h"
 
+#include "state/CXFileIOGame.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
+
+#include <cstdlib>
+#include <cstring>
 
 using scene_test::ButtonsTest;
 
@@ -498,6 +502,73 @@ TEST_F(RowsTest, DeletedButtonLeavesEveryList) {
     EXPECT_EQ(std::count(s.m_vBattleUnitPlayer.begin(), s.m_vBattleUnitPlayer.end(), gone), 0);
     // The next sort reads only live buttons (the sanitizer build catches a freed one).
     std::sort(s.m_vBattleUnitPlayer.begin(), s.m_vBattleUnitPlayer.end(), CompareGameUIBattleButtonSort);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
+    XGameIO& game = IO().m_pXFileIOGame->m_pClass->m_XGameIO;
+    game.XTableA[260 - 259] = {1, 0, 4, 2};  // item 260: count 4, level 2
+    game.XTableA[262 - 259] = {1, 0, -3, 1}; // a negative count is repaired
+    game.XTableA[267 - 259] = {7, 0, 0, 0};  // item 267 counts in its first word
+    CXGameUIBattleMiniShop items[4];
+    const int ids[4] = {260, 262, 267, 261};
+    for (int i = 0; i < 4; ++i) {
+        items[i].m_iItemNo = ids[i];
+        items[i].m_bAvailable = i != 3;
+        Scene().m_vMiniShopFactory.push_back(&items[i]);
+    }
+    items[3].m_iCount = 9;
+    Scene().OnSetFactoryLV();
+    EXPECT_EQ(items[0].m_iCount, 4);
+    EXPECT_EQ(items[0].m_iLevel, 2);
+    EXPECT_EQ(items[1].m_iCount, 0);
+    EXPECT_EQ(game.XTableA[262 - 259].fValue, 0);
+    EXPECT_EQ(items[2].m_iCount, 7);
+    EXPECT_EQ(items[3].m_iCount, 9); // unavailable: untouched
+    int64_t count;
+    std::memcpy(&count, &Params().m_XFactoryItems[0][1].iValue[1], sizeof count);
+    EXPECT_EQ(count, 4);
+    Scene().m_vMiniShopFactory.clear();
+}
+
+TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroLevels) {
+    float levels[62] = {};
+    Scene().m_pPVPHeroLV = levels;
+    DeckSlot(0, 0, 47);
+    DeckSlot(1, 0, 47);
+    DeckSlot(2, 0, 50, 0); // closed
+    Hero(2).fUnitLV = 6;
+    Hero(5).fUnitLV = 9;
+    Scene().SetBattlePlayerDeck();
+    EXPECT_FLOAT_EQ(levels[2], 7);
+    EXPECT_FLOAT_EQ(levels[5], 0);
+    Scene().m_pPVPHeroLV = nullptr;
+}
+
+TEST_F(DeckTest, DormantLevelHelpers) {
+    float v = 80;
+    EXPECT_EQ(Scene().SetBattleHeroLVMax(v, 3, 10, 0), 1);
+    EXPECT_FLOAT_EQ(v, 59);
+    v = 0;
+    EXPECT_EQ(Scene().SetBattleHeroLVMax(v, 3, 10, 0), 0);
+    // Seeded: level 7's 9 % chance and level 0's 8 % chance over 1000 draws.
+    std::srand(7);
+    int cut01 = 0, cut02 = 0;
+    for (int i = 0; i < 1000; ++i) {
+        float a = 1, b = 1;
+        Scene().SetUnitsEnableLV01(7, a);
+        Scene().SetUnitsEnableLV02(0, b);
+        cut01 += a == 0;
+        cut02 += b == 0;
+    }
+    EXPECT_NEAR(cut01, 90, 30);
+    EXPECT_NEAR(cut02, 80, 30);
+    float none = 1;
+    Scene().SetUnitsEnableLV01(8, none);
+    EXPECT_FLOAT_EQ(none, 1);
 }
 
 } // namespace
