@@ -35,6 +35,22 @@ bool ParseTap(const char* text, plat::ScheduledTap& tap) {
            ParseLong(f.c_str(), frame) && frame >= 1 && ((tap.frame = frame), true);
 }
 
+// X1,Y1>X2,Y2@F
+bool ParseDrag(const char* text, plat::ScheduledDrag& drag) {
+    std::string_view s(text ? text : "");
+    const size_t gt = s.find('>');
+    if (gt == std::string_view::npos) return false;
+    plat::ScheduledTap from, to;
+    const std::string first = std::string(s.substr(0, gt)) + "@1";
+    if (!ParseTap(first.c_str(), from) || !ParseTap(std::string(s.substr(gt + 1)).c_str(), to)) return false;
+    drag.x1 = from.x;
+    drag.y1 = from.y;
+    drag.x2 = to.x;
+    drag.y2 = to.y;
+    drag.frame = to.frame;
+    return true;
+}
+
 } // namespace
 
 const char* AppUsage() {
@@ -47,6 +63,8 @@ const char* AppUsage() {
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
+           "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
+           "                         at X2,Y2; repeatable\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --base-walk            with --battlefield: a defence object installs before the player base,\n"
            "                         which walks out at frame 120 and back three seconds after it arrives\n"
@@ -123,6 +141,14 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.run.taps.push_back(tap);
+        } else if (a == "--drag") {
+            if (!value(v)) return false;
+            plat::ScheduledDrag drag;
+            if (!ParseDrag(v, drag)) {
+                error = "--drag takes X1,Y1>X2,Y2@F (F >= 1), got " + std::string(v);
+                return false;
+            }
+            o.run.drags.push_back(drag);
         } else {
             error = "unknown option " + std::string(a);
             return false;

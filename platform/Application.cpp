@@ -9,11 +9,14 @@
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace plat {
 
@@ -114,6 +117,22 @@ bool Application::StepFrame() {
         t.y = t.prevY = director.GetDesignSize().height - tap.y;
         director.GetEventDispatcher().DispatchTouches(TouchPhase::Began, {t});
         director.GetEventDispatcher().DispatchTouches(TouchPhase::Ended, {t});
+    }
+    const float designH = director.GetDesignSize().height;
+    for (const ScheduledDrag& drag : m_config.drags) {
+        const long step = frame - drag.frame;
+        if (step < 0 || step > ScheduledDrag::kMoves + 1) continue;
+        auto At = [&](long k) {
+            const float f = static_cast<float>(std::min<long>(k, ScheduledDrag::kMoves)) / ScheduledDrag::kMoves;
+            return std::pair<float, float>(drag.x1 + (drag.x2 - drag.x1) * f, designH - (drag.y1 + (drag.y2 - drag.y1) * f));
+        };
+        Touch t;
+        std::tie(t.x, t.y) = At(step);
+        std::tie(t.prevX, t.prevY) = At(step > 0 ? step - 1 : 0);
+        const TouchPhase phase = step == 0 ? TouchPhase::Began
+                                 : step > ScheduledDrag::kMoves ? TouchPhase::Ended
+                                                                : TouchPhase::Moved;
+        director.GetEventDispatcher().DispatchTouches(phase, {t});
     }
 
     if (director.IsAnimating()) director.DrawScene();

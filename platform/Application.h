@@ -16,12 +16,21 @@ struct ScheduledTap {
     long frame = 1;
 };
 
+// A scripted drag: pressed at (x1, y1) just before frame F, one moved touch a frame along the line to
+// (x2, y2) on frames F + 1 .. F + kMoves, released there on frame F + kMoves + 1.
+struct ScheduledDrag {
+    static constexpr int kMoves = 10;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    long frame = 1;
+};
+
 struct RunConfig {
     bool headless = true;
     long frames = -1;        // stop after this many frames; -1 runs until the window closes
     int screenshotEvery = 0; // 0: none
     std::string screenshotDir = ".";
     std::vector<ScheduledTap> taps;
+    std::vector<ScheduledDrag> drags;
     int width = 1136, height = 640;
 };
 

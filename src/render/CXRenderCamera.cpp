@@ -101,6 +101,7 @@ void CXRenderCamera::HoldTimers() {
             m_iHoldTicks = 30;
         }
     }
+    if (m_iLockTick != 0 && m_iLockTick++ >= 30) m_iLockTick = 0;
     if (m_iEdgeHoldTick != 0) {
         if (m_pXWorld) m_pXWorld->iJoyIdle = 0;
         m_iEdgeHoldTick = m_iEdgeHoldTick > 29 ? 0 : m_iEdgeHoldTick + 1;
@@ -197,6 +198,10 @@ void CXRenderCamera::OnMoveCamera() {
                 fx = std::fabs(T->m_vMoveDelta.x * 0.01f);
             break;
         }
+    }
+    if (IsTargetSlot(2) && m_fScrollSpeed != 0) {
+        m_vMoveDelta.x = m_fScrollSpeed;
+        m_fScrollSpeed = 0;
     }
     if (IsTargetSlot(2) && w && m_vMoveDelta.x != 0) {
         CXPlayer* pb = LiveBase(w->pPlayerBase);

@@ -85,6 +85,15 @@ public:
     // Set when an entering enemy base takes the camera for its walk-in.
     int m_bIntro = 0;
 
+    // The map camera's words: a lock counter (the map camera rests while it runs, 30 frames), the scroll
+    // speed a drag gives the free camera (moved by it on the next step), the hero under the user's
+    // control and whether manual control is on.
+    int m_iLockTick = 0;
+    float m_fScrollSpeed = 0;
+    CXObjLink m_pControlPlayer;
+    int m_bControlPlayer = 0;
+    float GetViewCentreX() const { return m_vPos.x + c_fScreenW / 2; }
+
     XBattleWorld* m_pXWorld = nullptr;
     CXObjManager* m_pXObjManager = nullptr; // for ResetCamSaved's walk over the effects group
 

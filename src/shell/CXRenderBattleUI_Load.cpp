@@ -236,11 +236,7 @@ int CXRenderBattleUI::OnReloadTexture() {
 int CXRenderBattleUI::OnReloadBattleTexture() {
     if (!m_bReloadBattleTexture) return 1;
     if (CXGameUIScene* scene = GetScene()) {
-        scene->ResetBattleCreateButtons();
-        scene->ResetNewDeckBattleCreateButtons();
-        for (int deck = 0; deck < 3; ++deck)
-            scene->SetNewDeckBattleCreateButtons(deck);
-        scene->SetNewDeckBattlePosition();
+        scene->SetDeckChanged();
         scene->ResetNewDeckPosition();
         scene->CreateSpritePlayerFaceID();
         scene->OnLoadBattlePlayer();

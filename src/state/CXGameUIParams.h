@@ -11,6 +11,7 @@
 #include <string>
 
 class CXGameUINetWork;
+class CXObj;
 
 // One hero entry of the event parse block.
 struct XGameEventHeroes {
@@ -179,6 +180,15 @@ public:
     float m_fBattleAreaPosMaxX = 0;
     // A second battle-area value the camera adds to its right limit (the camera-check word).
     float m_fBattleAreaPosMaxX02 = 0;
+    // The boss of a boss stage (0 none), its strength (0: 0.5), count, shot kind and the bosses made; the
+    // extra enemy sides (1 or 2) of stage types 5, 10 and 12; game mode 7's allied base.
+    int32_t m_iBossID = 0;
+    float m_fBossParam = 0;
+    int32_t m_iBossCount = 0;
+    int32_t m_iBossShoot = 0;
+    CXObj* m_pBossObjects[8] = {};
+    int32_t m_iExtraEnemySides = 0;
+    int32_t m_bZombiesAlly = 0;
     // The battle copy of the player's deck slots: three pages of eight, taken at the battle set-up.
     XBattleSlotExt m_XBattleDeckSlot[3][8] = {};
 

@@ -23,6 +23,15 @@ struct XGameVSPlayer {
     // Deck flags and further words of the lobby screens.
     int32_t iDeck[36];
 
+    // The deck words the battle's button set-up reads: the unit id (0 = the family's default) in the
+    // first deck word; the price-cut flag, the cool-down-cut flag and the third part count in the first
+    // three lobby words.
+    int32_t& UnitID() { return iDeck[0]; }
+    int32_t UnitID() const { return iDeck[0]; }
+    int64_t& MineralDown() { return iLobby[0]; }
+    int64_t& CoolTimeDown() { return iLobby[1]; }
+    int64_t& ThirdParts() { return iLobby[2]; }
+
     // Upgrade level of attack index k (0..6); 0 outside.
     int64_t GetAttackUpgradeLV(int k) const { return k >= 0 && k < 7 ? XUpgrade[k + 1].fLV : 0; }
 };

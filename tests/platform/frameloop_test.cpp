@@ -24,7 +24,7 @@ private:
 class TestApp : public plat::Application {
 public:
     int draws = 0;
-    std::vector<plat::Touch> began, ended;
+    std::vector<plat::Touch> began, moved, ended;
     int launches = 0;
 
     bool ApplicationDidFinishLaunching() override {
@@ -36,6 +36,7 @@ public:
         scene->AddChild(layer, 0, 7);
         plat::TouchListener l;
         l.onBegan = [this](const std::vector<plat::Touch>& t) { began.insert(began.end(), t.begin(), t.end()); };
+        l.onMoved = [this](const std::vector<plat::Touch>& t) { moved.insert(moved.end(), t.begin(), t.end()); };
         l.onEnded = [this](const std::vector<plat::Touch>& t) { ended.insert(ended.end(), t.begin(), t.end()); };
         d.GetEventDispatcher().AddTouchListener(l, layer);
         layer->Release();
@@ -143,4 +144,33 @@ TEST(FrameLoopTest, BackgroundWaitsForTheSavesItAsked) {
     ASSERT_TRUE(app.StepFrame());
     EXPECT_EQ(plat::files::FileSize(app.path), 8 << 20);
     app.Shutdown();
+}
+
+TEST(FrameLoopTest, ScheduledDragPressesMovesTenFramesAlongTheLineAndReleases) {
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 20;
+    cfg.drags.push_back({800.0f, 300.0f, 500.0f, 320.0f, 2});
+    ASSERT_TRUE(app.Launch(cfg));
+    app.StepFrame();
+    EXPECT_TRUE(app.began.empty());
+    app.StepFrame(); // frame 2: the press
+    ASSERT_EQ(app.began.size(), 1u);
+    EXPECT_FLOAT_EQ(app.began[0].x, 800.0f);
+    EXPECT_FLOAT_EQ(app.began[0].y, 340.0f); // y up
+    for (int f = 3; f <= 12; ++f) {
+        app.StepFrame();
+        ASSERT_EQ(app.moved.size(), static_cast<size_t>(f - 2));
+        const plat::Touch& t = app.moved.back();
+        EXPECT_FLOAT_EQ(t.x, 800.0f - 30.0f * (f - 2));
+        EXPECT_FLOAT_EQ(t.prevX, 800.0f - 30.0f * (f - 3));
+        EXPECT_TRUE(app.ended.empty());
+    }
+    app.StepFrame(); // frame 13: the release at the end point
+    ASSERT_EQ(app.ended.size(), 1u);
+    EXPECT_FLOAT_EQ(app.ended[0].x, 500.0f);
+    EXPECT_FLOAT_EQ(app.ended[0].y, 320.0f);
+    app.StepFrame();
+    EXPECT_EQ(app.moved.size(), 10u);
+    EXPECT_EQ(app.ended.size(), 1u);
 }

@@ -75,9 +75,10 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
 
     // Sheets (counts 3, 5, 1, 5, 2): 14 frames; sounds 5; text tables 2; stat tables 3; the record
     // steps two a frame and the last one with the first identity step, then one step a frame: 9; the
-    // layer sheets are missing here and each failed load ends its frame: 5.
+    // layer sheets are missing here and each failed load ends its frame: 5; the stage's unit sheets,
+    // queued by the enemy loading while the view reloads, are missing too: 1.
     std::vector<int> cursor = DrainLoading();
-    EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1 + 5);
+    EXPECT_EQ(cursor.size(), 14u + 5 + 2 + 3 + 9 - 1 + 5 + 1);
     const int sounds = 39;
     const std::vector<int> soundFrames(cursor.begin() + 14, cursor.begin() + 19);
     EXPECT_EQ(soundFrames, (std::vector<int>{sounds + 20, sounds + 40, sounds + 60, sounds + 80, sounds + 89}));

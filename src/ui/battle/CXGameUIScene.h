@@ -28,6 +28,7 @@ class CXGameUIScript;
 class CXSpriteLoading;
 struct XBattleWorld;
 struct XStatePlayer;
+struct XPlayerPartsIO;
 
 // The sort predicate of the unit-button lists: ascending attack power, equal powers unordered.
 bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattleCreateButton* b);
@@ -291,21 +292,26 @@ public:
     bool IsActiveMiniShop(int buttonID) const;
 
     // Battle set-up steps called by the UI host's load lists; the battle-buttons and loading work fills them.
-    void CreateBattleButton() {}
+    // Every production and event button of both camps, once per battle scene.
+    void CreateBattleButton();
     void CreateMiniShop() {}
-    void OnMoveUIMapCamera(int) {}
-    void OnMoveUICreateButton(int) {}
+    // The camera rule of one battle frame (drag, detach, follow, return) and the buttons' turn.
+    void OnMoveUIMapCamera(int readTouches);
+    void OnMoveUICreateButton(int readTouches);
     void OnMoveUIButtonTutorial() {}
     void MoveGameUIInformationSpeedAuto(int) {}
     void OnMoveNationChange() {}
     void OnMoveUIPVPFriends() {}
-    void OnSetFactoryLV() {}
-    void OnSetDefenseLV() {}
-    void SetBattlePVPMasterMode() {}
+    // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
+    // battle tables.
+    void OnSetFactoryLV();
+    void OnSetDefenseLV();
+    void SetBattlePVPMasterMode();
     void OnCheckWaveModeSaved() {}
     void OnDrawUIInfomation() {}
     void OnDrawUITutorial() {}
-    void OnDrawUIController() {}
+    // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
+    void OnDrawUIController();
     void DrawGameUIInformationTips() {}
     void OnDrawUIEmergencySupport() {}
     void OnDrawUIGetReadyFight() {}
@@ -314,17 +320,35 @@ public:
     void SetLoadBattleStage();
     // Queues the five layer sheets of the background set (the stand-in's part of the object loading).
     void OnLoadBattleObjects();
-    void OnLoadBattleObjectsSub() {}
-    void OnLoadEnemies() {}
-    void ResetBattleCreateButtons() {}
-    void ResetNewDeckBattleCreateButtons() {}
-    void SetNewDeckBattleCreateButtons(int /*deck*/) {}
-    void SetNewDeckBattlePosition() {}
-    void ResetNewDeckPosition() {}
+    // The table's load-time records (battle area, rain, background set, enemy base); answers the set.
+    int ReadStageLoadRecords(int mode, int set);
+    void OnLoadBattleObjectsSub();
+    void OnLoadEnemies();
+    void OnLoadSpriteEnemies();
+    void OnLoadSpriteZombies();
+    // Rebuilds every deck button from the saved decks; the second form then switches unit `id` on or off.
+    void ResetBattleCreateButtons();
+    void ResetBattleCreateButtons(int family, int id, int enable, int rebuild);
+    void ResetNewDeckBattleCreateButtons();
+    void SetNewDeckBattleCreateButtons(int row);
+    void SetNewDeckBattlePosition();
+    void ResetNewDeckPosition();
+    void RotateNewDeckPosition();
+    int GetNewDeckBattleCount() const;
+    // The deck-change sequence: rebuild, new-deck switches, the three counts, the layout.
+    void SetDeckChanged();
     void CreateSpritePlayerFaceID();
-    void OnLoadBattlePlayer() {}
-    void OnLoadBattleEnemies() {}
-    void OnLoadBackGndFX() {}
+    void OnLoadBattlePlayer();
+    void OnLoadBattleEnemies();
+    void OnLoadBackGndFX();
+    // The zombie texture of deck unit n of a family (frameless, id = the source sprite id).
+    void SetLoadSpriteSuitsZombies(int group, int family, int n);
+    // Zombie type -> source sprite id and its sprite file; false (both untouched) for other types.
+    static bool GetLoadZombieFile(int type, int& id, std::string& file);
+    // Helpers nothing calls.
+    void SetLoadSpriteSuits(int count);
+    void SetLoadSpriteStageZombies(int record);
+    void GetLoadEnemyFile(int /*type*/, std::string& /*file*/) {}
     void SetWaveModeSaved();
     void ResetGameMenuQuestDailyIO() { ++m_iMenuQuestResets[0]; }
     void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
@@ -476,4 +500,52 @@ public:
     float m_fUnitGASMax[ID_GROUP_BASE_COUNT] = {}; // dearest unit price per side
     int m_iEnemyMade = 0;     // units made by the enemy side's buttons
     int m_bEnemyBaseHold = 0; // the enemy base buys no level
+
+    // ---- Production buttons from the stage table and the decks ----
+    std::vector<CXGameUIBattleCreateButton*> m_vNewDeckButton[3]; // deck rows 0-2, not owning
+    int m_iNewDeckCount[3] = {};
+    // The lobby's three deck pages (main deck 45-52, new decks 40000-40007 and 40008-40015), not owning.
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopDeck, m_vMiniShopNewDeck, m_vMiniShopNewDeck02;
+    int m_iBackGndStageSub = 0; // alternative set of the first background sheet; 0 none
+    void ResetBestAttackPower();
+    void OnSetBestAttackPowerPlayer(CXGameUIBattleCreateButton* button);
+    void OnSetBestAttackPowerEnemy(CXGameUIBattleCreateButton* button);
+    void OnSetSortAttackPowerPlayer(CXGameUIBattleCreateButton* button, int& rank);
+    void OnSetSortAttackPowerEnemy(CXGameUIBattleCreateButton* button, int& rank);
+    void OnSetBestAttackPower();
+    // Takes a button out of every list that does not own it (unit lists, deck rows), in the same step
+    // as its deletion, so no sort list keeps a freed button.
+    void ForgetBattleCreateButton(CXGameUIBattleCreateButton* button);
+    // The steps of CreateBattleButton.
+    void ApplyEnemySkillSwitches(const XStageCreateInit* table, int records);
+    void CreateStageProducers(const XStageCreateInit* table, int records);
+    void CreateDeckButtons(int side, bool bPlayer);
+    void CreateEventButtons(const XStageCreateInit* table, int records);
+    // The PVP lobby's arrays (62 hero levels, 14 base levels; owned by that lobby) and their fill.
+    float* m_pPVPHeroLV = nullptr;
+    float* m_pPVPBaseLV = nullptr;
+    void SetBattlePlayerDeck();
+    // The lobby's factory and defence item buttons, not owning.
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopFactory, m_vMiniShopDefense;
+    // Operations nothing calls.
+    int IsGameModeBattleOut(int, int, int) const { return 0; }
+    int SetBattleHeroLVMax(float& v, int hero, int add, int);
+    void SetTimeOverGameLevel(float& v, int limit);
+    void SetUnitsEnableLV01(int level, float& v);
+    void SetUnitsEnableLV02(int level, float& v);
+    // The saved automatic-play option (not placed in the game record yet: kept for the battle here).
+    int m_bAutoPlayOption = 0;
+
+    // ---- Map camera and the button row ----
+    int m_bMapCameraTouch = 0;
+    int m_iMapCameraDrag = 0;
+    int m_iMapCameraDragExtra = 0;
+    float m_fMapCameraSpeed = 0;
+    int m_iStunDuration = 0; // frames of the enemy-base stun the item timer icon counts down
+    void OnDrawUICreateButton();
+    void OnDrawUIFactoryIcon();
+    void DrawRenderPlayer(int hero, const XPlayerPartsIO* parts, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc,
+                          VXSPRITE* sprite, float speed);
+    void OnDrawUIButtonSpecial() {}
+    void OnDrawUIControllerButton() {}
 };

@@ -14,10 +14,12 @@ using ButtonVector = std::vector<CXGameUIBattleCreateButton*>;
 using ButtonList = std::list<CXGameUIBattleCreateButton*>;
 
 // Each queued button still in the vector is deleted once and its slot removed; the rest keep their order.
-void ApplyDeletions(ButtonVector& vector, ButtonList& queue) {
+// The scene's non-owning lists let go of it in the same step.
+void ApplyDeletions(CXGameUIScene& scene, ButtonVector& vector, ButtonList& queue) {
     for (CXGameUIBattleCreateButton* button : queue) {
         auto it = std::find(vector.begin(), vector.end(), button);
         if (it == vector.end() || !button) continue;
+        scene.ForgetBattleCreateButton(button);
         delete button;
         vector.erase(it);
     }
@@ -31,9 +33,10 @@ void ApplyAdditions(ButtonVector& vector, ButtonList& queue) {
     queue.clear();
 }
 
-void Erase(ButtonVector& vector, CXGameUIBattleCreateButton* button) {
+void Erase(CXGameUIScene& scene, ButtonVector& vector, CXGameUIBattleCreateButton* button) {
     auto it = std::find(vector.begin(), vector.end(), button);
     if (it == vector.end()) return;
+    scene.ForgetBattleCreateButton(button);
     delete button;
     vector.erase(it);
 }
@@ -47,8 +50,8 @@ bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattle
 }
 
 void CXGameUIScene::OBM_MessageProc() {
-    ApplyDeletions(m_vBattleCreateButton, m_lDelBattleCreateButton);
-    ApplyDeletions(m_vBattleCreateEnemy, m_lDelBattleCreateEnemy);
+    ApplyDeletions(*this, m_vBattleCreateButton, m_lDelBattleCreateButton);
+    ApplyDeletions(*this, m_vBattleCreateEnemy, m_lDelBattleCreateEnemy);
 }
 
 void CXGameUIScene::OBM_ListAddProc() {
@@ -67,11 +70,11 @@ void CXGameUIScene::OBM_ResetMsgEnd() {
 }
 
 void CXGameUIScene::EraseBattleCreateButton(CXGameUIBattleCreateButton* button) {
-    Erase(m_vBattleCreateButton, button);
+    Erase(*this, m_vBattleCreateButton, button);
 }
 
 void CXGameUIScene::EraseBattleCreateEnemy(CXGameUIBattleCreateButton* button) {
-    Erase(m_vBattleCreateEnemy, button);
+    Erase(*this, m_vBattleCreateEnemy, button);
 }
 
 void CXGameUIScene::ReleaseBattleCreateButton() {
@@ -91,6 +94,8 @@ void CXGameUIScene::ReleaseBattleCreateButton() {
             Free(b);
         l->clear();
     }
+    for (ButtonVector& row : m_vNewDeckButton)
+        row.clear();
     OBM_ResetMsgEnd();
 }
 

@@ -19,6 +19,12 @@ enum : int {
     OFS_COOLING_HINT = -1,
     OFS_VERSUS_DIFFICULTY = -1,
     OFS_FIELD_MODE_SAVED = -1,
+    OFS_ARMY_FAMILY = -1,     // the player's army family 0..3
+    OFS_FIELD_POOL = -1,      // the field mode's pool choice 0..7
+    OFS_FIELD_POOL_RATE = -1, // the pool multiplier choice
+    OFS_DECK_PAGE = -1,       // the selected deck page 0..3
+    OFS_FACTORY_HOLD = -1,    // non-zero: the battle's factory items count 0
+    OFS_DEFENSE_HOLD = -1,
     OFS_GAME_SPEED = 544,
     OFS_WAVE_SAVE_MODE4 = 320,
     OFS_WAVE_SAVE_MODE7 = 376,

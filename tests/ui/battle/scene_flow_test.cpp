@@ -178,6 +178,7 @@ TEST_F(BattleStartTest, ButtonQueuesApplyNextStepInOrder) {
     s.m_lDelBattleCreateButton.push_back(a);
     s.m_lDelBattleCreateButton.push_back(a); // queued twice: deleted once
     s.m_lDelBattleCreateButton.push_back(nullptr);
+    s.m_iTick = 1; // past the first frame, which builds the battle's own buttons
     Frame();
     EXPECT_EQ(s.m_vBattleCreateButton, (std::vector<CXGameUIBattleCreateButton*>{b, c}));
     EXPECT_TRUE(s.m_lAddBattleCreateButton.empty());
@@ -262,13 +263,22 @@ TEST_F(SceneTest, VersusFirstFrameMakesItsTwoEventButtons) {
         Params().m_iBattleSelectedStage = t;
         CXGameUIScene& s = RebuildScene();
         Frame();
-        ASSERT_EQ(s.m_vBattleCreateButton.size(), 1u);
-        ASSERT_EQ(s.m_vBattleCreateEnemy.size(), 1u);
-        EXPECT_EQ(s.m_vBattleCreateButton[0]->m_iKind, 16);
-        EXPECT_EQ(s.m_vBattleCreateEnemy[0]->m_iKind, 3);
-        EXPECT_EQ(s.m_vBattleCreateEnemy[0]->m_iTypeBase, 1);
-        EXPECT_EQ(s.m_vBattleCreateButton[0]->m_iCount, t == 3 ? 2 : 0) << t;
-        EXPECT_EQ(s.m_vBattleCreateButton[0]->m_bDraw, 0);
+        // Among the battle's buttons, one event button a camp.
+        auto Events = [](const std::vector<CXGameUIBattleCreateButton*>& list) {
+            std::vector<CXGameUIBattleCreateButton*> found;
+            for (CXGameUIBattleCreateButton* b : list)
+                if (b->m_iType == CXGameUIBattleCreateButton::ID_TYPE_GAMEPLAY) found.push_back(b);
+            return found;
+        };
+        const auto player = Events(s.m_vBattleCreateButton);
+        const auto enemy = Events(s.m_vBattleCreateEnemy);
+        ASSERT_EQ(player.size(), 1u);
+        ASSERT_EQ(enemy.size(), 1u);
+        EXPECT_EQ(player[0]->m_iKind, 16);
+        EXPECT_EQ(enemy[0]->m_iKind, 3);
+        EXPECT_EQ(enemy[0]->m_iTypeBase, 1);
+        EXPECT_EQ(player[0]->m_iCount, t == 3 ? 2 : 0) << t;
+        EXPECT_EQ(player[0]->m_bDraw, 0);
     }
 }
 

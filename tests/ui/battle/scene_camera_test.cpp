@@ -1,0 +1,242 @@
+// The map camera's drag, detach, momentum and return; the production buttons' turn and the button row's
+// deletion pace.
+#include "SceneFixture.h"
+
+#include "battle/core/CXObjManager.h"
+#include "render/CXRenderCamera.h"
+#include "shell/CXMouse.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
+
+#include <memory>
+
+using scene_test::SceneTest;
+
+namespace {
+
+using Button = CXGameUIBattleCreateButton;
+
+class CameraTest : public SceneTest {
+protected:
+    CameraTest() {
+        CXSystems::GetGames()->Create(CXGames::SLOT_CAMERA);
+        CXSystems::GetGames()->Create(CXGames::SLOT_OBJMANAGER);
+        camera = CXGames::GetRenderCamera();
+        for (int i = 0; i < 3; ++i) {
+            slots[i].m_vTransform = PVRTVec3(1000, 1620, 600);
+            camera->SetMainCamera(&slots[i], i);
+        }
+        camera->SetCamera(&slots[2]);
+        Scene().m_iGameStartTick = 50;
+    }
+    ~CameraTest() override {
+        for (auto& list : CXGames::GetObjManager()->m_listObj)
+            list.clear();
+        camera->m_pTarget.Reset();
+        for (CXObjLink& l : camera->m_pMainCamera)
+            l.Reset();
+        camera->m_pControlPlayer.Reset();
+    }
+    // A live unit of group 9 or 10 at x, listed in the object manager.
+    CXPlayer& Unit(int group, float x) {
+        units.push_back(std::make_unique<CXPlayer>());
+        CXPlayer& u = *units.back();
+        u.m_iGroup = group;
+        u.m_fHP = 100;
+        u.m_vTransform = PVRTVec3(x, 1728, 600);
+        CXGames::GetObjManager()->m_listObj[group].push_back(&u);
+        return u;
+    }
+    void Follow(CXObj& unit) {
+        camera->m_pTarget = &unit;
+        camera->SetMainCamera(&unit, 0);
+    }
+    // Touches in game coordinates (y down); the store takes engine ones.
+    void Press(float x, float y) { Mouse().Set(1, PVRTVec2(x, 640 - y), PVRTVec2(x, 640 - y)); }
+    void Move(float x, float y, float dx) { Mouse().Set(2, PVRTVec2(x + dx, 640 - y), PVRTVec2(x, 640 - y)); }
+    CXMouse& Mouse() { return *CXSystems::GetMouse(); }
+    void Step() {
+        Scene().OnMoveUIMapCamera(1);
+        Mouse().Release();
+    }
+    CXRenderCamera* camera = nullptr;
+    CXObj slots[3];
+    std::vector<std::unique_ptr<CXPlayer>> units;
+};
+
+TEST_F(CameraTest, FreeCameraDragGivesTheScrollSpeedAndStartsTheTutorial) {
+    Move(600, 300, -4); // d = -6.6
+    Step();
+    EXPECT_FLOAT_EQ(Scene().m_fMapCameraSpeed, 19); // -(d x 3) truncated
+    EXPECT_FLOAT_EQ(camera->m_fScrollSpeed, 19);
+    EXPECT_EQ(Scene().m_iMapCameraDrag, 1);
+    EXPECT_EQ(Scene().m_iTutorialStep, 1);
+    // Three points (4.95) is no drag; outside the band neither.
+    RebuildScene().m_iGameStartTick = 50;
+    Move(600, 300, 3);
+    Move(600, 560, 40);
+    Step();
+    EXPECT_EQ(Scene().m_iMapCameraDrag, 0);
+    EXPECT_FLOAT_EQ(Scene().m_fMapCameraSpeed, 0);
+    // The camera's next step takes the speed (its own limits decide where it ends).
+    camera->m_fScrollSpeed = 19;
+    const float x = camera->m_vPos.x;
+    camera->OnMoveCamera();
+    EXPECT_GT(camera->m_vPos.x, x);
+    EXPECT_FLOAT_EQ(camera->m_fScrollSpeed, 0);
+}
+
+TEST_F(CameraTest, SmallDragsWaitWhileTheSecondRowSlides) {
+    Button slide;
+    slide.m_iSlideStep = 4;
+    Scene().m_vNewDeckButton[1].push_back(&slide);
+    Move(600, 300, 10); // 16.5: ignored
+    Step();
+    EXPECT_EQ(Scene().m_iMapCameraDrag, 0);
+    Move(600, 300, 20); // 33
+    Step();
+    EXPECT_EQ(Scene().m_iMapCameraDrag, 1);
+    Scene().m_vNewDeckButton[1].clear();
+}
+
+TEST_F(CameraTest, FollowingCameraDetachesOnlyAfterAnArmedPress) {
+    CXPlayer& hero = Unit(10, 1500);
+    Follow(hero);
+    Move(600, 300, 4);
+    Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &hero);
+    Press(100, 300);
+    Step();
+    EXPECT_EQ(Scene().m_bMapCameraTouch, 1);
+    Move(100, 300, 4);
+    Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+    EXPECT_FLOAT_EQ(slots[2].m_vTransform.x, 1500);
+    EXPECT_EQ(Scene().m_bMapCameraTouch, 0);
+    EXPECT_EQ(Scene().m_iMapCameraDrag, 1); // the detach frame also drags
+}
+
+TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
+    CXPlayer& hero = Unit(10, 1500);
+    Follow(hero);
+    camera->m_pControlPlayer = &hero;
+    camera->m_bControlPlayer = 1;
+    Press(100, 300); // outside the centre zone: not armed
+    Step();
+    EXPECT_EQ(Scene().m_bMapCameraTouch, 0);
+    Press(500, 300);
+    Step();
+    ASSERT_EQ(Scene().m_bMapCameraTouch, 1);
+    Move(500, 300, 9); // 14.85
+    Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &hero);
+    Move(500, 300, 10); // 16.5
+    Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+}
+
+TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
+    Scene().m_bAutoPlayOption = 1;
+    Unit(9, camera->GetViewCentreX() + 3000);
+    CXPlayer& near = Unit(9, camera->GetViewCentreX() + 300);
+    for (int extra : {0, 10}) {
+        camera->m_pTarget = &slots[2];
+        Scene().m_iMapCameraDragExtra = extra;
+        Move(600, 300, 10);
+        Step();
+        int frames = 0;
+        while (camera->m_pTarget.Get() == &slots[2] && frames < 100) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 20 + extra) << extra;
+        // The unit within 500 of the view centre wins over the first one found.
+        EXPECT_EQ(camera->m_pTarget.Get(), &near);
+    }
+    // With auto play off a dragged camera stays free.
+    Scene().m_bAutoPlayOption = 0;
+    camera->m_pTarget = &slots[2];
+    for (int f = 0; f < 40; ++f)
+        Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+}
+
+// ---- The buttons' turn and the row's deletions ----
+
+class CountingButton : public Button {
+public:
+    explicit CountingButton(std::vector<int>* log, int id, bool stop = false) : m_log(log), m_bStop(stop) { m_iID = id; }
+    void OnTransform() override {
+        m_log->push_back(m_iID);
+        if (m_bStop) m_bStopLoop = 1;
+    }
+    void OnRender2D() override {}
+    std::vector<int>* m_log;
+    bool m_bStop;
+};
+
+class TurnTest : public SceneTest {
+protected:
+    TurnTest() {
+        Scene().m_bBattleReady = 1;
+        Scene().m_bUISlide = 0;
+    }
+    ~TurnTest() override { Scene().ReleaseBattleCreateButton(); }
+    std::vector<int> log;
+};
+
+TEST_F(TurnTest, BackRowsFirstThenTheRowUntilAnEventFires) {
+    CXGameUIScene& s = Scene();
+    auto* front = new CountingButton(&log, 1);
+    auto* fired = new CountingButton(&log, 2, true);
+    auto* after = new CountingButton(&log, 3);
+    auto* back = new CountingButton(&log, 4);
+    back->m_iType = Button::ID_TYPE_UNIT;
+    back->m_iRowSlot = 1;
+    auto* enemy = new CountingButton(&log, 5);
+    enemy->m_iTypeBase = 1;
+    s.m_vBattleCreateButton = {front, fired, after, back};
+    s.m_vBattleCreateEnemy = {enemy};
+    s.OnMoveUICreateButton(1);
+    EXPECT_EQ(log, (std::vector<int>{4, 1, 2}));
+    EXPECT_EQ(fired->m_bStopLoop, 0);
+    log.clear();
+    fired->m_bStop = false;
+    s.OnMoveUICreateButton(0);
+    EXPECT_EQ(log, (std::vector<int>{4, 1, 2, 3, 5}));
+    EXPECT_EQ(front->m_iPressed, -1); // without touches the press latch is -1
+    // Nothing while the HUD slides in.
+    log.clear();
+    s.m_bUISlide = s.m_bUISlideIn = 1;
+    s.OnMoveUICreateButton(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TurnTest, OneFinishedButtonLeavesEachListAFrame) {
+    CXGameUIScene& s = Scene();
+    s.m_iGameStartTick = 50;
+    std::vector<CountingButton*> player;
+    for (int i = 0; i < 3; ++i) {
+        player.push_back(new CountingButton(&log, i));
+        player.back()->m_iState = Button::ID_STATE_FINISHED;
+        s.m_vBattleCreateButton.push_back(player.back());
+        s.m_vBattleUnitPlayer.push_back(player.back());
+    }
+    auto* enemy = new CountingButton(&log, 9);
+    enemy->m_iTypeBase = 1;
+    enemy->m_iState = Button::ID_STATE_FINISHED;
+    s.m_vBattleCreateEnemy = {enemy};
+    s.OnDrawUICreateButton();
+    EXPECT_EQ(s.m_lDelBattleCreateButton.size(), 1u);
+    EXPECT_EQ(s.m_lDelBattleCreateEnemy.size(), 1u);
+    EXPECT_EQ(s.m_vBattleUnitPlayer.size(), 2u);
+    s.OBM_MessageProc();
+    EXPECT_EQ(s.m_vBattleCreateButton.size(), 2u);
+    EXPECT_TRUE(s.m_vBattleCreateEnemy.empty());
+    EXPECT_EQ(s.m_vBattleUnitPlayer.size(), 2u);
+    // Nothing is drawn or deleted while the HUD slides.
+    s.m_fUISlideBottom.x = 50;
+    s.OnDrawUICreateButton();
+    EXPECT_TRUE(s.m_lDelBattleCreateButton.empty());
+}
+
+} // namespace
