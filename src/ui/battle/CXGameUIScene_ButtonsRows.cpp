@@ -144,7 +144,7 @@ void CXGameUIScene::ResetBestAttackPower() {
 
 namespace {
 
-void Fold(CXGameUIScene::XBestAttackPower& r, const Button& b, float capacity) {
+void Fold(XBestAttackPower& r, const Button& b, float capacity) {
     const float a = b.m_fAttackPower, p = b.m_fBattleGAS;
     if (p <= capacity && a > r.fBestAP) {
         r.fBestAP = a;
@@ -156,7 +156,7 @@ void Fold(CXGameUIScene::XBestAttackPower& r, const Button& b, float capacity) {
     }
 }
 
-void Rank(CXGameUIScene::XBestAttackPower& r, Button& b, int& rank) {
+void Rank(XBestAttackPower& r, Button& b, int& rank) {
     b.m_iAttackRank = rank;
     if (rank > r.iAttackRankMax) r.iAttackRankMax = rank;
     ++rank;
