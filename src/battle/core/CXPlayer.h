@@ -620,7 +620,6 @@ public:
     int m_iGuardRear = 0;
     float m_fGuardRange = 0;
     int m_iGuardHold = 0;
-    int m_iRecordEnd = 0; // a negative end word of the producing record: the unit is a quest boss
     int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;

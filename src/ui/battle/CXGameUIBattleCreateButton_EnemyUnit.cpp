@@ -290,7 +290,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
         }
     }
     if (m.stage && m.stage->m_XStageQuest.iType != 0) {
-        u.m_fLV += static_cast<int64_t>(m.stage->m_XStageQuest.fEnemyLevel);
+        u.m_fLV += static_cast<int64_t>(m.stage->m_XStageQuest.fLevelBonus);
         plat::LogDebug("1. ((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(u.m_fLV));
     }
     if (m.stage && m.stage->m_fEnemyLevelBonus != 0)
