@@ -1566,6 +1566,14 @@ public:
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
     int m_bReleaseFXMove = 0;
+    // Words of the looping and combo hero scripts (14 to 25).
+    PVRTVec3 m_vAttackEnableDistance;  // the attack-distance choice; several attacks clear it
+    CXObjLink m_pAttackDistanceTarget; // the object of that choice
+    int m_iMotionPrev = 0;             // the motion the tick began in
+    int m_iAttackRunCount = 0;         // finished volleys of heroes 18 and 22
+    int m_bAttackDisappear = 0;        // the attack collision also takes disappearing objects
+    int m_bMotionStart = 0;            // a charge's start latch; SetMotion clears it on a change
+    PVRTVec3 m_vChargeDelta;           // hero 16's charge velocity; (0, 0, 0) the default
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.
