@@ -46,6 +46,16 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     if (iFamily == CXPlayer::SCRIPT_PLAYER) {
         switch (iNumber) {
         case 1: return &GetHeroScript01();
+        case 14: return &GetHeroScript14();
+        case 16: return &GetHeroScript16();
+        case 18: return &GetHeroScript18();
+        case 19: return &GetHeroScript19();
+        case 20: return &GetHeroScript20();
+        case 21: return &GetHeroScript21();
+        case 22: return &GetHeroScript22();
+        case 23: return &GetHeroScript23();
+        case 24: return &GetHeroScript24();
+        case 25: return &GetHeroScript25();
         default: return nullptr;
         }
     }
@@ -249,17 +259,17 @@ CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
         const float y = row.fRise - (row.iRiseRand > 0 ? static_cast<float>(std::rand() % row.iRiseRand) : 0);
         p->m_XMotionDamage.vJump.y = y;
     }
-    p->m_vScale = u.m_vScale;
+    p->m_vScale = u.m_vScale * row.fScale;
     p->m_iLifeTick = row.iLife;
     p->m_bAnimationHold = row.bFrameHold;
     p->m_bAnimationEnd = row.bMotionEnd;
     p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1) * row.fAPFactor);
     p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), row.iHitRate));
-    p->SetName(row.szName);
+    if (row.szName) p->SetName(row.szName);
     p->m_bHitShoots = 1;
     p->m_bLandingShake = 1;
     p->m_iHitType = row.iHitType;
-    p->m_bRotatePath = 1;
+    p->m_bRotatePath = row.bRotateDelta;
     p->SetOwner(&u);
     p->SetShootTargetHierarchy();
     p->m_vRotateDelta.z = 0;
@@ -271,7 +281,7 @@ CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
     p->m_bReleaseFX = 1;
     p->m_bReleaseFXMove = row.bReleaseFXMove;
     p->m_fRange = row.fMoveLength * u.m_vScale.x;
-    p->m_iShootBreakType = 1;
+    p->m_iShootBreakType = row.iBreakType;
     if (p->m_iStartTick != 0) p->m_bActive = 0;
     if (row.bDeactiveHit) p->SetShootDeactiveHit(&u);
     if (row.iAim == 0) {
@@ -279,6 +289,7 @@ CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
     } else if (row.iAim == 1) {
         p->SetShootToTarget();
     }
+    if (row.fnAfter) row.fnAfter(c, *p);
     return p;
 }
 

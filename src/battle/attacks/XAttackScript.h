@@ -42,7 +42,7 @@ enum class EScriptWhen : uint8_t {
 // A shot of the shot recipe. The defaults are those of the model volley; a row gives what differs.
 struct XShotRow {
     int iMotion = 22;
-    PVRTVec3 vOffset;        // forward, up and depth offsets, times the unit's scale
+    PVRTVec3 vOffset{};      // forward, up and depth offsets, times the unit's scale
     float fDepth = 0.15f;    // drawn this much in front of the unit
     float fSpeed = 43;       // forward speed, plus rand() % iSpeedRand when that is not 0
     int iSpeedRand = 7;
@@ -63,6 +63,11 @@ struct XShotRow {
     int iAim = 0;
     // Draws of a row that rolls its own numbers (speed, spread), in place of the speed steps.
     void (*fnCustom)(XScriptCtx& c, CXShoot& shot) = nullptr;
+    float fScale = 1;        // of the unit's scale
+    int bRotateDelta = 1;    // the sprite's angle follows the velocity
+    int iBreakType = 1;      // m_iShootBreakType
+    // Steps of a row after the aim (a late draw, a dormant set-up, its own aim).
+    void (*fnAfter)(XScriptCtx& c, CXShoot& shot) = nullptr;
 };
 
 // An effect of the effect recipe.
@@ -70,13 +75,13 @@ struct XFxRow {
     int iType = 619;
     int iSprite = -1;        // -1: the unit's own sprite
     int iMotion = 0;
-    PVRTVec3 vOffset;        // forward, up, depth (lowered by fDepth)
+    PVRTVec3 vOffset{};      // forward, up, depth (lowered by fDepth)
     float fDepth = 0.15f;
     float fScale = 1;        // of the unit's scale
-    PVRTVec3 vMove;          // forward-signed velocity
-    PVRTVec3 vJump;          // falling pieces: jump velocity (x forward-signed)
+    PVRTVec3 vMove{};        // forward-signed velocity
+    PVRTVec3 vJump{};        // falling pieces: jump velocity (x forward-signed)
     int iJumpCount = 0;
-    PVRTVec3 vSpin;
+    PVRTVec3 vSpin{};
     int bRotateDelta = 0;
     int64_t iLife = 0;
     int bFrameHold = 0;

@@ -63,6 +63,7 @@ void CXPlayer::OnTransform() {
 
 void CXPlayer::SetMoveParams() {
     m_vTransformSaved = m_vTransform;
+    m_iMotionPrev = GetMotion();
     m_bLandedPrev = m_bLanded;
     m_XRenderDESCSaved = m_XRenderDESC;
     m_bFrameTouch = 0;

@@ -1581,6 +1581,14 @@ public:
     float m_fControlMoveX = 0; // horizontal speed of the joystick control (0 for other units)
     int64_t m_fAPStart = 0;
     int64_t m_fHPStart = 0;
+    // Words of the looping and combo hero scripts (14 to 25).
+    PVRTVec3 m_vAttackEnableDistance;  // the attack-distance choice; several attacks clear it
+    CXObjLink m_pAttackDistanceTarget; // the object of that choice
+    int m_iMotionPrev = 0;             // the motion the tick began in
+    int m_iAttackRunCount = 0;         // finished volleys of heroes 18 and 22
+    int m_bAttackDisappear = 0;        // the attack collision also takes disappearing objects
+    int m_bMotionStart = 0;            // a charge's start latch; SetMotion clears it on a change
+    PVRTVec3 m_vChargeDelta;           // hero 16's charge velocity; (0, 0, 0) the default
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

@@ -151,6 +151,7 @@ int CXPlayer::GetAttackContinueFrameEnd() const {
 // ---- Starting and stepping ----
 
 float CXPlayer::SetMotion(int iMotion) {
+    if (iMotion != GetMotion()) m_bMotionStart = 0;
     CXObj::SetMotion(iMotion);
     if (m_fMotionSpeed != 0) m_fMotionDelay *= m_fMotionSpeed;
     return m_fMotionDelay;

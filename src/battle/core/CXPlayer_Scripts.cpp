@@ -82,6 +82,16 @@ const std::array<Row, kTypeCount + 1>& Table() {
 constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     std::array<CXPlayer::AttackScript, 63> t{};
     t[1] = &CXPlayer::SetPlayerAttack01;
+    t[14] = &CXPlayer::SetPlayerAttack14;
+    t[16] = &CXPlayer::SetPlayerAttack16;
+    t[18] = &CXPlayer::SetPlayerAttack18;
+    t[19] = &CXPlayer::SetPlayerAttack19;
+    t[20] = &CXPlayer::SetPlayerAttack20;
+    t[21] = &CXPlayer::SetPlayerAttack21;
+    t[22] = &CXPlayer::SetPlayerAttack22;
+    t[23] = &CXPlayer::SetPlayerAttack23;
+    t[24] = &CXPlayer::SetPlayerAttack24;
+    t[25] = &CXPlayer::SetPlayerAttack25;
     t[26] = &CXPlayer::SetPlayerAttack26;
     t[27] = &CXPlayer::SetPlayerAttack27;
     t[28] = &CXPlayer::SetPlayerAttack28;

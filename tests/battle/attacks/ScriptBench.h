@@ -36,6 +36,10 @@ struct XMade {
     int iTick = 0;  // bench tick of its creation
     CXObj* pOwner = nullptr;
     CXObjLink link;
+    // As it was made: velocity, scale, and for shots the range, hit type and motion end switch.
+    PVRTVec3 vMove, vScale;
+    float fRange = 0;
+    int iHitType = 0, bMotionEnd = 0;
 };
 
 struct XSound {
@@ -110,7 +114,12 @@ protected:
             if (from) m.vOffset = o->m_vTransform - from->m_vTransform;
             m.vSpeed = o->m_vMoveDelta;
             if (p) m.fAP = p->m_fAP, m.fHP = p->m_fHP;
-            if (auto* s = dynamic_cast<CXShoot*>(o)) m.iLife = s->m_iLifeTick, m.iWake = s->m_iStartTick;
+            if (auto* s = dynamic_cast<CXShoot*>(o)) {
+                m.iLife = s->m_iLifeTick, m.iWake = s->m_iStartTick;
+                m.fRange = s->m_fRange, m.iHitType = s->m_iHitType, m.bMotionEnd = s->m_bAnimationEnd;
+            }
+            m.vMove = o->m_vMoveDelta;
+            m.vScale = o->m_vScale;
             if (auto* f = dynamic_cast<CXFx*>(o)) m.iLife = f->m_iDeleteTick;
             m.iTick = m_iTick;
             m.link = CXObjLink(o);

@@ -5,3 +5,13 @@
 #include "battle/attacks/XAttackScript.h"
 
 const XAttackScript& GetHeroScript01();
+const XAttackScript& GetHeroScript14();
+const XAttackScript& GetHeroScript16();
+const XAttackScript& GetHeroScript18();
+const XAttackScript& GetHeroScript19();
+const XAttackScript& GetHeroScript20();
+const XAttackScript& GetHeroScript21();
+const XAttackScript& GetHeroScript22();
+const XAttackScript& GetHeroScript23();
+const XAttackScript& GetHeroScript24();
+const XAttackScript& GetHeroScript25();

@@ -1,0 +1,151 @@
+// Steps shared by the looping and shooting heroes.
+#include "battle/attacks/heroes/CXHeroSteps.h"
+
+#include "battle/attacks/CXFighterBlocks.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXFx.h"
+#include "battle/objects/CXShoot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+bool CXHeroSteps::LoopCount(XScriptCtx& c, const XHeroLoop& l) {
+    CXPlayer& u = c.u;
+    if (l.bNeedNoNext && u.m_iNextMotion != 0) return true;
+    int& n = u.m_iAttackLoopCount;
+    if (n == 0) {
+        n = l.iCount;
+        if (l.bNoteStart) u.m_fMoveStartX = u.m_vTransform.x;
+        if (l.iSound >= 0) u.SetPlayWave(l.iSound, -1, 0, 3, -1);
+    } else {
+        n = std::max(n - 1, 0);
+        if (l.iSound >= 0 && n == l.iCount) u.SetPlayWave(l.iSound, -1, 0, 3, -1);
+    }
+    return true;
+}
+
+bool CXHeroSteps::LoopBack(XScriptCtx& c, const XHeroLoop& l) {
+    CXPlayer& u = c.u;
+    if (l.bNeedNoNext && u.m_iNextMotion != 0) return true;
+    if (u.m_iAttackLoopCount != 0) u.m_iFrameStepOnce = -(l.iLast - l.iFirst);
+    return true;
+}
+
+bool CXHeroSteps::LoopEnd(XScriptCtx& c, const XHeroLoop&) {
+    if (c.u.m_iAttackLoopCount == 0) c.u.m_iFrameStepOnce = 0;
+    return true;
+}
+
+bool CXHeroSteps::LoopClear(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_iAttackLoopCount = 0;
+    c.u.m_iFrameStepOnce = 0;
+    return true;
+}
+
+bool CXHeroSteps::RunCount(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    u.m_iAttackHoldTick = 0;
+    const int was = u.m_iAttackRunCount++;
+    if (was >= static_cast<int>(e.a)) {
+        u.m_iAttackRunCount = 0;
+        u.m_iNextMotion = 12;
+    }
+    return true;
+}
+
+bool CXHeroSteps::ClearDistance(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    if (e.a != 0) u.m_vAttackEnableDistance.x = 0;
+    u.m_vAttackEnableDistance.y = 0;
+    u.m_vAttackEnableDistance.z = 0;
+    if (e.b != 0) u.m_pAttackDistanceTarget = nullptr;
+    return true;
+}
+
+float CXHeroSteps::EffectVolume(const CXPlayer& u) {
+    const XBattleWorld* w = u.GetWorld();
+    return w && w->fnEffectVolume ? w->fnEffectVolume() : 1.0f;
+}
+
+bool CXHeroSteps::WaveVolume(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.SetPlayWave(static_cast<int>(e.a), static_cast<int>(e.b), 0, static_cast<int>(e.c), e.d * EffectVolume(c.u));
+    return true;
+}
+
+bool CXHeroSteps::Wave(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.SetPlayWave(static_cast<int>(e.a), static_cast<int>(e.b), 0, 3, -1);
+    return true;
+}
+
+bool CXHeroSteps::JumpX0(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_XMotionDamage.vJump.x = 0;
+    return true;
+}
+
+bool CXHeroSteps::Jump(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_XMotionDamage.vJump.x = e.a * c.s;
+    c.u.m_XMotionDamage.vJump.y = e.b;
+    return true;
+}
+
+bool CXHeroSteps::HitType(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_XMotionDamage.iJumpState = static_cast<int>(e.a);
+    return true;
+}
+
+bool CXHeroSteps::HoldOnce(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    if (u.m_iAttackHoldTick != 0) return true;
+    u.m_XMotionDamage.iJumpState = 0;
+    u.m_iAttackHoldTick = 1;
+    u.m_iFrameCount = static_cast<int>(e.a);
+    return true;
+}
+
+bool CXHeroSteps::HoldClear(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_XMotionDamage.iJumpState = 0;
+    c.u.m_iAttackHoldTick = 0;
+    return true;
+}
+
+bool CXHeroSteps::NoteStart(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_fMoveStartX = c.u.m_vTransform.x;
+    return true;
+}
+
+bool CXHeroSteps::FollowJump(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_vMoveDelta.x = c.u.m_XMotionDamage.vJump.x;
+    c.u.m_bAttackEntry = 1;
+    return true;
+}
+
+bool CXHeroSteps::ReachGap(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    CXPlayer* t = c.pTarget;
+    const float gap = std::fabs(t->m_vTransform.x + t->GetBoxCollide(-1) * t->GetDeltaY(&u) - u.m_vTransform.x);
+    const float reach = CXFighterBlocks::GetReach(u, c.iMotion);
+    if (!(gap < reach)) {
+        u.m_fRecoilDistance = 0;
+        return false;
+    }
+    u.m_fRecoilDistance = reach - gap;
+    return true;
+}
+
+void CXHeroSteps::Debris(XScriptCtx& c, CXFx& fx, bool bDrift) {
+    fx.m_vJumpSpeed.x = -c.s * static_cast<float>(std::rand() % 8 + 4);
+    fx.m_vJumpSpeed.y = static_cast<float>(std::rand() % 5 - 10);
+    fx.m_vJumpSpeed.z = bDrift ? static_cast<float>(std::rand() % 3 - 1) * 0.8f : 0.0f;
+    fx.m_bJump = 1;
+    const int spin = std::rand() % 40;
+    fx.m_vRotateDelta.z = static_cast<float>(-spin);
+    if (spin == 0) fx.m_bRotateDelta = 1;
+    fx.m_bGroundCollide = 1;
+    fx.m_bDeleteAlpha = 1;
+}
+
+void CXHeroSteps::NoReleaseBlast(XScriptCtx&, CXShoot& shot) {
+    shot.m_bReleaseSpark = 0;
+}
