@@ -1700,4 +1700,24 @@ public:
     int64_t m_iShootEndTick = 0;
     int64_t m_iShootStunLimit = 0;
     int m_bShootGuarded = 0;
+
+public:
+    // ---- Words the stage events write on a new or live unit (the unit logic gives them their effect) ----
+    int m_bNoHitMotion = 0;     // no hit motion while set
+    int64_t m_iGuardLink = 0;   // like the guard classes, makes the AI treat the unit as a guard
+    int64_t m_iAppearDelay = 0; // switched off until its age reaches this
+    int m_bUnitVisible = 1;
+    int m_bUnitActive = 1;
+    int m_bArrived = 0;
+    int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
+    int m_bHoldBack = 0, m_iHoldBackTick = 0, m_bNoHoldBack = 0;
+    int m_bBoosted = 0;
+    int m_iBaseRecord = 0;
+    int m_iUnitFamily = 0;
+    PVRTVec2 m_fAirStart;
+    int m_bGuardUnit = 0;
+    float m_fGuardPercent = 0;
+    int m_iFreezeTickMax = 0;
+    int m_iRecordEnd = 0;    // a stage unit with a record end brings the boss-down pause when it dies
+    int m_iSpecialState = 0; // a state word of the hit code
 };

@@ -142,4 +142,7 @@ public:
     // Two flag pairs the booster display raises on the player's producers at its thirtieth frame.
     int m_bBoosterUse[2] = {};
     int m_bBoosterUseShown[2] = {};
+
+    // Fire once, free of cost and cool-down (set by the base-move event).
+    int m_bFireNow = 0;
 };

@@ -8,9 +8,11 @@
 #include "shell/CXButton.h"
 #include "ui/battle/CXGameUIJoyPad.h"
 #include "ui/battle/XBattleGAS.h"
+#include "ui/battle/XGameDrawUIBattleInformation.h"
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -462,4 +464,15 @@ public:
                               float /*grey*/) {}
     // Campaign progress from which the lobby offers a hero (0 for every hero until the lobby's table).
     static int GetHeroUnlockStage(int /*heroID*/) { return 0; }
+
+    // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----
+    int m_iPlayerGASTax = 0; // player spending the emergency upgrades take back when they finish
+    int m_iEnemyGASTax = 0;
+    std::map<int, int> m_mapHeroesSort; // hero index -> sort rank
+    int m_iStageTitleTick = 0, m_bStageTitleDone = 0;
+    int m_iEmergencySupportTick = 0, m_bEmergencySupportDone = 0;
+    XGameDrawUIBattleInformation m_XGameDrawUIBattleInformation;
+    // The support banner: shown by the support events, drawn with the HUD.
+    void SetBattleInformation(int bodyLine);
+    void OnDrawUIBattleInfomation();
 };
