@@ -13,6 +13,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -41,12 +42,14 @@ protected:
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        std::vector<CXObj*>& effects = Objects().m_listObj[13];
         for (auto& p : made) {
             auto* fx = dynamic_cast<CXFx*>(p.get());
-            if (!fx) continue;
+            if (!fx || std::find(effects.begin(), effects.end(), fx) != effects.end()) continue;
             fx->m_pXRenderCamera = CXGames::GetRenderCamera();
-            fx->OnRender2D();
+            effects.push_back(fx);
         }
+        Objects().OnRender2D();
         Frame();
     }
     int Lit(int x0, int y0, int x1, int y1) const {
@@ -89,6 +92,7 @@ TEST_F(GamePlayScreenTest, BannerSquadAndBomb) {
         if (auto* fx = dynamic_cast<CXFx*>(p.get()); fx && fx->m_iCollideGroup == 9) strike = fx;
     ASSERT_NE(strike, nullptr);
     EXPECT_NE(strike->m_pXSprite, nullptr) << "the bomb has sheet 10";
+    if (CXRenderCamera* camera = CXGames::GetRenderCamera()) camera->m_vPos = PVRTVec3(strike->m_vTransform.x - 568, 1200, 0);
     Draw();
     Shot("gameplay_bomb.png");
 }
