@@ -65,25 +65,28 @@ float ApplyStageUnitBonus(CXPlayer& unit, const PVRTVec3& vBonus, CXGameUIStage*
             if (b14 > 49) unit.m_fHPRate += 0.05f * b14;
         }
     }
-    if (b15 != 0) {
-        unit.m_fAPRate += 0.01f * b15;
-        unit.m_fSizeAdd += 0.01f * b15;
-        unit.m_fHPRate += 0.01f * b15;
-        if (b15 > 49) unit.m_fHPRate += 0.05f * b15;
-        size = unit.m_fSizeAdd + 1.0f;
-        const float clamped = std::clamp(size, 0.5f, 5.0f);
-        unit.m_fSizeScale = clamped;
-        if (const XStatePlayer* row = unit.m_pXStatePlayer) {
-            unit.m_fSpeedWalk = unit.m_fSpeedWalkBase = row->fSpeed / clamped;
-            unit.m_fSpeedRun = unit.m_fSpeedRunBase = row->fRun / clamped;
-            unit.m_vCollide = PVRTVec3(row->vCollide.x * size, row->vCollide.y * size, row->vCollide.z * size);
-        }
-        unit.m_fAttackRangeScale = size;
-        if (size < 1.0f) {
-            unit.m_fAttackRangeScale = 0.8f * size;
-            unit.m_fAir *= size;
-        }
-    }
+    if (b15 != 0) size = ApplyStageUnitSize(unit, b15);
     if (b16 != 0) ApplyStageColorCode(unit, b16, pStage);
+    return size;
+}
+
+float ApplyStageUnitSize(CXPlayer& unit, float b15) {
+    unit.m_fAPRate += 0.01f * b15;
+    unit.m_fSizeAdd += 0.01f * b15;
+    unit.m_fHPRate += 0.01f * b15;
+    if (b15 > 49) unit.m_fHPRate += 0.05f * b15;
+    const float size = unit.m_fSizeAdd + 1.0f;
+    const float clamped = std::clamp(size, 0.5f, 5.0f);
+    unit.m_fSizeScale = clamped;
+    if (const XStatePlayer* row = unit.m_pXStatePlayer) {
+        unit.m_fSpeedWalk = unit.m_fSpeedWalkBase = row->fSpeed / clamped;
+        unit.m_fSpeedRun = unit.m_fSpeedRunBase = row->fRun / clamped;
+        unit.m_vCollide = PVRTVec3(row->vCollide.x * size, row->vCollide.y * size, row->vCollide.z * size);
+    }
+    unit.m_fAttackRangeScale = size;
+    if (size < 1.0f) {
+        unit.m_fAttackRangeScale = 0.8f * size;
+        unit.m_fAir *= size;
+    }
     return size;
 }

@@ -28,3 +28,6 @@ void ApplyStageColorCode(CXPlayer& unit, float fCode, CXGameUIStage* pStage);
 // carries its bonus words is left alone. Returns the size s (1 when the size was not changed); a
 // producer scales its cost and cool-down by it the first time it differs from 1.
 float ApplyStageUnitBonus(CXPlayer& unit, const PVRTVec3& vBonus, CXGameUIStage* pStage);
+
+// The size part of that rule (word 15): HP, attack and size factors from the size per cent; the size.
+float ApplyStageUnitSize(CXPlayer& unit, float b15);

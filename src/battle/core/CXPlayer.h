@@ -1747,4 +1747,13 @@ public:
     float m_fGuardPercent = 0;
     int m_bArrived = 0;
     int m_bStageHold = 0, m_bStageRelease = 0; // a unit the stage holds counts for no producer
+
+    // ---- Words the stage events write on a new or live unit (the unit logic gives them their effect) ----
+    int m_bNoHitMotion = 0;     // no hit motion while set
+    int64_t m_iGuardLink = 0;   // like the guard classes, makes the AI treat the unit as a guard
+    int64_t m_iAppearDelay = 0; // switched off until its age reaches this
+    int m_bUnitVisible = 1;
+    int m_bUnitActive = 1;
+    int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
+    int m_iSpecialState = 0; // a state word of the hit code
 };

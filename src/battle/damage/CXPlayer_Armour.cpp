@@ -242,6 +242,7 @@ int CXPlayer::IsAttackInvincible() {
 }
 
 int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
+    if (m_bNoHitMotion) return 1;
     auto* A = dynamic_cast<CXPlayer*>(pAttacker);
     if (!A) return 0;
     auto event10 = [&] {

@@ -309,4 +309,10 @@ private:
     void SetLandingStop();
     void SetLandingFade();
     void SetLandingRestFade();
+
+public:
+    // ---- Support strikes and the squad's transport ----
+    float m_fScaleW = 0;         // the fourth word of the scale record
+    float m_fSupportParam = 0;
+    int32_t m_iReleaseSprite = 0; // append sprite shown when released (0 none)
 };

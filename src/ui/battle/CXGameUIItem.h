@@ -36,4 +36,7 @@ public:
         ++m_iCount;
         ++m_iUseCount;
     }
+
+    // A defence item placed by the stage waits until its release event enables it.
+    int m_bEnable = 1;
 };

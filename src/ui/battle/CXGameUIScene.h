@@ -9,9 +9,11 @@
 #include "ui/battle/CXGameUIJoyPad.h"
 #include "ui/battle/XBattleGAS.h"
 #include "ui/battle/XBestAttackPower.h"
+#include "ui/battle/XGameDrawUIBattleInformation.h"
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -548,4 +550,15 @@ public:
                           VXSPRITE* sprite, float speed);
     void OnDrawUIButtonSpecial() {}
     void OnDrawUIControllerButton() {}
+
+    // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----
+    int m_iPlayerGASTax = 0; // player spending the emergency upgrades take back when they finish
+    int m_iEnemyGASTax = 0;
+    std::map<int, int> m_mapHeroesSort; // hero index -> sort rank
+    int m_iStageTitleTick = 0, m_bStageTitleDone = 0;
+    int m_iEmergencySupportTick = 0, m_bEmergencySupportDone = 0;
+    XGameDrawUIBattleInformation m_XGameDrawUIBattleInformation;
+    // The support banner: shown by the support events, drawn with the HUD.
+    void SetBattleInformation(int bodyLine);
+    void OnDrawUIBattleInfomation();
 };

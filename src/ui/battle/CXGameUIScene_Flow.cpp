@@ -422,6 +422,7 @@ void CXGameUIScene::OnCheck() {
 
 void CXGameUIScene::OnDraw() {
     OnDrawUIInfomation();
+    OnDrawUIBattleInfomation();
     OnDrawUITutorial();
     OnDrawUIController();
     DrawGameUIInformationTips();
