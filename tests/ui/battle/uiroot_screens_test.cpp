@@ -175,7 +175,7 @@ TEST_F(ScreensTest, BossBarFillsAndFadesAndASteeredHeroAttacksOnButtonA) {
 
 TEST_F(ScreensTest, TheLobbysExitQuestionIsDrawnAndAnsweredByATap) {
     Start(false);
-    Steps(10);
+    Steps(120); // the view's fade from black is over
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
     CXViewEntry* view = CXEngine::GetCurrentView();
     view->m_bBackClicked = 1; // the device back key
