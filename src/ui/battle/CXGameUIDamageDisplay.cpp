@@ -31,6 +31,8 @@ CXGameUIManager* Manager() {
 }
 
 VXSPRITE* Append(int id) {
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (CXGameUIScene* scene = host ? host->GetScene() : nullptr) return scene->GetAppendSpriteUI(id);
     CXSprite* bank = CXGames::GetSprite();
     return bank ? bank->GetAppendSDF(id) : nullptr;
 }

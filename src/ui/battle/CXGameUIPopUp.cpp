@@ -203,11 +203,10 @@ void CXGameUIPopUp::MoveMessageBox() {
     CXGameUIScene* scene = Scene();
     VXSPRITE* sheet = scene ? scene->LoadSpriteGameBattle(22) : nullptr;
     CXMouse* mouse = CXSystems::GetMouse();
-    CXSprite* bank = CXGames::GetSprite();
     for (int which = 0; which < 3 && mouse; ++which) {
         XButtonPlace p;
         if (!GetButtonPlace(which, p)) continue;
-        VXSPRITE* s = p.bAppend743 ? (bank ? bank->GetAppendSDF(743) : nullptr) : sheet;
+        VXSPRITE* s = p.bAppend743 ? ((Scene() ? Scene()->GetAppendSpriteUI(743) : nullptr)) : sheet;
         if (!s) continue;
         PVRTVec4 box;
         CXRender2D::GetCollideBox(s, 19, p.iFrame, PVRTVec3(p.fScale, p.fScale, p.fScale), box, 0);

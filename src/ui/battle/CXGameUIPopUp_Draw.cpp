@@ -228,12 +228,11 @@ void CXGameUIPopUp::DrawMessageBox() {
                                                                  id == 36 || id == 37);
         labels[1] = m_iType == TYPE_QUESTION_STAY ? Text(10, 34) : altSecond ? Text(15, 36) : Text(1, 32);
     }
-    CXSprite* bank = CXGames::GetSprite();
     for (int which = 0; which < 3; ++which) {
         XButtonPlace p;
         if (!GetButtonPlace(which, p)) continue;
         const float grow = m_pTouch[which].m_iPressed ? 1.1f : 1.0f;
-        VXSPRITE* s = p.bAppend743 ? (bank ? bank->GetAppendSDF(743) : nullptr) : Sheet(22);
+        VXSPRITE* s = p.bAppend743 ? ((Scene() ? Scene()->GetAppendSpriteUI(743) : nullptr)) : Sheet(22);
         DrawFrame(s, 19, p.iFrame, p.vPos, p.fScale * grow);
         DrawText(labels[which], p.vPos, labelSize * grow, -1000);
     }

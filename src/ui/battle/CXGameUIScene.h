@@ -284,6 +284,9 @@ public:
     // UI sheet n (0..95) loaded at once into its slot unless there already; null for a number
     // without a file or a missing picture.
     VXSPRITE* LoadSpriteGameBattle(int n);
+    // Append sprite id of the bank; ids 738..743 ("ui_battle01".."06", which no load list puts in the bank)
+    // come from the UI slots of the same files when the bank has no sprite of that id.
+    VXSPRITE* GetAppendSpriteUI(int id);
     void ReleaseSpriteGameBattle(int n);
     // File name of UI sheet n, "" for a number without a file.
     static std::string GetSpriteGameBattleName(int n);
