@@ -150,7 +150,8 @@ void OnMoveReinforce(XGamePlayContext& c) {
         u->m_iUnitFamily = e.m_iUnitFamily;
         u->SetTargetBase();
         if (B->m_iFly != 0) {
-            u->m_fAirStart = PVRTVec2(0, -1.0f);
+            u->m_fAirStart[0] = 0;
+            u->m_fAirStart[1] = -1.0f;
             u->m_vTransform.y -= B->m_fAir;
         }
         if (u->m_iFly != 0) u->m_vTransform.y = c_fGroundY - u->m_fAir;

@@ -201,6 +201,15 @@ VXSPRITE* CXGameUIScene::LoadSpriteGameBattle(int n) {
     return SetSpriteUI(n, name);
 }
 
+VXSPRITE* CXGameUIScene::GetAppendSpriteUI(int id) {
+    static constexpr int kSlots[6] = {12, 13, 14, 17, 18, 22}; // ui_battle01..06
+    CXSprite* bank = CXGames::GetSprite();
+    VXSPRITE* s = bank ? bank->GetAppendSDF(id) : nullptr;
+    // The index answers a missing id with a stand-in of another id.
+    if (id >= 738 && id <= 743 && (!s || s->iID != id)) return LoadSpriteGameBattle(kSlots[id - 738]);
+    return s;
+}
+
 void CXGameUIScene::ReleaseSpriteGameBattle(int n) {
     if (n >= 0 && n < c_iSpriteUICount) FreeSprite(m_pXSpriteUI[n]);
 }

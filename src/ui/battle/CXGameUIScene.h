@@ -186,6 +186,11 @@ public:
     int m_iCreateFxFontCount = 0;
     int m_iStageTimeLimit = 99;
     int m_iCutSceneFlash = 0;
+    // The two cut-scene flags; nothing in the battle sets them.
+    int m_bCutScene[2] = {};
+    int IsCutScene() const { return m_bCutScene[0] != 0 || m_bCutScene[1] != 0 ? 1 : 0; }
+    // The server's reply to a battle upload (the lobby overlays' work).
+    void OnSetGameBattleUpload02() {}
     int m_iBaseMineralPlayers = 0;
     int m_iHintTick = 0;
     int m_bControlAuto = 0;
@@ -275,13 +280,17 @@ public:
     // The pause menu's input and drawing steps.
     void OnMoveUIMiniShop() {}
     void OnDrawUIMiniShopPause() {}
-    void OnDrawUIMiniShop() {}
+    // The lobby drawing; here its last layer, the pop-ups (the windows come with the lobby chain).
+    void OnDrawUIMiniShop();
 
     // Closes the pause menu and asks for a view rebuild that resets the battle parameters.
     void ResetViewBattle();
     // UI sheet n (0..95) loaded at once into its slot unless there already; null for a number
     // without a file or a missing picture.
     VXSPRITE* LoadSpriteGameBattle(int n);
+    // Append sprite id of the bank; ids 738..743 ("ui_battle01".."06", which no load list puts in the bank)
+    // come from the UI slots of the same files when the bank has no sprite of that id.
+    VXSPRITE* GetAppendSpriteUI(int id);
     void ReleaseSpriteGameBattle(int n);
     // File name of UI sheet n, "" for a number without a file.
     static std::string GetSpriteGameBattleName(int n);
@@ -314,6 +323,8 @@ public:
     void OnDrawUITutorial() {}
     // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
     void OnDrawUIController();
+    // The manager's joystick while this is the manager's scene.
+    class CXGameUIJoyStick* JoyStick() const;
     void DrawGameUIInformationTips() {}
     void OnDrawUIEmergencySupport() {}
     void OnDrawUIGetReadyFight() {}

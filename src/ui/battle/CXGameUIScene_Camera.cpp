@@ -238,13 +238,6 @@ void CXGameUIScene::OnMoveUICreateButton(int readTouches) {
     }
 }
 
-void CXGameUIScene::OnDrawUIController() {
-    // Battle phase only: the lobby draws its own layer.
-    if (m_iGameStartTick == 0) return;
-    OnDrawUICreateButton();
-    OnDrawUIFactoryIcon();
-}
-
 void CXGameUIScene::OnDrawUICreateButton() {
     if (StageHoldsField(m_pXGameUIStage, m_pXGameUIScript)) return;
     if (m_fUISlideTop.x != 0 || m_fUISlideBottom.x != 0) return;
