@@ -875,8 +875,4 @@ private:
 public:
     // ---- Timed game-play events ----
     int m_iEnemyProductHold = 0; // set by the enemy unit cap: enemy production waits
-    // 1 while a boss-down pause event is on the scene's enemy list.
-    int GetStageQuestBattleBossDown() const;
-    // The death of a campaign stage unit with a record end brings a boss-down pause event.
-    void SetStageQuestBattleBossDown(CXObj* pUnit);
 };

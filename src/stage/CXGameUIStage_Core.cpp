@@ -49,7 +49,6 @@ CXGameUIStage::CXGameUIStage() {
         w->iBackGndStageID.Attach(&m_iBackGndStageID);
         w->fFrontLine.Attach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Attach(&m_XCameraArea[m_iCameraArea].bAreaMax);
-        w->fnStageQuestBossDown = [this](CXObj* pUnit) { SetStageQuestBattleBossDown(pUnit); };
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -66,7 +65,6 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBackGndStageID.Detach(&m_iBackGndStageID);
         w->fFrontLine.Detach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
-        w->fnStageQuestBossDown = nullptr;
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;
