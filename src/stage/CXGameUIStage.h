@@ -817,4 +817,26 @@ private:
     void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
                         const XStageCreateInit* table);
     void SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w);
+
+public:
+    // ---- Stage words the production buttons read and write ----
+    int64_t m_iFactoryLV[6] = {};  // per side: the factory level of the side's base record
+    int m_bQuestMet = 0;           // a met quest of type 21, 28 or 34
+    int m_bQuestSkillManual = 0;   // the quest type is 3 and its counter below 180
+    int m_bHintFlag = 0;           // the first stage's base-button hint
+    int m_bTutorialFlag = 0;
+    int m_iQuestCount = 0;
+    // The stage quest's events: 0 when met already or of another type; 1 when this call meets it.
+    int OnMoveStageQuest(int type, int count, CXObj* /*obj*/) {
+        if (m_bQuestMet || m_XStageQuest.iType != type) return 0;
+        if (type == 22 || type == 23) {
+            m_iQuestCount += count;
+            return 0;
+        }
+        if ((type >= 4 && type <= 20 && count) || type == 21 || type == 28 || type == 34) {
+            m_bQuestMet = 1;
+            return 1;
+        }
+        return 0;
+    }
 };

@@ -1700,4 +1700,24 @@ public:
     int64_t m_iShootEndTick = 0;
     int64_t m_iShootStunLimit = 0;
     int m_bShootGuarded = 0;
+
+public:
+    // ---- Words a production button or an event writes on the unit it makes ----
+    float m_fLeaderRange = 0;
+    int m_iFollowState = 0;
+    int m_iBaseRecord = 0; // the record of its base in the stage
+    int m_iUnitFamily = 0; // 0 hero, 1 droid, 2 bug, 3 devil
+    float m_fRateHP = 1.0f, m_fRateAP = 1.0f;
+    float m_fGuardPercent = 0;
+    int m_bGuardUnit = 0;
+    int m_iFreezeTickMax = 0;
+    int m_bBoostState = 0, m_iBoostStateTick = 0;
+    int m_XAttackRestart[3] = {};
+    int m_bBoosted = 0;
+    int m_iCopyMode = 0;
+    PVRTVec4 m_vColor2;
+    float m_fAirStart[2] = {};
+    int m_bStageSign = 0;
+    int m_bPlayerMade = 0;
+    CXPlayer* GetLeader() const { return m_ppTarget[ID_TARGET_SQUAD].As<CXPlayer>(); }
 };

@@ -332,4 +332,15 @@ private:
 public:
     // ---- Scene words ----
     int32_t m_bBaseAwake = 0; // second control flag: a stage countdown woke the enemy base
+
+    // ---- Base words the production buttons read and write ----
+    int32_t m_bThreatA = 0, m_bThreatB = 0; // a hostile unit is within reach of attack 10 / 11
+    int32_t m_bSkillLock = 0;               // base skills locked
+    int32_t m_bSkillFired = 0;              // set by a skill press
+    int32_t m_bMovedForward = 0;            // the base stands at the end of its forward move
+    int32_t m_bLinked = 0, m_iLinkCount = 0;
+    int32_t m_iGate1 = 0, m_iGate2 = 0, m_iGate3 = 0;
+    float m_fMoveRange = 0;
+    int32_t m_bItemBoostA = 0, m_bItemBoostB = 0;
+    int32_t m_bBoost = 0;
 };

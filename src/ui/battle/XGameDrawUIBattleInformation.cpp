@@ -1,0 +1,3 @@
+#include "ui/battle/XGameDrawUIBattleInformation.h"
+
+void XGameDrawUIBattleInformation::Reset() { *this = XGameDrawUIBattleInformation(); }
