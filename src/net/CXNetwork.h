@@ -173,6 +173,9 @@ public:
     int32_t m_bTimeOut = 0;
     int32_t m_iSendImmediate = 0;
     int32_t m_iVSRequestID = 0;
+    // The battle upload's reply flag and a second reply flag; the battle UI root reads and clears both.
+    int32_t m_bRecvBattleUpload = 0;
+    int32_t m_bRecvBattleUpload02 = 0;
     std::list<CXGameEvents*> m_listEventHeroes;
     XNetRequestState m_XRequest[c_iRequestCount];
     std::vector<int32_t> m_vDownloadCount[c_iDownloadLists];

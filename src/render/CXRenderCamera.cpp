@@ -134,6 +134,8 @@ void CXRenderCamera::ResetCamSaved() {
     }
     m_pCamSaved.Reset();
     m_bManualControl = 0;
+    m_pTouchedPlayer.Reset();
+    if (m_pXWorld && m_pXWorld->fnJoystickHandBack) m_pXWorld->fnJoystickHandBack();
     if (m_pXWorld && m_pXWorld->fnResetJoystick) m_pXWorld->fnResetJoystick();
 }
 

@@ -82,6 +82,8 @@ public:
     // Effects: the focus object (install buttons and supply crates take it) and the selected unit.
     CXObjLink m_pFocus;
     CXObjLink m_pSelected;
+    // The hero picked for joystick control (weak: a deleted hero is no pick).
+    CXObjLink m_pTouchedPlayer;
     // Set when an entering enemy base takes the camera for its walk-in.
     int m_bIntro = 0;
 

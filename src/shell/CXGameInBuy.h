@@ -37,6 +37,7 @@ public:
     int IsRewardedAdRequest();
     void OnCreateBannerView() {}
     void OnVisibleBannerView(int) {}
+    int m_bBannerVisible = 0; // the banner shows (the tutorial overlay hides it)
     void OnLoadBannerViewAds() {}
     int GetGDPRMessage() const;
     int GetLoadAdmobAds() const;

@@ -1,5 +1,13 @@
 #include "stage/CXGameUIScript.h"
 
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "shell/CXGames.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
+#include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIManager.h"
+
 #include "render/CXStateLoader.h"
 #include "render/CXSystemFilesText.h"
 #include "render/XStatePlayer.h"
@@ -56,4 +64,19 @@ void CXGameUIScript::GetBattleHeroLvMax(int& heroIndex, int& level) {
     }
     heroIndex = std::clamp(best, 0, 61);
     level = static_cast<int>(std::clamp<int64_t>(bestLevel, INT32_MIN, INT32_MAX));
+}
+
+void CXGameUIScript::SetMoveStopPlayers(int stop) {
+    CXObjManager* objects = CXGames::GetObjManager();
+    if (!objects) return;
+    for (const std::vector<CXObj*>* list : {&objects->m_vPlayerUnits, &objects->m_vEnemyUnits})
+        for (CXObj* o : *list)
+            if (auto* p = dynamic_cast<CXPlayer*>(o); p && !p->IsDeactive() && p->m_fHP != 0) p->m_bMoveStop = stop;
+}
+
+void CXGameUIScript::OnRender2D() {
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    CXGameUIManager* m = host && host->m_pXGameUI ? host->m_pXGameUI->m_pXGameUIManager : nullptr;
+    if (m && m->m_pXGameUIScript == this && m->m_pXGameUIBattleScene) m->m_pXGameUIBattleScene->DrawFade();
+    ++m_iTick;
 }

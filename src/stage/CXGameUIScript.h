@@ -24,6 +24,12 @@ public:
     int m_bStopPlayer = 0;
     int m_bStopEnemy = 0;
     int m_iBossScriptTick = 0;
+    // Frame steps: the drawing ends with the battle scene overlay's fade while the manager holds one.
+    void OnTransform() {}
+    void OnRender2D();
+    int m_iTick = 0;
+    // The move-stop value of every live unit of the two battle unit lists (0 releases them).
+    void SetMoveStopPlayers(int stop);
 
     // Game-map set-up of the stage table (kind 35).
     int m_bMapSceneOff = 0;

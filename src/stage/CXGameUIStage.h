@@ -89,6 +89,7 @@ public:
     int m_iGameResultButtonFrame = 0;
     int m_iGameOverFrame = 0;
     int m_iStageClearFrame = 0;
+    int m_bJoyStickHint = 0; // the joystick hint flag; the joystick drawing clears it
     float m_fEnemyBaseLevel = 0;
     int m_iCombatCheckFrame = 0;
     int m_iCombatGameOverFrame = 0;

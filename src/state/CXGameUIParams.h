@@ -254,6 +254,9 @@ public:
     // The duel's two ranking places (the server client fills the words).
     int32_t& RankingShowdownMy() { return m_iRankingShowdown[0]; }
     int32_t& RankingShowdownEnemy() { return m_iRankingShowdown[1]; }
+
+    // Blocks the battle overlays and the damage display's skill-up notice while set.
+    int32_t m_bOverlayLock = 0;
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -46,6 +46,8 @@ void CXObjManager::OBM_SendAddObjMsg(CXObj* pObj) {
     if (!pObj) return;
     pObj->m_pXObjManager = this;
     pObj->m_pXRenderCamera = m_pXRenderCamera;
+    if (m_pXWorld)
+        if (auto* p = dynamic_cast<CXPlayer*>(pObj)) p->m_pXJoyStick = &m_pXWorld->XJoyInput;
     m_listAddObj.push_back(pObj);
 }
 

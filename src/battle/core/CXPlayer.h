@@ -1544,6 +1544,7 @@ public:
     std::unique_ptr<XPartsModule[]> m_pXPartsSave;
     // ---- Battle UI words ----
     int m_iStimpack = 0; // the stimpack state of an item effect (the scene's timer ends when none has it)
+    int m_bLevelUp = 0;  // the level-up flag the damage display's notice clears
 
     // ---- Attack scripts (src/battle/attacks): the words a script keeps on its unit between ticks ----
     int m_bAttackRestart = 0;     // restart request of the current attack

@@ -190,6 +190,10 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (m_iCriticalBuffTick != 0 && m_fCritical == 100 && m_iCurTick % 2 == 0) return nullptr;
         return CreateLabel(4, 48, PVRTVec3(1, 0, 0), 80);
     case ID_CREATE_FX_LABEL_MISS: return CreateLabel(3, 32, PVRTVec3(1, 1, 1), 40);
+    case ID_CREATE_UI_BATTLE_HP:
+        // The boss bar: only units the stage's events spawned carry one.
+        if ((m_iCreateType == 11 || m_iCreateType == 12) && w && w->fnCreateBossBar) GetWorld()->fnCreateBossBar(this);
+        return nullptr;
     case ID_CREATE_FX_HIT: {
         if (!pDamage || IsCrowded() || !bAlive || m_iHitCountTick % 2 != 0) return nullptr;
         const auto* a = dynamic_cast<const CXPlayer*>(pDamage->pAttacker);

@@ -4,6 +4,7 @@
 #include "battle/core/XStageWord.h"
 
 #include "battle/core/CXObjLink.h"
+#include "battle/core/XJoyStickInput.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XPlayerLevelIO.h"
 #include "render/PVRTVec.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class CXObj;
+class CXPlayer;
 struct VXSPRITE;
 
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
@@ -90,6 +92,12 @@ struct XBattleWorld {
     int bBattleUI = 0;
     int iJoyIdle = 0;
     CXObjLink pJoyControl; // the unit the joystick steers
+    // What the joystick read this frame; every actor points at it from when it joins.
+    XJoyStickInput XJoyInput;
+    // The camera handed the hero back (the joystick's touched state and release timer).
+    std::function<void()> fnJoystickHandBack;
+    // Creation event 68: the UI replaces the boss bar with one bound to this unit.
+    std::function<void(CXPlayer* pUnit)> fnCreateBossBar;
 
     // Stage.
     int iStageOwnType = 0;  // the stage's own stage type

@@ -184,6 +184,11 @@ public:
     int m_iCreateFxFontCount = 0;
     int m_iStageTimeLimit = 99;
     int m_iCutSceneFlash = 0;
+    // The two cut-scene flags; nothing in the battle sets them.
+    int m_bCutScene[2] = {};
+    int IsCutScene() const { return m_bCutScene[0] != 0 || m_bCutScene[1] != 0 ? 1 : 0; }
+    // The server's reply to a battle upload (the lobby overlays' work).
+    void OnSetGameBattleUpload02() {}
     int m_iBaseMineralPlayers = 0;
     int m_iHintTick = 0;
     int m_bControlAuto = 0;
@@ -273,7 +278,8 @@ public:
     // The pause menu's input and drawing steps.
     void OnMoveUIMiniShop() {}
     void OnDrawUIMiniShopPause() {}
-    void OnDrawUIMiniShop() {}
+    // The lobby drawing; here its last layer, the pop-ups (the windows come with the lobby chain).
+    void OnDrawUIMiniShop();
 
     // Closes the pause menu and asks for a view rebuild that resets the battle parameters.
     void ResetViewBattle();
@@ -306,7 +312,9 @@ public:
     void OnCheckWaveModeSaved() {}
     void OnDrawUIInfomation() {}
     void OnDrawUITutorial() {}
-    void OnDrawUIController() {}
+    void OnDrawUIController();
+    // The manager's joystick while this is the manager's scene.
+    class CXGameUIJoyStick* JoyStick() const;
     void DrawGameUIInformationTips() {}
     void OnDrawUIEmergencySupport() {}
     void OnDrawUIGetReadyFight() {}

@@ -22,7 +22,11 @@
 #include "state/CXGameUISingletons.h"
 #include "state/XGameUISharing.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIItemManager.h"
+#include "ui/battle/CXGameUIJoyStick.h"
+#include "ui/battle/CXGameUIManager.h"
+#include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
@@ -155,6 +159,7 @@ void CXGameUIScene::OnMove() {
     }
     OnMoveUIController(1);
     OnMoveUIInfomation(1);
+    if (CXGameUIJoyStick* stick = JoyStick()) stick->OnMoveJoyStick();
 }
 
 void CXGameUIScene::OnMoveUIController(int readTouches) {
@@ -418,6 +423,26 @@ void CXGameUIScene::OnCheck() {
     OnCheckShowdown();
     OnCheckWaveModeSaved();
     if (m_pXGameUIStage) m_iBaseMineralPlayers = m_pXGameUIStage->GetBaseMineralPlayers();
+}
+
+CXGameUIJoyStick* CXGameUIScene::JoyStick() const {
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    CXGameUIManager* m = host && host->m_pXGameUI ? host->m_pXGameUI->m_pXGameUIManager : nullptr;
+    return m && m->m_pXGameUIScene == this ? m->m_pXGameUIJoyStick : nullptr;
+}
+
+void CXGameUIScene::OnDrawUIController() {
+    if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
+    if (m_iGameStartTick == 0) OnDrawUIMiniShop();
+}
+
+void CXGameUIScene::OnDrawUIMiniShop() {
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (!host || host->GetScene() != this) return;
+    // Oldest first, so the newest is on top.
+    const std::vector<CXGameUIPopUp*> popUps = host->m_vecPopUp;
+    for (CXGameUIPopUp* popUp : popUps)
+        if (popUp) popUp->OnRender2D();
 }
 
 void CXGameUIScene::OnDraw() {

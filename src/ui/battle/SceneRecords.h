@@ -28,6 +28,7 @@ enum : int {
     OFS_WAVE_SAVE_MODE4 = 320,
     OFS_WAVE_SAVE_MODE7 = 376,
     OFS_DISPLAY_OPTION = 752,
+    OFS_JOYSTICK_HINT = 1216, // the joystick hint step 0..3
 };
 
 // The 64-bit word at a byte offset of the extended options record; 0 without the record or for -1.

@@ -1,0 +1,156 @@
+// The boss bar: its bands by HP, the entrance, the fade after a death, replacement by a second boss, and a
+// boss deleted while shown.
+#include "UIRootFixture.h"
+
+#include "battle/core/XBattleWorld.h"
+
+using uiroot_test::UIRootTest;
+
+namespace {
+
+class BossBarTest : public UIRootTest {
+protected:
+    // A boss as the stage's events spawn it, with its bar made by creation event 68.
+    CXPlayer* Boss(int64_t hp = 1000) {
+        CXPlayer* boss = Unit(106, 9, hp);
+        boss->m_iCreateType = 11;
+        boss->OnCreateID(CXPlayer::ID_CREATE_UI_BATTLE_HP, nullptr);
+        return boss;
+    }
+    CXGameUIDamageDisplay* Bar() {
+        auto& layer = Manager().m_lDamageDisplay[2];
+        return layer.empty() ? nullptr : layer.front();
+    }
+};
+
+TEST_F(BossBarTest, BandsByHitPoints) {
+    using Band = CXGameUIDamageDisplay::XBand;
+    struct Row {
+        float hp;
+        int tick;
+        int count;
+        Band a, b;
+    };
+    const Row rows[] = {
+        {45, 61, 2, {740, 1}, {741, 0.5f}}, // the full red band and half the yellow one
+        {60, 61, 2, {741, 1}, {742, 0}},    // exactly 60: yellow full, no green
+        {30, 61, 2, {740, 1}, {741, 0}},    // exactly 30: red full, no yellow
+        {15, 61, 1, {740, 0.5f}, {}},
+        {80, 61, 2, {741, 1}, {742, 0.5f}},
+        {110, 61, 1, {742, 1}, {}},          // healed above full: green at full width
+        {45, 30, 1, {742, 0.5f}, {}},        // the entrance fills the green band over 60 frames
+        {45, 60, 1, {742, 0.45f}, {}},       // its last frame shows the real value in green
+    };
+    for (const Row& r : rows) {
+        Band bands[2];
+        ASSERT_EQ(CXGameUIDamageDisplay::GetBossBands(r.hp, 100, r.tick, bands), r.count) << r.hp;
+        EXPECT_EQ(bands[0].iSprite, r.a.iSprite) << r.hp;
+        EXPECT_NEAR(bands[0].fFill, r.a.fFill, 1e-5) << r.hp;
+        if (r.count == 2) {
+            EXPECT_EQ(bands[1].iSprite, r.b.iSprite) << r.hp;
+            EXPECT_NEAR(bands[1].fFill, r.b.fFill, 1e-5) << r.hp;
+        }
+    }
+    Band none[2];
+    EXPECT_EQ(CXGameUIDamageDisplay::GetBossBands(5, 0, 61, none), 0);
+}
+
+TEST_F(BossBarTest, EventSixtyEightMakesTheBarOnlyForEventSpawnedUnits) {
+    CXPlayer* plain = Unit(106, 9);
+    plain->OnCreateID(CXPlayer::ID_CREATE_UI_BATTLE_HP, nullptr);
+    UIFrame();
+    EXPECT_EQ(Bar(), nullptr);
+    CXPlayer* boss = Unit(106, 9, 800);
+    boss->m_iCreateType = 12;
+    boss->m_fLV = 4;
+    boss->OnCreateID(CXPlayer::ID_CREATE_UI_BATTLE_HP, nullptr);
+    UIFrame();
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_EQ(Bar()->GetTarget(), boss);
+    EXPECT_EQ(Bar()->m_iKind, CXGameUIDamageDisplay::KIND_BOSS);
+    EXPECT_EQ(Bar()->m_fFullHP, 800);
+    EXPECT_EQ(Bar()->m_fLV, 4);
+    EXPECT_EQ(Bar()->m_iFadeStart, 0); // no timed fade: the bar stays while the boss lives
+    UIFrames(200);
+    EXPECT_NE(Bar(), nullptr);
+}
+
+TEST_F(BossBarTest, TheEntranceEndsAtFrameSixtyAndReleasesTheUnits) {
+    Boss();
+    CXPlayer* hero = Unit(1, 10);
+    CXPlayer* enemy = Unit(107, 9);
+    hero->m_bMoveStop = enemy->m_bMoveStop = 1;
+    Scene().m_iStartSequence = 0;
+    UIFrames(60);
+    EXPECT_EQ(hero->m_bMoveStop, 1);
+    UIFrame();
+    EXPECT_EQ(Bar()->m_iTick, 61);
+    EXPECT_EQ(hero->m_bMoveStop, 0);
+    EXPECT_EQ(enemy->m_bMoveStop, 0);
+    EXPECT_EQ(Scene().m_iStartSequence, 1);
+}
+
+// The bar's drawn frames, read before each frame: the fade values seen and the last frame it lived in.
+struct Seen {
+    std::vector<int> fades;
+    int lastTick = -1;
+};
+
+class BossDeathTest : public BossBarTest {
+protected:
+    Seen RunUntilGone() {
+        Seen seen;
+        while (CXGameUIDamageDisplay* bar = Bar()) {
+            if (bar->m_iFade != 0) seen.fades.push_back(bar->m_iFade);
+            seen.lastTick = bar->m_iTick;
+            if (seen.lastTick > 60) break;
+            UIFrame();
+        }
+        return seen;
+    }
+};
+
+TEST_F(BossDeathTest, DeathAtFrameTenFadesFromNineAndIsGoneAtTwentyFive) {
+    CXPlayer* boss = Boss();
+    UIFrames(10);
+    boss->m_fHP = 0;
+    const Seen seen = RunUntilGone();
+    EXPECT_EQ(seen.lastTick, 25);
+    EXPECT_EQ(seen.fades, (std::vector<int>{9, 8, 7, 6, 5}));
+}
+
+TEST_F(BossDeathTest, DeathAtFrameThreeLosesTheBarAtTwentyWithoutFading) {
+    CXPlayer* boss = Boss();
+    UIFrames(3);
+    boss->m_fHP = 0;
+    const Seen seen = RunUntilGone();
+    EXPECT_EQ(seen.lastTick, 20);
+    EXPECT_TRUE(seen.fades.empty());
+}
+
+TEST_F(BossBarTest, ASecondBossReplacesTheBarAtOnce) {
+    Boss();
+    UIFrames(5);
+    CXPlayer* second = Boss(500);
+    EXPECT_TRUE(Manager().m_lDamageDisplay[2].empty()); // the old bar went before the new one was made
+    UIFrame();
+    ASSERT_EQ(Manager().m_lDamageDisplay[2].size(), 1u);
+    EXPECT_EQ(Bar()->GetTarget(), second);
+}
+
+TEST_F(BossBarTest, ABossDeletedWhileShownCountsAsDeadWithItsLastHitPoints) {
+    CXPlayer* boss = Boss();
+    UIFrames(5);
+    boss->m_fHP = 420;
+    UIFrame();
+    Objects().Erase(boss); // removed without dying
+    UIFrame();
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_EQ(Bar()->GetTarget(), nullptr);
+    EXPECT_EQ(Bar()->m_fHP, 420);
+    EXPECT_EQ(Bar()->m_iFadeStart, 6);
+    UIFrames(30);
+    EXPECT_EQ(Bar(), nullptr);
+}
+
+} // namespace
