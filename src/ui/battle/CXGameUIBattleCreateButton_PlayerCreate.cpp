@@ -15,6 +15,7 @@
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
 #include "ui/battle/SceneRecords.h"
@@ -224,9 +225,14 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
             TakeCamera(unit);
             if (CXRenderCamera* camera = CXGames::GetRenderCamera()) {
                 camera->ResetCamSaved();
+                camera->m_pTouchedPlayer = unit;
                 camera->m_bManualControl = 1;
             }
-            if (XBattleWorld* w = World()) w->pJoyControl = unit;
+            if (CXGameUIJoyStick* joy = JoyStick()) {
+                joy->m_iTouchedState[0] = joy->m_iTouchedState[1] = 0;
+                joy->m_iReleaseTick = 0;
+                joy->ResetButtons();
+            }
         }
     } else if (mode == 0 && params && params->m_iStageType == 12) {
         unit->m_vTransform.x += 2 * base.m_fMoveSpeed;

@@ -7,6 +7,8 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "state/CXGameUIParams.h"
+#include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 
@@ -56,6 +58,12 @@ void PlaySound(int id, float scale) {
     const CXMusic* music = CXMusic::ms_pSingleton;
     const float volume = music ? music->m_fVolumeFx * scale : -1.0f;
     CXMusic::OnPlayWave(id, -1, 0, scale == 1.0f ? -1.0f : volume);
+}
+
+CXGameUIJoyStick* JoyStick() {
+    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    const CXGameUI* ui = host ? host->m_pXGameUI : nullptr;
+    return ui && ui->m_pXGameUIManager ? ui->m_pXGameUIManager->m_pXGameUIJoyStick : nullptr;
 }
 
 bool IsAutoPlay() {

@@ -7,6 +7,7 @@ class CXBox;
 class CXGameUIScene;
 class CXGameUIStage;
 class CXGameUIParams;
+class CXGameUIJoyStick;
 class CXObjManager;
 struct XBattleGAS;
 struct XBattleWorld;
@@ -28,6 +29,8 @@ CXBox* Base(int side);
 CXBox* LiveBase(int side);
 // A UI sound at the effect volume of the options (scale 0.5: half of it).
 void PlaySound(int id, float scale = 1.0f);
+// The battle UI's joystick, null without one.
+CXGameUIJoyStick* JoyStick();
 // The saved automatic-play option.
 bool IsAutoPlay();
 

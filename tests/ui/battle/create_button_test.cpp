@@ -3,6 +3,7 @@
 
 #include "state/CXFileIOGameExt.h"
 #include "ui/battle/SceneRecords.h"
+#include "render/CXRenderCamera.h"
 #include "platform/FileUtils.h"
 #include "platform/SaveWriter.h"
 #include "platform/GLState.h"
@@ -248,6 +249,24 @@ TEST_F(CreateButtonTest, ArmyLimitFadesTheSignInAndBoostersPassIt) {
     EXPECT_EQ(made[0]->m_iProtectTicks, 90);
     EXPECT_EQ(b->m_iBoosterCount, 0);
     EXPECT_EQ(Made(619).size(), 2u) << "a booster sign follows each unit";
+}
+
+TEST_F(CreateButtonTest, ArcadeButtonsWorkOnceAndTheCameraTakesTheUnit) {
+    Params().m_iGameMode = 2;
+    Button* b = Deck(5, 10);
+    GAS(0).m_fGAS = 100;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    CXPlayer* unit = Made(5)[0];
+    EXPECT_EQ(b->m_bEnable, 0);
+    CXRenderCamera* camera = CXGames::GetRenderCamera();
+    EXPECT_EQ(camera->m_pTarget.Get(), unit);
+    EXPECT_EQ(camera->m_pTouchedPlayer.Get(), unit);
+    EXPECT_EQ(World().pJoyControl.Get(), unit);
+    EXPECT_EQ(camera->m_bManualControl, 1);
 }
 
 struct KindRow {
