@@ -13,6 +13,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using scene_test::CreateButtonTest;
@@ -51,7 +52,7 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
         b.m_fCoolTimeLV = 0.05f;
         b.m_XCoolTime = {10, 100, 1};
         Stage().m_iFactoryLV[0] = r.factoryLV;
-        const int index = r.family == 0 ? r.id - 1 : r.id - 750;
+        const int index = std::max(0, r.family == 0 ? r.id - 1 : r.id - 750);
         Params().m_XPlayerSuits[r.family][index].k[9] = r.suit;
         m_pBase0->m_bMovedForward = r.movedForward != 0;
         b.OnCheckPlayer();
