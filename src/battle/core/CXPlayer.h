@@ -1729,6 +1729,7 @@ public:
     int m_iFreezeTickMax = 0;
     int m_bHoldBack = 0, m_iHoldBackTick = 0;
     int m_bNoHoldBack = 0; // refuses a hold-back
+    float m_fRateHP = 1.0f, m_fRateAP = 1.0f;
     int m_bBoostState = 0, m_iBoostStateTick = 0;
     int m_XAttackRestart[3] = {};
     int m_bBoosted = 0;
@@ -1757,4 +1758,6 @@ public:
     int m_bUnitActive = 1;
     int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
     int m_iSpecialState = 0; // a state word of the hit code
+    int m_bPlayerMade = 0;
+    CXPlayer* GetLeader() const { return m_ppTarget[ID_TARGET_SQUAD].As<CXPlayer>(); }
 };

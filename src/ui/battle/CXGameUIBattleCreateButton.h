@@ -6,7 +6,12 @@
 #include "render/XRenderDESC.h"
 #include "ui/battle/XBattleGAS.h"
 
+#include <cstdint>
+#include <string>
+
 class CXObj;
+class CXBox;
+class CXGameUIScene;
 struct XBattlePlayType;
 struct VXSPRITE;
 struct XStatePlayer;
@@ -45,12 +50,40 @@ public:
     virtual void OnMove();
     virtual void OnCheck();
 
+    // Cool-time charging by camp (OnCheck calls them).
+    void OnCheckPlayer();
+    void OnCheckEnemy();
+    // The side may keep producing against n units of its camp (n below 0 counts as 0).
+    int IsProduceContinue(int n);
+    // One use of the hero's two part counters of the game-extension record.
+    void UsingPlayerPartsLV();
+    // Dormant: nothing calls them.
+    void OnDrawEnemy() {}
+    int IsTutorialSkillButtonA(CXObj*) { return 0; }
+    int IsTutorialSkillButtonB(CXObj*) { return 0; }
+
     // Production steps by side and kind (OnMove dispatches).
     void OnMovePlayer();   // player sides 0, 2, 4
     void OnMoveProduct();  // kind 6: timed spawn groups
     void OnMoveEnemy();    // enemy sides 1, 3, 5
     void OnMoveGamePlay(); // kind 5: timed game-play events
     void OnDrawPlayer();   // the drawn buttons of side 0
+
+    // Price font size by kind and price (the highest level's "MAX" on a base button), 1.1 x while held;
+    // the base button's level text ("" at its highest level).
+    float GetPriceTextSize(bool max, bool held) const;
+    std::string GetLevelText() const;
+
+    // The unit icons of a deck button (OnDrawPlayer draws them by m_iUnitFamily).
+    void DrawHeroIcon(PVRTVec3 pos, int animate);
+    void DrawMechanicIcon(PVRTVec3 pos);
+    void DrawDroidsIcon(PVRTVec3 pos);
+    void DrawBugsIcon(PVRTVec3 pos);
+    void DrawDevilsIcon(PVRTVec3 pos);
+    // One hero figure: hero index h (id - 1); clip size zero draws without a clip.
+    void DrawRenderPlayerIcon(int h, XRenderDESC& desc, long long tick, int ownSprite, int costume, int holdFrame,
+                              VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 scale, PVRTVec4 colour, PVRTVec2 clipOrigin,
+                              PVRTVec2 clipSize, float frameTime);
 
     // The versus attack-mode answer for the side's play type (0..2): 1 hold this frame, 0 go on.
     int SetBattlePVPAttackMode(CXObj* base, int playType, int holdFirst, int rush);
@@ -161,6 +194,33 @@ public:
     XStatePlayer* m_pXState = nullptr; // icon cache, not owned
     VXSPRITE* m_pSprite = nullptr;     // icon cache, not owned
 
+private:
+    void OnCheckStageSpeedUp();
+    static int64_t FactoryLV(int side);
+    float SuitChargeBonus() const;
+    struct XPress;
+    void DrawFamilyIcon(int family, PVRTVec3 pos);
+    void OnDrawTutorialChanges(CXGameUIScene& scene, XBattleGAS& gas);
+    void DrawTexts(CXGameUIScene& scene, const CXBox& base, bool grey, bool max, bool counting, bool usable, bool held,
+                   bool coverDrawn);
+    void DrawTutorialHands(CXGameUIScene& scene, bool grey);
+    // Steps of OnMovePlayer (the player-side production step), one per concern.
+    void GetTouchBox(PVRTVec2& pos, PVRTVec2& size);
+    int OnMoveDeckSwipe(const PVRTVec2& boxPos, const PVRTVec2& boxSize);
+    void OnRotateDeckRows();
+    int OnPrepareBase(XPress& p);
+    int OnPrepareUnit(XPress& p);
+    int OnPrepareSkill(XPress& p);
+    void OnProduceBase(XPress& p);
+    void OnProduceUnit(XPress& p);
+    void OnProduceSkill(XPress& p);
+    void OnProduceSupporter(XPress& p);
+    void OnPassCamera();
+    // Unit creation of a kind-1 press; false when the factory made no unit.
+    bool CreatePlayerUnit(XPress& p);
+    void SetSpend(XPress& p);
+
+public:
     // Two flag pairs the booster display raises on the player's producers at its thirtieth frame.
     int m_bBoosterUse[2] = {};
     int m_bBoosterUseShown[2] = {};

@@ -506,6 +506,24 @@ public:
     int IsVisibleAdInterstitial(int /*step*/) { return 0; }
     void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
                               float /*grey*/) {}
+    // ---- Production buttons: deck rows, swipe, hints ----
+    std::vector<CXGameUIBattleCreateButton*> m_vNewDeckButton[3]; // deck rows 0..2 (not owning)
+    int m_iNewDeckCount[3] = {};
+    int GetNewDeckBattleCount() const { return (m_iNewDeckCount[1] != 0) + (m_iNewDeckCount[2] != 0); }
+    XBestAttackPower m_XBestAttackPower[ID_GROUP_BASE_COUNT];
+    // The deck-row swipe: the touched button's id, the horizontal flag, the vertical swipe value and
+    // the start point (stored once the first move report came).
+    int m_iSwipeID = 0;
+    int m_bSwipeHorizontal = 0;
+    float m_fSwipeValue = 0;
+    PVRTVec2 m_vSwipeStart;
+    int m_bSwipeStart = 0;
+    int m_iHintShownCount = 0; // the no-mineral tip shown this battle
+    int m_iHintKind = 0;
+    int m_iHintStep = 0;
+    int m_iPlayerGASTax = 0; // minerals the player spent on units
+    int m_iPlayerGASInt = 0; // the drawn integer copy of the player's minerals
+
     // Campaign progress from which the lobby offers a hero (0 for every hero until the lobby's table).
     static int GetHeroUnlockStage(int /*heroID*/) { return 0; }
     // ---- Enemy production ----

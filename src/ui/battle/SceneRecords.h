@@ -25,6 +25,13 @@ enum : int {
     OFS_DECK_PAGE = -1,       // the selected deck page 0..3
     OFS_FACTORY_HOLD = -1,    // non-zero: the battle's factory items count 0
     OFS_DEFENSE_HOLD = -1,
+    // The production buttons' hint words and the camera-follow switch: the record's layout does not place
+    // them, so they take words of the record's tail that nothing else uses.
+    OFS_SWIPE_HINT = 1376, // the deck-row swipe hint counter
+    OFS_SWIPE_HINT_FLAG = 1384,
+    OFS_SKILL_HINT = 1392,   // the base-skill hint counter (0..3)
+    OFS_BOOSTER_HINT = 1400, // the booster hint value
+    OFS_CAMERA_FOLLOW = 1512, // set: no camera hand-over in the arcade
     OFS_GAME_SPEED = 544,
     OFS_WAVE_SAVE_MODE4 = 320,
     OFS_WAVE_SAVE_MODE7 = 376,

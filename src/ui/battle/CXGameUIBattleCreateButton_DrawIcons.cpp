@@ -1,0 +1,180 @@
+// The unit icons of a deck button: heroes by a per-hero placement table, heroes on a mechanic, droids,
+// bugs and devils.
+#include "ui/battle/CXGameUIBattleCreateButton.h"
+
+#include "render/CXRender2D.h"
+#include "render/CXStateLoader.h"
+#include "render/CXSurface.h"
+#include "render/VXSPRITE.h"
+#include "render/XStatePlayer.h"
+#include "state/CXFileIO.h"
+#include "state/CXFileIOGameExt.h"
+#include "shell/CXSystemBasic.h"
+#include "state/CXGameUIPlayType.h"
+#include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/CreateButtonAccess.h"
+#include "ui/lobby/CXGameUIShop.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace create_button;
+
+struct XHeroIconRow {
+    int iFirst, iLast;
+    float fScale, fX, fY;
+};
+// Heroes not listed use (0.6, 0, 80).
+constexpr XHeroIconRow c_XHeroIcons[] = {
+    {1, 1, 0.6f, 0, 85},      {12, 12, 0.6f, 0, 85},    {3, 3, 0.54f, 0, 85},     {4, 4, 0.6f, 5, 75},
+    {6, 6, 0.6f, -5, 90},     {9, 10, 0.6f, -5, 90},    {11, 11, 0.6f, -5, 105},  {13, 13, 0.6f, -10, 70},
+    {14, 14, 0.6f, 0, 75},    {15, 15, 0.6f, 0, 95},    {16, 17, 0.6f, -5, 80},   {18, 18, 0.6f, -5, 82},
+    {19, 19, 0.54f, 0, 80},   {20, 20, 0.462f, 0, 90},  {21, 21, 0.36f, -10, 60}, {22, 22, 0.6f, -6, 82},
+    {23, 23, 0.6f, 0, 65},    {49, 49, 0.45f, -10, 80}, {51, 51, 0.6f, 0, 90},    {60, 60, 0.6f, 0, 90},
+    {52, 52, 0.48f, -15, 80}, {56, 56, 0.51f, -5, 80},
+};
+constexpr XHeroIconRow c_XHeroIconDefault = {0, 0, 0.6f, 0, 80};
+
+const XHeroIconRow& HeroIconRow(int hero) {
+    for (const XHeroIconRow& r : c_XHeroIcons)
+        if (hero >= r.iFirst && hero <= r.iLast) return r;
+    return c_XHeroIconDefault;
+}
+
+struct XMechanicIconRow {
+    float fX, fY, fScale;
+    int iModules;
+};
+constexpr XMechanicIconRow c_XMechanicIcons[] = {{-10, 24, 0.33f, 9}, {-12, 16, 0.36f, 4}, {-5, 10, 0.30f, 5}};
+constexpr XMechanicIconRow c_XMechanicIconDefault = {0, 0, 1.0f, 1};
+
+// The family icon box: 85 x 83 (held 93.5 x 90) from (x - 42.5, y - 51) (held (x - 46.75, y - 54.5)).
+PVRTVec4 FamilyClip(PVRTVec3 pos, bool held) {
+    return held ? PVRTVec4(pos.x - 46.75f, pos.y - 54.5f, 93.5f, 90) : PVRTVec4(pos.x - 42.5f, pos.y - 51, 85, 83);
+}
+
+int CoolingGlow(int enable) {
+    const XBattleGAS* g0 = Side(0);
+    const int v = g0 ? g0->m_iCoolingTick : 0;
+    return enable && v >= 1 && v <= 11 ? std::min(20 * v, 255) : 0;
+}
+
+} // namespace
+
+void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
+    if (!m_bEnable || m_iMechanicID != 0) return;
+    const int i = std::clamp(m_iID, 1, 62);
+    const XHeroIconRow& row = i <= 60 ? HeroIconRow(i) : c_XHeroIconDefault;
+    const bool held = m_pTouch && m_pTouch[1] != 0;
+    XRenderDESC desc;
+    desc.iCurMotion = 1;
+    desc.iBlendEx = CoolingGlow(m_bEnable);
+    PVRTVec4 colour(0.7f, 0.7f, 0.7f, 1.0f);
+    if (!CXGameUIShop::IsPlayGameVersion()) {
+        desc.iBlend = 2;
+        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = PVRTVec4(0.1f, 0.1f, 0.1f, 1.0f);
+    }
+    const float scale = row.fScale * (held ? 1.1f : 1.0f);
+    DrawRenderPlayerIcon(i - 1, desc, animate ? m_iTick : 0, 0, 0, m_iUseType == 2, nullptr,
+                         PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0), PVRTVec3(scale, scale, scale), colour,
+                         PVRTVec2(0, 0), PVRTVec2(0, 0), 1.0f);
+}
+
+void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {
+    if (!m_bEnable || m_iMechanicID == 0) return;
+    const int m = m_iMechanicID - 140000;
+    const XMechanicIconRow& row = m >= 0 && m <= 2 ? c_XMechanicIcons[m] : c_XMechanicIconDefault;
+    CXGameUIScene* scene = Scene();
+    VXSPRITE* sheet = scene && m >= 0 && m <= 2 ? scene->m_pXSpriteUI[92 + m] : nullptr;
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 1) return;
+    const bool held = m_pTouch && m_pTouch[1] != 0;
+    XRenderDESC desc;
+    if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
+        VXSPRITE* costume = nullptr;
+        playType->GetBattleCostume(desc, m_iTypeBase, std::clamp(m_iID - 1, 0, 61), 0, costume);
+    }
+    desc.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[0].fDelay, sheet->pMotion[0].nFrameCount);
+    const float s = row.fScale * (held ? 1.1f : 1.0f);
+    const PVRTVec4 clip = FamilyClip(pos, held);
+    CXSurface::OnBeginClip(clip);
+    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0), PVRTVec3(), PVRTVec3(s, s, s), &desc);
+    CXSurface::OnEndClip(clip);
+    desc.Release();
+}
+
+void CXGameUIBattleCreateButton::DrawFamilyIcon(int family, PVRTVec3 pos) {
+    if (!m_bEnable) return;
+    CXGameUIScene* scene = Scene();
+    if (!scene) return;
+    const int n = std::clamp(m_iID - (740 + 10 * family), 0, 1);
+    const bool held = m_pTouch && m_pTouch[1] != 0;
+    float s = 0;
+    PVRTVec3 at = pos;
+    if (family == 1) {
+        s = (n == 0 ? 0.45f : 0.40f) * 1.1f;
+        at = PVRTVec3(pos.x - 11, pos.y + 27.5f, 0);
+    } else if (family == 2) {
+        s = (n == 0 ? 0.45f : 0.37f) * 1.1f;
+        at = PVRTVec3(pos.x - 5.5f, pos.y + (n == 0 ? 16.5f : 22), 0);
+    } else {
+        const CXStateLoader* stats = CXStateLoader::ms_pSingleton;
+        const XStatePlayer* row = stats ? stats->GetXState(1, 10301 + n) : nullptr;
+        s = (n == 0 ? 1.9f : 1.7f) * 0.55f * (row ? row->fScale : 1.0f);
+        at = PVRTVec3(pos.x - 20, pos.y + 45, 0);
+    }
+    if (held) s *= 1.1f;
+    XRenderDESC desc;
+    desc.iCurMotion = 1;
+    if (const int glow = CoolingGlow(m_bEnable)) {
+        desc.iBlend = 3;
+        desc.iBlendEx = glow;
+    }
+    const PVRTVec4 clip = FamilyClip(pos, held);
+    const PVRTVec3 scale(s, s, s);
+    if (family == 1) scene->DrawRenderDroidsIcon(n, at, scale, desc, clip, m_iTick, 0, 0, m_iTypeBase);
+    if (family == 2) scene->DrawRenderBugsIcon(n, at, scale, desc, clip, m_iTick, 0, 0, m_iTypeBase);
+    if (family == 3) scene->DrawRenderDevilsIcon(n, at, scale, desc, clip, m_iTick, 0, 0, m_iTypeBase);
+}
+
+void CXGameUIBattleCreateButton::DrawDroidsIcon(PVRTVec3 pos) { DrawFamilyIcon(1, pos); }
+void CXGameUIBattleCreateButton::DrawBugsIcon(PVRTVec3 pos) { DrawFamilyIcon(2, pos); }
+void CXGameUIBattleCreateButton::DrawDevilsIcon(PVRTVec3 pos) { DrawFamilyIcon(3, pos); }
+
+void CXGameUIBattleCreateButton::DrawRenderPlayerIcon(int h, XRenderDESC& desc, long long tick, int ownSprite,
+                                                      int costume, int holdFrame, VXSPRITE* sprite, PVRTVec3 pos,
+                                                      PVRTVec3 scale, PVRTVec4 colour, PVRTVec2 clipOrigin,
+                                                      PVRTVec2 clipSize, float frameTime) {
+    CXGameUIScene* scene = Scene();
+    if (!scene) return;
+    if (!ownSprite) {
+        h = std::clamp(h, 0, 61);
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr;
+        if (ext && ext->m_XUnits[0][h].bOpen == 0) desc.iBlendEx = 4;
+    }
+    if (!m_pXState) {
+        const CXStateLoader* stats = CXStateLoader::ms_pSingleton;
+        m_pXState = const_cast<XStatePlayer*>(stats ? stats->GetXState(0, h + 1) : nullptr);
+    }
+    if (!m_pXState) return;
+    if (sprite) m_pSprite = sprite;
+    if (!m_pSprite) {
+        // Entry h of the plain hero list, only while h is below its size.
+        const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+        const auto& list = playType ? playType->m_pvBattlePlayer[0] : std::vector<VXSPRITE*>();
+        if (VXSPRITE* own = playType ? CXGameUIPlayType::FindSprite(list, h + 1) : nullptr)
+            m_pSprite = own;
+        else if (h >= 0 && static_cast<size_t>(h) < list.size())
+            m_pSprite = list[h];
+    }
+    (void)costume;
+    desc.vColor = colour;
+    if (!holdFrame && m_pSprite && m_pSprite->pMotion && desc.iCurMotion < m_pSprite->nSprCount) {
+        const VXSPRITEMOTION& mo = m_pSprite->pMotion[desc.iCurMotion];
+        desc.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, (frameTime != 0 ? frameTime : 1) * mo.fDelay, mo.nFrameCount);
+        holdFrame = 1;
+    }
+    scene->DrawRenderPlayerIcon(h, pos, scale, desc, PVRTVec4(clipOrigin.x, clipOrigin.y, clipSize.x, clipSize.y), tick,
+                                frameTime, 1, m_iTypeBase, holdFrame, m_pSprite);
+}

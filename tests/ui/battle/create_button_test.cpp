@@ -1,0 +1,745 @@
+// Production buttons: the frame's bookkeeping and charge, the player's presses and what each kind buys.
+#include "CreateButtonFixture.h"
+
+#include "state/CXFileIOGameExt.h"
+#include "ui/battle/SceneRecords.h"
+#include "render/CXRenderCamera.h"
+#include "platform/FileUtils.h"
+#include "platform/SaveWriter.h"
+#include "platform/GLState.h"
+#include "platform/GLProgramCache.h"
+#include "platform/Texture.h"
+#include "render/MyBitmap.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using scene_test::CreateButtonTest;
+using Button = CXGameUIBattleCreateButton;
+
+namespace {
+
+// ---- Charge and bookkeeping ----
+
+struct ChargeRow {
+    const char* what;
+    int type, id, family, enable;
+    int64_t factoryLV;
+    float suit, movedForward;
+    float expected;
+};
+
+TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
+    const ChargeRow rows[] = {
+        {"plain unit", Button::ID_TYPE_UNIT, 5, 0, 1, 0, 0, 0, 11},
+        {"factory level 10 at 0.05", Button::ID_TYPE_UNIT, 5, 0, 1, 10, 0, 0, 11.5f},
+        {"suit bonus 0.1: step x 0.1 x 10 more", Button::ID_TYPE_UNIT, 5, 0, 1, 0, 0.1f, 0, 12},
+        {"droid suit row", Button::ID_TYPE_UNIT, 751, 1, 1, 0, 0.1f, 0, 12},
+        {"disabled unit keeps its charge", Button::ID_TYPE_UNIT, 5, 0, 0, 10, 0.1f, 0, 10},
+        {"skill 0", Button::ID_TYPE_SKILL, 0, 0, 1, 10, 0, 1, 11},
+        {"skill 2 at the end of the forward move: x 21", Button::ID_TYPE_SKILL, 2, 0, 1, 0, 0, 1, 31},
+        {"skill 2 standing", Button::ID_TYPE_SKILL, 2, 0, 1, 0, 0, 0, 11},
+        {"base button", Button::ID_TYPE_BASE, 0, 0, 1, 10, 0, 0, 11},
+    };
+    for (const ChargeRow& r : rows) {
+        Button b;
+        b.m_iType = r.type;
+        b.m_iID = r.id;
+        b.m_iUnitFamily = r.family;
+        b.m_bEnable = r.enable;
+        b.m_fCoolTimeLV = 0.05f;
+        b.m_XCoolTime = {10, 100, 1};
+        Stage().m_iFactoryLV[0] = r.factoryLV;
+        const int index = std::max(0, r.family == 0 ? r.id - 1 : r.id - 750);
+        Params().m_XPlayerSuits[r.family][index].k[9] = r.suit;
+        m_pBase0->m_bMovedForward = r.movedForward != 0;
+        b.OnCheckPlayer();
+        EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, r.expected) << r.what;
+        Params().m_XPlayerSuits[r.family][index].k[9] = 0;
+    }
+    Button b;
+    b.m_iType = Button::ID_TYPE_UNIT;
+    b.m_XCoolTime = {99.5f, 100, 3};
+    b.OnCheckPlayer();
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 100) << "never above the full charge";
+    b.m_XCoolTime = {1, 100, -3};
+    b.OnCheckPlayer();
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 0) << "a negative step leaves 0";
+}
+
+TEST_F(CreateButtonTest, HaltedSideFreezesTheButtonArmyLimitHoldsAutomaticCharge) {
+    Button b;
+    b.m_iType = Button::ID_TYPE_UNIT;
+    b.m_XCoolTime = {0, 100, 1};
+    GAS(0).m_iHalt = 1;
+    b.OnCheck();
+    EXPECT_EQ(b.m_iTick, 0);
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 0);
+    GAS(0).m_iHalt = 0;
+    GAS(0).m_iStunTick = 4;
+    b.OnCheck();
+    EXPECT_EQ(b.m_iTick, 0);
+    GAS(0).m_iStunTick = 0;
+    GAS(0).m_iUnitMax = 3;
+    GAS(0).iUnitTotal = 3;
+    b.OnCheck();
+    EXPECT_EQ(b.m_iTick, 1);
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 1) << "a full army holds only automatic play";
+    b.m_bComputer = 1;
+    b.OnCheck();
+    EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 1);
+    // A side outside 0..5 runs its counters only.
+    Button far;
+    far.m_iTypeBase = 9;
+    far.m_iFlashNoGAS = 1;
+    far.m_XCoolTime = {0, 100, 1};
+    far.OnCheck();
+    EXPECT_EQ(far.m_iTick, 1);
+    EXPECT_EQ(far.m_iFlashNoGAS, 2);
+    EXPECT_FLOAT_EQ(far.m_XCoolTime.fHP, 0);
+}
+
+struct SpeedRow {
+    const char* what;
+    int mode, id, total, enemyTotal, advance;
+    int expected;
+};
+
+TEST_F(CreateButtonTest, EnemyStageProducersDoubleTheirTickWhileThePlayerIsFullOrAhead) {
+    World().fFrontLine = 3000;
+    GAS(0).m_iUnitMax = 10;
+    GAS(1).m_iUnitMax = 10;
+    const SpeedRow rows[] = {
+        {"player army full", 0, 106, 10, 0, 0, 2},
+        {"ahead beyond half the enemy limit", 3, 106, 6, 5, 0, 2},
+        {"ahead but not beyond half", 0, 106, 5, 4, 0, 1},
+        {"more than half but not ahead", 0, 106, 6, 7, 0, 1},
+        {"a unit passed the front line", 0, 106, 0, 0, 1, 2},
+        {"versus mode", 1, 106, 10, 0, 0, 1},
+        {"a hero id", 0, 105, 10, 0, 0, 1},
+    };
+    for (const SpeedRow& r : rows) {
+        Params().m_iGameMode = r.mode;
+        GAS(0).iUnitTotal = r.total;
+        GAS(1).iUnitTotal = r.enemyTotal;
+        GAS(0).m_bUnitAdvance = r.advance;
+        Button b;
+        b.m_iType = Button::ID_TYPE_STAGE;
+        b.m_iTypeBase = 1;
+        b.m_iID = r.id;
+        b.OnCheck();
+        EXPECT_EQ(b.m_iTick, r.expected) << r.what;
+    }
+}
+
+TEST_F(CreateButtonTest, AutoUpgradeEndClearsTheIncomeStopAfterEightFrames) {
+    Button b;
+    b.m_iAutoUpgradeEnd = 1;
+    GAS(0).m_bGASStop = 1;
+    for (int f = 0; f < 7; ++f) b.OnCheck();
+    EXPECT_EQ(GAS(0).m_bGASStop, 1);
+    EXPECT_EQ(b.m_iAutoUpgrade, 1);
+    b.OnCheck();
+    EXPECT_EQ(GAS(0).m_bGASStop, 0);
+    EXPECT_EQ(b.m_iAutoUpgrade, 0);
+    EXPECT_EQ(b.m_iAutoUpgradeEnd, 0);
+}
+
+TEST_F(CreateButtonTest, ProduceContinueCountsTheCampAndPartCountersStopAtZero) {
+    Button b;
+    b.m_iType = Button::ID_TYPE_UNIT;
+    EXPECT_EQ(b.IsProduceContinue(-5), 1) << "-5 counts as 0, no unit alive";
+    CXPlayer unit;
+    CXGames::GetObjManager()->m_vPlayerUnits.push_back(&unit);
+    EXPECT_EQ(b.IsProduceContinue(-5), 0);
+    EXPECT_EQ(b.IsProduceContinue(1), 1);
+    CXGames::GetObjManager()->m_vPlayerUnits.clear();
+    b.m_iType = Button::ID_TYPE_STAGE;
+    EXPECT_EQ(b.IsProduceContinue(0), 0) << "a stage button of a player side never continues";
+
+    XPlayerLevelIO& hero = IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][4];
+    hero.iValue08 = 1;
+    hero.iValue16 = 0;
+    b.m_iID = 5;
+    b.UsingPlayerPartsLV();
+    EXPECT_EQ(hero.iValue08, 0);
+    EXPECT_EQ(hero.iValue16, 0);
+    b.UsingPlayerPartsLV();
+    EXPECT_EQ(hero.iValue08, 0);
+}
+
+// ---- Presses ----
+
+TEST_F(CreateButtonTest, TapOnAChargedAffordableDeckButtonSendsTheHeroOut) {
+    Button* b = Deck(5, 150);
+    GAS(0).m_fGAS = 200;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    EXPECT_TRUE(Made(5).empty());
+    Touch(TOUCH_PHASE_ENDED, 212, 576, 210, 575);
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    CXPlayer* hero = Made(5)[0];
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 50);
+    EXPECT_FLOAT_EQ(b->m_XCoolTime.fHP, 1) << "charge 0 after the spend, one frame charged since";
+    EXPECT_EQ(Scene().m_iPlayerGASTax, 150);
+    EXPECT_FLOAT_EQ(hero->m_vTransform.x, 400);
+    EXPECT_FLOAT_EQ(hero->m_vTransform.y, 1728);
+    EXPECT_GE(hero->m_vTransform.z, 550);
+    EXPECT_LT(hero->m_vTransform.z, 600) << "a plain button's first unit stands within 550..599";
+    EXPECT_EQ(hero->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pBase1);
+    EXPECT_EQ(hero->m_bPlayerMade, 1);
+    EXPECT_EQ(b->m_iProduced, 1);
+}
+
+TEST_F(CreateButtonTest, UnaffordableTapFlashesLatchAndBackRowIgnoreThePress) {
+    Button* b = Deck(5, 150);
+    GAS(0).m_fGAS = 100;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    EXPECT_TRUE(Made().empty());
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 100);
+    EXPECT_EQ(b->m_iFlashNoGAS, 2) << "started by the failed press, counted once by the check";
+
+    GAS(0).m_fGAS = 500;
+    b->m_iPressed = -1;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    b->m_iPressed = -1;
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    EXPECT_TRUE(Made().empty()) << "the -1 latch ignores the frame's press";
+
+    b->m_iRowSlot = 1;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    EXPECT_TRUE(Made().empty()) << "a back-row button never produces";
+    EXPECT_EQ(b->m_pTouch[1], 0);
+}
+
+TEST_F(CreateButtonTest, ArmyLimitFadesTheSignInAndBoostersPassIt) {
+    Button* b = Deck(5, 10);
+    GAS(0).m_fGAS = 1000;
+    GAS(0).m_iUnitMax = 4;
+    GAS(0).iUnitTotal = 4;
+    GAS(0).m_iCoolingTick = 1; // keeps the booster count
+    Step(b);
+    EXPECT_EQ(b->m_bReady, 0);
+    EXPECT_EQ(b->m_pLimitFade[2], 1) << "fading in";
+    for (int f = 0; f < 20; ++f) Step(b);
+    EXPECT_EQ(b->m_pLimitFade[0], 1) << "shown after the fade-in";
+
+    b->m_iBoosterCount = 2;
+    b->m_XCoolTime.fHP = 0;
+    for (int press = 0; press < 3; ++press) {
+        Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+        Step(b);
+        Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+        Step(b);
+    }
+    const std::vector<CXPlayer*> made = Made(5);
+    ASSERT_EQ(made.size(), 2u) << "two boosters, then the charge and the limit hold again";
+    EXPECT_EQ(made[0]->m_bBoosted, 1);
+    EXPECT_EQ(made[0]->m_iFreezeTickMax, 60);
+    EXPECT_EQ(made[0]->m_iProtectTicks, 90);
+    EXPECT_EQ(b->m_iBoosterCount, 0);
+    EXPECT_EQ(Made(619).size(), 2u) << "a booster sign follows each unit";
+}
+
+TEST_F(CreateButtonTest, ArcadeButtonsWorkOnceAndTheCameraTakesTheUnit) {
+    Params().m_iGameMode = 2;
+    Button* b = Deck(5, 10);
+    GAS(0).m_fGAS = 100;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    CXPlayer* unit = Made(5)[0];
+    EXPECT_EQ(b->m_bEnable, 0);
+    CXRenderCamera* camera = CXGames::GetRenderCamera();
+    EXPECT_EQ(camera->m_pTarget.Get(), unit);
+    EXPECT_EQ(camera->m_pTouchedPlayer.Get(), unit);
+    EXPECT_EQ(World().pJoyControl.Get(), unit);
+    EXPECT_EQ(camera->m_bManualControl, 1);
+}
+
+struct KindRow {
+    int kind;
+    PVRTVec3 pos;
+    int front, rear;
+    float rate, range, writtenBack, value;
+};
+
+TEST_F(CreateButtonTest, CreationRowsByKind) {
+    const KindRow rows[] = {
+        {1, PVRTVec3(0, 0, 0), 1, 0, 1.0f, 550, 550, 90},
+        {52, PVRTVec3(300, 0, 0), 52, 0, 1.0f, 300, 300, 90},
+        {2, PVRTVec3(0, 0, 0), 0, 2, 0.5f, 700, 700, 50},
+        {54, PVRTVec3(0, 0, 20), 0, 54, 0.5f, 700, 700, 50},
+    };
+    GAS(0).m_fGAS = 10000;
+    for (const KindRow& r : rows) {
+        Button* b = Make(Button::ID_TYPE_UNIT, 2); // an ally side: no finger, automatic play presses
+        b->m_iID = 5;
+        b->m_bComputer = 1;
+        b->m_iKind = r.kind;
+        b->m_iHoldTick = 77;
+        b->m_vPos = r.pos;
+        GAS(2).m_fGAS = 10000;
+        Base(2).m_vTransform = PVRTVec3(300, 1728, 600);
+        Step(b);
+        const std::vector<CXPlayer*> made = Made(5);
+        ASSERT_FALSE(made.empty()) << "kind " << r.kind;
+        CXPlayer* u = made.back();
+        EXPECT_EQ(u->m_iGuardFront, r.front) << "kind " << r.kind;
+        EXPECT_EQ(u->m_iGuardRear, r.rear) << "kind " << r.kind;
+        EXPECT_FLOAT_EQ(u->m_fRateHP, r.rate);
+        EXPECT_FLOAT_EQ(u->m_fGuardRange, r.range);
+        EXPECT_FLOAT_EQ(b->m_vPos.x, r.writtenBack);
+        EXPECT_FLOAT_EQ(u->m_fGuardValue, r.value);
+        EXPECT_EQ(u->m_iAICode, 77);
+        EXPECT_EQ(u->m_bGuardUnit, 1);
+        if (r.pos.z != 0) EXPECT_FLOAT_EQ(u->m_vTransform.z, 620);
+        EXPECT_FLOAT_EQ(GAS(2).m_fGAS, 10000) << "a free button";
+        auto& added = CXGames::GetObjManager()->m_listAddObj;
+        for (CXObj* o : added) delete o;
+        added.clear();
+        (void)u;
+    }
+}
+
+TEST_F(CreateButtonTest, KindsSixtyNineToSeventyOneSetLevelSizeAndColour) {
+    for (int kind : {69, 70, 71}) {
+        Button* b = Make(Button::ID_TYPE_UNIT, 2);
+        b->m_iID = 5;
+        b->m_bComputer = 1;
+        b->m_iKind = kind;
+        b->m_vPos = PVRTVec3(12, 0.5f, 0.25f);
+        Base(2);
+        Step(b);
+        ASSERT_FALSE(Made(5).empty());
+        CXPlayer* u = Made(5).back();
+        EXPECT_EQ(u->m_fLV, 12);
+        EXPECT_FLOAT_EQ(u->m_fSizeAdd, 0.5f);
+        EXPECT_EQ(u->m_iGuardFront, kind == 70 ? 70 : 0);
+        EXPECT_EQ(u->m_iGuardRear, kind == 71 ? 71 : 0);
+        if (kind == 70) EXPECT_FLOAT_EQ(u->m_fGuardRange, 400);
+        if (kind == 71) EXPECT_FLOAT_EQ(u->m_fRateAP, 0.5f);
+        auto& added = CXGames::GetObjManager()->m_listAddObj;
+        for (CXObj* o : added) delete o;
+        added.clear();
+        (void)u;
+    }
+}
+
+TEST_F(CreateButtonTest, FlyingBaseAndItemBoosts) {
+    Button* b = Make(Button::ID_TYPE_UNIT, 2);
+    b->m_iID = 5;
+    b->m_bComputer = 1;
+    CXBox& ally = Base(2);
+    ally.m_iFly = 1;
+    ally.m_fAir = 200;
+    ally.m_bItemBoostA = 1;
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    CXPlayer* u = Made(5)[0];
+    EXPECT_FLOAT_EQ(u->m_vTransform.y, 1528);
+    EXPECT_FLOAT_EQ(u->m_fAirStart[1], -1.0f);
+    EXPECT_EQ(u->m_bBoostState, 1);
+    EXPECT_EQ(u->m_iBoostStateTick, 120);
+    EXPECT_EQ(u->m_iFreezeTickMax, 30);
+    EXPECT_EQ(u->m_XAttackRestart[2], 1);
+}
+
+TEST_F(CreateButtonTest, SupporterButtonCallsOnceAndTurnsIntoAPlainButton) {
+    Button* b = Deck(5, 0);
+    b->m_bDeckOpen = 0;
+    b->m_iUseType = 2;
+    b->m_iTick = 20;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    EXPECT_EQ(b->m_bEnable, 0);
+    EXPECT_EQ(b->m_iUseType, 1);
+    EXPECT_TRUE(Made(5).empty());
+}
+
+// ---- Base levels ----
+
+TEST_F(CreateButtonTest, BaseLevelUpToItsHighestLevelAndThroughItsGates) {
+    Button* b = Make(Button::ID_TYPE_BASE, 0);
+    b->m_iSpriteID = 760;
+    b->m_vPos = PVRTVec3(80, 560, 0);
+    b->m_fBattleGAS = 100;
+    b->m_fPriceStep = 10;
+    b->m_fCapacityStep = 50;
+    b->m_XCoolTime = {0, 0, 0};
+    GAS(0).m_fGAS = 1000;
+    GAS(0).m_fGASMax = 1000;
+    Stage().m_XSideStat[0][0].fLV = 0; // highest level 5
+    auto press = [&] {
+        Touch(TOUCH_PHASE_BEGAN, 80, 560, 80, 560);
+        Step(b);
+        Touch(TOUCH_PHASE_ENDED, 80, 560, 80, 560);
+        Step(b);
+    };
+    press();
+    EXPECT_EQ(b->m_iBaseLVMax, 5);
+    EXPECT_EQ(m_pBase0->m_iBoxLevelMax, 5);
+    EXPECT_EQ(b->m_iBaseLV, 1);
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 900);
+    b->m_iBaseLV = 5;
+    press();
+    EXPECT_EQ(b->m_iBaseLV, 5) << "at the highest level a press does nothing";
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 900);
+    // A gate is tested against the profile's level wish, which manual play leaves at 0.
+    b->m_iBaseLV = 1;
+    m_pBase0->m_iGate1 = 3;
+    press();
+    EXPECT_EQ(b->m_iBaseLV, 2);
+}
+
+TEST_F(CreateButtonTest, FirstCampaignStageBaseButtonOpensAtTutorialStepTwo) {
+    Params().m_iGameMode = 0;
+    Game().fStage[0] = 0;
+    Button* b = Make(Button::ID_TYPE_BASE, 0);
+    b->m_iSpriteID = 760;
+    b->m_vPos = PVRTVec3(80, 560, 0);
+    b->m_fBattleGAS = 100;
+    GAS(0).m_fGAS = 50;
+    auto press = [&] {
+        Touch(TOUCH_PHASE_BEGAN, 80, 560, 80, 560);
+        Step(b);
+        Touch(TOUCH_PHASE_ENDED, 80, 560, 80, 560);
+        Step(b);
+    };
+    // Steps 0 and 1: the drawing keeps the button off, so a press buys nothing and costs nothing.
+    for (int step : {0, 1}) {
+        Scene().m_iTutorialStep = step;
+        press();
+        EXPECT_EQ(b->m_bEnable, 0) << "step " << step;
+        EXPECT_EQ(b->m_iBaseLV, 0) << "step " << step;
+        EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 50) << "step " << step;
+    }
+    // Step 2 opens it and helps with 0.7 x the price once; the upgrade then costs and ends the step.
+    Scene().m_iTutorialStep = 2;
+    Step(b);
+    EXPECT_EQ(b->m_bEnable, 1);
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 120);
+    EXPECT_EQ(Stage().m_bHintFlag, 1);
+    press();
+    EXPECT_EQ(b->m_iBaseLV, 1);
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 20);
+    EXPECT_EQ(Scene().m_iTutorialStep, 3);
+    EXPECT_EQ(Scene().m_iHintStep, 1);
+    Step(b);
+    EXPECT_EQ(Stage().m_bHintFlag, 0) << "later steps clear the hint flag";
+}
+
+TEST_F(CreateButtonTest, FirstCampaignStageHeroEighteenWaitsHalfChargedForTheTutorial) {
+    Params().m_iGameMode = 0;
+    Game().fStage[0] = 0;
+    Button* b = Deck(18, 100);
+    b->m_XCoolTime.fHP = 0;
+    GAS(0).m_fGAS = 10;
+    Step(b);
+    EXPECT_EQ(b->m_bEnable, 0);
+    EXPECT_FLOAT_EQ(b->m_XCoolTime.fHP, 70);
+    Scene().m_iTutorialStep = 1;
+    Step(b);
+    EXPECT_EQ(b->m_bEnable, 1);
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 80) << "minerals below the price get 0.7 x the price";
+    Step(b);
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 80) << "only while the button was off";
+}
+
+// ---- Skills ----
+
+TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
+    struct Row {
+        int skill, motion, turned;
+        float x;
+        int fired, forward, back;
+    };
+    const Row rows[] = {
+        {0, 1, 0, 400, 1, 0, 0},  // attack 10
+        {0, 3, 0, 400, 0, 0, 0},  // busy base: nothing
+        {2, 1, 0, 400, 0, 1, 0},  // at its start: forward
+        {2, 1, 0, 900, 0, 0, 1},  // beyond its range: back
+        {2, 1, 0, 600, 0, 0, 0},  // between: nothing
+        {2, 1, 1, 400, 0, 1, 0},  // turned: at its start is forward
+        {2, 1, 1, -200, 0, 0, 1}, // turned: range to the left
+    };
+    Params().m_iGameMode = 5; // no usability test of the base's attacks
+    for (const Row& r : rows) {
+        Button* b = Make(Button::ID_TYPE_SKILL, 2);
+        b->m_iID = r.skill;
+        b->m_bComputer = 1;
+        CXBox& ally = Base(2);
+        ally.m_XRenderDESC.iCurMotion = r.motion;
+        ally.SetFlip(r.turned);
+        ally.m_vTransform.x = r.x;
+        ally.m_vTransformInit.x = 400;
+        ally.m_fMoveRange = 500;
+        GAS(2).m_fGAS = 100;
+        b->m_fBattleGAS = 10;
+        Step(b);
+        EXPECT_EQ(ally.m_bSkillFired, r.fired) << "skill " << r.skill << " x " << r.x;
+        EXPECT_EQ(ally.m_bMoveForward, r.forward) << "skill " << r.skill << " x " << r.x;
+        EXPECT_EQ(ally.m_bMoveBack, r.back) << "skill " << r.skill << " x " << r.x;
+        const bool spent = r.motion == 1;
+        EXPECT_FLOAT_EQ(GAS(2).m_fGAS, spent ? 90 : 100) << "sides 2 and 4 pay even when no move started";
+    }
+}
+
+// ---- Timed spawn groups ----
+
+TEST_F(CreateButtonTest, SpawnGroupSpreadsOverDepthsAndFinishes) {
+    Button* b = Make(Button::ID_TYPE_PRODUCT, 0);
+    b->m_iKind = 46;
+    b->m_iID = 5;
+    b->m_iCount = 5;
+    b->m_iStartTick = 3;
+    b->m_vPos = PVRTVec3(0, 0, 10);
+    b->m_bDraw = 0;
+    for (int f = 0; f < 3; ++f) Step(b);
+    EXPECT_TRUE(Made(5).empty()) << "before its tick";
+    Step(b);
+    const std::vector<CXPlayer*> made = Made(5);
+    ASSERT_EQ(made.size(), 5u);
+    const float depths[] = {0, -30, 30, -60, 60};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_FLOAT_EQ(made[n]->m_vTransform.z, 610 + depths[n]) << "unit " << n;
+        EXPECT_EQ(made[n]->m_iGuardFront, 1);
+        EXPECT_EQ(made[n]->m_iFreezeTickMax, 90);
+    }
+    EXPECT_FLOAT_EQ(b->m_vPos.x, 700) << "no anchor: the default range is written back";
+    EXPECT_EQ(b->m_iState, Button::ID_STATE_FINISHED);
+}
+
+TEST_F(CreateButtonTest, SpawnGroupWaitsForAnOpenGate) {
+    Button* b = Make(Button::ID_TYPE_PRODUCT, 0);
+    b->m_iKind = 46;
+    b->m_iID = 5;
+    b->m_iCount = 1;
+    b->m_iStartTick = 2;
+    b->m_bDraw = 0;
+    Button gate;
+    gate.m_iTypeBase = 1;
+    gate.m_iKind = 73;
+    gate.m_iStartTick = 1;
+    gate.m_iEndTick = 6;
+    Scene().m_vBattleCreateEnemy.push_back(&gate);
+    for (int f = 0; f < 6; ++f) Step(b);
+    EXPECT_TRUE(Made(5).empty()) << "held while the gate's window is open";
+    Step(b);
+    EXPECT_EQ(Made(5).size(), 1u);
+}
+
+// ---- Drawing ----
+
+TEST_F(CreateButtonTest, PriceSizesMaxAndLevelTexts) {
+    struct Row {
+        int type;
+        float price;
+        bool max, held;
+        float size;
+    };
+    const Row rows[] = {
+        {Button::ID_TYPE_UNIT, 500, false, false, 45},
+        {Button::ID_TYPE_UNIT, 10000, false, false, 40.5f},
+        {Button::ID_TYPE_SKILL, 10000, false, false, 40.5f},
+        {Button::ID_TYPE_BASE, 10000, false, false, 38.25f},
+        {Button::ID_TYPE_BASE, 500, false, false, 47},
+        {Button::ID_TYPE_BASE, 500, true, false, 50},
+        {Button::ID_TYPE_UNIT, 500, false, true, 49.5f},
+    };
+    for (const Row& r : rows) {
+        Button b;
+        b.m_iType = r.type;
+        b.m_fBattleGAS = r.price;
+        EXPECT_FLOAT_EQ(b.GetPriceTextSize(r.max, r.held), r.size) << "kind " << r.type << " price " << r.price;
+    }
+    Button base;
+    base.m_iBaseLVMax = 5;
+    base.m_iBaseLV = 2;
+    EXPECT_EQ(base.GetLevelText(), "LV 3");
+    base.m_iBaseLV = 5;
+    EXPECT_EQ(base.GetLevelText(), "") << "empty at the highest level";
+}
+
+TEST_F(CreateButtonTest, InformationPanelResetClearsWordsAndTexts) {
+    XGameDrawUIBattleInformation& info = Scene().m_XGameDrawUIBattleInformation;
+    info.x = 5;
+    info.iSpriteSlot = 3;
+    info.iDirect = -1;
+    info.strTitle = "t";
+    info.strBody = "b";
+    info.Reset();
+    EXPECT_EQ(info.x, 0);
+    EXPECT_EQ(info.iSpriteSlot, 0);
+    EXPECT_EQ(info.iDirect, 0);
+    EXPECT_TRUE(info.strTitle.empty());
+    EXPECT_TRUE(info.strBody.empty());
+}
+
+class CoverPixelTest : public CreateButtonTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_gl.Ok());
+        plat::gl::InvalidateStateCache();
+        std::vector<unsigned char> rgba(100 * 100 * 4, 128); // half-covering grey, premultiplied
+        m_tex = plat::Texture::CreateWithRGBA(rgba.data(), 100, 100, true);
+        m_tex->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+        m_tex->SetFilter(plat::TextureFilter::Nearest);
+        m_fill.pTexture = m_tex;
+        CXGames::GetSprite()->GetAppendSDF(783)->pBitmap = &m_fill;
+    }
+    void TearDown() override {
+        CXGames::GetSprite()->GetAppendSDF(783)->pBitmap = nullptr;
+        m_tex->Release();
+    }
+    testing_support::HeadlessGL m_gl;
+    plat::Texture* m_tex = nullptr;
+    _MyBitmap m_fill{};
+};
+
+TEST_F(CoverPixelTest, CountingCoverRecedesAsTheButtonCharges) {
+    Button* b = Deck(5, 10);
+    b->m_vPos = PVRTVec3(300, 300, 0);
+    b->m_XCoolTime.fHP = 25; // a quarter charged: the counting cover keeps the lower three quarters
+    b->m_XCoolTime.fRate = 0;
+    GAS(0).m_fGAS = 100;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    b->OnRender2D();
+    // The cover quad is 80 x 80 around (300, 300): rows 260..339; the counting part starts at row 280.
+    const auto top = m_gl.Pixel(300, 270), low = m_gl.Pixel(300, 300), bottom = m_gl.Pixel(300, 335);
+    EXPECT_GT(top[0], 0) << "the grey cover spans the whole button";
+    EXPECT_GT(low[0], top[0]) << "the counting cover adds over the rows still to charge";
+    EXPECT_EQ(low, bottom);
+    EXPECT_EQ(m_gl.Pixel(300, 250)[0], 0) << "nothing outside the button";
+    b->m_XCoolTime.fHP = 75;
+    glClear(GL_COLOR_BUFFER_BIT);
+    b->OnRender2D();
+    EXPECT_EQ(m_gl.Pixel(300, 300), top) << "three quarters charged: only the lowest quarter is covered twice";
+    EXPECT_EQ(m_gl.Pixel(300, 335), low);
+}
+
+// ---- The deck-row swipe ----
+
+class SwipeTest : public CreateButtonTest {
+protected:
+    SwipeTest() {
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i < 2; ++i) {
+                Button* b = Make(Button::ID_TYPE_UNIT, 0);
+                b->m_iID = 1 + row * 2 + i;
+                b->m_iDeckRow = row;
+                b->m_iRowSlot = row;
+                b->m_iSpriteID = 749;
+                b->m_bDeckOpen = 1;
+                b->m_vPos = PVRTVec3(210 + 99 * i + 10 * row, 575 - 10 * row, 0);
+                Scene().m_vNewDeckButton[row].push_back(b);
+            }
+        }
+        Scene().m_iNewDeckCount[0] = 2;
+        Scene().m_iNewDeckCount[1] = 2;
+        Scene().m_iNewDeckCount[2] = 2;
+        GAS(0).m_fGAS = 1000;
+    }
+    Button* Front() { return Scene().m_vNewDeckButton[0][0]; }
+    // The counter as the saved options-extension file holds it (0 when not saved).
+    int64_t SavedSwipeHint() {
+        const std::string path = plat::files::GetWritablePath() + IO().m_pXFileIOOptionsExt->m_strFileName;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return 0;
+        int64_t v = 0;
+        std::fseek(f, scene_records::OFS_SWIPE_HINT, SEEK_SET);
+        if (std::fread(&v, sizeof v, 1, f) != 1) v = 0;
+        std::fclose(f);
+        return v;
+    }
+    // A finger that goes down on the first front button, moves by (dx, dy) in one report, and lifts.
+    void Swipe(float dx, float dy) {
+        Button* b = Front();
+        Step(b); // a finished press leaves its record locked for one frame
+        Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+        Step(b);
+        Touch(TOUCH_PHASE_MOVED, 210, 575, 210, 575);
+        Step(b);
+        Touch(TOUCH_PHASE_MOVED, 210 + dx, 575 + dy, 210, 575);
+        Step(b);
+        Touch(TOUCH_PHASE_ENDED, 210 + dx, 575 + dy, 210 + dx, 575 + dy);
+        Step(b);
+    }
+};
+
+TEST_F(SwipeTest, VerticalSwipeRotatesTheRowsOnRelease) {
+    Swipe(0, -25); // 25 x 1.65 > 30
+    EXPECT_TRUE(Made().empty()) << "a swipe is no press";
+    const std::vector<Button*>* rows = Scene().m_vNewDeckButton;
+    EXPECT_EQ(rows[1][0]->m_iRowSlot, 0);
+    EXPECT_EQ(rows[2][0]->m_iRowSlot, 1);
+    EXPECT_EQ(rows[0][0]->m_iRowSlot, 2);
+    EXPECT_FLOAT_EQ(rows[1][1]->m_vPos.x, 309);
+    EXPECT_FLOAT_EQ(rows[1][1]->m_vPos.y, 575);
+    EXPECT_FLOAT_EQ(rows[0][1]->m_vPos.x, 309 + 20);
+    EXPECT_FLOAT_EQ(rows[0][1]->m_vPos.y, 555);
+    EXPECT_FLOAT_EQ(rows[0][1]->m_vIndexSaved.x, 329);
+    EXPECT_EQ(rows[0][0]->m_iSlideTick, 0);
+    EXPECT_EQ(Scene().m_iSwipeID, 0);
+    EXPECT_FLOAT_EQ(Scene().m_fSwipeValue, 0);
+}
+
+TEST_F(SwipeTest, SmallOrHorizontalFirstMovesDoNotRotate) {
+    Swipe(0, -15); // 24.75: not vertical
+    EXPECT_EQ(Scene().m_vNewDeckButton[0][0]->m_iRowSlot, 0);
+    // Sideways above 15 first sets the horizontal flag; a vertical move after it no longer slides.
+    Button* b = Front();
+    Step(b);
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_MOVED, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_MOVED, 220, 575, 210, 575);
+    Step(b);
+    EXPECT_EQ(Scene().m_bSwipeHorizontal, 1);
+    Touch(TOUCH_PHASE_MOVED, 220, 545, 220, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 220, 545, 220, 545);
+    Step(b);
+    EXPECT_EQ(Scene().m_vNewDeckButton[0][0]->m_iRowSlot, 0);
+}
+
+TEST_F(SwipeTest, HintCounterIsSavedWhenItReachesThree) {
+    scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT, 1);
+    Swipe(0, -25);
+    plat::files::SaveWriter::Get().Wait();
+    EXPECT_EQ(scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT), 2);
+    EXPECT_EQ(SavedSwipeHint(), 0) << "not saved at 2";
+    // The rows rotated: the new front row's first button swipes next.
+    Button* front = Scene().m_vNewDeckButton[1][0];
+    Touch(TOUCH_PHASE_BEGAN, front->m_vPos.x, front->m_vPos.y, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_MOVED, front->m_vPos.x, front->m_vPos.y, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_MOVED, front->m_vPos.x, front->m_vPos.y - 25, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_ENDED, front->m_vPos.x, front->m_vPos.y - 25, front->m_vPos.x, front->m_vPos.y - 25);
+    Step(front);
+    plat::files::SaveWriter::Get().Wait();
+    EXPECT_EQ(scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT), 3);
+    EXPECT_EQ(SavedSwipeHint(), 3);
+}
+
+} // namespace
