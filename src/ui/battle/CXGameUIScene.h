@@ -462,4 +462,10 @@ public:
                               float /*grey*/) {}
     // Campaign progress from which the lobby offers a hero (0 for every hero until the lobby's table).
     static int GetHeroUnlockStage(int /*heroID*/) { return 0; }
+    // ---- Battle items ----
+    int m_iHintKind = 0; // the HUD notice the tip timer shows
+    // The item row and the cool-time gauges (the production-button row's drawing step 5).
+    void OnDrawUIItems();
+    // The world's item hooks: drop rolls, enemy items, forced uses and the item mirror.
+    void SetBattleWorldItems(XBattleWorld* world);
 };

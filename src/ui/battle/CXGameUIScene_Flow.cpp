@@ -22,6 +22,7 @@
 #include "state/CXGameUISingletons.h"
 #include "state/XGameUISharing.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
@@ -234,9 +235,10 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     OnMoveUICreateButton(readTouches);
     OnMoveUIButtonTutorial();
     if (m_pXGameUIItemManager) {
-        m_pXGameUIItemManager->m_bTouchEnable = readTouches;
+        m_pXGameUIItemManager->m_bEnablePlayer = readTouches;
         m_pXGameUIItemManager->OnTransform();
     }
+    if (m_pXGameUIItemCoolTimeManager) m_pXGameUIItemCoolTimeManager->OnTransform();
 }
 
 void CXGameUIScene::OnSetBattleStart() {

@@ -30,6 +30,7 @@ CXObj* CXGameUIScene::XBattleBaseLinks::Get(int side) const {
 }
 
 void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
+    SetBattleWorldItems(world);
     if (m_pXBattleWorld) {
         XBattleWorld& w = *m_pXBattleWorld;
         w.fAreaLeft.Detach(&m_fBattleAreaMinX);
