@@ -169,6 +169,27 @@ TEST_F(ManagerTest, SpiritIdRules) {
     }
 }
 
+TEST_F(ManagerTest, ColonyAttackGivesTheEnemyEightItemsAndThrowsEightPickUps) {
+    Params().m_iGameMode = 0;
+    Params().m_iStageType = 6;
+    Scene().CreateColonyItemAttack();
+    EXPECT_TRUE(Items().m_listItem[1].empty()) << "no player base";
+    Base(0);
+    Params().m_iStageType = 0;
+    Scene().CreateColonyItemAttack();
+    EXPECT_TRUE(Items().m_listItem[1].empty()) << "another stage type";
+    Params().m_iStageType = 6;
+    Scene().CreateColonyItemAttack();
+    ASSERT_EQ(Items().m_listItem[1].size(), 8u);
+    int type = 1;
+    for (const CXGameUIItem* item : Items().m_listItem[1]) {
+        EXPECT_EQ(item->m_iType, type);
+        EXPECT_FLOAT_EQ(item->m_fPower, type == 1 || type == 6 || type == 7 ? 50 : 100) << type;
+        ++type;
+    }
+    for (int id = 654; id <= 661; ++id) EXPECT_EQ(PickUps(id), 1) << id;
+}
+
 // ---- Cool-time gauges ----
 
 CXGameUIItemCoolTime* Gauge(int side, int slot, float time, int unit = 1) {
