@@ -4,6 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
+# Two builds and the fuzz targets take about 6 GB; a full disk shows up here first.
+df -h "$root" | tail -1 | awk '{print "disk: " $4 " free of " $2}'
 jobs="$(nproc)"
 status=0
 passed=0

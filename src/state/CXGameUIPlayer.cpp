@@ -8,6 +8,8 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIScene.h"
 #include "state/CXGameUIParams.h"
 
 #include "platform/Log.h"
@@ -148,6 +150,15 @@ void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
     for (int i = 0; p->m_pXModule && i < p->m_iModuleCount; ++i)
         p->m_pXModule[i].bDisable = 1;
     if (auto* box = dynamic_cast<CXBox*>(p)) box->m_bPartsDestroyed = 0;
+
+    // The side's base skills are ready again at once.
+    if (CXGameUIScene* scene = host ? host->GetScene() : nullptr) {
+        for (CXGameUIBattleCreateButton* b : scene->m_vBattleCreateButton) {
+            if (b && b->m_iTypeBase == ID_GROUP_BASE_PLAYER01 && b->m_iType == CXGameUIBattleCreateButton::ID_TYPE_SKILL &&
+                b->m_iID >= 0 && b->m_iID <= 2)
+                b->m_XCoolTime.fHP = b->m_XCoolTime.fFullHP;
+        }
+    }
 }
 
 float CXGameUIPlayer::GetPartsLVCoef(float a, float b) {

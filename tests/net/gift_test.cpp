@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -187,10 +188,13 @@ void KillAtWrite(const std::string&) {
     if (++g_writes == g_killAt) std::raise(SIGKILL);
 }
 
-// Runs body in a child process; its exit code, or -signal.
-template <class F> int InChild(F&& body) {
+// Runs body in a child process; its exit code, or -signal. The child's temporary folders go under tmp,
+// which the parent removes: a killed child never removes its own.
+template <class F> int InChild(const std::string& tmp, F&& body) {
     const pid_t pid = fork();
     if (pid == 0) {
+        std::filesystem::create_directories(tmp);
+        setenv("TMPDIR", tmp.c_str(), 1);
         int code = 1;
         { code = body(); }
         std::_Exit(code);
@@ -219,7 +223,7 @@ TEST(GiftKillTest, KilledAfterEveryWriteTheGiftCountsOnce) {
             f.SetUserID("u1");
             constants::SetSetting(constants::Setting::ServerRoot, server.Root());
         };
-        const int flow = InChild([&] {
+        const int flow = InChild(saves.File("tmp"), [&] {
             net_test::NetFixture f;
             setUp(f);
             g_writes = 0;
@@ -230,7 +234,7 @@ TEST(GiftKillTest, KilledAfterEveryWriteTheGiftCountsOnce) {
             f.PumpUntil([&] { return f.State(16).bSend == 0 && f.State(147).bSend == 0; });
             return 3; // the whole flow ran before the kill
         });
-        const int fresh = InChild([&] {
+        const int fresh = InChild(saves.File("tmp"), [&] {
             net_test::NetFixture f;
             setUp(f);
             f.java.SetConnected(false);

@@ -8,8 +8,10 @@
 #include "render/CXStateLoader.h"
 #include "state/CXGameUIPlayer.h"
 #include "state/XGamePackLinks.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
 
 #include <memory>
+#include <vector>
 
 using shell_test::UIHostFixture;
 
@@ -73,6 +75,19 @@ TEST_F(BattleShipLevelTest, LevelUpDuringABattleChangesTheShipAtOnce) {
     EXPECT_EQ(Ships().m_XBattleShips[2].fUnitLV, 5);
     EXPECT_EQ(ship->m_fAP, 0);
 
+    // The base skills of side 0 charge full at once; other sides and kinds keep their charge.
+    struct Made { int type, side, id; float hp; };
+    const Made made[] = {{3, 0, 0, 1}, {3, 0, 2, 1}, {3, 1, 0, 1}, {1, 0, 1, 1}, {3, 0, 3, 1}};
+    for (const Made& m : made) {
+        auto* b = new CXGameUIBattleCreateButton();
+        b->m_iType = m.type;
+        b->m_iTypeBase = m.side;
+        b->m_iID = m.id;
+        b->m_XCoolTime.fHP = m.hp;
+        b->m_XCoolTime.fFullHP = 90;
+        Scene().m_vBattleCreateButton.push_back(b);
+    }
+
     CXSystems::GetGames()->m_XBattleWorld.pPlayerBase = ship.get();
     Params().m_iPackNumber = 45;
     Params().OnCompleteInApps();
@@ -89,6 +104,10 @@ TEST_F(BattleShipLevelTest, LevelUpDuringABattleChangesTheShipAtOnce) {
     EXPECT_EQ(ship->m_fDPMax, 52);
     EXPECT_EQ(ship->m_pXModule[0].bDisable + ship->m_pXModule[1].bDisable, 2);
     EXPECT_EQ(ship->m_bPartsDestroyed, 0);
+    std::vector<float> charges;
+    for (CXGameUIBattleCreateButton* b : Scene().m_vBattleCreateButton)
+        charges.push_back(b->m_XCoolTime.fHP);
+    EXPECT_EQ(charges, (std::vector<float>{90, 90, 1, 1, 1}));
 }
 
 TEST_F(BattleShipLevelTest, DirectCallsTruncateTheLevelAndStoreSmallResultsAsZero) {

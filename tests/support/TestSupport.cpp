@@ -4,6 +4,7 @@
 #include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
+#include "platform/SaveWriter.h"
 #include "platform/TextureCache.h"
 
 #include <GLES2/gl2.h>
@@ -26,6 +27,9 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+    // Saves queued by the test still land in this folder on the writer thread: let them finish first,
+    // or they would recreate it after the removal and leave it behind.
+    plat::files::SaveWriter::Get().Wait();
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
 }
