@@ -468,4 +468,6 @@ public:
     void OnDrawUIItems();
     // The world's item hooks: drop rolls, enemy items, forced uses and the item mirror.
     void SetBattleWorldItems(XBattleWorld* world);
+    // The saved automatic-play option (game record byte 52); 0 without the record.
+    static int ReadAutoPlayOption();
 };

@@ -2,6 +2,9 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
+#include "shell/CXSystemBasic.h"
+#include "state/CXFileIO.h"
+#include "state/CXFileIOGame.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemCoolTimeManager.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 void CXGameUIScene::OnDrawUIItems() {
     if (m_pXGameUIItemManager) m_pXGameUIItemManager->OnRender2D();
@@ -84,4 +88,13 @@ void CXGameUIScene::CreateColonyItemAttack() {
         item->m_fPower = type == 1 || type == 6 || type == 7 ? 50.0f : 100.0f;
         m_pXGameUIItemManager->AppendItem(item);
     }
+}
+
+int CXGameUIScene::ReadAutoPlayOption() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGame* game = io && io->m_pXFileIOGame ? io->m_pXFileIOGame->GetClass() : nullptr;
+    if (!game) return 0;
+    int32_t word = 0;
+    std::memcpy(&word, reinterpret_cast<const unsigned char*>(&game->m_XGameIO) + 52, sizeof word);
+    return word != 0 ? 1 : 0;
 }

@@ -83,6 +83,7 @@ void CXGameUIScene::FillBattleWorld() {
         fileIO->m_pXFileIOGameExt->OnSave();
     };
     w->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
+    w->bAutoToggle = ReadAutoPlayOption();
 }
 
 void CXGameUIScene::PullBattleGAS() {

@@ -7,6 +7,7 @@
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 using namespace items_test;
@@ -188,6 +189,17 @@ TEST_F(ManagerTest, ColonyAttackGivesTheEnemyEightItemsAndThrowsEightPickUps) {
         ++type;
     }
     for (int id = 654; id <= 661; ++id) EXPECT_EQ(PickUps(id), 1) << id;
+}
+
+TEST_F(ManagerTest, BattleStartTakesTheSavedAutoPlayOption) {
+    int32_t on = 1;
+    std::memcpy(reinterpret_cast<unsigned char*>(&Game()) + 52, &on, sizeof on);
+    Scene().FillBattleWorld();
+    EXPECT_EQ(m_world.bAutoToggle, 1);
+    on = 0;
+    std::memcpy(reinterpret_cast<unsigned char*>(&Game()) + 52, &on, sizeof on);
+    Scene().FillBattleWorld();
+    EXPECT_EQ(m_world.bAutoToggle, 0);
 }
 
 // ---- Cool-time gauges ----

@@ -7,6 +7,7 @@
 #include "battle/objects/CXCreateObj.h"
 #include "platform/FileUtils.h"
 #include "platform/Screenshot.h"
+#include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,11 +53,15 @@ protected:
         m_scene->SetBattleWorldItems(m_world);
         CXSprite* bank = CXRender2D::m_pSpriteBank;
         ASSERT_NE(bank, nullptr);
+        m_fonts = std::make_unique<CXFontManager>(); // the row's texts in the pictures
+        CXRender2D::m_pFontManager = m_fonts.get();
         for (auto [name, id] : {std::pair{"ui_battle21", 758}, {"ui_battle23", 760}, {"ui_battle12_01", 783}})
             bank->Load(name, id, nullptr, "", 0, 0);
     }
     void TearDown() override {
         m_scene->SetBattleWorldItems(nullptr);
+        CXRender2D::m_pFontManager = nullptr;
+        m_fonts.reset();
         m_field->Release();
         delete m_systems;
         DeleteSingleton<CXGameUIParams>();
@@ -85,6 +91,7 @@ protected:
     }
 
     testing_support::HeadlessGL m_gl;
+    std::unique_ptr<CXFontManager> m_fonts;
     CXSystems* m_systems = nullptr;
     CXBattlefield* m_field = nullptr;
     XBattleWorld* m_world = nullptr;
