@@ -184,5 +184,6 @@ void CXGameUIItemManager::SyncBattleWorld() {
         for (CXGameUIItem* item : list)
             mirror.push_back({item->m_iType, item->m_fParam, 0, item->m_bUsed, item});
     }
-    w->bAutoItem = AutoPlay() && m_bAutoItemPlayer[ID_COUNTITEM_SHIELD] ? 1 : 0;
+    // The world it holds, not the scene: Release runs while the scene goes.
+    w->bAutoItem = w->bAutoToggle && m_bAutoItemPlayer[ID_COUNTITEM_SHIELD] ? 1 : 0;
 }

@@ -17,7 +17,12 @@
 
 namespace items_test {
 
-class ItemsTest : public shell_test::UIHostFixture, public factory_test::FactoryTest {
+// The UI host's play-type lists, which the factory world's own lists replace as the singleton.
+struct HostPlayType {
+    CXGameUIPlayType* m_pHostPlayType = CXGameUIPlayType::ms_pSingleton;
+};
+
+class ItemsTest : public shell_test::UIHostFixture, public HostPlayType, public factory_test::FactoryTest {
 protected:
     ItemsTest() {
         plat::files::SetSearchPaths({testing_support::PackageDir()});
@@ -30,7 +35,10 @@ protected:
         Params().m_iGameMode = 1;
         std::srand(11);
     }
-    ~ItemsTest() override { Scene().SetBattleWorld(nullptr); }
+    ~ItemsTest() override {
+        Scene().SetBattleWorld(nullptr);
+        delete m_pHostPlayType;
+    }
 
     CXGameUIScene& Scene() { return *m_ui.m_pXGameUIScene; }
     CXGameUIItemManager& Items() { return *Scene().m_pXGameUIItemManager; }

@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 using namespace items_test;
 
 namespace {
@@ -93,6 +95,7 @@ TEST_F(ItemTest, TextsOfUsesAndCountDown) {
 
 TEST_F(ItemTest, BombWithoutItsBaseKeepsItsSlotUndrawn) {
     ASSERT_TRUE(m_gl.Ok());
+    Params().m_iGameMode = 3; // in the versus modes a bomb without its base goes at once
     CXGameUIItem* bomb = Item(CXGameUIItem::ID_TYPE_NUCLEARBOMB);
     CXGameUIItem* heal = Item(CXGameUIItem::ID_TYPE_HEAL);
     EXPECT_EQ(DrawnInk(956, 45), 0);
@@ -112,11 +115,18 @@ protected:
         m_pBase = Base(0);
         Base(1);
     }
+    // Whether a used-up item has left the player's list (its last use deletes it).
+    bool Gone(const CXGameUIItem* item) {
+        const auto& list = Items().m_listItem[0];
+        return std::find(list.begin(), list.end(), item) == list.end();
+    }
     // Frames of the item layer; the uses the item made.
     int64_t Run(CXGameUIItem* item, int frames) {
         const int64_t before = item->m_iUseCount;
-        for (int i = 0; i < frames && !item->IsDeactive(); ++i)
+        for (int i = 0; i < frames; ++i) {
             ItemFrame();
+            if (Gone(item)) return before;
+        }
         return before - item->m_iUseCount;
     }
     void TapItem(CXGameUIItem* item) {
@@ -163,7 +173,7 @@ TEST_F(DecisionTest, RefusalNotices) {
         CXGameUIItem* item = Item(c.type);
         TapItem(item);
         EXPECT_EQ(Scene().m_iHintKind, c.notice) << c.type;
-        EXPECT_EQ(item->IsDeactive(), c.notice == 0) << c.type;
+        EXPECT_EQ(Gone(item), c.notice == 0) << c.type;
         EXPECT_EQ(Scene().m_iTipTick != 0, c.notice != 0) << c.type;
         Items().Release();
         unit->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
@@ -179,16 +189,16 @@ TEST_F(DecisionTest, StimpackAndCoolingTimeExcludeEachOther) {
     Side(0).m_iCoolingTick = 1;
     CXGameUIItem* stim = Item(CXGameUIItem::ID_TYPE_STIMPACKS);
     TapItem(stim);
-    EXPECT_FALSE(stim->IsDeactive()) << "no stimpack while the cooling time runs";
+    EXPECT_FALSE(Gone(stim)) << "no stimpack while the cooling time runs";
     Side(0).m_iCoolingTick = 0;
     Side(0).m_iStunTick = 1;
     CXGameUIItem* cool = Item(CXGameUIItem::ID_TYPE_COOLINGTIME);
     TapItem(cool);
-    EXPECT_FALSE(cool->IsDeactive());
+    EXPECT_FALSE(Gone(cool));
     EXPECT_EQ(Scene().m_iHintKind, 5);
     Side(0).m_iStunTick = 0;
     TapItem(stim);
-    EXPECT_TRUE(stim->IsDeactive());
+    EXPECT_TRUE(Gone(stim));
 }
 
 TEST_F(DecisionTest, ForbiddingQuestStopsOnlyTheAutomaticUse) {
@@ -215,16 +225,16 @@ TEST_F(DecisionTest, NuclearBombAndItsCountDown) {
     count->m_vPos = PVRTVec3(668, 220, 0);
     m_world.bAutoToggle = 0;
     TapItem(bomb);
-    EXPECT_FALSE(bomb->IsDeactive()) << "a second bomb waits for the countdown";
+    EXPECT_FALSE(Gone(bomb)) << "a second bomb waits for the countdown";
     EXPECT_EQ(Items().m_iCurrentID, 7);
     TapItem(count);
-    EXPECT_TRUE(count->IsDeactive()) << "a touch detonates the countdown";
+    EXPECT_TRUE(Gone(count)) << "a touch detonates the countdown";
     CXGameUIItem* late = Item(CXGameUIItem::ID_TYPE_NUCLEARBOMB_COUNTDOWN);
     late->m_bSlot = 0;
     late->m_iCountDown = 1;
     ItemFrame();
     ItemFrame();
-    EXPECT_TRUE(late->IsDeactive()) << "a finished countdown goes at once";
+    EXPECT_TRUE(Gone(late)) << "a finished countdown goes at once";
 }
 
 TEST_F(DecisionTest, ForcedUsesOfTheHitCode) {
