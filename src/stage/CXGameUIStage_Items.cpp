@@ -80,15 +80,16 @@ CXGameUIItem* AddItem(int side, int iClass, int kind, float factor, float coolSt
     CXGameUIItemManager* manager = ItemManager();
     if (!manager) return nullptr;
     auto* item = new CXGameUIItem;
-    item->m_iKind = kind;
+    item->m_iType = kind;
     item->m_iSide = side;
-    item->m_iClass = iClass;
-    item->m_fValue = 100.0f;
-    item->m_fFactor = factor;
-    item->m_fCoolStep = coolStep;
-    item->m_fCoolLength = coolLength;
-    item->m_iCount = uses;
-    manager->AddItemFront(item);
+    item->m_iSource = iClass;
+    item->m_fPower = 100.0f;
+    item->m_fParam = factor;
+    item->m_XCoolTime.fRate = coolStep;
+    item->m_XCoolTime.fFullHP = coolLength;
+    item->m_iUseCount = uses;
+    // The list is the item manager's: a new item joins the end of its side.
+    manager->AppendItem(item);
     return item;
 }
 
@@ -150,7 +151,7 @@ void CXGameUIStage::SetUseFactoryItems() {
                 for (int sheet : {1, 3, 5}) scene->LoadSpriteGameBattle(sheet);
             if (r.iID == 279 || r.iID == 280) {
                 if (scene) LoadTriple([scene](int n) { scene->SetLoadSpriteBox(n); }, r.iID == 279 ? 53 : 56);
-                if (item && side == 0) item->m_bFlag = 0;
+                if (item && side == 0) item->m_bEnable = 0;
             }
         }
     }
@@ -218,22 +219,22 @@ void CXGameUIStage::SetUseDefenseItemsSide(int side) {
         if (SelectedCount(Selection(r.iID, side, true)) == 0) continue;
         CXGameUIItem* item = AddItem(side, 2, r.iKind, r.fFactor, 0, 0, 1);
         if (!item) continue;
-        item->m_iItemID = r.iID;
+        item->m_iDefenseID = r.iID;
         // 299-301 are enemy-side boxes: selected by the player they get no object, price or sprites.
         const bool bObject = !r.bEnemyOnly || side == 1;
         if (bObject && r.iBox >= 0) {
-            item->m_iCreateType = 440 + r.iBox;
+            item->m_iCreateID = 440 + r.iBox;
             const XStatePlayer* row = tables ? tables->GetXState(3, r.iStatRow) : nullptr;
-            item->m_fPrice = row ? row->fBuildMineral : 0;
+            item->m_fBattleGAS = row ? row->fBuildMineral : 0;
             if (scene) LoadTriple([scene](int n) { scene->SetLoadSpriteBox(n); }, r.iBox);
         } else if (r.iBox < 0) {
-            item->m_iCreateType = 439;
+            item->m_iCreateID = 439;
             const XStatePlayer* row = tables ? tables->GetXState(4, r.iStatRow) : nullptr;
-            item->m_fPrice = row ? row->fBuildMineral : 0;
+            item->m_fBattleGAS = row ? row->fBuildMineral : 0;
             if (scene) LoadTriple([scene](int n) { scene->SetLoadSpriteShoot(n); }, 11);
         }
         const bool bCleared = r.iID == 296 || r.iID == 297 || r.iID == 298 || r.iID >= 302;
-        if (bCleared && (side == 0 || mode == ID_BATTLEMODE_CAMPAIGN)) item->m_bFlag = 0;
+        if (bCleared && (side == 0 || mode == ID_BATTLEMODE_CAMPAIGN)) item->m_bEnable = 0;
         if (r.iID == 303) LoadSupportHeroes(side);
     }
 }

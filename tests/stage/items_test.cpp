@@ -29,17 +29,18 @@ protected:
     }
     std::list<CXGameUIItem*>& Items(int side) {
         CXGameUIItemManager& m = *Scene().m_pXGameUIItemManager;
-        return side == 0 ? m.m_listItemPlayer : m.m_listItemEnemy;
+        return m.m_listItem[side == 0 ? 0 : 1];
     }
     CXGameUIItem* Find(int side, int kind) { return Scene().m_pXGameUIItemManager->FindItem(side, kind); }
     CXGameUIItem* FindID(int side, int id) {
         for (CXGameUIItem* item : Items(side))
-            if (item->m_iItemID == id) return item;
+            if (item->m_iDefenseID == id) return item;
         return nullptr;
     }
 };
 
 TEST_F(StageItemsTest, ASpeedBoosterIsUsedUpAndQueuedOnlyOutsideTheVersusModes) {
+    Game().fStage[Params().m_iCampaignSlot] = 1; // campaign items need a cleared stage
     for (int mode : {ID_BATTLEMODE_CAMPAIGN, ID_BATTLEMODE_PVP, ID_BATTLEMODE_ARCADE}) {
         Params().m_iGameMode = mode;
         Own(259, 2);
@@ -53,6 +54,7 @@ TEST_F(StageItemsTest, ASpeedBoosterIsUsedUpAndQueuedOnlyOutsideTheVersusModes) 
 }
 
 TEST_F(StageItemsTest, TheLastChargeTakesTheOwnedFlagAndAnUnownedEntryCostsNothing) {
+    Game().fStage[Params().m_iCampaignSlot] = 1; // campaign items need a cleared stage
     Own(261, 1);
     Select(261, 0, 1);
     Select(262, 0, 1); // selected but not owned
@@ -87,12 +89,12 @@ TEST_F(StageItemsTest, ItemObjectsTakeTheirUsesByModeAndSide) {
         CXGameUIItem* theirs = Find(1, 16);
         ASSERT_NE(mine, nullptr) << c.mode;
         ASSERT_NE(theirs, nullptr) << c.mode;
-        EXPECT_EQ(mine->m_iCount, c.uses) << c.mode;
-        EXPECT_EQ(theirs->m_iCount, std::min<int64_t>(2, c.uses)) << c.mode;
-        EXPECT_FLOAT_EQ(mine->m_fFactor, 0.3f);
-        EXPECT_FLOAT_EQ(mine->m_fCoolLength, 750);
-        EXPECT_FLOAT_EQ(mine->m_fValue, 100);
-        EXPECT_EQ(mine->m_iClass, 1);
+        EXPECT_EQ(mine->m_iUseCount, c.uses) << c.mode;
+        EXPECT_EQ(theirs->m_iUseCount, std::min<int64_t>(2, c.uses)) << c.mode;
+        EXPECT_FLOAT_EQ(mine->m_fParam, 0.3f);
+        EXPECT_FLOAT_EQ(mine->m_XCoolTime.fFullHP, 750);
+        EXPECT_FLOAT_EQ(mine->m_fPower, 100);
+        EXPECT_EQ(mine->m_iSource, 1);
         Items(0).remove(mine);
         Items(1).remove(theirs);
         delete mine;
@@ -127,25 +129,25 @@ TEST_F(StageItemsTest, DefenceItemsMakeBoxAndShotObjectsAndItem303LoadsItsHeroes
     Stage().SetUseDefenseItems();
     CXGameUIItem* box = FindID(0, 296);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->m_iItemID, 296);
-    EXPECT_EQ(box->m_iCreateType, 493);
-    EXPECT_EQ(box->m_bFlag, 0);
-    EXPECT_EQ(box->m_iClass, 2);
+    EXPECT_EQ(box->m_iDefenseID, 296);
+    EXPECT_EQ(box->m_iCreateID, 493);
+    EXPECT_EQ(box->m_bEnable, 0);
+    EXPECT_EQ(box->m_iSource, 2);
     CXGameUIItem* shot = FindID(1, 304);
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->m_iCreateType, 439);
-    EXPECT_FLOAT_EQ(shot->m_fFactor, 0.15f);
-    EXPECT_EQ(shot->m_bFlag, 0) << "the enemy's flag is cleared in the campaign";
+    EXPECT_EQ(shot->m_iCreateID, 439);
+    EXPECT_FLOAT_EQ(shot->m_fParam, 0.15f);
+    EXPECT_EQ(shot->m_bEnable, 0) << "the enemy's flag is cleared in the campaign";
     // 299 is an enemy-side box: the player's object has no object type.
     int playerBoxes = 0;
     for (CXGameUIItem* item : Items(0))
-        if (item->m_iItemID == 299) {
-            EXPECT_EQ(item->m_iCreateType, 0);
+        if (item->m_iDefenseID == 299) {
+            EXPECT_EQ(item->m_iCreateID, 0);
             ++playerBoxes;
         }
     EXPECT_EQ(playerBoxes, 1);
     for (CXGameUIItem* item : Items(1))
-        if (item->m_iItemID == 299) EXPECT_EQ(item->m_iCreateType, 494);
+        if (item->m_iDefenseID == 299) EXPECT_EQ(item->m_iCreateID, 494);
     // Support heroes: the owned ones for the player, all six for the enemy, in the table's order.
     EXPECT_EQ(log.Count("CreateBattlePlayer, 0 "), 2);
     EXPECT_TRUE(log.Contains("CreateBattlePlayer, 0 18"));

@@ -1548,6 +1548,11 @@ public:
     // ---- Battle UI words ----
     int m_iStimpack = 0; // the stimpack state of an item effect (the scene's timer ends when none has it)
     int m_bLevelUp = 0;  // the level-up flag the damage display's notice clears
+    // Battle item words the item decision reads (the item effects set them).
+    int m_bSpirit = 0;
+    int m_bClone = 0;
+    int m_bConverted = 0;
+    int m_iBoostTick = 0; // the item boost timer; the unit has super armour while it runs
 
     // ---- Attack scripts (src/battle/attacks): the words a script keeps on its unit between ticks ----
     int m_bAttackRestart = 0;     // restart request of the current attack

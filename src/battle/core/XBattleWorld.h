@@ -18,6 +18,7 @@
 
 class CXObj;
 class CXPlayer;
+class CXGameUIItem;
 struct VXSPRITE;
 
 // One record per battle, owned by whoever builds the battle (the scene and stage code fill it; tests set it
@@ -271,6 +272,7 @@ struct XBattleWorld {
         float fRate = 0; // kind 15: trigger rate as a fraction of full HP
         int bFiring = 0;
         int bUsed = 0;
+        CXGameUIItem* pItem = nullptr; // the item manager's item this entry mirrors; not owned
     };
     std::vector<XSideItem> vSideItems[2];
 

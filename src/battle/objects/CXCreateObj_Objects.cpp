@@ -811,9 +811,8 @@ void CXCreateObj::SetItemDefaults(CXItem* p, int id) {
         if (CXGameUIItemManager* items = GetItemManager()) ++items->m_iCountItemPlayer[r->iKind - 1];
     if (id == 662) {
         if (CXGameUIItemManager* items = GetItemManager()) {
-            // The owned heroes choose the spirit: the saved hero entries of the battle world.
-            const XBattleWorld* w = p->GetWorld();
-            items->SetItemSpiritID(0, w ? w->pHeroSaved : nullptr);
+            // The owned heroes of the save record choose the spirit.
+            items->SetItemSpiritID(0);
             if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton)
                 playType->CreateBattlePlayer(0, items->m_iSpiritID, 0);
         }

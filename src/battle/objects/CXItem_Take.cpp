@@ -18,6 +18,7 @@
 #include "state/CXGameUIPlayer.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -97,7 +98,7 @@ void CXItem::OnSendMessage(int iMsg, CXObj* pSender) {
     if (k >= 1 && k <= 20) {
         CXGameUIItemManager* items = CXCreateObj::GetItemManager();
         if (CXGameUIItem* e = items ? items->FindItem(0, k) : nullptr) {
-            e->AddCount();
+            e->AddPickUp();
             // The merged item still lets the camera and its links go: a plain removal would leave the
             // camera following a deleted object.
             OnSendMessage(MSG_REMOVE, pSender);
@@ -157,19 +158,22 @@ void CXItem::OnTaken() {
         return;
     }
     case ID_TYPE_COOLTIME: {
-        CXGameUIItemManager* items = CXCreateObj::GetItemManager();
-        if (!items) return;
+        CXGameUIScene* scene = CXCreateObj::GetScene();
+        CXGameUIItemCoolTimeManager* gauges = scene ? scene->m_pXGameUIItemCoolTimeManager : nullptr;
+        if (!gauges) return;
+        // The card's slot, side, family and unit; the gauge goes to the end of its side's row.
         auto* g = new CXGameUIItemCoolTime();
+        g->m_fScale = 0.8f;
         g->m_vScale = PVRTVec2(0.8f, 0.8f);
         g->m_pXSprite = m_pXSprite;
-        g->m_iSide = m_iTargetGroup;
-        g->m_iSideSub = m_iHitShootGroup;
-        g->m_iFamily = m_iBoxParam1;
+        g->m_iSlot = m_iTargetGroup;
+        g->m_iSide = m_iHitShootGroup;
+        g->m_iUnitFamily = m_iBoxParam1;
         g->m_iUnitID = m_iBoxParam2;
-        g->m_fFull = 1.0f;
-        g->m_fValue = 0;
-        g->m_fLength = static_cast<float>(m_iAttackPeriod);
-        items->m_XCoolTime.AddFront(m_iHitShootGroup, g);
+        g->m_fTimeRate = 1.0f;
+        g->m_fTime = 0;
+        g->m_fTimeMax = static_cast<float>(m_iAttackPeriod);
+        gauges->AppendGauge(g);
         return;
     }
     default: break;
@@ -181,14 +185,15 @@ void CXItem::OnTaken() {
     if (!items) return;
     auto* e = new CXGameUIItem();
     e->m_pXSprite = m_pXSprite;
-    e->m_XRenderDESC = m_XRenderDESC;
-    e->m_iKind = k;
-    e->m_fStrength = (k == 1 || k == 2 || k == 6) ? v : 0;
+    e->m_XSourceCopy = m_XRenderDESC;
+    e->m_XSourceCopy.iCurFrame = 0;
+    e->m_iType = k;
+    e->m_fPower = (k == 1 || k == 2 || k == 6) ? v : 0;
     e->m_iSide = 0;
-    if (k == 9) e->m_fLV = m_fLV;
-    if (k == 13) e->m_fRate = 0.5f;
-    if (k >= 14) e->m_iUseCount = 1;
-    items->AddItemFront(e);
+    if (k == 9) e->m_fLevel = static_cast<float>(m_fLV);
+    if (k == 13) e->m_fParam = 0.5f;
+    if (k >= 14) ++e->m_iPickCount;
+    items->AppendItem(e);
 }
 
 // ---- Pick-up by units ----

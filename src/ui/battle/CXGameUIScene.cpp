@@ -17,7 +17,7 @@
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "render/CXSpriteLoading.h"
 #include "state/XGameUISharing.h"
-#include "ui/battle/CXGameUIItemCoolTime.h"
+#include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
@@ -46,8 +46,10 @@ CXGameUIScene::~CXGameUIScene() {
     const CXGames* games = CXSystems::GetGames();
     if (games && &games->m_XBattleWorld == m_pXBattleWorld)
         SetBattleWorld(nullptr);
-    else
+    else {
         m_pXBattleWorld = m_pBattleBase.pWorld = nullptr;
+        if (m_pXGameUIItemManager) m_pXGameUIItemManager->SetBattleWorld(nullptr);
+    }
     ReleaseStageCreateInit();
     ReleaseBattleCreateButton();
     delete[] m_pHUDTouch;

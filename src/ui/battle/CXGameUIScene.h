@@ -590,4 +590,11 @@ public:
     // The support banner: shown by the support events, drawn with the HUD.
     void SetBattleInformation(int bodyLine);
     void OnDrawUIBattleInfomation();
+    // ---- Battle items ----
+    // The item row and the cool-time gauges (the production-button row's drawing step 5).
+    void OnDrawUIItems();
+    // The world's item hooks: drop rolls, enemy items, forced uses and the item mirror.
+    void SetBattleWorldItems(XBattleWorld* world);
+    // The saved automatic-play option (game record byte 52); 0 without the record.
+    static int ReadAutoPlayOption();
 };

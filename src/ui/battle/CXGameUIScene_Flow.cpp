@@ -23,6 +23,7 @@
 #include "state/XGameUISharing.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIJoyStick.h"
 #include "ui/battle/CXGameUIManager.h"
@@ -239,9 +240,10 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     OnMoveUICreateButton(readTouches);
     OnMoveUIButtonTutorial();
     if (m_pXGameUIItemManager) {
-        m_pXGameUIItemManager->m_bTouchEnable = readTouches;
+        m_pXGameUIItemManager->m_bEnablePlayer = readTouches;
         m_pXGameUIItemManager->OnTransform();
     }
+    if (m_pXGameUIItemCoolTimeManager) m_pXGameUIItemCoolTimeManager->OnTransform();
 }
 
 void CXGameUIScene::OnSetBattleStart() {

@@ -30,6 +30,7 @@ CXObj* CXGameUIScene::XBattleBaseLinks::Get(int side) const {
 }
 
 void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
+    SetBattleWorldItems(world);
     if (m_pXBattleWorld) {
         XBattleWorld& w = *m_pXBattleWorld;
         w.fAreaLeft.Detach(&m_fBattleAreaMinX);
@@ -82,6 +83,7 @@ void CXGameUIScene::FillBattleWorld() {
         fileIO->m_pXFileIOGameExt->OnSave();
     };
     w->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
+    w->bAutoToggle = ReadAutoPlayOption();
 }
 
 void CXGameUIScene::PullBattleGAS() {

@@ -7,6 +7,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayer.h"
 #include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/CXGameUIItemCoolTimeManager.h"
 
 #include <cmath>
 #include <memory>
@@ -79,12 +80,15 @@ TEST_F(ItemTest, RewardsByKind) {
     card->m_iBoxParam2 = 751;
     card->m_iAttackPeriod = 300;
     card->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    ASSERT_EQ(Items().m_XCoolTime.m_list[1].size(), 1u);
-    const CXGameUIItemCoolTime* g = Items().m_XCoolTime.m_list[1].front();
-    EXPECT_EQ(g->m_iSide, 2);
-    EXPECT_EQ(g->m_iFamily, 1);
+    ASSERT_EQ(Scene().m_pXGameUIItemCoolTimeManager->m_list[1].size(), 1u);
+    const CXGameUIItemCoolTime* g = Scene().m_pXGameUIItemCoolTimeManager->m_list[1].front();
+    EXPECT_EQ(g->m_iSlot, 2);
+    EXPECT_EQ(g->m_iSide, 1);
+    EXPECT_EQ(g->m_iUnitFamily, 1);
     EXPECT_EQ(g->m_iUnitID, 751);
-    EXPECT_FLOAT_EQ(g->m_fLength, 300);
+    EXPECT_FLOAT_EQ(g->m_fTimeMax, 300);
+    EXPECT_FLOAT_EQ(g->m_fTimeRate, 1);
+    EXPECT_FLOAT_EQ(g->m_fScale, 0.8f);
     EXPECT_FLOAT_EQ(g->m_vScale.x, 0.8f);
 
     // Kinds without a reward only go.
@@ -95,37 +99,38 @@ TEST_F(ItemTest, RewardsByKind) {
         EXPECT_NE(none->IsDeactive(), 0);
     }
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 31);
-    EXPECT_TRUE(Items().m_listItemPlayer.empty());
+    EXPECT_TRUE(Items().m_listItem[0].empty());
 }
 
 TEST_F(ItemTest, BattleItemsMergeByKindAndTheCameraComesBack) {
     CXItem* first = MakeItem(656); // kind 3
     Frame();
     first->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    ASSERT_EQ(Items().m_listItemPlayer.size(), 1u);
-    CXGameUIItem* e = Items().m_listItemPlayer.front();
-    EXPECT_EQ(e->m_iKind, 3);
-    EXPECT_EQ(e->m_iCount, 0);
+    ASSERT_EQ(Items().m_listItem[0].size(), 1u);
+    CXGameUIItem* e = Items().m_listItem[0].front();
+    EXPECT_EQ(e->m_iType, 3);
+    EXPECT_EQ(e->m_iUseCount, 1);
+    EXPECT_EQ(e->m_iPickCount, 0);
 
     CXItem* second = MakeItem(656);
     second->m_iItemTouch = 1;
     Frame();
     m_camera.m_pTarget = second; // a delayed item took the camera
     second->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    EXPECT_EQ(Items().m_listItemPlayer.size(), 1u);
-    EXPECT_EQ(e->m_iCount, 1);
-    EXPECT_EQ(e->m_iUseCount, 1);
+    EXPECT_EQ(Items().m_listItem[0].size(), 1u);
+    EXPECT_EQ(e->m_iPickCount, 1);
+    EXPECT_EQ(e->m_iUseCount, 2);
     EXPECT_EQ(m_camera.m_pTarget.Get(), m_pMain);
     EXPECT_FLOAT_EQ(m_pMain->m_vTransform.x, second->m_vTransform.x);
 
     // Strength by kind and the kind extras.
     CXItem* rocket = MakeItem(655); // kind 2 keeps its value
     rocket->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    EXPECT_FLOAT_EQ(Items().m_listItemPlayer.front()->m_fStrength, 100);
+    EXPECT_FLOAT_EQ(Items().m_listItem[0].back()->m_fPower, 100);
     CXItem* rate = MakeItem(666); // kind 13
     rate->OnSendMessage(CXObj::MSG_HIT, nullptr);
-    EXPECT_FLOAT_EQ(Items().m_listItemPlayer.front()->m_fStrength, 0);
-    EXPECT_FLOAT_EQ(Items().m_listItemPlayer.front()->m_fRate, 0.5f);
+    EXPECT_FLOAT_EQ(Items().m_listItem[0].back()->m_fPower, 0);
+    EXPECT_FLOAT_EQ(Items().m_listItem[0].back()->m_fParam, 0.5f);
 }
 
 TEST_F(ItemTest, UntakenItemsBlinkFrom451AndVanishFrom601) {
@@ -254,8 +259,8 @@ TEST_F(ItemTest, DoneWhenCoinsAndBattleItemsFlyToTheBar) {
     EXPECT_FALSE(Alive(lc));
     EXPECT_FALSE(Alive(li));
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 10);
-    ASSERT_EQ(Items().m_listItemPlayer.size(), 1u);
-    EXPECT_EQ(Items().m_listItemPlayer.front()->m_iKind, 5);
+    ASSERT_EQ(Items().m_listItem[0].size(), 1u);
+    EXPECT_EQ(Items().m_listItem[0].front()->m_iType, 5);
 }
 
 } // namespace
