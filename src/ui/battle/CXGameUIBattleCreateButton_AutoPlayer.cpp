@@ -130,8 +130,8 @@ int PlayerShieldItems(const XSideView& v) {
     const CXGameUIItemManager* items = v.scene->m_pXGameUIItemManager;
     int n = 0;
     if (items)
-        for (const CXGameUIItem* i : items->m_listItemPlayer)
-            if (i && i->m_iKind == c_iItemShield) ++n;
+        for (const CXGameUIItem* i : items->m_listItem[0])
+            if (i && i->m_iType == c_iItemShield) ++n;
     return n;
 }
 

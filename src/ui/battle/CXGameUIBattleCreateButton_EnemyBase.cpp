@@ -39,8 +39,8 @@ int PlayerShieldItems(const XEnemyMove& m) {
     const CXGameUIItemManager* items = m.scene.m_pXGameUIItemManager;
     int n = 0;
     if (items)
-        for (const CXGameUIItem* i : items->m_listItemPlayer)
-            if (i && i->m_iKind == c_iItemShield) ++n;
+        for (const CXGameUIItem* i : items->m_listItem[0])
+            if (i && i->m_iType == c_iItemShield) ++n;
     return n;
 }
 
@@ -53,10 +53,10 @@ void CreateMineralItem(XEnemyMove& m) {
     if (m.scene.m_XBattleGAS[ID_GROUP_BASE_PLAYER01].iUnitTotal <= m.G.iUnitTotal / 2) return;
     items->m_bCreateEnemyMineral = 1;
     auto* item = new CXGameUIItem();
-    item->m_iKind = c_iItemMineral;
+    item->m_iType = c_iItemMineral;
     item->m_iSide = ID_GROUP_BASE_ENEMY01;
-    item->m_fStrength = 50;
-    items->m_listItemEnemy.push_back(item);
+    item->m_fPower = 50;
+    items->AppendItem(item);
     b.m_iWindowTick = 1;
     plat::LogDebug("CXGameUIItemManager::ID_COUNTITEM_MINERAL, Create");
 }

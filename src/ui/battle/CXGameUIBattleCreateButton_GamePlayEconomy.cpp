@@ -225,8 +225,8 @@ void OnMoveDefenseItem(XGamePlayContext& c) {
     CXGameUIItemManager* items = c.scene.m_pXGameUIItemManager;
     if (!c.IsActive() || !items) return;
     const int id = static_cast<int>(c.W5()) + 296;
-    for (CXGameUIItem* item : items->m_listItemEnemy) {
-        if (!item || item->m_iItemID != id) continue;
+    for (CXGameUIItem* item : items->m_listItem[1]) {
+        if (!item || item->m_iDefenseID != id) continue;
         item->m_bEnable = 1;
         c.W5() = c.W6() = c.W7() = 0;
         EndFully(e);

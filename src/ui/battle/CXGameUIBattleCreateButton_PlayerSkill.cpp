@@ -106,7 +106,7 @@ void CXGameUIBattleCreateButton::OnProduceSkill(XPress& p) {
         }
     }
     const CXGameUIItemManager* items = p.pScene->m_pXGameUIItemManager;
-    if (!(items && items->m_iCurrentItem == 7)) {
+    if (!(items && items->m_iCurrentID == 7)) {
         if (CXRenderCamera* camera = CXGames::GetRenderCamera()) {
             camera->SetCamera(&base);
             if (XBattleWorld* w = World()) w->pJoyControl = &base;

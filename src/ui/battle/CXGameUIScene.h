@@ -507,10 +507,6 @@ public:
     void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
                               float /*grey*/) {}
     // ---- Production buttons: deck rows, swipe, hints ----
-    std::vector<CXGameUIBattleCreateButton*> m_vNewDeckButton[3]; // deck rows 0..2 (not owning)
-    int m_iNewDeckCount[3] = {};
-    int GetNewDeckBattleCount() const { return (m_iNewDeckCount[1] != 0) + (m_iNewDeckCount[2] != 0); }
-    XBestAttackPower m_XBestAttackPower[ID_GROUP_BASE_COUNT];
     // The deck-row swipe: the touched button's id, the horizontal flag, the vertical swipe value and
     // the start point (stored once the first move report came).
     int m_iSwipeID = 0;
@@ -581,7 +577,6 @@ public:
     void OnDrawUIControllerButton() {}
 
     // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----
-    int m_iPlayerGASTax = 0; // player spending the emergency upgrades take back when they finish
     int m_iEnemyGASTax = 0;
     std::map<int, int> m_mapHeroesSort; // hero index -> sort rank
     int m_iStageTitleTick = 0, m_bStageTitleDone = 0;

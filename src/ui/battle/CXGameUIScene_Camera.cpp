@@ -99,7 +99,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
 
     // 3. Automatic rules.
     const CXGameUIStage* stage = m_pXGameUIStage;
-    const int item = m_pXGameUIItemManager ? m_pXGameUIItemManager->m_iCurrentItem : -1;
+    const int item = m_pXGameUIItemManager ? m_pXGameUIItemManager->m_iCurrentID : -1;
     const bool bBlocked = !(m_bAutoPlayOption != 0 && !(stage && (stage->m_iGameOverFrame || stage->m_iStageClearFrame)) &&
                             item != 7);
 
@@ -291,7 +291,8 @@ void CXGameUIScene::OnDrawUICreateButton() {
         OnSetBestAttackPowerEnemy(b);
     }
 
-    // 5. (The item and cool-time managers draw their layers with their own steps.)
+    // 5. The item row and the cool-time gauges.
+    OnDrawUIItems();
 
     // 6. At most one finished button leaves each list a frame.
     auto QueueFirstFinished = [](std::vector<Button*>& list, std::list<Button*>& queue) {

@@ -73,18 +73,18 @@ TEST_F(EnemyBaseTest, TheMineralItemComesOnceAfterTick450) {
     Enemy().iUnitTotal = 4;
     b.m_iTick = 449;
     b.OnMoveEnemy();
-    EXPECT_TRUE(items.m_listItemEnemy.empty());
+    EXPECT_TRUE(items.m_listItem[1].empty());
     b.m_iTick = 450;
     b.OnMoveEnemy();
-    ASSERT_EQ(items.m_listItemEnemy.size(), 1u);
-    EXPECT_EQ(items.m_listItemEnemy.front()->m_iKind, 6);
-    EXPECT_FLOAT_EQ(items.m_listItemEnemy.front()->m_fStrength, 50);
+    ASSERT_EQ(items.m_listItem[1].size(), 1u);
+    EXPECT_EQ(items.m_listItem[1].front()->m_iType, 6);
+    EXPECT_FLOAT_EQ(items.m_listItem[1].front()->m_fPower, 50);
     EXPECT_EQ(b.m_iWindowTick, 1);
     for (int t = 451; t < 2000; ++t) {
         b.m_iTick = t;
         b.OnMoveEnemy();
     }
-    EXPECT_EQ(items.m_listItemEnemy.size(), 1u);
+    EXPECT_EQ(items.m_listItem[1].size(), 1u);
 }
 
 TEST_F(EnemyBaseTest, SkillsNeedTheAttackTheThreatAndNoLock) {

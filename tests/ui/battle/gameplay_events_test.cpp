@@ -400,9 +400,9 @@ TEST_F(GamePlayEventsTest, DefenseItemReleaseWaitsForItsItem) {
     Frames(3);
     EXPECT_EQ(e->m_iState, Button::ID_STATE_LIVE);
     auto* item = new CXGameUIItem();
-    item->m_iItemID = 300;
+    item->m_iDefenseID = 300;
     item->m_bEnable = 0;
-    items->m_listItemEnemy.push_back(item);
+    items->AppendItem(item);
     Frame();
     EXPECT_EQ(item->m_bEnable, 1);
     EXPECT_EQ(e->m_iState, Button::ID_STATE_FINISHED);
