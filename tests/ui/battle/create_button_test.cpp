@@ -482,7 +482,9 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
     for (const Row& r : rows) {
         Button* b = Make(Button::ID_TYPE_SKILL, 2);
         b->m_iID = r.skill;
-        b->m_bComputer = 1;
+        // A finger press: the automatic skill rules of a computer ally are their own tests.
+        b->m_iSpriteID = 749;
+        b->m_vPos = PVRTVec3(300, 300, 0);
         CXBox& ally = Base(2);
         ally.m_XRenderDESC.iCurMotion = r.motion;
         ally.SetFlip(r.turned);
@@ -491,6 +493,7 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
         ally.m_fMoveRange = 500;
         GAS(2).m_fGAS = 100;
         b->m_fBattleGAS = 10;
+        Tap(300, 300);
         Step(b);
         EXPECT_EQ(ally.m_bSkillFired, r.fired) << "skill " << r.skill << " x " << r.x;
         EXPECT_EQ(ally.m_bMoveForward, r.forward) << "skill " << r.skill << " x " << r.x;

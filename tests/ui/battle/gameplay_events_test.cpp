@@ -401,6 +401,7 @@ TEST_F(GamePlayEventsTest, DefenseItemReleaseWaitsForItsItem) {
     EXPECT_EQ(e->m_iState, Button::ID_STATE_LIVE);
     auto* item = new CXGameUIItem();
     item->m_iDefenseID = 300;
+    item->m_iSide = 1;
     item->m_bEnable = 0;
     items->AppendItem(item);
     Frame();
