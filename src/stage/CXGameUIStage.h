@@ -615,11 +615,8 @@ public:
     float m_fEnemyBaseHPRate = 0;
     // Enemy level bonus of a running kind-72 event.
     float m_fEnemyLevelBonus = 0;
-    // Enemy production: held by a running unit-cap event (kind 15), stopped by the stage flow.
-    int m_bEnemyProductionHold = 0;
+    // Enemy production: stopped by the stage flow (the unit-cap event's hold is m_iEnemyProductHold).
     int m_bEnemyProductionStop = 0;
-    // A met quest of type 21, 28 or 34 (the automatic skills of a type-4 quest wait for it).
-    int m_bStageQuestMet = 0;
     int m_bStageObjectsPlaced = 0;
     int m_bStageObjectUnitsPlaced = 0;
 
@@ -877,7 +874,6 @@ public:
     int m_iEnemyProductHold = 0; // set by the enemy unit cap: enemy production waits
     // ---- Stage words the production buttons read and write ----
     int64_t m_iFactoryLV[6] = {};  // per side: the factory level of the side's base record
-    int m_bQuestMet = 0;           // a met quest of type 21, 28 or 34
     int m_bQuestSkillManual = 0;   // the quest type is 3 and its counter below 180
     int m_bHintFlag = 0;           // the first stage's base-button hint
     int m_bTutorialFlag = 0;

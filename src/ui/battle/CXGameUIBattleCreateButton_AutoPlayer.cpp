@@ -485,7 +485,7 @@ int Button::IsAutoSkillHeld(XAutoPress& press) {
             for (int n = PlayerShieldItems(v); n > 0; --n)
                 if (Chance(93) && v.HP() > 0.8 * v.FullHP()) return 1;
         const CXGameUIStage* stage = v.scene->m_pXGameUIStage;
-        const bool questOK = GameMode(v) != 0 || !stage || stage->m_XStageQuest.iType != 4 || stage->m_bStageQuestMet;
+        const bool questOK = GameMode(v) != 0 || !stage || stage->m_XStageQuest.iType != 4 || stage->m_XStageQuest.bDone;
         return ready && questOK ? 0 : 1;
     }
     if (skill != 2) return 0;

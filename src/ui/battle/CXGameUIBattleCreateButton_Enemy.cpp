@@ -102,7 +102,7 @@ EStep GateStageLimits(XEnemyMove& m) {
             if (s0.m_bUnitAdvance == 0) b.m_bReady = 0;
         }
         if (m.mode == 0) {
-            if (m.stage && m.stage->m_bEnemyProductionHold) return EStep::Stop;
+            if (m.stage && m.stage->m_iEnemyProductHold) return EStep::Stop;
             const int enemies = static_cast<int>(LiveEnemyUnits(m).size());
             const int players = static_cast<int>(LivePlayerUnits(m).size());
             if (enemies > 40 || (enemies >= 21 && enemies + players > 80)) return EStep::Stop;

@@ -128,6 +128,27 @@ void Fire(CXGameUIBattleCreateButton& b) {
     b.m_XCoolTime.fHP = b.m_XCoolTime.fFullHP;
 }
 
+bool ExtendAtSteps(XGamePlayContext& c, int extra) {
+    CXGameUIBattleCreateButton& e = c.e;
+    if (c.FirstRun() == 0) {
+        const float w3 = static_cast<float>(e.m_iEndTick);
+        for (float* w : {&c.W11(), &c.W12(), &c.W13()})
+            if (*w != 0) *w += w3;
+        c.FirstRun() = 1;
+    }
+    if (c.t == e.m_iStartTick || c.t == e.m_iEndTick) return false;
+    const float f = static_cast<float>(extra);
+    if (c.t == static_cast<int>(c.W11())) {
+        e.m_iEndTick = static_cast<int>(c.W11() + f);
+    } else if (c.t == static_cast<int>(c.W12())) {
+        e.m_iEndTick = static_cast<int>(c.W12() + f);
+    } else if (c.t == static_cast<int>(c.W13())) {
+        e.m_iMechanicID = 1;
+        e.m_iEndTick = static_cast<int>(c.W13() + f);
+    }
+    return true;
+}
+
 bool IsLive(const CXObj* o) {
     const auto* p = dynamic_cast<const CXPlayer*>(o);
     return p && p->m_fHP > 0;

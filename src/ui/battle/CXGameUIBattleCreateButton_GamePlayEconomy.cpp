@@ -239,22 +239,7 @@ void OnMoveGate(XGamePlayContext& c) {
     if (e.m_iStartTick == 0 || e.m_iEndTick == 0 || c.t < e.m_iStartTick) return;
     const bool bSteps = c.HasSteps();
     if (bSteps) {
-        if (c.FirstRun() == 0) {
-            const float w3 = static_cast<float>(e.m_iEndTick);
-            for (float* w : {&c.W11(), &c.W12(), &c.W13()})
-                if (*w != 0) *w += w3;
-            c.FirstRun() = 1;
-        }
-        if (c.t != e.m_iStartTick && c.t != e.m_iEndTick) {
-            if (c.t == static_cast<int>(c.W11())) {
-                e.m_iEndTick = static_cast<int>(c.W11() + 300);
-            } else if (c.t == static_cast<int>(c.W12())) {
-                e.m_iEndTick = static_cast<int>(c.W12() + 300);
-            } else if (c.t == static_cast<int>(c.W13())) {
-                e.m_iMechanicID = 1;
-                e.m_iEndTick = static_cast<int>(c.W13() + 300);
-            }
-        }
+        ExtendAtSteps(c, 300);
         if (e.m_iMechanicID != 0 && c.t > e.m_iEndTick + 300) {
             c.W5() = c.W8() = c.W9() = c.W10() = c.W11() = c.W12() = c.W13() = 0;
             e.m_iWindowTick = 0;

@@ -198,22 +198,7 @@ void OnMoveProximity(XGamePlayContext& c) {
     if (e.m_iStartTick == 0 || e.m_iEndTick == 0 || c.t < e.m_iStartTick) return;
     const bool bSteps = c.HasSteps();
     if (bSteps) {
-        if (c.FirstRun() == 0) {
-            const float w3 = static_cast<float>(e.m_iEndTick);
-            for (float* w : {&c.W11(), &c.W12(), &c.W13()})
-                if (*w != 0) *w += w3;
-            c.FirstRun() = 1;
-        }
-        if (c.t != e.m_iStartTick && c.t != e.m_iEndTick) {
-            if (c.t == static_cast<int>(c.W11())) {
-                e.m_iEndTick = static_cast<int>(c.W11() + 1500);
-            } else if (c.t == static_cast<int>(c.W12())) {
-                e.m_iEndTick = static_cast<int>(c.W12() + 1500);
-            } else if (c.t == static_cast<int>(c.W13())) {
-                e.m_iMechanicID = 1;
-                e.m_iEndTick = static_cast<int>(c.W13() + 1500);
-            }
-        } else if (c.t == e.m_iEndTick && c.t != e.m_iStartTick && e.m_iGuardHold == 0) {
+        if (!ExtendAtSteps(c, 1500) && c.t == e.m_iEndTick && c.t != e.m_iStartTick && e.m_iGuardHold == 0) {
             e.m_iGuardHold = 1;
             e.m_iEndTick = c.t + 1500;
         }

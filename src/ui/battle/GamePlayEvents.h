@@ -80,6 +80,10 @@ inline bool IsSkill(const CXGameUIBattleCreateButton& b) {
 void StepFirstRun(XGamePlayContext& c);
 // 0, 1, 2 for the step met at this frame (m_iCount takes its count), -1 for none.
 int StepCheck(XGamePlayContext& c);
+// The steps of a windowed event (kinds 6, 73): on the first run the step ticks count from the end tick;
+// at a step tick the window ends `extra` ticks later, the third step marking the event. False on the
+// start and end ticks, where no step is taken.
+bool ExtendAtSteps(XGamePlayContext& c, int extra);
 
 // Kind steps, by file.
 void OnMoveWave(XGamePlayContext& c);          // 3
