@@ -743,6 +743,8 @@ public:
     int GetStageQuestBattleBossDown() const;
     // Moves the enemy base's check area back (1) or forward (0) and queues the kind-75 event.
     void SetStageQuestTypeBaseBackward(int bBackward);
+    // The unit a production quest asks for: 13 for types 21-23, 14 for 28, 0 for the others.
+    static int GetStageQuestUnit(int iType);
     // The production hints and the card of a production quest's unit.
     void OnMoveStageQuestHints(int iUnit);
     // The achieved pop-up: drawn and counted while it shows.

@@ -22,20 +22,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The first base of a side: with two or three bases the first non-empty slot, else slot 0.
-CXObj* FirstBase(const XBattleWorld& w, bool bPlayer) {
-    const CXObjLink* slots = bPlayer ? w.pPlayerBases : w.pEnemyBases;
-    if (w.iBasesPerSide == 2 || w.iBasesPerSide == 3) {
-        for (int i = 0; i < w.iBasesPerSide; ++i)
-            if (CXObj* b = slots[i].Get()) return b;
-        return nullptr;
-    }
-    return slots[0].Get();
-}
-
-} // namespace
+using stage_access::GetFirstBase;
 
 CXGameUIStage::CXGameUIStage() {
     m_pXButton = new CXButton[10]();
@@ -85,8 +72,8 @@ void CXGameUIStage::Initialize() {
     for (XCameraArea& a : m_XCameraArea) a.fPosX += ext;
     XBattleWorld* w = stage_access::GetWorld();
     if (!w) return;
-    if (CXObj* b = FirstBase(*w, true)) w->fAreaLeft = b->m_vTransform.x - b->m_vCollide.x;
-    if (CXObj* b = FirstBase(*w, false)) w->fAreaRight = b->m_vTransform.x + b->m_vCollide.x;
+    if (CXObj* b = GetFirstBase(*w, true)) w->fAreaLeft = b->m_vTransform.x - b->m_vCollide.x;
+    if (CXObj* b = GetFirstBase(*w, false)) w->fAreaRight = b->m_vTransform.x + b->m_vCollide.x;
 }
 
 void CXGameUIStage::OnTransform() {

@@ -27,23 +27,6 @@ constexpr int c_iHintLength = 90;
 
 bool IsTimed(int type) { return type >= 24 && type <= 27; }
 
-// The unit a production quest asks for: 13 for types 21-23, 14 for 28, 0 for the others.
-int QuestUnit(int type) {
-    if (type >= 21 && type <= 23) return 13;
-    if (type == 28) return 14;
-    return 0;
-}
-
-// The enemy's first base: the first non-empty slot with two or three bases a side, else slot 0.
-CXPlayer* EnemyBase(const XBattleWorld& w) {
-    if (w.iBasesPerSide == 2 || w.iBasesPerSide == 3) {
-        for (int i = 0; i < w.iBasesPerSide; ++i)
-            if (auto* b = dynamic_cast<CXPlayer*>(w.pEnemyBases[i].Get())) return b;
-        return nullptr;
-    }
-    return dynamic_cast<CXPlayer*>(w.pEnemyBases[0].Get());
-}
-
 // A timed event button of the enemy side, put at the front of the scene's enemy add queue.
 void QueueEnemyEvent(CXGameUIScene& scene, int kind, int startTick, float w5, float w8, float w9) {
     auto* b = new CXGameUIBattleCreateButton();
@@ -61,6 +44,12 @@ void QueueEnemyEvent(CXGameUIScene& scene, int kind, int startTick, float w5, fl
 }
 
 } // namespace
+
+int CXGameUIStage::GetStageQuestUnit(int iType) {
+    if (iType >= 21 && iType <= 23) return 13;
+    if (iType == 28) return 14;
+    return 0;
+}
 
 int CXGameUIStage::OnMoveStageQuest(int iType, int bFlag, CXObj* /*pObj*/) {
     XStageQuest& q = m_XStageQuest;
@@ -109,7 +98,7 @@ void CXGameUIStage::OnDrawStageQuestTime() {
         std::snprintf(text, sizeof text, "%02d: %02d: %02d", seconds / 60, seconds % 60, d % 60);
         DrawSystemText(3, text, 500, 110, 70, PVRTVec3(0.973f, 0.961f, 0.894f), 0);
     }
-    if (const int unit = QuestUnit(q.iType)) OnMoveStageQuestHints(unit);
+    if (const int unit = GetStageQuestUnit(q.iType)) OnMoveStageQuestHints(unit);
     if (q.iType != 1 && !IsTimed(q.iType) && q.iPanelFrames != 0) ++q.iPanelFrames;
     if (q.iAchieved != 0) {
         if (q.iAchieved == 1) q.iAchievedPopup = 1;
@@ -217,7 +206,7 @@ int CXGameUIStage::GetStageQuestBattleBossDown() const {
 
 void CXGameUIStage::SetStageQuestTypeBaseBackward(int bBackward) {
     XBattleWorld* w = World();
-    CXPlayer* base = w ? EnemyBase(*w) : nullptr;
+    auto* base = w ? dynamic_cast<CXPlayer*>(stage_access::GetFirstBase(*w, false)) : nullptr;
     CXGameUIScene* scene = Scene();
     if (!base || !scene) return;
     QueueEnemyEvent(*scene, 75, 90, 0, 0, 0);

@@ -121,7 +121,7 @@ void CXGameUIStage::OnDrawStageQuest() {
     if (bTouched) PlayWave(101);
     ReleaseSheet(c_iSheetQuest);
     CXGameUIScene* scene = Scene();
-    if (const int unit = (q.iType >= 21 && q.iType <= 23) ? 13 : q.iType == 28 ? 14 : 0; unit && scene) {
+    if (const int unit = GetStageQuestUnit(q.iType); unit && scene) {
         for (CXGameUIBattleCreateButton* b : scene->m_vBattleCreateButton) {
             if (!b || b->m_iID != unit) continue;
             if (b->m_iType != CXGameUIBattleCreateButton::ID_TYPE_UNIT && b->m_iType != CXGameUIBattleCreateButton::ID_TYPE_STAGE)

@@ -202,6 +202,6 @@ int CXGameUIStage::GetStageTutorialID() const {
 }
 
 int CXGameUIStage::IsStageTutorialMineralQuest(int iIndex) const {
-    const int t = m_XStageQuest.iType;
-    return ((t >= 21 && t <= 23) && iIndex == 12) || (t == 28 && iIndex == 13) ? 1 : 0;
+    const int unit = GetStageQuestUnit(m_XStageQuest.iType);
+    return unit != 0 && iIndex == unit - 1 ? 1 : 0;
 }

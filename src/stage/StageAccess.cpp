@@ -1,5 +1,7 @@
 #include "stage/StageAccess.h"
 
+#include "battle/core/CXObj.h"
+#include "battle/core/XBattleWorld.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
@@ -12,6 +14,16 @@ namespace stage_access {
 CXGameUIScene* GetScene() {
     CXRenderBattleUI* ui = CXSystems::GetBattleUI();
     return ui ? ui->GetScene() : nullptr;
+}
+
+CXObj* GetFirstBase(const XBattleWorld& w, bool bPlayer) {
+    const CXObjLink* slots = bPlayer ? w.pPlayerBases : w.pEnemyBases;
+    if (w.iBasesPerSide == 2 || w.iBasesPerSide == 3) {
+        for (int i = 0; i < w.iBasesPerSide; ++i)
+            if (CXObj* b = slots[i].Get()) return b;
+        return nullptr;
+    }
+    return slots[0].Get();
 }
 
 XBattleWorld* GetWorld() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CXGameUIScene;
+class CXObj;
 struct XBattleWorld;
 
 namespace stage_access {
@@ -14,5 +15,7 @@ CXGameUIScene* GetScene();
 XBattleWorld* GetWorld();
 // Campaign stages cleared in the current slot, -1 without a save record.
 int64_t GetCampaignProgress();
+// The first base of a side: with two or three bases the first non-empty slot, else slot 0.
+CXObj* GetFirstBase(const XBattleWorld& w, bool bPlayer);
 
 } // namespace stage_access

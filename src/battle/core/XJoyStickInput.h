@@ -14,9 +14,9 @@ struct XJoyStickInput {
 
     // Direction tests 0 left, 1 right, 2 up, 3 down, 4 down-left, 5 down-right, 6 up-left, 7 up-right; bounds
     // exclusive except the 0 of type 1.
-    int IsControllerDirect(int iType) const {
-        if (!bPressed) return 0;
-        const float a = fAngle;
+    int IsControllerDirect(int iType) const { return bPressed ? IsAngleInDirection(iType, fAngle) : 0; }
+    // The direction table over an angle a (degrees), without the held test.
+    static int IsAngleInDirection(int iType, float a) {
         switch (iType) {
         case 0: return a > 135 && a < 225;
         case 1: return (a > 315 && a < 360) || (a >= 0 && a < 45);

@@ -106,26 +106,13 @@ CXPlayer* CXGameUIJoyStick::LiveTouched() const {
 }
 
 int CXGameUIJoyStick::GetQuarter(float a) {
-    if (a > 135 && a < 225) return 0;
-    if ((a > 315 && a < 360) || (a >= 0 && a < 45)) return 1;
-    if (a > 225 && a < 315) return 2;
-    if (a > 45 && a < 135) return 3;
+    for (int q = 0; q < 4; ++q)
+        if (XJoyStickInput::IsAngleInDirection(q, a)) return q;
     return -1;
 }
 
 int CXGameUIJoyStick::IsControllerDirect(int direction, float a) const {
-    if (!m_pXController[STICK].m_iPressed) return 0;
-    switch (direction) {
-    case 0: return a > 135 && a < 225;
-    case 1: return (a > 315 && a < 360) || (a >= 0 && a < 45);
-    case 2: return a > 225 && a < 315;
-    case 3: return a > 45 && a < 135;
-    case 4: return a > 90 && a < 180;
-    case 5: return a > 0 && a < 90;
-    case 6: return a > 225 && a < 270;
-    case 7: return a > 270 && a < 315;
-    default: return 0;
-    }
+    return m_pXController[STICK].m_iPressed ? XJoyStickInput::IsAngleInDirection(direction, a) : 0;
 }
 
 int CXGameUIJoyStick::IsControllerPress() const {
