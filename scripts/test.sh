@@ -37,12 +37,7 @@ run_ctest "$root/build" || status=1
 
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-  # The leak checker's own stop-the-world step crashes at the exit of this one test process after the
-  # test has passed ("LeakSanitizer has encountered a fatal error", only when ctest runs it): it runs
-  # with address and undefined-behaviour checks but without the leak check, until that is understood.
-  no_leak_check="FollowUpScreenTest.FrozenUnitThawsAndTheIceShatters"
-  CTEST_EXTRA="-E $no_leak_check" run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 || status=1
-  CTEST_EXTRA="-R $no_leak_check" run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=0 || status=1
+  run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 || status=1
 fi
 
 # The parsers of outside input under libFuzzer, a few seconds each (scripts/fuzz.sh 600 for a long run).

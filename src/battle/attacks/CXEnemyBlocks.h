@@ -45,7 +45,7 @@ struct XThrowRow {
     int iHitType;
     float rx, ry;
     bool bSlam = false;
-    PVRTVec2 vBounce;  // slam: the bounce of its landing (forward, vertical)
+    PVRTVec2 vBounce{};  // slam: the bounce of its landing (forward, vertical)
     int bHitHold = 0;  // slam: the flight motion holds until it lands
 };
 
