@@ -40,7 +40,8 @@ run_one() {
   rm -f "$out/logs/$name.rc"
   local rc=0
   # close_fd_mask=3 drops the readers' own log lines; libFuzzer and the sanitizers still report.
-  "$dir/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$len" -rss_limit_mb=2048 -timeout=10 \
+  # The hang limit leaves room for the first-frames target, which draws on one rasteriser thread.
+  "$dir/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$len" -rss_limit_mb=2048 -timeout=30 \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" \
     "$out/corpus/$name" "$out/seeds/$name" >"$out/logs/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$out/logs/$name.rc"

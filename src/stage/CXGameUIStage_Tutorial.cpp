@@ -18,6 +18,7 @@
 #include "stage/StageAccess.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ PVRTVec4 CXGameUIStage::GetPlayerBloodColor(int iCount, float /*fUnused*/) {
 
 void CXGameUIStage::SetCameraControllerTutorial(CXObj* pUnit) {
     auto* unit = dynamic_cast<CXPlayer*>(pUnit);
-    if (!unit) return;
+    if (!unit || GetJoyStickHintStep() != 0) return;
     if (stage_access::GetCampaignProgress() <= 0) unit->m_bCameraUnit = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "render/VXSPRITE.h"
 #include "render/XPartsModule.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,10 @@ TEST_F(StageHelpersTest, CameraTutorialClearsTheControlledFlagBeforeTheFirstWin)
     Stage().SetCameraControllerTutorial(&unit);
     EXPECT_EQ(unit.m_bCameraUnit, 1);
     Game().fStage[Params().m_iCampaignSlot] = 0;
+    SetJoyStickHintStep(1, false); // the hint has started: the step leaves units alone
+    Stage().SetCameraControllerTutorial(&unit);
+    EXPECT_EQ(unit.m_bCameraUnit, 1);
+    SetJoyStickHintStep(0, false);
     Stage().SetCameraControllerTutorial(&unit);
     EXPECT_EQ(unit.m_bCameraUnit, 0);
     Stage().SetCameraControllerTutorial(nullptr);

@@ -2,6 +2,7 @@
 // button row's drawing with the attack-power ranks, the item timer icons and the hero drawing helper.
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIItemManager.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
@@ -118,8 +119,20 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     // 4. Following a unit or the first free camera.
     if (target && (camera->IsTargetSlot(0) || camera->IsTargetSlot(1))) {
         const bool bControlled = camera->m_pControlPlayer.Get() == target && camera->m_bControlPlayer;
+        CXGameUIJoyStick* stick = JoyStick();
+        // The steered hero's stick has the touch: the camera keeps following.
+        if (bControlled && stick && stick->IsControllerPress()) {
+            m_bMapCameraTouch = 0;
+            return;
+        }
         bool bDetach = false;
-        if (bMoved && m_bMapCameraTouch && std::fabs(d) > (bControlled ? 15.0f : 5.0f)) bDetach = true;
+        if (bMoved && m_bMapCameraTouch && std::fabs(d) > (bControlled ? 15.0f : 5.0f)) {
+            bDetach = true;
+            if (bControlled && stick) {
+                stick->m_iTouchedTick = 0;
+                stick->m_iTouchedDelay = 30;
+            }
+        }
         if (item == 7) bDetach = true;
         if (!bDetach && bBegan) {
             const bool bCentre = began.x >= 360 && began.x <= 776 && began.y >= 100 && began.y <= 500;

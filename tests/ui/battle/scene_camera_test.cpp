@@ -6,6 +6,7 @@
 #include "render/CXRenderCamera.h"
 #include "shell/CXMouse.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 
 #include <memory>
 
@@ -132,6 +133,29 @@ TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
     Move(500, 300, 10); // 16.5
     Step();
     EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+}
+
+TEST_F(CameraTest, TheSteeringStickKeepsTheCameraAndADetachResetsItsHold) {
+    CXPlayer& hero = Unit(10, 1500);
+    Follow(hero);
+    camera->m_pControlPlayer = &hero;
+    camera->m_bControlPlayer = 1;
+    CXGameUIJoyStick* stick = Manager().m_pXGameUIJoyStick;
+    ASSERT_NE(stick, nullptr);
+    Scene().m_bMapCameraTouch = 1;
+    stick->m_pXController[CXGameUIJoyStick::STICK].m_iPressed = 1;
+    Move(500, 300, 20);
+    Step();
+    EXPECT_EQ(Scene().m_bMapCameraTouch, 0);
+    EXPECT_EQ(camera->m_pTarget.Get(), &hero);
+    stick->m_pXController[CXGameUIJoyStick::STICK].m_iPressed = 0;
+    stick->m_iTouchedTick = 7;
+    Scene().m_bMapCameraTouch = 1;
+    Move(500, 300, 20);
+    Step();
+    EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+    EXPECT_EQ(stick->m_iTouchedTick, 0);
+    EXPECT_EQ(stick->m_iTouchedDelay, 30);
 }
 
 TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
