@@ -67,9 +67,11 @@ public:
     int64_t m_fDrawCount = 0;
     std::string m_strBossText;
     int m_bBossTouch = 0;
-    // The sides are held until the battle's opening has finished (1 after construction).
-    int m_bStopEnemy = 1;
-    int m_bStopPlayer = 1;
+    // The sides are held until the battle's opening has finished (1 after construction). The UI
+    // scene and the overlays know the pair as the intro pair, enemy first.
+    int m_bIntro[2] = {1, 1};
+    int& m_bStopEnemy = m_bIntro[0];
+    int& m_bStopPlayer = m_bIntro[1];
     int m_iBossScriptTick = 0;
     PVRTVec3 m_vAnimationHold;
     int m_bBossScenePlayer = 0;
@@ -106,9 +108,7 @@ public:
     int m_iLobbyNotice[5] = {};
     CXButton* m_pSceneButtons = nullptr;
 
-    // The intro pair (the battle set-up raises both; the HUD slide-in clears them with two further
-    // words) and the scene-playing flag.
-    int m_bIntro[2] = {};
+    // The battle set-up raises the intro pair; the HUD slide-in clears it with two further words.
     int m_iIntroWords[2] = {};
     int m_bScenePlaying = 0;
     void ResetIntro() { m_bIntro[0] = m_bIntro[1] = m_iIntroWords[0] = m_iIntroWords[1] = 0; }
