@@ -31,7 +31,8 @@ constexpr SpriteFamily c_SpriteFamilies[] = {
     {"fx_particle%02d", 1, 64, EArt::Effect, "F", true}, // particle sheets, effect ids 621.. as n - 620
     {"ui_battle%02d", 1, 40, EArt::Ui, "U", true},       // the UI host's and the scene's battle sheets
     {"ui_shop%02d", 1, 20, EArt::Ui, "SH", true},
-    {"ui_scene%02d", 1, 5, EArt::Ui, "SC", true}, // story and map scenes
+    {"ui_scene%02d", 1, 4, EArt::Scene, "SC", true}, // story, map and dialogue scenes
+    {"ui_scene%02d", 5, 5, EArt::Ui, "SC", true},
     {"ui_face%02d", 1, 1, EArt::Ui, "FA", true},
     {"ui_body%02d", 1, 4, EArt::Ui, "BO", true},
     {"ui_mechanic%02d", 1, 2, EArt::Ui, "MU", true},
@@ -51,7 +52,9 @@ struct SubSheetFamily {
 constexpr SubSheetFamily c_SubSheets[] = {
     {"ui_battle%02d_%02d", 1, 12, 1, 8, EArt::Ui, "U"},      {"ui_battle%02d_%02d", 35, 35, 1, 8, EArt::Ui, "U"},
     {"ui_battle%02d_%02d", 33, 33, 1, 1, EArt::Ui, "U"}, // the arcade champions' picture
-    {"ui_shop%02d_%02d", 9, 9, 1, 2, EArt::Ui, "SH"},        {"ui_scene%02d_%02d", 1, 5, 1, 2, EArt::Ui, "SC"},
+    {"ui_shop%02d_%02d", 9, 9, 1, 2, EArt::Ui, "SH"},        {"ui_scene%02d_%02d", 1, 3, 1, 2, EArt::Ui, "SC"},
+    {"ui_scene%02d_%02d", 4, 4, 1, 1, EArt::Scene, "SC"}, // the dialogue's go-on marker
+    {"ui_scene%02d_%02d", 4, 4, 2, 2, EArt::Ui, "SC"},       {"ui_scene%02d_%02d", 5, 5, 1, 2, EArt::Ui, "SC"},
     {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
 

@@ -19,6 +19,7 @@ enum class EArt {
     Background, // one picture, one frame
     Loading,    // the loading screen picture: motion 0 picture, 1 picture while loading, 2 touch prompt
     Bar,        // the loading bar: one frame
+    Scene,      // cut-scene sheet: full-screen pictures, path marks, dialogue portraits and plates
     Count
 };
 

@@ -50,6 +50,10 @@ ArtLayout GetLayout(EArt art) {
     case EArt::Background: return {512, 256, {{0, 0, 512, 256}}};
     case EArt::Loading: return {1136, 720, {{0, 0, 1136, 640}, {0, 640, 400, 80}, {400, 640, 300, 80}}};
     case EArt::Bar: return {256, 16, {{0, 0, 256, 16}}};
+    case EArt::Scene: // picture, glow, three marks, dot, bar, portrait, end picture, frame overlay
+        return {512, 512, {{0, 0, 284, 160}, {0, 160, 284, 160}, {284, 0, 64, 64}, {348, 0, 64, 64},
+                           {412, 0, 64, 64}, {284, 64, 16, 16}, {0, 320, 284, 40}, {284, 160, 128, 192},
+                           {412, 64, 100, 96}, {0, 360, 284, 150}}};
     case EArt::Count: break;
     }
     return {16, 16, {{0, 0, 16, 16}}};
@@ -108,6 +112,47 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
     if (bAttack && frame >= 2 && frame <= 4) f.boxes[0] = Box(8, -80, 70, -30);
     f.pivotX = bAttack ? 10 + frame * 8 : 14;
     f.pivotY = -56;
+    return f;
+}
+
+// A cut-scene frame by the sheet's role: the story (ui_scene01), the maps (02, 03), the dialogue (04) and
+// its go-on marker (04_01). Pictures are drawn four times as large (module scale +300 %).
+formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int motion, int frame) {
+    enum { PICTURE, GLOW, MARK, DOT = 5, BAR, PORTRAIT, END, OVERLAY };
+    formats::SdfFrame f;
+    auto add = [&](int cell, int dx, int dy, int scale) {
+        formats::SdfModule m = Module(l.cells[size_t(cell)], dx, dy);
+        m.scaleW = m.scaleH = scale;
+        f.modules.push_back(m);
+        const int k = 100 + scale;
+        f.boxes[0] = Box(dx, dy, dx + l.cells[size_t(cell)].w * k / 100, dy + l.cells[size_t(cell)].h * k / 100);
+    };
+    const bool story = name == "ui_scene01", dialogue = name == "ui_scene04", marker = name == "ui_scene04_01";
+    if (marker) {
+        add(END, 330, -130, 0);
+    } else if (dialogue) {
+        if (motion == 0) {
+            if (frame == 0) add(BAR, -568, -170, 300);
+            else add(MARK, frame == 1 ? -420 : 356, -230, 0);
+        } else if (motion == 1 || motion == 2) {
+            add(PORTRAIT, motion == 1 ? -560 : 304, -554, 100);
+        } else if (motion == 3 || motion == 4) {
+            add(BAR, motion == 3 ? -564 : 280, -54, 0);
+        }
+    } else if (story) {
+        if (frame == 0 && motion <= 4) add(PICTURE, -568, -320, 300);
+        else if (frame == 1 && motion <= 4) add(GLOW, -568, -320, 300);
+        else if (motion == 0 && frame == 2) add(MARK, -32, -32, 0);
+        else if (motion == 0 && frame == 3) add(OVERLAY, -568, -300, 300);
+        else if (motion == 4 && frame == 2) add(END, -200, -192, 300);
+    } else if (motion <= 3) {
+        add(PICTURE, -568, -320, 300);
+    } else if (motion == 5) {
+        if (frame <= 2) add(MARK + frame, -32, -32, 0);
+        else if (frame == 3) add(DOT, -8, -8, 0);
+        else if (frame == 5) add(PICTURE, -568, -320, 300);
+    }
+    if (f.modules.empty()) add(MARK, -32, -32, 0); // frames no scene draws: a plain mark
     return f;
 }
 
@@ -171,6 +216,7 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         break;
     }
     case EArt::Unit:
+    case EArt::Scene: // made by SceneFrame
     case EArt::Count: break;
     }
     return f;
@@ -240,6 +286,7 @@ int GetArtMotionCount(EArt art) {
     case EArt::Base: return 45; // the wreck (35, 36) and the walking motions up to 44
     case EArt::Effect:        // effects pick motions by kind (burning 39, shock 40, ...)
     case EArt::Ui: return 64; // screens name motions up to 63
+    case EArt::Scene: return 8;
     case EArt::Loading: return 3;
     case EArt::Background: return 15; // the layers pick motions up to 14; motion 6 is the ground debris
     case EArt::Bar:
@@ -253,6 +300,7 @@ ArtShape GetArtShape(EArt art, int motion) {
     switch (art) {
     case EArt::Unit: return {motions, IsUnitAttackMotion(motion) ? 8 : 4};
     case EArt::Ui: return {motions, 16};
+    case EArt::Scene: return {motions, 16};
     case EArt::Effect: return {motions, 8};
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
     case EArt::Background: return {motions, motion == 6 ? 5 : 1};
@@ -263,7 +311,7 @@ ArtShape GetArtShape(EArt art, int motion) {
 
 const char* GetArtName(EArt art) {
     static constexpr const char* c_Names[] = {"unit",   "shot", "item",       "box",     "base",
-                                              "effect", "ui",   "background", "loading", "bar"};
+                                              "effect", "ui",   "background", "loading", "bar", "scene"};
     static_assert(sizeof(c_Names) / sizeof(c_Names[0]) == size_t(EArt::Count));
     return c_Names[size_t(art)];
 }
@@ -289,7 +337,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
             frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
         for (int f = 0; f < frames; ++f)
-            motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f) : ObjectFrame(entry.art, l, m, f));
+            motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f)
+                                    : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
+                                                               : ObjectFrame(entry.art, l, m, f));
         file.motions.push_back(std::move(motion));
     }
     return file;
@@ -371,6 +421,29 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         p.Fill({80, 200, 90, 255});
         p.FillRect(0, 0, 256, 4, {150, 240, 150, 255});
         break;
+    case EArt::Scene: {
+        const Rect* c = l.cells.data();
+        // Picture: sky, land and the sheet's label; glow: a faint light; overlay: a frame only.
+        p.FillRect(c[0].x, c[0].y, c[0].w, c[0].h, {60, 90, 140, 255});
+        p.FillRect(c[0].x, c[0].y + 100, c[0].w, 60, {col.r, col.g, col.b, 255});
+        p.FillCircle(c[0].x + 60, c[0].y + 100, 36, Lighter(col));
+        p.DrawTextCentred(c[0].x + 142, c[0].y + 40, entry.label, 3, c_White);
+        p.FillRect(c[1].x, c[1].y, c[1].w, c[1].h, {255, 240, 200, 40});
+        for (int i = 0; i < 3; ++i) {
+            const Rect& m = c[2 + i];
+            p.FillCircle(m.x + 32, m.y + 32, 24, i == 2 ? Rgba{230, 60, 50, 255} : Rgba{240, 200, 60, 255});
+            p.DrawTextCentred(m.x + 32, m.y + 32, std::to_string(i), 2, c_Black);
+        }
+        p.FillCircle(c[5].x + 8, c[5].y + 8, 6, {250, 240, 220, 255});
+        p.FillRect(c[6].x, c[6].y, c[6].w, c[6].h, {30, 30, 50, 230});
+        p.FrameRect(c[6].x, c[6].y, c[6].w, c[6].h, 2, {230, 200, 120, 255});
+        p.FillRect(c[7].x + 14, c[7].y + 80, 100, 112, col);
+        p.FillCircle(c[7].x + 64, c[7].y + 50, 34, Lighter(col));
+        p.FillRect(c[8].x, c[8].y, c[8].w, c[8].h, Lighter(col));
+        p.DrawTextCentred(c[8].x + 50, c[8].y + 48, "END", 3, c_Black);
+        p.FrameRect(c[9].x, c[9].y, c[9].w, c[9].h, 4, {230, 200, 120, 255});
+        break;
+    }
     case EArt::Count: break;
     }
     return p;

@@ -232,7 +232,7 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     m_fHUDSlide[0] = m_fUISlideTop.x;
     m_fHUDSlide[1] = m_fUISlideBottom.x;
     if (m_pXGameUIScript && m_pXGameUIScript->m_bScenePlaying) return;
-    if (m_pXGameUIScript && m_pXGameUIScript->m_bIntro[0]) {
+    if (m_pXGameUIScript && m_pXGameUIScript->m_bStopPlayer) {
         if (m_pXGameUIStage && m_pXGameUIStage->m_iGameOverFrame != 0) OnMoveUIMapCamera(readTouches);
         return;
     }

@@ -16,6 +16,7 @@ protected:
         CXGameUIScene& s = Scene();
         s.m_bBattleReady = 1;
         s.m_bUISlide = 0;
+        Script().ResetIntro(); // the battle's opening has finished: the sides are released
         for (int side = 0; side < 2; ++side) {
             s.m_XBattleGAS[side].m_fGASMax = 200;
             s.m_XBattleGAS[side].m_fGASRate = 0.2f;

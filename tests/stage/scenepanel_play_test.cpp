@@ -1,0 +1,166 @@
+// The cut scenes in the whole program, headless, every frame updated and drawn: the story of stage 7 and
+// the map scene with its dialogue in stage 10, each started the way the stage's scene script starts it,
+// the battle clock standing while they play and running again after. Screenshots go to GAME_TEST_SHOTS
+// when it is set.
+#include "shell/ShellFixture.h"
+
+#include "battle/core/XBattleWorld.h"
+#include "platform/Image.h"
+#include "platform/Screenshot.h"
+#include "shell/CXGames.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
+#include "stage/CXGameUIScript.h"
+#include "stage/CXGameUIStage.h"
+#include "state/CXGameUIParams.h"
+#include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIManager.h"
+#include "ui/battle/CXGameUIScene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+CXGameUIManager* Manager() {
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    return ui && ui->m_pXGameUI ? ui->m_pXGameUI->m_pXGameUIManager : nullptr;
+}
+XBattleWorld* World() {
+    CXGames* games = CXSystems::GetGames();
+    return games ? &games->m_XBattleWorld : nullptr;
+}
+CXGameUIStage* Stage() {
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    return ui ? ui->GetStage() : nullptr;
+}
+// The battle time, which counts only while the battle clock runs.
+int BattleTime() { return Stage()->m_iBattleTimeFrame; }
+CXGameUIScene* Scene() {
+    CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+    return ui ? ui->GetScene() : nullptr;
+}
+
+class ScenePlayTest : public ::testing::Test {
+protected:
+    // The program up to a running campaign battle of a stage index.
+    void Start(int stage) {
+        CXEngine::ms_fnBeforeFirstView = [stage] {
+            CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+            params->m_iGameMode = 0;
+            params->m_iCurrentStage = stage;
+            params->m_iBattleStartRequest = 1;
+        };
+        start = std::make_unique<shell_test::FirstStart>(20000);
+        ASSERT_TRUE(start->launched);
+        ASSERT_TRUE(start->StepTo(41));
+        shell_test::FirstStart::Tap();
+        ASSERT_NE(start->StepToRunning(400), 0);
+        std::srand(11);
+        ASSERT_TRUE(StepUntil(
+            [] { return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning && World()->iBattleFrame > 30 && Stage(); },
+            900));
+    }
+    ~ScenePlayTest() override {
+        start.reset();
+        CXEngine::ms_fnBeforeFirstView = nullptr;
+    }
+    template <typename F> bool StepUntil(F cond, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (cond()) return true;
+            if (!start->app->StepFrame()) return false;
+        }
+        return cond();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            start->app->StepFrame();
+    }
+    void Tap(float x, float y) {
+        plat::Touch t;
+        t.x = t.prevX = x;
+        t.y = t.prevY = 640 - y;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
+        start->app->StepFrame();
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+        start->app->StepFrame();
+    }
+    // A started scene stops the battle clock, as the stage's scene script does.
+    void StopClockOn(int started) {
+        ASSERT_EQ(started, 0);
+        Scene()->m_bBattleRunning = 0;
+    }
+    // The screenshot, and its pixel at a screen point (y down) as r, g, b.
+    std::array<int, 3> Screenshot(const char* name, float x, float y) {
+        const std::string shot = fixture.save.File(name);
+        EXPECT_TRUE(plat::SaveScreenshot(shot));
+        if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
+            std::filesystem::copy_file(shot, std::string(dir) + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        plat::Image image;
+        std::ifstream in(shot, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!image.InitWithData(bytes.data(), bytes.size(), shot) || image.GetFormat() != plat::Image::Format::RGBA8888)
+            return {-1, -1, -1};
+        const int px = static_cast<int>(x * image.GetWidth() / 1136), py = static_cast<int>(y * image.GetHeight() / 640);
+        const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    shell_test::ShellFixture fixture;
+    std::unique_ptr<shell_test::FirstStart> start;
+};
+
+constexpr std::array<int, 3> c_Black{0, 0, 0};
+
+TEST_F(ScenePlayTest, TheStoryOfStageSevenPlaysOverAStoppedBattleAndHandsItBack) {
+    Start(6);
+    CXGameUIScript& panel = *Manager()->m_pXGameUIScript;
+    StopClockOn(panel.LoadSceneStory());
+    const int frame = BattleTime();
+    Steps(120);
+    EXPECT_EQ(panel.m_bStoryScene, 1);
+    EXPECT_GT(panel.m_iTyped, 0);
+    EXPECT_NE(Screenshot("scene_story.png", 568, 320), c_Black); // the page picture
+    EXPECT_EQ(BattleTime(), frame);
+    Tap(1040, 55); // the skip button
+    EXPECT_NE(panel.m_iSceneExit, 0);
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bBattleRunning != 0; }, 200));
+    EXPECT_EQ(panel.m_bStoryScene, 0);
+    Steps(10);
+    EXPECT_GT(BattleTime(), frame);
+}
+
+TEST_F(ScenePlayTest, TheMapOfStageTenShowsItsDialogueThenThePathAndHandsTheBattleBack) {
+    Start(9);
+    CXGameUIScript& panel = *Manager()->m_pXGameUIScript;
+    // The stage's kind-35 record asks for the map with dialogue 1.
+    EXPECT_EQ(panel.m_bMapSceneForced, 1);
+    EXPECT_EQ(panel.m_iDialogue, 1);
+    StopClockOn(panel.LoadSceneGameMap());
+    const int frame = BattleTime();
+    Steps(60);
+    EXPECT_NE(Screenshot("scene_map_dialogue.png", 568, 600), c_Black); // the text box
+    // Touches hurry the dialogue on and end it once its end count runs.
+    for (int i = 0; i < 40 && panel.m_iDialogue != 0; ++i) {
+        Tap(568, 320);
+        Steps(8);
+    }
+    ASSERT_EQ(panel.m_iDialogue, 0);
+    ASSERT_TRUE(StepUntil([&] { return panel.m_iMapAfterPath > 0; }, 200));
+    EXPECT_NE(Screenshot("scene_map_path.png", 690, 340), c_Black); // the marker of the stage now starting
+    EXPECT_EQ(BattleTime(), frame);
+    Tap(568, 320);
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bBattleRunning != 0; }, 200));
+    EXPECT_EQ(panel.m_bMapScene, 0);
+    Steps(10);
+    EXPECT_GT(BattleTime(), frame);
+}
+
+} // namespace
