@@ -2,6 +2,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "shell/CXButton.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
@@ -10,6 +11,7 @@
 
 #include "render/CXStateLoader.h"
 #include "render/CXSystemFilesText.h"
+#include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/RecordBytes.h"
@@ -69,14 +71,59 @@ void CXGameUIScript::GetBattleHeroLvMax(int& heroIndex, int& level) {
 void CXGameUIScript::SetMoveStopPlayers(int stop) {
     CXObjManager* objects = CXGames::GetObjManager();
     if (!objects) return;
-    for (const std::vector<CXObj*>* list : {&objects->m_vPlayerUnits, &objects->m_vEnemyUnits})
-        for (CXObj* o : *list)
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && !p->IsDeactive() && p->m_fHP != 0) p->m_bMoveStop = stop;
+    // Copies: a unit's reaction may change the lists.
+    for (const std::vector<CXObj*> list : {objects->m_vPlayerUnits, objects->m_vEnemyUnits})
+        for (CXObj* o : list)
+            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_pXStatePlayer) p->m_bMoveStop = stop;
 }
 
-void CXGameUIScript::OnRender2D() {
+void CXGameUIScript::SetHitPosFromTools(PVRTVec3& out, VXSPRITE* sprite, XRenderDESC desc, PVRTVec3 scale) {
+    if (!sprite || !sprite->pMotion || desc.iCurMotion < 0 || desc.iCurMotion >= sprite->nSprCount) return;
+    const VXSPRITEMOTION& motion = sprite->pMotion[desc.iCurMotion];
+    if (!motion.pFrame || desc.iCurFrame < 0 || desc.iCurFrame >= motion.nFrameCount) return;
+    const VXSPRITEFRAME& first = motion.pFrame[0];
+    const VXSPRITEFRAME& cur = motion.pFrame[desc.iCurFrame];
+    float sign = desc.bFlip ? -1.0f : 1.0f;
+    if (cur.iMirror) sign = -sign;
+    out.x = scale.x * sign * static_cast<float>(cur.iPivotX - first.iPivotX);
+    out.y = scale.y * static_cast<float>(cur.iPivotY - first.iPivotY);
+}
+
+CXGameUIScript::CXGameUIScript() : m_pSceneButtons(new CXButton[2]) {}
+
+CXGameUIScript::~CXGameUIScript() {
+    delete[] m_pSceneButtons;
+    delete[] m_pMapPath;
+}
+
+void CXGameUIScript::OnCheck() {
+    if (m_iBossScriptTick != 0) {
+        if (m_iBossScriptTick == 1) SetMoveStopPlayers(1);
+        ++m_iBossScriptTick;
+    }
+    if (m_iSignFadeIn != 0) ++m_iSignFadeIn;
+    if (m_iSignFadeOut != 0) ++m_iSignFadeOut;
+}
+
+void CXGameUIScript::OnTransform() {
+    OnMoveBossScript();
+    OnCheck();
+}
+
+void CXGameUIScript::OnDraw() {
+    OnDrawBossScript();
+    OnDrawGameSignScript();
+    OnDrawSceneStory();
+    OnDrawSceneGameMap();
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
     CXGameUIManager* m = host && host->m_pXGameUI ? host->m_pXGameUI->m_pXGameUIManager : nullptr;
     if (m && m->m_pXGameUIScript == this && m->m_pXGameUIBattleScene) m->m_pXGameUIBattleScene->DrawFade();
-    ++m_iTick;
 }
+
+void CXGameUIScript::OnRender2D() {
+    OnDraw();
+    ++m_fDrawCount;
+}
+
+
+

@@ -3,6 +3,7 @@
 #include "UIRootFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "render/XStatePlayer.h"
 
 using uiroot_test::UIRootTest;
 
@@ -79,6 +80,9 @@ TEST_F(BossBarTest, TheEntranceEndsAtFrameSixtyAndReleasesTheUnits) {
     Boss();
     CXPlayer* hero = Unit(1, 10);
     CXPlayer* enemy = Unit(107, 9);
+    // Only units with a stat row are released; this fixture loads no stat tables.
+    static const XStatePlayer row{};
+    hero->m_pXStatePlayer = enemy->m_pXStatePlayer = &row;
     hero->m_bMoveStop = enemy->m_bMoveStop = 1;
     Scene().m_iStartSequence = 0;
     UIFrames(60);
