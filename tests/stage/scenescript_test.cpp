@@ -52,6 +52,8 @@ protected:
         };
         Params().m_iGameMode = 0;
         Scene().m_bBattleRunning = 1;
+        // The map scene has been shown: map stages go on to their cases.
+        Panel().m_bMapSceneOff = 1;
         playerBase = AddBase(10, 1000);
         enemyBase = AddBase(9, 5000);
     }
@@ -198,6 +200,43 @@ TEST_F(SceneScriptTest, HostRaisesTheLoadFlagAroundItsLoadPasses) {
     host->OnLoadObjects();
     EXPECT_EQ(Stage().m_fScriptDefaultStage, 180);
     EXPECT_EQ(Stage().m_bSceneScriptLoading, 0);
+}
+
+TEST_F(SceneScriptTest, MapStagesStartTheMapSceneAndStopTheClock) {
+    // Stage 7 starts its story instead, once per run.
+    CXGameUISingletons::ms_pSingleton->m_bStoryShown = 1;
+    for (int n = 7; n <= 20; ++n) {
+        for (int forced : {0, 1}) {
+            Panel().m_bMapSceneOff = Panel().m_bMapScene = 0;
+            Panel().m_bMapSceneForced = forced;
+            Scene().m_bBattleRunning = 1;
+            Run(n, 50);
+            const bool map = n >= 8 && (n % 5 == 0 || n % 5 == 2 || forced);
+            EXPECT_EQ(Scene().m_bBattleRunning, map ? 0 : 1) << n << " forced " << forced;
+        }
+    }
+    // The frame the map starts runs no stage action; once shown the stage's actions run.
+    Panel().m_bMapSceneOff = Panel().m_bMapScene = Panel().m_bMapSceneForced = 0;
+    Scene().m_bBattleRunning = 1;
+    CXPlayer* unit = AddUnit(9, 125, 4000, 3);
+    Run(10, 50);
+    EXPECT_EQ(Scene().m_bBattleRunning, 0);
+    EXPECT_FLOAT_EQ(unit->m_vScale.x, 1.0f);
+    Scene().m_bBattleRunning = 1;
+    unit->m_iCurTick = 3;
+    Script(10, 51);
+    EXPECT_FLOAT_EQ(unit->m_vScale.x, 0.8f);
+}
+
+TEST_F(SceneScriptTest, StageSevenStartsTheStoryOncePerRun) {
+    Run(7, 1);
+    EXPECT_EQ(Scene().m_bBattleRunning, 0);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bStoryShown, 1);
+    // The next battle of stage 7 in the same run keeps its clock.
+    Stage().m_bSceneEventDone = 0;
+    Scene().m_bBattleRunning = 1;
+    Run(7, 1);
+    EXPECT_EQ(Scene().m_bBattleRunning, 1);
 }
 
 TEST_F(SceneScriptTest, StageTypeTwoUpgradesOnceAfterItsFrame) {
