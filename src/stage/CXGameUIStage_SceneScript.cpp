@@ -52,7 +52,7 @@ void CXGameUIStage::SetSceneScript() {
     f.camera = CXGames::GetRenderCamera();
     f.pPlayerBase = w->pPlayerBase.As<CXPlayer>();
     f.pEnemyBase = w->pEnemyBase.As<CXPlayer>();
-    f.iFrame = w->iBattleFrame;
+    f.iFrame = scene->m_iBattleFrame;
     if (m_iStageClearFrame != 0 || m_iGameOverFrame != 0) return;
     const int mode = params->m_iGameMode;
     if (mode == ID_BATTLEMODE_PVP || mode == ID_BATTLEMODE_ARCADE) {

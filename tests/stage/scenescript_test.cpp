@@ -101,7 +101,7 @@ protected:
     // Stage number n at battle frame f: the script alone, then with the world's frame and its draw pass.
     void Script(int n, int f) {
         Params().m_iCurrentStage = n - 1;
-        World().iBattleFrame = f;
+        Scene().m_iBattleFrame = f;
         Stage().SetSceneScript();
     }
     void Run(int n, int f) {
