@@ -270,25 +270,10 @@ std::string CommentLine(int line) {
     return files ? files->GetGameUIFileTXT(c_iCommentText, line) : std::string();
 }
 
-CXFx* TextBubble(XSceneFrame& f, CXPlayer* unit, int line, int frames) {
-    CXFx* fx = CreateEffect(f, unit);
-    if (!fx) return nullptr;
-    if (f.scene.m_pSpeechSprite) fx->Create2D(f.scene.m_pSpeechSprite);
-    fx->SetMotion(0);
-    fx->m_vScale = PVRTVec3(1, 1, 1);
-    fx->SetName("Fx_Particle03_SystemFont");
-    fx->SetFontTitle(CommentLine(line));
-    fx->m_fFontSize = fx->m_fFontSizeInit = 60.0f;
-    fx->m_iDeleteTick = frames;
-    fx->m_bHoldLastFrame = 1;
-    fx->m_vTransform = unit->m_vTransform;
-    fx->SetOwner(unit);
-    fx->SetFollowed(unit);
-    fx->m_vLinkOffset = PVRTVec3(unit->IsFlip() ? 60.0f : -60.0f, -300, -0.5f);
-    return fx;
-}
+namespace {
 
-CXFx* PlacedTextBubble(XSceneFrame& f, CXPlayer* actor, int line, int frames) {
+// The bubble effect with its text before it is attached or placed.
+CXFx* NewTextBubble(XSceneFrame& f, int line, int frames) {
     CXFx* fx = CreateEffect(f, nullptr);
     if (!fx) return nullptr;
     if (f.scene.m_pSpeechSprite) fx->Create2D(f.scene.m_pSpeechSprite);
@@ -299,6 +284,24 @@ CXFx* PlacedTextBubble(XSceneFrame& f, CXPlayer* actor, int line, int frames) {
     fx->m_fFontSize = fx->m_fFontSizeInit = 60.0f;
     fx->m_iDeleteTick = frames;
     fx->m_bHoldLastFrame = 1;
+    return fx;
+}
+
+} // namespace
+
+CXFx* TextBubble(XSceneFrame& f, CXPlayer* unit, int line, int frames) {
+    CXFx* fx = NewTextBubble(f, line, frames);
+    if (!fx) return nullptr;
+    fx->m_vTransform = unit->m_vTransform;
+    fx->SetOwner(unit);
+    fx->SetFollowed(unit);
+    fx->m_vLinkOffset = PVRTVec3(unit->IsFlip() ? 60.0f : -60.0f, -300, -0.5f);
+    return fx;
+}
+
+CXFx* PlacedTextBubble(XSceneFrame& f, CXPlayer* actor, int line, int frames) {
+    CXFx* fx = NewTextBubble(f, line, frames);
+    if (!fx) return nullptr;
     fx->m_vTransform = actor->m_vTransform + PVRTVec3(60, actor->m_fAir - 300, -0.5f);
     fx->SetFlip(actor->IsFlip() ? 0 : 1);
     return fx;

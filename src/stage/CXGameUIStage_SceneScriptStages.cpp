@@ -347,6 +347,25 @@ void Carrier(CXGameUIStage& stage, XSceneFrame& f, int variant, float height) {
     }
 }
 
+// Stages 77 and 90: the variants taken on frame 2, then one of them speaks.
+void VariantActorStage(CXGameUIStage& stage, XSceneFrame& f, bool bShots, int slot, int line) {
+    if (f.iFrame == 2) {
+        TakeVariantActors(stage, f);
+        if (bShots) RunFrameAction(stage, f, XShotLoad{1});
+        RunFrameAction(stage, f, XComment{1});
+    }
+    auto* u = stage.m_pScenePlayers[slot].As<CXPlayer>();
+    if (!u) return;
+    if (u->m_iCurTick == 39) {
+        TextBubble(f, u, line, 90);
+        CameraFocus(f, u);
+    }
+    if (u->m_iCurTick == 69) {
+        CameraReturn(f, u);
+        SetScenePlaying(f, 0);
+    }
+}
+
 void EventSpeaker(CXGameUIStage& stage, XSceneFrame& f, int type, int wave) {
     TakeEventTarget(stage, f, type);
     SpeakAt(stage, f, 0, 4, wave, 39, 89, false);
@@ -519,40 +538,8 @@ void RunStage36(CXGameUIStage& stage, XSceneFrame& f) {
     }
 }
 
-void RunStage77(CXGameUIStage& stage, XSceneFrame& f) {
-    if (f.iFrame == 2) {
-        TakeVariantActors(stage, f);
-        RunFrameAction(stage, f, XComment{1});
-    }
-    auto* u = stage.m_pScenePlayers[0].As<CXPlayer>();
-    if (!u) return;
-    if (u->m_iCurTick == 39) {
-        TextBubble(f, u, 13, 90);
-        CameraFocus(f, u);
-    }
-    if (u->m_iCurTick == 69) {
-        CameraReturn(f, u);
-        SetScenePlaying(f, 0);
-    }
-}
-
-void RunStage90(CXGameUIStage& stage, XSceneFrame& f) {
-    if (f.iFrame == 2) {
-        TakeVariantActors(stage, f);
-        RunFrameAction(stage, f, XShotLoad{1});
-        RunFrameAction(stage, f, XComment{1});
-    }
-    auto* u = stage.m_pScenePlayers[2].As<CXPlayer>();
-    if (!u) return;
-    if (u->m_iCurTick == 39) {
-        TextBubble(f, u, 15, 90);
-        CameraFocus(f, u);
-    }
-    if (u->m_iCurTick == 69) {
-        CameraReturn(f, u);
-        SetScenePlaying(f, 0);
-    }
-}
+void RunStage77(CXGameUIStage& stage, XSceneFrame& f) { VariantActorStage(stage, f, false, 0, 13); }
+void RunStage90(CXGameUIStage& stage, XSceneFrame& f) { VariantActorStage(stage, f, true, 2, 15); }
 
 void RunStage100(CXGameUIStage& stage, XSceneFrame& f) {
     if (stage.m_bSceneTargetFound <= 1) {
