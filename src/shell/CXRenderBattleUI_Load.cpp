@@ -250,8 +250,8 @@ int CXRenderBattleUI::OnReloadBattleTexture() {
 int CXRenderBattleUI::OnLoadObjects() {
     if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->LoadFileTXT();
     CXGameUIScene* scene = GetScene();
-    if (CXGameUIParams::ms_pSingleton && CXGameUIParams::ms_pSingleton->m_iBattleMode == 0)
-        if (CXGameUIStage* stage = GetStage()) stage->SetSceneScript();
+    // The scene script's load pass: it only marks the stage while the loading flag is raised.
+    if (CXGameUIParams::ms_pSingleton && CXGameUIParams::ms_pSingleton->m_iBattleMode == 0) SetGameModeSeasonStage();
     if (scene) scene->SetLoadBattleStage();
     if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
     if (scene) scene->OnLoadBattleObjectsSub();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/CXObjLink.h"
 #include "render/PVRTVec.h"
 #include "stage/XGameResult.h"
 #include "stage/XSideStat.h"
@@ -123,7 +124,9 @@ public:
 
     void SetRenderShop() {}
     void SetPvPClearLose() {}
-    void SetSceneScript() {}
+    // The per-frame scene script of a campaign stage (and the battle objects of PVP and arcade maps);
+    // with m_bSceneScriptLoading set it only marks the stage for the loading.
+    void SetSceneScript();
 
     // Stage tables. The dispatcher asks stage index + 1 for its table (any index outside 0-399 gives
     // stage 1), stores it in the scene and returns it; the caller has freed the previous one.
@@ -622,6 +625,25 @@ public:
 
     // Raised by the UI host around SetSceneScript while the view loads.
     int m_bSceneScriptLoading = 0;
+
+    // ---- Scene script ----
+    // The move-stop flag of every object in groups 10, 9 and 7.
+    void SetObjectMoveStop(int value);
+    // Empties the slots of scripted units that died or walked more than 1000 beyond a base.
+    void ReleaseScenePlayer(CXObj* pPlayerBase, CXObj* pEnemyBase);
+    int m_iBackGndSpriteStage = -1; // set 0 only while a set-piece request runs
+    int m_bSceneTargetFound = 0;
+    int m_bSceneStepDone = 0;
+    int m_bSceneEventDone = 0;
+    int m_bSceneRescueDone = 0;
+    int m_iSceneClearDelay = 0;
+    // The scripted units: weak, so a unit the object manager deleted reads empty.
+    CXObjLink m_pScenePlayers[8];
+    struct XSceneFrame; // one call's state: world, scene, bases, frame and the object-parameter array
+    // Steps and actions of the scene script (CXGameUIStage_SceneScript*.cpp).
+    void SetSceneScriptBattleObjects(XSceneFrame& f);
+    void SetSceneScriptStageType2(XSceneFrame& f);
+    void RunSceneStage(XSceneFrame& f, int iIndex);
 
     // ---- What the scene's economy and battle start read and call ----
     int m_iPauseLock = 0;        // blocks the pause button in the campaign

@@ -267,6 +267,10 @@ public:
 
     // Blocks the battle overlays and the damage display's skill-up notice while set.
     int32_t m_bOverlayLock = 0;
+
+    // Stage type 2: the upgrades per enemy button and the battle frame after which they fire once.
+    int32_t m_iStageTypeCount = 0;
+    int32_t m_iStageTypeFrame = 0;
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -92,6 +92,8 @@ public:
     // The player's own arcade or Zoruzirazov rating, read back from the own uploaded file.
     int64_t m_iMyRating = 0;
     int64_t m_iMyRatingBonus = 0;
+    // The story scene of stage 7 has been asked for in this run.
+    int m_bStoryShown = 0;
 
 private:
     void SetObjectNameTable();

@@ -928,6 +928,12 @@ public:
     int m_iStageHitRule = 0;
     int m_iBoxKind = 0;
     int m_iRebirthAwakeTick = 0; // revival tick of a unit (the ice sign logs it when a frozen unit dies)
+    // Words the stage's scene script writes on its actors; their effect lies with the unit's own steps.
+    int m_bSceneScripted = 0;   // matched as a boss variant once
+    int m_bSceneStrong = 0;     // the strong flag
+    int m_bSceneMove = 0;       // the move flag of a scripted walk or flight
+    float m_fSceneSizeFlag = 0; // the size flag (1.0 once resized)
+    float m_fSceneSpeed[2] = {}; // the two speed modifiers
 
     // =====================================================================================================
     // Second half: attack collision, joystick control, helpers, motions, script dispatch, drawing, status

@@ -460,6 +460,10 @@ public:
     std::vector<CXGameUIBattleCreateButton*> m_vBattleUnitEnemy;
     // The shot sprite bank of the battle (not owned).
     VXSPRITE* m_pShotSprite[3] = {};
+    // The text-bubble sheet of the scene script's speakers (one of the battle sheets, not owned).
+    VXSPRITE* m_pSpeechSprite = nullptr;
+    // Battle frames while the battle clock runs (a cut scene holds it); the scene script keys on it.
+    int m_iBattleFrame = 0;
     // The two HUD slide offsets; the booster display waits while either is non-zero.
     float m_fHUDSlide[2] = {};
     // Resource-full counter: 1 when a battle item fills the player's resource, counting on from there.

@@ -210,6 +210,7 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     default: break;
     }
     if (m_bGameStartTick) ++m_iGameStartTick;
+    if (m_bBattleRunning) ++m_iBattleFrame;
     if (m_iBattleLoadStep == 3) {
         m_bGameStartTick = 1;
         m_iBattleLoadStep = 4;
