@@ -28,11 +28,12 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void BM_AttackScripts(benchmark::State& state) {
-    testing_support::HeadlessGL gl;
+// The battlefield world on the demo package with its units removed; null (and the state skipped) when it
+// cannot start. The GL context must outlive it.
+CXBattlefield* StartField(benchmark::State& state, const testing_support::HeadlessGL& gl) {
     if (!gl.Ok()) {
         state.SkipWithError("no GL context");
-        return;
+        return nullptr;
     }
     const char* env = std::getenv("GAME_PACKAGE_DIR");
     plat::files::SetSearchPaths({env ? env : GAME_PACKAGE_DIR_DEFAULT});
@@ -40,29 +41,47 @@ void BM_AttackScripts(benchmark::State& state) {
     auto* field = new CXBattlefield();
     if (!field->Init()) {
         state.SkipWithError("the battlefield did not start");
-        return;
+        return nullptr;
     }
-    CXObjManager& objects = *field->GetGames()->m_pXObjManager;
     field->OnFrame();
     for (int g : {9, 10})
-        for (CXObj* o : objects.m_listObj[g])
+        for (CXObj* o : field->GetGames()->m_pXObjManager->m_listObj[g])
             o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    return field;
+}
+
+// A unit of that type and group at x on the ground, its battle sprite registered for its side.
+CXPlayer* AddUnit(int iType, int iGroup, float x) {
+    if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
+        const int side = iGroup == 10 ? 0 : 1;
+        if (iType <= 105)
+            pt->CreateBattlePlayer(side, iType, 0);
+        else
+            pt->CreateBattleEnemy(side, iType, 0, 0, 1);
+    }
+    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
+    if (!p) return nullptr;
+    p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
+    p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
+    return p;
+}
+
+void SetCounters(benchmark::State& state, double fFrames, double fScripts, int64_t n) {
+    if (n <= 0) return;
+    state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
+    state.counters["scripts_us"] = fScripts / static_cast<double>(n) * 1e6;
+    state.counters["share"] = fFrames > 0 ? fScripts / fFrames : 0;
+}
+
+void BM_AttackScripts(benchmark::State& state) {
+    testing_support::HeadlessGL gl;
+    CXBattlefield* field = StartField(state, gl);
+    if (!field) return;
     std::vector<CXObjLink> units;
     for (int i = 0; i < kUnits; ++i) {
         const int iType = kTypes[i % (sizeof(kTypes) / sizeof(kTypes[0]))];
         const int iGroup = (iType == 1 || iType == 2 || iType == 43) ? 10 : 9;
-        if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-            const int side = iGroup == 10 ? 0 : 1;
-            if (iType <= 105)
-                pt->CreateBattlePlayer(side, iType, 0);
-            else
-                pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-        }
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        if (!p) continue;
-        p->m_vTransform = PVRTVec3(1800 + 10.0f * i, CXPlayer::c_fGround, 600);
-        p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-        units.push_back(CXObjLink(p));
+        if (CXPlayer* p = AddUnit(iType, iGroup, 1800 + 10.0f * i)) units.push_back(CXObjLink(p));
     }
     field->OnFrame();
     for (CXObjLink& l : units)
@@ -86,11 +105,7 @@ void BM_AttackScripts(benchmark::State& state) {
         ++n;
         state.SetIterationTime(Seconds(t2 - t0));
     }
-    if (n > 0) {
-        state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
-        state.counters["scripts_us"] = fScripts / static_cast<double>(n) * 1e6;
-        state.counters["share"] = fFrames > 0 ? fScripts / fFrames : 0;
-    }
+    SetCounters(state, fFrames, fScripts, n);
     field->Release();
     plat::files::Reset();
 }
@@ -99,19 +114,8 @@ void BM_AttackScripts(benchmark::State& state) {
 // evasive and boss-item steps are run once more on the state each frame left, timed apart (counter "share").
 void BM_BaseScripts(benchmark::State& state) {
     testing_support::HeadlessGL gl;
-    if (!gl.Ok()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    const char* env = std::getenv("GAME_PACKAGE_DIR");
-    plat::files::SetSearchPaths({env ? env : GAME_PACKAGE_DIR_DEFAULT});
-    std::srand(1);
-    auto* field = new CXBattlefield();
-    if (!field->Init()) {
-        state.SkipWithError("the battlefield did not start");
-        return;
-    }
-    field->OnFrame();
+    CXBattlefield* field = StartField(state, gl);
+    if (!field) return;
     std::vector<CXObjLink> bases, units;
     for (int i = 0; i < 24; ++i) {
         auto* b = dynamic_cast<CXBox*>(CXCreateObj::Set(541 + i % 12));
@@ -121,20 +125,8 @@ void BM_BaseScripts(benchmark::State& state) {
         b->SetFlip(i % 2);
         bases.push_back(CXObjLink(b));
     }
-    for (int i = 0; i < 100; ++i) {
-        const int iType = i % 2 ? 1 : 106, iGroup = i % 2 ? 10 : 9;
-        if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-            if (iType <= 105)
-                pt->CreateBattlePlayer(0, iType, 0);
-            else
-                pt->CreateBattleEnemy(1, iType, 0, 0, 1);
-        }
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        if (!p) continue;
-        p->m_vTransform = PVRTVec3(1800 + 20.0f * i, CXPlayer::c_fGround, 600);
-        p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-        units.push_back(CXObjLink(p));
-    }
+    for (int i = 0; i < 100; ++i)
+        if (CXPlayer* p = AddUnit(i % 2 ? 1 : 106, i % 2 ? 10 : 9, 1800 + 20.0f * i)) units.push_back(CXObjLink(p));
     field->OnFrame();
     for (auto* v : {&bases, &units})
         for (CXObjLink& l : *v)
@@ -161,11 +153,7 @@ void BM_BaseScripts(benchmark::State& state) {
         ++n;
         state.SetIterationTime(Seconds(t2 - t0));
     }
-    if (n > 0) {
-        state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
-        state.counters["scripts_us"] = fScripts / static_cast<double>(n) * 1e6;
-        state.counters["share"] = fFrames > 0 ? fScripts / fFrames : 0;
-    }
+    SetCounters(state, fFrames, fScripts, n);
     field->Release();
     plat::files::Reset();
 }
