@@ -285,3 +285,48 @@ TEST_F(BaseScriptTest, FiveFortyNineHoldsThreeUnitsAndThrowsThemAtFrameFourteen)
     b->SetBaseAttack201();
     EXPECT_EQ(b->m_iInvincible, 0);
 }
+
+TEST_F(BaseScriptTest, FiveFortyThreeFiresThreeGroupsAndAGroundBurstWithoutParent) {
+    for (bool bSheet : {true, false}) {
+        SCOPED_TRACE(bSheet ? "sheet 85 loaded" : "sheet 85 empty");
+        CXBox* b = Base(543, 9, 3000);
+        ASSERT_TRUE(b);
+        VXSPRITE* sheet = bSheet ? b->m_pXSprite : nullptr;
+        World().fnGetSpriteGameBattle = [sheet](int n) { return n == 85 ? sheet : nullptr; };
+        int a = 0, bs = 0, c = 0;
+        m_attacker = CXObjLink(b);
+        b->SetMotion(10);
+        b->SetFrame(0);
+        b->ResetAnimationTick();
+        for (int i = 0; i < 48 && b->GetMotion() == 10; ++i) {
+            b->m_fAnimationDelay = 200;
+            Frame();
+            for (CXObj* o : Objects().m_listAddObj) {
+                auto* s = dynamic_cast<CXShoot*>(o);
+                if (!s) continue;
+                if (s->GetOwner() == b) {
+                    (s->m_szName.empty() ? a : bs) += 1;
+                    EXPECT_EQ(s->m_iShooterGroup, 9);
+                } else if (!s->GetOwner() && s->m_iType == 426 && s->GetMotion() == 0) {
+                    ++c;
+                    EXPECT_EQ(s->m_iShooterGroup, 0) << "no side";
+                    EXPECT_EQ(s->m_iAttackDownHit, 2);
+                    EXPECT_EQ(s->IsFlip(), 1);
+                    EXPECT_FLOAT_EQ(s->m_fRange, 0);
+                    EXPECT_EQ(s->m_pXSprite, sheet);
+                }
+            }
+        }
+        EXPECT_EQ(a, 10);  // frames 6-10, two ticks each
+        EXPECT_EQ(bs, 16); // frames 10-17
+        EXPECT_EQ(c, 5);   // frames 9, 11, 13, 15, 17
+        EXPECT_EQ(Sounds(32), 5);
+        EXPECT_EQ(Sounds(46), 1);
+        // The bursts without a parent play out and end.
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        b->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
+        m_sounds.clear();
+    }
+}
