@@ -206,3 +206,22 @@ TEST_F(BaseHitTest, FiveFortyNineCatchesThreeAndKnocksAwayTheFourth) {
     EXPECT_EQ(b->GetMotion(), 1);
     EXPECT_EQ(b->m_pBaseHeld[2].Get(), nullptr);
 }
+
+TEST_F(BaseHitTest, AShotOfTheBaseReactsByTheShotsMotion) {
+    CXBox* b = Base(542, 3000);
+    CXPlayer* v = Victim(2800);
+    ASSERT_TRUE(b && v);
+    auto* shot = dynamic_cast<CXShoot*>(CXCreateObj::Set(426));
+    ASSERT_TRUE(shot);
+    shot->SetOwner(b);
+    b->SetMotion(1); // the base stands again; its shot still carries the attack
+    for (int iShotMotion : {10, 12}) {
+        v->m_XMotionDamage.Reset();
+        v->m_iHitAttackMotion = 77;
+        shot->m_iShootMotion = iShotMotion;
+        int m = 0;
+        v->SetPlayerHits(shot, -1, m);
+        EXPECT_EQ(m, iShotMotion == 10 ? 32 : 0);
+        EXPECT_EQ(v->m_iHitAttackMotion, iShotMotion == 10 ? 10 : 77);
+    }
+}
