@@ -98,7 +98,7 @@ public:
     static int GetBaseGroup(const CXPlayer& b);
     // One shot of a row on this tick; null when the factory makes none.
     static CXShoot* CreateShot(CXPlayer& b, const XBaseShotRow& row);
-    // The type-specific steps: 545's idle glow, 547's sweep and its walk-motion sounds, 549's hold.
+    // The type-specific steps: 545's idle glow, 547's sweep, 549's hold and throw.
     static void RunIdleGlow(CXPlayer& b);
     static void RunSweep(CXPlayer& b);
     static void RunHoldAndThrow(CXPlayer& b);
