@@ -2,8 +2,10 @@
 // battlefield world on the demo package, stepped and drawn headless. Each iteration is one whole frame;
 // the units' attack scripts are then run once more on the state the frame left, timed apart, which gives
 // the runner's share of a frame (counter "share"). The extra run doubles the scripts' first-tick events.
+// A second row does the same for the bases' scripts and the evasive and boss-item steps.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "platform/FileUtils.h"
 #include "shell/CXBattlefield.h"
@@ -26,11 +28,12 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void BM_AttackScripts(benchmark::State& state) {
-    testing_support::HeadlessGL gl;
+// The battlefield world on the demo package with its units removed; null (and the state skipped) when it
+// cannot start. The GL context must outlive it.
+CXBattlefield* StartField(benchmark::State& state, const testing_support::HeadlessGL& gl) {
     if (!gl.Ok()) {
         state.SkipWithError("no GL context");
-        return;
+        return nullptr;
     }
     const char* env = std::getenv("GAME_PACKAGE_DIR");
     plat::files::SetSearchPaths({env ? env : GAME_PACKAGE_DIR_DEFAULT});
@@ -38,29 +41,47 @@ void BM_AttackScripts(benchmark::State& state) {
     auto* field = new CXBattlefield();
     if (!field->Init()) {
         state.SkipWithError("the battlefield did not start");
-        return;
+        return nullptr;
     }
-    CXObjManager& objects = *field->GetGames()->m_pXObjManager;
     field->OnFrame();
     for (int g : {9, 10})
-        for (CXObj* o : objects.m_listObj[g])
+        for (CXObj* o : field->GetGames()->m_pXObjManager->m_listObj[g])
             o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    return field;
+}
+
+// A unit of that type and group at x on the ground, its battle sprite registered for its side.
+CXPlayer* AddUnit(int iType, int iGroup, float x) {
+    if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
+        const int side = iGroup == 10 ? 0 : 1;
+        if (iType <= 105)
+            pt->CreateBattlePlayer(side, iType, 0);
+        else
+            pt->CreateBattleEnemy(side, iType, 0, 0, 1);
+    }
+    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
+    if (!p) return nullptr;
+    p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
+    p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
+    return p;
+}
+
+void SetCounters(benchmark::State& state, double fFrames, double fScripts, int64_t n) {
+    if (n <= 0) return;
+    state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
+    state.counters["scripts_us"] = fScripts / static_cast<double>(n) * 1e6;
+    state.counters["share"] = fFrames > 0 ? fScripts / fFrames : 0;
+}
+
+void BM_AttackScripts(benchmark::State& state) {
+    testing_support::HeadlessGL gl;
+    CXBattlefield* field = StartField(state, gl);
+    if (!field) return;
     std::vector<CXObjLink> units;
     for (int i = 0; i < kUnits; ++i) {
         const int iType = kTypes[i % (sizeof(kTypes) / sizeof(kTypes[0]))];
         const int iGroup = (iType == 1 || iType == 2 || iType == 43) ? 10 : 9;
-        if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-            const int side = iGroup == 10 ? 0 : 1;
-            if (iType <= 105)
-                pt->CreateBattlePlayer(side, iType, 0);
-            else
-                pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-        }
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        if (!p) continue;
-        p->m_vTransform = PVRTVec3(1800 + 10.0f * i, CXPlayer::c_fGround, 600);
-        p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-        units.push_back(CXObjLink(p));
+        if (CXPlayer* p = AddUnit(iType, iGroup, 1800 + 10.0f * i)) units.push_back(CXObjLink(p));
     }
     field->OnFrame();
     for (CXObjLink& l : units)
@@ -84,17 +105,62 @@ void BM_AttackScripts(benchmark::State& state) {
         ++n;
         state.SetIterationTime(Seconds(t2 - t0));
     }
-    if (n > 0) {
-        state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
-        state.counters["scripts_us"] = fScripts / static_cast<double>(n) * 1e6;
-        state.counters["share"] = fFrames > 0 ? fScripts / fFrames : 0;
+    SetCounters(state, fFrames, fScripts, n);
+    field->Release();
+    plat::files::Reset();
+}
+
+// Two bases of every type 541-552 attacking in a loop among 100 units; the base scripts and every unit's
+// evasive and boss-item steps are run once more on the state each frame left, timed apart (counter "share").
+void BM_BaseScripts(benchmark::State& state) {
+    testing_support::HeadlessGL gl;
+    CXBattlefield* field = StartField(state, gl);
+    if (!field) return;
+    std::vector<CXObjLink> bases, units;
+    for (int i = 0; i < 24; ++i) {
+        auto* b = dynamic_cast<CXBox*>(CXCreateObj::Set(541 + i % 12));
+        if (!b) continue;
+        b->m_vTransform = PVRTVec3(1500 + 150.0f * i, CXPlayer::c_fGround - b->m_fAir, 600);
+        b->SetBaseIndex(i % 2);
+        b->SetFlip(i % 2);
+        bases.push_back(CXObjLink(b));
     }
+    for (int i = 0; i < 100; ++i)
+        if (CXPlayer* p = AddUnit(i % 2 ? 1 : 106, i % 2 ? 10 : 9, 1800 + 20.0f * i)) units.push_back(CXObjLink(p));
+    field->OnFrame();
+    for (auto* v : {&bases, &units})
+        for (CXObjLink& l : *v)
+            if (auto* p = l.As<CXPlayer>()) p->m_fHP = p->m_fHPMax = int64_t{1} << 40;
+    double fFrames = 0, fScripts = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        for (CXObjLink& l : bases)
+            if (auto* b = l.As<CXPlayer>(); b && b->GetMotion() == 1) b->SetMotion(10 + (b->m_iType & 1));
+        const auto t0 = std::chrono::steady_clock::now();
+        field->OnFrame();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (CXObjLink& l : bases)
+            if (auto* b = l.As<CXPlayer>())
+                if (CXBox::BaseAttackScript fn = CXBox::GetBaseAttackScript(b->m_iType)) (b->*fn)();
+        for (CXObjLink& l : units)
+            if (auto* p = l.As<CXPlayer>(); p && !p->IsDeactive()) {
+                p->SetPlayerBasicMotion();
+                p->SetBossAttackFactory();
+            }
+        const auto t2 = std::chrono::steady_clock::now();
+        fFrames += Seconds(t1 - t0);
+        fScripts += Seconds(t2 - t1);
+        ++n;
+        state.SetIterationTime(Seconds(t2 - t0));
+    }
+    SetCounters(state, fFrames, fScripts, n);
     field->Release();
     plat::files::Reset();
 }
 
 } // namespace
 
+BENCHMARK(BM_BaseScripts)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AttackScripts)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,11 +1,14 @@
 // The arena: unit A (a hero or enemy type of the demo package) and its target T stand in the battlefield
 // world; A plays motion M again each time it is back on its feet, for N frames, drawn headless with a
-// screenshot every K frames. Each object A's scripts make and each hit T takes is printed.
+// screenshot every K frames. Each object A's scripts make and each hit T takes is printed. A base type
+// (541-552) as A stands as the player's base, with C targets (--targets) before it; their motion changes
+// (caught, held, thrown) are printed too.
 //
-//   arena [--package DIR] [--attacker A] [--target T] [--motion M] [--frames N] [--every K] [--gap G]
-//         [--out DIR]
+//   arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] [--frames N] [--every K]
+//         [--gap G] [--out DIR]
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/FileUtils.h"
@@ -21,13 +24,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct XArenaOptions {
     std::string strPackage = GAME_PACKAGE_DIR_DEFAULT;
     std::string strOut = "arena";
-    int iAttacker = 1, iTarget = 106, iMotion = 12, iFrames = 120, iEvery = 10;
+    int iAttacker = 1, iTarget = 106, iMotion = 12, iFrames = 120, iEvery = 10, iTargets = 1;
     float fGap = 450;
 };
 
@@ -46,6 +50,7 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
         else if (!std::strcmp(a, "--out") && v) o.strOut = v, ++i;
         else if (!std::strcmp(a, "--attacker")) ok = num(o.iAttacker);
         else if (!std::strcmp(a, "--target")) ok = num(o.iTarget);
+        else if (!std::strcmp(a, "--targets")) ok = num(o.iTargets);
         else if (!std::strcmp(a, "--motion")) ok = num(o.iMotion);
         else if (!std::strcmp(a, "--frames")) ok = num(o.iFrames);
         else if (!std::strcmp(a, "--every")) ok = num(o.iEvery);
@@ -53,7 +58,7 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
         else ok = false;
         if (!ok) return false;
     }
-    return o.iFrames > 0 && o.iEvery > 0;
+    return o.iFrames > 0 && o.iEvery > 0 && o.iTargets >= 1 && o.iTargets <= 8;
 }
 
 CXPlayer* AddUnit(int iType, int iGroup, float x) {
@@ -72,13 +77,27 @@ CXPlayer* AddUnit(int iType, int iGroup, float x) {
     return p;
 }
 
+bool IsBase(int iType) {
+    return iType >= 541 && iType <= 552;
+}
+
+// A base of the player's side facing right, standing on the ground.
+CXPlayer* AddBase(int iType, float x) {
+    auto* b = dynamic_cast<CXBox*>(CXCreateObj::Set(iType));
+    if (!b) return nullptr;
+    b->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround - b->m_fAir, 600);
+    b->SetBaseIndex(0);
+    b->SetFlip(0);
+    return b;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     XArenaOptions o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: arena [--package DIR] [--attacker A] [--target T] [--motion M] [--frames N] "
-                             "[--every K] [--gap G] [--out DIR]\n");
+        std::fprintf(stderr, "usage: arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] "
+                             "[--frames N] [--every K] [--gap G] [--out DIR]\n");
         return 2;
     }
     testing_support::HeadlessGL gl;
@@ -100,22 +119,38 @@ int main(int argc, char** argv) {
         for (CXObj* p : objects.m_listObj[g])
             p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
     // The view follows A.
-    const int iSide = o.iAttacker >= 106 && o.iAttacker != 195 ? 9 : 10;
+    const bool bBase = IsBase(o.iAttacker);
+    const int iSide = bBase ? 10 : o.iAttacker >= 106 && o.iAttacker != 195 ? 9 : 10;
     const float x = 2400;
-    CXPlayer* A = AddUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
-    CXPlayer* T = AddUnit(o.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + o.fGap : x);
+    CXPlayer* A = bBase ? AddBase(o.iAttacker, x) : AddUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
+    std::vector<CXPlayer*> targets;
+    for (int i = 0; i < o.iTargets; ++i) {
+        const float d = 60.0f * static_cast<float>(i);
+        targets.push_back(AddUnit(o.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + o.fGap + d : x - d));
+    }
+    CXPlayer* T = targets[0];
+    for (CXPlayer* p : targets)
+        if (!p) T = nullptr;
     if (!A || !T) {
         std::fprintf(stderr, "arena: type %d or %d makes no unit\n", o.iAttacker, o.iTarget);
         return 3;
     }
     field->OnFrame();
     field->GetGames()->m_pXRenderCamera->SetCamera(A);
-    const CXObjLink a(A), t(T);
-    A->m_fHP = A->m_fHPMax = T->m_fHP = T->m_fHPMax = 1 << 24;
+    const CXObjLink a(A);
+    std::vector<CXObjLink> t(targets.begin(), targets.end());
+    A->m_fHP = A->m_fHPMax = 1 << 24;
+    if (bBase) A->m_vTransform.x = x;
+    for (CXPlayer* p : targets) {
+        p->m_fHP = p->m_fHPMax = 1 << 24;
+        p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = A;
+    }
     A->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = T;
-    T->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = A;
-    int64_t hp = T->m_fHP;
-    for (int f = 0; f < o.iFrames && a.Get() && t.Get(); ++f) {
+    std::vector<int64_t> hp;
+    std::vector<int> motion;
+    for (CXPlayer* p : targets)
+        hp.push_back(p->m_fHP), motion.push_back(p->GetMotion());
+    for (int f = 0; f < o.iFrames && a.Get() && t[0].Get(); ++f) {
         const int m = A->GetMotion();
         if (m == 1 || m == 2 || m == 28) {
             A->SetMotion(o.iMotion);
@@ -131,10 +166,19 @@ int main(int argc, char** argv) {
                         dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
                         obj->m_vTransform.x, obj->m_vTransform.y);
         }
-        if (T->m_fHP != hp) {
-            std::printf("frame %d: T (type %d) hit, HP %lld -> %lld\n", f, o.iTarget, static_cast<long long>(hp),
-                        static_cast<long long>(T->m_fHP));
-            hp = T->m_fHP;
+        for (size_t i = 0; i < t.size(); ++i) {
+            auto* p = t[i].As<CXPlayer>();
+            if (!p) continue;
+            if (p->m_fHP != hp[i]) {
+                std::printf("frame %d: T%zu (type %d) hit, HP %lld -> %lld\n", f, i, o.iTarget,
+                            static_cast<long long>(hp[i]), static_cast<long long>(p->m_fHP));
+                hp[i] = p->m_fHP;
+            }
+            if (bBase && p->GetMotion() != motion[i]) {
+                std::printf("frame %d: T%zu motion %d -> %d at (%.0f, %.0f)\n", f, i, motion[i], p->GetMotion(),
+                            p->m_vTransform.x, p->m_vTransform.y);
+                motion[i] = p->GetMotion();
+            }
         }
         if (f % o.iEvery == 0) {
             char name[64];

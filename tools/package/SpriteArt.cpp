@@ -172,9 +172,20 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         f.boxes[2] = Box(-c.w / 2, -c.h, c.w / 2, 0);
         break;
     case EArt::Base:
+        if (motion >= 18 && motion <= 27) {
+            // Shots and effects drawn from the base's sprite: a small piece of the picture with its hit area.
+            formats::SdfModule m = Module(c, -c.w / 2, -c.h / 2);
+            m.scaleW = m.scaleH = -75;
+            f.modules.push_back(m);
+            f.boxes[0] = Box(-20, -25, 20, 25);
+            f.boxes[2] = f.boxes[0];
+            break;
+        }
         f.modules.push_back(Module(c, -c.w / 2, -c.h));
         f.boxes[2] = Box(-c.w / 2 + 10, -c.h, c.w / 2 - 10, 0);
         if (motion >= 8 && (frame == 1 || frame == 2)) f.boxes[0] = Box(0, -c.h, 400, 0);
+        // The point where a catching base holds its catch.
+        if (motion == 10 || motion == 11) f.boxes[4] = Box(120, -c.h + 60, 160, -c.h + 100);
         f.pivotX = 40;
         f.pivotY = -c.h + 40;
         break;
@@ -305,6 +316,8 @@ ArtShape GetArtShape(EArt art, int motion) {
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
     case EArt::Background: return {motions, motion == 6 ? 5 : 1};
     case EArt::Bar: return {motions, 1};
+    // A base's two attacks play long enough for the shots and sweeps of its script (up to frame 22).
+    case EArt::Base: return {motions, motion == 10 || motion == 11 ? 24 : 4};
     default: return {motions, 4};
     }
 }

@@ -1262,7 +1262,7 @@ public:
     void SetEnemyAttack138(int iCheck);
     void SetEnemyAttack139(int iCheck);
     void SetPlayerBasicMotion();
-    void SetBossAttackFactory() {}
+    void SetBossAttackFactory();
     int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
 
     // ---- Drawing (CXPlayer_Draw.cpp) ----
@@ -1771,4 +1771,50 @@ public:
     int m_iSpecialState = 0; // a state word of the hit code
     int m_bPlayerMade = 0;
     CXPlayer* GetLeader() const { return m_ppTarget[ID_TARGET_SQUAD].As<CXPlayer>(); }
+    // ---- Bases, evasive motions and the boss item (src/battle/attacks/bases, src/battle/attacks,
+    // src/battle/damage/CXPlayer_BaseHits.cpp) ----
+    void SetBaseAttack01();
+    void SetBaseAttack02();
+    void SetBaseAttack03();
+    void SetBaseAttack04();
+    void SetBaseAttack05();
+    void SetBaseAttack06();
+    void SetBaseAttack07();
+    void SetBaseAttack08();
+    void SetBaseAttack201();
+    void SetBaseAttack10();
+    void SetBaseAttack11();
+    void SetBaseAttack12();
+    // Reactions of a unit struck by a base (attacker, shot or null, knock-back sign, motion word in and out).
+    void SetBaseHit01(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit03(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit04(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit05(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit06(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit07(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit08(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion); // does nothing; no type calls it
+    void SetBaseHit10(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit11(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit12(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    void SetBaseHit201(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion);
+    using BaseHitReaction = void (CXPlayer::*)(CXObj*, CXShoot*, float, int&);
+    // The reaction a base type gives its victims; null for 548 and for types outside 541-552.
+    static BaseHitReaction GetBaseHitReaction(int iType);
+    int m_iWalkSoundCount = 0;    // a base's walk loops; its walk sound plays on every second one
+    int m_bHitMotionForceEx = 0;  // the second force word of a base's attacks
+    float m_fBaseCharge = 0;      // a base's charge (548 keeps it at 0)
+    int m_iAirHitState = 0;       // cleared by an airborne base reaction
+    int m_iHitBasic = 0, m_iHitLast = 0; // hit bookkeeping the held run of a campaign grab clears
+    int m_iShootTag = 0;          // the tag a unit hands to its shots
+    int m_iShootVariant = 0;      // a shot's variant word (543's first group sets 0)
+    // Words of the enemy side's item shots.
+    int m_bMeteorShot = 0;
+    int m_bItemHit = 0;
+    int m_iItemHitKind = 0;       // the word after m_bItemHit (7 for the zombie bomb)
+    float m_fItemBlast = 0;
+    int m_bShadowOff = 0;
+    // Base 549's three holder slots: the units it has caught (nothing else writes them).
+    static constexpr int c_iBaseHeldSlots = 3;
+    CXObjLink m_pBaseHeld[c_iBaseHeldSlots];
 };

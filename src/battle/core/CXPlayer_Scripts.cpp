@@ -169,6 +169,3 @@ void CXPlayer::OnMoveAnimation() {
     OnMoveVehicleMotionParts();
     SetPlayerMoveDamaged();
 }
-
-// The basic motion of a type whose script is not written yet: it follows the motion rules alone.
-void CXPlayer::SetPlayerBasicMotion() {}

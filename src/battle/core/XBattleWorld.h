@@ -335,6 +335,10 @@ struct XBattleWorld {
     std::function<void(int k)> fnSetEnemyItems;
     // The battle sprite of a UI sprite group, loaded once (CXGameUIScene::LoadSpriteGameBattle).
     std::function<VXSPRITE*(int iGroup)> fnLoadSpriteGameBattle;
+    // ---- Bases and the boss item ----
+    // An entry of the scene's battle sprite table as it stands (no load); null when empty.
+    std::function<VXSPRITE*(int n)> fnGetSpriteGameBattle;
+    int iEnemyItemType = 0; // the enemy side's battle item (273 meteor, 274 lightning, 276 zombie bomb)
     // Registers a unit's battle sprite sheet for a side (CXGameUIPlayType::CreateBattlePlayer).
     std::function<void(int iSide, int iType)> fnCreateBattlePlayer;
     // Writes the options-extension record at once.

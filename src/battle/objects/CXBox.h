@@ -248,7 +248,7 @@ public:
     void SetBoxAttack59();
     void SetBoxAttack61();
     void SetBoxAttack62();
-    // The base attack scripts of types 541-552, reached through a table; null entries do nothing yet.
+    // The base attack scripts of types 541-552, reached through a table by type.
     using BaseAttackScript = void (CXPlayer::*)();
     static BaseAttackScript GetBaseAttackScript(int iType);
     int32_t m_iLoadIndex = -1; // the carrier's next loading candidate (-1: from the type id)

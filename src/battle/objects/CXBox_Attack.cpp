@@ -64,10 +64,13 @@ constexpr XBoxScriptRow kBoxScripts[] = {
     {481, 481, false, &CXBox::SetBoxAttack42},     {491, 491, false, &CXBox::SetBoxAttack52},
 };
 
-// The base attack scripts of types 541-552 (541-547, 548, 549, 550-552) belong to the enemy and boss attack
-// patterns; their entries stay null until those scripts are written.
+// The base attack scripts of types 541-552, by type.
 constexpr int kBaseScriptFirst = 541, kBaseScriptCount = 12;
-constexpr CXBox::BaseAttackScript kBaseScripts[kBaseScriptCount] = {};
+constexpr CXBox::BaseAttackScript kBaseScripts[kBaseScriptCount] = {
+    &CXPlayer::SetBaseAttack01, &CXPlayer::SetBaseAttack02,  &CXPlayer::SetBaseAttack03, &CXPlayer::SetBaseAttack04,
+    &CXPlayer::SetBaseAttack05, &CXPlayer::SetBaseAttack06,  &CXPlayer::SetBaseAttack07, &CXPlayer::SetBaseAttack08,
+    &CXPlayer::SetBaseAttack201, &CXPlayer::SetBaseAttack10, &CXPlayer::SetBaseAttack11, &CXPlayer::SetBaseAttack12,
+};
 
 } // namespace
 

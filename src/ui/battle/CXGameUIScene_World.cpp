@@ -52,6 +52,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->iBattleFrame.Attach(&m_iGameStartTick);
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };
+    world->fnGetSpriteGameBattle = [this](int n) -> VXSPRITE* {
+        return n >= 0 && n < c_iSpriteUICount ? m_pXSpriteUI[n] : nullptr;
+    };
 }
 
 void CXGameUIScene::FillBattleWorld() {
@@ -61,6 +64,7 @@ void CXGameUIScene::FillBattleWorld() {
     w->iGameMode = params->m_iGameMode;
     w->iStageType = params->m_iStageType;
     w->iStageIndex = params->GetCurrentStage();
+    w->iEnemyItemType = params->m_iBossShoot;
     w->iMode3LV = params->m_iWaveZoruzirazovLV;
     w->iMode4LV = params->m_iWaveLV;
     w->iMode7LV = params->m_iZombiesLV;

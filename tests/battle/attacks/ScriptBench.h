@@ -23,6 +23,13 @@
 
 namespace script_bench {
 
+// Component-wise equality of two vectors, printed on failure.
+inline testing::AssertionResult SameVec(const PVRTVec3& a, const PVRTVec3& b) {
+    if (a.x == b.x && a.y == b.y && a.z == b.z) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                       << ", " << b.z << ")";
+}
+
 // One object a frame created, as it stood at the end of that frame.
 struct XMade {
     std::string strClass; // "shot", "fx" or "other"

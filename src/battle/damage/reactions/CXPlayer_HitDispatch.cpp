@@ -211,8 +211,11 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
         const XAttackScriptRow r = GetHitDispatchRow(S->m_iType);
         if (HitReaction f = GetHitReaction(r.iFamily, r.iNumber)) (this->*f)(S, shot, fDir, iRes, r.iCheck);
     } else if (S->m_iGroup == 7) {
-        // Base reactions 541-552 belong to the base attack patterns; until they land a base gives none.
-        if (S->m_iType >= 541 && S->m_iType <= 552) return;
+        // Bases 541-552 have reactions of their own (548 none).
+        if (S->m_iType >= 541 && S->m_iType <= 552) {
+            if (BaseHitReaction f = GetBaseHitReaction(S->m_iType)) (this->*f)(S, shot, fDir, iRes);
+            return;
+        }
         SetBoxHits(S, shot, fDir, iRes);
     } else if (S->m_iGroup == 13) {
         SetBoxHits(S, shot, fDir, iRes);
