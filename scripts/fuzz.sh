@@ -19,7 +19,7 @@ cmake --build "$dir" --target fuzz --parallel "$(nproc)"
 # syncs) cheap.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export LP_NUM_THREADS="${LP_NUM_THREADS:-0}" # see tests/CMakeLists.txt: the leak checker and the rasteriser threads
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}" # one rasteriser thread, as the sanitizer test runs
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 out="$dir/fuzz"

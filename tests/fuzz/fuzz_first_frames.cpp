@@ -60,6 +60,13 @@ shell_test::ShellFixture* g_fixture = nullptr;
 
 } // namespace
 
+// The leak checker's walk over the main thread's dynamic TLS list read a stale entry at exit and crashed
+// ("Tracer caught signal 11") after tests that had passed; without tracking those blocks it scans the
+// static TLS only, which still reaches them through the thread's vector.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Mesa's software driver keeps allocations for the life of the process (as in the test programs).
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n"

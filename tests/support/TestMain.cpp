@@ -4,6 +4,13 @@
 
 #include <cstdlib>
 
+// The leak checker's walk over the main thread's dynamic TLS list read a stale entry at exit and crashed
+// ("Tracer caught signal 11") after tests that had passed; without tracking those blocks it scans the
+// static TLS only, which still reaches them through the thread's vector.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Mesa's software GL driver keeps a few allocations for the life of the process and is unloaded
 // at exit, which leaves the leak checker with frames it cannot name. Keeping it loaded lets the
 // checker name the module, and the one suppression below covers the driver's own allocations.
