@@ -352,7 +352,7 @@ TEST_F(ItemEffectTest, DefencePlacementsByFacing) {
             CXGameUIItem* d = Item(c.type);
             d->m_iCreateID = 489;
             d->m_fBattleGAS = 120.7f;
-            TapUse(d);
+            ItemFrame(); // placed on its first frame while the first base stands, touched or not
             m_manager.OBM_ListAddProc();
             CXBox* placed = nullptr;
             for (CXObj* o : m_manager.m_listObj[7])
