@@ -576,6 +576,7 @@ public:
     int m_bCameraTutorial = 0;
     int m_iBoosterUseFrame = 0;
     std::vector<int> m_vBoosterUse;
+    int m_iBaseEnergy = 0; // set to 2 by the player's base-energy item
 
     // The stage quest of a first play: the kind-36 record's side goal, its reports and its reward.
     struct XStageQuest {

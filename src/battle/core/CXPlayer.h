@@ -1559,6 +1559,28 @@ public:
     int m_bClone = 0;
     int m_bConverted = 0;
     int m_iBoostTick = 0; // the item boost timer; the unit has super armour while it runs
+    // Words the item effects write (the unit and base logic give them their effect).
+    int m_iBoostLength = 0;  // the boost timer counts up to this
+    int m_bSkillNow = 0;     // special-attack request
+    int m_bGlow = 0;
+    struct XGlow {
+        int bOn = 0;
+        int iFrames = 0;
+    } m_XGlow;
+    float m_fGlowStrength = 0;
+    int m_iGlowPhase = 0;
+    int m_iShieldBreak = 0;  // 1 a charged shield, 2 a shield the freeze breaks
+    int m_iGuardTimer = 0, m_iGuardKind = 0;
+    int m_bFlash = 0;
+    int64_t m_fStimpackHP = 0;  // HP when the stimpack took
+    int m_bBaseTarget = 0;
+    int m_iItemTimer = 0;       // a base's lightning / zombie-bomb timer
+    float m_fAttackRate2 = 0;   // the second attack rate word of a clone
+    int m_iPlayTypeWord[2] = {};
+    float m_fDefenseWord[2] = {}; // a placed trap: price and rate
+    int m_iTrapWord[2] = {};
+    float m_fInstall[9] = {};     // a placed defence box's install record
+    int m_iRefund = 0;
 
     // ---- Attack scripts (src/battle/attacks): the words a script keeps on its unit between ticks ----
     int m_bAttackRestart = 0;     // restart request of the current attack

@@ -87,12 +87,6 @@ void CXGameUIItem::OnRender2D() {
     ++m_iTick;
 }
 
-void CXGameUIItem::OnMoveEnemy() {
-    if (m_iState == ID_STATE_DEACTIVE || m_bUsed) return;
-    // The enemy side's decision comes with its effects; a forced use (a hit base or unit) is made now.
-    if (m_bForceUse) OnUseEnemy();
-}
-
 void CXGameUIItem::CountUse() {
     m_iPickCount = std::max(0, m_iPickCount - 1);
     const int64_t before = m_iUseCount--;
@@ -101,10 +95,3 @@ void CXGameUIItem::CountUse() {
         m_iUseCount = 0;
     }
 }
-
-void CXGameUIItem::OnUsePlayer(int /*r1*/, int /*r2*/) {
-    // The type's effect runs here (r1 and r2 feed the meteor and lightning rains); every use is counted.
-    CountUse();
-}
-
-void CXGameUIItem::OnUseEnemy() { CountUse(); }

@@ -109,8 +109,8 @@ private:
     struct XDecision;
     void DecidePlayer(XDecision& d);
     void ApplyPlayerGates(XDecision& d);
-    // The effect of a use (the effects of the item types come with their own step) and the use
-    // accounting every use ends with.
+    // A use of the side (defence placement, payment, unit and side effects) and the use accounting it
+    // ends with; r1 and r2 are the frame's first two random numbers.
     void OnUsePlayer(int r1, int r2);
     void OnUseEnemy();
     void CountUse();

@@ -254,7 +254,9 @@ TEST_F(DecisionTest, ForcedUsesOfTheHitCode) {
     EXPECT_EQ(shield->m_iUseCount, 2);
     EXPECT_EQ(shield->m_bForceUse, 0);
     EXPECT_EQ(shield->m_bUsed, 0);
-    EXPECT_EQ(Items().m_bAutoItemPlayer[CXGameUIItemManager::ID_COUNTITEM_SHIELD], 1);
+    // The decision arms the automatic shield; the shield it applied disarms it again.
+    EXPECT_EQ(Items().m_bAutoItemPlayer[CXGameUIItemManager::ID_COUNTITEM_SHIELD], 0);
+    EXPECT_EQ(static_cast<CXPlayer*>(m_manager.m_listObj[10].front())->m_bItemShield, 1);
     // A base hit below 30 %: the base's hit code forces the base shield through the world's mirror and
     // marks the entry used there; the item takes no further use.
     m_pBase->m_fHP = 250;

@@ -1,0 +1,128 @@
+// A battle on the demo package where each player item is used by a tap on its slot and its effect shows:
+// heal icons, shield bubbles, ice blocks, falling meteors, the lightning over the enemy base, the nuclear
+// countdown from 10 and its blast, a placed defence box. BATTLE_TEST_SHOTS=<dir> keeps item_fx_*.png.
+#include "BattlefieldItemsFixture.h"
+
+#include "battle/objects/CXBox.h"
+#include "state/CXGameUISingletons.h"
+
+namespace {
+
+class ItemEffectsBattleTest : public items_test::ItemsBattleTest {
+protected:
+    void SetUp() override {
+        ItemsBattleTest::SetUp();
+        if (!CXGameUISingletons::ms_pSingleton) {
+            MakeSingleton<CXGameUISingletons>();
+            m_bNames = true;
+        }
+    }
+    void TearDown() override {
+        if (m_bNames) DeleteSingleton<CXGameUISingletons>();
+        ItemsBattleTest::TearDown();
+    }
+    CXObjManager* Objects() { return m_field->GetGames()->m_pXObjManager; }
+    // The item in the first slot, touched.
+    void TapUse(int type, float power = 50) {
+        auto* item = new CXGameUIItem();
+        item->m_iType = type;
+        item->m_fPower = power;
+        item->m_iCreateID = 496;
+        Items().AppendItem(item);
+        Frame();
+        auto* mouse = CXSystems::GetMouse();
+        mouse->Set(1, PVRTVec2(956, 640 - 45), PVRTVec2(956, 640 - 45));
+        Frame();
+        mouse->Set(4, PVRTVec2(956, 640 - 45), PVRTVec2(956, 640 - 45));
+        Frame();
+        Frame(); // what the use made joins the world
+    }
+    size_t Named(int group, const char* name) {
+        size_t n = 0;
+        for (CXObj* o : Objects()->m_listObj[group])
+            n += o->m_szName == name && !o->IsDeactive();
+        return n;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+    bool m_bNames = false;
+};
+
+TEST_F(ItemEffectsBattleTest, EachItemShowsItsEffectAfterATap) {
+    Frame();
+    CXPlayer* hero = nullptr;
+    for (CXObj* o : Objects()->m_listObj[10])
+        if (!hero && o->m_iType == 1) hero = static_cast<CXPlayer*>(o);
+    ASSERT_NE(hero, nullptr);
+    hero->m_vTransform.x = 2400;
+    hero->m_fHPMax = 50000;
+    hero->m_fHP = 10000;
+    m_field->GetGames()->m_pXRenderCamera->SetCamera(hero);
+    std::vector<CXPlayer*> enemies;
+    for (int i = 0; i < 3; ++i) {
+        auto* e = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(106, 9));
+        ASSERT_NE(e, nullptr);
+        enemies.push_back(e);
+    }
+    Frame();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        enemies[i]->m_vTransform.x = hero->m_vTransform.x + 300 + 60 * static_cast<float>(i);
+        enemies[i]->m_fHP = enemies[i]->m_fHPMax = 100000;
+    }
+
+    TapUse(CXGameUIItem::ID_TYPE_HEAL);
+    EXPECT_EQ(hero->m_fHP, 35000);
+    Shot("item_fx_heal.png");
+
+    TapUse(CXGameUIItem::ID_TYPE_SHIELD);
+    EXPECT_GE(Named(13, "Fx-ID_SPRITE_FX_PARTICLE12"), 1u);
+    EXPECT_EQ(hero->m_bItemShield, 1);
+    Shot("item_fx_shield.png");
+
+    TapUse(CXGameUIItem::ID_TYPE_FREEZE);
+    EXPECT_GE(Named(13, "Fx_ID_SPRITE_FX_PARTICLE12_ICED"), enemies.size()) << "the field's own enemies freeze too";
+    for (CXPlayer* e : enemies)
+        EXPECT_EQ(e->m_fHP, 80000);
+    Shot("item_fx_ice.png");
+
+    TapUse(CXGameUIItem::ID_TYPE_METEOR);
+    Frames(40);
+    EXPECT_GT(Named(12, "Shoot-ID_SPRITE_METEOR"), 0u);
+    Shot("item_fx_meteors.png");
+
+    CXObj* enemyBase = m_scene->m_pBattleBase.Get(1);
+    ASSERT_NE(enemyBase, nullptr);
+    TapUse(CXGameUIItem::ID_TYPE_LIGHTNING);
+    EXPECT_EQ(Named(12, "Shoot-ID_SPRITE_LIGHTNING"), 12u);
+    EXPECT_NE(static_cast<CXPlayer*>(enemyBase)->m_iItemTimer, 0);
+    Frames(20);
+    Shot("item_fx_lightning.png");
+
+    TapUse(CXGameUIItem::ID_TYPE_NUCLEARBOMB);
+    CXGameUIItem* count = Items().FindItem(0, CXGameUIItem::ID_TYPE_NUCLEARBOMB_COUNTDOWN);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetCountDownSeconds(), 9) << "from 10, less the frame after the tap";
+    EXPECT_EQ(Named(13, "Fx_ID_SPRITE_NUCLEARBOMB"), 1u);
+    Shot("item_fx_countdown.png");
+    for (int i = 0; i < 320 && Items().FindItem(0, CXGameUIItem::ID_TYPE_NUCLEARBOMB_COUNTDOWN); ++i)
+        Frame();
+    EXPECT_EQ(Items().FindItem(0, CXGameUIItem::ID_TYPE_NUCLEARBOMB_COUNTDOWN), nullptr);
+    size_t blast = 0;
+    for (int i = 0; i < 40 && blast == 0; ++i) {
+        Frame();
+        blast = Named(12, "Shoot-ID_SPRITE_NUCLEARBOMB") + Named(12, "Shoot_ID_SPRITE_NUCLEARBOMB_Exp");
+    }
+    EXPECT_GT(blast, 0u) << "the detonation drops the bomb";
+    Shot("item_fx_blast.png");
+
+    TapUse(24);
+    size_t boxes = 0;
+    for (CXObj* o : Objects()->m_listObj[7])
+        boxes += o->m_iType == 496 && !o->IsDeactive();
+    EXPECT_EQ(boxes, 1u);
+    Shot("item_fx_defence.png");
+}
+
+} // namespace
