@@ -111,7 +111,7 @@ void CXGameUIScene::OnDrawUIMiniShopPause() {
         const int id = set * 10000 + layer.iID;
         VXSPRITE* sprite = nullptr;
         for (VXSPRITE* s : m_vSpriteBackGnd)
-            if (s && s->iID == id) {
+            if (s && (s->iID == id || s->iKey == id)) {
                 sprite = s;
                 break;
             }
