@@ -23,6 +23,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/CXGameUIShop.h"
 
@@ -31,6 +32,9 @@
 namespace {
 
 namespace sr = scene_records;
+using hud::GameMode;
+using hud::IsPopUpOpen;
+using hud::IsViewChanging;
 
 constexpr int kHUDSprite = 749; // motions 6 pause, 7 auto, 8 speed
 constexpr int kTouchAuto = 1, kTouchSpeed = 2;
@@ -56,15 +60,7 @@ void DrawAmountOfCapacity(int font, int64_t amount, int64_t capacity, float x, f
     Text(font, "  " + CXSystemFiles::GetComma(capacity), x, y, size, colour, 0);
 }
 
-bool IsPopUpOpen() {
-    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    return host && !host->m_vecPopUp.empty();
-}
 
-bool IsViewChanging() {
-    const CXViewEntry* view = CXEngine::GetCurrentView();
-    return view && view->IsNextView();
-}
 
 CXGameUIShop* Shop() {
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -120,7 +116,6 @@ bool IsEndHeld(const CXGameUIScene& scene) {
     return bScripted && !stage->m_iScriptedSceneRelease;
 }
 
-int GameMode() { return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->m_iGameMode : 0; }
 int64_t StageIndex() { return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetCurrentStage() : 0; }
 
 // The fourth campaign stage, where the auto button is taught.

@@ -18,6 +18,7 @@
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 
@@ -27,28 +28,16 @@
 
 namespace {
 
+using hud::GameMode;
+using hud::IsPopUpOpen;
+using hud::IsViewChanging;
+using hud::Text;
+
 namespace sr = scene_records;
 
 constexpr int kTouchTip = 3, kTouchCard = 4;
 constexpr int kStageGoalTable = 25;
 const PVRTVec3 kPanelText = PVRTVec3(90, 55, 20) / 255.0f;
-
-std::string Text(int table, int line) {
-    const CXSystemFiles* files = sr::SystemFiles();
-    return files ? files->GetGameUIFileTXT(table, line) : std::string();
-}
-
-bool IsPopUpOpen() {
-    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    return host && !host->m_vecPopUp.empty();
-}
-
-bool IsViewChanging() {
-    const CXViewEntry* view = CXEngine::GetCurrentView();
-    return view && view->IsNextView();
-}
-
-int GameMode() { return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->m_iGameMode : 0; }
 
 // The tip panel's look per hint kind: sheet, motion, frame, y (-1: the hint row's y), scale, text.
 struct TipRow {

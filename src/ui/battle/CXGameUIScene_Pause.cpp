@@ -12,6 +12,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
@@ -20,6 +21,8 @@
 #include <string>
 
 namespace {
+
+using hud::Text;
 
 // The sheets that live exactly as long as the pause.
 constexpr int kPauseSheets[] = {12, 32, 33, 68};
@@ -41,10 +44,6 @@ constexpr PauseLayer kPauseLayers[] = {
 // The PVP field lengths by the params' field index.
 constexpr const char* kFieldLengths[] = {"600m", "700m", "800m", "900m", "1,000m", "1,200m", "1,500m", "1,500m", "? ? ?"};
 
-std::string Text(int table, int line) {
-    const CXSystemFiles* files = scene_records::SystemFiles();
-    return files ? files->GetGameUIFileTXT(table, line) : std::string();
-}
 
 } // namespace
 
