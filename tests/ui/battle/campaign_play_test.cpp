@@ -27,10 +27,12 @@ protected:
         Screenshot("stage1_01_drag_hint.png");
         CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
         ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->m_bEnable, 0) << "hero 18 waits for the drag";
         Drag(800, 400, 300);
         EXPECT_EQ(Scene()->m_iTutorialStep, 1) << "the first drag ends the hint";
         Step();
         EXPECT_EQ(Scene()->m_bDragHintShown, 0);
+        EXPECT_EQ(hero->m_bEnable, 1) << "and enables hero 18's button";
 
         // Hero 18 once its charge is full.
         ASSERT_TRUE(StepUntil(
