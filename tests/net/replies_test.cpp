@@ -250,3 +250,22 @@ TEST_F(ReplyTest, AReplyAfterTheNodeWentFindsNothing) {
     Answer(request, 200, "1 2 3");
     EXPECT_EQ(Params().m_iGameParams[0], 0);
 }
+
+TEST_F(ReplyTest, CloudMessagePausesARunningBattle) {
+    CXGameUIScene* scene = host->GetScene();
+    ASSERT_NE(scene, nullptr);
+    Round(149, 0, 200, "");
+    EXPECT_EQ(scene->m_bCloudMessage, 0) << "an empty message is none";
+    Round(149, 0, 200, "news");
+    EXPECT_EQ(scene->m_bCloudMessage, 1);
+    EXPECT_EQ(scene->m_bUIPause, 0) << "in the lobby only the flag";
+    scene->m_bCloudMessage = 0;
+    scene->m_iGameStartTick = 30;
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 1;
+    Round(149, 0, 200, "news");
+    EXPECT_EQ(scene->m_bCloudMessage, 0) << "the button tutorial keeps it away";
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 0;
+    Round(149, 0, 200, "news");
+    EXPECT_EQ(scene->m_bCloudMessage, 1);
+    EXPECT_EQ(scene->m_bUIPause, 1);
+}

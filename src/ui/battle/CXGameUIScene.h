@@ -277,9 +277,14 @@ public:
 
     // Opens the pause menu.
     void SetUIPause();
+    // Closes it: the saved speed again, the pause sheets and shop previews freed (sounds are the caller's).
+    void ResetUIPause();
     // The pause menu's input and drawing steps.
     void OnMoveUIMiniShop() {}
-    void OnDrawUIMiniShopPause() {}
+    void OnDrawUIMiniShopPause();
+    // The pause title's second line for a game mode.
+    static std::string GetPauseModeLine(int mode);
+    void ResetPVPPauseMenuButtons();
     // The lobby drawing; here its last layer, the pop-ups (the windows come with the lobby chain).
     void OnDrawUIMiniShop();
 
@@ -309,25 +314,31 @@ public:
     // The camera rule of one battle frame (drag, detach, follow, return) and the buttons' turn.
     void OnMoveUIMapCamera(int readTouches);
     void OnMoveUICreateButton(int readTouches);
-    void OnMoveUIButtonTutorial() {}
-    void MoveGameUIInformationSpeedAuto(int) {}
+    // The button tutorial's steps: its switch (the data singleton's button-tutorial flag) is never set.
+    void OnMoveUIButtonTutorial();
+    void OnDrawUIButtonTutorial();
+    // The auto and speed buttons' input, once per battle frame.
+    void MoveGameUIInformationSpeedAuto(int readTouches);
     void OnMoveNationChange() {}
     void OnMoveUIPVPFriends() {}
+    void OnDrawNationChange() {}
+    void OnDrawUIPVPFriends() {}
     // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
     // battle tables.
     void OnSetFactoryLV();
     void OnSetDefenseLV();
     void SetBattlePVPMasterMode();
-    void OnCheckWaveModeSaved() {}
-    void OnDrawUIInfomation() {}
-    void OnDrawUITutorial() {}
+    void OnCheckWaveModeSaved();
+    // The HUD's information layer (first of the scene's drawing) and the first battle's drag hint.
+    void OnDrawUIInfomation();
+    void OnDrawUITutorial();
     // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
     void OnDrawUIController();
     // The manager's joystick while this is the manager's scene.
     class CXGameUIJoyStick* JoyStick() const;
-    void DrawGameUIInformationTips() {}
-    void OnDrawUIEmergencySupport() {}
-    void OnDrawUIGetReadyFight() {}
+    void DrawGameUIInformationTips();
+    void OnDrawUIEmergencySupport();
+    void OnDrawUIGetReadyFight();
     void ReleasePVPCostumeList() {}
     // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
     void SetLoadBattleStage();
@@ -564,8 +575,6 @@ public:
     void SetTimeOverGameLevel(float& v, int limit);
     void SetUnitsEnableLV01(int level, float& v);
     void SetUnitsEnableLV02(int level, float& v);
-    // The saved automatic-play option (not placed in the game record yet: kept for the battle here).
-    int m_bAutoPlayOption = 0;
 
     // ---- Map camera and the button row ----
     int m_bMapCameraTouch = 0;
@@ -575,6 +584,8 @@ public:
     int m_iStunDuration = 0; // frames of the enemy-base stun the item timer icon counts down
     void OnDrawUICreateButton();
     void OnDrawUIFactoryIcon();
+    // The camera leaves the unit it follows for the free camera at that unit's place.
+    static void DetachMapCamera(class CXRenderCamera& camera, const CXObj& from);
     void DrawRenderPlayer(int hero, const XPlayerPartsIO* parts, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc,
                           VXSPRITE* sprite, float speed);
     void OnDrawUIButtonSpecial() {}
@@ -596,4 +607,37 @@ public:
     void SetBattleWorldItems(XBattleWorld* world);
     // The saved automatic-play option (game record byte 52); 0 without the record.
     static int ReadAutoPlayOption();
+
+    // ---- Battle HUD: the information layer, auto and speed buttons, panels and titles ----
+    // The saved automatic-play option: the game record's word, mirrored into the world's auto toggle.
+    int GetAutoPlayOption() const;
+    // In memory only; the auto button saves the record itself.
+    void SetAutoPlayOption(int on);
+    void DrawGameUIInformationSpeedAuto();
+    void DrawGameUIInformationArcade();
+    void DrawGameUIInformationTutorial();
+    // Whether the auto and speed buttons take presses and show (the rules of availability).
+    bool IsAutoPlayAvailable() const;
+    bool IsSpeedAvailable() const;
+    // The number of speeds the button cycles through (1..3) after the timed speeds ran down this frame.
+    int m_iSpeedCount = 2;
+    int m_iWaveModeSavedTick = 0;
+    int m_iTipClose = 0;
+    const int* m_pStageTip = nullptr; // the stage's tip record: its kind word picks the stage-goal text
+    int m_iArcadePulse = 0;
+    int m_bBoostFull = 0; // the boosted minerals reached the capacity once: their gold blinks slower
+    int m_bCloudMessage = 0; // a cloud message arrived
+    int m_bDragHintShown = 0; // the drag hint was drawn this frame
+    // Dormant members: nothing calls them.
+    void OnCheckShowdownSaved();
+    void DrawGameUIInformationMenuMini();
+    void OnDrawUIControlAuto() {}
+    void OnDrawUISpecialStage() {}
+    void OnDrawUICutScene() {}
+    void OnDrawUITest() {}
+    void OnDrawUICutSceneFx();
+    // The tip panel's text for the current hint kind or stage tip ("" when there is none).
+    std::string GetTipText() const;
+    // The stage-goal text of a stage type (table 25), "" for types without one.
+    static std::string GetStageGoalText(int stageType, int goalKind);
 };
