@@ -63,13 +63,7 @@ protected:
     static CXGameUIParams& Params() { return *CXGameUIParams::ms_pSingleton; }
 
     // Frames until the condition holds (checked after each); false when it did not within limit.
-    template <typename F> bool StepUntil(F cond, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (cond()) return true;
-            if (!start->app->StepFrame()) return false;
-        }
-        return cond();
-    }
+    template <typename F> bool StepUntil(F cond, int limit) { return start->StepUntil(cond, limit); }
     // Hits a base once a frame, hard, through the hit path until the battle ends.
     bool BeatDown(bool bEnemyBase) {
         return StepUntil(
