@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -403,6 +404,14 @@ TEST_F(MapTest, DialoguePagesDimmingEndAndTheMapsRestart) {
         ASSERT_EQ(Start(), 0);
         EXPECT_EQ(Panel().m_iPage, c.firstPage);
         PanelFrame(); // the map's first frame
+        // The speaker of an even page is the left one: the right portrait dims from frame 11.
+        auto bodies = [&] { return std::pair<int, int>(At(136, 350)[0] + At(136, 350)[1], At(1000, 350)[0] + At(1000, 350)[1]); };
+        PanelFrames(5);
+        const auto early = bodies();
+        EXPECT_EQ(early.first, early.second);
+        PanelFrames(10);
+        const auto dimmed = bodies();
+        EXPECT_LT(dimmed.second, dimmed.first * 3 / 4);
         // A touch in the first 30 dialogue frames does nothing.
         Touch(TOUCH_PHASE_BEGAN);
         PanelFrame();
