@@ -162,6 +162,45 @@ TEST_F(PanelTest, ToolPointOffsetFollowsBothFlips) {
     EXPECT_EQ(out.y, 5);
 }
 
+TEST_F(PanelTest, BossCaptionFreezesUnitsUntilItsCloseButtonAndSignTextsFadeOut) {
+    static const XStatePlayer row{};
+    CXPlayer* hero = AddActor(1, 10, 100);
+    hero->m_pXStatePlayer = &row;
+    CXGameUIManager& hub = *host->host->m_pXGameUI->m_pXGameUIManager;
+    Panel().SetScenePlayer();
+    EXPECT_NE(hub.m_pXGameUIBattleScene, nullptr);
+    PanelFrame();
+    EXPECT_EQ(hero->m_bMoveStop, 1); // frozen at tick 1
+    EXPECT_EQ(Panel().m_iBossScriptTick, 2);
+    // The close button answers from tick 20 on.
+    Touch(TOUCH_PHASE_BEGAN, 1060, 600);
+    PanelFrame();
+    Touch(TOUCH_PHASE_ENDED, 1060, 600);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_iBossScriptTick, 4);
+    while (Panel().m_iBossScriptTick < 21)
+        PanelFrame();
+    EXPECT_EQ(Panel().m_bBossTouch, 1);
+    Touch(TOUCH_PHASE_BEGAN, 1060, 600);
+    PanelFrame();
+    Touch(TOUCH_PHASE_ENDED, 1060, 600);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_iBossScriptTick, 0);
+    EXPECT_EQ(Panel().m_bBossScenePlayer, 0);
+    EXPECT_EQ(hero->m_bMoveStop, 0);
+    EXPECT_EQ(hub.m_pXGameUIBattleScene, nullptr);
+    ASSERT_NE(hub.m_pXGameUIBattleTutorial, nullptr);
+    EXPECT_EQ(hub.m_pXGameUIBattleTutorial->m_iType, 6);
+
+    Panel().m_bSignScript = 1;
+    Panel().m_iSignFadeOut = 1;
+    PanelFrames(13);
+    EXPECT_EQ(Panel().m_bSignScript, 1);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_bSignScript, 0);
+    EXPECT_EQ(Panel().m_iSignFadeOut, 0);
+}
+
 // Story ------------------------------------------------------------------------------------------
 
 class StoryTest : public PanelTest {
