@@ -34,7 +34,9 @@ CXGameUIStage* Stage() {
     return ui ? ui->GetStage() : nullptr;
 }
 // The battle time, which counts only while the battle clock runs.
-int BattleTime() { return Stage()->m_iBattleTimeFrame; }
+int BattleTime() {
+    return Stage()->m_iBattleTimeFrame;
+}
 CXGameUIScene* Scene() {
     CXRenderBattleUI* ui = CXSystems::GetBattleUI();
     return ui ? ui->GetScene() : nullptr;
@@ -57,7 +59,10 @@ protected:
         ASSERT_NE(start->StepToRunning(400), 0);
         std::srand(11);
         ASSERT_TRUE(StepUntil(
-            [] { return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning && World()->iBattleFrame > 30 && Stage(); },
+            [] {
+                return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning &&
+                       World()->iBattleFrame > 30 && Stage();
+            },
             900));
     }
     ~ScenePlayTest() override {

@@ -338,8 +338,8 @@ TEST_F(MapTest, LayoutFromTheBackgroundOrTheRecordAndTheRefusals) {
         int started, layoutAfter, sheet;
     };
     const Case cases[] = {
-        {0, 0, 5, 0, 5, 78}, {0, 2, 8, 0, 2, 77}, {1, 9, 5, 0, 9, 77}, {1, 4, 0, 0, 4, 78},
-        {1, 10, 0, 1, 10, 0}, {0, 3, -1, 1, -1, 0}, // no path table for these: refused
+        {0, 0, 5, 0, 5, 78}, {0, 2, 8, 0, 2, 77},  {1, 9, 5, 0, 9, 77},
+        {1, 4, 0, 0, 4, 78}, {1, 10, 0, 1, 10, 0}, {0, 3, -1, 1, -1, 0}, // no path table for these: refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout * 100 + c.background);
@@ -444,7 +444,9 @@ TEST_F(MapTest, DialoguePagesDimmingEndAndTheMapsRestart) {
         EXPECT_EQ(Panel().m_iPage, c.firstPage);
         PanelFrame(); // the map's first frame
         // The speaker of an even page is the left one: the right portrait dims from frame 11.
-        auto bodies = [&] { return std::pair<int, int>(At(136, 350)[0] + At(136, 350)[1], At(1000, 350)[0] + At(1000, 350)[1]); };
+        auto bodies = [&] {
+            return std::pair<int, int>(At(136, 350)[0] + At(136, 350)[1], At(1000, 350)[0] + At(1000, 350)[1]);
+        };
         PanelFrames(5);
         const auto early = bodies();
         EXPECT_EQ(early.first, early.second);
