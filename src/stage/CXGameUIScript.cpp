@@ -124,6 +124,3 @@ void CXGameUIScript::OnRender2D() {
     OnDraw();
     ++m_fDrawCount;
 }
-
-
-

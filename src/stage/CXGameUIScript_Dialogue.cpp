@@ -52,8 +52,8 @@ void DrawDialogueSheet(int iSheet, int iMotion, int iFrame, bool bDimmed = false
 
 void DrawName(int iLine, float x, bool bSpeaking) {
     const std::string name = stage_end::Text(CXGameUIScript::c_iTextHeroName, iLine);
-    DrawStyledText(c_iFontPlain, name, PVRTVec2(x, 606), name.size() > 10 ? 36 : 40, bSpeaking ? c_vSpeaking : c_vWhite, 1,
-                   1, XTextStyle{});
+    DrawStyledText(c_iFontPlain, name, PVRTVec2(x, 606), name.size() > 10 ? 36 : 40, bSpeaking ? c_vSpeaking : c_vWhite,
+                   1, 1, XTextStyle{});
 }
 
 CXGameUIManager* Hub() {
@@ -97,8 +97,8 @@ int CXGameUIScript::DrawSceneDialogue() {
     }
     if (m_iTyped != 0 && m_iDialogueTick % 20 <= 9) DrawDialogueSheet(c_iSheetDialogueMarker, 0, 0);
     if (shown)
-        DrawStyledText(c_iFontPlain, CXSystemFilesText::GetSubStr(line, 0, std::max(m_iTyped, 1)), PVRTVec2(238, 490), 55,
-                       c_vSpeaking, 0, 0, XTextStyle{.iMaxLineWidth = 660});
+        DrawStyledText(c_iFontPlain, CXSystemFilesText::GetSubStr(line, 0, std::max(m_iTyped, 1)), PVRTVec2(238, 490),
+                       55, c_vSpeaking, 0, 0, XTextStyle{.iMaxLineWidth = 660});
     if (m_iDialogueTick % 2 == 0) ++m_iTyped;
     if (m_iDialogueEnd != 0 && (m_iDialogueEnd++ > 179 || m_bDialogueTouchEnd)) {
         m_iDialogue = 0;
@@ -153,7 +153,8 @@ void CXGameUIScript::OnCreateBossHP() {
     if (CXObjManager* objects = CXGames::GetObjManager()) {
         const std::vector<CXObj*> enemies = objects->m_vEnemyUnits;
         for (CXObj* o : enemies)
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_pXStatePlayer && (p->m_iCreateType == 11 || p->m_iCreateType == 12))
+            if (auto* p = dynamic_cast<CXPlayer*>(o);
+                p && p->m_pXStatePlayer && (p->m_iCreateType == 11 || p->m_iCreateType == 12))
                 p->OnCreateID(CXPlayer::ID_CREATE_UI_BATTLE_HP, nullptr);
     }
     CXMusic::OnPlayMusic(100);

@@ -55,9 +55,12 @@ CXGameUIStage* Stage() {
     return s ? s->m_pXGameUIStage : nullptr;
 }
 
-float Length(const PVRTVec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Length(const PVRTVec3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
-void DrawMapSheet(int iSheet, int iMotion, int iFrame, PVRTVec3 vPos, PVRTVec3 vScale, int iBlend = 0, float fAlpha = 255) {
+void DrawMapSheet(int iSheet, int iMotion, int iFrame, PVRTVec3 vPos, PVRTVec3 vScale, int iBlend = 0,
+                  float fAlpha = 255) {
     VXSPRITE* sheet = GetSheet(iSheet);
     if (!sheet) return;
     XRenderDESC desc;

@@ -146,4 +146,3 @@ void CXGameUIScript::FinishStory() {
     stage_end::ReleaseText(c_iTextStory);
     stage_end::ReleaseText(c_iTextInformation);
 }
-

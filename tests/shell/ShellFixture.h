@@ -4,6 +4,7 @@
 #include "formats/SdfWriter.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 #include "platform/JavaBridge.h"
 #include "platform/JavaNatives.h"
 #include "platform/ScriptedJavaHost.h"
@@ -14,6 +15,11 @@
 #include "shell/CXViewEntry.h"
 #include "support/TestSupport.h"
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,8 +102,52 @@ public:
         plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
     }
 
+    // Frames until the condition holds (checked before each); false when it did not within limit.
+    template <typename F> bool StepUntil(F cond, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (cond()) return true;
+            if (!app->StepFrame()) return false;
+        }
+        return cond();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            app->StepFrame();
+    }
+    // A touch of a phase at a game point (y down).
+    static void Touch(plat::TouchPhase phase, float x, float y) {
+        plat::Touch t;
+        t.x = t.prevX = x;
+        t.y = t.prevY = 640 - y;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(phase, {t});
+    }
+    // A press and a release at a game point, one frame each.
+    void TapAt(float x, float y) {
+        Touch(plat::TouchPhase::Began, x, y);
+        app->StepFrame();
+        Touch(plat::TouchPhase::Ended, x, y);
+        app->StepFrame();
+    }
+
     CXApplication* app;
     bool launched = false;
 };
+
+// The frame's screenshot saved as path (and copied into GAME_TEST_SHOTS when set); its pixel at a game
+// point (y down) as r, g, b, or -1s when it cannot be read back.
+inline std::array<int, 3> ScreenshotPixel(const std::string& path, float x, float y) {
+    if (!plat::SaveScreenshot(path)) return {-1, -1, -1};
+    if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
+        std::filesystem::copy_file(path, std::string(dir) + "/" + std::filesystem::path(path).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    plat::Image image;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!image.InitWithData(bytes.data(), bytes.size(), path) || image.GetFormat() != plat::Image::Format::RGBA8888)
+        return {-1, -1, -1};
+    const int px = static_cast<int>(x * image.GetWidth() / 1136), py = static_cast<int>(y * image.GetHeight() / 640);
+    const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
+    return {p[0], p[1], p[2]};
+}
 
 } // namespace shell_test

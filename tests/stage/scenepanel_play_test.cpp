@@ -5,8 +5,6 @@
 #include "shell/ShellFixture.h"
 
 #include "battle/core/XBattleWorld.h"
-#include "platform/Image.h"
-#include "platform/Screenshot.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
@@ -20,11 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -41,7 +34,9 @@ CXGameUIStage* Stage() {
     return ui ? ui->GetStage() : nullptr;
 }
 // The battle time, which counts only while the battle clock runs.
-int BattleTime() { return Stage()->m_iBattleTimeFrame; }
+int BattleTime() {
+    return Stage()->m_iBattleTimeFrame;
+}
 CXGameUIScene* Scene() {
     CXRenderBattleUI* ui = CXSystems::GetBattleUI();
     return ui ? ui->GetScene() : nullptr;
@@ -64,33 +59,19 @@ protected:
         ASSERT_NE(start->StepToRunning(400), 0);
         std::srand(11);
         ASSERT_TRUE(StepUntil(
-            [] { return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning && World()->iBattleFrame > 30 && Stage(); },
+            [] {
+                return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning &&
+                       World()->iBattleFrame > 30 && Stage();
+            },
             900));
     }
     ~ScenePlayTest() override {
         start.reset();
         CXEngine::ms_fnBeforeFirstView = nullptr;
     }
-    template <typename F> bool StepUntil(F cond, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (cond()) return true;
-            if (!start->app->StepFrame()) return false;
-        }
-        return cond();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            start->app->StepFrame();
-    }
-    void Tap(float x, float y) {
-        plat::Touch t;
-        t.x = t.prevX = x;
-        t.y = t.prevY = 640 - y;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        start->app->StepFrame();
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-        start->app->StepFrame();
-    }
+    template <typename F> bool StepUntil(F cond, int limit) { return start->StepUntil(cond, limit); }
+    void Steps(int n) { start->Steps(n); }
+    void Tap(float x, float y) { start->TapAt(x, y); }
     // A started scene stops the battle clock, as the stage's scene script does.
     void StopClockOn(int started) {
         ASSERT_EQ(started, 0);
@@ -98,19 +79,9 @@ protected:
     }
     // The screenshot, and its pixel at a screen point (y down) as r, g, b.
     std::array<int, 3> Screenshot(const char* name, float x, float y) {
-        const std::string shot = fixture.save.File(name);
-        EXPECT_TRUE(plat::SaveScreenshot(shot));
-        if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
-            std::filesystem::copy_file(shot, std::string(dir) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        plat::Image image;
-        std::ifstream in(shot, std::ios::binary);
-        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!image.InitWithData(bytes.data(), bytes.size(), shot) || image.GetFormat() != plat::Image::Format::RGBA8888)
-            return {-1, -1, -1};
-        const int px = static_cast<int>(x * image.GetWidth() / 1136), py = static_cast<int>(y * image.GetHeight() / 640);
-        const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
-        return {p[0], p[1], p[2]};
+        const std::array<int, 3> pixel = shell_test::ScreenshotPixel(fixture.save.File(name), x, y);
+        EXPECT_NE(pixel[0], -1) << name;
+        return pixel;
     }
 
     shell_test::ShellFixture fixture;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +162,45 @@ TEST_F(PanelTest, ToolPointOffsetFollowsBothFlips) {
     EXPECT_EQ(out.y, 5);
 }
 
+TEST_F(PanelTest, BossCaptionFreezesUnitsUntilItsCloseButtonAndSignTextsFadeOut) {
+    static const XStatePlayer row{};
+    CXPlayer* hero = AddActor(1, 10, 100);
+    hero->m_pXStatePlayer = &row;
+    CXGameUIManager& hub = *host->host->m_pXGameUI->m_pXGameUIManager;
+    Panel().SetScenePlayer();
+    EXPECT_NE(hub.m_pXGameUIBattleScene, nullptr);
+    PanelFrame();
+    EXPECT_EQ(hero->m_bMoveStop, 1); // frozen at tick 1
+    EXPECT_EQ(Panel().m_iBossScriptTick, 2);
+    // The close button answers from tick 20 on.
+    Touch(TOUCH_PHASE_BEGAN, 1060, 600);
+    PanelFrame();
+    Touch(TOUCH_PHASE_ENDED, 1060, 600);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_iBossScriptTick, 4);
+    while (Panel().m_iBossScriptTick < 21)
+        PanelFrame();
+    EXPECT_EQ(Panel().m_bBossTouch, 1);
+    Touch(TOUCH_PHASE_BEGAN, 1060, 600);
+    PanelFrame();
+    Touch(TOUCH_PHASE_ENDED, 1060, 600);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_iBossScriptTick, 0);
+    EXPECT_EQ(Panel().m_bBossScenePlayer, 0);
+    EXPECT_EQ(hero->m_bMoveStop, 0);
+    EXPECT_EQ(hub.m_pXGameUIBattleScene, nullptr);
+    ASSERT_NE(hub.m_pXGameUIBattleTutorial, nullptr);
+    EXPECT_EQ(hub.m_pXGameUIBattleTutorial->m_iType, 6);
+
+    Panel().m_bSignScript = 1;
+    Panel().m_iSignFadeOut = 1;
+    PanelFrames(13);
+    EXPECT_EQ(Panel().m_bSignScript, 1);
+    PanelFrame();
+    EXPECT_EQ(Panel().m_bSignScript, 0);
+    EXPECT_EQ(Panel().m_iSignFadeOut, 0);
+}
+
 // Story ------------------------------------------------------------------------------------------
 
 class StoryTest : public PanelTest {
@@ -298,8 +338,8 @@ TEST_F(MapTest, LayoutFromTheBackgroundOrTheRecordAndTheRefusals) {
         int started, layoutAfter, sheet;
     };
     const Case cases[] = {
-        {0, 0, 5, 0, 5, 78}, {0, 2, 8, 0, 2, 77}, {1, 9, 5, 0, 9, 77}, {1, 4, 0, 0, 4, 78},
-        {1, 10, 0, 1, 10, 0}, {0, 3, -1, 1, -1, 0}, // no path table for these: refused
+        {0, 0, 5, 0, 5, 78}, {0, 2, 8, 0, 2, 77},  {1, 9, 5, 0, 9, 77},
+        {1, 4, 0, 0, 4, 78}, {1, 10, 0, 1, 10, 0}, {0, 3, -1, 1, -1, 0}, // no path table for these: refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout * 100 + c.background);
@@ -403,6 +443,16 @@ TEST_F(MapTest, DialoguePagesDimmingEndAndTheMapsRestart) {
         ASSERT_EQ(Start(), 0);
         EXPECT_EQ(Panel().m_iPage, c.firstPage);
         PanelFrame(); // the map's first frame
+        // The speaker of an even page is the left one: the right portrait dims from frame 11.
+        auto bodies = [&] {
+            return std::pair<int, int>(At(136, 350)[0] + At(136, 350)[1], At(1000, 350)[0] + At(1000, 350)[1]);
+        };
+        PanelFrames(5);
+        const auto early = bodies();
+        EXPECT_EQ(early.first, early.second);
+        PanelFrames(10);
+        const auto dimmed = bodies();
+        EXPECT_LT(dimmed.second, dimmed.first * 3 / 4);
         // A touch in the first 30 dialogue frames does nothing.
         Touch(TOUCH_PHASE_BEGAN);
         PanelFrame();

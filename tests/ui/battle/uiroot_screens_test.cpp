@@ -61,44 +61,15 @@ protected:
         start.reset();
         CXEngine::ms_fnBeforeFirstView = nullptr;
     }
-    template <typename F> bool StepUntil(F cond, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (cond()) return true;
-            if (!start->app->StepFrame()) return false;
-        }
-        return cond();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            start->app->StepFrame();
-    }
-    void Touch(plat::TouchPhase phase, float x, float y) {
-        plat::Touch t;
-        t.x = t.prevX = x;
-        t.y = t.prevY = 640 - y;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(phase, {t});
-    }
-    void Tap(float x, float y) {
-        Touch(plat::TouchPhase::Began, x, y);
-        start->app->StepFrame();
-        Touch(plat::TouchPhase::Ended, x, y);
-        start->app->StepFrame();
-    }
+    template <typename F> bool StepUntil(F cond, int limit) { return start->StepUntil(cond, limit); }
+    void Steps(int n) { start->Steps(n); }
+    void Touch(plat::TouchPhase phase, float x, float y) { shell_test::FirstStart::Touch(phase, x, y); }
+    void Tap(float x, float y) { start->TapAt(x, y); }
     // The screenshot, and its pixel at a screen point (y down) as r, g, b.
     std::array<int, 3> Screenshot(const char* name, float x, float y) {
-        const std::string shot = fixture.save.File(name);
-        EXPECT_TRUE(plat::SaveScreenshot(shot));
-        if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
-            std::filesystem::copy_file(shot, std::string(dir) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        plat::Image image;
-        std::ifstream in(shot, std::ios::binary);
-        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!image.InitWithData(bytes.data(), bytes.size(), shot) || image.GetFormat() != plat::Image::Format::RGBA8888)
-            return {-1, -1, -1};
-        const int px = static_cast<int>(x * image.GetWidth() / 1136), py = static_cast<int>(y * image.GetHeight() / 640);
-        const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
-        return {p[0], p[1], p[2]};
+        const std::array<int, 3> pixel = shell_test::ScreenshotPixel(fixture.save.File(name), x, y);
+        EXPECT_NE(pixel[0], -1) << name;
+        return pixel;
     }
 
     shell_test::ShellFixture fixture;
