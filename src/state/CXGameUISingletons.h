@@ -92,6 +92,10 @@ public:
     // The player's own arcade or Zoruzirazov rating, read back from the own uploaded file.
     int64_t m_iMyRating = 0;
     int64_t m_iMyRatingBonus = 0;
+    // The second hold word (hides the lobby hint) and the request to open the bases window on the next
+    // lobby (the lobby buttons' creation clears it).
+    int m_bBattleHold02 = 0;
+    int m_bOpenBattleShipRequest = 0;
 
 private:
     void SetObjectNameTable();
