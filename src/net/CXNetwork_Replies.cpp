@@ -14,6 +14,7 @@
 #include "shell/CXSystems.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/battle/CXGameUIScene.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,16 @@ struct XNetReplyActions {
     static void UploadFailed(CXNetwork&) { Show(0, Text(1, 26), 0); }
     static void Restricted(CXNetwork&) {
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_bGameRestrictions = 1;
+    }
+    // A cloud message arrived: the lobby shows it; during a battle the battle pauses for it.
+    static void CloudMessage(CXNetwork&) {
+        const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+        if (data && data->m_bButtonTutorial) return;
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        CXGameUIScene* scene = host ? host->GetScene() : nullptr;
+        if (!scene) return;
+        scene->m_bCloudMessage = 1;
+        if (scene->m_iGameStartTick != 0) scene->SetUIPause();
     }
     // The server file of an applied gift is gone: the journal has done its work.
     static void GiftDeleted(CXNetwork&) {
@@ -154,6 +165,8 @@ constexpr XNetReplyRow kReplyRows[] = {
      nullptr},
     {"OnFinishedPostGameDeleteFile", 145, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
     {"OnFinishedPostGameGiftDelete", 147, nullptr, Full::Mark, Empty::Error, -1, true, false, &A::GiftDeleted, nullptr},
+    {"OnFinishedPostCloudMessage", 149, nullptr, Full::Mark, Empty::Nothing, -1, true, false, &A::CloudMessage,
+     nullptr},
     {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
 };
 

@@ -58,4 +58,7 @@ public:
     // that DrawString hands to; set by their owners, not owned here. Null draws nothing.
     static CXSprite* m_pSpriteBank;
     static CXFontManager* m_pFontManager;
+    // Told of every text DrawString draws (font, text, position, size, colour); null in the game, set by
+    // tools that check what a screen shows.
+    static void (*m_pfnTextWatch)(int fontId, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 color);
 };

@@ -82,5 +82,8 @@ void CXRender2D::DrawRectGradient(float x, float y, float w, float h, PVRTVec4 f
 
 void CXRender2D::DrawString(int fontId, std::string text, PVRTVec2 pos, float size, PVRTVec3 color, int hAlign,
                             int vAlign, XRenderDESC* desc) {
+    if (m_pfnTextWatch) m_pfnTextWatch(fontId, text, pos, size, color);
     if (m_pFontManager) m_pFontManager->DrawString(fontId, std::move(text), pos, size, color, hAlign, vAlign, desc);
 }
+
+void (*CXRender2D::m_pfnTextWatch)(int, const std::string&, PVRTVec2, float, PVRTVec3) = nullptr;

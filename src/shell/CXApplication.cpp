@@ -86,6 +86,7 @@ void CXApplication::ApplicationDidEnterBackground() {
     CXGameUIScene* scene = Scene();
     if (!scene || scene->m_iGameStartTick == 0) return;
     scene->SetUIPause();
+    scene->m_bUIPauseBackground = 1;
 }
 
 void CXApplication::ApplicationWillEnterForeground() {

@@ -30,6 +30,7 @@ public:
     CXStateGlobalLoader* m_pXStateGlobalLoader = nullptr;
     // What the world objects, the camera and the map loader read of the scene, stage and records.
     XBattleWorld m_XBattleWorld;
+    int m_bShowdownGoldPending = 0; // a ranking duel's gold waits to be saved
     // The view the object factory creates into while this container lives.
     XCreateView m_XCreateView;
 

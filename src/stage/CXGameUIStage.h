@@ -625,6 +625,11 @@ public:
 
     // ---- What the scene's economy and battle start read and call ----
     int m_iPauseLock = 0;        // blocks the pause button in the campaign
+    // The scripted-scene hold, the three scripted-scene words and their release word the HUD reads;
+    // nothing in the battle sets them yet.
+    int m_iScriptedSceneHold = 0;
+    int m_iScriptedScene[3] = {};
+    int m_iScriptedSceneRelease = 0;
     int m_bExtraEnd = 0;         // stops the stage-type-1 countdown
     float m_fFrontLineBaseLV = 0; // the enemy base level while a front line exists
     int m_iBackGndStageID = 0;

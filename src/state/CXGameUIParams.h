@@ -98,6 +98,7 @@ public:
     int32_t m_iGameOverNext[3] = {}; // next-stage choices of modes 0/1, 2 and 5
     int32_t m_iMiniShop[4] = {};
     int32_t m_iBattleSelectedStage = 0;
+    int32_t m_iPVPFieldIndex = 0; // the battlefield length choice 0..8 of a PVP battle
     int32_t m_iStageLoader = 0;
     // Words of the shell's pop-up answers and lobby set-up.
     int32_t m_iBattleMode = 0; // 0..3; 0 runs the stage scene-script set-up while loading
@@ -214,6 +215,7 @@ public:
     int32_t m_iFactorySpare = -1;
     // Battle parameter block (ResetBattleGameParams).
     int32_t m_iStageType = 0;
+    int32_t m_iStageGoalKind = 0; // 2: the survive stage's goal reads its second text
     int32_t m_iStageTypeSpare = 0;
     int32_t m_iStageTypeValue = 0; // obstacle layout 0-4 of stage type 7
     int32_t m_iBattleLimit = 99;

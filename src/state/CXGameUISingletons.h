@@ -42,6 +42,10 @@ public:
 
     // The 51-integer block; the named words are the ones the state, scene and server code share.
     int m_bBattleHold = 0;
+    int m_iGameArcadeLevel = 0; // the arcade level number the pause line shows
+    // The button-tutorial mode's switch: cleared at construction and when a battle starts from the lobby;
+    // nothing sets it.
+    int m_bButtonTutorial = 0;
     int m_iGameAlertCount = 0;
     int m_bGameAlertIcon = 0;
     int m_bGameAlertIcon02 = 0;

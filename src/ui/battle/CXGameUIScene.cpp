@@ -93,12 +93,6 @@ void CXGameUIScene::SetBattlePVPLoadData(int slot, CXGameUIGameServer* entry) {
     m_strPVPLoadDataUser = entry ? entry->strUserID : std::string();
 }
 
-void CXGameUIScene::SetUIPause() {
-    m_bUIPause = 1;
-    if (CXGameUIPlayType::ms_pSingleton) CXGameUIPlayType::ms_pSingleton->SetGameSpeed(0);
-    if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
-}
-
 void CXGameUIScene::ResetViewBattle() {
     m_bUIPause = 0;
     if (CXViewEntry* view = CXEngine::GetCurrentView()) view->m_iNextViewID = 1;

@@ -277,8 +277,13 @@ public:
 
     // Opens the pause menu.
     void SetUIPause();
+    // Closes it: the saved speed again, the pause sheets and shop previews freed (sounds are the caller's).
+    void ResetUIPause();
     // The pause menu's drawing step.
-    void OnDrawUIMiniShopPause() {}
+    void OnDrawUIMiniShopPause();
+    // The pause title's second line for a game mode.
+    static std::string GetPauseModeLine(int mode);
+    void ResetPVPPauseMenuButtons();
 
     // Closes the pause menu and asks for a view rebuild that resets the battle parameters.
     void ResetViewBattle();
@@ -305,25 +310,31 @@ public:
     // The camera rule of one battle frame (drag, detach, follow, return) and the buttons' turn.
     void OnMoveUIMapCamera(int readTouches);
     void OnMoveUICreateButton(int readTouches);
-    void OnMoveUIButtonTutorial() {}
-    void MoveGameUIInformationSpeedAuto(int) {}
+    // The button tutorial's steps: its switch (the data singleton's button-tutorial flag) is never set.
+    void OnMoveUIButtonTutorial();
+    void OnDrawUIButtonTutorial();
+    // The auto and speed buttons' input, once per battle frame.
+    void MoveGameUIInformationSpeedAuto(int readTouches);
     void OnMoveNationChange() {}
     void OnMoveUIPVPFriends() {}
+    void OnDrawNationChange() {}
+    void OnDrawUIPVPFriends() {}
     // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
     // battle tables.
     void OnSetFactoryLV();
     void OnSetDefenseLV();
     void SetBattlePVPMasterMode();
-    void OnCheckWaveModeSaved() {}
-    void OnDrawUIInfomation() {}
-    void OnDrawUITutorial() {}
+    void OnCheckWaveModeSaved();
+    // The HUD's information layer (first of the scene's drawing) and the first battle's drag hint.
+    void OnDrawUIInfomation();
+    void OnDrawUITutorial();
     // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
     void OnDrawUIController();
     // The manager's joystick while this is the manager's scene.
     class CXGameUIJoyStick* JoyStick() const;
-    void DrawGameUIInformationTips() {}
-    void OnDrawUIEmergencySupport() {}
-    void OnDrawUIGetReadyFight() {}
+    void DrawGameUIInformationTips();
+    void OnDrawUIEmergencySupport();
+    void OnDrawUIGetReadyFight();
     void ReleasePVPCostumeList() {}
     // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
     void SetLoadBattleStage();
@@ -554,8 +565,6 @@ public:
     void SetTimeOverGameLevel(float& v, int limit);
     void SetUnitsEnableLV01(int level, float& v);
     void SetUnitsEnableLV02(int level, float& v);
-    // The saved automatic-play option (not placed in the game record yet: kept for the battle here).
-    int m_bAutoPlayOption = 0;
 
     // ---- Map camera and the button row ----
     int m_bMapCameraTouch = 0;
@@ -565,6 +574,8 @@ public:
     int m_iStunDuration = 0; // frames of the enemy-base stun the item timer icon counts down
     void OnDrawUICreateButton();
     void OnDrawUIFactoryIcon();
+    // The camera leaves the unit it follows for the free camera at that unit's place.
+    static void DetachMapCamera(class CXRenderCamera& camera, const CXObj& from);
     void DrawRenderPlayer(int hero, const XPlayerPartsIO* parts, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc,
                           VXSPRITE* sprite, float speed);
     void OnDrawUIButtonSpecial() {}
@@ -643,8 +654,6 @@ public:
     void OnDrawUIRankingButton() {}
     void OnDrawUINation() {}
     void OnDrawUIRankingCreate() {}
-    void OnDrawNationChange() {}
-    void OnDrawUIPVPFriends() {}
     void OnDrawGameShowdownListFriend() {}
     void OnMoveGameModePVP() {}
     void OnDrawGameModePVP() {}
@@ -700,4 +709,37 @@ public:
     int m_iMiniShopSelectSlot = 0;
     float m_fDeckLeftX = 0, m_fDeckRightX = 0;
     int m_iMaxBuildCoolDown = 0;
+
+    // ---- Battle HUD: the information layer, auto and speed buttons, panels and titles ----
+    // The saved automatic-play option: the game record's word, mirrored into the world's auto toggle.
+    int GetAutoPlayOption() const;
+    // In memory only; the auto button saves the record itself.
+    void SetAutoPlayOption(int on);
+    void DrawGameUIInformationSpeedAuto();
+    void DrawGameUIInformationArcade();
+    void DrawGameUIInformationTutorial();
+    // Whether the auto and speed buttons take presses and show (the rules of availability).
+    bool IsAutoPlayAvailable() const;
+    bool IsSpeedAvailable() const;
+    // The number of speeds the button cycles through (1..3) after the timed speeds ran down this frame.
+    int m_iSpeedCount = 2;
+    int m_iWaveModeSavedTick = 0;
+    int m_iTipClose = 0;
+    const int* m_pStageTip = nullptr; // the stage's tip record: its kind word picks the stage-goal text
+    int m_iArcadePulse = 0;
+    int m_bBoostFull = 0; // the boosted minerals reached the capacity once: their gold blinks slower
+    int m_bCloudMessage = 0; // a cloud message arrived
+    int m_bDragHintShown = 0; // the drag hint was drawn this frame
+    // Dormant members: nothing calls them.
+    void OnCheckShowdownSaved();
+    void DrawGameUIInformationMenuMini();
+    void OnDrawUIControlAuto() {}
+    void OnDrawUISpecialStage() {}
+    void OnDrawUICutScene() {}
+    void OnDrawUITest() {}
+    void OnDrawUICutSceneFx();
+    // The tip panel's text for the current hint kind or stage tip ("" when there is none).
+    std::string GetTipText() const;
+    // The stage-goal text of a stage type (table 25), "" for types without one.
+    static std::string GetStageGoalText(int stageType, int goalKind);
 };

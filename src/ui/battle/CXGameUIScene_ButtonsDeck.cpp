@@ -238,8 +238,8 @@ void CXGameUIScene::SetBattlePVPMasterMode() {
                     }
         }
     } else if (mode == 0 && m_pXGameUIStage && m_pXGameUIStage->m_XStageQuest.iType == 6) {
-        m_bAutoPlayQuest = m_bAutoPlayOption != 0 ? 1 : 0;
-        m_bAutoPlayOption = 0;
+        m_bAutoPlayQuest = GetAutoPlayOption() != 0 ? 1 : 0;
+        SetAutoPlayOption(0);
     }
 }
 

@@ -100,7 +100,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     // 3. Automatic rules.
     const CXGameUIStage* stage = m_pXGameUIStage;
     const int item = m_pXGameUIItemManager ? m_pXGameUIItemManager->m_iCurrentID : -1;
-    const bool bBlocked = !(m_bAutoPlayOption != 0 && !(stage && (stage->m_iGameOverFrame || stage->m_iStageClearFrame)) &&
+    const bool bBlocked = !(GetAutoPlayOption() != 0 && !(stage && (stage->m_iGameOverFrame || stage->m_iStageClearFrame)) &&
                             item != 7);
 
     CXObj* target = camera->m_pTarget.Get();
@@ -129,12 +129,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
             }
         }
         if (bDetach) {
-            for (CXObjLink& slot : camera->m_pMainCamera)
-                if (CXObj* o = slot.Get()) o->m_vTransform = target->m_vTransform;
-            if (CXObj* s1 = camera->m_pMainCamera[1].Get()) s1->m_vMoveDelta = PVRTVec3();
-            camera->m_pTarget = slot2;
-            camera->ResetCamZoom();
-            camera->OnMoveCamera();
+            DetachMapCamera(*camera, *target);
             target = slot2;
         } else if (!bBlocked && camera->m_iHoldTick == 0) {
             CXObj* pick = nullptr;
@@ -387,4 +382,13 @@ void CXGameUIScene::DrawRenderPlayer(int hero, const XPlayerPartsIO* /*parts*/, 
     desc.iCurFrame = GetFrameOfTick(m_iTick, (speed != 0 ? speed : 1) * delay, sprite->pMotion[motion].nFrameCount);
     const float s = row ? row->fScale : 1;
     CXRender2D::DrawSpriteSDF(sprite, pos, PVRTVec3(), scale * s, &desc);
+}
+
+void CXGameUIScene::DetachMapCamera(CXRenderCamera& camera, const CXObj& from) {
+    for (CXObjLink& slot : camera.m_pMainCamera)
+        if (CXObj* o = slot.Get()) o->m_vTransform = from.m_vTransform;
+    if (CXObj* s1 = camera.m_pMainCamera[1].Get()) s1->m_vMoveDelta = PVRTVec3();
+    camera.m_pTarget = camera.m_pMainCamera[2].Get();
+    camera.ResetCamZoom();
+    camera.OnMoveCamera();
 }

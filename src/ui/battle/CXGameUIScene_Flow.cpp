@@ -441,18 +441,19 @@ CXGameUIJoyStick* CXGameUIScene::JoyStick() const {
 
 void CXGameUIScene::OnDrawUIController() {
     if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
-    // The lobby draws its own layer; the battle its button row and the item timer icons.
-    if (m_iGameStartTick == 0) {
-        OnDrawUIMiniShop();
-        return;
-    }
+    OnDrawUIBattleInfomation();
     OnDrawUICreateButton();
-    OnDrawUIFactoryIcon();
+    OnDrawUIButtonTutorial();
+    if (m_iGameStartTick == 0) OnDrawUIMiniShop();
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (params && params->m_iGameMode == 3 && m_pXGameUIStage && m_pXGameUIStage->m_iGameOverFrame != 0) {
+        OnDrawUIPVPFriends();
+        OnDrawNationChange();
+    }
 }
 
 void CXGameUIScene::OnDraw() {
     OnDrawUIInfomation();
-    OnDrawUIBattleInfomation();
     OnDrawUITutorial();
     OnDrawUIController();
     DrawGameUIInformationTips();
@@ -461,14 +462,7 @@ void CXGameUIScene::OnDraw() {
         for (size_t i = 0; i < m_vMiniShopVersion.size(); ++i)
             if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iID == 392) m_vMiniShopVersion[i]->OnRender2D();
     }
-    if (m_iCutSceneFlash != 0) {
-        const int old = m_iCutSceneFlash++;
-        if (old > 5) {
-            m_iCutSceneFlash = 0;
-        } else if (old % 2 == 0) {
-            CXRender2D::DrawRectFull(PVRTVec4(1, 1, 1, 1), nullptr);
-        }
-    }
+    OnDrawUICutSceneFx();
     OnDrawUIEmergencySupport();
     OnDrawUIGetReadyFight();
 }

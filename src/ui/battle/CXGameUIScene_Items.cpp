@@ -10,6 +10,7 @@
 #include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneRecords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,11 +91,4 @@ void CXGameUIScene::CreateColonyItemAttack() {
     }
 }
 
-int CXGameUIScene::ReadAutoPlayOption() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXFileIOGame* game = io && io->m_pXFileIOGame ? io->m_pXFileIOGame->GetClass() : nullptr;
-    if (!game) return 0;
-    int32_t word = 0;
-    std::memcpy(&word, reinterpret_cast<const unsigned char*>(&game->m_XGameIO) + 52, sizeof word);
-    return word != 0 ? 1 : 0;
-}
+int CXGameUIScene::ReadAutoPlayOption() { return scene_records::GetAutoPlayWord() == 1 ? 1 : 0; }

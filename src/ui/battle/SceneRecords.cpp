@@ -1,11 +1,15 @@
 #include "ui/battle/SceneRecords.h"
 
 #include "shell/CXSystemBasic.h"
+#include "shell/RecordBytes.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXFileIOGameParamsInt64.h"
+
+#include <cstring>
 
 namespace scene_records {
 
@@ -27,6 +31,43 @@ int64_t OptionsExtWord(int offset) {
 
 void SetOptionsExtWord(int offset, int64_t value) {
     if (CXFileIOOptionsExt* ext = OptionsExt(); ext && IsPlaced(offset)) ext->Word(offset) = value;
+}
+
+bool IsAllSpeedOwned() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const auto* values = io && io->m_pXFileIOGameParamsUint64 ? io->m_pXFileIOGameParamsUint64->m_pClass : nullptr;
+    return values && (record::Get64(*values, 8) != 0 || record::Get64(*values, 40) != 0);
+}
+
+namespace {
+
+unsigned char* AutoPlayBytes() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    CXFileIOGame* game = io && io->m_pXFileIOGame ? io->m_pXFileIOGame->GetClass() : nullptr;
+    return game ? reinterpret_cast<unsigned char*>(&game->m_XGameIO) + 52 : nullptr;
+}
+
+} // namespace
+
+int GetAutoPlayWord() {
+    const unsigned char* bytes = AutoPlayBytes();
+    if (!bytes) return -1;
+    int32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word != 0 ? 1 : 0;
+}
+
+bool SetAutoPlayWord(int on) {
+    unsigned char* bytes = AutoPlayBytes();
+    if (!bytes) return false;
+    const int32_t word = on != 0 ? 1 : 0;
+    std::memcpy(bytes, &word, sizeof word);
+    return true;
+}
+
+void SaveGame() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (io && io->m_pXFileIOGame) io->m_pXFileIOGame->OnSave();
 }
 
 void SaveOptionsExt() {

@@ -40,7 +40,22 @@ enum : int {
     // record's layout does not place them either.
     OFS_LOBBY_FLAG = 1520,
     OFS_LOBBY_HINT_DONE = 1528,
+    // The timed speeds: x2 and x3 owned, and their seconds left from rewarded videos.
+    OFS_SPEED_X2 = 560,
+    OFS_SPEED_X3 = 528,
+    OFS_SPEED_X2_SECONDS = 576,
+    OFS_SPEED_X3_SECONDS = 768,
+    OFS_DECK_HINT = 1416, // the deck-hint counter (a tail word, as the hint words above)
 };
+
+// The 64-bit parameter record's two all-speed flags (bytes 8 and 40): either makes every speed available.
+bool IsAllSpeedOwned();
+// The game record's automatic-play word (byte 52) as 0 or 1; -1 without the record. The setter only
+// writes memory (false without the record).
+int GetAutoPlayWord();
+bool SetAutoPlayWord(int on);
+// Queues the game record for saving.
+void SaveGame();
 
 // The 64-bit word at a byte offset of the extended options record; 0 without the record or for -1.
 int64_t OptionsExtWord(int offset);

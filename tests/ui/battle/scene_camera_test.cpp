@@ -135,7 +135,7 @@ TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
 }
 
 TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
-    Scene().m_bAutoPlayOption = 1;
+    Scene().SetAutoPlayOption(1);
     Unit(9, camera->GetViewCentreX() + 3000);
     CXPlayer& near = Unit(9, camera->GetViewCentreX() + 300);
     for (int extra : {0, 10}) {
@@ -153,7 +153,7 @@ TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
         EXPECT_EQ(camera->m_pTarget.Get(), &near);
     }
     // With auto play off a dragged camera stays free.
-    Scene().m_bAutoPlayOption = 0;
+    Scene().SetAutoPlayOption(0);
     camera->m_pTarget = &slots[2];
     for (int f = 0; f < 40; ++f)
         Step();

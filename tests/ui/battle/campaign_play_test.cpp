@@ -1,0 +1,153 @@
+// Campaign battles played in the whole program by scripted touches, seeded, every frame drawn: stage 1
+// from the drag hint to the result screen and to the game-over screen, and stage 2 with a base mineral
+// booster owned in the save and selected for the battle.
+#include "CampaignFixture.h"
+
+#include "render/CXSystemFiles.h"
+#include "state/CXFileIOGame.h"
+#include "state/XGameVSPlayer.h"
+#include "state/XSaveTableEntry.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/CXGameUIItemManager.h"
+
+#include <cstring>
+
+using campaign_test::CampaignTest;
+
+namespace {
+
+class Stage1Play : public CampaignTest {
+protected:
+    // The opening every stage-1 play shares: the drag ends the hint, hero 18 goes out, the base buys a
+    // level, and the HUD shows the minerals and the pulse.
+    void PlayOpening() {
+        ASSERT_TRUE(StepToHUD());
+        ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 30)) << "the drag hint shows";
+        Screenshot("stage1_01_drag_hint.png");
+        CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
+        ASSERT_NE(hero, nullptr);
+        Drag(800, 400, 300);
+        EXPECT_EQ(Scene()->m_iTutorialStep, 1) << "the first drag ends the hint";
+        Step();
+        EXPECT_EQ(Scene()->m_bDragHintShown, 0);
+
+        // Hero 18 once its charge is full.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return hero->m_XCoolTime.fHP >= hero->m_XCoolTime.fFullHP &&
+                       Scene()->m_XBattleGAS[0].m_fGAS >= hero->m_fBattleGAS;
+            },
+            1800));
+        Tap(hero->m_vPos.x, hero->m_vPos.y);
+        ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vPlayerUnits, 18) > 0; }, 60)) << "hero 18 is out";
+        EXPECT_EQ(Scene()->m_iTutorialStep, 2);
+        Screenshot("stage1_02_hero_sent.png");
+
+        // The base level.
+        CXGameUIBattleCreateButton* base = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1);
+        ASSERT_NE(base, nullptr);
+        const int level = base->m_iBaseLV;
+        ASSERT_TRUE(StepUntil([&] { return Scene()->m_XBattleGAS[0].m_fGAS >= base->m_fBattleGAS; }, 1200));
+        Tap(base->m_vPos.x, base->m_vPos.y);
+        ASSERT_TRUE(StepUntil([&] { return base->m_iBaseLV > level; }, 30)) << "a base level is bought";
+        EXPECT_EQ(Scene()->m_iTutorialStep, 3);
+        EXPECT_EQ(Scene()->m_iHintStep, 1) << "the capacity pulse starts";
+
+        // The HUD: minerals over capacity at x 220, the pulse on the capacity, the pause button.
+        const auto capacity = static_cast<int64_t>(Scene()->m_XBattleGAS[0].m_fGASMax);
+        const std::string shown = "  " + CXSystemFiles::GetComma(capacity);
+        bool bPulse = false;
+        for (int f = 0; f < 20 && !bPulse; ++f) {
+            Step();
+            int copies = 0;
+            for (const campaign_test::DrawnText& t : campaign_test::Drawn())
+                if (t.strText == shown && t.vPos.x == 220 && t.vPos.y == 35) ++copies;
+            bPulse = copies == 2;
+        }
+        EXPECT_TRUE(bPulse) << "the capacity drawn a second time in the pulse colour";
+        ASSERT_NE(FindText("/"), nullptr);
+        EXPECT_EQ(FindText("/")->vPos.x, 220);
+        Screenshot("stage1_03_base_level_pulse.png");
+    }
+};
+
+TEST_F(Stage1Play, WinsToTheResultScreen) {
+    PlayOpening();
+    // The enemy produces its 124s while the battle runs on.
+    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vEnemyUnits, 124) > 0; }, 3000)) << "enemy 124 is out";
+    Screenshot("stage1_04_battle.png");
+    ASSERT_TRUE(BeatDown(true));
+    ASSERT_NE(World()->iStageClear, 0);
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_bGameResultSet != 0; }, 300));
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_iGameResultDoneFrame != 0; }, 300));
+    Step();
+    Screenshot("stage1_05_result.png");
+    EXPECT_EQ(FindText("/"), nullptr) << "only the speed and auto buttons stay over the result";
+}
+
+TEST_F(Stage1Play, LosesToTheGameOverScreen) {
+    PlayOpening();
+    ASSERT_TRUE(BeatDown(false));
+    ASSERT_NE(World()->iGameOver, 0);
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_iGameOverFrame >= 100; }, 300));
+    Screenshot("stage1_06_gameover.png");
+    EXPECT_EQ(Scene()->m_bUIPause, 0);
+}
+
+// The pause from the HUD's button: the backdrop with its title over the frozen battle.
+TEST_F(Stage1Play, PauseButtonOpensTheBackdrop) {
+    ASSERT_TRUE(StepToHUD());
+    Steps(2);
+    Tap(35, 35);
+    ASSERT_EQ(Scene()->m_bUIPause, 1);
+    const int frozen = Scene()->m_iGameStartTick;
+    Steps(3);
+    EXPECT_EQ(Scene()->m_iGameStartTick, frozen) << "the battle is frozen";
+    for (int n : {12, 32, 33, 68}) EXPECT_NE(Scene()->m_pXSpriteUI[n], nullptr) << "pause sheet " << n;
+    ASSERT_NE(FindText("PAUSE"), nullptr);
+    EXPECT_EQ(FindText("PAUSE")->vPos.y, 195);
+    Screenshot("stage1_07_pause.png");
+    Scene()->ResetUIPause();
+    for (int n : {12, 32, 33, 68}) EXPECT_EQ(Scene()->m_pXSpriteUI[n], nullptr) << "pause sheet " << n;
+    Steps(2);
+    EXPECT_GT(Scene()->m_iGameStartTick, frozen);
+}
+
+class Stage2Booster : public CampaignTest {
+protected:
+    // Progress 1, one base mineral booster owned, selected in the parameter block as the lobby's item
+    // buttons do.
+    Stage2Booster()
+        : CampaignTest(1, [] {
+              XGameIO& game = CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO;
+              game.fStage[0] = 1;
+              XGameTableEntry& owned = game.XTableA[269 - 259];
+              owned.iKey = 1;
+              owned.fValue = 1;
+              XGameBattleItem& selected = Params().m_XFactoryItems[0][269 - 259];
+              selected.bEnable = 1;
+              const int64_t count = 1;
+              std::memcpy(&selected.iValue[1], &count, sizeof count);
+          }) {}
+    static CXGameUIItem* PlayerItem(int type) {
+        for (CXGameUIItem* item : Scene()->m_pXGameUIItemManager->m_listItem[0])
+            if (item && item->m_iType == type) return item;
+        return nullptr;
+    }
+};
+
+TEST_F(Stage2Booster, ItemRowTakesTheBoosterTap) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_NE(Scene()->m_pXGameUIItemManager, nullptr);
+    CXGameUIItem* booster = PlayerItem(CXGameUIItem::ID_TYPE_MINERALBOOSTER);
+    ASSERT_NE(booster, nullptr) << "the selected booster is in the item row";
+    EXPECT_EQ(booster->m_iUseCount, 1);
+    ASSERT_TRUE(StepUntil([&] { return booster->m_XCoolTime.fHP >= booster->m_XCoolTime.fFullHP; }, 900));
+    Screenshot("stage2_booster_row.png");
+    Tap(booster->m_vPos.x, booster->m_vPos.y);
+    ASSERT_TRUE(StepUntil([] { return PlayerItem(CXGameUIItem::ID_TYPE_MINERALBOOSTER) == nullptr; }, 30))
+        << "the tap uses the one booster";
+}
+
+} // namespace
