@@ -321,8 +321,8 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
         break;
     case 16:
         if (answer != 1 || !scene) break;
-        for (CXGameUIBattleMiniShop* button : scene->m_vMiniShop) {
-            if (!button || button->m_iButtonID != 327) continue;
+        for (CXGameUIBattleMiniShop* button : scene->m_vMiniShopLobby) {
+            if (!button || button->m_iID != 327) continue;
             button->m_iRewardPending = 0;
             if (params) ++params->m_iFreeGoldCount;
             if (CXGameInBuy::ms_pSingleton) CXGameInBuy::ms_pSingleton->OnInterstitialAd();

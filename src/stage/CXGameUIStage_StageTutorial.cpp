@@ -185,10 +185,10 @@ void CXGameUIStage::SetStageGameTutorialDrawMiniShop(int iValue) {
     if (!scene) return;
     static constexpr int kFirst[] = {327, 328, 330, 346, 349, 351, 385};
     static constexpr int kSecond[] = {372, 373};
-    for (CXGameUIBattleMiniShop* b : scene->m_vMiniShop)
-        if (b && std::find(std::begin(kFirst), std::end(kFirst), b->m_iButtonID) != std::end(kFirst)) b->m_bVisible = iValue;
+    for (CXGameUIBattleMiniShop* b : scene->m_vMiniShopLobby)
+        if (b && std::find(std::begin(kFirst), std::end(kFirst), b->m_iID) != std::end(kFirst)) b->m_bVisible = iValue;
     for (CXGameUIBattleMiniShop* b : scene->m_vMiniShopMenu)
-        if (b && std::find(std::begin(kSecond), std::end(kSecond), b->m_iButtonID) != std::end(kSecond)) b->m_bVisible = iValue;
+        if (b && std::find(std::begin(kSecond), std::end(kSecond), b->m_iID) != std::end(kSecond)) b->m_bVisible = iValue;
 }
 
 int CXGameUIStage::GetStageTutorialID() const {

@@ -98,6 +98,10 @@ public:
     int64_t m_iMyRatingBonus = 0;
     // The story scene of stage 7 has been asked for in this run.
     int m_bStoryShown = 0;
+    // The second hold word (hides the lobby hint) and the request to open the bases window on the next
+    // lobby (the lobby buttons' creation clears it).
+    int m_bBattleHold02 = 0;
+    int m_bOpenBattleShipRequest = 0;
 
 private:
     void SetObjectNameTable();

@@ -165,6 +165,9 @@ TEST_F(RestoreTest, APartialTextIsRefusedAndTheRecordsStayByteForByte) {
     const std::string text = OtherGame();
     std::string negative = text;
     negative.replace(negative.find('\n') + 1, 1, "-1"); // the state: first value of the second line
+    // The lobby's first frame repairs the saved decks in memory; the next frame's save writes them.
+    Frame();
+    Frame();
     for (const std::string& bad : {text.substr(0, text.size() / 2), negative}) {
         host->Release();
         fileio::WaitForSaves();

@@ -210,14 +210,8 @@ void CXGameUIScene::ReleaseSpriteGameBattle(int n) {
     if (n >= 0 && n < c_iSpriteUICount) FreeSprite(m_pXSpriteUI[n]);
 }
 
-bool CXGameUIScene::IsLobbyWindowOpen() const {
-    for (int flag : m_bOpenLobbyWindow)
-        if (flag) return true;
-    return false;
-}
-
 bool CXGameUIScene::IsActiveMiniShop(int buttonID) const {
-    for (const CXGameUIBattleMiniShop* button : m_vMiniShop)
-        if (button && button->m_bActive && button->m_iButtonID == buttonID) return true;
+    for (const CXGameUIBattleMiniShop* button : m_vMiniShopLobby)
+        if (button && button->m_iState != 0 && button->m_iID == buttonID) return true;
     return false;
 }

@@ -39,6 +39,7 @@ bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattle
 struct XGameUISelection {
     int iSelectedID = 0;
     int iSelectedCopy = 0; // slots 0-3: the copy the equipment screens read
+    int iSelectedKept = 0; // the second copy the lobby buttons write alike
     int iViewState[3] = {};
     int bFound = 0;
     int iListIndex = 0;
@@ -60,7 +61,6 @@ class CXGameUIScene {
 public:
     // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
     static constexpr int c_iSpriteUICount = 192;
-    static constexpr int c_iLobbyWindowCount = 7;
 
     CXGameUIScene();
     virtual ~CXGameUIScene();
@@ -279,14 +279,11 @@ public:
     void SetUIPause();
     // Closes it: the saved speed again, the pause sheets and shop previews freed (sounds are the caller's).
     void ResetUIPause();
-    // The pause menu's input and drawing steps.
-    void OnMoveUIMiniShop() {}
+    // The pause menu's drawing step.
     void OnDrawUIMiniShopPause();
     // The pause title's second line for a game mode.
     static std::string GetPauseModeLine(int mode);
     void ResetPVPPauseMenuButtons();
-    // The lobby drawing; here its last layer, the pop-ups (the windows come with the lobby chain).
-    void OnDrawUIMiniShop();
 
     // Closes the pause menu and asks for a view rebuild that resets the battle parameters.
     void ResetViewBattle();
@@ -302,15 +299,14 @@ public:
     // A new sprite over texture name in slot n (the old pointer there is overwritten); null when the
     // texture does not load.
     VXSPRITE* SetSpriteUI(int n, const std::string& name);
-    // Any lobby window open.
+    // Any lobby window of the chain open.
     bool IsLobbyWindowOpen() const;
-    // An active lobby button with this id exists.
+    // A lobby entry with this id has its state word set (entry 352 while it darkens the lobby).
     bool IsActiveMiniShop(int buttonID) const;
 
     // Battle set-up steps called by the UI host's load lists; the battle-buttons and loading work fills them.
     // Every production and event button of both camps, once per battle scene.
     void CreateBattleButton();
-    void CreateMiniShop() {}
     // The camera rule of one battle frame (drag, detach, follow, return) and the buttons' turn.
     void OnMoveUIMapCamera(int readTouches);
     void OnMoveUICreateButton(int readTouches);
@@ -432,8 +428,7 @@ public:
     std::vector<VXSPRITE*> m_vSpriteBattleShip;
     // Raised by the UI host's reload step around its own map set-up.
     int m_bReloadBattle = 0;
-    std::vector<CXGameUIBattleMiniShop*> m_vMiniShop;
-    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopMenu; // the second menu-button list
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopMenu; // menu buttons 359..378
     // The stage quest's marks on the scene: the automatic play saved for a type-6 quest and the flag its
     // panel raises, the hero window opened on a unit's card from the battle, the base check x.
     int m_bAutoPlayQuest = 0;
@@ -442,7 +437,6 @@ public:
     int m_iTutorialCardID = 0; // the card the tutorial or quest points the pause menu at
     float m_fQuestBaseCheckX = 0;
 
-    int m_bOpenLobbyWindow[c_iLobbyWindowCount] = {};
     int m_bOpenOfflineTime = 0;
     int m_bDailyOffer[2] = {};
     // The server-date reader runs only the four-weekly reset while this is set.
@@ -607,6 +601,118 @@ public:
     void SetBattleWorldItems(XBattleWorld* world);
     // The saved automatic-play option (game record byte 52); 0 without the record.
     static int ReadAutoPlayOption();
+
+    // ---- Lobby window chain: one input layer a frame, the windows' fixed drawing order ----
+    // The lobby's logic step (also the pause menu's): music, pop-ups, shop, the windows, the lobby buttons.
+    void OnMoveUIMiniShop();
+    // The lobby's drawing (also the pause menu's).
+    void OnDrawUIMiniShop();
+    // The hint arrow over lobby entry 352.
+    void OnDrawUIMiniShopTutorial();
+    // Either of the shop panel's two open words.
+    int IsShopOpen() const;
+    // Copies the saved base upgrade levels and the battleship's overrides into the stage's base table.
+    void SetPlayerBaseLV();
+    // The windows' steps: each draws and moves only while its open word is set; their windows fill them.
+    void OnMoveGamePersonality() {}
+    void OnDrawGamePersonality() {}
+    void OnMoveGameRewardType() {}
+    void OnDrawGameRewardType() {}
+    void OnMoveADS_FullScreen() {}
+    void OnDrawADS_FullScreen() {}
+    int OnMoveConfirmLevelUp() { return m_bOpenConfirmLevelUp; }
+    void OnDrawConfirmLevelUp() {}
+    void OnMoveGameVideoTimer() {}
+    void OnDrawGameVideoTimer() {}
+    void OnMoveGameVideoDaily() {}
+    void OnDrawGameVideoDaily() {}
+    void OnMoveGameEventDaily() {}
+    void OnDrawGameEventDaily() {}
+    void OnMoveGameServerGift() {}
+    void OnDrawGameServerGift() {}
+    void OnMoveGameVideo() {}
+    void OnDrawGameVideo() {}
+    void OnMoveGameMenuQuest() {}
+    void OnDrawGameMenuQuest() {}
+    int OnMoveGameNewReleaseDownload() { return m_bOpenNewReleaseDownload; }
+    void OnDrawGameNewReleaseDownload() {}
+    int OnMoveGameEventPremiumPack() { return m_bOpenPremiumPack; }
+    void OnDrawGameEventPremiumPack() {}
+    int OnMoveGameNewCostumeSet() { return m_bOpenNewCostumeSet; }
+    void OnMoveGameIDInformation() {}
+    void OnDrawGameIDInformation() {}
+    void OnMoveGameServerUpload() {}
+    void OnDrawGameServerUpload() {}
+    void OnMoveGameServerDownload() {}
+    void OnDrawGameServerDownload() {}
+    void OnMoveGameSettings() {}
+    void OnDrawGameSettings() {}
+    void OnMoveGameEventPaid() {}
+    void OnDrawGameEventPaid() {}
+    void OnMoveUISharkRankings() {}
+    void OnDrawUISharkRankings() {}
+    void OnMoveUIRankingButton() {}
+    void OnMoveUIRanking() {}
+    void OnMoveUINation() {}
+    void OnMoveUIRankingCreate() {}
+    void OnDrawUIRankingButton() {}
+    void OnDrawUINation() {}
+    void OnDrawUIRankingCreate() {}
+    void OnDrawGameShowdownListFriend() {}
+    void OnMoveGameModePVP() {}
+    void OnDrawGameModePVP() {}
+    void OnMoveGameModeArcade() {}
+    void OnDrawGameModeArcade() {}
+    void OnMoveUIBattleZombiesMode() {}
+    void OnDrawUIBattleZombiesMode() {}
+    void OnMoveUIBattleCombatmode() {}
+    void OnDrawUIBattleCombatmode() {}
+    void OnMoveMainMenuPowerUp() {}
+    void OnDrawMainMenuPowerUp() {}
+    void OnMoveMainMenuWeapons() {}
+    void OnDrawMainMenuWeapons() {}
+    void OnMoveMainMenuBattleShip() {}
+    void OnDrawMainMenuBattleShip() {}
+    void OnMoveMainMenuLabs() {}
+    void OnDrawMainMenuLabs() {}
+    void OnMoveMainMenuBooster() {}
+    void OnDrawMainMenuBooster() {}
+    void OnMoveMainMenuDefense() {}
+    void OnDrawMainMenuDefense() {}
+    void OnMoveMainMenuSuits() {}
+    void OnDrawMainMenuSuits() {}
+    void OnMoveMainMenuMechanic() {}
+    void OnDrawMainMenuMechanic() {}
+    void OnMoveMainMenuCostume() {}
+    void OnDrawMainMenuCostume() {}
+    void OnMoveMainMenuHero() {}
+    void OnDrawMainMenuHero() {}
+    // Open words of the windows above that the earlier blocks do not declare.
+    int m_bOpenNationChange = 0, m_bOpenRewardType = 0, m_bOpenADS_FullScreen = 0, m_bOpenConfirmLevelUp = 0;
+    int m_bOpenEventDaily = 0, m_bOpenMenuQuest = 0, m_bOpenNewReleaseDownload = 0, m_bOpenNewCostumeSet = 0;
+    int m_bOpenIDInformation = 0, m_bOpenServerUpload = 0, m_bOpenServerDownload = 0, m_bOpenSettings = 0;
+    int m_bOpenEventPaid = 0, m_bOpenSharkRankings = 0, m_bOpenZombies02 = 0, m_bOpenPowerUp = 0;
+    int m_bOpenWeapons = 0, m_bOpenDefense = 0, m_bOpenMechanic = 0;
+    int m_bOpenShowdownAddFriend = 0, m_bOpenShowdownListFriend = 0; // the PVP-friends window's two lists
+    int m_bLobbyHide = 0;          // set by lobby button 336; nothing clears it
+    int m_iGameTutorialState = 0;  // the lobby game tutorial; 3 and above hide the lobby layer
+    VXSPRITE* m_pXSpriteNewCostumeSet = nullptr; // the new-costume-set picture (its window loads it)
+
+    // ---- Lobby buttons (CreateMiniShop builds them once; the scene owns them) ----
+    void CreateMiniShop();
+    // The hero index 0..61 of the strongest owned unit of the saved main deck (family 0); families 1..3:
+    // 1 when the best unit's index is above 0.
+    int GetSelectedBestLVID(int family);
+    // Writes a selection slot's id and its copies.
+    void SetMiniShopSelectID(int slot, int id);
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopLobby;  // lobby entries 327..358, 379, 380, 382, 385
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopHeroes; // hero buttons 108..182
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopUnits[4]; // entry 0: the hero buttons again (not owning)
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopTools, m_vMiniShopBattleShip, m_vMiniShopPairs;
+    int m_iSelectedID = 0;
+    int m_iMiniShopSelectSlot = 0;
+    float m_fDeckLeftX = 0, m_fDeckRightX = 0;
+    int m_iMaxBuildCoolDown = 0;
 
     // ---- Battle HUD: the information layer, auto and speed buttons, panels and titles ----
     // The saved automatic-play option: the game record's word, mirrored into the world's auto toggle.

@@ -100,7 +100,13 @@ void CXGameUIScene::ReleaseBattleCreateButton() {
 }
 
 void CXGameUIScene::ReleaseBattleMiniShop() {
-    for (std::vector<CXGameUIBattleMiniShop*>* list : {&m_vMiniShop, &m_vMiniShopVersion, &m_vMiniShopMenu}) {
+    // The unit lists hold the hero buttons a second time: emptied only.
+    for (std::vector<CXGameUIBattleMiniShop*>& list : m_vMiniShopUnits)
+        list.clear();
+    for (std::vector<CXGameUIBattleMiniShop*>* list :
+         {&m_vMiniShopMenu, &m_vMiniShopLobby, &m_vMiniShopVersion, &m_vMiniShopHeroes, &m_vMiniShopDeck,
+          &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02, &m_vMiniShopTools, &m_vMiniShopFactory, &m_vMiniShopDefense,
+          &m_vMiniShopBattleShip, &m_vMiniShopPairs}) {
         for (CXGameUIBattleMiniShop* button : *list)
             delete button;
         list->clear();

@@ -65,30 +65,6 @@ int HeroIndex(int id) { return id < 45 ? 0 : std::min(id - 45, 61); }
 
 } // namespace
 
-// The strongest owned hero of the saved main deck (family 0); the other families: 1 when the best
-// unit's index is above 0.
-static int GetSelectedBestLVID(int family) {
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (family != 0) return 0;
-    float best = 0;
-    int bestIndex = -1;
-    for (int s = 0; s < 8; ++s) {
-        const XBattleSlotExt slot = Slot(ID_DECK_MAIN, s);
-        if (slot.bOpen == 0) continue;
-        const int id = slot.iType < 1 ? 45 + s : slot.iType;
-        const int h = HeroIndex(id);
-        const XPlayerLevelIO* unit = Unit(0, h);
-        if (!unit || unit->bOpen == 0) continue;
-        float v[8] = {AttackPowerAt(StatRow(0, h + 1), 0, unit->fUnitLV), 0, 0, 0, 0, 0, 0, 0};
-        if (params) params->SetEquipSuits(0, h, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
-        if (bestIndex < 0 || v[0] > best) {
-            best = v[0];
-            bestIndex = h;
-        }
-    }
-    return std::clamp(bestIndex, 0, 61);
-}
-
 void CXGameUIScene::ResetBattleCreateButtons() {
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!params) return;
@@ -300,10 +276,10 @@ XGameTableEntry* SavedItem(int id, bool bDefense) {
 
 // One lobby item button from its saved record; side 0's battle table entry outside the pause menu.
 void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t hold) {
-    XGameTableEntry* saved = SavedItem(b.m_iItemNo, bDefense);
+    XGameTableEntry* saved = SavedItem(b.m_iID, bDefense);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!saved || !params) return;
-    if (!bDefense && (b.m_iItemNo == 267 || b.m_iItemNo == 268)) {
+    if (!bDefense && (b.m_iID == 267 || b.m_iID == 268)) {
         b.m_iCount = saved->iKey;
         return;
     }
@@ -319,7 +295,7 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
     b.m_iCount = saved->fValue;
     b.m_iLevel = saved->iExtra;
     if (bPause) return;
-    XGameBattleItem& entry = (bDefense ? params->m_XDefenseItems : params->m_XFactoryItems)[0][b.m_iItemNo - (bDefense ? 296 : 259)];
+    XGameBattleItem& entry = (bDefense ? params->m_XDefenseItems : params->m_XFactoryItems)[0][b.m_iID - (bDefense ? 296 : 259)];
     SetBattleItemCount(entry, hold != 0 ? 0 : saved->fValue);
     SetBattleItemLevel(entry, saved->iExtra);
 }
@@ -329,14 +305,14 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
 void CXGameUIScene::OnSetFactoryLV() {
     const int64_t hold = scene_records::OptionsExtWord(scene_records::OFS_FACTORY_HOLD);
     for (CXGameUIBattleMiniShop* b : m_vMiniShopFactory)
-        if (b && b->m_iItemNo >= 259 && b->m_iItemNo <= 280) SetItemLV(*b, false, m_bUIPause != 0, hold);
+        if (b && b->m_iID >= 259 && b->m_iID <= 280) SetItemLV(*b, false, m_bUIPause != 0, hold);
 }
 
 void CXGameUIScene::OnSetDefenseLV() {
     const int64_t hold = scene_records::OptionsExtWord(scene_records::OFS_DEFENSE_HOLD);
     for (CXGameUIBattleMiniShop* b : m_vMiniShopDefense) {
         if (!b) continue;
-        const int id = b->m_iItemNo;
+        const int id = b->m_iID;
         if (id == 296 || id == 297 || id == 298 || id == 302 || id == 303 || id == 304) SetItemLV(*b, true, m_bUIPause != 0, hold);
     }
 }

@@ -141,12 +141,18 @@ void CXGameUIScene::Initialize() {
             std::copy(std::begin(kept.iViewState), std::end(kept.iViewState), slot.iViewState);
         }
     }
-    for (int i : {0, 3, 7, 9}) {
-        XGameUISelection& slot = m_XSelection[i];
-        for (const CXGameUIBattleMiniShop* entry : m_vMiniShop) {
-            if (!entry || entry->m_iButtonID != slot.iSelectedID) continue;
+    // Slots 0 and 3 are looked up among the hero buttons, 7 among the factory items; the suit list of
+    // slot 9 belongs to the suits window, which is not built here.
+    const struct {
+        int slot;
+        const std::vector<CXGameUIBattleMiniShop*>* list;
+    } kLookups[] = {{0, &m_vMiniShopHeroes}, {3, &m_vMiniShopHeroes}, {7, &m_vMiniShopFactory}};
+    for (const auto& lookup : kLookups) {
+        XGameUISelection& slot = m_XSelection[lookup.slot];
+        for (const CXGameUIBattleMiniShop* entry : *lookup.list) {
+            if (!entry || entry->m_iID != slot.iSelectedID) continue;
             slot.bFound = 1;
-            slot.iListIndex = entry->m_iIndex;
+            slot.iListIndex = entry->m_iNumber;
             break;
         }
     }
@@ -156,7 +162,7 @@ void CXGameUIScene::OnMove() {
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (params && params->m_iGameMode == 0 && !IsViewChanging()) {
         for (size_t i = 0; i < m_vMiniShopVersion.size(); ++i)
-            if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iButtonID == 392) m_vMiniShopVersion[i]->OnTransform();
+            if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iID == 392) m_vMiniShopVersion[i]->OnTransform();
     }
     OnMoveUIController(1);
     OnMoveUIInfomation(1);
@@ -447,15 +453,6 @@ void CXGameUIScene::OnDrawUIController() {
     }
 }
 
-void CXGameUIScene::OnDrawUIMiniShop() {
-    CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    if (!host || host->GetScene() != this) return;
-    // Oldest first, so the newest is on top.
-    const std::vector<CXGameUIPopUp*> popUps = host->m_vecPopUp;
-    for (CXGameUIPopUp* popUp : popUps)
-        if (popUp) popUp->OnRender2D();
-}
-
 void CXGameUIScene::OnDraw() {
     OnDrawUIInfomation();
     OnDrawUITutorial();
@@ -464,7 +461,7 @@ void CXGameUIScene::OnDraw() {
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (params && params->m_iGameMode == 0 && !IsViewChanging()) {
         for (size_t i = 0; i < m_vMiniShopVersion.size(); ++i)
-            if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iButtonID == 392) m_vMiniShopVersion[i]->OnRender2D();
+            if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iID == 392) m_vMiniShopVersion[i]->OnRender2D();
     }
     OnDrawUICutSceneFx();
     OnDrawUIEmergencySupport();

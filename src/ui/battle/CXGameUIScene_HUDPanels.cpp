@@ -270,7 +270,7 @@ void CXGameUIScene::OnCheckShowdownSaved() {
 
 void CXGameUIScene::DrawGameUIInformationMenuMini() {
     for (CXGameUIBattleMiniShop* entry : m_vMiniShopVersion)
-        if (entry && entry->m_iButtonID == 392) entry->OnRender2D();
+        if (entry && entry->m_iID == 392) entry->OnRender2D();
 }
 
 void CXGameUIScene::OnDrawUICutSceneFx() {

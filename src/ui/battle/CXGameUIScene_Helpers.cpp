@@ -156,7 +156,7 @@ void CXGameUIScene::OnCheckShowdown() {}
 
 void CXGameUIScene::MoveGameUIInformationMenuMini() {
     for (size_t i = 0; i < m_vMiniShopVersion.size(); ++i)
-        if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iButtonID == 392) m_vMiniShopVersion[i]->OnTransform();
+        if (m_vMiniShopVersion[i] && m_vMiniShopVersion[i]->m_iID == 392) m_vMiniShopVersion[i]->OnTransform();
 }
 
 void CXGameUIScene::SetControlAuto(int on) {

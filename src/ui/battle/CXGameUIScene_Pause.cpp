@@ -136,9 +136,9 @@ void CXGameUIScene::OnDrawUIMiniShopPause() {
 }
 
 void CXGameUIScene::ResetPVPPauseMenuButtons() {
-    for (CXGameUIBattleMiniShop* b : m_vMiniShop) {
+    for (CXGameUIBattleMiniShop* b : m_vMiniShopLobby) {
         if (!b) continue;
-        const int id = b->m_iButtonID;
+        const int id = b->m_iID;
         if (id == 343) b->m_vPos = PVRTVec3(498, 355, b->m_vPos.z);
         if (id == 345) b->m_vPos = PVRTVec3(638, 355, b->m_vPos.z);
         if (id == 344) b->m_iSlideMode = b->m_iSlideTick = 0;

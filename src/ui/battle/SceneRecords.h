@@ -11,7 +11,6 @@ namespace scene_records {
 // Byte offsets of the extended options record's words the scene reads. Those the record's layout does not
 // place yet are -1 and read as 0 (no choice saved, default speed and play type).
 enum : int {
-    OFS_LOBBY_FLAG = -1,
     OFS_AGE_CHOICE = -1,
     OFS_PLAY_TYPE = -1,
     OFS_FIELD_SIZE = -1,
@@ -37,6 +36,10 @@ enum : int {
     OFS_WAVE_SAVE_MODE7 = 376,
     OFS_DISPLAY_OPTION = 752,
     OFS_JOYSTICK_HINT = 1216, // the joystick hint step 0..3
+    // The lobby flag (enables the lobby hint and the premium-pack window) and the lobby hint-done word: the
+    // record's layout does not place them either.
+    OFS_LOBBY_FLAG = 1520,
+    OFS_LOBBY_HINT_DONE = 1528,
     // The timed speeds: x2 and x3 owned, and their seconds left from rewarded videos.
     OFS_SPEED_X2 = 560,
     OFS_SPEED_X3 = 528,

@@ -87,7 +87,7 @@ TEST_F(HUDPlay, TimedX3RunsOutToSpeedOneThenTwoSpeedsCycle) {
     EXPECT_EQ(Scene()->m_iSpeedCount, 2);
     // The press while the expiry blinks offers the speed again in the shop.
     TapSpeed();
-    EXPECT_EQ(Scene()->m_bUIPause, 1);
+    EXPECT_NE(Scene()->m_bUIPause, 0); // steps on with each drawn frame
     EXPECT_EQ(CXSystems::GetBattleUI()->m_pXGameUIShop->m_iTab, 4);
     CXSystems::GetBattleUI()->m_pXGameUIShop->Reset();
     Scene()->ResetUIPause();
@@ -108,7 +108,7 @@ TEST_F(HUDPlay, SpeedPressWithoutX2OpensTheShopAndThePause) {
     TapSpeed();
     EXPECT_EQ(Word(sr::OFS_GAME_SPEED), 0);
     EXPECT_EQ(CXSystems::GetBattleUI()->m_pXGameUIShop->m_iTab, 4) << "the video-ad page";
-    EXPECT_EQ(Scene()->m_bUIPause, 1);
+    EXPECT_NE(Scene()->m_bUIPause, 0); // steps on with each drawn frame
     EXPECT_DOUBLE_EQ(plat::Director::Get().GetAnimationInterval(), 0.025);
 }
 

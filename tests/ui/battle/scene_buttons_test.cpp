@@ -516,7 +516,7 @@ TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
     CXGameUIBattleMiniShop items[4];
     const int ids[4] = {260, 262, 267, 261};
     for (int i = 0; i < 4; ++i) {
-        items[i].m_iItemNo = ids[i];
+        items[i].m_iID = ids[i];
         items[i].m_bAvailable = i != 3;
         Scene().m_vMiniShopFactory.push_back(&items[i]);
     }

@@ -148,6 +148,9 @@ TEST_F(ScreensTest, TheLobbysExitQuestionIsDrawnAndAnsweredByATap) {
     Start(false);
     Steps(120); // the view's fade from black is over
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    // A fresh save has no age choice: its window holds the lobby until the player answers it.
+    ASSERT_EQ(host->GetScene()->m_bOpenGamePersonality, 1);
+    host->GetScene()->m_bOpenGamePersonality = 0;
     CXViewEntry* view = CXEngine::GetCurrentView();
     view->m_bBackClicked = 1; // the device back key
     ASSERT_TRUE(StepUntil([&] { return !host->m_vecPopUp.empty(); }, 5));
