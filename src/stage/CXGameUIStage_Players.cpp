@@ -141,9 +141,9 @@ void CXGameUIStage::PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, c
     }
     StartOnGround(*unit);
     SetFacing(*unit, kind.iFacing);
-    if (kind.iPatternSlot == 1) unit->m_iGuardFront = kind.iPatternValue;
-    if (kind.iPatternSlot == 2) unit->m_iGuardRear = kind.iPatternValue;
-    unit->m_iAICode = static_cast<int>(r.vParam.y);
+    if (kind.iPatternSlot == 1) unit->m_iProduceKind2 = kind.iPatternValue;
+    if (kind.iPatternSlot == 2) unit->m_iProduceKind = kind.iPatternValue;
+    unit->m_iSpawnTag = static_cast<int>(r.vParam.y);
     if (kind.iKind == 59 && r.iCount > 1) {
         unit->m_vTransform.x += static_cast<float>(std::rand() % 100 - 50);
         unit->m_vTransform.z += static_cast<float>(std::rand() % 60 - 30);
@@ -297,7 +297,7 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
 
 void CXGameUIStage::ReleaseSceneBattleButton(CXPlayer* pUnit) {
     if (!pUnit || (pUnit->m_iGroup != 9 && pUnit->m_iGroup != 10)) return;
-    if (!pUnit->m_iGuardFront || !pUnit->m_iGuardRear) return;
+    if (!pUnit->m_iProduceKind2 || !pUnit->m_iProduceKind) return;
     CXGameUIScene* scene = GetScene();
     if (!scene) return;
     for (CXGameUIBattleCreateButton* b : pUnit->m_iGroup == 9 ? scene->m_vBattleUnitEnemy : scene->m_vBattleUnitPlayer) {

@@ -190,8 +190,8 @@ void CXGameUIStage::SetStageQuestBattleBossDown(CXObj* pUnit) {
     CXGameUIScene* scene = Scene();
     if (!unit || unit->m_iRecordEnd == 0 || Mode() != ID_BATTLEMODE_CAMPAIGN || !scene) return;
     const bool bBig = unit->m_iGuardHold > 2700;
-    QueueEnemyEvent(*scene, 77, 1, static_cast<float>(unit->m_iType), bBig ? 53.0f : static_cast<float>(unit->m_iGuardFront),
-                    bBig ? 0.0f : static_cast<float>(unit->m_iGuardRear));
+    QueueEnemyEvent(*scene, 77, 1, static_cast<float>(unit->m_iType), bBig ? 53.0f : static_cast<float>(unit->m_iProduceKind2),
+                    bBig ? 0.0f : static_cast<float>(unit->m_iProduceKind));
     ++m_iBossDownCount;
 }
 

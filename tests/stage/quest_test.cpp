@@ -252,8 +252,8 @@ TEST_F(QuestTest, BossDownEventByTheBossValue) {
         unit.m_iType = 230;
         unit.m_iRecordEnd = -1;
         unit.m_iGuardHold = c.guardHold;
-        unit.m_iGuardFront = 4;
-        unit.m_iGuardRear = 6;
+        unit.m_iProduceKind2 = 4;
+        unit.m_iProduceKind = 6;
         Scene().m_lAddBattleCreateEnemy.clear();
         S().SetStageQuestBattleBossDown(&unit);
         ASSERT_EQ(Scene().m_lAddBattleCreateEnemy.size(), 1u);

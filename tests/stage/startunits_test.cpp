@@ -105,7 +105,7 @@ TEST_F(StartUnitsTest, FixedStartUnitsStackInDepth) {
         EXPECT_FLOAT_EQ(made[j]->m_vTransform.z, depths[j]) << j;
         EXPECT_EQ(made[j]->GetMotion(), 1);
         EXPECT_EQ(made[j]->IsFlip(), 1);
-        EXPECT_EQ(made[j]->m_iGuardFront, 1);
+        EXPECT_EQ(made[j]->m_iProduceKind2, 1);
     }
     // The draw pass runs over the placed units.
     Frame();
@@ -143,14 +143,14 @@ TEST_F(StartUnitsTest, ProducerStartUnitsTakeTheirExtras) {
     Stage().SetInitStagePlayers();
     ASSERT_EQ(made.size(), 3u);
     EXPECT_FLOAT_EQ(made[0]->m_vTransform.x, 4100);
-    EXPECT_EQ(made[0]->m_iGuardRear, 56);
+    EXPECT_EQ(made[0]->m_iProduceKind, 56);
     EXPECT_EQ(made[0]->m_iGuardHold, 300);
     EXPECT_EQ(made[0]->m_iBossCode, -3);
-    EXPECT_EQ(made[0]->m_iAICode, 7);
+    EXPECT_EQ(made[0]->m_iSpawnTag, 7);
     // The referenced record moves it by minus its word 5 and its word 7.
     EXPECT_FLOAT_EQ(made[1]->m_vTransform.x, 4600 - 200 + 300);
     EXPECT_FLOAT_EQ(made[1]->m_vTransform.z, 610);
-    EXPECT_EQ(made[1]->m_iGuardRear, 57);
+    EXPECT_EQ(made[1]->m_iProduceKind, 57);
     EXPECT_FLOAT_EQ(made[1]->m_fSizeAdd, 0.5f);
     EXPECT_FLOAT_EQ(made[2]->m_vTransform.x, 4500);
 }
@@ -309,10 +309,10 @@ TEST_F(StartUnitsTest, ReleasedSceneUnitFinishesItsProducer) {
     CXPlayer unit;
     unit.m_iType = 115;
     unit.m_iGroup = 9;
-    unit.m_iGuardFront = 1;
+    unit.m_iProduceKind2 = 1;
     Stage().ReleaseSceneBattleButton(&unit);
     EXPECT_EQ(event->m_iState, 0); // one slot only
-    unit.m_iGuardRear = 56;
+    unit.m_iProduceKind = 56;
     Stage().ReleaseSceneBattleButton(&unit);
     EXPECT_EQ(unitButton->m_iState, 0);
     EXPECT_EQ(event->m_iState, CXGameUIBattleCreateButton::ID_STATE_FINISHED);

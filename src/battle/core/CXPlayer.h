@@ -611,16 +611,13 @@ public:
     int m_iCostumeIndex = 0;
     int m_iCostumeVariant = 0;
     // Stage-table words of a placed or produced unit: bonus words 14-16 (applied once, then kept),
-    // size value and factor of the size rule, and the two movement-pattern slots with their values.
+    // size value and factor of the size rule, and the movement-pattern values.
     PVRTVec3 m_vStageParams;
     int m_bKeepParams = 0;
     float m_fSizeAdd = 0;
     float m_fSizeScale = 1.0f;
-    int m_iGuardFront = 0;
-    int m_iGuardRear = 0;
     float m_fGuardRange = 0;
     int m_iGuardHold = 0;
-    int m_iAICode = 0;
     int m_bAttackOwnSide = 0;
     int m_bAttackBoxes = 0;
     float m_fHoldValue = 0;
@@ -953,7 +950,7 @@ public:
     int GetDirectFromDelta() const;
     void OnMoveControlButtons() {}
     void OnMoveControlSkillCombo() {}
-    void OnMoveAIController() {}
+    void OnMoveAIController();
 
     // ---- Attack helpers and size buffs (CXPlayer_Helpers.cpp) ----
     void OnCheckAttackScale();
@@ -1355,7 +1352,7 @@ public:
 
     // ---- Second-half record ----
     // The joystick of the battle UI while this actor is the controlled one; not owned.
-    const XJoyStickInput* m_pXJoyStick = nullptr;
+    XJoyStickInput* m_pXJoyStick = nullptr;
     int m_iControlDirect = 0;
     int m_iAttackFrameCount = 0;
     int m_bHitShots = 0;
@@ -1839,4 +1836,46 @@ public:
     // Base 549's three holder slots: the units it has caught (nothing else writes them).
     static constexpr int c_iBaseHeldSlots = 3;
     CXObjLink m_pBaseHeld[c_iBaseHeldSlots];
+
+    // ---- Motion classes of the attack scripts, equipment and the steered hero ----
+    int IsAnimationBasicMove(int iMotion = -1) const;
+    int IsAnimationAttackDashMove(int iMotion = -1) const;
+    int IsAnimationAttackInvincible(int iMotion = -1) const;
+    int IsAnimationAttackExcept() const;
+    int IsAnimationAttackSkill(int iMotion = -1) const;
+    int IsAnimationAttackSpecialXState(int iAttack) const;
+    int IsAnimationAttackSkillUse(int iAttack) const;
+    int IsAnimationAttackContinuous() const;
+    int IsAnimationGuardLand(int iMotion = -1) const;
+    int IsAnimationGuardAir(int iMotion = -1) const;
+    int IsAnimationHitNoDirection(int iMotion = -1) const;
+    int IsAnimationHitDown() const;
+    int IsAnimationRiding() const;
+    int IsAnimationLadder() const;
+    int IsAnimationObjectsStand(int iMotion = -1) const;
+    int IsAnimationObjectsWalk(int iMotion = -1) const;
+    int IsAnimationObjectJump(int iMotion = -1) const;
+    int IsAnimationAttackObjectJump(int iMotion = -1) const;
+    int IsPlayerAnimationStop() const;
+    int m_bAttackExcept = 0; // the attack-exception flag: every motion counts as an excepted attack
+    int m_iSkillUnlock = 0;  // skill-unlock word of the skill attacks
+    // The suit factor record of the actor's player slot and type (all zero outside the tables).
+    const float* GetSuitsFactor() const;
+    // Creates and mounts the mechanic of id 140000..140002; null when it cannot be made.
+    CXPlayer* CreateMechanic(int iMechanicID);
+    static PVRTVec4 GetRiderRect(int iType);
+    // The player's own heroes: attacks unlocked by level (no requirement, or requirement - 1 below it).
+    void UnlockAttacksByLevel();
+    // Joystick steps of the steered hero (the controller's button, attack and air rules).
+    int OnMoveControllerAttack(XJoyStickInput& j, bool bGround);
+    int OnMoveControllerSkill(XJoyStickInput& j, bool bGround);
+    int OnMoveControllerFollowUp(XJoyStickInput& j);
+    int OnMoveControllerAir(XJoyStickInput& j);
+    int IsControllerAfterDelay(bool bGround) const;
+    int StartControlMotion(int iMotion, bool bF);
+    bool IsStickForward(const XJoyStickInput& j) const;
+    static bool CanControlGrab(const CXPlayer& p);
+    static int StartCharge(CXPlayer& p, bool bGround);
+    static int StartSkillFollowUp(CXPlayer& p, XJoyStickInput& j);
+    float m_fAttackForceSpeed = 0; // horizontal speed an air attack keeps from its jump
 };

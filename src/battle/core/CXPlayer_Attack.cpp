@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
 #include "render/XStatePlayer.h"
+#include "stage/CXGameUIStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +35,14 @@ bool IsUnderUnit(const CXPlayer& o) {
 }
 
 // Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
-// only by a 30 % roll (the stage's shooting permission is read by the stage code).
+// when the stage lets the type's motion shoot, or by a 30 % roll.
 bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
     const bool bA = OnLevelTop(a), bO = OnLevelTop(o);
     if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
     const bool bSplit =
         (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
-    return !bSplit || IsRandom(100, 30);
+    // iMotion is the record's (numbered from 1); the stage asks by motion.
+    return !bSplit || CXGameUIStage::IsPlayerEnableShootAttack(a.m_iType, iMotion - 1) || IsRandom(100, 30);
 }
 
 int MotionFromAttack(int iMotion) {

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
+#include "stage/CXGameUIStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,7 +326,7 @@ void CXPlayer::OnCollideBox() {
     if (m_fHP == 0 || IsAnimationGrab(-1) || m_bGhost || m_iProduceKind2 != 0) return;
     if ((m_iPlayerType == 1 || m_iPlayerType == 2) && m_iType != 47 && m_iType != 52 && m_iType != 53 && m_iType != 57)
         return;
-    if (m_iFly == 1 || m_fAir != 0) return;
+    if (m_iFly == 1 || m_fAir != 0 || CXGameUIStage::IsPlayerTypeHasNotJump(m_iType)) return;
     const bool bControlled = (w && w->pJoyControl.Get() == this) || IsGameStageEnd();
     const int m = GetMotion();
     CXPlayer* pTarget = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
@@ -410,7 +411,8 @@ void CXPlayer::OnCollideBox() {
         const bool bNearHalf = IsFlip() ? (m_vTransform.x >= fMid && m_vTransform.x <= fRight)
                                         : (m_vTransform.x >= fLeft && m_vTransform.x <= fMid);
         if (!bControlled && m_fFloorZ == 0 && !m_bFloorJump && m_iSuitsHulkModeTick == 0 && m_bAttackStop == 0 &&
-            m_bAttackStop2 == 0 && pBox->m_bBoxWall && bNearHalf && pBox->m_vTransform.y - h <= m_vTransform.y) {
+            m_bAttackStop2 == 0 && !CXGameUIStage::IsPlayerTypeGrabEnemy(this) && pBox->m_bBoxWall && bNearHalf &&
+            pBox->m_vTransform.y - h <= m_vTransform.y) {
             const float L = ClimbSpeed(*pBox, h);
             const float fSide = (m_fSpeedWalk + static_cast<float>(std::rand() % 100) * 0.01f * m_fSpeedWalk) / 2;
             const float fDist = pTarget ? std::fabs(pTarget->m_vTransform.x - m_vTransform.x) : 1e9f;

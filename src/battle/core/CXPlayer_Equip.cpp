@@ -1,12 +1,14 @@
 // Equipment: weapon parts and items, kind changes, pending costume modules, suits, mechanics, carried objects.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
+#include "render/XPartsModule.h"
 #include "render/XStatePlayer.h"
 
 #include <algorithm>
@@ -55,7 +57,32 @@ const XWeaponRow* FindWeapon(int iType) {
     return nullptr;
 }
 
+// The hero's body on the mechanic: source rectangle (x, y, width, height) of its sprite by type.
+struct XRiderRect {
+    int iFirst, iLast;
+    PVRTVec4 vRect;
+};
+const XRiderRect kRiderRects[] = {
+    {1, 37, {8, 6, 110, 104}},      {38, 38, {8, 4, 110, 104}},     {39, 39, {8, 4, 110, 110}},
+    {40, 42, {8, 6, 110, 104}},     {43, 43, {8, 4, 110, 104}},     {44, 105, {8, 6, 110, 104}},
+    {750, 751, {8, 6, 134, 142}},   {752, 752, {292, 3, 76, 57}},   {753, 753, {8, 6, 134, 142}},
+    {754, 754, {753, 2, 97, 104}},  {755, 755, {12, 217, 173, 197}}, {756, 756, {11, 13, 280, 129}},
+    {757, 757, {700, 8, 276, 118}}, {760, 760, {7, 6, 155, 124}},   {761, 761, {309, 6, 217, 139}},
+    {762, 762, {324, 3, 186, 111}}, {763, 763, {131, 2, 342, 156}}, {764, 764, {325, 6, 150, 158}},
+    {765, 765, {150, 8, 327, 183}}, {766, 766, {1, 4, 343, 293}},   {767, 767, {292, 9, 194, 251}},
+    {770, 774, {34, 74, 180, 162}}, {775, 775, {46, 16, 92, 108}},  {776, 777, {4, 22, 242, 198}},
+    {778, 778, {28, 22, 182, 138}}, {779, 779, {40, 28, 136, 142}}, {780, 780, {62, 34, 118, 122}},
+    {781, 781, {12, 20, 134, 184}}, {782, 782, {30, 16, 174, 184}}, {783, 783, {26, 22, 166, 158}},
+    {784, 784, {16, 20, 218, 232}},
+};
+
 } // namespace
+
+PVRTVec4 CXPlayer::GetRiderRect(int iType) {
+    for (const XRiderRect& r : kRiderRects)
+        if (iType >= r.iFirst && iType <= r.iLast) return r.vRect;
+    return PVRTVec4(0, 0, 0, 0);
+}
 
 const float* CXPlayer::GetPartsTable(int iKind) {
     return kParts[std::clamp(iKind, 0, 41)];
@@ -174,12 +201,7 @@ void CXPlayer::SetXPartsRecursive() {
         if (m_fGuardValue == 0) m_fGuardValue = m_fGuardAttackCount != 0 ? m_fGuardAttackCount : m_fGuard;
         m_vScale = PVRTVec3(r->fScale, r->fScale, r->fScale);
         m_vCollide = PVRTVec3(r->vCollide.x, r->vCollide.y, r->vCollide.z);
-        if (m_iGroup == 10 && m_iSideIndex == 0 && m_piAttackAction) {
-            for (int i = 0; i < m_iAttackActionCount; ++i) {
-                const XAttack* a = GetXAttack(i);
-                m_piAttackAction[i * 2] = !a || a->iLV == 0 || a->iLV - 1 < m_fLV ? 1 : 0;
-            }
-        }
+        if (m_iGroup == 10 && m_iSideIndex == 0) UnlockAttacksByLevel();
     }
     m_iAttackMotion = 0;
     m_fAttackForceDist = 0;
@@ -191,6 +213,14 @@ void CXPlayer::SetXPartsRecursive() {
     }
     const int t = m_iType;
     if ((t >= 47 && t <= 50) || (t >= 52 && t <= 54) || t == 56 || t == 57) m_iTintMode = 0;
+}
+
+void CXPlayer::UnlockAttacksByLevel() {
+    if (!m_piAttackAction) return;
+    for (int i = 0; i < m_iAttackActionCount; ++i) {
+        const XAttack* a = GetXAttack(i);
+        m_piAttackAction[i * 2] = !a || a->iLV == 0 || a->iLV - 1 < m_fLV ? 1 : 0;
+    }
 }
 
 void CXPlayer::SetXPartsCostumeID() {
@@ -208,12 +238,106 @@ void CXPlayer::SetCreateMechanicID() {
         m_iMechanicID = 0;
         return;
     }
-    // The mechanic id comes from the save records and the scene's loaded mechanic sprites (later subsystems);
-    // an actor without one stays on foot.
+    const XBattleWorld* w = GetWorld();
+    if (!w) return;
+    const int iEntry = std::clamp(m_iType - 1, 0, 61);
+    int id = 0;
+    if (m_iVSPlayerIndex == 0) {
+        if (w->fnGetHeroMechanic) id = w->fnGetHeroMechanic(iEntry);
+    } else if (m_iVSPlayerIndex >= 1 && m_iVSPlayerIndex <= 5 && w->pEnemySuits) {
+        id = w->pEnemySuits[m_iVSPlayerIndex][iEntry].iHeader[0];
+    }
+    if (id < 140000 || id > 140002) return;
+    m_iMechanicID = id;
+    CreateMechanic(id);
+}
+
+CXPlayer* CXPlayer::CreateMechanic(int iMechanicID) {
+    XBattleWorld* w = GetWorld();
+    const int m = iMechanicID - 140000;
+    if (!w || !w->fnCreateObj || m < 0 || m > 2) return nullptr;
+    if (!w->fnGetMechanicSprite || !w->fnGetMechanicSprite(m)) return nullptr;
+    auto* mech = dynamic_cast<CXBox*>(w->fnCreateObj(iMechanicID - 139405, m_iGroup));
+    if (!mech) return nullptr;
+    mech->m_vTransform = PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z);
+    mech->m_pXRenderCamera = m_pXRenderCamera;
+    mech->SetFlip(IsFlip());
+    if (!IsDeactive()) {
+        mech->SetOwner(this);
+        m_ppTarget[ID_TARGET_SLAVE] = mech;
+    }
+    mech->m_iVSPlayerIndex = m_iVSPlayerIndex;
+    mech->SetBaseGroup();
+    if (m == 0) {
+        mech->m_vScale *= 1.25f;
+        mech->m_vScaleBase = mech->m_vScale;
+    }
+    if (m_iGroup == 9) {
+        mech->m_iTargetGroup = 10;
+        mech->m_iHitShootGroup = 12;
+    }
+    // The rider is drawn by the mechanic from the hero's own (or costume) bitmap.
+    _MyBitmap* rider = m_pBitmap;
+    if (m_iUnitTableKind == 0 && w->fnGetCostumeSprite)
+        if (const VXSPRITE* c = w->fnGetCostumeSprite(m_iGroup == 10 ? 0 : 1, m_iType); c && c->pBitmap)
+            rider = c->pBitmap;
+    const PVRTVec4 rect = GetRiderRect(m_iType);
+    constexpr int kModules[3] = {9, 4, 5};
+    mech->CreateModule(kModules[m]);
+    XPartsModule* mod = mech->m_pXModule;
+    if (mod && mech->m_iModuleCount > 0) {
+        mod[0].vSrcPos = PVRTVec2(8, 6);
+        mod[0].pBitmap = m == 0 ? nullptr : rider;
+        mod[0].vSrcReplace = PVRTVec2(rect.x, rect.y);
+        mod[0].vSrcReplaceSize = PVRTVec2(rect.z, rect.w);
+        if (m == 0) {
+            constexpr float kFixed[7][2] = {{153, 5}, {643, 93}, {442, 4}, {538, 6}, {575, 185}, {443, 188}, {354, 2}};
+            for (int i = 0; i < 7 && i < mech->m_iModuleCount; ++i)
+                mod[i].vSrcPos = PVRTVec2(kFixed[i][0], kFixed[i][1]);
+            if (rider && mech->m_iModuleCount > 1) {
+                mod[0].vSrcPos = PVRTVec2(350, 196);
+                mod[1].vSrcPos = PVRTVec2(347, 101);
+                for (int i = 0; i < 2; ++i) {
+                    mod[i].pBitmap = rider;
+                    mod[i].vSrcReplace = PVRTVec2(rect.x, rect.y);
+                    mod[i].vSrcReplaceSize = PVRTVec2(rect.z, rect.w);
+                }
+            }
+        }
+    }
+    mech->m_iGroup = m_iGroup;
+    mech->OnCreateID(0, nullptr);
+    m_bDraw = 0;
+    m_ppTarget[ID_TARGET_BOX] = mech;
+    return mech;
+}
+
+const float* CXPlayer::GetSuitsFactor() const {
+    static const float kNone[22] = {};
+    const XBattleWorld* w = GetWorld();
+    if (!w || (!w->pPlayerSuits && !w->pEnemySuits)) return nullptr;
+    const int t = m_iType;
+    int iGroup = -1, iEntry = 0;
+    if (t >= 1 && t <= 105)
+        iGroup = 0, iEntry = t - 1;
+    else if (t >= 750 && t <= 759)
+        iGroup = 1, iEntry = t - 750;
+    else if (t >= 760 && t <= 769)
+        iGroup = 2, iEntry = t - 760;
+    else if (t >= 770 && t <= 784)
+        iGroup = 3, iEntry = t - 770;
+    if (iGroup < 0 || iEntry >= XGAME_PLAYER_UNITS) return kNone;
+    if (m_iVSPlayerIndex == 0) return w->pPlayerSuits ? w->pPlayerSuits[iGroup][iEntry].k : kNone;
+    if (m_iVSPlayerIndex >= 1 && m_iVSPlayerIndex <= 5 && w->pEnemySuits)
+        return w->pEnemySuits[m_iVSPlayerIndex][iEntry].XFactors.k;
+    return kNone;
 }
 
 void CXPlayer::SetCreateSuitsID(int& bShield) {
-    if (m_iMechanicID != 0 || m_iVSPlayerIndex > 5 || !m_pSuitsFactor) return;
+    if (m_iMechanicID != 0 || m_iVSPlayerIndex > 5) return;
+    // The slot's suit tables choose the record; without tables a record given beforehand stays.
+    if (const float* f = GetSuitsFactor()) m_pSuitsFactor = f;
+    if (!m_pSuitsFactor) return;
     const float* k = m_pSuitsFactor;
     auto grow = [](auto& v, float f) { v = static_cast<std::remove_reference_t<decltype(v)>>(v * (1 + f)); };
     if (k[0] != 0) {

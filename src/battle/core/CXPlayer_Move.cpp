@@ -269,6 +269,8 @@ void CXPlayer::OnMoveJump() {
     const int m = GetMotion();
     float g = 1;
     if ((m_iGroup == 9 || m_iGroup == 10) && !(m >= 32 && m <= 62) && m_fJumpGravityRow != 0) g = m_fJumpGravityRow;
+    // A carried object weighs the jump attack of its set down.
+    if (m_iPartsKind >= 0 && m >= 286 && m <= 288) g /= std::max(1.5f * GetPartsTable(m_iPartsKind)[0], 1.0f);
     const float s = m_fFallStep != 0 ? m_fFallStep : (m_fJumpStep != 0 ? m_fJumpStep : (m_bJumpHigh ? 18.0f : 15.0f));
     auto setMotion = [&](int iMotion) {
         if (!bBoxLike) SetMotion(iMotion);
@@ -311,7 +313,7 @@ void CXPlayer::OnMoveJump() {
                 if (m_fFallAngle == 180 && m_bJumpHigh) m_bJumpLand = 1;
                 if (m_bJumpLand && IsAnimationFrameEnd()) setMotion(84);
             } else if (!IsAnimationGuard(m) && !IsAnimationAttack(m) && !(m >= 32 && m <= 62) &&
-                       !(m >= 170 && m <= 172)) {
+                       !(m >= 170 && m <= 172) && !IsAnimationAir(m)) {
                 if (IsAnimationStandWalk(m)) {
                     // walking units keep walking through the fall
                 } else if (m_bJumpLand) {

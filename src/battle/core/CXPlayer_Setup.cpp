@@ -40,6 +40,20 @@ int SpecialBlockEntry(int t, int& iEntry) {
     return -1;
 }
 
+// Upgrade slots of a saved hero entry: HP (byte 40), defence (byte 296), the first attack (byte 56).
+constexpr int kSavedHPUpgrade = 0;
+constexpr int kSavedDPUpgrade = 16;
+constexpr int kSavedAttackUpgrade = 1;
+
+// The unit-table entry takes a saved entry's level, upgrade levels and costume.
+void CopySavedEntry(const XPlayerLevelIO& saved, XGameVSPlayer& e) {
+    e.iLV = saved.fUnitLV;
+    e.XUpgrade[0].fLV = saved.XPartsLevel[kSavedHPUpgrade].fLV;
+    for (int k = 0; k < 7; ++k)
+        e.XUpgrade[k + 1].fLV = saved.XPartsLevel[kSavedAttackUpgrade + k].fLV;
+    e.iCostume = static_cast<int32_t>(saved.XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV);
+}
+
 } // namespace
 
 int CXPlayer::GetSpecialUnitRowID(int iType) {
@@ -226,6 +240,10 @@ void CXPlayer::Initialize() {
     auto takeSprite = [&] {
         if (w && w->fnGetBattleSprite)
             if (VXSPRITE* s = w->fnGetBattleSprite(iSlot, GetSpriteID(t))) m_pXSprite = s;
+        // A costume that the unit table gives wins over the plain sheet.
+        const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1);
+        if (e && e->iCostume != 0 && m_iUnitTableKind == 0 && w->fnGetCostumeSprite)
+            if (VXSPRITE* c = w->fnGetCostumeSprite(iSlot, t)) m_pXSprite = c;
         m_fAttackRateAdd = std::min(m_fAttackRateAdd, 100.0f);
         m_fUltraRate = std::min(m_fUltraRate, 100.0f);
         SetObjSortCountDepthZ(0);
@@ -287,9 +305,15 @@ void CXPlayer::Initialize() {
         // 6. Player side.
         if (iSlot == 0) {
             if (t >= 1 && t <= 63 && w && w->pHeroSaved) {
-                const XPlayerLevelIO& saved = w->pHeroSaved[t - 1];
-                if (XGameVSPlayer* e = VSEntry(w, 0, t - 1)) e->iLV = saved.fUnitLV;
+                // Linked heroes level with their partner's entry.
+                const int iPartner = (t >= 39 && t <= 41) ? 45 : (t == 43 || t == 58) ? 44 : 0;
+                const XPlayerLevelIO& saved = w->pHeroSaved[(iPartner != 0 ? iPartner : t) - 1];
+                if (iPartner != 0 && saved.bOpen != 0) m_iLinkedHero = iPartner;
+                if (XGameVSPlayer* e = VSEntry(w, 0, t - 1)) CopySavedEntry(saved, *e);
                 m_fLV = saved.fUnitLV + m_fLV;
+                nh = saved.XPartsLevel[kSavedHPUpgrade].fLV;
+                nd = saved.XPartsLevel[kSavedDPUpgrade].fLV;
+                na = saved.XPartsLevel[kSavedAttackUpgrade].fLV;
             } else if (t >= 750 && t <= 784 && w && w->pSpecialSaved) {
                 int iEntry = 0;
                 const int iBlock = SpecialBlockEntry(t, iEntry);
@@ -300,6 +324,9 @@ void CXPlayer::Initialize() {
                 }
                 m_fLV = saved.fUnitLV + m_fLV;
             }
+            // The player's own units unlock their attacks by level here, as a kind change does; without it a
+            // hero under the joystick could never start an attack.
+            UnlockAttacksByLevel();
         } else if (iSlot == 1) {
             if ((mode == 1 || mode == 2) && m_iUnitTableKind == 0) {
                 takeCostume(1);
@@ -411,6 +438,13 @@ void CXPlayer::Initialize() {
         m_vScaleBase = m_vScale;
     }
 
+    // 16. Parts, costume, mechanic and suits.
+    SetXPartsInitial();
+    SetCreateCostumeID();
+    SetCreateMechanicID();
+    int bSuitsShield = 0;
+    SetCreateSuitsID(bSuitsShield);
+
     // 17. Saved twins; start-dead.
     SetPlayerDataSaved();
     if (m_bStartDead) m_fHP = 0;
@@ -450,6 +484,7 @@ void CXPlayer::Initialize() {
             m_vScale += PVRTVec3(g, g, g);
             m_vScaleBase = m_vScale;
         }
+        if (bSuitsShield) CreateSuitsShield();
     }
 
     // 22. Linked heroes share their life.

@@ -351,4 +351,16 @@ struct XBattleWorld {
     // The costume sprite a side wears for a unit type (the user's costume word of that type, its sprite
     // (type - 1) x 2 + costume in the side's costume list); null: no costume or not loaded.
     std::function<VXSPRITE*(int iSide, int iType)> fnGetCostumeSprite;
+
+    // ---- Suits and mechanics of the actors ----
+    // The player suit table (4 groups of 128 entries) and the enemy suit table of each player slot; null =
+    // none (all suit factors zero). Not owned.
+    const XGameSuitFactors (*pPlayerSuits)[XGAME_PLAYER_UNITS] = nullptr;
+    const XGameEnemySuit (*pEnemySuits)[XGAME_PLAYER_UNITS] = nullptr;
+    // The mechanic id (140000..140002, 0 none) that the saved equipment gives hero index 0..61.
+    std::function<int(int iHero)> fnGetHeroMechanic;
+    // The scene's loaded sheet of mechanic 0..2; null = not loaded (the mechanic is not made).
+    std::function<VXSPRITE*(int iIndex)> fnGetMechanicSprite;
+    // The scene script's stop flags of the two sides: [0] group 9, [1] group 10.
+    int bSideMoveStop[2] = {};
 };

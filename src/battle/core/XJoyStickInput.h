@@ -11,6 +11,10 @@ struct XJoyStickInput {
     int bCombo = 1;               // the combo record exists
     int iComboRequest[2][2] = {}; // per button: (1, 1) or (2, 1) after a fresh press
     int iComboStep[2] = {};       // per button (attack, skill)
+    // Written by the steered actor, applied by the joystick before its next frame: hold counts to restart
+    // (stick, attack, skill, jump) and taken button requests (attack, skill: their step counters clear).
+    int bHoldReset[4] = {};
+    int bStepTaken[2] = {};
 
     // Direction tests 0 left, 1 right, 2 up, 3 down, 4 down-left, 5 down-right, 6 up-left, 7 up-right; bounds
     // exclusive except the 0 of type 1.

@@ -134,7 +134,7 @@ EStep EventWindows(XEnemyMove& m) {
         int count = 0;
         const CXPlayer* last = nullptr;
         for (const CXPlayer* u : LiveEnemyUnits(m)) {
-            if (u->m_iGuardFront || u->m_iGuardRear) continue;
+            if (u->m_iProduceKind2 || u->m_iProduceKind) continue;
             ++count;
             if (w8 != 0 && u->m_iType == w8) last = u;
         }

@@ -84,7 +84,7 @@ float TakeRange(Button& b, float fallback, bool writeBack) {
 }
 
 void GuardWords(CXPlayer& u, const Button& b) {
-    u.m_iAICode = b.m_iHoldTick;
+    u.m_iSpawnTag = b.m_iHoldTick;
     if (b.m_iEndTick < 0) u.m_iRecordEnd = b.m_iEndTick;
     if (b.m_iGuardHold != 0) u.m_iGuardHold = b.m_iGuardHold;
 }
@@ -105,8 +105,8 @@ void ApplyPattern(XEnemyMove& m, CXPlayer& u) {
     if (const XProducerPattern* p = FindPattern(kind)) {
         const float range = TakeRange(b, p->fDefaultRange, true);
         const int value = p->iGuardValue ? p->iGuardValue : kind;
-        if (p->eGuard == XProducerPattern::GUARD_FRONT) u.m_iGuardFront = value;
-        if (p->eGuard == XProducerPattern::GUARD_REAR) u.m_iGuardRear = value;
+        if (p->eGuard == XProducerPattern::GUARD_FRONT) u.m_iProduceKind2 = value;
+        if (p->eGuard == XProducerPattern::GUARD_REAR) u.m_iProduceKind = value;
         if (p->fFactors != 0) Factors(u, p->fFactors);
         CommonTail(u, b, range);
         if (p->bFrontExtras) {
@@ -118,9 +118,9 @@ void ApplyPattern(XEnemyMove& m, CXPlayer& u) {
     switch (kind) {
     case 59:
         if (b.m_vPos.x < 0) {
-            u.m_iGuardRear = 1;
+            u.m_iProduceKind = 1;
             Factors(u, 0.5f);
-            u.m_iAICode = 1;
+            u.m_iSpawnTag = 1;
             u.m_fGuardRange = 0;
         }
         [[fallthrough]];
@@ -150,12 +150,12 @@ void ApplyPattern(XEnemyMove& m, CXPlayer& u) {
             u.m_vColor.z += w7;
         }
         if (kind == 70) {
-            u.m_iGuardFront = 1;
+            u.m_iProduceKind2 = 1;
             Factors(u, 1.0f);
             u.m_fGuardRange = 400;
         }
         if (kind == 71) {
-            u.m_iGuardRear = 1;
+            u.m_iProduceKind = 1;
             Factors(u, 0.5f);
             u.m_fGuardRange = 700;
         }
@@ -234,7 +234,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
         Freeze(u, 60);
         Protect(u, 90);
     }
-    const bool guard = u.m_iGuardFront || u.m_iGuardRear;
+    const bool guard = u.m_iProduceKind2 || u.m_iProduceKind;
     if (b.m_iAlarmTimerA != 0) {
         if (!guard) Factors(u, 0.2f);
         Freeze(u, 90);
@@ -283,7 +283,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
                 u.m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
                 u.m_fLeaderRange = b.m_vPos.x;
                 u.m_vTransform.z = leader->m_vTransform.z + b.m_vPos.z + static_cast<float>(RandMod(30) - 15);
-                u.m_iAICode = b.m_iHoldTick;
+                u.m_iSpawnTag = b.m_iHoldTick;
                 u.m_iFollowState = 0;
                 break;
             }

@@ -19,7 +19,7 @@ using Button = CXGameUIBattleCreateButton;
 
 constexpr float c_fGroundY = 1728.0f;
 
-bool IsGuard(const CXPlayer& u) { return u.m_iGuardFront != 0 || u.m_iGuardRear != 0; }
+bool IsGuard(const CXPlayer& u) { return u.m_iProduceKind2 != 0 || u.m_iProduceKind != 0; }
 
 void SetFreeze(CXPlayer& u, int a, int b) {
     u.m_iFreezeTick = a;
@@ -173,10 +173,10 @@ void OnMoveReinforce(XGamePlayContext& c) {
             } else if (c.W5() == 0) {
                 c.W5() = 700;
             }
-            u->m_iGuardRear = 55 + g;
+            u->m_iProduceKind = 55 + g;
             if (kind == 26) u->m_fHPRate = u->m_fAPRate = 0.5f;
             u->m_fGuardRange = c.W5();
-            u->m_iAICode = e.m_iHoldTick;
+            u->m_iSpawnTag = e.m_iHoldTick;
             if (c.W7() != 0) u->m_vTransform.z = 600.0f + c.W7();
             if (e.m_iGuardHold != 0) u->m_iGuardHold = e.m_iGuardHold;
             if (e.m_iHoldTick < 0 && !u->m_bNoHoldBack) {
@@ -211,19 +211,19 @@ void OnMoveGuardRelease(XGamePlayContext& c) {
             const PVRTVec3& p = u->m_vStageParams;
             if (p.x != 0 || p.y != 0 || p.z != 0) continue;
             bool bChanged = false;
-            if (sel == 0 && (u->m_iGuardFront != 0 || u->m_iGuardRear != 0)) {
-                u->m_iGuardFront = u->m_iGuardRear = 0;
+            if (sel == 0 && (u->m_iProduceKind2 != 0 || u->m_iProduceKind != 0)) {
+                u->m_iProduceKind2 = u->m_iProduceKind = 0;
                 bChanged = true;
-            } else if (sel == 1 && u->m_iGuardRear != 0) {
-                u->m_iGuardRear = 0;
+            } else if (sel == 1 && u->m_iProduceKind != 0) {
+                u->m_iProduceKind = 0;
                 bChanged = true;
-            } else if (sel == 2 && u->m_iGuardFront != 0) {
-                u->m_iGuardFront = 0;
+            } else if (sel == 2 && u->m_iProduceKind2 != 0) {
+                u->m_iProduceKind2 = 0;
                 bChanged = true;
             }
             if (bChanged) {
                 u->m_iGuardLink = 0;
-                u->m_iAICode = 0;
+                u->m_iSpawnTag = 0;
                 ++e.m_iAttackRank;
             }
             if (c.W5() != 0 && e.m_iAttackRank >= static_cast<int>(c.W5())) {

@@ -159,11 +159,11 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     if (unit->m_iFly == 1 && !flyingBase) unit->m_vTransform.y -= unit->m_fAir;
 
     if (const XGuardRow* row = FindGuardRow(m_iKind)) {
-        (row->bRear ? unit->m_iGuardRear : unit->m_iGuardFront) = m_iKind;
+        (row->bRear ? unit->m_iProduceKind : unit->m_iProduceKind2) = m_iKind;
         unit->m_fRateHP = unit->m_fRateAP = row->fRate;
         if (m_vPos.x == 0) m_vPos.x = row->fRange;
         unit->m_fGuardRange = m_vPos.x;
-        unit->m_iAICode = m_iHoldTick;
+        unit->m_iSpawnTag = m_iHoldTick;
         if (m_vPos.z != 0) unit->m_vTransform.z = c_fDepth + m_vPos.z;
         unit->m_bGuardUnit = 1;
         unit->m_fGuardValue = row->fValue;
@@ -177,11 +177,11 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
             unit->m_vColor.z += m_vPos.z;
         }
         if (m_iKind == 70) {
-            unit->m_iGuardFront = 70;
+            unit->m_iProduceKind2 = 70;
             unit->m_fRateHP = unit->m_fRateAP = 1.0f;
             unit->m_fGuardRange = 400;
         } else if (m_iKind == 71) {
-            unit->m_iGuardRear = 71;
+            unit->m_iProduceKind = 71;
             unit->m_fRateHP = unit->m_fRateAP = 0.5f;
             unit->m_fGuardRange = 700;
         }
@@ -251,7 +251,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
                 unit->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
                 unit->m_fLeaderRange = m_vPos.x;
                 unit->m_vTransform.z = leader->m_vTransform.z + m_vPos.z + static_cast<float>(std::rand() % 30 - 15);
-                unit->m_iAICode = m_iHoldTick;
+                unit->m_iSpawnTag = m_iHoldTick;
                 unit->m_iFollowState = 0;
                 break;
             }

@@ -34,7 +34,7 @@ bool IsHeldByGate(const CXGameUIBattleCreateButton& gate, int tick) {
     if (objects) {
         for (CXObj* o : objects->m_listObj[9]) {
             const CXPlayer* u = LiveUnit(o);
-            if (!u || u->m_iGuardFront != 0 || u->m_iGuardRear != 0) continue;
+            if (!u || u->m_iProduceKind2 != 0 || u->m_iProduceKind != 0) continue;
             ++count;
             if (gate.m_vIndexSaved.x != 0 && u->m_iType == static_cast<int>(gate.m_vIndexSaved.x)) anchor = u;
         }
@@ -64,7 +64,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
             const CXPlayer* u = LiveUnit(o);
             if (!u) continue;
             if (id != 0 && u->m_iType == id) ++count;
-            if (id == 0) count += (u->m_iGuardFront != 0) + (u->m_iGuardRear != 0);
+            if (id == 0) count += (u->m_iProduceKind2 != 0) + (u->m_iProduceKind != 0);
         }
         if (count != 0) return;
     } else if (const int id = static_cast<int>(m_vIndexSaved.y)) {
@@ -113,7 +113,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         unit->m_iFreezeTickMax = 90;
         unit->m_iProtectTick = 1;
         unit->m_iProtectTicks = 90;
-        unit->m_iGuardFront = 1;
+        unit->m_iProduceKind2 = 1;
         unit->m_bGuardUnit = 1;
         if (playerGroup) {
             unit->m_vColor = PVRTVec4(0, 0, 0, 1.0f);
@@ -124,7 +124,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         }
         if (m_vPos.x == 0 && !anchor) m_vPos.x = 700;
         unit->m_fGuardRange = m_vPos.x;
-        unit->m_iAICode = static_cast<int>(m_vPos.y);
+        unit->m_iSpawnTag = static_cast<int>(m_vPos.y);
         if (anchor) {
             unit->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = anchor;
             unit->m_fLeaderRange = m_vPos.x;

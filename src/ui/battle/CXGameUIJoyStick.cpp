@@ -173,6 +173,17 @@ void CXGameUIJoyStick::SlidePanels(bool in) {
 
 void CXGameUIJoyStick::OnMoveJoyStick() {
     XBattleWorld* w = World();
+    if (w) {
+        // What the steered hero took last frame: restarted hold counts and consumed button requests.
+        XJoyStickInput& in = w->XJoyInput;
+        if (in.bHoldReset[0]) m_pXController[STICK].m_iExtra = 0;
+        for (int k = 0; k < 3; ++k)
+            if (in.bHoldReset[k + 1]) m_pXController[BUTTON_A + k].m_iExtra = 0;
+        for (int t = 0; t < 2; ++t)
+            if (in.bStepTaken[t]) m_XTapWindow[t * 2] = m_XTapWindow[t * 2 + 1] = 0;
+        std::fill(std::begin(in.bHoldReset), std::end(in.bHoldReset), 0);
+        std::fill(std::begin(in.bStepTaken), std::end(in.bStepTaken), 0);
+    }
     // The camera keeps the idle count at 0 while its own timers run.
     if (w && w->iJoyIdle != m_iSeenIdle) m_iTouchedTick = w->iJoyIdle;
     XStep s;

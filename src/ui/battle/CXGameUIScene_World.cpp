@@ -9,11 +9,14 @@
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptions.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
+
+#include <cstring>
 
 CXObjLink& CXGameUIScene::XBattleBaseLinks::operator[](int side) {
     if (pWorld)
@@ -88,6 +91,22 @@ void CXGameUIScene::FillBattleWorld() {
     };
     w->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
     w->bAutoToggle = ReadAutoPlayOption();
+    // Suits and mechanics of the actors: the parameter block's suit tables, the saved heroes and their
+    // equipped mechanic (slot 4 of the hero's equipment row), and the loaded mechanic sheets.
+    w->pPlayerSuits = params->m_XPlayerSuits;
+    w->pEnemySuits = params->m_XEnemySuits;
+    if (const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr)
+        w->pHeroSaved = ext->m_XUnits[0];
+    w->fnGetHeroMechanic = [](int hero) {
+        CXFileIO* fileIO = CXSystemBasic::GetFileIO();
+        const CXFileIOGameEquip* equip =
+            fileIO && fileIO->m_pXFileIOGameEquip ? fileIO->m_pXFileIOGameEquip->m_pClass : nullptr;
+        if (!equip || hero < 0 || hero >= CXFileIOGameEquip::ENTRIES) return 0;
+        int32_t slots[8];
+        std::memcpy(slots, equip->m_XEquipB[0][hero].iValues, sizeof slots);
+        return static_cast<int>(slots[4]);
+    };
+    w->fnGetMechanicSprite = [this](int i) { return GetSpriteMechanic(i); };
 }
 
 void CXGameUIScene::PullBattleGAS() {

@@ -204,3 +204,31 @@ TEST_F(BodyCollideTest, RunnerRollIsDrawnEveryFrameAlsoDuringARush) {
     EXPECT_EQ(std::rand(), iSecond);
     EXPECT_EQ(p->m_iRunnerTick, 5);
 }
+
+// The stage's type lists: units without a jump never take a platform; grabbing kinds find it but do not
+// climb-jump at it.
+TEST_F(BodyCollideTest, StageTypeListsKeepJumplessAndGrabbingUnitsOffThePlatform) {
+    m_world.iGameMode = 1;
+    LoadRows(0, {UnitRow(38)});
+    LoadRows(1, {UnitRow(40)}); // type 145
+    struct Row {
+        int type, group;
+        bool found;
+        int motion; // after the step
+    };
+    const Row rows[] = {{1, 10, true, 4}, {38, 10, false, 2}, {145, 9, true, 2}};
+    for (const Row& r : rows) {
+        CXPlayer* box = AddPlatform(1100, 200, 50);
+        CXPlayer* a = AddUnit(r.type, r.group, 1010);
+        a->SetFlip(0);
+        CXPlayer* e = AddUnit(r.group == 10 ? 106 : 1, r.group == 10 ? 9 : 10, 1200);
+        a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+        a->SetMotion(2);
+        a->OnCollideBox();
+        EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get() == box, r.found) << r.type;
+        EXPECT_EQ(a->GetMotion(), r.motion) << r.type;
+        for (CXPlayer* o : {box, a, e})
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+}

@@ -1,7 +1,9 @@
 // Equipment: weapon parts, suits, the suit shield and life, carried objects.
 #include "PlayerFixture.h"
 
+#include "battle/objects/CXBox.h"
 #include "render/MyBitmap.h"
+#include "state/XGameVSPlayer.h"
 
 using namespace player_test;
 
@@ -166,4 +168,117 @@ TEST_F(EquipTest, SkillUpBannerAtLevelFourteenOnlyBelowShownWordSix) {
     p->m_fLV = 13; // no step for this level
     p->SetPlayerSkillUp();
     EXPECT_EQ(m_iCreated, made + 1);
+}
+
+namespace {
+
+// Suit and mechanic tables as the battle hands them to the actors.
+class SuitedTest : public EquipTest {
+protected:
+    SuitedTest() {
+        LoadRows(1, {UnitRow(10004)}); // the special unit 752
+        m_world.pPlayerSuits = m_playerSuits;
+        m_world.pEnemySuits = m_enemySuits;
+    }
+    CXPlayer* SetUp(int iType, int iGroup, int iSlot) {
+        CXPlayer* p = AddActor(iType, iGroup, 1000);
+        p->m_iVSPlayerIndex = iSlot;
+        p->Initialize();
+        return p;
+    }
+    CXBox* Mechanic(const CXPlayer* p) {
+        m_manager.OBM_ListAddProc();
+        return p->m_ppTarget[CXPlayer::ID_TARGET_BOX].As<CXBox>();
+    }
+    XGameSuitFactors m_playerSuits[4][XGAME_PLAYER_UNITS] = {};
+    XGameEnemySuit m_enemySuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+};
+
+} // namespace
+
+// The set-up picks the factor record by slot and type; its HP and attack factors raise the unit.
+TEST_F(SuitedTest, FactorRecordBySlotAndTypeRaisesHPAndAttack) {
+    const int64_t hp0 = SetUp(1, 10, 0)->m_fHP, ap0 = SetUp(1, 10, 0)->m_fAP;
+    const int64_t hp752 = SetUp(752, 10, 0)->m_fHP;
+    struct Row {
+        int type, slot;
+        float* k; // the record the unit must read
+        int64_t hpBase;
+    };
+    const Row rows[] = {
+        {1, 0, m_playerSuits[0][0].k, hp0},       // player table, group 0, entry type - 1
+        {752, 0, m_playerSuits[1][2].k, hp752},   // group 1, entry type - 750
+        {1, 3, m_enemySuits[3][0].XFactors.k, hp0}, // slot 3's enemy table
+    };
+    for (const Row& r : rows) {
+        r.k[0] = 0.5f; // HP x 1.5
+        r.k[1] = 1.0f; // attack x 2
+        CXPlayer* p = SetUp(r.type, 10, r.slot);
+        EXPECT_EQ(p->m_fHP, static_cast<int64_t>(static_cast<double>(r.hpBase) * 1.5)) << r.type << "/" << r.slot;
+        EXPECT_EQ(p->m_fHPMax, p->m_fHP);
+        if (r.type == 1) EXPECT_EQ(p->m_fAP, 2 * ap0) << r.slot;
+        r.k[0] = r.k[1] = 0;
+    }
+    // A suit shield asked by the record is made at set-up; types outside the tables get nothing.
+    m_playerSuits[0][0].k[12] = 1;
+    CXPlayer* s = SetUp(1, 10, 0);
+    EXPECT_NE(s->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].Get(), nullptr);
+    EXPECT_EQ(SetUp(300, 10, 0)->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].Get(), nullptr);
+}
+
+TEST_F(SuitedTest, TheSavedMechanicIsMadeRiddenAndLeftWithTheSuits) {
+    _MyBitmap costume;
+    VXSPRITE costumeSprite = m_sprite;
+    costumeSprite.pBitmap = &costume;
+    m_world.fnGetCostumeSprite = [&](int, int) { return &costumeSprite; };
+    m_world.fnGetHeroMechanic = [](int hero) { return hero == 0 ? 140001 : 0; };
+    // Not made while its sheet is not loaded: the hero keeps the id and stays drawn.
+    CXPlayer* bare = SetUp(1, 10, 0);
+    EXPECT_EQ(bare->m_iMechanicID, 140001);
+    EXPECT_EQ(Mechanic(bare), nullptr);
+    EXPECT_EQ(bare->m_bDraw, 1);
+
+    m_world.fnGetMechanicSprite = [this](int i) { return i == 1 ? &m_sprite : nullptr; };
+    m_playerSuits[0][0].k[0] = 0.5f;
+    const int64_t hp = bare->m_fHP; // the suit did not apply to a rider
+    CXPlayer* p = SetUp(1, 10, 0);
+    EXPECT_EQ(p->m_fHP, hp);
+    CXBox* m = Mechanic(p);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_iType, 596);
+    EXPECT_EQ(m->GetMaster(), p);
+    EXPECT_EQ(m->m_iGroup, 10);
+    EXPECT_EQ(p->m_bDraw, 0);
+    ASSERT_EQ(m->m_iModuleCount, 4);
+    EXPECT_FLOAT_EQ(m->m_pXModule[0].vSrcPos.x, 8);
+    EXPECT_EQ(m->m_pXModule[0].pBitmap, &costume);
+    EXPECT_FLOAT_EQ(m->m_pXModule[0].vSrcReplaceSize.x, 110);
+    // Ridden: the hero moves with the mechanic.
+    m->m_vTransform.x = 1300;
+    Frame();
+    EXPECT_FLOAT_EQ(p->m_vTransform.x, m->m_vTransform.x);
+    // Destroyed: the hero jumps off on foot and its suit applies.
+    CXPlayer* attacker = AddUnit(1, 9, 1500);
+    m->OnSendMessage(CXObj::MSG_REMOVE, attacker);
+    EXPECT_EQ(p->m_iMechanicID, 0);
+    EXPECT_EQ(p->m_bDraw, 1);
+    EXPECT_EQ(p->m_fHP, static_cast<int64_t>(static_cast<double>(hp) * 1.5));
+}
+
+TEST_F(SuitedTest, EnemySlotsReadTheMechanicFromTheirSuitEntry) {
+    m_world.fnGetMechanicSprite = [this](int) { return &m_sprite; };
+    m_enemySuits[2][0].iHeader[0] = 140000;
+    CXPlayer* e = SetUp(1, 9, 2);
+    CXBox* m = Mechanic(e);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_iType, 595);
+    EXPECT_EQ(m->m_iModuleCount, 9);
+    EXPECT_EQ(m->m_iTargetGroup, 10);
+    EXPECT_EQ(m->m_pXModule[0].pBitmap, nullptr); // no costume, the hero's own bitmap: none here
+    // Special units never ride.
+    CXPlayer* s = AddActor(752, 9, 1000);
+    s->m_iUnitTableKind = 1;
+    s->m_iVSPlayerIndex = 2;
+    s->Initialize();
+    EXPECT_EQ(s->m_iMechanicID, 0);
 }

@@ -243,3 +243,32 @@ TEST_F(MoveTest, ChaseRollOfAJumpingUnitIsDrawnOnEveryFifthTick) {
     e->OnMoveJump();
     EXPECT_EQ(std::rand(), iFirst);
 }
+
+TEST_F(MoveTest, CarriedObjectsWeighTheArcAndAirMotionsKeepTheirMotionInTheFall) {
+    BuildSprite(300, 2);
+    // Kind 30 weighs 20: the rise of its jump attack (286) is 30 times weaker; kind 18 (0.4) never speeds it up.
+    struct Row {
+        int kind;
+        float divisor;
+    };
+    for (const Row& r : {Row{-1, 1}, Row{30, 30}, Row{12, 1.05f}, Row{18, 1}}) {
+        CXPlayer* p = AddActor(1, 10, 1000, 1600);
+        p->SetMotion(286);
+        p->m_iPartsKind = r.kind;
+        p->m_fJumpAngle = 30;
+        p->m_fJumpSpeed = 10;
+        p->OnMoveJump();
+        EXPECT_NEAR(p->m_vMoveDelta.y, -0.5f * 13.5f / r.divisor, 0.01f) << r.kind;
+    }
+    // Falling without an air jump: a stand falls as jump-down, an air motion stays.
+    struct FallRow {
+        int motion, expect;
+    };
+    for (const FallRow& r : {FallRow{6, 5}, FallRow{100, 100}, FallRow{290, 290}}) {
+        CXPlayer* p = AddActor(1, 10, 1000, 1600);
+        p->SetMotion(r.motion);
+        p->m_fFallAngle = 190;
+        p->OnMoveJump();
+        EXPECT_EQ(p->GetMotion(), r.expect) << r.motion;
+    }
+}

@@ -3,8 +3,10 @@
 #include "render/MyBitmap.h"
 #include "render/XStatePlayer.h"
 #include "state/XGameVSPlayer.h"
+#include "state/XPlayerLevelIO.h"
 
 #include <memory>
+#include <vector>
 
 using namespace player_test;
 
@@ -205,4 +207,47 @@ TEST_F(SetupTest, BitmapPartsIdTakesTheTextureOfAFurtherSprite) {
     EXPECT_EQ(p->m_pXSprite, &m_sprite); // the sprite itself stays
     CXPlayer* q = AddUnit(2, 10, 600);
     EXPECT_EQ(q->m_pBitmap, nullptr);
+}
+
+// A saved hero entry: its level, its HP, defence and attack upgrade counts and its costume reach the unit
+// and its unit-table entry; linked heroes level with their partner's entry.
+TEST_F(SetupTest, SavedHeroEntriesGiveLevelsUpgradesAndLinks) {
+    LoadRows(0, {UnitRow(40, 400), UnitRow(43, 430)});
+    std::vector<XPlayerLevelIO> saved(63);
+    auto tables = std::make_unique<XGameVSPlayer[][XGAME_PLAYER_UNITS]>(XGAME_PLAYER_SLOTS);
+    m_world.pVSPlayer = tables.get();
+    const CXPlayer* plain = [&] {
+        CXPlayer* p = AddActor(2, 10, 500);
+        p->Initialize();
+        return p;
+    }();
+    m_world.pHeroSaved = saved.data();
+    // Two upgrades of HP and attack (parameter 0.5) and four of defence (0.25) double each base value.
+    saved[1].XPartsLevel[0].fLV = 2;
+    saved[1].XPartsLevel[16].fLV = 4;
+    saved[1].XPartsLevel[1].fLV = 2;
+    saved[1].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV = 3;
+    CXPlayer* p = AddActor(2, 10, 500);
+    p->Initialize();
+    EXPECT_EQ(p->m_fHP, 2 * plain->m_fHP);
+    EXPECT_EQ(p->m_fDP, 2 * plain->m_fDP);
+    EXPECT_EQ(p->m_fAP, 2 * plain->m_fAP);
+    EXPECT_EQ(tables[0][1].XUpgrade[0].fLV, 2);
+    EXPECT_EQ(tables[0][1].iCostume, 3);
+
+    struct Row {
+        int type, partner;
+        int open; // the partner's entry is open: the unit remembers it
+    };
+    for (const Row& r : {Row{40, 45, 1}, Row{43, 44, 0}}) {
+        saved[r.partner - 1].fUnitLV = 7;
+        saved[r.partner - 1].bOpen = r.open;
+        CXPlayer* q = AddActor(r.type, 10, 500);
+        q->Initialize();
+        EXPECT_EQ(q->m_fLV, 7) << r.type;
+        EXPECT_EQ(q->m_iLinkedHero, r.open ? r.partner : 0) << r.type;
+        EXPECT_EQ(tables[0][r.type - 1].iLV, 7) << r.type;
+    }
+    m_world.pVSPlayer = nullptr;
+    m_world.pHeroSaved = nullptr;
 }

@@ -298,13 +298,13 @@ TEST_F(CreateButtonTest, CreationRowsByKind) {
         const std::vector<CXPlayer*> made = Made(5);
         ASSERT_FALSE(made.empty()) << "kind " << r.kind;
         CXPlayer* u = made.back();
-        EXPECT_EQ(u->m_iGuardFront, r.front) << "kind " << r.kind;
-        EXPECT_EQ(u->m_iGuardRear, r.rear) << "kind " << r.kind;
+        EXPECT_EQ(u->m_iProduceKind2, r.front) << "kind " << r.kind;
+        EXPECT_EQ(u->m_iProduceKind, r.rear) << "kind " << r.kind;
         EXPECT_FLOAT_EQ(u->m_fRateHP, r.rate);
         EXPECT_FLOAT_EQ(u->m_fGuardRange, r.range);
         EXPECT_FLOAT_EQ(b->m_vPos.x, r.writtenBack);
         EXPECT_FLOAT_EQ(u->m_fGuardValue, r.value);
-        EXPECT_EQ(u->m_iAICode, 77);
+        EXPECT_EQ(u->m_iSpawnTag, 77);
         EXPECT_EQ(u->m_bGuardUnit, 1);
         if (r.pos.z != 0) EXPECT_FLOAT_EQ(u->m_vTransform.z, 620);
         EXPECT_FLOAT_EQ(GAS(2).m_fGAS, 10000) << "a free button";
@@ -328,8 +328,8 @@ TEST_F(CreateButtonTest, KindsSixtyNineToSeventyOneSetLevelSizeAndColour) {
         CXPlayer* u = Made(5).back();
         EXPECT_EQ(u->m_fLV, 12);
         EXPECT_FLOAT_EQ(u->m_fSizeAdd, 0.5f);
-        EXPECT_EQ(u->m_iGuardFront, kind == 70 ? 70 : 0);
-        EXPECT_EQ(u->m_iGuardRear, kind == 71 ? 71 : 0);
+        EXPECT_EQ(u->m_iProduceKind2, kind == 70 ? 70 : 0);
+        EXPECT_EQ(u->m_iProduceKind, kind == 71 ? 71 : 0);
         if (kind == 70) EXPECT_FLOAT_EQ(u->m_fGuardRange, 400);
         if (kind == 71) EXPECT_FLOAT_EQ(u->m_fRateAP, 0.5f);
         auto& added = CXGames::GetObjManager()->m_listAddObj;
@@ -521,7 +521,7 @@ TEST_F(CreateButtonTest, SpawnGroupSpreadsOverDepthsAndFinishes) {
     const float depths[] = {0, -30, 30, -60, 60};
     for (int n = 0; n < 5; ++n) {
         EXPECT_FLOAT_EQ(made[n]->m_vTransform.z, 610 + depths[n]) << "unit " << n;
-        EXPECT_EQ(made[n]->m_iGuardFront, 1);
+        EXPECT_EQ(made[n]->m_iProduceKind2, 1);
         EXPECT_EQ(made[n]->m_iFreezeTickMax, 90);
     }
     EXPECT_FLOAT_EQ(b->m_vPos.x, 700) << "no anchor: the default range is written back";

@@ -93,7 +93,7 @@ TEST_F(EnemyProducersTest, ANegativeRangeOnPattern56GivesTheDefaultRangeAndAGuar
     const CXPlayer& u = *EnemyUnits()[0];
     EXPECT_FLOAT_EQ(u.m_fGuardRange, 700);
     EXPECT_EQ(u.m_iGuardHold, 300);
-    EXPECT_EQ(u.m_iGuardRear, 56);
+    EXPECT_EQ(u.m_iProduceKind, 56);
     EXPECT_EQ(u.m_bGuardUnit, 1);
 }
 

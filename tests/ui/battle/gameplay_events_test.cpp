@@ -434,7 +434,7 @@ TEST_F(GamePlayEventsTest, BossDownPausesWavesForItsTime) {
     Params().m_iGameMode = 0;
     CXPlayer* boss = Unit(9, 200, 3000);
     boss->m_iRecordEnd = 1;
-    boss->m_iGuardFront = 53;
+    boss->m_iProduceKind2 = 53;
     Stage().SetStageQuestBattleBossDown(boss);
     Frame();
     ASSERT_EQ(Stage().GetStageQuestBattleBossDown(), 1);
@@ -457,7 +457,7 @@ TEST_F(GamePlayEventsTest, BossDownPausesWavesForItsTime) {
     EXPECT_EQ(m_base->m_iBaseLV, 1);
     EXPECT_EQ(wave->m_iState, Button::ID_STATE_FINISHED);
     // A rear-guard boss pauses for 3000.
-    boss->m_iGuardRear = 56;
+    boss->m_iProduceKind = 56;
     Stage().SetStageQuestBattleBossDown(boss);
     Frames(3);
     EXPECT_EQ(Scene().m_vBattleCreateEnemy.back()->m_iEndTick, 3000);

@@ -19,7 +19,7 @@ TEST_F(GamePlayUnitsTest, NewUnitBuffOnlyAtAgeThree) {
     CXPlayer* fresh = Unit(9, 124, 3000, 3);
     CXPlayer* old = Unit(9, 124, 3000, 4);
     CXPlayer* guard = Unit(9, 124, 3000, 3);
-    guard->m_iGuardRear = 55;
+    guard->m_iProduceKind = 55;
     fresh->m_fHPMax = fresh->m_fHP = int64_t(1) << 40; // doubles keep 64-bit HP exact
     Button* buff = Event(Rec(7, 0, 2, 5, {}, {}, {0, 1, 0.5f}, {3, 20, 0}));
     Frames(3);
@@ -106,9 +106,9 @@ TEST_F(GamePlayUnitsTest, GuardReinforcementsRangeAndHold) {
         auto* u = dynamic_cast<CXPlayer*>(Objects().m_listObj[9][0]);
         EXPECT_FLOAT_EQ(u->m_fGuardRange, c.range) << "w5 " << c.w5;
         EXPECT_EQ(u->m_iGuardHold, c.hold);
-        EXPECT_EQ(u->m_iGuardRear, 56);
+        EXPECT_EQ(u->m_iProduceKind, 56);
         EXPECT_EQ(e->m_iKind, 56);
-        EXPECT_EQ(u->m_iAICode, -60);
+        EXPECT_EQ(u->m_iSpawnTag, -60);
         EXPECT_EQ(u->m_bHoldBack, 1);
         EXPECT_EQ(u->m_iHoldBackTick, 60);
         EXPECT_FLOAT_EQ(u->m_vTransform.z, 640.0f);
@@ -135,18 +135,18 @@ TEST_F(GamePlayUnitsTest, GuardReleaseOfOneRearGuard) {
     CXPlayer* b = Unit(9, 124, 3000);
     CXPlayer* front = Unit(9, 124, 3000);
     CXPlayer* placed = Unit(9, 124, 3000);
-    a->m_iGuardRear = b->m_iGuardRear = 55;
-    a->m_iAICode = 4;
-    front->m_iGuardFront = 53;
-    placed->m_iGuardRear = 55;
+    a->m_iProduceKind = b->m_iProduceKind = 55;
+    a->m_iSpawnTag = 4;
+    front->m_iProduceKind2 = 53;
+    placed->m_iProduceKind = 55;
     placed->m_vStageParams.x = 5; // units with stage words are left alone
     Button* e = Event(Rec(74, 0, 1, 100, {1, 1, 0}));
     Frames(3);
-    EXPECT_EQ(a->m_iGuardRear, 0);
-    EXPECT_EQ(a->m_iAICode, 0);
-    EXPECT_EQ(b->m_iGuardRear, 55);
-    EXPECT_EQ(front->m_iGuardFront, 53);
-    EXPECT_EQ(placed->m_iGuardRear, 55);
+    EXPECT_EQ(a->m_iProduceKind, 0);
+    EXPECT_EQ(a->m_iSpawnTag, 0);
+    EXPECT_EQ(b->m_iProduceKind, 55);
+    EXPECT_EQ(front->m_iProduceKind2, 53);
+    EXPECT_EQ(placed->m_iProduceKind, 55);
     EXPECT_EQ(e->m_iState, Button::ID_STATE_FINISHED);
 }
 

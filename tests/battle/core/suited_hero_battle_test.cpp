@@ -1,0 +1,113 @@
+// A hero of the demo package set up with its suit and its saved mechanic rides the mechanic into battle,
+// jumps off when the mechanic is destroyed (its suit applying then), and fights on under scripted joystick
+// control; every frame is drawn.
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXBox.h"
+#include "platform/FileUtils.h"
+#include "render/CXRenderCamera.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
+#include "shell/CXBattlefield.h"
+#include "shell/CXGames.h"
+#include "state/XGameVSPlayer.h"
+#include "ui/battle/SceneSprites.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+TEST(SuitedHeroBattleTest, RidesItsMechanicThenFightsOnFootUnderTheJoystick) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    std::srand(5);
+    auto field = std::make_unique<CXBattlefield>();
+    ASSERT_TRUE(field->Init());
+    CXObjManager* objects = field->GetGames()->m_pXObjManager;
+    XBattleWorld& world = field->GetGames()->m_XBattleWorld;
+    CXRenderCamera* cam = field->GetGames()->m_pXRenderCamera;
+
+    // Hero 1 wears a suit of +50 % HP and rides mechanic 140001, whose sheet the battle has loaded.
+    static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
+    suits[0][0].k[0] = 0.5f;
+    world.pPlayerSuits = suits;
+    world.fnGetHeroMechanic = [](int hero) { return hero == 0 ? 140001 : 0; };
+    _MyBitmap* texture = CXTextureLoader::Load("mechanic02", -1);
+    ASSERT_NE(texture, nullptr);
+    VXSPRITE* sheet = new VXSPRITE;
+    sheet->SetDefaults();
+    sheet->Set(texture, 596);
+    ASSERT_TRUE(CXTextureLoader::SDF("mechanic02", sheet, 0, 0));
+    world.fnGetMechanicSprite = [&](int i) { return i == 1 ? sheet : nullptr; };
+    field->OnFrame();
+    CXPlayer* hero = nullptr;
+    CXPlayer* enemy = nullptr;
+    for (int g : {9, 10})
+        for (CXObj* o : objects->m_listObj[g]) {
+            auto* p = static_cast<CXPlayer*>(o);
+            if (dynamic_cast<CXBox*>(p)) continue;
+            if (g == 10 && p->m_iType == 1 && !hero)
+                hero = p;
+            else if (g == 9 && p->m_iType == 106 && !enemy)
+                enemy = p;
+            else
+                p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        }
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    world.bBattleUI = 1;
+    objects->OBM_ListAddProc();
+    auto* mech = hero->m_ppTarget[CXPlayer::ID_TARGET_BOX].As<CXBox>();
+    ASSERT_NE(mech, nullptr);
+    EXPECT_EQ(hero->m_iMechanicID, 140001);
+    EXPECT_EQ(mech->m_iType, 596);
+    const int64_t hpOnBoard = hero->m_fHP; // no suit while riding
+
+    // Ridden a while: the hero goes where its mechanic goes.
+    CXObjLink heroLink(hero), enemyLink(enemy), mechLink(mech);
+    for (int i = 0; i < 60; ++i)
+        field->OnFrame();
+    ASSERT_TRUE(heroLink.Get() && mechLink.Get());
+    EXPECT_FLOAT_EQ(hero->m_vTransform.x, mech->m_vTransform.x);
+    EXPECT_EQ(hero->m_bDraw, 0);
+    // The mechanic is destroyed: the hero is on foot with its suit.
+    mech->OnSendMessage(CXObj::MSG_REMOVE, enemy);
+    field->OnFrame();
+    ASSERT_TRUE(heroLink.Get());
+    EXPECT_EQ(hero->m_iMechanicID, 0);
+    EXPECT_EQ(hero->m_fHPMax, static_cast<int64_t>(static_cast<double>(hpOnBoard) * 1.5));
+
+    // Under the joystick: walk at the enemy, then attack with button 1 until a blow lands.
+    world.pJoyControl = hero;
+    cam->m_pTarget = hero;
+    cam->m_bManualControl = 1;
+    enemy->m_vTransform.x = hero->m_vTransform.x + 400;
+    enemy->m_vTransform.z = hero->m_vTransform.z;
+    enemy->m_fHP = enemy->m_fHPMax = 1000000;
+    XJoyStickInput& joy = world.XJoyInput;
+    bool bWalked = false, bAttacked = false;
+    for (int f = 0; f < 900 && heroLink.Get() && enemyLink.Get() && enemy->m_fHP == enemy->m_fHPMax; ++f) {
+        const bool bNear = enemy->m_vTransform.x - hero->m_vTransform.x < 60;
+        joy = XJoyStickInput();
+        joy.bPressed = !bNear;
+        joy.fAngle = 0;
+        joy.iHoldCount = f;
+        joy.bButton[0] = joy.bButtonDown[0] = bNear && f % 20 == 0;
+        field->OnFrame();
+        if (hero->GetMotion() == 2 || hero->GetMotion() == 3) bWalked = true;
+        if (hero->IsAnimationAttack(-1)) bAttacked = true;
+    }
+    ASSERT_TRUE(heroLink.Get() && enemyLink.Get());
+    EXPECT_TRUE(bWalked);
+    EXPECT_TRUE(bAttacked);
+    EXPECT_LT(enemy->m_fHP, enemy->m_fHPMax);
+    world.pJoyControl.Reset();
+    world.pPlayerSuits = nullptr;
+    world.fnGetMechanicSprite = nullptr;
+    field.reset(); // effects of the wreck still point at the sheet
+    scene_sprites::FreeSprite(sheet);
+}
