@@ -45,7 +45,7 @@ enum : int {
     OFS_SPEED_X3 = 528,
     OFS_SPEED_X2_SECONDS = 576,
     OFS_SPEED_X3_SECONDS = 768,
-    OFS_DECK_HINT = 1416, // the deck-hint counter (a tail word, as the hint words above)
+    OFS_DECK_HINT = 1344, // the deck-hint counter (a free word; 1416 is the starter pack's value)
 };
 
 // The 64-bit parameter record's two all-speed flags (bytes 8 and 40): either makes every speed available.
