@@ -1,19 +1,16 @@
 // The arena: unit A (a hero or enemy type of the demo package) and its target T stand in the battlefield
 // world; A plays motion M again each time it is back on its feet, for N frames, drawn headless with a
-// screenshot every K frames. Each object A's scripts make and each hit T takes is printed.
+// screenshot every K frames. Each object A's scripts make and each hit T takes is printed. T starts no
+// attacks of its own unless --fight is given.
 //
 //   arena [--package DIR] [--attacker A] [--target T] [--motion M] [--frames N] [--every K] [--gap G]
-//         [--out DIR]
+//         [--out DIR] [--fight]
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
-#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/FileUtils.h"
 #include "platform/Screenshot.h"
-#include "render/CXRenderCamera.h"
-#include "shell/CXBattlefield.h"
-#include "shell/CXGames.h"
-#include "state/CXGameUIPlayType.h"
+#include "support/ArenaBout.h"
 #include "support/TestSupport.h"
 
 #include <cstdio>
@@ -29,6 +26,7 @@ struct XArenaOptions {
     std::string strOut = "arena";
     int iAttacker = 1, iTarget = 106, iMotion = 12, iFrames = 120, iEvery = 10;
     float fGap = 450;
+    bool bTargetFights = false;
 };
 
 bool Parse(int argc, char** argv, XArenaOptions& o) {
@@ -49,27 +47,12 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
         else if (!std::strcmp(a, "--motion")) ok = num(o.iMotion);
         else if (!std::strcmp(a, "--frames")) ok = num(o.iFrames);
         else if (!std::strcmp(a, "--every")) ok = num(o.iEvery);
+        else if (!std::strcmp(a, "--fight")) o.bTargetFights = true;
         else if (!std::strcmp(a, "--gap") && v) o.fGap = static_cast<float>(std::atof(v)), ++i;
         else ok = false;
         if (!ok) return false;
     }
     return o.iFrames > 0 && o.iEvery > 0;
-}
-
-CXPlayer* AddUnit(int iType, int iGroup, float x) {
-    if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-        const int side = iGroup == 10 ? 0 : 1;
-        if (iType <= 105)
-            pt->CreateBattlePlayer(side, iType, 0);
-        else
-            pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-    }
-    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-    if (!p) return nullptr;
-    p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
-    p->SetFlip(iGroup == 9 ? 1 : 0);
-    p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-    return p;
 }
 
 } // namespace
@@ -78,7 +61,7 @@ int main(int argc, char** argv) {
     XArenaOptions o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: arena [--package DIR] [--attacker A] [--target T] [--motion M] [--frames N] "
-                             "[--every K] [--gap G] [--out DIR]\n");
+                             "[--every K] [--gap G] [--out DIR] [--fight]\n");
         return 2;
     }
     testing_support::HeadlessGL gl;
@@ -88,42 +71,23 @@ int main(int argc, char** argv) {
     }
     plat::files::SetSearchPaths({o.strPackage});
     std::filesystem::create_directories(o.strOut);
-    std::srand(1);
-    auto* field = new CXBattlefield();
-    if (!field->Init()) {
+    testing_support::ArenaBout bout({.iAttacker = o.iAttacker, .iTarget = o.iTarget, .iMotion = o.iMotion,
+                                     .fGap = o.fGap, .bTargetFights = o.bTargetFights});
+    if (!bout.Started()) {
         std::fprintf(stderr, "arena: the battlefield did not start (package %s)\n", o.strPackage.c_str());
         return 3;
     }
-    CXObjManager& objects = *field->GetGames()->m_pXObjManager;
-    field->OnFrame();
-    for (int g : {9, 10})
-        for (CXObj* p : objects.m_listObj[g])
-            p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-    // The view follows A.
-    const int iSide = o.iAttacker >= 106 && o.iAttacker != 195 ? 9 : 10;
-    const float x = 2400;
-    CXPlayer* A = AddUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
-    CXPlayer* T = AddUnit(o.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + o.fGap : x);
-    if (!A || !T) {
+    if (!bout.Ok()) {
         std::fprintf(stderr, "arena: type %d or %d makes no unit\n", o.iAttacker, o.iTarget);
         return 3;
     }
-    field->OnFrame();
-    field->GetGames()->m_pXRenderCamera->SetCamera(A);
-    const CXObjLink a(A), t(T);
-    A->m_fHP = A->m_fHPMax = T->m_fHP = T->m_fHPMax = 1 << 24;
-    A->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = T;
-    T->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = A;
-    int64_t hp = T->m_fHP;
-    for (int f = 0; f < o.iFrames && a.Get() && t.Get(); ++f) {
+    CXObjManager& objects = bout.Objects();
+    CXPlayer* A = bout.A();
+    int64_t hp = bout.m_iTargetHP;
+    for (int f = 0; f < o.iFrames; ++f) {
         const int m = A->GetMotion();
-        if (m == 1 || m == 2 || m == 28) {
-            A->SetMotion(o.iMotion);
-            A->SetFrame(0);
-            A->ResetAnimationTick();
-        }
         const int iFrame = A->GetFrame();
-        field->OnFrame();
+        if (!bout.Step()) break;
         for (CXObj* obj : objects.m_listAddObj) {
             auto* p = dynamic_cast<CXPlayer*>(obj);
             if (!p || p->GetOwner() != A) continue;
@@ -131,10 +95,10 @@ int main(int argc, char** argv) {
                         dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
                         obj->m_vTransform.x, obj->m_vTransform.y);
         }
-        if (T->m_fHP != hp) {
+        if (bout.m_iTargetHP != hp) {
             std::printf("frame %d: T (type %d) hit, HP %lld -> %lld\n", f, o.iTarget, static_cast<long long>(hp),
-                        static_cast<long long>(T->m_fHP));
-            hp = T->m_fHP;
+                        static_cast<long long>(bout.m_iTargetHP));
+            hp = bout.m_iTargetHP;
         }
         if (f % o.iEvery == 0) {
             char name[64];
@@ -142,7 +106,6 @@ int main(int argc, char** argv) {
             plat::SaveScreenshot(o.strOut + name);
         }
     }
-    field->Release();
     plat::files::Reset();
     return 0;
 }
