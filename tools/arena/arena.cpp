@@ -1,6 +1,6 @@
 // The arena: unit A (a hero or enemy type of the demo package) and its target T stand in the battlefield
 // world; A plays motion M again each time it is back on its feet, for N frames, drawn headless with a
-// screenshot every K frames. Each object A's scripts make and each hit T takes is printed. T starts no
+// screenshot every K frames. Each object A's scripts make, each hit T takes and each grab of T is printed. T starts no
 // attacks of its own unless --fight is given.
 //
 //   arena [--package DIR] [--attacker A] [--target T] [--motion M] [--frames N] [--every K] [--gap G]
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     CXObjManager& objects = bout.Objects();
     CXPlayer* A = bout.A();
     int64_t hp = bout.m_iTargetHP;
+    bool bHeld = false;
     for (int f = 0; f < o.iFrames; ++f) {
         const int m = A->GetMotion();
         const int iFrame = A->GetFrame();
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
             std::printf("frame %d: A (motion %d, frame %d) made %s %d \"%s\" at (%.0f, %.0f)\n", f, m, iFrame,
                         dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
                         obj->m_vTransform.x, obj->m_vTransform.y);
+        }
+        const bool bHolds = A->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get() == bout.T();
+        if (bHolds != bHeld) {
+            std::printf("frame %d: A %s T (T in motion %d)\n", f, bHolds ? "holds" : "lets go of",
+                        bout.T()->GetMotion());
+            bHeld = bHolds;
         }
         if (bout.m_iTargetHP != hp) {
             std::printf("frame %d: T (type %d) hit, HP %lld -> %lld\n", f, o.iTarget, static_cast<long long>(hp),
