@@ -21,6 +21,27 @@ CXPlayer* HeldUnit(const CXPlayer& u) {
     return h && h->IsGroupPlayer() ? h : nullptr;
 }
 
+// A held unit set down at a throw row's offset, at its saved depth within the band.
+void SetDown(const XScriptCtx& c, CXPlayer& h, const XThrowRow& t) {
+    const CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    h.m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
+    h.m_vTransform.y = u.m_vTransform.y - t.dy * sx;
+    h.m_vTransform.z = CXEnemyBlocks::ReleasedDepth(h.m_fGrabDepth);
+    h.m_fGrabDepth = 0;
+    h.m_bAnimation = 1;
+    h.SetMotion(t.iMotion);
+    h.m_iHitMotionPending = 0;
+}
+
+// The grab let go at the row's release offset.
+void LetGo(XScriptCtx& c, const XThrowRow& t) {
+    CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
+    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+}
+
 // A queued jump attack, kept only while its attack may be used.
 void QueueJump(CXPlayer& u, int iMotion) {
     u.m_iMotionJumpAttack = u.IsEnableAttackCount(iMotion) ? iMotion : 0;
@@ -233,20 +254,13 @@ bool CXEnemyBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
     if (!e.pThrow) return true;
     const XThrowRow& t = *e.pThrow;
     CXPlayer& u = c.u;
-    const float sx = u.m_vScale.x;
     if (CXPlayer* h = HeldUnit(u)) {
         XMotionDamage& d = h->m_XMotionDamage;
         d.Reset();
         h->m_iHitMotionPending = 0;
         d.bKeepReaction = 1; // the throw's hit does not start the victim's own reaction
         h->OnSendMessage(CXObj::MSG_HIT, &u);
-        h->m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
-        h->m_vTransform.y = u.m_vTransform.y - t.dy * sx;
-        h->m_vTransform.z = ReleasedDepth(h->m_fGrabDepth);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(t.iMotion);
-        h->m_iHitMotionPending = 0;
+        SetDown(c, *h, t);
         h->m_bThrown = 1;
         h->m_bAttackReaction = 1;
         d.Reset();
@@ -260,8 +274,7 @@ bool CXEnemyBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
             if (t.bHitHold) h->m_bHitHold = 1;
         }
     }
-    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
-    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    LetGo(c, t);
     return true;
 }
 
@@ -483,22 +496,14 @@ bool CXEnemyBlocks::Toss(XScriptCtx& c, const XScriptEvent& e) {
     if (!e.pThrow) return true;
     const XThrowRow& t = *e.pThrow;
     CXPlayer& u = c.u;
-    const float sx = u.m_vScale.x;
     if (CXPlayer* h = HeldUnit(u)) {
-        h->m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
-        h->m_vTransform.y = u.m_vTransform.y - t.dy * sx;
-        h->m_vTransform.z = ReleasedDepth(h->m_fGrabDepth);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(t.iMotion);
-        h->m_iHitMotionPending = 0;
+        SetDown(c, *h, t);
         h->m_bJumpMove = 1;
         h->m_XMotionDamage.Reset();
         h->SetFlip(u.IsFlip() ? 0 : 1);
         h->m_XMotionDamage.vJump = PVRTVec3(c.s * t.vx, t.vy, 0);
     }
-    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
-    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    LetGo(c, t);
     return e.a == 0;
 }
 
