@@ -488,7 +488,8 @@ bool CXEnemyBlocks::Carry(XScriptCtx& c, const XScriptEvent& e) {
 bool CXEnemyBlocks::CarryLift(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer* v = HeldUnit(c.u);
     if (!v) return true;
-    PlaceCarried(c, *v, e.a, v->m_vCollide.y - e.b, static_cast<int>(e.c), static_cast<int>(e.d), -0.001f);
+    // y + (h - b): a taller victim is lifted less.
+    PlaceCarried(c, *v, e.a, e.b - v->m_vCollide.y, static_cast<int>(e.c), static_cast<int>(e.d), -0.001f);
     return true;
 }
 

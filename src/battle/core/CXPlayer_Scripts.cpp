@@ -143,6 +143,7 @@ constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
     t[19] = &CXPlayer::SetEnemyAttack19;
     t[21] = &CXPlayer::SetEnemyAttack21;
     // Brawlers, grabbers and throwers of the early stages.
+    t[18] = &CXPlayer::SetEnemyAttack18;
     t[20] = &CXPlayer::SetEnemyAttack20;
     t[22] = &CXPlayer::SetEnemyAttack22;
     t[33] = &CXPlayer::SetEnemyAttack33;

@@ -419,3 +419,42 @@ TEST_F(BrawlerScriptTest, HeroThirteenMotionsAndItsEnemyTwin) {
 }
 
 } // namespace
+
+namespace {
+
+// 123 carries its victim behind itself, facing away, in the six poses of frames 8 to 13; a taller victim is
+// lifted less; without a victim at frame 9 it stands again on its hover line.
+TEST_F(BrawlerScriptTest, DiverCarriesInSixPosesAndHoversWithoutAVictim) {
+    Pair(123, 9, 80);
+    const float h0 = m_t->m_vCollide.y;
+    for (int f = 8; f <= 13; ++f) {
+        SCOPED_TRACE(f);
+        float y[2];
+        for (int k = 0; k < 2; ++k) {
+            Grab();
+            m_t->m_vCollide.y = h0 + 60.0f * static_cast<float>(k);
+            m_u->SetMotion(11);
+            m_u->SetFrame(f);
+            m_u->ResetAnimationTick();
+            m_u->SetEnemyAttack18(1);
+            y[k] = m_t->m_vTransform.y;
+            EXPECT_LT(m_t->m_vTransform.z, m_u->m_vTransform.z) << "drawn behind";
+            EXPECT_NE(m_t->IsFlip(), m_u->IsFlip()) << "faces away";
+            EXPECT_EQ(m_t->GetMotion(), f <= 10 ? 32 : 33);
+            EXPECT_LT(m_t->m_vTransform.x, m_u->m_vTransform.x) << "ahead of a unit facing -x";
+        }
+        EXPECT_FLOAT_EQ(y[1] - y[0], 60 * m_u->m_vScale.x) << "a taller victim is lifted less";
+    }
+    m_t->m_vCollide.y = h0;
+    m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    m_u->m_fAirSaved = 150;
+    m_u->SetMotion(11);
+    m_u->SetFrame(9);
+    m_u->ResetAnimationTick();
+    m_u->SetEnemyAttack18(1);
+    EXPECT_EQ(m_u->GetMotion(), 1);
+    EXPECT_EQ(m_u->m_iFly, 1);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 150);
+}
+
+} // namespace

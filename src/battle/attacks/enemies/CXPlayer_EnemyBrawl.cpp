@@ -1,4 +1,5 @@
-// The brawlers and throwers of the early stages: 125 (grab, shake and toss), 138/139, 142/151, 143 and 144
+// The brawlers and throwers of the early stages: 123 (also hero copy 35, a hovering diver that carries its
+// victim through six poses), 125 (grab, shake and toss), 138/139, 142/151, 143 and 144
 // (one blow each), 145 (grab, beating and toss), 146 (ground strike), 147/148 (invincible runners), 149
 // (sparks), 155 (a blow) and 156 (also hero copy 37) / 157 (thrown shots wearing a part of the thrower).
 #include "battle/attacks/enemies/XEnemyScripts.h"
@@ -6,6 +7,7 @@
 #include "battle/objects/CXShoot.h"
 #include "render/XPartsModule.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,6 +17,78 @@ using namespace enemy_rows;
 constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
     return {iMotion, S::None, {}, ev};
 }
+
+// ---- 18: type 123 and hero copy 35, hovering diver
+// Back on its hover line (the flying height it was made with).
+bool Hover(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_iFly = 1;
+    c.u.m_fAir = c.u.m_fAirSaved;
+    return true;
+}
+bool HoverUp(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.m_iAttackHoldTick = 0;
+    return Hover(c, e);
+}
+// Motion 10: frames 4 to 9 again while the count lasts; the count drops on every tick of frame 4.
+bool StrikeCount(XScriptCtx& c, const XScriptEvent&) {
+    int& n = c.u.m_iAttackLoopCount;
+    if (c.u.m_iNextMotion == 0) n = n == 0 ? 6 : std::max(n - 1, 0);
+    return true;
+}
+bool StrikeRepeat(XScriptCtx& c, const XScriptEvent&) {
+    if (c.u.m_iNextMotion == 0 && c.u.m_iAttackLoopCount != 0) c.u.m_iFrameStepOnce = -5;
+    return true;
+}
+constexpr XScriptEvent k18Strike[] = {
+    {.eWhen = W::Every, .fn = E::Voice, .a = 79},
+    {.iFrame = 4, .eWhen = W::Every, .fn = StrikeCount},
+    {.iFrame = 9, .fn = StrikeRepeat},
+};
+// Motion 11: the dive off the hover line, the carry in six poses, the throw, and back up.
+bool Dive(XScriptCtx& c, const XScriptEvent&) {
+    CXPlayer& u = c.u;
+    if (c.iFrame == 1 && c.iTick == 0) {
+        u.m_fAir = 0;
+        u.m_iFly = 0;
+        u.m_iAttackHoldTick = 1;
+        u.m_bAttackLanding = 1;
+    }
+    if (c.iFrame >= 1 && c.iFrame <= 4) u.m_vMoveDelta.y = u.m_fSpeedRun;
+    if (c.iFrame == 5 && c.iTick == 0) {
+        u.m_fAir = 0;
+        u.m_iFly = 0;
+        u.m_vTransform.y = CXPlayer::c_fGround;
+        u.m_iAttackHoldTick = 0;
+    }
+    return true;
+}
+// Frame 9 without a victim: back to the stand on the hover line, nothing else this tick.
+bool NoVictim(XScriptCtx& c, const XScriptEvent& e) {
+    if (c.u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get()) return true;
+    c.u.SetMotion(1);
+    HoverUp(c, e);
+    return false;
+}
+constexpr XThrowRow k18Throw{240, 390, 35, 15, -12, 2, 240, 390};
+constexpr XScriptEvent k18Dive[] = {
+    {.eWhen = W::Every, .fn = Dive},
+    {.iFrame = 9, .eWhen = W::Every, .fn = NoVictim},
+    {.iFrame = 8, .eWhen = W::Every, .fn = E::CarryLift, .a = 573, .b = 320, .c = 32},
+    {.iFrame = 9, .eWhen = W::Every, .fn = E::CarryLift, .a = 467, .b = 320, .c = 32},
+    {.iFrame = 10, .eWhen = W::Every, .fn = E::CarryLift, .a = 268, .b = 328, .c = 32},
+    {.iFrame = 11, .eWhen = W::Every, .fn = E::CarryLift, .a = 243, .b = 386, .c = 33},
+    {.iFrame = 12, .eWhen = W::Every, .fn = E::CarryLift, .a = 238, .b = 393, .c = 33},
+    {.iFrame = 13, .eWhen = W::Every, .fn = E::CarryLift, .a = 237, .b = 393, .c = 33},
+    {.iFrame = 14, .fn = E::Throw, .pThrow = &k18Throw},
+    {.iFrame = 19, .fn = HoverUp},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 240, .b = 390},
+};
+constexpr XScriptEvent kHoverEvery[] = {{.eWhen = W::Every, .fn = Hover}};
+constexpr XMotionRow k18[] = {
+    Row(1, kHoverEvery), Row(2, kHoverEvery), Row(3, kHoverEvery),
+    Row(5, kJump),       Row(8, kJump),       {10, S::S, {{67, 1}}, k18Strike},
+    {11, S::S, {}, k18Dive}, Row(28, kHoverEvery), Row(30, kDamp), Row(31, kDamp),
+};
 
 // ---- 20: type 125, grab, shake and toss
 constexpr XScriptEvent kJumpOwn[] = {{.eWhen = W::Every, .fn = E::Jump, .b = 1}};
@@ -289,8 +363,9 @@ constexpr XMotionRow k52[] = {Row(5, kJump), Row(8, kJump), {10, S::S, {}, k52Th
 constexpr int k33Admitted[] = {139};
 constexpr int k37Admitted[] = {151};
 
-enum : int { I20, I33, I37, I38, I39, I40, I41, I42, I43, I44, I50, I51, I52, ICount };
+enum : int { I18, I20, I33, I37, I38, I39, I40, I41, I42, I43, I44, I50, I51, I52, ICount };
 constexpr XAttackScript kScripts[ICount] = {
+    {.iOwnType = 123, .bHitDamping = true, .motions = k18},
     {.iOwnType = 125, .motions = k20},
     {.iOwnType = 138, .admitted = k33Admitted, .bAlwaysTest = true, .motions = k33},
     {.iOwnType = 142, .admitted = k37Admitted, .motions = k37},
@@ -308,6 +383,7 @@ constexpr XAttackScript kScripts[ICount] = {
 
 int IndexOf(int iNumber) {
     switch (iNumber) {
+    case 18: return I18;
     case 20: return I20;
     case 33: return I33;
     case 37: return I37;
@@ -332,6 +408,7 @@ const XAttackScript* GetEnemyScriptBrawl(int iNumber) {
     return i < 0 ? nullptr : &kScripts[i];
 }
 
+void CXPlayer::SetEnemyAttack18(int iCheck) { CXAttackRunner::Run(*this, kScripts[I18], iCheck); }
 void CXPlayer::SetEnemyAttack20(int iCheck) { CXAttackRunner::Run(*this, kScripts[I20], iCheck); }
 void CXPlayer::SetEnemyAttack33(int iCheck) { CXAttackRunner::Run(*this, kScripts[I33], iCheck); }
 void CXPlayer::SetEnemyAttack37(int iCheck) { CXAttackRunner::Run(*this, kScripts[I37], iCheck); }
