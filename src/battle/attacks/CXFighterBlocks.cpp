@@ -86,6 +86,17 @@ bool CXFighterBlocks::IsDashOver(const CXPlayer& u) {
     return !u.IsControlPlayer() && u.m_bAreaBack && empty(u.m_vAttackBox[0]) && empty(u.m_vAttackBox[1]);
 }
 
+bool CXFighterBlocks::DashEnd(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    if (u.m_fMoveStartX == 0 || !IsDashOver(u)) return true;
+    if (!u.IsControlPlayer() && c.pTarget) {
+        if (c.pTarget->m_fHP == 0) return false;
+        Reach(c, XScriptEvent{});
+    }
+    LeapBack(c);
+    return true;
+}
+
 void CXFighterBlocks::LeapBack(XScriptCtx& c) {
     CXPlayer& u = c.u;
     XMotionDamage& d = u.m_XMotionDamage;

@@ -45,6 +45,9 @@ public:
     static bool IsDashOver(const CXPlayer& u);
     // The leap back that ends a dash.
     static void LeapBack(XScriptCtx& c);
+    // A dash under way (m_fMoveStartX set) that is over: the reach test unless steered, then the leap back.
+    // False when its target is dead (the tick ends).
+    static bool DashEnd(XScriptCtx& c);
     // The reach (range) of the attack of a motion; 0 without its record.
     static float GetReach(CXPlayer& u, int iMotion);
     // A held or thrown unit's frame inside its motion: never below 0 or past the count (0 when empty).

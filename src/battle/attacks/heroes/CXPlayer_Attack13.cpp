@@ -182,17 +182,9 @@ bool Whirl(XScriptCtx& c, const XScriptEvent&) {
         u.m_vMoveDelta = PVRTVec3();
         u.ReleaseModule();
     } else if (k == 0) {
-        if (u.m_fMoveStartX != 0 && B::IsDashOver(u)) {
-            if (!u.IsControlPlayer() && c.pTarget) {
-                if (c.pTarget->m_fHP == 0) {
-                    u.ReleaseModule();
-                    return false;
-                }
-                B::Reach(c, XScriptEvent{});
-            }
-            B::LeapBack(c);
-        }
+        const bool bGoesOn = B::DashEnd(c);
         u.ReleaseModule();
+        if (!bGoesOn) return false;
     }
     if (u.m_iChargeTick != 0) ++u.m_iChargeTick;
     return true;
