@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kUnits = 200;
-constexpr int kTypes[] = {1, 195, 106, 107, 2, 43, 124, 109, 110, 118};
+constexpr int kTypes[] = {1,   195, 106, 107, 2,   43,  124, 109, 110, 118, 13,  125,
+                          145, 146, 149, 156, 157, 230, 231, 170, 210, 244, 127, 143, 123};
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -80,7 +81,7 @@ void BM_AttackScripts(benchmark::State& state) {
     std::vector<CXObjLink> units;
     for (int i = 0; i < kUnits; ++i) {
         const int iType = kTypes[i % (sizeof(kTypes) / sizeof(kTypes[0]))];
-        const int iGroup = (iType == 1 || iType == 2 || iType == 43) ? 10 : 9;
+        const int iGroup = iType <= 105 ? 10 : 9;
         if (CXPlayer* p = AddUnit(iType, iGroup, 1800 + 10.0f * i)) units.push_back(CXObjLink(p));
     }
     field->OnFrame();

@@ -2,10 +2,10 @@
 // world; A plays motion M again each time it is back on its feet, for N frames, drawn headless with a
 // screenshot every K frames. Each object A's scripts make and each hit T takes is printed. A base type
 // (541-552) as A stands as the player's base, with C targets (--targets) before it; their motion changes
-// (caught, held, thrown) are printed too.
+// (caught, held, thrown) are printed too. The targets start no attacks of their own unless --fight is given.
 //
 //   arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] [--frames N] [--every K]
-//         [--gap G] [--out DIR]
+//         [--gap G] [--out DIR] [--fight]
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
@@ -17,6 +17,7 @@
 #include "shell/CXBattlefield.h"
 #include "shell/CXGames.h"
 #include "state/CXGameUIPlayType.h"
+#include "support/ArenaBout.h"
 #include "support/TestSupport.h"
 
 #include <cstdio>
@@ -33,6 +34,7 @@ struct XArenaOptions {
     std::string strOut = "arena";
     int iAttacker = 1, iTarget = 106, iMotion = 12, iFrames = 120, iEvery = 10, iTargets = 1;
     float fGap = 450;
+    bool bTargetFights = false;
 };
 
 bool Parse(int argc, char** argv, XArenaOptions& o) {
@@ -55,6 +57,7 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
         else if (!std::strcmp(a, "--frames")) ok = num(o.iFrames);
         else if (!std::strcmp(a, "--every")) ok = num(o.iEvery);
         else if (!std::strcmp(a, "--gap") && v) o.fGap = static_cast<float>(std::atof(v)), ++i;
+        else if (!std::strcmp(a, "--fight")) o.bTargetFights = true;
         else ok = false;
         if (!ok) return false;
     }
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
     XArenaOptions o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] "
-                             "[--frames N] [--every K] [--gap G] [--out DIR]\n");
+                             "[--frames N] [--every K] [--gap G] [--out DIR] [--fight]\n");
         return 2;
     }
     testing_support::HeadlessGL gl;
@@ -136,6 +139,12 @@ int main(int argc, char** argv) {
         return 3;
     }
     field->OnFrame();
+    // A target with the same reach and timing swings from the set-up frame and cuts every blow of A short.
+    if (!o.bTargetFights)
+        for (CXPlayer* p : targets) {
+            testing_support::HoldAttacks(*p);
+            if (p->IsAnimationAttack(-1)) p->SetMotion(1);
+        }
     field->GetGames()->m_pXRenderCamera->SetCamera(A);
     const CXObjLink a(A);
     std::vector<CXObjLink> t(targets.begin(), targets.end());
@@ -152,12 +161,16 @@ int main(int argc, char** argv) {
         hp.push_back(p->m_fHP), motion.push_back(p->GetMotion());
     for (int f = 0; f < o.iFrames && a.Get() && t[0].Get(); ++f) {
         const int m = A->GetMotion();
-        if (m == 1 || m == 2 || m == 28) {
+        // Free again: standing, backing off, or walking on its own (not the walk an attack makes to its reach).
+        if (m == 1 || m == 28 || (m == 2 && A->m_iApproachMotion == 0)) {
             A->SetMotion(o.iMotion);
             A->SetFrame(0);
             A->ResetAnimationTick();
         }
         const int iFrame = A->GetFrame();
+        if (!o.bTargetFights)
+            for (CXObjLink& l : t)
+                if (auto* p = l.As<CXPlayer>()) testing_support::HoldAttacks(*p);
         field->OnFrame();
         for (CXObj* obj : objects.m_listAddObj) {
             auto* p = dynamic_cast<CXPlayer*>(obj);

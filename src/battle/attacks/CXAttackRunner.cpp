@@ -46,6 +46,7 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     if (iFamily == CXPlayer::SCRIPT_PLAYER) {
         switch (iNumber) {
         case 1: return &GetHeroScript01();
+        case 13: return &GetHeroScript13();
         case 14: return &GetHeroScript14();
         case 16: return &GetHeroScript16();
         case 18: return &GetHeroScript18();

@@ -21,6 +21,27 @@ CXPlayer* HeldUnit(const CXPlayer& u) {
     return h && h->IsGroupPlayer() ? h : nullptr;
 }
 
+// A held unit set down at a throw row's offset, at its saved depth within the band.
+void SetDown(const XScriptCtx& c, CXPlayer& h, const XThrowRow& t) {
+    const CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    h.m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
+    h.m_vTransform.y = u.m_vTransform.y - t.dy * sx;
+    h.m_vTransform.z = CXEnemyBlocks::ReleasedDepth(h.m_fGrabDepth);
+    h.m_fGrabDepth = 0;
+    h.m_bAnimation = 1;
+    h.SetMotion(t.iMotion);
+    h.m_iHitMotionPending = 0;
+}
+
+// The grab let go at the row's release offset.
+void LetGo(XScriptCtx& c, const XThrowRow& t) {
+    CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
+    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+}
+
 // A queued jump attack, kept only while its attack may be used.
 void QueueJump(CXPlayer& u, int iMotion) {
     u.m_iMotionJumpAttack = u.IsEnableAttackCount(iMotion) ? iMotion : 0;
@@ -69,8 +90,8 @@ bool CXEnemyBlocks::Jump(XScriptCtx& c, const XScriptEvent& e) {
     if (d.iJumpTick < 3) return true;
     if (c.iMotion == 8 && (q == 15 || q == 16) && d.vJump.y < 0) return true;
     const float dist = TargetDistance(c);
-    // From the forward jump it is always the jump attack 15, whatever was queued.
-    const int m = c.iMotion == 8 ? 15 : q;
+    // From the forward jump it is always the jump attack 15, whatever was queued (b = 1: the queued one).
+    const int m = c.iMotion == 8 && e.b == 0 ? 15 : q;
     if (c.pTarget && q != 0 && dist < 100) {
         StartQueued(u, m);
         return true;
@@ -179,7 +200,8 @@ bool CXEnemyBlocks::Damp(XScriptCtx& c, const XScriptEvent&) {
 }
 
 bool CXEnemyBlocks::Voice(XScriptCtx& c, const XScriptEvent& e) {
-    if (CXSurface::IsRandom(100, 5)) c.u.SetPlayWave(static_cast<int>(e.a), 0, 1, 0, 0.5f * EffectVolume(c.u));
+    const float f = e.b == 0 ? 0.5f : e.b;
+    if (CXSurface::IsRandom(100, 5)) c.u.SetPlayWave(static_cast<int>(e.a), 0, 1, 0, f * EffectVolume(c.u));
     return true;
 }
 
@@ -208,7 +230,7 @@ bool CXEnemyBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
         v->SetFrame(v->m_iFrameCount <= 0 ? 0 : std::clamp(u.GetFrame(), 0, v->m_iFrameCount - 1));
         return true;
     }
-    u.m_vAttackBox[0] = u.m_vAttackBox[1] = PVRTVec4();
+    if (e.b != 3) u.m_vAttackBox[0] = u.m_vAttackBox[1] = PVRTVec4();
     CXPlayer* p = HeldUnit(u);
     if (!p) return true;
     if (p->m_fGrabDepth == 0) p->m_fGrabDepth = p->m_vTransform.z;
@@ -224,7 +246,7 @@ bool CXEnemyBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
     p->m_XMotionDamage.Reset();
     p->m_iHitMotionPending = 0;
     p->m_iDupBlend = p->m_iDupBlend2 = 0;
-    if (e.b == 1 && u.m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &u;
+    if ((e.b == 1 || e.b == 3) && u.m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &u;
     return true;
 }
 
@@ -232,20 +254,13 @@ bool CXEnemyBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
     if (!e.pThrow) return true;
     const XThrowRow& t = *e.pThrow;
     CXPlayer& u = c.u;
-    const float sx = u.m_vScale.x;
     if (CXPlayer* h = HeldUnit(u)) {
         XMotionDamage& d = h->m_XMotionDamage;
         d.Reset();
         h->m_iHitMotionPending = 0;
         d.bKeepReaction = 1; // the throw's hit does not start the victim's own reaction
         h->OnSendMessage(CXObj::MSG_HIT, &u);
-        h->m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
-        h->m_vTransform.y = u.m_vTransform.y - t.dy * sx;
-        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(t.iMotion);
-        h->m_iHitMotionPending = 0;
+        SetDown(c, *h, t);
         h->m_bThrown = 1;
         h->m_bAttackReaction = 1;
         d.Reset();
@@ -259,8 +274,7 @@ bool CXEnemyBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
             if (t.bHitHold) h->m_bHitHold = 1;
         }
     }
-    u.SetPlayerGrabLost(PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0));
-    u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    LetGo(c, t);
     return true;
 }
 
@@ -424,4 +438,90 @@ CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
     }
     if (row.fnCustom) row.fnCustom(c, *p);
     return p;
+}
+
+float CXEnemyBlocks::ReleasedDepth(float fGrabDepth) {
+    return std::clamp(fGrabDepth, 550.0f, 700.0f);
+}
+
+namespace {
+
+// The carry of a held unit: placed with the actor's motion, facing away, in the pose's motion and frame
+// set without SetMotion. The motion is kept within the victim's sheet and the frame within its count.
+void PlaceCarried(XScriptCtx& c, CXPlayer& v, float dx, float dy, int iMotion, int iFrame, float fDepth) {
+    CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    if (u.m_fHP != 0) v.m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &u;
+    if (v.m_fGrabDepth == 0) v.m_fGrabDepth = v.m_vTransform.z;
+    v.m_vTransform = u.m_vTransform + u.m_vMoveDelta;
+    v.m_vTransform.x += c.s * dx * sx;
+    v.m_vTransform.y -= dy * sx;
+    v.m_vTransform.z += fDepth * sx;
+    v.SetFlip(u.IsFlip() ? 0 : 1);
+    int n = 0;
+    if (v.m_pXSprite && v.m_pXSprite->pMotion && v.m_pXSprite->nSprCount > 0) {
+        iMotion = std::clamp(iMotion, 0, v.m_pXSprite->nSprCount - 1);
+        n = v.m_pXSprite->pMotion[iMotion].nFrameCount;
+    }
+    v.m_XRenderDESC.iCurMotion = iMotion;
+    v.m_iFrameCount = n;
+    v.SetFrame(n <= 0 ? 0 : std::clamp(iFrame, 0, n - 1));
+    v.m_vMoveDelta.x = v.m_vMoveDelta.y = 0;
+    v.m_bFaceMove = 0;
+    v.m_bAnimation = 0;
+    v.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
+    v.m_iHitMotionPending = 0;
+    v.m_XMotionDamage.Reset();
+    v.m_iDupBlend = v.m_iDupBlend2 = 0;
+}
+
+} // namespace
+
+bool CXEnemyBlocks::Carry(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer* v = HeldUnit(c.u);
+    if (!v) return true;
+    PlaceCarried(c, *v, e.a, e.b, static_cast<int>(e.c), static_cast<int>(e.d), 0.001f);
+    v->m_bGrabFollow = 0;
+    return true;
+}
+
+bool CXEnemyBlocks::CarryLift(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer* v = HeldUnit(c.u);
+    if (!v) return true;
+    // y + (h - b): a taller victim is lifted less.
+    PlaceCarried(c, *v, e.a, e.b - v->m_vCollide.y, static_cast<int>(e.c), static_cast<int>(e.d), -0.001f);
+    return true;
+}
+
+bool CXEnemyBlocks::Toss(XScriptCtx& c, const XScriptEvent& e) {
+    if (!e.pThrow) return true;
+    const XThrowRow& t = *e.pThrow;
+    CXPlayer& u = c.u;
+    if (CXPlayer* h = HeldUnit(u)) {
+        SetDown(c, *h, t);
+        h->m_bJumpMove = 1;
+        h->m_XMotionDamage.Reset();
+        h->SetFlip(u.IsFlip() ? 0 : 1);
+        h->m_XMotionDamage.vJump = PVRTVec3(c.s * t.vx, t.vy, 0);
+    }
+    LetGo(c, t);
+    return e.a == 0;
+}
+
+bool CXEnemyBlocks::LoopStart(XScriptCtx& c, const XScriptEvent& e) {
+    int& n = c.u.m_iAttackLoopCount;
+    n = n == 0 ? static_cast<int>(e.a) : std::max(n - 1, 0);
+    return true;
+}
+
+bool CXEnemyBlocks::LoopEnd(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    if (c.iTick == 0 && u.m_iAttackLoopCount > 0) u.m_iFrameStepOnce = -static_cast<int>(e.a);
+    else if (u.m_iAttackLoopCount == 0 && c.bFrameEnd) u.m_iFrameStepOnce = 0;
+    return true;
+}
+
+bool CXEnemyBlocks::HaltX(XScriptCtx& c, const XScriptEvent&) {
+    c.u.m_vMoveDelta.x = 0;
+    return true;
 }

@@ -51,7 +51,8 @@ struct XThrowRow {
 
 class CXEnemyBlocks {
 public:
-    // Enemy jump follow-up of motions 5 and 8 (a = 1: in motion 5 tick 3 only starts near the target).
+    // Enemy jump follow-up of motions 5 and 8 (a = 1: in motion 5 tick 3 only starts near the target; b = 1:
+    // motion 8 starts the queued attack itself, not 15).
     static bool Jump(XScriptCtx& c, const XScriptEvent& e);
     // Air-grab jump follow-up of motions 8 and 9: a = the air attack, b = the near distance.
     static bool AirGrabJump(XScriptCtx& c, const XScriptEvent& e);
@@ -62,12 +63,12 @@ public:
     // Guard and hit motions: at tick 1 of frame 0 a push-back is slowed to 0.7 once.
     static bool Damp(XScriptCtx& c, const XScriptEvent& e);
     static void DampKnockBack(XScriptCtx& c);
-    // Voice a at tick 1 of frame 0, with a 5 % chance drawn on every tick.
+    // Voice a at tick 1 of frame 0, with a 5 % chance drawn on every tick (b: its volume, 0 for 0.5).
     static bool Voice(XScriptCtx& c, const XScriptEvent& e);
     // Sound a at frame b, copy limit c, volume d times the effect volume (d = 0: the default volume).
     static bool Sound(XScriptCtx& c, const XScriptEvent& e);
     // Hold step while a victim is held: a = its motion, b = 0 plain, 1 claiming, 2 behind (any group,
-    // nothing cleared).
+    // nothing cleared), 3 claiming with the actor's attack boxes kept.
     static bool Hold(XScriptCtx& c, const XScriptEvent& e);
     // Throw step of the event's throw row (first tick of the throw frame).
     static bool Throw(XScriptCtx& c, const XScriptEvent& e);
@@ -88,6 +89,22 @@ public:
     static bool FollowJump(XScriptCtx& c, const XScriptEvent& e);
     // The event's enemy shot.
     static bool StepShot(XScriptCtx& c, const XScriptEvent& e);
+    // A carried victim in its pose of the frame: offset a forward, b up, victim motion c and frame d; it
+    // faces away and is drawn just in front of the actor.
+    static bool Carry(XScriptCtx& c, const XScriptEvent& e);
+    // The same lifted by its own height: b up is the victim's height minus b, and it is drawn behind.
+    static bool CarryLift(XScriptCtx& c, const XScriptEvent& e);
+    // The toss of a held victim (no hit): the throw row's offset, motion and speed, then the release; a = 1
+    // ends the tick.
+    static bool Toss(XScriptCtx& c, const XScriptEvent& e);
+    // Loop start at tick 0: the loop count becomes a when 0, else one less (not below 0).
+    static bool LoopStart(XScriptCtx& c, const XScriptEvent& e);
+    // Loop end: at tick 0 a count above 0 steps back a frames; a count of 0 at the frame's end clears both.
+    static bool LoopEnd(XScriptCtx& c, const XScriptEvent& e);
+    // m_vMoveDelta.x = 0 (a walk that halts).
+    static bool HaltX(XScriptCtx& c, const XScriptEvent& e);
+    // A held victim's depth once it is let go: its saved depth within the battlefield's band.
+    static float ReleasedDepth(float fGrabDepth);
 
     // The enemy shot recipe; null (logged once) when the factory makes no shot.
     static CXShoot* CreateShot(XScriptCtx& c, const XEnemyShotRow& row);

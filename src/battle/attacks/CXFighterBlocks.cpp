@@ -56,17 +56,17 @@ void PickCandidate(XScriptCtx& c, const int* pList) {
 } // namespace
 
 // C's steps 2 and 3: the walk to the reach.
-bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach) {
+bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     CXPlayer& u = c.u;
-    const bool bFixed90 = eReach == EReach::Fixed90;
+    const bool bFixed = eReach == EReach::Fixed90;
     if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
-    if (bFixed90 && !c.pTarget) return true;
+    if (bFixed && !c.pTarget) return true;
     const float L = u.GetTargetLength(c.pTarget);
-    const float R = bFixed90 ? 90.0f : u.GetAttackLength(c.iMotion, 0);
+    const float R = bFixed ? fFixed : u.GetAttackLength(c.iMotion, 0);
     if (!(L > R)) return true;
     u.m_bApproachWalk = 1;
     u.m_iApproachMotion = c.iMotion;
-    u.m_fApproachReach = eReach == EReach::Exact ? R : std::max(R, 90.0f);
+    u.m_fApproachReach = eReach == EReach::Exact || bFixed ? R : std::max(R, 90.0f);
     u.SetMotion(2);
     float dir = c.s;
     if (c.pTarget) {
@@ -80,13 +80,32 @@ bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach) {
     return false;
 }
 
-namespace {
-
-bool ApproachWalk(XScriptCtx& c, bool bFixed90) {
-    return CXFighterBlocks::WalkToReach(c, bFixed90 ? CXFighterBlocks::EReach::Fixed90 : CXFighterBlocks::EReach::Usual);
+bool CXFighterBlocks::IsDashOver(const CXPlayer& u) {
+    if (std::fabs(u.m_vTransform.x - u.m_fMoveStartX) > 600 || u.m_iChargeTick >= 61) return true;
+    auto empty = [](const PVRTVec4& b) { return b.z == 0 || b.w == 0; };
+    return !u.IsControlPlayer() && u.m_bAreaBack && empty(u.m_vAttackBox[0]) && empty(u.m_vAttackBox[1]);
 }
 
-} // namespace
+bool CXFighterBlocks::DashEnd(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    if (u.m_fMoveStartX == 0 || !IsDashOver(u)) return true;
+    if (!u.IsControlPlayer() && c.pTarget) {
+        if (c.pTarget->m_fHP == 0) return false;
+        Reach(c, XScriptEvent{});
+    }
+    LeapBack(c);
+    return true;
+}
+
+void CXFighterBlocks::LeapBack(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    XMotionDamage& d = u.m_XMotionDamage;
+    d.iJumpTick = 0;
+    d.iHit = 1;
+    d.fJumpGravity = d.fGravityStep = d.fJumpStartY = 0;
+    d.vJump = PVRTVec3(-c.s, -10, 0);
+    u.SetMotion(7);
+}
 
 float CXFighterBlocks::GetReach(CXPlayer& u, int iMotion) {
     const XAttack* a = u.m_pXStatePlayer ? u.m_pXStatePlayer->GetAttack(u.GetAttackID(iMotion)) : nullptr;
@@ -113,7 +132,9 @@ bool CXFighterBlocks::Approach(XScriptCtx& c, const XScriptEvent& e) {
         u.m_bAttackEntry = 1;
         return true;
     }
-    return ApproachWalk(c, e.a == 90);
+    // a = 90 (or another fixed reach): walks to that reach, and only with a target.
+    if (e.a != 0) return WalkToReach(c, EReach::Fixed90, e.a);
+    return WalkToReach(c, EReach::Usual);
 }
 
 bool CXFighterBlocks::JumpApproach(XScriptCtx& c, const XScriptEvent& e) {
@@ -184,9 +205,14 @@ bool CXFighterBlocks::Reach(XScriptCtx& c, const XScriptEvent& e) {
     if (c.s * (t->m_vTransform.x - u.m_vTransform.x) <= 0) return true;
     if (t->IsGroupPlayer()) {
         const int m = t->GetMotion();
-        const bool bStill = m == 1 || m == 28 || m == 30 || m == 31 || m == 34 || m == 35 || m == 36 || m == 39 ||
-                            m == 40 || m == 44 || m == 45;
-        if (u.m_bAreaBack || bStill) return true;
+        bool bStill = m == 1 || m == 28 || m == 30 || m == 31 || m == 34 || m == 35 || m == 36 || m == 39 ||
+                      m == 40 || m == 44 || m == 45;
+        if (e.pList) {
+            bStill = false;
+            for (const int* p = e.pList; *p != 0; ++p)
+                bStill = bStill || *p == m;
+        }
+        if ((e.b == 0 && u.m_bAreaBack) || bStill) return true;
     }
     u.m_iNextMotionLand = 28;
     return true;
@@ -278,7 +304,8 @@ bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent& e) {
                 u.SetMotion(1);
                 return false;
             }
-            if (!WalkToReach(c, e.a == 2 ? EReach::Exact : EReach::Usual)) return false;
+            const EReach r = e.a == 2 ? EReach::Exact : e.a == 90 ? EReach::Fixed90 : EReach::Usual;
+            if (!WalkToReach(c, r)) return false;
         }
     }
     if (c.iFrame == 0 && c.bFrameEnd) {

@@ -9,7 +9,7 @@ class CXFighterBlocks {
 public:
     // B: a restart request clears the frame's ticks and the follow-up, and ends the tick.
     static bool Restart(XScriptCtx& c, const XScriptEvent& e);
-    // C: walks to the attack's reach first (a = 90: the reach is 90 and a target is needed).
+    // C: walks to the attack's reach first (a = 90 or another fixed reach: that reach, and a target is needed).
     static bool Approach(XScriptCtx& c, const XScriptEvent& e);
     // D: jumps at the target first: a = jump motion, b = forward speed, c = vertical speed, d = note start x.
     static bool JumpApproach(XScriptCtx& c, const XScriptEvent& e);
@@ -17,7 +17,8 @@ public:
     static bool Combo(XScriptCtx& c, const XScriptEvent& e);
     // F: at a frame's end, now and then a counter from the list.
     static bool Counter(XScriptCtx& c, const XScriptEvent& e);
-    // G: notes the gap to the target's body and queues the step back (a = 1: only in the air).
+    // G: notes the gap to the target's body and queues the step back (a = 1: only in the air; b = 1: also
+    // while the area holds the unit back; the list: the target motions that keep it, in place of the usual).
     static bool Reach(XScriptCtx& c, const XScriptEvent& e);
     // H: a busy target in front queues the back-walk as the follow-up.
     static bool Front(XScriptCtx& c, const XScriptEvent& e);
@@ -29,7 +30,8 @@ public:
     // The end of every grab-motion tick: the grab is released there when it must be lost (offset a, b).
     static bool GrabKeep(XScriptCtx& c, const XScriptEvent& e);
     // K: frame 0 of a grab motion: nothing grabbable or nothing held goes back to the stand (a = 2: the walk
-    // closes to the grab's own reach, no minimum; b = 1: frame 1 tests on every tick, not only its first).
+    // closes to the grab's own reach, no minimum; a = 90: to the fixed 90; b = 1: frame 1 tests on every
+    // tick, not only its first).
     static bool GrabStart(XScriptCtx& c, const XScriptEvent& e);
     // L: frames a..b repeat; the pass count starts at c.
     static bool Loop(XScriptCtx& c, const XScriptEvent& e);
@@ -37,7 +39,15 @@ public:
     // The walk to the reach: the motion's reach kept at least 90, a fixed 90 (only with a target), or the
     // motion's reach as it is. False when the walk started (the tick ends).
     enum class EReach { Usual, Fixed90, Exact };
-    static bool WalkToReach(XScriptCtx& c, EReach eReach);
+    static bool WalkToReach(XScriptCtx& c, EReach eReach, float fFixed = 90);
+    // The dash ending of the charging heroes: over 600 from the start, 61 ticks, or (an AI unit held by the
+    // area) attack boxes without size.
+    static bool IsDashOver(const CXPlayer& u);
+    // The leap back that ends a dash.
+    static void LeapBack(XScriptCtx& c);
+    // A dash under way (m_fMoveStartX set) that is over: the reach test unless steered, then the leap back.
+    // False when its target is dead (the tick ends).
+    static bool DashEnd(XScriptCtx& c);
     // The reach (range) of the attack of a motion; 0 without its record.
     static float GetReach(CXPlayer& u, int iMotion);
     // A held or thrown unit's frame inside its motion: never below 0 or past the count (0 when empty).

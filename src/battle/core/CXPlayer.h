@@ -1612,6 +1612,9 @@ public:
     float m_fControlMoveX = 0; // horizontal speed of the joystick control (0 for other units)
     int64_t m_fAPStart = 0;
     int64_t m_fHPStart = 0;
+    // Air counts of a jump slam (hero 13): cleared when it lands from the slam.
+    int m_iAirCount = 0;
+    int m_iAirCountLast = 0;
     // Words of the looping and combo hero scripts (14 to 25).
     PVRTVec3 m_vAttackEnableDistance;  // the attack-distance choice; several attacks clear it
     CXObjLink m_pAttackDistanceTarget; // the object of that choice

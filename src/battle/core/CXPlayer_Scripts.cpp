@@ -82,6 +82,7 @@ const std::array<Row, kTypeCount + 1>& Table() {
 constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     std::array<CXPlayer::AttackScript, 63> t{};
     t[1] = &CXPlayer::SetPlayerAttack01;
+    t[13] = &CXPlayer::SetPlayerAttack13;
     t[14] = &CXPlayer::SetPlayerAttack14;
     t[16] = &CXPlayer::SetPlayerAttack16;
     t[18] = &CXPlayer::SetPlayerAttack18;
@@ -114,6 +115,11 @@ constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     t[45] = &CXPlayer::SetPlayerAttack45;
     return t;
 }();
+constexpr CXPlayer::AttackScript kBrawl[] = {
+    &CXPlayer::SetEnemyAttack37, &CXPlayer::SetEnemyAttack38, &CXPlayer::SetEnemyAttack39, &CXPlayer::SetEnemyAttack40,
+    &CXPlayer::SetEnemyAttack41, &CXPlayer::SetEnemyAttack42, &CXPlayer::SetEnemyAttack43, &CXPlayer::SetEnemyAttack44,
+};
+
 constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
     std::array<CXPlayer::AttackScript, 140> t{};
     // Enemy scripts 01 to 21 but 18 and 20.
@@ -136,6 +142,34 @@ constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
     t[17] = &CXPlayer::SetEnemyAttack17;
     t[19] = &CXPlayer::SetEnemyAttack19;
     t[21] = &CXPlayer::SetEnemyAttack21;
+    // Brawlers, grabbers and throwers of the early stages.
+    t[18] = &CXPlayer::SetEnemyAttack18;
+    t[20] = &CXPlayer::SetEnemyAttack20;
+    t[22] = &CXPlayer::SetEnemyAttack22;
+    t[33] = &CXPlayer::SetEnemyAttack33;
+    for (int i = 37; i <= 44; ++i)
+        t[static_cast<size_t>(i)] = kBrawl[i - 37];
+    t[50] = &CXPlayer::SetEnemyAttack50;
+    t[51] = &CXPlayer::SetEnemyAttack51;
+    t[52] = &CXPlayer::SetEnemyAttack52;
+    // Close-combat scripts of the later types.
+    t[54] = &CXPlayer::SetEnemyAttack54;
+    t[55] = &CXPlayer::SetEnemyAttack55;
+    t[57] = &CXPlayer::SetEnemyAttack57;
+    t[58] = &CXPlayer::SetEnemyAttack58;
+    t[62] = &CXPlayer::SetEnemyAttack62;
+    t[64] = &CXPlayer::SetEnemyAttack64;
+    t[65] = &CXPlayer::SetEnemyAttack65;
+    t[66] = &CXPlayer::SetEnemyAttack66;
+    t[67] = &CXPlayer::SetEnemyAttack67;
+    t[68] = &CXPlayer::SetEnemyAttack68;
+    t[69] = &CXPlayer::SetEnemyAttack69;
+    t[81] = &CXPlayer::SetEnemyAttack81;
+    t[105] = &CXPlayer::SetEnemyAttack105;
+    t[125] = &CXPlayer::SetEnemyAttack125;
+    t[126] = &CXPlayer::SetEnemyAttack126;
+    t[132] = &CXPlayer::SetEnemyAttack132;
+    t[139] = &CXPlayer::SetEnemyAttack139;
     return t;
 }();
 

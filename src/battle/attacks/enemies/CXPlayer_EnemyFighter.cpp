@@ -363,6 +363,9 @@ const XAttackScript* GetEnemyScript(int iNumber) {
     case 1: case 2: case 3: case 8: case 11: case 16: case 19: return &GetEnemyScriptClose(iNumber);
     case 4: case 5: case 12: case 13: case 14: case 15: case 21: return &GetEnemyScriptShoot(iNumber);
     case 6: case 7: case 9: case 10: case 17: return &GetEnemyScriptFighter(iNumber);
-    default: return nullptr;
+    case 22: return &GetEnemyScript22();
+    default:
+        if (const XAttackScript* p = GetEnemyScriptBrawl(iNumber)) return p;
+        return GetEnemyScriptLater(iNumber);
     }
 }

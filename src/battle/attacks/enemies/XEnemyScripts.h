@@ -11,6 +11,9 @@ const XAttackScript* GetEnemyScript(int iNumber);
 const XAttackScript& GetEnemyScriptClose(int iNumber);   // 01, 02, 03, 08, 11, 16, 19
 const XAttackScript& GetEnemyScriptShoot(int iNumber);   // 04, 05, 12, 13, 14, 15, 21
 const XAttackScript& GetEnemyScriptFighter(int iNumber); // 06, 07, 09, 10, 17
+const XAttackScript& GetEnemyScript22();                  // hero 13's script with its own sounds
+const XAttackScript* GetEnemyScriptBrawl(int iNumber);   // 20, 33, 37 to 44, 50 to 52; null for others
+const XAttackScript* GetEnemyScriptLater(int iNumber);   // the later close-combat types; null for others
 
 namespace enemy_rows {
 

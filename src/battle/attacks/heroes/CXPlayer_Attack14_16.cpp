@@ -243,31 +243,6 @@ bool ChargeStart(XScriptCtx& c) {
     return true;
 }
 
-bool IsEmptyBox(const PVRTVec4& b) {
-    return b.z == 0 || b.w == 0;
-}
-
-// The hit kind 0 of the charge: out of road, time or room, it bounces back.
-bool ChargeRunOut(XScriptCtx& c) {
-    CXPlayer& u = c.u;
-    if (u.m_fMoveStartX == 0) return true;
-    bool bOut = std::fabs(u.m_vTransform.x - u.m_fMoveStartX) > 600 || u.m_iChargeTick > 60;
-    if (!u.IsControlPlayer() && u.m_bAreaBack && IsEmptyBox(u.m_vAttackBox[0]) && IsEmptyBox(u.m_vAttackBox[1]))
-        bOut = true;
-    if (!bOut) return true;
-    if (!u.IsControlPlayer() && c.pTarget) {
-        if (c.pTarget->m_fHP == 0) return false;
-        B::Reach(c, XScriptEvent{});
-    }
-    XMotionDamage& d = u.m_XMotionDamage;
-    d.iJumpTick = 0;
-    d.iHit = 1;
-    d.fJumpGravity = d.fGravityStep = d.fJumpStartY = 0;
-    d.vJump = PVRTVec3(-c.s, -10, 0);
-    u.SetMotion(7);
-    return true;
-}
-
 // 12 flying charge, every tick.
 bool Charge(XScriptCtx& c, const XScriptEvent&) {
     CXPlayer& u = c.u;
@@ -306,7 +281,7 @@ bool Charge(XScriptCtx& c, const XScriptEvent&) {
         u.ReleaseModule();
         break;
     case 0:
-        if (!ChargeRunOut(c)) return false;
+        if (!B::DashEnd(c)) return false; // out of road, time or room, it bounces back
         u.ReleaseModule();
         break;
     default: u.ReleaseModule(); break;

@@ -5,6 +5,7 @@
 #include "battle/attacks/XAttackScript.h"
 
 const XAttackScript& GetHeroScript01();
+const XAttackScript& GetHeroScript13();
 const XAttackScript& GetHeroScript14();
 const XAttackScript& GetHeroScript16();
 const XAttackScript& GetHeroScript18();

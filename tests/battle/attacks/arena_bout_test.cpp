@@ -1,0 +1,60 @@
+// Bouts in the running battlefield: an attacker's replayed motion against a target, drawn every frame.
+#include "battle/core/CXPlayer.h"
+#include "platform/FileUtils.h"
+#include "support/ArenaBout.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArenaBoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_gl.Ok());
+        plat::files::SetSearchPaths({testing_support::PackageDir()});
+    }
+    void TearDown() override { plat::files::Reset(); }
+    testing_support::HeadlessGL m_gl;
+};
+
+// Stage 1's close-range enemy lands its blow on hero 01 standing within the blow's reach; a target that
+// fights back with the same reach and is already swinging cuts every blow short, which is why the target
+// holds its attacks by default.
+TEST_F(ArenaBoutTest, EnemyBlowLandsOnAHeroThatHoldsItsAttacks) {
+    struct Case {
+        int iAttacker, iMotion;
+        float fGap;
+        bool bFights, bLands;
+    };
+    const Case cases[] = {
+        {124, 10, 80, false, true},
+        {124, 10, 80, true, false},
+        {124, 10, 200, false, false}, // beyond the blow's reach
+        {106, 10, 80, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.iAttacker << " gap " << k.fGap << " fights " << k.bFights);
+        testing_support::ArenaBout bout(
+            {.iAttacker = k.iAttacker, .iTarget = 1, .iMotion = k.iMotion, .fGap = k.fGap, .bTargetFights = k.bFights});
+        ASSERT_TRUE(bout.Ok());
+        for (int f = 0; f < 40 && bout.Step(); ++f) {
+        }
+        EXPECT_EQ(bout.TargetLoss() > 0, k.bLands) << bout.TargetLoss();
+    }
+}
+
+// A grab that starts beyond its reach walks there first; the bout does not take that walk for a free unit
+// and restart the grab on every tick.
+TEST_F(ArenaBoutTest, ApproachWalkOfAGrabIsNotRestarted) {
+    testing_support::ArenaBout bout({.iAttacker = 109, .iTarget = 1, .iMotion = 11, .fGap = 150});
+    ASSERT_TRUE(bout.Ok());
+    const float x0 = bout.A()->m_vTransform.x;
+    int iWalking = 0;
+    for (int f = 0; f < 30 && bout.Step(); ++f)
+        if (bout.A()->GetMotion() == 2 && bout.A()->m_iApproachMotion == 11) ++iWalking;
+    EXPECT_GE(iWalking, 25);
+    EXPECT_LT(bout.A()->m_vTransform.x, x0 - 20);
+}
+
+} // namespace
