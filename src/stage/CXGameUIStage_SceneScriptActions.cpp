@@ -172,7 +172,7 @@ void Boss(CXGameUIStage& stage, XSceneFrame& f, const XBoss& b) {
     if (stage.m_bSceneTargetFound) return;
     CXPlayer* unit = nullptr;
     for (CXPlayer* u : Units(f, 9))
-        if (IsLive(u) && u->m_iType == b.iType && u->m_iGuardRear != 0 && !u->m_bSceneScripted) {
+        if (IsLive(u) && u->m_iType == b.iType && u->m_iProduceKind != 0 && !u->m_bSceneScripted) {
             unit = u;
             break;
         }
@@ -230,7 +230,7 @@ std::vector<CXPlayer*> Units(XSceneFrame& f, int group) {
 
 bool IsLive(const CXPlayer* p) { return p && p->m_fHP > 0 && !p->IsDeactive(); }
 
-bool IsEventUnit(const CXPlayer& u) { return u.m_iGuardFront != 0 || u.m_iGuardRear != 0; }
+bool IsEventUnit(const CXPlayer& u) { return u.m_iProduceKind2 != 0 || u.m_iProduceKind != 0; }
 
 int IsHeroOwned(int hero) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
@@ -389,7 +389,7 @@ void Flee(XSceneFrame& f, CXPlayer& u, const XFleeTest& t) {
     u.m_fJumpSpeedUp = u.m_fJumpSpeedDown = 10;
     ClearAttack(u);
     u.m_vMoveDelta = PVRTVec3(10, 0, 0);
-    u.m_iGuardFront = u.m_iGuardRear = 0;
+    u.m_iProduceKind2 = u.m_iProduceKind = 0;
     u.m_bHoldPosition = 0;
     u.m_bSceneMove = 1;
     if (f.camera && f.camera->m_pTarget.Get() == &u && f.camera->m_pMainCamera[2].Get() != &u) CameraHome(f, &u);

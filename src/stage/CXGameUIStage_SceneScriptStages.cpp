@@ -237,7 +237,7 @@ void Choreography(CXGameUIStage& stage, XSceneFrame& f, const XChoreo& k) {
         CameraHome(f, nullptr);
         if (k.bClearFlags)
             for (CXPlayer* u : {a, c})
-                if (u) u->m_iGuardFront = u->m_iGuardRear = u->m_iAICode = 0;
+                if (u) u->m_iProduceKind2 = u->m_iProduceKind = u->m_iSpawnTag = 0;
         SetScenePlaying(f, 0);
     }
     if (f.iFrame < 301) return;
@@ -251,7 +251,7 @@ void Choreography(CXGameUIStage& stage, XSceneFrame& f, const XChoreo& k) {
         u->m_vMoveDelta = PVRTVec3(10, 0, 0);
         u->m_iFreezeTick = 0;
         u->SetFlip(0);
-        u->m_iGuardFront = u->m_iGuardRear = 0;
+        u->m_iProduceKind2 = u->m_iProduceKind = 0;
         u->m_bHoldPosition = 0;
         u->m_bSceneMove = 1;
     }
@@ -379,7 +379,7 @@ void RunStage11(CXGameUIStage& stage, XSceneFrame& f) { RunFlyerStage(stage, f, 
 void RunStage5(CXGameUIStage& stage, XSceneFrame& f) {
     if (!stage.m_bSceneTargetFound) {
         for (CXPlayer* u : Units(f, 9)) {
-            if (!IsLive(u) || u->m_iType != 115 || u->m_iGuardRear == 0 || u->m_bSceneScripted) continue;
+            if (!IsLive(u) || u->m_iType != 115 || u->m_iProduceKind == 0 || u->m_bSceneScripted) continue;
             Button* match = nullptr;
             for (Button* e : f.scene.m_vBattleUnitEnemy)
                 if (e && e->m_iTypeBase == 1 && (e->m_iType == 1 || e->m_iType == 2) && e->m_iKind >= 55 &&
@@ -481,7 +481,7 @@ void RunStage29(CXGameUIStage& stage, XSceneFrame& f) {
 void RunStage30(CXGameUIStage& stage, XSceneFrame& f) {
     if (stage.m_bSceneTargetFound) return;
     for (CXPlayer* u : Units(f, 9)) {
-        if (!IsLive(u) || u->m_iType != 115 || u->m_iGuardRear == 0 || u->m_bSceneScripted) continue;
+        if (!IsLive(u) || u->m_iType != 115 || u->m_iProduceKind == 0 || u->m_bSceneScripted) continue;
         Strengthen(*u, 1.5f, 5.0f, 1);
         u->m_fSceneSpeed[0] = 0.5f;
         u->m_fSceneSpeed[1] = 1.0f;

@@ -537,7 +537,7 @@ TEST_F(SceneScriptTest, TickThreeResizeAndBossVariant) {
     CXPlayer* small = AddUnit(9, 125, 4000, 3);
     CXPlayer* late = AddUnit(9, 125, 4000, 4);
     CXPlayer* boss = AddUnit(9, 109, 4000, 10);
-    boss->m_iGuardRear = 55;
+    boss->m_iProduceKind = 55;
     Button* event = AddButton(true, 1, 1, 109);
     event->m_iKind = 55;
     Run(21, 50);
