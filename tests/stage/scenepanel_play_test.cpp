@@ -1,5 +1,5 @@
 // The cut scenes in the whole program, headless, every frame updated and drawn: the story of stage 7 and
-// the map scene with its dialogue in stage 10, each started the way the stage's scene script starts it,
+// the map scene with its dialogue in stage 10, each started by the stage's scene script,
 // the battle clock standing while they play and running again after. Screenshots go to GAME_TEST_SHOTS
 // when it is set.
 #include "shell/ShellFixture.h"
@@ -44,8 +44,8 @@ CXGameUIScene* Scene() {
 
 class ScenePlayTest : public ::testing::Test {
 protected:
-    // The program up to a running campaign battle of a stage index.
-    void Start(int stage) {
+    // The program up to a campaign battle of a stage index whose scene script has started its scene.
+    template <typename F> void Start(int stage, F started) {
         CXEngine::ms_fnBeforeFirstView = [stage] {
             CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
             params->m_iGameMode = 0;
@@ -58,13 +58,12 @@ protected:
         shell_test::FirstStart::Tap();
         ASSERT_NE(start->StepToRunning(400), 0);
         std::srand(11);
-        ASSERT_TRUE(StepUntil(
-            [] {
-                return World() && World()->pPlayerBase.Get() && Scene() && Scene()->m_bBattleRunning &&
-                       World()->iBattleFrame > 30 && Stage();
-            },
-            900));
+        ASSERT_TRUE(StepUntil([&] { return World() && World()->pPlayerBase.Get() && Scene() && Stage() && Panel() && started(*Panel()); },
+                              900));
+        // The script stops the battle clock for the scene.
+        EXPECT_EQ(Scene()->m_bBattleRunning, 0);
     }
+    static CXGameUIScript* Panel() { return Manager() ? Manager()->m_pXGameUIScript : nullptr; }
     ~ScenePlayTest() override {
         start.reset();
         CXEngine::ms_fnBeforeFirstView = nullptr;
@@ -72,11 +71,6 @@ protected:
     template <typename F> bool StepUntil(F cond, int limit) { return start->StepUntil(cond, limit); }
     void Steps(int n) { start->Steps(n); }
     void Tap(float x, float y) { start->TapAt(x, y); }
-    // A started scene stops the battle clock, as the stage's scene script does.
-    void StopClockOn(int started) {
-        ASSERT_EQ(started, 0);
-        Scene()->m_bBattleRunning = 0;
-    }
     // The screenshot, and its pixel at a screen point (y down) as r, g, b.
     std::array<int, 3> Screenshot(const char* name, float x, float y) {
         const std::array<int, 3> pixel = shell_test::ScreenshotPixel(fixture.save.File(name), x, y);
@@ -91,9 +85,8 @@ protected:
 constexpr std::array<int, 3> c_Black{0, 0, 0};
 
 TEST_F(ScenePlayTest, TheStoryOfStageSevenPlaysOverAStoppedBattleAndHandsItBack) {
-    Start(6);
-    CXGameUIScript& panel = *Manager()->m_pXGameUIScript;
-    StopClockOn(panel.LoadSceneStory());
+    Start(6, [](const CXGameUIScript& p) { return p.m_bStoryScene == 1; });
+    CXGameUIScript& panel = *Panel();
     const int frame = BattleTime();
     Steps(120);
     EXPECT_EQ(panel.m_bStoryScene, 1);
@@ -109,12 +102,11 @@ TEST_F(ScenePlayTest, TheStoryOfStageSevenPlaysOverAStoppedBattleAndHandsItBack)
 }
 
 TEST_F(ScenePlayTest, TheMapOfStageTenShowsItsDialogueThenThePathAndHandsTheBattleBack) {
-    Start(9);
-    CXGameUIScript& panel = *Manager()->m_pXGameUIScript;
-    // The stage's kind-35 record asks for the map with dialogue 1.
+    // The stage's kind-35 record asks for the map with dialogue 1; the scene script starts it.
+    Start(9, [](const CXGameUIScript& p) { return p.m_bMapScene == 1; });
+    CXGameUIScript& panel = *Panel();
     EXPECT_EQ(panel.m_bMapSceneForced, 1);
     EXPECT_EQ(panel.m_iDialogue, 1);
-    StopClockOn(panel.LoadSceneGameMap());
     const int frame = BattleTime();
     Steps(60);
     EXPECT_NE(Screenshot("scene_map_dialogue.png", 568, 600), c_Black); // the text box

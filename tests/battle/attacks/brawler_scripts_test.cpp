@@ -70,6 +70,13 @@ protected:
     }
     // The target starts no attacks of its own (every one counts as just used, a counter is called off).
     void HoldTarget() {
+        if (m_t && m_bPinTarget) {
+            // Stands where it was put: no step back, jump or knock-back takes it out of reach.
+            m_t->m_vTransform.x = m_fPinX;
+            m_t->m_vTransform.y = m_fPinY;
+            m_t->m_vMoveDelta = PVRTVec3();
+            if (m_t->GetMotion() != 1) m_t->SetMotion(1);
+        }
         if (!m_t || !m_t->m_piAttackAction) return;
         for (int i = 0; i < m_t->m_iAttackActionCount; ++i)
             m_t->m_piAttackAction[2 * i + 1] = 1;
@@ -97,6 +104,8 @@ protected:
     }
     CXPlayer* m_u = nullptr;
     CXPlayer* m_t = nullptr;
+    bool m_bPinTarget = false;
+    float m_fPinX = 0, m_fPinY = 0;
 };
 
 // 125 shakes its victim through frames 2 to 5 three times, then tosses it in motion 44 without a hit.
@@ -299,6 +308,9 @@ TEST_F(BrawlerScriptTest, RunnerInvincibleFromRunUntilItStands) {
 // blows' push-back stays inside that range).
 TEST_F(BrawlerScriptTest, LoopWhileTheTargetStaysNear) {
     Pair(170, 9, 60);
+    m_bPinTarget = true;
+    m_fPinX = m_t->m_vTransform.x;
+    m_fPinY = m_t->m_vTransform.y;
     PlayMotion(10, 0, 400);
     EXPECT_EQ(Passes(10, 0), 9);
 }
