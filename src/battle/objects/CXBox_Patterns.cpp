@@ -10,6 +10,7 @@
 #include "render/CXTransform.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
+#include "shell/CXButton.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
