@@ -35,6 +35,7 @@ formats::StatRow UnitRow(int id) {
     s.fLiveHead = 110.0f;
     s.fBuildMineral = float(50 + (id % 10) * 10);
     s.fBuildCoolDown = float(120 + (id % 5) * 30);
+    s.iMoveID = 1; // the AI walks it up to its target
     s.fView = 600.0f;
     s.fHitGetBack = 4.0f;
     s.fHitMaxRate = 100.0f;

@@ -343,6 +343,7 @@ TEST_F(EarlyHeroTest, Hero22HeavyShotAimsAtTheUpperBodyUnlessTheTargetStandsApar
     for (const Case& k : cases) {
         SCOPED_TRACE(k.szWhat);
         ASSERT_TRUE(Duel(22, 900));
+        m_pFoe->m_bApproach = 0; // it stays where the aim is measured
         k.fn(*m_pHero, *m_pFoe);
         PlayOut(10);
         const std::vector<XMade> shots = Made("shot", "Hero22_Shoot01");
