@@ -10,6 +10,8 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
+#include "ui/battle/CXGameUIPopUp.h"
+#include "shell/CXRenderBattleUI.h"
 
 #include <cstring>
 
@@ -150,6 +152,21 @@ TEST_F(Stage2Booster, ItemRowTakesTheBoosterTap) {
     Tap(booster->m_vPos.x, booster->m_vPos.y);
     ASSERT_TRUE(StepUntil([] { return PlayerItem(CXGameUIItem::ID_TYPE_MINERALBOOSTER) == nullptr; }, 30))
         << "the tap uses the one booster";
+    // The booster upgrades the base: its button runs automatic level-ups, and the pop-up names it.
+    EXPECT_EQ(Scene()->m_bMineralBoosterPlayer, 1);
+    CXGameUIBattleCreateButton* base = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1);
+    ASSERT_NE(base, nullptr);
+    EXPECT_GT(base->m_iAutoUpgrade, 0);
+    auto Toast = [] {
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        for (const CXGameUIPopUp* p : host->m_vecPopUp)
+            if (p && p->m_strToast == "Base Mineral Booster") return true;
+        for (const CXGameUIPopUp* p : host->m_listPopUpAdd)
+            if (p && p->m_strToast == "Base Mineral Booster") return true;
+        return false;
+    };
+    EXPECT_TRUE(StepUntil(Toast, 30)) << "the pop-up shows";
+    Screenshot("stage2_booster_used.png");
 }
 
 } // namespace
