@@ -11,6 +11,7 @@
 #include "shell/CXBattlefield.h"
 #include "shell/CXGames.h"
 #include "state/CXGameUIPlayType.h"
+#include "support/ArenaBout.h"
 #include "support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -51,22 +52,6 @@ CXBattlefield* StartField(benchmark::State& state, const testing_support::Headle
     return field;
 }
 
-// A unit of that type and group at x on the ground, its battle sprite registered for its side.
-CXPlayer* AddUnit(int iType, int iGroup, float x) {
-    if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-        const int side = iGroup == 10 ? 0 : 1;
-        if (iType <= 105)
-            pt->CreateBattlePlayer(side, iType, 0);
-        else
-            pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-    }
-    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-    if (!p) return nullptr;
-    p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
-    p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-    return p;
-}
-
 void SetCounters(benchmark::State& state, double fFrames, double fScripts, int64_t n) {
     if (n <= 0) return;
     state.counters["frame_us"] = fFrames / static_cast<double>(n) * 1e6;
@@ -82,7 +67,7 @@ void BM_AttackScripts(benchmark::State& state) {
     for (int i = 0; i < kUnits; ++i) {
         const int iType = kTypes[i % (sizeof(kTypes) / sizeof(kTypes[0]))];
         const int iGroup = iType <= 105 ? 10 : 9;
-        if (CXPlayer* p = AddUnit(iType, iGroup, 1800 + 10.0f * i)) units.push_back(CXObjLink(p));
+        if (CXPlayer* p = testing_support::AddFieldUnit(iType, iGroup, 1800 + 10.0f * i)) units.push_back(CXObjLink(p));
     }
     field->OnFrame();
     for (CXObjLink& l : units)
@@ -127,7 +112,7 @@ void BM_BaseScripts(benchmark::State& state) {
         bases.push_back(CXObjLink(b));
     }
     for (int i = 0; i < 100; ++i)
-        if (CXPlayer* p = AddUnit(i % 2 ? 1 : 106, i % 2 ? 10 : 9, 1800 + 20.0f * i)) units.push_back(CXObjLink(p));
+        if (CXPlayer* p = testing_support::AddFieldUnit(i % 2 ? 1 : 106, i % 2 ? 10 : 9, 1800 + 20.0f * i)) units.push_back(CXObjLink(p));
     field->OnFrame();
     for (auto* v : {&bases, &units})
         for (CXObjLink& l : *v)

@@ -13,9 +13,7 @@
 
 namespace testing_support {
 
-namespace {
-
-CXPlayer* AddUnit(int iType, int iGroup, float x) {
+CXPlayer* AddFieldUnit(int iType, int iGroup, float x) {
     if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
         const int side = iGroup == 10 ? 0 : 1;
         if (iType <= 105)
@@ -30,8 +28,6 @@ CXPlayer* AddUnit(int iType, int iGroup, float x) {
     p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
     return p;
 }
-
-} // namespace
 
 void HoldAttacks(CXPlayer& p) {
     if (!p.m_piAttackAction) return;
@@ -54,8 +50,8 @@ ArenaBout::ArenaBout(const XArenaSetup& s) : m_s(s) {
             p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
     const int iSide = s.iAttacker >= 106 && s.iAttacker != 195 ? 9 : 10;
     const float x = 2400;
-    CXPlayer* a = AddUnit(s.iAttacker, iSide, iSide == 10 ? x : x + s.fGap);
-    CXPlayer* t = AddUnit(s.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + s.fGap : x);
+    CXPlayer* a = AddFieldUnit(s.iAttacker, iSide, iSide == 10 ? x : x + s.fGap);
+    CXPlayer* t = AddFieldUnit(s.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + s.fGap : x);
     if (!a || !t) return;
     m_pField->OnFrame();
     if (!s.bTargetFights) {

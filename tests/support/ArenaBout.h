@@ -14,6 +14,9 @@ namespace testing_support {
 
 // Every attack of the unit counts as just used, so its AI starts none.
 void HoldAttacks(CXPlayer& p);
+// A unit of that type and group at x on the ground, facing the other side, its battle sprite registered for
+// its side (the sprite list its first frame takes its sprite from).
+CXPlayer* AddFieldUnit(int iType, int iGroup, float x);
 
 struct XArenaSetup {
     int iAttacker = 1, iTarget = 106, iMotion = 12;

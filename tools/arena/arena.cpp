@@ -64,22 +64,6 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
     return o.iFrames > 0 && o.iEvery > 0 && o.iTargets >= 1 && o.iTargets <= 8;
 }
 
-CXPlayer* AddUnit(int iType, int iGroup, float x) {
-    if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-        const int side = iGroup == 10 ? 0 : 1;
-        if (iType <= 105)
-            pt->CreateBattlePlayer(side, iType, 0);
-        else
-            pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-    }
-    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-    if (!p) return nullptr;
-    p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
-    p->SetFlip(iGroup == 9 ? 1 : 0);
-    p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
-    return p;
-}
-
 bool IsBase(int iType) {
     return iType >= 541 && iType <= 552;
 }
@@ -125,11 +109,11 @@ int main(int argc, char** argv) {
     const bool bBase = IsBase(o.iAttacker);
     const int iSide = bBase ? 10 : o.iAttacker >= 106 && o.iAttacker != 195 ? 9 : 10;
     const float x = 2400;
-    CXPlayer* A = bBase ? AddBase(o.iAttacker, x) : AddUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
+    CXPlayer* A = bBase ? AddBase(o.iAttacker, x) : testing_support::AddFieldUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
     std::vector<CXPlayer*> targets;
     for (int i = 0; i < o.iTargets; ++i) {
         const float d = 60.0f * static_cast<float>(i);
-        targets.push_back(AddUnit(o.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + o.fGap + d : x - d));
+        targets.push_back(testing_support::AddFieldUnit(o.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + o.fGap + d : x - d));
     }
     CXPlayer* T = targets[0];
     for (CXPlayer* p : targets)

@@ -13,6 +13,7 @@
 #include "shell/CXBattlefield.h"
 #include "shell/CXGames.h"
 #include "state/CXGameUIPlayType.h"
+#include "support/ArenaBout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,19 +87,7 @@ protected:
 
     // A unit of that type and group at x on the ground, facing the other side, with its sprite loaded.
     CXPlayer* AddUnit(int iType, int iGroup, float x) {
-        if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
-            const int side = iGroup == 10 ? 0 : 1;
-            if (iType <= 105)
-                pt->CreateBattlePlayer(side, iType, 0);
-            else
-                pt->CreateBattleEnemy(side, iType, 0, 0, 1);
-        }
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        if (!p) return nullptr;
-        p->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, 600);
-        p->SetFlip(iGroup == 9 ? 1 : 0);
-        p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1; // the sprite list its first frame takes its sprite from
-        return p;
+        return testing_support::AddFieldUnit(iType, iGroup, x);
     }
 
     // One frame: logic, drawing, removals; what it created is recorded with its fields at the frame's end.
