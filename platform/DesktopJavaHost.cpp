@@ -152,7 +152,9 @@ bool DesktopJavaHost::CallStatic(const JavaMethodInfo& method, const std::vector
         Log("DesktopJavaHost: toast: %s", text.c_str());
         return false;
     }
-    if (name.rfind("PlayGame", 0) == 0 || name == "InitializePlayGameSDK" || name == "SetGameStartTick") {
+    // The battle hands its start tick over every frame: a log line each would flood the run's log.
+    if (name == "SetGameStartTick") return false;
+    if (name.rfind("PlayGame", 0) == 0 || name == "InitializePlayGameSDK") {
         if (args.size() == 2)
             Log("DesktopJavaHost: game services: %s %s %d", name.c_str(), text.c_str(), args[1].intValue);
         else if (!args.empty() && args[0].kind == JavaArg::Kind::Int)

@@ -217,6 +217,8 @@ TEST_F(JavaTest, DesktopHostAnswersWithoutAdsAndKeepsItsDeviceId) {
     EXPECT_EQ(desktop.GetToasts(), std::vector<std::string>{"Saved"});
     EXPECT_TRUE(log.Contains("toast: Saved"));
     EXPECT_TRUE(log.Contains("game services: PlayGameSetAchievements ach01"));
+    CallJava("SetGameStartTick", "(I)V", {JavaArg::Int(42)});
+    EXPECT_FALSE(log.Contains("SetGameStartTick")) << "the per-frame tick is not logged";
 }
 
 TEST_F(JavaTest, NativesPostedFromAnyThreadRunOnTheGLThreadThroughAJniEnv) {
