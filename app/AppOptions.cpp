@@ -2,6 +2,7 @@
 
 #include "platform/GLView.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -68,7 +69,8 @@ const char* AppUsage() {
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --base-walk            with --battlefield: a defence object installs before the player base,\n"
            "                         which walks out at frame 120 and back three seconds after it arrives\n"
-           "  --battle N             open the game in campaign stage N's battle (1-400)\n"
+           "  --battle N             open the game in campaign stage N's battle (1 on; past 400 the\n"
+           "                         stages 301-400 replay)\n"
            "  --verbose              print every log line on the terminal (it always shows warnings and\n"
            "                         errors; every line goes to battlegame.log in the save folder)\n"
            "  --help                 this text\n";
@@ -100,8 +102,9 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.baseWalk = true;
         } else if (a == "--battle") {
             if (!value(v)) return false;
-            if (!ParseLong(v, n) || n < 1 || n > 400) {
-                error = "--battle takes a stage number from 1 to 400";
+            // Past 400 the battle loader replays stages 301-400.
+            if (!ParseLong(v, n) || n < 1 || n > INT32_MAX) {
+                error = "--battle takes a stage number of 1 or more";
                 return false;
             }
             o.battle = int(n);

@@ -439,7 +439,7 @@ XStageCreateInit* CXGameUIStage::BuildPendingStageTable(int iStage) {
     static bool s_bLogged = false;
     if (!s_bLogged) {
         s_bLogged = true;
-        plat::Log("stage %d and the others from 351 have no table yet: an empty battle", iStage);
+        plat::Log("stage %d and the others from 381 have no table yet: an empty battle", iStage);
     }
     return BuildStageTable(std::span<const XStageCreateInit>());
 }
@@ -804,36 +804,36 @@ XStageCreateInit* CXGameUIStage::GetStageCreateInit347() { return BuildStageTabl
 XStageCreateInit* CXGameUIStage::GetStageCreateInit348() { return BuildStageTable(g_XStageParts341[7]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit349() { return BuildStageTable(g_XStageParts341[8]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit350() { return BuildStageTable(g_XStageParts341[9]); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit351() { return BuildPendingStageTable(351); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit352() { return BuildPendingStageTable(352); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit353() { return BuildPendingStageTable(353); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit354() { return BuildPendingStageTable(354); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit355() { return BuildPendingStageTable(355); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit356() { return BuildPendingStageTable(356); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit357() { return BuildPendingStageTable(357); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit358() { return BuildPendingStageTable(358); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit359() { return BuildPendingStageTable(359); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit360() { return BuildPendingStageTable(360); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit361() { return BuildPendingStageTable(361); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit362() { return BuildPendingStageTable(362); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit363() { return BuildPendingStageTable(363); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit364() { return BuildPendingStageTable(364); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit365() { return BuildPendingStageTable(365); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit366() { return BuildPendingStageTable(366); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit367() { return BuildPendingStageTable(367); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit368() { return BuildPendingStageTable(368); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit369() { return BuildPendingStageTable(369); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit370() { return BuildPendingStageTable(370); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit371() { return BuildPendingStageTable(371); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit372() { return BuildPendingStageTable(372); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit373() { return BuildPendingStageTable(373); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit374() { return BuildPendingStageTable(374); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit375() { return BuildPendingStageTable(375); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit376() { return BuildPendingStageTable(376); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit377() { return BuildPendingStageTable(377); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit378() { return BuildPendingStageTable(378); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit379() { return BuildPendingStageTable(379); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit380() { return BuildPendingStageTable(380); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit351() { return BuildStageTable(g_XStageParts351[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit352() { return BuildStageTable(g_XStageParts351[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit353() { return BuildStageTable(g_XStageParts351[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit354() { return BuildStageTable(g_XStageParts351[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit355() { return BuildStageTable(g_XStageParts351[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit356() { return BuildStageTable(g_XStageParts351[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit357() { return BuildStageTable(g_XStageParts351[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit358() { return BuildStageTable(g_XStageParts351[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit359() { return BuildStageTable(g_XStageParts351[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit360() { return BuildStageTable(g_XStageParts351[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit361() { return BuildStageTable(g_XStageParts361[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit362() { return BuildStageTable(g_XStageParts361[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit363() { return BuildStageTable(g_XStageParts361[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit364() { return BuildStageTable(g_XStageParts361[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit365() { return BuildStageTable(g_XStageParts361[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit366() { return BuildStageTable(g_XStageParts361[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit367() { return BuildStageTable(g_XStageParts361[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit368() { return BuildStageTable(g_XStageParts361[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit369() { return BuildStageTable(g_XStageParts361[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit370() { return BuildStageTable(g_XStageParts361[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit371() { return BuildStageTable(g_XStageParts371[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit372() { return BuildStageTable(g_XStageParts371[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit373() { return BuildStageTable(g_XStageParts371[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit374() { return BuildStageTable(g_XStageParts371[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit375() { return BuildStageTable(g_XStageParts371[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit376() { return BuildStageTable(g_XStageParts371[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit377() { return BuildStageTable(g_XStageParts371[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit378() { return BuildStageTable(g_XStageParts371[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit379() { return BuildStageTable(g_XStageParts371[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit380() { return BuildStageTable(g_XStageParts371[9]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit381() { return BuildPendingStageTable(381); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit382() { return BuildPendingStageTable(382); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit383() { return BuildPendingStageTable(383); }

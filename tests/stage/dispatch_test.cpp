@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(StageDispatchTest, CampaignIndexesByTheCallerContract) {
         {100, 0, 100, 65, nullptr},    {149, 0, 149, 134, nullptr},  {150, 0, 150, 103, nullptr},
         {199, 0, 199, 141, nullptr},  {200, 0, 200, 131, nullptr},  {212, 0, 212, 79, nullptr},
         {259, 0, 259, 167, nullptr},  {279, 0, 279, 162, nullptr},  {312, 0, 312, 87, nullptr},  {339, 0, 339, 164, nullptr},
+        {350, 0, 350, 123, nullptr},  {359, 0, 359, 168, nullptr},  {369, 0, 369, 170, nullptr},
         {-1, 0, 0, 11, nullptr},       {55, 10, 0, 11, nullptr},  {399, 0, 399, 0, "stage 400 "},
         {400, 0, 300, 145, nullptr},     {987, 0, 387, 0, nullptr},
     };
@@ -70,7 +72,7 @@ TEST_F(StageDispatchTest, DispatcherMapsEveryOtherIndexToStageOneAndStoresTheTab
 
 TEST_F(StageDispatchTest, StagesWithoutATableAreEmptyAndLoggedOnce) {
     plat::LogCapture log;
-    for (int64_t index : {350, 360, 399}) {
+    for (int64_t index : {380, 390, 399}) {
         Scene().ReleaseStageCreateInit();
         ASSERT_NE(Stage().SetStageCreateInit(index), nullptr);
         EXPECT_EQ(Stage().m_iStageCreateCount, 0);
@@ -131,6 +133,29 @@ TEST_F(StageDispatchTest, BackgroundSetByStageThenByTheTable) {
     LoadIn(3, 0); // the mode's fallback 10, then the table's set 10 % 8
     EXPECT_EQ(Scene().m_iBackGndStageID, 2);
     LoadIn(6, 0);
+    EXPECT_EQ(Scene().m_iBackGndStageID, 0);
+}
+
+// Indexes of 400 and more replay stages 301-400 (300 + index % 100) with the direct tables, word for word;
+// the default background set still follows the index the player reached.
+TEST_F(StageDispatchTest, StagesPast400ReplayTheTablesOf301To400) {
+    auto bytes = [this](int64_t index) {
+        LoadIn(0, index);
+        const auto* p = reinterpret_cast<const unsigned char*>(Scene().m_pXStageCreateInit);
+        return std::vector<unsigned char>(p, p + Stage().m_iStageCreateCount * sizeof(XStageCreateInit));
+    };
+    const std::pair<int64_t, int> kCases[] = {{400, 301}, {449, 350}, {450, 351}, {500, 301}, {550, 351}, {559, 360}};
+    for (const auto& [index, stage] : kCases) {
+        SCOPED_TRACE(index);
+        const std::vector<unsigned char> wrapped = bytes(index);
+        EXPECT_EQ(Scene().m_iStageCreateIndex, stage - 1);
+        EXPECT_FALSE(wrapped.empty());
+        EXPECT_EQ(wrapped, bytes(stage - 1));
+    }
+    LoadIn(0, 405); // stage 306's table has no background row: (405 / 30) % 5, not (305 / 30) % 5
+    EXPECT_EQ(Stage().m_iStageCreateCount, 98);
+    EXPECT_EQ(Scene().m_iBackGndStageID, 3);
+    LoadIn(0, 305);
     EXPECT_EQ(Scene().m_iBackGndStageID, 0);
 }
 

@@ -53,3 +53,6 @@ extern const XStageParts g_XStageParts311[10];
 extern const XStageParts g_XStageParts321[10];
 extern const XStageParts g_XStageParts331[10];
 extern const XStageParts g_XStageParts341[10];
+extern const XStageParts g_XStageParts351[10];
+extern const XStageParts g_XStageParts361[10];
+extern const XStageParts g_XStageParts371[10];
