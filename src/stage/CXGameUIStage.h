@@ -894,7 +894,6 @@ private:
     XStageCreateInit* BuildStageTable(std::span<const XStageCreateInit> rows);
     // Stages 201 on: their runs copied in order.
     XStageCreateInit* BuildStageTable(std::span<const std::span<const XStageCreateInit>> parts);
-    XStageCreateInit* BuildPendingStageTable(int iStage);
     void PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, const XStageStartKind& kind, int j,
                         const XStageCreateInit* table);
     void SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w);

@@ -1,7 +1,6 @@
 // The stage dispatcher and the 400 stage functions, each one line over the shared builder.
 #include "stage/CXGameUIStage.h"
 
-#include "platform/Log.h"
 #include "stage/StageAccess.h"
 #include "stage/XStageCreateInit.h"
 #include "stage/defs/StageDefs.h"
@@ -435,15 +434,6 @@ XStageCreateInit* CXGameUIStage::BuildStageTable(std::span<const XStageCreateIni
     return table;
 }
 
-XStageCreateInit* CXGameUIStage::BuildPendingStageTable(int iStage) {
-    static bool s_bLogged = false;
-    if (!s_bLogged) {
-        s_bLogged = true;
-        plat::Log("stage %d and the others from 381 have no table yet: an empty battle", iStage);
-    }
-    return BuildStageTable(std::span<const XStageCreateInit>());
-}
-
 XStageCreateInit* CXGameUIStage::BuildStageTable(std::span<const std::span<const XStageCreateInit>> parts) {
     m_iStageCreateCount = static_cast<int>(StageRowCount(parts));
     auto* table = new XStageCreateInit[m_iStageCreateCount];
@@ -834,23 +824,23 @@ XStageCreateInit* CXGameUIStage::GetStageCreateInit377() { return BuildStageTabl
 XStageCreateInit* CXGameUIStage::GetStageCreateInit378() { return BuildStageTable(g_XStageParts371[7]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit379() { return BuildStageTable(g_XStageParts371[8]); }
 XStageCreateInit* CXGameUIStage::GetStageCreateInit380() { return BuildStageTable(g_XStageParts371[9]); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit381() { return BuildPendingStageTable(381); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit382() { return BuildPendingStageTable(382); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit383() { return BuildPendingStageTable(383); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit384() { return BuildPendingStageTable(384); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit385() { return BuildPendingStageTable(385); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit386() { return BuildPendingStageTable(386); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit387() { return BuildPendingStageTable(387); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit388() { return BuildPendingStageTable(388); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit389() { return BuildPendingStageTable(389); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit390() { return BuildPendingStageTable(390); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit391() { return BuildPendingStageTable(391); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit392() { return BuildPendingStageTable(392); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit393() { return BuildPendingStageTable(393); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit394() { return BuildPendingStageTable(394); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit395() { return BuildPendingStageTable(395); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit396() { return BuildPendingStageTable(396); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit397() { return BuildPendingStageTable(397); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit398() { return BuildPendingStageTable(398); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit399() { return BuildPendingStageTable(399); }
-XStageCreateInit* CXGameUIStage::GetStageCreateInit400() { return BuildPendingStageTable(400); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit381() { return BuildStageTable(g_XStageParts381[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit382() { return BuildStageTable(g_XStageParts381[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit383() { return BuildStageTable(g_XStageParts381[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit384() { return BuildStageTable(g_XStageParts381[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit385() { return BuildStageTable(g_XStageParts381[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit386() { return BuildStageTable(g_XStageParts381[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit387() { return BuildStageTable(g_XStageParts381[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit388() { return BuildStageTable(g_XStageParts381[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit389() { return BuildStageTable(g_XStageParts381[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit390() { return BuildStageTable(g_XStageParts381[9]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit391() { return BuildStageTable(g_XStageParts391[0]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit392() { return BuildStageTable(g_XStageParts391[1]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit393() { return BuildStageTable(g_XStageParts391[2]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit394() { return BuildStageTable(g_XStageParts391[3]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit395() { return BuildStageTable(g_XStageParts391[4]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit396() { return BuildStageTable(g_XStageParts391[5]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit397() { return BuildStageTable(g_XStageParts391[6]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit398() { return BuildStageTable(g_XStageParts391[7]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit399() { return BuildStageTable(g_XStageParts391[8]); }
+XStageCreateInit* CXGameUIStage::GetStageCreateInit400() { return BuildStageTable(g_XStageParts391[9]); }

@@ -35,26 +35,21 @@ TEST_F(StageDispatchTest, CampaignIndexesByTheCallerContract) {
         int stageType;
         int64_t asked; // the index the scene passes on
         int count;
-        const char* pending; // the log line of the first stage without a table yet
     };
     const Case kCases[] = {
-        {0, 0, 0, 11, nullptr},        {9, 0, 9, 26, nullptr},    {99, 0, 99, 86, nullptr},
-        {100, 0, 100, 65, nullptr},    {149, 0, 149, 134, nullptr},  {150, 0, 150, 103, nullptr},
-        {199, 0, 199, 141, nullptr},  {200, 0, 200, 131, nullptr},  {212, 0, 212, 79, nullptr},
-        {259, 0, 259, 167, nullptr},  {279, 0, 279, 162, nullptr},  {312, 0, 312, 87, nullptr},  {339, 0, 339, 164, nullptr},
-        {350, 0, 350, 123, nullptr},  {359, 0, 359, 168, nullptr},  {369, 0, 369, 170, nullptr},
-        {-1, 0, 0, 11, nullptr},       {55, 10, 0, 11, nullptr},  {399, 0, 399, 0, "stage 400 "},
-        {400, 0, 300, 145, nullptr},     {987, 0, 387, 0, nullptr},
+        {0, 0, 0, 11},        {9, 0, 9, 26},    {99, 0, 99, 86},
+        {100, 0, 100, 65},    {149, 0, 149, 134},  {150, 0, 150, 103},
+        {199, 0, 199, 141},  {200, 0, 200, 131},  {212, 0, 212, 79},
+        {259, 0, 259, 167},  {279, 0, 279, 162},  {312, 0, 312, 87},  {339, 0, 339, 164},
+        {350, 0, 350, 123},  {359, 0, 359, 168},  {369, 0, 369, 170},
+        {-1, 0, 0, 11},       {55, 10, 0, 11},  {399, 0, 399, 193},
+        {400, 0, 300, 145},     {987, 0, 387, 128},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.index);
-        plat::LogCapture log;
         EXPECT_EQ(LoadIn(0, c.index, c.stageType), c.count);
         EXPECT_EQ(Scene().m_iStageCreateIndex, c.asked);
         ASSERT_NE(Scene().m_pXStageCreateInit, nullptr);
-        if (c.pending) {
-            EXPECT_TRUE(log.Contains(c.pending));
-        }
     }
 }
 
@@ -70,14 +65,14 @@ TEST_F(StageDispatchTest, DispatcherMapsEveryOtherIndexToStageOneAndStoresTheTab
     }
 }
 
-TEST_F(StageDispatchTest, StagesWithoutATableAreEmptyAndLoggedOnce) {
+TEST_F(StageDispatchTest, EveryCampaignStageHasItsTable) {
     plat::LogCapture log;
-    for (int64_t index : {380, 390, 399}) {
+    for (int64_t index : {350, 360, 380, 390, 399}) {
         Scene().ReleaseStageCreateInit();
         ASSERT_NE(Stage().SetStageCreateInit(index), nullptr);
-        EXPECT_EQ(Stage().m_iStageCreateCount, 0);
+        EXPECT_GE(Stage().m_iStageCreateCount, 112) << index;
     }
-    EXPECT_EQ(log.Count("have no table yet"), 1);
+    EXPECT_EQ(log.Count("have no table yet"), 0);
 }
 
 TEST_F(StageDispatchTest, EachModeTakesItsTableOrNone) {
@@ -144,7 +139,7 @@ TEST_F(StageDispatchTest, StagesPast400ReplayTheTablesOf301To400) {
         const auto* p = reinterpret_cast<const unsigned char*>(Scene().m_pXStageCreateInit);
         return std::vector<unsigned char>(p, p + Stage().m_iStageCreateCount * sizeof(XStageCreateInit));
     };
-    const std::pair<int64_t, int> kCases[] = {{400, 301}, {449, 350}, {450, 351}, {500, 301}, {550, 351}, {559, 360}};
+    const std::pair<int64_t, int> kCases[] = {{400, 301}, {449, 350}, {450, 351}, {499, 400}, {500, 301}, {599, 400}};
     for (const auto& [index, stage] : kCases) {
         SCOPED_TRACE(index);
         const std::vector<unsigned char> wrapped = bytes(index);

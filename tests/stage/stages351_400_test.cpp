@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -23,7 +24,7 @@ using stage_test::Word;
 
 // The stages whose tables are built so far.
 constexpr int kFirst = 351;
-constexpr int kLast = 380;
+constexpr int kLast = 400;
 
 // Stage 351 as the range's worked example gives it (row, then words 0 to 16).
 constexpr const char* kStage351 = R"(
@@ -154,6 +155,42 @@ constexpr const char* kStage351 = R"(
 | 122 | 0 | 0 | 21000 | 0 | 72 | -15 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0 |
 )";
 
+// The range's kind table: per kind its rows, its stages and, for every word, its non-zero values.
+constexpr const char* kKindTable = R"(
+| Kind | Row | Label | Rows | Stages | Non-zero words and their values |
+|---|---|---|---|---|---|
+| 0 | unit | producer without set-up (ids 143 and 145) | 11 | 353, 355, 359-361, 365, 376, 386 | word 0: 143, 145; word 1: 3, 4; word 2: 90, 600, 1500; word 10: 8, 30 (8 rows) |
+| 51 | unit | ordinary producer | 845 | all 50 | word 0: 106 to 243 (42 values); word 1: 2, 3, 4, 5, 6, 7; word 2: 30 to 15000 (25 values); word 3: 3600, 5400, 10500, 21000 (179 rows); word 5: 2000 (1 row); word 6: -2 (1 row); word 10: 8, 10, 20, 30, 50 (439 rows); word 12: 30, 90, 150, 180, 300, 600, 900 (640 rows); word 14: -15, 3, 5, 10, 20 (344 rows); word 15: -10, 10, 15, 20 (347 rows); word 16: 10002, 10003, 10004, 10005 (325 rows) |
+| 53 | unit | holding producer | 111 | 42 stages from 351 to 400 | word 0: 111 to 228 (20 values); word 1: 1, 2, 3, 4; word 2: 30 to 30000 (16 values); word 3: 21000 (1 row); word 5: 700, 1000, 1200, 2000; word 6: -2 (89 rows); word 7: -1 (22 rows); word 8: 136 (1 row); word 10: 1, 2, 3, 4; word 12: 900 (89 rows); word 14: -20, 20, 30, 50 (13 rows); word 15: 10, 15, 20, 25, 30, 40, 50 (49 rows); word 16: 10002 (2 rows) |
+| 56 | unit | holding producer | 270 | 46 stages from 351 to 400 | word 0: 110 to 247 (34 values); word 1: 2, 3, 4, 5; word 2: 900 to 24000 (18 values); word 3: 10500, 21000 (65 rows); word 5: -3000, -2400, 500, 700, 800, 900, 1000, 1200, 2000; word 6: -2, 26981 (266 rows); word 10: 2, 3, 4, 5, 6, 8, 10, 30; word 12: 90, 600, 900 (266 rows); word 14: -20, -15, -10, 3, 5, 10, 20, 30 (122 rows); word 15: -10, 10, 15, 20, 25, 30 (167 rows); word 16: 10003, 10004, 10005 (63 rows) |
+| 57 | unit | holding producer | 225 | 46 stages from 351 to 400 | word 0: 110 to 228 (15 values); word 1: 2, 3, 4, 5; word 2: 30 to 21000 (15 values); word 3: 21000 (98 rows); word 5: 700, 900, 1000, 1200, 1400, 1500, 1700, 2000, 2400, 2500; word 6: -2; word 10: 3, 6, 10, 15, 30 (223 rows); word 12: 300, 600, 900; word 14: -15, 10, 20, 25, 30, 60, 125 (102 rows); word 15: -10, 10, 15, 20, 25, 30, 35, 115 (105 rows); word 16: 10002, 10003, 10004, 10005 (158 rows) |
+| 59 | unit | ordinary producer with start units | 25 | 370, 377, 379, 380, 382, 384, 386, 396 | word 0: 106 to 237 (12 values); word 1: 2, 3, 4, 5, 6; word 2: 30, 150, 300, 600, 1200, 3000, 4500; word 5: 600 to 2500 (11 values); word 6: 26976, 26978 (5 rows); word 10: 10 (1 row); word 12: 90, 150, 300, 600, 900 (21 rows); word 14: 3, 10 (4 rows); word 15: 10, 20 (4 rows); word 16: 10004, 10005 (9 rows) |
+| 60 | unit | holding producer with start units | 1 | 380 | word 0: 136; word 1: 3; word 2: 6000; word 5: 1000; word 6: -2; word 10: 3; word 12: 900 |
+| 62 | unit | holding producer with start units | 2 | 354 | word 0: 116; word 1: 3; word 2: 30; word 5: 500, 900; word 6: -2; word 10: 1; word 12: 900; word 14: 50; word 15: 50; word 16: 10004, 10005 |
+| 63 | unit | holding producer with start units | 1 | 360 | word 0: 185; word 1: 3; word 2: 30; word 5: 700; word 6: -2; word 10: 1; word 12: 900; word 15: 15 |
+| 3 | event | wave | 1293 | all 50 | word 1: 3, 5, 6, 7, 9; word 2: 30 to 240000 (39 values); word 8: 7 (551 rows); word 9: 7 (551 rows); word 10: 7 (551 rows); word 11: 3000 (551 rows); word 12: 6000 (551 rows); word 13: 9000 (551 rows) |
+| 5 | event | base-HP | 112 | all 50 | word 1: 5, 7; word 2: 30, 40, 70, 80; word 3: 150, 210; word 5: 180, 360; word 6: 1 (100 rows); word 8: 3, 6; word 9: 90, 180; word 10: 300; word 16: 1 (12 rows) |
+| 6 | event | alarm | 255 | all 50 | word 2: 3000, 6000, 9000, 12000, 15000, 18000, 24000, 30000; word 3: 4500, 7500, 10500, 13500, 16500, 19500, 25500, 31500, 45000; word 5: 1000, 1500 |
+| 7 | event | buff | 359 | all 50 | word 2: 30 to 45300 (14 values); word 3: 1800 to 46200 (14 values); word 11: 4 (65 rows); word 12: 0.1, 0.15, 0.2; word 13: 0.1, 0.15, 0.2; word 14: 10, 20 (343 rows); word 15: 10, 20 (343 rows) |
+| 8 | event | AI-mode | 258 | all 50 | word 2: 30 to 45000 (15 values); word 3: 900 to 45900 (15 values); word 5: 1000; word 11: 1 |
+| 9 | event | enemy cool-time cut: ready | 729 | all 50 | word 2: 4500 to 237000 (27 values); word 3: 9000, 16500, 24000, 27000, 30000, 33000, 36000 (88 rows); word 8: 1 (641 rows); word 9: 2 (641 rows); word 10: 3 (641 rows); word 11: 1500, 3000 (641 rows); word 12: 3000, 6000 (641 rows); word 13: 4500, 9000 (641 rows) |
+| 11 | event | enemy cool-time cut: 50 % | 50 | all 50 | word 2: 30; word 3: 1500 |
+| 12 | event | enemy cool-time cut: 75 % | 109 | all 50 | word 2: 1500, 10500, 19500; word 3: 4500, 12000, 21000 |
+| 15 | event | hold | 583 | all 50 | word 2: 30 to 90000 (13 values); word 3: 3000 to 90000 (12 values) (533 rows); word 5: 5, 10, 15, 20, 25, 30, 35 |
+| 30 | event | battle area (setting row) | 50 | all 50 | word 2: -540, 540, 2700, 4320, 4860, 5400, 10800, 11880, 12960, 16200 (40 rows) |
+| 31 | event | enemy item drop | 152 | 48 stages from 351 to 400 | word 1: 654, 655, 656, 659, 660, 661, 663, 664, 665, 666; word 2: 6000 to 54000 (14 values); word 5: 100; word 8: 2, 3 (148 rows); word 9: 30000 (148 rows) |
+| 33 | event | weather (setting row) | 2 | 395, 396 | word 2: 30; word 3: 9000; word 10: 777 |
+| 34 | event | background (setting row) | 50 | all 50 | word 5: 1, 2, 3, 4, 5, 7 (36 rows); word 8: 1 (27 rows); word 9: 1 (49 rows) |
+| 36 | event | stage quest (setting row) | 50 | all 50 | word 5: 29; word 6: 1; word 8: 2000, 3500, 7000 (47 rows); word 9: 30, 100, 200 (25 rows); word 14: 269, 273, 296, 302, 303 (5 rows); word 15: 5 (5 rows) |
+| 37 | event | kill bonus | 31 | 13 stages from 351 to 400 | word 2: 30, 3000, 21000, 24000, 27000; word 3: 3000, 6000, 24000, 27000 (26 rows); word 5: 5, 10, 20, 30 |
+| 39 | event | enemy defence item | 36 | 22 stages from 353 to 400 | word 2: 3000, 4500, 5400, 6000, 6600, 7500; word 5: 1, 3, 4, 5; word 6: 19 (22 rows) |
+| 66 | event | support (player side) | 7 | 356, 362, 365, 375, 385, 388, 398 | word 1: 1; word 2: 30000, 36000, 45000; word 5: 600 (1 row); word 6: 70 (6 rows); word 7: -1 (1 row); word 8: 8, 10; word 11: 1, 2 (5 rows) |
+| 67 | event | support (enemy side) | 1 | 400 | word 1: 1; word 2: 51000; word 5: -1000; word 7: -1; word 8: 9 |
+| 72 | event | level offset | 264 | 44 stages from 351 to 394 | word 2: 1, 3000, 6000, 12000, 15000, 21000; word 3: 3000, 6000, 9000, 15000, 18000 (220 rows); word 5: -15, -14, -13, -12, -11, -10, -9, -8, -7, -6 |
+| 73 | event | production gate | 696 | all 50 | word 2: 300 to 94500 (16 values); word 3: 600 to 94800 (16 values); word 5: 3, 4, 5, 7, 9, 10, 12; word 6: 1000, 2000 (346 rows); word 11: 3000 (206 rows); word 12: 4500 (206 rows); word 13: 6000 (206 rows) |
+| 76 | event | enemy base (setting row) | 50 | all 50 | word 2: 3, 4, 5; word 5: 30, 40, 50; word 6: 6, 7, 10 |
+)";
+
 std::vector<std::vector<double>> MarkdownRows(std::string_view text) {
     std::vector<std::vector<double>> rows;
     std::istringstream in{std::string(text)};
@@ -216,7 +253,12 @@ TEST(Stages351To400, CountsAndTheBuilderContract) {
                              {367, 126, 34, 92}, {368, 113, 23, 90}, {369, 117, 27, 90},  {370, 170, 50, 120},
                              {371, 114, 24, 90}, {372, 122, 34, 88}, {373, 112, 23, 89},  {374, 120, 30, 90},
                              {375, 120, 23, 97}, {376, 125, 29, 96}, {377, 126, 33, 93},  {378, 128, 35, 93},
-                             {379, 117, 25, 92}, {380, 168, 43, 125}};
+                             {379, 117, 25, 92}, {380, 168, 43, 125}, {381, 118, 19, 99},  {382, 126, 27, 99},
+                             {383, 119, 20, 99}, {384, 123, 24, 99}, {385, 134, 30, 104}, {386, 134, 31, 103},
+                             {387, 133, 31, 102}, {388, 128, 27, 101}, {389, 131, 32, 99}, {390, 169, 25, 144},
+                             {391, 160, 36, 124}, {392, 147, 22, 125}, {393, 160, 33, 127}, {394, 154, 27, 127},
+                             {395, 153, 29, 124}, {396, 151, 30, 121}, {397, 141, 21, 120}, {398, 140, 19, 121},
+                             {399, 156, 35, 121}, {400, 193, 41, 152}};
     for (const Count& c : kCounts) {
         SCOPED_TRACE(c.stage);
         const StageTable a = LoadStage(c.stage), b = LoadStage(c.stage);
@@ -389,4 +431,190 @@ TEST(Stages351To400, SingledOutRecords) {
                 EXPECT_EQ(Word(u, 10), 1);
                 EXPECT_EQ(Word(u, 12), 0);
             }
+}
+
+namespace {
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line.substr(1));
+    for (std::string c; std::getline(in, c, '|');) {
+        const size_t a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+        cells.push_back(a == std::string::npos ? "" : c.substr(a, b - a + 1));
+    }
+    if (!cells.empty() && cells.back().empty()) cells.pop_back();
+    return cells;
+}
+
+std::vector<std::string> Split(const std::string& s, const std::string& sep) {
+    std::vector<std::string> out;
+    for (size_t at = 0;;) {
+        const size_t next = s.find(sep, at);
+        out.push_back(s.substr(at, next == std::string::npos ? next : next - at));
+        if (next == std::string::npos) return out;
+        at = next + sep.size();
+    }
+}
+
+// "all 50", "42 stages from 351 to 400" or a list such as "353, 355, 359-361": what the stage set must be.
+std::string CheckStages(const std::string& cell, const std::set<int>& stages) {
+    if (cell == "all 50") return stages.size() == 50 ? "" : "not in all 50";
+    int n = 0, a = 0, b = 0;
+    if (std::sscanf(cell.c_str(), "%d stages from %d to %d", &n, &a, &b) == 3)
+        return static_cast<int>(stages.size()) == n && *stages.begin() == a && *stages.rbegin() == b ? "" : "other stages";
+    std::set<int> listed;
+    for (const std::string& part : Split(cell, ", ")) {
+        if (std::sscanf(part.c_str(), "%d-%d", &a, &b) != 2) b = a = std::stoi(part);
+        for (int st = a; st <= b; ++st) listed.insert(st);
+    }
+    return listed == stages ? "" : "other stages";
+}
+
+// "word 3: 3600, 5400 (179 rows)" or "word 2: 30 to 15000 (25 values)": the word's non-zero values and the
+// rows that hold one (all the kind's rows unless said).
+std::string CheckWord(const std::string& text, const std::vector<XStageCreateInit>& rows) {
+    int w = 0;
+    const size_t colon = text.find(": ");
+    if (std::sscanf(text.c_str(), "word %d:", &w) != 1 || colon == std::string::npos) return "bad word cell " + text;
+    std::string values = text.substr(colon + 2);
+    size_t expectedRows = rows.size();
+    if (values.size() > 5 && (values.substr(values.size() - 6) == " rows)" || values.substr(values.size() - 5) == " row)")) {
+        const size_t open = values.rfind(" (");
+        expectedRows = std::stoul(values.substr(open + 2));
+        values = values.substr(0, open);
+    }
+    std::set<float> seen;
+    size_t nonZero = 0;
+    for (const XStageCreateInit& r : rows)
+        if (const double v = Word(r, w); v != 0) {
+            ++nonZero;
+            seen.insert(static_cast<float>(v));
+        }
+    const std::string where = "word " + std::to_string(w);
+    if (nonZero != expectedRows) return where + ": " + std::to_string(nonZero) + " non-zero rows";
+    double a = 0, b = 0;
+    int count = 0;
+    if (std::sscanf(values.c_str(), "%lf to %lf (%d values)", &a, &b, &count) == 3)
+        return static_cast<int>(seen.size()) == count && *seen.begin() == a && *seen.rbegin() == b ? ""
+                                                                                                 : where + ": other values";
+    std::set<float> listed;
+    for (const std::string& v : Split(values, ", ")) listed.insert(std::stof(v));
+    return listed == seen ? "" : where + ": other values";
+}
+
+} // namespace
+
+// The kind table of the range from the fifty built tables: per kind its rows and stages, and for every word
+// its set of non-zero values and the rows that hold one; a word the table leaves out is 0 in every row.
+TEST(Stages351To400, KindTableFromTheBuiltTables) {
+    std::map<std::pair<bool, int>, std::vector<XStageCreateInit>> rows;
+    std::map<std::pair<bool, int>, std::set<int>> stages;
+    for (int s = 351; s <= 400; ++s) {
+        const StageTable t = LoadStage(s);
+        for (const XStageCreateInit& r : t.Rows()) {
+            rows[{r.iUnitID != 0, r.iKind}].push_back(r);
+            stages[{r.iUnitID != 0, r.iKind}].insert(s);
+        }
+    }
+    std::istringstream in(kKindTable);
+    std::set<std::pair<bool, int>> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 2 || line[0] != '|' || line.find("---") != std::string::npos || line.find("| Kind |") == 0) continue;
+        const std::vector<std::string> c = Cells(line);
+        ASSERT_EQ(c.size(), 6u) << line;
+        const std::pair<bool, int> key{c[1] == "unit", std::stoi(c[0])};
+        SCOPED_TRACE("kind " + c[0]);
+        listed.insert(key);
+        const std::vector<XStageCreateInit>& of = rows[key];
+        EXPECT_EQ(of.size(), std::stoul(c[3]));
+        EXPECT_EQ(CheckStages(c[4], stages[key]), "");
+        std::set<int> named{4};
+        for (const std::string& word : Split(c[5], "; ")) {
+            EXPECT_EQ(CheckWord(word, of), "");
+            named.insert(std::stoi(word.substr(5)));
+        }
+        for (int w = 0; w <= 16; ++w)
+            if (!named.count(w))
+                for (const XStageCreateInit& r : of) EXPECT_EQ(Word(r, w), 0) << "word " << w;
+    }
+    for (const auto& [key, of] : rows) EXPECT_TRUE(listed.count(key)) << "kind " << key.second << " not in the table";
+}
+
+// The sizes, the tenth stages and the kinship with stages 251-300 and 301-350.
+TEST(Stages351To400, SizesTenthStagesAndKinship) {
+    int records = 0, units = 0, equal100 = 0, equal100Units = 0, equal50 = 0;
+    std::map<int, int> areas;
+    for (int s = 351; s <= 400; ++s) {
+        const StageTable t = LoadStage(s), back100 = LoadStage(s - 100), back50 = LoadStage(s - 50);
+        records += t.iCount;
+        units += static_cast<int>(t.Units().size());
+        EXPECT_GE(t.iCount, 112);
+        EXPECT_LE(t.iCount, 193);
+        const int area = t.OfKind(30).at(0).iTickStart;
+        if (s % 10 == 0) {
+            EXPECT_GE(t.iCount, 168) << s;
+            EXPECT_EQ(t.OfKind(39).size(), 3u) << s;
+            EXPECT_EQ(t.OfKind(37).size(), 3u) << s;
+        } else {
+            EXPECT_LE(t.iCount, 160) << s;
+            ++areas[area];
+        }
+        // A row of the older table answers one row only (the tables repeat rows).
+        auto matched = [&](const StageTable& other, bool unitsOnly) {
+            std::vector<bool> used(other.iCount, false);
+            int n = 0;
+            for (const XStageCreateInit& r : t.Rows()) {
+                if (unitsOnly && r.iUnitID == 0) continue;
+                for (int j = 0; j < other.iCount; ++j)
+                    if (!used[j] && SameWords(r, other.Rows()[j])) {
+                        used[j] = true;
+                        ++n;
+                        break;
+                    }
+            }
+            return n;
+        };
+        equal100 += matched(back100, false);
+        equal100Units += matched(back100, true);
+        equal50 += matched(back50, false);
+    }
+    EXPECT_EQ(records, 6628);
+    EXPECT_EQ(units, 1491);
+    EXPECT_EQ(LoadStage(400).iCount, 193);
+    for (int s : {357, 366, 373}) EXPECT_EQ(LoadStage(s).iCount, 112) << s;
+    const std::map<int, int> kAreas = {{-540, 5}, {0, 10}, {540, 8}, {2700, 2}, {4320, 16}, {4860, 2}, {5400, 2}};
+    EXPECT_EQ(areas, kAreas);
+    const int kTenthAreas[] = {10800, 10800, 11880, 12960, 16200};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(LoadStage(360 + 10 * i).OfKind(30).at(0).iTickStart, kTenthAreas[i]);
+    EXPECT_EQ(equal100, 4731);
+    EXPECT_EQ((100 * (equal100 - equal100Units) + 5137 / 2) / 5137, 80);
+    EXPECT_EQ((100 * equal100Units + 1491 / 2) / 1491, 42);
+    EXPECT_EQ((100 * equal50 + 6628 / 2) / 6628, 38);
+}
+
+// The schedules that the Parts keep as written: 386's late kind-9 row, 391's doubled rows, unit 237 as
+// start unit and producer at one tick.
+TEST(Stages351To400, SchedulesAndRowsKeptAsWritten) {
+    const auto cuts386 = LoadStage(386).OfKind(9);
+    ASSERT_GE(cuts386.size(), 2u);
+    EXPECT_EQ(cuts386.back().iTickStart, 60000);
+    EXPECT_EQ(cuts386[cuts386.size() - 2].iTickStart, 129000);
+    const auto cuts391 = LoadStage(391).OfKind(9);
+    int pairs = 0;
+    for (size_t i = 0; i < cuts391.size(); ++i)
+        for (size_t j = i + 1; j < cuts391.size(); ++j) pairs += SameWords(cuts391[i], cuts391[j]);
+    EXPECT_EQ(pairs, 9);
+    for (int s : {379, 382}) {
+        const StageTable t = LoadStage(s);
+        std::set<int> kinds;
+        for (const XStageCreateInit& u : t.Units())
+            if (u.iUnitID == 237 && u.iTickStart == 30) kinds.insert(u.iKind);
+        EXPECT_EQ(kinds, (std::set<int>{51, 59})) << s;
+    }
+    for (int s = 351; s <= 400; ++s) {
+        const StageTable t = LoadStage(s);
+        EXPECT_EQ(t.OfKind(33).size(), s == 395 || s == 396 ? 1u : 0u) << s;
+        EXPECT_EQ(t.OfKind(67).size(), s == 400 ? 1u : 0u) << s;
+        EXPECT_EQ(t.OfKind(31).empty(), s == 353 || s == 391) << s;
+    }
 }

@@ -367,7 +367,7 @@ TEST(StageTables, LinksTheScriptedScenesNeed) {
 
 // Every stage function: the count first, new[] of exactly that many records, all words as its rows.
 TEST(StageTables, EveryBuilderAllocatesExactlyItsCount) {
-    for (int st = 1; st <= 350; ++st) {
+    for (int st = 1; st <= 400; ++st) {
         CXGameUIStage stage;
         stage.m_iStageCreateCount = -1;
         g_iLastArrayBytes = 0;

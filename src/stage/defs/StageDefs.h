@@ -56,3 +56,5 @@ extern const XStageParts g_XStageParts341[10];
 extern const XStageParts g_XStageParts351[10];
 extern const XStageParts g_XStageParts361[10];
 extern const XStageParts g_XStageParts371[10];
+extern const XStageParts g_XStageParts381[10];
+extern const XStageParts g_XStageParts391[10];
