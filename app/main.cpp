@@ -10,7 +10,6 @@
 #include "shell/CXApplication.h"
 #include "shell/CXBattlefield.h"
 #include "shell/CXEngine.h"
-#include "state/CXGameUIParams.h"
 #include "shell/CXNativeFunctions.h"
 
 #include <cstdio>
@@ -97,15 +96,7 @@ int main(int argc, char** argv) {
         return rc;
     }
 
-    if (options.battle > 0) {
-        const int stage = options.battle;
-        CXEngine::ms_fnBeforeFirstView = [stage] {
-            CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-            params->m_iGameMode = 0;
-            params->m_iCurrentStage = stage - 1;
-            params->m_iBattleStartRequest = 1;
-        };
-    }
+    if (options.battle > 0) CXEngine::OpenCampaignBattle(options.battle);
     CXApplication* app = CreateApplication();
     int rc = app->Run(options.run);
     plat::Log("battlegame: %ld frames", app->GetFramesDrawn());

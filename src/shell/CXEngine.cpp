@@ -60,6 +60,15 @@ void CXEngine::Initialize() {
     plat::LogDebug("CXEngine::Initialize. end");
 }
 
+void CXEngine::OpenCampaignBattle(int iStage) {
+    ms_fnBeforeFirstView = [iStage] {
+        CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+        params->m_iGameMode = 0;
+        params->m_iCurrentStage = iStage - 1;
+        params->m_iBattleStartRequest = 1;
+    };
+}
+
 int CXEngine::CreateView(int viewID, int withBattle) {
     if (viewID == 0) return 0;
     if (m_pViewEntry) {

@@ -30,6 +30,8 @@ public:
     static CXViewEntry* GetCurrentView();
     // Run once the parameter block exists, before the first view is built (the desktop's --battle).
     static inline std::function<void()> ms_fnBeforeFirstView;
+    // The first view opens campaign stage iStage's battle (1-based) instead of the lobby.
+    static void OpenCampaignBattle(int iStage);
     // The server client node (child tag 1 of the main layer), or null.
     static CXNetwork* GetNetwork();
 

@@ -73,6 +73,8 @@ public:
     static std::string GetBattleEnemyName(int type);
     static std::string GetBattleCostumeName(int hero, int costume);
     static std::string GetBattleEnemyCostumeName(int enemy, int costume, int part);
+    // The costume-1 part sheets that creating the enemies with parts loads (the package maker writes them).
+    static std::vector<std::string> GetBattleEnemyPartSheets();
     static int GetBattleCostumeKey(int hero, int costume) { return 2 * hero + costume; }
     static int GetBattleEnemyCostumeKey(int enemy, int costume, int part) {
         return 1000 * costume + 2 * enemy + 10000 * part;

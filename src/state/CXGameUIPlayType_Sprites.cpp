@@ -178,6 +178,15 @@ std::string CXGameUIPlayType::GetBattleEnemyCostumeName(int enemy, int costume, 
     return Format("enemy%02d_%02d_%02d", enemy + 1, costume + 1, part + 1);
 }
 
+std::vector<std::string> CXGameUIPlayType::GetBattleEnemyPartSheets() {
+    std::vector<std::string> names;
+    for (const EnemyParts& parts : EnemyPartTable())
+        for (const PartRange& range : parts.parts)
+            for (int part = range.first; part <= range.last; ++part)
+                names.push_back(GetBattleEnemyCostumeName(parts.enemy, 1, part));
+    return names;
+}
+
 VXSPRITE* CXGameUIPlayType::FindSprite(const std::vector<VXSPRITE*>& list, int key) {
     for (VXSPRITE* sprite : list)
         if (sprite && sprite->iKey == key) return sprite;

@@ -1,5 +1,7 @@
 #include "PackageManifest.h"
 
+#include "state/CXGameUIPlayType.h"
+
 #include <cstdio>
 
 namespace demo {
@@ -172,6 +174,13 @@ Manifest MakeManifest() {
             for (int part = 0; part < c.parts; ++part)
                 m.textures.push_back({Format("enemy%02d_%02d_%02d", c.type - 105, variant, 100 * part + 2),
                                       Format("C%d", part + 1), c.type + variant + part, 64, 64});
+
+    // The part sheets the enemies with parts load when they are created (costume 1).
+    for (const std::string& name : CXGameUIPlayType::GetBattleEnemyPartSheets()) {
+        bool bThere = false;
+        for (const auto& t : m.textures) bThere = bThere || t.name == name;
+        if (!bThere) m.textures.push_back({name, "", 0, 16, 16});
+    }
 
     m.texts = MakeTexts();
 
