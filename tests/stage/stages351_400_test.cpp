@@ -206,13 +206,17 @@ std::vector<std::vector<double>> MarkdownRows(std::string_view text) {
     return rows;
 }
 
-std::map<std::string, stagegen::CompactBlock> Schedules() {
+std::string SchedulesText() {
     std::ifstream in(testing_support::SourceDir() + "/tools/stagegen/schedules/blocks.txt");
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, stagegen::CompactBlock> Schedules() {
     std::map<std::string, stagegen::CompactBlock> variants;
     std::string error;
-    EXPECT_TRUE(stagegen::ReadSchedules(text.str(), "blocks.txt", variants, error)) << error;
+    EXPECT_TRUE(stagegen::ReadSchedules(SchedulesText(), "blocks.txt", variants, error)) << error;
     return variants;
 }
 
@@ -295,9 +299,7 @@ TEST(Stages351To400, SchedulesStandAtTheirGroupsPlaces) {
         }
     for (int s = 351; s <= 400; ++s) EXPECT_EQ(named[s], 10) << s;
     // Reading the schedules is strict: a row count or a variant count that the rows do not bear is refused.
-    std::ifstream in(testing_support::SourceDir() + "/tools/stagegen/schedules/blocks.txt");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = SchedulesText();
     struct Fault {
         std::string from, to, message;
     };
@@ -311,7 +313,7 @@ TEST(Stages351To400, SchedulesStandAtTheirGroupsPlaces) {
         {"- hold J (11 rows; stage 351): 30-3000: 10;", "- hold J (11 rows; stage 351): 30-3000;", "lacks its value"},
     };
     for (const Fault& f : kFaults) {
-        std::string broken = text.str();
+        std::string broken = text;
         const size_t at = broken.find(f.from);
         ASSERT_NE(at, std::string::npos) << f.from;
         broken.replace(at, f.from.size(), f.to);

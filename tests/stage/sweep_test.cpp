@@ -45,6 +45,9 @@ struct Shard {
 // Later ranges join here.
 const Shard kShards[] = {
     {101, 125},
+    {351, 375}, {376, 400},
+    // Stage numbers past 400 replay 301-400.
+    {401, 401}, {450, 451}, {500, 500},
 };
 
 // What a stage's table puts on the field, counted from the table as the game builds it.
@@ -67,8 +70,11 @@ bool IsObjectKind(int kind) {
     }
 }
 
+// The index the battle loader asks for: past 400, 300 + index % 100.
+int64_t TableIndex(int stage) { return stage - 1 >= 400 ? 300 + (stage - 1) % 100 : stage - 1; }
+
 Expected Expect(int stage) {
-    const stage_test::StageTable table = stage_test::LoadStage(stage);
+    const stage_test::StageTable table = stage_test::LoadStage(static_cast<int>(TableIndex(stage)) + 1);
     Expected e;
     e.iStage = stage;
     e.iRecords = table.iCount;
@@ -147,7 +153,7 @@ protected:
         for (int k : e.unknownKinds) faults.push_back("event kind " + std::to_string(k) + " has no reader");
         CXGameUIScene* scene = Scene();
         CXGameUIStage* stage = Stage();
-        if (scene->m_iStageCreateIndex != e.iStage - 1)
+        if (scene->m_iStageCreateIndex != TableIndex(e.iStage))
             faults.push_back("the scene opened index " + std::to_string(scene->m_iStageCreateIndex));
         if (stage->m_iStageCreateCount != e.iRecords)
             faults.push_back("records " + std::to_string(stage->m_iStageCreateCount) + ", table " +
