@@ -147,6 +147,9 @@ TEST_F(StageDispatchTest, StagesPast400ReplayTheTablesOf301To400) {
         EXPECT_FALSE(wrapped.empty());
         EXPECT_EQ(wrapped, bytes(stage - 1));
     }
+    LoadIn(0, 599); // stage 400: the 16200 field in four background sections
+    EXPECT_EQ(Params().m_fBattleAreaPosMaxX, 16200);
+    EXPECT_EQ(Stage().GetBackGndLengthFactor(Params().m_fBattleAreaPosMaxX), 4);
     LoadIn(0, 405); // stage 306's table has no background row: (405 / 30) % 5, not (305 / 30) % 5
     EXPECT_EQ(Stage().m_iStageCreateCount, 98);
     EXPECT_EQ(Scene().m_iBackGndStageID, 3);

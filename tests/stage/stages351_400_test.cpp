@@ -385,6 +385,22 @@ TEST(Stages351To400, SingledOutRecords) {
         {360, 0, 15, 15}, {360, 1, 10, 0}, {360, 6, 10, 30}, {360, 32, 0, 156}, {360, 32, 16, 10002},
         // 370: four kind-59 rows first; row 126 carries the range's largest words 14 and 15.
         {370, 0, 4, 59}, {370, 3, 4, 59}, {370, 4, 4, 51},
+        // 373 opens with a kind-53 row; 378's copy of 108 lacks word 10; the second 156 of 380 and 383.
+        {373, 0, 0, 159}, {373, 0, 4, 53}, {373, 0, 14, 50}, {373, 0, 15, 50}, {373, 0, 16, 10002},
+        {378, 3, 10, 30}, {378, 8, 10, 0}, {380, 30, 0, 156}, {380, 31, 2, 990}, {380, 31, 15, 20}, {380, 31, 16, 10002},
+        {383, 15, 0, 156}, {383, 16, 15, 20},
+        // 382: unit 237 as kind 59 and kind 51; 386: only its first start row has a code and a costume.
+        {382, 0, 4, 59}, {382, 0, 5, 600}, {382, 0, 10, 10}, {382, 1, 4, 51}, {382, 1, 5, 0}, {382, 1, 10, 0},
+        {386, 0, 6, 26976}, {386, 0, 16, 10005}, {386, 1, 6, 0}, {386, 1, 16, 0}, {390, 1, 10, 0}, {390, 3, 10, 30},
+        // 391-395.
+        {391, 6, 0, 111}, {391, 6, 10, 2}, {391, 6, 14, -20}, {391, 10, 0, 156}, {391, 11, 2, 990}, {391, 11, 16, 10002},
+        {393, 3, 0, 156}, {395, 4, 16, 10002}, {394, 18, 0, 126}, {394, 18, 14, 125}, {394, 18, 15, 115},
+        {394, 0, 0, 108}, {394, 0, 3, 21000}, {394, 6, 0, 125}, {394, 6, 3, 0},
+        {392, 0, 2, 30}, {392, 1, 2, 600}, {392, 0, 16, 10003}, {392, 5, 16, 10004}, {392, 10, 16, 10005},
+        // 396's six start rows; 397's third run; 398's three runs.
+        {396, 0, 6, 26978}, {396, 0, 12, 300}, {396, 0, 16, 10004}, {396, 3, 1, 6}, {396, 3, 5, 2000},
+        {396, 4, 5, 1500}, {396, 5, 5, 1000}, {397, 11, 15, 10}, {397, 13, 15, 10}, {398, 0, 16, 10003},
+        {398, 5, 16, 10004}, {398, 10, 16, 10005},
     };
     std::map<int, StageTable> tables;
     for (const Case& c : kCases) {
@@ -419,6 +435,15 @@ TEST(Stages351To400, SingledOutRecords) {
         }
     EXPECT_EQ(largest14, 125);
     EXPECT_EQ(largest15, 115);
+    // 380's defence items in their written order; 390's fifth drop counts two; 400 opens its events with kind 67.
+    const auto items380 = LoadStage(380).OfKind(39);
+    ASSERT_EQ(items380.size(), 3u);
+    EXPECT_EQ(items380[1].iTickStart, 7500);
+    EXPECT_EQ(items380[2].iTickStart, 6000);
+    EXPECT_EQ(Word(LoadStage(390).OfKind(31).at(4), 8), 2);
+    const StageTable t400 = LoadStage(400);
+    EXPECT_EQ(t400.Rows()[41].iUnitID, 0);
+    EXPECT_EQ(t400.Rows()[41].iKind, 67);
     const auto support = LoadStage(356).OfKind(66);
     ASSERT_EQ(support.size(), 1u);
     EXPECT_EQ(support[0].iTickStart, 30000);

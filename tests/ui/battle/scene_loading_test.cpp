@@ -41,10 +41,10 @@ TEST_F(LoadingTest, TableIndexAndBackgroundSet) {
     const Case cases[] = {
         {437, 0, 0, 337, -1}, {400, 0, 0, 300, -1}, {399, 0, 0, 399, -1}, {-5, 0, 0, 0, -1},
         {95, 10, 0, 0, -1},   // stage type 10 always reads table 0
-        {450, 0, 0, 350, 0},  // 450 / 30 = 15: 15 % 5 (table 351 is empty: no kind 34)
-        {450, 0, 1, 350, 3},  // 15 % 6 with the scene-script marker
-        {395, 0, 0, 395, 3},  // 13 % 5
-        {395, 0, 1, 395, 1},  // 13 % 6
+        {405, 0, 0, 305, 3},  // 405 / 30 = 13: 13 % 5 (table 306 has no kind 34)
+        {405, 0, 1, 305, 1},  // 13 % 6 with the scene-script marker
+        {305, 0, 0, 305, 0},  // 10 % 5
+        {305, 0, 1, 305, 4},  // 10 % 6
     };
     for (const Case& c : cases) {
         Params().m_iGameMode = 0;
