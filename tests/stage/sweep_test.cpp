@@ -44,11 +44,19 @@ struct Shard {
 
 // Later ranges join here.
 const Shard kShards[] = {
-    {101, 125},
+    {1, 25},    {26, 50},   {51, 75},   {76, 100},  {101, 125}, {126, 150}, {151, 175},
+    {176, 200}, {201, 225}, {226, 250}, {251, 275}, {276, 300}, {301, 325}, {326, 350},
     {351, 375}, {376, 400},
     // Stage numbers past 400 replay 301-400.
     {401, 401}, {450, 451}, {500, 500},
 };
+
+// The sanitizer build opens every fifth stage of a range: the whole sweep there would take most of an hour.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStride = 5;
+#else
+constexpr int kStride = 1;
+#endif
 
 // What a stage's table puts on the field, counted from the table as the game builds it.
 struct Expected {
@@ -58,6 +66,9 @@ struct Expected {
     std::map<int, int> events;     // event kind -> rows of a kind that becomes an object
     std::map<int, int> startUnits; // unit id -> units placed by kinds 59-63
     std::vector<int> unknownKinds; // event kinds no reader knows
+    int iArea = 0;                 // kind 30's battle area (0: the default)
+    int iEnemyBase = 0;            // kind 76's enemy base kind (0: the default)
+    int iRainStart = -1, iRainEnd = -1; // kind 33's window
 };
 
 // Event kinds read at load time or by the battle's own rules: no object of their own.
@@ -82,10 +93,19 @@ Expected Expect(int stage) {
         if (r.iUnitID != 0) {
             if (r.iKind < 40 || r.iKind > 49) ++e.producers[r.iUnitID];
             if (r.iKind >= 59 && r.iKind <= 63) e.startUnits[r.iUnitID] += r.iCount;
+        } else if (r.iKind == 0) {
+            // an empty record (stages 25, 29, 34, 36): nothing reads it
         } else if (!FindStageEventKind(r.iKind)) {
             e.unknownKinds.push_back(r.iKind);
         } else if (IsObjectKind(r.iKind)) {
             ++e.events[r.iKind];
+        } else if (r.iKind == 30) {
+            e.iArea = r.iTickStart;
+        } else if (r.iKind == 76) {
+            e.iEnemyBase = r.iTickStart;
+        } else if (r.iKind == 33) {
+            e.iRainStart = r.iTickStart;
+            e.iRainEnd = r.iTickEnd;
         }
     }
     return e;
@@ -158,6 +178,19 @@ protected:
         if (stage->m_iStageCreateCount != e.iRecords)
             faults.push_back("records " + std::to_string(stage->m_iStageCreateCount) + ", table " +
                              std::to_string(e.iRecords));
+        // The load-time records: the field's length, the enemy base that stands at its end, the rain.
+        if (e.iArea != 0 && CXGameUIParams::ms_pSingleton->m_fBattleAreaPosMaxX != static_cast<float>(e.iArea))
+            faults.push_back("battle area " + std::to_string(CXGameUIParams::ms_pSingleton->m_fBattleAreaPosMaxX) +
+                             ", table " + std::to_string(e.iArea));
+        if (e.iEnemyBase != 0 && World()->pEnemyBase->m_iType != 541 + e.iEnemyBase)
+            faults.push_back("enemy base type " + std::to_string(World()->pEnemyBase->m_iType) + ", table kind " +
+                             std::to_string(e.iEnemyBase));
+        // no rain left over from the stage before (start 0 is off; background set 4 writes 0-1)
+        if (e.iRainStart < 0 && stage->m_iRainStartFrame != 0)
+            faults.push_back("rain without a rain record");
+        if (e.iRainStart >= 0 && (stage->m_iRainStartFrame != e.iRainStart || stage->m_iRainEndFrame != e.iRainEnd))
+            faults.push_back("rain " + std::to_string(stage->m_iRainStartFrame) + "-" +
+                             std::to_string(stage->m_iRainEndFrame));
         std::map<int, int> producers, events;
         for (const Button* b : scene->m_vBattleCreateEnemy)
             if (b && b->m_iType == Button::ID_TYPE_STAGE) ++producers[b->m_iID];
@@ -191,7 +224,7 @@ protected:
 TEST_P(StageSweep, EveryStageOfTheRangeOpensWithItsWholeTable) {
     const Shard shard = GetParam();
     std::vector<Expected> expected;
-    for (int n = shard.iFirst; n <= shard.iLast; ++n) expected.push_back(Expect(n));
+    for (int n = shard.iFirst; n <= shard.iLast; n += kStride) expected.push_back(Expect(n));
 
     plat::LogCapture log(plat::LogLevel::Debug);
     for (const Expected& e : expected) {
