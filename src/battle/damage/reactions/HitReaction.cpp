@@ -132,6 +132,18 @@ void FxAFirst(const XCall& c, int iMotion, int dx, int dy, float F, bool bEnding
     }
 }
 
+// A reset reaction that starts over knocked down.
+void ResetKnockDown(const XCall& c) {
+    XMotionDamage& d = c.V.m_XMotionDamage;
+    c.res = 35;
+    d.Reset();
+    c.V.m_iHitMotionPending = 0;
+    d.iHit = 1;
+    d.iJumpState = 1;
+    d.vJump.x = c.dir * 10;
+    d.vJump.y = -20;
+}
+
 // FX-C: a spark at the victim (or the shot) and, by chance, the rising mark that LAUNCH may turn.
 void FxC(const XCall& c) {
     const XHitFx& f = c.row.fx;
@@ -156,14 +168,8 @@ void FxC(const XCall& c) {
     }
     V.m_bForceCritical = 1;
     if (!Has(c, LAUNCH_DOWN)) return;
-    XMotionDamage& d = V.m_XMotionDamage;
     V.m_bGuard = 0;
-    c.res = 35;
-    d.Reset();
-    V.m_iHitMotionPending = 0;
-    d.iHit = 1;
-    d.vJump = PVRTVec3(c.dir * 10, -20, 0);
-    d.iJumpState = 1;
+    ResetKnockDown(c);
 }
 
 void SpawnFx(const XCall& c, bool bElec) {
@@ -326,18 +332,6 @@ void PlainInstead(const XCall& c, bool bGravity) {
     if (c.V.IsJumpingAir(0)) c.V.SetTargetAirDamaged(c.res, 0);
 }
 
-// A reset reaction that starts over knocked down.
-void ResetKnockDown(const XCall& c) {
-    XMotionDamage& d = c.V.m_XMotionDamage;
-    c.res = 35;
-    d.Reset();
-    c.V.m_iHitMotionPending = 0;
-    d.iHit = 1;
-    d.iJumpState = 1;
-    d.vJump.x = c.dir * 10;
-    d.vJump.y = -20;
-}
-
 // The finishing blow that lands on a refused hit late in a long reaction.
 void Finisher(const XCall& c) {
     const int f = c.A->GetFrame();
@@ -394,16 +388,10 @@ bool Launch51Candidate(const CXPlayer& V) {
 void Launch51(const XCall& c, bool bCandidate) {
     CXPlayer& V = c.V;
     if (c.A->m_iFrameStepTick > c.row.iFrame || !bCandidate || !CXSurface::IsRandom(100, 10)) return;
-    XMotionDamage& d = V.m_XMotionDamage;
-    d.Reset();
-    V.m_iHitMotionPending = 0;
     V.m_bForceCritical = 1;
     V.m_bStatusHit = 1;
     V.m_bGuard = 0;
-    c.res = 35;
-    d.iHit = 1;
-    d.iJumpState = 1;
-    d.vJump = PVRTVec3(c.dir * 10, -20, 0);
+    ResetKnockDown(c);
 }
 
 // LAUNCH's test, made as the hit motion is set.

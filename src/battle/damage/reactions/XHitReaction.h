@@ -95,8 +95,8 @@ struct XRecoil {
 };
 
 struct XHitRow {
-    int16_t iAttackMotion;
-    Block block;
+    int16_t iAttackMotion = 0;
+    Block block = STD;
     float k = 7;         // knock-back x = dir x k
     float y = -20;       // KNOCK's knock-back y
     int8_t iAir = 0;     // flag of the air step

@@ -6,48 +6,78 @@
 namespace hit_reaction::rows {
 
 constexpr XHitFx FxA(int m, int dx, int dy, int m2, int ex, int ey, uint8_t flags = 0) {
-    return XHitFx{.kind = FX_A, .iMotion = static_cast<int8_t>(m), .iMotion2 = static_cast<int8_t>(m2),
-                  .dx = static_cast<int16_t>(dx), .dy = static_cast<int16_t>(dy), .ex = static_cast<int16_t>(ex),
-                  .ey = static_cast<int16_t>(ey), .flags = flags};
+    XHitFx f{};
+    f.kind = FX_A;
+    f.iMotion = static_cast<int8_t>(m);
+    f.iMotion2 = static_cast<int8_t>(m2);
+    f.dx = static_cast<int16_t>(dx);
+    f.dy = static_cast<int16_t>(dy);
+    f.ex = static_cast<int16_t>(ex);
+    f.ey = static_cast<int16_t>(ey);
+    f.flags = flags;
+    return f;
 }
 constexpr XHitFx FxB(int m, int m2, uint8_t flags = 0) {
-    return XHitFx{.kind = FX_B, .iMotion = static_cast<int8_t>(m), .iMotion2 = static_cast<int8_t>(m2),
-                  .flags = flags};
+    XHitFx f{};
+    f.kind = FX_B;
+    f.iMotion = static_cast<int8_t>(m);
+    f.iMotion2 = static_cast<int8_t>(m2);
+    f.flags = flags;
+    return f;
 }
 // FX-C: first effect m on the attacker's frame tick t; the rising mark 27 with chance c (cl when launchable).
 constexpr XHitFx FxC(int m, int t, int c, int cl = 0) {
-    return XHitFx{.kind = FX_C, .iMotion = static_cast<int8_t>(m), .iMotion2 = 27, .iTick = static_cast<int8_t>(t),
-                  .iChance = static_cast<int8_t>(c), .iChanceLaunch = static_cast<int8_t>(cl)};
+    XHitFx f{};
+    f.kind = FX_C;
+    f.iMotion = static_cast<int8_t>(m);
+    f.iMotion2 = 27;
+    f.iTick = static_cast<int8_t>(t);
+    f.iChance = static_cast<int8_t>(c);
+    f.iChanceLaunch = static_cast<int8_t>(cl);
+    return f;
 }
 constexpr XHitFx Fx(FxKind k) {
-    return XHitFx{.kind = k};
+    XHitFx f{};
+    f.kind = k;
+    return f;
 }
 
+// A row of a block on an attack motion, with its sound and effects.
+constexpr XHitRow Blk(int m, Block b, int sound = -1, XHitFx fx = {}) {
+    XHitRow r{};
+    r.iAttackMotion = static_cast<int16_t>(m);
+    r.block = b;
+    r.iSound = static_cast<int16_t>(sound);
+    r.fx = fx;
+    return r;
+}
 // The standard hit with the knock-down roll (the hero family's default).
 constexpr XHitRow Std(int m, float k, int air, int sound, XHitFx fx = {}, uint32_t flags = ROLL) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = STD, .k = k, .iAir = static_cast<int8_t>(air),
-                   .flags = flags, .iSound = static_cast<int16_t>(sound), .fx = fx};
+    XHitRow r = Blk(m, STD, sound, fx);
+    r.k = k;
+    r.iAir = static_cast<int8_t>(air);
+    r.flags = flags;
+    return r;
 }
 // The standard hit without the roll.
 constexpr XHitRow Plain(int m, float k = 7, int air = 0, int sound = -1, XHitFx fx = {}) {
     return Std(m, k, air, sound, fx, 0);
 }
 constexpr XHitRow Knock(int sound, XHitFx fx = {}, int m = 19) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = KNOCK, .k = 10, .y = -20,
-                   .iSound = static_cast<int16_t>(sound), .fx = fx};
+    XHitRow r = Blk(m, KNOCK, sound, fx);
+    r.k = 10;
+    r.y = -20;
+    return r;
 }
 // A grab; its sound plays on a catch (-1 none), and its effects follow the catch.
 constexpr XHitRow Grab(int m, Block b = GRAB_GROUND, int sound = 68, XHitFx fx = {}) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = b, .iSound = static_cast<int16_t>(sound),
-                   .fx = fx};
-}
-constexpr XHitRow Blk(int m, Block b, int sound = -1, XHitFx fx = {}) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = b, .iSound = static_cast<int16_t>(sound),
-                   .fx = fx};
+    return Blk(m, b, sound, fx);
 }
 constexpr XHitRow Low(int m = 10, uint32_t flags = 0, int sound = -1, XHitFx fx = {}) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = LOWHIT, .k = 7, .y = -12, .flags = flags,
-                   .iSound = static_cast<int16_t>(sound), .fx = fx};
+    XHitRow r = Blk(m, LOWHIT, sound, fx);
+    r.y = -12;
+    r.flags = flags;
+    return r;
 }
 
 // ---- Modifiers ----
