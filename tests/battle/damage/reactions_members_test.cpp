@@ -471,7 +471,7 @@ TEST_F(MembersTest, LaunchesByBodyBoxAndSize) {
         CXPlayer* a = Unit(c.type, Group(c.type), 1000);
         a->SetMotion(10);
         a->m_iFrameStepTick = c.type == 22 ? 1 : 0;
-        int launched = 0, knocked = 0;
+        int launched = 0, knocked = 0, marks = 0;
         std::srand(3);
         for (int i = 0; i < 300; ++i) {
             CXPlayer* v = Victim(a);
@@ -482,6 +482,12 @@ TEST_F(MembersTest, LaunchesByBodyBoxAndSize) {
             v->SetPlayerHits(a, -1, res);
             launched += v->m_bForceCritical;
             knocked += res == 35;
+            marks += v->m_bCriticalHit;
+        }
+        // The rising mark comes one in ten for a victim that can be launched, one in twenty for another.
+        if (c.type != 156) {
+            EXPECT_GT(marks, c.bLaunch ? 22 : 5) << c.type << " box " << c.box;
+            EXPECT_LT(marks, c.bLaunch ? 45 : 22) << c.type << " box " << c.box;
         }
         EXPECT_EQ(launched > 0, c.bLaunch) << c.type << " box " << c.box << " h " << c.height;
         // Hero 18 launches without knocking down; 22 and 156 knock down what they launch.
