@@ -418,6 +418,10 @@ TEST_F(BrawlerScriptTest, HeroThirteenMotionsAndItsEnemyTwin) {
     World().pJoyControl.Reset();
 
     auto sounds = [&](int iType, int iGroup) {
+        // The units of the pair before leave: hit by the new pair, they would react and play their own sounds.
+        for (CXPlayer* p : {m_u, m_t})
+            p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
         Pair(iType, iGroup, 50, iGroup == 9 ? 1 : 106);
         PlayMotion(10, 0, 60);
         std::set<int> w;

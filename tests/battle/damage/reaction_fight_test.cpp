@@ -1,6 +1,8 @@
 // Heroes 01-03 against enemies 106-110 of the demo package through the real hit path, drawn every frame:
 // knock-back and shake, knock-downs, a grab, a burn, a shock, a stun, blood and debris.
 // BATTLE_TEST_SHOTS=<dir> keeps one picture per reaction.
+#include "ReactionFight.h"
+
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -25,68 +27,13 @@
 
 namespace {
 
-struct XReactionFight {
-    CXBattlefield* field = nullptr;
-    CXObjManager* objects = nullptr;
-    std::set<std::string> names; // names of every effect made
-    std::string log;             // the state dump of the fight
-    VXSPRITE* sprite[2] = {};    // the battle sheets of the field's own hero and enemy, for types it did not load
-
-    CXPlayer* Unit(int iType, int iGroup, float x) {
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        field->OnFrame();
-        p->m_vTransform.x = x;
-        p->m_vTransform.y = CXPlayer::c_fGround;
-        p->m_fHP = p->m_fHPMax = 100000;
-        p->m_vCollide.y = std::max(p->m_vCollide.y, 120.0f);
-        if (!p->m_pXSprite) p->m_pXSprite = sprite[iGroup == 9 ? 1 : 0];
-        return p;
-    }
-    // The enemies fight with their scripts: each frame here keeps their attacks cooling, so that only the
-    // heroes' blows land and every reaction is the one a blow asked for.
-    void Step() {
-        for (CXObj* o : objects->m_listObj[9])
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_piAttackAction)
-                for (int i = 0; i < p->m_iAttackActionCount; ++i)
-                    p->m_piAttackAction[2 * i + 1] = 1;
-        field->OnFrame();
-    }
-    // One blow of a forced attack motion, then some frames drawn.
-    void Blow(CXPlayer* a, int iMotion, CXPlayer* v, int iFrames = 4) {
-        a->SetMotion(iMotion);
-        a->m_bAttackReaction = 1;
-        v->OnSendMessage(CXObj::MSG_HIT, a);
-        for (CXObj* o : objects->m_listAddObj)
-            if (!o->m_szName.empty()) names.insert(o->m_szName);
-        for (int i = 0; i < iFrames; ++i)
-            Step();
-        std::ostringstream s;
-        s << a->m_iType << ">" << v->m_iType << " m" << iMotion << " -> " << v->GetMotion() << " "
-          << static_cast<int>(v->m_vTransform.x) << "," << static_cast<int>(v->m_vTransform.y) << " k"
-          << v->m_XMotionDamage.iJumpState << " n" << v->m_XMotionDamage.iHitCount << " hp" << v->m_fHP << "\n";
-        log += s.str();
-    }
-};
+using damage_test::XReactionFight;
 
 std::string RunFight(unsigned iSeed, bool bPictures) {
     testing_support::HeadlessGL gl;
     EXPECT_TRUE(gl.Ok());
-    plat::files::SetSearchPaths({testing_support::PackageDir()});
-    std::srand(iSeed);
     XReactionFight f;
-    f.field = new CXBattlefield();
-    EXPECT_TRUE(f.field->Init());
-    f.objects = f.field->GetGames()->m_pXObjManager;
-    XBattleWorld& world = f.field->GetGames()->m_XBattleWorld;
-    f.field->OnFrame();
-    for (int g : {9, 10})
-        for (CXObj* o : f.objects->m_listObj[g]) {
-            if (!f.sprite[g == 9 ? 1 : 0]) f.sprite[g == 9 ? 1 : 0] = o->m_pXSprite;
-            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-        }
-    f.field->OnFrame();
-    world.bBattleUI = 1;
-    world.bPlayGameVersion = 1;
+    f.Begin(iSeed);
     const char* dir = bPictures ? std::getenv("BATTLE_TEST_SHOTS") : nullptr;
     auto shot = [&](const char* name) {
         if (dir) plat::SaveScreenshot(std::string(dir) + "/" + name);
@@ -154,8 +101,7 @@ std::string RunFight(unsigned iSeed, bool bPictures) {
     f.Blow(h2, 10, d, 2);
     EXPECT_EQ(f.names.count("Enemy27_Boom01"), 1u);
     shot("reaction_debris.png");
-    f.field->Release();
-    plat::files::Reset();
+    f.End();
     return f.log;
 }
 

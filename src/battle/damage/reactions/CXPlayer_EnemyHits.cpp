@@ -1,6 +1,6 @@
 // Hit reactions to enemies that use only plain blocks, the forwarders to hero members, and the jump-back
 // test of the enemy attack patterns.
-#include "battle/damage/reactions/XHitReaction.h"
+#include "battle/damage/reactions/XHitRows.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,13 +8,10 @@
 namespace {
 
 using namespace hit_reaction;
+using namespace hit_reaction::rows;
 
-constexpr XHitRow Std(int m, float k, uint16_t flags = 0, int sound = -1) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = STD, .k = k, .flags = flags,
-                   .iSound = static_cast<int16_t>(sound)};
-}
-constexpr XHitRow Low(uint16_t flags = 0) {
-    return XHitRow{.iAttackMotion = 10, .block = LOWHIT, .k = 7, .y = -12, .flags = flags};
+constexpr XHitRow Std(int m, float k, uint32_t flags = 0, int sound = -1) {
+    return With(Plain(m, k, 0, sound), flags);
 }
 
 // Rows shared by several members: members with one body share their rows.
@@ -25,20 +22,14 @@ constexpr XHitRow kBody11[] = {Std(15, 7), Std(10, 6)};
 constexpr XHitRow kBody14[] = {Std(15, 7), Std(10, 6, SHOT_TARGET)};
 constexpr XHitRow kBody15[] = {Std(15, 7), Std(10, 6, 0, 40)};
 constexpr XHitRow kBody41[] = {Std(10, 6, 0, 40)};
-constexpr XHitRow kBody21[] = {Std(11, 7, 0, 17), [] {
-                                   XHitRow r = Std(10, 6, SHOT_TARGET, 13);
-                                   r.iSoundLimit = 3;
-                                   r.fSoundVolume = 1;
-                                   return r;
-                               }()};
+constexpr XHitRow kBody21[] = {Std(11, 7, 0, 17), Sound(Std(10, 6, SHOT_TARGET, 13), 3, 1)};
 constexpr XHitRow kLow[] = {Low()};
-constexpr XHitRow kLow71[] = {Low(SHOT_TARGET)};
-constexpr XHitRow kLow72[] = {Low(CHANGE16)};
+constexpr XHitRow kLow71[] = {Low(10, SHOT_TARGET)};
+constexpr XHitRow kLow72[] = {Low(10, CHANGE16)};
 
-#define ENEMY_MEMBER(n, check, rows, ...)                                                                            \
-    constexpr int16_t kIds##n[] = {__VA_ARGS__};                                                                    \
-    constexpr XHitMember kEnemy##n = Member(kIds##n, check, rows, 1);
 ENEMY_MEMBER(01, FIXED, kPlain01, 106)
+ENEMY_MEMBER(28, ON, kPlain01, 133, 179)
+ENEMY_MEMBER(32, ON, kBody11, 137, 193)
 ENEMY_MEMBER(02, FIXED, kPlain10, 107)
 ENEMY_MEMBER(03, FIXED, kPlain10, 108)
 ENEMY_MEMBER(05, FIXED, kPlain10, 110)
@@ -72,7 +63,6 @@ ENEMY_MEMBER(62, FIXED, kLow, 167)
 ENEMY_MEMBER(68, FIXED, kLow, 173)
 ENEMY_MEMBER(71, FIXED, kLow71, 176)
 ENEMY_MEMBER(72, FIXED, kLow72, 177)
-#undef ENEMY_MEMBER
 
 bool AnyOf(int v, std::initializer_list<int> l) {
     return std::find(l.begin(), l.end(), v) != l.end();
@@ -84,14 +74,11 @@ bool In(int v, int lo, int hi) {
 
 } // namespace
 
-#define ENEMY_HIT(n)                                                                                                 \
-    void CXPlayer::SetEnemyHit##n(CXObj* a, CXShoot* s, float d, int& m, int c) { Run(*this, kEnemy##n, a, s, d, m, c); }
 ENEMY_HIT(01) ENEMY_HIT(02) ENEMY_HIT(03) ENEMY_HIT(05) ENEMY_HIT(11) ENEMY_HIT(12) ENEMY_HIT(13) ENEMY_HIT(14)
 ENEMY_HIT(15) ENEMY_HIT(21) ENEMY_HIT(33) ENEMY_HIT(37) ENEMY_HIT(38) ENEMY_HIT(39) ENEMY_HIT(41) ENEMY_HIT(42)
 ENEMY_HIT(55) ENEMY_HIT(56) ENEMY_HIT(57) ENEMY_HIT(58) ENEMY_HIT(59) ENEMY_HIT(62) ENEMY_HIT(64) ENEMY_HIT(66)
 ENEMY_HIT(67) ENEMY_HIT(68) ENEMY_HIT(71) ENEMY_HIT(72) ENEMY_HIT(81) ENEMY_HIT(125) ENEMY_HIT(126) ENEMY_HIT(132)
-ENEMY_HIT(137) ENEMY_HIT(139)
-#undef ENEMY_HIT
+ENEMY_HIT(137) ENEMY_HIT(139) ENEMY_HIT(28) ENEMY_HIT(32)
 
 // Forwarders to hero members for the hero-shaped enemy types; the dispatch calls the hero members itself.
 #define ENEMY_FORWARD(n, hero, ...)                                                                                  \
@@ -103,19 +90,9 @@ ENEMY_FORWARD(90, 01, 195, 196, 197)
 ENEMY_FORWARD(93, 02, 198, 199, 200)
 ENEMY_FORWARD(96, 03, 201, 202)
 ENEMY_FORWARD(98, 04, 203, 204, 209)
+ENEMY_FORWARD(100, 06, 205, 206)
+ENEMY_FORWARD(102, 07, 207, 208)
 #undef ENEMY_FORWARD
-
-// Hero members 06 and 07 are not written yet: these two forward to nothing.
-void CXPlayer::SetEnemyHit100(CXObj* a, CXShoot* s, float d, int& m, int /*c*/) {
-    const auto* p = dynamic_cast<const CXPlayer*>(a);
-    if (HitReaction f = GetHitReaction(SCRIPT_PLAYER, 6); f && p && AnyOf(p->m_iType, {205, 206}))
-        (this->*f)(a, s, d, m, 0);
-}
-void CXPlayer::SetEnemyHit102(CXObj* a, CXShoot* s, float d, int& m, int /*c*/) {
-    const auto* p = dynamic_cast<const CXPlayer*>(a);
-    if (HitReaction f = GetHitReaction(SCRIPT_PLAYER, 7); f && p && AnyOf(p->m_iType, {207, 208}))
-        (this->*f)(a, s, d, m, 0);
-}
 
 int CXPlayer::IsEnableStateJumpBack() {
     if (m_bBoss || m_bBoss2) return 0;

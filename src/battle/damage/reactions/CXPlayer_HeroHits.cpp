@@ -1,31 +1,14 @@
 // Hit reactions to heroes 01-05: one row per attack motion.
-#include "battle/damage/reactions/XHitReaction.h"
+#include "battle/damage/reactions/XHitRows.h"
 
 namespace {
 
 using namespace hit_reaction;
+using namespace hit_reaction::rows;
 
-constexpr XHitFx A(int m, int dx, int dy, int m2, int ex, int ey) {
-    return XHitFx{FX_A, static_cast<int8_t>(m), static_cast<int8_t>(m2), static_cast<int16_t>(dx),
-                  static_cast<int16_t>(dy), static_cast<int16_t>(ex), static_cast<int16_t>(ey)};
-}
-constexpr XHitFx B(int m, int m2) {
-    return XHitFx{FX_B, static_cast<int8_t>(m), static_cast<int8_t>(m2), 0, 0, 0, 0};
-}
-constexpr XHitRow Std(int m, float k, int air, int sound, XHitFx fx = {}, uint16_t flags = ROLL) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = STD, .k = k, .iAir = static_cast<int8_t>(air),
-                   .flags = flags, .iSound = static_cast<int16_t>(sound), .fx = fx};
-}
-constexpr XHitRow Knock(int sound, XHitFx fx = {}) {
-    return XHitRow{.iAttackMotion = 19, .block = KNOCK, .k = 10, .y = -20, .iSound = static_cast<int16_t>(sound),
-                   .fx = fx};
-}
-constexpr XHitRow Grab(int m, Block b = GRAB_GROUND) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = b, .iSound = 68};
-}
-constexpr XHitRow Status(int m, Block b, int sound, XHitFx fx = {}) {
-    return XHitRow{.iAttackMotion = static_cast<int16_t>(m), .block = b, .iSound = static_cast<int16_t>(sound), .fx = fx};
-}
+constexpr XHitFx A(int m, int dx, int dy, int m2, int ex, int ey) { return FxA(m, dx, dy, m2, ex, ey); }
+constexpr XHitFx B(int m, int m2) { return FxB(m, m2); }
+constexpr XHitRow Status(int m, Block b, int sound, XHitFx fx = {}) { return Blk(m, b, sound, fx); }
 
 // Hero 01: type 1, and 195-197 with the id check off.
 constexpr int16_t kIds01[] = {1};
@@ -55,11 +38,7 @@ constexpr int16_t kIds03[] = {3};
 constexpr XHitRow kRows03[] = {
     Std(10, 7, 0, 16, A(25, 160, -230, 26, 210, 180)),
     Std(11, 7, 0, 17, A(25, 210, -190, 27, 260, 140)),
-    [] {
-        XHitRow r = Std(12, 7, 1, 68, B(25, 27), ROLL | PRE);
-        r.iPreSound = 17;
-        return r;
-    }(),
+    Pre(Std(12, 7, 1, 68, B(25, 27)), 17),
     Status(13, ELEC, 17, B(25, 26)),
     Std(14, 12, 0, 8, A(25, 210, -150, 26, 260, 100)),
     Std(15, 7, 1, 6, B(25, 26)),
@@ -77,11 +56,7 @@ constexpr int16_t kIds04[] = {4};
 constexpr XHitRow kRows04[] = {
     Std4(10, 7, 0, 16, A(26, 100, -200, 25, 150, 150)),
     Std4(11, 7, 0, 17, A(26, 60, -235, 27, 110, 200)),
-    [] {
-        XHitRow r = Std(12, 7, 1, 6, XHitFx{FX_HERO4}, ROLL | PRE);
-        r.iPreSound = 16;
-        return r;
-    }(),
+    Pre(Std(12, 7, 1, 6, Fx(FX_HERO4)), 16),
     Std4(13, 7, 1, 8, A(26, 70, -160, 27, 120, 110)),
     Std4(14, 12, 1, 17, B(26, 27)),
     Std4(15, 7, 1, 6, A(26, 100, -120, 25, 150, 70)),

@@ -118,27 +118,33 @@ const std::array<XHitDispatchRow, kUnitTypes>& UnitTable() {
     return t;
 }
 
-// The members written so far; the rest give no reaction until they land.
+// A member's number as its name writes it ("06" is six).
+constexpr int Decimal(const char* s) {
+    int v = 0;
+    for (; *s; ++s)
+        v = v * 10 + (*s - '0');
+    return v;
+}
+
+// Every member the unit table names; the bases' members are the base family's.
 using HR = CXPlayer::HitReaction;
 std::array<HR, 63> BuildHeroMembers() {
     std::array<HR, 63> a{};
-    a[1] = &CXPlayer::SetPlayerHit01;
-    a[2] = &CXPlayer::SetPlayerHit02;
-    a[3] = &CXPlayer::SetPlayerHit03;
-    a[4] = &CXPlayer::SetPlayerHit04;
-    a[5] = &CXPlayer::SetPlayerHit05;
+#define M(n) a[Decimal(#n)] = &CXPlayer::SetPlayerHit##n;
+    M(01) M(02) M(03) M(04) M(05) M(06) M(07) M(08) M(09) M(10) M(11) M(12) M(13) M(14) M(15) M(16) M(17) M(18)
+    M(19) M(20) M(21) M(22) M(23) M(24) M(25) M(46) M(47) M(48) M(49) M(50) M(51) M(52) M(53) M(54) M(55) M(56)
+    M(57) M(59) M(60) M(61) M(62)
+#undef M
     return a;
 }
 std::array<HR, 140> BuildEnemyMembers() {
     std::array<HR, 140> a{};
-#define M(n) a[n] = &CXPlayer::SetEnemyHit##n;
-    a[1] = &CXPlayer::SetEnemyHit01;
-    a[2] = &CXPlayer::SetEnemyHit02;
-    a[3] = &CXPlayer::SetEnemyHit03;
-    a[5] = &CXPlayer::SetEnemyHit05;
-    M(11) M(12) M(13) M(14) M(15) M(21) M(33) M(37) M(38) M(39) M(41) M(42) M(55) M(56) M(57) M(58) M(59) M(62)
-    M(64) M(66) M(67) M(68) M(71) M(72) M(81) M(90) M(93) M(96) M(98) M(100) M(102) M(125) M(126) M(132) M(137)
-    M(139)
+#define M(n) a[Decimal(#n)] = &CXPlayer::SetEnemyHit##n;
+    M(01) M(02) M(03) M(04) M(05) M(06) M(07) M(08) M(09) M(10) M(11) M(12) M(13) M(14) M(15) M(16) M(17) M(18)
+    M(19) M(20) M(21) M(22) M(23) M(24) M(25) M(26) M(27) M(28) M(29) M(30) M(31) M(32) M(33) M(37) M(38) M(39)
+    M(40) M(41) M(42) M(43) M(44) M(50) M(51) M(52) M(53) M(54) M(55) M(56) M(57) M(58) M(59) M(60) M(61) M(62)
+    M(63) M(64) M(65) M(66) M(67) M(68) M(69) M(70) M(71) M(72) M(80) M(81) M(82) M(83) M(84) M(85) M(86) M(87)
+    M(90) M(93) M(96) M(98) M(100) M(102) M(105) M(106) M(107) M(108) M(110) M(125) M(126) M(132) M(137) M(139)
 #undef M
     return a;
 }
