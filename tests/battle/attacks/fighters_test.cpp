@@ -3,6 +3,7 @@
 #include "battle/attacks/ScriptBench.h"
 #include "battle/core/XJoyStickInput.h"
 #include "render/CXRenderCamera.h"
+#include "support/ArenaBout.h"
 #include "render/XStatePlayer.h"
 
 #include <cmath>
@@ -569,35 +570,60 @@ TEST_F(FighterTest, SteeredHero06AirGrabPlaysItsFrames) {
     Unsteer();
 }
 
-// Touch and stick start the grab; once the hit path has caught the unit, the pummel and the toss play for
-// the steered hero as they do for the AI.
+// Touch and stick start the grab, the hit path catches the unit, and the pummel and the toss play.
 TEST_F(FighterTest, SteeredHero03GrabsByTouchAndStickAndPummelsAndTosses) {
     Pair(3, 300);
     m_bPin = false;
     Start(1);
     XJoyStickInput& joy = Steer();
-    bool bGrab = false;
-    for (int f = 0; f < 400 && !bGrab; ++f) {
+    int iHeld = 0;
+    bool bTossed = false;
+    for (int f = 0; f < 400 && !bTossed; ++f) {
         joy = XJoyStickInput();
         joy.bPressed = 1;
         joy.fAngle = 0;
         joy.iHoldCount = f;
-        joy.bButton[0] = m_u->m_bAttackTouch1 != 0;
+        joy.bButton[0] = m_u->m_bAttackTouch1 != 0 && iHeld == 0;
         testing_support::HoldAttacks(*m_t);
         Frame();
-        bGrab = m_u->GetMotion() == 17;
-    }
-    ASSERT_TRUE(bGrab);
-    joy = XJoyStickInput();
-    Grab();
-    int iHeld = 0;
-    bool bTossed = false;
-    PlayWith(17, 300, [&] {
         iHeld += m_t->GetMotion() == 41;
-        bTossed = bTossed || (iHeld > 0 && m_t->GetMotion() == 7);
-    }, 1);
-    EXPECT_EQ(Passes(17, 3), 2);
+        bTossed = iHeld > 0 && m_t->GetMotion() == 7;
+    }
     EXPECT_GT(iHeld, 0);
     EXPECT_TRUE(bTossed);
+    EXPECT_EQ(Passes(17, 3), 2);
     Unsteer();
+}
+
+// ---- In the running battlefield ----
+
+class FighterBoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_gl.Ok());
+        plat::files::SetSearchPaths({testing_support::PackageDir()});
+        std::srand(7);
+    }
+    void TearDown() override { plat::files::Reset(); }
+    testing_support::HeadlessGL m_gl;
+};
+
+// Heroes 02, 03 and 04 catch enemy 106, hold it and throw it in a bout, as the arena shows. (Hero 06's
+// catch is made by its hit reactions, which are still to come.)
+TEST_F(FighterBoutTest, GrabbersCatchHoldAndThrowEnemy106) {
+    struct Case {
+        int iHero, iMotion, iHeld;
+    };
+    for (const Case& k : {Case{2, 17, 46}, Case{3, 17, 41}, Case{4, 17, 42}}) {
+        SCOPED_TRACE(k.iHero);
+        testing_support::ArenaBout bout({.iAttacker = k.iHero, .iTarget = 106, .iMotion = k.iMotion, .fGap = 80});
+        ASSERT_TRUE(bout.Ok());
+        bool bHeld = false, bThrown = false;
+        for (int f = 0; f < 300 && bout.Step() && !bThrown; ++f) {
+            bHeld = bHeld || bout.T()->GetMotion() == k.iHeld;
+            bThrown = bHeld && bout.T()->GetMotion() != k.iHeld && !bout.A()->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+        }
+        EXPECT_TRUE(bHeld);
+        EXPECT_TRUE(bThrown);
+    }
 }
