@@ -1,8 +1,8 @@
 // The arena: unit A (a hero or enemy type of the demo package) and its target T stand in the battlefield
 // world; A plays motion M again each time it is back on its feet, for N frames, drawn headless with a
 // screenshot every K frames. Each object A's scripts make and each hit T takes is printed. A base type
-// (541-552) as A stands as the player's base, with C targets (--targets) before it; their motion changes
-// (caught, held, thrown) are printed too. The targets start no attacks of their own unless --fight is given.
+// (541-552) as A stands as the player's base, with C targets (--targets) before it. The targets' motion
+// changes (caught, held, thrown) are printed too. The targets start no attacks of their own unless --fight is given.
 //
 //   arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] [--frames N] [--every K]
 //         [--gap G] [--out DIR] [--fight]
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
                             static_cast<long long>(hp[i]), static_cast<long long>(p->m_fHP));
                 hp[i] = p->m_fHP;
             }
-            if (bBase && p->GetMotion() != motion[i]) {
+            if (p->GetMotion() != motion[i]) {
                 std::printf("frame %d: T%zu motion %d -> %d at (%.0f, %.0f)\n", f, i, motion[i], p->GetMotion(),
                             p->m_vTransform.x, p->m_vTransform.y);
                 motion[i] = p->GetMotion();

@@ -92,7 +92,14 @@ bool IsUnitShotMotion(int motion) {
     return motion >= 22 && motion <= 27;
 }
 
-formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
+// The grabs of the close-combat heroes (1 to 6 and their enemy-side copies) catch on their first frame.
+bool IsFighterGrab(int type, int motion) {
+    const bool bFighter = (type >= 1 && type <= 6) || (type >= 195 && type <= 206) || type == 209;
+    const bool bSix = type == 6 || type == 205 || type == 206;
+    return bFighter && (motion == 17 || motion == 18 || (bSix && motion == 14));
+}
+
+formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type) {
     formats::SdfFrame f;
     if (IsUnitShotMotion(motion)) {
         f.modules.push_back(Module(l.cells[size_t(2 + frame % 2)], -c_iUnitW / 2, -c_iUnitH / 2));
@@ -109,7 +116,8 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame) {
     if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
     f.modules.push_back(m);
     f.boxes[2] = Box(-22, -104, 22, 0);
-    if (bAttack && frame >= 2 && frame <= 4) f.boxes[0] = Box(8, -80, 70, -30);
+    if (bAttack && ((frame >= 2 && frame <= 4) || (frame <= 1 && IsFighterGrab(type, motion))))
+        f.boxes[0] = Box(8, -80, 70, -30);
     f.pivotX = bAttack ? 10 + frame * 8 : 14;
     f.pivotY = -56;
     return f;
@@ -350,7 +358,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
             frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
         for (int f = 0; f < frames; ++f)
-            motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f)
+            motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
                                                                : ObjectFrame(entry.art, l, m, f));
         file.motions.push_back(std::move(motion));

@@ -46,6 +46,11 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     if (iFamily == CXPlayer::SCRIPT_PLAYER) {
         switch (iNumber) {
         case 1: return &GetHeroScript01();
+        case 2: return &GetHeroScript02();
+        case 3: return &GetHeroScript03();
+        case 4: return &GetHeroScript04();
+        case 5: return &GetHeroScript05();
+        case 6: return &GetHeroScript06();
         case 13: return &GetHeroScript13();
         case 14: return &GetHeroScript14();
         case 16: return &GetHeroScript16();
@@ -71,7 +76,7 @@ int CXAttackRunner::GetNamedFrameCount(const XAttackScript& sc, int iMotion) {
         for (const XScriptSound& w : r.sounds)
             if (w.iWave >= 0) n = std::max(n, w.iFrame + 1);
         for (const XScriptEvent& e : r.events) {
-            n = std::max(n, e.iFrame + 1);
+            n = std::max(n, std::max(e.iFrame, e.iLastFrame) + 1);
             if (e.fn == CXFighterBlocks::Loop) n = std::max(n, static_cast<int>(e.b) + 1);
         }
     }
@@ -93,7 +98,11 @@ bool CXAttackRunner::IsAdmitted(const XAttackScript& sc, int iType, int iCheck) 
 }
 
 bool CXAttackRunner::IsDue(const XScriptCtx& c, const XScriptEvent& e) {
-    if (e.iFrame >= 0 && e.iFrame != c.iFrame) return false;
+    if (e.iLastFrame >= 0) {
+        if (c.iFrame < e.iFrame || c.iFrame > e.iLastFrame) return false;
+    } else if (e.iFrame >= 0 && e.iFrame != c.iFrame) {
+        return false;
+    }
     switch (e.eWhen) {
     case EScriptWhen::First: return c.iTick == 0;
     case EScriptWhen::Every: return true;
@@ -124,7 +133,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
     const int m = u.GetMotion();
     if (m < 1 || m > sc.iMotionMax) return;
     XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
-    if (sc.bHitMotions && RunHitMotion(c, sc.bHitDamping)) return;
+    if (sc.bHitMotions && RunHitMotion(c, sc.bHitDamping, sc.iHitResetFrame, sc.bHitHoldWait)) return;
     if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();
     if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);
     if (sc.pJump && (m == 5 || m == 8 || (m == 9 && sc.pJump->bMotion9))) RunJumpFollowUp(c, *sc.pJump);
@@ -148,14 +157,14 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
         if (IsDue(c, e) && e.fn && !e.fn(c, e)) return;
 }
 
-bool CXAttackRunner::RunHitMotion(XScriptCtx& c, bool bDamping) {
+bool CXAttackRunner::RunHitMotion(XScriptCtx& c, bool bDamping, int iResetFrame, bool bHoldWait) {
     CXPlayer& u = c.u;
     const int f = u.GetFrame();
     XMotionDamage& d = u.m_XMotionDamage;
     switch (c.iMotion) {
     case 32:
     case 33:
-        if (f == 2) u.ResetDamageHitMotion(c.s);
+        if (f == (c.iMotion == 32 ? iResetFrame : 2)) u.ResetDamageHitMotion(c.s);
         if (bDamping) CXEnemyBlocks::DampKnockBack(c);
         u.EndDamageHitMotion(c.s);
         return true;
@@ -174,6 +183,7 @@ bool CXAttackRunner::RunHitMotion(XScriptCtx& c, bool bDamping) {
         }
         return true;
     case 36:
+        if (f == 0 && bHoldWait && u.m_bHitHold) return true;
         if (f == 0) {
             if (In(d.iJumpState, 1, 4)) {
                 u.m_iFrameCount = 1;
@@ -219,10 +229,11 @@ void CXAttackRunner::RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j) {
         u.SetMotion(m);
         q = 0;
     };
-    if (c.pTarget && q != 0 && fDist < 200) return start();
+    if (c.pTarget && q != 0 && fDist < j.fNear) return start();
     if (d.vJump.y <= 0) return;
     if (c.iMotion == 5 && j.bTick3Wait && d.iJumpTick == 3) return;
-    if (c.pTarget && d.iJumpTick >= 5 && q != 0 && fDist > j.fDrop) {
+    const int iDropTick = c.iMotion == 5 && j.bDropFrom3 ? 3 : 5;
+    if (c.pTarget && d.iJumpTick >= iDropTick && q != 0 && fDist > j.fDrop) {
         q = 0;
         return;
     }

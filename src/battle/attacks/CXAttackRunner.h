@@ -24,7 +24,9 @@ public:
     static void SetUp(CXPlayer& u, EScriptSetUp eSetUp);
 
     // The standard blocks; each answers whether the motion was one of its own.
-    static bool RunHitMotion(XScriptCtx& c, bool bDamping = false);
+    // iResetFrame: the frame of motion 32 that resets it; bHoldWait: motion 36 waits on frame 0 while the
+    // unit's thrown flight is held.
+    static bool RunHitMotion(XScriptCtx& c, bool bDamping = false, int iResetFrame = 2, bool bHoldWait = false);
     static void RunJumpFollowUp(XScriptCtx& c, const XJumpFollowUp& j);
     static void RunWalkShape(CXPlayer& u, const XWalkShape& w);
 

@@ -55,11 +55,21 @@ void PickCandidate(XScriptCtx& c, const int* pList) {
 
 } // namespace
 
+CXPlayer* CXFighterBlocks::GetHeldUnit(const CXPlayer& u) {
+    return Held(u);
+}
+
+void CXFighterBlocks::HitHeldUnit(CXPlayer& u, CXPlayer& h) {
+    HitHeld(u, h);
+}
+
 // C's steps 2 and 3: the walk to the reach.
 bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     CXPlayer& u = c.u;
     const bool bFixed = eReach == EReach::Fixed90;
     if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
+    // The player closes in himself.
+    if (u.IsControlPlayer()) return true;
     if (bFixed && !c.pTarget) return true;
     const float L = u.GetTargetLength(c.pTarget);
     const float R = bFixed ? fFixed : u.GetAttackLength(c.iMotion, 0);
@@ -230,7 +240,7 @@ bool CXFighterBlocks::Front(XScriptCtx& c, const XScriptEvent&) {
 
 bool CXFighterBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
-    u.m_vAttackBox[0] = u.m_vAttackBox[1] = PVRTVec4();
+    if (e.c == 0) u.m_vAttackBox[0] = u.m_vAttackBox[1] = PVRTVec4();
     CXPlayer* h = Held(u);
     if (!h) return true;
     if (u.m_fHP != 0) h->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &u;

@@ -22,8 +22,8 @@ public:
     static bool Reach(XScriptCtx& c, const XScriptEvent& e);
     // H: a busy target in front queues the back-walk as the follow-up.
     static bool Front(XScriptCtx& c, const XScriptEvent& e);
-    // I: holds the grabbed unit: a = its motion, b = 1 its frame one behind (0 the same); the list's
-    // frames are hit frames.
+    // I: holds the grabbed unit: a = its motion, b = 1 its frame one behind (0 the same), c = 1 the own
+    // attack boxes kept (a pummel strikes with them); the list's frames are hit frames.
     static bool Hold(XScriptCtx& c, const XScriptEvent& e);
     // J: throws the held unit from the offset (a forward, b up).
     static bool Throw(XScriptCtx& c, const XScriptEvent& e);
@@ -50,6 +50,10 @@ public:
     static bool DashEnd(XScriptCtx& c);
     // The reach (range) of the attack of a motion; 0 without its record.
     static float GetReach(CXPlayer& u, int iMotion);
+    // The held unit when it is a unit (group 9 or 10); null otherwise.
+    static CXPlayer* GetHeldUnit(const CXPlayer& u);
+    // A grab or throw hit on the held unit: its hit record cleared but for two words, a hit message.
+    static void HitHeldUnit(CXPlayer& u, CXPlayer& h);
     // A held or thrown unit's frame inside its motion: never below 0 or past the count (0 when empty).
     static int ClampHeldFrame(const CXPlayer& h, int iFrame);
 };

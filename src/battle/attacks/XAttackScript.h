@@ -107,6 +107,7 @@ struct XScriptEvent {
     int iTicks = 0; // EScriptWhen::Ticks: the last tick; EScriptWhen::Mask: the tick bits
     const XEnemyShotRow* pEnemyShot = nullptr;
     const XThrowRow* pThrow = nullptr;
+    int iLastFrame = -1; // not -1: the event runs on every frame from iFrame to this one
 };
 
 // The per-tick set-up of an attack motion: S standard, D dash, D0 dash standing still.
@@ -132,6 +133,8 @@ struct XJumpFollowUp {
     bool bTick3Wait;
     bool bSteeredSkip;
     bool bMotion9;
+    float fNear = 200;        // a queued attack starts at once within this distance
+    bool bDropFrom3 = false;  // motion 5 drops a far queue from jump tick 3 on (not 5)
 };
 inline constexpr XJumpFollowUp c_JumpFollowUpA{200, {10, 15, 16}, true, false, false};
 inline constexpr XJumpFollowUp c_JumpFollowUpB{300, {15, 16, 0}, false, true, true};
@@ -155,4 +158,6 @@ struct XAttackScript {
     const XJumpFollowUp* pJump = nullptr;
     const XWalkShape* pWalk = nullptr;
     std::span<const XMotionRow> motions = {};
+    int iHitResetFrame = 2;          // the frame of motion 32 that resets the hit motion
+    bool bHitHoldWait = false;       // motion 36's frame 0 waits while the unit's flight is held
 };

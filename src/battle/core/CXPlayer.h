@@ -1592,6 +1592,7 @@ public:
     float m_fMoveStartX = 0;      // x where a jump, slide, charge or dash started
     int m_iChargeTick = 0;        // ticks of a charge or dash (cleared on landing)
     int m_iAirJumpCount = 0;      // extra jumps since the last landing
+    int m_bUnitContact = 0;       // the body touched another unit's body in this tick's move collision
     // The approach walk that closes to an attack's reach (the core's m_bApproach is the advance switch).
     float m_fApproachReach = 0;
     int m_bApproachWalk = 0;

@@ -523,6 +523,8 @@ void CXPlayer::OnCollideBox() {
 
 void CXPlayer::OnMoveCollide() {
     m_ppTarget[ID_TARGET_COLLIDE].Reset();
+    // Both touch words hold for the tick that found the touch.
+    m_bUnitContact = m_bBodyTouchAir = 0;
     if (m_bAttackTouch1 != 0 && ++m_bAttackTouch1 > 15) m_bAttackTouch1 = 0;
     m_bAreaBack = m_bAreaPush = 0;
     if (IsGameStageEnd() || m_fHP == 0 || m_bAttackStop || m_bMoveStop || m_iHitState == 4) return;
@@ -585,6 +587,7 @@ void CXPlayer::OnMoveCollide() {
             if (!bHit) continue;
             const bool bOtherMovesV = p->m_vMoveDelta.y != 0;
             if (bUnit && bMovesV && bOtherMovesV) m_bBodyTouchAir = 1;
+            if (bUnit) m_bUnitContact = 1;
             const float dx = p->m_vTransform.x - m_vTransform.x;
             const bool bToward =
                 m_vMoveDelta.x == 0 || (dx > 0 && m_vMoveDelta.x > 0) || (dx < 0 && m_vMoveDelta.x < 0);

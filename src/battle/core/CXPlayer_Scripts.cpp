@@ -82,6 +82,11 @@ const std::array<Row, kTypeCount + 1>& Table() {
 constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     std::array<CXPlayer::AttackScript, 63> t{};
     t[1] = &CXPlayer::SetPlayerAttack01;
+    t[2] = &CXPlayer::SetPlayerAttack02;
+    t[3] = &CXPlayer::SetPlayerAttack03;
+    t[4] = &CXPlayer::SetPlayerAttack04;
+    t[5] = &CXPlayer::SetPlayerAttack05;
+    t[6] = &CXPlayer::SetPlayerAttack06;
     t[13] = &CXPlayer::SetPlayerAttack13;
     t[14] = &CXPlayer::SetPlayerAttack14;
     t[16] = &CXPlayer::SetPlayerAttack16;

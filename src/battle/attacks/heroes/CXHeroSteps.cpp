@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
+#include "render/XPartsModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,4 +149,40 @@ void CXHeroSteps::Debris(XScriptCtx& c, CXFx& fx, bool bDrift) {
 
 void CXHeroSteps::NoReleaseBlast(XScriptCtx&, CXShoot& shot) {
     shot.m_bReleaseSpark = 0;
+}
+
+bool CXHeroSteps::DashStart(XScriptCtx& c, int iDodge, bool bRise, bool bPause) {
+    CXPlayer& u = c.u;
+    CXPlayer* t = c.pTarget;
+    if (u.AvoidEnableShootUnit(t, static_cast<float>(iDodge), 1)) return false;
+    if (!u.IsControlPlayer() && t && t->IsGroupPlayer() && t->GetMotion() == 36 && !u.IsJumpingAir(0)) {
+        u.OnResetParam();
+        if (bPause) u.m_iAttackPause = 0;
+        u.SetMotion(1);
+        return false;
+    }
+    if (u.m_bMotionStart != 0) return true;
+    u.m_iHitMotionPending = 0;
+    u.m_XMotionDamage.Reset();
+    u.m_bAttackFly = 1;
+    u.m_fMoveStartX = u.m_vTransform.x;
+    u.m_bAttackEntry = 1;
+    u.m_iChargeTick = 1;
+    if (bRise) {
+        u.m_vMoveDelta.y = -30;
+        u.m_vMoveDelta.z = 0;
+    }
+    u.m_bMotionStart = 1;
+    return true;
+}
+
+void CXHeroSteps::StruckModules(CXPlayer& u, float x, float y) {
+    u.ReleaseModule();
+    u.CreateModule(1);
+    for (int i = 0; i < u.m_iModuleCount; ++i) {
+        XPartsModule& m = u.m_pXModule[i];
+        m.vSrcPos = PVRTVec2(x, y);
+        m.pBitmap = nullptr;
+        m.iReserved[0] = 0;
+    }
 }

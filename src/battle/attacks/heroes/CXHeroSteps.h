@@ -55,6 +55,12 @@ public:
     static void Debris(XScriptCtx& c, CXFx& fx, bool bDrift);
     static void DebrisDrift(XScriptCtx& c, CXFx& fx) { Debris(c, fx, true); }
     static void DebrisFlat(XScriptCtx& c, CXFx& fx) { Debris(c, fx, false); }
+    // The first tick of a charge or dash: a dodge (chance iDodge), a target already knocked up that an AI
+    // unit on the ground does not chase (it stands; bPause: the before-attack pause cleared too), else the
+    // dash's one-time start (bRise: it lifts off at 30 on this tick). False when the tick ends.
+    static bool DashStart(XScriptCtx& c, int iDodge, bool bRise, bool bPause);
+    // The draw modules of a dash struck into a straight flight: one record of the part pair (x, y).
+    static void StruckModules(CXPlayer& u, float x, float y);
     // The rain and blast shots leave no blast when removed.
     static void NoReleaseBlast(XScriptCtx& c, CXShoot& shot);
 };

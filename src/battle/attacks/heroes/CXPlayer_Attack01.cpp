@@ -2,73 +2,23 @@
 // strike, a rising slide, two kicks, two grabs and a low kick.
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/heroes/CXFighterSteps.h"
+#include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
-#include "render/CXTransform.h"
-#include "render/XStatePlayer.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
 using R = CXAttackRunner;
 using B = CXFighterBlocks;
 using W = EScriptWhen;
-
-// Motion 13, frame 2: the hop starts from a clean jump state.
-bool HopReset(XScriptCtx& c, const XScriptEvent&) {
-    XMotionDamage& d = c.u.m_XMotionDamage;
-    d.iJumpTick = 0;
-    d.vJump = PVRTVec3();
-    d.fJumpGravity = d.fGravityStep = d.fJumpStartY = 0;
-    c.u.m_fMoveStartX = c.u.m_vTransform.x;
-    return true;
-}
-
-bool HopRise(XScriptCtx& c, const XScriptEvent&) {
-    float& vy = c.u.m_XMotionDamage.vJump.y;
-    if (CXTransform::IsEpsilonCompare(vy, 0)) vy = -23;
-    return true;
-}
-
-// Motion 13, frame 4: the strike frame holds while the hop rises and moves on once it falls.
-bool HopHold(XScriptCtx& c, const XScriptEvent&) {
-    c.u.m_vMoveDelta = PVRTVec3(8 * c.s, 0, 0);
-    if (c.u.m_XMotionDamage.vJump.y > 0) c.u.SetAnimationFullFrameNext();
-    return true;
-}
-
-bool ClearFollowUp(XScriptCtx& c, const XScriptEvent&) {
-    c.u.m_iNextMotion = 0;
-    return true;
-}
+using F = CXFighterSteps;
+using H = CXHeroSteps;
 
 // Motion 14: the slide's sounds, after the loop has counted its pass.
 bool SlideSounds(XScriptCtx& c, const XScriptEvent&) {
     if (c.u.m_iAttackLoopCount == 6) c.u.SetPlayWave(0, -1, 0, 3, -1);
     if (c.u.m_iAttackLoopCount == 3) c.u.SetPlayWave(9, -1, 0, 3, -1);
-    return true;
-}
-
-// Motion 14, frame 7 after the last pass: the slid distance, at most the slide attack's range.
-bool SlideGap(XScriptCtx& c, const XScriptEvent&) {
-    CXPlayer& u = c.u;
-    if (u.m_iAttackLoopCount != 0) return true;
-    const XAttack* a = u.m_pXStatePlayer ? u.m_pXStatePlayer->GetAttack(4) : nullptr;
-    const float r = a ? a->fMaxDist : 0.0f;
-    u.m_fRecoilDistance = std::min(std::fabs(u.m_vTransform.x - u.m_fMoveStartX), r);
-    return true;
-}
-
-bool SlideDrop(XScriptCtx& c, const XScriptEvent&) {
-    if (c.u.IsJumpingAir(0)) c.u.m_vMoveDelta = PVRTVec3(0, 30, 0);
-    return true;
-}
-
-bool KickFollow(XScriptCtx& c, const XScriptEvent&) {
-    c.u.m_vMoveDelta.x = c.u.m_XMotionDamage.vJump.x;
-    c.u.m_bAttackEntry = 1;
     return true;
 }
 
@@ -112,18 +62,18 @@ constexpr XScriptEvent kShot[] = {
 // 13 hop strike
 constexpr XScriptEvent kHop[] = {
     {.iFrame = 0, .fn = B::Approach, .a = 90},
-    {.iFrame = 2, .fn = HopReset},
-    {.iFrame = 3, .fn = HopRise},
+    {.iFrame = 2, .fn = F::HopReset, .a = 1},
+    {.iFrame = 3, .fn = F::HopRise, .a = -23},
     {.iFrame = 3, .eWhen = W::Every, .fn = R::StepMove, .a = 8},
     {.iFrame = 4, .fn = R::StepFrameCount, .a = 5},
-    {.iFrame = 4, .eWhen = W::Every, .fn = HopHold},
+    {.iFrame = 4, .eWhen = W::Every, .fn = F::HopHold, .a = 8},
     {.iFrame = 7, .fn = B::Reach},
     {.iFrame = 7, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
     {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
 // 14 rising slide: frames 4 to 7 seven times
 constexpr XScriptEvent kSlide[] = {
-    {.iFrame = 0, .fn = ClearFollowUp},
+    {.iFrame = 0, .fn = F::ClearFollowUp},
     {.iFrame = 0, .fn = R::StepAvoidShot, .a = 10, .b = 1},
     {.iFrame = 1, .fn = R::StepMove, .a = 0, .b = -30},
     {.iFrame = 2, .fn = R::StepMove},
@@ -133,9 +83,9 @@ constexpr XScriptEvent kSlide[] = {
     {.iFrame = 5, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
     {.iFrame = 6, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
     {.iFrame = 7, .eWhen = W::Every, .fn = R::StepMove, .a = 10},
-    {.iFrame = 7, .fn = SlideGap},
+    {.iFrame = 7, .fn = F::SlideGap, .a = 4},
     {.iFrame = 9, .fn = R::StepMove, .a = 0, .b = 30},
-    {.iFrame = 10, .eWhen = W::Every, .fn = SlideDrop},
+    {.iFrame = 10, .eWhen = W::Every, .fn = F::SlideDrop},
     {.iFrame = 10, .fn = B::Front},
     {.iFrame = 10, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_12},
 };
@@ -145,7 +95,7 @@ constexpr XScriptEvent kJumpKick[] = {
     {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
     {.iFrame = 2, .fn = B::Reach, .a = 1},
     {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = KickFollow},
+    {.eWhen = W::Every, .fn = H::FollowJump},
 };
 // 16 rising kick
 constexpr XScriptEvent kRisingKick[] = {

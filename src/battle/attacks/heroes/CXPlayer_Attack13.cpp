@@ -4,6 +4,7 @@
 #include "battle/attacks/CXEnemyBlocks.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/enemies/XEnemyScripts.h"
+#include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
 #include "render/XPartsModule.h"
@@ -134,26 +135,7 @@ bool Whirl(XScriptCtx& c, const XScriptEvent&) {
     if (f == 0 && bFirst) u.m_fMoveStartX = 0;
     if (f >= 4 && f <= 11) u.m_fMotionDelay = 0;
     if (f == 4) {
-        if (bFirst) {
-            if (u.AvoidEnableShootUnit(c.pTarget, kDodge, 1)) return false;
-            if (!u.IsControlPlayer() && c.pTarget && c.pTarget->IsGroupPlayer() && c.pTarget->GetMotion() == 36 &&
-                !u.IsJumpingAir(0)) {
-                u.OnResetParam();
-                u.m_iAttackPause = 0;
-                u.SetMotion(1);
-                return false;
-            }
-            if (u.m_bMotionStart == 0) {
-                u.m_iHitMotionPending = 0;
-                u.m_XMotionDamage.Reset();
-                u.m_bAttackFly = 1;
-                u.m_fMoveStartX = u.m_vTransform.x;
-                u.m_bAttackEntry = 1;
-                u.m_iChargeTick = 1;
-                u.m_vMoveDelta = PVRTVec3(0, -30, 0);
-                u.m_bMotionStart = 1;
-            }
-        }
+        if (bFirst && !CXHeroSteps::DashStart(c, kDodge, true, true)) return false;
         if (u.m_iNextMotion == 0) {
             int& n = u.m_iAttackLoopCount;
             n = n == 0 ? 30 : std::max(n - 1, 0);

@@ -7,7 +7,6 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXShoot.h"
 #include "render/VXSPRITE.h"
-#include "render/XPartsModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,18 +188,6 @@ constexpr XShotRow Pair(float dx, void (*fnAfter)(XScriptCtx&, CXShoot&)) {
 }
 constexpr XShotRow kPair[] = {Pair(200, nullptr), Pair(185, Dormant)}; // P0, P1 waits 4 ticks
 
-// The draw modules of a charge struck by a straight flight: one record of the part pair (523, 140).
-void ChargeModules(CXPlayer& u) {
-    u.ReleaseModule();
-    u.CreateModule(1);
-    for (int i = 0; i < u.m_iModuleCount; ++i) {
-        XPartsModule& m = u.m_pXModule[i];
-        m.vSrcPos = PVRTVec2(523, 140);
-        m.pBitmap = nullptr;
-        m.iReserved[0] = 0;
-    }
-}
-
 // Frame 9: the hero jumps up and forward at once and aims its charge at a live target.
 void ChargeLeap(XScriptCtx& c) {
     CXPlayer& u = c.u;
@@ -223,22 +210,7 @@ void ChargeLeap(XScriptCtx& c) {
 // the pass count.
 bool ChargeStart(XScriptCtx& c) {
     CXPlayer& u = c.u;
-    CXPlayer* t = c.pTarget;
-    if (u.AvoidEnableShootUnit(t, 10, 1)) return false;
-    if (!u.IsControlPlayer() && t && t->IsGroupPlayer() && t->GetMotion() == 36 && !u.IsJumpingAir(0)) {
-        u.OnResetParam();
-        u.SetMotion(1);
-        return false;
-    }
-    if (u.m_bMotionStart == 0) {
-        u.m_iHitMotionPending = 0;
-        u.m_XMotionDamage = XMotionDamage{};
-        u.m_bAttackFly = 1;
-        u.m_bAttackEntry = 1;
-        u.m_fMoveStartX = u.m_vTransform.x;
-        u.m_iChargeTick = 1;
-        u.m_bMotionStart = 1;
-    }
+    if (!H::DashStart(c, 10, false, false)) return false;
     if (u.m_iNextMotion == 0) u.m_iAttackLoopCount = u.m_iAttackLoopCount == 0 ? 30 : u.m_iAttackLoopCount - 1;
     return true;
 }
@@ -274,7 +246,7 @@ bool Charge(XScriptCtx& c, const XScriptEvent&) {
     case 7:
     case 8:
         u.m_vMoveDelta = u.m_XMotionDamage.vJump;
-        ChargeModules(u);
+        H::StruckModules(u, 523, 140);
         break;
     case 6:
         u.m_vMoveDelta = PVRTVec3();

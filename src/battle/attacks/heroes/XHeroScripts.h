@@ -5,6 +5,11 @@
 #include "battle/attacks/XAttackScript.h"
 
 const XAttackScript& GetHeroScript01();
+const XAttackScript& GetHeroScript02();
+const XAttackScript& GetHeroScript03();
+const XAttackScript& GetHeroScript04();
+const XAttackScript& GetHeroScript05();
+const XAttackScript& GetHeroScript06();
 const XAttackScript& GetHeroScript13();
 const XAttackScript& GetHeroScript14();
 const XAttackScript& GetHeroScript16();
