@@ -189,6 +189,28 @@ TEST_F(DemoPackage, ButtonFramesHaveATouchArea) {
     }
 }
 
+// Button covers and bar fills (sprite ids 783..789) are drawn as their whole texture: a sheet of many
+// cells would show its whole grid over the button row.
+TEST_F(DemoPackage, WholeTextureSheetsHoldOnePicture) {
+    for (int n = 1; n <= 7; ++n) {
+        const std::string name = "ui_battle12_0" + std::to_string(n);
+        SCOPED_TRACE(name);
+        SpritePtr s = ReadSprite(name);
+        ASSERT_TRUE(s);
+        ASSERT_GE(s->nSprCount, 1);
+        const VXSPRITEFRAME& f = s->pMotion[0].pFrame[0];
+        ASSERT_EQ(f.nModuleCount, 1);
+        const Entry* e = nullptr;
+        for (const Entry& x : m_entries)
+            if (x.kind == "sprite" && x.name == name) e = &x;
+        ASSERT_NE(e, nullptr);
+        const int w = std::stoi(e->words[4]), h = std::stoi(e->words[5]);
+        EXPECT_LE(w, 128) << "one button-sized picture";
+        EXPECT_EQ(f.pModule[0].iSrcX2 - f.pModule[0].iSrcX1, w);
+        EXPECT_EQ(f.pModule[0].iSrcY2 - f.pModule[0].iSrcY1, h);
+    }
+}
+
 TEST_F(DemoPackage, TexturesLoadInBothForms) {
     testing_support::HeadlessGL gl;
     ASSERT_TRUE(gl.Ok());

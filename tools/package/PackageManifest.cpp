@@ -149,6 +149,10 @@ Manifest MakeManifest() {
             s.texture = ETexture::Pkm;
         if (s.name == "ui_battle32") s.bCompressed = false;
     }
+    // Sheets 783..789 are drawn as whole textures: the button covers and the bar fills.
+    for (SpriteEntry& s : m.sprites)
+        for (int b = 1; b <= 7; ++b)
+            if (s.name == Format("ui_battle12_%02d", b)) s.art = b <= 3 ? EArt::Cover : EArt::Gauge;
 
     // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
     for (int n = 1; n <= 20; ++n)

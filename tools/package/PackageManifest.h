@@ -20,6 +20,8 @@ enum class EArt {
     Loading,    // the loading screen picture: motion 0 picture, 1 picture while loading, 2 touch prompt
     Bar,        // the loading bar: one frame
     Scene,      // cut-scene sheet: full-screen pictures, path marks, dialogue portraits and plates
+    Cover,      // one button-sized dark picture: the screens draw its whole texture over a button
+    Gauge,      // one bar fill picture: the screens draw its whole texture cut to a fraction
     Count
 };
 

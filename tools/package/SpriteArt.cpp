@@ -54,6 +54,8 @@ ArtLayout GetLayout(EArt art) {
         return {512, 512, {{0, 0, 284, 160}, {0, 160, 284, 160}, {284, 0, 64, 64}, {348, 0, 64, 64},
                            {412, 0, 64, 64}, {284, 64, 16, 16}, {0, 320, 284, 40}, {284, 160, 128, 192},
                            {412, 64, 100, 96}, {0, 360, 284, 150}}};
+    case EArt::Cover: return {80, 80, {{0, 0, 80, 80}}};
+    case EArt::Gauge: return {64, 8, {{0, 0, 64, 8}}};
     case EArt::Count: break;
     }
     return {16, 16, {{0, 0, 16, 16}}};
@@ -219,6 +221,8 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         f.modules.push_back(Module(c, 0, 0));
         f.boxes[0] = Box(0, 0, c.w, c.h);
         break;
+    case EArt::Cover:
+    case EArt::Gauge: f.modules.push_back(Module(c, -c.w / 2, -c.h / 2)); break;
     case EArt::Loading: {
         const Rect& picture = l.cells[0];
         if (motion < 2) {
@@ -309,6 +313,8 @@ int GetArtMotionCount(EArt art) {
     case EArt::Loading: return 3;
     case EArt::Background: return 15; // the layers pick motions up to 14; motion 6 is the ground debris
     case EArt::Bar:
+    case EArt::Cover:
+    case EArt::Gauge:
     case EArt::Count: break;
     }
     return 1;
@@ -323,7 +329,9 @@ ArtShape GetArtShape(EArt art, int motion) {
     case EArt::Effect: return {motions, 8};
     case EArt::Loading: return {motions, motion == 0 ? 1 : motion == 1 ? 2 : 4};
     case EArt::Background: return {motions, motion == 6 ? 5 : 1};
-    case EArt::Bar: return {motions, 1};
+    case EArt::Bar:
+    case EArt::Cover:
+    case EArt::Gauge: return {motions, 1};
     // A base's two attacks play long enough for the shots and sweeps of its script (up to frame 22).
     case EArt::Base: return {motions, motion == 10 || motion == 11 ? 24 : 4};
     default: return {motions, 4};
@@ -332,7 +340,7 @@ ArtShape GetArtShape(EArt art, int motion) {
 
 const char* GetArtName(EArt art) {
     static constexpr const char* c_Names[] = {"unit",   "shot", "item",       "box",     "base",
-                                              "effect", "ui",   "background", "loading", "bar", "scene"};
+                                              "effect", "ui",   "background", "loading", "bar", "scene", "cover", "gauge"};
     static_assert(sizeof(c_Names) / sizeof(c_Names[0]) == size_t(EArt::Count));
     return c_Names[size_t(art)];
 }
@@ -463,6 +471,15 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         p.FillRect(c[8].x, c[8].y, c[8].w, c[8].h, Lighter(col));
         p.DrawTextCentred(c[8].x + 50, c[8].y + 48, "END", 3, c_Black);
         p.FrameRect(c[9].x, c[9].y, c[9].w, c[9].h, 4, {230, 200, 120, 255});
+        break;
+    }
+    case EArt::Cover: p.Fill({10, 10, 20, 150}); break;
+    case EArt::Gauge: {
+        // ui_battle12_04..07 (numbers 124..127): turret loading, HP, box HP, enemy HP.
+        static constexpr Rgba c_Fills[] = {{240, 200, 60, 255}, {80, 210, 90, 255}, {240, 150, 50, 255}, {220, 60, 50, 255}};
+        const Rgba fill = c_Fills[size_t(std::clamp(entry.number % 10 - 4, 0, 3))];
+        p.Fill(fill);
+        p.FillRect(0, 0, 64, 2, Lighter(fill));
         break;
     }
     case EArt::Count: break;

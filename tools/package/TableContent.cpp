@@ -46,9 +46,10 @@ formats::StatRow UnitRow(int id) {
     s.fLV = 1.0f;
     s.fHP = float(300 + (id % 20) * 20);
     s.fDP = 5.0f;
-    s.fHPParam = 30.0f;
-    s.fDPParam = 1.0f;
-    s.fAPParam = 3.0f;
+    // Growth per level as a factor (value x (1 + growth x level)): 30 % HP, 10 % DP, 30 % AP a level.
+    s.fHPParam = 0.3f;
+    s.fDPParam = 0.1f;
+    s.fAPParam = 0.3f;
     s.fSpeed = 1.5f + float(id % 4) * 0.25f;
     s.fCritical = 5.0f;
     s.fAttackMin = 90.0f; // percent in the file

@@ -108,6 +108,19 @@ void CXPlayer::OnCheckReleaseDisappear() {
     }
 }
 
+namespace {
+
+void EndLieSlide(XMotionDamage& r) {
+    r.vJump = PVRTVec3();
+    r.fSlide = 0;
+    r.iHit = 0;
+    r.iJumpState = 0;
+    r.fReduceStep = 0;
+    r.bLieHop = 0;
+}
+
+} // namespace
+
 void CXPlayer::OnCheckMotionDamage() {
     XMotionDamage& r = m_XMotionDamage;
     if (r.iHit != 0) {
@@ -139,7 +152,16 @@ void CXPlayer::OnCheckMotionDamage() {
             if (t >= 10 && r.vJump.y == 0) r.iJumpState = 5;
             break;
         case 5:
-            if (m_fAir == 0 && m_vTransform.y >= GetGroundY() && bStill) r.vJump.y = -0.1f;
+            // One small hop ends the lying slide; still again after it, the slide ends as it does when the
+            // slide runs out (a flight that stopped dead has no slide left, and hopping again never ends).
+            if (m_fAir == 0 && m_vTransform.y >= GetGroundY() && bStill) {
+                if (!r.bLieHop) {
+                    r.vJump.y = -0.1f;
+                    r.bLieHop = 1;
+                } else {
+                    EndLieSlide(r);
+                }
+            }
             break;
         case 6:
             r.fReduce = 0;
@@ -164,11 +186,7 @@ void CXPlayer::OnCheckMotionDamage() {
             const float vx = r.vJump.x;
             const float nx = vx > 0 ? vx - r.fSlide : vx + r.fSlide;
             if ((vx > 0 && nx <= 0) || (vx < 0 && nx >= 0) || std::fabs(nx) < 0.0001f) {
-                r.vJump = PVRTVec3();
-                r.fSlide = 0;
-                r.iHit = 0;
-                r.iJumpState = 0;
-                r.fReduceStep = 0;
+                EndLieSlide(r);
             } else {
                 r.vJump.x = nx;
             }

@@ -33,6 +33,7 @@ struct XMotionDamage {
     int32_t iBounce = 0;     // ground touches of a knocked-down unit
     PVRTVec2 vBounce;        // stored bounce values of the first touch (0 = none)
     int32_t iDownTime = 0;   // frames a knocked-down unit stays down
+    int32_t bLieHop = 0;     // the lying state's one small hop has been given
 
     void Reset() { *this = XMotionDamage(); }
 };

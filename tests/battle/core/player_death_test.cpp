@@ -131,3 +131,30 @@ TEST_F(DeathTest, ConversionChainTurnsOneTypeIntoTheNext) {
     EXPECT_EQ(e->m_fHP, 300);
     EXPECT_EQ(e->m_iDisplayFlagTick, 1);
 }
+
+// A unit knocked down in the field without a reaction limit: it bounces until the flight stops dead at
+// the third touch, with no slide left; the one hop of the lying state then ends it, so a dead unit records
+// its death (and later disappears) and a living one gets up instead of hopping on the spot forever.
+TEST_F(DeathTest, KnockedDownUnitComesToRestThenDiesOrGetsUp) {
+    for (const bool bDead : {true, false}) {
+        SCOPED_TRACE(bDead ? "dead" : "alive");
+        CXPlayer* p = AddUnit(1, 10, 1000);
+        p->m_iDisappearDelay = 30;
+        Frame();
+        Frame();
+        p->m_fHPMax = 1000;
+        p->m_fHP = bDead ? 0 : 500;
+        p->SetMotion(35);
+        XMotionDamage& d = p->m_XMotionDamage;
+        d.Reset();
+        d.iHit = 1;
+        d.iJumpState = 3;
+        d.vJump = PVRTVec3(10, -15, 0);
+        bool bDone = false;
+        for (int f = 0; f < 900 && !bDone; ++f) {
+            Frame();
+            bDone = bDead ? p->m_iDeadTick != 0 : p->GetMotion() != 35;
+        }
+        EXPECT_TRUE(bDone) << (bDead ? "the dead unit records its death" : "the unit gets up");
+    }
+}
