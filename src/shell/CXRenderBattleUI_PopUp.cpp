@@ -351,11 +351,11 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
             SaveGame();
             if (data) data->m_bGamePopUp20 = 1;
             if (stage) {
-                stage->m_bPopUp20[0] = 0;
-                stage->m_bPopUp20[1] = 1;
+                stage->m_bArcadeContinueEnd = 0;
+                stage->m_bArcadeContinueTaken = 1;
             }
         } else if ((answer == 1 || answer == 2) && stage) {
-            stage->m_bPopUp20[0] = 1;
+            stage->m_bArcadeContinueEnd = 1;
         }
         break;
     case 21:

@@ -15,6 +15,7 @@ struct XStageCreateInit;
 class CXObj;
 class CXPlayer;
 class CXGameUIScene;
+class CXGameRankingPVP;
 struct XBattleWorld;
 struct XStageStartKind;
 
@@ -123,7 +124,6 @@ public:
     XSideStat m_XSideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 
     void SetRenderShop() {}
-    void SetPvPClearLose() {}
     // The per-frame scene script of a campaign stage (and the battle objects of PVP and arcade maps);
     // with m_bSceneScriptLoading set it only marks the stage for the loading.
     void SetSceneScript();
@@ -680,7 +680,6 @@ public:
     static constexpr int c_iQuestTextSlots[2] = {36, 37};
     // Kind 36: the stage quest's set-up from its record.
     void SetStageQuestFromTable(const XStageCreateInit& r);
-    int m_bPopUp20[2] = {};
     int m_bPopUp47 = 0;
 
     // ---- Battle items at the battle's start ----
@@ -797,16 +796,31 @@ public:
     void SetStageGameTutorialDrawMiniShop(int iValue);
     int GetStageTutorialID() const;
     int IsStageTutorialMineralQuest(int iIndex) const;
-    // PVP, arcade and Zoruzirazov end screens: filled by their own rules.
-    void SetGameClearPVP() {}
-    void OnMoveGameClearPVP() {}
-    void OnMoveGameClearArcade() {}
-    void OnMoveGameClearZoruzirazov() {}
-    void OnMoveGameVictoryPvP() {}
-    void OnDrawGameVictoryPvP() {}
-    void OnDrawGameDefeatPvP() {}
-    void OnDrawGameClearArcade() {}
-    void OnDrawGameClearZoruzirazov() {}
+    // ---- PVP settlement, ranking rows and the PVP, arcade and Zoruzirazov end screens ----
+    // The tier 0-6 of a score or tier floor.
+    static int GetCurrentTierLv(int v);
+    // One win or loss applied to the saved standing (the held-back loss first); the callers save.
+    void SetPvPClearWin();
+    void SetPvPClearLose();
+    // The whole settlement of a PVP, arcade or Zoruzirazov battle: standing, rows, gifts, bonuses.
+    void SetGameClearPVP();
+    void ReleaseGameRankingPVP();
+    void OnMoveGameClearPVP();
+    void OnDrawGameClearPVP();
+    void OnMoveGameClearArcade();
+    void OnMoveGameClearZoruzirazov();
+    void OnMoveGameVictoryPvP();
+    void OnDrawGameVictoryPvP();
+    void OnDrawGameDefeatPvP();
+    void OnDrawGameClearArcade();
+    void OnDrawGameClearZoruzirazov();
+    std::vector<CXGameRankingPVP*> m_vGameRankingPVP; // owned
+    CXGameRankingPVP* m_pGameRankingPVPMy = nullptr;  // the player's row in m_vGameRankingPVP
+    int64_t m_iPVPScoreBefore = 0;
+    int m_iPVPStreakBonus = 0;
+    int m_iArcadeResultFrame = 0;
+    int m_bArcadeContinueEnd = 0;   // the continue offer ended without a continue
+    int m_bArcadeContinueTaken = 0; // a continue was bought, or the first battle of a run (no offer)
 
     // Result screen.
     void OnMoveGameResult();

@@ -16,6 +16,7 @@
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXGames.h"
+#include "stage/CXGameRankingPVP.h"
 #include "stage/StageEndAccess.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
@@ -211,10 +212,12 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
         if (params && params->m_iBattlePVPReward != 0) {
             r.fGetBonus = static_cast<float>(params->m_iBattlePVPReward);
             r.fCurrentScore = 2.0f * static_cast<float>(params->m_iBattlePVPReward);
+            if (m_pGameRankingPVPMy) r.fGetBonus = static_cast<float>(m_pGameRankingPVPMy->iRewardGold);
         }
         if (params && params->m_iBattleRewardGems != 0) {
             r.iGetGems = params->m_iBattleRewardGems;
             r.fCurrentScore = 2000.0f * static_cast<float>(params->m_iBattleRewardGems);
+            if (m_pGameRankingPVPMy) r.iGetGems = m_pGameRankingPVPMy->iRewardGems;
         }
         if (mode == ID_BATTLEMODE_ARCADE) {
             const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;

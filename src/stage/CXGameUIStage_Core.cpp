@@ -55,6 +55,7 @@ CXGameUIStage::~CXGameUIStage() {
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;
+    ReleaseGameRankingPVP();
     if (m_XStageQuest.bTextLoaded)
         if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles())
             for (int slot : c_iQuestTextSlots) files->ResetGameUIFileTXT(slot);

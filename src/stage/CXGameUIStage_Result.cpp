@@ -47,19 +47,6 @@ XEndButton LobbyButton(int mode) {
 
 CXGameInBuy* Buy() { return CXGameInBuy::ms_pSingleton; }
 
-bool IsRewardedAdDone() { return CXGameInBilling::m_bRewardedAdUse != 0 && CXGameInBilling::m_bRewardedAdCompleted != 0; }
-
-void ClearRewardedAdFlags() {
-    CXGameInBilling::m_bRewardedAdUse = 0;
-    CXGameInBilling::m_bRewardedAdCompleted = 0;
-}
-
-void VideoQuests() {
-    Quest(0, 4, 1);
-    Quest(1, 4, 1);
-    SaveMenuQuest();
-}
-
 void Banner() {
     if (CXGameInBuy* b = Buy()) b->OnVisibleBannerView(0);
 }

@@ -2,13 +2,16 @@
 
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
+#include "render/CXSystemFont.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
 #include "render/XRenderDESC.h"
 #include "shell/CXButton.h"
 #include "shell/CXEngine.h"
+#include "shell/CXGameInBilling.h"
 #include "shell/CXGames.h"
 #include "shell/CXMouse.h"
 #include "shell/CXMusic.h"
@@ -216,8 +219,26 @@ void CampaignQuests(int iBossDownCount) {
     Quest(2, 7, iBossDownCount);
 }
 
+bool IsRewardedAdDone() { return CXGameInBilling::m_bRewardedAdUse != 0 && CXGameInBilling::m_bRewardedAdCompleted != 0; }
+
+void ClearRewardedAdFlags() {
+    CXGameInBilling::m_bRewardedAdUse = 0;
+    CXGameInBilling::m_bRewardedAdCompleted = 0;
+}
+
+void VideoQuests() {
+    Quest(0, 4, 1);
+    Quest(1, 4, 1);
+    SaveMenuQuest();
+}
+
 void DrawText(int iFont, const std::string& text, float x, float y, float fSize, PVRTVec3 vColor, int iAlign) {
     CXRender2D::DrawString(iFont, text, PVRTVec2(x, y), fSize, vColor, iAlign, 1, nullptr);
+}
+
+void ResetFont() {
+    const CXFontManager* fonts = CXSystemBasic::GetFontManager();
+    if (fonts && fonts->m_pXSystemFont) fonts->m_pXSystemFont->ResetSystemFont();
 }
 
 void DrawBlack(float fAlpha) {

@@ -85,8 +85,15 @@ void DrawEndButton(const CXButton* pButtons, const XEndButton& b, const std::str
 // A menu-quest report; the campaign's win or loss reports (kind 0 and the quest-boss kills).
 void Quest(int iList, int iKind, int64_t iAmount);
 void CampaignQuests(int iBossDownCount);
+// A rewarded advertisement the platform reports available and completed, and the clearing of both flags.
+bool IsRewardedAdDone();
+void ClearRewardedAdFlags();
+// A watched advertisement advances the daily and weekly menu quests of kind 4 (the record is saved).
+void VideoQuests();
 
 void DrawText(int iFont, const std::string& text, float x, float y, float fSize, PVRTVec3 vColor, int iAlign);
+// The system font back to its per-draw defaults.
+void ResetFont();
 void DrawBlack(float fAlpha);
 // The UI host shows a pop-up now.
 bool IsPopUpShowing();

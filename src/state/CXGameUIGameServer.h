@@ -55,6 +55,7 @@ public:
     // fPVPRating is the PVP score, iCostume the best hero's costume id).
     int32_t m_iRankingType = 0; // which of the scene's ranking lists holds the entry
     int32_t m_iRank = 0;        // 0-based; -1 in a separator row
+    int32_t m_iRankDrawn = 0;   // the place a ranking screen last counted for the entry
     int32_t m_bSeparator = 0;
     int32_t m_iBestHero = 0; // hero index, 0 = unit id 45
     int32_t m_iBestLevel = 0;

@@ -102,6 +102,8 @@ public:
     int m_iGamePvPSupply = 0;
     int m_iGamePvPSupplyEx = 0;
     int m_iGamePvPPointsAdjust = 0;
+    // The floor of a newly reached best tier, for the PVP lobby's notice.
+    int m_iPVPNewBestTierFloor = 0;
 
 private:
     static bool IsSlot(int side) { return side >= 0 && side < ID_PLAY_SLOTS; }

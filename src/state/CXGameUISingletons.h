@@ -63,7 +63,7 @@ public:
     int m_bGameBestLock = 0;      // wave best value locked
     int m_bGameSavedWave = 0;     // wave mode: the camera x is not pinned
     int m_bGameReloadTexture = 0;
-    int m_bGamePopUp20 = 0;
+    int m_bGamePopUp20 = 0; // a continue of the arcade run was bought (the arcade lobby reads it)
     int m_bGamePopUp28[2] = {};
     int m_iGameBattleCounter = 0;
     int m_bGameFlaggedPlayer = 0; // the VIP pair: flagged player, then VIP
@@ -102,6 +102,8 @@ public:
     // lobby (the lobby buttons' creation clears it).
     int m_bBattleHold02 = 0;
     int m_bOpenBattleShipRequest = 0;
+    // Set when a battle's settlement changed the player's own server data (record 6).
+    int m_bGameDataChanged = 0;
 
 private:
     void SetObjectNameTable();

@@ -35,6 +35,20 @@ constexpr int OFS_OPTIONSEXT_BEST_DAMAGED_ZOMBIES = 1480;
 constexpr int OFS_OPTIONSEXT_BEST_ARCADE_PLAYS = 1488;
 constexpr int OFS_OPTIONSEXT_WAVE_FLAG = 1496;    // cleared by a finished wave run
 constexpr int OFS_OPTIONSEXT_ZOMBIES_FLAG = 1504; // cleared by a finished zombies battle
+// The PVP standing: the score is the exchanged rating (840), the tier floor the exchanged tier (824),
+// the best score the exchanged best rating (1000); the tier 0-6 and the best floor take free words.
+constexpr int OFS_OPTIONSEXT_PVP_SCORE = 840;
+constexpr int OFS_OPTIONSEXT_PVP_TIER_FLOOR = 824;
+constexpr int OFS_OPTIONSEXT_PVP_BEST_SCORE = 1000;
+constexpr int OFS_OPTIONSEXT_PVP_OPTION = 1008; // 0 and 1: the rating divisor 20 or 4
+constexpr int OFS_OPTIONSEXT_PVP_TIER = 1016;
+constexpr int OFS_OPTIONSEXT_PVP_BEST_TIER_FLOOR = 1024;
+constexpr int OFS_OPTIONSEXT_BEST_WAVE_ZORUZIRAZOV = 1032;
+constexpr int OFS_OPTIONSEXT_BEST_SCORE_ZORUZIRAZOV = 1040;
+// Ranking windows: the scope (0 all players, 1 own nation), the player's nation and the tab.
+constexpr int OFS_OPTIONSEXT_RANKING_SCOPE = 1048;
+constexpr int OFS_OPTIONSEXT_NATION = 80;
+constexpr int OFS_OPTIONSEXT_RANKING_TAB = 728;
 
 // Entries of the 64-bit parameters record that hold the start times (device seconds) of the timed offers.
 enum {

@@ -60,6 +60,15 @@ struct XGameUploadValues {
     XBattleSlotExt XDeck2[DECK_SLOTS]{};
     XBattleSlotExt XDeck3[DECK_SLOTS]{};
     XPlayerLevelIO XBattleShips[BATTLESHIP_COUNT]{};
+    // A battle participant's card, as the PVP lobby fills it (not exchanged): portrait unit type id,
+    // its costume and kind (0 hero, 1 droid, 2 bug, 3 devil), level, whether the player takes gifts,
+    // and the PVP score beside fPVPRating.
+    int32_t iPortraitID{};
+    int32_t iCostume{};
+    int32_t iPortraitKind{};
+    int32_t iLevel{};
+    int32_t bGift{};
+    int64_t uiPVPScore{};
 };
 
 class XGameUploadDatas : public XGameUploadValues {

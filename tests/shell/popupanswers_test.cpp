@@ -88,15 +88,15 @@ TEST_F(PopUpAnswerTest, GoldQuestionWithTooLittleGoldActsAsTheSecondAnswer) {
     Game().fGold = 99;
     Answer(20, 1);
     EXPECT_EQ(Game().fGold, 99);
-    EXPECT_EQ(Stage().m_bPopUp20[0], 1);
-    EXPECT_EQ(Stage().m_bPopUp20[1], 0);
+    EXPECT_EQ(Stage().m_bArcadeContinueEnd, 1);
+    EXPECT_EQ(Stage().m_bArcadeContinueTaken, 0);
     Game().fGold = 100;
-    Stage().m_bPopUp20[0] = 1;
+    Stage().m_bArcadeContinueEnd = 1;
     host->Release();
     Answer(20, 1);
     EXPECT_EQ(Game().fGold, 0);
-    EXPECT_EQ(Stage().m_bPopUp20[0], 0);
-    EXPECT_EQ(Stage().m_bPopUp20[1], 1);
+    EXPECT_EQ(Stage().m_bArcadeContinueEnd, 0);
+    EXPECT_EQ(Stage().m_bArcadeContinueTaken, 1);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGamePopUp20, 1);
 }
 

@@ -86,7 +86,8 @@ TEST_F(ClearTest, ModesSetTheirOwnScoreAndRewards) {
         int mode;
         float bonus, score;
     } cases[] = {
-        {ID_BATTLEMODE_PVP, 500, 1000},
+        // The PVP settlement raises the reward of 500 by the top row's fifth before the result takes it.
+        {ID_BATTLEMODE_PVP, 600, 1200},
         {ID_BATTLEMODE_WAVE, 0, 777},
         {ID_BATTLEMODE_ZOMBIES, 0.3f * (0.1f * 40 + 0.001f * 40 * 2), 555},
         {ID_BATTLEMODE_SHOWDOWN, 0, 0},

@@ -481,6 +481,20 @@ public:
     std::list<CXGameUIGameServer*> m_listRanking[c_iRankingLists];
     int m_iGameServerStep = 0;
     CXGameUIGameServer* m_pGameServerSelect = nullptr;
+    // ---- Ranking requests and the friends-and-ranking window's opening (m_bOpenPVPFriends is its state) ----
+    // Opens the window on ranking n (0 stage, 1 PVP, 2 arcade, 3 Zoruzirazov) and, while that list is empty,
+    // uploads the player's entry (and asks for the own arcade or Zoruzirazov entry).
+    void SetBattlePlayerRanking(int n);
+    // Opens the window with slot as the side a chosen friend takes.
+    void SetBattlePVPFriends(int slot);
+    // Every entry of the eight ranking lists.
+    void ReleaseRanking();
+    CXGameUIGameServer* m_pPVPFriendsFocus = nullptr;
+    int m_iPVPFriendsSlot = 0;
+    // The player's own ranking row as a ranking screen last found it: place, first two values, nation.
+    int m_iRankingMyPlace = 0;
+    int64_t m_iRankingMyValue[2] = {};
+    int m_iRankingMyNation = 0;
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 
     // The gift window's state, and the store step that moves the data singleton's gift list into the

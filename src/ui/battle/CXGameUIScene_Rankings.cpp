@@ -1,0 +1,85 @@
+// The ranking requests behind the friends-and-ranking window: opening it, the one-shot upload of the
+// player's entry and the own-entry request of the arcade and Zoruzirazov rankings.
+#include "ui/battle/CXGameUIScene.h"
+
+#include "net/CXNetwork.h"
+#include "render/CXSystemFilesText.h"
+#include "shell/CXEngine.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "state/CXFileIO.h"
+#include "state/CXFileIODeviceID.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "state/CXGameUIGameServer.h"
+#include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIPopUp.h"
+#include "ui/battle/SceneRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::string OwnUserID() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIODeviceID* d = io && io->m_pXFileIODeviceID ? io->m_pXFileIODeviceID->GetClass() : nullptr;
+    return d ? std::string(d->strUserID, strnlen(d->strUserID, sizeof d->strUserID)) : std::string();
+}
+
+// wins x 100 / max(wins + losses, 1) + points, in floats.
+float PVPRankingValue() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOOptionsExt* e = io && io->m_pXFileIOOptionsExt ? io->m_pXFileIOOptionsExt->GetClass() : nullptr;
+    if (!e) return 0;
+    const float wins = static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPWIN));
+    const float losses = static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPLOSE));
+    return wins * 100.0f / std::max(wins + losses, 1.0f) + static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPRATING));
+}
+
+} // namespace
+
+void CXGameUIScene::SetBattlePVPFriends(int slot) {
+    m_bOpenPVPFriends = 1;
+    m_pPVPFriendsFocus = nullptr;
+    m_iPVPFriendsSlot = slot;
+}
+
+void CXGameUIScene::SetBattlePlayerRanking(int n) {
+    const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+    if (data && data->m_bGameRestrictions != 0) {
+        if (CXRenderBattleUI* host = CXSystems::GetBattleUI()) {
+            auto* p = new CXGameUIPopUp();
+            p->m_iType = CXGameUIPopUp::TYPE_QUESTION_STAY;
+            p->m_iID = 12;
+            const std::string lines[1] = {"If you would like to resume, \nplease email us your game ID."};
+            p->SetMessage(lines, 1);
+            host->OBM_SendAddObjMsg(p);
+        }
+        return;
+    }
+    SetBattlePVPFriends(1);
+    CXNetwork* net = CXEngine::GetNetwork();
+    if (n >= 0 && n <= 3 && m_listRanking[n].empty() && net) {
+        net->EraseContestsType(n);
+        XGameServerUpdate upload;
+        if (n == 0) upload.fValue[0] = static_cast<float>(scene_records::GetCampaignProgress());
+        if (n == 1) upload.fValue[0] = PVPRankingValue();
+        net->OnPost(139 + n, &upload);
+        if (n >= 2) {
+            XGameServerUpdate own;
+            own.iMode = 2;
+            std::string target = OwnUserID() + ".txt";
+            CXSystemFilesText::SetConvertStringLength(target, 64);
+            std::strncpy(own.szUserID, target.c_str(), sizeof own.szUserID - 1);
+            net->OnSend(n == 2 ? 47 : 48, &own);
+        }
+    }
+    // The list centres on the player's row again on its next draw.
+    for (int i : {1, 2})
+        if (m_pSelectRect[i]) std::memset(m_pSelectRect[i], 0, 4);
+}
+
+void CXGameUIScene::ReleaseRanking() {
+    for (int list = 0; list < c_iRankingLists; ++list) ReleaseRanking(list);
+}

@@ -1,0 +1,128 @@
+// A PVP battle of four participants played in the whole program, headless, against the loopback game
+// server: won and lost through the hit path, the standing saved, the rows ordered, the gifts posted and
+// the victory and defeat screens drawn.
+#include "ui/battle/CampaignFixture.h"
+
+#include "constants/ConstantSettings.h"
+#include "stage/CXGameRankingPVP.h"
+#include "state/CXFileIOGame.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "state/CXGameUIPlayType.h"
+#include "state/CXGameUISingletons.h"
+#include "state/GameRecords.h"
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Up before the program starts, so that every request of the run reaches it.
+struct LoopbackFirst {
+    LoopbackFirst() { constants::SetSetting(constants::Setting::ServerRoot, server.Root()); }
+    ~LoopbackFirst() { constants::ResetConstantSettings(); }
+    testing_support::TempDir www;
+    gameserver::LoopbackServer server{www.Path()};
+};
+
+// The battle as the PVP lobby leaves it: four participants, their armies, the reward and the standing.
+void PreparePvP() {
+    CXGameUIParams* p = CXGameUIParams::ms_pSingleton;
+    p->m_iGameMode = ID_BATTLEMODE_PVP;
+    p->m_iBasesPerSide = 2;
+    p->m_iBattlePVPReward = 350;
+    p->m_iBattleLoseGold = 120;
+    p->m_iPVPOpponentScore = 1300;
+    static const char* const kNames[4] = {"Me", "Red", "Ally", "Blue"};
+    CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+    for (int j = 0; j < 4; ++j) {
+        XGameUploadDatas& d = data->m_tGamePVPPlayer[j];
+        d.strNickname = kNames[j];
+        d.strUserID = std::string("uid") + kNames[j];
+        d.iNation = 20 + j;
+        d.iPortraitID = j;
+        d.bGift = 1;
+        p->m_XGameVSPlayer[j][j].iLV = 1;
+    }
+    CXFileIOOptionsExt* e = CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->m_pClass;
+    e->Word(OFS_OPTIONSEXT_PVP_SCORE) = 1200;
+    e->Word(OFS_OPTIONSEXT_PVP_TIER) = 2;
+    e->Word(OFS_OPTIONSEXT_PVP_TIER_FLOOR) = 1000;
+}
+
+class PvPBattleTest : private LoopbackFirst, public campaign_test::CampaignTest {
+protected:
+    PvPBattleTest() : CampaignTest(0, PreparePvP) {}
+
+    CXFileIOOptionsExt OnDiskExt() {
+        plat::files::SaveWriter::Get().Wait();
+        CXFileIOBase<CXFileIOOptionsExt>* record = CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt;
+        const CXFileIOOptionsExt live = *record->GetClass();
+        record->OnLoad();
+        CXFileIOOptionsExt disk = *record->GetClass();
+        *record->GetClass() = live;
+        return disk;
+    }
+    // The bodies of the gift posts the server has logged (waiting a little for the first).
+    std::string GiftBodies(size_t atLeast) {
+        std::string bodies;
+        for (int i = 0; i < 150; ++i) {
+            bodies.clear();
+            size_t n = 0;
+            for (const auto& r : server.Requests())
+                if (r.target.find("game_giftpvp/_Create_File.php") != std::string::npos) {
+                    ++n;
+                    bodies += r.body;
+                }
+            if (n >= atLeast) break;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return bodies;
+    }
+};
+
+TEST_F(PvPBattleTest, WonWithAlliesAndLeftThroughTheVictoryScreen) {
+    World()->m_iSideKills[2] = 9;
+    ASSERT_TRUE(BeatDown(true));
+    CXGameUIStage* stage = Stage();
+    ASSERT_TRUE(StepUntil([&] { return stage->m_bGameResultSet != 0; }, 200));
+    ASSERT_EQ(stage->m_vGameRankingPVP.size(), 4u);
+    EXPECT_EQ(stage->m_vGameRankingPVP.front()->iSide, 2) << "the ally with the kills leads";
+    EXPECT_EQ(stage->m_vGameRankingPVP[2]->bLost, 1);
+    EXPECT_EQ(stage->m_vGameRankingPVP[3]->bLost, 1);
+    EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_PVP_SCORE), 1200 + 25 + 5) << "a stronger opponent";
+    EXPECT_EQ(OnDiskExt().Word(OFS_OPTIONSEXT_PVP_SCORE), 1230) << "saved";
+    // The winning side's players get a gift of their reward in hundreds.
+    const std::string bodies = GiftBodies(2);
+    EXPECT_NE(bodies.find("uidAlly.txt"), std::string::npos);
+    EXPECT_EQ(bodies.find("uidRed.txt"), std::string::npos);
+    ASSERT_TRUE(StepUntil([&] { return FindText("+30") != nullptr; }, 200)) << "the victory screen";
+    Screenshot("pvp_victory.png");
+    CXViewEntry* before = CXEngine::GetCurrentView();
+    ASSERT_TRUE(StepUntil([&] { return CXEngine::GetCurrentView() != before; }, 400)) << "left by itself";
+}
+
+TEST_F(PvPBattleTest, LostAndLeftThroughTheDefeatScreen) {
+    const int64_t gold = CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fGold;
+    ASSERT_TRUE(BeatDown(false));
+    CXGameUIStage* stage = Stage();
+    ASSERT_TRUE(StepUntil([&] { return stage->m_iGameOverFrame >= 70; }, 200));
+    ASSERT_EQ(stage->m_vGameRankingPVP.size(), 4u);
+    EXPECT_EQ(stage->m_vGameRankingPVP.front()->bLost, 0) << "the winners first";
+    EXPECT_EQ(stage->m_pGameRankingPVPMy->iRewardGold, 120);
+    EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_PVP_SCORE), 1200 - 20);
+    const std::string bodies = GiftBodies(2);
+    EXPECT_NE(bodies.find("uidRed.txt"), std::string::npos);
+    EXPECT_NE(bodies.find("uidBlue.txt"), std::string::npos);
+    EXPECT_EQ(bodies.find("uidAlly.txt"), std::string::npos);
+    ASSERT_TRUE(StepUntil([&] { return FindText("-20") != nullptr; }, 100)) << "the defeat screen";
+    Screenshot("pvp_defeat.png");
+    CXViewEntry* before = CXEngine::GetCurrentView();
+    ASSERT_TRUE(StepUntil([&] { return CXEngine::GetCurrentView() != before; }, 400));
+    EXPECT_GE(CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fGold, gold + 120);
+    EXPECT_EQ(OnDiskExt().Word(OFS_OPTIONSEXT_PVP_SCORE), 1180);
+}
+
+} // namespace
