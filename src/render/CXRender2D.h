@@ -61,4 +61,8 @@ public:
     // Told of every text DrawString draws (font, text, position, size, colour); null in the game, set by
     // tools that check what a screen shows.
     static void (*m_pfnTextWatch)(int fontId, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 color);
+    // Told of every sprite frame DrawSpriteSDF is asked to draw (a sprite and a descriptor given); null in
+    // the game, set by tools that check what a screen shows.
+    static void (*m_pfnSpriteWatch)(const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVRTVec3 scale,
+                                    const XRenderDESC& desc);
 };

@@ -326,8 +326,11 @@ tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k
 CXSprite* CXRender2D::m_pSpriteBank = nullptr;
 CXFontManager* CXRender2D::m_pFontManager = nullptr;
 
+void (*CXRender2D::m_pfnSpriteWatch)(const VXSPRITE*, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC&) = nullptr;
+
 void CXRender2D::DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVRTVec3 scale, XRenderDESC* desc) {
     if (!sprite || !desc) return;
+    if (m_pfnSpriteWatch) m_pfnSpriteWatch(sprite, pos, rot, scale, *desc);
     _MyBitmap* bitmap = desc->pBitmap ? desc->pBitmap : sprite->pBitmap;
     if (!bitmap || !sprite->pMotion || sprite->nSprCount <= 0) return;
     int motion = desc->iCurMotion;

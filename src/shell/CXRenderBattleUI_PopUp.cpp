@@ -23,7 +23,7 @@
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <cstdlib>
@@ -323,7 +323,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
         if (answer != 1 || !scene) break;
         for (CXGameUIBattleMiniShop* button : scene->m_vMiniShopLobby) {
             if (!button || button->m_iID != 327) continue;
-            button->m_iRewardPending = 0;
+            button->m_iBuyCount = 0;
             if (params) ++params->m_iFreeGoldCount;
             if (CXGameInBuy::ms_pSingleton) CXGameInBuy::ms_pSingleton->OnInterstitialAd();
             if (CXFileIO* io = IO(); io && Rec(io->m_pXFileIOOptionsExt)) {
@@ -333,7 +333,7 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
                 io->m_pXFileIOOptionsExt->OnSave();
             }
             if (XGameIO* game = Game()) {
-                game->fGold = SaturatingAdd(game->fGold, button->m_iReward);
+                game->fGold = SaturatingAdd(game->fGold, button->m_iBonusGoldADS);
                 SaveGame();
             }
             SendNotice(CXGameUIPopUp::TYPE_OK, 0, 34, 35, 36, 0);

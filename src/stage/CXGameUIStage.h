@@ -921,4 +921,8 @@ public:
     int m_bHintFlag = 0;           // the first stage's base-button hint
     int m_bTutorialFlag = 0;
     int m_iQuestCount = 0;
+
+    // The lobby tutorial's step (1..15 show the upgrade effect) and its frame count.
+    int m_iStageLobbyTutorial = 0;
+    int m_iStageLobbyTutorialTick = 0;
 };

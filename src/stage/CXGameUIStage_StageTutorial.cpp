@@ -16,7 +16,7 @@
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <algorithm>
 #include <cmath>

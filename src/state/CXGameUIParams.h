@@ -275,6 +275,12 @@ public:
     // Stage type 2: the upgrades per enemy button and the battle frame after which they fire once.
     int32_t m_iStageTypeCount = 0;
     int32_t m_iStageTypeFrame = 0;
+
+    // Lobby: event packs offered (gold button 373 sets it on its first frame); the PVP state of the lobby's
+    // PVP button (3 hides it, 1 and 2 change its line).
+    int32_t m_bGameEventPackEnable = 0;
+    int32_t m_iPVPState = 0;
+    int64_t m_iCurrentStage02 = 0; // the stage index of the second route
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -117,4 +117,13 @@ public:
     void ResetAcknowledged();
     // ReleaseAcknowledged on the live singleton's behalf; works without the singleton.
     static void ReleaseAcknowledgedText(const std::string& text);
+
+    // The lobby buttons' badges: seen flags of the shop, heroes and battleship buttons, the PVP attention
+    // flag, and the gift- and quest-notice states (0, 1 shown, 2 off).
+    int m_bSeenShop = 0;
+    int m_bSeenHeroes = 0;
+    int m_bSeenBattleShip = 0;
+    int m_bPVPAttention = 0;
+    int m_iGiftNotice = 0;
+    int m_iQuestNotice = 0;
 };

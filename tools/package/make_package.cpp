@@ -1,5 +1,6 @@
 // Writes the demo package: every content file the library reads, in the real formats,
 // with plain generated art. Deterministic: two runs give identical files.
+#include "DemoSave.h"
 #include "PackageManifest.h"
 #include "PackageWriter.h"
 #include "SoundMaker.h"
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -209,5 +211,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("make_package: %d files in %s\n", writer.FileCount(), argv[1]);
-    return 0;
+    // A player well into the campaign, beside the package: battlegame --save <a copy of it>.
+    const std::string save = (std::filesystem::path(argv[1]) / ".." / "demo_save").lexically_normal().string();
+    return demo::WriteDemoSave(save) ? 0 : 1;
 }

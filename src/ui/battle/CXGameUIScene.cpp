@@ -19,7 +19,7 @@
 #include "state/XGameUISharing.h"
 #include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIItemManager.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdio>
 

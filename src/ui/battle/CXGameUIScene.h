@@ -727,6 +727,33 @@ public:
     int m_iMiniShopSelectSlot = 0;
     float m_fDeckLeftX = 0, m_fDeckRightX = 0;
     int m_iMaxBuildCoolDown = 0;
+    // What the lobby buttons' faces read and count (their windows and presses set the rest).
+    int IsOpenMenuForPause() const { return m_bUIPause != 0 ? 1 : 0; }
+    // 1 for ids 170..182, else 1 when the stage has hero type id - 107.
+    int IsEnableMainMenuHero(int id) const;
+    int m_iMiniShopUnitTab = 0;    // 0 heroes, 1 droids, 2 bugs, 3 devils
+    int m_iMiniShopScreen = 0;     // the open lobby page: 0 tools, 1 factory items, 2 defence items, 5 bases
+    int m_iMiniShopSelectHero = 0; // the last selected hero id
+    CXGameUIBattleMiniShop* m_pMiniShopSelect = nullptr; // the selected button (not owned)
+    int m_iMiniShopShopBadge = 0;   // the shop's badge count
+    int m_iMiniShopHintTimer = 0;   // frames of the settings hint
+    int m_iGiftWindowTimer = 0;
+    int m_iShopOfferTimer = 0;
+    int m_iHeroButtonBlink = 0;
+    int m_bNewDeckSecondRow = 0;
+    int m_iStageArrowHint = 0;      // the stage arrows' hint: counts up once per shown minute of the hand
+    int m_iStageArrowHintFrames = 0;
+    int m_bPreviewZoom = 0;
+    int m_iMiniShopBlink = 0;       // the list rings blink while set
+    float m_fMiniShopSlide = 0;
+    int m_iNewDeckCue01 = -1, m_iNewDeckCue02 = -1;
+    int m_iLobbyTutorialStep = 0;
+    // The currency counters of buttons 372 (gems) and 373 (gold): counting flag, shown value, step.
+    struct XCurrencyCount {
+        int bCounting = 0;
+        int64_t iShown = 0;
+        int64_t iStep = 0;
+    } m_XCurrencyCount[2];
 
     // ---- Battle HUD: the information layer, auto and speed buttons, panels and titles ----
     // The saved automatic-play option: the game record's word, mirrored into the world's auto toggle.

@@ -1,7 +1,7 @@
 // The scene's two production-button vectors: deferred deletions and additions, erasure and the sort key.
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -4,7 +4,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
@@ -54,8 +54,8 @@ XPlayerLevelIO* Unit(int family, int index) {
 // The enabled flag of the first lobby slot button that shows `unitID`; false when none does.
 bool LobbyEnable(const std::vector<CXGameUIBattleMiniShop*>& page, int unitID, int& enable) {
     for (const CXGameUIBattleMiniShop* b : page)
-        if (b && b->m_iUnitID == unitID) {
-            enable = b->m_bEnable;
+        if (b && b->m_iPlayerID == unitID) {
+            enable = b->m_bUnlocked;
             return true;
         }
     return false;
@@ -232,8 +232,8 @@ void CXGameUIScene::SetBattlePVPMasterMode() {
             ResetBattleCreateButtons(0, n, 0, 0);
             for (auto* page : {&m_vMiniShopDeck, &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02})
                 for (CXGameUIBattleMiniShop* b : *page)
-                    if (b && b->m_iUnitID - 45 == n - 1) {
-                        b->m_bEnable = 0;
+                    if (b && b->m_iPlayerID - 45 == n - 1) {
+                        b->m_bUnlocked = 0;
                         break;
                     }
         }
@@ -280,7 +280,7 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!saved || !params) return;
     if (!bDefense && (b.m_iID == 267 || b.m_iID == 268)) {
-        b.m_iCount = saved->iKey;
+        b.m_iItemCount = saved->iKey;
         return;
     }
     if (!b.m_bAvailable) return;
@@ -292,8 +292,8 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
         io->m_pXFileIOGame->OnSave();
         if (io->m_pXFileIOGameExt) io->m_pXFileIOGameExt->OnSave();
     }
-    b.m_iCount = saved->fValue;
-    b.m_iLevel = saved->iExtra;
+    b.m_iItemCount = saved->fValue;
+    b.m_iItemLevel = saved->iExtra;
     if (bPause) return;
     XGameBattleItem& entry = (bDefense ? params->m_XDefenseItems : params->m_XFactoryItems)[0][b.m_iID - (bDefense ? 296 : 259)];
     SetBattleItemCount(entry, hold != 0 ? 0 : saved->fValue);

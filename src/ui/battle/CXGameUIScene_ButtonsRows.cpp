@@ -4,7 +4,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
@@ -95,26 +95,26 @@ void CXGameUIScene::SetNewDeckBattlePosition() {
 
 void CXGameUIScene::RotateNewDeckPosition() {
     auto Away = [](const std::vector<CXGameUIBattleMiniShop*>& page) {
-        return !page.empty() && page.front() && page.front()->m_iDeckRow != 0;
+        return !page.empty() && page.front() && page.front()->m_iNewDeck != 0;
     };
     if (!Away(m_vMiniShopNewDeck) && !Away(m_vMiniShopNewDeck02)) return;
     const Pages pages[3] = {&m_vMiniShopDeck, &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02};
     for (int p = 0; p < 3; ++p)
         for (CXGameUIBattleMiniShop* b : *pages[p]) {
             if (!b) continue;
-            b->m_bBobbing = 0;
-            b->m_iSlideMode = b->m_iSlideTick = 0;
-            b->m_iSlideWord = p == 0 ? 5 : 0;
-            b->m_iDeckRow = b->m_iDeckRow < 1 ? b->m_iDeckRow + 2 : b->m_iDeckRow - 1;
+            b->m_bShake = 0;
+            b->m_iMoveStep = b->m_iMoveTick = 0;
+            b->m_iDragState = p == 0 ? 5 : 0;
+            b->m_iNewDeck = b->m_iNewDeck < 1 ? b->m_iNewDeck + 2 : b->m_iNewDeck - 1;
             b->m_vPos = p == 0 ? b->m_vPos + c_vDeckRowStep : b->m_vPos - c_vDeckRowStep;
             b->m_vPos.y = std::clamp(b->m_vPos.y, 575 + c_vDeckRowStep.y, 575 - c_vDeckRowStep.y);
-            b->m_vPosSaved = b->m_vPos;
+            b->m_vPosOrigin = b->m_vPos;
         }
 }
 
 void CXGameUIScene::ResetNewDeckPosition() {
     auto Home = [](const std::vector<CXGameUIBattleMiniShop*>& page) {
-        return !page.empty() && page.front() && page.front()->m_iDeckRow == 0;
+        return !page.empty() && page.front() && page.front()->m_iNewDeck == 0;
     };
     if (!Home(m_vMiniShopNewDeck) && !Home(m_vMiniShopNewDeck02)) return;
     // By page: its third slide word, the move (in row steps) from each old place, and its home place.
@@ -128,12 +128,12 @@ void CXGameUIScene::ResetNewDeckPosition() {
     for (int p = 0; p < 3; ++p)
         for (CXGameUIBattleMiniShop* b : *pages[p]) {
             if (!b) continue;
-            b->m_bBobbing = 0;
-            b->m_iSlideMode = b->m_iSlideTick = 0;
-            b->m_iSlideWord = kHomes[p].iSlideWord;
-            if (b->m_iDeckRow >= 0 && b->m_iDeckRow <= 2) b->m_vPos += c_vDeckRowStep * kHomes[p].fMove[b->m_iDeckRow];
-            b->m_iDeckRow = kHomes[p].iHome;
-            b->m_vPosSaved = b->m_vPos;
+            b->m_bShake = 0;
+            b->m_iMoveStep = b->m_iMoveTick = 0;
+            b->m_iDragState = kHomes[p].iSlideWord;
+            if (b->m_iNewDeck >= 0 && b->m_iNewDeck <= 2) b->m_vPos += c_vDeckRowStep * kHomes[p].fMove[b->m_iNewDeck];
+            b->m_iNewDeck = kHomes[p].iHome;
+            b->m_vPosOrigin = b->m_vPos;
         }
 }
 

@@ -30,7 +30,7 @@
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <algorithm>
 

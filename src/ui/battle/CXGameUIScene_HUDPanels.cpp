@@ -20,7 +20,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <algorithm>
 #include <cstring>

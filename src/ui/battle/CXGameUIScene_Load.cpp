@@ -5,7 +5,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -371,8 +371,8 @@ void CXGameUIScene::OnLoadBattlePlayer() {
     };
     auto LoadPage = [&](const std::vector<CXGameUIBattleMiniShop*>& page) {
         for (const CXGameUIBattleMiniShop* b : page)
-            if (b && b->m_bSlotOpen && b->m_iUnitID >= 1)
-                if (const int id = SpriteOf(b->m_iUnitID); id > 0) playType->CreateBattlePlayer(0, id, 0);
+            if (b && b->m_bOpen && b->m_iPlayerID >= 1)
+                if (const int id = SpriteOf(b->m_iPlayerID); id > 0) playType->CreateBattlePlayer(0, id, 0);
     };
     LoadPage(m_vMiniShopDeck);
     LoadPage(m_vMiniShopNewDeck);

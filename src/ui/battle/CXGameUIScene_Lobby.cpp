@@ -17,7 +17,7 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <iterator>

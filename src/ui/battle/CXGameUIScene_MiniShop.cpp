@@ -12,7 +12,7 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <algorithm>
@@ -108,27 +108,31 @@ Button* NewButton(ButtonList& list, int id) {
     return b;
 }
 
-void SetPicture(Button& b, int sprite, int motion, int frame, int frameSub) {
-    b.m_iSprite = sprite;
-    b.m_iMotion = motion;
-    b.m_iFrame = frame;
-    b.m_iFrameSub = frameSub;
+// The face: bank sprite or scene sheet slot, then the descriptor's motion and frame (the base copy is
+// filled first and copied into the working one).
+void SetPicture(Button& b, int sprite, int slot, int motion, int frame) {
+    b.m_iSpriteID = sprite;
+    b.m_iSpriteSlot = slot;
+    b.m_XRenderDESCBase.iCurMotion = motion;
+    b.m_XRenderDESCBase.iCurFrame = frame;
+    b.m_XRenderDESCBase.fAlpha = 255;
+    b.m_XRenderDESC = b.m_XRenderDESCBase;
 }
 
 void SetScale(Button& b, float scale, float rest) {
     b.m_vScale = PVRTVec3(scale, scale, 1);
-    b.m_vScaleInit = PVRTVec3(rest, rest, 1);
+    b.m_vScaleBase = PVRTVec3(rest, rest, 1);
 }
 
 // The rest place: the button starts there and both places are kept.
 void SetRest(Button& b, PVRTVec3 pos) {
-    b.m_vPos = b.m_vPosTarget = pos;
-    b.m_vPosSaved = b.m_vPosTargetSaved = pos;
+    b.m_vPos = b.m_vPosBase = pos;
+    b.m_vPosOrigin = b.m_vPosBaseOrigin = pos;
 }
 
 void SetGrey(Button& b) {
-    b.m_iColourMode = 2;
-    b.m_vColour = c_vGrey;
+    b.m_XRenderDESCBase.iBlend = b.m_XRenderDESC.iBlend = 2;
+    b.m_XRenderDESCBase.vColor = b.m_XRenderDESC.vColor = c_vGrey;
 }
 
 // One button of a grid of five columns 120 points apart (tools, factory and defence items).
@@ -139,9 +143,8 @@ void SetItemGrid(Button& b, int place, int itemNo, bool locked) {
     SetPicture(b, 0, 33, 4, 0);
     SetScale(b, 1.3f, 0.65f);
     if (locked) {
-        b.m_bEnable = 0;
-        b.m_iFrame = 6;
-        b.m_iMotion = 32;
+        b.m_bUnlocked = 0;
+        SetPicture(b, 0, 32, 6, 0);
         b.m_vScale = PVRTVec3(1.2f, 1.2f, 1);
     }
 }
@@ -238,7 +241,7 @@ int ToolPlace(int id) {
 
 // The base buttons keep the order of their sort values; values closer than 0.0001 count as equal.
 bool CompareHeroesSort(const Button* a, const Button* b) {
-    return a && b && a->m_fSortKey < b->m_fSortKey && std::fabs(a->m_fSortKey - b->m_fSortKey) >= 0.0001f;
+    return a && b && a->m_fSortValue < b->m_fSortValue && std::fabs(a->m_fSortValue - b->m_fSortValue) >= 0.0001f;
 }
 
 } // namespace
@@ -299,7 +302,7 @@ void CXGameUIScene::CreateMiniShop() {
         b->m_iItemNo = 3;
         SetScale(*b, 0.95f, 0.95f);
         if (id >= 170) {
-            b->m_bEnable = 0;
+            b->m_bUnlocked = 0;
             SetGrey(*b);
         } else {
             b->m_iGroup = 0;
@@ -343,35 +346,36 @@ void CXGameUIScene::CreateMiniShop() {
         XBattleSlotExt* slots = Slots(page.deck);
         for (int s = 0; s < c_iSlots; ++s) {
             Button* b = NewButton(list, page.firstID + s);
-            b->m_iSlot = s;
-            b->m_iDeckRow = page.row;
+            b->m_iSlotIndex = s;
+            b->m_iNewDeck = page.row;
             b->m_iGroup = page.group;
             SetRest(*b, PVRTVec3(page.x + 107.0f * static_cast<float>(s), page.y, 0));
             SetPicture(*b, 749, 0, 0, page.frameSub);
+            SetScale(*b, 1, 1);
             XBattleSlotExt empty{0, -1, 0};
             XBattleSlotExt& slot = slots ? slots[s] : empty;
             if (slot.iType >= 1) {
-                b->m_iUnitID = slot.iType;
+                b->m_iPlayerID = slot.iType;
                 if (page.row == 0 && !IsOwned(0, slot.iType)) slot.bOpen = 0;
             } else if (page.row == 0) {
                 const int suggested = c_iSuggestedHeroes[s];
-                b->m_iUnitID = IsOwned(0, suggested) ? -1 : suggested;
+                b->m_iPlayerID = IsOwned(0, suggested) ? -1 : suggested;
                 slot.bOpen = 0;
             } else {
-                b->m_iUnitID = -1;
+                b->m_iPlayerID = -1;
                 slot.bOpen = 0;
             }
-            if (b->m_iUnitID >= 1 && (IsActiveEntry(Slots(page.others[0]), b->m_iUnitID) ||
-                                      IsActiveEntry(Slots(page.others[1]), b->m_iUnitID))) {
+            if (b->m_iPlayerID >= 1 && (IsActiveEntry(Slots(page.others[0]), b->m_iPlayerID) ||
+                                      IsActiveEntry(Slots(page.others[1]), b->m_iPlayerID))) {
                 ClearSlot(slot);
-                b->m_iUnitID = -1;
+                b->m_iPlayerID = -1;
             }
-            b->m_bSlotOpen = slot.bOpen;
+            b->m_bOpen = slot.bOpen;
         }
     }
     if (m_vMiniShopDeck.size() >= c_iSlots) {
-        m_fDeckLeftX = m_vMiniShopDeck.front()->m_vPosTarget.x;
-        m_fDeckRightX = m_vMiniShopDeck[c_iSlots - 1]->m_vPosTarget.x;
+        m_fDeckLeftX = m_vMiniShopDeck.front()->m_vPosBase.x;
+        m_fDeckRightX = m_vMiniShopDeck[c_iSlots - 1]->m_vPosBase.x;
     }
 
     // Pass 6: tools.
@@ -394,11 +398,11 @@ void CXGameUIScene::CreateMiniShop() {
             const XStatePlayer* row = StatRow(2, n + 1);
             b->m_fPrice = row ? row->fBuildMineral : 0;
         } else {
-            b->m_bEnable = 0;
+            b->m_bUnlocked = 0;
             SetGrey(*b);
             b->m_fPrice = 1000000;
         }
-        b->m_fSortKey = b->m_fPrice;
+        b->m_fSortValue = b->m_fPrice;
         plat::LogDebug("1. m_bEnableShop, %d, %d, %d", id, open ? 1 : 0, n + 1);
         SetPicture(*b, 0, 33, 4, 3);
         b->m_iItemNo = 3;
@@ -441,8 +445,8 @@ void CXGameUIScene::CreateMiniShop() {
     for (const XMenuRow& r : c_XLobbyRows) {
         if (r.id == 331 && progress < 1) continue;
         Button* b = NewTableButton(m_vMiniShopLobby, r);
-        b->m_vPosTarget = b->m_vPosTargetSaved = PVRTVec3(53, 48, 78);
-        if (r.id == 352 && progress < 1) b->m_bEnable = b->m_bActive = 0;
+        b->m_vPosBase = b->m_vPosBaseOrigin = PVRTVec3(53, 48, 78);
+        if (r.id == 352 && progress < 1) b->m_bUnlocked = b->m_bActive = 0;
     }
     for (const XMenuRow& r : c_XLobbyExtraRows) {
         Button* b = NewTableButton(m_vMiniShopLobby, r);
@@ -461,6 +465,11 @@ void CXGameUIScene::CreateMiniShop() {
     // Pass 14: the in-battle lobby entry of the campaign.
     if (mode == 0 && progress >= 10) {
         Button* b = NewTableButton(m_vMiniShopVersion, c_XVersionRow);
-        if (!CXGameUIShop::IsPlayGameVersion()) b->m_bEnable = b->m_bActive = 0;
+        if (!CXGameUIShop::IsPlayGameVersion()) b->m_bUnlocked = b->m_bActive = 0;
     }
+}
+
+int CXGameUIScene::IsEnableMainMenuHero(int id) const {
+    if (id >= 170 && id <= 182) return 1;
+    return CXGameUIStage::IsPlayerTypeHasNot(id - 107) ? 0 : 1;
 }

@@ -14,7 +14,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <algorithm>
@@ -141,6 +141,6 @@ void CXGameUIScene::ResetPVPPauseMenuButtons() {
         const int id = b->m_iID;
         if (id == 343) b->m_vPos = PVRTVec3(498, 355, b->m_vPos.z);
         if (id == 345) b->m_vPos = PVRTVec3(638, 355, b->m_vPos.z);
-        if (id == 344) b->m_iSlideMode = b->m_iSlideTick = 0;
+        if (id == 344) b->m_iMoveStep = b->m_iMoveTick = 0;
     }
 }

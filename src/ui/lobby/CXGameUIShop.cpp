@@ -2,6 +2,7 @@
 #include "ui/lobby/CXGameUIShop.h"
 
 #include "state/CXGameUIParams.h"
+#include "platform/Clock.h"
 #include "state/CXGameUISingletons.h"
 
 #include <algorithm>
@@ -33,4 +34,12 @@ int CXGameUIShop::GetGameEventIndexID(int key) {
 bool CXGameUIShop::IsNewGameVersion() {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     return params && params->m_iGameVersion[1] > 9;
+}
+
+void CXGameUIShop::GetSystemMDay(int* month, int* day, int* year) {
+    std::tm local{};
+    if (!plat::clock::LocalTime(plat::clock::Time(), local)) return;
+    if (month) *month = local.tm_mon;
+    if (day) *day = local.tm_mday;
+    if (year) *year = local.tm_year;
 }

@@ -52,4 +52,11 @@ public:
     int m_iGameBuyOffer = 0;
     int m_bEventCashEnable = 0;
     float m_fCashScroll = 0.0f;
+
+    // The local month (0-based), day of month and year from 1900; nothing written when the clock fails.
+    static void GetSystemMDay(int* month, int* day, int* year);
+    // The current week of the month as a day range, the month and the four-digit year (button 373).
+    int m_iWeekDay[2] = {};
+    int m_iMonth = 0;
+    int m_iYear = 0;
 };

@@ -3,7 +3,7 @@
 #include "ButtonsFixture.h"
 
 #include "state/CXFileIOBattleShip.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <cstdlib>
@@ -62,7 +62,7 @@ TEST_F(LobbyButtonsTest, EntriesByCampaignProgressAndMode) {
         EXPECT_EQ(Find(s.m_vMiniShopLobby, 331) != nullptr, c.has331) << name;
         const MiniShop* hint = Find(s.m_vMiniShopLobby, 352);
         ASSERT_NE(hint, nullptr) << name;
-        EXPECT_EQ(hint->m_bEnable, c.open352 ? 1 : 0) << name;
+        EXPECT_EQ(hint->m_bUnlocked, c.open352 ? 1 : 0) << name;
         EXPECT_EQ(hint->m_bActive, c.open352 ? 1 : 0) << name;
         EXPECT_EQ(Find(s.m_vMiniShopVersion, 392) != nullptr, c.has392) << name;
         EXPECT_EQ(s.m_vMiniShopLobby.size(), (c.has331 ? 17u : 16u) + 4u) << name;
@@ -79,16 +79,16 @@ TEST_F(LobbyButtonsTest, TableValuesOfMenuAndLobbyButtons) {
     const MiniShop& shop = *Find(s.m_vMiniShopMenu, 372);
     EXPECT_FLOAT_EQ(shop.m_vPos.x, 1020);
     EXPECT_FLOAT_EQ(shop.m_vScale.x, 0.8f);
-    EXPECT_EQ(shop.m_iMotion, 12);
-    EXPECT_EQ(shop.m_iFrameSub, 1);
+    EXPECT_EQ(shop.m_iSpriteSlot, 12);
+    EXPECT_EQ(shop.m_XRenderDESC.iCurFrame, 1);
     EXPECT_EQ(shop.m_bSelectable, 0);
     const MiniShop& first = *Find(s.m_vMiniShopLobby, 327);
     EXPECT_FLOAT_EQ(first.m_vPos.x, 180);
-    EXPECT_FLOAT_EQ(first.m_vPosTarget.z, 78); // pass 11's common target
+    EXPECT_FLOAT_EQ(first.m_vPosBase.z, 78); // pass 11's common target
     EXPECT_EQ(first.m_iItemNo, 2);
     const MiniShop& shown = *Find(s.m_vMiniShopLobby, 380);
     EXPECT_EQ(shown.m_bActive, 0);
-    EXPECT_FLOAT_EQ(shown.m_vScaleInit.x, 1.5f);
+    EXPECT_FLOAT_EQ(shown.m_vScaleBase.x, 1.5f);
     EXPECT_EQ(Ids(s.m_vMiniShopLobby).back(), 385);
 }
 
@@ -99,11 +99,11 @@ TEST_F(LobbyButtonsTest, HeroToolAndItemGrids) {
     const std::vector<int> heroes = Ids(s.m_vMiniShopHeroes);
     EXPECT_EQ(std::vector<int>(heroes.begin(), heroes.begin() + 5), (std::vector<int>{108, 110, 111, 113, 120}));
     const MiniShop& fifth = *s.m_vMiniShopHeroes[4]; // k = 4: column 1, row 1
-    EXPECT_FLOAT_EQ(fifth.m_vPosTarget.x, 153);
-    EXPECT_FLOAT_EQ(fifth.m_vPosTarget.y, 235);
+    EXPECT_FLOAT_EQ(fifth.m_vPosBase.x, 153);
+    EXPECT_FLOAT_EQ(fifth.m_vPosBase.y, 235);
     const MiniShop& locked = *Find(s.m_vMiniShopHeroes, 170);
-    EXPECT_EQ(locked.m_bEnable, 0);
-    EXPECT_EQ(locked.m_iColourMode, 2);
+    EXPECT_EQ(locked.m_bUnlocked, 0);
+    EXPECT_EQ(locked.m_XRenderDESC.iBlend, 2);
     EXPECT_EQ(locked.m_iGroup, -1);
 
     // Tools: the open ones by their fixed places, then 198..221 locked and numbered from 6 on.
@@ -114,25 +114,25 @@ TEST_F(LobbyButtonsTest, HeroToolAndItemGrids) {
         const MiniShop* b = Find(s.m_vMiniShopTools, t.id);
         ASSERT_NE(b, nullptr) << t.id;
         EXPECT_EQ(b->m_iNumber, t.place) << t.id;
-        EXPECT_EQ(b->m_bEnable, t.id >= 198 ? 0 : 1) << t.id;
-        EXPECT_FLOAT_EQ(b->m_vPosTarget.x, 133.0f + static_cast<float>(t.place % 5) * 120) << t.id;
+        EXPECT_EQ(b->m_bUnlocked, t.id >= 198 ? 0 : 1) << t.id;
+        EXPECT_FLOAT_EQ(b->m_vPosBase.x, 133.0f + static_cast<float>(t.place % 5) * 120) << t.id;
     }
     for (int absent : {184, 185, 186, 191, 192, 193, 194, 196}) EXPECT_EQ(Find(s.m_vMiniShopTools, absent), nullptr) << absent;
     EXPECT_EQ(Find(s.m_vMiniShopTools, 198)->m_iItemNo, 14);
-    EXPECT_EQ(Find(s.m_vMiniShopTools, 198)->m_iFrame, 6);
+    EXPECT_EQ(Find(s.m_vMiniShopTools, 198)->m_XRenderDESC.iCurMotion, 6);
 
     // Factory items: the locked ones from q 20 are numbered after the 14 open ones; defence items by table.
     EXPECT_EQ(s.m_vMiniShopFactory.size(), 30u);
     EXPECT_EQ(Find(s.m_vMiniShopFactory, 278)->m_iNumber, 6);  // q 19
     EXPECT_EQ(Find(s.m_vMiniShopFactory, 279)->m_iNumber, 14); // q 20, locked
-    EXPECT_EQ(Find(s.m_vMiniShopFactory, 279)->m_bEnable, 0);
+    EXPECT_EQ(Find(s.m_vMiniShopFactory, 279)->m_bUnlocked, 0);
     EXPECT_EQ(Find(s.m_vMiniShopFactory, 265)->m_iItemNo, 9);
     EXPECT_EQ(Find(s.m_vMiniShopDefense, 302)->m_iNumber, 3);
     EXPECT_EQ(Find(s.m_vMiniShopDefense, 304)->m_iItemNo, 7);
-    EXPECT_EQ(Find(s.m_vMiniShopDefense, 299)->m_bEnable, 0);
+    EXPECT_EQ(Find(s.m_vMiniShopDefense, 299)->m_bUnlocked, 0);
     EXPECT_EQ(Find(s.m_vMiniShopDefense, 310)->m_iNumber, 14);
     EXPECT_EQ(s.m_vMiniShopPairs.size(), 84u);
-    EXPECT_FLOAT_EQ(s.m_vMiniShopPairs[3]->m_vPosTarget.y, 310);
+    EXPECT_FLOAT_EQ(s.m_vMiniShopPairs[3]->m_vPosBase.y, 310);
 }
 
 TEST_F(LobbyButtonsTest, OpenBasesComeFirstInTheBaseGrid) {
@@ -141,8 +141,8 @@ TEST_F(LobbyButtonsTest, OpenBasesComeFirstInTheBaseGrid) {
     ASSERT_EQ(ids.size(), 17u);
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{223, 224, 225, 229, 226, 227}));
     const MiniShop& fourth = *s.m_vMiniShopBattleShip[3];
-    EXPECT_FLOAT_EQ(fourth.m_vPosTarget.x, 163);
-    EXPECT_FLOAT_EQ(fourth.m_vPosTarget.y, 235);
+    EXPECT_FLOAT_EQ(fourth.m_vPosBase.x, 163);
+    EXPECT_FLOAT_EQ(fourth.m_vPosBase.y, 235);
     EXPECT_FLOAT_EQ(s.m_vMiniShopBattleShip[4]->m_fPrice, 1000000);
 }
 
@@ -159,17 +159,17 @@ TEST_F(LobbyButtonsTest, DuplicateDeckUnitsKeepTheirFirstSlot) {
     EXPECT_EQ(GameExt().m_XBattleSlot[0][1].iType, 65);
     EXPECT_EQ(GameExt().m_XBattleSlot[0][5].iType, -1);
     EXPECT_EQ(GameExt().m_XBattleSlot[0][5].bOpen, 0);
-    EXPECT_EQ(s.m_vMiniShopDeck[1]->m_iUnitID, 65);
-    EXPECT_EQ(s.m_vMiniShopDeck[1]->m_bSlotOpen, 1);
-    EXPECT_EQ(s.m_vMiniShopDeck[2]->m_iUnitID, -1); // given way to new deck 1
+    EXPECT_EQ(s.m_vMiniShopDeck[1]->m_iPlayerID, 65);
+    EXPECT_EQ(s.m_vMiniShopDeck[1]->m_bOpen, 1);
+    EXPECT_EQ(s.m_vMiniShopDeck[2]->m_iPlayerID, -1); // given way to new deck 1
     EXPECT_EQ(GameExt().m_XBattleSlot[0][2].bOpen, 0);
-    EXPECT_EQ(s.m_vMiniShopNewDeck[0]->m_iUnitID, 67);
+    EXPECT_EQ(s.m_vMiniShopNewDeck[0]->m_iPlayerID, 67);
     EXPECT_EQ(GameExt().m_XBattleSlot[1][6].iType, -1);
     // An empty main slot suggests its hero unless it is owned; the shown slot stays closed.
-    EXPECT_EQ(s.m_vMiniShopDeck[0]->m_iUnitID, 62);
-    EXPECT_EQ(s.m_vMiniShopDeck[4]->m_iUnitID, 64);
-    EXPECT_EQ(s.m_vMiniShopDeck[3]->m_iUnitID, -1); // hero 67 is owned
-    EXPECT_EQ(s.m_vMiniShopDeck[0]->m_bSlotOpen, 0);
+    EXPECT_EQ(s.m_vMiniShopDeck[0]->m_iPlayerID, 62);
+    EXPECT_EQ(s.m_vMiniShopDeck[4]->m_iPlayerID, 64);
+    EXPECT_EQ(s.m_vMiniShopDeck[3]->m_iPlayerID, -1); // hero 67 is owned
+    EXPECT_EQ(s.m_vMiniShopDeck[0]->m_bOpen, 0);
     EXPECT_FLOAT_EQ(s.m_fDeckLeftX, 210);
     EXPECT_FLOAT_EQ(s.m_fDeckRightX, 959);
     EXPECT_EQ(s.m_vMiniShopNewDeck02[7]->m_iID, 40015);
@@ -198,27 +198,6 @@ TEST_F(LobbyButtonsTest, PendingBaseWindowRequestOpensTheBases) {
     EXPECT_EQ(s.m_bOpenBattleShip, 1);
     EXPECT_EQ(s.m_iSelectedID, 225);
     EXPECT_EQ(s.m_iMiniShopSelectSlot, 5);
-}
-
-TEST(LobbyButtonTest, ConstructorDrawsBobSpeedThenDirectionAndFamilyRanges) {
-    std::srand(7);
-    const int speed = 5 + std::rand() % 5;
-    const int direct = std::rand() % 2 == 0 ? -1 : 1;
-    std::srand(7);
-    MiniShop b;
-    EXPECT_EQ(b.m_iBobSpeed, speed);
-    EXPECT_EQ(b.m_iBobDirect, direct);
-    EXPECT_EQ(b.m_iGroup, -1);
-    EXPECT_EQ(b.m_bSelectable, 1);
-    EXPECT_FLOAT_EQ(b.m_fAlpha[1], 255);
-    struct Case {
-        int unit, group, expected;
-    };
-    for (const Case c : {Case{30, 45, 45}, Case{200, 45, 106}, Case{10005, 10000, 10001}, Case{19999, 20000, 20000},
-                         Case{7, 3, 7}}) {
-        b.m_iUnitID = c.unit;
-        EXPECT_EQ(b.GetPlayerID(c.group), c.expected) << c.unit << " " << c.group;
-    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "render/CXTextureLoader.h"
 #include "state/CXFileIOBattleShip.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "ButtonsFixture.h"
 
 #include "state/CXFileIOGame.h"
-#include "ui/lobby/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -287,8 +287,8 @@ TEST_F(DeckTest, ClosedSlotOutsideAndInsideThePauseMenu) {
     EXPECT_EQ(Params().m_XGameVSPlayer[0][2].iLV, 0);
     // With the pause menu open the lobby slot button decides.
     CXGameUIBattleMiniShop lobby;
-    lobby.m_iUnitID = 47;
-    lobby.m_bEnable = 1;
+    lobby.m_iPlayerID = 47;
+    lobby.m_bUnlocked = 1;
     Scene().m_vMiniShopDeck.push_back(&lobby);
     Scene().m_bUIPause = 1;
     Scene().ResetBattleCreateButtons();
@@ -413,7 +413,7 @@ TEST_F(RowsTest, HiddenButtonGivesUpItsColumn) {
 TEST_F(RowsTest, LobbyPagesRotateAndReturnHome) {
     CXGameUIBattleMiniShop pages[3];
     for (int p = 0; p < 3; ++p) {
-        pages[p].m_iDeckRow = p;
+        pages[p].m_iNewDeck = p;
         pages[p].m_vPos = PVRTVec3(300, 575.0f - 10.0f * p, 0);
     }
     CXGameUIScene& s = Scene();
@@ -423,21 +423,21 @@ TEST_F(RowsTest, LobbyPagesRotateAndReturnHome) {
     s.ResetNewDeckPosition(); // at home: nothing
     EXPECT_FLOAT_EQ(pages[1].m_vPos.y, 565);
     s.RotateNewDeckPosition();
-    EXPECT_EQ(pages[0].m_iDeckRow, 2);
-    EXPECT_EQ(pages[1].m_iDeckRow, 0);
-    EXPECT_EQ(pages[2].m_iDeckRow, 1);
+    EXPECT_EQ(pages[0].m_iNewDeck, 2);
+    EXPECT_EQ(pages[1].m_iNewDeck, 0);
+    EXPECT_EQ(pages[2].m_iNewDeck, 1);
     EXPECT_FLOAT_EQ(pages[0].m_vPos.y, 565);
     EXPECT_FLOAT_EQ(pages[1].m_vPos.y, 575);
     EXPECT_FLOAT_EQ(pages[2].m_vPos.y, 565);
-    EXPECT_EQ(pages[0].m_iSlideWord, 5);
+    EXPECT_EQ(pages[0].m_iDragState, 5);
     s.RotateNewDeckPosition();
-    EXPECT_EQ(pages[0].m_iDeckRow, 1);
-    EXPECT_EQ(pages[1].m_iDeckRow, 2);
-    EXPECT_EQ(pages[2].m_iDeckRow, 0);
+    EXPECT_EQ(pages[0].m_iNewDeck, 1);
+    EXPECT_EQ(pages[1].m_iNewDeck, 2);
+    EXPECT_EQ(pages[2].m_iNewDeck, 0);
     EXPECT_FLOAT_EQ(pages[0].m_vPos.y, 565); // held at the lower bound
     s.ResetNewDeckPosition();
     for (int p = 0; p < 3; ++p)
-        EXPECT_EQ(pages[p].m_iDeckRow, p);
+        EXPECT_EQ(pages[p].m_iNewDeck, p);
     EXPECT_FLOAT_EQ(pages[0].m_vPos.y, 575);
     EXPECT_FLOAT_EQ(pages[2].m_vPos.x, 300);
     s.m_vMiniShopDeck.clear();
@@ -520,14 +520,14 @@ TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
         items[i].m_bAvailable = i != 3;
         Scene().m_vMiniShopFactory.push_back(&items[i]);
     }
-    items[3].m_iCount = 9;
+    items[3].m_iItemCount = 9;
     Scene().OnSetFactoryLV();
-    EXPECT_EQ(items[0].m_iCount, 4);
-    EXPECT_EQ(items[0].m_iLevel, 2);
-    EXPECT_EQ(items[1].m_iCount, 0);
+    EXPECT_EQ(items[0].m_iItemCount, 4);
+    EXPECT_EQ(items[0].m_iItemLevel, 2);
+    EXPECT_EQ(items[1].m_iItemCount, 0);
     EXPECT_EQ(game.XTableA[262 - 259].fValue, 0);
-    EXPECT_EQ(items[2].m_iCount, 7);
-    EXPECT_EQ(items[3].m_iCount, 9); // unavailable: untouched
+    EXPECT_EQ(items[2].m_iItemCount, 7);
+    EXPECT_EQ(items[3].m_iItemCount, 9); // unavailable: untouched
     int64_t count;
     std::memcpy(&count, &Params().m_XFactoryItems[0][1].iValue[1], sizeof count);
     EXPECT_EQ(count, 4);

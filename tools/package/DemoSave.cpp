@@ -1,0 +1,58 @@
+#include "DemoSave.h"
+
+#include "platform/FileUtils.h"
+#include "platform/SaveWriter.h"
+#include "state/CXFileIO.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace demo {
+
+namespace {
+
+// Options-extension words: the guide step, the lobby hints done, the age choice made.
+constexpr int c_iGuideStep = 88, c_iHintState = 448, c_iAgeChoice = 1272;
+
+void Fill(CXFileIO& io) {
+    XGameIO& game = io.m_pXFileIOGame->GetClass()->m_XGameIO;
+    game.fStage[0] = 20;
+    game.fGold = 125000;
+    game.fGems = 3400;
+    game.XTableA[0] = {1, 0, 3, 1}; // a booster: three held, level 1
+    game.XTableB[0] = {1, 0, 1, 2}; // a defence item at level 2
+    for (int lab : {3, 4}) {
+        game.XUnitsB[lab].bOpen = 1;
+        game.XUnitsB[lab].fUnitLV = 2;
+    }
+    CXFileIOGameExt& ext = *io.m_pXFileIOGameExt->GetClass();
+    for (int s = 0; s < CXFileIOGameExt::SLOTS_PER_DECK && s < 8; ++s) {
+        ext.m_XUnits[0][s].bOpen = 1;
+        ext.m_XUnits[0][s].fUnitLV = s;
+        ext.m_XBattleSlot[0][s] = {1, 45 + s, 0};
+    }
+    CXFileIOOptionsExt& options = *io.m_pXFileIOOptionsExt->GetClass();
+    options.Word(c_iGuideStep) = 1;
+    options.Word(c_iHintState) = 2;
+    options.Word(c_iAgeChoice) = 1;
+    options.Word(CXFileIOOptionsExt::OFS_DECK2COUNT) = 1; // the deck swipe unlocked
+    CXFileIOBattleShip& ships = *io.m_pXFileIOBattleShip->GetClass();
+    ships.m_XBattleShips[0].bOpen = 1; // battleship 223, the one in use
+    ships.iBattleShip = 0;
+}
+
+} // namespace
+
+bool WriteDemoSave(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    plat::files::SetWritablePath(dir);
+    CXFileIO io;
+    Fill(io);
+    const bool queued = io.OnSaveAll();
+    const bool written = plat::files::SaveWriter::Get().Wait() && queued;
+    if (!written) std::fprintf(stderr, "make_package: the demo save in %s was not written\n", dir.c_str());
+    return written;
+}
+
+} // namespace demo
