@@ -1,6 +1,8 @@
 // The shop panel: a full-screen lobby overlay opened on a numbered page.
 #pragma once
 
+#include <cstdint>
+
 class CXGameUIShop {
 public:
     CXGameUIShop() = default;
@@ -52,4 +54,11 @@ public:
     int m_iGameBuyOffer = 0;
     int m_bEventCashEnable = 0;
     float m_fCashScroll = 0.0f;
+    // The panel's own currency rise of gold and gems after a grant: shown value, step, counter.
+    struct XCountUp {
+        int64_t fValue = 0;
+        float fStep = 0;
+        int32_t iCount = 0;
+    };
+    XCountUp m_XCountUp[2];
 };
