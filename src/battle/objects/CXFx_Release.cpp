@@ -238,33 +238,8 @@ void CXFx::OnReleaseNuclearStrike() {
             s->m_pXRenderCamera = m_pXRenderCamera;
             if (spr) s->SetXSprite(spr, spr->pBitmap);
             s->SetName("Shoot-ID_SPRITE_NUCLEARBOMB");
-            s->SetMotion(2);
             s->m_vTransform = PVRTVec3(m_vTransform.x - 180, m_vTransform.y - 600, m_vTransform.z);
-            s->m_vScale = PVRTVec3(1.2f, 1.2f, 1.2f);
-            s->m_vMoveDelta = PVRTVec3(0, 20, 0);
-            s->m_fAP = 1000;
-            s->m_fHP = 100;
-            s->m_fAttackRate = 0.1f;
-            s->m_fMinAP = 1000;
-            s->m_iHitType = 2;
-            s->m_bInvincible = 1;
-            s->m_iLifeTick = 0;
-            s->m_bCollideTile = s->m_bCollideBox = s->m_bBlockShoot = 0;
-            s->m_bAddFlatAP = 1;
-            s->m_bHitDown = 1;
-            s->m_bAreaCheck = 0;
-            s->m_bAnimationHold = s->m_bAnimationEnd = 0;
-            s->m_vCollide = PVRTVec3();
-            s->SetFlip(0);
-            s->m_vAccelSpeed = PVRTVec3(19, 0, 0);
-            s->m_vAccel = PVRTVec3(-1, 0, 0);
-            s->m_vAccelLimit = PVRTVec2(2, 0);
-            s->m_bFadeLow = 0;
-            // It waits for its start tick with the velocity kept.
-            s->m_vStartMoveDelta = s->m_vMoveDelta;
-            s->m_iStartTick = 8;
-            s->m_bDraw = s->m_bEnable = 0;
-            s->m_vMoveDelta = PVRTVec3();
+            s->SetNuclearBombShot(1);
         }
     if (m_pXRenderCamera) m_pXRenderCamera->m_fFollowRateX = 0;
 }

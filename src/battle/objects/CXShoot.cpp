@@ -386,3 +386,31 @@ void CXShoot::OnCheckRelease() {
     // The pending release comes from the shooter going; the shot flies on.
     m_bCheckRelease = 0;
 }
+
+void CXShoot::SetNuclearBombShot(float fDir) {
+    SetMotion(2);
+    SetFlip(fDir < 0 ? 1 : 0);
+    m_vScale = PVRTVec3(1.2f, 1.2f, 1.2f);
+    m_fHP = 100;
+    m_fAP = 1000;
+    m_fAttackRate = 0.1f;
+    m_fMinAP = 1000;
+    m_iHitType = 2;
+    m_bInvincible = 1;
+    m_iLifeTick = 0;
+    m_bCollideTile = m_bCollideBox = m_bBlockShoot = 0;
+    m_bAddFlatAP = 1;
+    m_bHitDown = 1;
+    m_bAreaCheck = 0;
+    m_bAnimationHold = m_bAnimationEnd = 0;
+    m_vCollide = PVRTVec3();
+    m_bFadeLow = 0;
+    m_vAccelSpeed = PVRTVec3(19 * fDir, 0, 0);
+    m_vAccel = PVRTVec3(-fDir, 0, 0);
+    m_vAccelLimit = PVRTVec2(2 * fDir, 0);
+    // It waits for its start tick with the fall kept aside.
+    m_vStartMoveDelta = PVRTVec3(0, 20, 0);
+    m_vMoveDelta = PVRTVec3();
+    m_iStartTick = 8;
+    m_bDraw = m_bEnable = 0;
+}

@@ -45,6 +45,9 @@ public:
     static float GetBattleShootRateHP(float fAP, int n);
     void SetShootDeactiveHit(CXObj* pShooter);
     void CreateDestroyBoxItems();
+    // The falling nuclear bomb's words, shared by the player's detonation and the enemy's strike: it drops
+    // in a 1.2 scale, waits 8 ticks hidden, then glides toward fDir (+1 right, -1 left) with its brake.
+    void SetNuclearBombShot(float fDir);
     // Follow-up objects at removal, by name (CXShoot_Release.cpp).
     void SetReleaseFX();
     // The flags of the common tail of a follow-up row: copy, module copy, hold last frame, fade value,
