@@ -1,4 +1,4 @@
-// Time of saving and loading each of the eleven save records (about 10 MB in all). A save's time is
+// Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits. A save's time is
 // the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,35 @@ void BM_LoadAll(benchmark::State& state) {
         Shared().io->OnLoadAll();
 }
 
+// The records a grant from the rewards window commits, and those a granted pack changes.
+const std::vector<int32_t> kRewardGroup = {CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT};
+const std::vector<int32_t> kPackGroup = {CXFileIO::SLOT_GAME,    CXFileIO::SLOT_GAMEEXT,    CXFileIO::SLOT_GAMEEQUIP,
+                                         CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_BATTLESHIP,
+                                         CXFileIO::SLOT_GAMEGIFT};
+const std::vector<int32_t>& Group(int n) { return n == 0 ? kRewardGroup : kPackGroup; }
+
+// A group commit until its records are on disk (it blocks the caller for all of it).
+void BM_SaveGroup(benchmark::State& state) {
+    const std::vector<int32_t>& slots = Group(static_cast<int>(state.range(0)));
+    state.SetLabel(state.range(0) == 0 ? "game+gift" : "pack records");
+    for (auto _ : state)
+        if (!Shared().io->OnSaveGroup(slots)) state.SkipWithError("group commit failed");
+}
+
+// The same records by plain saves, until the writer has put them on disk.
+void BM_SavePlainUntilOnDisk(benchmark::State& state) {
+    const std::vector<int32_t>& slots = Group(static_cast<int>(state.range(0)));
+    state.SetLabel(state.range(0) == 0 ? "game+gift" : "pack records");
+    std::vector<std::function<bool()>> saves;
+    for (int32_t slot : slots)
+        saves.push_back(SlotCall(*Shared().io, slot, true));
+    for (auto _ : state) {
+        for (const auto& save : saves)
+            save();
+        if (!fileio::WaitForSaves()) state.SkipWithError("save failed");
+    }
+}
+
 } // namespace
 
 // Manual time is the calling thread's, far shorter than the disk's: fixed counts keep runs short.
@@ -101,4 +131,6 @@ BENCHMARK(BM_SaveRecord)
 BENCHMARK(BM_LoadRecord)->DenseRange(0, CXFileIO::SLOT_COUNT - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAll)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGroup)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePlainUntilOnDisk)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -120,6 +120,13 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
     return true;
 }
 
+bool RemoveFileDurable(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    SyncFolderOf(path);
+    if (auto observer = g_writeObserver.load()) observer(path);
+    return true;
+}
+
 std::string PreserveFile(const std::string& path, std::string& error) {
     for (int i = 1; i <= 99; ++i) {
         std::string name = path + ".bak" + (i == 1 ? std::string() : std::to_string(i));

@@ -22,9 +22,14 @@ std::string PreserveFile(const std::string& path, std::string& error);
 // one was there.
 bool RemoveStaleTemporary(const std::string& path);
 
-// Tests: called on the writing thread after every file that WriteFileAtomic has put in place (a
-// test kills its process there to look at every state a crash can leave). Empty: none.
+// Tests: called on the writing thread after every file that WriteFileAtomic has put in place and
+// after every RemoveFileDurable (a test kills its process there to look at every state a crash can
+// leave). Empty: none.
 void SetWriteObserver(void (*observer)(const std::string& path));
+
+// Removes the file at path and syncs its folder, so that the removal survives a crash; true when the
+// file is gone (also when it was not there).
+bool RemoveFileDurable(const std::string& path);
 
 // Size of the regular file at path, or -1 when it cannot be examined.
 long long FileSize(const std::string& path);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace plat::files {
 
@@ -14,6 +17,9 @@ SaveWriter& SaveWriter::Get() {
     static SaveWriter* writer = [] {
         auto* w = new SaveWriter;
         std::atexit([] { Get().Finish(); });
+        // A fork never copies the lock while the writer thread holds it.
+        ::pthread_atfork([] { Get().m_mutex.lock(); }, [] { Get().m_mutex.unlock(); },
+                         [] { Get().m_mutex.unlock(); });
         return w;
     }();
     return *writer;
@@ -55,7 +61,15 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     } else {
         m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
     }
-    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { Run(); });
+        m_threadPid = ::getpid();
+    } else if (m_threadPid != ::getpid()) {
+        // A forked child: the writer thread stayed in the parent, and its handle here names nothing
+        // that could be joined or detached.
+        ::new (&m_thread) std::thread([this] { Run(); });
+        m_threadPid = ::getpid();
+    }
     lock.unlock();
     m_wake.notify_one();
 }
@@ -66,6 +80,11 @@ bool SaveWriter::Wait() {
     bool ok = !m_failed;
     m_failed = false;
     return ok;
+}
+
+void SaveWriter::WaitIdle() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
 }
 
 bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& bytes) const {

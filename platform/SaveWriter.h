@@ -29,6 +29,9 @@ public:
     // failed since the previous Wait.
     bool Wait();
 
+    // Any thread. Like Wait, but leaves a failure to be reported by the next Wait.
+    void WaitIdle();
+
     // Any thread. The bytes of the last save of path that is not on disk yet (waiting or being
     // written), which is what the file is about to hold; false when there is none.
     bool Latest(const std::string& path, std::vector<unsigned char>& bytes) const;
@@ -59,6 +62,7 @@ private:
     bool m_failed = false;
     bool m_finished = false;
     std::thread m_thread;
+    int m_threadPid = 0; // the process the thread runs in
 };
 
 } // namespace plat::files

@@ -920,6 +920,7 @@ public:
     int m_bQuestSkillManual = 0;   // the quest type is 3 and its counter below 180
     int m_bHintFlag = 0;           // the first stage's base-button hint
     int m_bTutorialFlag = 0;
+    int m_bPVPNotice = 0; // set by confirming PVP notice 331; the next PVP friends window shows 332
     int m_iQuestCount = 0;
 
     // The lobby tutorial's step (1..15 show the upgrade effect) and its frame count.

@@ -28,6 +28,7 @@ template <class T> void Release(CXFileIOBase<T>*& slot) {
 CXFileIO::CXFileIO() {
     for (int32_t i = 0; i < SLOT_COUNT; ++i)
         Create(i);
+    ReplayGroupJournal();
 }
 
 CXFileIO::~CXFileIO() {

@@ -14,9 +14,18 @@
 #include "state/CXFileIOOptions.h"
 #include "state/CXFileIOOptionsExt.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 class CXFileIO {
 public:
     static constexpr int SLOT_COUNT = 11;
+    enum {
+        SLOT_GAME = 0, SLOT_GAMEEXT = 1, SLOT_GAMEEQUIP = 2, SLOT_OPTIONS = 3, SLOT_OPTIONSEXT = 4,
+        SLOT_GAMEGIFTSERVER = 5, SLOT_GAMEPARAMSUINT64 = 6, SLOT_DEVICEID = 7, SLOT_GAMEGIFT = 8,
+        SLOT_BATTLESHIP = 9, SLOT_GAMEMENUQUEST = 10,
+    };
 
     // Creates all eleven records with their defaults; reads no file. The files live in
     // plat::files::GetWritablePath() at the time of each load or save.
@@ -36,6 +45,20 @@ public:
     // File name of a slot before its suffix, or "" for another number.
     static const char* GetSlotName(int32_t iSlot);
 
+    // Saves several records as one change: a journal with their whole images reaches the disk first,
+    // then each record file, then the journal goes. Whatever stops the process, the records are all
+    // old or (after the next start's replay) all new. Blocks on the disk; earlier queued saves land
+    // first. False only when the journal could not be written: then no file changed and the caller
+    // undoes its change in memory. Unknown slot numbers are skipped.
+    bool OnSaveGroup(std::initializer_list<int32_t> slots) { return OnSaveGroup(std::vector<int32_t>(slots)); }
+    bool OnSaveGroup(const std::vector<int32_t>& slots);
+    // The journal of OnSaveGroup in the writable directory.
+    static std::string GetGroupJournalPath();
+    // Writes the records of a whole journal left by a cut group (idempotent) and removes it; a damaged
+    // journal is logged and removed. The constructor runs it before any record is read. Answers the
+    // number of records written.
+    int ReplayGroupJournal();
+
     CXFileIOBase<CXFileIOGame>* m_pXFileIOGame = nullptr;
     CXFileIOBase<CXFileIOGameExt>* m_pXFileIOGameExt = nullptr;
     CXFileIOBase<CXFileIOGameEquip>* m_pXFileIOGameEquip = nullptr;
@@ -47,4 +70,11 @@ public:
     CXFileIOBase<CXFileIOGameGift>* m_pXFileIOGameGift = nullptr;
     CXFileIOBase<CXFileIOBattleShip>* m_pXFileIOBattleShip = nullptr;
     CXFileIOBase<CXFileIOGameMenuQuest>* m_pXFileIOGameMenuQuest = nullptr;
+
+private:
+    // The record image of a slot and its file name, or false for another number.
+    bool GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::string& fileName, bool*& keepOriginal);
+    // Slots of a group whose journal stayed because a record could not be written: the next group
+    // takes them along, so that its journal does not drop them.
+    std::vector<int32_t> m_vGroupUnfinished;
 };

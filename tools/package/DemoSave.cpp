@@ -12,7 +12,7 @@ namespace demo {
 namespace {
 
 // Options-extension words: the guide step, the lobby hints done, the age choice made.
-constexpr int c_iGuideStep = 88, c_iHintState = 448, c_iAgeChoice = 1272;
+constexpr int c_iGuideStep = 88, c_iHintState = 448, c_iAgeChoice = 360;
 
 void Fill(CXFileIO& io) {
     XGameIO& game = io.m_pXFileIOGame->GetClass()->m_XGameIO;

@@ -12,6 +12,7 @@
 #include "ui/battle/XGameDrawUIBattleInformation.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <string>
@@ -201,7 +202,6 @@ public:
     XGameUISelection m_XSelection[c_iSelectionSlots];
     int m_iSelectionDefence = 296;
     int m_iSelectionMechanic = 140000;
-    int m_bOpenPremiumPack = 0;
     int m_bOpenGamePersonality = 0;
     // Lobby window open flags read by the battle-menu test and the icon helpers.
     int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
@@ -628,14 +628,14 @@ public:
     // Copies the saved base upgrade levels and the battleship's overrides into the stage's base table.
     void SetPlayerBaseLV();
     // The windows' steps: each draws and moves only while its open word is set; their windows fill them.
-    void OnMoveGamePersonality() {}
-    void OnDrawGamePersonality() {}
-    void OnMoveGameRewardType() {}
-    void OnDrawGameRewardType() {}
-    void OnMoveADS_FullScreen() {}
-    void OnDrawADS_FullScreen() {}
-    int OnMoveConfirmLevelUp() { return m_bOpenConfirmLevelUp; }
-    void OnDrawConfirmLevelUp() {}
+    void OnMoveGamePersonality();
+    void OnDrawGamePersonality();
+    void OnMoveGameRewardType();
+    void OnDrawGameRewardType();
+    void OnMoveADS_FullScreen();
+    void OnDrawADS_FullScreen();
+    int OnMoveConfirmLevelUp();
+    void OnDrawConfirmLevelUp();
     void OnMoveGameVideoTimer() {}
     void OnDrawGameVideoTimer() {}
     void OnMoveGameVideoDaily() {}
@@ -644,15 +644,16 @@ public:
     void OnDrawGameEventDaily() {}
     void OnMoveGameServerGift() {}
     void OnDrawGameServerGift() {}
-    void OnMoveGameVideo() {}
-    void OnDrawGameVideo() {}
+    void OnMoveGameVideo();
+    void OnDrawGameVideo();
     void OnMoveGameMenuQuest() {}
     void OnDrawGameMenuQuest() {}
-    int OnMoveGameNewReleaseDownload() { return m_bOpenNewReleaseDownload; }
-    void OnDrawGameNewReleaseDownload() {}
-    int OnMoveGameEventPremiumPack() { return m_bOpenPremiumPack; }
-    void OnDrawGameEventPremiumPack() {}
-    int OnMoveGameNewCostumeSet() { return m_bOpenNewCostumeSet; }
+    int OnMoveGameNewReleaseDownload();
+    void OnDrawGameNewReleaseDownload();
+    int OnMoveGameEventPremiumPack();
+    void OnDrawGameEventPremiumPack();
+    int OnMoveGameNewCostumeSet();
+    void OnDrawGameNewCostumeSet();
     void OnMoveGameIDInformation() {}
     void OnDrawGameIDInformation() {}
     void OnMoveGameServerUpload() {}
@@ -661,8 +662,8 @@ public:
     void OnDrawGameServerDownload() {}
     void OnMoveGameSettings() {}
     void OnDrawGameSettings() {}
-    void OnMoveGameEventPaid() {}
-    void OnDrawGameEventPaid() {}
+    void OnMoveGameEventPaid();
+    void OnDrawGameEventPaid();
     void OnMoveUISharkRankings() {}
     void OnDrawUISharkRankings() {}
     void OnMoveUIRankingButton() {}
@@ -702,15 +703,47 @@ public:
     void OnMoveMainMenuHero() {}
     void OnDrawMainMenuHero() {}
     // Open words of the windows above that the earlier blocks do not declare.
-    int m_bOpenNationChange = 0, m_bOpenRewardType = 0, m_bOpenADS_FullScreen = 0, m_bOpenConfirmLevelUp = 0;
-    int m_bOpenEventDaily = 0, m_bOpenMenuQuest = 0, m_bOpenNewReleaseDownload = 0, m_bOpenNewCostumeSet = 0;
+    int m_bOpenNationChange = 0;
+    int m_bOpenEventDaily = 0, m_bOpenMenuQuest = 0;
     int m_bOpenIDInformation = 0, m_bOpenServerUpload = 0, m_bOpenServerDownload = 0, m_bOpenSettings = 0;
-    int m_bOpenEventPaid = 0, m_bOpenSharkRankings = 0, m_bOpenZombies02 = 0, m_bOpenPowerUp = 0;
+    int m_bOpenSharkRankings = 0, m_bOpenZombies02 = 0, m_bOpenPowerUp = 0;
     int m_bOpenWeapons = 0, m_bOpenDefense = 0, m_bOpenMechanic = 0;
     int m_bOpenShowdownAddFriend = 0, m_bOpenShowdownListFriend = 0; // the PVP-friends window's two lists
     int m_bLobbyHide = 0;          // set by lobby button 336; nothing clears it
     int m_iGameTutorialState = 0;  // the lobby game tutorial; 3 and above hide the lobby layer
-    VXSPRITE* m_pXSpriteNewCostumeSet = nullptr; // the new-costume-set picture (its window loads it)
+
+    // ---- Lobby overlay windows: rewards, level-up confirmation, age choice, notices and offers ----
+    // The lobby currency bar's count-up of gold, gems and stones after a grant.
+    struct XMoneyCountUp {
+        int32_t bActive = 0;
+        int64_t fStart = 0; // the value shown when the grant came
+        float fStep = 0;
+    };
+    enum { ID_MONEY_GOLD = 0, ID_MONEY_GEMS = 1, ID_MONEY_STONE = 2 };
+    XMoneyCountUp m_XMoneyCountUp[3];
+    // The rewards window: open flag, kind (0 gold, 1 gems, 2 stones) and amount.
+    int m_iGameRewardType = 0;
+    int m_iGameRewardBonus = 0;
+    int64_t m_fGameRewardBonus = 0;
+    // Opens the rewards window. The pending reward is saved in the gift record together with the
+    // records of sourceSlots (the caller has already marked its source used in them), so that a kill
+    // or a view switch neither loses nor repeats it. False when that commit failed: the window stays
+    // closed and the caller undoes its source change.
+    bool OpenGameReward(int kind, int64_t amount, std::initializer_list<int32_t> sourceSlots = {});
+    // The level-up confirmation: the lobby entry id on show (0 closed) and its level index.
+    int m_iConfirmLevelUpID = 0;
+    float m_fConfirmLevelUpLV = 0;
+    int m_bBattleShipRebuild = 0; // set by confirming 245; the battleship screen consumes it
+    int m_iGamePersonalityChoice = 0; // frames since the age choice (0: none yet)
+    // The new-costume-set notice and the two offer windows nothing opens.
+    int m_iGameNewCostumeSet = 0, m_iGameEventPremiumPack = 0, m_iGameNewReleaseDownload = 0;
+    // The three offer windows nothing opens, and the paid event's once-a-run check.
+    int m_iADS_FullScreen = 0, m_iGameEventPaid = 0, m_iGameEventPaidDays = 0;
+    int& m_iGameVideo = m_bOpenVideo;
+    int m_bGameEventPaidChecked = 0;
+    // The lobby windows' button records, by number (12 close, 16 confirm and picture close).
+    static constexpr int c_iWindowButtons = 40;
+    CXButton m_XWindowButton[c_iWindowButtons];
 
     // ---- Lobby buttons (CreateMiniShop builds them once; the scene owns them) ----
     void CreateMiniShop();

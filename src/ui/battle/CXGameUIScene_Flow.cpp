@@ -13,10 +13,12 @@
 #include "shell/CXGames.h"
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
 #include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
+#include "state/CXFileIO.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
@@ -31,6 +33,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/windows/RewardGrant.h"
 
 #include <algorithm>
 
@@ -90,7 +93,17 @@ void CXGameUIScene::Initialize() {
     if (m_iGameStartTick == 0 && params && scene_records::OptionsExtWord(scene_records::OFS_LOBBY_FLAG) != 0 &&
         params->m_iPremiumPackEvent != 0) {
         params->m_iPremiumPackEvent = 0;
-        m_bOpenPremiumPack = 1;
+        m_iGameEventPremiumPack = 1;
+    }
+    // A reward that was waiting in the rewards window when the last scene went is shown again.
+    if (CXFileIO* io = CXSystemBasic::GetFileIO()) {
+        int kind = 0;
+        int64_t amount = 0;
+        if (reward_grant::GetPending(*io, kind, amount)) {
+            m_iGameRewardBonus = kind;
+            m_fGameRewardBonus = amount;
+            m_iGameRewardType = 1;
+        }
     }
     const int64_t age = scene_records::OptionsExtWord(scene_records::OFS_AGE_CHOICE);
     if (age == 3) {

@@ -54,8 +54,8 @@ enum {
 const XLobbyWindow c_XLobbyWindows[] = {
     OPEN_WORD_WINDOW(GamePersonality, m_bOpenGamePersonality),
     OPEN_WORD_WINDOW(NationChange, m_bOpenNationChange),
-    OPEN_WORD_WINDOW(GameRewardType, m_bOpenRewardType),
-    OPEN_WORD_WINDOW(ADS_FullScreen, m_bOpenADS_FullScreen),
+    OPEN_WORD_WINDOW(GameRewardType, m_iGameRewardType),
+    OPEN_WORD_WINDOW(ADS_FullScreen, m_iADS_FullScreen),
     ANSWER_WINDOW(ConfirmLevelUp),
     OPEN_WORD_WINDOW(GameVideoTimer, m_bOpenVideoTimer),
     OPEN_WORD_WINDOW(GameVideoDaily, m_bOpenDailyVideo),
@@ -71,7 +71,7 @@ const XLobbyWindow c_XLobbyWindows[] = {
     OPEN_WORD_WINDOW(GameServerUpload, m_bOpenServerUpload),
     OPEN_WORD_WINDOW(GameServerDownload, m_bOpenServerDownload),
     OPEN_WORD_WINDOW(GameSettings, m_bOpenSettings),
-    OPEN_WORD_WINDOW(GameEventPaid, m_bOpenEventPaid),
+    OPEN_WORD_WINDOW(GameEventPaid, m_iGameEventPaid),
     OPEN_WORD_WINDOW(UISharkRankings, m_bOpenSharkRankings),
     // The ranking screens share one state word.
     {[](Scene& s) {
@@ -163,10 +163,10 @@ int CXGameUIScene::IsShopOpen() const {
 bool CXGameUIScene::IsLobbyWindowOpen() const {
     // Only the open words are read here: the move steps are not run for a question.
     const int words[] = {
-        m_bOpenGamePersonality, m_bOpenNationChange, m_bOpenRewardType, m_bOpenADS_FullScreen, m_bOpenConfirmLevelUp,
+        m_bOpenGamePersonality, m_bOpenNationChange, m_iGameRewardType, m_iADS_FullScreen, m_iConfirmLevelUpID,
         m_bOpenVideoTimer, m_bOpenDailyVideo, m_bOpenEventDaily, m_bOpenServerGift, m_bOpenVideo, m_bOpenMenuQuest,
-        m_bOpenNewReleaseDownload, m_bOpenPremiumPack, m_bOpenNewCostumeSet, m_bOpenIDInformation, m_bOpenServerUpload,
-        m_bOpenServerDownload, m_bOpenSettings, m_bOpenEventPaid, m_bOpenSharkRankings, m_bOpenRankings,
+        m_iGameNewReleaseDownload, m_iGameEventPremiumPack, m_iGameNewCostumeSet, m_bOpenIDInformation, m_bOpenServerUpload,
+        m_bOpenServerDownload, m_bOpenSettings, m_iGameEventPaid, m_bOpenSharkRankings, m_bOpenRankings,
         m_bOpenPVPFriends, m_bOpenPVP, m_bOpenArcade, m_bOpenZombies, m_bOpenZombies02, m_bOpenCombat, m_bOpenPowerUp,
         m_bOpenWeapons, m_bOpenBattleShip, m_bOpenLabs, m_bOpenBooster, m_bOpenDefense, m_bOpenSuits, m_bOpenMechanic,
         m_bOpenCostume, m_bOpenHero,
@@ -239,12 +239,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
     }
     for (int w : c_iDrawBelowCostume)
         c_XLobbyWindows[w].draw(*this);
-    if (m_bOpenNewCostumeSet != 0 && m_iGameStartTick == 0 && m_pXSpriteNewCostumeSet) {
-        CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.7f), nullptr);
-        XRenderDESC desc;
-        CXRender2D::DrawSpriteSDF(m_pXSpriteNewCostumeSet, PVRTVec3(CXSurface::m_vSize.x / 2, CXSurface::m_vSize.y / 2, 0),
-                                  PVRTVec3(), PVRTVec3(1, 1, 1), &desc);
-    }
+    OnDrawGameNewCostumeSet();
     for (int w : c_iDrawAboveCostume)
         c_XLobbyWindows[w].draw(*this);
     if (!host) return;

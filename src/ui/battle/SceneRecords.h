@@ -11,7 +11,7 @@ namespace scene_records {
 // Byte offsets of the extended options record's words the scene reads. Those the record's layout does not
 // place yet are -1 and read as 0 (no choice saved, default speed and play type).
 enum : int {
-    OFS_AGE_CHOICE = 1272, // 0 no choice yet (the age window opens), 3 under age; a free tail word
+    OFS_AGE_CHOICE = 360, // the age group of the privacy window
     OFS_PLAY_TYPE = -1,
     OFS_FIELD_SIZE = -1,
     OFS_SHARK = -1,

@@ -1,6 +1,8 @@
 // The shop panel: a full-screen lobby overlay opened on a numbered page.
 #pragma once
 
+#include <cstdint>
+
 class CXGameUIShop {
 public:
     CXGameUIShop() = default;
@@ -59,4 +61,11 @@ public:
     int m_iWeekDay[2] = {};
     int m_iMonth = 0;
     int m_iYear = 0;
+    // The panel's own currency rise of gold and gems after a grant: shown value, step, counter.
+    struct XCountUp {
+        int64_t fValue = 0;
+        float fStep = 0;
+        int32_t iCount = 0;
+    };
+    XCountUp m_XCountUp[2];
 };

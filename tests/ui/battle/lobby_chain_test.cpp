@@ -8,6 +8,7 @@
 #include "platform/Screenshot.h"
 #include "render/CXTextureLoader.h"
 #include "state/CXFileIOBattleShip.h"
+#include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/CXGameUIShop.h"
@@ -91,15 +92,15 @@ TEST_F(LobbyChainTest, EveryOpenWindowHoldsTheLobbyButtons) {
     // The age choice first: it is what a first start opens, and it blocks every lobby entry.
     int CXGameUIScene::*const words[] = {
         &CXGameUIScene::m_bOpenGamePersonality, &CXGameUIScene::m_bOpenNationChange,
-        &CXGameUIScene::m_bOpenRewardType,      &CXGameUIScene::m_bOpenADS_FullScreen,
-        &CXGameUIScene::m_bOpenConfirmLevelUp,  &CXGameUIScene::m_bOpenVideoTimer,
+        &CXGameUIScene::m_iGameRewardType,      &CXGameUIScene::m_iADS_FullScreen,
+        &CXGameUIScene::m_iConfirmLevelUpID,  &CXGameUIScene::m_bOpenVideoTimer,
         &CXGameUIScene::m_bOpenDailyVideo,      &CXGameUIScene::m_bOpenEventDaily,
         &CXGameUIScene::m_bOpenServerGift,      &CXGameUIScene::m_bOpenVideo,
-        &CXGameUIScene::m_bOpenMenuQuest,       &CXGameUIScene::m_bOpenNewReleaseDownload,
-        &CXGameUIScene::m_bOpenPremiumPack,     &CXGameUIScene::m_bOpenNewCostumeSet,
+        &CXGameUIScene::m_bOpenMenuQuest,       &CXGameUIScene::m_iGameNewReleaseDownload,
+        &CXGameUIScene::m_iGameEventPremiumPack,     &CXGameUIScene::m_iGameNewCostumeSet,
         &CXGameUIScene::m_bOpenIDInformation,   &CXGameUIScene::m_bOpenServerUpload,
         &CXGameUIScene::m_bOpenServerDownload,  &CXGameUIScene::m_bOpenSettings,
-        &CXGameUIScene::m_bOpenEventPaid,       &CXGameUIScene::m_bOpenSharkRankings,
+        &CXGameUIScene::m_iGameEventPaid,       &CXGameUIScene::m_bOpenSharkRankings,
         &CXGameUIScene::m_bOpenRankings,        &CXGameUIScene::m_bOpenPVPFriends,
         &CXGameUIScene::m_bOpenPVP,             &CXGameUIScene::m_bOpenArcade,
         &CXGameUIScene::m_bOpenZombies,         &CXGameUIScene::m_bOpenZombies02,
@@ -111,6 +112,11 @@ TEST_F(LobbyChainTest, EveryOpenWindowHoldsTheLobbyButtons) {
         &CXGameUIScene::m_bOpenHero,
     };
     Game().XUnitsB[3].fUnitLV = 7;
+    // The picture windows hold the lobby once their picture is loaded, the offers only past the lobby's
+    // first step.
+    testing_support::HeadlessGL gl;
+    plat::files::SetSearchPaths({package.Path(), testing_support::PackageDir()});
+    Ext().Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
     for (size_t i = 0; i < std::size(words); ++i) {
         Scene().*words[i] = 1;
         EXPECT_TRUE(Scene().IsLobbyWindowOpen()) << i;
@@ -129,7 +135,7 @@ TEST_F(LobbyChainTest, AFirstStartOpensTheAgeChoiceAndItBlocksTheLobby) {
     testing_support::HeadlessGL gl;
     CXGameUIScene& s = RebuildScene();
     Frame();
-    EXPECT_EQ(s.m_bOpenGamePersonality, 1);
+    EXPECT_EQ(s.m_bOpenGamePersonality, 2); // opened, then counted by its own step
     EXPECT_FALSE(s.m_vMiniShopLobby.empty());
     std::vector<int> probeMoved, probeDrawn;
     s.m_vMiniShopLobby.push_back(new ProbeButton(999, &probeMoved, &probeDrawn));

@@ -1,0 +1,76 @@
+#include "ui/lobby/windows/RewardGrant.h"
+
+#include "platform/Log.h"
+#include "state/CXFileIO.h"
+#include "state/SaturatingAdd.h"
+
+#include <vector>
+
+namespace reward_grant {
+namespace {
+
+int64_t* Currency(CXFileIO& io, int kind) {
+    if (!io.m_pXFileIOGame || !io.m_pXFileIOGame->m_pClass) return nullptr;
+    XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
+    switch (kind) {
+    case 0: return &game.fGold;
+    case 1: return &game.fGems;
+    case 2: return &game.fStone;
+    default: return nullptr;
+    }
+}
+
+XGameGiftBook* Book(const CXFileIO& io) {
+    return io.m_pXFileIOGameGift && io.m_pXFileIOGameGift->m_pClass ? &io.m_pXFileIOGameGift->m_pClass->m_XBook
+                                                                      : nullptr;
+}
+
+} // namespace
+
+bool SavePending(CXFileIO& io, int kind, int64_t amount, std::initializer_list<int32_t> sourceSlots) {
+    XGameGiftBook* book = Book(io);
+    if (!book) return false;
+    const XGameGiftBook old = *book;
+    book->bValid = 1;
+    book->bRewardOpen = 1;
+    book->iRewardKind = kind;
+    book->fRewardAmount = amount;
+    std::vector<int32_t> slots(sourceSlots);
+    slots.push_back(CXFileIO::SLOT_GAMEGIFT);
+    if (io.OnSaveGroup(slots)) return true;
+    *book = old;
+    return false;
+}
+
+bool GetPending(const CXFileIO& io, int& kind, int64_t& amount) {
+    const XGameGiftBook* book = Book(io);
+    if (!book || book->bValid != 1 || book->bRewardOpen == 0) return false;
+    kind = book->iRewardKind;
+    amount = book->fRewardAmount;
+    return true;
+}
+
+bool Collect(CXFileIO& io, int kind, int64_t amount, int64_t& before) {
+    XGameGiftBook* book = Book(io);
+    int64_t* currency = Currency(io, kind);
+    before = currency ? *currency : 0;
+    const XGameGiftBook oldBook = book ? *book : XGameGiftBook{};
+    if (currency) *currency = SaturatingAdd(*currency, amount);
+    if (book) {
+        book->bValid = 1;
+        book->bRewardOpen = 0;
+        book->iRewardKind = 0;
+        book->fRewardAmount = 0;
+    }
+    std::vector<int32_t> slots{CXFileIO::SLOT_GAMEGIFT};
+    if (currency) slots.push_back(CXFileIO::SLOT_GAME);
+    if (kind == 2) slots.push_back(CXFileIO::SLOT_GAMEEQUIP);
+    if (io.OnSaveGroup(slots)) return true;
+    plat::LogWarning("m_iGameRewardBonus: the grant of %d, %lld could not be saved; it stays pending", kind,
+                     static_cast<long long>(amount));
+    if (currency) *currency = before;
+    if (book) *book = oldBook;
+    return false;
+}
+
+} // namespace reward_grant

@@ -1,0 +1,205 @@
+// Records saved as one change: a kill at any write leaves them all old or all new after the next start.
+#include "platform/FileUtils.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
+#include "state/CXFileIO.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing_support::TempDir;
+
+namespace {
+
+constexpr int64_t kOldGold = 100, kNewGold = 1100;
+constexpr int64_t kOldAmount = 5, kNewAmount = 0;
+
+int g_killAt = 0, g_events = 0;
+void KillAtEvent(const std::string&) {
+    if (++g_events == g_killAt) std::raise(SIGKILL);
+}
+
+template <class F> int InChild(F&& body) {
+    plat::files::SaveWriter::Get().Wait(); // no writer job holds its lock across the fork
+    const pid_t pid = fork();
+    if (pid == 0) std::_Exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+int64_t& Gold(CXFileIO& io) { return io.m_pXFileIOGame->m_pClass->m_XGameIO.fGold; }
+XGameGiftBook& Book(CXFileIO& io) { return io.m_pXFileIOGameGift->m_pClass->m_XBook; }
+
+// The state before the group, saved by plain saves and on disk.
+void SaveOldState(CXFileIO& io) {
+    io.OnLoadAll();
+    Gold(io) = kOldGold;
+    Book(io) = XGameGiftBook{1, 1, 0, 0, kOldAmount, 0, 0, 0};
+    io.m_pXFileIOGame->OnSave();
+    io.m_pXFileIOGameGift->OnSave();
+    plat::files::SaveWriter::Get().Wait();
+}
+
+// The collect of a pending reward: gold up and the pending reward cleared, as one group.
+bool CommitNewState(CXFileIO& io) {
+    Gold(io) += kNewGold - kOldGold;
+    Book(io).bRewardOpen = 0;
+    Book(io).fRewardAmount = kNewAmount;
+    return io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
+}
+
+// Runs the group in a child killed after its n-th write, rename or removal; 3 when it ran to its end.
+int RunKilledAt(const std::string& dir, int killAt) {
+    return InChild([&] {
+        plat::files::SetWritablePath(dir);
+        CXFileIO io;
+        SaveOldState(io);
+        g_events = 0;
+        g_killAt = killAt;
+        plat::files::SetWriteObserver(&KillAtEvent);
+        return CommitNewState(io) ? 3 : 4;
+    });
+}
+
+// What a fresh start reads: 0 all old, 1 all new, 2 mixed.
+int FreshStartState(const std::string& dir) {
+    plat::files::SetWritablePath(dir);
+    CXFileIO io;
+    io.OnLoadAll();
+    const bool newGold = Gold(io) == kNewGold, newBook = Book(io).fRewardAmount == kNewAmount;
+    if (newGold != newBook) return 2;
+    return newGold ? 1 : 0;
+}
+
+// Root writes any folder; dropping the override capability (this thread only) makes a 0555 folder
+// read-only for the group, which writes on the calling thread.
+class ScopedNoFileOverride {
+public:
+    ScopedNoFileOverride() {
+        if (geteuid() != 0 || syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct reduced[2];
+        std::memcpy(reduced, m_saved, sizeof reduced);
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~ScopedNoFileOverride() {
+        if (m_active) syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+class GroupCommitTest : public ::testing::Test {
+protected:
+    ~GroupCommitTest() override { plat::files::Reset(); }
+    std::string Journal() const { return m_dir.File("xfileio_groupjournal.xpp"); }
+    std::vector<unsigned char> Bytes(const char* name) const { return m_dir.Read(name); }
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(GroupCommitTest, KilledAfterTheJournalEachRecordOrTheRemovalAFreshStartSeesAllNew) {
+    // Events: 1 the journal, 2 the game record, 3 the gift record, 4 the journal's removal.
+    for (int killAt = 1; killAt <= 5; ++killAt) {
+        SCOPED_TRACE(killAt);
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        const int run = RunKilledAt(m_dir.Path(), killAt);
+        if (killAt == 5) {
+            EXPECT_EQ(run, 3);
+        } else {
+            EXPECT_EQ(run, -SIGKILL);
+        }
+        EXPECT_EQ(std::filesystem::exists(Journal()), killAt <= 3);
+        EXPECT_EQ(FreshStartState(m_dir.Path()), 1);
+        EXPECT_FALSE(std::filesystem::exists(Journal())); // replayed and removed
+    }
+}
+
+TEST_F(GroupCommitTest, ReplayingTwiceEqualsOnce) {
+    ASSERT_EQ(RunKilledAt(m_dir.Path(), 2), -SIGKILL); // the journal and the game record, not the gift
+    const std::vector<unsigned char> journal = Bytes("xfileio_groupjournal.xpp");
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(FreshStartState(m_dir.Path()), 1);
+    const auto game = Bytes("xfileio_game.xpp"), gift = Bytes("xfileio_gamegift.xpp");
+    m_dir.Write("xfileio_groupjournal.xpp", std::string(journal.begin(), journal.end()));
+    {
+        CXFileIO again;
+        EXPECT_FALSE(std::filesystem::exists(Journal()));
+    }
+    EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
+    EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+}
+
+TEST_F(GroupCommitTest, ADamagedJournalIsDroppedAndTheRecordsStay) {
+    const struct {
+        const char* what;
+        void (*damage)(std::vector<unsigned char>&);
+    } kCases[] = {
+        {"an image byte flipped", [](std::vector<unsigned char>& j) { j[j.size() / 2] ^= 0x40; }},
+        {"cut short", [](std::vector<unsigned char>& j) { j.resize(j.size() - 100); }},
+        {"a foreign header", [](std::vector<unsigned char>& j) { j[0] = 'Z'; }},
+        {"empty", [](std::vector<unsigned char>& j) { j.clear(); }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        // Killed right after the journal: the records on disk are still the old ones.
+        ASSERT_EQ(RunKilledAt(m_dir.Path(), 1), -SIGKILL);
+        std::vector<unsigned char> journal = Bytes("xfileio_groupjournal.xpp");
+        c.damage(journal);
+        m_dir.Write("xfileio_groupjournal.xpp", std::string(journal.begin(), journal.end()));
+        EXPECT_EQ(FreshStartState(m_dir.Path()), 0);
+        EXPECT_FALSE(std::filesystem::exists(Journal()));
+    }
+}
+
+TEST_F(GroupCommitTest, AReadOnlyFolderAnswersFalseAndChangesNoFile) {
+    plat::files::SetWritablePath(m_dir.Path());
+    CXFileIO io;
+    SaveOldState(io);
+    const auto game = Bytes("xfileio_game.xpp"), gift = Bytes("xfileio_gamegift.xpp");
+    ASSERT_EQ(chmod(m_dir.Path().c_str(), 0555), 0);
+    bool ok = true;
+    {
+        ScopedNoFileOverride noOverride;
+        ok = CommitNewState(io);
+    }
+    chmod(m_dir.Path().c_str(), 0755);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
+    EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+}
+
+TEST_F(GroupCommitTest, AGroupAfterPlainSavesKeepsItsOwnBytes) {
+    // A plain save queued before the group must not land after it.
+    plat::files::SetWritablePath(m_dir.Path());
+    CXFileIO io;
+    SaveOldState(io);
+    Gold(io) = 1;
+    io.m_pXFileIOGame->OnSave();
+    Gold(io) = kOldGold;
+    ASSERT_TRUE(CommitNewState(io));
+    plat::files::SaveWriter::Get().Wait();
+    CXFileIO fresh;
+    fresh.OnLoadAll();
+    EXPECT_EQ(Gold(fresh), kNewGold);
+    EXPECT_EQ(Book(fresh).bRewardOpen, 0);
+}
