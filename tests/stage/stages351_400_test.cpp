@@ -561,8 +561,9 @@ TEST(Stages351To400, KindTableFromTheBuiltTables) {
             named.insert(std::stoi(word.substr(5)));
         }
         for (int w = 0; w <= 16; ++w)
-            if (!named.count(w))
+            if (!named.count(w)) {
                 for (const XStageCreateInit& r : of) EXPECT_EQ(Word(r, w), 0) << "word " << w;
+            }
     }
     for (const auto& [key, of] : rows) EXPECT_TRUE(listed.count(key)) << "kind " << key.second << " not in the table";
 }

@@ -428,35 +428,6 @@ std::string ReadWordsLine(std::string_view text, const std::vector<XStageCreateI
     return "";
 }
 
-std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
-// The words line as the stage blocks write it ("Unit-row words: word 5 = 700 (111, 112), 0 on the others;
-// word 16 = 10003 (records 0 to 4), ...; every other word 5 to 16 of a unit row is 0.") into lines of the
-// notation ("w5: 700 (111, 112), 0 (others)"); a notation line passes as it is.
-bool ProseWords(std::string_view line, std::vector<std::string>& out) {
-    if (!StartsWith(line, "Unit-row words: ")) {
-        out.emplace_back(line);
-        return true;
-    }
-    line.remove_prefix(16);
-    if (!line.empty() && line.back() == '.') line.remove_suffix(1);
-    for (std::string_view clause : SplitOn(line, "; ")) {
-        if (clause == "every other word 5 to 16 of a unit row is 0") continue;
-        int w = 0;
-        const size_t eq = clause.find(" = ");
-        if (!StartsWith(clause, "word ") || eq == std::string_view::npos || !Int(clause.substr(5, eq - 5), w)) return false;
-        std::string items(clause.substr(eq + 3));
-        for (const char* others : {" on the others", " on all other unit rows"}) items = ReplaceAll(items, others, " (others)");
-        items = ReplaceAll(ReplaceAll(ReplaceAll(ReplaceAll(items, "records ", ""), "record ", ""), " to ", "-"), " and ", ", ");
-        out.push_back("w" + std::to_string(w) + ": " + items);
-    }
-    return true;
-}
-
 // "Equal: r5-9 = r0-4 but w16": the copies are equal to their rows in every word but those named.
 std::string CheckEqual(std::string_view text, const std::vector<XStageCreateInit>& units) {
     const size_t eq = text.find(" = ");
@@ -652,12 +623,9 @@ bool ReadScheduledStages(std::string_view text, const std::string& fileName,
             if (std::string e = ReadUnitRows(rows, s.units); !e.empty()) return fail(lineNo, e);
             given.assign(s.units.size(), {});
             haveUnits = true;
-        } else if (StartsWith(line, "w") || StartsWith(line, "Unit-row words: ")) {
+        } else if (StartsWith(line, "w")) {
             if (!haveUnits) return fail(lineNo, "words before the unit rows");
-            std::vector<std::string> wordLines;
-            if (!ProseWords(line, wordLines)) return fail(lineNo, "bad unit-row words");
-            for (const std::string& w : wordLines)
-                if (std::string e = ReadWordsLine(w, s.units, given, defaults); !e.empty()) return fail(lineNo, e);
+            if (std::string e = ReadWordsLine(line, s.units, given, defaults); !e.empty()) return fail(lineNo, e);
         } else if (StartsWith(line, "Equal: ")) {
             equals.emplace_back(line.substr(7));
         } else if (StartsWith(line, "Event schedules: ")) {
