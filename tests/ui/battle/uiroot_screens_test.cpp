@@ -149,7 +149,7 @@ TEST_F(ScreensTest, TheLobbysExitQuestionIsDrawnAndAnsweredByATap) {
     Steps(120); // the view's fade from black is over
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
     // A fresh save has no age choice: its window holds the lobby until the player answers it.
-    ASSERT_EQ(host->GetScene()->m_bOpenGamePersonality, 1);
+    ASSERT_NE(host->GetScene()->m_bOpenGamePersonality, 0); // open, counting its frames
     host->GetScene()->m_bOpenGamePersonality = 0;
     CXViewEntry* view = CXEngine::GetCurrentView();
     view->m_bBackClicked = 1; // the device back key

@@ -37,14 +37,6 @@ bool Acts(const CXGameUIScene& scene, const XPictureWindow& w) {
     return !w.bNeedsLobbyStep || scene_records::OptionsExtWord(CXFileIOOptionsExt::OFS_LOBBY_STEP) != 0;
 }
 
-void OpenLink(int link) {
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (params && params->m_pXGameUINetWork)
-        params->m_pXGameUINetWork->SetOpenUrl(link);
-    else
-        CXGameUINetWork().SetOpenUrl(link);
-}
-
 // Loads the picture texture first, counts, and closes on the picture's touch area or the back key.
 // Answers whether the window took the frame (the picture is loaded). The touch lists are left as they are.
 int MovePicture(CXGameUIScene& scene, const XPictureWindow& w) {

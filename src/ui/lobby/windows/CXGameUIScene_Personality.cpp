@@ -66,11 +66,7 @@ void CXGameUIScene::OnMoveGamePersonality() {
         }
     }
     if (m_iGamePersonalityChoice == 0 && Touched(4, c_vLinkAt, c_vLinkSize)) {
-        CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-        if (params && params->m_pXGameUINetWork)
-            params->m_pXGameUINetWork->SetOpenUrl(c_iPrivacyLink);
-        else
-            CXGameUINetWork().SetOpenUrl(c_iPrivacyLink);
+        OpenLink(c_iPrivacyLink);
     }
     if (m_iGamePersonalityChoice == 0) return;
     if (m_iGamePersonalityChoice >= c_iCloseAfter) {

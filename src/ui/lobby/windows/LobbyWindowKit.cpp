@@ -9,6 +9,8 @@
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXGameUINetWork.h"
+#include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -29,6 +31,14 @@ bool BackKey() {
 
 void ReleaseTouches() {
     if (CXMouse* mouse = CXSystems::GetMouse()) mouse->Release();
+}
+
+void OpenLink(int link) {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (params && params->m_pXGameUINetWork)
+        params->m_pXGameUINetWork->SetOpenUrl(link);
+    else
+        CXGameUINetWork().SetOpenUrl(link);
 }
 
 std::string Text(int table, int line) {

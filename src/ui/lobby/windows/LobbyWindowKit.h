@@ -20,6 +20,8 @@ bool IsNextView();
 bool BackKey();
 // Empties the frame's touch lists, so that no screen beneath reacts to the same touch.
 void ReleaseTouches();
+// Opens fixed link n through the parameter block's link opener.
+void OpenLink(int link);
 // Text line of a loaded text table ("" when missing).
 std::string Text(int table, int line);
 
