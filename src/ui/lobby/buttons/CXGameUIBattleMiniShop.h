@@ -177,6 +177,7 @@ private:
     void DrawFaceDefenseUp(XDrawContext& c);
     void DrawFaceCurrency(XDrawContext& c);
     void DrawFaceEquip(XDrawContext& c);
+    void DrawEquipPreview();
     void DrawFaceStagePlate(XDrawContext& c);
     void DrawFaceNewVersion(XDrawContext& c);
     void DrawSelf(XDrawContext& c, const XRenderDESC& desc, PVRTVec3 pos, PVRTVec3 scale);

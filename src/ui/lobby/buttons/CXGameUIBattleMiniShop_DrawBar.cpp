@@ -10,6 +10,7 @@
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameEquip.h"
 #include "state/CXGameUIParams.h"
+#include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/lobby/CXGameUIShop.h"
@@ -186,7 +187,45 @@ void CXGameUIBattleMiniShop::DrawFaceEquip(XDrawContext& c) {
         DrawSelf(c, glow, c.pos, c.scale);
     }
     Text(kFontPlain, Text(15, worn ? 7 : 8), c.pos.x, c.pos.y, 40, PVRTVec3(0, 0, 0), 1, 1);
+    DrawEquipPreview();
     c.labelColour = PVRTVec3(0, 0, 0);
+}
+
+void CXGameUIBattleMiniShop::DrawEquipPreview() {
+    // The unit of the shown tab, its level and name, and its power-up equipment.
+    struct XFamilyPreview {
+        int first, last, block, nameTable;
+        float levelSize;
+    };
+    static constexpr XFamilyPreview kFamilies[4] = {
+        {108, 170, 0, 65, 28}, {393, 395, 3, 66, 40}, {406, 408, 4, 67, 40}, {419, 421, 5, 68, 28}};
+    const CXGameUIScene* scene = Scene();
+    const int tab = scene ? scene->m_iMiniShopUnitTab : 0;
+    if (!scene || tab < 0 || tab > 3) return;
+    const XFamilyPreview& f = kFamilies[tab];
+    const int id = std::clamp(tab == 0 ? scene->m_iMiniShopSelectHero : scene->m_XSelection[tab].iSelectedID, f.first, f.last);
+    const int n = id - f.first;
+    const XPlayerLevelIO* unit = UnitRecord(f.block, n);
+    const PVRTVec3 anchor(890, 360, 0);
+    CXSurface::OnBeginClip(PVRTVec4());
+    DrawShadow(anchor, PVRTVec3(1, 1, 1));
+    XRenderDESC d = FreshDesc(tab == 0 ? 3 : 0, 0);
+    if (!unit || unit->bOpen == 0) Tint(d, 0.7f);
+    const float zoom = scene->m_bPreviewZoom ? 1.1f : 1.0f;
+    const PVRTVec3 scale(zoom, zoom, zoom);
+    switch (tab) {
+    case 0: DrawRenderPlayer(n, anchor, scale * 1.25f, d, 0, nullptr); break;
+    case 1: DrawRenderPlayerDroids(n, anchor, scale * 2.5f, d); break;
+    case 2: DrawRenderPlayerBugs(n, anchor, scale * 2.5f, d); break;
+    default: DrawRenderPlayerDevils(n, anchor, scale, d); break;
+    }
+    const PVRTVec3 blue(0.462745f, 0.780392f, 1);
+    const int64_t level = unit ? unit->fUnitLV : 0;
+    Text(kFontPlain, "Lv" + CXSystemFiles::GetComma(level + 1), 840, 130, f.levelSize, blue, 2, 1);
+    const std::string name = Text(f.nameTable, n);
+    Text(kFontPlain, name, 860, 130, name.size() >= 11 ? 36.0f : 40.0f, blue, 0, 1);
+    float a = 0, b = 0, e = 0, g = 0;
+    DrawPowerUpEquip(PVRTVec3(812, 455, 75), tab, n, a, b, e, g);
 }
 
 void CXGameUIBattleMiniShop::DrawFaceStagePlate(XDrawContext& c) {

@@ -405,3 +405,36 @@ TEST_F(FacesTest, InBattleShopOnlyInQuestBattlesAndItsPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FacesTest, EquipButtonsByOwnedAndWornWithTheUnitPreview) {
+    Texts(65, 70);
+    Scene().m_iMiniShopSelectHero = 112;
+    IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][4].fUnitLV = 6;
+    auto* equip = reinterpret_cast<unsigned char*>(IO().m_pXFileIOGameEquip->m_pClass);
+    struct Case {
+        int owned, worn;
+        const char* caption;
+        int blend;
+    };
+    MiniShop& b = Button(375);
+    Scene().m_iSelectedID = 100150;
+    for (const Case c : {Case{0, 0, "t15.8", 2}, Case{1, 0, "t15.8", 0}, Case{1, 1, "t15.7", 0}}) {
+        const int32_t owned = c.owned, worn = c.worn;
+        std::memcpy(equip + 5 * 40, &owned, 4);
+        std::memcpy(equip + 5 * 40 + 16, &worn, 4);
+        b.m_iTick = 12; // a blink frame
+        Draw(b);
+        EXPECT_NE(FindText(c.caption), nullptr) << c.owned << c.worn;
+        EXPECT_EQ(Of(12).at(0).desc.iBlend, c.blend) << c.owned << c.worn;
+        EXPECT_EQ(Of(12).size(), c.owned && !c.worn ? 2u : 1u) << c.owned << c.worn;
+        EXPECT_NE(FindText("Lv7"), nullptr);
+        EXPECT_NE(FindText("t65.4"), nullptr);
+    }
+    Scene().m_iSelectedID = 100200; // no suit selected: faceless
+    Draw(b);
+    EXPECT_TRUE(Of(12).empty());
+}
+
+} // namespace
