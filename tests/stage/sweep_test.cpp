@@ -20,6 +20,7 @@
 #include "stage/CXGameUIStage.h"
 #include "stage/StageKinds.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIScene.h"
 
@@ -29,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +68,7 @@ struct Expected {
     std::map<int, int> events;     // event kind -> rows of a kind that becomes an object
     std::map<int, int> startUnits; // unit id -> units placed by kinds 59-63
     std::vector<int> unknownKinds; // event kinds no reader knows
+    std::set<int> enemySprites;    // enemy types the battle draws: producers and the units type 126 releases
     int iArea = 0;                 // kind 30's battle area (0: the default)
     int iEnemyBase = 0;            // kind 76's enemy base kind (0: the default)
     int iRainStart = -1, iRainEnd = -1; // kind 33's window
@@ -93,6 +96,12 @@ Expected Expect(int stage) {
         if (r.iUnitID != 0) {
             if (r.iKind < 40 || r.iKind > 49) ++e.producers[r.iUnitID];
             if (r.iKind >= 59 && r.iKind <= 63) e.startUnits[r.iUnitID] += r.iCount;
+            if (r.iKind >= 50 && r.iUnitID >= 106 && r.iUnitID <= 723) {
+                e.enemySprites.insert(r.iUnitID);
+                if (r.iUnitID == 126)
+                    for (float w : {r.vBonus.x, r.vBonus.y, r.vBonus.z})
+                        if (w != 0) e.enemySprites.insert(static_cast<int>(w));
+            }
         } else if (r.iKind == 0) {
             // an empty record (stages 25, 29, 34, 36): nothing reads it
         } else if (!FindStageEventKind(r.iKind)) {
@@ -191,6 +200,9 @@ protected:
         if (e.iRainStart >= 0 && (stage->m_iRainStartFrame != e.iRainStart || stage->m_iRainEndFrame != e.iRainEnd))
             faults.push_back("rain " + std::to_string(stage->m_iRainStartFrame) + "-" +
                              std::to_string(stage->m_iRainEndFrame));
+        for (int type : e.enemySprites)
+            if (!CXGameUIPlayType::FindSprite(CXGameUIPlayType::ms_pSingleton->m_pvBattlePlayer[1], type))
+                faults.push_back("no sprite of enemy type " + std::to_string(type));
         std::map<int, int> producers, events;
         for (const Button* b : scene->m_vBattleCreateEnemy)
             if (b && b->m_iType == Button::ID_TYPE_STAGE) ++producers[b->m_iID];
