@@ -70,11 +70,7 @@ void SaveGame() {
 }
 
 void OpenLink(int link) {
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (params && params->m_pXGameUINetWork)
-        params->m_pXGameUINetWork->SetOpenUrl(link);
-    else
-        CXGameUINetWork().SetOpenUrl(link);
+    CXGameUINetWork::OpenGameLink(link);
 }
 
 void HideBanner() {

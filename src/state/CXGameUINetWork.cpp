@@ -69,3 +69,11 @@ void CXGameUINetWork::SetOpenUrl(int link) {
     else
         plat::Device::OpenURL(url);
 }
+
+void CXGameUINetWork::OpenGameLink(int link) {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (params && params->m_pXGameUINetWork)
+        params->m_pXGameUINetWork->SetOpenUrl(link);
+    else
+        CXGameUINetWork().SetOpenUrl(link);
+}

@@ -15,6 +15,8 @@ public:
     virtual void OnLoad() {}
     // Opens link 0..8; any other number opens nothing.
     void SetOpenUrl(int link);
+    // SetOpenUrl through the game's own instance, or a passing one before the game has made it.
+    static void OpenGameLink(int link);
     // The text link n opens ("" for a number without a link, or a server link that is refused).
     static std::string GetOpenUrl(int link);
 

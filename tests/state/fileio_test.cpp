@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
+#include "support/ScopedNoFileOverride.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using testing_support::ScopedNoFileOverride;
 using testing_support::TempDir;
 
 namespace {
@@ -109,27 +111,6 @@ protected:
     }
 
     TempDir m_dir;
-};
-
-// Root reads any file; dropping the override capabilities makes a mode-000 file unreadable.
-class ScopedNoFileOverride {
-public:
-    ScopedNoFileOverride() {
-        if (geteuid() != 0) return;
-        if (syscall(SYS_capget, &m_header, m_saved) != 0) return;
-        __user_cap_data_struct reduced[2];
-        std::memcpy(reduced, m_saved, sizeof reduced);
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~ScopedNoFileOverride() {
-        if (m_active) syscall(SYS_capset, &m_header, m_saved);
-    }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
 };
 
 // Runs in a child process: changes three records and saves them in turn; the writer dies of the

@@ -3,6 +3,7 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
+#include "support/ScopedNoFileOverride.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testing_support::ScopedNoFileOverride;
 using testing_support::TempDir;
 
 namespace {
@@ -81,27 +83,6 @@ int FreshStartState(const std::string& dir) {
     if (newGold != newBook) return 2;
     return newGold ? 1 : 0;
 }
-
-// Root writes any folder; dropping the override capability (this thread only) makes a 0555 folder
-// read-only for the group, which writes on the calling thread.
-class ScopedNoFileOverride {
-public:
-    ScopedNoFileOverride() {
-        if (geteuid() != 0 || syscall(SYS_capget, &m_header, m_saved) != 0) return;
-        __user_cap_data_struct reduced[2];
-        std::memcpy(reduced, m_saved, sizeof reduced);
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~ScopedNoFileOverride() {
-        if (m_active) syscall(SYS_capset, &m_header, m_saved);
-    }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
 
 class GroupCommitTest : public ::testing::Test {
 protected:

@@ -34,11 +34,7 @@ void ReleaseTouches() {
 }
 
 void OpenLink(int link) {
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (params && params->m_pXGameUINetWork)
-        params->m_pXGameUINetWork->SetOpenUrl(link);
-    else
-        CXGameUINetWork().SetOpenUrl(link);
+    CXGameUINetWork::OpenGameLink(link);
 }
 
 std::string Text(int table, int line) {
