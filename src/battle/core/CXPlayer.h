@@ -418,6 +418,8 @@ public:
     int m_bBoxLevel = 0;
     int m_bBoxDropRiders = 0;
     int m_iBoxSide = 0;
+    // The group whose actors may hit the box (0 = every group): the box's own target group, for a side
+    // base the opposing units.
     int m_iBoxAttackerGroup = 0;
     float m_fBoxTopOffset = 0;
     // Area checks.

@@ -68,10 +68,12 @@ void CXBox::Initialize() {
     // The actor core reads the kind and side under its own names.
     m_iBoxKind = m_iBoxType;
     m_iBoxSide = m_iSideGroup;
+    m_iBoxAttackerGroup = m_iTargetGroup;
     InitialTargetSlave();
     InitObjectState();
     InitBoxState();
     m_iBoxSide = m_iSideGroup;
+    m_iBoxAttackerGroup = m_iTargetGroup;
     m_bBoxDropRiders = m_bRiderFall;
     if (m_iGroup == 4)
         m_vTransform.z = 600.6f;
@@ -142,12 +144,14 @@ void CXBox::SetBaseIndex(int iIndex) {
     m_iTargetGroup = kTargetGroup[iIndex];
     m_iHitShootGroup = kShotGroup[iIndex];
     m_iBoxSide = m_iSideGroup;
+    m_iBoxAttackerGroup = m_iTargetGroup;
 }
 
 void CXBox::SetBaseGroup() {
     if (m_iBoxIndex < 0 || m_iBoxIndex > 5) return;
     m_iSideGroup = kSideGroup[m_iBoxIndex];
     m_iBoxSide = m_iSideGroup;
+    m_iBoxAttackerGroup = m_iTargetGroup;
 }
 
 int CXBox::ResetCreateBase(int bKeepFlag) {

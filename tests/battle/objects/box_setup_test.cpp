@@ -42,6 +42,9 @@ TEST_F(BoxSetupTest, BaseSideAttackWindowsAndTheSceneWords) {
     Frame();
     EXPECT_EQ(p->m_iSideGroup, 10);
     EXPECT_EQ(e->m_iSideGroup, 9);
+    // Only the opposing side's units may strike a base (the attack choice skips a side box otherwise).
+    EXPECT_EQ(p->m_iBoxAttackerGroup, 9);
+    EXPECT_EQ(e->m_iBoxAttackerGroup, 10);
     EXPECT_FLOAT_EQ(p->m_XAttackRange[3].fMin, 460);
     EXPECT_FLOAT_EQ(p->m_XAttackRange[3].fMax, 1100);
     EXPECT_FLOAT_EQ(m_world.fPlayerBaseX, 1000);
@@ -164,6 +167,7 @@ TEST_F(BoxSetupTest, BaseIndexTablesAndTheirEdges) {
         EXPECT_EQ(b.m_iSideGroup, c.iSide);
         EXPECT_EQ(b.m_iTargetGroup, c.iTarget);
         EXPECT_EQ(b.m_iHitShootGroup, c.iShot);
+        EXPECT_EQ(b.m_iBoxAttackerGroup, c.iTarget);
     }
     CXBox out;
     out.SetBaseIndex(6);
