@@ -65,15 +65,13 @@ float CXBox::SetMotion(int iMotion) {
 
 void CXBox::Initialize() {
     if (m_iCurTick != 0) return;
-    // The actor core reads the kind and side under its own names.
+    // The actor core reads the kind under its own name.
     m_iBoxKind = m_iBoxType;
-    m_iBoxSide = m_iSideGroup;
-    m_iBoxAttackerGroup = m_iTargetGroup;
+    SyncCoreGroups();
     InitialTargetSlave();
     InitObjectState();
     InitBoxState();
-    m_iBoxSide = m_iSideGroup;
-    m_iBoxAttackerGroup = m_iTargetGroup;
+    SyncCoreGroups();
     m_bBoxDropRiders = m_bRiderFall;
     if (m_iGroup == 4)
         m_vTransform.z = 600.6f;
@@ -143,15 +141,13 @@ void CXBox::SetBaseIndex(int iIndex) {
     m_iSideGroup = kSideGroup[iIndex];
     m_iTargetGroup = kTargetGroup[iIndex];
     m_iHitShootGroup = kShotGroup[iIndex];
-    m_iBoxSide = m_iSideGroup;
-    m_iBoxAttackerGroup = m_iTargetGroup;
+    SyncCoreGroups();
 }
 
 void CXBox::SetBaseGroup() {
     if (m_iBoxIndex < 0 || m_iBoxIndex > 5) return;
     m_iSideGroup = kSideGroup[m_iBoxIndex];
-    m_iBoxSide = m_iSideGroup;
-    m_iBoxAttackerGroup = m_iTargetGroup;
+    SyncCoreGroups();
 }
 
 int CXBox::ResetCreateBase(int bKeepFlag) {

@@ -252,6 +252,12 @@ public:
     using BaseAttackScript = void (CXPlayer::*)();
     static BaseAttackScript GetBaseAttackScript(int iType);
     int32_t m_iLoadIndex = -1; // the carrier's next loading candidate (-1: from the type id)
+    // The actor core reads the side and the attacker group under its own names: refreshed whenever the
+    // box's groups change.
+    void SyncCoreGroups() {
+        m_iBoxSide = m_iSideGroup;
+        m_iBoxAttackerGroup = m_iTargetGroup;
+    }
 
 private:
     // Movement, attack and pattern helpers.

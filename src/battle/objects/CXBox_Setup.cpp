@@ -187,8 +187,7 @@ CXBox* CXBox::CreateTurret(PVRTVec3 vPos) {
             }
         }
     }
-    t->m_iBoxSide = t->m_iSideGroup;
-    t->m_iBoxAttackerGroup = t->m_iTargetGroup;
+    t->SyncCoreGroups();
     t->SetOwner(this);
     t->SetFollowed(this);
     // The tower holds its turret in the followed slot only: as its owner the turret would take the tower
