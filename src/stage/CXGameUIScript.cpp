@@ -72,7 +72,7 @@ void CXGameUIScript::SetMoveStopPlayers(int stop) {
     CXObjManager* objects = CXGames::GetObjManager();
     if (!objects) return;
     // Copies: a unit's reaction may change the lists.
-    for (const std::vector<CXObj*> list : {objects->m_listObj[10], objects->m_listObj[9]})
+    for (const std::vector<CXObj*>& list : {objects->m_listObj[10], objects->m_listObj[9]})
         for (CXObj* o : list)
             if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_pXStatePlayer) p->m_bMoveStop = stop;
 }

@@ -291,7 +291,7 @@ void CXGameUIStage::OnSetGameOver() {
     StopBattle();
     if (CXGameUIScript* script = Script()) script->m_bStopPlayer = 1;
     if (const XBattleWorld* w = World(); w && w->iBattleFrame > 300)
-        plat::Log("Reset m_XGameIO.XBoosterSlot, %d", w->iBattleFrame);
+        plat::Log("Reset m_XGameIO.XBoosterSlot, %d", static_cast<int>(w->iBattleFrame));
     TakeBattleCounters();
     if (XGameIO* g = Game()) {
         const int64_t old = g->fGold;

@@ -34,10 +34,6 @@ float RandSpan(float fExtent) {
     return fExtent > 0 ? std::fmod(static_cast<float>(std::rand()), fExtent) : 0.0f;
 }
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 // The master's frame shows no modules (equal module-range words) or its motion has no frames.
 bool IsMasterFrameEmpty(const CXPlayer* m) {
     const VXSPRITE* s = m->m_pXSprite;

@@ -57,10 +57,6 @@ bool TouchBox(VXSPRITE* s, int motion, int frame, float scale, PVRTVec2 at, PVRT
     return true;
 }
 
-float Distance(float ax, float ay, float bx, float by) {
-    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
-}
-
 // One component toward its limit by step; true once it is there.
 bool Slide(float& v, float step, float limit) {
     v = step > 0 ? std::min(v + step, limit) : std::max(v + step, limit);
