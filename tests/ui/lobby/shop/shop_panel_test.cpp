@@ -4,6 +4,7 @@
 
 #include "formats/OggVorbisWriter.h"
 #include "platform/AudioEngine.h"
+#include "platform/Screenshot.h"
 #include "render/CXSpriteLoading.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
@@ -159,6 +160,12 @@ TEST_F(ShopPanelTest, ThePageDrawsItsFrameTitleAndTab) {
     Step();
     EXPECT_TRUE(Drawn(files->GetGameUIFileTXT(7, 10)));
     EXPECT_TRUE(Drawn(files->GetGameUIFileTXT(4, 19)));
+    // The page frame (sheet 66) covers the screen centre.
+    int w = 0, h = 0;
+    const std::vector<unsigned char> pixels = plat::ReadFramePixels(w, h);
+    ASSERT_EQ(pixels.size(), size_t(w) * size_t(h) * 4);
+    const unsigned char* centre = &pixels[(size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4];
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 60);
     // Nothing of the lobby's own layer shows through the full-screen page.
     Shop().Reset();
     Step();
