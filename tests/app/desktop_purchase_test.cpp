@@ -1,7 +1,7 @@
 // A purchase the desktop host reports (--purchase) is delivered once and saved whole, its bonus gift
 // stored in the gift record; a later run without it changes nothing of it.
 #include "state/CXFileIOGameGift.h"
-#include "support/TestSupport.h"
+#include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Program() {
-    const char* bin = std::getenv("GAME_BINARY_DIR");
-    return (fs::path(bin ? bin : ".") / "app" / "battlegame").string();
-}
-
-int RunGame(const testing_support::TempDir& dir, const std::string& extra) {
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + Program() + " --package " + testing_support::PackageDir() +
-                            " --save " + dir.File("save") + " --headless --frames 200 --touch 568,320@40 " + extra +
-                            " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    return std::system(cmd.c_str());
-}
+using desktop_test::Program;
+using desktop_test::RunGame;
 
 int64_t BoughtGems(const testing_support::TempDir& dir) {
     const auto bytes = dir.Read("save/xfileio_options.xpp");
