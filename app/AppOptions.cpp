@@ -36,6 +36,18 @@ bool ParseTap(const char* text, plat::ScheduledTap& tap) {
            ParseLong(f.c_str(), frame) && frame >= 1 && ((tap.frame = frame), true);
 }
 
+// P@F, both whole numbers, P >= 0 and F >= 1.
+bool ParsePurchase(const char* text, AppOptions::Purchase& purchase) {
+    std::string s(text ? text : "");
+    const size_t at = s.find('@');
+    long pack = 0, frame = 0;
+    if (at == std::string::npos || !ParseLong(s.substr(0, at).c_str(), pack) ||
+        !ParseLong(s.substr(at + 1).c_str(), frame) || pack < 0 || pack > 1000 || frame < 1)
+        return false;
+    purchase = {int(pack), frame};
+    return true;
+}
+
 // X1,Y1>X2,Y2@F
 bool ParseDrag(const char* text, plat::ScheduledDrag& drag) {
     std::string_view s(text ? text : "");
@@ -66,6 +78,7 @@ const char* AppUsage() {
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
            "                         at X2,Y2; repeatable\n"
+           "  --purchase PACK@F      the store reports pack number PACK bought on frame F; repeatable\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --base-walk            with --battlefield: a defence object installs before the player base,\n"
            "                         which walks out at frame 120 and back three seconds after it arrives\n"
@@ -152,6 +165,14 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.run.drags.push_back(drag);
+        } else if (a == "--purchase") {
+            if (!value(v)) return false;
+            AppOptions::Purchase purchase{};
+            if (!ParsePurchase(v, purchase)) {
+                error = "--purchase takes PACK@F (PACK 0-1000, F >= 1), got " + std::string(v);
+                return false;
+            }
+            o.purchases.push_back(purchase);
         } else {
             error = "unknown option " + std::string(a);
             return false;

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <string>
+#include <vector>
 
 struct AppOptions {
     std::string packageDir = "build/package";
@@ -14,6 +15,12 @@ struct AppOptions {
     bool battlefield = false; // run a battle world alone instead of the game
     bool baseWalk = false;    // --battlefield: the player base walks out and back, a defence object before it
     int battle = 0;           // 1-400: open the game in that campaign stage's battle (0 = the lobby)
+    // --purchase P@F: the store reports pack P bought on frame F.
+    struct Purchase {
+        int pack;
+        long frame;
+    };
+    std::vector<Purchase> purchases;
 };
 
 // Parses argv into options; false with a message in error on a bad option.

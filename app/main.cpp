@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     plat::DesktopJavaHost javaHost;
     plat::JavaBridge::SetHost(&javaHost);
     javaHost.PostStartupCalls(30, "US");
+    for (const AppOptions::Purchase& p : options.purchases)
+        javaHost.AddPurchase(p.pack, p.frame);
 
     if (options.battlefield) {
         BattlefieldApp field(options.baseWalk);

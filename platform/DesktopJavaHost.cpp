@@ -123,6 +123,12 @@ void DesktopJavaHost::PostStartupCalls(int sdkLevel, const std::string& countryC
     JavaNatives::Post("SetGDPRMessage", {JavaArg::Int(0)});
 }
 
+void DesktopJavaHost::OnFrame() {
+    ++m_frame;
+    for (const Purchase& p : m_purchases)
+        if (p.frame == m_frame) JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(p.pack)});
+}
+
 bool DesktopJavaHost::CallStatic(const JavaMethodInfo& method, const std::vector<JavaArg>& args) {
     const std::string& name = method.methodName;
     const std::string text = !args.empty() && args[0].kind == JavaArg::Kind::String ? args[0].stringValue : "";

@@ -32,6 +32,11 @@ public:
     // Posted to the GL thread; the shell calls it once its natives are registered.
     void PostStartupCalls(int sdkLevel, const std::string& countryCode);
 
+    // The store's answer to a purchase: on frame `frame` (counted by OnFrame from 1) the Java part reports
+    // pack number `pack` bought through the native "SetCompleteInApps".
+    void AddPurchase(int pack, long frame) { m_purchases.push_back({pack, frame}); }
+    void OnFrame() override;
+
     // The static methods the Java class offers: name and JNI signature.
     struct Method {
         const char* name;
@@ -41,6 +46,12 @@ public:
 
 private:
     bool m_connected = true;
+    struct Purchase {
+        int pack;
+        long frame;
+    };
+    std::vector<Purchase> m_purchases;
+    long m_frame = 0;
     std::string m_deviceId;
     std::vector<std::string> m_clipboard;
     std::vector<std::string> m_toasts;

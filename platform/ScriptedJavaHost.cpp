@@ -38,6 +38,7 @@ void ScriptedJavaHost::Schedule(int frames, const std::string& native, std::vect
 }
 
 void ScriptedJavaHost::OnFrame() {
+    DesktopJavaHost::OnFrame();
     ++m_frames;
     // Due calls run in the order they were scheduled; calls they schedule wait for later frames.
     std::vector<Scheduled> due;

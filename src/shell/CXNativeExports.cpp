@@ -1,4 +1,4 @@
-// The fifteen JNI exports of the app's Java class; each converts its arguments and calls the
+// The JNI exports of the app's Java class; each converts its arguments and calls the
 // native function of the same name on the GL thread.
 #include "shell/CXNativeFunctions.h"
 
@@ -56,6 +56,7 @@ ZIZODA_EXPORT_INT(SetInitializeAdmobAds)
 ZIZODA_EXPORT_INT(SetDisableCountryCode)
 ZIZODA_EXPORT_INT(SetGDPRMessage)
 ZIZODA_EXPORT_VOID(SetLoadDatas)
+ZIZODA_EXPORT_INT(SetCompleteInApps)
 
 } // extern "C"
 
@@ -78,4 +79,5 @@ void native::RegisterNatives() {
     ZIZODA_REGISTER(SetDisableCountryCode);
     ZIZODA_REGISTER(SetGDPRMessage);
     ZIZODA_REGISTER(SetLoadDatas);
+    ZIZODA_REGISTER(SetCompleteInApps);
 }

@@ -124,4 +124,17 @@ void SetLoadDatas() {
     engine->m_bLoadDatas = 1;
 }
 
+void SetCompleteInApps(int pack) {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!params) {
+        plat::LogWarning("SetCompleteInApps, %d: no parameter block; nothing delivered", pack);
+        return;
+    }
+    plat::Log("SetCompleteInApps, %d", pack);
+    params->m_iPackNumber = pack;
+    params->OnCompleteInApps();
+    // Delivered: a later call without a new purchase finds no pack.
+    params->m_iPackNumber = -1;
+}
+
 } // namespace native

@@ -21,8 +21,10 @@ void SetInitializeAdmobAds(int value);
 void SetDisableCountryCode(int value);
 void SetGDPRMessage(int value);
 void SetLoadDatas();
+// The store reports a completed purchase of pack number `pack`: the pack is delivered and saved.
+void SetCompleteInApps(int pack);
 
-// Enters the fifteen JNI exports in the platform's table of natives under their names, so that a
+// Enters the JNI exports in the platform's table of natives under their names, so that a
 // host without a VM calls the very exports a VM would.
 void RegisterNatives();
 

@@ -12,7 +12,7 @@
 #include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdlib>
 #include <cstring>

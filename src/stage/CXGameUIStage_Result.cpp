@@ -20,7 +20,7 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 #include <cmath>

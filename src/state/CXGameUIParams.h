@@ -118,6 +118,8 @@ public:
     int32_t m_iPackSpare = -1;
     int32_t m_iPackCount = 1;
     int32_t m_iPackBonus100 = 0;
+    // While set, only factory items 259, 261, 263 and 265 may be preselected by the shop.
+    int32_t m_bRestrictedFactoryItems = 0;
 
     // 3. Language: 0 English, 1 Korean, 2 Russian, 3 Portuguese, 6 Spanish, 7 German, 8 French
     int32_t m_iLanguageCode = 0;

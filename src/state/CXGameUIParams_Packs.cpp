@@ -6,6 +6,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 #include "state/GameRecords.h"
+#include "state/GiftRecordStore.h"
 #include "state/SaturatingAdd.h"
 #include "state/XGamePackLinks.h"
 
@@ -43,6 +44,7 @@ struct PackDelivery {
     int64_t gold = 0, gems = 0; // added directly (they count towards the bought totals)
     int64_t bonusGold = 0, bonusGems = 0;
     bool vipOffer = false;
+    bool stamped = false; // the 64-bit parameters record changed
 
     PackDelivery(CXGameUIParams& p, CXFileIO& f)
         : params(p), io(f), links(XGamePackLinks::Get()), game(f.m_pXFileIOGame->GetClass()->m_XGameIO),
@@ -61,6 +63,7 @@ struct PackDelivery {
 
     void Stamp(int entry) {
         io.m_pXFileIOGameParamsUint64->GetClass()->m_iValues[entry] = static_cast<int64_t>(plat::clock::Time());
+        stamped = true;
     }
 
     void FactoryOffer(int days) {
@@ -94,7 +97,7 @@ struct PackDelivery {
                 Stamp(ID_PARAMS64_OFFER_GOLD_30DAY);
                 links.GamePackGold(8000000, 6000, 7000, 0);
             }
-            io.m_pXFileIOGameParamsUint64->OnSave();
+            stamped = true;
         } else if (sub == ID_SUB_SPEED) {
             const int kind = links.GetShopOfferKind();
             vipOffer = kind == 0 || kind == 2;
@@ -134,7 +137,7 @@ struct PackDelivery {
                 Stamp(ID_PARAMS64_OFFER_HALFPRICE_1DAY);
                 links.GamePackMineral(2, 0);
             }
-            io.m_pXFileIOGameParamsUint64->OnSave();
+            stamped = true;
         }
     }
 
@@ -178,8 +181,9 @@ struct PackDelivery {
         int64_t& starterValue = optionsExt.Word(OFS_OPTIONSEXT_STARTER_VALUE);
         starterValue = SaturatingAdd(starterValue, 18000);
         counter += 1;
-        io.m_pXFileIOOptionsExt->OnSave();
-        io.m_pXFileIOGame->OnSave();
+        // The goods and the counter that marks them given land together.
+        if (!io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME}))
+            plat::LogError("OnCompleteInApps, 50: the starter pack could not be saved");
         links.UploadSaveText(ID_REQUEST_UPLOAD_STARTER);
         counter += 1;
         io.m_pXFileIOOptionsExt->OnSave();
@@ -227,14 +231,6 @@ struct PackDelivery {
             links.SetShopVIP();
             optionsExt.Word(OFS_OPTIONSEXT_VIP) = 1;
         }
-        io.m_pXFileIOGame->OnSave();
-        io.m_pXFileIOGameExt->OnSave();
-        io.m_pXFileIOOptions->OnSave();
-        io.m_pXFileIOGameEquip->OnSave();
-        io.m_pXFileIOBattleShip->OnSave();
-        io.m_pXFileIOOptionsExt->OnSave();
-        links.UploadSaveText(ID_REQUEST_UPLOAD_PACK);
-
         CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
         const int source = params.m_iGameMiniShopPaidDay[CXGameUIParams::ID_PAID_DAY_07] ? ID_GIFT_SOURCE_PAID_DAY
                                                                                          : ID_GIFT_SOURCE_PACK;
@@ -242,11 +238,26 @@ struct PackDelivery {
             int currency;
             int64_t amount;
         } bonuses[] = {{XGameUIGift::ID_GOLD, bonusGold}, {XGameUIGift::ID_GEMS, bonusGems}};
+        int gifts = 0;
         for (const auto& b : bonuses) {
             if (b.amount == 0 || !data) continue;
             data->m_vGameUIGift.push_back(new XGameUIGift(b.currency, b.amount, source));
-            links.RaiseGiftAlert();
+            ++gifts;
         }
+        // The bonus gifts go into the gift record now and everything the pack changed is saved as one
+        // change: a process cut anywhere leaves the whole pack or none of it.
+        if (data && io.m_pXFileIOGameGift && io.m_pXFileIOGameGift->m_pClass && !data->m_vGameUIGift.empty()) {
+            StoreGiftsInRecord(data->m_vGameUIGift, *io.m_pXFileIOGameGift->m_pClass, game);
+            data->ReleaseGameUIGift();
+        }
+        std::vector<int32_t> slots = {CXFileIO::SLOT_GAME,       CXFileIO::SLOT_GAMEEXT,    CXFileIO::SLOT_OPTIONS,
+                                      CXFileIO::SLOT_GAMEEQUIP,  CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_OPTIONSEXT,
+                                      CXFileIO::SLOT_GAMEGIFT};
+        if (stamped) slots.push_back(CXFileIO::SLOT_GAMEPARAMSUINT64);
+        if (!io.OnSaveGroup(slots)) plat::LogError("OnCompleteInApps: the pack's records could not be saved");
+        links.UploadSaveText(ID_REQUEST_UPLOAD_PACK);
+        for (int i = 0; i < gifts; ++i)
+            links.RaiseGiftAlert();
         if (data) data->SetGameAlertIcon();
     }
 };

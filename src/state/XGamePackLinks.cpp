@@ -21,6 +21,10 @@ void XGamePackLinks::Set(XGamePackLinks* links) {
     g_pLinks = links;
 }
 
+XGamePackLinks* XGamePackLinks::GetRegistered() {
+    return g_pLinks;
+}
+
 void XGamePackLinks::ResetRunningBattleShip() {
     CXGames* games = CXSystems::GetGames();
     const CXRenderBattleUI* host = CXSystems::GetBattleUI();

@@ -14,6 +14,8 @@ public:
     static XGamePackLinks& Get();
     // Not owned; null returns to the defaults.
     static void Set(XGamePackLinks* links);
+    // The registered links; null while the defaults answer.
+    static XGamePackLinks* GetRegistered();
 
     // Shop panel state and operations.
     virtual int GetShopPage() const { return 0; }         // 3: the offers page

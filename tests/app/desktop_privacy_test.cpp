@@ -1,5 +1,5 @@
 // A first start of the desktop program asks the age group; a tap on "18+" answers it for good.
-#include "support/TestSupport.h"
+#include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Program() {
-    const char* bin = std::getenv("GAME_BINARY_DIR");
-    return (fs::path(bin ? bin : ".") / "app" / "battlegame").string();
-}
-
-int RunGame(const testing_support::TempDir& dir, const std::string& extra) {
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + Program() + " --package " + testing_support::PackageDir() +
-                            " --save " + dir.File("save") + " --headless --frames 200 --touch 568,320@40 " + extra +
-                            " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    return std::system(cmd.c_str());
-}
+using desktop_test::Program;
+using desktop_test::RunGame;
 
 int64_t AgeGroup(const testing_support::TempDir& dir) {
     const auto bytes = dir.Read("save/xfileio_optionsext.xpp");

@@ -4,7 +4,7 @@
 #include "platform/Director.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "UIHostFixture.h"
 
 #include "shell/RecordBytes.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "UIHostFixture.h"
 
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "shell/CXViewEntry.h"
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIParams.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <filesystem>
 

@@ -26,12 +26,20 @@ struct PackTest : ::testing::Test {
         params->OnCompleteInApps();
         records.Reload();
     }
+    // The bonus gifts as the saved gift record holds them (the delivery stores them at once).
+    std::vector<XGameGiftSlot> Stored() const {
+        std::vector<XGameGiftSlot> out;
+        for (const XGameGiftSlot& slot : records.io->m_pXFileIOGameGift->GetClass()->m_XSlots)
+            if (slot.bUsed) out.push_back(slot);
+        return out;
+    }
     std::vector<std::pair<int, int64_t>> Gifts() const {
         std::vector<std::pair<int, int64_t>> out;
-        for (const XGameUIGift* g : data->m_vGameUIGift) {
-            EXPECT_EQ(g->bUsed, 1);
-            out.emplace_back(g->iCurrency, g->fAmount);
+        for (const XGameGiftSlot& g : Stored()) {
+            EXPECT_EQ(g.bNew, 1);
+            out.emplace_back(g.iCurrency, g.fAmount);
         }
+        EXPECT_TRUE(data->m_vGameUIGift.empty());
         return out;
     }
 };
@@ -41,7 +49,7 @@ TEST_F(PackTest, CurrencyPacksWithCountEventAndBonus) {
     EXPECT_EQ(records.Game().fGems, 7000);
     EXPECT_EQ(records.Options().fBuyGems, 7000);
     EXPECT_EQ(Gifts(), (std::vector<std::pair<int, int64_t>>{{XGameUIGift::ID_GEMS, 700}}));
-    EXPECT_EQ(data->m_vGameUIGift[0]->iSource, 8);
+    EXPECT_EQ(Stored()[0].iSource, 8);
     EXPECT_TRUE(links.Called("StartGemCounter 0 233"));
     EXPECT_TRUE(links.Called("Upload 137"));
     EXPECT_TRUE(links.Called("RaiseGiftAlert"));
@@ -50,7 +58,7 @@ TEST_F(PackTest, CurrencyPacksWithCountEventAndBonus) {
     params->m_iPremiumPackEvent = 1;
     Deliver(3, 2);
     EXPECT_EQ(records.Game().fGems, 7000 + 11000);
-    EXPECT_EQ(data->m_vGameUIGift.back()->fAmount, 1100);
+    EXPECT_EQ(Stored().back().fAmount, 1100);
 
     // Gold, a count below 1 raised to 1 and stored, the 100 % bonus and the paid-day source.
     params->m_iPremiumPackEvent = 0;
@@ -60,9 +68,9 @@ TEST_F(PackTest, CurrencyPacksWithCountEventAndBonus) {
     EXPECT_EQ(params->m_iPackCount, 1);
     EXPECT_EQ(records.Game().fGold, 50000);
     EXPECT_EQ(records.Options().fBuyGold, 50000);
-    EXPECT_EQ(data->m_vGameUIGift.back()->iCurrency, XGameUIGift::ID_GOLD);
-    EXPECT_EQ(data->m_vGameUIGift.back()->fAmount, 50000);
-    EXPECT_EQ(data->m_vGameUIGift.back()->iSource, 9);
+    EXPECT_EQ(Stored().back().iCurrency, XGameUIGift::ID_GOLD);
+    EXPECT_EQ(Stored().back().fAmount, 50000);
+    EXPECT_EQ(Stored().back().iSource, 9);
 }
 
 TEST_F(PackTest, VipOnlyForTheLargerPacksOrBigBuyers) {
@@ -118,7 +126,7 @@ TEST_F(PackTest, StarterPackOnce) {
     EXPECT_EQ(links.Count("Upload 135"), 1);
     // Steps 3 and 4 are skipped: no totals, no gifts, no pack upload.
     EXPECT_EQ(records.Options().fBuyGold, 0);
-    EXPECT_TRUE(data->m_vGameUIGift.empty());
+    EXPECT_TRUE(Gifts().empty());
     EXPECT_FALSE(links.Called("Upload 137"));
 }
 
@@ -131,7 +139,7 @@ TEST_F(PackTest, NegativePackChangesNothingAndUnknownPacksStillSave) {
     Deliver(99);
     EXPECT_EQ(records.Game().fStone, 5);
     EXPECT_TRUE(links.Called("Upload 137"));
-    EXPECT_TRUE(data->m_vGameUIGift.empty());
+    EXPECT_TRUE(Gifts().empty());
 }
 
 TEST_F(PackTest, HeroPacksAndNewDeckOffers) {

@@ -13,7 +13,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/ItemAccess.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -711,6 +711,9 @@ public:
     int m_bOpenShowdownAddFriend = 0, m_bOpenShowdownListFriend = 0; // the PVP-friends window's two lists
     int m_bLobbyHide = 0;          // set by lobby button 336; nothing clears it
     int m_iGameTutorialState = 0;  // the lobby game tutorial; 3 and above hide the lobby layer
+    // ---- Campaign map (nothing sets the manager) ----
+    class CXCampaignFxManager* m_pXCampaignFxManager = nullptr;
+    static inline const PVRTVec3 m_svCampaignMapPos{568, 320, 0}; // map origin of the animation effects
 
     // ---- Lobby overlay windows: rewards, level-up confirmation, age choice, notices and offers ----
     // The lobby currency bar's count-up of gold, gems and stones after a grant.

@@ -25,7 +25,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 #include <cmath>

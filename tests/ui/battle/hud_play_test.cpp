@@ -8,7 +8,7 @@
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 using campaign_test::CampaignTest;
 

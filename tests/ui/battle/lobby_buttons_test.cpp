@@ -4,7 +4,7 @@
 
 #include "state/CXFileIOBattleShip.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdlib>
 

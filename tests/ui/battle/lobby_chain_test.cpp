@@ -11,7 +11,7 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 
@@ -82,9 +82,11 @@ TEST_F(LobbyChainTest, TheShopOverAWindowRunsAlone) {
         Scene().m_bOpenBattleMenuWindow = second;
         Scene().m_bOpenHero = 1;
         const int frame = shop.m_iFrame;
+        moved.clear();
         Scene().OnMoveUIMiniShop();
         EXPECT_EQ(shop.m_iFrame, frame + 1) << second; // either open word gives the shop the frame
-        EXPECT_TRUE(moved.empty()) << second;
+        // Only the shop's own menu buttons move with it.
+        EXPECT_EQ(moved, (std::vector<int>{372, 373})) << second;
     }
 }
 

@@ -1,4 +1,4 @@
-// The app's Java class as the library sees it: the fifteen natives it exports and the static
+// The app's Java class as the library sees it: the natives it exports and the static
 // methods it calls. The methods only record what reached them. "IsBannerViewAdRequest" is left
 // out on purpose: the library must cope with a method the class lacks.
 package com.vodividive.zezorararavirezivid;
@@ -22,6 +22,7 @@ public class zizoda {
     public static native void SetDisableCountryCode(int value);
     public static native void SetGDPRMessage(int value);
     public static native void SetLoadDatas();
+    public static native void SetCompleteInApps(int pack);
 
     // What the library did to this side.
     static final List<String> calls = new ArrayList<>();

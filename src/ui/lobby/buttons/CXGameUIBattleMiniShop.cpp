@@ -6,7 +6,7 @@
 #include "state/CXFileIOGame.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 
 #include <algorithm>

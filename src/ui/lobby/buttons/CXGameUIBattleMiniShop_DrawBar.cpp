@@ -13,7 +13,7 @@
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
 

@@ -20,7 +20,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
 

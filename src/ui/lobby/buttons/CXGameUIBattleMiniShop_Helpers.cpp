@@ -8,7 +8,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
 

@@ -8,7 +8,7 @@
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 #include "ui/lobby/windows/RewardGrant.h"
 

@@ -5,7 +5,7 @@
 #include "state/CXFileIOGameGift.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "state/CXGameUISingletons.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdlib>
 #include <cstring>

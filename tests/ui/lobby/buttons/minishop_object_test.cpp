@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "shell/CXButton.h"
 #include "state/CXFileIOGame.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdlib>
 #include <cstring>

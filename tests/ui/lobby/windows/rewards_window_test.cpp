@@ -5,7 +5,7 @@
 #include "platform/SaveFile.h"
 #include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/windows/RewardGrant.h"
 
 #include <csignal>
