@@ -721,6 +721,8 @@ public:
     // Price of player unit type index + 1 (a fifth off while its mineral power-up runs); 0 without a row.
     static float GetUnitMineralPlayers(int index);
     static float GetUnitMineralEnemies(int index);
+    // Frames of a motion that carry an attack box (mode 0), or their summed frame times (other modes).
+    static int GetAttackBoxCount(const struct VXSPRITE* pSprite, int iMotion, int iMode);
     // Prices of 1000 and more round down to a multiple of 100.
     static void GetUnitMineralRoundDown(float& price);
     // Resource capacity of the saved base level.

@@ -276,10 +276,18 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
             bRandomItem = 0;
         }
         if (item == 0) return;
-        if (item == 648 || item == 649) {
+        const bool bSpecial = item == 648 || item == 649;
+        if (bSpecial)
             if (CXGameUIScene* scene = GetScene()) scene->SetLoadSpriteItems(item == 648 ? 4 : 5);
-            if (auto* box = dynamic_cast<CXBox*>(obj))
+        // The box's carried item: its type, the mode its release takes (1 drawn from the item sheet, 2 made
+        // as an object) and for the special items the sheet motion and scale.
+        if (auto* box = dynamic_cast<CXBox*>(obj)) {
+            box->m_iTypeSwap = item;
+            box->m_iBoxType = bSpecial ? CXBox::ID_TYPE_BOX_ITEM_SPRITE : CXBox::ID_TYPE_BOX_ITEM_SHEET;
+            if (bSpecial) {
+                box->m_iItemMotion = pEntries[k].iVariant;
                 box->m_vItemScale = PVRTVec3(pEntries[k].vItemScale[0], pEntries[k].vItemScale[1], pEntries[k].vItemScale[2]);
+            }
         }
         obj->m_iState = 9;
     };

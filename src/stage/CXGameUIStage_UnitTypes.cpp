@@ -4,7 +4,9 @@
 #include "battle/core/CXPlayer.h"
 #include "render/CXStateLoader.h"
 #include "render/CXTransform.h"
+#include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
+#include "platform/Log.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
@@ -100,6 +102,31 @@ float CXGameUIStage::GetUnitMineralEnemies(int index) {
     if (!row) return 0;
     // The opponent's hero records carry no discount word in the parameter block: the full price.
     return DiscountedPrice(row->fBuildMineral, false);
+}
+
+int CXGameUIStage::GetAttackBoxCount(const VXSPRITE* pSprite, int iMotion, int iMode) {
+    if (!pSprite) return 0;
+    if (iMotion < 0) {
+        plat::LogDebug("2. 툴 전체 애니 초과 되었는지 확인 요망.");
+        return 0;
+    }
+    if (iMotion >= pSprite->nSprCount || !pSprite->pMotion) {
+        plat::LogDebug("iAniTotal = %d, iCurMotion = %d", pSprite->nSprCount, iMotion + 1);
+        plat::LogDebug("1. 툴 전체 애니 초과 되었는지 확인 요망.");
+        return 0;
+    }
+    const VXSPRITEMOTION& m = pSprite->pMotion[iMotion];
+    if (!m.pFrame || m.nFrameCount <= 0) return 0;
+    int count = 0;
+    float time = 0;
+    for (int i = 0; i < m.nFrameCount; ++i) {
+        const VXSPRITEFRAME& f = m.pFrame[i];
+        if (f.rcBoxLeft[0] == f.rcBoxRight[0]) continue;
+        ++count;
+        const float d = f.rcBoxLeft[7] != 0 ? static_cast<float>(f.rcBoxLeft[7]) * 0.01f : m.fDelay;
+        time += std::max(d, 1.0f);
+    }
+    return iMode == 0 ? count : static_cast<int>(time);
 }
 
 void CXGameUIStage::GetUnitMineralRoundDown(float& price) {

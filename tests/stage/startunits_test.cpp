@@ -4,6 +4,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
@@ -36,7 +37,7 @@ protected:
         games->Create(CXGames::SLOT_OBJMANAGER);
         World().fnCreateObj = [this](int type, int group) -> CXObj* {
             if (type == 999) return nullptr; // a type the factory does not make
-            CXPlayer* p = type == 619 ? new CXFx() : new CXPlayer();
+            CXPlayer* p = type == 619 ? new CXFx() : type == 443 || type == 444 ? new CXBox() : new CXPlayer();
             p->m_iType = type;
             p->m_iGroup = group >= 0 ? group : 13;
             p->m_pXSprite = &m_sprite;
@@ -296,6 +297,33 @@ TEST_F(StartUnitsTest, SetPiecesWithEntryZeroOnly) {
     EXPECT_EQ(Stage().m_bStageObjectUnitsPlaced, 1);
     Stage().SetBattleStageObjects(0, 100, 0, entries);
     EXPECT_EQ(made.size(), 1u);
+}
+
+// The standing units that can carry an item take it for their release: a special item with its variant and
+// scale, any other as a plain item made on release.
+TEST_F(StartUnitsTest, SetPieceUnitsCarryTheirItems) {
+    XBoxMovingParams entries[128] = {};
+    entries[3].bPresent = entries[4].bPresent = 1;
+    entries[3].iItemID = 648;
+    entries[3].iVariant = 2;
+    entries[3].vItemScale[0] = entries[3].vItemScale[1] = entries[3].vItemScale[2] = 0.5f;
+    entries[4].iItemID = 655;
+    AddBase(10, 600, 600);
+    AddBase(1, 4600, 600);
+    Stage().SetBattleStageObjects(0, 100, 0, entries);
+    std::vector<CXBox*> carriers;
+    for (CXPlayer* o : made)
+        if (auto* b = dynamic_cast<CXBox*>(o); b && b->m_iState == 9) carriers.push_back(b);
+    ASSERT_EQ(carriers.size(), 2u) << "the first entry-3 unit at the quarter point and the entry-4 unit";
+    EXPECT_EQ(carriers[0]->m_iType, 443);
+    EXPECT_EQ(carriers[0]->m_iTypeSwap, 648);
+    EXPECT_EQ(carriers[0]->m_iBoxType, CXBox::ID_TYPE_BOX_ITEM_SPRITE);
+    EXPECT_EQ(carriers[0]->m_iItemMotion, 2);
+    EXPECT_FLOAT_EQ(carriers[0]->m_vItemScale.x, 0.5f);
+    EXPECT_EQ(carriers[1]->m_iType, 444);
+    EXPECT_EQ(carriers[1]->m_iTypeSwap, 655);
+    EXPECT_EQ(carriers[1]->m_iBoxType, CXBox::ID_TYPE_BOX_ITEM_SHEET);
+    EXPECT_EQ(carriers[1]->m_iItemMotion, 0);
 }
 
 TEST_F(StartUnitsTest, ReleasedSceneUnitFinishesItsProducer) {

@@ -5,6 +5,7 @@
 #include "battle/core/CXPlayer.h"
 #include "formats/StatTableWriter.h"
 #include "render/CXStateLoader.h"
+#include "render/VXSPRITE.h"
 #include "state/CXFileIOGameExt.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,24 @@ TEST(UnitTypeTest, VehicleBoxCountsAndTheRoundDown) {
         S::GetUnitMineralRoundDown(price);
         EXPECT_FLOAT_EQ(price, out) << in;
     }
+}
+
+// Frames with an attack box, or their frame times: the frame's own delay percent, else the motion's
+// delay, each at least 1 tick.
+TEST(UnitTypeTest, AttackBoxFramesAndTheirTimes) {
+    VXSPRITEFRAME frames[4] = {};
+    for (VXSPRITEFRAME& f : frames) f.Reset();
+    frames[1].rcBoxLeft[0] = 8, frames[1].rcBoxRight[0] = 70;
+    frames[2].rcBoxLeft[0] = -10, frames[2].rcBoxRight[0] = 40, frames[2].rcBoxLeft[7] = 350;
+    frames[3].rcBoxLeft[0] = 0, frames[3].rcBoxRight[0] = 5, frames[3].rcBoxLeft[7] = 40;
+    VXSPRITEMOTION motions[2] = {{4, 2.5f, frames}, {0, 1, nullptr}};
+    VXSPRITE sprite{};
+    sprite.pMotion = motions;
+    sprite.nSprCount = 2;
+    EXPECT_EQ(S::GetAttackBoxCount(&sprite, 0, 0), 3);
+    EXPECT_EQ(S::GetAttackBoxCount(&sprite, 0, 1), 7); // 2.5 + 3.5 + 1 (0.4 raised to 1)
+    for (int motion : {1, 2, -1}) EXPECT_EQ(S::GetAttackBoxCount(&sprite, motion, 0), 0) << motion;
+    EXPECT_EQ(S::GetAttackBoxCount(nullptr, 0, 0), 0);
 }
 
 TEST(UnitTypeTest, DefencePurchaseLimits) {

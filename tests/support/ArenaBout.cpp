@@ -54,11 +54,12 @@ ArenaBout::ArenaBout(const XArenaSetup& s) : m_s(s) {
     CXPlayer* t = AddFieldUnit(s.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + s.fGap : x);
     if (!a || !t) return;
     m_pField->OnFrame();
-    if (!s.bTargetFights) {
-        // Its attack table exists from its first frame; an attack it started there is called off.
-        HoldAttacks(*t);
-        if (t->IsAnimationAttack(-1)) t->SetMotion(1);
-    }
+    // Both were made in one frame, but the enemy group moves first and finds its opponent not yet set up
+    // (no HP), so only a player-side unit could start a swing there: a swing of that set-up frame is called
+    // off, and both sides start level.
+    for (CXPlayer* p : {a, t})
+        if (p->IsAnimationAttack(-1)) p->SetMotion(1);
+    if (!s.bTargetFights) HoldAttacks(*t); // its attack table exists from its first frame
     m_pField->GetGames()->m_pXRenderCamera->SetCamera(a);
     a->m_fHP = a->m_fHPMax = t->m_fHP = t->m_fHPMax = 1 << 24;
     a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;

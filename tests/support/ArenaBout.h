@@ -21,8 +21,8 @@ CXPlayer* AddFieldUnit(int iType, int iGroup, float x);
 struct XArenaSetup {
     int iAttacker = 1, iTarget = 106, iMotion = 12;
     float fGap = 450;
-    // The target fights back. Off, it keeps from starting attacks of its own: a target with the same reach
-    // and frame timing is already swinging from the set-up frame and cuts every blow of A short.
+    // The target fights back. Off, it keeps from starting attacks of its own. Either way both start level:
+    // a swing begun in the frame the two appear is called off.
     bool bTargetFights = false;
 };
 

@@ -123,12 +123,13 @@ int main(int argc, char** argv) {
         return 3;
     }
     field->OnFrame();
-    // A target with the same reach and timing swings from the set-up frame and cuts every blow of A short.
-    if (!o.bTargetFights)
-        for (CXPlayer* p : targets) {
-            testing_support::HoldAttacks(*p);
-            if (p->IsAnimationAttack(-1)) p->SetMotion(1);
-        }
+    // The enemy group moves first and meets its opponents before their set-up: only a player-side unit can
+    // swing in the set-up frame, a frame ahead of the other side. That swing is called off: both start level.
+    for (CXPlayer* p : targets) {
+        if (!o.bTargetFights) testing_support::HoldAttacks(*p);
+        if (p->IsAnimationAttack(-1)) p->SetMotion(1);
+    }
+    if (A->IsAnimationAttack(-1)) A->SetMotion(1);
     field->GetGames()->m_pXRenderCamera->SetCamera(A);
     const CXObjLink a(A);
     std::vector<CXObjLink> t(targets.begin(), targets.end());

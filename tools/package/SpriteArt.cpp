@@ -95,7 +95,14 @@ bool IsUnitShotMotion(int motion) {
 }
 
 // The grabs of the close-combat heroes (1 to 6 and their enemy-side copies) catch on their first frame.
+// So do the enemy grabs that let go unless they hold a victim by the end of frame 0.
 bool IsFighterGrab(int type, int motion) {
+    struct EnemyGrab {
+        int type, motion;
+    };
+    static constexpr EnemyGrab kEnemyGrabs[] = {{109, 11}, {111, 17}, {111, 18}, {125, 11}, {141, 11}, {145, 10}};
+    for (const EnemyGrab& g : kEnemyGrabs)
+        if (g.type == type && g.motion == motion) return true;
     const bool bFighter = (type >= 1 && type <= 6) || (type >= 195 && type <= 206) || type == 209;
     const bool bSix = type == 6 || type == 205 || type == 206;
     return bFighter && (motion == 17 || motion == 18 || (bSix && motion == 14));

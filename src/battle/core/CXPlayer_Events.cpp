@@ -7,9 +7,11 @@
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
+#include "render/CXSystemFiles.h"
 #include "render/CXSystemFilesText.h"
 #include "render/MyBitmap.h"
 #include "render/VXSPRITE.h"
+#include "shell/CXSystemBasic.h"
 #include "render/CXTransform.h"
 
 #include <algorithm>
@@ -190,6 +192,23 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (m_iCriticalBuffTick != 0 && m_fCritical == 100 && m_iCurTick % 2 == 0) return nullptr;
         return CreateLabel(4, 48, PVRTVec3(1, 0, 0), 80);
     case ID_CREATE_FX_LABEL_MISS: return CreateLabel(3, 32, PVRTVec3(1, 1, 1), 40);
+    case ID_CREATE_FX_FONT_MISS: {
+        if (IsCrowded() || !bAlive) return nullptr;
+        CXFx* fx = CreateFx(619, -1, 0, p);
+        if (!fx) return nullptr;
+        const CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
+        fx->SetFont(files ? files->GetGameUIFileTXT(10, 26) : std::string());
+        fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);
+        SetFxAttach(fx, PVRTVec3(0, -ch, -0.5f));
+        fx->m_iDeleteTick = 20;
+        fx->m_fFontSize = 40;
+        fx->m_fFontSizeInit = 30;
+        fx->m_iFontType = 1;
+        fx->m_iFontID = -1000;
+        fx->m_vFontColor = PVRTVec3(213 / 255.0f, 232 / 255.0f, 249 / 255.0f);
+        fx->SetDeleteAlpha(19);
+        return fx;
+    }
     case ID_CREATE_UI_BATTLE_HP:
         // The boss bar: only units the stage's events spawned carry one.
         if ((m_iCreateType == 11 || m_iCreateType == 12) && w && w->fnCreateBossBar) GetWorld()->fnCreateBossBar(this);
@@ -412,8 +431,14 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         return fx;
     }
     case ID_CREATE_UI_SHOOT02_BAT: {
+        // The sign is drawn from the scene's battle sheet, which is loaded on first use.
+        VXSPRITE* sheet = w && w->fnLoadSpriteGameBattle ? w->fnLoadSpriteGameBattle(0) : nullptr;
         CXFx* fx = CreateFx(619, -1, 3, p);
         if (!fx) return nullptr;
+        if (sheet) {
+            fx->Create2D(sheet);
+            fx->SetMotion(3);
+        }
         fx->m_vScale = PVRTVec3(3.5f, 3.5f, 3);
         fx->m_bHoldLastFrame = 1;
         fx->m_bDeleteAnimationEnd = 1;

@@ -18,9 +18,10 @@ protected:
     testing_support::HeadlessGL m_gl;
 };
 
-// Stage 1's close-range enemy lands its blow on hero 01 standing within the blow's reach; a target that
-// fights back with the same reach and is already swinging cuts every blow short, which is why the target
-// holds its attacks by default.
+// Stage 1's close-range enemies land their blows on hero 01 within the blow's reach, also when the hero
+// swings back: both start level (a swing of the set-up frame, which only the player side can make, is
+// called off), and in a level trade the enemy group moves first and cuts the other blow short. The
+// enemy-side hero copy 195 on the player side loses that trade to hero 01 on the enemy side.
 TEST_F(ArenaBoutTest, EnemyBlowLandsOnAHeroThatHoldsItsAttacks) {
     struct Case {
         int iAttacker, iMotion;
@@ -29,9 +30,13 @@ TEST_F(ArenaBoutTest, EnemyBlowLandsOnAHeroThatHoldsItsAttacks) {
     };
     const Case cases[] = {
         {124, 10, 80, false, true},
-        {124, 10, 80, true, false},
+        {124, 10, 60, true, true},
+        {124, 10, 120, true, true},
         {124, 10, 200, false, false}, // beyond the blow's reach
         {106, 10, 80, false, true},
+        {106, 10, 80, true, true},
+        {195, 10, 80, true, false},
+        {195, 10, 120, true, true}, // out of hero 01's reach first: 195 comes in with its own blow
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.iAttacker << " gap " << k.fGap << " fights " << k.bFights);

@@ -71,6 +71,44 @@ TEST_F(EventsTest, DamageNumbersAreGatedAndFanOutAlternately) {
     EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d), nullptr);
 }
 
+// The miss word rises from above the actor it follows; crowded battles and a removed actor show none.
+TEST_F(EventsTest, MissWordFollowsTheActorAboveItsHead) {
+    CXPlayer* e = Unit(106, 9);
+    CXFx* m = Fx(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_MISS, nullptr));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_iType, 619);
+    EXPECT_EQ(m->m_ppTarget[CXPlayer::ID_TARGET_MASTER].Get(), e);
+    EXPECT_FLOAT_EQ(m->m_vLinkOffset.y, -80);
+    EXPECT_FLOAT_EQ(m->m_vLinkOffset.z, -0.5f);
+    EXPECT_FLOAT_EQ(m->m_vMoveDelta.y, -0.5f);
+    EXPECT_EQ(m->m_iDeleteTick, 20);
+    EXPECT_EQ(m->m_iFontID, -1000);
+    EXPECT_EQ(m->m_iFontType, 1);
+    EXPECT_FLOAT_EQ(m->m_vFontColor.y, 232 / 255.0f);
+    m_world.bBattleUnits = 1;
+    EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_MISS, nullptr), nullptr);
+    m_world.bBattleUnits = 0;
+    e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_MISS, nullptr), nullptr);
+}
+
+// The missile-target sign takes the scene's battle sheet, asked for as set 0.
+TEST_F(EventsTest, TargetSignDrawsFromTheBattleSheet) {
+    CXPlayer* e = Unit(106, 9);
+    int asked = -1;
+    m_world.fnLoadSpriteGameBattle = [&](int n) {
+        asked = n;
+        return &m_sprite;
+    };
+    CXFx* sign = Fx(e->OnCreateID(CXPlayer::ID_CREATE_UI_SHOOT02_BAT, nullptr));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(sign->m_pXSprite, &m_sprite);
+    EXPECT_EQ(sign->GetMotion(), 3);
+    EXPECT_EQ(sign->m_szName, "FX-UI_SHOOT02_BAT");
+    m_world.fnLoadSpriteGameBattle = nullptr;
+}
+
 TEST_F(EventsTest, HitSparksBloodAndFlashFromTheAttackersBox) {
     CXPlayer* a = Unit(1, 10);
     CXPlayer* v = Unit(106, 9);

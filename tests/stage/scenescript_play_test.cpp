@@ -1,0 +1,77 @@
+// The scene script's moments in whole campaign battles, headless, every frame drawn: stage 3's information
+// panel and hero gift, stage 4's flyers and scripted clear, stage 8's choreography with its bubbles.
+#include "ui/battle/CampaignFixture.h"
+
+#include <string>
+
+namespace {
+
+int CountNamed(const char* name) {
+    int n = 0;
+    if (CXObjManager* objects = CXGames::GetObjManager())
+        for (const auto& list : objects->m_listObj)
+            for (const CXObj* o : list)
+                if (o && !o->IsDeactive() && o->m_szName == name) ++n;
+    return n;
+}
+
+class Stage3Play : public campaign_test::CampaignTest {
+protected:
+    Stage3Play() : CampaignTest(2) {}
+};
+
+TEST_F(Stage3Play, InformationPanelThenTheGiftButton) {
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_XGameDrawUIBattleInformation.iSpriteSlot != 0; }, 1800))
+        << "the information panel";
+    EXPECT_GE(Scene()->m_iBattleFrame, 1170);
+    Screenshot("stage3_information_panel.png");
+    ASSERT_TRUE(StepUntil([] { return PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 19) != nullptr; }, 120))
+        << "hero 19 given in the first deck row";
+    EXPECT_EQ(Stage()->m_bSceneStepDone, 1);
+    Step();
+    Screenshot("stage3_gift.png");
+}
+
+class Stage4Play : public campaign_test::CampaignTest {
+protected:
+    Stage4Play() : CampaignTest(3) {}
+};
+
+// The flyers come in from the right; once no enemy stands and no producer has rounds left, the battle is
+// cleared thirty frames after everything froze, with the enemy base still up.
+TEST_F(Stage4Play, FlyersAndTheScriptedClear) {
+    ASSERT_TRUE(StepUntil([] { return CountNamed("Fx_Map_Back03_05") == 3; }, 300)) << "three flyers";
+    Steps(20);
+    Screenshot("stage4_flyers.png");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            for (CXGameUIBattleCreateButton* b : Scene()->m_vBattleUnitEnemy)
+                if (b) b->m_iCount = 0;
+            for (CXObj* o : Objects()->m_listObj[9])
+                if (auto* u = dynamic_cast<CXPlayer*>(o); u && u != World()->pEnemyBase.Get() && u->m_fHP > 0)
+                    u->m_fHP = 0;
+            return Stage()->m_iSceneClearDelay != 0;
+        },
+        600));
+    const int64_t frame = Scene()->m_iBattleFrame;
+    ASSERT_TRUE(StepUntil([] { return World()->iStageClear != 0; }, 60));
+    EXPECT_GE(Scene()->m_iBattleFrame - frame, 29);
+    EXPECT_NE(World()->pEnemyBase.Get(), nullptr);
+    Steps(30);
+    Screenshot("stage4_scripted_clear.png");
+}
+
+class Stage8Play : public campaign_test::CampaignTest {
+protected:
+    Stage8Play() : CampaignTest(7) {}
+};
+
+TEST_F(Stage8Play, ChoreographyBubbles) {
+    ASSERT_TRUE(StepUntil([] { return CountNamed("Fx_Particle03_SystemFont") > 0; }, 900)) << "the first bubble";
+    EXPECT_NE(FindText("comments 1 line 0"), nullptr);
+    Screenshot("stage8_bubble.png");
+    ASSERT_TRUE(StepUntil([] { return FindText("!!") != nullptr; }, 600)) << "the signs";
+    Screenshot("stage8_signs.png");
+}
+
+} // namespace
