@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     std::vector<int> motion;
     for (CXPlayer* p : targets)
         hp.push_back(p->m_fHP), motion.push_back(p->GetMotion());
+    int iTypeA = A->m_iType;
     for (int f = 0; f < o.iFrames && a.Get() && t[0].Get(); ++f) {
         const int m = A->GetMotion();
         // Free again: standing, backing off, or walking on its own (not the walk an attack makes to its reach).
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
             std::printf("frame %d: A (motion %d, frame %d) made %s %d \"%s\" at (%.0f, %.0f)\n", f, m, iFrame,
                         dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
                         obj->m_vTransform.x, obj->m_vTransform.y);
+        }
+        if (A->m_iType != iTypeA) {
+            std::printf("frame %d: A turned from type %d into type %d\n", f, iTypeA, A->m_iType);
+            iTypeA = A->m_iType;
         }
         for (size_t i = 0; i < t.size(); ++i) {
             auto* p = t[i].As<CXPlayer>();

@@ -3,6 +3,7 @@
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/ScriptBench.h"
 #include "battle/core/XBattleWorld.h"
+#include "render/CXRender2D.h"
 #include "render/VXSPRITE.h"
 
 #include <algorithm>
@@ -165,9 +166,11 @@ TEST_F(UnitScriptTest, Hero15SteeredStaysInItsJump) {
 
 TEST_F(UnitScriptTest, Hero15TypesAndNoStepInMotionsOneToFour) {
     const XAttackScript& s = *CXAttackRunner::GetScript(CXPlayer::SCRIPT_PLAYER, 15);
-    for (int t : {15, 152, 154}) EXPECT_TRUE(CXAttackRunner::IsAdmitted(s, t, 0)) << t;
+    for (int t : {15, 152, 154})
+        EXPECT_TRUE(CXAttackRunner::IsAdmitted(s, t, 0)) << t;
     EXPECT_FALSE(CXAttackRunner::IsAdmitted(s, 17, 0));
-    for (int m = 1; m <= 4; ++m) EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(s, m), 0) << m;
+    for (int m = 1; m <= 4; ++m)
+        EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(s, m), 0) << m;
 }
 
 // ---- Hero 17 ----
@@ -261,9 +264,12 @@ TEST_F(UnitScriptTest, GunnerCasingsPerTickAgainstOnePerShot) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.iType);
         Pair(k.iType, 9, 900);
-        const int n = m_u->m_iXPartsAmmo;
-        ASSERT_GT(n, 1);
+        ASSERT_GT(m_u->m_iXPartsAmmo, 1);
+        // The last shot: its pass plays out (casings included); only the next pass changes the type.
+        m_u->m_iXPartsAmmo = 1;
+        m_u->m_iTypeNext = 106;
         PlayMotion(10, 3, 60);
+        EXPECT_EQ(m_u->m_iType, k.iType);
         const std::vector<XMade> shots = Made("shot", "Enemy25_Shoot01");
         ASSERT_EQ(shots.size(), 1u);
         EXPECT_NEAR(shots[0].vMove.x, -k.fSpeed, 0.01f);
@@ -275,12 +281,26 @@ TEST_F(UnitScriptTest, GunnerCasingsPerTickAgainstOnePerShot) {
         if (fx) {
             EXPECT_EQ(fx->GetFollowed(), m_u);
         }
-        EXPECT_EQ(m_u->m_iXPartsAmmo, n - 1);
+        EXPECT_EQ(m_u->m_iXPartsAmmo, 0);
         EXPECT_EQ(At(shots[0].iTick)->iFrame, k.iFire);
         m_u->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         m_t->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         Frame();
     }
+}
+
+// The count display draws the shots its unit has left.
+TEST_F(UnitScriptTest, GunnerCountDisplayShowsTheShotsLeft) {
+    static std::vector<std::string> s_texts;
+    s_texts.clear();
+    CXRender2D::m_pfnTextWatch = [](int iFont, const std::string& t, PVRTVec2, float fSize, PVRTVec3) {
+        if (iFont == -999 && fSize == 40) s_texts.push_back(t);
+    };
+    Pair(131, 9, 900);
+    m_u->m_iXPartsAmmo = 5;
+    PlayMotion(10, 1, 12);
+    CXRender2D::m_pfnTextWatch = nullptr;
+    EXPECT_NE(std::find(s_texts.begin(), s_texts.end(), "4"), s_texts.end());
 }
 
 // A gunner that runs dry while it walks starts its last attack at once.
@@ -344,8 +364,10 @@ TEST_F(UnitScriptTest, GunnerWithoutNextTypeNeverFiresAgain) {
     m_u->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = m_t;
     m_attacker = CXObjLink(m_u);
     Clear();
-    for (int i = 0; i < 400; ++i) Frame();
-    for (const script_bench::XTrace& t : m_trace) ASSERT_NE(t.iMotion, 10) << t.iTick;
+    for (int i = 0; i < 400; ++i)
+        Frame();
+    for (const script_bench::XTrace& t : m_trace)
+        ASSERT_NE(t.iMotion, 10) << t.iTick;
 }
 
 // Hero 27 runs script 25 with the type test off and fires player-side shots.

@@ -22,7 +22,7 @@ struct XDashFrame {
     bool bNoStartX = false; // that loop start leaves m_fMoveStartX alone
     int iLoopBack = 0;      // steps back this many frames while passes are left
     bool bLoopEnd = false;
-    float fHop = 0;         // vertical jump speed of a hop
+    float fHop = 0; // vertical jump speed of a hop
     bool bLandWatch = false;
     bool bReach = false;
     bool bStagger = false;
@@ -34,9 +34,9 @@ struct XDashFrame {
 
 struct XDashTable {
     XDashFrame frames[20];
-    bool bJumpMove;                // the start sets m_bJumpMove (the backward-stepping dashes)
-    int iArmedType;                // the one type of the script that fires
-    int iShotFrames;               // bit per frame
+    bool bJumpMove;  // the start sets m_bJumpMove (the backward-stepping dashes)
+    int iArmedType;  // the one type of the script that fires
+    int iShotFrames; // bit per frame
     const XEnemyShotRow* pShot;
 };
 
@@ -63,19 +63,45 @@ void NoReleaseBlast(XScriptCtx&, CXShoot& shot) {
     shot.m_bReleaseSpark = 0;
 }
 constexpr XEnemyShotRow DashShot(float dy, int n) {
-    return XEnemyShotRow{.vOffset = {100, dy, 0}, .vSpeed = {50, 0}, .iLife = 40, .iRate = n,
-                         .szName = "Enemy21_Shoot01", .bCollide = 1, .fMoveLength = 600, .bReleaseFX = 1,
+    return XEnemyShotRow{.vOffset = {100, dy, 0},
+                         .vSpeed = {50, 0},
+                         .iLife = 40,
+                         .iRate = n,
+                         .szName = "Enemy21_Shoot01",
+                         .bCollide = 1,
+                         .fMoveLength = 600,
+                         .bReleaseFX = 1,
                          .fnCustom = NoReleaseBlast};
 }
 constexpr XEnemyShotRow kShot179 = DashShot(70, 1);
 constexpr XEnemyShotRow kShot182 = DashShot(130, 2);
-constexpr XFxRow kCasing{.iMotion = 26, .vOffset = {50, 135, 0}, .bFrameHold = 1, .bMotionEnd = 0,
-                         .szName = "Enemy21_Boom02", .bAttack = 1, .fnCustom = H::DebrisDrift};
+constexpr XFxRow kCasing{.iMotion = 26,
+                         .vOffset = {50, 135, 0},
+                         .bFrameHold = 1,
+                         .bMotionEnd = 0,
+                         .szName = "Enemy21_Boom02",
+                         .bAttack = 1,
+                         .fnCustom = H::DebrisDrift};
 
 // 27: frames 0-2 five times, 6-8 four times, then the run out and a stagger back at the end.
 constexpr XDashTable k27{
-    .frames = {{.bStart = true, .iLoopStart = 4}, {}, {.iLoopBack = 2}, Spd(12), Spd(12), Spd(25), Loop(3, 25),
-               Spd(25), Back(2, 25), End(20), Spd(20), Spd(20), Spd(20), Spd(20), Spd(20), Spd(20), Spd(20),
+    .frames = {{.bStart = true, .iLoopStart = 4},
+               {},
+               {.iLoopBack = 2},
+               Spd(12),
+               Spd(12),
+               Spd(25),
+               Loop(3, 25),
+               Spd(25),
+               Back(2, 25),
+               End(20),
+               Spd(20),
+               Spd(20),
+               Spd(20),
+               Spd(20),
+               Spd(20),
+               Spd(20),
+               Spd(20),
                {.bReach = true, .bStagger = true, .bStaggerAtEnd = true, .vStagger = {-1, -1}}},
     .bJumpMove = false,
     .iArmedType = -1,
@@ -84,9 +110,25 @@ constexpr XDashTable k27{
 };
 // 28: as 27 with a hop at frame 4 and a longer run out; 179 fires at frame 6.
 constexpr XDashTable k28{
-    .frames = {{.bStart = true, .iLoopStart = 4}, {}, {.iLoopBack = 2}, Spd(12),
-               {.fHop = -7, .bSpeed = true, .fSpeed = 24}, Spd(24), Loop(3, 24), Spd(24), Back(2, 24), End(20),
-               Watch(20), Watch(20), Watch(20), Watch(20), Watch(20), Watch(20), Watch(20), Watch(20), Watch(20),
+    .frames = {{.bStart = true, .iLoopStart = 4},
+               {},
+               {.iLoopBack = 2},
+               Spd(12),
+               {.fHop = -7, .bSpeed = true, .fSpeed = 24},
+               Spd(24),
+               Loop(3, 24),
+               Spd(24),
+               Back(2, 24),
+               End(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
+               Watch(20),
                Stagger(3, -3)},
     .bJumpMove = false,
     .iArmedType = 179,
@@ -95,9 +137,14 @@ constexpr XDashTable k28{
 };
 // 29: backward through frames 0-2 four times, then the dash through 3-6 five times; 182 fires at 3 and 5.
 constexpr XDashTable k29{
-    .frames = {{.bStart = true, .iLoopStart = 3, .bNoStartX = true, .bSpeed = true, .fSpeed = -9}, Spd(-9),
-               Back(2, -9), {.bNoteHit = true, .iLoopStart = 4, .bSpeed = true, .fSpeed = 25}, Spd(25), Spd(25),
-               Back(3, 25), {.bLoopEnd = true, .bReach = true, .bStagger = true, .vStagger = {5, -3}}},
+    .frames = {{.bStart = true, .iLoopStart = 3, .bNoStartX = true, .bSpeed = true, .fSpeed = -9},
+               Spd(-9),
+               Back(2, -9),
+               {.bNoteHit = true, .iLoopStart = 4, .bSpeed = true, .fSpeed = 25},
+               Spd(25),
+               Spd(25),
+               Back(3, 25),
+               {.bLoopEnd = true, .bReach = true, .bStagger = true, .vStagger = {5, -3}}},
     .bJumpMove = true,
     .iArmedType = 182,
     .iShotFrames = (1 << 3) | (1 << 5),
@@ -105,9 +152,23 @@ constexpr XDashTable k29{
 };
 // 30: backward through frames 0-3 four times, then the dash, a hop at 8 and the stagger at 16.
 constexpr XDashTable k30{
-    .frames = {{.bStart = true, .iLoopStart = 3, .bNoStartX = true, .bSpeed = true, .fSpeed = -7}, Spd(-7), Spd(-7),
-               Back(3, -7), End(30), Spd(30), Spd(30), Spd(30), {.fHop = -10, .bSpeed = true, .fSpeed = 30},
-               Watch(25), Watch(25), Watch(25), Watch(25), Watch(25), Watch(25), Watch(25), Stagger(5, -3)},
+    .frames = {{.bStart = true, .iLoopStart = 3, .bNoStartX = true, .bSpeed = true, .fSpeed = -7},
+               Spd(-7),
+               Spd(-7),
+               Back(3, -7),
+               End(30),
+               Spd(30),
+               Spd(30),
+               Spd(30),
+               {.fHop = -10, .bSpeed = true, .fSpeed = 30},
+               Watch(25),
+               Watch(25),
+               Watch(25),
+               Watch(25),
+               Watch(25),
+               Watch(25),
+               Watch(25),
+               Stagger(5, -3)},
     .bJumpMove = true,
     .iArmedType = -1,
     .iShotFrames = 0,
@@ -262,23 +323,27 @@ constexpr XScriptEvent kDash29[] = {{.eWhen = W::Every, .fn = Dash<k29>}, {.iFra
 constexpr XScriptEvent kDash30[] = {{.eWhen = W::Every, .fn = Dash<k30>}, {.iFrame = 16, .fn = nullptr}};
 
 constexpr std::array<XMotionRow, 6> Dasher(std::span<const XScriptEvent> dash, int iWave, int iFrame) {
-    return {Row(5, kJump), Row(7, kShake), Row(8, kJump), XMotionRow{10, S::S, {{67, 0}, {iWave, iFrame}}, dash},
-            XMotionRow{11, S::D, {{18, 5}}, kDashStep}, Row(28, kBackWalk)};
+    return {Row(5, kJump),
+            Row(7, kShake),
+            Row(8, kJump),
+            XMotionRow{10, S::S, {{67, 0}, {iWave, iFrame}}, dash},
+            XMotionRow{11, S::D, {{18, 5}}, kDashStep},
+            Row(28, kBackWalk)};
 }
 constexpr auto kMotions27 = Dasher(kDash27, 69, 3);
 constexpr auto kMotions28 = Dasher(kDash28, 69, 3);
 constexpr auto kMotions29 = Dasher(kDash29, 70, 3);
 constexpr auto kMotions30 = Dasher(kDash30, 70, 4);
 constexpr XMotionRow kMotions31[] = {
-    Row(5, kJump), Row(7, kShake), Row(8, kJump),
+    Row(5, kJump),
+    Row(7, kShake),
+    Row(8, kJump),
     {10, S::S, {{67, 14}}, kStomp},
     {11, S::None, {{1, 1}, {1, 5}}, kHop},
     Row(28, kBackWalk),
 };
 constexpr XMotionRow kMotions32[] = {
-    Row(5, kJump), Row(8, kJump),
-    {10, S::S, {{1, 2}}, kRestartAction},
-    Row(30, kDamp), Row(31, kDamp),
+    Row(5, kJump), Row(8, kJump), {10, S::S, {{1, 2}}, kRestartAction}, Row(30, kDamp), Row(31, kDamp),
 };
 
 constexpr int k132[] = {178}, k133[] = {179}, k134[] = {182}, k135[] = {183}, k136[] = {185}, k137[] = {193};
@@ -298,9 +363,21 @@ const XAttackScript* GetEnemyScriptDasher(int iNumber) {
     return &kScripts[iNumber - 27];
 }
 
-void CXPlayer::SetEnemyAttack27(int iCheck) { CXAttackRunner::Run(*this, kScripts[0], iCheck); }
-void CXPlayer::SetEnemyAttack28(int iCheck) { CXAttackRunner::Run(*this, kScripts[1], iCheck); }
-void CXPlayer::SetEnemyAttack29(int iCheck) { CXAttackRunner::Run(*this, kScripts[2], iCheck); }
-void CXPlayer::SetEnemyAttack30(int iCheck) { CXAttackRunner::Run(*this, kScripts[3], iCheck); }
-void CXPlayer::SetEnemyAttack31(int iCheck) { CXAttackRunner::Run(*this, kScripts[4], iCheck); }
-void CXPlayer::SetEnemyAttack32(int iCheck) { CXAttackRunner::Run(*this, kScripts[5], iCheck); }
+void CXPlayer::SetEnemyAttack27(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[0], iCheck);
+}
+void CXPlayer::SetEnemyAttack28(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[1], iCheck);
+}
+void CXPlayer::SetEnemyAttack29(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[2], iCheck);
+}
+void CXPlayer::SetEnemyAttack30(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[3], iCheck);
+}
+void CXPlayer::SetEnemyAttack31(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[4], iCheck);
+}
+void CXPlayer::SetEnemyAttack32(int iCheck) {
+    CXAttackRunner::Run(*this, kScripts[5], iCheck);
+}

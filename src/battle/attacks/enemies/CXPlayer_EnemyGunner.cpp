@@ -61,8 +61,13 @@ constexpr XEnemyShotRow kShot26{
     .fnCustom = Shot26,
 };
 constexpr XFxRow Casing(float dx, float dy) {
-    return XFxRow{.iMotion = 26, .vOffset = {dx, dy, 0}, .bFrameHold = 1, .bMotionEnd = 0,
-                  .szName = "Enemy21_Boom02", .bAttack = 1, .fnCustom = H::DebrisDrift};
+    return XFxRow{.iMotion = 26,
+                  .vOffset = {dx, dy, 0},
+                  .bFrameHold = 1,
+                  .bMotionEnd = 0,
+                  .szName = "Enemy21_Boom02",
+                  .bAttack = 1,
+                  .fnCustom = H::DebrisDrift};
 }
 constexpr XFxRow kCasing25 = Casing(30, 120);
 constexpr XFxRow kCasing26 = Casing(90, 160);
@@ -171,11 +176,13 @@ template <const XGunRow& G> bool Gun(XScriptCtx& c, const XScriptEvent& e) {
         if (c.bFrameEnd) u.m_iAttackHoldTick = 0;
     }
     if (c.iFrame == G.iFire) {
-        if (u.m_iXPartsAmmo <= 0) {
-            ChangeType(c, G);
-            return false;
-        }
+        // The supply is judged as a pass reaches the fire frame: the ticks after the last shot still throw
+        // their casings, and the next pass finds it empty.
         if (c.iTick == 0) {
+            if (u.m_iXPartsAmmo <= 0) {
+                ChangeType(c, G);
+                return false;
+            }
             E::CreateShot(c, *G.pShot);
             CountDisplay(u);
             u.m_iXPartsAmmo = std::max(0, u.m_iXPartsAmmo - 1);
@@ -196,12 +203,20 @@ constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
     return {iMotion, S::None, {}, ev};
 }
 constexpr XMotionRow kMotions25[] = {
-    Row(1, kArmed), Row(2, kArmed), Row(3, kArmed), Row(5, kJump), Row(8, kJump),
+    Row(1, kArmed),
+    Row(2, kArmed),
+    Row(3, kArmed),
+    Row(5, kJump),
+    Row(8, kJump),
     {10, S::S, {{60, 3}}, kGun25Rows},
     {11, S::D, {{18, 5}}, kDashStep},
 };
 constexpr XMotionRow kMotions26[] = {
-    Row(1, kArmed), Row(2, kArmed), Row(3, kArmed), Row(5, kJump), Row(8, kJump),
+    Row(1, kArmed),
+    Row(2, kArmed),
+    Row(3, kArmed),
+    Row(5, kJump),
+    Row(8, kJump),
     {10, S::S, {}, kGun26Rows},
     {11, S::D, {{18, 5}}, kDashStep},
 };

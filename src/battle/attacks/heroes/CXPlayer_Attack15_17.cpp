@@ -12,6 +12,7 @@
 #include "battle/objects/CXShoot.h"
 #include "state/CXGameUISingletons.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -90,12 +91,9 @@ constexpr XScriptEvent kJump15[] = {{.eWhen = W::Every, .fn = JumpA}};
 constexpr XScriptEvent kAirGrab15[] = {{.eWhen = W::Every, .fn = AirGrabFollowUp, .a = 18, .b = 300}};
 // 10 ground pound
 constexpr XScriptEvent kPound[] = {
-    {.iFrame = 0, .fn = H::ClearDistance, .b = 1},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = R::StepUnderUnit, .a = 10},
-    {.iFrame = 4, .fn = PoundImpact},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-    {.eWhen = W::Every, .fn = B::Counter, .pList = kCounter11},
+    {.iFrame = 0, .fn = H::ClearDistance, .b = 1},  {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = R::StepUnderUnit, .a = 10}, {.iFrame = 4, .fn = PoundImpact},
+    {.eWhen = W::Every, .fn = R::StepAttackAction}, {.eWhen = W::Every, .fn = B::Counter, .pList = kCounter11},
 };
 // 11 dash attack
 constexpr XScriptEvent kDash15[] = {{.iFrame = 0, .fn = H::ClearDistance, .b = 1}};
@@ -190,9 +188,8 @@ constexpr XEnemyShotRow kMissile{
     .fnCustom = MissileWords,
 };
 
-// Frame 6: the sound of the volley (a), then five missiles.
-bool Volley(XScriptCtx& c, const XScriptEvent& e) {
-    R::StepSoundNow(c, e);
+// Frame 6: five missiles.
+bool Volley(XScriptCtx& c, const XScriptEvent&) {
     for (int i = 0; i < 5; ++i)
         E::CreateShot(c, kMissile);
     return true;
@@ -249,6 +246,17 @@ constexpr XHeroLoop kRainLoopQuiet{.iFirst = 12, .iLast = 17, .iCount = 4};
 
 // 10 strike
 constexpr XScriptEvent kStrike[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kCounter11}};
+// Enemy 129's rows are hero 17's with its own sounds in front.
+template <size_t N, size_t M>
+constexpr std::array<XScriptEvent, N + M> Join(const XScriptEvent (&a)[N], const XScriptEvent (&b)[M]) {
+    std::array<XScriptEvent, N + M> r{};
+    for (size_t i = 0; i < N; ++i)
+        r[i] = a[i];
+    for (size_t i = 0; i < M; ++i)
+        r[N + i] = b[i];
+    return r;
+}
+
 // 11 dash hop: up at frame 1, down at frame 5, forward all along
 constexpr XScriptEvent kDashHop[] = {
     {.iFrame = 1, .eWhen = W::Every, .fn = R::StepMove, .a = 8, .iLastFrame = 5},
@@ -257,34 +265,26 @@ constexpr XScriptEvent kDashHop[] = {
     {.eWhen = W::Every, .fn = B::Counter, .pList = kCounter19},
 };
 // Enemy 129's dash hop sounds at 70 % with no copy limit.
-constexpr XScriptEvent kDashHop129[] = {
-    {.eWhen = W::Every, .fn = H::WaveVolume, .a = 15, .b = 5, .c = 0, .d = 0.7f},
-    {.iFrame = 1, .eWhen = W::Every, .fn = R::StepMove, .a = 8, .iLastFrame = 5},
-    {.iFrame = 1, .fn = R::StepMove, .a = 8, .b = -15},
-    {.iFrame = 5, .fn = R::StepMove, .a = 8, .b = 15},
-    {.eWhen = W::Every, .fn = B::Counter, .pList = kCounter19},
-};
-// 12 hop with a missile volley at frame 6 (its sound the event's a)
-constexpr XScriptEvent kMissiles[] = {
+constexpr XScriptEvent kDashHopSound129[] = {
+    {.eWhen = W::Every, .fn = H::WaveVolume, .a = 15, .b = 5, .c = 0, .d = 0.7f}};
+constexpr auto kDashHop129 = Join(kDashHopSound129, kDashHop);
+// 12 hop with a missile volley at frame 6, after its sound
+constexpr XScriptEvent kMissileHop[] = {
     {.iFrame = 0, .fn = R::StepUnderUnit, .a = 0},
     {.iFrame = 1, .fn = Hop},
     {.iFrame = 4, .eWhen = W::Every, .fn = H::HitType, .a = 1, .iLastFrame = 7},
     {.iFrame = 8, .fn = Latch},
     {.iFrame = 10, .fn = R::StepFrameCount, .a = 11},
     {.iFrame = 11, .eWhen = W::End, .fn = H::HoldClear},
-    {.iFrame = 6, .fn = Volley, .a = 9},
 };
-// Enemy 129's: its hop sound at 70 % and its own volley sound.
-constexpr XScriptEvent kMissiles129[] = {
+constexpr XScriptEvent kVolley17[] = {{.iFrame = 6, .fn = R::StepSoundNow, .a = 9}, {.iFrame = 6, .fn = Volley}};
+constexpr XScriptEvent kVolley129[] = {
     {.eWhen = W::Every, .fn = H::WaveVolume, .a = 15, .b = 8, .c = 0, .d = 0.7f},
-    {.iFrame = 0, .fn = R::StepUnderUnit, .a = 0},
-    {.iFrame = 1, .fn = Hop},
-    {.iFrame = 4, .eWhen = W::Every, .fn = H::HitType, .a = 1, .iLastFrame = 7},
-    {.iFrame = 8, .fn = Latch},
-    {.iFrame = 10, .fn = R::StepFrameCount, .a = 11},
-    {.iFrame = 11, .eWhen = W::End, .fn = H::HoldClear},
-    {.iFrame = 6, .fn = Volley, .a = 25},
+    {.iFrame = 6, .fn = R::StepSoundNow, .a = 25},
+    {.iFrame = 6, .fn = Volley},
 };
+constexpr auto kMissiles = Join(kMissileHop, kVolley17);
+constexpr auto kMissiles129 = Join(kVolley129, kMissileHop);
 // 13 shot rain: frames 12 to 17 five times, a shot on ticks 0 and 1 of each
 constexpr XScriptEvent kShotRain[] = {
     {.eWhen = W::Every, .fn = H::ClearDistance},
@@ -305,24 +305,14 @@ constexpr XScriptEvent kShotRain129[] = {
 };
 
 constexpr XMotionRow kMotions17[] = {
-    {10, S::S, {{0, 2}}, kStrike},
-    {11, S::D, {{0, 2}}, kDashHop},
-    {12, S::D, {{1, 1}}, kMissiles},
-    {13, S::D0, {{1, 4}}, kShotRain},
-    {15, S::S, {{0, 2}}, kJumpKick},
-    {16, S::S, {{0, 2}}, kRisingKick},
-    {17, S::S, {{0, 4}}, kGrabSlam},
-    {19, S::D0, {{0, 2}}, kLowKick},
+    {10, S::S, {{0, 2}}, kStrike},    {11, S::D, {{0, 2}}, kDashHop},  {12, S::D, {{1, 1}}, kMissiles},
+    {13, S::D0, {{1, 4}}, kShotRain}, {15, S::S, {{0, 2}}, kJumpKick}, {16, S::S, {{0, 2}}, kRisingKick},
+    {17, S::S, {{0, 4}}, kGrabSlam},  {19, S::D0, {{0, 2}}, kLowKick},
 };
 constexpr XMotionRow kMotions129[] = {
-    {10, S::S, {{0, 5}}, kStrike},
-    {11, S::D, {}, kDashHop129},
-    {12, S::D, {}, kMissiles129},
-    {13, S::D0, {}, kShotRain129},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
-    {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {10, S::S, {{0, 5}}, kStrike},    {11, S::D, {}, kDashHop129},      {12, S::D, {}, kMissiles129},
+    {13, S::D0, {}, kShotRain129},    {15, S::S, {{11, 2}}, kJumpKick}, {16, S::S, {{11, 1}}, kRisingKick},
+    {17, S::S, {{11, 4}}, kGrabSlam}, {19, S::D0, {{11, 1}}, kLowKick},
 };
 constexpr XAttackScript kScript17{
     .iOwnType = 17,
