@@ -5,7 +5,9 @@
 // changes (caught, held, thrown) are printed too. The targets start no attacks of their own unless --fight is given.
 //
 //   arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] [--frames N] [--every K]
-//         [--gap G] [--out DIR] [--fight]
+//         [--gap G] [--out DIR] [--fight] [--next N] [--ammo S]
+//
+// --next gives A the type it turns into once its shots are spent (the gunners), --ammo its supply of shots.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
@@ -35,6 +37,7 @@ struct XArenaOptions {
     int iAttacker = 1, iTarget = 106, iMotion = 12, iFrames = 120, iEvery = 10, iTargets = 1;
     float fGap = 450;
     bool bTargetFights = false;
+    int iNextType = 0, iAmmo = -1;
 };
 
 bool Parse(int argc, char** argv, XArenaOptions& o) {
@@ -58,6 +61,8 @@ bool Parse(int argc, char** argv, XArenaOptions& o) {
         else if (!std::strcmp(a, "--every")) ok = num(o.iEvery);
         else if (!std::strcmp(a, "--gap") && v) o.fGap = static_cast<float>(std::atof(v)), ++i;
         else if (!std::strcmp(a, "--fight")) o.bTargetFights = true;
+        else if (!std::strcmp(a, "--next")) ok = num(o.iNextType);
+        else if (!std::strcmp(a, "--ammo")) ok = num(o.iAmmo);
         else ok = false;
         if (!ok) return false;
     }
@@ -84,7 +89,7 @@ int main(int argc, char** argv) {
     XArenaOptions o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: arena [--package DIR] [--attacker A] [--target T] [--targets C] [--motion M] "
-                             "[--frames N] [--every K] [--gap G] [--out DIR] [--fight]\n");
+                             "[--frames N] [--every K] [--gap G] [--out DIR] [--fight] [--next N] [--ammo S]\n");
         return 2;
     }
     testing_support::HeadlessGL gl;
@@ -134,6 +139,8 @@ int main(int argc, char** argv) {
     const CXObjLink a(A);
     std::vector<CXObjLink> t(targets.begin(), targets.end());
     A->m_fHP = A->m_fHPMax = 1 << 24;
+    if (o.iNextType != 0) A->m_iTypeNext = o.iNextType;
+    if (o.iAmmo >= 0) A->m_iXPartsAmmo = o.iAmmo;
     if (bBase) A->m_vTransform.x = x;
     for (CXPlayer* p : targets) {
         p->m_fHP = p->m_fHPMax = 1 << 24;
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
     std::vector<int> motion;
     for (CXPlayer* p : targets)
         hp.push_back(p->m_fHP), motion.push_back(p->GetMotion());
+    int iTypeA = A->m_iType;
     for (int f = 0; f < o.iFrames && a.Get() && t[0].Get(); ++f) {
         const int m = A->GetMotion();
         // Free again: standing, backing off, or walking on its own (not the walk an attack makes to its reach).
@@ -163,6 +171,10 @@ int main(int argc, char** argv) {
             std::printf("frame %d: A (motion %d, frame %d) made %s %d \"%s\" at (%.0f, %.0f)\n", f, m, iFrame,
                         dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
                         obj->m_vTransform.x, obj->m_vTransform.y);
+        }
+        if (A->m_iType != iTypeA) {
+            std::printf("frame %d: A turned from type %d into type %d\n", f, iTypeA, A->m_iType);
+            iTypeA = A->m_iType;
         }
         for (size_t i = 0; i < t.size(); ++i) {
             auto* p = t[i].As<CXPlayer>();

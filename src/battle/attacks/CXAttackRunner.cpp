@@ -53,7 +53,9 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         case 6: return &GetHeroScript06();
         case 13: return &GetHeroScript13();
         case 14: return &GetHeroScript14();
+        case 15: return &GetHeroScript15();
         case 16: return &GetHeroScript16();
+        case 17: return &GetHeroScript17();
         case 18: return &GetHeroScript18();
         case 19: return &GetHeroScript19();
         case 20: return &GetHeroScript20();

@@ -1626,6 +1626,9 @@ public:
     int m_bAttackDisappear = 0;        // the attack collision also takes disappearing objects
     int m_bMotionStart = 0;            // a charge's start latch; SetMotion clears it on a change
     PVRTVec3 m_vChargeDelta;           // hero 16's charge velocity; (0, 0, 0) the default
+    // Gunners (enemy scripts 25, 26): the count of shots left is m_iXPartsAmmo, the next type m_iTypeNext.
+    int m_bBulletArmed = 0;    // standing or walking with shots left; starts the last attack once they run out
+    int m_iAttackDisabled = 0; // an attack motion the attack choice no longer picks (0 = none)
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

@@ -319,6 +319,7 @@ void CXPlayer::OnMoveAI() {
             if (a->iFinishAttack == 4 ? !m_iAttackFinishMotion
                                       : (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion))
                 continue;
+            if (m_iAttackDisabled != 0 && a->iMotion - 1 == m_iAttackDisabled) continue;
             const bool bReach = m_bAttackTouch1 ||
                                 (R->m_fAir != 0 ? CXCollide::IsDistance(m_vTransform, vAim, a->fMinDist, a->fMaxDist)
                                                 : CXCollide::IsDistanceX(m_vTransform, vAim, a->fMinDist, a->fMaxDist));

@@ -331,6 +331,7 @@ void CXPlayer::OnAttack() {
                     } else if (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion) {
                         continue;
                     }
+                    if (m_iAttackDisabled != 0 && a->iMotion - 1 == m_iAttackDisabled) continue;
                     float fRate = a->fRate != 0 ? a->fRate + m_fAttackRateAdd : 0;
                     int d0 = a->iDelayMinInit, d1 = a->iDelayMaxInit, d2 = a->iDelayMinAfter, d3 = a->iDelayMaxAfter;
                     int iRe = a->iReAttack;

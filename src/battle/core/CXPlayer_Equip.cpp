@@ -111,6 +111,7 @@ void CXPlayer::SetXPartsInitial() {
 void CXPlayer::SetXPartsEnd() {
     if (!FindWeapon(m_iType) || m_iType == 25) return;
     m_iAttackMotion = 0;
+    m_bBulletArmed = 0;
     const int g = m_iGroupOwner != 0 ? m_iGroupOwner : m_iGroup;
     if ((g == 9 || g == 10) && (m_iXPartsAmmo > 0 || m_fHP == 0)) {
         if (m_iModuleCount == 0 || !m_pXModule || !m_pXModule[0].pBitmap) return;

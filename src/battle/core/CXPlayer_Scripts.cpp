@@ -89,7 +89,9 @@ constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     t[6] = &CXPlayer::SetPlayerAttack06;
     t[13] = &CXPlayer::SetPlayerAttack13;
     t[14] = &CXPlayer::SetPlayerAttack14;
+    t[15] = &CXPlayer::SetPlayerAttack15;
     t[16] = &CXPlayer::SetPlayerAttack16;
+    t[17] = &CXPlayer::SetPlayerAttack17;
     t[18] = &CXPlayer::SetPlayerAttack18;
     t[19] = &CXPlayer::SetPlayerAttack19;
     t[20] = &CXPlayer::SetPlayerAttack20;
@@ -151,6 +153,17 @@ constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
     t[18] = &CXPlayer::SetEnemyAttack18;
     t[20] = &CXPlayer::SetEnemyAttack20;
     t[22] = &CXPlayer::SetEnemyAttack22;
+    // Hero-script copies, gunners, dashers, the hopper and the brawler.
+    t[23] = &CXPlayer::SetEnemyAttack23;
+    t[24] = &CXPlayer::SetEnemyAttack24;
+    t[25] = &CXPlayer::SetEnemyAttack25;
+    t[26] = &CXPlayer::SetEnemyAttack26;
+    t[27] = &CXPlayer::SetEnemyAttack27;
+    t[28] = &CXPlayer::SetEnemyAttack28;
+    t[29] = &CXPlayer::SetEnemyAttack29;
+    t[30] = &CXPlayer::SetEnemyAttack30;
+    t[31] = &CXPlayer::SetEnemyAttack31;
+    t[32] = &CXPlayer::SetEnemyAttack32;
     t[33] = &CXPlayer::SetEnemyAttack33;
     for (int i = 37; i <= 44; ++i)
         t[static_cast<size_t>(i)] = kBrawl[i - 37];

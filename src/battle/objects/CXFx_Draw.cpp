@@ -292,7 +292,8 @@ void CXFx::OnRenderFontFront() {
     case NAME_BULLET_COUNT: {
         std::string s;
         if (m && (m->IsGroupPlayer() || m->m_iGroup == 11) && m->m_fHP != 0)
-            s = CXSystemFilesText::GetComma(static_cast<int64_t>(m->m_iDropValue));
+            // A gunner's count display shows the shots it has left.
+            s = CXSystemFilesText::GetComma(static_cast<int64_t>(m->m_iXPartsAmmo != 0 ? m->m_iXPartsAmmo : m->m_iDropValue));
         OnRenderFrontLabel(s, -999, 1, p, 40, kGold, 1);
         break;
     }

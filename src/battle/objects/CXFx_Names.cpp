@@ -37,14 +37,13 @@ void CXFx::OnSetName() {
     m_iNameKind = NAME_NONE;
     if (m_szName.empty()) return;
     CXGameUISingletons* s = CXGameUISingletons::ms_pSingleton;
-    if (!s) {
-        // Without the data singleton (tools, some tests) the names themselves are the keys.
+    const int id = s ? s->GetObjectNameID(m_szName) : 0;
+    if (id == 0) {
+        // Without the data singleton or its name table (tools, some tests) the names themselves are the keys.
         for (int k = 1; k < NAME_COUNT; ++k)
             if (m_szName == kNameText[k]) m_iNameKind = k;
         return;
     }
-    const int id = s->GetObjectNameID(m_szName);
-    if (id == 0) return;
     const auto& ids = KnownIDs(s);
     for (int k = 1; k < NAME_COUNT; ++k)
         if (ids[k] == id) {

@@ -364,6 +364,10 @@ const XAttackScript* GetEnemyScript(int iNumber) {
     case 4: case 5: case 12: case 13: case 14: case 15: case 21: return &GetEnemyScriptShoot(iNumber);
     case 6: case 7: case 9: case 10: case 17: return &GetEnemyScriptFighter(iNumber);
     case 22: return &GetEnemyScript22();
+    case 23: return &GetEnemyScript23();
+    case 24: return &GetEnemyScript24();
+    case 25: case 26: return GetEnemyScriptGunner(iNumber);
+    case 27: case 28: case 29: case 30: case 31: case 32: return GetEnemyScriptDasher(iNumber);
     default:
         if (const XAttackScript* p = GetEnemyScriptBrawl(iNumber)) return p;
         return GetEnemyScriptLater(iNumber);

@@ -14,6 +14,10 @@ const XAttackScript& GetEnemyScriptFighter(int iNumber); // 06, 07, 09, 10, 17
 const XAttackScript& GetEnemyScript22();                  // hero 13's script with its own sounds
 const XAttackScript* GetEnemyScriptBrawl(int iNumber);   // 20, 33, 37 to 44, 50 to 52; null for others
 const XAttackScript* GetEnemyScriptLater(int iNumber);   // the later close-combat types; null for others
+const XAttackScript& GetEnemyScript23();                  // hero 14's script with its own sounds
+const XAttackScript& GetEnemyScript24();                  // hero 17's script with its own sounds
+const XAttackScript* GetEnemyScriptGunner(int iNumber);  // 25, 26; null for others
+const XAttackScript* GetEnemyScriptDasher(int iNumber);  // 27 to 32; null for others
 
 namespace enemy_rows {
 
@@ -54,6 +58,13 @@ inline constexpr XScriptEvent kCounter19[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
     {.iFrame = 0, .fn = B::Approach},
     {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
+};
+// Motion 11 of the gunners and dashers: the dash step, after a walk to the fixed reach 90.
+inline constexpr XScriptEvent kDashStep[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.iFrame = 0, .fn = B::Approach, .a = 90},
+    {.iFrame = 2, .fn = R::StepMove, .a = 10},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
 inline constexpr XScriptEvent kGuardCounter[] = {{.eWhen = W::Every, .fn = E::GuardCounter}};
 inline constexpr XScriptEvent kGuardCounterLast[] = {{.eWhen = W::Every, .fn = E::GuardCounter, .a = 1}};

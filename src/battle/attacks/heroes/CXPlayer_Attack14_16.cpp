@@ -1,9 +1,11 @@
 // Heroes 14 and 16, fighters of the early campaign: the shared kicks, grab and low kick, hero 14's leaping
-// stomp, hop with a fan of shots and running volley, hero 16's double shot, melee attack and flying charge.
+// stomp, hop with a fan of shots and running volley, hero 16's double shot, melee attack and flying charge;
+// enemy 128 fights as hero 14 with its own sounds.
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXShoot.h"
 #include "render/VXSPRITE.h"
@@ -136,40 +138,20 @@ constexpr XScriptEvent kRun[] = {
     {.iFrame = 6, .eWhen = W::Every, .fn = R::StepMove, .a = 3},
     {.iFrame = 3, .fn = Shots, .a = 71, .b = 3, .pShot = kVolley},
 };
+// Enemy 128's running volley: its own sound with the shots.
+constexpr XScriptEvent kRun128[] = {
+    {.iFrame = 1, .eWhen = W::Every, .fn = R::StepMove, .a = 3},
+    {.iFrame = 2, .eWhen = W::Every, .fn = R::StepMove, .a = 6, .iLastFrame = 5},
+    {.iFrame = 6, .eWhen = W::Every, .fn = R::StepMove, .a = 3},
+    {.iFrame = 3, .fn = Shots, .a = 0, .b = 3, .pShot = kVolley},
+};
 
-// ---- Shared by 14 and 16 ----
+// ---- Shared by 14 and 16: the kicks, grab and low kick (hero_rows) ----
 
-// 15 jump kick
-constexpr XScriptEvent kJumpKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
-// 17 grab and slam
-constexpr XScriptEvent kGrabSlam[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0},
-    {.iFrame = 1, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0},
-    {.iFrame = 2, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0},
-    {.iFrame = 3, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0},
-    {.iFrame = 4, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0},
-    {.iFrame = 5, .fn = B::Throw, .a = 250, .b = 100},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
-};
-// 19 low kick
-constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
+using hero_rows::kGrabSlam;
+using hero_rows::kJumpKick;
+using hero_rows::kLowKick;
+using hero_rows::kRisingKick;
 
 // ---- Hero 16 ----
 
@@ -308,6 +290,23 @@ constexpr XAttackScript kScript14{
     .pJump = &c_JumpFollowUpA,
     .motions = kMotions14,
 };
+// Enemy 128 fights as hero 14 with its own sounds.
+constexpr XMotionRow kMotions128[] = {
+    {10, S::S, {{9, 1}, {11, 11}}, kStomp},
+    {11, S::D, {{9, 1}}, kHop},
+    {12, S::S, {}, kRun128},
+    {15, S::S, {{11, 2}}, kJumpKick},
+    {16, S::S, {{11, 1}}, kRisingKick},
+    {17, S::S, {{11, 4}}, kGrabSlam},
+    {19, S::D0, {{11, 1}}, kLowKick},
+};
+constexpr XAttackScript kScript128{
+    .iOwnType = 128,
+    .bAlwaysTest = true,
+    .bGrabOnContact = true,
+    .pJump = &c_JumpFollowUpA,
+    .motions = kMotions128,
+};
 constexpr XAttackScript kScript16{
     .iOwnType = 16,
     .bAlwaysTest = true,
@@ -325,6 +324,14 @@ const XAttackScript& GetHeroScript14() {
 
 const XAttackScript& GetHeroScript16() {
     return kScript16;
+}
+
+const XAttackScript& GetEnemyScript23() {
+    return kScript128;
+}
+
+void CXPlayer::SetEnemyAttack23(int iCheck) {
+    CXAttackRunner::Run(*this, kScript128, iCheck);
 }
 
 void CXPlayer::SetPlayerAttack14(int iCheck) {
