@@ -153,6 +153,7 @@ bool HeroPanel(Button& b, XMove& m) {
         if (!IsOpenIn(s->m_vMiniShopDeck, u) && !IsOpenIn(s->m_vMiniShopNewDeck, u) && !IsOpenIn(s->m_vMiniShopNewDeck02, u))
             s->m_bMiniShopDeckJoin = 0;
     }
+    PowerUpCells(b, m);
     m.pSprite = b.GetSpriteID();
     return true;
 }

@@ -9,6 +9,7 @@
 
 class CXGameUIBattleMiniShop;
 struct VXSPRITE;
+struct XStatePlayer;
 
 namespace minishop_move {
 
@@ -46,6 +47,20 @@ bool Touch(CXGameUIBattleMiniShop& b, XMove& m);
 bool PrePress(CXGameUIBattleMiniShop& b, XMove& m);
 bool DeckRow(CXGameUIBattleMiniShop& b, XMove& m);
 void Press(CXGameUIBattleMiniShop& b, XMove& m);
+
+// The selected hero's power-up cells: button number (0 HP, 1 guard, 2..11 attacks 0..9, 12 and 13 the
+// further pages) and the attack's motion, in the order they are laid out.
+struct XPowerUpCell {
+    int iButton = 0;
+    int iMotion = 0;
+};
+constexpr int c_iPowerUpCells = 14;
+// Fills cells from a stat row (null: only the four fixed pages); answers how many there are.
+int GetPowerUpCells(const XStatePlayer* row, XPowerUpCell (&cells)[c_iPowerUpCells]);
+// The place of cell c: two columns from (850, 155), 180 across and 68 down.
+PVRTVec3 PowerUpCellPos(int c);
+// The cells' touches of the selected hero's panel.
+void PowerUpCells(CXGameUIBattleMiniShop& b, XMove& m);
 
 // Shared small steps.
 int64_t Word(int byte);

@@ -2,10 +2,13 @@
 #include "TouchFixture.h"
 
 #include "state/CXGameUIParams.h"
+#include "render/XStatePlayer.h"
+#include "ui/lobby/buttons/MiniShopMove.h"
 #include "ui/lobby/deck/CXGameBattleDeckSortList.h"
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace touch_test;
@@ -193,6 +196,31 @@ TEST_F(DeckModelTest, SortPutsActiveCheapestFirstThenInactiveThenEmpty) {
     // The empty slot sorts last, behind the inactive one.
     if (k3 < 1000000.0f) EXPECT_EQ(deck[3]->m_iPlayerID, -1);
     EXPECT_LT(std::max(k0, k2), 1000000.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PowerUpCellsTest, NineAttacksLoseTheirMotionTwelveAndTheLongMotions) {
+    XAttack attacks[9] = {};
+    const int motions[9] = {11, 12, 13, 17, 14, 15, 23, 10, 16};
+    for (int a = 0; a < 9; ++a) attacks[a].iMotion = motions[a];
+    XStatePlayer row{};
+    row.iAttackMax = 9;
+    row.pXAttack = attacks;
+    minishop_move::XPowerUpCell cells[minishop_move::c_iPowerUpCells];
+    const int n = minishop_move::GetPowerUpCells(&row, cells);
+    const int buttons[] = {0, 1, 2, 4, 6, 7, 8, 9, 12, 13};
+    ASSERT_EQ(n, static_cast<int>(std::size(buttons)));
+    for (int c = 0; c < n; ++c) EXPECT_EQ(cells[c].iButton, buttons[c]) << c;
+    EXPECT_EQ(cells[2].iMotion, 11);
+    // With seven attacks a motion-12 attack keeps its cell.
+    row.iAttackMax = 7;
+    EXPECT_EQ(minishop_move::GetPowerUpCells(&row, cells), 2 + 6 + 2);
+    EXPECT_EQ(cells[3].iButton, 3);
+    EXPECT_FLOAT_EQ(minishop_move::PowerUpCellPos(3).x, 1030);
+    EXPECT_FLOAT_EQ(minishop_move::PowerUpCellPos(3).y, 223);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "TouchFixture.h"
 
 #include "render/CXRender2D.h"
+#include "platform/Clock.h"
+#include "shell/CXGameInBilling.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
@@ -215,6 +217,66 @@ TEST_F(MoveRulesTest, TogglePanelStaysForTouchesInsideAndClosesOutsideOrOnBack) 
         EXPECT_EQ(b.m_iToggle, c.toggle) << c.touch.x;
         EXPECT_EQ(stage->m_bVisible, c.toggle) << c.touch.x;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MoveRulesTest, ItemAndShopSideWorkOnTheirTimers) {
+    plat::clock::SetFixedTime(1000000);
+    std::srand(3);
+    Scene().m_iMiniShopScreen = 1;
+    // 268's gold stays while its 60-second timer runs and is drawn afresh once it ran out.
+    Game().XTableA[268 - 259].iExtra = 1000000;
+    MiniShop& gold = Entry(268, PVRTVec3(900, 300, 0));
+    Step(gold);
+    const int first = gold.m_iBonusGoldADS;
+    EXPECT_GE(first, 70000);
+    EXPECT_LE(first, 139000);
+    plat::clock::SetFixedTime(1000059);
+    Step(gold);
+    EXPECT_EQ(gold.m_iBonusGoldADS, first);
+    EXPECT_EQ(Game().XTableA[268 - 259].iExtra, 1000000);
+    plat::clock::SetFixedTime(1000061);
+    Step(gold);
+    EXPECT_EQ(Game().XTableA[268 - 259].iExtra, 1000061);
+    // 267 by the ad-bonus counter, capped.
+    for (auto [count, amount] : {std::pair{10, 130}, {700, 2000}}) {
+        Ext().Word(minishop_move::OFS_BONUS_COUNT) = count;
+        MiniShop& bonus = Entry(267, PVRTVec3(900, 300, 0));
+        Step(bonus);
+        EXPECT_EQ(bonus.m_iBonusGoldADS, amount) << count;
+    }
+    // A running offer hides 392 after 300 lobby frames; 327 stays.
+    MiniShop& offer = Entry(392, PVRTVec3(900, 300, 0));
+    MiniShop& shop = Entry(327, PVRTVec3(900, 300, 0));
+    for (int i = 0; i < 160; ++i) {
+        Step(offer);
+        Step(shop);
+    }
+    EXPECT_EQ(offer.m_bVisible, 0);
+    EXPECT_EQ(shop.m_bVisible, 1);
+    EXPECT_EQ(Scene().m_iShopOfferCount, 2);
+    plat::clock::ClearOverride();
+}
+
+TEST_F(MoveRulesTest, RewardedGrantWaitsForTheVideo) {
+    Scene().m_iMiniShopScreen = 2;
+    MiniShop& asker = Entry(300, PVRTVec3(900, 300, 0));
+    asker.m_iRewardedAdID = 300;
+    Scene().m_pMiniShopSelect = &asker;
+    MiniShop& item = Entry(300, PVRTVec3(900, 300, 0));
+    Step(item);
+    EXPECT_EQ(asker.m_iRewardedAdID, 300);
+    EXPECT_EQ(Game().XTableB[4].iKey, 0);
+    CXGameInBilling::m_bRewardedAdUse = CXGameInBilling::m_bRewardedAdCompleted = 1;
+    Scene().m_pMiniShopSelect = &asker;
+    Step(item);
+    EXPECT_EQ(asker.m_iRewardedAdID, 0);
+    EXPECT_EQ(Game().XTableB[4].iKey, 1);
+    EXPECT_EQ(Game().XTableB[4].fValue, 999);
+    EXPECT_EQ(host->m_listPopUpAdd.size() + host->m_vecPopUp.size(), 1u);
 }
 
 } // namespace
