@@ -175,3 +175,47 @@ TEST_F(DeckRowsTest, PauseMenuSelectionNeedsTheNewDeckAndKeepsOrClearsTheEffectF
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeckRowsTest, FirstDragShowsTheDeckTutorialAndThePauseMenuKeepsLoadedSlotsOpen) {
+    Ext().Word(OFS_NEWDECK_GUIDE) = 0;
+    CXGameUIScene& s = Lobby();
+    MiniShop* e = AtSlot(s.m_vMiniShopDeck, 3);
+    Touch(1, At(*e), At(*e));
+    Frame(); // the lobby itself, then the deck row alone, so that the pop-up stays queued
+    e->OnTransform();
+    ASSERT_EQ(host->m_listPopUpAdd.size(), 1u);
+    EXPECT_EQ(host->m_listPopUpAdd.front()->m_iID, 42);
+    Mouse().Release();
+    // In the pause menu a slot whose unit is loaded in the battle is saved open, whatever its face says.
+    s.m_XMiniShopDeckTouch = {};
+    s.m_bUIPause = 1;
+    e->m_bOpen = 0;
+    const int h = e->m_iPlayerID - 45;
+    Params().m_XGameVSPlayer[0][h].iLV = 1;
+    Params().m_XGameVSPlayer[0][h].UnitID() = h + 1;
+    e->OnTransform();
+    EXPECT_EQ(Slots()[0][3].bOpen, 1);
+    Params().m_XGameVSPlayer[0][h].UnitID() = h + 2;
+    e->OnTransform();
+    EXPECT_EQ(Slots()[0][3].bOpen, 0);
+}
+
+TEST_F(DeckRowsTest, DeckTutorialStepSevenAdvancesOnTheDeckButton) {
+    CXGameUIScene& s = Lobby();
+    SelectFirstHero();
+    Game().fStage[Params().m_iCampaignSlot] = 1;
+    s.m_iLobbyTutorialStep = 6;
+    MiniShop* holder = FindUnit(s.m_vMiniShopDeck, 45);
+    const int open = holder->m_bOpen;
+    Tap(DeckButton()); // step 6 ignores the click
+    EXPECT_EQ(holder->m_bOpen, open);
+    s.m_iLobbyTutorialStep = 7;
+    Tap(DeckButton());
+    EXPECT_EQ(s.m_iLobbyTutorialStep, 8);
+    EXPECT_EQ(Stage().m_bTutorialFlag, 1);
+    EXPECT_NE(holder->m_bOpen, open);
+}
+
+} // namespace
