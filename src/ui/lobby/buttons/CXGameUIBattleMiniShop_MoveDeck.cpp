@@ -264,7 +264,7 @@ bool DeckRow(Button& b, XMove& m) {
     if (row < 0) return true;
     CXGameUIScene* s = minishop::Scene();
     if (!s || b.m_iNewDeck != 0 || (row == 0 && s->m_iMiniShopUnitTab != 0)) return false;
-    if (SlotOf(b) >= 0 && SlotOf(b) <= 7) b.m_iSlotIndex = SlotOf(b);
+    b.m_iSlotIndex = SlotOf(b);
     WriteSlot(b, row, m.bPaused);
     CXGameUIScene::XMiniShopDrag& drag = s->m_XMiniShopDeckTouch.XDrag[row];
     if (drag.iID == 0) StartDrag(b, m, *s, row);
