@@ -54,7 +54,8 @@ bool Walk(const XDeckRowWalk& w, int unit, int allowed, bool paused, CXGameUIPar
         const int s = b->m_iID - w.firstID;
         XBattleSlotExt empty{};
         XBattleSlotExt& r = ext ? ext->m_XBattleSlot[w.group][s] : empty;
-        XBattleSlotExt* battle = params && paused ? &params->m_XBattleDeckSlot[0][b->m_iID - w.recordBase] : nullptr;
+        const int record = b->m_iID - w.recordBase; // 0..23 over the three rows of eight
+        XBattleSlotExt* battle = params && paused && record >= 0 && record < 24 ? &params->m_XBattleDeckSlot[record / 8][record % 8] : nullptr;
         if (b->m_iPlayerID == unit) {
             if (placed) {
                 b->m_iPlayerID = -1;

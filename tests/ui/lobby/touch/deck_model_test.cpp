@@ -139,6 +139,33 @@ TEST_F(DeckModelTest, HeroPlacementDropsStaleEntriesAndClearsASecondShowing) {
     EXPECT_EQ(Slots()[0][3].bOpen, 0);
 }
 
+TEST_F(DeckModelTest, HeroPlacementByTheDeckInFrontAndInThePauseMenu) {
+    CXGameUIScene& s = Scene();
+    auto& main = Row(s.m_vMiniShopDeck, 45, 1);
+    auto& row1 = Row(s.m_vMiniShopNewDeck, 40000, 2);
+    auto& row2 = Row(s.m_vMiniShopNewDeck02, 40008, 0);
+    // Main deck behind and new deck 1 on page 2 while new deck 2 has room: new deck 2 takes it.
+    EXPECT_EQ(s.SetBuyPlayerBattleSlotHeroes(3, 1), 1);
+    EXPECT_EQ(main[0]->m_iPlayerID, -1);
+    EXPECT_EQ(row1[0]->m_iPlayerID, -1);
+    EXPECT_EQ(row2[0]->m_iPlayerID, 48);
+    EXPECT_EQ(Slots()[2][0].iType, 48);
+    // In the pause menu of a mode-2 battle a hero outside the masters fills a slot, stays inactive, and the
+    // battle deck record says so.
+    s.m_bUIPause = 1;
+    Params().m_iGameMode = 2;
+    for (int n = 0; n < 62; ++n) {
+        if (CXGameUIStage::IsPlayerTypeMaster(n + 1)) continue;
+        EXPECT_EQ(s.SetBuyPlayerBattleSlotHeroes(n, 1), 0);
+        EXPECT_EQ(row2[1]->m_iPlayerID, 45 + n);
+        EXPECT_EQ(row2[1]->m_bOpen, 0);
+        EXPECT_EQ(Slots()[2][1].bOpen, 1);
+        EXPECT_EQ(Params().m_XBattleDeckSlot[2][1].iType, 45 + n);
+        EXPECT_EQ(Params().m_XBattleDeckSlot[2][1].bOpen, 0);
+        break;
+    }
+}
+
 TEST_F(DeckModelTest, FamiliesGoOnlyIntoNewDeckOneWhileItIsInFront) {
     CXGameUIScene& s = Scene();
     auto& row1 = Row(s.m_vMiniShopNewDeck, 40000, 1);
