@@ -280,3 +280,44 @@ TEST_F(MoveRulesTest, RewardedGrantWaitsForTheVideo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MoveRulesTest, FamilySelectionFillsItsTablesAndTheKeptEntry) {
+    CXGameUISingletons& single = *CXGameUISingletons::ms_pSingleton;
+    struct Case {
+        int id, screen, family;
+    } const cases[] = {{190, 0, 4}, {225, 5, 5}, {262, 1, 7}, {300, 2, 8}};
+    for (const Case& c : cases) {
+        Scene().m_iMiniShopScreen = c.screen;
+        Scene().m_bOpenPowerUp = 3;
+        MiniShop& b = Entry(c.id);
+        b.m_iCheckCount = 50;
+        TapOn(b);
+        EXPECT_EQ(Scene().m_iSelectedID, c.id);
+        EXPECT_EQ(Scene().m_pMiniShopSelect, &b);
+        EXPECT_EQ(Scene().m_bOpenPowerUp, 0);
+        EXPECT_EQ(Scene().m_iMiniShopFamilySelect[c.family - 1], c.id);
+        EXPECT_EQ(Scene().m_iMiniShopWindowSelect[c.family - 4], c.id);
+        EXPECT_EQ(single.m_XLobbySelection[c.family].iSelectedID, c.id);
+        if (c.family == 5) EXPECT_LT(b.m_iCheckCount, 50); // restarted at the press
+    }
+    // An inactive entry is not selected and drops its pressed word.
+    MiniShop& inactive = Entry(190);
+    inactive.m_bActive = 0;
+    Scene().m_iMiniShopScreen = 0;
+    const int before = Scene().m_iSelectedID;
+    TapOn(inactive);
+    EXPECT_EQ(inactive.m_iPressCount, 1);
+    EXPECT_EQ(Scene().m_iSelectedID, before);
+    EXPECT_EQ(inactive.m_pXButton[0].m_iPressed, 0);
+}
+
+TEST_F(MoveRulesTest, ResumeClosesThePauseMenu) {
+    Scene().m_bUIPause = 1;
+    MiniShop b;
+    b.SetGamePlayResume();
+    EXPECT_EQ(Scene().m_bUIPause, 0);
+}
+
+} // namespace
