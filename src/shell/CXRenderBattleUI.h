@@ -155,6 +155,7 @@ public:
     int m_iCostumeLVID = 0;
     int m_iCostumeLVID2 = 0;
     int m_iCostumeLVID3 = 0;
+    int m_bHintPress = 0; // one-shot: presses the next visible buy button without a touch
     int m_iPopUpHold = 0;
     int m_bReloadTexture = 0;
     int m_bReloadBattleTexture = 0;

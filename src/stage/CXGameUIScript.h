@@ -123,6 +123,8 @@ public:
     static constexpr int c_iTextInformation = 44;
     static constexpr int c_iTextDialogue = 45;
     static constexpr int c_iTextHeroName = 65;
+    // The pause menu's deck hint of the hero panel was shown (0 at creation).
+    int m_iDeckHintCount = 0;
 
 private:
     // One typewriter step over a line of the given length: the hold starts once the line is complete

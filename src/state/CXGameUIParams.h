@@ -283,6 +283,13 @@ public:
     int32_t m_bGameEventPackEnable = 0;
     int32_t m_iPVPState = 0;
     int64_t m_iCurrentStage02 = 0; // the stage index of the second route
+
+    // Lobby requests the lobby buttons consume: the return from a versus battle, the campaign start, the
+    // event-pack notice; the combat choice pending blocks the battle button.
+    int32_t m_bVersusReturnRequest = 0;
+    int32_t m_bCampaignRequest = 0;
+    int32_t m_bGameEventPackNotice = 0;
+    int32_t m_iCombatChoice = 0;
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -823,4 +823,56 @@ public:
     std::string GetTipText() const;
     // The stage-goal text of a stage type (table 25), "" for types without one.
     static std::string GetStageGoalText(int stageType, int goalKind);
+
+    // ---- Lobby button touches: deck-row drags, selection tables, the deck model ----
+    // One deck row's drag: the dragged entry (0 none), where it started and where it is (0 until it moves).
+    struct XMiniShopDrag {
+        int iID = 0;
+        PVRTVec3 vStart;
+        PVRTVec3 vPos;
+    };
+    // The three rows' drags and what they share: the moved flag, the swipe value, the touch start; the
+    // tab-reset words of new decks 1 and 2.
+    struct XMiniShopDeckTouch {
+        XMiniShopDrag XDrag[3];
+        float fMoved = 0;
+        float fSwipe = 0;
+        PVRTVec2 vTouchStart;
+        int iTabReset[2] = {};
+    } m_XMiniShopDeckTouch;
+    int m_iMiniShopScrollRequest = 0; // 1: the hero list scrolls to m_iMiniShopScrollTarget (an m_iNumber)
+    int m_iMiniShopScrollTarget = 0;
+    int m_iMiniShopAlertTick = 0;     // the empty-deck alert: 1..90 while it runs
+    int m_bModeLobbyStart = 0;        // raised by the mode lobbies' start buttons
+    int m_bMiniShopDeckJoin = 0;      // the selected hero's deck-join button is shown
+    int m_bMiniShopDeckFull = 0;      // the deck-full hint
+    int m_iPendingButton = 0;         // 2 asks for a press of lobby button 332; 3 taken
+    int m_iVersusMatchBase = 0;
+    int m_iShopOfferCount = 0;
+    int64_t m_iBonusGoldADS = 0;      // the granted ad bonus and its flag
+    int m_bBonusGoldADS = 0;
+    int m_iDeckTutorialWord = 0;      // cleared when the deck tutorial ends
+    float m_fPowerUpScroll[4] = {};
+    std::map<int, int> m_mPowerUpAttackIndex; // motion - 1 -> attack number of the open power-up page
+    // The shop panel's two open requests (booster and defence pages) and its first state flag.
+    int m_bShopBoosterRequest = 0, m_bShopDefenseRequest = 0, m_bShopFirstState = 0;
+    int m_iMiniShopFamilySelect[11] = {};
+    int m_iMiniShopWindowSelect[8] = {};
+    // The selection slot of a family (0 heroes .. 11 mechanics) an id belongs to; -1 for none.
+    static int GetMiniShopFamily(int id);
+    // The placement of a bought or granted unit into the first free deck slot (callers save).
+    int SetBuyPlayerBattleSlotHeroes(int n, int enabled);
+    void SetBuyPlayerBattleSlotDroids(int n, int enabled);
+    void SetBuyPlayerBattleSlotBugs(int n, int enabled);
+    void SetBuyPlayerBattleSlotDevils(int n, int enabled);
+    int IsPlayerDroidsUnlock() const;
+    int IsPlayerBugsUnlock() const;
+    int IsPlayerDevilzUnlock() const;
+    static int IsTabsDroidsUnlock() { return 1; }
+    static int IsTabsBugsUnlock() { return 1; }
+    static int IsTabsDevilsUnlock() { return 1; }
+    static int GetBattleSlotFileIOGroup();
+    void SetBattleSlotEnable(int slot, int value);
+    // The droid, bug and devil deck lists: the lobby creates no entries in them.
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopDeckDroids, m_vMiniShopDeckBugs, m_vMiniShopDeckDevils;
 };

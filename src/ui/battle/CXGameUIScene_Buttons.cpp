@@ -106,7 +106,8 @@ void CXGameUIScene::ReleaseBattleMiniShop() {
     for (std::vector<CXGameUIBattleMiniShop*>* list :
          {&m_vMiniShopMenu, &m_vMiniShopLobby, &m_vMiniShopVersion, &m_vMiniShopHeroes, &m_vMiniShopDeck,
           &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02, &m_vMiniShopTools, &m_vMiniShopFactory, &m_vMiniShopDefense,
-          &m_vMiniShopBattleShip, &m_vMiniShopPairs}) {
+          &m_vMiniShopBattleShip, &m_vMiniShopPairs, &m_vMiniShopDeckDroids, &m_vMiniShopDeckBugs,
+          &m_vMiniShopDeckDevils}) {
         for (CXGameUIBattleMiniShop* button : *list)
             delete button;
         list->clear();

@@ -177,6 +177,8 @@ bool CXGameUIScene::IsLobbyWindowOpen() const {
 }
 
 void CXGameUIScene::OnMoveUIMiniShop() {
+    // The empty-deck alert runs for 90 frames.
+    if (m_iMiniShopAlertTick > 0 && ++m_iMiniShopAlertTick > 90) m_iMiniShopAlertTick = 0;
     if (m_iTick == 20 && m_bUIPause == 0) {
         if (CXMusic* music = CXMusic::ms_pSingleton) {
             music->StopLoop();

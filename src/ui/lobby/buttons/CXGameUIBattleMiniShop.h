@@ -39,8 +39,8 @@ public:
     virtual void OnTransform();
     virtual void OnRender2D();
     virtual void OnDraw();
-    // The presses and selection steps of the later screens; nothing yet.
-    virtual void OnMove() {}
+    // The move step: preamble, family gate and side work, touch test, pre-press and deck rows, press.
+    virtual void OnMove();
     virtual void OnCheck();
 
     // Button 373's first frame: the week of the month into the shop panel, the event packs enabled, the
@@ -181,4 +181,21 @@ private:
     void DrawFaceStagePlate(XDrawContext& c);
     void DrawFaceNewVersion(XDrawContext& c);
     void DrawSelf(XDrawContext& c, const XRenderDESC& desc, PVRTVec3 pos, PVRTVec3 scale);
+
+public:
+    // ---- Touches: battle start, presses and selection ----
+    // 1 when the deck of the unit tab on show can field a unit; else the message is shown and 0.
+    int IsBattleStartReady();
+    // The pause menu's way back into the running battle.
+    void SetGamePlayResume();
+    static void SetDebugTestGold(int64_t&, int64_t) {}
+    // Press actions of the selection entries.
+    void OnPressHero(bool paused);
+    void OnPressFamily();
+    // Press actions of the menu buttons, by their groups: 327..358 and 392; buying and raising units and
+    // items; the bar buttons 369..385. touchPress is 0 when a hint, not a touch, pressed the button.
+    void OnPressMenu(int touchPress);
+    void OnPressBuy(int touchPress);
+    void OnPressBar(int touchPress);
+    int m_iPressCount = 0; // presses that reached the press stage
 };
