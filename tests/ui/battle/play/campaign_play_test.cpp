@@ -11,6 +11,7 @@
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "shell/CXRenderBattleUI.h"
 
 #include <cstring>
@@ -137,10 +138,14 @@ TEST_F(Stage1Play, PauseButtonOpensTheBackdrop) {
     ASSERT_NE(FindText("PAUSE"), nullptr);
     EXPECT_EQ(FindText("PAUSE")->vPos.y, 195);
     Screenshot("stage1_07_pause.png");
-    Scene()->ResetUIPause();
+    // The menu's resume: the pause closes, its sheets go and the battle runs on with its buttons rebuilt.
+    CXGameUIBattleMiniShop::SetGamePlayResume();
+    EXPECT_EQ(Scene()->m_bUIPause, 0);
     for (int n : {12, 32, 33, 68}) EXPECT_EQ(Scene()->m_pXSpriteUI[n], nullptr) << "pause sheet " << n;
     Steps(2);
     EXPECT_GT(Scene()->m_iGameStartTick, frozen);
+    EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18), nullptr);
+    EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1), nullptr);
 }
 
 class Stage2Booster : public CampaignTest {
