@@ -3,6 +3,7 @@
 // booster owned in the save and selected for the battle.
 #include "ui/battle/CampaignFixture.h"
 
+#include "battle/objects/CXBox.h"
 #include "render/CXSystemFiles.h"
 #include "state/CXFileIOGame.h"
 #include "state/XGameVSPlayer.h"
@@ -103,6 +104,10 @@ TEST_F(Stage1Play, WinsToTheResultScreen) {
         if (!bBaseStruck && b && b->m_fHP < fullHP) {
             bBaseStruck = true;
             Screenshot("stage1_04b_base_struck.png");
+            // The stage's three waves (frames 150, 300 and 600) have fired: each raised the enemy base's level.
+            const auto* box = dynamic_cast<const CXBox*>(b);
+            ASSERT_NE(box, nullptr);
+            EXPECT_GE(box->m_iBoxLevel, 6);
         }
     }
     EXPECT_TRUE(bEnemyOut) << "the enemy produces its 124s";
