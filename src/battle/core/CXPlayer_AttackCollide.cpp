@@ -148,7 +148,9 @@ void CXPlayer::OnAttackCollide() {
                     continue;
             }
             if (bBox) {
-                if (!v->m_bBoxAttackable) continue;
+                // The box's hittable flag is its body-collide word; the attackable flag only marks low boxes
+                // for jump attacks.
+                if (!v->m_bCollideBody) continue;
                 if (!m_bThrown && IsGroupPlayer() && IsBoxSkipMotion(GetMotion())) continue;
                 if (!m_bThrown && v->m_iBoxAttackerGroup != 0 && v->m_iBoxAttackerGroup != m_iGroup) continue;
             }

@@ -273,9 +273,15 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, held && pressScale, coverDrawn);
 
     // 11. Item covers: the stun of the lightning item.
-    if (gas.m_iStunTick != 0) {
+    if (gas.m_iStunTick != 0 && (m_iType == ID_TYPE_BASE || m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_SKILL)) {
         const int t = gas.m_iStunTick;
+        const int d = scene->m_iStunDuration;
         int effect = t <= 29 ? t / 2 + 5 : 19;
+        // The cover lifts over the stun's last 30 frames.
+        if (d != 0 && t > 29 && t >= d - 30) {
+            const int u = t - d + 30;
+            effect = u >= 30 ? 5 : 19 - u / 2;
+        }
         VXSPRITE* s = Append(m_iType == ID_TYPE_UNIT ? 783 : 785);
         DrawCover(s, m_vPos, m_vScale.x, m_vScale.y, effect);
     }
@@ -328,6 +334,20 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
                                    line == 74 ? PVRTVec3(0.2f, 0.878f, 1) : PVRTVec3(0, 0.863f, 1), 0, 1, nullptr);
         }
         return;
+    }
+    // The no-mineral hints over the first deck slot, rising after their first 30 frames.
+    if (m_vPos.x == 210) {
+        CXSystemFiles* files = scene_records::SystemFiles();
+        const struct {
+            int iFlash, iLine;
+        } hints[2] = {{m_iFlashA, 48}, {m_iFlashB, 70}};
+        for (const auto& h : hints) {
+            if (h.iFlash == 0) continue;
+            const float rise = h.iFlash > 30 ? static_cast<float>(h.iFlash - 30) : 0;
+            const std::string text = files ? files->GetGameUIFileTXT(15, 38) + " " + files->GetGameUIFileTXT(15, h.iLine) : " ";
+            CXRender2D::DrawString(c_iFontBold, text, PVRTVec2(1136.0f / 2 - 13, m_vPos.y - 78 - rise), 50,
+                                   PVRTVec3(1, 1, 1), 1, 1, nullptr);
+        }
     }
     if (!usable) return;
     const PVRTVec2 at(m_vPos.x, m_vPos.y + 27 * scale.y);

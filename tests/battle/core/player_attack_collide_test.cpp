@@ -99,7 +99,8 @@ TEST_F(AttackCollideTest, BoxesAreHitOnlyByTheirAttackerGroup) {
     base->m_fHP = 100;
     base->m_vScale = PVRTVec3(1, 1, 1);
     base->SetBoxCollide(); // body 1050..1090
-    base->m_bBoxAttackable = 1;
+    // A base is never marked attackable (that word is for low boxes under jump attacks): it is hit all the same.
+    base->m_bBoxAttackable = 0;
     base->m_iBoxAttackerGroup = 9;
     p->SetMotion(10);
     e->SetMotion(10);
@@ -109,6 +110,11 @@ TEST_F(AttackCollideTest, BoxesAreHitOnlyByTheirAttackerGroup) {
     EXPECT_EQ(base->m_vHitters.size(), 1u);
     base->m_iBoxAttackerGroup = 0;
     p->OnAttackCollide();
+    EXPECT_EQ(base->m_vHitters.size(), 2u);
+    // A box whose body takes no attack rectangles is passed over.
+    base->m_bCollideBody = 0;
+    p->OnAttackCollide();
+    e->OnAttackCollide();
     EXPECT_EQ(base->m_vHitters.size(), 2u);
 }
 

@@ -3,6 +3,7 @@
 
 #include "state/CXFileIOGameExt.h"
 #include "ui/battle/SceneRecords.h"
+#include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "platform/FileUtils.h"
 #include "platform/SaveWriter.h"
@@ -746,3 +747,33 @@ TEST_F(SwipeTest, HintCounterIsSavedWhenItReachesThree) {
 }
 
 } // namespace
+
+// The no-mineral hints: over the first deck slot only, each rising by a pixel a frame after its 30th.
+TEST_F(CoverPixelTest, NoMineralHintsShowOverTheFirstSlotAndRise) {
+    struct Seen {
+        float y, size;
+    };
+    static std::vector<Seen> seen;
+    seen.clear();
+    CXRender2D::m_pfnTextWatch = [](int font, const std::string&, PVRTVec2 pos, float size, PVRTVec3) {
+        if (font == -1000 && pos.x == 1136.0f / 2 - 13) seen.push_back({pos.y, size});
+    };
+    Button* first = Deck(5, 10);
+    GAS(0).m_fGAS = 100;
+    first->m_iFlashA = 10;
+    first->OnRender2D();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FLOAT_EQ(seen[0].y, 575 - 78);
+    EXPECT_FLOAT_EQ(seen[0].size, 50);
+    seen.clear();
+    first->m_iFlashA = 0;
+    first->m_iFlashB = 40;
+    first->OnRender2D();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FLOAT_EQ(seen[0].y, 575 - 78 - 10);
+    seen.clear();
+    first->m_vPos.x = 309; // the second slot shows none
+    first->OnRender2D();
+    EXPECT_TRUE(seen.empty());
+    CXRender2D::m_pfnTextWatch = nullptr;
+}

@@ -161,6 +161,10 @@ public:
     int m_iState = 0;
     int m_bShow[2] = {};
 
+    // ---- Battle resume ----
+    // The pause menu's resume: the production buttons and deck rows rebuilt, the pause closed, sound back.
+    static void SetGamePlayResume();
+
     // One draw call's working state (MiniShopDraw.h).
     struct XDrawContext;
 

@@ -1,8 +1,9 @@
-// Campaign battles played in the whole program by scripted touches, seeded, every frame drawn: stage 1
+// Campaign battles played in the whole program by scripted touches alone, seeded, every frame drawn: stage 1
 // from the drag hint to the result screen and to the game-over screen, and stage 2 with a base mineral
 // booster owned in the save and selected for the battle.
-#include "CampaignFixture.h"
+#include "ui/battle/CampaignFixture.h"
 
+#include "battle/objects/CXBox.h"
 #include "render/CXSystemFiles.h"
 #include "state/CXFileIOGame.h"
 #include "state/XGameVSPlayer.h"
@@ -11,6 +12,7 @@
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "shell/CXRenderBattleUI.h"
 
 #include <cstring>
@@ -78,11 +80,39 @@ protected:
 
 TEST_F(Stage1Play, WinsToTheResultScreen) {
     PlayOpening();
-    // The enemy produces its 124s while the battle runs on.
-    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vEnemyUnits, 124) > 0; }, 3000)) << "enemy 124 is out";
-    Screenshot("stage1_04_battle.png");
-    ASSERT_TRUE(BeatDown(true));
-    ASSERT_NE(World()->iStageClear, 0);
+    // From here on only taps: hero 18 whenever it is charged and affordable, until the enemy base falls.
+    CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
+    ASSERT_NE(hero, nullptr);
+    auto* enemyBase = dynamic_cast<CXPlayer*>(World()->pEnemyBase.Get());
+    ASSERT_NE(enemyBase, nullptr);
+    const CXObjLink baseLink(enemyBase);
+    const int64_t fullHP = enemyBase->m_fHP;
+    bool bEnemyOut = false, bBaseStruck = false, bShotBattle = false;
+    for (int f = 0; f < 12000 && World()->iStageClear == 0; ++f) {
+        ASSERT_EQ(World()->iGameOver, 0) << "the player's base fell at frame " << f;
+        if (hero->m_bEnable && hero->m_XCoolTime.fHP >= hero->m_XCoolTime.fFullHP &&
+            Scene()->m_XBattleGAS[0].m_fGAS >= hero->m_fBattleGAS)
+            Tap(hero->m_vPos.x, hero->m_vPos.y);
+        else
+            Step();
+        if (!bEnemyOut && CountUnits(Objects()->m_vEnemyUnits, 124) > 0) bEnemyOut = true;
+        if (!bShotBattle && CountUnits(Objects()->m_vPlayerUnits, 18) >= 3 && bEnemyOut) {
+            Screenshot("stage1_04_battle.png");
+            bShotBattle = true;
+        }
+        const auto* b = baseLink.As<CXPlayer>();
+        if (!bBaseStruck && b && b->m_fHP < fullHP) {
+            bBaseStruck = true;
+            Screenshot("stage1_04b_base_struck.png");
+            // The stage's three waves (frames 150, 300 and 600) have fired: each raised the enemy base's level.
+            const auto* box = dynamic_cast<const CXBox*>(b);
+            ASSERT_NE(box, nullptr);
+            EXPECT_GE(box->m_iBoxLevel, 6);
+        }
+    }
+    EXPECT_TRUE(bEnemyOut) << "the enemy produces its 124s";
+    EXPECT_TRUE(bBaseStruck) << "the heroes strike the enemy base";
+    ASSERT_NE(World()->iStageClear, 0) << "the enemy base falls to the heroes";
     ASSERT_TRUE(StepUntil([] { return Stage()->m_bGameResultSet != 0; }, 300));
     ASSERT_TRUE(StepUntil([] { return Stage()->m_iGameResultDoneFrame != 0; }, 300));
     Step();
@@ -92,7 +122,8 @@ TEST_F(Stage1Play, WinsToTheResultScreen) {
 
 TEST_F(Stage1Play, LosesToTheGameOverScreen) {
     PlayOpening();
-    ASSERT_TRUE(BeatDown(false));
+    // No more heroes: the 124s walk to the player's base and bring it down.
+    ASSERT_TRUE(StepUntil([] { return World()->iGameOver != 0 || World()->iStageClear != 0; }, 8000));
     ASSERT_NE(World()->iGameOver, 0);
     ASSERT_TRUE(StepUntil([] { return Stage()->m_iGameOverFrame >= 100; }, 300));
     Screenshot("stage1_06_gameover.png");
@@ -112,10 +143,14 @@ TEST_F(Stage1Play, PauseButtonOpensTheBackdrop) {
     ASSERT_NE(FindText("PAUSE"), nullptr);
     EXPECT_EQ(FindText("PAUSE")->vPos.y, 195);
     Screenshot("stage1_07_pause.png");
-    Scene()->ResetUIPause();
+    // The menu's resume: the pause closes, its sheets go and the battle runs on with its buttons rebuilt.
+    CXGameUIBattleMiniShop::SetGamePlayResume();
+    EXPECT_EQ(Scene()->m_bUIPause, 0);
     for (int n : {12, 32, 33, 68}) EXPECT_EQ(Scene()->m_pXSpriteUI[n], nullptr) << "pause sheet " << n;
     Steps(2);
     EXPECT_GT(Scene()->m_iGameStartTick, frozen);
+    EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18), nullptr);
+    EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1), nullptr);
 }
 
 class Stage2Booster : public CampaignTest {
