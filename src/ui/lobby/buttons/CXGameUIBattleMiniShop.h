@@ -190,8 +190,6 @@ public:
     // ---- Touches: battle start, presses and selection ----
     // 1 when the deck of the unit tab on show can field a unit; else the message is shown and 0.
     int IsBattleStartReady();
-    // The pause menu's way back into the running battle.
-    void SetGamePlayResume();
     static void SetDebugTestGold(int64_t&, int64_t) {}
     // Press actions of the selection entries.
     void OnPressHero(bool paused);

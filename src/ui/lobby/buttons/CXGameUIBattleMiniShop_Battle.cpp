@@ -2,7 +2,6 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "platform/Log.h"
-#include "shell/CXMusic.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -81,18 +80,4 @@ int CXGameUIBattleMiniShop::IsBattleStartReady() {
     scene->m_bModeLobbyStart = 0;
     if (scene->m_iMiniShopAlertTick == 0) scene->m_iMiniShopAlertTick = 1;
     return 0;
-}
-
-void CXGameUIBattleMiniShop::SetGamePlayResume() {
-    CXGameUIScene* scene = minishop::Scene();
-    if (scene) {
-        scene->ResetBattleCreateButtons();
-        scene->ResetNewDeckBattleCreateButtons();
-        for (int row = 0; row < 3; ++row) scene->SetNewDeckBattleCreateButtons(row);
-        scene->SetNewDeckBattlePosition();
-        scene->ResetUIPause();
-    }
-    if (CXMusic* music = CXMusic::ms_pSingleton) music->ResumeAll();
-    minishop_move::Sound(62);
-    // The banner view is hidden by the platform facade, which shows none in this build.
 }
