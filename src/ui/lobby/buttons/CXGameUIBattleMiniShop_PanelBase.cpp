@@ -80,24 +80,7 @@ void CXGameUIBattleMiniShop::DrawBaseModel(XDrawContext& c, const XPanelValues& 
         float size = Bytes(name) <= 7 ? 47 : 37.6f;
         if (Bytes(name) >= 11) size *= 0.9f;
         Text(kFontNormal, name, 490, 111, size, kWhite, 0, 1);
-        const float D = static_cast<float>(std::max<int64_t>(v.iCap - 1, 1));
-        const float L = static_cast<float>(v.iLevel);
-        VXSPRITE* frame = SceneSheet(33);
-        Draw(frame, PVRTVec3(510, 175, 0), PVRTVec3(0.75f, 0.75f, 0.75f), FreshDesc(7, 4));
-        VXSPRITE* bar = SceneSheet(35);
-        if (bar && bar->pBitmap && bar->pBitmap->pTexture) {
-            const float W = static_cast<float>(bar->pBitmap->pTexture->GetPixelWidth());
-            const float H = static_cast<float>(bar->pBitmap->pTexture->GetPixelHeight());
-            const float F = std::min(L * W / D, W);
-            XRenderDESC d = FreshDesc();
-            d.pBitmap = bar->pBitmap;
-            CXRender2D::DrawSprite(510 - 0.375f * W, 175 - 0.375f * H, 0.75f * F, 0.75f * H, 0, 0, F, H, &d, PVRTVec3());
-        }
-        Draw(frame, PVRTVec3(510, 175, 0), PVRTVec3(0.75f, 0.75f, 0.75f), FreshDesc(7, 5));
-        Text(kFontBold, CXSystemFilesText::ToString(v.iLevel + 1), 427, 173, 35, kWhite, 1, 1);
-        char pct[32];
-        std::snprintf(pct, sizeof pct, "%.1f%%", static_cast<double>(L * 100 / D));
-        Text(kFontBold, pct, 510, 175, 30, kWhite, 1, 1);
+        DrawLevelGauge(PVRTVec2(510, 175), PVRTVec2(427, 173), v.iLevel, static_cast<float>(std::max<int64_t>(v.iCap - 1, 1)));
         XRenderDESC plate = FreshDesc(19, 3);
         plate.iBlend = 12;
         const bool short229 = m_iID == 229;

@@ -163,24 +163,7 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
         const int bytes = Bytes(name);
         Text(kFontNormal, name, m_bCostume ? 450.0f : 385.0f, 113, bytes < 8 ? 47.0f : bytes <= 10 ? 37.6f : 33.84f, kWhite, 0, 1);
         // Level gauge.
-        if (owned) {
-            VXSPRITE* frame = SceneSheet(33);
-            Draw(frame, PVRTVec3(415, 172, 0), PVRTVec3(0.75f, 0.75f, 0.75f), FreshDesc(7, 4));
-            VXSPRITE* bar = SceneSheet(35);
-            if (bar && bar->pBitmap && bar->pBitmap->pTexture) {
-                const float w = static_cast<float>(bar->pBitmap->pTexture->GetPixelWidth());
-                const float hh = static_cast<float>(bar->pBitmap->pTexture->GetPixelHeight());
-                const float b = std::min(w, w * static_cast<float>(L) / 49);
-                XRenderDESC d = FreshDesc();
-                d.pBitmap = bar->pBitmap;
-                CXRender2D::DrawSprite(415 - 0.375f * w, 172 - 0.375f * hh, 0.75f * b, 0.75f * hh, 0, 0, b, hh, &d, PVRTVec3());
-            }
-            Draw(frame, PVRTVec3(415, 172, 0), PVRTVec3(0.75f, 0.75f, 0.75f), FreshDesc(7, 5));
-            Text(kFontBold, CXSystemFilesText::ToString(L + 1), 332, 170, 35, kWhite, 1, 1);
-            char pct[32];
-            std::snprintf(pct, sizeof pct, "%.1f%%", static_cast<double>(L) * 100 / 49);
-            Text(kFontBold, pct, 415, 172, 30, kWhite, 1, 1);
-        }
+        if (owned) DrawLevelGauge(PVRTVec2(415, 172), PVRTVec2(332, 170), L, 49);
         // Role and skill texts.
         const PVRTVec3 paper = Rgb(251, 244, 190);
         Text(kFontPlain, owned ? Text(63, 3 * n) : std::string(), 385, 138, 30, paper, 0, 1);

@@ -3,6 +3,8 @@
 #include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
+#include "render/MyBitmap.h"
+#include "platform/Texture.h"
 #include "render/CXSystemFont.h"
 #include "render/CXSystemFilesText.h"
 #include "render/XStatePlayer.h"
@@ -15,6 +17,7 @@
 #include "ui/lobby/buttons/MiniShopDraw.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace minishop {
 
@@ -162,6 +165,27 @@ int64_t Levelled(const XStatePlayer* row, int64_t level, int64_t ap, int64_t hp,
     CXGameUIPlayer::SetStrength(a);
     CXGameUIPlayer::SetAbilities(a);
     return which == 0 ? a.fAP : which == 1 ? a.fHP : a.fDP;
+}
+
+void DrawLevelGauge(PVRTVec2 centre, PVRTVec2 numberAt, int64_t level, float divisor) {
+    const float L = static_cast<float>(level);
+    const PVRTVec3 at(centre.x, centre.y, 0), scale(0.75f, 0.75f, 0.75f);
+    VXSPRITE* frame = SceneSheet(33);
+    Draw(frame, at, scale, FreshDesc(7, 4));
+    VXSPRITE* bar = SceneSheet(35);
+    if (bar && bar->pBitmap && bar->pBitmap->pTexture) {
+        const float w = static_cast<float>(bar->pBitmap->pTexture->GetPixelWidth());
+        const float h = static_cast<float>(bar->pBitmap->pTexture->GetPixelHeight());
+        const float b = std::min(w, w * L / divisor);
+        XRenderDESC d = FreshDesc();
+        d.pBitmap = bar->pBitmap;
+        CXRender2D::DrawSprite(centre.x - 0.375f * w, centre.y - 0.375f * h, 0.75f * b, 0.75f * h, 0, 0, b, h, &d, PVRTVec3());
+    }
+    Draw(frame, at, scale, FreshDesc(7, 5));
+    Text(kFontBold, CXSystemFilesText::ToString(level + 1), numberAt.x, numberAt.y, 35, kWhite, 1, 1);
+    char pct[32];
+    std::snprintf(pct, sizeof pct, "%.1f%%", static_cast<double>(L) * 100 / static_cast<double>(divisor));
+    Text(kFontBold, pct, centre.x, centre.y, 30, kWhite, 1, 1);
 }
 
 void DrawStatCell(const XStatCellStyle& st, int k, const std::string& value, const std::string& label, int icon,

@@ -79,6 +79,10 @@ int32_t FactoryTimerStart(const XGameTableEntry& entry);
 // The gain of a rate tool's next level as the tool panel writes it ("+2.0%"); "" for the other tools.
 std::string ToolGainText(int id, int64_t level, int tab);
 
+// The level gauge of the hero and base panels: frame, the bar of sheet 35 cut at level / divisor (its left edge
+// fixed, never past its width), cover, the level + 1 and the percentage.
+void DrawLevelGauge(PVRTVec2 centre, PVRTVec2 numberAt, int64_t level, float divisor);
+
 // One stat cell of the item and base panels: its grid and sizes as arguments.
 struct XStatCellStyle {
     float x0, dx, y0, dy;
