@@ -928,4 +928,6 @@ public:
     // The lobby tutorial's step (1..15 show the upgrade effect) and its frame count.
     int m_iStageLobbyTutorial = 0;
     int m_iStageLobbyTutorialTick = 0;
+    // The hero number the lobby tutorial points the hero panel's cost row at (0 none).
+    int m_iTutorialHero = 0;
 };

@@ -60,6 +60,58 @@ constexpr SubSheetFamily c_SubSheets[] = {
     {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
 
+// The words the lobby's labels and detail panels show: hero names and roles, base, tool and item names and
+// descriptions, the stat labels and the panel lines.
+void NameLobbyLines(std::vector<TextEntry>& texts) {
+    auto table = [&](const std::string& name) -> TextEntry* {
+        for (TextEntry& t : texts)
+            if (t.name == name) return &t;
+        return nullptr;
+    };
+    auto add = [](TextEntry* t, int line, std::string text) {
+        if (!t) return;
+        t->named.emplace_back(line, std::move(text));
+        if (line >= t->lines) t->lines = line + 1;
+    };
+    TextEntry* labels = table("context16"); // table 15
+    const std::pair<int, const char*> c_Labels[] = {
+        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "NOT AVAILABLE"}, {10, "IN DECK"},
+        {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
+        {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
+        {71, "Made in every battle"}, {72, "Engine upgrade"},
+    };
+    for (const auto& [line, text] : c_Labels) add(labels, line, text);
+    add(table("context13"), 8, "STAGE"); // table 12
+    for (int k = 0; k <= 16; ++k) {
+        add(table("context07"), k, Format("BASE %d", k + 1)); // table 6
+        TextEntry* roles = table("context_baserole01");       // table 48
+        add(roles, 4 * k, Format("Battle base %d", k + 1));
+        add(roles, 4 * k + 1, "Holds the line");
+        add(roles, 4 * k + 2, "and shoots back");
+        add(roles, 4 * k + 3, "at every foe.");
+    }
+    for (int id = 184; id <= 221; ++id) {
+        add(table("context_tools01"), 2 * id - 368, Format("TOOL %d", id - 183)); // table 49
+        add(table("context_tools01"), 2 * id - 367, "Better with every level.");
+    }
+    for (int q = 0; q <= 35; ++q) {
+        add(table("context17"), q, Format("ITEM %d", q + 1));          // table 16: factory item names
+        add(table("context12"), q, "Helps the army in battle.");       // table 11
+    }
+    for (int r = 0; r <= 29; ++r) {
+        add(table("context22"), r, Format("DEFENDER %d", r + 1));      // table 21: defence item names
+        add(table("context21"), r, "Guards the base.");                // table 20
+    }
+    for (int n = 0; n <= 74; ++n) {
+        add(table("context_heroname01"), n, Format("HERO %d", n + 1)); // table 65
+        TextEntry* roles = table("context_herorole01");                // table 63
+        add(roles, 3 * n, Format("Fighter of line %d", n + 1));
+        add(roles, 3 * n + 1, "Strikes the nearest foe.");
+        add(roles, 3 * n + 2, "Grows with every level.");
+    }
+    for (int line : {42, 54, 69, 70}) add(table("context_herorole02"), line, "A skill of its own."); // table 64
+}
+
 std::vector<TextEntry> MakeTexts() {
     std::vector<TextEntry> texts;
     constexpr int c_iLines = 120; // the highest line any screen asks for is below 80
@@ -82,6 +134,7 @@ std::vector<TextEntry> MakeTexts() {
         for (int n = t.first; n <= t.last; ++n)
             texts.push_back({std::string("context_") + t.stem + Format("%02d", n),
                              std::string(t.stem) + Format(" %d", n), c_iLines, false});
+    NameLobbyLines(texts);
     return texts;
 }
 

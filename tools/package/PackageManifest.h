@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demo {
@@ -49,6 +50,8 @@ struct TextEntry {
     std::string caption; // placeholder lines read "<caption> line <n>"
     int lines;
     bool bCompressed; // ".txt.ccz"
+    // Lines with words of their own (every language slot), in place of the placeholder.
+    std::vector<std::pair<int, std::string>> named = {};
 };
 
 struct IdRange {

@@ -7,6 +7,8 @@
 namespace demo {
 
 std::string PlaceholderLine(const TextEntry& entry, int slot, int line) {
+    for (const auto& [n, text] : entry.named)
+        if (n == line) return text;
     if (slot == 1) return entry.caption + " 줄 " + std::to_string(line);
     return entry.caption + " line " + std::to_string(line);
 }
@@ -95,6 +97,19 @@ void SetBody(formats::StatRow& r, const Body& b) {
 formats::StatRow RowFor(int kind, int id) {
     formats::StatRow r = UnitRow(id);
     switch (kind) {
+    case 0:
+        if (id == 40) {
+            // One hero that no demo deck holds carries the attack kinds the lobby's hero panel tells apart:
+            // 11, 12, 15 and 16 (16 is not listed there).
+            const int motions[4] = {11, 12, 15, 16};
+            r.attacks.resize(4, r.attacks[0]);
+            for (int i = 0; i < 4; ++i) {
+                r.attacks[size_t(i)].iMotion = motions[i];
+                r.attacks[size_t(i)].fAP = float(30 + 10 * i);
+            }
+            r.attacks[2].iLV = 10; // opens at level 10
+        }
+        break;
     case 2: // bases stand still, last long and shoot far
         SetBody(r, {140, 200, 5000, 0, 1000, 400});
         r.row.fDP = 10.0f;

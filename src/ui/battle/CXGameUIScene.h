@@ -776,7 +776,7 @@ public:
     int m_iGiftWindowTimer = 0;
     int m_iShopOfferTimer = 0;
     int m_iHeroButtonBlink = 0;
-    int m_bNewDeckSecondRow = 0;
+    int m_bNewDeckSecondRow = 0;    // the second new-deck row shows its offered heroes
     int m_iStageArrowHint = 0;      // the stage arrows' hint: counts up once per shown minute of the hand
     int m_iStageArrowHintFrames = 0;
     int m_bPreviewZoom = 0;
@@ -875,4 +875,17 @@ public:
     void SetBattleSlotEnable(int slot, int value);
     // The droid, bug and devil deck lists: the lobby creates no entries in them.
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopDeckDroids, m_vMiniShopDeckBugs, m_vMiniShopDeckDevils;
+
+    // ---- What the lobby labels and detail panels read and write ----
+    CXGameUIBattleMiniShop* m_pMiniShopSelectSlot = nullptr; // the deck slot of the selected hero (not owned)
+    int m_iNewDeckChoice1 = -1, m_iNewDeckChoice2 = -1; // negative: the new-deck row is not chosen
+    int m_iBattleSlotBlink = 0;   // non-zero: the deck costs blink
+    int m_bMiniShopHeroPick = 0;  // set and cleared by the hero buttons' move step
+    int m_iHeroWindowCount = 0;   // frames the hero window has been open
+    int m_iMiniShopHighlight = 0; // 1 on a selection or a new screen, then one up a frame
+    // The power-up window's row texts (value, comma form, increase), its flag and two attack numbers.
+    std::string m_strPowerUpText[3];
+    int m_bPowerUpFlag = 0;
+    int m_iPowerUpAttack[2] = {};
+    std::map<int, int> m_mPowerUpPage; // the power-up window's page map
 };

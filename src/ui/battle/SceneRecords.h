@@ -21,7 +21,7 @@ enum : int {
     OFS_ARMY_FAMILY = -1,     // the player's army family 0..3
     OFS_FIELD_POOL = -1,      // the field mode's pool choice 0..7
     OFS_FIELD_POOL_RATE = -1, // the pool multiplier choice
-    OFS_DECK_PAGE = -1,       // the selected deck page 0..3
+    OFS_DECK_PAGE = 1368,     // the battle deck's unit tab 0..3 (a free word of the tail)
     OFS_FACTORY_HOLD = -1,    // non-zero: the battle's factory items count 0
     OFS_DEFENSE_HOLD = -1,
     // The production buttons' hint words and the camera-follow switch: the record's layout does not place

@@ -200,4 +200,38 @@ public:
     void OnPressBuy(int touchPress);
     void OnPressBar(int touchPress);
     int m_iPressCount = 0; // presses that reached the press stage
+
+    // ---- Labels and detail panels ----
+public:
+    static constexpr int c_iHeroEntries = 75; // hero ids 108..182
+    // The campaign stage from which a hero may be bought (0: none), by id - 108.
+    static const int c_iHeroUnlockStage[c_iHeroEntries];
+    // The fallback price base of a hero without a stat row, by id - 108.
+    static const int c_iHeroPriceBase[c_iHeroEntries];
+    // The unlock stage of hero number n (id - 108); 0 outside the table.
+    static int GetHeroUnlockStage(int n);
+    int m_bBadge = 0; // hero entries: an extra mark over the entry, labels even while locked
+
+    // What the detail panel's family preparation hands to the shared steps.
+    struct XPanelValues;
+
+private:
+    void DrawLabels(XDrawContext& c);
+    void DrawLabelHero(XDrawContext& c);
+    void DrawLabelDeck(XDrawContext& c);
+    void DrawLabelCostume(XDrawContext& c);
+    void DrawLabelTool(XDrawContext& c);
+    void DrawLabelBase(XDrawContext& c);
+    void DrawLabelItem(XDrawContext& c);
+    void DrawLabelMarks(XDrawContext& c);
+    void DrawHeroPanel(XDrawContext& c);
+    void DrawDetailPanel(XDrawContext& c);
+    void PrepareHeroPanel(XPanelValues& v);
+    void PrepareToolPanel(XPanelValues& v);
+    void PrepareBasePanel(XPanelValues& v);
+    void DrawPanelShared(XDrawContext& c, XPanelValues& v);
+    void DrawToolPanel(const XPanelValues& v);
+    void DrawBaseModel(XDrawContext& c, const XPanelValues& v);
+    void DrawDefensePanel();
+    void DrawFactoryPanel();
 };

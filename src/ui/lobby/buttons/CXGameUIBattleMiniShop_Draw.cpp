@@ -110,7 +110,7 @@ void CXGameUIBattleMiniShop::OnDraw() {
     }
     if (m_iID >= 108 && m_iID <= 182) c.bOutOfView = c.pos.y < 98 - 40 || c.pos.y > 98 + 392 + 40;
     if (!DrawFace(c)) return;
-    DrawSelectedRect();
+    DrawLabels(c);
 }
 
 bool CXGameUIBattleMiniShop::DrawFace(XDrawContext& c) {

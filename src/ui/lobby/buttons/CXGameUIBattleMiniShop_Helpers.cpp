@@ -16,13 +16,6 @@ using namespace minishop;
 
 namespace {
 
-// The stage progress a hero needs before it can be bought (0: none).
-constexpr int c_iHeroes = 63;
-constexpr int c_vHeroUnlockStage[c_iHeroes] = {
-    45, 0,  60, 30, 0, 50, 0, 0,  0,  0, 0, 0, 6, 8, 35, 75, 25, 0, 3,  20, 85, 10, 15, 19, 24, 0, 0,  0, 0, 0, 0, 0,
-    0,  0,  0,  0,  0, 0,  0, 0,  0,  0, 0, 0, 0, 0, 0,  34, 65, 0, 80, 40, 0,  0,  0,  55, 0,  0, 0,  70, 0, 0, 0};
-static_assert(c_vHeroUnlockStage[47] == 34 && c_vHeroUnlockStage[59] == 70 && c_vHeroUnlockStage[24] == 24);
-
 const PVRTVec4 c_vGrey70(0.7f, 0.7f, 0.7f, 1), c_vDark10(0.1f, 0.1f, 0.1f, 1), c_vDarken(0, 0, 0, -1);
 constexpr int c_iLookContent = 95, c_iLookStage = 101;
 
@@ -66,7 +59,7 @@ void CXGameUIBattleMiniShop::DrawRenderPlayer(int hero, PVRTVec3 pos, PVRTVec3 s
         desc.iEffect = c_iLookContent;
     }
     const XPlayerLevelIO* unit = UnitRecord(0, hero);
-    const int stage = hero >= 0 && hero < c_iHeroes ? c_vHeroUnlockStage[hero] : 0;
+    const int stage = GetHeroUnlockStage(hero);
     if ((!unit || unit->bOpen == 0) && stage != 0) {
         if (Progress() < stage) {
             desc.vColor3 = c_vDarken;
