@@ -117,6 +117,23 @@ void XShopPackLinks::ResetNewDeckPosition() {
     scene->m_bNewDeckSecondRow = 0;
 }
 
+// A granted unit joins the first free deck slot of its family, as a bought one does.
+void XShopPackLinks::SetBuyPlayerBattleSlotHeroes(int n, int enabled) {
+    if (CXGameUIScene* scene = Scene()) scene->SetBuyPlayerBattleSlotHeroes(n, enabled);
+}
+
+void XShopPackLinks::SetBuyPlayerBattleSlotDroids(int n, int enabled) {
+    if (CXGameUIScene* scene = Scene()) scene->SetBuyPlayerBattleSlotDroids(n, enabled);
+}
+
+void XShopPackLinks::SetBuyPlayerBattleSlotBugs(int n, int enabled) {
+    if (CXGameUIScene* scene = Scene()) scene->SetBuyPlayerBattleSlotBugs(n, enabled);
+}
+
+void XShopPackLinks::SetBuyPlayerBattleSlotDevils(int n, int enabled) {
+    if (CXGameUIScene* scene = Scene()) scene->SetBuyPlayerBattleSlotDevils(n, enabled);
+}
+
 void XShopPackLinks::ShowUnitLevel(int itemID, int64_t level) {
     CXGameUIScene* scene = Scene();
     if (!scene) return;

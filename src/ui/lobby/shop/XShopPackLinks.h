@@ -27,6 +27,10 @@ public:
     void StartGemCounter(int64_t from, int64_t step) override;
     void StartGoldCounter(int64_t from, int64_t step) override;
     void ResetNewDeckPosition() override;
+    void SetBuyPlayerBattleSlotHeroes(int n, int enabled) override;
+    void SetBuyPlayerBattleSlotDroids(int n, int enabled) override;
+    void SetBuyPlayerBattleSlotBugs(int n, int enabled) override;
+    void SetBuyPlayerBattleSlotDevils(int n, int enabled) override;
     void ShowUnitLevel(int itemID, int64_t level) override;
     void ResetViewBattle() override;
     void UploadSaveText(int request) override;
