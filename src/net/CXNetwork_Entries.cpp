@@ -211,7 +211,7 @@ int CXNetwork::ReadRankingEntry(std::string_view text, XEntryKind kind) {
     auto* e = new CXGameUIGameServer();
     SetHeader(*e, *d, kind);
     CXGameUIScene* scene = netrows::Scene();
-    std::list<CXGameUIGameServer*>* list = scene ? &scene->m_listRanking[e->m_iRankingType] : nullptr;
+    std::list<CXGameUIGameServer*>* list = scene ? &scene->m_tGameRankingList[e->m_iRankingType] : nullptr;
     if (list) list->push_back(e);
 
     BestHeroSearch search(*d, kind == Kind::Shark);

@@ -281,6 +281,13 @@ public:
     int32_t m_bGameEventPackEnable = 0;
     int32_t m_iPVPState = 0;
     int64_t m_iCurrentStage02 = 0; // the stage index of the second route
+
+    // VS sides' suits by record index: the suit id and its level, and the second copies a loaded
+    // opponent keeps.
+    int32_t m_iGameVSSuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    float m_fGameVSSuitsLV[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    int32_t m_iGameVSSuitsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    float m_fGameVSSuitsLVSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.
