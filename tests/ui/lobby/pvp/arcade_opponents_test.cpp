@@ -58,8 +58,12 @@ TEST_F(ArcadeOpponentsTest, PlayCountsGrowTheOpposition) {
         const std::vector<int> present = Present();
         ASSERT_FALSE(present.empty()) << c.p;
         EXPECT_EQ(present.front(), 1) << c.p;
-        if (c.all) EXPECT_EQ(present.size(), static_cast<size_t>(kHeroMasters)) << c.p;
-        if (c.p == 0) EXPECT_EQ(present.size(), 1u);
+        if (c.all) {
+            EXPECT_EQ(present.size(), static_cast<size_t>(kHeroMasters)) << c.p;
+        }
+        if (c.p == 0) {
+            EXPECT_EQ(present.size(), 1u);
+        }
         for (int h : present) {
             EXPECT_TRUE(IsHeroMaster(h)) << h;
             EXPECT_EQ(Hero(h).iLV, c.level) << c.p << " hero " << h;
@@ -71,7 +75,9 @@ TEST_F(ArcadeOpponentsTest, PlayCountsGrowTheOpposition) {
         const auto at = std::find(present.begin(), present.end(), commander);
         ASSERT_NE(at, present.end()) << c.p;
         EXPECT_LT(at - present.begin(), c.commanderPool) << c.p;
-        if (c.p < 112) EXPECT_EQ(Base(0).iFamily, c.p / 16) << c.p;
+        if (c.p < 112) {
+            EXPECT_EQ(Base(0).iFamily, c.p / 16) << c.p;
+        }
     }
 }
 

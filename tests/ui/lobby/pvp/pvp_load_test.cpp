@@ -233,15 +233,15 @@ TEST_F(PVPLoadTest, FamilyWordBySideAndOnlyTheOptionsFileWritten) {
         Load(c.side);
         const int64_t family = c.side == 5 ? 0 : 3;
         EXPECT_EQ(entry->iUnitFamily, family);
-        if (c.ext)
-            EXPECT_EQ(record::Get64(Ext(), c.offset), family) << c.side;
-        else
-            EXPECT_EQ(record::Get64(Options(), c.offset), family) << c.side;
+        const int64_t stored = c.ext ? record::Get64(Ext(), c.offset) : record::Get64(Options(), c.offset);
+        EXPECT_EQ(stored, family) << c.side;
         plat::files::SaveWriter::Get().Wait();
         IO().OnLoadAll();
         EXPECT_EQ(Options().iValue88[40], c.side) << "options file written for side " << c.side;
         EXPECT_EQ(record::Get64(Ext(), 464), 0) << "the options-extension file is not written";
-        if (!c.ext) EXPECT_EQ(record::Get64(Options(), c.offset), family);
+        if (!c.ext) {
+            EXPECT_EQ(record::Get64(Options(), c.offset), family);
+        }
     }
 }
 
