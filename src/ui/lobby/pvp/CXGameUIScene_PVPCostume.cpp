@@ -2,6 +2,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "platform/Log.h"
+#include "platform/Texture.h"
 #include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
@@ -12,15 +13,29 @@
 
 namespace {
 
-// The battle sides' lists a costume key or texture may also be held in.
-template <class F> bool AnyPlayTypeSprite(F&& match) {
-    const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
-    if (!playType) return false;
-    for (const auto* lists : {playType->m_pvBattleCostume, playType->m_pvBattlePlayer})
+// A battle sprite that draws the same texture through another record, or null.
+VXSPRITE* SharingPlayTypeSprite(const _MyBitmap* bitmap) {
+    CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+    if (!playType || !bitmap || !bitmap->pTexture) return nullptr;
+    for (auto* lists : {playType->m_pvBattleCostume, playType->m_pvBattlePlayer})
         for (int side = 0; side < CXGameUIPlayType::ID_BATTLE_SIDES; ++side)
-            for (const VXSPRITE* s : lists[side])
-                if (s && match(*s)) return true;
-    return false;
+            for (VXSPRITE* s : lists[side])
+                if (s && s->pBitmap && s->pBitmap != bitmap && s->pBitmap->pTexture == bitmap->pTexture) return s;
+    return nullptr;
+}
+
+// Drops a record whose texture a battle sprite still draws. The texture stays; a reference the record
+// held passes to the borrowing record (which then frees the texture when it goes), or is given back.
+void DropSharedRecord(_MyBitmap* mine, _MyBitmap* theirs) {
+    if (!mine->strFileName.empty()) {
+        if (theirs->strFileName.empty()) {
+            theirs->strFileName = mine->strFileName;
+            theirs->strAlphaFileName = mine->strAlphaFileName;
+        } else {
+            mine->pTexture->Release();
+        }
+    }
+    delete mine;
 }
 
 } // namespace
@@ -62,13 +77,8 @@ void CXGameUIScene::ErasePVPCostumeList() {
 void CXGameUIScene::ReleasePVPCostumeList() {
     for (VXSPRITE*& sprite : m_tPVPCostumeList) {
         if (!sprite) continue;
-        const _MyBitmap* bitmap = sprite->pBitmap;
-        const bool shared = bitmap && bitmap->pTexture && AnyPlayTypeSprite([&](const VXSPRITE& s) {
-                                return s.pBitmap && s.pBitmap != bitmap && s.pBitmap->pTexture == bitmap->pTexture;
-                            });
-        if (shared) {
-            // A battle costume still draws the texture: only this record goes.
-            delete sprite->pBitmap;
+        if (VXSPRITE* sharer = SharingPlayTypeSprite(sprite->pBitmap)) {
+            DropSharedRecord(sprite->pBitmap, sharer->pBitmap);
             sprite->pBitmap = nullptr;
             CXSprite::ReleaseSDF(sprite);
             sprite = nullptr;

@@ -105,9 +105,11 @@ TEST_F(PVPCostumeTest, ReleaseKeepsATextureABattleCostumeShows) {
     EXPECT_TRUE(List().empty());
     EXPECT_EQ(plat::TextureCache::Get().GetTextureForKey("player04_02.png"), shown);
     EXPECT_EQ(plat::TextureCache::Get().GetTextureForKey("player10_02.png"), nullptr);
-    // The battle costume still draws.
+    // The battle costume still draws; when it goes, the texture goes with it.
     Scene().OnTransform();
     Scene().OnRender2D();
+    CXGameUIPlayType::ms_pSingleton->ReleaseBattleCostume();
+    EXPECT_EQ(plat::TextureCache::Get().GetTextureForKey("player04_02.png"), nullptr);
 }
 
 } // namespace
