@@ -103,7 +103,7 @@ void BM_ArcadeEntryPerReply(benchmark::State& state) {
     const size_t entries = static_cast<size_t>(state.range(0));
     size_t i = 0;
     for (auto _ : state) {
-        if (scene && scene->m_listRanking[2].size() >= entries) {
+        if (scene && scene->m_tGameRankingList[2].size() >= entries) {
             state.PauseTiming();
             scene->ReleaseRanking(2);
             state.ResumeTiming();

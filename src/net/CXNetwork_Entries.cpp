@@ -211,7 +211,7 @@ int CXNetwork::ReadRankingEntry(std::string_view text, XEntryKind kind) {
     auto* e = new CXGameUIGameServer();
     SetHeader(*e, *d, kind);
     CXGameUIScene* scene = netrows::Scene();
-    std::list<CXGameUIGameServer*>* list = scene ? &scene->m_listRanking[e->m_iRankingType] : nullptr;
+    std::list<CXGameUIGameServer*>* list = scene ? &scene->m_tGameRankingList[e->m_iRankingType] : nullptr;
     if (list) list->push_back(e);
 
     BestHeroSearch search(*d, kind == Kind::Shark);
@@ -222,6 +222,10 @@ int CXNetwork::ReadRankingEntry(std::string_view text, XEntryKind kind) {
     }
     SetBestHero(*e, *d, search.Best());
     CopyTables(*e, *d);
+    // The strongest hero's costume for the rows, while costumes are enabled at all.
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (scene && params && params->IsEnableCostumeID(e->m_iBestHero + 108))
+        scene->CreatePVPCostumeList(e->m_iBestHero, e->iCostume);
     if (kind != Kind::Shark) {
         e->m_fRating = Rating(*e, search.Best().fPower);
         // A PVP opponent who uploaded again is reloaded from the fresh data.

@@ -68,7 +68,7 @@ template <class Row> void ReadRankingLines(std::string_view body, Row&& row) {
 std::list<CXGameUIGameServer*>* RankingList(int list) {
     CXGameUIScene* scene = netrows::Scene();
     if (!scene || list < 0 || list >= CXGameUIScene::c_iRankingLists) return nullptr;
-    return &scene->m_listRanking[list];
+    return &scene->m_tGameRankingList[list];
 }
 
 void ReleaseRanking(int list) {

@@ -153,7 +153,7 @@ void CXGameUIStage::OnMoveGameClearZoruzirazov() {
             PlayWave(100);
             scene->SetBattlePVPFriends(1);
             if (CXFileIOOptionsExt* e = OptionsExt()) e->Word(OFS_OPTIONSEXT_RANKING_TAB) = c_iRankingList;
-            if (scene->m_listRanking[c_iRankingList].empty())
+            if (scene->m_tGameRankingList[c_iRankingList].empty())
                 if (CXNetwork* net = CXEngine::GetNetwork()) {
                     net->EraseContestsType(c_iRankingList);
                     XGameServerUpdate upload;
@@ -186,7 +186,7 @@ void CXGameUIStage::OnDrawGameClearZoruzirazov() {
 
     // The own place, counted the way the ranking window counts it.
     if (scene && bIdle) {
-        const std::list<CXGameUIGameServer*> entries = scene->m_listRanking[c_iRankingList];
+        const std::list<CXGameUIGameServer*> entries = scene->m_tGameRankingList[c_iRankingList];
         const bool bNation = ExtWord(OFS_OPTIONSEXT_RANKING_SCOPE) == 1;
         const int64_t nation = ExtWord(OFS_OPTIONSEXT_NATION);
         const std::string self = OwnUserID();

@@ -290,6 +290,13 @@ public:
     int32_t m_bCampaignRequest = 0;
     int32_t m_bGameEventPackNotice = 0;
     int32_t m_iCombatChoice = 0;
+
+    // VS sides' suits by record index: the suit id and its level, and the second copies a loaded
+    // opponent keeps.
+    int32_t m_iGameVSSuits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    float m_fGameVSSuitsLV[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    int32_t m_iGameVSSuitsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    float m_fGameVSSuitsLVSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

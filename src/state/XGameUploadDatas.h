@@ -69,6 +69,11 @@ struct XGameUploadValues {
     int32_t iLevel{};
     int32_t bGift{};
     int64_t uiPVPScore{};
+    // A downloaded player as a VS side: its unit family, its commander (record index of the strongest
+    // unit; iPortraitID repeats it) and its power score.
+    int32_t iFamily{};
+    int32_t iCommander{};
+    int64_t iPowerScore{};
 };
 
 class XGameUploadDatas : public XGameUploadValues {

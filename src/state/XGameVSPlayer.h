@@ -32,6 +32,16 @@ struct XGameVSPlayer {
     int64_t& CoolTimeDown() { return iLobby[1]; }
     int64_t& ThirdParts() { return iLobby[2]; }
 
+    // The nineteen part levels 0..18 of a generated or loaded unit: parts 0..7 are the upgrade pairs,
+    // parts 8..18 lobby words 8..18 (the named lobby words 0..2 stay apart). Part 0 outside.
+    int64_t& PartLV(int part) {
+        if (part >= 8 && part <= 18) return iLobby[part];
+        return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
+    }
+    // The play type of a side, in its record 0.
+    int32_t& PlayType() { return iDeck[1]; }
+    int32_t PlayType() const { return iDeck[1]; }
+
     // Upgrade level of attack index k (0..6); 0 outside.
     int64_t GetAttackUpgradeLV(int k) const { return k >= 0 && k < 7 ? XUpgrade[k + 1].fLV : 0; }
 };

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::FrameQueue::Get().Reset();
     if (CXGameUIScene* scene = CXSystems::GetBattleUI()->GetScene())
         for (int i = 0; i < CXGameUIScene::c_iRankingLists; ++i)
-            if (scene->m_listRanking[i].size() > 64) scene->ReleaseRanking(i);
+            if (scene->m_tGameRankingList[i].size() > 64) scene->ReleaseRanking(i);
     for (auto& count : net.m_vDownloadCount)
         count.clear();
     return 0;

@@ -48,7 +48,7 @@ protected:
         if (CXStateLoader::ms_pSingleton) DeleteSingleton<CXStateLoader>();
     }
     CXGameUISingletons& Data() { return *CXGameUISingletons::ms_pSingleton; }
-    std::list<CXGameUIGameServer*>& List(int n) { return Scene().m_listRanking[n]; }
+    std::list<CXGameUIGameServer*>& List(int n) { return Scene().m_tGameRankingList[n]; }
 
     // A save text made by the game's own writer from the live records, under another user id.
     std::string Text(const Player& p) {
@@ -290,7 +290,7 @@ TEST_F(RankingTest, NameListsAskForEachPlayerAndTheOwnFile) {
     for (const Case& c : cases) {
         Ext().Word(480) = c.vsFlag;
         sent.clear();
-        Scene().m_listRanking[c.list].push_back(new CXGameUIGameServer());
+        Scene().m_tGameRankingList[c.list].push_back(new CXGameUIGameServer());
         ASSERT_EQ((net->*c.reader)(Names(600)), 1);
         ASSERT_EQ(sent.size(), c.requests);
         EXPECT_NE(sent.front().request.url.find(std::string(c.folder) + "p0.txt"), std::string::npos);
@@ -416,8 +416,9 @@ TEST_F(RankingTest, OwnRatingOnlyFromTheOwnFile) {
 TEST_F(RankingTest, AFreshUploadOfAPVPOpponentReloadsIt) {
     Data().m_tGamePVPSavedID[2].strUserID = "Opp2";
     net->OnDownloadUserIDGameArcade(Text({.id = "opp2"}));
-    EXPECT_EQ(Scene().m_iPVPLoadDataSlot, 2);
-    EXPECT_EQ(Scene().m_strPVPLoadDataUser, "opp2");
+    EXPECT_EQ(Data().m_tGamePVPPlayer[2].strUserID, "opp2");
+    EXPECT_EQ(Data().m_tGamePVPSavedID[2].strUserID, "opp2");
+    EXPECT_EQ(Data().m_tGamePVPPlayer[1].strUserID, "");
 }
 
 namespace {
@@ -542,7 +543,7 @@ TEST_F(FriendTest, DemoFolderOpponentsFriendsAndRankings) {
     };
     auto keys = [&](int list, int value) {
         std::vector<int64_t> k;
-        for (CXGameUIGameServer* e : Scene().m_listRanking[list])
+        for (CXGameUIGameServer* e : Scene().m_tGameRankingList[list])
             if (!e->m_bSeparator) k.push_back(value < 3 ? e->fListValue[value] : e->fPVPRating);
         return k;
     };

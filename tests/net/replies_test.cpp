@@ -199,27 +199,27 @@ TEST_F(ReplyTest, ErrorsEmptyTheirRankingList) {
         SCOPED_TRACE(c.id);
         auto* entry = new CXGameUIGameServer();
         auto* other = new CXGameUIGameServer();
-        Scene().m_listRanking[c.list].push_back(entry);
-        Scene().m_listRanking[4].push_back(other);
+        Scene().m_tGameRankingList[c.list].push_back(entry);
+        Scene().m_tGameRankingList[4].push_back(other);
         Scene().m_pGameServerSelect = other;
         Scene().m_iGameServerStep = 2;
         State(c.id).bSend = 1;
         net->Error(c.id);
         EXPECT_EQ(State(c.id).bSend, 0);
-        EXPECT_TRUE(Scene().m_listRanking[c.list].empty());
+        EXPECT_TRUE(Scene().m_tGameRankingList[c.list].empty());
         EXPECT_EQ(Scene().m_iGameServerStep, 0);
         EXPECT_EQ(Scene().m_pGameServerSelect == nullptr, c.opponent);
         Scene().ReleaseRanking(4);
     }
     auto* kept = new CXGameUIGameServer();
-    Scene().m_listRanking[0].push_back(kept);
+    Scene().m_tGameRankingList[0].push_back(kept);
     Scene().m_iGameServerStep = 2;
     State(9) = {1, 1, 3, 4, "x"};
     net->Error(9);
     EXPECT_EQ(State(9).bSend, 0);
     EXPECT_EQ(State(9).bRecv, 1);
     EXPECT_EQ(State(9).iValue, 4);
-    EXPECT_EQ(Scene().m_listRanking[0].size(), 1u);
+    EXPECT_EQ(Scene().m_tGameRankingList[0].size(), 1u);
     EXPECT_EQ(Scene().m_iGameServerStep, 2);
 }
 

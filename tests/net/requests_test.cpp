@@ -119,7 +119,7 @@ TEST_F(RequestTest, RefusedNamesReachNothingAndGetTheirEmptyAction) {
         SCOPED_TRACE(name);
         SetUserID(name);
         auto* entry = new CXGameUIGameServer();
-        Scene().m_listRanking[2].push_back(entry);
+        Scene().m_tGameRankingList[2].push_back(entry);
         Scene().m_iGameServerStep = 3;
         XGameServerUpdate u = Update(0, 0, 5);
         net->OnPost(141, &u);
@@ -127,7 +127,7 @@ TEST_F(RequestTest, RefusedNamesReachNothingAndGetTheirEmptyAction) {
         EXPECT_EQ(State(141).bSend, 1);
         Frame(); // the refused upload's empty reply: its error empties the arcade list
         EXPECT_EQ(State(141).bSend, 0);
-        EXPECT_TRUE(Scene().m_listRanking[2].empty());
+        EXPECT_TRUE(Scene().m_tGameRankingList[2].empty());
         EXPECT_EQ(Scene().m_iGameServerStep, 0);
     }
     // In a URL a double quote is only a byte to encode; a target without its terminator overflows.

@@ -43,7 +43,7 @@ protected:
         e->iNation = nation;
         e->fListValue[0] = stage;
         e->fListValue[1] = value;
-        Scene().m_listRanking[3].push_back(e);
+        Scene().m_tGameRankingList[3].push_back(e);
     }
     CXNetwork& Net() { return *CXEngine::GetNetwork(); }
 };
@@ -56,7 +56,7 @@ TEST_F(ZoruzirazovTest, SettlementKeepsTheBestsAndRefreshesTheRankingOnlyOnline)
     Settled();
     EXPECT_EQ(S().m_vGameRankingPVP.size(), 1u);
     EXPECT_EQ(S().m_pGameRankingPVPMy, S().m_vGameRankingPVP.front());
-    EXPECT_EQ(Scene().m_listRanking[3].size(), 1u) << "offline: the list stays";
+    EXPECT_EQ(Scene().m_tGameRankingList[3].size(), 1u) << "offline: the list stays";
     plat::files::SaveWriter::Get().Wait();
     host->IO().m_pXFileIOOptionsExt->OnLoad();
     EXPECT_EQ(Word(OFS_OPTIONSEXT_BEST_WAVE_ZORUZIRAZOV), 15);
@@ -66,7 +66,7 @@ TEST_F(ZoruzirazovTest, SettlementKeepsTheBestsAndRefreshesTheRankingOnlyOnline)
     Fresh();
     Entry("old", 1);
     Settled();
-    EXPECT_TRUE(Scene().m_listRanking[3].empty()) << "released for the refresh";
+    EXPECT_TRUE(Scene().m_tGameRankingList[3].empty()) << "released for the refresh";
     EXPECT_EQ(Scene().m_bOpenPVPFriends, 0) << "only the upload, no window";
     bool bUpload = false, bOwnEntry = false;
     for (const auto& r : Logged(2)) {
@@ -80,13 +80,13 @@ TEST_F(ZoruzirazovTest, SettlementKeepsTheBestsAndRefreshesTheRankingOnlyOnline)
 TEST_F(ZoruzirazovTest, ResultReadsItsRankingListFromTheServer) {
     Settled();
     // The upload stores the player's entry; the client then lists the folder and reads every entry.
-    for (int i = 0; i < 300 && Scene().m_listRanking[3].empty(); ++i) {
+    for (int i = 0; i < 300 && Scene().m_tGameRankingList[3].empty(); ++i) {
         plat::FrameQueue::Get().Pump();
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(Scene().m_listRanking[3].size(), 1u);
-    EXPECT_EQ(Scene().m_listRanking[3].front()->strUserID, "MePlayer");
+    ASSERT_EQ(Scene().m_tGameRankingList[3].size(), 1u);
+    EXPECT_EQ(Scene().m_tGameRankingList[3].front()->strUserID, "MePlayer");
     Scene().m_iRankingMyPlace = 5;
     for (int i = 0; i < 300; ++i) {
         plat::FrameQueue::Get().Pump();

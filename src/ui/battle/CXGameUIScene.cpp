@@ -1,6 +1,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneSprites.h"
 
+#include "platform/Log.h"
 #include "render/CXFontManager.h"
 #include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
@@ -74,23 +75,22 @@ CXGameUIScene::~CXGameUIScene() {
     ReleaseBattleMiniShop();
     for (int i = 0; i < c_iRankingLists; ++i)
         ReleaseRanking(i);
+    ReleasePVPCostumeList();
     if (CXFontManager* fonts = CXSystemBasic::GetFontManager()) fonts->ReleaseSprite();
 }
 
 XGamePvPSeasonInfo CXGameUIScene::m_tXGamePvPSeasonInfo;
 
 void CXGameUIScene::ReleaseRanking(int list) {
-    if (list < 0 || list >= c_iRankingLists) return;
-    for (CXGameUIGameServer* entry : m_listRanking[list]) {
+    if (list < 0 || list >= c_iRankingLists) {
+        plat::Log("ReleaseRanking, %d: no such list", list);
+        return;
+    }
+    for (CXGameUIGameServer* entry : m_tGameRankingList[list]) {
         if (entry == m_pGameServerSelect) m_pGameServerSelect = nullptr;
         delete entry;
     }
-    m_listRanking[list].clear();
-}
-
-void CXGameUIScene::SetBattlePVPLoadData(int slot, CXGameUIGameServer* entry) {
-    m_iPVPLoadDataSlot = slot;
-    m_strPVPLoadDataUser = entry ? entry->strUserID : std::string();
+    m_tGameRankingList[list].clear();
 }
 
 void CXGameUIScene::ResetViewBattle() {

@@ -10,6 +10,7 @@
 #include "ui/battle/XBattleGAS.h"
 #include "ui/battle/XBestAttackPower.h"
 #include "ui/battle/XGameDrawUIBattleInformation.h"
+#include "ui/lobby/pvp/XGamePVPSide.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -205,8 +206,8 @@ public:
     int m_bOpenGamePersonality = 0;
     // Lobby window open flags read by the battle-menu test and the icon helpers.
     int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
-    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenDailyVideo = 0, m_bOpenVideoTimer = 0, m_bOpenRankings = 0;
-    int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenZombies = 0, m_bOpenPVPFriends = 0;
+    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenDailyVideo = 0, m_bOpenVideoTimer = 0;
+    int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenPVPFriends = 0;
     // Reward count-up words (cleared by ResetGetColonyBonus).
     int m_bColonyBonus[3] = {};
     int64_t m_iColonyBonusPrev[3] = {};
@@ -335,7 +336,6 @@ public:
     void DrawGameUIInformationTips();
     void OnDrawUIEmergencySupport();
     void OnDrawUIGetReadyFight();
-    void ReleasePVPCostumeList() {}
     // Chooses the battle's stage table by mode (frees the previous one) and applies its load-time kinds.
     void SetLoadBattleStage();
     // Queues the five layer sheets of the background set (the stand-in's part of the object loading).
@@ -378,11 +378,6 @@ public:
     void ReleaseRanking(int list);
     void SetBattleVSmodeMatch() {}
     void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
-    // A PVP opponent (slot 1-5) who uploaded again is to be reloaded from a fresh ranking entry; the
-    // PVP lobby does the loading, this keeps the call until then.
-    void SetBattlePVPLoadData(int slot, CXGameUIGameServer* entry);
-    int m_iPVPLoadDataSlot = 0;
-    std::string m_strPVPLoadDataUser;
 
     // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
     // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
@@ -478,7 +473,7 @@ public:
     // Server lists: the rankings (owned entries), the friends-and-rankings window step and the
     // opponent entry picked in it.
     static constexpr int c_iRankingLists = 8;
-    std::list<CXGameUIGameServer*> m_listRanking[c_iRankingLists];
+    std::list<CXGameUIGameServer*> m_tGameRankingList[c_iRankingLists];
     int m_iGameServerStep = 0;
     CXGameUIGameServer* m_pGameServerSelect = nullptr;
     // ---- Ranking requests and the friends-and-ranking window's opening (m_bOpenPVPFriends is its state) ----
@@ -666,20 +661,11 @@ public:
     void OnDrawGameEventPaid();
     void OnMoveUISharkRankings() {}
     void OnDrawUISharkRankings() {}
-    void OnMoveUIRankingButton() {}
-    void OnMoveUIRanking() {}
-    void OnMoveUINation() {}
-    void OnMoveUIRankingCreate() {}
-    void OnDrawUIRankingButton() {}
-    void OnDrawUINation() {}
-    void OnDrawUIRankingCreate() {}
     void OnDrawGameShowdownListFriend() {}
     void OnMoveGameModePVP() {}
     void OnDrawGameModePVP() {}
     void OnMoveGameModeArcade() {}
     void OnDrawGameModeArcade() {}
-    void OnMoveUIBattleZombiesMode() {}
-    void OnDrawUIBattleZombiesMode() {}
     void OnMoveUIBattleCombatmode() {}
     void OnDrawUIBattleCombatmode() {}
     void OnMoveMainMenuPowerUp() {}
@@ -888,4 +874,65 @@ public:
     int m_bPowerUpFlag = 0;
     int m_iPowerUpAttack[2] = {};
     std::map<int, int> m_mPowerUpPage; // the power-up window's page map
+
+    // ---- VS opponents: arcade opposition, downloaded players as VS sides, their costume sprites ----
+    // Generates the arcade opposition from m_iArcadePlayCountShown and cuts the player's rows to the
+    // unit types the arcade allows.
+    void ResetBattleArcadeModePlayers();
+    // The arcade run's play count when the arcade window opened.
+    int m_iArcadePlayCountShown = 0;
+    // Loads a downloaded player (read only, kept by the caller) as the army of side 1..5; any other
+    // side is refused with a log line.
+    void SetBattlePVPLoadData(int side, CXGameUIGameServer* entry);
+    // The battle sides as the VS lobbies show them; a loaded opponent sets its nation and points.
+    XGamePVPSide m_XGamePVPSide[6];
+    // Costume sprites of downloaded players (owned), apart from the battle sides' costume lists.
+    std::vector<VXSPRITE*> m_tPVPCostumeList;
+    // Loads costume c (1 and up) of hero index h once per key c + 2h.
+    void CreatePVPCostumeList(int h, int c);
+    // Forgets the sprites without freeing them.
+    void ErasePVPCostumeList();
+    // Frees the sprites (a texture a battle costume still shows stays) and empties the list.
+    void ReleasePVPCostumeList();
+
+    // ---- Ranking lists and the ranking window group (m_iUIRanking is the group's state) ----
+    // A new entry appended to list n (0..7), its list number set; null, with a log line, for another n.
+    CXGameUIGameServer* CreateRanking(int n);
+    // The player's own rank has no row.
+    CXGameUIGameServer* CreateRankingMy(int) { return nullptr; }
+    void OnSetRanking() {}
+    // Clears the user-info flag and, from stage progress 19, asks for the user info (request 116).
+    void OnSetUserInfo();
+    // Posts the stage, PVP, arcade and Zoruzirazov scores (requests 139..142) as own-score uploads.
+    void GameDataUploadRankings();
+    // The four ranking scores as they are uploaded.
+    static float GetRankingScoreStage();
+    static float GetRankingScorePVP();
+    static float GetRankingScoreArcade();
+    static float GetRankingScoreZoruzirazov();
+    void OnMoveUIRankingButton();
+    void OnMoveUIRanking();
+    void OnMoveUINation();
+    void OnMoveUIRankingCreate();
+    void OnDrawUIRankingButton();
+    void OnDrawUINation();
+    void OnDrawUIRankingCreate();
+    void OnDrawUIRanking() {}
+    void OnDrawUIRankingVS() {}
+    void OnDrawUIRankingWave() {}
+    void OnDrawUIRankingCombat() {}
+    void OnDrawUIRankingZombies() {}
+    void OnDrawUIRankingShowdown() {}
+    // 0 closed; 1..3 create-ranking window; 4..10 ranking page (5..10 a page); 11 nation selection.
+    int m_iUIRanking = 0;
+    int m_iUIRankingPrev = 0;
+    int m_iUIRankingUserInfo = 0;
+    int m_iUIRankingRows[c_iRankingLists] = {};
+    int m_iNationPage = 0;
+    // The zombies battle lobby: open while m_iBattleZombiesMode is set, which nothing does.
+    void OnMoveUIBattleZombiesMode();
+    void OnDrawUIBattleZombiesMode();
+    void OnSetBattleZombeisMode();
+    int m_iBattleZombiesMode = 0;
 };
+

@@ -83,7 +83,7 @@ int CXGameUIScene::GetFrameOfTick(long long tick, float delay, int count) {
 void CXGameUIScene::DrawRenderPlayerIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC& desc, PVRTVec4 clip,
                                          long long tick, float speed, int noClamp, int side, int keepFrame,
                                          VXSPRITE* sprite) {
-    if (!noClamp && !m_bOpenPVP && !m_bOpenArcade && !m_bOpenCombat && !m_bOpenZombies) n = std::clamp(n, 0, 62);
+    if (!noClamp && !m_bOpenPVP && !m_bOpenArcade && !m_bOpenCombat && !m_iBattleZombiesMode) n = std::clamp(n, 0, 62);
     const CXStateLoader* stats = CXStateLoader::ms_pSingleton;
     const XStatePlayer* row = stats ? stats->GetXState(kHeroes.iTable, n + kHeroes.iRowBase) : nullptr;
     if (!row) return;
@@ -120,7 +120,7 @@ namespace {
 
 void DrawFamilyIcon(const CXGameUIScene& scene, const XIconFamily& family, int n, PVRTVec3 pos, PVRTVec3 scale,
                     XRenderDESC desc, PVRTVec4 clip, long long tick, float speed, int noCheck, int side) {
-    if (!noCheck && !scene.m_bOpenPVP && !scene.m_bOpenCombat && !scene.m_bOpenZombies) {
+    if (!noCheck && !scene.m_bOpenPVP && !scene.m_bOpenCombat && !scene.m_iBattleZombiesMode) {
         n = std::clamp(n, 0, 2);
         if (!IsSavedOwned(family.iSavedBlock, n)) {
             desc.iBlend = desc.iBlendEx = 2;

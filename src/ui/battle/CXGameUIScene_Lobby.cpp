@@ -79,7 +79,7 @@ const XLobbyWindow c_XLobbyWindows[] = {
          s.OnMoveUIRanking();
          s.OnMoveUINation();
          s.OnMoveUIRankingCreate();
-         return s.m_bOpenRankings;
+         return s.m_iUIRanking;
      },
      [](Scene& s) {
          s.OnDrawUIRankingButton();
@@ -98,7 +98,7 @@ const XLobbyWindow c_XLobbyWindows[] = {
     OPEN_WORD_WINDOW(GameModeArcade, m_bOpenArcade),
     {[](Scene& s) {
          s.OnMoveUIBattleZombiesMode();
-         return s.m_bOpenZombies != 0 || s.m_bOpenZombies02 != 0 ? 1 : 0;
+         return s.m_iBattleZombiesMode != 0 || s.m_bOpenZombies02 != 0 ? 1 : 0;
      },
      [](Scene& s) { s.OnDrawUIBattleZombiesMode(); }},
     OPEN_WORD_WINDOW(UIBattleCombatmode, m_bOpenCombat),
@@ -166,8 +166,8 @@ bool CXGameUIScene::IsLobbyWindowOpen() const {
         m_bOpenGamePersonality, m_bOpenNationChange, m_iGameRewardType, m_iADS_FullScreen, m_iConfirmLevelUpID,
         m_bOpenVideoTimer, m_bOpenDailyVideo, m_bOpenEventDaily, m_bOpenServerGift, m_bOpenVideo, m_bOpenMenuQuest,
         m_iGameNewReleaseDownload, m_iGameEventPremiumPack, m_iGameNewCostumeSet, m_bOpenIDInformation, m_bOpenServerUpload,
-        m_bOpenServerDownload, m_bOpenSettings, m_iGameEventPaid, m_bOpenSharkRankings, m_bOpenRankings,
-        m_bOpenPVPFriends, m_bOpenPVP, m_bOpenArcade, m_bOpenZombies, m_bOpenZombies02, m_bOpenCombat, m_bOpenPowerUp,
+        m_bOpenServerDownload, m_bOpenSettings, m_iGameEventPaid, m_bOpenSharkRankings, m_iUIRanking,
+        m_bOpenPVPFriends, m_bOpenPVP, m_bOpenArcade, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenCombat, m_bOpenPowerUp,
         m_bOpenWeapons, m_bOpenBattleShip, m_bOpenLabs, m_bOpenBooster, m_bOpenDefense, m_bOpenSuits, m_bOpenMechanic,
         m_bOpenCostume, m_bOpenHero,
     };
@@ -219,7 +219,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
     const bool shop = IsShopOpen() != 0;
     const int windows[] = {m_bOpenPVPFriends, m_bOpenShowdownAddFriend, m_bOpenShowdownListFriend, m_bOpenSuits,
                            m_bOpenMechanic, m_bOpenHero, m_bOpenCostume, m_bOpenLabs, m_bOpenBattleShip, m_bOpenCombat,
-                           m_bOpenPVP, m_bOpenZombies, m_bOpenZombies02, m_bOpenSettings, m_bOpenRankings,
+                           m_bOpenPVP, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenSettings, m_iUIRanking,
                            m_bOpenServerGift, m_bOpenVideo, m_bOpenIDInformation, m_bOpenServerUpload,
                            m_bOpenServerDownload};
     bool layer = !shop && m_bLobbyHide == 0 && m_iGameTutorialState < 3 && m_bOpenBooster < 3;

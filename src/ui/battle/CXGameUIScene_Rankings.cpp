@@ -27,16 +27,6 @@ std::string OwnUserID() {
     return d ? std::string(d->strUserID, strnlen(d->strUserID, sizeof d->strUserID)) : std::string();
 }
 
-// wins x 100 / max(wins + losses, 1) + points, in floats.
-float PVPRankingValue() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXFileIOOptionsExt* e = io && io->m_pXFileIOOptionsExt ? io->m_pXFileIOOptionsExt->GetClass() : nullptr;
-    if (!e) return 0;
-    const float wins = static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPWIN));
-    const float losses = static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPLOSE));
-    return wins * 100.0f / std::max(wins + losses, 1.0f) + static_cast<float>(e->Word(CXFileIOOptionsExt::OFS_PVPRATING));
-}
-
 } // namespace
 
 void CXGameUIScene::SetBattlePVPFriends(int slot) {
@@ -60,11 +50,11 @@ void CXGameUIScene::SetBattlePlayerRanking(int n) {
     }
     SetBattlePVPFriends(1);
     CXNetwork* net = CXEngine::GetNetwork();
-    if (n >= 0 && n <= 3 && m_listRanking[n].empty() && net) {
+    if (n >= 0 && n <= 3 && m_tGameRankingList[n].empty() && net) {
         net->EraseContestsType(n);
         XGameServerUpdate upload;
-        if (n == 0) upload.fValue[0] = static_cast<float>(scene_records::GetCampaignProgress());
-        if (n == 1) upload.fValue[0] = PVPRankingValue();
+        if (n == 0) upload.fValue[0] = GetRankingScoreStage();
+        if (n == 1) upload.fValue[0] = GetRankingScorePVP();
         net->OnPost(139 + n, &upload);
         if (n >= 2) {
             XGameServerUpdate own;

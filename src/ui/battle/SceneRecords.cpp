@@ -84,7 +84,9 @@ int64_t GetCampaignProgress() {
     return io->m_pXFileIOGame->m_pClass->m_XGameIO.fStage[slot];
 }
 
-int DeckPlayType(const CXGameUIParams& /*params*/, int /*side*/) { return 0; }
+int DeckPlayType(const CXGameUIParams& params, int side) {
+    return side >= 0 && side < XGAME_PLAYER_SLOTS ? params.m_XGameVSPlayer[side][0].PlayType() : 0;
+}
 
 CXSystemFiles* SystemFiles() { return CXSystemBasic::GetSystemFiles(); }
 

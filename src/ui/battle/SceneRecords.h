@@ -65,7 +65,7 @@ void SetOptionsExtWord(int offset, int64_t value);
 void SaveOptionsExt();
 // The saved campaign progress of the current campaign slot; 0 without the records.
 int64_t GetCampaignProgress();
-// The play type of side s's first deck record (not placed in the record yet: 0).
+// The play type of side s's first deck record.
 int DeckPlayType(const CXGameUIParams& params, int side);
 CXSystemFiles* SystemFiles();
 // Copies the player's saved deck pages into the parameter block's battle copy: page 1 from the slot
