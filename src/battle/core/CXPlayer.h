@@ -1626,6 +1626,9 @@ public:
     int m_bAttackDisappear = 0;        // the attack collision also takes disappearing objects
     int m_bMotionStart = 0;            // a charge's start latch; SetMotion clears it on a change
     PVRTVec3 m_vChargeDelta;           // hero 16's charge velocity; (0, 0, 0) the default
+    // Words of the grappler heroes (07 to 12).
+    int m_bFrameRestart = 0; // a script restarted the current frame's ticks to hold it
+    int m_iGrabStage = 0;    // hero 08 sets 9 while it hops back with its victim (nothing reads it yet)
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.
