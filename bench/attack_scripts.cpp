@@ -25,7 +25,8 @@ namespace {
 constexpr int kUnits = 200;
 constexpr int kTypes[] = {1,   195, 106, 107, 2,   43,  124, 109, 110, 118, 13,  125,
                           145, 146, 149, 156, 157, 230, 231, 170, 210, 244, 127, 143, 123,
-                          3,   4,   5,   6,   198, 201, 203, 205};
+                          3,   4,   5,   6,   198, 201, 203, 205,
+                          7,   8,   9,   10,  11,  12,  207};
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -108,6 +108,30 @@ bool IsFighterGrab(int type, int motion) {
     return bFighter && (motion == 17 || motion == 18 || (bSix && motion == 14));
 }
 
+// The grabs of the grapplers (heroes 7 to 12, 207 and 208) catch on their first frames too; hero 10's air
+// catch on its catch frame 5.
+bool IsGrapplerCatch(int type, int motion, int frame) {
+    const bool bSeven = type == 7 || type == 207 || type == 208;
+    const bool bGrab = (bSeven && (motion == 14 || motion == 17 || motion == 18)) ||
+                       (type == 8 && motion >= 13 && motion <= 18 && motion != 15 && motion != 16) ||
+                       (type == 9 && (motion == 17 || motion == 18)) || (type >= 10 && type <= 12 && motion == 17);
+    return (bGrab && frame <= 1) || (type == 10 && motion == 14 && frame == 5);
+}
+
+// Frames the grapplers' scripts make the last of their motion while a dash runs or a jump comes down last
+// longer (percent of a tick): hero 7's dash frame 3 outlasts its 61-tick limit, the landing frames wait 40
+// ticks.
+int GetGrapplerFrameDelay(int type, int motion, int frame) {
+    const bool bSeven = type == 7 || type == 207 || type == 208;
+    if (bSeven && motion == 12 && frame == 3) return 6500;
+    const bool bLanding = (type == 8 && motion == 14 && frame == 4) ||
+                          (type == 10 && motion == 13 && frame == 5) ||
+                          (type == 10 && motion == 14 && (frame == 5 || frame == 9)) ||
+                          (type == 11 && motion == 13 && (frame == 5 || frame == 8)) ||
+                          (type == 12 && motion == 14 && (frame == 2 || frame == 4));
+    return bLanding ? 4000 : 0;
+}
+
 formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type) {
     formats::SdfFrame f;
     if (IsUnitShotMotion(motion)) {
@@ -125,8 +149,10 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type)
     if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
     f.modules.push_back(m);
     f.boxes[2] = Box(-22, -104, 22, 0);
-    if (bAttack && ((frame >= 2 && frame <= 4) || (frame <= 1 && IsFighterGrab(type, motion))))
+    if (bAttack && ((frame >= 2 && frame <= 4) || (frame <= 1 && IsFighterGrab(type, motion)) ||
+                    IsGrapplerCatch(type, motion, frame)))
         f.boxes[0] = Box(8, -80, 70, -30);
+    if (bAttack) f.delayPercent = GetGrapplerFrameDelay(type, motion, frame);
     f.pivotX = bAttack ? 10 + frame * 8 : 14;
     f.pivotY = -56;
     return f;

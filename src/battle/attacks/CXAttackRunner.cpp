@@ -51,6 +51,12 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         case 4: return &GetHeroScript04();
         case 5: return &GetHeroScript05();
         case 6: return &GetHeroScript06();
+        case 7: return &GetHeroScript07();
+        case 8: return &GetHeroScript08();
+        case 9: return &GetHeroScript09();
+        case 10: return &GetHeroScript10();
+        case 11: return &GetHeroScript11();
+        case 12: return &GetHeroScript12();
         case 13: return &GetHeroScript13();
         case 14: return &GetHeroScript14();
         case 15: return &GetHeroScript15();
@@ -71,13 +77,20 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
     return nullptr;
 }
 
+const XMotionRow* CXAttackRunner::FindRow(const XAttackScript& sc, int iMotion) {
+    for (const XMotionRow& r : sc.motions)
+        if (r.iMotion == iMotion) return &r;
+    for (const XMotionRow& r : sc.shared)
+        if (r.iMotion == iMotion) return &r;
+    return nullptr;
+}
+
 int CXAttackRunner::GetNamedFrameCount(const XAttackScript& sc, int iMotion) {
     int n = 0;
-    for (const XMotionRow& r : sc.motions) {
-        if (r.iMotion != iMotion) continue;
-        for (const XScriptSound& w : r.sounds)
+    if (const XMotionRow* r = FindRow(sc, iMotion)) {
+        for (const XScriptSound& w : r->sounds)
             if (w.iWave >= 0) n = std::max(n, w.iFrame + 1);
-        for (const XScriptEvent& e : r.events) {
+        for (const XScriptEvent& e : r->events) {
             n = std::max(n, std::max(e.iFrame, e.iLastFrame) + 1);
             if (e.fn == CXFighterBlocks::Loop) n = std::max(n, static_cast<int>(e.b) + 1);
         }
@@ -140,12 +153,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
     if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);
     if (sc.pJump && (m == 5 || m == 8 || (m == 9 && sc.pJump->bMotion9))) RunJumpFollowUp(c, *sc.pJump);
     if (sc.bBackWalk && m == 28) u.OnMoveAnimationBackWalk(c.pTarget, c.s, 0.7f);
-    const XMotionRow* row = nullptr;
-    for (const XMotionRow& r : sc.motions)
-        if (r.iMotion == m) {
-            row = &r;
-            break;
-        }
+    const XMotionRow* row = FindRow(sc, m);
     if (!row) return;
     if (sc.bClipClear && In(m, 10, 21) && u.GetFrame() == 0 && u.m_iFrameStepTick == 0)
         u.ResetDrawAttackClip();

@@ -12,6 +12,8 @@ public:
     // The frames a script's row of that motion names (the last frame an event or sound uses, plus one);
     // 0 when the script has no row for it.
     static int GetNamedFrameCount(const XAttackScript& script, int iMotion);
+    // The row a script plays for a motion: its own, else the move set's; null without either.
+    static const XMotionRow* FindRow(const XAttackScript& script, int iMotion);
     // The same for the script a unit type runs.
     static int GetNamedFrameCount(int iType, int iMotion);
 

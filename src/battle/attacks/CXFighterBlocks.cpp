@@ -248,12 +248,12 @@ bool CXFighterBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
     h->m_vMoveDelta = PVRTVec3();
     h->m_vTransform.x = u.m_vTransform.x;
     h->m_vTransform.y = u.m_vTransform.y;
-    h->m_vTransform.z = u.m_vTransform.z + 0.001f;
+    h->m_vTransform.z = u.m_vTransform.z + (e.d != 0 ? -0.001f : 0.001f);
     h->m_bFaceMove = 0;
     h->m_bAnimation = 0;
     h->SetFlip(u.IsFlip());
     h->SetMotion(static_cast<int>(e.a));
-    h->SetFrame(ClampHeldFrame(*h, u.GetFrame() - (e.b != 0 ? 1 : 0)));
+    h->SetFrame(ClampHeldFrame(*h, u.GetFrame() - static_cast<int>(e.b)));
     h->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
     h->m_iHitMotionPending = 0;
     h->m_iDupBlend = h->m_iDupBlend2 = 0;

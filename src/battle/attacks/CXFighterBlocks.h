@@ -22,8 +22,9 @@ public:
     static bool Reach(XScriptCtx& c, const XScriptEvent& e);
     // H: a busy target in front queues the back-walk as the follow-up.
     static bool Front(XScriptCtx& c, const XScriptEvent& e);
-    // I: holds the grabbed unit: a = its motion, b = 1 its frame one behind (0 the same), c = 1 the own
-    // attack boxes kept (a pummel strikes with them); the list's frames are hit frames.
+    // I: holds the grabbed unit: a = its motion, b = how many frames its frame lags the holder's (1 the
+    // rule "minus one", 0 the same), c = 1 the own attack boxes kept (a pummel strikes with them), d = 1 it
+    // is drawn just behind the holder, not in front; the list's frames are hit frames.
     static bool Hold(XScriptCtx& c, const XScriptEvent& e);
     // J: throws the held unit from the offset (a forward, b up).
     static bool Throw(XScriptCtx& c, const XScriptEvent& e);

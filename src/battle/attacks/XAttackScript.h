@@ -160,4 +160,6 @@ struct XAttackScript {
     std::span<const XMotionRow> motions = {};
     int iHitResetFrame = 2;          // the frame of motion 32 that resets the hit motion
     bool bHitHoldWait = false;       // motion 36's frame 0 waits while the unit's flight is held
+    // A move set the script takes in: its rows run for the motions the script has no row of its own for.
+    std::span<const XMotionRow> shared = {};
 };

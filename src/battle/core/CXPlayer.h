@@ -1629,6 +1629,9 @@ public:
     // Gunners (enemy scripts 25, 26): the count of shots left is m_iXPartsAmmo, the next type m_iTypeNext.
     int m_bBulletArmed = 0;    // standing or walking with shots left; starts the last attack once they run out
     int m_iAttackDisabled = 0; // an attack motion the attack choice no longer picks (0 = none)
+    // Words of the grappler heroes (07 to 12).
+    int m_bFrameRestart = 0; // a script restarted the current frame's ticks to hold it
+    int m_iGrabStage = 0;    // hero 08 sets 9 while it hops back with its victim (nothing reads it yet)
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

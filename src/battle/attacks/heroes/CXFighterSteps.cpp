@@ -120,8 +120,9 @@ bool CXFighterSteps::Throw(XScriptCtx& c, const XFighterThrow& t) {
         }
         // Tossed and high-thrown units face the hero.
         if (t.bToss || t.bHigh) h->SetFlip(u.IsFlip() ? 0 : 1);
+        if (t.iMotionNext != 0) h->m_iNextMotionLand = t.iMotionNext;
     }
-    u.SetPlayerGrabLost(off);
+    u.SetPlayerGrabLost(t.bOwnRelease ? PVRTVec3(c.s * t.rx * sx, -t.ry * sx, 0) : off);
     u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
     return true;
 }
@@ -137,7 +138,7 @@ bool CXFighterSteps::BackWalkCharge(XScriptCtx& c, const XScriptEvent& e) {
     const float d = std::fabs(t->m_vTransform.x - u.m_vTransform.x);
     if (!(d > 0.5f * R && d < R) || !CXSurface::IsRandom(100, 10)) return true;
     u.m_fMoveStartX = 0;
-    u.m_iChargeTick = 0;
+    if (e.b == 0) u.m_iChargeTick = 0;
     u.m_iFrameStepOnce = 0;
     u.m_iAttackLoopCount = 0;
     if (e.a != 0) u.m_XMotionDamage.Reset();

@@ -18,6 +18,10 @@ struct XFighterThrow {
     bool bHigh = false;
     float bx = 0, by = 0; // high throw: landing bounce (forward, vertical)
     int bHitHold = 0;     // high throw: its flight motion holds until it lands
+    int iMotionNext = 0;  // the held unit's motion after its flight (0 none)
+    // The grab is released at (rx, ry) (forward, up) in place of the throw's offset.
+    bool bOwnRelease = false;
+    float rx = 0, ry = 0;
 };
 
 class CXFighterSteps {
@@ -41,7 +45,8 @@ public:
     // The held unit takes a hit message and the grab-hit reset (the hit of a throw that comes later).
     static bool HitHeld(XScriptCtx& c, const XScriptEvent& e);
     // Motion 28: the charge 12 queued now and then against a target in a hit motion between half and the
-    // whole range of stat attack record 2 (a = 1: the own hit record is cleared too).
+    // whole range of stat attack record 2 (a = 1: the own hit record is cleared too; b = 1: the charge's
+    // tick count is kept).
     static bool BackWalkCharge(XScriptCtx& c, const XScriptEvent& e);
     // Frame 1 of a jumping grab: a miss falls in motion 5; a catch plays sound a now (a < 0: the lift and
     // sound of the long throw).

@@ -216,6 +216,9 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
     if (S->IsGroupPlayer()) {
         const XAttackScriptRow r = GetHitDispatchRow(S->m_iType);
         if (HitReaction f = GetHitReaction(r.iFamily, r.iNumber)) (this->*f)(S, shot, fDir, iRes, r.iCheck);
+        // A body strike of the rush fighters (heroes 09 and 10) that took signs the hit: their impact
+        // frame then holds a moment longer.
+        if (!shot && iRes > 0 && (S->m_iType == 9 || S->m_iType == 10)) S->m_iAirCount = 1;
     } else if (S->m_iGroup == 7) {
         // Bases 541-552 have reactions of their own (548 none).
         if (S->m_iType >= 541 && S->m_iType <= 552) {

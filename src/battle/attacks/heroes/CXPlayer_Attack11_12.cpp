@@ -1,0 +1,149 @@
+// Heroes 11 and 12: 11 throws knives that fly level, strikes from a hop, grabs and hops; 12 fights with the
+// later heroes' move set, its own two strikes and the second jump of its rising jump attack.
+#include "battle/attacks/CXAttackRunner.h"
+#include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/heroes/CXFighterSteps.h"
+#include "battle/attacks/heroes/CXGrapplerSteps.h"
+#include "battle/attacks/heroes/CXHeroSteps.h"
+#include "battle/attacks/heroes/CXLaterHeroMoves.h"
+#include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/objects/CXShoot.h"
+
+namespace {
+
+using R = CXAttackRunner;
+using B = CXFighterBlocks;
+using F = CXFighterSteps;
+using G = CXGrapplerSteps;
+using H = CXHeroSteps;
+using M = CXLaterHeroMoves;
+using W = EScriptWhen;
+using S = EScriptSetUp;
+
+
+
+// ---- Hero 11 ----
+
+// The knife is not aimed: it climbs toward a target's box instead.
+void Climb(XScriptCtx& c, CXShoot& shot) {
+    shot.SetShootBoxClimbExt(&c.u, 1, 0);
+}
+constexpr XShotRow Knife(float dx, float dy) {
+    return XShotRow{.vOffset = {dx, dy, 0}, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
+                    .iHitRate = 1, .szName = "Hero01_Shoot01", .fMoveLength = 600, .bReleaseFXMove = 1,
+                    .bDeactiveHit = 1, .iAim = 2, .fnAfter = Climb};
+}
+constexpr XShotRow kKnifeHigh = Knife(250, 150);
+constexpr XShotRow kKnifeLow = Knife(200, 80);
+constexpr XFighterThrow kHurl11{.dx = 240, .dy = 220, .iMotion = 36, .vx = 10, .vy = -10};
+
+// 18, first tick: a fresh small hop.
+bool Hop(XScriptCtx& c, const XScriptEvent&) {
+    XMotionDamage& d = c.u.m_XMotionDamage;
+    d.iJumpTick = 0;
+    d.fJumpGravity = d.fGravityStep = d.fJumpStartY = 0;
+    d.vJump = PVRTVec3(0, -12, 0);
+    return true;
+}
+
+// 12, 14 knife throws: the dodge test always ends frame 0's first tick
+constexpr XScriptEvent kKnife[] = {
+    {.iFrame = 0, .fn = G::DodgeAndEnd, .a = 10, .b = 0},
+    {.iFrame = 2, .fn = R::StepShot, .pShot = &kKnifeHigh},
+};
+constexpr XScriptEvent kLowKnife[] = {
+    {.iFrame = 0, .fn = G::DodgeAndEnd, .a = 10, .b = 0},
+    {.iFrame = 2, .fn = R::StepShot, .pShot = &kKnifeLow},
+};
+// 13 hop strike: up at frame 5, the frame after it waits for the landing
+constexpr XScriptEvent kHopStrike[] = {
+    {.iFrame = 0, .fn = B::Approach, .a = 90},
+    {.iFrame = 4, .fn = F::HopReset, .a = 1},
+    {.iFrame = 5, .fn = F::HopRise, .a = -23, .b = 6},
+    {.iFrame = 5, .eWhen = W::Every, .fn = F::HopHold, .a = 8},
+    {.iFrame = 8, .eWhen = W::Every, .fn = G::LandWait, .a = 9, .b = 1, .c = 1},
+    {.iFrame = 9, .fn = B::Reach},
+    {.iFrame = 9, .eWhen = W::End, .fn = H::HoldClear},
+    {.eWhen = W::Every, .fn = R::StepAttackAction},
+};
+// 17 grab, hurl
+constexpr XScriptEvent kHurl[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 61, .b = 0, .iLastFrame = 2},
+    {.iFrame = 3, .fn = F::ThrowBy<kHurl11>},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
+};
+// 18 hop forward
+constexpr XScriptEvent kHop[] = {
+    {.iFrame = 0, .fn = Hop},
+    {.iFrame = 0, .eWhen = W::Every, .fn = M::MoveX, .a = 12, .iLastFrame = 2},
+    {.iFrame = 3, .eWhen = W::Every, .fn = M::MoveX, .a = 6, .iLastFrame = 4},
+};
+
+constexpr XMotionRow kMotions11[] = {
+    {10, S::S, {{1, 2}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
+    {11, S::D, {{0, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {12, S::S, {{18, 2}}, kKnife},
+    {13, S::S, {{18, 2}}, kHopStrike},
+    {14, S::S, {{18, 2}}, kLowKnife},
+    {15, S::S, {{11, 2}}, grappler_moves::kJumpKick<-25>},
+    {16, S::S, {{11, 2}}, grappler_moves::kRisingKick<-25>},
+    {17, S::S, {{11, 2}}, kHurl},
+    {18, S::S, {{11, 3}}, kHop},
+    {19, S::D0, {{11, 1}}, grappler_moves::kLowKick},
+    later_moves::c_BackWalk,
+    {30, S::None, {}, grappler_moves::kGuard<grappler_moves::kList11_12>},
+    {31, S::None, {}, grappler_moves::kGuard<grappler_moves::kList19>},
+};
+
+// Motions 5 and 8 as set B, without the steered skip; motion 9 has none.
+constexpr XJumpFollowUp kJump11{300, {15, 16, 0}, false, false, false};
+
+constexpr XAttackScript kScript11{
+    .iOwnType = 11,
+    .bGrabOnContact = true,
+    .pJump = &kJump11,
+    .motions = kMotions11,
+};
+
+// ---- Hero 12 ----
+
+constexpr XScriptEvent kLanding[] = {{.eWhen = W::Every, .fn = G::LandingFollowUp}};
+// Only the rising jump attack jumps again.
+constexpr XScriptEvent kSecondJump12[] = {{.eWhen = W::Every, .fn = G::SecondJump, .a = 14, .b = 0}};
+
+constexpr XMotionRow kMotions12[] = {
+    {5, S::None, {}, kLanding},
+    {8, S::None, {}, kSecondJump12},
+    {9, S::None, {}, kSecondJump12},
+    {10, S::S, {{1, 4}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
+    {11, S::D, {{12, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    later_moves::c_SpinDash,
+};
+
+constexpr XAttackScript kScript12{
+    .iOwnType = 12,
+    .bGrabOnContact = true,
+    .motions = kMotions12,
+    .shared = later_moves::c_Rows,
+};
+
+} // namespace
+
+const XAttackScript& GetHeroScript11() {
+    return kScript11;
+}
+
+const XAttackScript& GetHeroScript12() {
+    return kScript12;
+}
+
+void CXPlayer::SetPlayerAttack11(int iCheck) {
+    CXAttackRunner::Run(*this, kScript11, iCheck);
+}
+
+void CXPlayer::SetPlayerAttack12(int iCheck) {
+    CXAttackRunner::Run(*this, kScript12, iCheck);
+}
