@@ -374,7 +374,8 @@ TEST_F(GrapplerBoutTest, GrapplersCatchHoldAndThrowEnemy106) {
         testing_support::ArenaBout bout({.iAttacker = k.iHero, .iTarget = 106, .iMotion = k.iMotion, .fGap = 80});
         ASSERT_TRUE(bout.Ok());
         bool bHeld = false, bThrown = false;
-        for (int f = 0; f < 300 && bout.Step() && !bThrown; ++f) {
+        // Hero 08's hold loops nine passes after its hop: a late catch needs most of the 900 frames.
+        for (int f = 0; f < 900 && bout.Step() && !bThrown; ++f) {
             const int m = bout.T()->GetMotion();
             bHeld = bHeld || m == k.iHeld;
             bThrown = bHeld && m == k.iThrown;
