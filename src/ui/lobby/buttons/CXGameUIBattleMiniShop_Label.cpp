@@ -15,7 +15,7 @@
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
-#include "ui/lobby/CXGameUIShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
 #include "ui/lobby/buttons/MiniShopPanel.h"
