@@ -57,11 +57,15 @@ void Director::SetDepthTest(bool on) {
         glDisable(GL_DEPTH_TEST);
 }
 
+void Director::ClearFrame() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void Director::DrawScene() {
     Size frame = GetFrameSize();
     glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearFrame();
     // Replies, finished sounds and calls from the Java side reach the game here, on the GL thread.
     FrameQueue::Get().Pump();
     if (m_scene) m_scene->Visit();

@@ -60,6 +60,8 @@ public:
     // One frame: viewport, clear, pump the frame queue, visit the scene, drain the autorelease pool.
     // Frame count + 1.
     void DrawScene();
+    // The clear alone (black, depth), for drivers that draw a world without a scene (the arena tool).
+    void ClearFrame();
     uint64_t GetFrameCount() const { return m_frameCount; }
 
     // Window pixel (y down) to engine design coordinates (y up).

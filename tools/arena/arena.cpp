@@ -13,6 +13,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Screenshot.h"
 #include "render/CXRenderCamera.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
         if (!o.bTargetFights)
             for (CXObjLink& l : t)
                 if (auto* p = l.As<CXPlayer>()) testing_support::HoldAttacks(*p);
+        // Each picture shows its own frame only.
+        plat::Director::Get().ClearFrame();
         field->OnFrame();
         for (CXObj* obj : objects.m_listAddObj) {
             auto* p = dynamic_cast<CXPlayer*>(obj);
