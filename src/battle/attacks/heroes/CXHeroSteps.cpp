@@ -176,6 +176,21 @@ bool CXHeroSteps::DashStart(XScriptCtx& c, int iDodge, bool bRise, bool bPause) 
     return true;
 }
 
+bool CXHeroSteps::ChargeStruck(CXPlayer& u, float x, float y) {
+    switch (u.m_XMotionDamage.iJumpState) {
+    case 7:
+    case 8:
+        u.m_vMoveDelta = u.m_XMotionDamage.vJump;
+        StruckModules(u, x, y);
+        return true;
+    case 6:
+        u.m_vMoveDelta = PVRTVec3();
+        u.ReleaseModule();
+        return true;
+    default: return false;
+    }
+}
+
 void CXHeroSteps::StruckModules(CXPlayer& u, float x, float y) {
     u.ReleaseModule();
     u.CreateModule(1);

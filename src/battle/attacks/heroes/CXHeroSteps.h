@@ -61,6 +61,9 @@ public:
     static bool DashStart(XScriptCtx& c, int iDodge, bool bRise, bool bPause);
     // The draw modules of a dash struck into a straight flight: one record of the part pair (x, y).
     static void StruckModules(CXPlayer& u, float x, float y);
+    // A charge's struck states: 7 and 8 ride the knock-back with the struck picture (x, y), 6 stops and drops
+    // the picture. False for any other state, which the charge handles itself.
+    static bool ChargeStruck(CXPlayer& u, float x, float y);
     // The rain and blast shots leave no blast when removed.
     static void NoReleaseBlast(XScriptCtx& c, CXShoot& shot);
 };

@@ -25,22 +25,10 @@ bool Charge(XScriptCtx& c, const XScriptEvent&) {
     u.m_fMotionDelay = 0;
     if (c.iFrame == 0 && c.iTick == 0 && !H::DashStart(c, 10, true, true)) return false;
     u.m_vMoveDelta.x = 25 * c.s;
-    switch (u.m_XMotionDamage.iJumpState) {
-    case 7:
-    case 8:
-        u.m_vMoveDelta = u.m_XMotionDamage.vJump;
-        H::StruckModules(u, 180, 1651);
-        break;
-    case 6:
-        u.m_vMoveDelta = PVRTVec3();
-        u.ReleaseModule();
-        break;
-    case 0:
+    if (!H::ChargeStruck(u, 180, 1651) && u.m_XMotionDamage.iJumpState == 0) {
         // A dead target holds the ending off for this tick.
         B::DashEnd(c);
         u.ReleaseModule();
-        break;
-    default: break;
     }
     if (u.m_iChargeTick != 0) ++u.m_iChargeTick;
     return true;

@@ -224,21 +224,10 @@ bool Charge(XScriptCtx& c, const XScriptEvent&) {
         u.m_vMoveDelta.x = u.m_vChargeDelta.x;
         u.m_vMoveDelta.y = u.m_vChargeDelta.y;
     }
-    switch (u.m_XMotionDamage.iJumpState) {
-    case 7:
-    case 8:
-        u.m_vMoveDelta = u.m_XMotionDamage.vJump;
-        H::StruckModules(u, 523, 140);
-        break;
-    case 6:
-        u.m_vMoveDelta = PVRTVec3();
+    if (!H::ChargeStruck(u, 523, 140)) {
+        // Out of road, time or room, it bounces back.
+        if (u.m_XMotionDamage.iJumpState == 0 && !B::DashEnd(c)) return false;
         u.ReleaseModule();
-        break;
-    case 0:
-        if (!B::DashEnd(c)) return false; // out of road, time or room, it bounces back
-        u.ReleaseModule();
-        break;
-    default: u.ReleaseModule(); break;
     }
     if (u.m_iChargeTick != 0) ++u.m_iChargeTick;
     return true;
