@@ -139,6 +139,7 @@ void CXRenderBaseUI::OnCheckPopUp(int popUpID) {
     CXGameUIScene* scene = host ? host->GetScene() : nullptr;
     const bool offer = host && view->m_iState == 1 && host->m_vecPopUp.empty() && view->m_iViewID == 1 &&
                        host->m_pXGameUI && scene && scene->m_iGameStartTick == 0 && !scene->IsLobbyWindowOpen() &&
+                       scene->m_iGameTutorial == 0 &&
                        !scene->IsActiveMiniShop(352);
     if (offer) {
         auto* popUp = new CXGameUIPopUp();

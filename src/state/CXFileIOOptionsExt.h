@@ -20,6 +20,7 @@ public:
 
     // Byte offsets of the 64-bit values that the game-data exchange reads and writes.
     // Entry k of the lobby windows: iSaved at byte 16k, iCount at 16k + 8.
+    static constexpr int OFS_GAME_TUTORIAL = 56; // entry 3 iCount: the game tutorial was closed once
     static constexpr int OFS_LOBBY_STEP = 88; // entry 5 iCount: lobby progress step
     static constexpr int OFS_AGE_GROUP = 360; // entry 22 iCount: 0 none, 1 under 13, 2 13-17, 3 18+
     static constexpr int OFS_NATION = 80;

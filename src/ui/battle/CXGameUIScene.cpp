@@ -67,6 +67,8 @@ CXGameUIScene::~CXGameUIScene() {
     FreeList(m_vSpriteZombies);
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
+    for (VXSPRITE*& s : m_pXSpriteTutorial)
+        FreeSprite(s);
     FreeList(m_vSpriteBackGnd);
     FreeList(m_vSpriteBattleShip);
     ReleaseSpriteBattleObjects();

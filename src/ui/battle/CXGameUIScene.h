@@ -696,7 +696,14 @@ public:
     int m_bOpenWeapons = 0, m_bOpenDefense = 0, m_bOpenMechanic = 0;
     int m_bOpenShowdownAddFriend = 0, m_bOpenShowdownListFriend = 0; // the PVP-friends window's two lists
     int m_bLobbyHide = 0;          // set by lobby button 336; nothing clears it
-    int m_iGameTutorialState = 0;  // the lobby game tutorial; 3 and above hide the lobby layer
+    // The game tutorial window (nothing opens it): state 0 closed, 1 opening, 2 loading, 3+ open and
+    // counting; 3 and above hide the lobby layer. Its two sheets are its own.
+    int m_iGameTutorial = 0;
+    int m_iGameTutorialPage = 0; // 0..16
+    int m_iGameTutorialTick = 0; // the pictures' animation tick
+    VXSPRITE* m_pXSpriteTutorial[2] = {nullptr, nullptr};
+    void OnMoveGameTutorial();
+    void OnDrawGameTutorial();
     // ---- Campaign map (nothing sets the manager) ----
     class CXCampaignFxManager* m_pXCampaignFxManager = nullptr;
     static inline const PVRTVec3 m_svCampaignMapPos{568, 320, 0}; // map origin of the animation effects

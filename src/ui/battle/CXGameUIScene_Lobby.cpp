@@ -222,7 +222,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
                            m_bOpenPVP, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenSettings, m_iUIRanking,
                            m_bOpenServerGift, m_bOpenVideo, m_bOpenIDInformation, m_bOpenServerUpload,
                            m_bOpenServerDownload};
-    bool layer = !shop && m_bLobbyHide == 0 && m_iGameTutorialState < 3 && m_bOpenBooster < 3;
+    bool layer = !shop && m_bLobbyHide == 0 && m_iGameTutorial < 3 && m_bOpenBooster < 3;
     for (int w : windows)
         if (w) layer = false;
     if (m_iGameStartTick == 0) {

@@ -192,8 +192,8 @@ TEST_F(LobbyChainTest, LobbyLayerHidesUnderTheFullWindowsAndTheShop) {
         {"age choice (drawn over the layer)", [](CXGameUIScene& s) { s.m_bOpenGamePersonality = 1; }, true},
         {"shop", [this](CXGameUIScene&) { host->m_pXGameUIShop->m_iTab = 2; }, false},
         {"lobby hidden by 336", [](CXGameUIScene& s) { s.m_bLobbyHide = 1; }, false},
-        {"game tutorial 3", [](CXGameUIScene& s) { s.m_iGameTutorialState = 3; }, false},
-        {"game tutorial 2", [](CXGameUIScene& s) { s.m_iGameTutorialState = 2; }, true},
+        {"game tutorial 3", [](CXGameUIScene& s) { s.m_iGameTutorial = 3; }, false},
+        {"game tutorial 2", [](CXGameUIScene& s) { s.m_iGameTutorial = 2; }, true},
         {"paused in the background", [](CXGameUIScene& s) {
              s.m_bLobbyHide = 1;
              s.m_bUIPause = 3;
@@ -208,7 +208,7 @@ TEST_F(LobbyChainTest, LobbyLayerHidesUnderTheFullWindowsAndTheShop) {
     for (const Case& c : cases) {
         CXGameUIScene& s = Scene();
         s.m_bOpenBooster = s.m_bOpenHero = s.m_bOpenShowdownListFriend = s.m_bOpenZombies02 = 0;
-        s.m_bOpenGamePersonality = s.m_bLobbyHide = s.m_iGameTutorialState = 0;
+        s.m_bOpenGamePersonality = s.m_bLobbyHide = s.m_iGameTutorial = 0;
         s.m_bUIPause = s.m_bUIPauseBackground = 0;
         host->m_pXGameUIShop->m_iTab = 0;
         Params().m_iGameMode = 0;
