@@ -458,6 +458,31 @@ TEST_F(LaterEnemyTest, GrabRefusedAndThrown) {
     EXPECT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), nullptr);
 }
 
+// 168's jump starts its queued attack within 200 (not 100) and drops a queue beyond 300 from any jump tick,
+// where the usual follow-up (159) waits for tick 5 and a distance of 200.
+TEST_F(LaterEnemyTest, GrabberJumpFollowUpReachesFartherAndDropsSooner) {
+    struct Case {
+        int iType;
+        float fGap, fFall;
+        int iMotion; // after the tick: 10 started, 5 still jumping
+        bool bQueued;
+    };
+    const Case cases[] = {
+        {168, 150, -5, 10, false}, {159, 150, -5, 5, true}, {168, 400, 5, 5, false}, {159, 400, 5, 10, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.iType << " gap " << k.fGap << " fall " << k.fFall);
+        Pair(k.iType, 9, k.fGap);
+        At(5, 0);
+        m_u->m_XMotionDamage.iJumpTick = 3;
+        m_u->m_XMotionDamage.vJump.y = k.fFall;
+        m_u->m_iMotionJumpAttack = 10;
+        RunScript();
+        EXPECT_EQ(m_u->GetMotion(), k.iMotion);
+        EXPECT_EQ(m_u->m_iMotionJumpAttack != 0, k.bQueued);
+    }
+}
+
 // 177 does not charge at a lying target; a charge ends with the jump back after 600 of travel or 61 ticks.
 TEST_F(LaterEnemyTest, ChargeRefusedOrEndedWithTheJumpBack) {
     Pair(177, 9, 100);
