@@ -148,6 +148,7 @@ void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
     const int m = u.GetMotion();
     if (m < 1 || m > sc.iMotionMax) return;
     XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
+    if (sc.bWeightedDamping && (m == 32 || m == 33)) CXEnemyBlocks::DampKnockBackWeighted(c);
     if (sc.bHitMotions && RunHitMotion(c, sc.bHitDamping, sc.iHitResetFrame, sc.bHitHoldWait)) return;
     if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();
     if (sc.pWalk && (m == 2 || m == 3)) RunWalkShape(u, *sc.pWalk);

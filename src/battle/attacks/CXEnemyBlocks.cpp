@@ -90,15 +90,17 @@ bool CXEnemyBlocks::Jump(XScriptCtx& c, const XScriptEvent& e) {
     if (d.iJumpTick < 3) return true;
     if (c.iMotion == 8 && (q == 15 || q == 16) && d.vJump.y < 0) return true;
     const float dist = TargetDistance(c);
+    const int k = static_cast<int>(e.a);
+    const float fNear = e.c != 0 ? e.c : 100, fFar = e.d != 0 ? e.d : 200;
     // From the forward jump it is always the jump attack 15, whatever was queued (b = 1: the queued one).
     const int m = c.iMotion == 8 && e.b == 0 ? 15 : q;
-    if (c.pTarget && q != 0 && dist < 100) {
+    if (c.pTarget && q != 0 && dist < fNear) {
         StartQueued(u, m);
         return true;
     }
-    if (c.iMotion == 5 && e.a != 0 && d.iJumpTick == 3) return true;
+    if (c.iMotion == 5 && (k & 1) && d.iJumpTick == 3) return true;
     if (d.vJump.y <= 0) return true;
-    if (c.pTarget && d.iJumpTick >= 5 && dist > 200 && q != 0) {
+    if (c.pTarget && (d.iJumpTick >= 5 || (k & 2)) && dist > fFar && q != 0) {
         q = 0;
         return true;
     }
@@ -196,6 +198,30 @@ void CXEnemyBlocks::DampKnockBack(XScriptCtx& c) {
 
 bool CXEnemyBlocks::Damp(XScriptCtx& c, const XScriptEvent&) {
     DampKnockBack(c);
+    return true;
+}
+
+void CXEnemyBlocks::DampKnockBackWeighted(XScriptCtx& c) {
+    CXPlayer& u = c.u;
+    if (u.GetFrame() != 0 || u.m_iFrameStepTick != 1 || u.m_fWeight == 0) return;
+    float& vx = u.m_XMotionDamage.vJump.x;
+    if (vx != 0) vx *= 0.7f * u.m_fWeightInv;
+}
+
+bool CXEnemyBlocks::WeightedDamp(XScriptCtx& c, const XScriptEvent&) {
+    DampKnockBackWeighted(c);
+    return true;
+}
+
+bool CXEnemyBlocks::Blink(XScriptCtx& c, const XScriptEvent&) {
+    CXPlayer& u = c.u;
+    const int h = u.m_XMotionDamage.iHit;
+    if (h >= 1 && h <= 29 && u.m_vDrawOffset.x != 0) u.m_vDrawOffset.x = h % 2 != 0 ? 1.0f : -1.0f;
+    return true;
+}
+
+bool CXEnemyBlocks::BackWalk(XScriptCtx& c, const XScriptEvent& e) {
+    c.u.OnMoveAnimationBackWalk(c.pTarget, c.s, e.a);
     return true;
 }
 

@@ -51,8 +51,9 @@ struct XThrowRow {
 
 class CXEnemyBlocks {
 public:
-    // Enemy jump follow-up of motions 5 and 8 (a = 1: in motion 5 tick 3 only starts near the target; b = 1:
-    // motion 8 starts the queued attack itself, not 15).
+    // Enemy jump follow-up of motions 5 and 8 (a bit 1: in motion 5 tick 3 only starts near the target; a bit
+    // 2: a far queue is dropped from any jump tick, not only from 5; b = 1: motion 8 starts the queued attack
+    // itself, not 15; c, d: the near and far distances when not 0, else 100 and 200).
     static bool Jump(XScriptCtx& c, const XScriptEvent& e);
     // Air-grab jump follow-up of motions 8 and 9: a = the air attack, b = the near distance.
     static bool AirGrabJump(XScriptCtx& c, const XScriptEvent& e);
@@ -63,6 +64,13 @@ public:
     // Guard and hit motions: at tick 1 of frame 0 a push-back is slowed to 0.7 once.
     static bool Damp(XScriptCtx& c, const XScriptEvent& e);
     static void DampKnockBack(XScriptCtx& c);
+    // The same by the unit's weight: 0.7 x m_fWeightInv, and nothing for a unit of weight 0.
+    static bool WeightedDamp(XScriptCtx& c, const XScriptEvent& e);
+    static void DampKnockBackWeighted(XScriptCtx& c);
+    // Motion 7: the hit shake's jitter swings to +1 on odd and -1 on even hit ticks (1 to 29).
+    static bool Blink(XScriptCtx& c, const XScriptEvent& e);
+    // Motion 28: the back-walk at speed factor a.
+    static bool BackWalk(XScriptCtx& c, const XScriptEvent& e);
     // Voice a at tick 1 of frame 0, with a 5 % chance drawn on every tick (b: its volume, 0 for 0.5).
     static bool Voice(XScriptCtx& c, const XScriptEvent& e);
     // Sound a at frame b, copy limit c, volume d times the effect volume (d = 0: the default volume).

@@ -162,4 +162,6 @@ struct XAttackScript {
     bool bHitHoldWait = false;       // motion 36's frame 0 waits while the unit's flight is held
     // A move set the script takes in: its rows run for the motions the script has no row of its own for.
     std::span<const XMotionRow> shared = {};
+    // Hit motions 32/33 damp their push-back by the unit's weight (0.7 x 100 / weight, none at weight 0).
+    bool bWeightedDamping = false;
 };

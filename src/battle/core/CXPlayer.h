@@ -1603,6 +1603,12 @@ public:
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
     int m_bReleaseFXMove = 0;
+    // Later enemy shots: the words beside the two above that the 215-228 shots set (1 and 24) and that no
+    // shot step reads yet; a mortar shot's ability share near its shooter and its chance.
+    int m_bLandingShake2 = 0;
+    int m_iShootBreakType2 = 0;
+    int m_bShootAbility = 0;
+    float m_fShootAbilityRate = 0;
     // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the body push, the boss item
     // words (the summoner counts its summons in the item cool-down), the steered unit's own speed, and the
     // start values a shot keeps of its power and durability.

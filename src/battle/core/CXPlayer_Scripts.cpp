@@ -194,6 +194,26 @@ constexpr std::array<CXPlayer::AttackScript, 140> kEnemyScripts = [] {
     t[126] = &CXPlayer::SetEnemyAttack126;
     t[132] = &CXPlayer::SetEnemyAttack132;
     t[139] = &CXPlayer::SetEnemyAttack139;
+    // Shooters, mortars and hero-style fighters of the later types.
+    t[53] = &CXPlayer::SetEnemyAttack53;
+    t[56] = &CXPlayer::SetEnemyAttack56;
+    t[71] = &CXPlayer::SetEnemyAttack71;
+    t[137] = &CXPlayer::SetEnemyAttack137;
+    t[106] = &CXPlayer::SetEnemyAttack106;
+    t[107] = &CXPlayer::SetEnemyAttack107;
+    t[108] = &CXPlayer::SetEnemyAttack108;
+    t[110] = &CXPlayer::SetEnemyAttack110;
+    t[82] = &CXPlayer::SetEnemyAttack82;
+    t[83] = &CXPlayer::SetEnemyAttack83;
+    t[84] = &CXPlayer::SetEnemyAttack84;
+    t[85] = &CXPlayer::SetEnemyAttack85;
+    t[86] = &CXPlayer::SetEnemyAttack86;
+    t[87] = &CXPlayer::SetEnemyAttack87;
+    t[60] = &CXPlayer::SetEnemyAttack60;
+    t[61] = &CXPlayer::SetEnemyAttack61;
+    t[63] = &CXPlayer::SetEnemyAttack63;
+    t[70] = &CXPlayer::SetEnemyAttack70;
+    t[72] = &CXPlayer::SetEnemyAttack72;
     return t;
 }();
 

@@ -370,6 +370,9 @@ const XAttackScript* GetEnemyScript(int iNumber) {
     case 27: case 28: case 29: case 30: case 31: case 32: return GetEnemyScriptDasher(iNumber);
     default:
         if (const XAttackScript* p = GetEnemyScriptBrawl(iNumber)) return p;
+        if (const XAttackScript* p = GetEnemyScriptShootLater(iNumber)) return p;
+        if (const XAttackScript* p = GetEnemyScriptMortar(iNumber)) return p;
+        if (const XAttackScript* p = GetEnemyScriptHeroStyle(iNumber)) return p;
         return GetEnemyScriptLater(iNumber);
     }
 }

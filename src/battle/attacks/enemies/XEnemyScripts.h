@@ -18,6 +18,9 @@ const XAttackScript& GetEnemyScript23();                  // hero 14's script wi
 const XAttackScript& GetEnemyScript24();                  // hero 17's script with its own sounds
 const XAttackScript* GetEnemyScriptGunner(int iNumber);  // 25, 26; null for others
 const XAttackScript* GetEnemyScriptDasher(int iNumber);  // 27 to 32; null for others
+const XAttackScript* GetEnemyScriptShootLater(int iNumber); // 53, 56, 71, 137, 106 to 108, 110; null for others
+const XAttackScript* GetEnemyScriptMortar(int iNumber);     // 82 to 87; null for others
+const XAttackScript* GetEnemyScriptHeroStyle(int iNumber);  // 60, 61, 63, 70, 72; null for others
 
 namespace enemy_rows {
 

@@ -1,5 +1,7 @@
 // Hero types 26 to 45 fight with an enemy script (or hero 13's): each forwarder tests its own type and runs
 // that script with the id check off, the same mapping the dispatch table makes. Only 43 is dispatched.
+// The enemy-side copies of heroes 01 to 07 (types 195 to 209) have forwarders the other way round, which
+// the dispatch table does not use either: it calls the hero scripts for them itself.
 #include "battle/core/CXPlayer.h"
 
 namespace {
@@ -63,3 +65,33 @@ void CXPlayer::SetPlayerAttack42(int) { Forward(*this, 42); }
 void CXPlayer::SetPlayerAttack43(int) { Forward(*this, 43); }
 void CXPlayer::SetPlayerAttack44(int) { Forward(*this, 44); }
 void CXPlayer::SetPlayerAttack45(int) { Forward(*this, 45); }
+
+namespace {
+
+// The enemy-side hero copies: the types each forwarder admits and the hero script it runs.
+struct XHeroCopyRow {
+    int iTypes[3]; // 0 ends the list
+    CXPlayer::AttackScript fn;
+};
+constexpr XHeroCopyRow kHeroCopies[] = {
+    {{195, 196, 197}, &CXPlayer::SetPlayerAttack01}, // 90
+    {{198, 199, 200}, &CXPlayer::SetPlayerAttack02}, // 93
+    {{201, 202, 0}, &CXPlayer::SetPlayerAttack03},   // 96
+    {{203, 204, 209}, &CXPlayer::SetPlayerAttack04}, // 98
+    {{205, 206, 0}, &CXPlayer::SetPlayerAttack06},   // 100
+    {{207, 208, 0}, &CXPlayer::SetPlayerAttack07},   // 102
+};
+
+void ForwardCopy(CXPlayer& u, const XHeroCopyRow& r) {
+    for (int t : r.iTypes)
+        if (t != 0 && t == u.m_iType) return (u.*r.fn)(0);
+}
+
+} // namespace
+
+void CXPlayer::SetEnemyAttack90(int) { ForwardCopy(*this, kHeroCopies[0]); }
+void CXPlayer::SetEnemyAttack93(int) { ForwardCopy(*this, kHeroCopies[1]); }
+void CXPlayer::SetEnemyAttack96(int) { ForwardCopy(*this, kHeroCopies[2]); }
+void CXPlayer::SetEnemyAttack98(int) { ForwardCopy(*this, kHeroCopies[3]); }
+void CXPlayer::SetEnemyAttack100(int) { ForwardCopy(*this, kHeroCopies[4]); }
+void CXPlayer::SetEnemyAttack102(int) { ForwardCopy(*this, kHeroCopies[5]); }
