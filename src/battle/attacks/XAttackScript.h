@@ -162,4 +162,7 @@ struct XAttackScript {
     bool bHitHoldWait = false;       // motion 36's frame 0 waits while the unit's flight is held
     // A move set the script takes in: its rows run for the motions the script has no row of its own for.
     std::span<const XMotionRow> shared = {};
+    // Scripts that also run on an inactive unit, and events that run in every motion before the motion's row.
+    bool bNeedsActive = true;
+    std::span<const XScriptEvent> everyMotion = {};
 };

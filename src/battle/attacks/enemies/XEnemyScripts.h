@@ -18,6 +18,8 @@ const XAttackScript& GetEnemyScript23();                  // hero 14's script wi
 const XAttackScript& GetEnemyScript24();                  // hero 17's script with its own sounds
 const XAttackScript* GetEnemyScriptGunner(int iNumber);  // 25, 26; null for others
 const XAttackScript* GetEnemyScriptDasher(int iNumber);  // 27 to 32; null for others
+// The special-unit script a type runs when it is wired in (droids 09/10, 203 to 210, 301); null for others.
+const XAttackScript* GetSpecialUnitScript(int iType);
 
 namespace enemy_rows {
 
