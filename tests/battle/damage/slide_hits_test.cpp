@@ -140,7 +140,7 @@ TEST_F(SlideHitsTest, TheShoveOf203To210ScalesByWeightButNotItsSpan) {
         }
     }
     CXPlayer* a = Attacker(762, 10);
-    CXPlayer* light = Victim(100), *heavy = Victim(300);
+    CXPlayer *light = Victim(100), *heavy = Victim(300);
     int m = 0;
     light->SetEnemyHit203(a, 1, m);
     heavy->SetEnemyHit203(a, 1, m);
@@ -225,8 +225,10 @@ TEST_F(SlideHitsTest, TheBugClingsOncePerVictim) {
     const CXFx* cling = nullptr;
     const CXFx* burst = nullptr;
     for (CXObj* o : m_manager.m_listObj[13]) {
-        if (o->m_szName == "Bugs09-Shoot-Fx") cling = dynamic_cast<const CXFx*>(o);
-        else if (o->GetMotion() == 22) burst = dynamic_cast<const CXFx*>(o);
+        if (o->m_szName == "Bugs09-Shoot-Fx")
+            cling = dynamic_cast<const CXFx*>(o);
+        else if (o->GetMotion() == 22)
+            burst = dynamic_cast<const CXFx*>(o);
     }
     ASSERT_TRUE(cling && burst);
     EXPECT_EQ(cling->GetFollowed(), v);
@@ -252,7 +254,7 @@ TEST_F(SlideHitsTest, The301SpansGoThroughTheWeight) {
         XSlide e; // S here is the span before the weight
     };
     const Case cases[] = {
-        {406, 10, 0, {32, 20, 90, 90, 900}},  {776, 10, 5, {32, 20, 90, 90, 900}},
+        {406, 10, 0, {32, 20, 90, 90, 900}},   {776, 10, 5, {32, 20, 90, 90, 900}},
         {414, 10, 3, {32, 15, 90, 270, 9000}}, {778, 10, 3, {32, 15, 90, 270, 9000}},
         {410, 11, 0, {33, 15, 90, 270, 4500}}, {784, 11, 2, {33, 15, 90, 270, 4500}},
         {413, 12, 0, {38, 30, 90, 90, 0}},

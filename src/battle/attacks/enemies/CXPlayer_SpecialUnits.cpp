@@ -7,7 +7,6 @@
 #include "battle/objects/CXShoot.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
-#include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <cstdint>
@@ -64,17 +63,17 @@ bool NoHitMotion(XScriptCtx& c, const XScriptEvent&) {
 
 // ---- the unreached shot: the shot recipe with the unit's full HP as durability, no aim
 struct XUnreachedShot {
-    float dx = 0, dy = 0;    // forward and up, times the unit's scale
-    float vx = 0, vy = 0;    // forward speed (times the facing sign) and the recipe's vertical speed
+    float dx = 0, dy = 0; // forward and up, times the unit's scale
+    float vx = 0, vy = 0; // forward speed (times the facing sign) and the recipe's vertical speed
     int64_t iLife = 40;
     int bCollide = 0, bLandingShake = 1, iHitType = 0;
-    float fMoveLength = 0;   // as given, not scaled; 0: the recipe's 2000 times the scale
-    float fScale = 1;        // of the unit's scale
+    float fMoveLength = 0; // as given, not scaled; 0: the recipe's 2000 times the scale
+    float fScale = 1;      // of the unit's scale
     const char* szName = nullptr;
-    int bOwnFacing = 0;      // the unit's facing and shot tag (else a new shot's facing, no tag)
+    int bOwnFacing = 0; // the unit's facing and shot tag (else a new shot's facing, no tag)
     int bFrameHold = 0, bMotionEnd = 0;
     int bDeactiveHit = 0;
-    int bHitMotionRoll = 0;  // the hit motion is not the unit's: a second roll after the hierarchy gives it
+    int bHitMotionRoll = 0; // the hit motion is not the unit's: a second roll after the hierarchy gives it
     void (*fnAfter)(XScriptCtx& c, CXShoot& shot) = nullptr;
 };
 
@@ -116,8 +115,10 @@ CXShoot* Unreached(XScriptCtx& c, const XUnreachedShot& r) {
     p->m_iShootMotion = u.GetMotion();
     p->m_bCollideBox = 0;
     p->m_iAttackDownHit = u.m_iAttackDownHit;
-    if (!r.bHitMotionRoll) p->m_bAttackReactionSoft = u.m_bAttackReactionSoft;
-    else if (CXSurface::IsRandom(100, HitMotionRate(u))) p->m_bAttackReactionSoft = 1;
+    if (!r.bHitMotionRoll)
+        p->m_bAttackReactionSoft = u.m_bAttackReactionSoft;
+    else if (CXSurface::IsRandom(100, HitMotionRate(u)))
+        p->m_bAttackReactionSoft = 1;
     p->m_bAttackReaction = 1;
     p->m_bReleaseFX = 1;
     p->m_fRange = r.fMoveLength != 0 ? r.fMoveLength : 2000 * sx;
@@ -172,45 +173,138 @@ void Shot301(XScriptCtx& c, CXShoot& shot) {
 }
 
 enum EShot {
-    SHOT_09A, SHOT_09B, SHOT_10A, SHOT_10B, SHOT_10C, SHOT_203, SHOT_204, SHOT_205, SHOT_206, SHOT_208, SHOT_210,
-    SHOT_301K4, SHOT_301K7, SHOT_COUNT
+    SHOT_09A,
+    SHOT_09B,
+    SHOT_10A,
+    SHOT_10B,
+    SHOT_10C,
+    SHOT_203,
+    SHOT_204,
+    SHOT_205,
+    SHOT_206,
+    SHOT_208,
+    SHOT_210,
+    SHOT_301K4,
+    SHOT_301K7,
+    SHOT_COUNT
 };
 constexpr XUnreachedShot kShots[] = {
     // SHOT_09A, SHOT_09B: script 09's frames 5 and 7
-    {.dx = 100, .dy = 83, .vx = 40, .iLife = 50, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 800,
-     .bOwnFacing = 1, .bHitMotionRoll = 1},
-    {.dx = 130, .dy = 95, .vx = 40, .iLife = 50, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 800,
-     .bOwnFacing = 1, .bHitMotionRoll = 1},
+    {.dx = 100,
+     .dy = 83,
+     .vx = 40,
+     .iLife = 50,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 800,
+     .bOwnFacing = 1,
+     .bHitMotionRoll = 1},
+    {.dx = 130,
+     .dy = 95,
+     .vx = 40,
+     .iLife = 50,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 800,
+     .bOwnFacing = 1,
+     .bHitMotionRoll = 1},
     // SHOT_10A to SHOT_10C: script 10's three, made in this order
-    {.dx = 405, .dy = 100, .vx = 40, .iLife = 70, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 1000,
-     .bOwnFacing = 1, .fnAfter = Back60},
-    {.dx = 405, .dy = 140, .vx = 40, .iLife = 70, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 1000,
+    {.dx = 405,
+     .dy = 100,
+     .vx = 40,
+     .iLife = 70,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 1000,
+     .bOwnFacing = 1,
+     .fnAfter = Back60},
+    {.dx = 405,
+     .dy = 140,
+     .vx = 40,
+     .iLife = 70,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 1000,
      .bOwnFacing = 1},
-    {.dx = 405, .dy = 180, .vx = 40, .iLife = 70, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 1000,
-     .bOwnFacing = 1, .fnAfter = Back60},
+    {.dx = 405,
+     .dy = 180,
+     .vx = 40,
+     .iLife = 70,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 1000,
+     .bOwnFacing = 1,
+     .fnAfter = Back60},
     // SHOT_203
-    {.dx = 130, .dy = 50, .vx = 20, .fMoveLength = 500, .fScale = 0.8f, .szName = "Shoot-AttackJump01",
+    {.dx = 130,
+     .dy = 50,
+     .vx = 20,
+     .fMoveLength = 500,
+     .fScale = 0.8f,
+     .szName = "Shoot-AttackJump01",
      .bDeactiveHit = 1},
     // SHOT_204: a spark
-    {.iLife = 0, .bLandingShake = 0, .iHitType = 2, .szName = "Shoot-AttackJump01", .bFrameHold = 1,
-     .bMotionEnd = 1, .fnAfter = Spark204},
+    {.iLife = 0,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .szName = "Shoot-AttackJump01",
+     .bFrameHold = 1,
+     .bMotionEnd = 1,
+     .fnAfter = Spark204},
     // SHOT_205: a shot of the ground wave
-    {.iLife = 0, .bLandingShake = 0, .iHitType = 2, .fScale = 1.2f, .szName = "Shoot-Normal-Down", .bOwnFacing = 1,
-     .bFrameHold = 1, .bMotionEnd = 1, .fnAfter = Wave205},
+    {.iLife = 0,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fScale = 1.2f,
+     .szName = "Shoot-Normal-Down",
+     .bOwnFacing = 1,
+     .bFrameHold = 1,
+     .bMotionEnd = 1,
+     .fnAfter = Wave205},
     // SHOT_206
-    {.dx = 120, .dy = 25, .vx = 20, .vy = 4, .iHitType = 2, .fMoveLength = 500, .fScale = 1.2f,
+    {.dx = 120,
+     .dy = 25,
+     .vx = 20,
+     .vy = 4,
+     .iHitType = 2,
+     .fMoveLength = 500,
+     .fScale = 1.2f,
      .szName = "Shoot-AttackJump01"},
     // SHOT_208
-    {.vx = 15, .fMoveLength = 550, .fScale = 0.45f, .szName = "Enemy208-Shoot-01", .bDeactiveHit = 1,
+    {.vx = 15,
+     .fMoveLength = 550,
+     .fScale = 0.45f,
+     .szName = "Enemy208-Shoot-01",
+     .bDeactiveHit = 1,
      .fnAfter = Closing208},
     // SHOT_210
-    {.dx = 250, .dy = 180, .vx = 40, .iLife = 70, .bLandingShake = 0, .iHitType = 2, .fMoveLength = 1000,
+    {.dx = 250,
+     .dy = 180,
+     .vx = 40,
+     .iLife = 70,
+     .bLandingShake = 0,
+     .iHitType = 2,
+     .fMoveLength = 1000,
      .bOwnFacing = 1},
     // SHOT_301K4, SHOT_301K7
-    {.dx = 150, .dy = 90, .vx = 45, .iLife = 60, .iHitType = 2, .fMoveLength = 750, .szName = "Enemy305-Shoot01",
-     .bOwnFacing = 1, .fnAfter = Shot301},
-    {.dx = 300, .dy = 154, .vx = 55, .iLife = 60, .iHitType = 2, .fMoveLength = 800, .szName = "Enemy305-Shoot01",
-     .bOwnFacing = 1, .fnAfter = Shot301},
+    {.dx = 150,
+     .dy = 90,
+     .vx = 45,
+     .iLife = 60,
+     .iHitType = 2,
+     .fMoveLength = 750,
+     .szName = "Enemy305-Shoot01",
+     .bOwnFacing = 1,
+     .fnAfter = Shot301},
+    {.dx = 300,
+     .dy = 154,
+     .vx = 55,
+     .iLife = 60,
+     .iHitType = 2,
+     .fMoveLength = 800,
+     .szName = "Enemy305-Shoot01",
+     .bOwnFacing = 1,
+     .fnAfter = Shot301},
 };
 static_assert(std::size(kShots) == SHOT_COUNT);
 
@@ -339,20 +433,14 @@ bool Attack301(XScriptCtx& c, const XScriptEvent&) {
 // Motion 10 of 09 and 10, and motion 11's halt.
 constexpr XScriptEvent kHalt[] = {{.eWhen = W::Every, .fn = E::HaltX}};
 constexpr XScriptEvent k09[] = {
-    {.eWhen = W::Every, .fn = Prime, .b = 1},
-    {.eWhen = W::Every, .fn = Roll, .b = 1},
-    {.iFrame = 5, .fn = R::StepSoundNow, .a = 31},
-    {.iFrame = 5, .fn = StepShot, .a = SHOT_09A},
-    {.iFrame = 7, .fn = R::StepSoundNow, .a = 31},
-    {.iFrame = 7, .fn = StepShot, .a = SHOT_09B},
+    {.eWhen = W::Every, .fn = Prime, .b = 1},      {.eWhen = W::Every, .fn = Roll, .b = 1},
+    {.iFrame = 5, .fn = R::StepSoundNow, .a = 31}, {.iFrame = 5, .fn = StepShot, .a = SHOT_09A},
+    {.iFrame = 7, .fn = R::StepSoundNow, .a = 31}, {.iFrame = 7, .fn = StepShot, .a = SHOT_09B},
 };
 constexpr XScriptEvent k10[] = {
-    {.eWhen = W::Every, .fn = Prime, .a = 1, .b = 1},
-    {.eWhen = W::Every, .fn = Roll},
-    {.iFrame = 10, .fn = R::StepSoundNow, .a = 18},
-    {.iFrame = 11, .fn = StepShot, .a = SHOT_10A},
-    {.iFrame = 11, .fn = StepShot, .a = SHOT_10B},
-    {.iFrame = 11, .fn = StepShot, .a = SHOT_10C},
+    {.eWhen = W::Every, .fn = Prime, .a = 1, .b = 1}, {.eWhen = W::Every, .fn = Roll},
+    {.iFrame = 10, .fn = R::StepSoundNow, .a = 18},   {.iFrame = 11, .fn = StepShot, .a = SHOT_10A},
+    {.iFrame = 11, .fn = StepShot, .a = SHOT_10B},    {.iFrame = 11, .fn = StepShot, .a = SHOT_10C},
 };
 constexpr XScriptEvent kNoHitMotion[] = {{.eWhen = W::Every, .fn = NoHitMotion}};
 constexpr XScriptEvent kWaveMotions[] = {{.eWhen = W::Every, .fn = NoHitMotion}, {.eWhen = W::Every, .fn = WaveReset}};
@@ -414,8 +502,8 @@ constexpr int k204Types[] = {309};
 constexpr int k205Types[] = {310};
 constexpr int k206Types[] = {311};
 constexpr int k208Types[] = {313};
-constexpr int k301Types[] = {407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 420, 770, 771, 772,
-                             773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784};
+constexpr int k301Types[] = {407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 420, 770,
+                             771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784};
 
 // No argument: the type test always runs. None of them plays the hit motions or the back walk.
 constexpr XAttackScript Special(int iOwn, std::span<const XMotionRow> m, std::span<const int> admitted = {},
@@ -457,22 +545,42 @@ const XAttackScript* GetSpecialUnitScript(int iType) {
     return nullptr;
 }
 
-void CXPlayer::SetDroidsAttack09() { RunSpecial(*this, S09); }
-void CXPlayer::SetDroidsAttack10() { RunSpecial(*this, S10); }
-void CXPlayer::SetEnemyAttack203() { RunSpecial(*this, S203); }
-void CXPlayer::SetEnemyAttack204() { RunSpecial(*this, S204); }
-void CXPlayer::SetEnemyAttack205() { RunSpecial(*this, S205); }
-void CXPlayer::SetEnemyAttack206() { RunSpecial(*this, S206); }
-void CXPlayer::SetEnemyAttack208() { RunSpecial(*this, S208); }
-void CXPlayer::SetEnemyAttack209() { RunSpecial(*this, S209); }
-void CXPlayer::SetEnemyAttack210() { RunSpecial(*this, S210); }
-void CXPlayer::SetEnemyAttack301() { RunSpecial(*this, S301); }
+void CXPlayer::SetDroidsAttack09() {
+    RunSpecial(*this, S09);
+}
+void CXPlayer::SetDroidsAttack10() {
+    RunSpecial(*this, S10);
+}
+void CXPlayer::SetEnemyAttack203() {
+    RunSpecial(*this, S203);
+}
+void CXPlayer::SetEnemyAttack204() {
+    RunSpecial(*this, S204);
+}
+void CXPlayer::SetEnemyAttack205() {
+    RunSpecial(*this, S205);
+}
+void CXPlayer::SetEnemyAttack206() {
+    RunSpecial(*this, S206);
+}
+void CXPlayer::SetEnemyAttack208() {
+    RunSpecial(*this, S208);
+}
+void CXPlayer::SetEnemyAttack209() {
+    RunSpecial(*this, S209);
+}
+void CXPlayer::SetEnemyAttack210() {
+    RunSpecial(*this, S210);
+}
+void CXPlayer::SetEnemyAttack301() {
+    RunSpecial(*this, S301);
+}
 
 CXPlayer::SpecialScript CXPlayer::GetSpecialScript(int iType) {
     constexpr SpecialScript kMembers[] = {
-        &CXPlayer::SetDroidsAttack09,  &CXPlayer::SetDroidsAttack10,  &CXPlayer::SetEnemyAttack203,
-        &CXPlayer::SetEnemyAttack204,  &CXPlayer::SetEnemyAttack205,  &CXPlayer::SetEnemyAttack206,
-        &CXPlayer::SetEnemyAttack208,  &CXPlayer::SetEnemyAttack209,  &CXPlayer::SetEnemyAttack210,
+        &CXPlayer::SetDroidsAttack09, &CXPlayer::SetDroidsAttack10, &CXPlayer::SetEnemyAttack203,
+        &CXPlayer::SetEnemyAttack204, &CXPlayer::SetEnemyAttack205, &CXPlayer::SetEnemyAttack206,
+        &CXPlayer::SetEnemyAttack208, &CXPlayer::SetEnemyAttack209, &CXPlayer::SetEnemyAttack210,
         &CXPlayer::SetEnemyAttack301,
     };
     static_assert(std::size(kMembers) == SCRIPT_COUNT);

@@ -54,8 +54,8 @@ void Cling(CXPlayer& v, const CXPlayer& a) {
     }
     burst->SetXSprite(a.m_pXSprite, a.m_pBitmap);
     burst->SetMotion(22);
-    burst->m_vTransform = PVRTVec3(v.m_vTransform.x, v.m_vTransform.y - 0.5f * vBody.y * v.m_vScale.y,
-                                   v.m_vTransform.z - 0.001f);
+    burst->m_vTransform =
+        PVRTVec3(v.m_vTransform.x, v.m_vTransform.y - 0.5f * vBody.y * v.m_vScale.y, v.m_vTransform.z - 0.001f);
     burst->m_vScale = PVRTVec3(0.8f, 0.8f, 0.8f);
     burst->SetFlip(v.IsFlip());
     burst->m_iDeleteTick = 0;
@@ -134,7 +134,7 @@ constexpr XSlideRow k301Motion11{33, 15, true, 90, 270, 4500};
 constexpr XSlideRow k301Motion12{38, 30, true, 90, 90, 0, ARC};
 
 struct X301Special {
-    int k;         // type - 406 (or - 770)
+    int k; // type - 406 (or - 770)
     uint32_t iFrames;
     XSlideRow row;
 };
@@ -185,12 +185,24 @@ void CXPlayer::SetDroidsHit09(CXObj* pAttacker, float fDir, int& iMotion) {
 
 void CXPlayer::SetDroidsHit10(CXObj*, float, int&) {}
 
-void CXPlayer::SetEnemyHit203(CXObj* a, float d, int& m) { Shove(*this, a, {762, 308}, d, m); }
-void CXPlayer::SetEnemyHit204(CXObj* a, float d, int& m) { Shove(*this, a, {763, 309}, d, m); }
-void CXPlayer::SetEnemyHit205(CXObj* a, float d, int& m) { Shove(*this, a, {764, 310}, d, m); }
-void CXPlayer::SetEnemyHit206(CXObj* a, float d, int& m) { Shove(*this, a, {765, 311}, d, m); }
-void CXPlayer::SetEnemyHit208(CXObj* a, float d, int& m) { Shove(*this, a, {767, 313}, d, m); }
-void CXPlayer::SetEnemyHit210(CXObj* a, float d, int& m) { Shove(*this, a, {769}, d, m); }
+void CXPlayer::SetEnemyHit203(CXObj* a, float d, int& m) {
+    Shove(*this, a, {762, 308}, d, m);
+}
+void CXPlayer::SetEnemyHit204(CXObj* a, float d, int& m) {
+    Shove(*this, a, {763, 309}, d, m);
+}
+void CXPlayer::SetEnemyHit205(CXObj* a, float d, int& m) {
+    Shove(*this, a, {764, 310}, d, m);
+}
+void CXPlayer::SetEnemyHit206(CXObj* a, float d, int& m) {
+    Shove(*this, a, {765, 311}, d, m);
+}
+void CXPlayer::SetEnemyHit208(CXObj* a, float d, int& m) {
+    Shove(*this, a, {767, 313}, d, m);
+}
+void CXPlayer::SetEnemyHit210(CXObj* a, float d, int& m) {
+    Shove(*this, a, {769}, d, m);
+}
 
 void CXPlayer::SetEnemyHit209(CXObj* pAttacker, float fDir, int& iMotion) {
     if (const CXPlayer* a = Striker(pAttacker, {768}))

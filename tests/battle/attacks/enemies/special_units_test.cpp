@@ -127,7 +127,7 @@ TEST_F(SpecialUnitsTest, FactoryUnitsWeighWithinTheirRange) {
 
 TEST_F(SpecialUnitsTest, TheTableGivesEachTypeItsScript) {
     const std::pair<std::vector<int>, CXPlayer::SpecialScript> rows[] = {
-        {{758}, &CXPlayer::SetDroidsAttack09},       {{759}, &CXPlayer::SetDroidsAttack10},
+        {{758}, &CXPlayer::SetDroidsAttack09},      {{759}, &CXPlayer::SetDroidsAttack10},
         {{762, 308}, &CXPlayer::SetEnemyAttack203}, {{763, 309}, &CXPlayer::SetEnemyAttack204},
         {{764, 310}, &CXPlayer::SetEnemyAttack205}, {{765, 311}, &CXPlayer::SetEnemyAttack206},
         {{767, 313}, &CXPlayer::SetEnemyAttack208}, {{768}, &CXPlayer::SetEnemyAttack209},
@@ -150,8 +150,8 @@ TEST_F(SpecialUnitsTest, OnlyTheSlideShootersRunInactive) {
         int iType, iFrame;
         bool bInactiveRuns;
     };
-    for (const Case& c : {Case{308, 6, true}, Case{767, 9, true}, Case{758, 5, false}, Case{769, 12, false},
-                          Case{413, 10, false}}) {
+    for (const Case& c :
+         {Case{308, 6, true}, Case{767, 9, true}, Case{758, 5, false}, Case{769, 12, false}, Case{413, 10, false}}) {
         CXPlayer* u = Place(c.iType);
         ASSERT_NE(u, nullptr);
         u->m_bActive = 0;
@@ -186,8 +186,10 @@ TEST_F(SpecialUnitsTest, EachScriptsShotsAtTheirFrames) {
     const Case cases[] = {
         {758, 5, 6, {{100, 83, 40, 50, 800, 2, ""}}},
         {758, 7, 8, {{130, 95, 40, 50, 800, 2, ""}}},
-        {759, 11, 10, {{405, 100, 40, 70, 1000, 2, ""}, {405, 140, 40, 70, 1000, 2, ""},
-                       {405, 180, 40, 70, 1000, 2, ""}}},
+        {759,
+         11,
+         10,
+         {{405, 100, 40, 70, 1000, 2, ""}, {405, 140, 40, 70, 1000, 2, ""}, {405, 180, 40, 70, 1000, 2, ""}}},
         {762, 6, 5, {{130, 50, 20, 40, 500, 0, "Shoot-AttackJump01", 0.8f}}},
         {311, 3, 4, {{120, 25, 20, 40, 500, 2, "Shoot-AttackJump01", 1.2f}}},
         {311, 5, 6, {{120, 25, 20, 40, 500, 2, "Shoot-AttackJump01", 1.2f}}},
@@ -382,9 +384,9 @@ TEST_F(SpecialUnitsTest, The301RunPaceByK) {
         float f; // factor of the base speed; 0: left alone
     };
     const Case cases[] = {
-        {0, 3, 0.01f}, {2, 5, 0.5f},  {4, 0, 1},     {6, 6, 0.01f}, {6, 7, 0.5f}, {7, 2, 0.01f}, {8, 12, 0.01f},
-        {10, 11, 0.5f}, {12, 4, 1},  {13, 12, 0.5f}, {14, 3, 0.5f}, {14, 0, 1},   {9, 0, 0},     {11, 3, 0},
-        {5, 3, 0},
+        {0, 3, 0.01f}, {2, 5, 0.5f},   {4, 0, 1},      {6, 6, 0.01f}, {6, 7, 0.5f},
+        {7, 2, 0.01f}, {8, 12, 0.01f}, {10, 11, 0.5f}, {12, 4, 1},    {13, 12, 0.5f},
+        {14, 3, 0.5f}, {14, 0, 1},     {9, 0, 0},      {11, 3, 0},    {5, 3, 0},
     };
     for (const Case& c : cases) {
         for (int base : {406, 770}) {
@@ -454,8 +456,8 @@ TEST_F(SpecialUnitsTest, The301GuardAndShotFrames) {
     struct Case {
         int iType, iMotion, F;
     };
-    for (const Case& c : {Case{416, 10, 6}, Case{783, 10, 8}, Case{414, 10, 11}, Case{420, 11, 10},
-                          Case{784, 10, 8}, Case{406, 10, 99}, Case{413 + 2, 11, 99}}) {
+    for (const Case& c : {Case{416, 10, 6}, Case{783, 10, 8}, Case{414, 10, 11}, Case{420, 11, 10}, Case{784, 10, 8},
+                          Case{406, 10, 99}, Case{413 + 2, 11, 99}}) {
         CXPlayer* u = Place(c.iType);
         ASSERT_NE(u, nullptr);
         u->SetMotion(c.iMotion);
