@@ -148,8 +148,49 @@ void BM_BaseScripts(benchmark::State& state) {
     plat::files::Reset();
 }
 
+// The special units that no dispatch entry selects (203 to 208 and the 301 family, 100 of them) attacking in a
+// loop among 60 heroes; their scripts come from the type table and run once a frame on the state the frame
+// left, timed apart (counter "share").
+void BM_SpecialScripts(benchmark::State& state) {
+    testing_support::HeadlessGL gl;
+    CXBattlefield* field = StartField(state, gl);
+    if (!field) return;
+    constexpr int kSpecial[] = {308, 309, 310, 311, 313, 406, 407, 408, 409, 410, 411, 412,
+                                413, 414, 415, 416, 417, 418, 419, 420};
+    std::vector<CXObjLink> units, heroes;
+    for (int i = 0; i < 100; ++i)
+        if (CXPlayer* p = testing_support::AddFieldUnit(kSpecial[i % 20], 9, 1800 + 15.0f * i)) units.push_back(CXObjLink(p));
+    for (int i = 0; i < 60; ++i)
+        if (CXPlayer* p = testing_support::AddFieldUnit(1 + i % 6, 10, 1700 + 20.0f * i)) heroes.push_back(CXObjLink(p));
+    field->OnFrame();
+    for (auto* v : {&units, &heroes})
+        for (CXObjLink& l : *v)
+            if (auto* p = l.As<CXPlayer>()) p->m_fHP = p->m_fHPMax = int64_t{1} << 40;
+    double fFrames = 0, fScripts = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        for (CXObjLink& l : units)
+            if (auto* p = l.As<CXPlayer>(); p && p->GetMotion() <= 2) p->SetMotion(10 + (p->m_iType & 1));
+        const auto t0 = std::chrono::steady_clock::now();
+        field->OnFrame();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (CXObjLink& l : units)
+            if (auto* p = l.As<CXPlayer>(); p && !p->IsDeactive())
+                if (CXPlayer::SpecialScript fn = CXPlayer::GetSpecialScript(p->m_iType)) (p->*fn)();
+        const auto t2 = std::chrono::steady_clock::now();
+        fFrames += Seconds(t1 - t0);
+        fScripts += Seconds(t2 - t1);
+        ++n;
+        state.SetIterationTime(Seconds(t2 - t0));
+    }
+    SetCounters(state, fFrames, fScripts, n);
+    field->Release();
+    plat::files::Reset();
+}
+
 } // namespace
 
+BENCHMARK(BM_SpecialScripts)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaseScripts)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AttackScripts)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 

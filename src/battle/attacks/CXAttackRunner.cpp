@@ -101,6 +101,8 @@ int CXAttackRunner::GetNamedFrameCount(const XAttackScript& sc, int iMotion) {
 int CXAttackRunner::GetNamedFrameCount(int iType, int iMotion) {
     const CXPlayer::XAttackScriptRow row = CXPlayer::GetAttackScriptRow(iType);
     const XAttackScript* sc = GetScript(row.iFamily, row.iNumber);
+    // Types the dispatch leaves out may still have a special-unit script for their sheets.
+    if (!sc) sc = GetSpecialUnitScript(iType);
     return sc ? GetNamedFrameCount(*sc, iMotion) : 0;
 }
 
@@ -144,10 +146,17 @@ void CXAttackRunner::SetUp(CXPlayer& u, EScriptSetUp eSetUp) {
 }
 
 void CXAttackRunner::Run(CXPlayer& u, const XAttackScript& sc, int iCheck) {
-    if (!IsAdmitted(sc, u.m_iType, iCheck) || !u.m_bActive) return;
+    if (!IsAdmitted(sc, u.m_iType, iCheck) || (!u.m_bActive && sc.bNeedsActive)) return;
     const int m = u.GetMotion();
-    if (m < 1 || m > sc.iMotionMax) return;
     XScriptCtx c{u, u.GetDirect(), u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>(), m};
+    if (!sc.everyMotion.empty()) {
+        c.iFrame = u.GetFrame();
+        c.iTick = u.m_iFrameStepTick;
+        c.bFrameEnd = u.IsAnimationFrameEnd() != 0;
+        for (const XScriptEvent& e : sc.everyMotion)
+            if (IsDue(c, e) && e.fn && !e.fn(c, e)) return;
+    }
+    if (m < 1 || m > sc.iMotionMax) return;
     if (sc.bWeightedDamping && (m == 32 || m == 33)) CXEnemyBlocks::DampKnockBackWeighted(c);
     if (sc.bHitMotions && RunHitMotion(c, sc.bHitDamping, sc.iHitResetFrame, sc.bHitHoldWait)) return;
     if (sc.bGrabOnContact && (m == 1 || m == 2)) u.SetAttackCollideGrabbed();

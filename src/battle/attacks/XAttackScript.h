@@ -164,4 +164,7 @@ struct XAttackScript {
     std::span<const XMotionRow> shared = {};
     // Hit motions 32/33 damp their push-back by the unit's weight (0.7 x 100 / weight, none at weight 0).
     bool bWeightedDamping = false;
+    // Scripts that also run on an inactive unit, and events that run in every motion before the motion's row.
+    bool bNeedsActive = true;
+    std::span<const XScriptEvent> everyMotion = {};
 };

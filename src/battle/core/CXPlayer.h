@@ -1263,6 +1263,34 @@ public:
     void SetPlayerBasicMotion();
     void SetBossAttackFactory();
     int m_iScriptCalls = 0; // scripts run by the dispatch (diagnostics)
+    // Special-unit scripts and reactions: complete, but no dispatch entry or hit-path call selects them;
+    // the two tables give the member for a unit type (scripts) or an attacker type (reactions), null else.
+    void SetDroidsAttack09();
+    void SetDroidsAttack10();
+    void SetEnemyAttack203();
+    void SetEnemyAttack204();
+    void SetEnemyAttack205();
+    void SetEnemyAttack206();
+    void SetEnemyAttack208();
+    void SetEnemyAttack209();
+    void SetEnemyAttack210();
+    void SetEnemyAttack301();
+    using SpecialScript = void (CXPlayer::*)();
+    static SpecialScript GetSpecialScript(int iType);
+    void SetDroidsHit09(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetDroidsHit10(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit203(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit204(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit205(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit206(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit208(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit209(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit210(CXObj* pAttacker, float fDir, int& iMotion);
+    void SetEnemyHit301(CXObj* pAttacker, float fDir, int& iMotion);
+    using SpecialHit = void (CXPlayer::*)(CXObj*, float, int&);
+    static SpecialHit GetSpecialHit(int iAttackerType);
+    // Whether a struck unit slides on: it attacks or runs, else a 30 % roll.
+    int IsAttackDamagedSliding();
 
     // ---- Drawing (CXPlayer_Draw.cpp) ----
     void OnDrawFxBackgound();
@@ -1602,6 +1630,7 @@ public:
     // Shot words the script recipes set for the shot's later steps.
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
+    int m_iShootBreakParam = 0; // the word after the break type; the 301 family's shots set 24, nothing reads it
     int m_bReleaseFXMove = 0;
     // Later enemy shots: the words beside the two above that the 215-228 shots set (1 and 24) and that no
     // shot step reads yet; a mortar shot's ability share near its shooter and its chance.

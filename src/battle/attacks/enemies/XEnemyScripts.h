@@ -21,6 +21,8 @@ const XAttackScript* GetEnemyScriptDasher(int iNumber);  // 27 to 32; null for o
 const XAttackScript* GetEnemyScriptShootLater(int iNumber); // 53, 56, 71, 137, 106 to 108, 110; null for others
 const XAttackScript* GetEnemyScriptMortar(int iNumber);     // 82 to 87; null for others
 const XAttackScript* GetEnemyScriptHeroStyle(int iNumber);  // 60, 61, 63, 70, 72; null for others
+// The special-unit script a type runs when it is wired in (droids 09/10, 203 to 210, 301); null for others.
+const XAttackScript* GetSpecialUnitScript(int iType);
 
 namespace enemy_rows {
 
