@@ -1630,12 +1630,11 @@ public:
     // Shot words the script recipes set for the shot's later steps.
     int m_bLandingShake = 0;
     int m_iShootBreakType = 0;
-    int m_iShootBreakParam = 0; // the word after the break type; the 301 family's shots set 24, nothing reads it
+    int m_iShootBreakParam = 0; // the word after the break type: the 301 family's and 219/222's shots set 24, nothing reads it
     int m_bReleaseFXMove = 0;
-    // Later enemy shots: the words beside the two above that the 215-228 shots set (1 and 24) and that no
+    // Later enemy shots: the word beside the landing shake that the 215-228 shots set (1) and that no
     // shot step reads yet; a mortar shot's ability share near its shooter and its chance.
     int m_bLandingShake2 = 0;
-    int m_iShootBreakType2 = 0;
     int m_bShootAbility = 0;
     float m_fShootAbilityRate = 0;
     // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the body push, the boss item

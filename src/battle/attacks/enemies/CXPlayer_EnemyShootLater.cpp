@@ -230,7 +230,7 @@ void Shot110(XScriptCtx& c, CXShoot& shot) {
     shot.m_iDupBlend = 3;
     shot.m_XRenderDESC.fAlpha = 255;
     shot.m_bLandingShake2 = 1;
-    shot.m_iShootBreakType2 = 24;
+    shot.m_iShootBreakParam = 24;
     if (u.m_iTintMode != 0) {
         shot.m_iTintMode = u.m_iTintMode;
         shot.m_vTintColour = u.m_vTintColour;

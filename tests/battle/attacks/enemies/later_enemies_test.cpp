@@ -253,7 +253,7 @@ TEST_F(LaterEnemyTest, OnlyTwoCadenceTypesShoot) {
         if (v.empty()) continue;
         EXPECT_EQ(v[0]->m_iDupBlend, 3) << "drawn with a flash";
         EXPECT_EQ(v[0]->m_bLandingShake2, 1);
-        EXPECT_EQ(v[0]->m_iShootBreakType2, 24);
+        EXPECT_EQ(v[0]->m_iShootBreakParam, 24);
         EXPECT_FLOAT_EQ(v[0]->m_fRange, t == 219 ? 750 : 800);
     }
 }
