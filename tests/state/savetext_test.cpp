@@ -5,6 +5,7 @@
 #include "net/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
 #include "state/SaveTextConstants.h"
+#include "support/SourcePath.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +96,8 @@ std::unique_ptr<XGameUploadDatas> Parse(const std::string& text, XGameUploadData
     return d;
 }
 
-// Beside this source file (the build compiles it by its absolute path).
 std::string GoldenPath(const std::string& name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/') + 1) + "data/" + name;
+    return (testing_support::SourceFolder(__FILE__) / "data" / name).string();
 }
 
 std::string ReadGolden(const std::string& name) {

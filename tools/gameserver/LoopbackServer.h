@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SourcePath.h"
+
 namespace gameserver {
 
 // One request as the server logged it.
@@ -27,10 +29,7 @@ struct LoggedRequest {
 class LoopbackServer {
 public:
     // gameserver.py beside this header.
-    static std::string DefaultScript() {
-        std::string here = __FILE__;
-        return here.substr(0, here.find_last_of('/') + 1) + "gameserver.py";
-    }
+    static std::string DefaultScript() { return (testing_support::SourceFolder(__FILE__) / "gameserver.py").string(); }
 
     // root: the folder served (made when missing); script: the path of gameserver.py.
     explicit LoopbackServer(const std::string& root, const std::string& script = DefaultScript()) {
