@@ -20,23 +20,30 @@ CXFileIOOptionsExt* OptionsExt() {
     return io && io->m_pXFileIOOptionsExt ? io->m_pXFileIOOptionsExt->GetClass() : nullptr;
 }
 
-constexpr int c_iEntryElementShift = CXFileIOOptionsExt::ID_EXTCOUNT26 - c_iGuidedDeckEntry;
+// The record's byte of each table entry the hero window uses: entry 26 is the named ID_EXTCOUNT26 count;
+// entry 29 has no named word in the record's layout, so it takes a free word of the record.
+struct XEntryWord {
+    int entry, byte;
+};
+constexpr XEntryWord c_XEntryWords[] = {{c_iGuidedDeckEntry, CXFileIOOptionsExt::OFS_DECK2COUNT}, {c_iLobbyIntroEntry, 1144}};
 
-XGameOptionsExt* Entry(int entry) {
+int64_t* Entry(int entry) {
     CXFileIOOptionsExt* ext = OptionsExt();
-    const int e = entry + c_iEntryElementShift;
-    return ext && e >= 0 && e < CXFileIOOptionsExt::ELEMENTS ? &ext->m_XGameOptionsExt[e] : nullptr;
+    if (!ext) return nullptr;
+    for (const XEntryWord& w : c_XEntryWords)
+        if (w.entry == entry) return &ext->Word(w.byte);
+    return nullptr;
 }
 
 } // namespace
 
 int64_t OptionsEntry(int entry) {
-    const XGameOptionsExt* e = Entry(entry);
-    return e ? e->iCount : 0;
+    const int64_t* e = Entry(entry);
+    return e ? *e : 0;
 }
 
 void SetOptionsEntry(int entry, int64_t value) {
-    if (XGameOptionsExt* e = Entry(entry)) e->iCount = value;
+    if (int64_t* e = Entry(entry)) *e = value;
 }
 
 CXFileIOGameExt* GameExt() {

@@ -16,8 +16,7 @@ struct XBattleSlotExt;
 
 namespace hero_window {
 
-// Options-extension table entries counted as the record's named ones are: entry k is the iCount of
-// element k + 2 (entry 26 is ID_EXTCOUNT26).
+// The options-extension table entries the window reads (0 for any other entry or without the record).
 int64_t OptionsEntry(int entry);
 void SetOptionsEntry(int entry, int64_t value);
 constexpr int c_iGuidedDeckEntry = 26; // 0 not started, 1 running, 3 done
