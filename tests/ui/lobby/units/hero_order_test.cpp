@@ -156,3 +156,15 @@ TEST_F(HeroOrderTest, BaseLevelsComeFromTheGameRecordAndFiveFromTheBattleship) {
         EXPECT_EQ(Stage().m_XSideStat[0][k].fLV, ship ? 900 + k : 100 + k) << k;
     }
 }
+
+TEST_F(HeroOrderTest, PreviewPlayersOfAFamilyAreMadeOnce) {
+    CXGameUIScene& s = NewLobby();
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    s.OnLoadShopPlayer(1, 0);
+    ASSERT_EQ(types.m_pvShopPlayer[1].size(), 2u); // droids 750 and 751 by default
+    s.OnLoadShopPlayer(1, 0);
+    EXPECT_EQ(types.m_pvShopPlayer[1].size(), 2u);
+    s.OnLoadShopPlayer(2, 1);
+    EXPECT_EQ(types.m_pvShopPlayer[2].size(), 1u);
+    s.OnLoadShopPlayer(7, 0); // no such family
+}
