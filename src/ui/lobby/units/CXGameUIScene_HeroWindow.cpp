@@ -2,6 +2,7 @@
 // with the list offset, the deck checks that can refuse a close, and the close that saves.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "shell/CXGameInBuy.h"
 #include "shell/CXMouse.h"
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
@@ -51,6 +52,10 @@ constexpr float c_fDragGain = 1.65f, c_fDragThreshold = 5.0f, c_fDragSpeed = 3.0
 constexpr int c_iHeroNameText = 65, c_iHeroRoleText = 63, c_iHeroRole2Text = 64;
 
 bool IsBattlePhase(const CXGameUIScene& s) { return s.m_iGameStartTick != 0; }
+
+void BannerHook() {
+    if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton) buy->OnVisibleBannerView(0);
+}
 
 CXGameUIShop* Shop() {
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -184,11 +189,13 @@ void CXGameUIScene::CloseMainMenuHero() {
         ResetBattleCreateButtons();
         ResetUIPause();
         if (CXMusic* music = CXMusic::ms_pSingleton) music->ResumeAll();
+        BannerHook();
         if (CXGameUIShop* shop = Shop()) shop->Reset();
         m_iMainMenuHeroFromBattle = 0;
     }
     SaveOptionsExt();
     SaveGameExt();
+    BannerHook();
     CloseLobbyWindow(101, {}, {});
     if (m_bOpenMechanic == 0) ReleaseSpriteGameBattle(60);
     ReleaseSpriteGameBattle(26);
