@@ -182,3 +182,25 @@ TEST_F(HeroDrawTest, TheOneTimeHintRuns301FramesThenIsSaved) {
     ReloadFromDisk();
     EXPECT_EQ(hero_window::OptionsEntry(hero_window::c_iLobbyIntroEntry), 2);
 }
+
+TEST_F(HeroDrawTest, CampaignHintsFollowProgressStepAndTheOpenFrames) {
+    CXGameUIScene& s = OpenHeroWindow();
+    Params().m_iGameMode = 0;
+    SetProgress(2);
+    s.m_iLobbyTutorialStep = 6;
+    s.m_pMiniShopSelect = nullptr;
+    const std::string hint = CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(15, 46);
+    for (int open : {29, 30}) {
+        s.m_bOpenHero = open;
+        m_texts.clear();
+        const auto drawn = DrawnSprites([&] { s.OnDrawMainMenuHero(); });
+        EXPECT_EQ(Count(drawn, s.m_pXSpriteUI[17], 21, 3), open >= 30 ? 1 : 0) << open;
+        EXPECT_EQ(Drawn(hint), open >= 30) << open;
+    }
+    // Step 8 with the stage's hint flag down: the close button is pointed at while the counter runs.
+    s.m_iLobbyTutorialStep = 8;
+    Stage().m_bHintFlag = 0;
+    Stage().m_iLobbyHintCount = 1;
+    for (int i = 0; i < 95; ++i) s.OnDrawMainMenuHero();
+    EXPECT_EQ(Stage().m_iLobbyHintCount, 91); // counted up to 90 + 1, then no longer shown
+}
