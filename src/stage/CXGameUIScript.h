@@ -72,6 +72,7 @@ public:
     int m_bIntro[2] = {1, 1};
     int& m_bStopEnemy = m_bIntro[0];
     int& m_bStopPlayer = m_bIntro[1];
+    int m_iDeckLockNotice = 0; // times the deck bar's clear notice was shown in this battle
     int m_iBossScriptTick = 0;
     PVRTVec3 m_vAnimationHold;
     int m_bBossScenePlayer = 0;

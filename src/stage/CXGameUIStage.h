@@ -921,6 +921,12 @@ public:
     int64_t m_iFactoryLV[6] = {};  // per side: the factory level of the side's base record
     int m_bQuestSkillManual = 0;   // the quest type is 3 and its counter below 180
     int m_bHintFlag = 0;           // the first stage's base-button hint
+    // The lobby hint's counter beside the flag, the pause menu's hint pair and the word after it, and the
+    // deck sort tutorial (0 none, -1 waiting for the player, -2 finished) with its frames.
+    int m_iLobbyHintCount = 0;
+    int m_iPauseHint[3] = {};
+    int m_iStageTutorialState = 0;
+    int m_iStageTutorialTick = 0;
     int m_bTutorialFlag = 0;
     int m_bPVPNotice = 0; // set by confirming PVP notice 331; the next PVP friends window shows 332
     int m_iQuestCount = 0;

@@ -121,6 +121,7 @@ void CXGameUIStage::OnMoveStageQuestHints(int unit) {
             scene->m_bOpenHero = 1;
             scene->m_iMainMenuHeroFromBattle = 1;
             scene->m_iTutorialCardID = unit + 107;
+            scene->SetBattleHeroesSort();
         }
         return;
     }

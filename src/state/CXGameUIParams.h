@@ -79,6 +79,7 @@ public:
     // 2. Battle selection and mode counters
     int32_t m_iGameModeSub = 0;
     int32_t m_iCampaignSlot = 0;
+    int32_t m_iMainMenuUnitTabPending = 0; // the unit tab a refused hero-window close restored
     int64_t m_iCurrentStage = 0;
     int32_t m_iBattleStartRequest = 0;
     int64_t m_iWaveZoruzirazovLV = 10;

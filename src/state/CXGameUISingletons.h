@@ -102,6 +102,10 @@ public:
     // lobby (the lobby buttons' creation clears it).
     int m_bBattleHold02 = 0;
     int m_bOpenBattleShipRequest = 0;
+    // While set, the hero window closes without its deck checks; the list offsets per unit tab, kept
+    // across a scene rebuild.
+    int m_iGameUISkipDeckCheck = 0;
+    float m_vMainMenuUnitScrollSaved[4][3] = {};
     // Set when a battle's settlement changed the player's own server data (record 6).
     int m_bGameDataChanged = 0;
 

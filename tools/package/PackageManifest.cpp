@@ -110,6 +110,14 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
         add(roles, 3 * n + 2, "Grows with every level.");
     }
     for (int line : {42, 54, 69, 70}) add(table("context_herorole02"), line, "A skill of its own."); // table 64
+    // The hero window: its titles by unit tab, the deck bar's buttons, the guided deck step and the empty-family notices.
+    const char* c_Titles[4] = {"HEROES", "DROIDS", "BUGS", "DEVILS"};
+    for (int tab = 0; tab < 4; ++tab) add(table("context14"), tab, c_Titles[tab]); // table 13
+    add(labels, 28, "CLEAR");
+    add(labels, 65, "SORT");
+    add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
+    const char* c_Empty[4] = {"Buy a hero first!", "Buy a droid first!", "Buy a bug first!", "Buy a devil first!"};
+    for (int f = 0; f < 4; ++f) add(table("context_wave01"), 9 + f, c_Empty[f]); // table 23
 }
 
 std::vector<TextEntry> MakeTexts() {

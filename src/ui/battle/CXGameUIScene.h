@@ -686,8 +686,62 @@ public:
     void OnDrawMainMenuMechanic() {}
     void OnMoveMainMenuCostume() {}
     void OnDrawMainMenuCostume() {}
-    void OnMoveMainMenuHero() {}
-    void OnDrawMainMenuHero() {}
+    void OnMoveMainMenuHero();
+    void OnDrawMainMenuHero();
+    // ---- Unit and mode windows: their shared open, load, close and list steps ----
+    // Open flag 1 -> 2 with the menu loading on; true when that was this frame's step.
+    bool StartLobbyWindow(int& open);
+    // The window's loads, queued as menu jobs (sheets by slot, text tables by name and slot).
+    struct XLobbyWindowText {
+        const char* format;
+        int number;
+        int slot;
+    };
+    void QueueLobbyWindowLoads(std::initializer_list<int> sheets, std::initializer_list<XLobbyWindowText> texts);
+    bool IsLobbyWindowLoading() const { return !m_vLoadMenu.empty(); }
+    // The close button (sheet 68 motion 3 at (20, 43), scale 0.44) released, or the back key.
+    bool IsLobbyWindowClosePressed();
+    void DrawLobbyWindowClose();
+    // Closing's shared steps: the sound, the frame's touches dropped, the window's sheets and text slots freed.
+    void CloseLobbyWindow(int sound, std::initializer_list<int> sheets, std::initializer_list<int> texts);
+    // The menu load list emptied and the loading off (a closed window leaves no jobs behind).
+    void ResetLobbyWindowLoads();
+    // A list button's step with the list offset added and restored; input 0 refuses its presses.
+    static void MoveLobbyListButton(CXGameUIBattleMiniShop& b, PVRTVec3 offset, int input);
+    static void DrawLobbyListButton(CXGameUIBattleMiniShop& b, PVRTVec3 offset);
+    static constexpr int c_iWindowCloseButton = 12;
+
+    // ---- Hero window: card lists, deck bar, order of the hero cards ----
+    int m_iMainMenuHoldCount = 0;
+    PVRTVec3 m_vMainMenuUnitScroll[4];      // list offsets per unit tab
+    int m_iMainMenuDevilzScrollTo[2] = {};  // counter, entry (the hero list's pair is m_iMiniShopScrollRequest/Target)
+    int m_iMainMenuDeckRowHighlight[2] = {-1, -1};
+    int m_iMiniShopEffectTick = 0;
+    int m_iMiniShopDeckSortTick = 0;        // 1..15 after a deck sort
+    int m_iBattleSlotClearBlink = 0;        // 1..30 while the clear button blinks
+    int m_iMiniShopHintTick = 0;            // frames of the one-time lobby hint
+    int m_iMiniShopDeckHoverID = 0, m_iMiniShopNewDeckHoverID = 0, m_iMiniShopNewDeck02HoverID = 0;
+    CXGameUIBattleMiniShop* m_pMiniShopSelectDeck = nullptr; // not owned
+    int m_piMiniShopSortOrder[62] = {};     // hero card ids in grid order
+    // The deck bar's clear and sort buttons.
+    // The hero window's steps: the refused-close check by tab, the close, the list step of normal mode.
+    bool CheckHeroWindowClose(int tab);
+    void CloseMainMenuHero();
+    void OnMoveMainMenuHeroList();
+    void DrawMainMenuHeroDecks();
+    void OnMoveBattleSlot();
+    void OnDrawBattleSlot();
+    // The deck list of a unit tab (0 the main deck; 1..3 the family lists, which the lobby leaves empty).
+    std::vector<CXGameUIBattleMiniShop*>& GetDeckRow(int tab);
+    // The family's unlock test; heroes are always unlocked, any other tab never.
+    int IsUnitTabUnlocked(int tab) const;
+    // Keys, sorts and lays out the hero cards; refreshes the master map while it holds entries.
+    void SetBattleHeroesSort();
+    void OnLoadShopPlayer(int family, int count);
+    static int IsMainMenuUnlocked(int) { return 0; }
+    void OnLoadPlayers(int) {}
+    void OnLoadShopPlayers() {}
+    void ResetBattleSlotRotateZ() {}
     // Open words of the windows above that the earlier blocks do not declare.
     int m_bOpenNationChange = 0;
     int m_bOpenEventDaily = 0, m_bOpenMenuQuest = 0;
@@ -874,7 +928,7 @@ public:
     int m_iNewDeckChoice1 = -1, m_iNewDeckChoice2 = -1; // negative: the new-deck row is not chosen
     int m_iBattleSlotBlink = 0;   // non-zero: the deck costs blink
     int m_bMiniShopHeroPick = 0;  // set and cleared by the hero buttons' move step
-    int m_iHeroWindowCount = 0;   // frames the hero window has been open
+    int& m_iHeroWindowCount = m_bOpenHero; // the hero window's open flag counts its frames from 4
     int m_iMiniShopHighlight = 0; // 1 on a selection or a new screen, then one up a frame
     // The power-up window's row texts (value, comma form, increase), its flag and two attack numbers.
     std::string m_strPowerUpText[3];

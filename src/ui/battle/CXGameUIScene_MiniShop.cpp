@@ -302,6 +302,8 @@ void CXGameUIScene::CreateMiniShop() {
         b->m_iItemNo = 3;
         SetScale(*b, 0.95f, 0.95f);
         if (id >= 170) {
+            // Never listed: neither drawn nor counted in the list's height.
+            b->m_bVisible = 0;
             b->m_bUnlocked = 0;
             SetGrey(*b);
         } else {

@@ -216,6 +216,9 @@ TEST_F(LobbyChainTest, LobbyLayerHidesUnderTheFullWindowsAndTheShop) {
         c.set(s);
         drawn.clear();
         s.OnDrawUIMiniShop();
+        // A window that covers the layer may draw menu buttons over itself (the hero window draws 359 and the
+        // shop's currency buttons).
+        if (!c.drawn) std::erase_if(drawn, [](int id) { return id == 359 || (id >= 372 && id <= 374); });
         EXPECT_EQ(!drawn.empty(), c.drawn) << c.name;
         if (c.drawn) EXPECT_EQ(drawn, (std::vector<int>{327, 352, 385, 372, 373})) << c.name;
     }

@@ -6,6 +6,7 @@
 #include "shell/CXMouse.h"
 #include "state/CXFileIO.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,7 +93,9 @@ TEST_F(DemoLobbyTest, ListFamiliesDrawTheirFacesAsTheirWindowsWill) {
             b->OnRender2D();
         }
         EXPECT_FALSE(l.buttons->empty()) << l.name;
-        EXPECT_GE(Of(33).size() + Of(32).size(), l.buttons->size()) << l.name; // a face each, locks on top
+        // A face each, locks on top; hero cards that are never listed (170..182) are not shown.
+        const auto shown = std::count_if(l.buttons->begin(), l.buttons->end(), [](const CXGameUIBattleMiniShop* b) { return b->m_bVisible; });
+        EXPECT_GE(Of(33).size() + Of(32).size(), static_cast<size_t>(shown)) << l.name;
     }
     // Drawn for real: the first hero's face is not the clear colour.
     const CXGameUIBattleMiniShop& hero = *s.m_vMiniShopHeroes.front();
