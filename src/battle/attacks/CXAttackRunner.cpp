@@ -70,6 +70,13 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         case 23: return &GetHeroScript23();
         case 24: return &GetHeroScript24();
         case 25: return &GetHeroScript25();
+        case 46: return &GetHeroScript46();
+        case 47: return &GetHeroScript47();
+        case 48: return &GetHeroScript48();
+        case 54: return &GetHeroScript54();
+        case 56: return &GetHeroScript56();
+        case 57: return &GetHeroScript57();
+        case 60: return &GetHeroScript60();
         default: return nullptr;
         }
     }

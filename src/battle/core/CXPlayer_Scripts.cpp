@@ -126,6 +126,14 @@ constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     t[43] = &CXPlayer::SetPlayerAttack43;
     t[44] = &CXPlayer::SetPlayerAttack44;
     t[45] = &CXPlayer::SetPlayerAttack45;
+    // Hovering and carrying heroes.
+    t[46] = &CXPlayer::SetPlayerAttack46;
+    t[47] = &CXPlayer::SetPlayerAttack47;
+    t[48] = &CXPlayer::SetPlayerAttack48;
+    t[54] = &CXPlayer::SetPlayerAttack54;
+    t[56] = &CXPlayer::SetPlayerAttack56;
+    t[57] = &CXPlayer::SetPlayerAttack57;
+    t[60] = &CXPlayer::SetPlayerAttack60;
     return t;
 }();
 constexpr CXPlayer::AttackScript kBrawl[] = {

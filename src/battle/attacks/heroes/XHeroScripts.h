@@ -29,3 +29,11 @@ const XAttackScript& GetHeroScript22();
 const XAttackScript& GetHeroScript23();
 const XAttackScript& GetHeroScript24();
 const XAttackScript& GetHeroScript25();
+// Hovering and carrying heroes.
+const XAttackScript& GetHeroScript46();
+const XAttackScript& GetHeroScript47();
+const XAttackScript& GetHeroScript48();
+const XAttackScript& GetHeroScript54();
+const XAttackScript& GetHeroScript56();
+const XAttackScript& GetHeroScript57();
+const XAttackScript& GetHeroScript60();

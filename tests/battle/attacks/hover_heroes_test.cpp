@@ -1,0 +1,547 @@
+// Heroes 46, 47, 48, 54, 56, 57 and 60 on the fighter bench: the sleeping and falling volleys, the drop and
+// the rise, the weapon bursts and blasts, the paced walk, the straight shots, and the carry slam with its
+// poses, throw and slam-down.
+#include "battle/attacks/FighterBench.h"
+#include "battle/attacks/CXAttackRunner.h"
+#include "battle/attacks/heroes/CXHoverSteps.h"
+#include "render/VXSPRITE.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+class HoverHeroesTest : public script_bench::FighterBench {
+protected:
+    // One tick of the attacker's script on its own (no actor core around it); what it made, in order.
+    std::vector<CXPlayer*> Tick() {
+        auto& q = Objects().m_listAddObj;
+        const size_t n0 = q.size();
+        (m_u->*CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, m_u->m_iType))(1);
+        std::vector<CXPlayer*> v;
+        for (size_t i = n0; i < q.size(); ++i)
+            if (auto* p = dynamic_cast<CXPlayer*>(q[i])) v.push_back(p);
+        return v;
+    }
+    std::vector<CXPlayer*> TickAt(int iMotion, int iFrame) {
+        Start(iMotion, iFrame);
+        return Tick();
+    }
+    static std::vector<CXPlayer*> Named(const std::vector<CXPlayer*>& v, const char* szName) {
+        std::vector<CXPlayer*> r;
+        for (CXPlayer* p : v)
+            if (p->m_szName == szName) r.push_back(p);
+        return r;
+    }
+    void Hovering(float h) {
+        m_u->m_fAirSaved = m_u->m_fAir = h;
+        m_u->m_iFly = h != 0 ? 1 : 0;
+    }
+    float s() const { return m_u->GetDirect(); }
+    float sx() const { return m_u->m_vScale.x; }
+};
+
+// ---- Hero 46 ----
+
+// Motion 10: two volleys of three shots, each volley asleep at one point, leaving 1, 3 and 5 ticks after
+// its frame at 40 a tick, the hero's full hit points each.
+TEST_F(HoverHeroesTest, SleepingVolleyLeavesOneAfterAnother) {
+    Pair(46, 3000);
+    for (int f : {9, 13}) {
+        SCOPED_TRACE(f);
+        const std::vector<CXPlayer*> v = TickAt(10, f);
+        ASSERT_EQ(v.size(), 3u);
+        const float dx = f == 9 ? 150.0f : 240.0f, dy = f == 9 ? 115.0f : 117.0f;
+        for (size_t n = 0; n < 3; ++n) {
+            auto* shot = dynamic_cast<CXShoot*>(v[n]);
+            ASSERT_TRUE(shot);
+            EXPECT_EQ(shot->m_iStartTick, static_cast<int>(1 + 2 * n));
+            EXPECT_EQ(shot->m_bActive, 0);
+            EXPECT_TRUE(script_bench::SameVec(shot->m_vMoveDelta, PVRTVec3()));
+            EXPECT_FLOAT_EQ(shot->m_vStartMoveDelta.x, 40 * s());
+            EXPECT_FLOAT_EQ(shot->m_vTransform.x - m_u->m_vTransform.x, s() * dx * sx());
+            EXPECT_FLOAT_EQ(shot->m_vTransform.y - m_u->m_vTransform.y, -dy * sx());
+            EXPECT_EQ(shot->m_fHP, m_u->m_fHPMax);
+            EXPECT_EQ(shot->m_iHitType, 2);
+            EXPECT_EQ(shot->m_iShootMotion, 10);
+        }
+    }
+    // Played through, the six leave in turn: each starts to move on its own tick.
+    Clear();
+    Play(10, 400);
+    const std::vector<script_bench::XMade> shots = Shots();
+    ASSERT_EQ(shots.size(), 6u);
+    EXPECT_EQ(Sounds(31), 2);
+}
+
+// Motion 11, frames 14 to 16: three falling shots each, 320, 440 and 560 ahead and 500 up, jittered and
+// turned along their fall; the draws per shot are x, y and depth jitter, then vx and vy.
+TEST_F(HoverHeroesTest, NineFallingShotsLandAheadAlongTheirAngles) {
+    for (int iFacing : {0, 1}) {
+        SCOPED_TRACE(iFacing);
+        Pair(46, 3000);
+        m_u->SetFlip(iFacing);
+        const float sg = s();
+        int iShots = 0;
+        for (int f = 14; f <= 16; ++f) {
+            std::srand(11 + f);
+            const std::vector<CXPlayer*> v = Named(TickAt(11, f), "Hero40-Shoot02");
+            std::srand(11 + f);
+            ASSERT_EQ(v.size(), 3u);
+            for (size_t n = 0; n < 3; ++n) {
+                const float jx = float(std::rand() % 20 - 10), jy = float(std::rand() % 30),
+                            jz = float(std::rand() % 20 - 10);
+                const float vx = sg * float(std::rand() % 15 + 1), vy = float(35 + std::rand() % 8);
+                auto* shot = dynamic_cast<CXShoot*>(v[n]);
+                ASSERT_TRUE(shot);
+                const PVRTVec3 d = shot->m_vTransform - m_u->m_vTransform;
+                EXPECT_FLOAT_EQ(d.x, sg * (320 + 120 * float(n)) * sx() + sg * jx);
+                EXPECT_FLOAT_EQ(d.y, -500 * sx() - jy);
+                EXPECT_NEAR(d.z, -0.15f + jz, 1e-3f);
+                EXPECT_GE(sg * d.x, 320 * sx() - 10);
+                EXPECT_LE(sg * d.x, 560 * sx() + 10);
+                EXPECT_TRUE(script_bench::SameVec(shot->m_vStartMoveDelta, PVRTVec3(vx, vy, 0)));
+                EXPECT_NEAR(shot->m_vRotate.z, std::atan2(vy, std::fabs(vx)) * 180 / 3.14159265f, 1e-3f);
+                EXPECT_EQ(shot->m_iStartTick, static_cast<int>(1 + 2 * n));
+                EXPECT_FLOAT_EQ(shot->m_vScale.x, 1.9f * sx());
+                ++iShots;
+            }
+        }
+        EXPECT_EQ(iShots, 9);
+        Part();
+    }
+}
+
+// The drop leaves the hover line by its height at frame 22 and holds the attack on the ground; the rise at
+// 28 goes back up by as much.
+TEST_F(HoverHeroesTest, Hero46DropsByItsHoverHeightAndRises) {
+    Pair(46, 3000);
+    Hovering(120);
+    TickAt(11, 22);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
+    EXPECT_EQ(m_u->m_iFly, 0);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 0);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+    EXPECT_EQ(m_u->m_bAttackLanding, 1);
+    TickAt(11, 28);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -120);
+    EXPECT_EQ(m_u->m_iFly, 1);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 120);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+    // Cut in between, the next stand puts it back on its line.
+    TickAt(11, 22);
+    TickAt(1, 0);
+    EXPECT_EQ(m_u->m_iFly, 1);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 120);
+}
+
+// ---- Hero 47 ----
+
+// Motion 11: three near bursts on every tick of frame 8 and six far ones on every tick of frame 17, so
+// their number grows with the frames' length; the far blast once, with the scene's battle sprite 0.
+TEST_F(HoverHeroesTest, Hero47BurstsGrowWithFrameLengthAndTheFarBlastComesOnce) {
+    Pair(47, 3000);
+    int iTicks8 = 0, iTicks17 = 0;
+    PlayWith(11, 600, [&] {});
+    for (const script_bench::XTrace& t : m_trace) {
+        if (t.iMotion != 11) continue;
+        iTicks8 += t.iFrame == 8;
+        iTicks17 += t.iFrame == 17;
+    }
+    ASSERT_GT(iTicks8, 1);
+    int iNear = 0, iFar = 0, iBlast = 0;
+    for (const script_bench::XMade& m : m_made) {
+        if (m.strClass != "fx") continue;
+        if (m.strName == "Fx_Boom_Weapon") (m.vOffset.x < 0 ? iNear : iFar) += 1;
+        if (m.iMotion == 8 && std::fabs(m.vOffset.x - 1350 * sx()) < 1) ++iBlast;
+    }
+    EXPECT_EQ(iNear, 3 * iTicks8);
+    EXPECT_EQ(iFar, 6 * iTicks17);
+    EXPECT_EQ(iBlast, 1);
+    // The blast's picture is the battle sprite, not the hero's.
+    Start(11, 17);
+    CXFx* blast = nullptr;
+    for (CXPlayer* p : Tick())
+        if (p->GetMotion() == 8 && p->m_szName.empty()) blast = dynamic_cast<CXFx*>(p);
+    ASSERT_TRUE(blast);
+    EXPECT_NE(blast->m_pXSprite, m_u->m_pXSprite);
+    EXPECT_EQ(blast->m_pXSprite, World().fnLoadSpriteGameBattle(0));
+}
+
+// The ground wave of frame 3 follows the hero 970 behind it and is the hero's attached effect; a hero
+// already removed leaves it following nothing.
+TEST_F(HoverHeroesTest, Hero47GroundWaveFollowsTheHero) {
+    for (bool bRemoved : {false, true}) {
+        SCOPED_TRACE(bRemoved);
+        Pair(47, 3000);
+        if (bRemoved) m_u->m_iState = CXObj::STATE_DEACTIVE;
+        std::vector<CXPlayer*> v = TickAt(11, 3);
+        if (bRemoved) m_u->m_iState = 0;
+        ASSERT_EQ(v.size(), 1u);
+        CXPlayer* w = v[0];
+        EXPECT_EQ(w->m_iType, 630);
+        EXPECT_EQ(w->GetMotion(), 26);
+        EXPECT_FLOAT_EQ(w->m_vLinkOffset.x, -970 * s());
+        if (bRemoved) {
+            EXPECT_EQ(w->GetFollowed(), nullptr);
+        } else {
+            EXPECT_EQ(w->GetFollowed(), m_u);
+            EXPECT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].Get(), w);
+        }
+        Part();
+    }
+}
+
+// The paced walk: 0.9 of the set-up speed on frames 2 and 6, 1.1 on the others, every tick from the set-up
+// value (the factor never builds up); the run alike, each motion changing only its own speed.
+TEST_F(HoverHeroesTest, PacedWalkNeverAccumulates) {
+    for (int iType : {47, 57}) {
+        Pair(iType, 3000);
+        const float walk = m_u->m_fSpeedWalkBase, run = m_u->m_fSpeedRunBase;
+        for (int m : {2, 3})
+            for (int pass = 0; pass < 3; ++pass)
+                for (int f = 0; f < 8; ++f) {
+                    SCOPED_TRACE(testing::Message() << iType << " motion " << m << " frame " << f);
+                    m_u->m_fSpeedWalk = m_u->m_fSpeedRun = -1;
+                    TickAt(m, f);
+                    const float k = f == 2 || f == 6 ? 0.9f : 1.1f;
+                    EXPECT_FLOAT_EQ(m == 2 ? m_u->m_fSpeedWalk : m_u->m_fSpeedRun, (m == 2 ? walk : run) * k);
+                    EXPECT_FLOAT_EQ(m == 2 ? m_u->m_fSpeedRun : m_u->m_fSpeedWalk, -1);
+                }
+        Part();
+    }
+}
+
+// ---- Hero 48 ----
+
+// Frame 24: three bursts 300, 430 and 560 ahead; the first rises at once, the others hold still until their
+// wake ticks 5 and 10 and then rise at 3 a tick.
+TEST_F(HoverHeroesTest, Hero48DelayedBurstsRiseAtTheirWakeTicks) {
+    Pair(48, 3000);
+    m_bPin = true;
+    const std::vector<CXPlayer*> v = Named(TickAt(11, 24), "Fx_Boom_Weapon");
+    ASSERT_EQ(v.size(), 3u);
+    std::vector<CXObjLink> links;
+    std::vector<float> y0;
+    for (int k = 0; k < 3; ++k) {
+        auto* fx = dynamic_cast<CXFx*>(v[size_t(k)]);
+        ASSERT_TRUE(fx);
+        EXPECT_FLOAT_EQ(fx->m_vTransform.x - m_u->m_vTransform.x, s() * (300 + 130 * k) * sx());
+        EXPECT_EQ(fx->m_iAppearTick, 5 * k);
+        EXPECT_EQ(fx->m_iJumpCountMax, 15 + 5 * k);
+        EXPECT_EQ(fx->m_iGrabClass, 48);
+        EXPECT_FLOAT_EQ(fx->m_vMoveDelta.y, k == 0 ? -3.0f : 0.0f);
+        links.emplace_back(fx);
+        y0.push_back(fx->m_vTransform.y);
+    }
+    m_u->SetMotion(1);
+    // Frame n of the world is the bursts' tick n - 1 (they join the world at the next update).
+    std::vector<int> iRose(3, -1);
+    for (int n = 0; n < 16; ++n) {
+        Frame();
+        for (int k = 0; k < 3; ++k) {
+            CXObj* o = links[size_t(k)].Get();
+            if (o && iRose[size_t(k)] < 0 && o->m_vTransform.y < y0[size_t(k)]) iRose[size_t(k)] = n;
+        }
+    }
+    EXPECT_GE(iRose[0], 0);
+    EXPECT_GT(iRose[1], iRose[0] + 3);
+    EXPECT_GT(iRose[2], iRose[1] + 3);
+}
+
+// Frame 11 drops 40 whatever the hover height; frame 34 puts it back on its line without a step.
+TEST_F(HoverHeroesTest, Hero48DropsFortyAndRisesWithoutAStep) {
+    Pair(48, 3000);
+    for (float h : {0.0f, 120.0f, 300.0f}) {
+        SCOPED_TRACE(h);
+        Hovering(h);
+        TickAt(11, 11);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 40);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+        TickAt(11, 34);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 0);
+        EXPECT_FLOAT_EQ(m_u->m_fAir, h);
+        EXPECT_EQ(m_u->m_iFly, 1);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+    }
+}
+
+// Motion 10, frame 2: the shot and the lifting missile, which locks on a live target only.
+TEST_F(HoverHeroesTest, Hero48MissileLocksOnALiveTargetOnly) {
+    Pair(48, 3000);
+    for (bool bAlive : {true, false}) {
+        SCOPED_TRACE(bAlive);
+        m_t->m_fHP = bAlive ? 100 : 0;
+        const std::vector<CXPlayer*> v = Named(TickAt(10, 2), "Hero48-Shoot-02");
+        ASSERT_EQ(v.size(), 2u);
+        auto* missile = dynamic_cast<CXShoot*>(v[1]);
+        ASSERT_TRUE(missile);
+        EXPECT_EQ(missile->m_bMissile, 1);
+        EXPECT_EQ(missile->m_iLifeTick, 110);
+        EXPECT_EQ(missile->m_ppTarget[CXPlayer::ID_TARGET_MISSILE].Get(), bAlive ? m_t : nullptr);
+        EXPECT_EQ(dynamic_cast<CXShoot*>(v[0])->m_iRangeWait, 1);
+    }
+}
+
+// ---- Hero 54 ----
+
+// Motion 10 cut before frame 6 fires nothing; played on, sound 39 and shot S1 come on one tick.
+TEST_F(HoverHeroesTest, Hero54FiresNothingWhenCutBeforeFrame6) {
+    Pair(54, 3000);
+    PlayWith(10, 400, [&] {
+        if (m_u->GetFrame() == 5) m_u->SetMotion(32);
+    });
+    EXPECT_TRUE(Shots().empty());
+    EXPECT_EQ(Sounds(39), 0);
+    Part();
+
+    Pair(54, 3000);
+    Play(10, 400);
+    const std::vector<script_bench::XMade> s1 = Made("Hero08-Shoot");
+    ASSERT_EQ(s1.size(), 1u);
+    ASSERT_EQ(Sounds(39), 1);
+    for (const script_bench::XSound& w : m_sounds)
+        if (w.iWave == 39) EXPECT_EQ(w.iTick, s1[0].iTick);
+}
+
+// S1 carries three times the hero's full hit points, S2 a fixed 20; both fly straight ahead from their
+// hit points.
+TEST_F(HoverHeroesTest, Hero54ShotsHitPointsAndPlaces) {
+    Pair(54, 3000);
+    struct Case {
+        int iMotion, iFrame;
+        const char* szName;
+        float dx, dy;
+        int64_t fHP;
+    };
+    for (const Case& k : {Case{10, 6, "Hero08-Shoot", 200, 95, 3 * m_u->m_fHPMax},
+                          Case{11, 9, "Hero08-Shoot-02", 100, 130, 20}}) {
+        SCOPED_TRACE(k.szName);
+        const std::vector<CXPlayer*> v = Named(TickAt(k.iMotion, k.iFrame), k.szName);
+        ASSERT_EQ(v.size(), 1u);
+        const PVRTVec3 d = v[0]->m_vTransform - m_u->m_vTransform;
+        EXPECT_FLOAT_EQ(d.x, s() * k.dx * sx());
+        EXPECT_FLOAT_EQ(d.y, -k.dy * sx());
+        EXPECT_EQ(v[0]->m_fHP, k.fHP);
+        EXPECT_TRUE(script_bench::SameVec(v[0]->m_vMoveDelta, PVRTVec3(20 * s(), 0, 0)));
+    }
+}
+
+// ---- Hero 57 ----
+
+// The two blasts stand 480 and 1010 ahead, on the other side when the hero faces left; the far one throws
+// out larger particles for twice as long.
+TEST_F(HoverHeroesTest, Hero57BlastsMirrorWhenFacingLeft) {
+    for (int iFacing : {0, 1}) {
+        SCOPED_TRACE(iFacing);
+        Pair(57, 3000);
+        m_u->SetFlip(iFacing);
+        struct Case {
+            int iFrame;
+            float dx, vy, fRate;
+            int iJump;
+        };
+        for (const Case& k : {Case{10, 480, -6, 1.3f, 15}, Case{14, 1010, -3, 1.6f, 30}}) {
+            const std::vector<CXPlayer*> v = Named(TickAt(11, k.iFrame), "Fx_Boom_Weapon");
+            ASSERT_EQ(v.size(), 1u);
+            auto* fx = dynamic_cast<CXFx*>(v[0]);
+            ASSERT_TRUE(fx);
+            EXPECT_FLOAT_EQ(fx->m_vTransform.x - m_u->m_vTransform.x, (iFacing ? -1 : 1) * k.dx * sx());
+            EXPECT_FLOAT_EQ(fx->m_vMoveDelta.y, k.vy);
+            EXPECT_FLOAT_EQ(fx->m_vScaleBase.x, k.fRate);
+            EXPECT_EQ(fx->m_iJumpCountMax, k.iJump);
+        }
+        Part();
+    }
+}
+
+// ---- Carry slam (motion 12 of 56 and 60) ----
+
+// Without a held unit frame 4 still dashes 20 a tick and frame 5 ends the attack.
+TEST_F(HoverHeroesTest, CarryWithoutAHeldUnitEndsAtFrame5) {
+    for (int iType : {56, 60}) {
+        SCOPED_TRACE(iType);
+        Pair(iType, 3000);
+        TickAt(12, 4);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.x, 20 * s());
+        EXPECT_EQ(m_u->GetMotion(), 12);
+        TickAt(12, 5);
+        EXPECT_EQ(m_u->GetMotion(), 1);
+        Part();
+    }
+}
+
+// The held unit takes the pose of each frame: offset from the hero (plus the hero's move of the tick),
+// facing the hero, its motion and frame held; 56 throws it at frame 17, 60 slams it down at 14.
+TEST_F(HoverHeroesTest, CarriedUnitTakesItsPosesAndIsThrownOrSlammed) {
+    struct Pose {
+        int iFrame;
+        float dx, dy;
+        int iMotion, iHeldFrame;
+    };
+    for (int iType : {56, 60}) {
+        SCOPED_TRACE(iType);
+        Pair(iType, 60);
+        Grab();
+        const float z0 = m_t->m_vTransform.z;
+        const Pose poses56[] = {{4, 160, 60, 33, 0}, {9, 200, 100, 35, 0}, {13, 350, 5, 36, 1}};
+        const Pose poses60[] = {{4, 160, 60, 33, 0}, {8, 83, 170, 33, 0}, {13, 150, 170, 33, 0}};
+        for (const Pose& p : iType == 56 ? poses56 : poses60) {
+            SCOPED_TRACE(p.iFrame);
+            TickAt(12, p.iFrame);
+            const PVRTVec3 d = m_t->m_vTransform - (m_u->m_vTransform + m_u->m_vMoveDelta);
+            EXPECT_FLOAT_EQ(d.x, p.dx * s() * sx());
+            EXPECT_FLOAT_EQ(d.y, -p.dy * sx());
+            EXPECT_EQ(m_t->GetMotion(), p.iMotion);
+            EXPECT_EQ(m_t->GetFrame(), p.iHeldFrame);
+            EXPECT_EQ(m_t->m_bAnimation, 0);
+            EXPECT_NE(m_t->IsFlip(), m_u->IsFlip());
+            EXPECT_FLOAT_EQ(m_t->m_fGrabDepth, z0);
+        }
+        TickAt(12, iType == 56 ? 17 : 14);
+        EXPECT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), nullptr);
+        EXPECT_EQ(m_t->m_bAnimation, 1);
+        EXPECT_FLOAT_EQ(m_t->m_fGrabDepth, 0);
+        if (iType == 56) {
+            EXPECT_EQ(m_t->GetMotion(), 44);
+            EXPECT_TRUE(script_bench::SameVec(m_t->m_XMotionDamage.vJump, PVRTVec3(7 * s(), -12, 0)));
+        } else {
+            EXPECT_EQ(m_t->GetMotion(), 36);
+            EXPECT_TRUE(script_bench::SameVec(m_t->m_XMotionDamage.vJump, PVRTVec3(35 * s(), 30, 0)));
+            EXPECT_TRUE(script_bench::SameVec(m_t->m_XMotionDamage.vKnockBackNext, PVRTVec3(5 * s(), -5, 0)));
+            EXPECT_EQ(m_t->m_XMotionDamage.iJumpState, 8);
+            EXPECT_EQ(m_t->m_iFrameCount, m_t->GetFrame() + 1);
+        }
+        Part();
+    }
+}
+
+// A held object that is not a unit is not carried; the throw only lets it go.
+TEST_F(HoverHeroesTest, HeldNonUnitIsNotMovedOnlyReleased) {
+    for (int iType : {56, 60}) {
+        SCOPED_TRACE(iType);
+        Pair(iType, 3000);
+        CXFx* fx = m_t->CreateFx(619, -1, 0, m_t->m_vTransform);
+        ASSERT_TRUE(fx);
+        const PVRTVec3 at = fx->m_vTransform;
+        m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB] = fx;
+        for (int f = 4; f <= 13; ++f) {
+            TickAt(12, f);
+            EXPECT_TRUE(script_bench::SameVec(fx->m_vTransform, at)) << f;
+            EXPECT_EQ(m_u->GetMotion(), 12);
+        }
+        TickAt(12, iType == 56 ? 17 : 14);
+        EXPECT_TRUE(script_bench::SameVec(fx->m_vTransform, at));
+        EXPECT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), nullptr);
+        Part();
+    }
+}
+
+// A pose asks for a motion or frame the held unit's sprite lacks: the motion is kept within the sprite's
+// motions and the frame within the motion's frames, 0 for a motion without any.
+TEST_F(HoverHeroesTest, PoseBeyondTheHeldSpriteShowsItsLastFrame) {
+    std::vector<VXSPRITEFRAME> frame(1);
+    frame[0].Reset();
+    std::vector<VXSPRITEMOTION> motions(37, VXSPRITEMOTION{0, 1, nullptr});
+    motions[36] = VXSPRITEMOTION{1, 1, frame.data()};
+    VXSPRITE spr{};
+    spr.pMotion = motions.data();
+    spr.nSprCount = 37;
+    Pair(56, 60);
+    Grab();
+    VXSPRITE* own = m_t->m_pXSprite;
+    m_t->m_pXSprite = &spr;
+    // Frame 13 asks for motion 36, frame 1: a one-frame motion 36 shows frame 0.
+    TickAt(12, 13);
+    EXPECT_EQ(m_t->GetMotion(), 36);
+    EXPECT_EQ(m_t->GetFrame(), 0);
+    EXPECT_EQ(m_t->m_iFrameCount, 1);
+    // Motion 35 has no frames; a sprite of 30 motions shows its last.
+    TickAt(12, 9);
+    EXPECT_EQ(m_t->GetMotion(), 35);
+    EXPECT_EQ(m_t->GetFrame(), 0);
+    EXPECT_EQ(m_t->m_iFrameCount, 0);
+    spr.nSprCount = 30;
+    TickAt(12, 13);
+    EXPECT_EQ(m_t->GetMotion(), 29);
+    EXPECT_EQ(m_t->GetFrame(), 0);
+    m_t->m_pXSprite = own;
+}
+
+// Hero 56 lands for the blow at frame 13 and rises at 19 by its hover height: with none it moves nothing.
+TEST_F(HoverHeroesTest, Hero56LandsAndRisesByItsHoverHeight) {
+    Pair(56, 60);
+    for (float h : {0.0f, 150.0f}) {
+        SCOPED_TRACE(h);
+        Hovering(h);
+        Grab();
+        const std::vector<CXPlayer*> v = TickAt(12, 13);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, h);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+        EXPECT_EQ(Named(v, "Fx_Boom_Weapon").size(), 1u);
+        TickAt(12, 19);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -h);
+        EXPECT_FLOAT_EQ(m_u->m_fAir, h);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+    }
+}
+
+// Hero 60's low swing sinks to 100 above the ground at frame 4 and rises back at 27.
+TEST_F(HoverHeroesTest, Hero60SinksAtFrame4AndRisesAt27) {
+    Pair(60, 3000);
+    Hovering(250);
+    TickAt(11, 4);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 150);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 100);
+    EXPECT_EQ(m_u->m_iFly, 1);
+    TickAt(11, 27);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -150);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 250);
+    // Cut in between, the next stand restores the height.
+    TickAt(11, 4);
+    TickAt(1, 0);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 250);
+}
+
+// A target beyond the reach: the hero runs (motion 3) at its run speed with the carry slam queued, and
+// the slam starts again from frame 0 when the run ends.
+TEST_F(HoverHeroesTest, CarryApproachRunsAndRestartsAtFrame0) {
+    Pair(56, 1200);
+    Start(12);
+    Tick();
+    EXPECT_EQ(m_u->GetMotion(), 3);
+    EXPECT_EQ(m_u->m_iApproachMotion, 12);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.x, m_u->m_fSpeedRun * s());
+    // At the end of the run the motion starts over; its first tick takes the run as done.
+    Start(12);
+    m_u->m_iApproachMotion = 12;
+    m_u->m_fApproachReach = 0;
+    Tick();
+    EXPECT_EQ(m_u->GetMotion(), 12);
+    EXPECT_EQ(m_u->m_iApproachMotion, 0);
+    EXPECT_EQ(m_u->m_bAttackEntry, 1);
+    // A base or a locked target is not run at: the attack ends.
+    m_t->m_bNoGrab = 1;
+    Start(12);
+    Tick();
+    EXPECT_EQ(m_u->GetMotion(), 1);
+}
+
+// The scripts are reached through the dispatch and name their frames for the demo sprites.
+TEST_F(HoverHeroesTest, ScriptsAreDispatchedAndNameTheirFrames) {
+    struct Case {
+        int iType, iMotion, iFrames;
+    };
+    for (const Case& k : {Case{46, 11, 29}, Case{47, 11, 18}, Case{48, 11, 35}, Case{54, 10, 7}, Case{56, 12, 20},
+                          Case{57, 11, 15}, Case{60, 13, 15}}) {
+        SCOPED_TRACE(k.iType);
+        EXPECT_NE(CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, k.iType), nullptr);
+        EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(k.iType, k.iMotion), k.iFrames);
+    }
+    // 46 has no motion 12; 47, 48, 54 and 57 spin.
+    EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(46, 12), 0);
+    EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(57, 12), 10);
+}
+
+} // namespace
