@@ -213,3 +213,56 @@ void CXHoverSteps::LetGo(XScriptCtx& c, float rx, float ry) {
     u.SetPlayerGrabLost(PVRTVec3(c.s * rx * sx, -ry * sx, 0));
     u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Reset();
 }
+
+bool CXHoverSteps::ThrowForward(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    const float sx = u.m_vScale.x;
+    if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
+        h->m_vTransform = u.m_vTransform + PVRTVec3(e.a * c.s * sx, -e.b * sx, 0);
+        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
+        h->m_fGrabDepth = 0;
+        h->m_bAnimation = 1;
+        h->SetMotion(44);
+        h->m_iHitMotionPending = 0;
+        h->m_bJumpMove = 1;
+        h->m_XMotionDamage.Reset();
+        h->SetFlip(u.IsFlip() ? 0 : 1);
+        h->m_XMotionDamage.vJump = PVRTVec3(7 * c.s, -12, 0);
+    }
+    LetGo(c, e.a, e.b);
+    return true;
+}
+
+PVRTVec3 CXHoverSteps::StrikePoint(XScriptCtx& c, float fAhead) {
+    CXPlayer& u = c.u;
+    PVRTVec3 hp;
+    u.SetHitPosFromTools(hp);
+    return PVRTVec3(u.m_vTransform.x + hp.x + fAhead * c.s * u.m_vScale.x, CXPlayer::c_fGround,
+                    u.m_vTransform.z + hp.z);
+}
+
+void CXHoverSteps::StrikeGround(XScriptCtx& c, CXFx& fx, const PVRTVec3& vScale, int64_t iLife) {
+    fx.m_vTransform = StrikePoint(c, 204);
+    fx.m_vScale = vScale;
+    fx.m_bDeleteAlpha = 1;
+    fx.m_iDeleteTick = iLife;
+}
+
+bool CXHoverSteps::StrikeLanding(XScriptCtx& c, const XScriptEvent& e) {
+    Drop(c.u, XHoverDrop{.fBase = 1});
+    if (e.pFx) CXAttackRunner::CreateFx(c, *e.pFx);
+    PVRTVec3 p = StrikePoint(c, 204);
+    p.z -= 0.001f;
+    Blast(c, p, XWeaponBlast{.fRise = -3, .iLife = 90, .iJumpCount = 15, .fBoomRate = 1.0f});
+    return true;
+}
+
+bool CXHoverSteps::StrikeDust(XScriptCtx& c, const XScriptEvent& e) {
+    CXPlayer& u = c.u;
+    PVRTVec3 hp;
+    u.SetHitPosFromTools(hp);
+    u.SetParticleCollideGround(PVRTVec3(u.m_vTransform.x + hp.x + e.a * c.s, CXPlayer::c_fGround,
+                                        u.m_vTransform.z + hp.z),
+                               -c.s, 0, 1, 4, 0, 0, 0.9f, PVRTVec3(1.0f, 0.3f, 1.02f));
+    return true;
+}

@@ -94,4 +94,21 @@ public:
     static void ShowPose(CXPlayer& h, int iMotion, int iFrame);
     // Whatever is held is let go at the release offset (forward, up) and the grab slot cleared.
     static void LetGo(XScriptCtx& c, float rx, float ry);
+    // The forward throw: the held unit (a unit only) a ahead and b up (times the scale) tumbles away in
+    // motion 44 at (7 s, -12), back at the depth it had before the grab; whatever is held is let go there.
+    static bool ThrowForward(XScriptCtx& c, const XScriptEvent& e);
+
+    // The landing blow of a carry: where the body strikes is fAhead (times the scale) in front of the frame
+    // offset, on the ground line.
+    static PVRTVec3 StrikePoint(XScriptCtx& c, float fAhead);
+    // A fading ground effect (motion 26 of the hero's sprite) at the strike point 204 ahead.
+    static void StrikeGround(XScriptCtx& c, CXFx& fx, const PVRTVec3& vScale, int64_t iLife);
+    template <int kLife, int kX100, int kY100, int kZ100> static void StrikeGroundBy(XScriptCtx& c, CXFx& fx) {
+        StrikeGround(c, fx, PVRTVec3(kX100 / 100.0f, kY100 / 100.0f, kZ100 / 100.0f), kLife);
+    }
+    // The hero lands for the blow (the drop by its hover height, both attack flags), with the ground effect of
+    // pFx and a blast at the strike point 204 ahead.
+    static bool StrikeLanding(XScriptCtx& c, const XScriptEvent& e);
+    // Ground dust at the strike point a ahead (not scaled), thrown toward the hero.
+    static bool StrikeDust(XScriptCtx& c, const XScriptEvent& e);
 };

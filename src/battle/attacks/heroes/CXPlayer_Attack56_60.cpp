@@ -66,78 +66,22 @@ constexpr XCarryPose kCarry60Poses[] = {
 constexpr XCarryTable kCarry56{4, kCarry56Poses};
 constexpr XCarryTable kCarry60{4, kCarry60Poses};
 
-// A released held unit goes back to the depth it had before the grab.
-void Restore(CXPlayer& h) {
-    h.m_vTransform.z = std::clamp(h.m_fGrabDepth, 550.0f, 700.0f);
-    h.m_fGrabDepth = 0;
-    h.m_bAnimation = 1;
-}
-
-// 56, frame 13: it lands for the blow, with a ground effect and a blast where the body strikes.
-constexpr XHoverDrop kLand56{.fBase = 1};
+// 56: it lands for the blow at frame 13 and rises at 19 by its hover height.
 constexpr XHoverRise kRise56{.bStep = true, .fBase = -1};
-
-PVRTVec3 StrikePoint(XScriptCtx& c) {
-    CXPlayer& u = c.u;
-    PVRTVec3 hp;
-    u.SetHitPosFromTools(hp);
-    return PVRTVec3(u.m_vTransform.x + hp.x + 204 * c.s * u.m_vScale.x, CXPlayer::c_fGround,
-                    u.m_vTransform.z + hp.z);
-}
-template <int kLife, int kScaleX10, int kScaleY10>
-void Ground56(XScriptCtx& c, CXFx& fx) {
-    fx.m_vTransform = StrikePoint(c);
-    fx.m_vScale = PVRTVec3(static_cast<float>(kScaleX10) / 10, static_cast<float>(kScaleY10) / 10, 1);
-    fx.m_bDeleteAlpha = 1;
-    fx.m_iDeleteTick = kLife;
-}
 constexpr XFxRow kGround56{.iMotion = 26, .bFrameHold = 1, .bMotionEnd = 0, .iDeleteAlpha = 19,
-                           .fnCustom = Ground56<120, 10, 10>, .iGroup = 2};
+                           .fnCustom = V::StrikeGroundBy<120, 100, 100, 100>, .iGroup = 2};
 constexpr XFxRow kGroundSmall56{.iMotion = 26, .bFrameHold = 1, .bMotionEnd = 0, .iDeleteAlpha = 19,
-                                .fnCustom = Ground56<90, 8, 7>, .iGroup = 2};
+                                .fnCustom = V::StrikeGroundBy<90, 80, 70, 100>, .iGroup = 2};
 
-bool Slam56(XScriptCtx& c, const XScriptEvent&) {
-    V::Drop(c.u, kLand56);
-    R::CreateFx(c, kGround56);
-    PVRTVec3 p = StrikePoint(c);
-    p.z -= 0.001f;
-    V::Blast(c, p, XWeaponBlast{.fRise = -3, .iLife = 90, .iJumpCount = 15, .fBoomRate = 1.0f});
-    return true;
-}
-// Frames 15 to 17: dust where the body strikes (the 204 unscaled here).
-bool Dust56(XScriptCtx& c, const XScriptEvent&) {
-    CXPlayer& u = c.u;
-    PVRTVec3 hp;
-    u.SetHitPosFromTools(hp);
-    u.SetParticleCollideGround(PVRTVec3(u.m_vTransform.x + hp.x + 204 * c.s, CXPlayer::c_fGround,
-                                        u.m_vTransform.z + hp.z),
-                               -c.s, 0, 1, 4, 0, 0, 0.9f, PVRTVec3(1.0f, 0.3f, 1.02f));
-    return true;
-}
-// Frame 17: the carried unit thrown 440 ahead and 80 up, tumbling away (motion 44).
-bool Throw56(XScriptCtx& c, const XScriptEvent&) {
-    CXPlayer& u = c.u;
-    const float sx = u.m_vScale.x;
-    if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
-        h->m_vTransform = u.m_vTransform + PVRTVec3(440 * c.s * sx, -80 * sx, 0);
-        Restore(*h);
-        h->SetMotion(44);
-        h->m_iHitMotionPending = 0;
-        h->m_bJumpMove = 1;
-        h->m_XMotionDamage.Reset();
-        h->SetFlip(u.IsFlip() ? 0 : 1);
-        h->m_XMotionDamage.vJump = PVRTVec3(7 * c.s, -12, 0);
-    }
-    V::LetGo(c, 440, 80);
-    return true;
-}
 // 60, frame 14: the carried unit slammed down 150 ahead, fast, bouncing once.
 bool SlamDown60(XScriptCtx& c, const XScriptEvent&) {
     CXPlayer& u = c.u;
     const float sx = u.m_vScale.x;
     if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
         h->m_vTransform = u.m_vTransform + PVRTVec3(150 * c.s * sx, -150 * sx, 0);
-        Restore(*h);
+        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
+        h->m_fGrabDepth = 0;
+        h->m_bAnimation = 1;
         h->SetMotion(36);
         h->m_iHitMotionPending = 0;
         h->m_bThrown = 1;
@@ -163,11 +107,11 @@ constexpr XScriptEvent kCarrySlam56[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = V::CarryStart},
     {.iFrame = 4, .eWhen = W::Every, .fn = M::MoveX, .a = 20},
     {.iFrame = 5, .eWhen = W::Every, .fn = V::CarryNeedsHeld},
-    {.iFrame = 13, .fn = Slam56},
+    {.iFrame = 13, .fn = V::StrikeLanding, .pFx = &kGround56},
     {.iFrame = 4, .eWhen = W::Every, .fn = V::CarryBy<kCarry56>, .iLastFrame = 16},
     {.iFrame = 15, .fn = R::StepFx, .pFx = &kGroundSmall56, .iLastFrame = 17},
-    {.iFrame = 15, .eWhen = W::Every, .fn = Dust56, .iLastFrame = 17},
-    {.iFrame = 17, .fn = Throw56},
+    {.iFrame = 15, .eWhen = W::Every, .fn = V::StrikeDust, .a = 204, .iLastFrame = 17},
+    {.iFrame = 17, .fn = V::ThrowForward, .a = 440, .b = 80},
     {.iFrame = 19, .fn = V::RiseBy<kRise56>},
 };
 constexpr XScriptEvent kCarrySlam60[] = {
