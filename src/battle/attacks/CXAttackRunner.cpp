@@ -73,6 +73,8 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         case 46: return &GetHeroScript46();
         case 47: return &GetHeroScript47();
         case 48: return &GetHeroScript48();
+        case 49: return &GetHeroScript49();
+        case 50: return &GetHeroScript50();
         case 54: return &GetHeroScript54();
         case 56: return &GetHeroScript56();
         case 57: return &GetHeroScript57();

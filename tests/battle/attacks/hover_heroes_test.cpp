@@ -6,6 +6,7 @@
 #include "battle/attacks/heroes/CXHoverSteps.h"
 #include "render/VXSPRITE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -528,13 +529,140 @@ TEST_F(HoverHeroesTest, CarryApproachRunsAndRestartsAtFrame0) {
     EXPECT_EQ(m_u->GetMotion(), 1);
 }
 
-// The scripts are reached through the dispatch and name their frames for the demo sprites.
+// ---- Heroes 49 and 50 ----
+
+// Hero 49's motion 11: two flicker images on every tick of frames 8 and 9, 795 ahead, rising 2 a tick;
+// those of frame 8 fade (draw mode 3, alpha drawn after the place), and an image made on a hero tick that
+// is a multiple of 3 faces the other way.
+TEST_F(HoverHeroesTest, Hero49FlickerImagesPerTickTurnedOnEveryThirdTick) {
+    Pair(49, 3000);
+    for (int f : {8, 9}) {
+        for (int64_t t : {int64_t(7), int64_t(9)}) {
+            SCOPED_TRACE(testing::Message() << "frame " << f << " tick " << t);
+            m_u->m_iCurTick = t;
+            std::srand(5);
+            Start(11, f);
+            const std::vector<CXPlayer*> v = Tick();
+            std::srand(5);
+            ASSERT_EQ(v.size(), 2u);
+            for (CXPlayer* p : v) {
+                const float rx = float(std::rand() % 100 - 50), ry = float(std::rand() % 100 - 210);
+                EXPECT_EQ(p->GetMotion(), 27);
+                EXPECT_FLOAT_EQ(p->m_vTransform.x - m_u->m_vTransform.x, (795 * s() + rx) * sx());
+                EXPECT_FLOAT_EQ(p->m_vTransform.y - m_u->m_vTransform.y, ry * sx());
+                EXPECT_FLOAT_EQ(p->m_vMoveDelta.y, -2);
+                EXPECT_EQ(p->IsFlip() != m_u->IsFlip(), t % 3 == 0);
+                if (f == 8) {
+                    EXPECT_EQ(p->m_XRenderDESC.iBlend, 3);
+                    EXPECT_FLOAT_EQ(p->m_XRenderDESC.fAlpha, 255.0f - float(std::rand() % 100));
+                } else {
+                    EXPECT_EQ(p->m_XRenderDESC.iBlend, 0);
+                }
+            }
+        }
+    }
+}
+
+// Hero 50's motion 10 plays on to its shot at frame 32 with a living target; with a dead one it ends after
+// frame 23 and fires nothing, and motion 11 ends after frame 31 without the drop alike. Without a target the
+// motions are told to end after those frames.
+TEST_F(HoverHeroesTest, Hero50EndsItsLongAttacksWithoutALivingTarget) {
+    for (bool bAlive : {true, false}) {
+        SCOPED_TRACE(bAlive);
+        Pair(50, 3000);
+        Hovering(120);
+        auto hold = [&] {
+            if (!bAlive) m_t->m_fHP = 0;
+        };
+        hold();
+        int iLast10 = 0;
+        PlayWith(10, 600, [&] {
+            if (m_u->GetMotion() == 10) iLast10 = std::max(iLast10, m_u->GetFrame());
+            hold();
+        });
+        EXPECT_EQ(Made("Hero50-Shoot01").size(), bAlive ? 1u : 0u);
+        EXPECT_EQ(iLast10, bAlive ? CXAttackRunner::GetNamedFrameCount(50, 10) - 1 : 23);
+        int iLast11 = 0;
+        bool bDropped = false;
+        PlayWith(11, 800, [&] {
+            if (m_u->GetMotion() == 11) iLast11 = std::max(iLast11, m_u->GetFrame());
+            bDropped = bDropped || m_u->m_iFly == 0;
+            hold();
+        });
+        if (!bAlive) EXPECT_EQ(iLast11, 31);
+        EXPECT_EQ(bDropped, bAlive);
+        Part();
+    }
+    Pair(50, 3000);
+    m_u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
+    TickAt(10, 23);
+    EXPECT_EQ(m_u->m_iAttackEndFrame, 23);
+    TickAt(11, 0);
+    EXPECT_EQ(m_u->m_iAttackEndFrame, 0);
+    TickAt(11, 31);
+    EXPECT_EQ(m_u->m_iAttackEndFrame, 31);
+}
+
+// The long shot carries half the hero's full hit points, halved as a whole number (through a float the
+// digits above 2^24 went).
+TEST_F(HoverHeroesTest, Hero50ShotCarriesHalfTheHitPointsExactly) {
+    Pair(50, 3000);
+    for (int64_t hp : {int64_t(1000), (int64_t(1) << 25) + 3, int64_t(9000000000001)}) {
+        m_u->m_fHPMax = hp;
+        const std::vector<CXPlayer*> v = Named(TickAt(10, 32), "Hero50-Shoot01");
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0]->m_fHP, hp / 2) << hp;
+        EXPECT_FLOAT_EQ(v[0]->m_vTransform.x - m_u->m_vTransform.x, 500 * s() * sx());
+    }
+}
+
+// The drop of motion 11 leaves the two attack flags as they were; that of motion 12 sets both.
+TEST_F(HoverHeroesTest, Hero50DropsSetDifferentAttackFlags) {
+    Pair(50, 60);
+    Hovering(120);
+    m_u->m_iAttackHoldTick = 0;
+    m_u->m_bAttackLanding = 0;
+    TickAt(11, 45);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
+    EXPECT_EQ(m_u->m_iFly, 0);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+    EXPECT_EQ(m_u->m_bAttackLanding, 0);
+    TickAt(11, 47);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -120);
+    Grab();
+    TickAt(12, 13);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+    EXPECT_EQ(m_u->m_bAttackLanding, 1);
+}
+
+// Hero 50's carried unit is 809 ahead at frame 20 and thrown from 878 at 21 into motion 44 at (7 s, -12);
+// no tick before lets the hold go.
+TEST_F(HoverHeroesTest, Hero50CarriesFarAndThrowsFrom878) {
+    Pair(50, 60);
+    Grab();
+    for (int f = 4; f <= 20; ++f) {
+        TickAt(12, f);
+        ASSERT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), m_t) << f;
+    }
+    EXPECT_FLOAT_EQ(m_t->m_vTransform.x - m_u->m_vTransform.x, 809 * s() * sx());
+    EXPECT_FLOAT_EQ(m_t->m_vTransform.y - m_u->m_vTransform.y, -10 * sx());
+    EXPECT_EQ(m_t->GetMotion(), 36);
+    TickAt(12, 21);
+    EXPECT_EQ(m_u->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get(), nullptr);
+    EXPECT_FLOAT_EQ(m_t->m_vTransform.x - m_u->m_vTransform.x, 878 * s() * sx());
+    EXPECT_EQ(m_t->GetMotion(), 44);
+    EXPECT_TRUE(script_bench::SameVec(m_t->m_XMotionDamage.vJump, PVRTVec3(7 * s(), -12, 0)));
+}
+
+// The scripts are reached through the dispatch and name their frames for the demo sprites (sounds too).
 TEST_F(HoverHeroesTest, ScriptsAreDispatchedAndNameTheirFrames) {
     struct Case {
         int iType, iMotion, iFrames;
     };
-    for (const Case& k : {Case{46, 11, 29}, Case{47, 11, 18}, Case{48, 11, 35}, Case{54, 10, 7}, Case{56, 12, 20},
-                          Case{57, 11, 15}, Case{60, 13, 15}}) {
+    for (const Case& k : {Case{46, 11, 29}, Case{47, 11, 18}, Case{48, 11, 35}, Case{49, 11, 15}, Case{50, 11, 50},
+                          Case{50, 12, 24}, Case{54, 10, 7}, Case{56, 12, 20}, Case{57, 10, 16}, Case{57, 11, 15},
+                          Case{60, 13, 15}}) {
         SCOPED_TRACE(k.iType);
         EXPECT_NE(CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, k.iType), nullptr);
         EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(k.iType, k.iMotion), k.iFrames);

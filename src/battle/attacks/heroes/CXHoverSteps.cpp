@@ -26,8 +26,8 @@ void CXHoverSteps::Drop(CXPlayer& u, const XHoverDrop& d) {
     u.m_fAir = 0;
     u.m_iFly = 0;
     u.m_vMoveDelta.y = d.fStep + d.fBase * u.m_fAirSaved;
-    u.m_iAttackHoldTick = d.bAttackOnce;
-    u.m_bAttackLanding = d.bAttackLanding;
+    if (d.bAttackOnce) u.m_iAttackHoldTick = 1;
+    if (d.bAttackLanding) u.m_bAttackLanding = 1;
 }
 
 void CXHoverSteps::Rise(CXPlayer& u, const XHoverRise& r) {
@@ -123,10 +123,10 @@ int CXHoverSteps::GetReachFrame(const CXPlayer& u, int iMotion) {
     return mo.nFrameCount - 1;
 }
 
-bool CXHoverSteps::CarryStart(XScriptCtx& c, const XScriptEvent&) {
+bool CXHoverSteps::CarryStart(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
     const bool bFirst = c.iTick == 0;
-    if (bFirst) CXHeroSteps::ClearDistance(c, XScriptEvent{.b = 1});
+    if (bFirst && e.a == 0) CXHeroSteps::ClearDistance(c, XScriptEvent{.b = 1});
     if (u.IsControlPlayer()) return true;
     if (!CXFighterBlocks::Restart(c, XScriptEvent{})) return false;
     if (!bFirst) return true;

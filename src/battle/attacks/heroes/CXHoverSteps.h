@@ -8,12 +8,12 @@
 #include <span>
 
 // The drop: off the hover line down to the ground for a blow. The unit moves by fStep plus fBase times its
-// set-up hover height in that tick; the two attack flags are those the drop sets.
+// set-up hover height in that tick; the two attack flags are set when asked for and left as they are else.
 struct XHoverDrop {
     float fStep = 0;
     float fBase = 0;
-    int bAttackOnce = 1;   // the actor core starts nothing new and no landing while it is set
-    int bAttackLanding = 1; // the next landing inside the attack is absorbed
+    bool bAttackOnce = true;    // the actor core starts nothing new and no landing while it is set
+    bool bAttackLanding = true; // the next landing inside the attack is absorbed
 };
 // The rise: back on the hover line; with bStep the unit also moves by fStep plus fBase times its hover height.
 struct XHoverRise {
@@ -81,7 +81,7 @@ public:
     // The carry slam. The frame of a motion whose reach the approach walks to: the first with an attack
     // box, else the last, 0 for a motion without frames.
     static int GetReachFrame(const CXPlayer& u, int iMotion);
-    // Frame 0: the distance choice cleared; an AI hero then has the restart guard and, on the first tick,
+    // Frame 0: the distance choice cleared (not with a = 1); an AI hero then has the restart guard and, on the first tick,
     // the run to the reach (a base or locked target ends the attack). False when the tick ends.
     static bool CarryStart(XScriptCtx& c, const XScriptEvent& e);
     // Nothing held: the attack ends.

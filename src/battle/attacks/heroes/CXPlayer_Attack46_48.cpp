@@ -129,10 +129,10 @@ constexpr XScriptEvent kVolley46[] = {
     {.iFrame = 13, .fn = Volley46, .pShot = &kA46Far},
 };
 constexpr XScriptEvent kSkySlam46[] = {
-    {.eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 14},
-    {.eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 15},
-    {.eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 16},
-    {.eWhen = W::Every, .fn = H::Wave, .a = 49, .b = 22},
+    {.iFrame = 14, .eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 14},
+    {.iFrame = 15, .eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 15},
+    {.iFrame = 16, .eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 16},
+    {.iFrame = 22, .eWhen = W::Every, .fn = H::Wave, .a = 49, .b = 22},
     {.iFrame = 0, .fn = V::CollideFlagClear},
     {.iFrame = 14, .fn = Rain46, .iLastFrame = 16},
     {.iFrame = 22, .fn = V::DropBy<kDrop46>},
@@ -237,7 +237,7 @@ constexpr XScriptEvent kDash47[] = {
     {.iFrame = 8, .eWhen = W::Every, .fn = M::MoveX, .a = 5, .iLastFrame = 9},
 };
 constexpr XScriptEvent kWaveBlast47[] = {
-    {.eWhen = W::Every, .fn = V::WaveAtTick, .a = 17, .b = 8, .c = 2},
+    {.iFrame = 8, .eWhen = W::Every, .fn = V::WaveAtTick, .a = 17, .b = 8, .c = 2},
     {.iFrame = 0, .fn = V::CollideFlagClear},
     {.iFrame = 3, .fn = R::StepFx, .pFx = &kWave47},
     {.iFrame = 8, .eWhen = W::Every, .fn = Bursts<kNearBurst, 3>},
@@ -360,7 +360,7 @@ constexpr XScriptEvent kShots48[] = {
     {.iFrame = 2, .fn = R::StepShot, .pShot = &kB48},
 };
 constexpr XScriptEvent kSlam48[] = {
-    {.eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 24},
+    {.iFrame = 24, .eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 24},
     {.iFrame = 11, .fn = V::DropBy<kDrop48>},
     {.iFrame = 24, .fn = DelayedBursts},
     {.iFrame = 24, .fn = R::StepFx, .pFx = &kSlamWave48},

@@ -84,13 +84,13 @@ constexpr XScriptEvent kBackWalk57[] = {
 };
 // Two 30-pixel steps forward, each in one tick.
 constexpr XScriptEvent kLunge57[] = {
-    {.eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 15},
+    {.iFrame = 15, .eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 15},
     {.iFrame = 5, .fn = R::StepMove, .a = 30},
     {.iFrame = 9, .fn = R::StepMove, .a = 30},
 };
 constexpr XScriptEvent kBlasts57[] = {
-    {.eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 10},
-    {.eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 13},
+    {.iFrame = 10, .eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 10},
+    {.iFrame = 13, .eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 13},
     {.iFrame = 0, .fn = V::CollideFlagClear},
     {.iFrame = 10, .fn = Blast57<480, kNear57>},
     {.iFrame = 14, .fn = Blast57<1010, kFar57>},

@@ -101,9 +101,9 @@ bool SlamDown60(XScriptCtx& c, const XScriptEvent&) {
 
 // Frame 4 dashes 20 a tick; without a catch by frame 5 the attack ends.
 constexpr XScriptEvent kCarrySlam56[] = {
-    {.eWhen = W::Every, .fn = H::Wave, .a = 17, .b = 14},
-    {.eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 16},
-    {.eWhen = W::Every, .fn = H::WaveVolume, .a = 15, .b = 12, .c = 0, .d = 0.7f},
+    {.iFrame = 14, .eWhen = W::Every, .fn = H::Wave, .a = 17, .b = 14},
+    {.iFrame = 16, .eWhen = W::Every, .fn = H::Wave, .a = 20, .b = 16},
+    {.iFrame = 12, .eWhen = W::Every, .fn = H::WaveVolume, .a = 15, .b = 12, .c = 0, .d = 0.7f},
     {.iFrame = 0, .eWhen = W::Every, .fn = V::CarryStart},
     {.iFrame = 4, .eWhen = W::Every, .fn = M::MoveX, .a = 20},
     {.iFrame = 5, .eWhen = W::Every, .fn = V::CarryNeedsHeld},
@@ -182,8 +182,8 @@ constexpr XScriptEvent kShots60[] = {
     {.iFrame = 14, .fn = R::StepShot, .pShot = &kH60},
 };
 constexpr XScriptEvent kLowSwing60[] = {
-    {.eWhen = W::Every, .fn = H::Wave, .a = 59, .b = 11},
-    {.eWhen = W::Every, .fn = H::Wave, .a = 58, .b = 15},
+    {.iFrame = 11, .eWhen = W::Every, .fn = H::Wave, .a = 59, .b = 11},
+    {.iFrame = 15, .eWhen = W::Every, .fn = H::Wave, .a = 58, .b = 15},
     kKeepDistanceClear,
     kDistanceClear,
     {.iFrame = 4, .fn = Sink60},

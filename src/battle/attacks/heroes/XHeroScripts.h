@@ -33,6 +33,8 @@ const XAttackScript& GetHeroScript25();
 const XAttackScript& GetHeroScript46();
 const XAttackScript& GetHeroScript47();
 const XAttackScript& GetHeroScript48();
+const XAttackScript& GetHeroScript49();
+const XAttackScript& GetHeroScript50();
 const XAttackScript& GetHeroScript54();
 const XAttackScript& GetHeroScript56();
 const XAttackScript& GetHeroScript57();
