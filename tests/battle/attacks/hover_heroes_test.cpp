@@ -5,6 +5,7 @@
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/heroes/CXHoverSteps.h"
 #include "render/VXSPRITE.h"
+#include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -655,20 +656,317 @@ TEST_F(HoverHeroesTest, Hero50CarriesFarAndThrowsFrom878) {
     EXPECT_TRUE(script_bench::SameVec(m_t->m_XMotionDamage.vJump, PVRTVec3(7 * s(), -12, 0)));
 }
 
+// ---- Heroes 51, 52 and 53 ----
+
+// Hero 51's motion 11 sinks at its walk speed on each tick of frames 0 and 1 and is then put exactly on
+// the ground line; motion 12's second drop clears the hold flag that its first one set.
+TEST_F(HoverHeroesTest, Hero51SinksToTheGroundLineAndItsSecondDropClearsTheHold) {
+    Pair(51, 3000);
+    Hovering(120);
+    for (int f : {0, 1}) {
+        TickAt(11, f);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, m_u->m_fSpeedWalk) << f;
+        EXPECT_EQ(m_u->m_iFly, 0);
+    }
+    m_u->m_vTransform.y = CXPlayer::c_fGround - 37;
+    TickAt(11, 2);
+    EXPECT_FLOAT_EQ(m_u->m_vTransform.y, CXPlayer::c_fGround);
+    TickAt(11, 25);
+    EXPECT_EQ(m_u->m_iFly, 1);
+    EXPECT_FLOAT_EQ(m_u->m_fAir, 120);
+
+    TickAt(12, 14);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+    EXPECT_EQ(m_u->m_bAttackLanding, 1);
+    m_u->m_bAttackLanding = 0;
+    m_u->m_iAttackHoldTick = 1;
+    const std::vector<CXPlayer*> v = TickAt(12, 44);
+    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
+    EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+    EXPECT_EQ(m_u->m_bAttackLanding, 0);
+    EXPECT_EQ(Named(v, "Fx_Boom_Weapon").size(), 1u);
+}
+
+// Hero 52 makes three images on each of frames 12 to 21, thirty in all; each draws its facing, x, y and
+// angle in that order.
+TEST_F(HoverHeroesTest, Hero52ScattersThirtyImages) {
+    Pair(52, 3000);
+    int n = 0;
+    for (int f = 10; f <= 22; ++f) {
+        std::srand(100 + f);
+        const std::vector<CXPlayer*> v = TickAt(11, f);
+        std::srand(100 + f);
+        if (f < 12 || f > 21) {
+            EXPECT_TRUE(v.empty()) << f;
+            continue;
+        }
+        ASSERT_EQ(v.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const float k = i < 2 ? 1.5f : 1.3f;
+            const int iFlip = std::rand() % 2;
+            const float dx = float(std::rand() % 700 + 100), dy = float(std::rand() % 200 + 130);
+            const float a = float(std::rand() % 360);
+            EXPECT_EQ(v[i]->GetMotion(), i < 2 ? 22 : 23);
+            EXPECT_EQ(v[i]->IsFlip(), iFlip);
+            EXPECT_NEAR(v[i]->m_vTransform.x - m_u->m_vTransform.x, s() * dx * 0.8f * k * sx(), 1e-2f);
+            EXPECT_NEAR(v[i]->m_vTransform.y - m_u->m_vTransform.y, -dy * 0.8f * k * sx(), 1e-2f);
+            EXPECT_FLOAT_EQ(v[i]->m_vRotate.z, a);
+            EXPECT_FLOAT_EQ(v[i]->m_vScale.x, k * sx());
+            ++n;
+        }
+    }
+    EXPECT_EQ(n, 30);
+}
+
+// Hero 53's frame 14: six spikes in two depth rows and eight ground pieces, waking in a wave from the hero
+// outward; without a target none, while the ground blast of frame 15 still comes.
+TEST_F(HoverHeroesTest, Hero53RaisesFourteenSleepersOnlyAtATarget) {
+    Pair(53, 3000);
+    const std::vector<CXPlayer*> v = TickAt(11, 14);
+    ASSERT_EQ(v.size(), 14u);
+    const float k = 1.35f * sx();
+    struct Want {
+        float d, dz;
+        int iWake;
+        bool bShot;
+    };
+    const Want want[] = {
+        {365, -20, 1, true}, {515, -20, 3, true}, {665, -20, 5, true},
+        {365, 20, 1, true},  {515, 20, 3, true},  {665, 20, 5, true},
+        {815, -20, 7, false}, {965, -20, 9, false}, {815, 20, 7, false}, {965, 20, 9, false},
+        {115, -20, 1, false}, {-35, -20, 3, false}, {115, 20, 1, false}, {-35, 20, 3, false},
+    };
+    for (size_t i = 0; i < 14; ++i) {
+        SCOPED_TRACE(i);
+        CXPlayer* p = v[i];
+        EXPECT_FLOAT_EQ(p->m_vTransform.x - m_u->m_vTransform.x, s() * want[i].d * k);
+        EXPECT_FLOAT_EQ(p->m_vTransform.y, CXPlayer::c_fGround);
+        EXPECT_NEAR(p->m_vTransform.z - m_u->m_vTransform.z, -0.15f + want[i].dz * k, 1e-3f);
+        if (want[i].bShot) {
+            auto* shot = dynamic_cast<CXShoot*>(p);
+            ASSERT_TRUE(shot);
+            EXPECT_EQ(shot->m_szName, "Hero43-Shoot-02");
+            EXPECT_EQ(shot->m_iStartTick, want[i].iWake);
+            EXPECT_EQ(shot->m_iAttackDownHit, 2);
+        } else {
+            auto* fx = dynamic_cast<CXFx*>(p);
+            ASSERT_TRUE(fx);
+            EXPECT_EQ(fx->m_iAppearTick, want[i].iWake);
+            EXPECT_EQ(fx->IsFlip() != m_u->IsFlip(), want[i].d < 500);
+        }
+    }
+    m_u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
+    EXPECT_TRUE(TickAt(11, 14).empty());
+    EXPECT_EQ(TickAt(11, 15).size(), 2u);
+}
+
+// Battle sprite 88 is used as the scene has it: empty here, the spikes, pieces and blast are made without
+// a picture and wake, draw and strike without a crash.
+TEST_F(HoverHeroesTest, Hero53SleepersWithoutAPictureRunSafely) {
+    Pair(53, 400);
+    ASSERT_EQ(CXHoverSteps::GetBattleSprite(*m_u, 88), nullptr);
+    const std::vector<CXPlayer*> v = TickAt(11, 14);
+    ASSERT_EQ(v.size(), 14u);
+    for (CXPlayer* p : v)
+        EXPECT_EQ(p->m_pXSprite, nullptr);
+    m_u->SetMotion(1);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    SUCCEED();
+}
+
+// ---- Hero 59 ----
+
+// The dormant trio goes only at a living target; at a dead or missing one nothing is fired while the
+// sounds still play.
+TEST_F(HoverHeroesTest, Hero59TrioOnlyAtALivingTarget) {
+    enum { ALIVE, DEAD, NONE };
+    for (int k : {ALIVE, DEAD, NONE}) {
+        SCOPED_TRACE(k);
+        Pair(59, 3000);
+        if (k == DEAD) m_t->m_fHP = 0;
+        if (k == NONE) m_u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
+        m_sounds.clear();
+        const std::vector<CXPlayer*> v = Named(TickAt(11, 7), "Hero59-Shoot02");
+        EXPECT_EQ(Sounds(21), 1);
+        if (k != ALIVE) {
+            EXPECT_TRUE(v.empty());
+        } else {
+            ASSERT_EQ(v.size(), 3u);
+            const int wake[] = {1, 8, 15};
+            const float dx[] = {150, -100, -100};
+            for (size_t i = 0; i < 3; ++i) {
+                auto* shot = dynamic_cast<CXShoot*>(v[i]);
+                EXPECT_EQ(shot->m_iStartTick, wake[i]);
+                EXPECT_FLOAT_EQ(shot->m_vTransform.x - m_u->m_vTransform.x, dx[i] * s() * sx());
+                EXPECT_EQ(shot->m_fHP, m_u->m_fHPMax);
+            }
+        }
+        Part();
+    }
+}
+
+// The row of five: unscaled offsets 200 to 880 ahead (behind facing left), alternating depths, a fifth of
+// the power and hit points, waking every third tick; sheet 89 is empty here, so the shots have no picture
+// and still sleep, wake and fly without a crash.
+TEST_F(HoverHeroesTest, Hero59RowOfFiveFromAnEmptySheet) {
+    for (int iFacing : {0, 1}) {
+        SCOPED_TRACE(iFacing);
+        Pair(59, 600);
+        m_u->SetFlip(iFacing);
+        m_u->m_vScale = PVRTVec3(1.5f, 1.5f, 1.5f);
+        m_u->m_fHPMax = 1001;
+        const std::vector<CXPlayer*> v = Named(TickAt(12, 7), "Hero46-Shoot-03");
+        ASSERT_EQ(v.size(), 5u);
+        const float sg = iFacing ? -1.0f : 1.0f;
+        const int64_t ap = static_cast<int64_t>(0.2f * CXGameUIPlayer::GetAbilitiesAP(m_u, -1));
+        for (size_t i = 0; i < 5; ++i) {
+            auto* shot = dynamic_cast<CXShoot*>(v[i]);
+            ASSERT_TRUE(shot);
+            EXPECT_FLOAT_EQ(shot->m_vTransform.x - m_u->m_vTransform.x, sg * (200 + 170 * float(i)));
+            EXPECT_NEAR(shot->m_vTransform.z - m_u->m_vTransform.z, -0.15f + (i % 2 ? 50 : -50), 1e-3f);
+            EXPECT_EQ(shot->m_iStartTick, static_cast<int>(1 + 3 * i));
+            EXPECT_EQ(shot->m_fHP, 200);
+            EXPECT_EQ(shot->m_fAP, ap);
+            EXPECT_EQ(shot->m_pXSprite, nullptr);
+        }
+        m_u->SetMotion(1);
+        for (int i = 0; i < 40; ++i)
+            Frame();
+        Part();
+    }
+}
+
+// ---- Heroes 55, 61 and 62 ----
+
+// Hero 55 lands at frame 33 and lifts at 41 by its hover height (with none it moves nothing but still sets
+// and clears the hold); its dust comes once on each of frames 33 to 38.
+TEST_F(HoverHeroesTest, Hero55PoundsWithDustOncePerFrame) {
+    Pair(55, 3000);
+    for (float h : {0.0f, 90.0f}) {
+        SCOPED_TRACE(h);
+        Hovering(h);
+        TickAt(12, 33);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, h);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+        EXPECT_EQ(m_u->m_bAttackLanding, 1);
+        TickAt(12, 41);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -h);
+        EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+        EXPECT_FLOAT_EQ(m_u->m_fAir, h);
+    }
+    // The dust throws pieces of the stage background's debris sheet (here the hero's own sprite stands in):
+    // count the ticks of frames 32 to 39 that throw any.
+    World().pBackGndFx = m_u->m_pXSprite;
+    int iFrames = 0;
+    for (int f = 32; f <= 39; ++f)
+        for (int t = 0; t < 3; ++t) {
+            Start(12, f);
+            m_u->m_iFrameStepTick = t;
+            const bool bMade = !Named(Tick(), "Enemy27_Boom01").empty();
+            if (bMade) {
+                EXPECT_EQ(t, 0) << f;
+                EXPECT_GE(f, 33);
+                EXPECT_LE(f, 38);
+                ++iFrames;
+            }
+        }
+    World().pBackGndFx = nullptr;
+    EXPECT_EQ(iFrames, 6);
+}
+
+// A spray makes three pieces a tick for i = -2, 0, 2; D2's rise 10 a frame and 5 a tick.
+TEST_F(HoverHeroesTest, SpraysThrowThreePiecesATickAndD2Rises) {
+    Pair(61, 3000);
+    std::srand(3);
+    std::vector<CXPlayer*> v = TickAt(10, 5);
+    ASSERT_EQ(v.size(), 3u);
+    // D1: ahead 270 give or take 125, speed (R(6) - 3) + i / 4, curve values whole.
+    std::srand(3);
+    for (int i : {-2, 0, 2}) {
+        auto* fx = dynamic_cast<CXFx*>(v[size_t(i / 2 + 1)]);
+        ASSERT_TRUE(fx);
+        const int n = m_u->m_pXSprite->pMotion[25].nFrameCount;
+        EXPECT_EQ(fx->GetFrame(), std::rand() % n);
+        const float rx = std::fmod(float(std::rand()), 250.0f);
+        EXPECT_FLOAT_EQ(fx->m_vTransform.x - m_u->m_vTransform.x, 270 * s() + rx - 125);
+        for (int k = 0; k < 4; ++k)
+            std::rand(); // y, z, scale, facing
+        EXPECT_FLOAT_EQ(fx->m_vMoveDelta.x, float(std::rand() % 6 - 3) + 0.25f * float(i));
+        for (int k = 0; k < 6; ++k)
+            std::rand(); // angle, step, speed, spin
+        EXPECT_EQ(fx->m_bJump, 1);
+        EXPECT_EQ(fx->m_bAnimation, 0);
+        EXPECT_EQ(fx->m_iJumpCountMax, 2);
+    }
+    // D2 on frames 5 and 9 and ticks 0 and 2: with the same draws, higher by 10 a frame and 5 a tick.
+    auto y = [&](int f, int t) {
+        std::srand(9);
+        Start(11, f);
+        m_u->m_iFrameStepTick = t;
+        const std::vector<CXPlayer*> w = Tick();
+        EXPECT_EQ(w.size(), 3u);
+        return w.empty() ? 0.0f : w[0]->m_vTransform.y - m_u->m_vTransform.y;
+    };
+    EXPECT_FLOAT_EQ(y(5, 0) - y(9, 0), 40);
+    EXPECT_FLOAT_EQ(y(5, 0) - y(5, 2), 10);
+    EXPECT_TRUE(TickAt(11, 6).empty());
+}
+
+// Motion 12 of 61 and 62 is nothing of theirs: no set-up, no move, nothing made.
+TEST_F(HoverHeroesTest, Heroes61And62DoNothingInMotion12) {
+    for (int iType : {61, 62}) {
+        SCOPED_TRACE(iType);
+        Pair(iType, 3000);
+        for (int f = 0; f < 10; ++f) {
+            m_u->m_vMoveDelta = PVRTVec3(3, 4, 0);
+            m_u->m_bAttackReaction = 0;
+            EXPECT_TRUE(TickAt(12, f).empty());
+            EXPECT_TRUE(script_bench::SameVec(m_u->m_vMoveDelta, PVRTVec3(3, 4, 0)));
+            EXPECT_EQ(m_u->m_bAttackReaction, 0);
+        }
+        Part();
+    }
+}
+
+// Hero 62's spray draws from UI sheet 95 as the scene has it: empty here, its pieces have no picture, show
+// frame 0 (the frame's draw is still made, so the later draws keep their order), and fly and land safely.
+TEST_F(HoverHeroesTest, Hero62SprayFromAnEmptySheetRunsSafely) {
+    Pair(62, 400);
+    ASSERT_EQ(CXHoverSteps::GetBattleSprite(*m_u, 95), nullptr);
+    std::srand(21);
+    const std::vector<CXPlayer*> v = TickAt(10, 3);
+    ASSERT_EQ(v.size(), 3u);
+    std::srand(21);
+    std::rand(); // the frame's draw
+    const float rx = std::fmod(float(std::rand()), 250.0f);
+    EXPECT_EQ(v[0]->m_pXSprite, nullptr);
+    EXPECT_EQ(v[0]->GetFrame(), 0);
+    EXPECT_FLOAT_EQ(v[0]->m_vTransform.x - m_u->m_vTransform.x, 270 * s() + rx - 125);
+    m_u->SetMotion(1);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    SUCCEED();
+}
+
 // The scripts are reached through the dispatch and name their frames for the demo sprites (sounds too).
 TEST_F(HoverHeroesTest, ScriptsAreDispatchedAndNameTheirFrames) {
     struct Case {
         int iType, iMotion, iFrames;
     };
     for (const Case& k : {Case{46, 11, 29}, Case{47, 11, 18}, Case{48, 11, 35}, Case{49, 11, 15}, Case{50, 11, 50},
-                          Case{50, 12, 24}, Case{54, 10, 7}, Case{56, 12, 20}, Case{57, 10, 16}, Case{57, 11, 15},
+                          Case{50, 12, 24}, Case{51, 12, 56}, Case{52, 11, 22},
+                          Case{53, 11, 20}, Case{54, 10, 7}, Case{55, 12, 46},
+                          Case{61, 11, 26}, Case{62, 11, 32}, Case{56, 12, 20}, Case{57, 10, 16}, Case{57, 11, 15},
                           Case{60, 13, 15}}) {
         SCOPED_TRACE(k.iType);
         EXPECT_NE(CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, k.iType), nullptr);
         EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(k.iType, k.iMotion), k.iFrames);
     }
-    // 46 has no motion 12; 47, 48, 54 and 57 spin.
-    EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(46, 12), 0);
+    // 46, 61 and 62 have no motion 12; 47, 48, 54 and 57 spin.
+    for (int iType : {46, 61, 62})
+        EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(iType, 12), 0) << iType;
     EXPECT_EQ(CXAttackRunner::GetNamedFrameCount(57, 12), 10);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "render/VXSPRITE.h"
 
@@ -265,4 +266,17 @@ bool CXHoverSteps::StrikeDust(XScriptCtx& c, const XScriptEvent& e) {
                                         u.m_vTransform.z + hp.z),
                                -c.s, 0, 1, 4, 0, 0, 0.9f, PVRTVec3(1.0f, 0.3f, 1.02f));
     return true;
+}
+
+void CXHoverSteps::LandingGround(XScriptCtx& c, CXFx& fx) {
+    CXPlayer& u = c.u;
+    const PVRTVec3 h = FrameOffset(u);
+    fx.m_vTransform = PVRTVec3(u.m_vTransform.x + h.x, CXPlayer::c_fGround, u.m_vTransform.z + h.z);
+    fx.m_vScale = PVRTVec3(1, 1, 1);
+    fx.m_bDeleteAlpha = 1;
+}
+
+VXSPRITE* CXHoverSteps::GetBattleSprite(const CXPlayer& u, int n) {
+    const XBattleWorld* w = u.GetWorld();
+    return w && w->fnGetSpriteGameBattle ? w->fnGetSpriteGameBattle(n) : nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include <span>
 
+struct VXSPRITE;
+
 // The drop: off the hover line down to the ground for a blow. The unit moves by fStep plus fBase times its
 // set-up hover height in that tick; the two attack flags are set when asked for and left as they are else.
 struct XHoverDrop {
@@ -71,6 +73,10 @@ public:
     // SetPlayWave(a, frame b, tick c, 3, -1).
     static bool WaveAtTick(XScriptCtx& c, const XScriptEvent& e);
 
+    // A fading ground wave where the body lands: at the frame offset on the ground line, scale 1.
+    static void LandingGround(XScriptCtx& c, CXFx& fx);
+    // The battle sprite the UI scene holds in entry n (not loaded; null when empty).
+    static VXSPRITE* GetBattleSprite(const CXPlayer& u, int n);
     // The frame offset h: where the drawn body stands against frame 0 of the attack motion.
     static PVRTVec3 FrameOffset(CXPlayer& u);
     // Ground dust at (x, ground, z) toward fDir, of size fSize and kind iKind.

@@ -135,15 +135,8 @@ constexpr XShotRow kC50{.vOffset = {500, 90, 0}, .iLife = 50, .szName = "Hero50-
 // where the body lands.
 constexpr XHoverDrop kDrop50{.fBase = 1, .bAttackOnce = false, .bAttackLanding = false};
 constexpr XHoverRise kRise50{.bStep = true, .fBase = -1};
-void DropWave(XScriptCtx& c, CXFx& fx) {
-    CXPlayer& u = c.u;
-    const PVRTVec3 h = V::FrameOffset(u);
-    fx.m_vTransform = PVRTVec3(u.m_vTransform.x + h.x, CXPlayer::c_fGround, u.m_vTransform.z + h.z);
-    fx.m_vScale = PVRTVec3(1, 1, 1);
-    fx.m_bDeleteAlpha = 1;
-}
 constexpr XFxRow kDropWave{.iMotion = 26, .iLife = 120, .bFrameHold = 1, .bMotionEnd = 0, .iDeleteAlpha = 19,
-                           .fnCustom = DropWave, .iGroup = 2};
+                           .fnCustom = V::LandingGround, .iGroup = 2};
 bool DropBurst(XScriptCtx& c, const XScriptEvent&) {
     CXPlayer& u = c.u;
     V::Drop(u, kDrop50);
