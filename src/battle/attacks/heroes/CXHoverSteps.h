@@ -4,6 +4,8 @@
 #pragma once
 
 #include "battle/attacks/XAttackScript.h"
+#include "battle/attacks/heroes/CXHeroSteps.h"
+#include "battle/attacks/heroes/CXLaterHeroMoves.h"
 
 #include <span>
 
@@ -118,3 +120,30 @@ public:
     // Ground dust at the strike point a ahead (not scaled), thrown toward the hero.
     static bool StrikeDust(XScriptCtx& c, const XScriptEvent& e);
 };
+
+// Rows several of these heroes share.
+namespace hover_rows {
+
+// A row without set-up or sounds (stand resets, the back-walk).
+constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
+    return {iMotion, EScriptSetUp::None, {}, ev};
+}
+// Hovering heroes: back on the hover line with both hit words cleared; inside the back-walk the hover line
+// and the parts word, then the counter.
+inline constexpr XScriptEvent kStandHover[] = {{.eWhen = EScriptWhen::Every, .fn = CXHoverSteps::Hover, .a = 1, .b = 1}};
+inline constexpr XScriptEvent kBackWalkHover[] = {
+    {.eWhen = EScriptWhen::Every, .fn = CXHoverSteps::Hover, .b = 1},
+    {.eWhen = EScriptWhen::Every, .fn = CXLaterHeroMoves::BackWalkCounter},
+};
+// Ground fighters: both hit words cleared; inside the back-walk the parts word, then the counter.
+inline constexpr XScriptEvent kIdleClear[] = {{.eWhen = EScriptWhen::Every, .fn = CXHoverSteps::IdleClear, .a = 1, .b = 1}};
+inline constexpr XScriptEvent kBackWalkClear[] = {
+    {.eWhen = EScriptWhen::Every, .fn = CXHoverSteps::IdleClear, .b = 1},
+    {.eWhen = EScriptWhen::Every, .fn = CXLaterHeroMoves::BackWalkCounter},
+};
+inline constexpr XScriptEvent kPacedWalk[] = {{.eWhen = EScriptWhen::Every, .fn = CXHoverSteps::PacedWalk}};
+// The distance choice: its second and third words on every tick; on frame 0 its object too.
+inline constexpr XScriptEvent kKeepDistanceClear = {.eWhen = EScriptWhen::Every, .fn = CXHeroSteps::ClearDistance};
+inline constexpr XScriptEvent kDistanceClear = {.iFrame = 0, .fn = CXHeroSteps::ClearDistance, .b = 1};
+
+} // namespace hover_rows

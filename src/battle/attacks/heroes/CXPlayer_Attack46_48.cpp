@@ -25,6 +25,7 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
+using namespace hover_rows;
 
 float Rand(int n) {
     return static_cast<float>(std::rand() % n);
@@ -50,14 +51,11 @@ void Sleep(CXShoot& shot, int iWake) {
 
 // Stand resets (motions 1 to 3): back on the hover line with the attack-hit flag cleared; inside the
 // back-walk the hover line only.
-constexpr XScriptEvent kStandHover[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1}};
-constexpr XScriptEvent kBackWalkHover[] = {
+constexpr XScriptEvent kStandHoverOnly[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1}};
+constexpr XScriptEvent kBackWalkHoverOnly[] = {
     {.eWhen = W::Every, .fn = V::Hover},
     {.eWhen = W::Every, .fn = M::BackWalkCounter},
 };
-constexpr XMotionRow Stand(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
 
 // ---- Hero 46 ----
 
@@ -141,12 +139,12 @@ constexpr XScriptEvent kSkySlam46[] = {
 };
 
 constexpr XMotionRow kMotions46[] = {
-    Stand(1, kStandHover),
-    Stand(2, kStandHover),
-    Stand(3, kStandHover),
+    Idle(1, kStandHoverOnly),
+    Idle(2, kStandHoverOnly),
+    Idle(3, kStandHoverOnly),
     {10, S::S, {{31, 9}, {31, 13}}, kVolley46},
     {11, S::D0, {{36, 1}, {38, 8}}, kSkySlam46},
-    Stand(28, kBackWalkHover),
+    Idle(28, kBackWalkHoverOnly),
 };
 
 constexpr XAttackScript kScript46{
@@ -226,12 +224,6 @@ void FarBlast(XScriptCtx& c, CXFx& fx) {
 }
 constexpr XFxRow kFarBlast{.iMotion = 8, .bFrameHold = 1, .fnCustom = FarBlast};
 
-constexpr XScriptEvent kIdle47[] = {{.eWhen = W::Every, .fn = V::IdleClear, .a = 1, .b = 1}};
-constexpr XScriptEvent kWalk47[] = {{.eWhen = W::Every, .fn = V::PacedWalk}};
-constexpr XScriptEvent kBackWalk47[] = {
-    {.eWhen = W::Every, .fn = V::IdleClear, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 constexpr XScriptEvent kDash47[] = {
     {.iFrame = 3, .eWhen = W::Every, .fn = M::MoveX, .a = 10, .iLastFrame = 7},
     {.iFrame = 8, .eWhen = W::Every, .fn = M::MoveX, .a = 5, .iLastFrame = 9},
@@ -247,13 +239,13 @@ constexpr XScriptEvent kWaveBlast47[] = {
 };
 
 constexpr XMotionRow kMotions47[] = {
-    Stand(1, kIdle47),
-    Stand(2, kWalk47),
-    Stand(3, kWalk47),
+    Idle(1, kIdleClear),
+    Idle(2, kPacedWalk),
+    Idle(3, kPacedWalk),
     {10, S::S, {{10, 3}, {11, 8}}, kDash47},
     {11, S::D0, {{21, 17}}, kWaveBlast47},
     later_moves::c_SpinDash,
-    Stand(28, kBackWalk47),
+    Idle(28, kBackWalkClear),
 };
 
 constexpr XAttackScript kScript47{
@@ -370,13 +362,13 @@ constexpr XScriptEvent kSlam48[] = {
 };
 
 constexpr XMotionRow kMotions48[] = {
-    Stand(1, kStandHover),
-    Stand(2, kStandHover),
-    Stand(3, kStandHover),
+    Idle(1, kStandHoverOnly),
+    Idle(2, kStandHoverOnly),
+    Idle(3, kStandHoverOnly),
     {10, S::S, {{37, 2}}, kShots48},
     {11, S::D0, {{16, 11}, {24, 14}}, kSlam48},
     later_moves::c_SpinDash,
-    Stand(28, kBackWalkHover),
+    Idle(28, kBackWalkHoverOnly),
 };
 
 constexpr XAttackScript kScript48{

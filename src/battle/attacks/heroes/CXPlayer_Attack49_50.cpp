@@ -20,22 +20,12 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 float Rand(int n) {
     return static_cast<float>(std::rand() % n);
 }
 
-// Both keep to their hover line while they stand, and clear the two hit words.
-constexpr XScriptEvent kStand[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalk[] = {
-    {.eWhen = W::Every, .fn = V::Hover, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
-constexpr XScriptEvent kDistanceClear = {.iFrame = 0, .fn = H::ClearDistance, .b = 1};
 
 // ---- Hero 49 ----
 
@@ -80,13 +70,13 @@ constexpr XScriptEvent kStrike49b[] = {
 };
 
 constexpr XMotionRow kMotions49[] = {
-    Idle(1, kStand),
-    Idle(2, kStand),
-    Idle(3, kStand),
+    Idle(1, kStandHover),
+    Idle(2, kStandHover),
+    Idle(3, kStandHover),
     {10, S::S, {{18, 5}}, kStrike49},
     {11, S::D0, {{22, 7}, {59, 11}}, kFlicker49},
     {12, S::D0, {{51, 3}, {22, 6}}, kStrike49b},
-    Idle(28, kBackWalk),
+    Idle(28, kBackWalkHover),
 };
 
 constexpr XAttackScript kScript49{
@@ -196,13 +186,13 @@ constexpr XScriptEvent kCarrySlam50[] = {
 };
 
 constexpr XMotionRow kMotions50[] = {
-    Idle(1, kStand),
-    Idle(2, kStand),
-    Idle(3, kStand),
+    Idle(1, kStandHover),
+    Idle(2, kStandHover),
+    Idle(3, kStandHover),
     {10, S::S, {{36, 8}, {19, 11}}, kLongShot50},
     {11, S::D0, {{36, 9}, {19, 11}}, kDrop50Events},
     {12, S::D0, {{8, 5}, {11, 7}}, kCarrySlam50},
-    Idle(28, kBackWalk),
+    Idle(28, kBackWalkHover),
 };
 
 constexpr XAttackScript kScript50{

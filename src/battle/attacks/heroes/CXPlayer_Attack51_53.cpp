@@ -23,22 +23,12 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 float Rand(int n) {
     return static_cast<float>(std::rand() % n);
 }
 
-constexpr XScriptEvent kDistanceClear = {.iFrame = 0, .fn = H::ClearDistance, .b = 1};
-constexpr XScriptEvent kKeepDistanceClear = {.eWhen = W::Every, .fn = H::ClearDistance};
-constexpr XScriptEvent kIdle[] = {{.eWhen = W::Every, .fn = V::IdleClear, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalk[] = {
-    {.eWhen = W::Every, .fn = V::IdleClear, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 
 // ---- Hero 51 ----
 
@@ -96,11 +86,6 @@ bool ContinueClear(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XScriptEvent kStand51[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalk51[] = {
-    {.eWhen = W::Every, .fn = V::Hover, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 constexpr XScriptEvent kStrike51[] = {kDistanceClear};
 constexpr XScriptEvent kSink51[] = {
     {.iFrame = 0, .fn = SinkStart},
@@ -125,13 +110,13 @@ constexpr XScriptEvent kDoubleDrop51[] = {
 };
 
 constexpr XMotionRow kMotions51[] = {
-    Idle(1, kStand51),
-    Idle(2, kStand51),
-    Idle(3, kStand51),
+    Idle(1, kStandHover),
+    Idle(2, kStandHover),
+    Idle(3, kStandHover),
     {10, S::S, {{37, 4}, {38, 8}}, kStrike51},
     {11, S::D0, {}, kSink51},
     {12, S::D0, {{27, 5}, {37, 18}}, kDoubleDrop51},
-    Idle(28, kBackWalk51),
+    Idle(28, kBackWalkHover),
 };
 
 constexpr XAttackScript kScript51{
@@ -180,13 +165,13 @@ constexpr XScriptEvent kImages52[] = {
 };
 
 constexpr XMotionRow kMotions52[] = {
-    Idle(1, kIdle),
-    Idle(2, kIdle),
-    Idle(3, kIdle),
+    Idle(1, kIdleClear),
+    Idle(2, kIdleClear),
+    Idle(3, kIdleClear),
     {10, S::S, {{1, 5}, {25, 10}}, {}},
     {11, S::D0, {{28, 5}, {4, 11}}, kImages52},
     later_moves::c_SpinDash,
-    Idle(28, kBackWalk),
+    Idle(28, kBackWalkClear),
 };
 
 constexpr XAttackScript kScript52{
@@ -311,7 +296,6 @@ bool GroundBlast53(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XScriptEvent kWalk53[] = {{.eWhen = W::Every, .fn = V::PacedWalk}};
 constexpr XScriptEvent kStrike53[] = {{.iFrame = 17, .eWhen = W::Every, .fn = H::Wave, .a = 18, .b = 17}};
 constexpr XScriptEvent kSpikes53[] = {
     {.iFrame = 4, .eWhen = W::Every, .fn = H::Wave, .a = 21, .b = 4},
@@ -327,13 +311,13 @@ constexpr XScriptEvent kSpikes53[] = {
 };
 
 constexpr XMotionRow kMotions53[] = {
-    Idle(1, kIdle),
-    Idle(2, kWalk53),
-    Idle(3, kWalk53),
+    Idle(1, kIdleClear),
+    Idle(2, kPacedWalk),
+    Idle(3, kPacedWalk),
     {10, S::S, {{1, 6}, {11, 12}}, kStrike53},
     {11, S::D0, {{21, 2}}, kSpikes53},
     later_moves::c_SpinDash,
-    Idle(28, kBackWalk),
+    Idle(28, kBackWalkClear),
 };
 
 constexpr XAttackScript kScript53{

@@ -14,10 +14,7 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 // ---- Hero 54 ----
 
@@ -76,12 +73,6 @@ bool Blast57(XScriptCtx& c, const XScriptEvent&) {
 constexpr XWeaponBlast kNear57{.fRise = -6, .iJumpCount = 15, .fBoomRate = 1.3f};
 constexpr XWeaponBlast kFar57{.fRise = -3, .iJumpCount = 30, .fBoomRate = 1.6f};
 
-constexpr XScriptEvent kIdle57[] = {{.eWhen = W::Every, .fn = V::IdleClear, .a = 1, .b = 1}};
-constexpr XScriptEvent kWalk57[] = {{.eWhen = W::Every, .fn = V::PacedWalk}};
-constexpr XScriptEvent kBackWalk57[] = {
-    {.eWhen = W::Every, .fn = V::IdleClear, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 // Two 30-pixel steps forward, each in one tick.
 constexpr XScriptEvent kLunge57[] = {
     {.iFrame = 15, .eWhen = W::Every, .fn = CXHeroSteps::Wave, .a = 20, .b = 15},
@@ -97,13 +88,13 @@ constexpr XScriptEvent kBlasts57[] = {
 };
 
 constexpr XMotionRow kMotions57[] = {
-    Idle(1, kIdle57),
-    Idle(2, kWalk57),
-    Idle(3, kWalk57),
+    Idle(1, kIdleClear),
+    Idle(2, kPacedWalk),
+    Idle(3, kPacedWalk),
     {10, S::S, {{21, 5}, {21, 9}}, kLunge57},
     {11, S::D0, {{63, 0}, {10, 5}}, kBlasts57},
     later_moves::c_SpinDash,
-    Idle(28, kBackWalk57),
+    Idle(28, kBackWalkClear),
 };
 
 constexpr XAttackScript kScript57{

@@ -22,10 +22,7 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 // r(n): a fresh rand() as a float, modulo n; R(n): a fresh rand() modulo n.
 float Rf(float n) {
@@ -112,11 +109,6 @@ bool Spray(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XScriptEvent kStandHover[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalkHover[] = {
-    {.eWhen = W::Every, .fn = V::Hover, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 
 // ---- Hero 55 ----
 

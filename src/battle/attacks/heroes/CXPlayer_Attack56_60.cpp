@@ -21,10 +21,7 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 void NoShotHits(XScriptCtx&, CXShoot& shot) {
     shot.m_bHitShoots = 0;
@@ -48,9 +45,6 @@ constexpr XShotRow H60(float dx, float dy) {
 constexpr XShotRow kH60 = H60(190, 129);
 constexpr XShotRow kH60Roll[] = {H60(214, 123), H60(467, 100), H60(565, 150)};
 
-// The second and third words of the distance choice, every tick of a swing.
-constexpr XScriptEvent kKeepDistanceClear = {.eWhen = W::Every, .fn = H::ClearDistance};
-constexpr XScriptEvent kDistanceClear = {.iFrame = 0, .fn = H::ClearDistance, .b = 1};
 
 // ---- Carry slam (motion 12) ----
 
@@ -171,11 +165,6 @@ bool Lift60(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XScriptEvent kStand60[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalk60[] = {
-    {.eWhen = W::Every, .fn = V::Hover, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 constexpr XScriptEvent kShots60[] = {
     kDistanceClear,
     {.iFrame = 10, .fn = R::StepShot, .pShot = &kH60},
@@ -196,14 +185,14 @@ constexpr XScriptEvent kRollShots60[] = {
 };
 
 constexpr XMotionRow kMotions60[] = {
-    Idle(1, kStand60),
-    Idle(2, kStand60),
-    Idle(3, kStand60),
+    Idle(1, kStandHover),
+    Idle(2, kStandHover),
+    Idle(3, kStandHover),
     {10, S::S, {{19, 10}, {19, 14}}, kShots60},
     {11, S::D0, {{22, 5}, {22, 7}}, kLowSwing60},
     {12, S::D0, {{8, 5}, {11, 7}}, kCarrySlam60},
     {13, S::S, {}, kRollShots60},
-    Idle(28, kBackWalk60),
+    Idle(28, kBackWalkHover),
 };
 
 constexpr XAttackScript kScript60{

@@ -19,10 +19,7 @@ using V = CXHoverSteps;
 using M = CXLaterHeroMoves;
 using W = EScriptWhen;
 using S = EScriptSetUp;
-
-constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
+using namespace hover_rows;
 
 // Asleep where it was made until its tick, then woken in place.
 void Dormant(CXShoot& shot, int iWake) {
@@ -118,11 +115,6 @@ bool Row(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XScriptEvent kStand[] = {{.eWhen = W::Every, .fn = V::Hover, .a = 1, .b = 1}};
-constexpr XScriptEvent kBackWalk[] = {
-    {.eWhen = W::Every, .fn = V::Hover, .b = 1},
-    {.eWhen = W::Every, .fn = M::BackWalkCounter},
-};
 constexpr XScriptEvent kTwin[] = {
     {.iFrame = 14, .eWhen = W::Every, .fn = H::Wave, .a = 18, .b = 14},
     {.iFrame = 10, .fn = R::StepShot, .pShot = &kT1},
@@ -139,13 +131,13 @@ constexpr XScriptEvent kRowEvents[] = {
 };
 
 constexpr XMotionRow kMotions59[] = {
-    Idle(1, kStand),
-    Idle(2, kStand),
-    Idle(3, kStand),
+    Idle(1, kStandHover),
+    Idle(2, kStandHover),
+    Idle(3, kStandHover),
     {10, S::S, {{4, 4}, {18, 10}}, kTwin},
     {11, S::D0, {{36, 3}, {21, 7}}, kTrioEvents},
     {12, S::D0, {{4, 1}}, kRowEvents},
-    Idle(28, kBackWalk),
+    Idle(28, kBackWalkHover),
 };
 
 constexpr XAttackScript kScript59{
