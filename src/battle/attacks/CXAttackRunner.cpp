@@ -70,6 +70,22 @@ const XAttackScript* CXAttackRunner::GetScript(int iFamily, int iNumber) {
         case 23: return &GetHeroScript23();
         case 24: return &GetHeroScript24();
         case 25: return &GetHeroScript25();
+        case 46: return &GetHeroScript46();
+        case 47: return &GetHeroScript47();
+        case 48: return &GetHeroScript48();
+        case 49: return &GetHeroScript49();
+        case 50: return &GetHeroScript50();
+        case 51: return &GetHeroScript51();
+        case 52: return &GetHeroScript52();
+        case 53: return &GetHeroScript53();
+        case 54: return &GetHeroScript54();
+        case 55: return &GetHeroScript55();
+        case 56: return &GetHeroScript56();
+        case 57: return &GetHeroScript57();
+        case 59: return &GetHeroScript59();
+        case 60: return &GetHeroScript60();
+        case 61: return &GetHeroScript61();
+        case 62: return &GetHeroScript62();
         default: return nullptr;
         }
     }

@@ -1666,6 +1666,8 @@ public:
     // Words of the grappler heroes (07 to 12).
     int m_bFrameRestart = 0; // a script restarted the current frame's ticks to hold it
     int m_iGrabStage = 0;    // hero 08 sets 9 while it hops back with its victim (nothing reads it yet)
+    // Hovering heroes: the front-depth drawing switch every new object starts with; some dormant shots clear it.
+    int m_bFrontDepthDraw = 1;
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.

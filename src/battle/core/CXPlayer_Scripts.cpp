@@ -126,6 +126,23 @@ constexpr std::array<CXPlayer::AttackScript, 63> kPlayerScripts = [] {
     t[43] = &CXPlayer::SetPlayerAttack43;
     t[44] = &CXPlayer::SetPlayerAttack44;
     t[45] = &CXPlayer::SetPlayerAttack45;
+    // Hovering and carrying heroes.
+    t[46] = &CXPlayer::SetPlayerAttack46;
+    t[47] = &CXPlayer::SetPlayerAttack47;
+    t[48] = &CXPlayer::SetPlayerAttack48;
+    t[49] = &CXPlayer::SetPlayerAttack49;
+    t[50] = &CXPlayer::SetPlayerAttack50;
+    t[51] = &CXPlayer::SetPlayerAttack51;
+    t[52] = &CXPlayer::SetPlayerAttack52;
+    t[53] = &CXPlayer::SetPlayerAttack53;
+    t[54] = &CXPlayer::SetPlayerAttack54;
+    t[55] = &CXPlayer::SetPlayerAttack55;
+    t[56] = &CXPlayer::SetPlayerAttack56;
+    t[57] = &CXPlayer::SetPlayerAttack57;
+    t[59] = &CXPlayer::SetPlayerAttack59;
+    t[60] = &CXPlayer::SetPlayerAttack60;
+    t[61] = &CXPlayer::SetPlayerAttack61;
+    t[62] = &CXPlayer::SetPlayerAttack62;
     return t;
 }();
 constexpr CXPlayer::AttackScript kBrawl[] = {
