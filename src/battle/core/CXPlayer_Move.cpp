@@ -186,7 +186,14 @@ void CXPlayer::OnMoveJumpDamaged() {
         break;
     }
     }
-    if (d.iJumpState != 1 && d.iJumpState != 3 && d.iJumpState != 6) m_vMoveDelta.y = d.vJump.y;
+    // Only a flight owns the vertical speed. Outside one the attack script's own move of this frame stands
+    // (a leap, a rise, a dive), except a downward push of a unit standing on the ground, which would only
+    // land it and end its attack.
+    if (d.vJump.y != 0) {
+        if (d.iJumpState != 1 && d.iJumpState != 3 && d.iJumpState != 6) m_vMoveDelta.y = d.vJump.y;
+    } else if (m_vMoveDelta.y > 0 && !IsJumpingAir(0)) {
+        m_vMoveDelta.y = 0;
+    }
     SetPlayerJumpMotion();
 }
 
