@@ -26,6 +26,19 @@ struct XActionStep {
     void Reset() { *this = XActionStep(); }
 };
 
+// The abilities an actor's equipment grants it in battle: HP and energy regeneration (on, rate of the
+// maximum, period in ticks) and an attack-speed factor of the skill motions.
+struct XActorAbility {
+    int bHPRegen = 0;
+    float fHPRegenRate = 0;
+    int iHPRegenPeriod = 0;
+    int bEnergyRegen = 0;
+    float fEnergyRegenRate = 0;
+    int iEnergyRegenPeriod = 0;
+    int bAttackSpeed = 0;
+    float fAttackSpeed = 1;
+};
+
 class CXPlayer : public CXObj {
 public:
     // Link slots of m_ppTarget, named by meaning. Slot 1 holds the owner (for a shot or an effect its
@@ -1455,6 +1468,16 @@ public:
     int m_iEnergyDelay = 0;
     float m_fEnergy = 0;
     float m_fEnergyMax = 0;
+    // Regeneration and attack speed of the equipment (not owned; null: none).
+    const XActorAbility* m_pXAbility = nullptr;
+    // Suit transformation: the own type while another is worn (0: none yet), the walk-scaling flag with
+    // its slow mode and value.
+    int m_iSuitsHulkTypeSaved = 0;
+    int m_bWalkScaling = 0;
+    int m_iWalkScalingMode = 0;
+    int m_iWalkScalingValue = 0;
+    // The frame time of walks by the ground stood on and of skill motions by the attack-speed ability.
+    void SetMotionSpeedByGround();
     int m_iBarricadeLockTick = 0;
     int m_iHitDisplayTick = 0;
     int m_iCount150 = 0;

@@ -663,6 +663,7 @@ void CXPlayer::OnCheckAnimation() {
         }
         m_bCombo2 = 0;
     }
+    SetMotionSpeedByGround();
     // A guard broken for 60 steps shows circling stars over the head.
     if (IsAnimationGuard(-1) && m_iStunTicks == 60 && m_iStunTick == 1) {
         const float h = m_vCollide.y;
@@ -679,6 +680,23 @@ void CXPlayer::OnCheckAnimation() {
         m_iStunTick = 0;
         m_iStunTicks = 0;
     }
+}
+
+void CXPlayer::SetMotionSpeedByGround() {
+    const int m = GetMotion();
+    if (!m_pXSprite || !m_pXSprite->pMotion || m < 0 || m >= m_pXSprite->nSprCount) return;
+    const float fBase = m_pXSprite->pMotion[m].fDelay;
+    // Map boxes of kinds 7 to 18 slow the walk on them (a longer frame time) by their kind.
+    constexpr float kBoxFactor[12] = {1.5f, 1, 1, 1, 1, 1.5f, 1.5f, 1, 1.5f, 1, 1, 1.5f};
+    float fGround = 1;
+    if (const CXPlayer* box = m_ppTarget[ID_TARGET_STAND].As<CXPlayer>(); box && In(box->m_iBoxKind, 7, 18))
+        fGround = kBoxFactor[box->m_iBoxKind - 7];
+    const bool bCarriedWalk = m_iPartsKind >= 0 && m == 260 + 6 * (m_iPartsKind / 6);
+    if (m_bWalkScaling && (m == 2 || m == 3 || bCarriedWalk))
+        m_fMotionDelay = fGround * fBase / (m_iWalkScalingMode == 1 ? 0.7f : 1.0f);
+    const XActorAbility* a = m_pXAbility;
+    if (a && a->bAttackSpeed && (m == 87 || m == 89 || In(m, 177, 180) || m == 441 || m == 445))
+        m_fMotionDelay = fBase * a->fAttackSpeed;
 }
 
 int CXPlayer::SetMotionObject(int& iMotion) {

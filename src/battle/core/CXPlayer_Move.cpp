@@ -186,7 +186,16 @@ void CXPlayer::OnMoveJumpDamaged() {
         break;
     }
     }
-    if (d.iJumpState != 1 && d.iJumpState != 3 && d.iJumpState != 6) m_vMoveDelta.y = d.vJump.y;
+    // Only a flight owns the vertical speed. Outside one the attack script's own move of this frame stands
+    // (a leap, a rise, a dive, a hovering unit's drop), except a downward push of a unit standing on the
+    // ground line or its platform, which would only land it and end its attack.
+    if (d.vJump.y != 0) {
+        if (d.iJumpState != 1 && d.iJumpState != 3 && d.iJumpState != 6) m_vMoveDelta.y = d.vJump.y;
+    } else if (m_vMoveDelta.y > 0) {
+        const float y = m_vTransform.y;
+        const bool bStanding = m_iFloor == 1 ? !(m_fFloorY != 0 && y < m_fFloorY) : y >= c_fGround;
+        if (bStanding) m_vMoveDelta.y = 0;
+    }
     SetPlayerJumpMotion();
 }
 

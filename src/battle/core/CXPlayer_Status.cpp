@@ -5,6 +5,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 
@@ -29,6 +30,125 @@ constexpr XPartsBreakRow kPartsBreak[] = {
 };
 
 constexpr PVRTVec2 kPartsPoints46[] = {{1650, 870}, {1062, 1384}, {1354, 1437}, {4, 854}};
+
+bool InList(int v, std::initializer_list<int> l) {
+    return std::find(l.begin(), l.end(), v) != l.end();
+}
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+// Regeneration by the equipment's ability record: HP while standing, energy on its own period, and the
+// slow energy refill while no refill delay runs.
+void Regenerate(CXPlayer& p) {
+    const XActorAbility* a = p.m_pXAbility;
+    if (!a) return;
+    const int m = p.GetMotion();
+    if (a->bHPRegen && a->iHPRegenPeriod > 0 && p.m_iCurTick % a->iHPRegenPeriod == 0 &&
+        (m == 1 || m == 77 || m == 78)) {
+        const int64_t add = static_cast<int64_t>(a->fHPRegenRate * static_cast<float>(p.m_fHPMax));
+        p.m_fHP = std::min(p.m_fHP + add, p.m_fHPMax);
+    }
+    if (a->bEnergyRegen && a->iEnergyRegenPeriod > 0 && p.m_iCurTick % a->iEnergyRegenPeriod == 0)
+        p.m_fEnergy = std::min(p.m_fEnergy + a->fEnergyRegenRate * p.m_fEnergyMax, p.m_fEnergyMax);
+    if (p.m_iEnergyDelay == 0) p.m_fEnergy = std::min(p.m_fEnergy + 0.001f * p.m_fEnergyMax, p.m_fEnergyMax);
+}
+
+// Puts on the look and stat row of a type: its battle sprite (and the side's costume for it), the row
+// taken again, the rows' speeds and parts.
+void WearType(CXPlayer& p, int iType, bool bEnemyRow) {
+    p.m_iType = iType;
+    if (const XBattleWorld* w = p.GetWorld()) {
+        const int iSide = p.m_iGroup == 10 ? 0 : 1;
+        if (w->fnGetBattleSprite)
+            if (VXSPRITE* s = w->fnGetBattleSprite(iSide, iType)) p.m_pXSprite = s;
+        if (w->fnGetCostumeSprite)
+            if (VXSPRITE* c = w->fnGetCostumeSprite(iSide, iType)) p.m_pXSprite = c;
+    }
+    p.m_pXStatePlayer = nullptr;
+    if (bEnemyRow) {
+        if (const CXStateLoader* tables = CXStateLoader::ms_pSingleton) p.SetParam(tables->GetXState(0, iType));
+    } else {
+        p.SetArmor();
+    }
+    p.SetXPartsRecursive();
+}
+
+// The suit transformation into the scene's hulk type and back, started by a battle item.
+void StepSuitsHulkMode(CXPlayer& p) {
+    p.m_iCapValue = 50;
+    p.m_iAttackPause = 0;
+    const int m = p.GetMotion();
+    const bool bMoving = m == 1 || m == 2 || m == 3 || m == 28;
+    if (p.m_iSuitsHulkTypeSaved == 0) {
+        if (!bMoving || p.IsAnimationAttack(-1)) return;
+        const int t = p.m_iType;
+        if (InRange(t, 47, 50) || InRange(t, 52, 54) || t == 56 || t == 57) {
+            p.m_iTintMode = 2;
+            p.m_iDrawEffectMode = 2;
+            p.m_vTintColour = PVRTVec4(0, 0, 0, 1);
+            p.m_vTintColourWork = p.m_vTintColourRelease = PVRTVec4(0.46f, 0.46f, 0.46f, 1);
+            p.m_vDupColour = PVRTVec4(0, 0, 0, -1);
+        }
+        p.m_iSuitsHulkTypeSaved = t;
+        const XBattleWorld* w = p.GetWorld();
+        const int h = std::max(w ? w->iHulkType : 1, 1);
+        WearType(p, h, p.m_iGroup == 9);
+        p.m_fAnimationSpeed = 200;
+        p.m_fSpeedWalk *= 1.25f;
+        p.m_fSpeedRun *= 1.25f;
+        if (!p.m_bWalkScaling) {
+            p.m_bWalkScaling = 1;
+            p.m_iWalkScalingMode = 2;
+            p.m_iWalkScalingValue = 20;
+        }
+        // The worn type's row gives a hovering type its flying height.
+        const float fFly = p.m_pXStatePlayer ? p.m_pXStatePlayer->fHeight : 0.0f;
+        if (InRange(h, 2, 13) || InList(h, {16, 47, 52, 53, 57})) {
+            p.m_fAir = 0;
+            p.m_iFly = 0;
+        } else if (InRange(h, 48, 51) || InRange(h, 54, 56) || InRange(h, 59, 62)) {
+            p.m_fAir = fFly;
+            p.m_iFly = 1;
+        } else if (h == 1) {
+            p.m_iFly = 0;
+            p.SetMotion(13);
+            p.m_iNextMotion = 1;
+        }
+        if (p.IsJumpingAir(0) || fFly != 0) {
+            p.SetMotion(4);
+            p.m_XMotionDamage.vJump = PVRTVec3(0, -10, 0);
+        }
+        ++p.m_iSuitsHulkModeTick;
+        return;
+    }
+    if (++p.m_iSuitsHulkModeTick < 511 || !bMoving) return;
+    // Back into its own type; a flash marks the change.
+    const int iOwn = p.m_iSuitsHulkTypeSaved;
+    p.m_iSuitsHulkTypeSaved = 0;
+    p.m_iSuitsHulkModeTick = 0;
+    WearType(p, iOwn, false);
+    p.m_fAnimationSpeed = p.m_fAnimationSpeedSaved;
+    p.m_bWalkScaling = 1;
+    p.m_iWalkScalingMode = 4;
+    p.m_iWalkScalingValue = 90;
+    if (p.IsJumpingAir(0)) {
+        p.SetMotion(4);
+        p.m_XMotionDamage.vJump = PVRTVec3(0, -10, 0);
+    }
+    struct XFlash {
+        int iSprite, iMotion;
+        float fScale, fHeight, fFront;
+    };
+    for (const XFlash& f : {XFlash{601, 18, 1.8f, 0.5f, 0.15f}, XFlash{758, 19, 1.3f, 0.25f, 0.1f}}) {
+        const PVRTVec3 off(0, -f.fHeight * p.m_vCollide.y, -f.fFront);
+        if (CXFx* fx = p.CreateFx(619, f.iSprite, f.iMotion, p.m_vTransform + off)) {
+            fx->m_vScale = p.m_vScale * f.fScale;
+            fx->SetFlip(p.IsFlip());
+            p.SetFxAttach(fx, off);
+        }
+    }
+}
 
 } // namespace
 
@@ -165,6 +285,8 @@ void CXPlayer::OnCheckHitCount() {
             m_iProtectCyclePeriod = 0;
         }
     }
+    // 8. Regeneration.
+    Regenerate(*this);
     // 9. Held by the target: this unit's own grab ends.
     if (const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
         t && t->IsGroupPlayer() && t->m_ppTarget[ID_TARGET_GRAB].Get() == this)
@@ -205,6 +327,8 @@ void CXPlayer::OnCheckHitCount() {
         Step(m_iJumpCounter[i], kJump[i]);
         if (i == 2 && bEnd && (mj == 4 || mj == 5)) m_fJumpSide = 0;
     }
+    // 10. Suit transformation.
+    if (m_iSuitsHulkModeTick != 0) StepSuitsHulkMode(*this);
     // Life time.
     if (m_iLifeTick != 0) {
         m_iCapValue = 50;

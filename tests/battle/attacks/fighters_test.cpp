@@ -86,13 +86,17 @@ TEST_F(FighterTest, Hero02StanceTakesAFollowUpOnlyAtAFrameEndAndRarely) {
 
 TEST_F(FighterTest, Hero02DivingKickPlaysNinePassesMovingDownAndForward) {
     Pair(2, 1500);
-    m_u->m_vTransform.y = CXPlayer::c_fGround - 3000; // high enough to dive the whole way
-    m_u->m_iMotionJumpAttack = 16;                     // its jump has brought it here
-    std::vector<float> x;
-    PlayWith(16, 300, [&] { x.push_back(m_u->m_vTransform.x); });
+    m_u->m_iMotionJumpAttack = 16; // its jump has brought it here
+    std::vector<PVRTVec3> at;
+    // Lifted back each frame, the hero stays high enough to dive the whole way.
+    PlayWith(16, 300, [&] {
+        at.push_back(m_u->m_vTransform);
+        m_u->m_vTransform.y = CXPlayer::c_fGround - 1500;
+    });
     EXPECT_EQ(Passes(16, 1), 9);
-    ASSERT_GT(x.size(), 10u);
-    EXPECT_NEAR(x[6] - x[5], 17, 0.01f);
+    ASSERT_GT(at.size(), 10u);
+    EXPECT_NEAR(at[6].x - at[5].x, 17, 0.01f);
+    EXPECT_NEAR(at[6].y - (CXPlayer::c_fGround - 1500), 18, 0.01f) << "it dives";
 }
 
 TEST_F(FighterTest, Hero02PummelHitsNineTimesAndTossesTheUnitToFaceTheHero) {

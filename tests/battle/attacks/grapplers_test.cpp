@@ -3,6 +3,7 @@
 // hero 11's knives and hero 12's second jump.
 #include "battle/attacks/FighterBench.h"
 
+#include <algorithm>
 #include <cmath>
 
 using script_bench::XMade;
@@ -102,6 +103,12 @@ TEST_F(GrapplerTest, Hero07DashEndsByDistanceOrTicksAndIsRefusedAgainstALyingTar
     m_u->m_fMoveStartX = m_u->m_vTransform.x;
     m_u->SetPlayerAttack07(1);
     EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -70);
+    Part();
+    // Played through whole frames, the leap lifts the hero off the ground line.
+    Pair(7, 3000);
+    float fTop = m_u->m_vTransform.y;
+    PlayWith(12, 12, [&] { fTop = std::min(fTop, m_u->m_vTransform.y); });
+    EXPECT_LT(fTop, CXPlayer::c_fGround - 60) << "the dash rises";
     Part();
     Pair(7, 300);
     m_iPinMotion = 36;

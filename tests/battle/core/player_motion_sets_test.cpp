@@ -108,3 +108,44 @@ TEST_F(MotionSetsTest, SkillAttacksByUnlockWordOrLevel) {
     CXPlayer* bare = AddActor(999, 10, 1000);
     EXPECT_EQ(bare->IsAnimationAttackSkillUse(0), 0);
 }
+
+// The frame time of a walk by the box kind stood on while walk scaling is on, and of the skill motions by
+// the attack-speed ability.
+TEST_F(MotionSetsTest, WalkFrameTimeByGroundAndSkillTimeByAbility) {
+    m_motions[2].fDelay = 2;
+    m_motions[177].fDelay = 2;
+    XActorAbility fast;
+    fast.bAttackSpeed = 1;
+    fast.fAttackSpeed = 0.5f;
+    struct Case {
+        const char* name;
+        int motion, boxKind; // 0: no box stood on
+        int scaling, mode;
+        bool ability;
+        float delay;
+    };
+    const Case cases[] = {
+        {"kind 7 is slow ground", 2, 7, 1, 2, false, 3},
+        {"kind 8 is plain", 2, 8, 1, 2, false, 2},
+        {"kind 18 is slow ground", 2, 18, 1, 2, false, 3},
+        {"no box", 2, 0, 1, 2, false, 2},
+        {"slow mode 1", 2, 0, 1, 1, false, 2 / 0.7f},
+        {"scaling off keeps the time", 2, 7, 0, 2, false, 1.25f},
+        {"skill motion at the ability's speed", 177, 0, 0, 0, true, 1},
+        {"no ability", 177, 0, 0, 0, false, 1.25f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CXPlayer* p = AddActor(1, 10, 1000);
+        CXPlayer* box = AddActor(1, 7, 1000);
+        box->m_iBoxKind = k.boxKind;
+        if (k.boxKind != 0) p->m_ppTarget[CXPlayer::ID_TARGET_STAND] = box;
+        p->m_bWalkScaling = k.scaling;
+        p->m_iWalkScalingMode = k.mode;
+        p->m_pXAbility = k.ability ? &fast : nullptr;
+        p->SetMotion(k.motion);
+        p->m_fMotionDelay = 1.25f;
+        p->OnCheckAnimation();
+        EXPECT_NEAR(p->m_fMotionDelay, k.delay, 0.001f);
+    }
+}

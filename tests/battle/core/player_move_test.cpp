@@ -46,6 +46,39 @@ TEST_F(MoveTest, RiseHoldsSixFramesThenSlowsAndTheFallIsCappedAt30) {
     EXPECT_EQ(p->m_vMoveDelta.y, 30);
 }
 
+// The flight owns the vertical speed only while it flies; otherwise the script's own move of the frame
+// stands, save a downward push of a unit standing on the ground line or its platform.
+TEST_F(MoveTest, ScriptVerticalMovesStandOutsideAFlight) {
+    struct Case {
+        const char* name;
+        float y, air, vJumpY, push;
+        int floor;
+        float expect;
+    };
+    const Case cases[] = {
+        {"a leap from the ground", 1728, 0, 0, -70, 0, -70},
+        {"a dive in the air", 1200, 0, 0, 18, 0, 18},
+        {"a hovering unit's drop", 1628, 100, 0, 5, 0, 5},
+        {"a push into the ground", 1728, 0, 0, 1, 0, 0},
+        {"a push into the platform", 1500, 0, 0, 1, 1, 0},
+        {"a fall wins, a step faster", 1200, 0, 4, -70, 0, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CXPlayer* p = AddUnit(106, 9, 1000);
+        p->SetMotion(10);
+        p->m_vTransform.y = k.y;
+        p->m_fAir = k.air;
+        p->m_iFloor = k.floor;
+        p->m_fFloorY = k.floor ? k.y : 0;
+        p->m_XMotionDamage.vJump.y = k.vJumpY;
+        p->m_vMoveDelta.y = k.push; // written by the attack script earlier in the frame
+        p->OnMoveJumpDamaged();
+        EXPECT_FLOAT_EQ(p->m_vMoveDelta.y, k.expect);
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    }
+}
+
 TEST_F(MoveTest, GroundedWaitOfAnAttackingUnitEndsInAHopAfter121Frames) {
     CXPlayer* p = AddUnit(106, 9, 1000);
     p->SetMotion(10);

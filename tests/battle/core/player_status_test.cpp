@@ -145,3 +145,101 @@ TEST_F(StatusTest, SlowStretchesTheFrameTimeOfBasicMotionsOnly) {
     p->OnCheckHitCount();
     EXPECT_FLOAT_EQ(p->m_fMotionDelay, 1.4f);
 }
+
+// The equipment's ability record: HP comes back on its period while standing, energy on its own period,
+// and energy refills slowly while no refill delay runs; both stop at their maximum.
+TEST_F(StatusTest, RegenerationFollowsItsPeriodsAndStopsAtTheMaximum) {
+    XActorAbility a;
+    a.bHPRegen = 1;
+    a.fHPRegenRate = 0.1f;
+    a.iHPRegenPeriod = 10;
+    a.bEnergyRegen = 1;
+    a.fEnergyRegenRate = 0.2f;
+    a.iEnergyRegenPeriod = 4;
+    struct Case {
+        const char* name;
+        int motion, tick, energyDelay;
+        int64_t hp;
+        float energy;
+        int64_t hpAfter;
+        float energyAfter;
+    };
+    const Case cases[] = {
+        {"standing on both periods", 1, 20, 0, 500, 100, 600, 301},
+        {"off the HP period", 1, 12, 0, 500, 100, 500, 301},
+        {"off both periods", 1, 13, 0, 500, 100, 500, 101},
+        {"walking keeps its HP", 2, 20, 0, 500, 100, 500, 301},
+        {"a refill delay stops the slow refill", 1, 20, 5, 500, 100, 600, 300},
+        {"capped at the maximum", 1, 20, 0, 950, 990, 1000, 1000},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CXPlayer* p = Unit();
+        p->m_pXAbility = &a;
+        p->SetMotion(k.motion);
+        p->m_iCurTick = k.tick;
+        p->m_fHP = k.hp;
+        p->m_fEnergy = k.energy;
+        p->m_fEnergyMax = 1000;
+        p->m_iEnergyDelay = k.energyDelay;
+        p->OnCheckHitCount();
+        EXPECT_EQ(p->m_fHP, k.hpAfter);
+        EXPECT_NEAR(p->m_fEnergy, k.energyAfter, 0.01f);
+    }
+    // Without a record nothing comes back.
+    CXPlayer* bare = Unit();
+    bare->m_iCurTick = 20;
+    bare->m_fHP = 500;
+    bare->OnCheckHitCount();
+    EXPECT_EQ(bare->m_fHP, 500);
+}
+
+// A battle item's transformation waits for a free stand, wears the scene's hulk type for 511 steps and
+// then, again only on a free motion, returns the hero to its own type with a flash.
+TEST_F(StatusTest, SuitTransformationWearsTheHulkTypeAndReturns) {
+    formats::StatRow hulk = UnitRow(3);
+    hulk.row.fSpeed = 4;
+    hulk.row.fRun = 8;
+    LoadRows(0, {UnitRow(1), hulk});
+    VXSPRITE hulkSprite = m_sprite;
+    m_world.iHulkType = 3;
+    m_world.fnGetBattleSprite = [&](int iSide, int iType) {
+        return iSide != 0 ? nullptr : iType == 3 ? &hulkSprite : iType == 1 ? &m_sprite : nullptr;
+    };
+    CXPlayer* p = Unit();
+    p->m_fAnimationSpeed = p->m_fAnimationSpeedSaved = 100;
+    p->SetMotion(10);
+    p->m_iSuitsHulkModeTick = 1;
+    p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iType, 1) << "not while attacking";
+    EXPECT_EQ(p->m_iSuitsHulkModeTick, 1);
+    p->SetMotion(1);
+    p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iType, 3);
+    EXPECT_EQ(p->m_pXSprite, &hulkSprite);
+    ASSERT_TRUE(p->m_pXStatePlayer);
+    EXPECT_EQ(p->m_pXStatePlayer->iID, 3);
+    EXPECT_FLOAT_EQ(p->m_fSpeedWalk, 5);
+    EXPECT_FLOAT_EQ(p->m_fSpeedRun, 10);
+    EXPECT_FLOAT_EQ(p->m_fAnimationSpeed, 200);
+    EXPECT_EQ(p->m_iWalkScalingMode, 2);
+    EXPECT_EQ(p->m_iCapValue, 50);
+    // Due at 511, it waits out an attack.
+    p->SetMotion(10);
+    for (int i = 0; i < 600; ++i)
+        p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iType, 3);
+    const int made = m_iCreated;
+    p->SetMotion(2);
+    p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iType, 1);
+    EXPECT_EQ(p->m_pXSprite, &m_sprite);
+    ASSERT_TRUE(p->m_pXStatePlayer);
+    EXPECT_EQ(p->m_pXStatePlayer->iID, 1);
+    EXPECT_FLOAT_EQ(p->m_fSpeedWalk, 3);
+    EXPECT_FLOAT_EQ(p->m_fAnimationSpeed, 100);
+    EXPECT_EQ(p->m_iWalkScalingMode, 4);
+    EXPECT_EQ(p->m_iWalkScalingValue, 90);
+    EXPECT_EQ(p->m_iSuitsHulkModeTick, 0);
+    EXPECT_EQ(m_iCreated, made + 2) << "the two flashes";
+}
