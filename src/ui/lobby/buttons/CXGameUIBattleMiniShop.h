@@ -200,6 +200,17 @@ public:
     void OnPressBuy(int touchPress);
     void OnPressBar(int touchPress);
     int m_iPressCount = 0; // presses that reached the press stage
+    // ---- Buying and raising, and the upgrades carried into a running battle ----
+    // The produced player units of hero `heroId` take its new level (attacks by level), HP, skill or
+    // guard, a refill and the level-up effect; the level-up also advances menu quest 3 (saved).
+    static void SetPlayerUpgradeLevelUp(int heroId);
+    static void SetPlayerHPLevelUp(int heroId);
+    static void SetPlayerSkillLevelUp(int heroId);
+    static void SetPlayerBlockingLevelUp(int heroId);
+    // The defence objects of item `id` (296..325) take its saved level and a refill.
+    static void SetDefenseUpgradeLevelUp(int id);
+    void MovePowerUpEquip(PVRTVec3, int, int, int) {}
+    void MoveEquipMechanic(PVRTVec3, int, int) {}
 
     // ---- Labels and detail panels ----
 public:
