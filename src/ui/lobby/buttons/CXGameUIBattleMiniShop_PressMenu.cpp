@@ -376,7 +376,6 @@ void PressPauseQuestion(XMenu& m) {
     const std::string text = minishop::Text(1, leave ? 58 : 59);
     CXGameUIPopUp* p = PopUp(4, leave ? 5 : 4, m.mode == 1 ? std::string() : text);
     if (p && m.mode == 1) p->m_strTitle = text;
-    if (p && !leave) p->m_bMuteSecond = 1;
     SaveOptionsExt();
 }
 
