@@ -241,7 +241,7 @@ TEST_F(BuyTest, PartsWithoutLevelsKeepTheirStoredValue) {
     ship.m_XBattleShips[13].fUnitLV = 5;
     Press(236, 0, 361);
     EXPECT_EQ(ship.m_XBattleShips[13].fUnitLV, 5);
-    // Part 239 lies past the part table: it takes the cap the detail panel shows (300).
+    // Battleship part 239 lies past the part table: it takes the cap the detail panel shows (300).
     ship.m_XBattleShips[16].bOpen = 1;
     ship.m_XBattleShips[16].fUnitLV = 40;
     Game().fGold = 10000000;
