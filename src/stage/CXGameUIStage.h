@@ -934,6 +934,14 @@ public:
     // The lobby tutorial's step (1..15 show the upgrade effect) and its frame count.
     int m_iStageLobbyTutorial = 0;
     int m_iStageLobbyTutorialTick = 0;
+    // ---- What the lobby's buy presses and action faces read and write ----
+    int m_bStageLobbyEffectPending = 0; // a level-up effect waits to be shown
+    int m_bStageNotice = 0;             // a notice was shown during the battle
+    int m_iStageHintTarget = 0;         // the hero id a lobby hint points at; -1 and -2 its after-states
+    int m_iStageHintTargetNext = 0;     // the word after the hint target
+    int m_iStageHintTimer = 0;
+    int m_bStageFirstHint = 0;
+    int m_iStageToolHint = 0;           // the tools' action face counts it up and resets it after 29
     // The hero number the lobby tutorial points the hero panel's cost row at (0 none).
     int m_iTutorialHero = 0;
 };

@@ -1,5 +1,6 @@
 #include "UIHostFixture.h"
 
+#include "state/CXFileIOOptionsExt.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,9 @@ TEST_F(PopUpStackTest, ShopPageClosesEveryBusyPopUp) {
 
 TEST_F(PopUpStackTest, BackKeyAnswersTheTopMessageBox) {
     // The exit question: opened by one back press, answered 2 (stay) by the next. A fresh save opens the
-    // age choice on the lobby's first frame; it is answered first.
+    // age choice on the lobby's first frame; it is answered first. Past the first battle, which a fresh
+    // save's lobby would start on its own.
+    Ext().Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
     Frame();
     Scene().m_iTick = 1; // this fixture draws no frame: the first-frame set-up is over all the same
     Scene().m_bOpenGamePersonality = 0;

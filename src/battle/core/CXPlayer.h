@@ -307,6 +307,10 @@ public:
     int64_t m_fAP = 0;
     int64_t m_fDP = 0;
     int64_t m_fLV = 0;
+    // Lobby upgrades carried into the battle: values are recomputed from m_fLV on the next step; the
+    // second level word of the item-303 support units (type 501).
+    int m_bLevelChanged = 0;
+    int m_iLevelSecond = 0;
     float m_fUltraRate = 0;
     float m_fAPUpgradeRate = 0;
     float m_fAPRateFirst = 0;

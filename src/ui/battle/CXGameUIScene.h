@@ -905,6 +905,15 @@ public:
     int m_bShopBoosterRequest = 0, m_bShopDefenseRequest = 0, m_bShopFirstState = 0;
     int m_iMiniShopFamilySelect[11] = {};
     int m_iMiniShopWindowSelect[8] = {};
+    // ---- Lobby presses: buying, raising, the screens they open ----
+    // The selection and sub-screen under the booster and defence screens, kept while they are open.
+    int m_iMiniShopKeptSelectID = 0, m_iMiniShopKeptScreen = 0;
+    int m_bArcadeChoice = 0;          // the versus match prepared is an arcade one
+    int m_iGameBuyOfferPowerUp = 0;   // the unit last offered a page-18 upgrade
+    int m_iBattleShipHint = 0;        // the battleship hint word; a part's press clears 1
+    int m_bSuitsSlotFull = 0, m_bMechanicSlotFull = 0;
+    // When on: the five versus opponents are cleared and the opponent list (request 25) is asked for.
+    void SetBattleVSmodeSwitch(int on);
     // The selection slot of a family (0 heroes .. 11 mechanics) an id belongs to; -1 for none.
     static int GetMiniShopFamily(int id);
     // The placement of a bought or granted unit into the first free deck slot (callers save).

@@ -11,8 +11,11 @@
 #include "render/CXRenderCamera.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "state/CXFileIO.h"
+#include "state/CXFileIOOptionsExt.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIDamageDisplay.h"
@@ -151,6 +154,8 @@ TEST_F(ScreensTest, TheLobbysExitQuestionIsDrawnAndAnsweredByATap) {
     // A fresh save has no age choice: its window holds the lobby until the player answers it.
     ASSERT_NE(host->GetScene()->m_bOpenGamePersonality, 0); // open, counting its frames
     host->GetScene()->m_bOpenGamePersonality = 0;
+    // Past the first battle, which a fresh save's lobby would start on its own.
+    CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->m_pClass->Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
     CXViewEntry* view = CXEngine::GetCurrentView();
     view->m_bBackClicked = 1; // the device back key
     ASSERT_TRUE(StepUntil([&] { return !host->m_vecPopUp.empty(); }, 5));

@@ -167,6 +167,18 @@ public:
 
     // One draw call's working state (MiniShopDraw.h).
     struct XDrawContext;
+    // What the action buttons' face works out of the selected entry for the labels.
+    struct XActionValues {
+        int64_t iLevel = 0; // the saved level as read
+        int64_t iCap = 0;   // 0 where none applies
+        bool bMaxed = false;
+        int64_t iSale = 0;
+        bool bRequirementUnmet = false;
+        int iPlateLine = 0; // line of text table 15 on the price plate
+        bool bVariant = false;
+    };
+    // The buy and level-up buttons of the selected entry (359-364, 367, 370, 371, 378).
+    static bool IsActionFace(int id);
 
 private:
     // The face stage of each family; each answers false when the step ends there (no labels).
@@ -176,6 +188,7 @@ private:
     bool DrawFaceMenu(XDrawContext& c);
     bool DrawFaceBar(XDrawContext& c);
     bool DrawFaceShop(XDrawContext& c);
+    bool DrawFaceAction(XDrawContext& c);
     void DrawFacePVP(XDrawContext& c);
     void DrawFaceBattle(XDrawContext& c);
     void DrawFaceDefenseUp(XDrawContext& c);
@@ -200,6 +213,17 @@ public:
     void OnPressBuy(int touchPress);
     void OnPressBar(int touchPress);
     int m_iPressCount = 0; // presses that reached the press stage
+    // ---- Buying and raising, and the upgrades carried into a running battle ----
+    // The produced player units of hero `heroId` take its new level (attacks by level), HP, skill or
+    // guard, a refill and the level-up effect; the level-up also advances menu quest 3 (saved).
+    static void SetPlayerUpgradeLevelUp(int heroId);
+    static void SetPlayerHPLevelUp(int heroId);
+    static void SetPlayerSkillLevelUp(int heroId);
+    static void SetPlayerBlockingLevelUp(int heroId);
+    // The defence objects of item `id` (296..325) take its saved level and a refill.
+    static void SetDefenseUpgradeLevelUp(int id);
+    void MovePowerUpEquip(PVRTVec3, int, int, int) {}
+    void MoveEquipMechanic(PVRTVec3, int, int) {}
 
     // ---- Labels and detail panels ----
 public:

@@ -52,23 +52,25 @@ void FlagFront(ButtonList row) {
 
 } // namespace
 
-int CXGameUIBattleMiniShop::IsBattleStartReady() {
-    CXGameUIScene* scene = minishop::Scene();
-    const int tab = scene ? scene->m_iMiniShopUnitTab : 0;
-    if (tab < 0 || tab > 3) return 1;
+namespace minishop_move {
+
+int DeckCount(int tab) {
+    if (tab < 0 || tab > 3) return -1;
     const CXGameUISingletons* singletons = minishop::Singletons();
-    if ((singletons && singletons->m_bBattleHold) || minishop::Progress() == 0) return 1;
+    if ((singletons && singletons->m_bBattleHold) || minishop::Progress() == 0) return -1;
     const CXFileIOGameExt* ext = minishop::GameExt();
-    if (!ext) return 1;
+    if (!ext) return -1;
     int n = CountUsable(*ext, c_XTabDecks[tab]);
     if (n == 0) {
         n = CountNewDeck(*ext, 1);
         if (tab == 0) n += CountNewDeck(*ext, 2);
     }
-    if (tab == 0) plat::LogDebug("iEnableBattle, %d", n);
-    if (n > 0) return 1;
-    minishop_move::Toast(minishop::Text(23, 9 + tab));
-    if (!scene) return 0;
+    return n;
+}
+
+void FlagEmptySlots(int tab) {
+    CXGameUIScene* scene = minishop::Scene();
+    if (!scene || tab < 0 || tab > 3) return;
     static constexpr int kFirstIDs[4] = {45, 10000, 20000, 30000};
     const ButtonList* decks[4] = {&scene->m_vMiniShopDeck, &scene->m_vMiniShopDeckDroids, &scene->m_vMiniShopDeckBugs,
                                   &scene->m_vMiniShopDeckDevils};
@@ -77,6 +79,19 @@ int CXGameUIBattleMiniShop::IsBattleStartReady() {
             b->m_iAlertEmpty = 1;
     FlagFront(scene->m_vMiniShopNewDeck);
     if (tab == 0) FlagFront(scene->m_vMiniShopNewDeck02);
+}
+
+} // namespace minishop_move
+
+int CXGameUIBattleMiniShop::IsBattleStartReady() {
+    CXGameUIScene* scene = minishop::Scene();
+    const int tab = scene ? scene->m_iMiniShopUnitTab : 0;
+    const int n = minishop_move::DeckCount(tab);
+    if (tab == 0 && n >= 0) plat::LogDebug("iEnableBattle, %d", n);
+    if (n != 0) return 1;
+    minishop_move::Toast(minishop::Text(23, 9 + tab));
+    if (!scene) return 0;
+    minishop_move::FlagEmptySlots(tab);
     scene->m_bModeLobbyStart = 0;
     if (scene->m_iMiniShopAlertTick == 0) scene->m_iMiniShopAlertTick = 1;
     return 0;

@@ -116,6 +116,7 @@ void CXGameUIBattleMiniShop::OnDraw() {
 bool CXGameUIBattleMiniShop::DrawFace(XDrawContext& c) {
     if (IsDeckSlot(m_iID)) return DrawFaceDeck(c);
     if (ListFace(m_iID)) return DrawFaceList(c);
+    if (IsActionFace(m_iID)) return DrawFaceAction(c);
     if (IsMenuButton(m_iID)) return m_iID >= 365 && m_iID <= 386 ? DrawFaceBar(c) : DrawFaceMenu(c);
     return true;
 }

@@ -67,6 +67,21 @@ void Message(const std::string& text, int action) {
     Queue(p);
 }
 
+CXGameUIPopUp* PopUp(int layout, int action, const std::string& text, const std::string* second) {
+    if (!CXSystems::GetBattleUI()) return nullptr;
+    auto* p = new CXGameUIPopUp();
+    p->m_iType = layout;
+    p->m_iID = action;
+    if (second) {
+        const std::string lines[4] = {text, *second, "", ""};
+        p->SetMessage(lines, 0);
+    } else {
+        p->SetMessage(text, 0);
+    }
+    Queue(p);
+    return p;
+}
+
 void SaveGame() { Save(&CXFileIO::m_pXFileIOGame); }
 void SaveGameExt() { Save(&CXFileIO::m_pXFileIOGameExt); }
 void SaveOptionsExt() { Save(&CXFileIO::m_pXFileIOOptionsExt); }

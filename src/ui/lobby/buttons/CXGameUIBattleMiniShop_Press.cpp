@@ -26,13 +26,6 @@ constexpr XFamilyRange c_XFamilies[] = {{108, 182}, {393, 404},   {406, 417},   
                                         {296, 325}, {100145, 100171}, {120000, 120083}, {140000, 140002}};
 static_assert(std::size(c_XFamilies) == 12);
 
-// Each menu group logs once that its presses are not wired yet.
-void NotYet(bool& logged, const char* group, int id) {
-    if (logged) return;
-    logged = true;
-    plat::LogDebug("lobby press %d: %s presses do nothing yet", id, group);
-}
-
 bool IsIn(int id, std::initializer_list<int> ids) {
     for (int v : ids)
         if (v == id) return true;
@@ -107,21 +100,6 @@ void CXGameUIBattleMiniShop::OnPressFamily() {
     } else if (keep) {
         keep->m_XLobbySelection[f].iSelectedID = m_iID;
     }
-}
-
-void CXGameUIBattleMiniShop::OnPressMenu(int) {
-    static bool logged = false;
-    NotYet(logged, "menu", m_iID);
-}
-
-void CXGameUIBattleMiniShop::OnPressBuy(int) {
-    static bool logged = false;
-    NotYet(logged, "buy", m_iID);
-}
-
-void CXGameUIBattleMiniShop::OnPressBar(int) {
-    static bool logged = false;
-    NotYet(logged, "bar", m_iID);
 }
 
 namespace minishop_move {

@@ -20,6 +20,7 @@ struct CXGameUIBattleMiniShop::XDrawContext {
     PVRTVec4 clip;            // the rectangle the labels clip to (zero: none)
     PVRTVec3 labelColour{1, 1, 1};
     float c = 1;              // caption colour of a grey state
+    XActionValues action;     // the action buttons' values of the selected entry
 };
 
 namespace minishop {

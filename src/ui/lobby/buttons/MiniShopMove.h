@@ -25,6 +25,17 @@ enum : int {
     OFS_BONUS_COUNT = 1240,  // the ad-bonus counter
     OFS_DECK_TUTORIAL = 1296,
     OFS_SHOP_OFFER = 1304,
+    OFS_LOBBY_HINT = 448,    // the settings hint step: 0 not shown, 1 showing, 2 done
+    OFS_STAGE_ROUTE = 872,   // the stage-select mode: 0 the campaign track, 1 the second track
+    OFS_STAGE_REACHED02 = 784, // the reached stage of the second track
+    // Free words of the record's tail: the ranking type, the versus window's first-open flag and tips
+    // count, the two tracks' saved stage choices and the all-suit-slots flag.
+    OFS_RANKING_TYPE = 1424,
+    OFS_PVP_FIRST_OPEN = 1432,
+    OFS_PVP_TIPS = 1440,
+    OFS_STAGE_CHOICE = 1448,
+    OFS_STAGE_CHOICE02 = 1456,
+    OFS_ALL_SLOTS = 1464,
     OFS_SHOP_VALUE1 = -1,    // the two values of the shop-flag rule of buttons 338 and 357
     OFS_SHOP_VALUE2 = -1,
 };
@@ -69,6 +80,9 @@ void Sound(int wave);
 // A message that fades by itself, and one with an OK button (kind 3).
 void Toast(const std::string& text);
 void Message(const std::string& text, int action = 0);
+// A pop-up of a layout (3 one button, 4 two, 6 an offer) and an answer action; two texts use the
+// four-line form. Answers the pop-up (queued, owned by the host) or null without a host.
+class CXGameUIPopUp* PopUp(int layout, int action, const std::string& text, const std::string* second = nullptr);
 void SaveGame();
 void SaveGameExt();
 void SaveOptionsExt();
@@ -76,6 +90,10 @@ bool IsCampaignTutorial(); // campaign mode with saved progress 1, 2, 5 or 6
 // The face's rectangle on screen.
 PVRTVec2 FaceAt(const CXGameUIBattleMiniShop& b, const XMove& m);
 PVRTVec2 FaceSize(const XMove& m);
+// The usable deck count of unit tab `tab` as the battle start tests it: -1 while the test is skipped
+// (the kept no-deck flag, no progress), else the count. FlagEmptySlots marks the closed slots.
+int DeckCount(int tab);
+void FlagEmptySlots(int tab);
 // Selects hero h as a deck entry or the panel does: selection, tab entry 0, kept entry 0.
 void SelectHero(CXGameUIBattleMiniShop& b, int h);
 

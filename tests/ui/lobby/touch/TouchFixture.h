@@ -43,6 +43,8 @@ protected:
         s.LoadSpriteGameBattle(12);
         s.LoadSpriteGameBattle(32);
         s.LoadSpriteGameBattle(33);
+        // The deck rows and the hero list are the hero window's: the lobby bar under it takes no touches.
+        s.m_bOpenHero = 1;
         LobbyFrame();
         LobbyFrame();
         return s;

@@ -44,6 +44,8 @@ protected:
         plat::files::SetSearchPaths({package.Path(), testing_support::PackageDir()});
         if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles())
             for (int table : {1, 3, 15}) files->LoadFileTXT("context" + Two(table + 1), table);
+        // Past the first battle: a fresh save's lobby would start it on its own.
+        Ext().Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
         s_texts = &m_texts;
         CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2 pos, float size, PVRTVec3) {
             s_texts->push_back({text, pos, size});
