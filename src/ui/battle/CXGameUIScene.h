@@ -665,7 +665,8 @@ public:
     void OnMoveUISharkRankings() {}
     void OnDrawUISharkRankings() {}
     void OnDrawGameShowdownListFriend() {}
-    void OnMoveGameModePVP() {}
+    // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
+    void OnMoveGameModePVP();
     void OnDrawGameModePVP() {}
     void OnMoveGameModeArcade() {}
     void OnDrawGameModeArcade() {}

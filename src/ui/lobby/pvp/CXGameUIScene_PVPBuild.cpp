@@ -3,10 +3,12 @@
 // is behaviour: every draw goes through XRoll, in the order the steps below make them.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
+#include "shell/CXEngine.h"
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
@@ -794,4 +796,17 @@ void CXGameUIScene::SetBattlePVPRewards() {
     }
     params->m_iBattlePVPReward = prize;
     params->m_iBattleRewardGems = multiple;
+}
+
+void CXGameUIScene::OnMoveGameModePVP() {
+    if (m_bOpenPVP == 0) return;
+    // The list request and the five opponent downloads.
+    if (const CXNetwork* net = CXEngine::GetNetwork())
+        for (int id = 25; id <= 30; ++id)
+            if (net->m_XRequest[id].bSend != 0) return;
+    if (m_iBattleVSmodeMatch == 1) {
+        SetBattlePVPBuild();
+        m_iBattleVSmodeMatch = 0;
+    }
+    SetBattlePVPRewards();
 }
