@@ -198,6 +198,39 @@ TEST_F(PVPBuildTest, ASecondRecordReplacesItsSide) {
     EXPECT_GT(generated, 0) << "side 1 stays generated";
 }
 
+TEST_F(PVPBuildTest, CommandersAreCutToTheirFamilyCaps) {
+    struct Case {
+        int family, entry, unitID;
+        int64_t level, shown;
+    };
+    const Case cases[] = {{0, 12, 13, 70, 49}, {1, 1, 751, 80, 53}, {2, 0, 760, 90, 59}, {3, 1, 771, 60, 47}};
+    for (const Case& c : cases) {
+        Choose(1, 2, 1);
+        XGameUploadDatas& second = Data().m_tGamePVPSavedID[1];
+        second.strUserID = "rival";
+        second.iFamily = c.family;
+        second.bLoaded = 1;
+        std::fill(std::begin(Params().m_XGameVSPlayerSaved[1]), std::end(Params().m_XGameVSPlayerSaved[1]),
+                  XGameVSPlayer{});
+        XGameVSPlayer& u = Params().m_XGameVSPlayerSaved[1][c.entry];
+        u.iFamily = c.family;
+        u.iLV = c.level;
+        u.UnitID() = c.unitID;
+        u.iCostumeID = 2;
+        Build(4);
+        const XGamePVPSide& side = Scene().m_XGamePVPSide[1];
+        EXPECT_EQ(side.iIconID, c.entry) << c.family;
+        EXPECT_EQ(side.iEntry, c.entry) << c.family;
+        EXPECT_EQ(side.iLV, c.shown) << c.family;
+        const XGameUploadDatas& slot = Data().m_tGamePVPPlayer[1];
+        EXPECT_EQ(slot.iPortraitID, c.entry);
+        EXPECT_EQ(slot.iPortraitKind, c.family);
+        EXPECT_EQ(slot.iLevel, c.shown);
+        EXPECT_EQ(slot.iCostume, 2);
+        EXPECT_EQ(Unit(1, c.entry).iLV, c.level) << "the table keeps its level";
+    }
+}
+
 TEST_F(PVPBuildTest, NoItemsInTheFirstLeague) {
     for (unsigned seed = 1; seed < 20; ++seed) {
         Choose(0, 0, 1);
