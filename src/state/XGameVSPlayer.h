@@ -39,6 +39,7 @@ struct XGameVSPlayer {
         if (part >= 8 && part <= 18) return iLobby[part];
         return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
     }
+    int64_t PartLV(int part) const { return const_cast<XGameVSPlayer*>(this)->PartLV(part); }
     // The play type of a side, in its record 0.
     int32_t& PlayType() { return iDeck[1]; }
     int32_t PlayType() const { return iDeck[1]; }

@@ -559,7 +559,7 @@ float GoldSum(XBuild& b) {
                 if (!enemies) continue;
                 gold += power * 0.02f + static_cast<float>(u.iLV);
                 for (int j = 0; j < 20; ++j) {
-                    const int64_t word = j < kUpgradeWords ? const_cast<XGameVSPlayer&>(u).PartLV(j) : u.iCostumeID;
+                    const int64_t word = j < kUpgradeWords ? u.PartLV(j) : u.iCostumeID;
                     if (word != 0) gold += static_cast<float>(word) * 1.2f + static_cast<float>(j) * 0.01f;
                 }
             }
