@@ -237,3 +237,17 @@ inline constexpr PVRTVec3 c_vItemsRate[kItemsRateTableCount][kItemsRateRowCount]
                                                                                      {0, 0, 0},
                                                                                      {0, 0, 0},
                                                                                      {0, 0, 0}}};
+
+// PVP formation layout: per hero a formation offset; per droid, bug and devil (units 0 and 1) a formation
+// offset and an icon offset; the droid and bug icon scales; the mechanic 140000 rider parts (source points
+// of the rider entry, the shifted riders 37/42 and 38, and the nine further parts of the three looks:
+// without a battle sprite, with the rider bitmap, for the shifted riders).
+inline constexpr PVRTVec3 c_vPVPHeroFormationOffset[62] = {};
+inline constexpr PVRTVec3 c_vPVPFamilyFormationOffset[3][2] = {{{0, 10, 0}, {0, 10, 0}}, {{0, 5, 0}, {0, 5, 0}},
+                                                               {{0, 0, 0}, {0, 0, 0}}};
+inline constexpr PVRTVec3 c_vPVPFamilyIconOffset[3][2] = {{{-5, 20, 0}, {-5, 20, 0}}, {{0, 15, 0}, {0, 15, 0}},
+                                                          {{0, 0, 0}, {0, 0, 0}}};
+inline constexpr float c_fPVPIconScale[2][2] = {{0.45f, 0.4f}, {0.45f, 0.37f}};
+inline constexpr PVRTVec2 c_vPVPMechanicRider{0, 0};
+inline constexpr PVRTVec2 c_vPVPMechanicShifted[2] = {{8, 4}, {8, 4}};
+inline constexpr PVRTVec2 c_vPVPMechanicParts[3][9] = {};

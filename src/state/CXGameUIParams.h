@@ -178,6 +178,8 @@ public:
     // 8. Battle-side scalars
     int32_t m_iBattlePVPReward = 0;
     int32_t m_iBattleLoseGold = 0;
+    // The PVP build's reward from the opponent's strength (the win gold of reward mode 1).
+    int32_t m_iBattlePVPGoldReward = 0;
     int32_t m_iBattlePVPResult[4] = {};
     // 0 and 1: one base per side; 2 or 3 bases (players) per team.
     int32_t m_iBasesPerSide = 0;

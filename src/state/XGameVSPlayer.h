@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct XGameVSUpgrade {
     int32_t bUpgrade;
@@ -38,9 +39,25 @@ struct XGameVSPlayer {
         if (part >= 8 && part <= 18) return iLobby[part];
         return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
     }
+    int64_t PartLV(int part) const { return const_cast<XGameVSPlayer*>(this)->PartLV(part); }
     // The play type of a side, in its record 0.
     int32_t& PlayType() { return iDeck[1]; }
     int32_t PlayType() const { return iDeck[1]; }
+
+    // The PVP lobby's words: the costume value of a generated hero, the mechanic a hero rides
+    // (140000..140002, 0 none) and the formation key the army drawing writes.
+    float CostumeValue() const { return FloatAt(2); }
+    void SetCostumeValue(float v) { SetFloatAt(2, v); }
+    int32_t& Mechanic() { return iDeck[3]; }
+    int32_t Mechanic() const { return iDeck[3]; }
+    float SortKey() const { return FloatAt(4); }
+    void SetSortKey(float v) { SetFloatAt(4, v); }
+    float FloatAt(int k) const {
+        float f;
+        std::memcpy(&f, &iDeck[k], sizeof f);
+        return f;
+    }
+    void SetFloatAt(int k, float f) { std::memcpy(&iDeck[k], &f, sizeof f); }
 
     // Upgrade level of attack index k (0..6); 0 outside.
     int64_t GetAttackUpgradeLV(int k) const { return k >= 0 && k < 7 ? XUpgrade[k + 1].fLV : 0; }

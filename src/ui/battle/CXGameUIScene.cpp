@@ -90,6 +90,7 @@ void CXGameUIScene::ReleaseRanking(int list) {
     }
     for (CXGameUIGameServer* entry : m_tGameRankingList[list]) {
         if (entry == m_pGameServerSelect) m_pGameServerSelect = nullptr;
+        if (entry == m_pPVPFriendsFocus) m_pPVPFriendsFocus = nullptr;
         delete entry;
     }
     m_tGameRankingList[list].clear();

@@ -33,6 +33,7 @@ class CXSpriteLoading;
 struct XBattleWorld;
 struct XStatePlayer;
 struct XPlayerPartsIO;
+struct XGameVSPlayer;
 
 // The sort predicate of the unit-button lists: ascending attack power, equal powers unordered.
 bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattleCreateButton* b);
@@ -376,8 +377,10 @@ public:
     void ResetSelectRect();
     // Deletes every entry of ranking list n (0 stage and shark, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 friends).
     void ReleaseRanking(int list);
-    void SetBattleVSmodeMatch() {}
-    void SetBattleVSmodeEach(int /*opponent*/, int /*side*/) {}
+    // Flags the opponent set-up as due (and starts the wait counter).
+    void SetBattleVSmodeMatch();
+    // Side 1..5 in use with empty tables; request >= 0 fetches that one opponent again.
+    void SetBattleVSmodeEach(int side, int request);
 
     // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
     // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
@@ -662,7 +665,8 @@ public:
     void OnMoveUISharkRankings() {}
     void OnDrawUISharkRankings() {}
     void OnDrawGameShowdownListFriend() {}
-    void OnMoveGameModePVP() {}
+    // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
+    void OnMoveGameModePVP();
     void OnDrawGameModePVP() {}
     void OnMoveGameModeArcade() {}
     void OnDrawGameModeArcade() {}
@@ -964,6 +968,36 @@ public:
     void ErasePVPCostumeList();
     // Frees the sprites (a texture a battle costume still shows stays) and empties the list.
     void ReleasePVPCostumeList();
+
+    // ---- PVP set-up: the opponent search, the generated sides with items and rewards, the formations ----
+    int m_iBattleVSmodeSlot[6] = {}; // the sides in use (0 the player, odd enemies, 2 and 4 allies)
+    int m_iBattleVSmodeMatch = 0;    // 1: the lobby builds the sides once no download is pending
+    int m_iBattleVSmodeWait = 0;
+    int m_iEnemyTrophyLv = 0;
+    // Averages of the player's deck hero levels and base levels, taken when the PVP lobby opens.
+    float m_fBattlePVPModeHeroLV = 0;
+    float m_fBattlePVPModeBaseLV = 0;
+    // All six side flags = v; with v set, sides 1..5 emptied and the list of uploaded players asked for.
+    void SetBattleVSmodeSwitch(int v);
+    // The chosen friend into its side; 1 when one was loaded.
+    int SetBattlePVPLoadInfo();
+    void SetNewDeckPVPPlayers(int side, int type, float level);
+    // A nonzero level above the cap of base record `record` (+ bonus) becomes the cap; 1 when cut.
+    static int SetBattleBaseLVMax(float& level, int record, int bonus, int logIndex);
+    void SetGameModePVP(int, int, int) {}
+    void SetNewDeckPVPPlayer(int side, int entry, float level);
+    // The whole PVP build of one lobby step: armies, bases, friend and second records, items,
+    // rewards, displayed values and commanders of every side in use.
+    void SetBattlePVPBuild();
+    // The win and loss rewards from the league and both sides' points (the lobby repeats it).
+    void SetBattlePVPRewards();
+    // One side's army as a formation (count written for side 1); the representative's icon; a
+    // mechanic with its rider.
+    void OnDrawGamePVPPlayers(XGameVSPlayer (*table)[128], int side, PVRTVec3 pos, PVRTVec3 ignored, PVRTVec3 scale,
+                              int& count, int highestSlot, const XRenderDESC* look);
+    void OnDrawGamePVPPlayerIcon(int side, int unit, PVRTVec3 pos, PVRTVec3 ignored, PVRTVec3 scale, XRenderDESC desc);
+    void DrawRenderPVPMechanic(int side, int hero, int costume, int mechanic, PVRTVec3 pos, PVRTVec3 ignored,
+                               PVRTVec3 scale, XRenderDESC desc);
 
     // ---- Ranking lists and the ranking window group (m_iUIRanking is the group's state) ----
     // A new entry appended to list n (0..7), its list number set; null, with a log line, for another n.

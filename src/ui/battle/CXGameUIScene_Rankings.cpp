@@ -8,6 +8,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
+#include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIODeviceID.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -33,6 +34,11 @@ void CXGameUIScene::SetBattlePVPFriends(int slot) {
     m_bOpenPVPFriends = 1;
     m_pPVPFriendsFocus = nullptr;
     m_iPVPFriendsSlot = slot;
+    // A confirmed PVP notice is shown through button 332 now.
+    if (m_pXGameUIStage && m_pXGameUIStage->m_bPVPNotice != 0) {
+        m_pXGameUIStage->m_bPVPNotice = 0;
+        m_iPendingButton = 2;
+    }
 }
 
 void CXGameUIScene::SetBattlePlayerRanking(int n) {
