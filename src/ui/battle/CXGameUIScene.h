@@ -916,8 +916,6 @@ public:
     int m_iGameBuyOfferPowerUp = 0;   // the unit last offered a page-18 upgrade
     int m_iBattleShipHint = 0;        // the battleship hint word; a part's press clears 1
     int m_bSuitsSlotFull = 0, m_bMechanicSlotFull = 0;
-    // When on: the five versus opponents are cleared and the opponent list (request 25) is asked for.
-    void SetBattleVSmodeSwitch(int on);
     // The selection slot of a family (0 heroes .. 11 mechanics) an id belongs to; -1 for none.
     static int GetMiniShopFamily(int id);
     // The placement of a bought or granted unit into the first free deck slot (callers save).

@@ -452,13 +452,3 @@ void CXGameUIBattleMiniShop::OnPressMenu(int) {
     if (row->condition && !row->condition(m)) return;
     row->action(m);
 }
-
-void CXGameUIScene::SetBattleVSmodeSwitch(int on) {
-    if (!on) return;
-    if (CXGameUISingletons* data = minishop::Singletons())
-        for (int k = 1; k <= 5 && k < CXGameUISingletons::ID_BATTLE_SIDES; ++k) data->m_tGamePVPPlayer[k].Reset();
-    if (CXNetwork* net = CXEngine::GetNetwork()) {
-        net->m_iVSRequestID = 0;
-        net->OnSend(25, nullptr);
-    }
-}

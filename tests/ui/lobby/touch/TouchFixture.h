@@ -37,14 +37,14 @@ protected:
             fs::copy_file(f.path(), fs::path(save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
         IO().OnLoadAll();
     }
-    // A lobby scene past its first frames, its list sheets loaded.
-    CXGameUIScene& Lobby() {
+    // A lobby scene past its first frames, its list sheets loaded; the hero window open unless asked not to.
+    CXGameUIScene& Lobby(bool heroWindow = true) {
         CXGameUIScene& s = RebuildScene();
         s.LoadSpriteGameBattle(12);
         s.LoadSpriteGameBattle(32);
         s.LoadSpriteGameBattle(33);
         // The deck rows and the hero list are the hero window's: the lobby bar under it takes no touches.
-        s.m_bOpenHero = 1;
+        s.m_bOpenHero = heroWindow ? 1 : 0;
         LobbyFrame();
         LobbyFrame();
         return s;

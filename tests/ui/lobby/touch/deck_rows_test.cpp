@@ -182,7 +182,7 @@ namespace {
 
 TEST_F(DeckRowsTest, FirstDragShowsTheDeckTutorialAndThePauseMenuKeepsLoadedSlotsOpen) {
     Ext().Word(OFS_NEWDECK_GUIDE) = 0;
-    CXGameUIScene& s = Lobby();
+    CXGameUIScene& s = Lobby(false); // the deck rows alone, as the fixture runs them
     MiniShop* e = AtSlot(s.m_vMiniShopDeck, 3);
     Touch(1, At(*e), At(*e));
     Frame(); // the lobby itself, then the deck row alone, so that the pop-up stays queued

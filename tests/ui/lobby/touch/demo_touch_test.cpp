@@ -95,8 +95,10 @@ TEST_F(DemoTouchTest, DragSwipesHeroPanelAndSelectionReachTheSave) {
     EXPECT_EQ(s.m_iMiniShopSelectHero, other->m_iPlayerID + 63);
     Tap(PVRTVec2(first->m_vPos.x, first->m_vPos.y));
     EXPECT_EQ(s.m_iSelectedID, 108);
-    EXPECT_EQ(s.m_iMiniShopScrollRequest, 1);
-    EXPECT_EQ(s.m_iMiniShopScrollTarget, hero->m_iNumber);
+    // The hero window's list takes the request in that frame: the hero is on the top row, so the list
+    // stays at its top and the request is done.
+    EXPECT_EQ(s.m_iMiniShopScrollRequest, 0);
+    EXPECT_FLOAT_EQ(s.m_vMainMenuUnitScroll[0].y, 0);
 
     // On disk: the slot tables shown; a new lobby over the reloaded records shows the same deck.
     int shown[8];
