@@ -22,6 +22,7 @@ public:
     // Entry k of the lobby windows: iSaved at byte 16k, iCount at 16k + 8.
     static constexpr int OFS_LOBBY_STEP = 88; // entry 5 iCount: lobby progress step
     static constexpr int OFS_AGE_GROUP = 360; // entry 22 iCount: 0 none, 1 under 13, 2 13-17, 3 18+
+    static constexpr int OFS_DAILY_COUNT = 168; // entry 10 iCount: daily resets so far
     static constexpr int OFS_NATION = 80;
     static constexpr int OFS_EXTVALUE104 = 104;
     static constexpr int OFS_PVPWIN = 112;
