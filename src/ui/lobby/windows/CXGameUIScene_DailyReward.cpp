@@ -131,15 +131,15 @@ bool CXGameUIScene::SetGameVideoDaily(int64_t day, int64_t amount, int64_t claim
 void CXGameUIScene::CheckGameEventDaily() {
     XGameGiftBook* book = Book();
     const int64_t n = DayCounter();
-    if (!book || n <= 0) return;
+    if (!book) return;
     if (book->bValid != 1) {
-        // A record from before the counter: today counts as claimed.
+        // A record from before the counter: today counts as claimed (a new game starts at 0).
         book->bValid = 1;
         book->fDailyClaimed = n;
         if (CXFileIO* io = IO()) io->OnSaveGroup({CXFileIO::SLOT_GAMEGIFT});
         return;
     }
-    if (book->fDailyClaimed >= n || m_iGameEventDaily || m_iGameVideoDailyWait || m_iGameVideoDaily) return;
+    if (n <= 0 || book->fDailyClaimed >= n || m_iGameEventDaily || m_iGameVideoDailyWait || m_iGameVideoDaily) return;
     plat::Log("CheckGameEventDaily: the claim of day %lld is still due", static_cast<long long>(n));
     m_iGameEventDaily = m_iGameVideoDailyWait = 1;
 }

@@ -166,6 +166,14 @@ TEST_F(DailyRewardTest, AClaimLostWithTheSceneIsOfferedByTheNextLobby) {
     CXGameUIScene& after = NewLobby();
     EXPECT_EQ(after.m_iGameEventDaily, 0);
 
+    // A new game: its first day is owed even when the scene goes before the claim.
+    Book() = XGameGiftBook{};
+    DayCounter() = 0;
+    NewLobby();
+    host->SetGameGoldEventDaily();
+    ReloadFromDisk();
+    EXPECT_NE(NewLobby().m_iGameEventDaily, 0);
+
     // A gift record from before the claimed counter: today counts as claimed, nothing opens.
     Book() = XGameGiftBook{};
     DayCounter() = 5;
