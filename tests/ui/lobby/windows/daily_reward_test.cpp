@@ -167,8 +167,9 @@ TEST_F(DailyRewardTest, AClaimLostWithTheSceneIsOfferedByTheNextLobby) {
     EXPECT_EQ(after.m_iGameEventDaily, 0);
 
     // A new game: its first day is owed even when the scene goes before the claim.
-    Book() = XGameGiftBook{};
+    Book() = XGameGiftBook{.bValid = 1};
     DayCounter() = 0;
+    ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT}));
     NewLobby();
     host->SetGameGoldEventDaily();
     ReloadFromDisk();
