@@ -63,7 +63,7 @@ bool CXNetwork::ApplyGift(const std::string& text, bool keep) {
     if (!CXGiftJournal::Save(CXGiftJournal::RECEIVED, text)) return false;
     OnDownloadGameGiftData(text, ID_GIFT_SOURCE_USER);
     // The merge leaves the positive amounts in the gift list only: store them before the delete.
-    if (!CXGameUIScene::StoreGameGift(Scene())) return false;
+    if (!CXGameUIScene::SaveGameGift(Scene())) return false;
     // Saves go through the writer thread: the journal says applied only once they are on disk.
     if (!fileio::WaitForSaves()) return false;
     return CXGiftJournal::Save(CXGiftJournal::APPLIED, text);
@@ -73,7 +73,7 @@ int CXNetwork::OnDownloadGameGiftServer(std::string text) {
     XNetRequestState& state = m_XRequest[16];
     if (state.iValue != 0) {
         CXGameUIScene* scene = Scene();
-        if (scene && scene->m_bOpenServerGift == 0) scene->m_bGameServerGiftQuiet = 1;
+        if (scene && scene->m_iGameServerGift == 0) scene->m_bGameServerGiftQuiet = 1;
     }
     state.iValue = 0;
     return ApplyGift(text.substr(0, text.find('\0')), true) ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/windows/DailyRewardTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,8 +25,6 @@
 namespace {
 
 // Amounts of the daily reward calendar by day modulo 21.
-constexpr int64_t kDailyAmount[21] = {1000, 5,  1, 2000, 1,  10, 1,    3000, 10, 2, 4000,
-                                      1,    15, 1, 6000, 20, 1,  8000, 1,    25, 1};
 
 CXFileIOOptionsExt* OptionsExt() {
     CXFileIO* io = CXSystemBasic::GetFileIO();
@@ -47,7 +46,7 @@ void CXRenderBattleUI::SetGameGoldEventDaily() {
     if (data && (data->m_bGameResetBlock || data->m_bGameDateResetHold)) return;
     if (CXFileIOOptionsExt* ext = OptionsExt()) ext->Word(168) = SaturatingAdd(ext->Word(168), 1);
     CXGameUIScene* scene = GetScene();
-    if (scene) scene->m_bDailyOffer[0] = scene->m_bDailyOffer[1] = 1;
+    if (scene) scene->m_iGameEventDaily = scene->m_iGameVideoDailyWait = 1;
     SaveOptionsExt();
     if (scene) scene->ResetGameMenuQuestDailyIO();
 }
@@ -81,7 +80,7 @@ float CXRenderBattleUI::GetGameGold4WeeklyScore(int32_t w, int32_t l, int64_t p)
 
 int64_t CXRenderBattleUI::GetGameGoldEventDaily(int64_t day) {
     if (day < 0) day = 0;
-    const int64_t a = kDailyAmount[day % 21];
+    const int64_t a = daily_reward::c_XEntries[day % daily_reward::c_iDays].iAmount;
     return std::min(a + (day * a * 10) / 2100, 3 * a);
 }
 

@@ -464,7 +464,8 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
     case 44:
         if (answer != 1) break;
         if (data) data->m_vGameUIGift.push_back(new XGameUIGift(XGameUIGift::ID_GOLD, 9999999, 8));
-        if (scene) scene->m_bOpenServerGift = 1;
+        CXGameUIScene::SaveGameGift(scene);
+        if (scene) scene->m_iGameServerGift = 1;
         break;
     case 45:
         if (answer == 1 && scene) scene->m_bOpenRewardWindow = 1;

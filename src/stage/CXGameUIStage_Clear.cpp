@@ -445,8 +445,9 @@ void CXGameUIStage::SetRewardStageMode(int iStage) {
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         data->m_vGameUIGift.push_back(new XGameUIGift(1, amount, 0));
     }
+    // Stored at once: a gift waiting in memory is lost with the process.
+    CXGameUIScene::SaveGameGift(Scene());
     if (CXGameUIScene* s = Scene()) {
-        s->m_bOpenServerGift = 1;
         s->m_iGameServerGift = 1;
         s->SetUIPause();
     }

@@ -38,7 +38,7 @@ class CXFileIOGameGift {
 public:
     static constexpr int c_iSlots = 50;
     XGameGiftSlot m_XSlots[c_iSlots];
-    XGameGiftBook m_XBook;
+    XGameGiftBook m_XBook{.bValid = 1}; // a record made by this layout starts valid
     uint8_t m_XReserved[1304]{};
 };
 

@@ -23,6 +23,7 @@ public:
     static constexpr int OFS_GAME_TUTORIAL = 56; // entry 3 iCount: the game tutorial was closed once
     static constexpr int OFS_LOBBY_STEP = 88; // entry 5 iCount: lobby progress step
     static constexpr int OFS_AGE_GROUP = 360; // entry 22 iCount: 0 none, 1 under 13, 2 13-17, 3 18+
+    static constexpr int OFS_DAILY_COUNT = 168; // entry 10 iCount: daily resets so far
     static constexpr int OFS_NATION = 80;
     static constexpr int OFS_EXTVALUE104 = 104;
     static constexpr int OFS_PVPWIN = 112;

@@ -249,6 +249,7 @@ struct PackDelivery {
         if (data && io.m_pXFileIOGameGift && io.m_pXFileIOGameGift->m_pClass && !data->m_vGameUIGift.empty()) {
             StoreGiftsInRecord(data->m_vGameUIGift, *io.m_pXFileIOGameGift->m_pClass, game);
             data->ReleaseGameUIGift();
+            data->m_bGameUIGiftStored = 1;
         }
         std::vector<int32_t> slots = {CXFileIO::SLOT_GAME,       CXFileIO::SLOT_GAMEEXT,    CXFileIO::SLOT_OPTIONS,
                                       CXFileIO::SLOT_GAMEEQUIP,  CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_OPTIONSEXT,

@@ -38,6 +38,8 @@ public:
     XGameUploadDatas& GetArcadeOpponent();
 
     std::vector<XGameUIGift*> m_vGameUIGift;
+    // Raised by every gift store; a lobby scene built later opens the gift window from it.
+    int m_bGameUIGiftStored = 0;
     std::unordered_map<std::string, int> m_mapObjectNameID;
 
     // The 51-integer block; the named words are the ones the state, scene and server code share.

@@ -91,7 +91,7 @@ TEST_F(GiftRecorderTest, NoticeWordAndTheGiftArrivedFlag) {
     const Case cases[] = {{1.0f, 0, 0}, {1.0f, 1, 0}, {0.0f, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
-        Scene().m_bOpenServerGift = Scene().m_iGameServerGift = c.windowOpen;
+        Scene().m_iGameServerGift = c.windowOpen;
         Scene().m_bGameServerGiftQuiet = Scene().m_iGameServerGiftOpenDelay = 0;
         State(147).bSend = 0;
         XGameServerUpdate u = Update(0, 0, c.notice);

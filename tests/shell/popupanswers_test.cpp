@@ -1,5 +1,7 @@
 #include "UIHostFixture.h"
 
+#include "shell/CXSystemBasic.h"
+#include "state/CXFileIO.h"
 #include "shell/RecordBytes.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
@@ -139,10 +141,12 @@ TEST_F(PopUpAnswerTest, ShopEventPageAndGiftAndSupportMail) {
 
     host->Release();
     Answer(44, 1);
-    ASSERT_EQ(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.size(), 1u);
-    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_vGameUIGift[0]->fAmount, 9999999);
-    EXPECT_EQ(Scene().m_bOpenServerGift, 1);
-    CXGameUISingletons::ms_pSingleton->ReleaseGameUIGift();
+    // The gift is stored at once, not left waiting in the list.
+    EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+    const XGameGiftSlot& stored = CXSystemBasic::GetFileIO()->m_pXFileIOGameGift->m_pClass->m_XSlots[0];
+    EXPECT_EQ(stored.bUsed, 1);
+    EXPECT_EQ(stored.fAmount, 9999999);
+    EXPECT_EQ(Scene().m_iGameServerGift, 1);
 
     // The device id cannot add fields to the mail.
     std::strcpy(DeviceID().strUserID, "id&cc=x y");

@@ -44,7 +44,7 @@ TEST_F(ResetsTest, EachKeyRunsItsResetWhenItPassesTheKeptOne) {
     EXPECT_EQ(Quests()[1], 1);
     EXPECT_EQ(Quests()[2], 0);
     EXPECT_EQ(Ext().Word(168), 1);
-    EXPECT_EQ(Scene().m_bDailyOffer[0], 1);
+    EXPECT_EQ(Scene().m_iGameEventDaily, 1);
     EXPECT_EQ(Ext().Word(152), 100);
     EXPECT_EQ(Ext().Word(176), 14);
     DateReply(100, 14, 3); // the same keys: nothing

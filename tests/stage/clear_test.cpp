@@ -5,6 +5,8 @@
 #include "formats/StatTableWriter.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
+#include "state/CXFileIO.h"
+#include "shell/CXSystemBasic.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptions.h"
 #include "state/GameRecords.h"
@@ -303,10 +305,13 @@ TEST_F(ClearTest, StageGiftEveryTenthStage) {
     EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
     plat::LogCapture log;
     S().SetRewardStageMode(30);
-    ASSERT_EQ(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.size(), 1u);
-    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_vGameUIGift[0]->fAmount, 400);
+    // Stored at once in the gift record.
+    EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+    const XGameGiftSlot& stored = CXSystemBasic::GetFileIO()->m_pXFileIOGameGift->m_pClass->m_XSlots[0];
+    EXPECT_EQ(stored.bUsed, 1);
+    EXPECT_EQ(stored.fAmount, 400);
     EXPECT_TRUE(log.Contains("SetRewardStageMode Stage 30\nGold +400"));
-    EXPECT_EQ(Scene().m_bOpenServerGift, 1);
+    EXPECT_EQ(Scene().m_iGameServerGift, 1);
     EXPECT_EQ(Scene().m_bUIPause, 1);
 }
 

@@ -63,6 +63,7 @@ std::vector<Default> DefaultsOf(int slot) {
     case 3: d = {{0, 8, 50}, {8, 8, 100}, {72, 8, 1}}; break;
     case 4: d = {{440, 8, 1}}; break;
     case 9: d = {{6 * 552 + 544, 4, 1}, {141860, 4, 6}}; break;
+    case 8: d = {{4800, 4, 1}}; break; // the gift bookkeeping starts valid
     default: break;
     }
     return d;

@@ -39,6 +39,10 @@ void Fill(CXFileIO& io) {
     CXFileIOBattleShip& ships = *io.m_pXFileIOBattleShip->GetClass();
     ships.m_XBattleShips[0].bOpen = 1; // battleship 223, the one in use
     ships.iBattleShip = 0;
+    // The demo server's first player: its gift waits on the loopback server.
+    CXFileIODeviceID& device = *io.m_pXFileIODeviceID->GetClass();
+    std::snprintf(device.strUserID, sizeof device.strUserID, "%s", "demo-0001");
+    device.bGameID = 1;
 }
 
 } // namespace

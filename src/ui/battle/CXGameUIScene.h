@@ -24,6 +24,7 @@ struct XStageCreateInit;
 class CXGameUIBattleCreateButton;
 class CXGameUIBattleMiniShop;
 class CXGameUIItemManager;
+class CXFileIO;
 class CXGameUIItemCoolTimeManager;
 class CXGameUIGameServer;
 class CXObj;
@@ -207,7 +208,7 @@ public:
     int m_bOpenGamePersonality = 0;
     // Lobby window open flags read by the battle-menu test and the icon helpers.
     int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
-    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenDailyVideo = 0, m_bOpenVideoTimer = 0;
+    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenVideoTimer = 0;
     int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenPVPFriends = 0;
     // Reward count-up words (cleared by ResetGetColonyBonus).
     int m_bColonyBonus[3] = {};
@@ -436,10 +437,8 @@ public:
     float m_fQuestBaseCheckX = 0;
 
     int m_bOpenOfflineTime = 0;
-    int m_bDailyOffer[2] = {};
     // The server-date reader runs only the four-weekly reset while this is set.
     int m_b4WeeklySwitch = 0;
-    int m_bOpenServerGift = 0;
     int m_bOpenHeroWindow = 0;  // pop-up 19
     int m_bOpenOfferWindow = 0; // pop-up 35, with its companion value
     int m_iOfferWindowValue = 0;
@@ -495,16 +494,37 @@ public:
     int m_iRankingMyNation = 0;
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 
-    // The gift window's state, and the store step that moves the data singleton's gift list into the
-    // gift record (or grants it at once when the record is full). StoreGameGift runs without a window
-    // too (window null); false when a record could not be saved.
-    void OnSetGameGift() { StoreGameGift(this); }
-    static bool StoreGameGift(CXGameUIScene* window);
+    // ---- Gifts: the store step, the server gift window and the daily login reward ----
+    // Moves the data singleton's gift list into the gift record in memory (or, when the record cannot
+    // hold it, grants it at once) and adds the records it changed to `changed`; pop-up texts go to
+    // `notices`. Runs without a window (window null). Nothing is saved.
+    static void StoreGameGift(CXFileIO& io, CXGameUIScene* window, std::vector<int32_t>& changed,
+                              std::vector<std::string>& notices);
+    // The store step and its commit: the changed records and sourceSlots in one group, then the list is
+    // released, the pop-ups queued and the save text uploaded. False when the commit failed: the records
+    // in memory and the list are as they were.
+    static bool SaveGameGift(CXFileIO& io, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    static bool SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    void OnSetGameGift() { SaveGameGift(this); }
     static constexpr int c_iGiftSlots = 50;
     int m_iGameServerGift = 0;
     int m_bGameServerGiftNoRequest = 0;
     int m_iGameServerGiftOpenDelay = 0;
     int m_bGameServerGiftQuiet = 0;
+    // The gift list's scrolling (offset, speed, coast flag, move counter, drag flag, touch flag).
+    struct XListScroll {
+        float fOffset = 0, fSpeed = 0, fCoast = 0, fMove = 0, fDrag = 0;
+        int bTouch = 0;
+    } m_XGiftScroll;
+    // The daily login reward: calendar counter, stamp and close counters; claim pending and claim window.
+    int m_iGameEventDaily = 0, m_iGameEventDailyStamp = 0, m_iGameEventDailyClose = 0;
+    int m_iGameVideoDailyWait = 0, m_iGameVideoDaily = 0;
+    int m_bGameEventDailyChecked = 0; // the scene has looked for a claim still due
+    // Grants the reward of table entry day mod 21 and saves it, with the claimed counter of the gift
+    // record set to claimed (a negative value leaves it). False when the commit failed.
+    bool SetGameVideoDaily(int64_t day, int64_t amount, int64_t claimed = -1);
+    // A lobby scene whose saved claimed counter is below the day counter owes today's claim.
+    void CheckGameEventDaily();
 
 
     // ---- Battle HUD words the pick-up items read ----
@@ -636,12 +656,12 @@ public:
     void OnDrawConfirmLevelUp();
     void OnMoveGameVideoTimer() {}
     void OnDrawGameVideoTimer() {}
-    void OnMoveGameVideoDaily() {}
-    void OnDrawGameVideoDaily() {}
-    void OnMoveGameEventDaily() {}
-    void OnDrawGameEventDaily() {}
-    void OnMoveGameServerGift() {}
-    void OnDrawGameServerGift() {}
+    void OnMoveGameVideoDaily();
+    void OnDrawGameVideoDaily();
+    void OnMoveGameEventDaily();
+    void OnDrawGameEventDaily();
+    void OnMoveGameServerGift();
+    void OnDrawGameServerGift();
     void OnMoveGameVideo();
     void OnDrawGameVideo();
     void OnMoveGameMenuQuest() {}
@@ -748,7 +768,7 @@ public:
     void ResetBattleSlotRotateZ() {}
     // Open words of the windows above that the earlier blocks do not declare.
     int m_bOpenNationChange = 0;
-    int m_bOpenEventDaily = 0, m_bOpenMenuQuest = 0;
+    int m_bOpenMenuQuest = 0;
     int m_bOpenIDInformation = 0, m_bOpenServerUpload = 0, m_bOpenServerDownload = 0, m_bOpenSettings = 0;
     int m_bOpenSharkRankings = 0, m_bOpenZombies02 = 0, m_bOpenPowerUp = 0;
     int m_bOpenWeapons = 0, m_bOpenDefense = 0, m_bOpenMechanic = 0;

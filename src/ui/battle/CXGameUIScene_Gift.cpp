@@ -1,4 +1,5 @@
-// The gift window's store step: the data singleton's gift list into the gift record.
+// The gift window's store step: the data singleton's gift list into the gift record, committed with
+// whatever made the gifts.
 #include "ui/battle/CXGameUIScene.h"
 
 #include "net/CXNetwork.h"
@@ -10,20 +11,16 @@
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
 #include "state/CXGameUISingletons.h"
+#include "state/SaturatingAdd.h"
 #include "state/XGameUIGift.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/lobby/windows/GiftWindowRules.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
-constexpr size_t kSlotBytes = 96;
-
-// Title lines (text table 1) of the gift sources 0..11; -1 none.
-int TitleLine(int source) {
-    static const int kLines[12] = {15, 72, 73, 74, 52, 16, 19, 20, 23, 46, 16, 47};
-    return source >= 0 && source < 12 ? kLines[source] : -1;
-}
+using gift_window::TitleLine;
 
 std::string Text(int table, int line) {
     CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
@@ -39,61 +36,99 @@ void Notice(const std::string& text) {
     host->OBM_SendAddObjMsg(popUp);
 }
 
+void AddSlot(std::vector<int32_t>& slots, int32_t slot) {
+    if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
+}
+
 } // namespace
 
-bool CXGameUIScene::StoreGameGift(CXGameUIScene* window) {
+void CXGameUIScene::StoreGameGift(CXFileIO& store, CXGameUIScene* window, std::vector<int32_t>& changed,
+                                  std::vector<std::string>& notices) {
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    if (!data || data->m_vGameUIGift.empty() || !io || !io->m_pXFileIOGameGift) return true;
+    CXFileIO* io = &store;
+    if (!data || data->m_vGameUIGift.empty() || !io->m_pXFileIOGameGift || !io->m_pXFileIOGame) return;
     io->m_pXFileIOGameGift->OnLoad();
-    uint8_t* slots = reinterpret_cast<uint8_t*>(io->m_pXFileIOGameGift->m_pClass);
-    const auto used = [&](int i) {
-        int32_t u;
-        std::memcpy(&u, slots + kSlotBytes * i, 4);
-        return u != 0;
-    };
+    CXFileIOGameGift& record = *io->m_pXFileIOGameGift->m_pClass;
     int count = 0;
-    for (int i = 0; i < c_iGiftSlots; ++i)
-        count += used(i) ? 1 : 0;
+    for (const XGameGiftSlot& slot : record.m_XSlots)
+        count += slot.bUsed ? 1 : 0;
     if (window && window->m_iGameServerGift == 0) {
         if (window->m_iGameServerGiftOpenDelay == 0) window->m_iGameServerGiftOpenDelay = 1;
         if (window->m_bGameServerGiftQuiet) window->m_iGameServerGiftOpenDelay = window->m_bGameServerGiftQuiet = 0;
+    } else if (!window) {
+        data->m_bGameUIGiftStored = 1;
     }
-    bool saved = true;
+    AddSlot(changed, CXFileIO::SLOT_GAMEGIFT);
     if (count + static_cast<int>(data->m_vGameUIGift.size()) > c_iGiftSlots) {
-        // No room: every gift is granted at once.
-        Notice(Text(1, 10));
+        // No room: every gift is granted at once, each with its pop-up.
+        notices.push_back(Text(1, 10));
         XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-        for (const XGameUIGift* gift : data->m_vGameUIGift) {
-            if (!gift->bUsed || gift->iCurrency < 0 || gift->iCurrency > 2) continue;
+        for (XGameUIGift* gift : data->m_vGameUIGift) {
+            if (!gift->bUsed || gift->bStored || gift->iCurrency < 0 || gift->iCurrency > 2) continue;
             static const int kCaption[3] = {11, 12, 13};
-            Notice(Text(1, TitleLine(gift->iSource)) + "\n" + Text(1, kCaption[gift->iCurrency]) +
-                   CXSystemFiles::GetComma(gift->fAmount) + "\n" + Text(1, 18));
+            notices.push_back(Text(1, TitleLine(gift->iSource)) + "\n" + Text(1, kCaption[gift->iCurrency]) +
+                              CXSystemFiles::GetComma(gift->fAmount) + "\n" + Text(1, 18));
             int64_t& currency = gift->iCurrency == 0 ? game.fGold : gift->iCurrency == 1 ? game.fGems : game.fStone;
-            currency += gift->fAmount;
-            saved = io->m_pXFileIOGame->OnSave() && saved;
-            saved =
-                (gift->iCurrency == 2 ? io->m_pXFileIOGameEquip->OnSave() : io->m_pXFileIOGameExt->OnSave()) && saved;
-        }
-    } else {
-        size_t next = 0;
-        for (int i = 0; i < c_iGiftSlots; ++i) {
-            if (used(i)) continue;
-            while (next < data->m_vGameUIGift.size() &&
-                   (!data->m_vGameUIGift[next]->bUsed || data->m_vGameUIGift[next]->bStored))
-                ++next;
-            if (next >= data->m_vGameUIGift.size()) break;
-            XGameUIGift* gift = data->m_vGameUIGift[next];
-            std::memcpy(slots + kSlotBytes * i, gift, kSlotBytes);
+            currency = SaturatingAdd(currency, gift->fAmount);
             gift->bStored = 1;
-            const int32_t one = 1;
-            std::memcpy(slots + kSlotBytes * i, &one, 4);
-            std::memcpy(slots + kSlotBytes * i + offsetof(XGameUIGift, bNew), &one, 4);
-            plat::Log("XFileIO->m_pXFileIOGameGift, %d", i);
+            AddSlot(changed, CXFileIO::SLOT_GAME);
+            AddSlot(changed, gift->iCurrency == 2 ? CXFileIO::SLOT_GAMEEQUIP : CXFileIO::SLOT_GAMEEXT);
         }
+        return;
     }
-    saved = io->m_pXFileIOGameGift->OnSave() && saved;
+    size_t next = 0;
+    for (int i = 0; i < c_iGiftSlots; ++i) {
+        XGameGiftSlot& slot = record.m_XSlots[i];
+        if (slot.bUsed) continue;
+        while (next < data->m_vGameUIGift.size() &&
+               (!data->m_vGameUIGift[next]->bUsed || data->m_vGameUIGift[next]->bStored))
+            ++next;
+        if (next >= data->m_vGameUIGift.size()) break;
+        XGameUIGift* gift = data->m_vGameUIGift[next];
+        slot = XGameGiftSlot{};
+        slot.iCurrency = gift->iCurrency;
+        slot.fAmount = gift->fAmount;
+        slot.iSource = gift->iSource;
+        slot.bUsed = 1;
+        slot.bNew = 1;
+        gift->bStored = 1;
+        plat::Log("XFileIO->m_pXFileIOGameGift, %d", i);
+    }
+}
+
+bool CXGameUIScene::SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    return io ? SaveGameGift(*io, window, sourceSlots) : sourceSlots.size() == 0;
+}
+
+bool CXGameUIScene::SaveGameGift(CXFileIO& store, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
+    CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+    CXFileIO* io = &store;
+    if (!data || data->m_vGameUIGift.empty() || !io->m_pXFileIOGameGift || !io->m_pXFileIOGame) {
+        // Nothing to store: the source's own change is saved all the same.
+        return sourceSlots.size() == 0 || io->OnSaveGroup(sourceSlots);
+    }
+    // What an undo needs: the gift record after its reload and the three currencies.
+    io->m_pXFileIOGameGift->OnLoad();
+    const CXFileIOGameGift oldGift = *io->m_pXFileIOGameGift->m_pClass;
+    XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
+    const int64_t oldGold = game.fGold, oldGems = game.fGems, oldStone = game.fStone;
+    std::vector<int32_t> slots(sourceSlots);
+    std::vector<std::string> notices;
+    StoreGameGift(*io, window, slots, notices);
+    if (!io->OnSaveGroup(slots)) {
+        plat::LogWarning("SaveGameGift: the gifts could not be saved; they stay in the list");
+        *io->m_pXFileIOGameGift->m_pClass = oldGift;
+        game.fGold = oldGold;
+        game.fGems = oldGems;
+        game.fStone = oldStone;
+        for (XGameUIGift* gift : data->m_vGameUIGift)
+            gift->bStored = 0;
+        return false;
+    }
     data->ReleaseGameUIGift();
+    for (const std::string& text : notices)
+        Notice(text);
     if (CXNetwork* network = CXEngine::GetNetwork()) network->OnPost(135, nullptr);
-    return saved;
+    return true;
 }

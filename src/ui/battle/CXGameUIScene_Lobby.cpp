@@ -58,9 +58,9 @@ const XLobbyWindow c_XLobbyWindows[] = {
     OPEN_WORD_WINDOW(ADS_FullScreen, m_iADS_FullScreen),
     ANSWER_WINDOW(ConfirmLevelUp),
     OPEN_WORD_WINDOW(GameVideoTimer, m_bOpenVideoTimer),
-    OPEN_WORD_WINDOW(GameVideoDaily, m_bOpenDailyVideo),
-    OPEN_WORD_WINDOW(GameEventDaily, m_bOpenEventDaily),
-    OPEN_WORD_WINDOW(GameServerGift, m_bOpenServerGift),
+    OPEN_WORD_WINDOW(GameVideoDaily, m_iGameVideoDaily),
+    OPEN_WORD_WINDOW(GameEventDaily, m_iGameEventDaily),
+    OPEN_WORD_WINDOW(GameServerGift, m_iGameServerGift),
     OPEN_WORD_WINDOW(GameVideo, m_bOpenVideo),
     OPEN_WORD_WINDOW(GameMenuQuest, m_bOpenMenuQuest),
     ANSWER_WINDOW(GameNewReleaseDownload),
@@ -164,7 +164,7 @@ bool CXGameUIScene::IsLobbyWindowOpen() const {
     // Only the open words are read here: the move steps are not run for a question.
     const int words[] = {
         m_bOpenGamePersonality, m_bOpenNationChange, m_iGameRewardType, m_iADS_FullScreen, m_iConfirmLevelUpID,
-        m_bOpenVideoTimer, m_bOpenDailyVideo, m_bOpenEventDaily, m_bOpenServerGift, m_bOpenVideo, m_bOpenMenuQuest,
+        m_bOpenVideoTimer, m_iGameVideoDaily, m_iGameEventDaily, m_iGameServerGift, m_bOpenVideo, m_bOpenMenuQuest,
         m_iGameNewReleaseDownload, m_iGameEventPremiumPack, m_iGameNewCostumeSet, m_bOpenIDInformation, m_bOpenServerUpload,
         m_bOpenServerDownload, m_bOpenSettings, m_iGameEventPaid, m_bOpenSharkRankings, m_iUIRanking,
         m_bOpenPVPFriends, m_bOpenPVP, m_bOpenArcade, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenCombat, m_bOpenPowerUp,
@@ -220,7 +220,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
     const int windows[] = {m_bOpenPVPFriends, m_bOpenShowdownAddFriend, m_bOpenShowdownListFriend, m_bOpenSuits,
                            m_bOpenMechanic, m_bOpenHero, m_bOpenCostume, m_bOpenLabs, m_bOpenBattleShip, m_bOpenCombat,
                            m_bOpenPVP, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenSettings, m_iUIRanking,
-                           m_bOpenServerGift, m_bOpenVideo, m_bOpenIDInformation, m_bOpenServerUpload,
+                           m_iGameServerGift, m_bOpenVideo, m_bOpenIDInformation, m_bOpenServerUpload,
                            m_bOpenServerDownload};
     bool layer = !shop && m_bLobbyHide == 0 && m_iGameTutorial < 3 && m_bOpenBooster < 3;
     for (int w : windows)

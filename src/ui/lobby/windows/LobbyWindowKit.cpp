@@ -5,12 +5,17 @@
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXEngine.h"
+#include "shell/CXGameInBilling.h"
+#include "shell/CXGameInBuy.h"
 #include "shell/CXMouse.h"
+#include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
+#include "stage/CXGameUIStage.h"
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
+#include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -84,6 +89,17 @@ void DrawFrame(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 sc
     CXRender2D::DrawSpriteSDF(sheet, pos, PVRTVec3(), scale, &desc);
 }
 
+void DrawFrame(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 scale, float grey) {
+    if (grey >= 1) return DrawFrame(sheet, motion, frame, pos, scale);
+    if (!sheet) return;
+    XRenderDESC desc;
+    desc.iCurMotion = motion;
+    desc.iCurFrame = frame;
+    desc.iBlend = 2; // a blend mode that draws with the descriptor's colour
+    desc.vColor = PVRTVec4(grey, grey, grey, 1);
+    CXRender2D::DrawSpriteSDF(sheet, pos, PVRTVec3(), scale, &desc);
+}
+
 void DrawText(int font, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 colour, int hAlign) {
     if (!text.empty()) CXRender2D::DrawString(font, text, pos, size, colour, hAlign, 1, nullptr);
 }
@@ -91,6 +107,49 @@ void DrawText(int font, const std::string& text, PVRTVec2 pos, float size, PVRTV
 void FreeSheets(CXGameUIScene& scene, std::initializer_list<int> sheets) {
     for (int n : sheets)
         scene.ReleaseSpriteGameBattle(n);
+}
+
+namespace {
+
+CXRenderBattleUI* Host() {
+    return CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
+}
+
+CXGameUIStage* Stage() {
+    CXRenderBattleUI* host = Host();
+    return host ? host->GetStage() : nullptr;
+}
+
+} // namespace
+
+bool RequestRewardedVideo() {
+    CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
+    if (!buy) return false;
+    if (!buy->IsConnectedNetwork()) {
+        buy->DrawTextToast(Text(19, 41));
+        return false;
+    }
+    buy->IsRewardedAd();
+    if (!buy->IsRewardedAdRequest()) {
+        if (CXRenderBattleUI* host = Host()) {
+            auto* popUp = new CXGameUIPopUp();
+            popUp->SetDisappear(Text(3, 25), 1);
+            host->OBM_SendAddObjMsg(popUp);
+        }
+        return false;
+    }
+    CXGameUIStage* stage = Stage();
+    if (!stage) return false;
+    CXGameInBilling::m_bRewardedAdUse = 1;
+    stage->OnVisibleRewardedAd(0);
+    return true;
+}
+
+bool PollRewardedVideo() {
+    CXGameUIStage* stage = Stage();
+    int done = 0;
+    if (stage) stage->SetEnableAdFullReward(done);
+    return done != 0;
 }
 
 void StartCountUp(CXGameUIScene& scene, int currency, int64_t before, int64_t amount) {

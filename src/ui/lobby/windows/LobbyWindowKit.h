@@ -40,12 +40,22 @@ float PressedSize(const CXButton& state, float size, float held);
 void Dim(float alpha);
 // Draws (motion, frame) of a sheet; nothing for a null sheet.
 void DrawFrame(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 scale);
+// The same with its colour multiplied by grey (1: as it is).
+void DrawFrame(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 scale, float grey);
 // A centred white text.
 void DrawText(int font, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 colour = PVRTVec3(1, 1, 1),
               int hAlign = 1);
 
 // Frees the sheets only this window uses and empties their slots.
 void FreeSheets(CXGameUIScene& scene, std::initializer_list<int> sheets);
+
+// A window's rewarded video. Without a network: the toast of table 19 line 41 and nothing more; with no
+// ad ready: the fading pop-up of table 3 line 25; otherwise a rewarded ad is marked in use and started.
+// True when the video was started.
+bool RequestRewardedVideo();
+// Polled every frame while the window is open: true once, in the frame the platform reports that the
+// video was watched to the end; only then is its reward granted.
+bool PollRewardedVideo();
 
 // Starts the lobby currency bar's rise of currency 0..2 from `before` by max(trunc(amount / 30), 1) a frame.
 void StartCountUp(CXGameUIScene& scene, int currency, int64_t before, int64_t amount);

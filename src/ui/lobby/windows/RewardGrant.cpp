@@ -25,13 +25,23 @@ XGameGiftBook* Book(const CXFileIO& io) {
                                                                       : nullptr;
 }
 
+// A block written for the first time starts the daily claim counter at the day counter: days before
+// this layout were claimed under the old one.
+void Validate(const CXFileIO& io, XGameGiftBook& book) {
+    if (book.bValid == 1) return;
+    book.bValid = 1;
+    book.fDailyClaimed = io.m_pXFileIOOptionsExt && io.m_pXFileIOOptionsExt->m_pClass
+                             ? io.m_pXFileIOOptionsExt->m_pClass->Word(CXFileIOOptionsExt::OFS_DAILY_COUNT)
+                             : 0;
+}
+
 } // namespace
 
 bool SavePending(CXFileIO& io, int kind, int64_t amount, std::initializer_list<int32_t> sourceSlots) {
     XGameGiftBook* book = Book(io);
     if (!book) return false;
     const XGameGiftBook old = *book;
-    book->bValid = 1;
+    Validate(io, *book);
     book->bRewardOpen = 1;
     book->iRewardKind = kind;
     book->fRewardAmount = amount;
@@ -57,7 +67,7 @@ bool Collect(CXFileIO& io, int kind, int64_t amount, int64_t& before) {
     const XGameGiftBook oldBook = book ? *book : XGameGiftBook{};
     if (currency) *currency = SaturatingAdd(*currency, amount);
     if (book) {
-        book->bValid = 1;
+        Validate(io, *book);
         book->bRewardOpen = 0;
         book->iRewardKind = 0;
         book->fRewardAmount = 0;

@@ -139,14 +139,17 @@ TEST_F(ShopPanelTest, AHostedWindowTakesTheInputWhileOpen) {
     EXPECT_EQ(Game().fGold, 40);
     EXPECT_EQ(Shop().m_iTab, 4);
 
-    // The server-gift window: neither the close button nor the back key reach the shop.
+    // The server-gift window: neither the shop's close button nor the back key reach the shop; the
+    // back key closes the gift window.
     s.m_iGameServerGift = 1;
     Tap(close.x, close.y);
+    EXPECT_EQ(Shop().m_iTab, 4);
     Back();
     Step();
+    EXPECT_EQ(s.m_iGameServerGift, 0);
     EXPECT_EQ(Shop().m_iTab, 4);
-    s.m_iGameServerGift = 0;
-    Step(); // the pending back key now closes the shop
+    Back();
+    Step();
     EXPECT_EQ(Shop().m_iTab, 0);
 }
 

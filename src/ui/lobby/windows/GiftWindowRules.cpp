@@ -1,0 +1,107 @@
+#include "ui/lobby/windows/GiftWindowRules.h"
+
+#include "platform/Log.h"
+#include "shell/CXMouse.h"
+#include "state/CXFileIO.h"
+#include "state/SaturatingAdd.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gift_window {
+namespace {
+
+constexpr float c_fRowStep = 102, c_fTop = 200, c_fDragSpeed = 2.5f;
+const PVRTVec2 c_vListAt(160, 205), c_vListSize(976, 380);
+
+bool InList(const XTouchControl& t) {
+    return t.x >= c_vListAt.x && t.x < c_vListAt.x + c_vListSize.x && t.y >= c_vListAt.y &&
+           t.y < c_vListAt.y + c_vListSize.y;
+}
+
+} // namespace
+
+int TitleLine(int source) {
+    static const int kLines[12] = {15, 72, 73, 74, 52, 16, 19, 20, 23, 46, 16, 47};
+    return source >= 0 && source < 12 ? kLines[source] : -1;
+}
+
+int ScrollRows(int used) {
+    return used == 0 ? CXGameUIScene::c_iGiftSlots : std::max(used, 3);
+}
+
+int64_t& ReviewCounter(CXFileIOOptions& options) {
+    return options.iValue88[3]; // file bytes 112..119
+}
+
+void Scroll(CXGameUIScene::XListScroll& s, const CXMouse& mouse, int rows) {
+    s.bTouch = 0;
+    for (const XTouchControl& t : mouse.GetBegan())
+        if (InList(t)) {
+            s.bTouch = 1;
+            s.fSpeed = s.fCoast = s.fDrag = 0;
+        }
+    for (const XTouchControl& t : mouse.GetMoved())
+        if (InList(t)) {
+            s.bTouch = 1;
+            s.fSpeed = 1.65f * (t.y - t.prevY);
+            s.fMove = 1;
+            if (std::fabs(s.fSpeed) > c_fDragSpeed) {
+                s.fOffset += s.fSpeed;
+                s.fDrag = 1;
+            }
+        }
+    for (const XTouchControl& t : mouse.GetEnded())
+        if (InList(t)) {
+            s.fCoast = 1;
+            if (std::fabs(s.fSpeed) < c_fDragSpeed) s.fSpeed = s.fCoast = 0;
+        }
+    if (s.fCoast == 0) {
+        if (s.fMove != 0 && ++s.fMove > 3) s.fSpeed = s.fMove = s.fDrag = 0;
+    } else {
+        s.fSpeed = std::fabs(s.fSpeed) < 1.5f ? 0 : s.fSpeed - std::copysign(1.5f, s.fSpeed);
+        s.fOffset += s.fSpeed;
+    }
+    const float low = static_cast<float>(2 - rows) * c_fRowStep, bottom = static_cast<float>(1 - rows) * c_fRowStep + c_fTop;
+    s.fOffset = std::clamp(s.fOffset, low, c_fTop);
+    if (s.bTouch == 0) {
+        if (s.fOffset > 0) {
+            s.fOffset = std::max(s.fOffset - 15, 0.0f);
+            s.fSpeed = 0;
+        } else if (s.fOffset < bottom) {
+            s.fOffset = std::min(s.fOffset + 15, bottom);
+            s.fSpeed = 0;
+        }
+    }
+}
+
+bool ReceiveAll(CXFileIO& io) {
+    if (!io.m_pXFileIOGameGift || !io.m_pXFileIOGame) return false;
+    CXFileIOGameGift& record = *io.m_pXFileIOGameGift->m_pClass;
+    XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
+    const CXFileIOGameGift oldRecord = record;
+    const int64_t oldGold = game.fGold, oldGems = game.fGems, oldStone = game.fStone;
+    bool any = false;
+    for (XGameGiftSlot& slot : record.m_XSlots) {
+        if (!slot.bUsed) continue;
+        any = true;
+        slot.bUsed = slot.bNew = 0;
+        int64_t* currency = slot.iCurrency == 0   ? &game.fGold
+                            : slot.iCurrency == 1 ? &game.fGems
+                            : slot.iCurrency == 2 ? &game.fStone
+                                                  : nullptr;
+        if (currency) *currency = SaturatingAdd(*currency, slot.fAmount);
+    }
+    if (!any) return false;
+    if (io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
+                        CXFileIO::SLOT_GAMEGIFT}))
+        return true;
+    plat::LogWarning("ReceiveAll: the gifts could not be saved; they stay in the list");
+    record = oldRecord;
+    game.fGold = oldGold;
+    game.fGems = oldGems;
+    game.fStone = oldStone;
+    return false;
+}
+
+} // namespace gift_window

@@ -1,0 +1,275 @@
+// The gift store and the server gift window: storing, the overflow grant, opening by itself, receive
+// all, taking one gift through the rewards window, scrolling and the review question.
+#include "WindowsFixture.h"
+
+#include "render/CXSystemFilesText.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIPopUp.h"
+#include "ui/lobby/windows/GiftWindowRules.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
+
+using windows_test::WindowsTest;
+
+namespace {
+
+constexpr float kAllX = 855, kAllY = 163;
+
+class GiftWindowTest : public WindowsTest {
+protected:
+    CXFileIOGameGift& Gifts() { return *IO().m_pXFileIOGameGift->m_pClass; }
+    XGameGiftSlot& Slot(int i) { return Gifts().m_XSlots[i]; }
+    void Put(int i, int currency, int64_t amount, int source = 0) {
+        Slot(i) = XGameGiftSlot{};
+        Slot(i).bUsed = 1;
+        Slot(i).iCurrency = currency;
+        Slot(i).fAmount = amount;
+        Slot(i).iSource = source;
+    }
+    void SaveGifts() { ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT})); }
+    static void Add(int currency, int64_t amount, int source = 0) {
+        CXGameUISingletons::ms_pSingleton->m_vGameUIGift.push_back(new XGameUIGift(currency, amount, source));
+    }
+    int Used() {
+        int n = 0;
+        for (const XGameGiftSlot& s : Gifts().m_XSlots) n += s.bUsed;
+        return n;
+    }
+    void ClearPopUps() {
+        host->OBM_ListAddProc();
+        for (CXGameUIPopUp* p : host->m_vecPopUp) delete p;
+        host->m_vecPopUp.clear();
+    }
+    size_t QueuedPopUps() const { return host->m_listPopUpAdd.size() + host->m_vecPopUp.size(); }
+    // A lobby with the window open and counting.
+    CXGameUIScene& OpenWindow() {
+        CXGameUIScene& s = NewLobby();
+        s.m_iGameServerGift = 1;
+        Step();
+        return s;
+    }
+    void SetCurrencies(int64_t gold, int64_t gems, int64_t stone) {
+        Game().fGold = gold;
+        Game().fGems = gems;
+        Game().fStone = stone;
+    }
+};
+
+} // namespace
+
+TEST_F(GiftWindowTest, StoringFillsFreeSlotsOnceOrGrantsEverythingWhenFull) {
+    // 48 stored and 3 new: no room, so all three are granted at once, each with its pop-up after the
+    // notice, and the game record is saved with the gift record.
+    for (int i = 0; i < 48; ++i) Put(i, 0, 1);
+    SaveGifts();
+    SetCurrencies(100, 10, 1);
+    Add(0, 500, 2);
+    Add(1, 7, 3);
+    Add(2, 4, 8);
+    const size_t before = QueuedPopUps();
+    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+    EXPECT_EQ(QueuedPopUps() - before, 4u);
+    EXPECT_EQ(Used(), 48);
+    ReloadFromDisk();
+    EXPECT_EQ(Game().fGold, 600);
+    EXPECT_EQ(Game().fGems, 17);
+    EXPECT_EQ(Game().fStone, 5);
+
+    // With room, gifts go to the first free slots, marked new, and a second store stores nothing more.
+    for (int i = 0; i < 50; ++i) Slot(i) = XGameGiftSlot{};
+    Put(0, 0, 1);
+    SaveGifts();
+    Add(1, 30, 4);
+    Add(5, 9); // an unknown currency is stored and listed all the same
+    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    ReloadFromDisk();
+    EXPECT_EQ(Used(), 3);
+    EXPECT_EQ(Slot(1).fAmount, 30);
+    EXPECT_EQ(Slot(1).iSource, 4);
+    EXPECT_EQ(Slot(1).bNew, 1);
+    EXPECT_EQ(Slot(2).iCurrency, 5);
+    EXPECT_EQ(Game().fGold, 600);
+    // 50 stored: exactly full, the next gift is granted.
+    for (int i = 0; i < 50; ++i) Put(i, 0, 1);
+    SaveGifts();
+    Add(0, 11);
+    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    EXPECT_EQ(Game().fGold, 611);
+}
+
+TEST_F(GiftWindowTest, AStoreOpensTheClosedWindowThreeFramesLaterUnlessTheStartUpReplyWasQuiet) {
+    CXGameUIScene& s = NewLobby();
+    Add(0, 10);
+    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr)); // no window: the singleton's word carries it
+    int frames = 0;
+    while (s.m_iGameServerGift == 0 && frames < 10) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3); // the delay counts 1, 2, 3, then the window opens
+    EXPECT_EQ(Slot(0).fAmount, 10);
+
+    // The start-up reply with the window closed: stored quietly, nothing opens.
+    CXGameUIScene& quiet = NewLobby();
+    quiet.m_bGameServerGiftQuiet = 1;
+    Add(0, 20);
+    Step();
+    for (int i = 0; i < 6; ++i) Step();
+    EXPECT_EQ(quiet.m_iGameServerGift, 0);
+    EXPECT_EQ(Slot(1).fAmount, 20);
+    EXPECT_EQ(quiet.m_bGameServerGiftQuiet, 0);
+
+    // With the window open the reply lands in the open list and the quiet flag is not consumed.
+    CXGameUIScene& open = OpenWindow();
+    open.m_bGameServerGiftQuiet = 1;
+    Add(1, 3);
+    Step();
+    EXPECT_NE(open.m_iGameServerGift, 0);
+    EXPECT_EQ(Slot(2).fAmount, 3);
+    EXPECT_EQ(open.m_bGameServerGiftQuiet, 1);
+}
+
+TEST_F(GiftWindowTest, ReceiveAllGrantsEveryKnownCurrencyAndAnEmptyListIsGreyedWithLineZero) {
+    // Empty: the info line is table 1 line 0 and receive-all does nothing.
+    CXGameUIScene& s = OpenWindow();
+    EXPECT_TRUE(Drawn(lobby_window::Text(1, 0)));
+    const int64_t gold0 = Game().fGold;
+    Tap(kAllX, kAllY);
+    EXPECT_EQ(Game().fGold, gold0);
+    EXPECT_NE(s.m_iGameServerGift, 0);
+
+    SetCurrencies(0, 0, 0);
+    Put(0, 0, 1000);
+    Put(3, 1, 25);
+    Put(7, 2, 6);
+    Put(9, 3, 999); // dropped
+    SaveGifts();
+    Step();
+    EXPECT_TRUE(Drawn(lobby_window::Text(1, 60)));
+    EXPECT_TRUE(Drawn("1,000"));
+    Tap(kAllX, kAllY);
+    EXPECT_EQ(Used(), 0);
+    ReloadFromDisk();
+    EXPECT_EQ(Used(), 0);
+    EXPECT_EQ(Game().fGold, 1000);
+    EXPECT_EQ(Game().fGems, 25);
+    EXPECT_EQ(Game().fStone, 6);
+    EXPECT_NE(s.m_iGameServerGift, 0); // receive-all leaves the window open
+}
+
+TEST_F(GiftWindowTest, TakingOneGiftMovesItIntoTheRewardsWindowOnlyWhenTheRulesAllow) {
+    const struct {
+        const char* name;
+        float offset;      // list offset (the first row's centre is at 260 + offset)
+        int counter;       // window counter before the tap
+        int daily;         // a daily window open
+        float drag;        // the list is being dragged
+        bool taken;
+    } kCases[] = {
+        {"plain", 0, 5, 0, 0, true},
+        {"box above the list", -200, 5, 0, 0, false},
+        {"box below the list", 330, 5, 0, 0, false},
+        {"daily window open", 0, 5, 1, 0, false},
+        {"dragged", 0, 5, 0, 1, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 50; ++i) Slot(i) = XGameGiftSlot{};
+        Put(4, 0, 300);
+        SaveGifts();
+        Game().fGold = 0;
+        CXGameUIScene& s = OpenWindow();
+        s.m_XGiftScroll = {};
+        s.m_XGiftScroll.fOffset = c.offset;
+        s.m_XGiftScroll.fDrag = c.drag;
+        s.m_iGameServerGift = c.counter;
+        s.m_iGameVideoDaily = c.daily;
+        // The tap ends in the draw step of this frame; the scroll step must not move the list first.
+        const float y = gift_window::RowY(0, c.offset) - 3;
+        Touch(TOUCH_PHASE_ENDED, 855, y);
+        s.m_XGiftScroll.bTouch = 1;
+        s.OnDrawGameServerGift();
+        CXSystems::GetMouse()->Release();
+        EXPECT_EQ(s.m_iGameRewardType != 0, c.taken);
+        EXPECT_EQ(Slot(4).bUsed == 0, c.taken);
+        if (!c.taken) continue;
+        // Saved as one: the slot is free and the reward pending, before any collect.
+        ReloadFromDisk();
+        EXPECT_EQ(Slot(4).bUsed, 0);
+        EXPECT_EQ(Gifts().m_XBook.bRewardOpen, 1);
+        EXPECT_EQ(Gifts().m_XBook.fRewardAmount, 300);
+        s.m_iGameVideoDaily = 0;
+        Back(); // the rewards window is first in the chain: the back key collects
+        Step();
+        ReloadFromDisk();
+        EXPECT_EQ(Game().fGold, 300);
+        EXPECT_EQ(Gifts().m_XBook.bRewardOpen, 0);
+    }
+}
+
+TEST_F(GiftWindowTest, ScrollingStopsAtTheListBounds) {
+    const struct {
+        int used;
+        float low; // the lowest offset a long drag reaches: (1 - M) x 102 + 200, M = 50 empty, else max(U, 3)
+    } kCases[] = {{0, -4798}, {2, -4}, {12, -922}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.used);
+        CXGameUIScene::XListScroll s;
+        CXMouse mouse;
+        const int rows = gift_window::ScrollRows(c.used);
+        // Drag far up, then let go until the list settles.
+        for (int i = 0; i < 400; ++i) {
+            mouse.Release();
+            mouse.Set(TOUCH_PHASE_MOVED, PVRTVec2(500, 640 - 300), PVRTVec2(500, 640 - 340));
+            gift_window::Scroll(s, mouse, rows);
+        }
+        for (int i = 0; i < 400; ++i) {
+            mouse.Release();
+            gift_window::Scroll(s, mouse, rows);
+        }
+        EXPECT_FLOAT_EQ(s.fOffset, std::min(c.low, 0.0f));
+        // And far down: back to 0.
+        for (int i = 0; i < 400; ++i) {
+            mouse.Release();
+            mouse.Set(TOUCH_PHASE_MOVED, PVRTVec2(500, 640 - 340), PVRTVec2(500, 640 - 300));
+            gift_window::Scroll(s, mouse, rows);
+        }
+        EXPECT_FLOAT_EQ(s.fOffset, 200);
+        for (int i = 0; i < 400; ++i) {
+            mouse.Release();
+            gift_window::Scroll(s, mouse, rows);
+        }
+        EXPECT_FLOAT_EQ(s.fOffset, 0);
+    }
+}
+
+TEST_F(GiftWindowTest, ClosingClearsTheNewFlagsAndAsksForAReviewAtTheEighthTime) {
+    Params().m_iCampaignSlot = 0;
+    Game().fStage[0] = 4;
+    Params().m_iGameVersion[1] = 9;
+    Options().bReviewOpened = 0;
+    gift_window::ReviewCounter(Options()) = 8;
+    Put(0, 0, 5);
+    Slot(0).bNew = 1;
+    SaveGifts();
+    CXGameUIScene& s = OpenWindow();
+    const size_t before = QueuedPopUps();
+    Back();
+    Step();
+    EXPECT_EQ(s.m_iGameServerGift, 0);
+    EXPECT_EQ(QueuedPopUps() - before, 1u);
+    ReloadFromDisk();
+    EXPECT_EQ(Slot(0).bNew, 0);
+    EXPECT_EQ(Slot(0).bUsed, 1);
+    EXPECT_EQ(gift_window::ReviewCounter(Options()), 9);
+    // A closing that clears no new flag counts nothing (the question answered first: it holds the lobby).
+    ClearPopUps();
+    CXGameUIScene& again = OpenWindow();
+    Back();
+    Step();
+    EXPECT_EQ(again.m_iGameServerGift, 0);
+    EXPECT_EQ(gift_window::ReviewCounter(Options()), 9);
+}
