@@ -125,7 +125,7 @@ void PressSettings(XMenu& m) {
 
 void PressGift(XMenu& m) {
     Sound(100);
-    m.scene.m_bOpenServerGift = 1;
+    m.scene.m_iGameServerGift = 1;
     if (m.data && m.data->m_iGiftNotice == 1) m.data->m_iGiftNotice = 2;
 }
 
