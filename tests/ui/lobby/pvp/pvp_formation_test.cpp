@@ -219,14 +219,14 @@ protected:
     struct XDrawn {
         const VXSPRITE* sprite;
         PVRTVec3 pos, scale;
-        int motion, flip;
+        int motion, flip, modules;
     };
     std::vector<XDrawn> Draw(int side, PVRTVec3 pos) {
         static std::vector<XDrawn>* sink = nullptr;
         std::vector<XDrawn> out;
         sink = &out;
         CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sp, PVRTVec3 p, PVRTVec3, PVRTVec3 k, const XRenderDESC& d) {
-            sink->push_back({sp, p, k, d.iCurMotion, d.bFlip});
+            sink->push_back({sp, p, k, d.iCurMotion, d.bFlip, d.iPartsModuleCount});
         };
         int count = 0;
         Scene().OnDrawGamePVPPlayers(Params().m_XGameVSPlayer, side, pos, PVRTVec3(), PVRTVec3(1, 1, 1), count, 0,
@@ -282,6 +282,31 @@ TEST_F(PVPArmiesTest, EachUnitIsDrawnFromItsSheetAtItsSlot) {
     if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
         std::filesystem::copy_file(shot, std::string(dir) + "/pvp_armies.png",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(PVPArmiesTest, MechanicsAreDrawnWithTheirRiderParts) {
+    const unsigned char grey[3] = {150, 150, 150};
+    VXSPRITE* sheet = Scene().SetSpriteUI(60, SheetFile("army_mechanic", grey));
+    ASSERT_NE(sheet, nullptr);
+    struct Case {
+        int hero, mechanic;
+        int modules; // the rider and, on the first mechanic, its nine parts
+        float scale;
+    } const cases[] = {{5, 140000, 10, 0.8f}, {38, 140000, 10, 0.8f}, {5, 140001, 1, 0.8f}, {12, 140002, 1, 0.65f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hero " << c.hero << " mechanic " << c.mechanic);
+        std::fill(std::begin(Params().m_XGameVSPlayer[1]), std::end(Params().m_XGameVSPlayer[1]), XGameVSPlayer{});
+        Hero(1, c.hero - 1);
+        Row(1)[c.hero - 1].Mechanic() = c.mechanic;
+        const std::vector<XDrawn> drawn = Draw(1, PVRTVec3(600, 400, 0));
+        ASSERT_EQ(drawn.size(), 1u) << "the mechanic alone: no body, no shadow";
+        EXPECT_EQ(drawn[0].sprite, sheet);
+        EXPECT_EQ(drawn[0].motion, c.mechanic - 140000);
+        EXPECT_EQ(drawn[0].modules, c.modules);
+        EXPECT_FLOAT_EQ(drawn[0].scale.x, c.scale);
+        EXPECT_FLOAT_EQ(drawn[0].pos.x, 600);
+        EXPECT_EQ(drawn[0].flip, 1);
+    }
 }
 
 } // namespace
