@@ -592,6 +592,9 @@ public:
     // The PVP lobby's arrays (62 hero levels, 14 base levels; owned by that lobby) and their fill.
     float* m_pPVPHeroLV = nullptr;
     float* m_pPVPBaseLV = nullptr;
+    // The PVP lobby's own storage behind those two, replaced by zeroed arrays on each opening.
+    std::vector<float> m_vPVPHeroLV, m_vPVPBaseLV;
+    void OnOpenGameModePVP();
     void SetBattlePlayerDeck();
     // The lobby's factory and defence item buttons, not owning.
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopFactory, m_vMiniShopDefense;

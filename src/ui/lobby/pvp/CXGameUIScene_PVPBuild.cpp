@@ -798,8 +798,55 @@ void CXGameUIScene::SetBattlePVPRewards() {
     params->m_iBattleRewardGems = multiple;
 }
 
+namespace {
+
+// Count, sum and average of the nonzero levels.
+struct XLevelAverage {
+    int iCount = 0;
+    float fSum = 0, fAverage = 0;
+};
+template <typename Range>
+XLevelAverage NonzeroAverage(const Range& levels) {
+    XLevelAverage a;
+    for (const auto v : levels)
+        if (v != 0) {
+            ++a.iCount;
+            a.fSum += static_cast<float>(v);
+        }
+    if (a.iCount > 0) a.fAverage = a.fSum / static_cast<float>(a.iCount);
+    return a;
+}
+
+} // namespace
+
+void CXGameUIScene::OnOpenGameModePVP() {
+    // Fresh level arrays each opening: the deck may have changed since the last one.
+    m_vPVPHeroLV.assign(62, 0.0f);
+    m_vPVPBaseLV.assign(14, 0.0f);
+    m_pPVPHeroLV = m_vPVPHeroLV.data();
+    m_pPVPBaseLV = m_vPVPBaseLV.data();
+    SetBattlePlayerDeck();
+    const XLevelAverage heroes = NonzeroAverage(m_vPVPHeroLV);
+    m_fBattlePVPModeHeroLV = heroes.fAverage;
+    plat::Log("1. PVP sort, %d, %.2f, %.2f, %d", heroes.iCount, heroes.fSum, heroes.fAverage,
+              static_cast<int>(m_vPVPHeroLV.size()));
+    // The base average is over the stage's own base records.
+    int64_t own[14] = {};
+    if (m_pXGameUIStage)
+        for (int b = 0; b < 14; ++b) own[b] = m_pXGameUIStage->m_XSideStat[0][b].fLV;
+    const XLevelAverage bases = NonzeroAverage(own);
+    m_fBattlePVPModeBaseLV = bases.fAverage;
+    plat::Log("2. PVP Base, %d, %.2f, %.2f, %d", bases.iCount, bases.fSum, bases.fAverage, 14);
+    plat::Log("m_fBattlePVPModeHeroLV, %.2f, %.2f", m_fBattlePVPModeHeroLV, m_fBattlePVPModeBaseLV);
+    m_bOpenPVP = 2;
+}
+
 void CXGameUIScene::OnMoveGameModePVP() {
     if (m_bOpenPVP == 0) return;
+    if (m_bOpenPVP == 1) {
+        OnOpenGameModePVP();
+        return;
+    }
     // The list request and the five opponent downloads.
     if (const CXNetwork* net = CXEngine::GetNetwork())
         for (int id = 25; id <= 30; ++id)

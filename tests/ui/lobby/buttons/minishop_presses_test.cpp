@@ -164,8 +164,14 @@ TEST_F(PressTest, VersusButtonByDownloadStateAndProgress) {
         Params().m_iPVPState = c.state;
         Progress(c.progress);
         Ext().Word(minishop_move::OFS_PVP_TIPS) = 3; // no tips
+        Scene().m_iBattleVSmodeMatch = 0;
+        Params().m_XGameVSPlayer[2][0].iLV = 5; // last search's opponent
         Press(331);
         EXPECT_EQ(Scene().m_bOpenPVP, c.open) << c.state << " " << c.progress;
+        // Opening starts a new search: every side switched on, the old opponents gone.
+        EXPECT_EQ(Scene().m_iBattleVSmodeMatch, c.open) << c.state;
+        EXPECT_EQ(Scene().m_iBattleVSmodeSlot[5], c.open) << c.state;
+        EXPECT_EQ(Params().m_XGameVSPlayer[2][0].iLV, c.open ? 0 : 5) << c.state;
         if (c.text) {
             ASSERT_EQ(PopUps().size(), 1u) << c.state;
             const CXGameUIPopUp* p = PopUps()[0];

@@ -93,7 +93,7 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, c.G);
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, c.L);
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
-        scene.m_bOpenPVP = 1;
+        scene.m_bOpenPVP = 2; // past its opening: the levels above stand
         std::srand(17);
         scene.SetBattleVSmodeMatch();
         scene.SetBattleVSmodeSwitch(1);

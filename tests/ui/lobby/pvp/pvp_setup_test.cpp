@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "stage/CXGameUIStage.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIGameServer.h"
 #include "ui/lobby/pvp/CXGamePVPPlayerSortList.h"
 
@@ -163,6 +164,42 @@ TEST(PVPSortList, HighestKeyFirstWithinTolerance) {
     // A null entry never moves ahead of another.
     EXPECT_EQ(SortedOrder({1, 5, 3}, 0), (std::vector<int>{-1, 1, 2}));
     EXPECT_EQ(SortedOrder({}), (std::vector<int>{}));
+}
+
+TEST_F(PVPSetUpTest, OpeningTakesFreshDeckLevelsAndTheirAverages) {
+    CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+    for (auto& row : ext.m_XBattleSlot)
+        for (auto& slot : row) slot = {};
+    ext.m_XBattleSlot[0][0] = {1, 47, 0}; // hero 3 in the main row
+    ext.m_XBattleSlot[1][1] = {1, 50, 0}; // hero 6 in a new deck
+    ext.m_XUnits[0][2].fUnitLV = 6;
+    ext.m_XUnits[0][5].fUnitLV = 2;
+    for (int b = 0; b < 14; ++b) Stage().m_XSideStat[0][b].fLV = b == 0 ? 4 : b == 3 ? 8 : 0;
+    float stale[62] = {};
+    stale[10] = 99; // a level of the last opening, no longer in the deck
+    Scene().m_pPVPHeroLV = stale;
+    Scene().m_bOpenPVP = 1;
+    Scene().SetBattleVSmodeMatch();
+    plat::LogCapture log;
+    Scene().OnMoveGameModePVP();
+    EXPECT_EQ(Scene().m_bOpenPVP, 2);
+    EXPECT_EQ(Scene().m_iBattleVSmodeMatch, 1) << "the build waits for a later step";
+    ASSERT_NE(Scene().m_pPVPHeroLV, stale);
+    EXPECT_FLOAT_EQ(Scene().m_pPVPHeroLV[2], 7);
+    EXPECT_FLOAT_EQ(Scene().m_pPVPHeroLV[5], 3);
+    EXPECT_FLOAT_EQ(Scene().m_pPVPHeroLV[10], 0);
+    EXPECT_FLOAT_EQ(Scene().m_fBattlePVPModeHeroLV, 5);
+    EXPECT_FLOAT_EQ(Scene().m_fBattlePVPModeBaseLV, 6);
+    EXPECT_TRUE(log.Contains("m_fBattlePVPModeHeroLV, 5.00, 6.00"));
+    // Reopened with an empty deck and no bases: zero levels, zero averages.
+    ext.m_XBattleSlot[0][0] = {};
+    ext.m_XBattleSlot[1][1] = {};
+    for (int b = 0; b < 14; ++b) Stage().m_XSideStat[0][b].fLV = 0;
+    Scene().m_bOpenPVP = 1;
+    Scene().OnMoveGameModePVP();
+    EXPECT_FLOAT_EQ(Scene().m_pPVPHeroLV[2], 0);
+    EXPECT_FLOAT_EQ(Scene().m_fBattlePVPModeHeroLV, 0);
+    EXPECT_FLOAT_EQ(Scene().m_fBattlePVPModeBaseLV, 0);
 }
 
 } // namespace
