@@ -160,6 +160,8 @@ public:
     int m_bReloadTexture = 0;
     int m_bReloadBattleTexture = 0;
     int m_iGameIDWait = 0;
+    // While set the costume window closes; the hero window clears it when it closes.
+    int m_iCloseRequest = 0;
 
     static int m_iGameDateResetCount;
     static int m_iGameDateResetCountPvP;

@@ -185,6 +185,7 @@ void CXGameUIScene::CloseMainMenuHero() {
     m_bOpenHero = 0;
     CXGameUIStage* stage = Stage(*this);
     if (stage) stage->m_bHintFlag = stage->m_iLobbyHintCount = 0;
+    if (CXRenderBattleUI* host = CXSystems::GetBattleUI()) host->m_iCloseRequest = 0;
     if (m_iMainMenuHeroFromBattle == 1) {
         ResetBattleCreateButtons();
         ResetUIPause();

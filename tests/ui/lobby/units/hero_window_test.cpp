@@ -3,6 +3,8 @@
 #include "UnitsFixture.h"
 
 #include "render/CXSystemFiles.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
 #include "ui/lobby/units/HeroWindowAccess.h"
 
 #include <cmath>
@@ -35,6 +37,9 @@ TEST_F(HeroWindowTest, OpensLoadsItsSheetsAndTextsAndClosesByButtonOrBackKey) {
         const int open = s.m_bOpenHero;
         Step();
         EXPECT_EQ(s.m_bOpenHero, open + 1);
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        ASSERT_NE(host, nullptr);
+        host->m_iCloseRequest = 1; // a costume window's close request dies with the hero window
         if (back) {
             Back();
             Step();
@@ -42,6 +47,7 @@ TEST_F(HeroWindowTest, OpensLoadsItsSheetsAndTextsAndClosesByButtonOrBackKey) {
             TapClose();
         }
         EXPECT_EQ(s.m_bOpenHero, 0) << back;
+        EXPECT_EQ(host->m_iCloseRequest, 0);
         EXPECT_TRUE(TextOf(65, 0).empty());
         EXPECT_TRUE(TextOf(63, 0).empty());
         EXPECT_TRUE(TextOf(64, 42).empty());

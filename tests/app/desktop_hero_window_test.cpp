@@ -1,0 +1,88 @@
+// A session in the hero window of the desktop program, by scripted taps and drags over the demo player's
+// save: open from the lobby, end the guided deck step with a swipe, scroll, buy hero 14 (its offer refused
+// first), move it in the deck, sort, clear the front deck, take the hero in again and close. The deck on
+// disk is the one the window closed with, and a restart that opens and closes the window keeps it.
+#include "state/CXFileIOGameExt.h"
+#include "DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int c_iBoughtHero = 13; // "HERO 14", card 121: unit 58 in the decks
+constexpr int c_iBoughtUnit = 45 + c_iBoughtHero;
+
+// Frames of the session (the title waits for its touch until frame 40).
+const char* const c_szSession = "--touch 568,320@40 "        // title
+                                "--touch 740,565@200 "       // lobby button 340: the hero window
+                                "--drag '530,570>530,440@260' " // swipe the deck bar: ends the guided step, deck 1 in front
+                                "--drag '150,400>150,250@340' " // scroll the list to its end
+                                "--touch 63,167@400 "        // select hero 14
+                                "--touch 580,440@420 "       // 359: the event offer
+                                "--touch 465,405@450 "       // refused
+                                "--touch 580,440@470 "       // 359 again: bought, placed in the front deck
+                                "--drag '210,570>530,570@500' " // moved from slot 0 to slot 3
+                                "--touch 48,572@540 "        // sort
+                                "--touch 113,572@580 "       // clear
+                                "--touch 345,118@620 "       // the panel's deck button takes it in again
+                                "--touch 20,43@680";         // close
+
+int RunSession(const testing_support::TempDir& dir, int frames, const std::string& script) {
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
+                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
+                            std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
+                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    return std::system(cmd.c_str());
+}
+
+std::unique_ptr<CXFileIOGameExt> ReadGameExt(const testing_support::TempDir& dir) {
+    const auto bytes = dir.Read("save/xfileio_gameext.xpp");
+    if (bytes.size() != sizeof(CXFileIOGameExt)) return nullptr;
+    auto ext = std::make_unique<CXFileIOGameExt>();
+    std::memcpy(static_cast<void*>(ext.get()), bytes.data(), sizeof(CXFileIOGameExt));
+    return ext;
+}
+
+} // namespace
+
+TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartKeepsIt) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    for (const auto& f : fs::directory_iterator(demo)) fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
+    {
+        const auto before = ReadGameExt(dir);
+        ASSERT_NE(before, nullptr);
+        ASSERT_EQ(before->m_XUnits[0][c_iBoughtHero].bOpen, 0) << "the demo player does not own hero 14";
+    }
+
+    ASSERT_EQ(RunSession(dir, 720, c_szSession), 0) << "see " << dir.File("err.txt");
+    EXPECT_TRUE(fs::exists(dir.File("shots/frame_000700.png"))) << "every step drawn";
+    const auto after = ReadGameExt(dir);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->m_XUnits[0][c_iBoughtHero].bOpen, 1) << "bought";
+    // The window closed with deck 1 in front holding the hero alone, in its first slot again; the main
+    // deck behind it is as the demo player left it.
+    EXPECT_EQ(after->m_XBattleSlot[1][0].bOpen, 1);
+    EXPECT_EQ(after->m_XBattleSlot[1][0].iType, c_iBoughtUnit);
+    for (int s = 1; s < 8; ++s) EXPECT_EQ(after->m_XBattleSlot[1][s].iType, -1) << "slot " << s << " cleared";
+    for (int s = 0; s < 8; ++s) {
+        EXPECT_EQ(after->m_XBattleSlot[0][s].bOpen, 1) << s;
+        EXPECT_EQ(after->m_XBattleSlot[0][s].iType, 45 + s) << s;
+    }
+
+    // A restart: the lobby is built from the records, the window opens on them and closes with them.
+    const auto saved = dir.Read("save/xfileio_gameext.xpp");
+    ASSERT_EQ(RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280"), 0);
+    EXPECT_TRUE(dir.Read("save/xfileio_gameext.xpp") == saved);
+}
