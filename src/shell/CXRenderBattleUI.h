@@ -156,6 +156,7 @@ public:
     int m_iCostumeLVID2 = 0;
     int m_iCostumeLVID3 = 0;
     int m_bHintPress = 0; // one-shot: presses the next visible buy button without a touch
+    int m_iHintCount = 0; // the action buttons count it up and blink while it is non-zero
     int m_iPopUpHold = 0;
     int m_bReloadTexture = 0;
     int m_bReloadBattleTexture = 0;

@@ -855,6 +855,10 @@ public:
     int m_iStageArrowHintFrames = 0;
     int m_bPreviewZoom = 0;
     int m_iMiniShopBlink = 0;       // the list rings blink while set
+    // Attention on the selected entry's action buttons, raised by the tutorial flow.
+    int m_bMiniShopUpgradeHint = 0;    // the action buttons blink while set
+    int m_iMiniShopHintBlink = 0;      // 1: the action buttons blink
+    int m_iMiniShopHintCount[2] = {};  // counting blinks: the first stops after 59 frames, the second wraps at 60
     float m_fMiniShopSlide = 0;
     int m_iNewDeckCue01 = -1, m_iNewDeckCue02 = -1;
     int m_iLobbyTutorialStep = 0;

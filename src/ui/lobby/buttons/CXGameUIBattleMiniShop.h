@@ -9,6 +9,7 @@
 
 struct CXButton;
 struct VXSPRITE;
+class CXGameUIScene;
 
 // One price rule: base price in gold and growth per step.
 struct XGameBuyUnitCost {
@@ -189,6 +190,7 @@ private:
     bool DrawFaceBar(XDrawContext& c);
     bool DrawFaceShop(XDrawContext& c);
     bool DrawFaceAction(XDrawContext& c);
+    void DrawActionBlinks(XDrawContext& c, CXGameUIScene& scene);
     void DrawFacePVP(XDrawContext& c);
     void DrawFaceBattle(XDrawContext& c);
     void DrawFaceDefenseUp(XDrawContext& c);

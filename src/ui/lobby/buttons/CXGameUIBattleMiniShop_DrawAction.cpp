@@ -1,8 +1,10 @@
 // Face of the action buttons (buy, level up) of the selected entry: the entry's level, cap and sale state
-// for the labels, the saved level kept in its range, the face, the price plate and the MAX and costume
-// captions.
+// for the labels, the saved level kept in its range, the face and its attention blinks, the price plate and
+// the MAX and costume captions.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameEquip.h"
@@ -143,6 +145,7 @@ bool CXGameUIBattleMiniShop::DrawFaceAction(XDrawContext& c) {
     }
 
     DrawSelf(c, c.desc, c.pos, c.scale);
+    DrawActionBlinks(c, *scene);
     // The price plate.
     Draw(SceneSheet(32), PVRTVec3(c.pos.x, c.pos.y - 37, c.pos.z), PVRTVec3(1, 1, 1), FreshDesc(5, 2));
     Text(kFontNormal, Text(15, v.iPlateLine), c.pos.x, c.pos.y - 37, 33, kPlateGreen, 1, 1);
@@ -153,4 +156,34 @@ bool CXGameUIBattleMiniShop::DrawFaceAction(XDrawContext& c) {
         Text(kFontNormal, Text(15, chosen ? 7 : 8), c.pos.x, c.pos.y, 40, kWhite, 1, 1);
     }
     return true;
+}
+
+// The face again, additive, in the frames each attention counter asks for; the counters move on here.
+void CXGameUIBattleMiniShop::DrawActionBlinks(XDrawContext& c, CXGameUIScene& scene) {
+    XRenderDESC glow = c.desc;
+    glow.iBlend = 3;
+    glow.fAlpha = 255;
+    auto blink = [&](bool on) {
+        if (on) DrawSelf(c, glow, c.pos, c.scale);
+    };
+    blink(scene.m_bMiniShopUpgradeHint != 0 && m_iTick % 30 <= 9);
+    if (scene.m_iMiniShopHintBlink == 1) {
+        blink(m_iTick % 30 <= 9);
+        SceneSheet(17);
+    }
+    if (int& n = scene.m_iMiniShopHintCount[0]; n != 0) blink(n++ <= 58 && m_iTick % 20 <= 9);
+    if (int& n = scene.m_iMiniShopHintCount[1]; n != 0) {
+        if (++n > 60) n = 0;
+        blink(m_iTick % 20 <= 9);
+    }
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (host && host->m_iHintCount != 0) {
+        int& n = host->m_iHintCount;
+        if (n >= 360) {
+            n = 0;
+            blink(true);
+        } else {
+            blink(n++ <= 178 && m_iTick % 20 <= 9);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "battle/objects/CXBox.h"
 #include "render/CXSystemFiles.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XSaveTableEntry.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -151,6 +152,65 @@ TEST_F(Stage1Play, PauseButtonOpensTheBackdrop) {
     EXPECT_GT(Scene()->m_iGameStartTick, frozen);
     EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18), nullptr);
     EXPECT_NE(PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1), nullptr);
+}
+
+// A level bought in the pause menu of the running battle: the hero on the field takes it at once, full
+// HP and the level-up effect, and keeps it when the battle runs on.
+TEST_F(Stage1Play, PauseMenuRaiseReachesTheHeroOnTheField) {
+    PlayOpening();
+    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vPlayerUnits, 18) > 0; }, 60));
+    Tap(35, 35);
+    ASSERT_EQ(Scene()->m_bUIPause, 1);
+    Steps(2);
+
+    std::vector<CXPlayer*> heroes;
+    for (CXObj* o : Objects()->m_vPlayerUnits)
+        if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_iType == 18 && p->m_fHP != 0) heroes.push_back(p);
+    ASSERT_FALSE(heroes.empty());
+    for (CXPlayer* p : heroes) {
+        p->m_fHP = p->m_fHPMax / 2;
+        p->m_bLevelChanged = 0;
+        auto* slave = dynamic_cast<CXPlayer*>(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].Get());
+        ASSERT_TRUE(slave == nullptr || slave->m_iCreateID != 621) << "no level-up effect yet";
+    }
+    // Hero 18 is record 125 - 108; enough gold and gems for the raise.
+    XGameIO& game = CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO;
+    game.fGold = 10000000;
+    game.fGems = 100000;
+    XPlayerLevelIO& record = CXSystemBasic::GetFileIO()->m_pXFileIOGameExt->m_pClass->m_XUnits[0][125 - 108];
+    ASSERT_EQ(record.bOpen, 1) << "the deck's hero is owned";
+    const int64_t level = record.fUnitLV;
+    for (CXPlayer* p : heroes) ASSERT_EQ(p->m_fLV, level) << "the hero came out at the saved level";
+
+    // The level button of the pause menu's hero page, pressed on hero 125.
+    CXGameUIBattleMiniShop* raise = nullptr;
+    for (CXGameUIBattleMiniShop* b : Scene()->m_vMiniShopMenu)
+        if (b && b->m_iID == 360) raise = b;
+    ASSERT_NE(raise, nullptr);
+    Scene()->m_iSelectedID = 125;
+    Scene()->m_bOpenPowerUp = 0;
+    raise->OnPressBuy(1);
+    ASSERT_EQ(record.fUnitLV, level + 1);
+    EXPECT_LT(game.fGold, 10000000);
+    for (CXPlayer* p : heroes) {
+        EXPECT_EQ(p->m_fLV, level + 1);
+        EXPECT_EQ(p->m_fHP, p->m_fHPMax) << "the raise refills the hero";
+        EXPECT_EQ(p->m_bLevelChanged, 1);
+        auto* fx = dynamic_cast<CXPlayer*>(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].Get());
+        ASSERT_NE(fx, nullptr) << "the level-up effect rides on the hero";
+        EXPECT_EQ(fx->m_iCreateID, 621);
+    }
+    Steps(2);
+    Screenshot("stage1_08_pause_raise.png");
+
+    CXGameUIBattleMiniShop::SetGamePlayResume();
+    ASSERT_EQ(Scene()->m_bUIPause, 0);
+    const int tick = Scene()->m_iGameStartTick;
+    Steps(30);
+    EXPECT_GT(Scene()->m_iGameStartTick, tick) << "the battle runs on";
+    for (CXObj* o : Objects()->m_vPlayerUnits)
+        if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_iType == 18 && p->m_fHP != 0)
+            EXPECT_EQ(p->m_fLV, level + 1) << "every hero 18 on the field fights at the new level";
 }
 
 class Stage2Booster : public CampaignTest {

@@ -76,4 +76,53 @@ TEST_F(ActionFaceTest, OwnedDroidPageAtItsCapShowsMax) {
     EXPECT_EQ(FindText("t15.11: MAX"), nullptr);
 }
 
+// Attention blinks: the face drawn once more, additive, in the frames each hint asks for; the counters
+// move on with every draw.
+TEST_F(ActionFaceTest, AttentionBlinksAndTheirCounters) {
+    Unit(0, 1).bOpen = 1;
+    auto blinks = [&](int tick) {
+        Action().m_iTick = tick;
+        DrawOn(109);
+        int n = 0;
+        for (const XDrawn& d : Of(12)) n += d.desc.iBlend == 3 && d.desc.fAlpha == 255;
+        return n;
+    };
+    EXPECT_EQ(blinks(1), 0) << "no hint";
+    CXGameUIScene& s = Scene();
+    s.m_bMiniShopUpgradeHint = 1;
+    EXPECT_EQ(blinks(39), 1);
+    EXPECT_EQ(blinks(40), 0);
+    s.m_bMiniShopUpgradeHint = 0;
+    Sheet(17, 24); // its files in the package, then out of the slot again
+    s.ReleaseSpriteGameBattle(17);
+    ASSERT_EQ(s.m_pXSpriteUI[17], nullptr);
+    s.m_iMiniShopHintBlink = 1;
+    EXPECT_EQ(blinks(1), 1);
+    EXPECT_NE(s.m_pXSpriteUI[17], nullptr);
+    s.m_iMiniShopHintBlink = 0;
+
+    // The first counter blinks while it stood at 58 or less.
+    s.m_iMiniShopHintCount[0] = 58;
+    EXPECT_EQ(blinks(1), 1);
+    EXPECT_EQ(s.m_iMiniShopHintCount[0], 59);
+    EXPECT_EQ(blinks(1), 0);
+    EXPECT_EQ(s.m_iMiniShopHintCount[0], 60);
+    s.m_iMiniShopHintCount[0] = 0;
+    // The second wraps to 0 after 60 and then rests.
+    s.m_iMiniShopHintCount[1] = 60;
+    EXPECT_EQ(blinks(21), 1);
+    EXPECT_EQ(s.m_iMiniShopHintCount[1], 0);
+    EXPECT_EQ(blinks(21), 0);
+
+    // The host's counter: blinks up to 178, counts on to 360, then goes back to 0 with one last blink.
+    struct Case {
+        int before, tick, blinks, after;
+    } const cases[] = {{178, 1, 1, 179}, {179, 1, 0, 180}, {200, 15, 0, 201}, {360, 15, 1, 0}, {0, 1, 0, 0}};
+    for (const Case& c : cases) {
+        host->m_iHintCount = c.before;
+        EXPECT_EQ(blinks(c.tick), c.blinks) << c.before;
+        EXPECT_EQ(host->m_iHintCount, c.after) << c.before;
+    }
+}
+
 } // namespace

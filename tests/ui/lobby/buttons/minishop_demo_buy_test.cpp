@@ -1,13 +1,17 @@
-// The demo player's lobby: buying and raising a hero, a lab tool, a booster and a battleship part with
-// the lobby's own buttons (the defence item asks for its ad), then the campaign start; the record files
-// read back after a restart hold what the presses left.
+// The demo player's lobby: buying and raising a hero, a lab tool, a booster, a defence item and a
+// battleship part with the lobby's own buttons, then the campaign start; the record files read back after
+// a restart hold what the presses left. Screenshots before and after go to GAME_TEST_SHOTS when it is set.
 #include "../touch/TouchFixture.h"
 
 #include "platform/SaveWriter.h"
+#include "render/CXStateLoader.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace touch_test;
 
@@ -15,6 +19,24 @@ namespace {
 
 class DemoBuyTest : public TouchTest {
 protected:
+    // The package's stat tables, as the program loads them: prices of heroes and defence items come from them.
+    DemoBuyTest() {
+        auto* stats = MakeSingleton<CXStateLoader>();
+        stats->LoadPlayer();
+        stats->LoadEnemy();
+        stats->LoadBase();
+        stats->LoadBox();
+        stats->LoadShoot();
+    }
+    ~DemoBuyTest() override { DeleteSingleton<CXStateLoader>(); }
+    // A screenshot kept in the save folder; with GAME_TEST_SHOTS set also copied there.
+    void Shot(const char* name) {
+        const std::string shot = save.File(name);
+        ASSERT_TRUE(plat::SaveScreenshot(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 100u) << name;
+        if (const char* dir = std::getenv("GAME_TEST_SHOTS"))
+            std::filesystem::copy_file(shot, std::string(dir) + "/" + name, std::filesystem::copy_options::overwrite_existing);
+    }
     XPlayerLevelIO& Hero(int id) { return IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][id - 108]; }
     CXFileIOBattleShip& Ship() { return *IO().m_pXFileIOBattleShip->m_pClass; }
     void PressBuy(CXGameUIScene& s, int button, int selected, int page = 0) {
@@ -31,6 +53,7 @@ TEST_F(DemoBuyTest, PurchasesReachTheRecordFilesAndSurviveARestart) {
     Game().fGems = 50000;
     Game().fGold = 5000000;
     CXGameUIScene& s = Lobby();
+    Shot("demo_buy_before.png");
     const int64_t progress = scene_records::GetCampaignProgress();
 
     // A hero the demo player does not own, with no stage lock and no pack offer.
@@ -55,12 +78,13 @@ TEST_F(DemoBuyTest, PurchasesReachTheRecordFilesAndSurviveARestart) {
 
     const int64_t boosters = Game().XTableA[0].fValue, defence = Game().XTableB[0].fValue;
     PressBuy(s, 363, 259);
+    EXPECT_EQ(Game().XTableA[0].fValue, boosters + 1);
+    // Defence item 296 is priced by its box row (54) and bought with gems, not sent to the ad.
+    const int64_t gemsBefore = Game().fGems;
     Game().XTableB[0].iKey = 1;
     PressBuy(s, 362, 296);
-    EXPECT_EQ(Game().XTableA[0].fValue, boosters + 1);
-    // The demo package carries no defence stat rows: the item is the rewarded-ad one and waits for its ad.
-    EXPECT_EQ(Game().XTableB[0].fValue, defence);
-    EXPECT_EQ(s.m_iSelectedID, 296);
+    EXPECT_EQ(Game().XTableB[0].fValue, defence + 1);
+    EXPECT_LT(Game().fGems, gemsBefore);
 
     Ship().m_XBattleShips[1] = XPlayerLevelIO{};
     PressBuy(s, 361, 224);
@@ -75,6 +99,8 @@ TEST_F(DemoBuyTest, PurchasesReachTheRecordFilesAndSurviveARestart) {
     ASSERT_NE(start, nullptr);
     start->OnPressMenu(1);
     EXPECT_NE(s.m_iGameStartTick + view.m_iNextViewID, 0);
+    LobbyFrame();
+    Shot("demo_buy_after.png");
 
     // A restart: every record from its file.
     ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
@@ -87,7 +113,7 @@ TEST_F(DemoBuyTest, PurchasesReachTheRecordFilesAndSurviveARestart) {
     EXPECT_EQ(Hero(hero).XPartsLevel[0].fLV, 1);
     EXPECT_EQ(Game().XUnitsB[187 - 184].fUnitLV, 2);
     EXPECT_EQ(Game().XTableA[0].fValue, boosters + 1);
-    EXPECT_EQ(Game().XTableB[0].fValue, defence);
+    EXPECT_EQ(Game().XTableB[0].fValue, defence + 1);
     EXPECT_EQ(Ship().m_XBattleShips[1].bOpen, 1);
     EXPECT_EQ(Ship().iBattleShip, 1);
 }
