@@ -20,7 +20,9 @@ protected:
     std::vector<CXPlayer*> Tick() {
         auto& q = Objects().m_listAddObj;
         const size_t n0 = q.size();
-        (m_u->*CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, m_u->m_iType))(1);
+        CXPlayer* u = m_u;
+        const CXPlayer::AttackScript fn = CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, u->m_iType);
+        (u->*fn)(1);
         std::vector<CXPlayer*> v;
         for (size_t i = n0; i < q.size(); ++i)
             if (auto* p = dynamic_cast<CXPlayer*>(q[i])) v.push_back(p);
