@@ -20,6 +20,8 @@ protected:
     std::vector<CXPlayer*> Tick() {
         auto& q = Objects().m_listAddObj;
         const size_t n0 = q.size();
+        // The member pointer is named first: written inline as m_u->*GetAttackScript(...), the sanitizer
+        // build checked a wrong object for the call.
         CXPlayer* u = m_u;
         const CXPlayer::AttackScript fn = CXPlayer::GetAttackScript(CXPlayer::SCRIPT_PLAYER, u->m_iType);
         (u->*fn)(1);
