@@ -12,6 +12,7 @@
 #include <cstdio>
 
 using scene_sprites::FreeSprite;
+using scene_sprites::NewSprite;
 
 namespace {
 
@@ -30,17 +31,6 @@ std::string FamilyName(const char* base, int n) {
     else
         std::snprintf(name, sizeof name, "%s%02d_%02d", base, n / 1000, n % 1000);
     return name;
-}
-
-// A sprite over the texture of that name with the id; null (nothing made) when the texture is missing.
-VXSPRITE* NewSprite(const std::string& name, int id, bool bFrames) {
-    _MyBitmap* texture = CXTextureLoader::Load(name, -1);
-    if (!texture) return nullptr;
-    auto* sprite = new VXSPRITE;
-    sprite->SetDefaults();
-    sprite->Set(texture, id);
-    if (bFrames && CXTextureLoader::SDF(name, sprite, 0, 0)) sprite->bLoaded = 1;
-    return sprite;
 }
 
 VXSPRITE* LoadInto(std::vector<VXSPRITE*>& list, const std::string& name, int id, bool bFrames) {

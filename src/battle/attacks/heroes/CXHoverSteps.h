@@ -7,6 +7,7 @@
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/CXLaterHeroMoves.h"
 
+#include <cstdlib>
 #include <span>
 
 struct VXSPRITE;
@@ -123,6 +124,11 @@ public:
 
 // Rows several of these heroes share.
 namespace hover_rows {
+
+// rand() % n as a float, in the order the scripts draw their places.
+inline float Rand(int n) {
+    return static_cast<float>(std::rand() % n);
+}
 
 // A row without set-up or sounds (stand resets, the back-walk).
 constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {

@@ -27,10 +27,6 @@ using W = EScriptWhen;
 using S = EScriptSetUp;
 using namespace hover_rows;
 
-float Rand(int n) {
-    return static_cast<float>(std::rand() % n);
-}
-
 // The hover heroes' shots hold the hero's full hit points, pass through what they hit and touch no tiles.
 void HeroShotWords(XScriptCtx& c, CXShoot& shot) {
     const CXPlayer& u = c.u;

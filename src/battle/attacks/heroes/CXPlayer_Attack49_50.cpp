@@ -22,11 +22,6 @@ using W = EScriptWhen;
 using S = EScriptSetUp;
 using namespace hover_rows;
 
-float Rand(int n) {
-    return static_cast<float>(std::rand() % n);
-}
-
-
 // ---- Hero 49 ----
 
 // A flicker image 745 to 845 ahead and 160 to 260 up, rising 2 a tick; it faces the other way on every

@@ -25,11 +25,6 @@ using W = EScriptWhen;
 using S = EScriptSetUp;
 using namespace hover_rows;
 
-float Rand(int n) {
-    return static_cast<float>(std::rand() % n);
-}
-
-
 // ---- Hero 51 ----
 
 // Motion 11: down at its walk speed on frames 0 and 1, then exactly on the ground line; up at 25.

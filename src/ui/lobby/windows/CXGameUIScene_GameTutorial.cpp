@@ -204,13 +204,7 @@ void ResetTable(int slot) {
 VXSPRITE* LoadSheet(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "ui_shop%02d", n);
-    _MyBitmap* texture = CXTextureLoader::Load(name, -1);
-    if (!texture) return nullptr;
-    auto* sprite = new VXSPRITE;
-    sprite->SetDefaults();
-    sprite->Set(texture, n);
-    if (CXTextureLoader::SDF(name, sprite, 0, 0)) sprite->bLoaded = 1;
-    return sprite;
+    return scene_sprites::NewSprite(name, n, true);
 }
 
 void PlayWave(int id) {
