@@ -15,6 +15,8 @@
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIManager.h"
+#include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneSprites.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,8 @@ CXBattlefield::~CXBattlefield() {
     // The objects go before the sprites and tables they point into.
     if (m_pXGames && m_pXGames->m_pXObjManager) m_pXGames->m_pXObjManager->Release();
     m_pXGames.reset();
+    for (auto& [n, sprite] : m_mapSpriteUI)
+        scene_sprites::FreeSprite(sprite);
     m_pXGameUIManager.reset();
     if (m_pXPlayType) m_pXPlayType->ReleaseBattlePlayer();
     m_pXPlayType.reset();
@@ -61,6 +65,7 @@ bool CXBattlefield::Init() {
     XBattleWorld& w = m_pXGames->m_XBattleWorld;
     w.bBattleUI = 1;
     w.bBattleUnits = 1;
+    w.fnGetSpriteGameBattle = [this](int n) { return GetSpriteGameBattle(n); };
     m_pXGames->m_pXMapLoader->SetMap();
     // The bases bound the area the units walk in.
     for (CXPlayer* base : {w.pPlayerBase.As<CXPlayer>(), w.pEnemyBase.As<CXPlayer>()})
@@ -147,6 +152,16 @@ CXBox* CXBattlefield::PlaceDefence(int iType) {
     if (!box->m_pXInstallButton) box->m_pXInstallButton = new CXButton[1]();
     m_pDefence = box;
     return box;
+}
+
+VXSPRITE* CXBattlefield::GetSpriteGameBattle(int n) {
+    if (auto it = m_mapSpriteUI.find(n); it != m_mapSpriteUI.end()) return it->second;
+    const std::string name = CXGameUIScene::GetSpriteGameBattleFxName(n);
+    if (name.empty()) return nullptr;
+    VXSPRITE* sprite = scene_sprites::NewSprite(name, 0, true);
+    if (!sprite) plat::Log("CXBattlefield: UI sheet %d (%s) is missing", n, name.c_str());
+    m_mapSpriteUI[n] = sprite;
+    return sprite;
 }
 
 void CXBattlefield::Draw() {

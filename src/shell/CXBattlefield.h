@@ -7,12 +7,14 @@
 
 #include "battle/core/CXObjLink.h"
 
+#include <map>
 #include <memory>
 
 class CXGames;
 class CXStateLoader;
 class CXGameUIPlayType;
 class CXGameUIManager;
+struct VXSPRITE;
 
 class CXBattlefield : public plat::Layer {
 public:
@@ -50,6 +52,11 @@ public:
     // A defence object of that type before the player base, waiting to install; null without a base.
     class CXBox* PlaceDefence(int iType);
 
+    // The battle UI sheet n that a unit's script asks the world for. Without a scene the field holds only
+    // the sheets filled by their own loaders (the heroes' effect sheets), each loaded on its first ask;
+    // null for any other number or a missing file.
+    VXSPRITE* GetSpriteGameBattle(int n);
+
 private:
     std::unique_ptr<CXStateLoader> m_pXStateLoader;
     std::unique_ptr<CXGameUIPlayType> m_pXPlayType;
@@ -59,4 +66,5 @@ private:
     int m_bBaseWalk = 0;
     int m_iArrivedFrame = 0; // the frame the walking base arrived (0 = not yet)
     CXObjLink m_pDefence;    // the defence object placed by the base walk
+    std::map<int, VXSPRITE*> m_mapSpriteUI; // sheets asked for so far (null: the file is missing)
 };

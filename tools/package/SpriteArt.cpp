@@ -199,7 +199,7 @@ formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int mo
     return f;
 }
 
-formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int frame) {
+formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int frame, bool bHitArea) {
     formats::SdfFrame f;
     const Rect& c = l.cells[size_t(frame) % l.cells.size()];
     switch (art) {
@@ -232,7 +232,13 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
         f.pivotX = 40;
         f.pivotY = -c.h + 40;
         break;
-    case EArt::Effect: f.modules.push_back(Module(c, -c.w / 2, -c.h / 2)); break;
+    case EArt::Effect:
+        f.modules.push_back(Module(c, -c.w / 2, -c.h / 2));
+        if (bHitArea) {
+            f.boxes[0] = Box(-c.w / 2, -c.h / 2, c.w / 2, c.h / 2);
+            f.boxes[2] = f.boxes[0];
+        }
+        break;
     case EArt::Ui: // every frame a button: its touch area is box 0
         f.modules.push_back(Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], -32, -32));
         f.boxes[0] = Box(-32, -32, 32, 32);
@@ -384,6 +390,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     file.width = l.width;
     file.height = l.height;
     int motions = GetArtMotionCount(entry.art);
+    // The particle sheets heroes 53 and 59 make their spikes and shots from: the picture is the hit area.
+    const bool bHitArea = entry.art == EArt::Effect && (entry.name == "fx_particle53" || entry.name == "fx_particle59");
     for (int m = 0; m < motions; ++m) {
         formats::SdfMotion motion;
         // Attacks and the touch prompt play slower than one frame per tick.
@@ -401,7 +409,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         for (int f = 0; f < frames; ++f)
             motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
-                                                               : ObjectFrame(entry.art, l, m, f));
+                                                               : ObjectFrame(entry.art, l, m, f, bHitArea));
         file.motions.push_back(std::move(motion));
     }
     return file;

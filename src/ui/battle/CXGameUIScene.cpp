@@ -23,6 +23,7 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdio>
+#include <utility>
 
 using scene_sprites::FreeList;
 using scene_sprites::FreeSprite;
@@ -163,6 +164,17 @@ std::string CXGameUIScene::GetSpriteGameBattleName(int n) {
         if (s.slot != n) continue;
         char name[64];
         std::snprintf(name, sizeof name, s.format, s.a, s.b);
+        return name;
+    }
+    return "";
+}
+
+std::string CXGameUIScene::GetSpriteGameBattleFxName(int n) {
+    static constexpr std::pair<int, int> kSheets[] = {{85, 7}, {88, 53}, {89, 59}};
+    for (const auto& [slot, number] : kSheets) {
+        if (slot != n) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "fx_particle%02d", number);
         return name;
     }
     return "";

@@ -299,6 +299,9 @@ public:
     void ReleaseSpriteGameBattle(int n);
     // File name of UI sheet n, "" for a number without a file.
     static std::string GetSpriteGameBattleName(int n);
+    // File of UI sheet n where only its own loader fills the slot (85 the battleship's sparks, 88 and 89 the
+    // sheets of heroes 53 and 59), "" otherwise.
+    static std::string GetSpriteGameBattleFxName(int n);
     // A new sprite over texture name in slot n (the old pointer there is overwritten); null when the
     // texture does not load.
     VXSPRITE* SetSpriteUI(int n, const std::string& name);
@@ -834,6 +837,10 @@ public:
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopUnits[4]; // entry 0: the hero buttons again (not owning)
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopTools, m_vMiniShopBattleShip, m_vMiniShopPairs;
     int m_iSelectedID = 0;
+    // The tutorial that points its hands at the lobby's action buttons (2004, 2007, 2008, 2009 or another
+    // id) and the hand state of 2004 and 2008 (1 pointing at the entry, -1 at the top bar, -2 done).
+    int m_iTutorialSceneID = 0;
+    int m_iTutorialHandState = 0;
     int m_iMiniShopSelectSlot = 0;
     float m_fDeckLeftX = 0, m_fDeckRightX = 0;
     int m_iMaxBuildCoolDown = 0;

@@ -506,14 +506,14 @@ void CXGameUIScene::OnLoadBackGndFX() {
     VXSPRITE* s = SetLoadSpriteBackGnd(602);
     if (s && s->pMotion && s->nSprCount >= 7 && s->pMotion[0].nFrameCount >= 5) m_pXSpriteUI[95] = s;
     for (const VXSPRITE* ship : m_vSpriteBattleShip)
-        if (ship && (ship->iID == 543 || ship->iKey == 543)) LoadOrQueueUI(*this, 85, Name("fx_particle%02d", 7));
+        if (ship && (ship->iID == 543 || ship->iKey == 543)) LoadOrQueueUI(*this, 85, GetSpriteGameBattleFxName(85));
     const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
     if (!playType) return;
     for (const auto& list : playType->m_pvBattlePlayer)
         for (const VXSPRITE* sprite : list) {
             if (!sprite) continue;
-            if (sprite->iID == 59 || sprite->iKey == 59) LoadOrQueueUI(*this, 89, Name("fx_particle%02d", 59));
-            if (sprite->iID == 53 || sprite->iKey == 53) LoadOrQueueUI(*this, 88, Name("fx_particle%02d", 53));
+            if (sprite->iID == 59 || sprite->iKey == 59) LoadOrQueueUI(*this, 89, GetSpriteGameBattleFxName(89));
+            if (sprite->iID == 53 || sprite->iKey == 53) LoadOrQueueUI(*this, 88, GetSpriteGameBattleFxName(88));
         }
 }
 

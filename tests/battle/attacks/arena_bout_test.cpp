@@ -1,5 +1,8 @@
 // Bouts in the running battlefield: an attacker's replayed motion against a target, drawn every frame.
+#include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "render/VXSPRITE.h"
 #include "platform/FileUtils.h"
 #include "support/ArenaBout.h"
 #include "support/TestSupport.h"
@@ -63,3 +66,36 @@ TEST_F(ArenaBoutTest, ApproachWalkOfAGrabIsNotRestarted) {
 }
 
 } // namespace
+
+// Heroes 53 and 59 make their far strikes from battle UI sheets 88 and 89. The battlefield has no scene: it
+// holds those sheets itself, so the spikes and the row of five have pictures and hit areas and strike a
+// target out of the heroes' own reach; other sheet numbers it does not hold.
+TEST_F(ArenaBoutTest, FarStrikesOfHeroes53And59HitFromTheFieldsOwnSheets) {
+    struct Case {
+        int iAttacker, iMotion, iSheet;
+        const char* szName;
+    };
+    const Case cases[] = {{53, 11, 88, "Hero43-Shoot-02"}, {59, 12, 89, "Hero46-Shoot-03"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.iAttacker);
+        testing_support::ArenaBout bout({.iAttacker = k.iAttacker, .iTarget = 106, .iMotion = k.iMotion, .fGap = 600});
+        ASSERT_TRUE(bout.Ok());
+        ASSERT_NE(bout.A()->GetWorld(), nullptr);
+        const XBattleWorld& w = *bout.A()->GetWorld();
+        ASSERT_TRUE(w.fnGetSpriteGameBattle);
+        VXSPRITE* sheet = w.fnGetSpriteGameBattle(k.iSheet);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(w.fnGetSpriteGameBattle(k.iSheet), sheet); // loaded once
+        EXPECT_EQ(w.fnGetSpriteGameBattle(12), nullptr);
+        int iMade = 0;
+        for (int f = 0; f < 70 && bout.Step(); ++f)
+            for (int g : {11, 12})
+                for (CXObj* o : bout.Objects().m_listObj[g])
+                    if (o->m_szName == k.szName) {
+                        EXPECT_EQ(o->m_pXSprite, sheet);
+                        ++iMade;
+                    }
+        EXPECT_GT(iMade, 0);
+        EXPECT_GT(bout.TargetLoss(), 0);
+    }
+}

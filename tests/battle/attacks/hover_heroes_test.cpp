@@ -765,10 +765,11 @@ TEST_F(HoverHeroesTest, Hero53RaisesFourteenSleepersOnlyAtATarget) {
     EXPECT_EQ(TickAt(11, 15).size(), 2u);
 }
 
-// Battle sprite 88 is used as the scene has it: empty here, the spikes, pieces and blast are made without
-// a picture and wake, draw and strike without a crash.
+// Battle sprite 88 is used as the scene has it: with the slot empty, the spikes, pieces and blast are made
+// without a picture and wake, draw and strike without a crash.
 TEST_F(HoverHeroesTest, Hero53SleepersWithoutAPictureRunSafely) {
     Pair(53, 400);
+    World().fnGetSpriteGameBattle = [](int) -> VXSPRITE* { return nullptr; };
     ASSERT_EQ(CXHoverSteps::GetBattleSprite(*m_u, 88), nullptr);
     const std::vector<CXPlayer*> v = TickAt(11, 14);
     ASSERT_EQ(v.size(), 14u);
@@ -812,12 +813,13 @@ TEST_F(HoverHeroesTest, Hero59TrioOnlyAtALivingTarget) {
 }
 
 // The row of five: unscaled offsets 200 to 880 ahead (behind facing left), alternating depths, a fifth of
-// the power and hit points, waking every third tick; sheet 89 is empty here, so the shots have no picture
+// the power and hit points, waking every third tick; with sheet 89's slot empty the shots have no picture
 // and still sleep, wake and fly without a crash.
 TEST_F(HoverHeroesTest, Hero59RowOfFiveFromAnEmptySheet) {
     for (int iFacing : {0, 1}) {
         SCOPED_TRACE(iFacing);
         Pair(59, 600);
+        World().fnGetSpriteGameBattle = [](int) -> VXSPRITE* { return nullptr; };
         m_u->SetFlip(iFacing);
         m_u->m_vScale = PVRTVec3(1.5f, 1.5f, 1.5f);
         m_u->m_fHPMax = 1001;
