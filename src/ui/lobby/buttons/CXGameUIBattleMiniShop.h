@@ -177,6 +177,7 @@ public:
         bool bRequirementUnmet = false;
         int iPlateLine = 0; // line of text table 15 on the price plate
         bool bVariant = false;
+        int64_t iHandCost = 0; // the buy cost a tutorial hand points at (0 none)
     };
     // The buy and level-up buttons of the selected entry (359-364, 367, 370, 371, 378).
     static bool IsActionFace(int id);
@@ -191,6 +192,9 @@ private:
     bool DrawFaceShop(XDrawContext& c);
     bool DrawFaceAction(XDrawContext& c);
     void DrawActionBlinks(XDrawContext& c, CXGameUIScene& scene);
+    // The tutorial's pointing hands over the selected entry's action button (or at the top bar), moving the
+    // hand state and the stage's hint target and timer on.
+    void DrawActionHands(XDrawContext& c, CXGameUIScene& scene);
     void DrawFacePVP(XDrawContext& c);
     void DrawFaceBattle(XDrawContext& c);
     void DrawFaceDefenseUp(XDrawContext& c);

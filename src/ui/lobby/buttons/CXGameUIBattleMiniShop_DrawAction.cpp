@@ -3,11 +3,13 @@
 // the MAX and costume captions.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "render/XStatePlayer.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameEquip.h"
+#include "stage/CXGameUIStage.h"
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
@@ -167,6 +169,7 @@ void CXGameUIBattleMiniShop::DrawActionBlinks(XDrawContext& c, CXGameUIScene& sc
         if (on) DrawSelf(c, glow, c.pos, c.scale);
     };
     blink(scene.m_bMiniShopUpgradeHint != 0 && m_iTick % 30 <= 9);
+    DrawActionHands(c, scene);
     if (scene.m_iMiniShopHintBlink == 1) {
         blink(m_iTick % 30 <= 9);
         SceneSheet(17);
@@ -185,5 +188,76 @@ void CXGameUIBattleMiniShop::DrawActionBlinks(XDrawContext& c, CXGameUIScene& sc
         } else {
             blink(n++ <= 178 && m_iTick % 20 <= 9);
         }
+    }
+}
+
+// Each tutorial points at its entry's button until the player can no longer follow it (too few gems, the
+// hint ran 900 frames, the hero already owned), then at the top bar.
+void CXGameUIBattleMiniShop::DrawActionHands(XDrawContext& c, CXGameUIScene& scene) {
+    CXGameUIStage* stage = Stage();
+    if (!stage || IsPopUpOpen()) return;
+    const XGameIO* game = Game();
+    const int64_t gems = game ? game->fGems : 0;
+    const int s = scene.m_iSelectedID;
+    int& target = stage->m_iStageHintTarget;
+    int& timer = stage->m_iStageHintTimer;
+    auto point = [&](int motion, const PVRTVec3& at) {
+        VXSPRITE* hand = SceneSheet(18);
+        Draw(hand, at, PVRTVec3(1, 1, 1), FreshDesc(motion, AnimatedFrame(hand, motion, m_iTick)));
+    };
+    auto owned = [&](int id, bool bLevelled) {
+        const XPlayerLevelIO* r = id >= 108 && id <= 182 ? UnitRecord(0, id - 108) : nullptr;
+        return r && r->bOpen != 0 && (!bLevelled || r->fUnitLV > 0);
+    };
+    const PVRTVec3 bar(80, 45, 0);
+    const PVRTVec3 right(c.pos.x + 60, c.pos.y, c.pos.z), left(c.pos.x - 60, c.pos.y, c.pos.z);
+    switch (const int id = scene.m_iTutorialSceneID) {
+    case 2004:
+    case 2008: {
+        const int entry = id == 2004 ? 189 : 265;
+        const int64_t cost = id == 2004 ? 43 : 19;
+        int& state = scene.m_iTutorialHandState;
+        if (state == 1 && s == entry) {
+            point(3, right);
+            c.action.iHandCost = cost;
+            if (gems < cost || ++timer > 899) {
+                state = -1;
+                timer = 1;
+            }
+        } else if (state == -1) {
+            point(3, bar);
+            if (++timer >= 900) state = -2;
+        }
+        break;
+    }
+    case 2007:
+        if (target > 0 && s == target) {
+            if (++timer > 899 || owned(target, true)) target = -1;
+        } else if (target == -1 || target == -2) {
+            point(3, target == -1 ? bar : PVRTVec3(640, 470, 0));
+            if (++timer >= 900) timer = 0;
+        }
+        break;
+    case 2009:
+        if (target > 0 && s == target) {
+            point(4, left);
+            if (++timer >= 900 || owned(target, true)) target = -1;
+        } else if (target < 0) {
+            point(3, bar);
+        }
+        break;
+    default:
+        if ((target > 0 && s == target) || (target == 0 && stage->m_bStageFirstHint != 0 && s == 108)) {
+            const int hero = target > 0 ? target : 108;
+            point(4, left);
+            const XStatePlayer* row = minishop::StatRow(0, hero - 107);
+            const int64_t cost =
+                row ? GetBuyHeroCost(c_XGameBuyUnitCost, 0, row->fBuildMineral / 300, hero - 108) : 0;
+            c.action.iHandCost = cost;
+            if (gems < cost || ++timer > 899 || owned(hero, false)) target = -1;
+        } else if (target < 0 && (s != 129 || target == -2)) {
+            point(3, bar);
+        }
+        break;
     }
 }

@@ -125,4 +125,68 @@ TEST_F(ActionFaceTest, AttentionBlinksAndTheirCounters) {
     }
 }
 
+// The tutorial's pointing hands (sheet 18): at the entry's button while the player can follow the hint,
+// then at the top bar; each tutorial moves its own hand state or the stage's hint target and timer on.
+TEST_F(ActionFaceTest, TutorialHandsPointAndMoveTheHintOn) {
+    CXGameUIStage* stage = Scene().m_pXGameUIStage;
+    ASSERT_NE(stage, nullptr);
+    CXGameUIScene& s = Scene();
+    struct Case {
+        const char* what;
+        int id, state, target, timer, first, selected;
+        int64_t gems;
+        bool owned;
+        int motion;    // the hand's motion, 0 for no hand
+        float x, y;    // where it points (x relative to the button for the entry's hands)
+        int stateAfter, targetAfter, timerAfter;
+    } const cases[] = {
+        {"2004 at its entry", 2004, 1, 0, 10, 0, 189, 100, false, 3, 60, 0, 1, 0, 11},
+        {"2004 out of gems", 2004, 1, 0, 10, 0, 189, 42, false, 3, 60, 0, -1, 0, 1},
+        {"2004 hint ran out", 2004, 1, 0, 899, 0, 189, 100, false, 3, 60, 0, -1, 0, 1},
+        {"2004 other entry", 2004, 1, 0, 10, 0, 190, 100, false, 0, 0, 0, 1, 0, 10},
+        {"2004 at the bar", 2004, -1, 0, 899, 0, 190, 100, false, 3, 80, 45, -2, 0, 900},
+        {"2008 at its entry", 2008, 1, 0, 10, 0, 265, 19, false, 3, 60, 0, 1, 0, 11},
+        {"2007 on the hero", 2007, 0, 109, 10, 0, 109, 0, false, 0, 0, 0, 0, 109, 11},
+        {"2007 hero levelled", 2007, 0, 109, 10, 0, 109, 0, true, 0, 0, 0, 0, -1, 11},
+        {"2007 after", 2007, 0, -2, 899, 0, 150, 0, false, 3, 640, 470, 0, -2, 0},
+        {"2009 on the hero", 2009, 0, 109, 10, 0, 109, 0, false, 4, -60, 0, 0, 109, 11},
+        {"2009 hint ran out", 2009, 0, 109, 899, 0, 109, 0, false, 4, -60, 0, 0, -1, 900},
+        {"2009 after", 2009, 0, -1, 5, 0, 109, 0, false, 3, 80, 45, 0, -1, 5},
+        {"first hint", 0, 0, 0, 10, 1, 108, 100000, false, 4, -60, 0, 0, 0, 11},
+        {"first hint, too few gems", 0, 0, 0, 10, 1, 108, 0, false, 4, -60, 0, 0, -1, 10},
+        {"no hint", 0, 0, 0, 10, 0, 108, 100000, false, 0, 0, 0, 0, 0, 10},
+        {"after, on 129", 0, 0, -1, 10, 0, 129, 0, false, 0, 0, 0, 0, -1, 10},
+        {"done, on 129", 0, 0, -2, 10, 0, 129, 0, false, 3, 80, 45, 0, -2, 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        s.m_iTutorialSceneID = k.id;
+        s.m_iTutorialHandState = k.state;
+        stage->m_iStageHintTarget = k.target;
+        stage->m_iStageHintTimer = k.timer;
+        stage->m_bStageFirstHint = k.first;
+        Game().fGems = k.gems;
+        Hero(109).bOpen = k.owned;
+        Hero(109).fUnitLV = k.owned ? 3 : 0;
+        s.m_pMiniShopSelect = &Action(); // a factory item's face needs its selected button
+        DrawOn(k.selected);
+        const std::vector<XDrawn> hands = Of(18);
+        if (k.motion == 0) {
+            EXPECT_TRUE(hands.empty());
+        } else {
+            ASSERT_EQ(hands.size(), 1u);
+            EXPECT_EQ(hands[0].desc.iCurMotion, k.motion);
+            const bool atEntry = k.x == 60 || k.x == -60;
+            const PVRTVec3 b = Action().m_vPos;
+            EXPECT_FLOAT_EQ(hands[0].pos.x, atEntry ? b.x + k.x : k.x);
+            EXPECT_FLOAT_EQ(hands[0].pos.y, atEntry ? b.y : k.y);
+        }
+        EXPECT_EQ(s.m_iTutorialHandState, k.stateAfter);
+        EXPECT_EQ(stage->m_iStageHintTarget, k.targetAfter);
+        EXPECT_EQ(stage->m_iStageHintTimer, k.timerAfter);
+    }
+    s.m_iTutorialSceneID = 0;
+    s.m_pMiniShopSelect = nullptr;
+}
+
 } // namespace
