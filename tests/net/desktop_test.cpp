@@ -5,13 +5,19 @@
 #include "net/CXNetwork.h"
 #include "platform/Director.h"
 #include "platform/HttpClient.h"
+#include "platform/Screenshot.h"
 #include "shell/CXApplication.h"
 #include "shell/CXEngine.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystems.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXViewEntry.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameGift.h"
 #include "state/CXGameUIParams.h"
 #include "tools/gameserver/LoopbackServer.h"
+#include "ui/battle/CXGameUIScene.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,23 @@ protected:
             if (done()) return true;
         }
         return false;
+    }
+    // A tap at a design point (y down): pressed and released between two frames.
+    static void Tap(float x, float y) {
+        plat::Touch t;
+        t.x = t.prevX = x;
+        t.y = t.prevY = plat::Director::Get().GetDesignSize().height - y;
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
+        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
+    }
+    static CXGameUIScene* Scene() {
+        CXRenderBattleUI* host = CXSystems::GetBattleUI();
+        return host ? host->GetScene() : nullptr;
+    }
+    // The picture of the frame just drawn, kept in the temporary folder (and in $LOBBY_WINDOW_SHOTS when set).
+    void Shot(const std::string& name) {
+        EXPECT_TRUE(plat::SaveScreenshot(www.File(name)));
+        if (const char* dir = std::getenv("LOBBY_WINDOW_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
     }
     static bool InLobby() {
         CXViewEntry* view = CXEngine::GetCurrentView();
@@ -194,3 +217,69 @@ TEST_F(DesktopServerTest, TheDemoPlayersGiftLandsInTheGiftRecordOnce) {
     }));
     EXPECT_EQ(count(), std::make_pair(1, 1));
 }
+
+// The demo player of a new day: the day's calendar and its claim come first; then the gift button (349)
+// opens the gift window with the served gift, a tap on the gold row moves it into the rewards window and
+// the collect tap adds it to the gold on disk, once.
+TEST_F(DesktopServerTest, TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
+    CopyDemoFolder();
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+    constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
+    for (const auto& f : fs::directory_iterator(demo))
+        fs::copy_file(f.path(), fs::path(fixture.save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
+    Start();
+    ASSERT_TRUE(StepUntil([] {
+        CXNetwork* net = CXEngine::GetNetwork();
+        return net && net->m_XRequest[16].bRecv == 1 && net->m_XRequest[147].bRecv == 1 && InLobby() && Scene();
+    }));
+    // A new day's calendar covers the lobby first: its claim is collected, then it closes by itself.
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(app->StepFrame());
+    CXGameUIScene* lobby = Scene();
+    if (lobby->m_iGameEventDaily != 0 || lobby->m_iGameVideoDailyWait != 0 || lobby->m_iGameVideoDaily != 0) {
+        ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameVideoDaily > 40; }));
+        Tap(568, 480); // collect
+        ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameVideoDaily == 0; }));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(app->StepFrame());
+        Tap(568, 320); // the calendar itself closes it
+    }
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameEventDaily == 0 && Scene()->m_iGameVideoDaily == 0; }));
+    // The gift window opened by itself when the gift was stored: closed again (its close button).
+    if (Scene()->m_iGameServerGift != 0) {
+        Tap(975, 70);
+        ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameServerGift == 0; }));
+    }
+    const auto gold = [] {
+        CXFileIO records;
+        records.m_pXFileIOGame->OnLoad();
+        return records.m_pXFileIOGame->m_pClass->m_XGameIO.fGold;
+    };
+    const int64_t before = gold();
+
+    Tap(70, 100);
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameServerGift >= 30; }));
+    Shot("desktop_gift_window.png");
+    // The window's rows follow the used slots: find the gold one.
+    const CXFileIOGameGift& gifts = *CXSystemBasic::GetFileIO()->m_pXFileIOGameGift->m_pClass;
+    int row = -1;
+    for (int i = 0, shown = 0; i < 50 && row < 0; ++i) {
+        if (!gifts.m_XSlots[i].bUsed) continue;
+        if (gifts.m_XSlots[i].iCurrency == 0 && gifts.m_XSlots[i].fAmount == 250) row = shown;
+        ++shown;
+    }
+    ASSERT_GE(row, 0);
+    Tap(855, 260.0f + 102.0f * static_cast<float>(row) - 3);
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameRewardType != 0; }));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(app->StepFrame());
+    Shot("desktop_gift_reward.png");
+    Tap(568, 480);
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameRewardType == 0; }));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(app->StepFrame());
+    EXPECT_EQ(gold(), before + 250);
+}
+
