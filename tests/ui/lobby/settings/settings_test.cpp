@@ -228,3 +228,24 @@ TEST_F(SettingsWindowTest, VibrationFlipsAndTheDownloadButtonOffersTheOwnID) {
     EXPECT_EQ(edit->GetText(), "my-game-1");
     EXPECT_FALSE(cloud_window::IDBox()->IsVisible());
 }
+
+TEST_F(SettingsWindowTest, AnOfferedIDThatDoesNotFitIsCutBeforeASplitCharacter) {
+    struct Case {
+        std::string id;
+        size_t stored;
+    };
+    std::string wide;
+    for (int i = 0; i < 65; ++i) wide += "\xC3\xA9"; // 130 bytes of two-byte characters
+    const Case cases[] = {{std::string(127, 'a'), 127}, {std::string(130, 'a'), 127}, {wide, 126}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.size());
+        SetUserID(c.id);
+        char* field = reinterpret_cast<char*>(&DeviceID()) + 400;
+        std::memset(field, 0, 128);
+        CXGameUIScene& s = OpenSettings();
+        Tap(kDownloadX, kCloudRowY);
+        ASSERT_NE(s.m_iGameServerDownload, 0);
+        EXPECT_EQ(field[127], '\0');
+        EXPECT_EQ(RestoreField(), c.id.substr(0, c.stored));
+    }
+}
