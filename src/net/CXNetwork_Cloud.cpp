@@ -162,17 +162,20 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text) {
     ext.Word(448) = 4;
     ext.Word(136) = 1;
     ext.Word(144) = 1;
-    bool saved = io->m_pXFileIODeviceID->OnSave();
-    saved = io->m_pXFileIOOptions->OnSave() && saved;
-    saved = io->m_pXFileIOOptionsExt->OnSave() && saved;
-    saved = io->m_pXFileIOGame->OnSave() && saved;
-    saved = io->m_pXFileIOGameExt->OnSave() && saved;
-    saved = io->m_pXFileIOGameEquip->OnSave() && saved;
-    saved = io->m_pXFileIOBattleShip->OnSave() && saved;
-    saved = io->m_pXFileIOGameParamsUint64->OnSave() && saved;
-    saved = fileio::WaitForSaves() && saved; // on disk before the server copy may go
-    if (!saved) {
-        plat::Log("OnDownloadGameDownloadData: a record could not be saved; the server copy stays");
+    // One group: a cut restore leaves the old records or (after the next start's replay) the restored ones,
+    // never a mix; the server copy may go once the group is on disk.
+    if (!io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT,
+                          CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
+                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64})) {
+        plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
+        io->m_pXFileIODeviceID->OnLoad();
+        io->m_pXFileIOOptions->OnLoad();
+        io->m_pXFileIOOptionsExt->OnLoad();
+        io->m_pXFileIOGame->OnLoad();
+        io->m_pXFileIOGameExt->OnLoad();
+        io->m_pXFileIOGameEquip->OnLoad();
+        io->m_pXFileIOBattleShip->OnLoad();
+        io->m_pXFileIOGameParamsUint64->OnLoad();
         return 0;
     }
     return 1;

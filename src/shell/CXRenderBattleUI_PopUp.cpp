@@ -468,11 +468,11 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
         if (scene) scene->m_iGameServerGift = 1;
         break;
     case 45:
-        if (answer == 1 && scene) scene->m_bOpenRewardWindow = 1;
+        if (answer == 1 && scene) scene->m_bGameServerUploadClose = 1;
         break;
     case 46:
         if (answer != 1) break;
-        if (scene) scene->m_bResetView = 1;
+        if (scene) scene->m_bGameServerDownloadClose = 1;
         if (data) data->m_bGameDateResetHold = 1;
         if (scene) scene->ResetViewBattle();
         break;

@@ -204,12 +204,14 @@ TEST_F(RestoreTest, VIPFromTheRestoredTotals) {
 TEST_F(RestoreTest, ARecordThatCannotBeSavedKeepsTheServerCopy) {
     Put(Upload(), OtherGame());
     plat::files::SaveWriter::Get().Wait(); // the saves above are written before the folder is planted
-    // A folder where the record's temporary file would go: the save fails, the old file stays.
-    std::filesystem::create_directories(save.File("xfileio_game.xpp.tmp"));
+    // A folder where the group's journal would go: nothing can be saved, the old records stay.
+    std::filesystem::create_directories(CXFileIO::GetGroupJournalPath() + ".tmp");
+    const int64_t gold = Game().fGold;
     Download();
     ASSERT_TRUE(Done());
     EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
     EXPECT_TRUE(std::filesystem::exists(Upload()));
+    EXPECT_EQ(Game().fGold, gold); // the records in memory are the saved ones again
 }
 
 TEST_F(RestoreTest, TheGameIDBoxLeavesWithTheRestore) {

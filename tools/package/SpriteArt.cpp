@@ -384,6 +384,27 @@ const char* GetArtName(EArt art) {
     return c_Names[size_t(art)];
 }
 
+namespace {
+
+// The cloud windows' sheet: the upload (motion 0) and download (motion 1) panels drawn window-sized, each
+// with its close area (box 0) at the upper right; the download panel's id field is box 1.
+void ShapeCloudSheet(formats::SdfFile& file) {
+    for (int m : {0, 1}) {
+        if (file.motions.size() <= size_t(m) || file.motions[size_t(m)].frames.empty()) continue;
+        formats::SdfFrame& panel = file.motions[size_t(m)].frames[0];
+        for (formats::SdfModule& module : panel.modules) {
+            module.dstX = -400;
+            module.dstY = -290;
+            module.scaleW = 1150; // 64 points to 800
+            module.scaleH = 806;  // 64 points to 580
+        }
+        panel.boxes[0] = Box(380, -290, 440, -230);
+        if (m == 1) panel.boxes[1] = Box(-250, -150, 250, -90);
+    }
+}
+
+} // namespace
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -412,6 +433,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
         file.motions.push_back(std::move(motion));
     }
+    if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
     return file;
 }
 

@@ -445,8 +445,10 @@ public:
     int m_bOpenHeroWindow = 0;  // pop-up 19
     int m_bOpenOfferWindow = 0; // pop-up 35, with its companion value
     int m_iOfferWindowValue = 0;
-    int m_bOpenRewardWindow = 0; // pop-up 45
-    int m_bResetView = 0;        // pop-up 46
+    // Close requests of the cloud windows: the upload success (pop-up 45) and restore success (pop-up 46)
+    // confirmed; the windows' input steps consume them.
+    int m_bGameServerUploadClose = 0;
+    int m_bGameServerDownloadClose = 0;
     int64_t m_iCostumeLVID = 0;
     int32_t m_iLobbyValue240 = 0; // options-extension byte 240
     std::string m_strSearchText;
@@ -678,14 +680,20 @@ public:
     void OnDrawGameEventPremiumPack();
     int OnMoveGameNewCostumeSet();
     void OnDrawGameNewCostumeSet();
-    void OnMoveGameIDInformation() {}
-    void OnDrawGameIDInformation() {}
-    void OnMoveGameServerUpload() {}
-    void OnDrawGameServerUpload() {}
-    void OnMoveGameServerDownload() {}
-    void OnDrawGameServerDownload() {}
-    void OnMoveGameSettings() {}
-    void OnDrawGameSettings() {}
+    void OnMoveGameIDInformation();
+    void OnDrawGameIDInformation();
+    void OnMoveGameServerUpload();
+    void OnDrawGameServerUpload();
+    void OnMoveGameServerDownload();
+    void OnDrawGameServerDownload();
+    void OnMoveGameSettings();
+    void OnDrawGameSettings();
+    // ---- Settings and the cloud windows ----
+    // The overlay both cloud windows draw while one of their requests is pending.
+    void OnDrawGameServerLoading();
+    // The cloud windows' open counters (0 closed, 1 opening, then counting by the draw steps).
+    int& m_iGameServerUpload = m_bOpenServerUpload;
+    int& m_iGameServerDownload = m_bOpenServerDownload;
     void OnMoveGameEventPaid();
     void OnDrawGameEventPaid();
     void OnMoveUISharkRankings() {}
