@@ -14,6 +14,7 @@
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/shop/CXGameUIShop_FreeGems.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
 
 namespace free_gems_test {
 
