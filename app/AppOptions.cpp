@@ -48,6 +48,29 @@ bool ParsePurchase(const char* text, AppOptions::Purchase& purchase) {
     return true;
 }
 
+// "completed:N", "cancelled:N" (N >= 0 frames) or "none".
+bool ParseAds(const char* text, AppOptions& o) {
+    const std::string s(text ? text : "");
+    if (s == "none") {
+        o.ads = AppOptions::Ads::None;
+        o.adFrames = 0;
+        return true;
+    }
+    const size_t colon = s.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = s.substr(0, colon);
+    long frames = 0;
+    if (!ParseLong(s.substr(colon + 1).c_str(), frames) || frames < 0 || frames > INT32_MAX) return false;
+    if (kind == "completed")
+        o.ads = AppOptions::Ads::Completed;
+    else if (kind == "cancelled")
+        o.ads = AppOptions::Ads::Cancelled;
+    else
+        return false;
+    o.adFrames = int(frames);
+    return true;
+}
+
 // X1,Y1>X2,Y2@F
 bool ParseDrag(const char* text, plat::ScheduledDrag& drag) {
     std::string_view s(text ? text : "");
@@ -79,6 +102,9 @@ const char* AppUsage() {
            "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
            "                         at X2,Y2; repeatable\n"
            "  --purchase PACK@F      the store reports pack number PACK bought on frame F; repeatable\n"
+           "  --ads completed:N      ads are offered; each ad shown is watched to the end N frames later\n"
+           "  --ads cancelled:N      ads are offered; each ad shown is closed early N frames later\n"
+           "  --ads none             ads are offered; an ad shown never ends\n"
            "  --battlefield          a battle world alone: both bases, three heroes, three enemies\n"
            "  --base-walk            with --battlefield: a defence object installs before the player base,\n"
            "                         which walks out at frame 120 and back three seconds after it arrives\n"
@@ -173,6 +199,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.purchases.push_back(purchase);
+        } else if (a == "--ads") {
+            if (!value(v)) return false;
+            if (!ParseAds(v, o)) {
+                error = "--ads takes completed:N, cancelled:N (N >= 0) or none, got " + std::string(v);
+                return false;
+            }
         } else {
             error = "unknown option " + std::string(a);
             return false;

@@ -21,6 +21,11 @@ struct AppOptions {
         long frame;
     };
     std::vector<Purchase> purchases;
+    // --ads completed:N | cancelled:N | none: ads are offered and every ad shown is watched to the end or
+    // closed after N frames, or never ends; without the option the desktop Java side shows no ads.
+    enum class Ads { Off, Completed, Cancelled, None };
+    Ads ads = Ads::Off;
+    int adFrames = 0;
 };
 
 // Parses argv into options; false with a message in error on a bad option.

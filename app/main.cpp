@@ -2,6 +2,7 @@
 #include "AppOptions.h"
 
 #include "platform/DesktopJavaHost.h"
+#include "platform/ScriptedJavaHost.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -83,7 +85,22 @@ int main(int argc, char** argv) {
 
     // The Java side on the desktop: it answers the game's calls and calls the natives back.
     native::RegisterNatives();
-    plat::DesktopJavaHost javaHost;
+    std::unique_ptr<plat::DesktopJavaHost> hostOwner;
+    if (options.ads == AppOptions::Ads::Off) {
+        hostOwner = std::make_unique<plat::DesktopJavaHost>();
+    } else {
+        // Ads are answered by script: offered, ready, and ending as the option says.
+        auto scripted = std::make_unique<plat::ScriptedJavaHost>();
+        using Outcome = plat::ScriptedJavaHost::AdOutcome;
+        const Outcome outcome = options.ads == AppOptions::Ads::Completed   ? Outcome::Completed
+                                : options.ads == AppOptions::Ads::Cancelled ? Outcome::Cancelled
+                                                                             : Outcome::None;
+        scripted->SetAdsAvailable(true);
+        scripted->SetAdReady(true);
+        scripted->SetAdOutcome(outcome, options.adFrames);
+        hostOwner = std::move(scripted);
+    }
+    plat::DesktopJavaHost& javaHost = *hostOwner;
     plat::JavaBridge::SetHost(&javaHost);
     javaHost.PostStartupCalls(30, "US");
     for (const AppOptions::Purchase& p : options.purchases)

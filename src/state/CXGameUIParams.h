@@ -140,6 +140,7 @@ public:
     std::string m_strAdsUpdate[3];
     int32_t m_iAdsUpdate[2] = {};
     int32_t m_iAdVideoCount = 0;
+    int32_t m_iAdvFullScreen = 0; // interstitial decisions counted since the last due one (not saved)
     std::string m_strGameAds[4]; // [1]: the package name of link 0
 
     // 5. Event parse block

@@ -110,6 +110,10 @@ public:
     float m_vMainMenuUnitScrollSaved[4][3] = {};
     // Set when a battle's settlement changed the player's own server data (record 6).
     int m_bGameDataChanged = 0;
+    // The shop's free page: the booster its video will give (0 = not yet picked) and the copy of its
+    // switch (the lobby's free-reward alert shows only while it is 0).
+    int m_iVideoBoosterID = 0;
+    int m_bFreeAlertOff = 0;
 
 private:
     void SetObjectNameTable();

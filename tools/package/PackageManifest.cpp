@@ -118,6 +118,12 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
     const char* c_Empty[4] = {"Buy a hero first!", "Buy a droid first!", "Buy a bug first!", "Buy a devil first!"};
     for (int f = 0; f < 4; ++f) add(table("context_wave01"), 9 + f, c_Empty[f]); // table 23
+    // The shop's free-rewards page: the video caption, the allowance lines and the double-speed card.
+    const std::pair<int, const char*> c_FreePage[] = {
+        {7, "WATCH"}, {8, "VIDEOS"}, {42, "NEXT VIDEOS IN"}, {43, "Not yet: try again later."}, {44, " MIN 2X"},
+        {52, "2X SPEED"},
+    };
+    for (const auto& [line, text] : c_FreePage) add(table("context_shop01"), line, text); // table 35
 }
 
 std::vector<TextEntry> MakeTexts() {

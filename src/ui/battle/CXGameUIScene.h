@@ -546,10 +546,18 @@ public:
     int m_iTutorialStep = 0;  // campaign tutorial step (1003: the first hero tutorial)
     int m_iSelectedMenuID = 0; // the lobby button a window opens on (hero n: 108 + n)
     int m_iAdsBonusTutorial[2] = {};
+    // Rewarded videos of the shop's free page and the interstitial decision: the offer the running video
+    // pays (1 gold, 3 gems, 4 double speed, 5 booster), the gems offer's readiness, the lobby's
+    // free-reward alert counter, and whether this scene's battle was counted for interstitials.
+    int m_iVideoRewardKind = 0;
+    int m_bFreeGemsReady = 0;
+    int m_iFreeAlertCount = 0;
+    int m_bAdInterstitial = 0;
     // Menu quests, the interstitial decision and the hero portrait come with the lobby overlays and the
     // HUD; until then a quest report changes nothing, no interstitial starts and no portrait draws.
     void SetGameMenuQuestLv(int /*list*/, int /*kind*/, int /*amount*/, int /*save*/) {}
-    int IsVisibleAdInterstitial(int /*step*/) { return 0; }
+    // Whether a full-screen ad is due after this battle; starts it and answers 1 when it is.
+    int IsVisibleAdInterstitial(int force);
     void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
                               float /*grey*/) {}
     // ---- Production buttons: deck rows, swipe, hints ----

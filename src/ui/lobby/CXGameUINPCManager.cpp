@@ -20,6 +20,14 @@ bool DeleteFirst(std::list<CXGameUINPC*>& list, CXGameUINPC* npc) {
 
 } // namespace
 
+int CXGameUINPCManager::GetRemainTime(int start, int length) {
+    // Wrapping 32-bit sums, as the device computes them; unsigned so the wrap is defined.
+    const uint32_t now = static_cast<uint32_t>(plat::clock::Time());
+    const int left = static_cast<int>(static_cast<uint32_t>(start) + static_cast<uint32_t>(length) - now);
+    if (left < 0) return 0;
+    return left > length ? length : left;
+}
+
 CXGameUINPCManager::CXGameUINPCManager() {
     Release();
     m_iInputGuard = 0;

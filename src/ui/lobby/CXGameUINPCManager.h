@@ -25,11 +25,9 @@ public:
     static constexpr float c_fAreaX = 78, c_fAreaY = 107;
     static constexpr int c_iGuardFrames = 20;
 
-    // start + length - now, limited to 0..length.
-    static int GetRemainTime(int64_t start, int64_t length) {
-        const int64_t left = start + length - static_cast<int64_t>(plat::clock::Time());
-        return static_cast<int>(std::clamp<int64_t>(left, 0, std::max<int64_t>(length, 0)));
-    }
+    // Seconds left of a device-clock timer of length seconds started at start: start + length - now in
+    // 32-bit arithmetic (the saved times are 32-bit on the device), limited to 0..length. 0: run out.
+    static int GetRemainTime(int start, int length);
 
     CXGameUINPCManager();
     virtual ~CXGameUINPCManager();

@@ -37,9 +37,17 @@ public:
     void OnMoveMiniShop();
     void OnDrawMiniShop();
     // The free-rewards page and the speed page: their offers are steps of their own.
-    void OnMoveFreeGems() {}
-    void OnDrawFreeGems() {}
-    void SetBoosterIDVideoAD() {}
+    void OnMoveFreeGems();
+    void OnDrawFreeGems();
+    // Picks the booster of the booster video unless one is pending (two draws of the C generator).
+    void SetBoosterIDVideoAD();
+    // Presses of the 2X and the booster offer (offer number 2 or 3) and their per-frame completion checks.
+    void MoveGamePack2XADS(int offer);
+    void MoveGamePack3XADS(int offer);
+    void OnMoveGamePack2XADS();
+    void OnMoveGamePack3XADS();
+    // The booster won by a finished booster video, for about 90 frames or until a touch.
+    void DrawPopUpBoosterIDVideoAD();
     void MoveGameSpeed3XButtons() {}
     void OnDrawGameSpeed3X() {}
 
@@ -82,7 +90,7 @@ public:
     // The first index 0..6 of c_iGameEventPackIndex holding key - 12 (0 for keys up to 12), else 7.
     static int GetGameEventIndexID(int key);
     static constexpr int c_iGameEventPackIndex[8] = {0, 0, 0, 0, 13, 25, 24, 24};
-    // "%02d:%02d" below an hour, else "%02d:%02d:%02d".
+    // "" for 0, "%02d:%02d" below an hour, else "%02d:%02d:%02d".
     static std::string GetStringHMSTime(int seconds);
 
     // ---- The older options screen, which nothing opens ----

@@ -43,6 +43,7 @@ int CXGameUIShop::GetGameEventIndexID(int key) {
 }
 
 std::string CXGameUIShop::GetStringHMSTime(int seconds) {
+    if (seconds == 0) return std::string();
     const int h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
     if (seconds < 3600) return shop_format::Format("%02d:%02d", m, s);
     return shop_format::Format("%02d:%02d:%02d", h, m, s);
