@@ -105,11 +105,17 @@ void CXRenderBattleUI::Initialize() {
 
     CXGameUIScene* scene = GetScene();
     if (params && params->m_iOfflineTime != 0) {
-        if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion()) {
-            if (scene) scene->m_bOpenOfflineTime = 1;
+        if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion() && scene) {
+            scene->m_iGameVideoTimer = 1;
         } else {
             params->m_iOfflineTime = 0;
+            CXGameUIScene::CommitGameVideoTimer(nullptr, {});
         }
+    }
+    // A season reset of an earlier run whose reward screen has not shown yet.
+    if (scene && io && io->m_pXFileIOGameGift && io->m_pXFileIOGameGift->m_pClass->m_XBook.bSeasonReward != 0) {
+        if (scene->m_iOpenBattlePvPSeasonReward == 0) scene->m_iOpenBattlePvPSeasonReward = 1;
+        CXGameUIScene::m_tXGamePvPSeasonInfo.m_iPVPSeasonTier = io->m_pXFileIOGameGift->m_pClass->m_XBook.iSeasonOldTier;
     }
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
         data && !data->m_bGameVIP && data->m_bGameFlaggedPlayer) {
