@@ -105,8 +105,14 @@ void CXRenderBattleUI::Initialize() {
 
     CXGameUIScene* scene = GetScene();
     if (params && params->m_iOfflineTime != 0) {
+        // The first view is built before the server's version code arrives: the away time then waits
+        // for a later view instead of being lost.
+        const bool versionKnown = params->m_iGameVersion[1] != 0;
         if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion() && scene) {
             scene->m_iGameVideoTimer = 1;
+        } else if (!versionKnown && scene) {
+            plat::Log("m_iGameVideoTimer, %lld: kept until the version code is known",
+                      static_cast<long long>(params->m_iOfflineTime));
         } else {
             params->m_iOfflineTime = 0;
             CXGameUIScene::CommitGameVideoTimer(nullptr, {});

@@ -59,8 +59,15 @@ TEST_F(AwayWindowTest, OpensOnlyWithTheVideoOfferAndDropsAnUnopenedTime) {
     ReloadFromDisk();
     EXPECT_EQ(Saved(), 7300) << "a dropped time still starts the next period";
 
-    Params().m_iGameVersion[1] = 9;
+    // Before the server's version code is known the time waits for a later view.
+    Params().m_iGameVersion[1] = 0;
     Params().m_iOfflineTime = 7200;
+    RebuildScene();
+    host->Initialize();
+    EXPECT_EQ(Scene().m_iGameVideoTimer, 0);
+    EXPECT_EQ(Params().m_iOfflineTime, 7200);
+
+    Params().m_iGameVersion[1] = 9;
     RebuildScene();
     host->Initialize();
     EXPECT_EQ(Scene().m_iGameVideoTimer, 1);
