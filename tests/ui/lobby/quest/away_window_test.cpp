@@ -2,6 +2,8 @@
 // button or back key and the doubled video reward, each saved with the new away timestamp.
 #include "QuestFixture.h"
 
+#include "net/CXNetwork.h"
+#include "platform/Clock.h"
 #include "shell/CXRenderBattleUI.h"
 #include "ui/battle/CXGameUIScene.h"
 
@@ -102,6 +104,31 @@ TEST_F(AwayWindowTest, TheBackKeyTakesThePlainRewardAndTheVideoDoublesIt) {
     EXPECT_EQ(Ext().Word(880), 1) << "the choice is kept";
     EXPECT_EQ(Slot(1, 4).iCount, 1);
     EXPECT_EQ(Saved(), 5000);
+}
+
+TEST_F(AwayWindowTest, TwoHoursAwayOnTheServerTimerOpenTheWindowAndTakeSavesFourteenGems) {
+    const int64_t now = 1798473600;
+    Saved() = now - 7200;
+    Ext().Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
+    Params().m_iGameParams[14] = 120;
+    plat::clock::SetFixedTime(now);
+    {
+        CXNetwork net;
+        ASSERT_EQ(net.OnDownloadGetCurrentTimer("20261228 120000"), 1);
+    }
+    EXPECT_EQ(Params().m_iOfflineTime, 7200);
+    ReloadFromDisk();
+    EXPECT_EQ(Saved(), now - 7200) << "the reading alone saves no new timestamp";
+    RebuildScene();
+    host->Initialize();
+    ASSERT_EQ(Scene().m_iGameVideoTimer, 1);
+    Frame1();
+    Game().fGems = 100;
+    TapAt(Take());
+    EXPECT_EQ(Game().fGems, 114);
+    ReloadFromDisk();
+    EXPECT_EQ(Game().fGems, 114);
+    EXPECT_EQ(Saved(), now);
 }
 
 TEST_F(AwayWindowTest, AChoiceOtherThanGoldOrGemsGrantsNothingButCloses) {
