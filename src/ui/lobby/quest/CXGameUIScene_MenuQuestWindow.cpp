@@ -244,19 +244,19 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
         const PVRTVec3 colour = Grey(claimed ? c_fClaimedText : c_fText);
         const float x = q.vPos.x;
         DrawFrame(sheet, 2, summary ? 1 : 0, PVRTVec3(x, y, 0), c_vRow);
+        if (!summary && (y < 75 || y > 620)) return;
         const int icon = summary ? (q.iKind == 2 ? 12 : 0) : (q.iKind == 2 && q.iIcon == 0 ? 13 : q.iIcon + 1);
         DrawFrame(sheet, 4, icon, PVRTVec3(x - 278, y, 0), c_vRow);
         Text(-1000, q.strText, PVRTVec2(x - 218, y - 15), 35, colour, 0);
         const std::string progress = Progress(q);
         Text(-999, progress, PVRTVec2(x - 218, y + 15), progress.size() >= 10 ? 31.5f : 35, colour, 0);
         DrawFrame(sheet, 6, q.iTarget < 10 ? 0 : 1, PVRTVec3(BarX(q), y + 15, 0), c_vRow);
-        VXSPRITE* bar = nullptr;
-        if (VXSPRITE* frame = sheet) {
+        {
+            // The fill starts at the bar's left end (its touch box).
             PVRTVec2 at, size;
-            const int fillSheet = c_iSheet + (claimed ? 3 : 1) + (q.iTarget < 10 ? 0 : 1);
-            bar = m_pXSpriteUI[fillSheet];
-            if (ElementRect(frame, 6, q.iTarget < 10 ? 0 : 1, c_vRow, PVRTVec3(BarX(q), y + 15, 0), at, size))
-                DrawBarFill(bar, at.x, y + 15, q.iCount, q.iTarget);
+            VXSPRITE* fill = m_pXSpriteUI[c_iSheet + (claimed ? 3 : 1) + (q.iTarget < 10 ? 0 : 1)];
+            if (ElementRect(sheet, 6, q.iTarget < 10 ? 0 : 1, c_vRow, PVRTVec3(BarX(q), y + 15, 0), at, size))
+                DrawBarFill(fill, at.x, y + 15, q.iCount, q.iTarget);
         }
         const bool gems = q.iGems != 0;
         DrawFrame(sheet, 5, gems ? 1 : 0, PVRTVec3(x + 115, y, 0), c_vRow);
@@ -292,7 +292,7 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
     for (auto& q : list) {
         if (q->bSummary) continue;
         const float y = q->vPos.y + c_fRowStep * static_cast<float>(k) + scroll.fOffset;
-        if (y >= 75 && y <= 620) drawRow(*q, k, y, false);
+        drawRow(*q, k, y, false);
         ++k;
     }
     CXSurface::OnEndClip(c_vListArea);
