@@ -140,7 +140,11 @@ int CXNetwork::OnDownloadGetCurrentTimer(std::string text) {
     } else if (elapsed >= 1800) {
         serverDate = Number(date);
         serverTime = Number(time);
-        lastSync = now;
+        // The new timestamp is saved with the away reward, not here.
+        if (params)
+            params->m_iOfflineTimePending = now;
+        else
+            lastSync = now;
         newPeriod = true;
     }
     if (params) params->m_iOfflineTime = shown;

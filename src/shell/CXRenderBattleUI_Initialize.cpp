@@ -105,11 +105,23 @@ void CXRenderBattleUI::Initialize() {
 
     CXGameUIScene* scene = GetScene();
     if (params && params->m_iOfflineTime != 0) {
-        if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion()) {
-            if (scene) scene->m_bOpenOfflineTime = 1;
+        // The first view is built before the server's version code arrives: the away time then waits
+        // for a later view instead of being lost.
+        const bool versionKnown = params->m_iGameVersion[1] != 0;
+        if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion() && scene) {
+            scene->m_iGameVideoTimer = 1;
+        } else if (!versionKnown && scene) {
+            plat::Log("m_iGameVideoTimer, %lld: kept until the version code is known",
+                      static_cast<long long>(params->m_iOfflineTime));
         } else {
             params->m_iOfflineTime = 0;
+            CXGameUIScene::CommitGameVideoTimer(nullptr, {});
         }
+    }
+    // A season reset of an earlier run whose reward screen has not shown yet.
+    if (scene && io && io->m_pXFileIOGameGift && io->m_pXFileIOGameGift->m_pClass->m_XBook.bSeasonReward != 0) {
+        if (scene->m_iOpenBattlePvPSeasonReward == 0) scene->m_iOpenBattlePvPSeasonReward = 1;
+        CXGameUIScene::m_tXGamePvPSeasonInfo.m_iPVPSeasonTier = io->m_pXFileIOGameGift->m_pClass->m_XBook.iSeasonOldTier;
     }
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
         data && !data->m_bGameVIP && data->m_bGameFlaggedPlayer) {

@@ -107,6 +107,9 @@ public:
     int32_t m_iBattleEndChoice[4] = {}; // raised by pop-ups 7, 6, 8 and 9
     int32_t m_iOpponentData = 0;        // gates the opponent costume pass of the lobby set-up
     int64_t m_iOfflineTime = 0;         // seconds, from the server timer reader
+    // The device time the next away time counts from, kept here until the away reward (or the drop of
+    // an unopened one) saves it: saved with the reading, a kill with the window open lost the reward.
+    int64_t m_iOfflineTimePending = 0;
     int32_t m_iReviewStep = 0;          // 0..2
     int32_t m_iFreeGoldCount = 0;
     int32_t m_iLobbyValue240 = 0; // copied from options-extension byte 240

@@ -171,11 +171,11 @@ TEST_F(ReaderTest, TimerPeriods) {
     EXPECT_EQ(Params().m_iOfflineTime, 1800);
     EXPECT_EQ(Ext().Word(648), 20270105);
     EXPECT_EQ(Ext().Word(664), 0);
-    EXPECT_EQ(LastSync(), kStart + 1800);
-
-    // Saved: a fresh load sees the new period.
+    // The new period starts when the away reward is saved: until then it is pending.
+    EXPECT_EQ(LastSync(), kStart);
+    EXPECT_EQ(Params().m_iOfflineTimePending, kStart + 1800);
     IO().m_pXFileIOGameParamsUint64->OnLoad();
-    EXPECT_EQ(LastSync(), kStart + 1800);
+    EXPECT_EQ(LastSync(), kStart);
     // A clock set back gives 0.
     Timer(kStart);
     EXPECT_EQ(Params().m_iOfflineTime, 0);
@@ -199,7 +199,9 @@ TEST_F(ReaderTest, TimerCapFromParameter15) {
         LastSync() = kStart;
         Timer(kStart + c.after);
         EXPECT_EQ(Params().m_iOfflineTime, c.shown);
-        EXPECT_EQ(LastSync(), c.newPeriod ? kStart + c.after : kStart);
+        EXPECT_EQ(LastSync(), kStart);
+        EXPECT_EQ(Params().m_iOfflineTimePending, c.newPeriod ? kStart + c.after : 0);
+        Params().m_iOfflineTimePending = 0;
     }
 }
 

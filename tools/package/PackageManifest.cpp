@@ -220,6 +220,10 @@ Manifest MakeManifest() {
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 7; ++b)
             if (s.name == Format("ui_battle12_%02d", b)) s.art = b <= 3 ? EArt::Cover : EArt::Gauge;
+    // Sheets 46..49, the quest rows' progress-bar fills, likewise.
+    for (SpriteEntry& s : m.sprites)
+        for (int b = 1; b <= 4; ++b)
+            if (s.name == Format("ui_battle35_%02d", b)) s.art = EArt::Gauge;
 
     // Zombie skins (types 724..743 take "zombie%02d" with type - 723) are drawn with another unit's frames.
     for (int n = 1; n <= 20; ++n)

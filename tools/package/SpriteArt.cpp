@@ -405,6 +405,25 @@ void ShapeCloudSheet(formats::SdfFile& file) {
 
 } // namespace
 
+// The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
+// window's top right, its three tab buttons side by side above the list.
+static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    auto place = [&](int dx, int dy, int w, int h) {
+        f.boxes[0] = Box(dx - w / 2, dy - h / 2, dx + w / 2, dy + h / 2);
+        formats::SdfModule m = Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], dx - 32, dy - 32);
+        f.modules.assign(1, m);
+    };
+    if (motion == 0 && frame == 0) {
+        place(490, -240, 64, 64);
+        // The window picture itself, four times a cell, under the close box.
+        formats::SdfModule body = Module(l.cells[0], -128, -128);
+        body.scaleW = body.scaleH = 300;
+        f.modules.insert(f.modules.begin(), body);
+    } else if (motion == 1 && frame <= 5) {
+        place(-225 + 225 * (frame % 3), -170, 200, 60);
+    }
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -427,10 +446,12 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         // An attack plays as many frames as its unit's script names.
         if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
             frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
-        for (int f = 0; f < frames; ++f)
+        for (int f = 0; f < frames; ++f) {
             motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
+            if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
+        }
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);

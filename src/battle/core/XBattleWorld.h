@@ -154,6 +154,7 @@ struct XBattleWorld {
     int m_iGoldLevel = 0;
     int m_iDifficulty = 0;
     int64_t m_iTotalKills = 0;
+    std::function<void()> fnAddTotalKill; // raises the saved total of enemy units defeated
     int64_t m_iModeCounter[8] = {}; // per-mode kill counters (3, 4, 5, 7 used)
     int64_t m_iSideKills[6] = {};   // kill counter of each side's player data
     int bAutoItem = 0;              // the player's automatic battle-item option

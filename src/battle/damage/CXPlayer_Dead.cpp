@@ -386,7 +386,10 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             const auto d = static_cast<int64_t>(2 * p);
             w->m_iModeCounter[5] += w->m_iDifficulty == 0 ? d / 4 : w->m_iDifficulty == 1 ? d / 3 : d / 2;
         }
-        if (w->m_iBaseCount == 0) ++w->m_iTotalKills;
+        if (w->m_iBaseCount == 0) {
+            ++w->m_iTotalKills;
+            if (w->fnAddTotalKill) w->fnAddTotalKill();
+        }
         countKill();
     } else if (m_iGroup == 10) {
         // 12.1

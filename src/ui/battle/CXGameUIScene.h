@@ -11,11 +11,13 @@
 #include "ui/battle/XBestAttackPower.h"
 #include "ui/battle/XGameDrawUIBattleInformation.h"
 #include "ui/lobby/pvp/XGamePVPSide.h"
+#include "ui/lobby/quest/XGameMenuQuest.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,7 @@ struct XGamePvPSeasonInfo {
     int32_t m_iPVPSeasonRankPosition = -1;
     int64_t m_fPVPSeasonEndTime = 0;
     int32_t m_iPVPSeasonRankBonus = 0;
+    int32_t m_iPVPSeasonTier = 0; // the tier the ended season reached (the season reset)
 };
 
 class CXGameUIScene {
@@ -208,7 +211,7 @@ public:
     int m_bOpenGamePersonality = 0;
     // Lobby window open flags read by the battle-menu test and the icon helpers.
     int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
-    int m_bOpenCostume = 0, m_bOpenVideo = 0, m_bOpenVideoTimer = 0;
+    int m_bOpenCostume = 0, m_bOpenVideo = 0;
     int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenPVPFriends = 0;
     // Reward count-up words (cleared by ResetGetColonyBonus).
     int m_bColonyBonus[3] = {};
@@ -375,9 +378,10 @@ public:
     void SetLoadSpriteStageZombies(int record);
     void GetLoadEnemyFile(int /*type*/, std::string& /*file*/) {}
     void SetWaveModeSaved();
-    void ResetGameMenuQuestDailyIO() { ++m_iMenuQuestResets[0]; }
-    void ResetGameMenuQuestWeeklyIO() { ++m_iMenuQuestResets[1]; }
-    void ResetGameMenuQuest4WeeklyIO() { ++m_iMenuQuestResets[2]; }
+    // The daily and weekly quest resets (unclaimed finished quests become gifts) and the PVP season reset.
+    void ResetGameMenuQuestDailyIO();
+    void ResetGameMenuQuestWeeklyIO();
+    void ResetGameMenuQuest4WeeklyIO();
     void ResetSelectRect();
     // Deletes every entry of ranking list n (0 stage and shark, 1 PVP, 2 arcade, 3 Zoruzirazov, 4 friends).
     void ReleaseRanking(int list);
@@ -439,7 +443,6 @@ public:
     int m_iTutorialCardID = 0; // the card the tutorial or quest points the pause menu at
     float m_fQuestBaseCheckX = 0;
 
-    int m_bOpenOfflineTime = 0;
     // The server-date reader runs only the four-weekly reset while this is set.
     int m_b4WeeklySwitch = 0;
     int m_bOpenHeroWindow = 0;  // pop-up 19
@@ -521,6 +524,40 @@ public:
         float fOffset = 0, fSpeed = 0, fCoast = 0, fMove = 0, fDrag = 0;
         int bTouch = 0;
     } m_XGiftScroll;
+    // ---- Menu quests: progress, the quest window and its reward panel ----
+    // Advances quest `index` of `kind` (0 daily, 1 weekly, 2 achievements) by `amount` (kind 2 with an
+    // amount below 1 sets the count to -amount); a non-zero save flag saves the quest record.
+    void SetGameMenuQuestLv(int kind, int index, int amount, int save);
+    // Achievements 0..5 and 8..13 from the saved totals (the quest window's opening).
+    void SetGameMenuQuestAchievements();
+    // Empties the three lists of the quest window.
+    void ReleaseGameMenuQuest();
+    void ResetSelectRectQuest();
+    // A claimable row's reward and its claimed state in one commit; false (nothing changed) when it failed.
+    bool ClaimGameMenuQuest(XGameMenuQuest& row, int index);
+    // The bonus video's gold and its video quests in one commit.
+    bool GrantGameMenuQuestBonus(int64_t bonus);
+    void OnDrawGameMenuQuestReward();
+    int m_iGameMenuQuest = 0;       // window counter: 0 closed, 1 opening, 2 list frame, then +1 a frame
+    int m_iGameMenuQuestReward = 0; // reward panel counter
+    int m_bGameMenuQuestAds = 0;    // a bonus video was requested from the panel
+    XGameMenuQuest* m_pGameMenuQuestReward = nullptr; // the panel's row (in the lists)
+    std::vector<std::unique_ptr<XGameMenuQuest>> m_vGameMenuQuest[3];
+    XListScroll m_XGameMenuQuestScroll[3];
+    // ---- Away-time reward window ----
+    int m_iGameVideoTimer = 0;     // open counter: 0 closed, 1 opened, then +1 a frame
+    int m_bGameVideoTimerAds = 0;  // the video button was pressed
+    // Base amount K of away time t (seconds): max(t / 500, 10).
+    static int64_t GetGameVideoTimerBase(int64_t t);
+    // The away cap C in seconds: 1,000 x the parameter block's setting, 120,000 when it is 0.
+    static int64_t GetGameVideoTimerCap();
+    // Saves the pending away timestamp with `slots` in one commit (its reward's records); false when the
+    // commit failed (nothing changed).
+    static bool CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots);
+    // The plain (factor 1) or video (factor 2) away reward by the saved choice, committed with the timestamp.
+    bool GrantGameVideoTimer(int factor);
+    // ---- PVP season reward (raised by the season reset; the PVP lobby's reward screen clears it) ----
+    int m_iOpenBattlePvPSeasonReward = 0;
     // The daily login reward: calendar counter, stamp and close counters; claim pending and claim window.
     int m_iGameEventDaily = 0, m_iGameEventDailyStamp = 0, m_iGameEventDailyClose = 0;
     int m_iGameVideoDailyWait = 0, m_iGameVideoDaily = 0;
@@ -553,9 +590,6 @@ public:
     int m_bFreeGemsReady = 0;
     int m_iFreeAlertCount = 0;
     int m_bAdInterstitial = 0;
-    // Menu quests, the interstitial decision and the hero portrait come with the lobby overlays and the
-    // HUD; until then a quest report changes nothing, no interstitial starts and no portrait draws.
-    void SetGameMenuQuestLv(int /*list*/, int /*kind*/, int /*amount*/, int /*save*/) {}
     // Whether a full-screen ad is due after this battle; starts it and answers 1 when it is.
     int IsVisibleAdInterstitial(int force);
     void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
@@ -670,8 +704,8 @@ public:
     void OnDrawADS_FullScreen();
     int OnMoveConfirmLevelUp();
     void OnDrawConfirmLevelUp();
-    void OnMoveGameVideoTimer() {}
-    void OnDrawGameVideoTimer() {}
+    void OnMoveGameVideoTimer();
+    void OnDrawGameVideoTimer();
     void OnMoveGameVideoDaily();
     void OnDrawGameVideoDaily();
     void OnMoveGameEventDaily();
@@ -680,8 +714,8 @@ public:
     void OnDrawGameServerGift();
     void OnMoveGameVideo();
     void OnDrawGameVideo();
-    void OnMoveGameMenuQuest() {}
-    void OnDrawGameMenuQuest() {}
+    void OnMoveGameMenuQuest();
+    void OnDrawGameMenuQuest();
     int OnMoveGameNewReleaseDownload();
     void OnDrawGameNewReleaseDownload();
     int OnMoveGameEventPremiumPack();
@@ -790,7 +824,6 @@ public:
     void ResetBattleSlotRotateZ() {}
     // Open words of the windows above that the earlier blocks do not declare.
     int m_bOpenNationChange = 0;
-    int m_bOpenMenuQuest = 0;
     int m_bOpenIDInformation = 0, m_bOpenServerUpload = 0, m_bOpenServerDownload = 0, m_bOpenSettings = 0;
     int m_bOpenSharkRankings = 0, m_bOpenZombies02 = 0, m_bOpenPowerUp = 0;
     int m_bOpenWeapons = 0, m_bOpenDefense = 0, m_bOpenMechanic = 0;

@@ -57,12 +57,12 @@ const XLobbyWindow c_XLobbyWindows[] = {
     OPEN_WORD_WINDOW(GameRewardType, m_iGameRewardType),
     OPEN_WORD_WINDOW(ADS_FullScreen, m_iADS_FullScreen),
     ANSWER_WINDOW(ConfirmLevelUp),
-    OPEN_WORD_WINDOW(GameVideoTimer, m_bOpenVideoTimer),
+    OPEN_WORD_WINDOW(GameVideoTimer, m_iGameVideoTimer),
     OPEN_WORD_WINDOW(GameVideoDaily, m_iGameVideoDaily),
     OPEN_WORD_WINDOW(GameEventDaily, m_iGameEventDaily),
     OPEN_WORD_WINDOW(GameServerGift, m_iGameServerGift),
     OPEN_WORD_WINDOW(GameVideo, m_bOpenVideo),
-    OPEN_WORD_WINDOW(GameMenuQuest, m_bOpenMenuQuest),
+    OPEN_WORD_WINDOW(GameMenuQuest, m_iGameMenuQuest),
     ANSWER_WINDOW(GameNewReleaseDownload),
     ANSWER_WINDOW(GameEventPremiumPack),
     // The new-costume picture is drawn by the lobby drawing itself.
@@ -164,7 +164,7 @@ bool CXGameUIScene::IsLobbyWindowOpen() const {
     // Only the open words are read here: the move steps are not run for a question.
     const int words[] = {
         m_bOpenGamePersonality, m_bOpenNationChange, m_iGameRewardType, m_iADS_FullScreen, m_iConfirmLevelUpID,
-        m_bOpenVideoTimer, m_iGameVideoDaily, m_iGameEventDaily, m_iGameServerGift, m_bOpenVideo, m_bOpenMenuQuest,
+        m_iGameVideoTimer, m_iGameVideoDaily, m_iGameEventDaily, m_iGameServerGift, m_bOpenVideo, m_iGameMenuQuest,
         m_iGameNewReleaseDownload, m_iGameEventPremiumPack, m_iGameNewCostumeSet, m_bOpenIDInformation, m_bOpenServerUpload,
         m_bOpenServerDownload, m_bOpenSettings, m_iGameEventPaid, m_bOpenSharkRankings, m_iUIRanking,
         m_bOpenPVPFriends, m_bOpenPVP, m_bOpenArcade, m_iBattleZombiesMode, m_bOpenZombies02, m_bOpenCombat, m_bOpenPowerUp,

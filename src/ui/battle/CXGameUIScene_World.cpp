@@ -13,6 +13,7 @@
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptions.h"
 #include "state/CXGameUIParams.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 
@@ -43,6 +44,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.iBattleFrame.Detach(&m_iGameStartTick);
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
+        w.fnAddTotalKill = nullptr;
     }
     m_pXBattleWorld = world;
     m_pBattleBase.pWorld = world;
@@ -55,6 +57,13 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->iBattleFrame.Attach(&m_iGameStartTick);
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };
+    // The game record's total (byte 40) the achievements read; saved with the record at the battle's end.
+    world->fnAddTotalKill = [] {
+        CXFileIO* io = CXSystemBasic::GetFileIO();
+        if (!io || !io->m_pXFileIOGame || !io->m_pXFileIOGame->m_pClass) return;
+        int64_t& total = io->m_pXFileIOGame->m_pClass->m_XGameIO.iValue32[1];
+        total = SaturatingAdd(total, 1);
+    };
     world->fnGetSpriteGameBattle = [this](int n) -> VXSPRITE* {
         return n >= 0 && n < c_iSpriteUICount ? m_pXSpriteUI[n] : nullptr;
     };

@@ -95,10 +95,10 @@ TEST_F(LobbyChainTest, EveryOpenWindowHoldsTheLobbyButtons) {
     int CXGameUIScene::*const words[] = {
         &CXGameUIScene::m_bOpenGamePersonality, &CXGameUIScene::m_bOpenNationChange,
         &CXGameUIScene::m_iGameRewardType,      &CXGameUIScene::m_iADS_FullScreen,
-        &CXGameUIScene::m_iConfirmLevelUpID,  &CXGameUIScene::m_bOpenVideoTimer,
+        &CXGameUIScene::m_iConfirmLevelUpID,  &CXGameUIScene::m_iGameVideoTimer,
         &CXGameUIScene::m_iGameVideoDaily,      &CXGameUIScene::m_iGameEventDaily,
         &CXGameUIScene::m_iGameServerGift,      &CXGameUIScene::m_bOpenVideo,
-        &CXGameUIScene::m_bOpenMenuQuest,       &CXGameUIScene::m_iGameNewReleaseDownload,
+        &CXGameUIScene::m_iGameMenuQuest,       &CXGameUIScene::m_iGameNewReleaseDownload,
         &CXGameUIScene::m_iGameEventPremiumPack,     &CXGameUIScene::m_iGameNewCostumeSet,
         &CXGameUIScene::m_bOpenIDInformation,   &CXGameUIScene::m_bOpenServerUpload,
         &CXGameUIScene::m_bOpenServerDownload,  &CXGameUIScene::m_bOpenSettings,

@@ -131,7 +131,7 @@ void PressGift(XMenu& m) {
 
 void PressQuest(XMenu& m) {
     Sound(100);
-    m.scene.m_bOpenMenuQuest = 1;
+    m.scene.m_iGameMenuQuest = 1;
     if (m.data && m.data->m_iQuestNotice == 1) m.data->m_iQuestNotice = 2;
 }
 

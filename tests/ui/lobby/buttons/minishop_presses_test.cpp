@@ -41,7 +41,7 @@ TEST_F(PressTest, GuideStepGatesTheWindowButtons) {
     struct Case {
         int id;
         int CXGameUIScene::*open;
-    } const cases[] = {{349, &CXGameUIScene::m_iGameServerGift}, {358, &CXGameUIScene::m_bOpenMenuQuest}};
+    } const cases[] = {{349, &CXGameUIScene::m_iGameServerGift}, {358, &CXGameUIScene::m_iGameMenuQuest}};
     for (const Case& c : cases) {
         Guide(0);
         Press(c.id);

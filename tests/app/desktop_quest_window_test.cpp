@@ -1,0 +1,52 @@
+// The quest window in the desktop program over the demo player's save: button 358 opens it, a tap on a
+// tab switches the list (a screenshot per tab) and the close box saves the tab chosen last.
+#include "DesktopProgram.h"
+#include "state/CXFileIOGameMenuQuest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunProgram(const testing_support::TempDir& dir, const std::string& env, int frames, const std::string& script) {
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + " " + desktop_test::Program() + " --package " +
+                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
+                            std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
+                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    return std::system(cmd.c_str());
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+} // namespace
+
+TEST(DesktopQuestWindowTest, TheQuestWindowOpensOnItsTabsAndSavesTheLastOne) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    const fs::path build = fs::path(testing_support::PackageDir()).parent_path();
+    CopyFolder(build / "demo_save", dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+
+    // Button 358, then the weekly and the achievements tab, then the close box; no server.
+    ASSERT_EQ(RunProgram(dir, "", 330,
+                  "--touch 568,320@40 --touch 180,290@200 --touch 568,150@240 --touch 793,150@280 "
+                  "--touch 1058,80@320"),
+              0)
+        << "see " << dir.File("err.txt");
+    for (const char* shot : {"frame_000220.png", "frame_000260.png", "frame_000300.png"})
+        EXPECT_TRUE(fs::exists(dir.File(std::string("shots/") + shot))) << shot;
+    const auto quests = dir.Read("save/xfileio_gamemenuquest.xpp");
+    ASSERT_EQ(quests.size(), sizeof(CXFileIOGameMenuQuest));
+    int32_t tab = -1;
+    std::memcpy(&tab, quests.data() + 26952, sizeof tab);
+    EXPECT_EQ(tab, 2) << "the last tab chosen, saved as the window closed";
+}
