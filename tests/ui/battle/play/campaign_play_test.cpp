@@ -121,6 +121,62 @@ TEST_F(Stage1Play, WinsToTheResultScreen) {
     EXPECT_EQ(FindText("/"), nullptr) << "only the speed and auto buttons stay over the result";
 }
 
+// Stage 1's timed events in the whole program, each checked at its own frame while the battle runs on:
+// the waves at 150, 300 and 600 raise the enemy base by 1, 2 and 3 levels and refill its minerals, the cut
+// lives until 1200, the gate holds the enemy's production from 1350 to 1650 and the kill bonus (10 % more)
+// lasts from 30 to 3000. The frame is the kill bonus's count; an event ends in the turn after its last
+// frame, one frame either way by where its turn falls.
+TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
+    using Button = CXGameUIBattleCreateButton;
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 30));
+    Drag(800, 400, 300);
+    Button *base = nullptr, *cut = nullptr, *gate = nullptr, *bonus = nullptr;
+    int waves = 0;
+    for (Button* b : Scene()->m_vBattleCreateEnemy) {
+        if (!b) continue;
+        if (b->m_iType == Button::ID_TYPE_BASE && b->m_iTypeBase == 1) base = b;
+        if (b->m_iType != Button::ID_TYPE_GAMEPLAY) continue;
+        waves += b->m_iKind == 3;
+        if (b->m_iKind == 12) cut = b;
+        if (b->m_iKind == 73) gate = b;
+        if (b->m_iKind == 37) bonus = b;
+    }
+    ASSERT_EQ(waves, 3);
+    ASSERT_TRUE(base && cut && gate && bonus);
+    ASSERT_LT(bonus->m_iTick, 150) << "the events count from the battle's first frame";
+    XBattleGAS& enemy = Scene()->m_XBattleGAS[1];
+    int raised = 0, cutEnd = 0, gateEnd = 0, madeBefore = 0, madeHeld = 0;
+    while (bonus->m_iTick <= 3001) {
+        ASSERT_EQ(World()->iGameOver, 0) << "at frame " << bonus->m_iTick;
+        const int t = bonus->m_iTick, level = base->m_iBaseLV;
+        const size_t units = Objects()->m_vEnemyUnits.size();
+        const int raise = t == 150 ? 1 : t == 300 ? 2 : t == 600 ? 3 : 0;
+        if (raise) enemy.m_fGAS = 0;
+        ASSERT_TRUE(Step());
+        ASSERT_EQ(bonus->m_iTick, t + 1) << "one event frame a program frame";
+        if (raise) {
+            EXPECT_EQ(base->m_iBaseLV, level + raise) << "wave at " << t;
+            EXPECT_FLOAT_EQ(enemy.m_fGAS, enemy.m_fGASMax) << "refilled at " << t;
+            ++raised;
+        }
+        if (t == 900) EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE);
+        if (t == 1500) EXPECT_EQ(gate->m_iState, Button::ID_STATE_LIVE);
+        if (!cutEnd && cut->m_iState == Button::ID_STATE_FINISHED) cutEnd = t;
+        if (!gateEnd && gate->m_iState == Button::ID_STATE_FINISHED) gateEnd = t;
+        const bool made = Objects()->m_vEnemyUnits.size() > units;
+        if (t < 1350) madeBefore += made;
+        if (t > 1352 && t < 1649) madeHeld += made;
+        if (t == 29 || t == 31 || t == 3000 || t == 3001)
+            EXPECT_FLOAT_EQ(World()->m_fEarnRatePlayer, t == 29 || t == 3001 ? 0.0f : 10.0f) << t;
+    }
+    EXPECT_EQ(raised, 3);
+    EXPECT_NEAR(cutEnd, 1200, 1);
+    EXPECT_NEAR(gateEnd, 1650, 1);
+    EXPECT_GT(madeBefore, 0) << "the enemy produces before the gate";
+    EXPECT_EQ(madeHeld, 0) << "and nothing while it holds";
+}
+
 TEST_F(Stage1Play, LosesToTheGameOverScreen) {
     PlayOpening();
     // No more heroes: the 124s walk to the player's base and bring it down.
