@@ -115,12 +115,12 @@ void CXGameUIBattleMiniShop::DrawEquipSuitSlots(PVRTVec3 pos, int kind, int inde
     const int32_t* block = SlotBlock(kind, index);
     const CXGameUIScene* scene = minishop::Scene();
     const bool allSlots = minishop::OptionsExtWord(minishop_move::OFS_ALL_SLOTS) == 1;
-    std::vector<bool> unlocked;
-    for (int i = 0; i < slots; ++i) {
+    bool unlocked[4] = {};
+    for (int i = 0; i < slots && i < 4; ++i) {
         const PVRTVec3 at(pos.x + static_cast<float>(i) * pos.z, pos.y, 0);
-        const int suit = block && i < 4 ? block[i] : 0;
+        const int suit = block ? block[i] : 0;
         const bool locked = !allSlots && i == slots - 1 && stored < level - 1;
-        unlocked.push_back(!locked);
+        unlocked[i] = !locked;
         DrawSlotFrame(at, suit != 0, owned, locked, level);
         if (suit == 0) continue;
         DrawSheet(minishop::BankSprite(762), std::clamp(suit, c_iFirstSuit, c_iLastSuitPicture) - c_iFirstSuit,
@@ -131,7 +131,7 @@ void CXGameUIBattleMiniShop::DrawEquipSuitSlots(PVRTVec3 pos, int kind, int inde
     // A refused equip makes the usable slots blink while the suits list is up.
     const bool selected = scene && scene->m_iSelectedID >= c_iFirstSuit && scene->m_iSelectedID <= c_iLastSuit;
     if (!owned || !selected || scene->m_iMiniShopScreen != 3 || scene->m_bSuitsSlotFull == 0 || m_iTick % 15 > 7) return;
-    for (int i = 0; i < slots; ++i)
+    for (int i = 0; i < slots && i < 4; ++i)
         if (unlocked[i]) DrawSheet(minishop::SceneSheet(13), 19, 0, PVRTVec3(pos.x + static_cast<float>(i) * pos.z, pos.y, 0), 0.33f);
 }
 
