@@ -214,6 +214,32 @@ TEST_F(SuitsWindowTest, TheListRestsWithinItsRowsLimits) {
     }
 }
 
+TEST_F(SuitsWindowTest, TheListScrollsToAnEntryUntilTheStepIsSmallAndATouchStopsIt) {
+    CXGameUIScene& s = OpenWindow(false);
+    int steps = 0, touches = 0;
+    std::vector<std::unique_ptr<windows_test::ProbeEntry>> entries;
+    for (int i = 0; i < 12; ++i) {
+        entries.push_back(std::make_unique<windows_test::ProbeEntry>(&steps, &touches));
+        s.m_vMiniShopSuits.push_back(entries.back().get());
+    }
+    s.m_iMiniShopScreen = 3;
+    s.m_iSuitsScrollTo = 1;
+    s.m_iSuitsScrollToNumber = 9; // the fourth row: 100 - 80 x 3
+    Step();
+    EXPECT_FLOAT_EQ(s.m_vSuitsScroll.y, -70); // half the way a frame
+    for (int i = 0; i < 20 && s.m_iSuitsScrollTo != 0; ++i) Step();
+    EXPECT_EQ(s.m_iSuitsScrollTo, 0);
+    EXPECT_NEAR(s.m_vSuitsScroll.y, -140, 0.5f);
+    // A touch in the list ends a scroll-to at once.
+    s.m_vSuitsScroll.y = 0;
+    s.m_iSuitsScrollTo = 1;
+    Touch(TOUCH_PHASE_BEGAN, 200, 300);
+    Step();
+    EXPECT_EQ(s.m_iSuitsScrollTo, 0);
+    EXPECT_FLOAT_EQ(s.m_vSuitsScroll.y, 0);
+    s.m_vMiniShopSuits.clear();
+}
+
 TEST_F(SuitsWindowTest, TakeAllOffAsksOnlyWhenASuitIsWornAndClearsEveryWearer) {
     CXGameUIScene& s = OpenWindow(false);
     Tap(300, 575);
