@@ -968,6 +968,7 @@ public:
     int m_bArcadeChoice = 0;          // the versus match prepared is an arcade one
     int m_iGameBuyOfferPowerUp = 0;   // the unit last offered a page-18 upgrade
     int m_iBattleShipHint = 0;        // the battleship hint word; a part's press clears 1
+    // The equip animation counters: a refused equip sets 1, OnCheck runs them to 40 and back to 0.
     int m_bSuitsSlotFull = 0, m_bMechanicSlotFull = 0;
     // The selection slot of a family (0 heroes .. 11 mechanics) an id belongs to; -1 for none.
     static int GetMiniShopFamily(int id);
