@@ -108,6 +108,8 @@ public:
     // across a scene rebuild.
     int m_iGameUISkipDeckCheck = 0;
     float m_vMainMenuUnitScrollSaved[4][3] = {};
+    // The suit and mechanic lists' offsets, kept across a scene rebuild.
+    float m_vSuitsScrollSaved[3] = {}, m_vMechanicScrollSaved[3] = {};
     // Set when a battle's settlement changed the player's own server data (record 6).
     int m_bGameDataChanged = 0;
     // The shop's free page: the booster its video will give (0 = not yet picked) and the copy of its

@@ -760,10 +760,36 @@ public:
     void OnDrawMainMenuBooster() {}
     void OnMoveMainMenuDefense() {}
     void OnDrawMainMenuDefense() {}
-    void OnMoveMainMenuSuits() {}
-    void OnDrawMainMenuSuits() {}
-    void OnMoveMainMenuMechanic() {}
-    void OnDrawMainMenuMechanic() {}
+    // ---- Suits and mechanic windows: one machine, a row of constants per window ----
+    void OnMoveMainMenuSuits();
+    void OnDrawMainMenuSuits();
+    void OnMoveMainMenuMechanic();
+    void OnDrawMainMenuMechanic();
+    void OnMoveEquippedSuits();
+    void OnMoveResetSuits();
+    void OnDrawEquippedSuits();
+    void OnDrawResetSuits();
+    void OnMoveEquippedMechanic();
+    void OnMoveResetMechanic();
+    void OnDrawEquippedMechanic();
+    void OnDrawResetMechanic();
+    // The wearer's icon in a marker: kind 0 hero, 1 droid, 2 bug, 3 devil, at the icon scale.
+    void OnDrawGameEquipPlayerIcon(int kind, int index, PVRTVec3 pos, PVRTVec3 scale, PVRTVec3, XRenderDESC desc);
+    struct XEquipWindow;
+    void OnMoveEquipWindow(const XEquipWindow& w);
+    void OnMoveEquipped(const XEquipWindow& w);
+    void OnMoveResetEquip(const XEquipWindow& w);
+    void OnDrawEquipWindow(const XEquipWindow& w);
+    void OnDrawEquipped(const XEquipWindow& w);
+    void OnDrawResetEquip(const XEquipWindow& w);
+    int m_iSelectSuitsID = 0, m_iSelectSuitsIDSaved = 0;
+    int m_iSelectMechanicID = 0, m_iSelectMechanicIDSaved = 0;
+    PVRTVec3 m_vSuitsScroll, m_vMechanicScroll;
+    int m_iSuitsScrollTo = 0, m_iSuitsScrollToNumber = 0;
+    // The suit and mechanic entries: no builder creates any, so both stay empty.
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopSuits, m_vMiniShopMechanic;
+    // Per window (0 suits, 1 mechanic): the preview, wearer-marker and take-all-off press records.
+    CXButton m_XEquipButton[2][3];
     void OnMoveMainMenuCostume() {}
     void OnDrawMainMenuCostume() {}
     void OnMoveMainMenuHero();
@@ -998,6 +1024,7 @@ public:
     int m_bArcadeChoice = 0;          // the versus match prepared is an arcade one
     int m_iGameBuyOfferPowerUp = 0;   // the unit last offered a page-18 upgrade
     int m_iBattleShipHint = 0;        // the battleship hint word; a part's press clears 1
+    // The equip animation counters: a refused equip sets 1, OnCheck runs them to 40 and back to 0.
     int m_bSuitsSlotFull = 0, m_bMechanicSlotFull = 0;
     // The selection slot of a family (0 heroes .. 11 mechanics) an id belongs to; -1 for none.
     static int GetMiniShopFamily(int id);

@@ -153,6 +153,10 @@ void CXGameUIScene::Initialize() {
             }
             std::copy(std::begin(kept.iViewState), std::end(kept.iViewState), slot.iViewState);
         }
+        // The suit and mechanic lists' offsets.
+        const float* saved[2] = {singletons->m_vSuitsScrollSaved, singletons->m_vMechanicScrollSaved};
+        PVRTVec3* scroll[2] = {&m_vSuitsScroll, &m_vMechanicScroll};
+        for (int k = 0; k < 2; ++k) *scroll[k] = PVRTVec3(saved[k][0], saved[k][1], saved[k][2]);
     }
     // Slots 0 and 3 are looked up among the hero buttons, 7 among the factory items; the suit list of
     // slot 9 belongs to the suits window, which is not built here.
@@ -376,6 +380,9 @@ void CXGameUIScene::OnCheck() {
         m_fBannerOffsetX = m_fBannerHeight = 0;
         if (CXGameInBuy::ms_pSingleton) CXGameInBuy::ms_pSingleton->OnVisibleBannerView(0);
     }
+    // The equip animation counters run to 40 and stop.
+    for (int* tick : {&m_bSuitsSlotFull, &m_bMechanicSlotFull})
+        if (*tick != 0 && ++*tick > 39) *tick = 0;
     // Timers as rows: {field, length}.
     struct TimerRow {
         int CXGameUIScene::*field;

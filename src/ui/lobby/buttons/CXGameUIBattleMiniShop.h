@@ -84,8 +84,14 @@ public:
     void DrawUpgradePlayerFX(PVRTVec3 pos, PVRTVec3 scale);
     void DrawSelectedRect();
     void DrawSelectedDeck();
-    void DrawPowerUpEquip(PVRTVec3, int, int, float&, float&, float&, float&) {}
-    void DrawEquipMechanic(PVRTVec3, int, int) {}
+    // The suit slots of unit `index` of family `kind` (slot i at x + i * pos.z) and a hero's mechanic slot.
+    void DrawPowerUpEquip(PVRTVec3 pos, int kind, int index, float&, float&, float&, float&);
+    void DrawEquipMechanic(PVRTVec3 pos, int kind, int index);
+    // The two above without their unlock test.
+    void DrawEquipSuitSlots(PVRTVec3 pos, int kind, int index);
+    void DrawEquipMechanicSlot(PVRTVec3 pos, int kind, int index);
+    // The wearer marker's tap: the wearer of the selected suit or mechanic shown, its records repaired.
+    void MovePowerUpEquipPlayer();
     void DrawRenderVSmode() {}
     void DrawEquipPilot() {}
     void SetFactoryLV() {}

@@ -17,6 +17,7 @@
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/EquipSlotTables.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopBuy.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
@@ -31,23 +32,7 @@ using minishop_buy::EquipWord;
 
 namespace {
 
-constexpr int c_iHeroTable = 64; // the hero suit and mechanic tables cover heroes 0..63
-constexpr int c_iHeroSuitSlots[c_iHeroTable] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-                                                2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
-                                                3, 3, 3, 3, 3, 3, 3, 3};
-constexpr int c_iHeroSuitLevel[c_iHeroTable] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
-                                                5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 3, 5, 5, 5};
-constexpr int c_iUnitsSuitLevel[12] = {5, 5, 5, 5, 3, 3, 3, 3, 4, 5, 3, 3};
-constexpr int c_iDevilsSuitLevel[21] = {5, 5, 5, 5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-constexpr int c_iHeroMechanicLevel[c_iHeroTable] = {44, 43, 42, 40, 38, 36, 34, 31, 25, 28, 37, 35, 30, 28, 33, 31, 18,
-                                                    26, 30, 28, 29, 18, 13, 19, 16, 20, 15, 14, 10, 13, 9,  12, 7,  7,
-                                                    7,  7,  7,  6,  6,  6,  6,  6,  6,  6,  7,  7,  6,  8,  8,  9};
-static_assert(c_iHeroSuitSlots[35] == 2 && c_iHeroSuitSlots[51] == 3 && c_iHeroSuitSlots[52] == 0);
-static_assert(c_iHeroSuitLevel[27] == 5 && c_iHeroSuitLevel[28] == 3 && c_iHeroSuitLevel[43] == 3 && c_iHeroSuitLevel[44] == 4 &&
-              c_iHeroSuitLevel[46] == 3 && c_iHeroSuitLevel[49] == 5 && c_iHeroSuitLevel[50] == 0);
-static_assert(c_iHeroMechanicLevel[49] == 9 && c_iHeroMechanicLevel[50] == 0);
-
-int HeroTable(const int (&table)[c_iHeroTable], int h) { return h >= 0 && h < c_iHeroTable ? table[h] : 0; }
+using namespace equip_slots;
 
 // A unit that can wear equipment: its record, its row of eight slots, its slot count and level need.
 struct XWearer {
