@@ -299,7 +299,8 @@ bool CXGameUIScene::MoveArcadeDownloads() {
     const std::string me = PlayerNickname();
     const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     bool self = false;
-    for (int s = 1; data && s <= 5; ++s)
+    // A player without a nickname matches the empty slots, which would ask for opponents for ever.
+    for (int s = 1; data && !me.empty() && s <= 5; ++s)
         if (data->m_tGamePVPPlayer[s].strNickname == me) self = true;
     if (!self) return false;
     plat::Log("OnMoveGameModeArcade: an opponent has the player's own name, new opponents");

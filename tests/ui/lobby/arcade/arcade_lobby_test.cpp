@@ -201,6 +201,15 @@ TEST_F(ArcadeLobbyTest, AnOpponentWithThePlayersNameAsksForNewOnesTenFramesAfter
     EXPECT_NE(s.m_iArcadeStart, 0);
 }
 
+TEST_F(ArcadeLobbyTest, APlayerWithoutANicknameIsNotTakenForHisOwnOpponent) {
+    SetNickname("");
+    CXGameUIScene& s = OpenArcade(0);
+    const size_t before = sent.size();
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_TRUE(Sent("update/_Read_File.php", before).empty());
+    EXPECT_EQ(s.m_iVSModeMatch, 0);
+}
+
 TEST_F(ArcadeLobbyTest, FacesTakeOnlyUsableHeroesAndOnlyTheFirstTouchedCell) {
     Own(7);                 // owned, but in no open deck slot
     Own(3);
@@ -359,4 +368,16 @@ TEST_F(ArcadeLobbyTest, RefusalsAndTheTestsOfTheDecks) {
     EXPECT_EQ(gems, 0);
     EXPECT_EQ(s.GetCurrentGameArcadeModeGold(4, gems), 2);
     EXPECT_EQ(gems, 1);
+}
+
+TEST_F(ArcadeLobbyTest, BackFromAResultTheLobbyReopensTheArcadeOnTheSameOpponents) {
+    Data().m_iGameArcadePlayCount = 8;
+    Params().m_iReturnArcade = 1;
+    from = sent.size();
+    CXGameUIScene& s = ArcadeLobby();
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_GE(s.m_iGameModeArcade, 3);
+    EXPECT_EQ(Params().m_iReturnArcade, 0);
+    EXPECT_EQ(s.m_iArcadeKeepOpponents, 0) << "cleared by the opening";
+    EXPECT_TRUE(Sent("update/_Read_File.php", from).empty()) << "a multiple of 8, but the run goes on";
 }
