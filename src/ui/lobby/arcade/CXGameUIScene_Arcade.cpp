@@ -4,6 +4,7 @@
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXSprite.h"
+#include "render/CXSystemFiles.h"
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXEngine.h"
@@ -37,6 +38,8 @@ constexpr const char* c_strArcadeSheet = "ui_battle16";
 constexpr int c_iFlagSheet = 62;
 constexpr int c_iFirstRequest = 31, c_iLastRequest = 39;
 constexpr int c_iDropFrames = 91;
+constexpr const char* c_strHeroNames = "context_heroname01";
+constexpr int c_iHeroNameTable = 65;
 
 // Options-extension words.
 constexpr int c_iOfsControl = 33 * 16 + 8; // arcade control toggle: 0 steer, 1 automatic
@@ -228,6 +231,8 @@ void CXGameUIScene::OnMoveGameModeArcade() {
         data->m_iGameArcadeEnemyInitialID = 0;
         CheckFace(*this, *data);
         LoadArcadeSheet(m_pXSpriteUI[c_iArcadeSheet]);
+        // The commanders' names.
+        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->LoadFileTXT(c_strHeroNames, c_iHeroNameTable);
         LoadSpriteGameBattle(c_iFlagSheet);
         CreateSpritePlayerFaceID();
         CreateSpritePlayerBodyID();
@@ -319,6 +324,7 @@ void CXGameUIScene::CloseGameModeArcade() {
     m_iArcadeArrived = 0;
     lobby_window::FreeSheets(*this, {c_iArcadeSheet});
     ReleaseSpritePlayerBodyID();
+    if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(c_iHeroNameTable);
     if (CXFileIOOptionsExt* ext = OptionsExt(); ext && ext->Word(c_iOfsHint) <= 1) {
         if (CXRenderBattleUI* host = CXSystems::GetBattleUI()) {
             auto* hint = new CXGameUIPopUp();
@@ -432,6 +438,7 @@ void CXGameUIScene::MoveArcadeBattleStart() {
         for (int id = c_iFirstRequest + 1; id <= c_iLastRequest; ++id) net->m_XRequest[id] = XNetRequestState{};
     lobby_window::FreeSheets(*this, {c_iArcadeSheet, 32, c_iFlagSheet});
     ReleaseSpritePlayerBodyID();
+    if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(c_iHeroNameTable);
     plat::Log("arcade battle: point %d, gold %d, gems %d, background %d", k, params->m_iBattlePVPReward,
               params->m_iBattleRewardGems, data->m_iGameVSBackGroundID);
 }

@@ -99,7 +99,9 @@ void CXGameUIScene::OnDrawGameModeArcade() {
             const PVRTVec3 cell = FaceCell(i);
             DrawFrame(arcade, 1, 0, cell, Uniform(0.7f));
             XRenderDESC desc;
-            DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0, nullptr);
+            int body = 0;
+            DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0,
+                                 GetSpritePlayerBodyID(hero - 1, body));
             const XPlayerLevelIO* r = HeroRecord(hero);
             if (!(r && r->bOpen != 0 && IsEnableBattleArcadePlayerFace(hero) != 0))
                 DrawAlpha(arcade, 1, 4, cell, Uniform(0.7f), 0.5f);
@@ -143,8 +145,10 @@ void CXGameUIScene::DrawArcadeCommanders() {
             const XStatePlayer* row = stats ? stats->GetXState(0, hero) : nullptr;
             const float scale = (row ? row->fScale : 1) * 1.2f * c_fBodyFactor[BodyLayout(hero)];
             XRenderDESC desc;
+            int body = 0;
+            // No hero has a costume sprite here (the costume test answers no): the body sheet draws it.
             DrawRenderPlayerIcon(hero - 1, PVRTVec3(x, 580, 0), Uniform(scale), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0,
-                                 nullptr);
+                                 GetSpritePlayerBodyID(hero - 1, body));
             DrawText(c_iFont, lobby_window::Text(65, hero - 1), PVRTVec2(x, 296), 80);
         }
         DrawText(c_iBold, tag, PVRTVec2(x, 250), 80, colour);

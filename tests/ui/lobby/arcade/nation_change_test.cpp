@@ -2,7 +2,11 @@
 // of the PVP choice and the uploads at closing.
 #include "ui/lobby/arcade/ArcadeFixture.h"
 
+#include "platform/Screenshot.h"
 #include "state/CXGameUIGameServer.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +167,18 @@ TEST_F(NationChangeTest, TheFlagSheetStaysForThePVPLobbyAndTheBackKeyCloses) {
     TapAt(kCloseX, kCloseY);
     EXPECT_EQ(s.m_iNationChange, 0);
     EXPECT_EQ(s.m_pXSpriteUI[62], nullptr) << "neither the PVP lobby nor the friends window is open";
+}
+
+TEST_F(NationChangeTest, BothPagesDrawTheirFlags) {
+    testing_support::TempDir shots;
+    OpenNation(5);
+    Step();
+    for (const char* name : {"nation_page0.png", "nation_page1.png"}) {
+        const std::string path = shots.File(name);
+        ASSERT_TRUE(plat::SaveScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
+        if (const char* dir = std::getenv("LOBBY_WINDOW_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
+        TapAt(kNextX, kArrowY);
+        Step();
+    }
 }
