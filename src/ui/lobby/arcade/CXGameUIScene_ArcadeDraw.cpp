@@ -68,12 +68,6 @@ std::string Nickname() {
     return id ? std::string(id->strNickname, strnlen(id->strNickname, sizeof id->strNickname)) : std::string();
 }
 
-int Nation() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXFileIOOptionsExt* ext = io && io->m_pXFileIOOptionsExt ? io->m_pXFileIOOptionsExt->m_pClass : nullptr;
-    return ext ? static_cast<int32_t>(ext->Word(CXFileIOOptionsExt::OFS_NATION)) : 0;
-}
-
 void DrawAlpha(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 scale, float alpha) {
     if (!sheet) return;
     XRenderDESC desc;
@@ -168,7 +162,7 @@ void CXGameUIScene::DrawArcadeMap() {
         const PVRTVec3 at = c_vArcadeMapPoints[k];
         const XGameUploadDatas* opponent = data ? &data->m_tGameArcadePlayer[k] : nullptr;
         const bool mine = k == here;
-        DrawFrame(flags, mine ? Nation() : (opponent ? opponent->iNation : 0), 0, at, Uniform(1));
+        DrawFrame(flags, mine ? m_iArcadeNation : (opponent ? opponent->iNation : 0), 0, at, Uniform(1));
         DrawText(c_iFont, mine ? Nickname() : (opponent ? opponent->strNickname : std::string()), PVRTVec2(at.x, at.y + 30),
                  30);
         if (mine) {
