@@ -84,6 +84,11 @@ public:
     int m_iGameArcadeOpen = 0;
     // The arcade champion unit type of the player side and of the enemy side.
     int m_iGameArcadeChampion[2] = {};
+    // The arcade run: the opponent's commander (hero number, 0 none), the background of the coming battle,
+    // and the continue bought after a lost battle (cleared when a battle is started).
+    int m_iGameArcadeEnemyInitialID = 0;
+    int m_iGameVSBackGroundID = 0;
+    int& m_iGameArcadeContinued = m_bGamePopUp20;
     int m_iGameUpgrade[48] = {};
     // Server client: a restriction file was found (ranking uploads stop for the run), and the
     // new-version notice (0 none, 1 to be shown, 2 shown).

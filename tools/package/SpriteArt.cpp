@@ -432,11 +432,15 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     int motions = GetArtMotionCount(entry.art);
     // The particle sheets heroes 53 and 59 make their spikes and shots from: the picture is the hit area.
     const bool bHitArea = entry.art == EArt::Effect && (entry.name == "fx_particle53" || entry.name == "fx_particle59");
+    // The flag sheet (UI sheet 62) holds one motion per nation, 235 in all; the ones past the usual
+    // count have a single frame.
+    const int usual = motions;
+    if (entry.name == "ui_shop04") motions = 235;
     for (int m = 0; m < motions; ++m) {
         formats::SdfMotion motion;
         // Attacks and the touch prompt play slower than one frame per tick.
         motion.delayPercent = entry.art == EArt::Loading && m == 2 ? 800 : entry.art == EArt::Ui ? 100 : 400;
-        int frames = GetArtShape(entry.art, m).frames;
+        int frames = m < usual ? GetArtShape(entry.art, m).frames : 1;
         // The defence objects' sheets (box54 .. box62): their attack motion runs 30 frames, as their scripts
         // fire and loop up to frame 29.
         if (entry.art == EArt::Box && m == 1 && entry.name.size() == 5 && entry.name.compare(0, 3, "box") == 0) {

@@ -324,9 +324,9 @@ public:
     void OnDrawUIButtonTutorial();
     // The auto and speed buttons' input, once per battle frame.
     void MoveGameUIInformationSpeedAuto(int readTouches);
-    void OnMoveNationChange() {}
+    void OnMoveNationChange();
     void OnMoveUIPVPFriends() {}
-    void OnDrawNationChange() {}
+    void OnDrawNationChange();
     void OnDrawUIPVPFriends() {}
     // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
     // battle tables.
@@ -744,8 +744,8 @@ public:
     // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
     void OnMoveGameModePVP();
     void OnDrawGameModePVP() {}
-    void OnMoveGameModeArcade() {}
-    void OnDrawGameModeArcade() {}
+    void OnMoveGameModeArcade();
+    void OnDrawGameModeArcade();
     void OnMoveUIBattleCombatmode() {}
     void OnDrawUIBattleCombatmode() {}
     void OnMoveMainMenuPowerUp() {}
@@ -1141,6 +1141,44 @@ public:
     int m_iUIRankingUserInfo = 0;
     int m_iUIRankingRows[c_iRankingLists] = {};
     int m_iNationPage = 0;
+
+    // ---- Arcade lobby: eight downloaded opponents on a map, the commander faces, START and the pawn ----
+    int& m_iGameModeArcade = m_bOpenArcade; // 0 closed, 1 opening, 2 set-up, then +1 a frame
+    int m_iArcadeFaceIndex = 0;             // 0..27 in the face list
+    int m_iArcadeStart = 0;                 // frames since START (0: not started)
+    PVRTVec3 m_vArcadePawn;
+    PVRTVec3 m_vArcadePawnStep; // the walk's step, kept from frame to frame
+    int m_iArcadePawnFlip = 0;
+    int& m_iArcadeArrived = m_bArcadeChoice; // frames since the pawn arrived; the battle start reads it as the arcade choice
+    int m_iArcadeKeepOpponents = 0;          // reopened after a result screen: no new opponents
+    int m_iArcadeCountdown = 0;
+    int& m_iVSModeMatch = m_iBattleVSmodeMatch;      // 0 idle, 1 downloads, 2..10 settling
+    int& m_iVSModeMatchFrames = m_iBattleVSmodeWait; // frames since the downloads began
+    int m_iVSModeSwitch[6] = {};
+    int m_iArcadeNation = 0; // the player's nation as the window opened
+    void SetBattleArcadeModeSwitch(int on);
+    int IsEnableBattleArcadeMode() const;
+    int IsEnableBattleArcadePlayerFace(int hero) const;
+    int GetCurrentGameArcadeModeGold(int point, int& gems) const;
+    // The arcade's steps: the download wait (true when it asked for new opponents), the buttons, the
+    // battle start.
+    bool MoveArcadeDownloads();
+    void MoveArcadeButtons(bool matchWasOne, bool asked);
+    bool IsArcadeDownloadPending() const;
+    int m_bArcadePending = 0; // a request 31..39 was pending in this frame's download wait
+    void StartArcadeBattle(bool sound);
+    void MoveArcadeBattleStart();
+    void CloseGameModeArcade();
+    bool IsArcadeLoading() const;
+    void DrawArcadePawn();
+    void DrawArcadeCommanders();
+    void DrawArcadeMap();
+
+    // ---- Nation change window: 235 flags on two pages ----
+    int& m_iNationChange = m_bOpenNationChange; // 0 closed, 1 opening, then +1 a frame
+    // Stores nation n (resetting the PVP choice when it is new) and saves it.
+    void SetNationChange(int n);
+    void CloseNationChange();
     // The zombies battle lobby: open while m_iBattleZombiesMode is set, which nothing does.
     void OnMoveUIBattleZombiesMode();
     void OnDrawUIBattleZombiesMode();

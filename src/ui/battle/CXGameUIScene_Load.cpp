@@ -22,6 +22,7 @@
 #include "stage/StageUnitCodes.h"
 #include "stage/XStageCreateInit.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
 #include "state/CXGameUIPlayType.h"
 
 #include <algorithm>
@@ -136,8 +137,11 @@ void CXGameUIScene::SetLoadBattleStage() {
     m_iBackGndStageSub = 0;
     if (mode == 1 || mode == 2) {
         ReleaseStageCreateInit();
-        // The set chosen for the opponent's battle, which the versus lobby stores in the scene.
+        // The set chosen for the opponent's battle, which the versus lobby stores in the scene; the
+        // arcade keeps its map point's set in the data singleton, which outlives the view rebuild.
         set = m_iBackGndStageID;
+        if (const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton; data && mode == 2)
+            set = data->m_iGameVSBackGroundID;
     } else if (mode == 3) {
         ReleaseStageCreateInit();
         m_pXStageCreateInit = stage->GetStageCreateInitZoruzirazov();

@@ -183,7 +183,7 @@ constexpr XMenuRow c_XMenuRows[] = {
     {378, 820, 485, 1, 0, 32, 5, 1, 1, 0},
 };
 
-// Lobby entries of pass 11 (331 only from campaign progress 1; 352 locked below it).
+// Lobby entries of pass 11 (331 and the arcade's 333 only from campaign progress 1; 352 locked below it).
 constexpr XMenuRow c_XLobbyRows[] = {
     {327, 180, 195, 0.9f, 0, 12, 47, 0, 1, 2}, {328, 70, 290, 0.9f, 0, 12, 11, 0, 1, 2},
     {330, 70, 195, 0.9f, 0, 12, 12, 0, 1, 2},  {331, 975, 400, 1, 0, 33, 22, 0, 1, 2},
@@ -194,6 +194,7 @@ constexpr XMenuRow c_XLobbyRows[] = {
     {346, 180, 100, 0.9f, 0, 12, 22, 0, 1, 2}, {349, 70, 100, 0.9f, 0, 12, 27, 0, 1, 2},
     {352, 905, 505, 0.75f, 0, 12, 5, 4, 1, 2}, {357, 290, 565, 1.1f, 0, 12, 48, 0, 1, 2},
     {358, 180, 290, 0.9f, 0, 12, 49, 0, 1, 2},
+    {333, 975, 290, 0.8f, 0, 33, 23, 0, 1, 2}, // the arcade, beside the versus button
 };
 // Passes 12 and 13: the three shown-only entries, then 385.
 constexpr XMenuRow c_XLobbyExtraRows[] = {
@@ -445,7 +446,7 @@ void CXGameUIScene::CreateMiniShop() {
 
     // Passes 11 to 13: the lobby entries.
     for (const XMenuRow& r : c_XLobbyRows) {
-        if (r.id == 331 && progress < 1) continue;
+        if ((r.id == 331 || r.id == 333) && progress < 1) continue;
         Button* b = NewTableButton(m_vMiniShopLobby, r);
         b->m_vPosBase = b->m_vPosBaseOrigin = PVRTVec3(53, 48, 78);
         if (r.id == 352 && progress < 1) b->m_bUnlocked = b->m_bActive = 0;

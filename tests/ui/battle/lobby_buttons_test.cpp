@@ -60,12 +60,13 @@ TEST_F(LobbyButtonsTest, EntriesByCampaignProgressAndMode) {
         CXGameUIScene& s = Lobby(c.progress, c.mode);
         const std::string name = "progress " + std::to_string(c.progress) + " mode " + std::to_string(c.mode);
         EXPECT_EQ(Find(s.m_vMiniShopLobby, 331) != nullptr, c.has331) << name;
+        EXPECT_EQ(Find(s.m_vMiniShopLobby, 333) != nullptr, c.has331) << name; // the arcade comes with versus
         const MiniShop* hint = Find(s.m_vMiniShopLobby, 352);
         ASSERT_NE(hint, nullptr) << name;
         EXPECT_EQ(hint->m_bUnlocked, c.open352 ? 1 : 0) << name;
         EXPECT_EQ(hint->m_bActive, c.open352 ? 1 : 0) << name;
         EXPECT_EQ(Find(s.m_vMiniShopVersion, 392) != nullptr, c.has392) << name;
-        EXPECT_EQ(s.m_vMiniShopLobby.size(), (c.has331 ? 17u : 16u) + 4u) << name;
+        EXPECT_EQ(s.m_vMiniShopLobby.size(), (c.has331 ? 18u : 16u) + 4u) << name;
     }
     // 392 stays locked while the server's version number is 8 or below.
     const MiniShop* entry = Lobby(10).m_vMiniShopVersion.front();

@@ -183,6 +183,7 @@ bool CXGameUIBattleMiniShop::DrawFaceMenu(XDrawContext& c) {
         c.labelColour = PVRTVec3(c.c, c.c, c.c);
         return true;
     case 331: DrawFacePVP(c); return true;
+    case 333: face(); return true; // the arcade
     case 332: DrawFaceBattle(c); return true;
     case 338:
     case 339:

@@ -301,6 +301,30 @@ void PressVersus(XMenu& m) {
     Sound(65);
 }
 
+// ---- 333: the arcade ----
+void PressArcade(XMenu& m) {
+    if (m.paused) {
+        // The pause menu of an arcade battle resumes it; any other battle's refuses.
+        if (m.mode == 2)
+            Button::SetGamePlayResume();
+        else
+            PopUp(3, 0, minishop::Text(1, 58));
+        return;
+    }
+    if (DeckCount(0) == 0 || m.scene.IsEnableBattleArcadeMode() == 0) {
+        PopUp(3, 0, minishop::Text(23, DeckCount(0) == 0 ? 9 : 16));
+        FlagEmptySlots(0);
+        return;
+    }
+    const int plays = m.data ? m.data->m_iGameArcadePlayCount : 0;
+    m.scene.m_iGameModeArcade = 1;
+    plat::Log("XSingletons->m_iGameArcadePlayCount, %d", plays);
+    m.scene.SetBattleVSmodeMatch();
+    if (plays % 8 == 0 && m.scene.m_iArcadeKeepOpponents == 0) m.scene.SetBattleArcadeModeSwitch(1);
+    m.scene.m_iArcadeKeepOpponents = 0;
+    Sound(65);
+}
+
 // ---- 332: the battle start ----
 bool CanBattle(const XMenu& m) { return !m.paused && !(m.params && m.params->m_iCombatChoice != 0); }
 
@@ -416,6 +440,7 @@ const XMenuRow c_XMenuRows[] = {
     {330, GuideTest, PressRankings},
     {331, CanVersus, PressVersus},
     {332, CanBattle, PressBattle},
+    {333, nullptr, PressArcade},
     {338, CanBooster, PressBooster},
     {339, CanLabs, PressLabs},
     {340, CanHero, PressHero},

@@ -162,6 +162,13 @@ bool PrePress(Button& b, XMove& m) {
         }
         Consume(params ? params->m_bCampaignRequest : none, m);
         break;
+    case 333:
+        // Back from an arcade result: the window opens again on the opponents of the run.
+        if (!m.bPaused && params && params->m_iReturnArcade != 0 && scene) {
+            scene->m_iArcadeKeepOpponents = 1;
+            Consume(params->m_iReturnArcade, m);
+        }
+        break;
     case 338:
         ScreenRequest(m, scene ? &scene->m_bShopBoosterRequest : nullptr, Word(OFS_SHOP_VALUE1),
                       Singleton(&CXGameUISingletons::m_bGameMainMenuOpen338));

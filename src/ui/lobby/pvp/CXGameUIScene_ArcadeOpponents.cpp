@@ -133,7 +133,7 @@ void ChooseCommander(const CXGameUIParams& params, CXGameUISingletons* data, int
     }
     const int n = static_cast<int>(present.size());
     const int id = present[std::rand() % std::min(E, n)];
-    if (data) data->m_iGameArcadePlayerInitialID = id;
+    if (data) data->m_iGameArcadeEnemyInitialID = id;
     plat::Log("XSingletons->m_iGameArcadePlayerInitialID, %d", id);
 }
 

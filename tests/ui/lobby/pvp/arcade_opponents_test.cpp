@@ -71,7 +71,7 @@ TEST_F(ArcadeOpponentsTest, PlayCountsGrowTheOpposition) {
             for (int l = 0; l < 19; ++l)
                 EXPECT_EQ(Hero(h).PartLV(l), l == 16 ? 1 : c.allParts) << c.p << " part " << l;
         }
-        const int commander = CXGameUISingletons::ms_pSingleton->m_iGameArcadePlayerInitialID;
+        const int commander = CXGameUISingletons::ms_pSingleton->m_iGameArcadeEnemyInitialID;
         const auto at = std::find(present.begin(), present.end(), commander);
         ASSERT_NE(at, present.end()) << c.p;
         EXPECT_LT(at - present.begin(), c.commanderPool) << c.p;
@@ -89,7 +89,7 @@ TEST_F(ArcadeOpponentsTest, SixteenGamesInJoinSomeHeroesAtLevelTwo) {
         joined += static_cast<int>(present.size()) - 1;
         for (int h : present)
             EXPECT_EQ(Hero(h).iLV, 2);
-        const int commander = CXGameUISingletons::ms_pSingleton->m_iGameArcadePlayerInitialID;
+        const int commander = CXGameUISingletons::ms_pSingleton->m_iGameArcadeEnemyInitialID;
         const auto at = std::find(present.begin(), present.end(), commander);
         ASSERT_NE(at, present.end());
         EXPECT_LT(at - present.begin(), 3); // E = 3

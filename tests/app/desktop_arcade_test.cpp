@@ -1,0 +1,70 @@
+// The arcade in the desktop program against the loopback server with the demo server folder: a tap on
+// the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
+// battle of map point 1 starts in game mode 2 with its gold reward.
+#include "DesktopProgram.h"
+
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const c_szSession = "--touch 568,320@40 "  // title
+                                "--touch 975,290@200 " // lobby button 333: the arcade
+                                "--touch 986,570@420"; // START
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattle) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    const fs::path build = fs::path(testing_support::PackageDir()).parent_path();
+    fs::copy(build / "server", dir.File("server"), fs::copy_options::recursive);
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    for (const auto& f : fs::directory_iterator(build / "demo_save"))
+        fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
+    {
+        // The last server day seen lies ahead: no daily calendar covers the lobby.
+        std::fstream ext(dir.File("save/xfileio_optionsext.xpp"), std::ios::in | std::ios::out | std::ios::binary);
+        ext.seekp(9 * 16 + 8);
+        const int64_t day = int64_t(1) << 40;
+        ext.write(reinterpret_cast<const char*>(&day), sizeof day);
+    }
+    gameserver::LoopbackServer server(dir.File("server"));
+    ASSERT_TRUE(server.Ok());
+
+    const std::string cmd = "GAME_SERVER_ROOT=" + server.Root() + " ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() +
+                            " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
+                            " --headless --frames 700 --screenshot-every 50 --screenshot-dir " + dir.File("shots") + " " +
+                            c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    EXPECT_TRUE(fs::exists(dir.File("shots/frame_000400.png"))) << "the map";
+    EXPECT_TRUE(fs::exists(dir.File("shots/frame_000450.png"))) << "the pawn";
+
+    const std::string log = ReadAll(dir.File("save/battlegame.log"));
+    EXPECT_NE(log.find("OnDownloadGameReadFileArcade"), std::string::npos) << "the opponents were asked for";
+    EXPECT_NE(log.find("arcade battle: point 1, gold 60, gems 0, background 6"), std::string::npos);
+    EXPECT_NE(log.find("m_iBackGndStageID, 6 2"), std::string::npos) << "the battle loads in game mode 2";
+    int opponents = 0;
+    for (const gameserver::LoggedRequest& r : server.Requests())
+        if (r.target.find("/update/demo-") != std::string::npos) ++opponents;
+    EXPECT_GE(opponents, 8);
+}
