@@ -118,6 +118,12 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
     const char* c_Empty[4] = {"Buy a hero first!", "Buy a droid first!", "Buy a bug first!", "Buy a devil first!"};
     for (int f = 0; f < 4; ++f) add(table("context_wave01"), 9 + f, c_Empty[f]); // table 23
+    // The upgrade pages: titles (table 12), the battle switches' captions (table 8), the switch hint.
+    const std::pair<int, const char*> c_UpgradeTitles[] = {{1, "BOOSTERS"}, {2, "BATTLESHIPS"}, {15, "LABS"}, {28, "DEFENCE"}};
+    for (const auto& [line, text] : c_UpgradeTitles) add(table("context13"), line, text);
+    add(table("context09"), 9, "Use boosters in battle");
+    add(table("context09"), 20, "Use defence in battle");
+    add(table("context04"), 7, "Items are off for this battle");
 }
 
 std::vector<TextEntry> MakeTexts() {
