@@ -115,10 +115,8 @@ void CXGameUIScene::OnDrawMainMenuBattleShip() {
     OnLoadingTextureMenu();
 }
 
-// Nothing in the lobby opens the weapons page; a flag set anyway closes at once so the chain goes on.
-void CXGameUIScene::OnMoveMainMenuWeapons() {
-    if (lobby_window::IsNextView() || m_bOpenWeapons == 0) return;
-    m_bOpenWeapons = 0;
-}
+// The weapons page of the selected battleship: nothing in the lobby sets its flag, so both steps return
+// at once.
+void CXGameUIScene::OnMoveMainMenuWeapons() {}
 
 void CXGameUIScene::OnDrawMainMenuWeapons() {}
