@@ -163,6 +163,8 @@ public:
     int m_iGameIDWait = 0;
     // While set the costume window closes; the hero window clears it when it closes.
     int m_iCloseRequest = 0;
+    // The booster and defence pages' first level refresh of this view has run.
+    int m_bBoosterLevelsSet = 0, m_bDefenseLevelsSet = 0;
 
     static int m_iGameDateResetCount;
     static int m_iGameDateResetCountPvP;

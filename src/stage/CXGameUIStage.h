@@ -925,6 +925,7 @@ public:
     // deck sort tutorial (0 none, -1 waiting for the player, -2 finished) with its frames.
     int m_iLobbyHintCount = 0;
     int m_iPauseHint[3] = {};
+    int m_iPauseTutorial = 0; // the pause menu's tutorial value, cleared when an upgrade page ends it
     int m_iStageTutorialState = 0;
     int m_iStageTutorialTick = 0;
     int m_bTutorialFlag = 0;

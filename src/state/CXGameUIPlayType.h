@@ -57,6 +57,8 @@ public:
     void GetBattleCostume(XRenderDESC& desc, int side, int hero, int costume, VXSPRITE*& sprite) const;
     void GetBattleEnemyCostume(XRenderDESC& desc, int side, int enemy, int costume, int part, VXSPRITE*& sprite) const;
     void ResetBattleCostume(int side, int hero, int costume);
+    // The unit sheet of one type freed and taken out of a side's list (the power-up page's preview).
+    void ResetBattlePlayer(int side, int type);
     void ReleaseBattleCostume();
     void ReleaseBattleCostume(int side);
     void EraseBattleCostume();

@@ -373,6 +373,15 @@ void CXGameUIPlayType::ResetBattleCostume(int side, int hero, int costume) {
     FreeSprite(m_pvBattleCostume, found);
 }
 
+void CXGameUIPlayType::ResetBattlePlayer(int side, int type) {
+    if (!IsSide(side)) return;
+    std::vector<VXSPRITE*>& list = m_pvBattlePlayer[side];
+    VXSPRITE* found = FindSprite(list, type);
+    if (!found) return;
+    list.erase(std::find(list.begin(), list.end(), found));
+    FreeSprite(m_pvBattlePlayer, found);
+}
+
 void CXGameUIPlayType::ReleaseBattleCostume() {
     for (int side = 0; side < ID_BATTLE_SIDES; ++side)
         ReleaseBattleCostume(side);

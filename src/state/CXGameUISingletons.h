@@ -115,6 +115,11 @@ public:
     float m_vMainMenuUnitScrollSaved[4][3] = {};
     // The suit and mechanic lists' offsets, kept across a scene rebuild.
     float m_vSuitsScrollSaved[3] = {}, m_vMechanicScrollSaved[3] = {};
+    // The grid offsets of the booster, defence, labs and battleship pages, kept across a scene rebuild.
+    float m_vMainMenuItemScrollSaved[4][3] = {};
+    // The costume window's last chosen costume and its once-a-run new-costume-set notice.
+    int m_iMainMenuCostumeIDSaved = 0;
+    int m_iCostumeSetShown = 0;
     // Set when a battle's settlement changed the player's own server data (record 6).
     int m_bGameDataChanged = 0;
     // The shop's free page: the booster its video will give (0 = not yet picked) and the copy of its

@@ -124,6 +124,12 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
         {52, "2X SPEED"},
     };
     for (const auto& [line, text] : c_FreePage) add(table("context_shop01"), line, text); // table 35
+    // The upgrade pages: titles (table 12), the battle switches' captions (table 8), the switch hint.
+    const std::pair<int, const char*> c_UpgradeTitles[] = {{1, "BOOSTERS"}, {2, "BATTLESHIPS"}, {15, "LABS"}, {28, "DEFENCE"}};
+    for (const auto& [line, text] : c_UpgradeTitles) add(table("context13"), line, text);
+    add(table("context09"), 9, "Use boosters in battle");
+    add(table("context09"), 20, "Use defence in battle");
+    add(table("context04"), 7, "Items are off for this battle");
 }
 
 std::vector<TextEntry> MakeTexts() {

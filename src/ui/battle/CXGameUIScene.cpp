@@ -54,6 +54,7 @@ CXGameUIScene::~CXGameUIScene() {
     }
     ReleaseStageCreateInit();
     ReleaseBattleCreateButton();
+    ReleaseShopCostumeVxSprite();
     delete[] m_pHUDTouch;
     m_pHUDTouch = nullptr;
     for (unsigned char*& rect : m_pSelectRect) {

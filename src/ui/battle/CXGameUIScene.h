@@ -748,18 +748,18 @@ public:
     void OnDrawGameModeArcade();
     void OnMoveUIBattleCombatmode() {}
     void OnDrawUIBattleCombatmode() {}
-    void OnMoveMainMenuPowerUp() {}
-    void OnDrawMainMenuPowerUp() {}
-    void OnMoveMainMenuWeapons() {}
-    void OnDrawMainMenuWeapons() {}
-    void OnMoveMainMenuBattleShip() {}
-    void OnDrawMainMenuBattleShip() {}
-    void OnMoveMainMenuLabs() {}
-    void OnDrawMainMenuLabs() {}
-    void OnMoveMainMenuBooster() {}
-    void OnDrawMainMenuBooster() {}
-    void OnMoveMainMenuDefense() {}
-    void OnDrawMainMenuDefense() {}
+    void OnMoveMainMenuPowerUp();
+    void OnDrawMainMenuPowerUp();
+    void OnMoveMainMenuWeapons();
+    void OnDrawMainMenuWeapons();
+    void OnMoveMainMenuBattleShip();
+    void OnDrawMainMenuBattleShip();
+    void OnMoveMainMenuLabs();
+    void OnDrawMainMenuLabs();
+    void OnMoveMainMenuBooster();
+    void OnDrawMainMenuBooster();
+    void OnMoveMainMenuDefense();
+    void OnDrawMainMenuDefense();
     // ---- Suits and mechanic windows: one machine, a row of constants per window ----
     void OnMoveMainMenuSuits();
     void OnDrawMainMenuSuits();
@@ -790,8 +790,8 @@ public:
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopSuits, m_vMiniShopMechanic;
     // Per window (0 suits, 1 mechanic): the preview, wearer-marker and take-all-off press records.
     CXButton m_XEquipButton[2][3];
-    void OnMoveMainMenuCostume() {}
-    void OnDrawMainMenuCostume() {}
+    void OnMoveMainMenuCostume();
+    void OnDrawMainMenuCostume();
     void OnMoveMainMenuHero();
     void OnDrawMainMenuHero();
     // ---- Unit and mode windows: their shared open, load, close and list steps ----
@@ -816,6 +816,37 @@ public:
     static void MoveLobbyListButton(CXGameUIBattleMiniShop& b, PVRTVec3 offset, int input);
     static void DrawLobbyListButton(CXGameUIBattleMiniShop& b, PVRTVec3 offset);
     static constexpr int c_iWindowCloseButton = 12;
+
+    // ---- Upgrade windows: power-up page, boosters and defence items, labs, battleships, costume ----
+    // The grid offsets of the item pages (no input moves them; the singletons keep a copy).
+    PVRTVec3 m_vMainMenuBoosterScroll, m_vMainMenuDefenseScroll, m_vMainMenuLabsScroll, m_vMainMenuBattleShipScroll;
+    int m_iMiniShopSelectNumber[2] = {}; // the grid number of the selection and its flag
+    int m_iUIPauseTutorial = 0;          // the pause menu's tutorial (-2, -1 and 1 end when a page closes)
+    int& m_iMenuTutorialState = m_iLobbyTutorialStep; // the labs read the lobby tutorial's step (6 hint, 7 pointer)
+    int m_iMainMenuLabsReturn = 0;       // the labs were opened from the power-up page
+    int m_iMainMenuBattleShipID = 0;     // button of the saved battleship, written on close
+    int m_iBattleShipMenuPending = 0;
+    // The power-up page's preview animation.
+    int m_iPowerUpTick = 0, m_iPowerUpMotionFrame = 0, m_iPowerUpMotionDelay = 0, m_iPowerUpMotionLoop = 0;
+    std::string m_strMiniShopCardName, m_strMiniShopCardInfo; // written by the card drawn for the page
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopPowerUp[4]; // unit entries drawn over the page
+    // The costume window: the costume shown and the last chosen, the offset of its buttons, its buttons.
+    int m_iMainMenuCostumeID = 0, m_iMainMenuCostumeIDLast = 120000;
+    PVRTVec3 m_vMainMenuCostumeScroll;
+    std::vector<CXGameUIBattleMiniShop*> m_vMiniShopCostume; // costume buttons 120000..120083 (not owned)
+    // Costume preview sprites "player%02d_%02d" (owned); nothing in the lobby calls these.
+    std::vector<VXSPRITE*> m_vShopCostumeVxSprite;
+    void CreateShopCostumeVxSprite(int hero, int costume);
+    void ResetShopCostumeVxSprite(int hero, int costume);
+    void ReleaseShopCostumeVxSprite();
+    void EraseShopCostumeVxSprite();
+    // The item pages' shared steps (booster and defence are one window over a row of values).
+    void OnMoveMainMenuItems(int window);
+    void OnDrawMainMenuItems(int window);
+    // The opponent's chance at each item the player picked for the armed versus battle.
+    void RollMainMenuItemsEnemy(int window);
+    static constexpr int c_iSwitchButton = 20, c_iCostumeLeftButton = 21, c_iCostumeRightButton = 22;
+    static constexpr int c_iPowerUpCloseButton = 23;
 
     // ---- Hero window: card lists, deck bar, order of the hero cards ----
     int m_iMainMenuHoldCount = 0;
@@ -1055,7 +1086,7 @@ public:
     std::string m_strPowerUpText[3];
     int m_bPowerUpFlag = 0;
     int m_iPowerUpAttack[2] = {};
-    std::map<int, int> m_mPowerUpPage; // the power-up window's page map
+    std::map<int, int>& m_mPowerUpPage = m_mPowerUpAttackIndex; // the cards read the opener's map
 
     // ---- VS opponents: arcade opposition, downloaded players as VS sides, their costume sprites ----
     // Generates the arcade opposition from m_iArcadePlayCountShown and cuts the player's rows to the

@@ -158,6 +158,14 @@ void CXGameUIScene::Initialize() {
         PVRTVec3* scroll[2] = {&m_vSuitsScroll, &m_vMechanicScroll};
         for (int k = 0; k < 2; ++k) *scroll[k] = PVRTVec3(saved[k][0], saved[k][1], saved[k][2]);
     }
+    // The upgrade pages' grid offsets.
+    if (const CXGameUISingletons* singletons = CXGameUISingletons::ms_pSingleton) {
+        PVRTVec3* offsets[4] = {&m_vMainMenuBoosterScroll, &m_vMainMenuDefenseScroll, &m_vMainMenuLabsScroll, &m_vMainMenuBattleShipScroll};
+        for (int k = 0; k < 4; ++k) {
+            const float* v = singletons->m_vMainMenuItemScrollSaved[k];
+            *offsets[k] = PVRTVec3(v[0], v[1], v[2]);
+        }
+    }
     // Slots 0 and 3 are looked up among the hero buttons, 7 among the factory items; the suit list of
     // slot 9 belongs to the suits window, which is not built here.
     const struct {

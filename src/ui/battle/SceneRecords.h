@@ -22,8 +22,8 @@ enum : int {
     OFS_FIELD_POOL = -1,      // the field mode's pool choice 0..7
     OFS_FIELD_POOL_RATE = -1, // the pool multiplier choice
     OFS_DECK_PAGE = 1368,     // the battle deck's unit tab 0..3 (a free word of the tail)
-    OFS_FACTORY_HOLD = -1,    // non-zero: the battle's factory items count 0
-    OFS_DEFENSE_HOLD = -1,
+    OFS_FACTORY_HOLD = 600,   // the booster page's battle switch: non-zero, the battle's factory items count 0
+    OFS_DEFENSE_HOLD = 616,   // the defence page's switch
     // The production buttons' hint words and the camera-follow switch: the record's layout does not place
     // them, so they take words of the record's tail that nothing else uses.
     OFS_SWIPE_HINT = 1376, // the deck-row swipe hint counter

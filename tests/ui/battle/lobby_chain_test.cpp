@@ -220,7 +220,11 @@ TEST_F(LobbyChainTest, LobbyLayerHidesUnderTheFullWindowsAndTheShop) {
         // shop's currency buttons).
         if (!c.drawn) std::erase_if(drawn, [](int id) { return id == 359 || (id >= 372 && id <= 374); });
         EXPECT_EQ(!drawn.empty(), c.drawn) << c.name;
-        if (c.drawn) EXPECT_EQ(drawn, (std::vector<int>{327, 352, 385, 372, 373})) << c.name;
+        // An opening booster page draws the shop's currency buttons over the layer as well.
+        const std::vector<int> overlay = s.m_bOpenBooster != 0 ? std::vector<int>{372, 373} : std::vector<int>{};
+        std::vector<int> expected{327, 352, 385, 372, 373};
+        expected.insert(expected.end(), overlay.begin(), overlay.end());
+        if (c.drawn) EXPECT_EQ(drawn, expected) << c.name;
     }
     view.m_iNextViewID = 0;
 }

@@ -366,6 +366,8 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
         const int64_t rise = static_cast<int64_t>(nextV - V);
         auto handOver = [&](bool three) {
             scene->m_strPowerUpText[0] = value;
+            scene->m_strMiniShopCardName = Text(65, n);
+            scene->m_strMiniShopCardInfo = label;
             if (!three) return;
             scene->m_strPowerUpText[1] = CXSystemFilesText::GetComma(whole);
             scene->m_strPowerUpText[2] = whole != 0 && rise != 0 ? CXSystemFilesText::GetComma(rise) : std::string();

@@ -1,0 +1,119 @@
+// A session in the upgrade pages of the desktop program, by scripted taps over the demo player's save: a
+// tool raised twice in the labs, a hero's HP raised on its power-up page, the booster page's battle switch
+// off and on, the defence page's off, battleship 224 bought and chosen on its page; the records on disk
+// hold the levels, the switches and the battleship, and a restart keeps them.
+#include "state/CXFileIOBattleShip.h"
+#include "state/CXFileIOGameExt.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int c_iBoosterSwitch = 600, c_iDefenseSwitch = 616;
+
+const char* const c_szSession = "--touch 568,320@40 "            // title
+                                "--touch 590,565@200 "           // 339: the labs
+                                "--touch 133,217@280 "           // tool 187
+                                "--touch 880,560@320 "           // 363: raised
+                                "--touch 880,560@360 "           // and again
+                                "--touch 20,43@400 "             // close
+                                "--touch 740,565@440 "           // 340: the hero window
+                                "--drag '530,570>530,440@500' "  // the guided deck step ended
+                                "--touch 850,155@560 "           // the panel's HP cell: the power-up page
+                                "--touch 568,470@620 "           // 360: raised
+                                "--touch 568,320@680 "           // the page closed
+                                "--touch 20,43@720 "             // the hero window closed
+                                "--touch 440,565@780 "           // 338: the booster page
+                                "--touch 630,115@860 "           // its battle switch off
+                                "--touch 630,115@900 "           // and on again
+                                "--touch 20,43@940 "             // close
+                                "--touch 290,565@980 "           // 357: the defence page
+                                "--touch 630,115@1040 "          // its switch off
+                                "--touch 20,43@1080 "            // close
+                                "--touch 140,565@1120 "          // 341: the battleship page
+                                "--touch 253,145@1200 "          // battleship 224
+                                "--touch 620,530@1240 "          // 370: bought and chosen
+                                "--touch 20,43@1300";            // close: the lobby is rebuilt with it
+
+// The demo player's tool 187 (base upgrade 3) and the HP upgrade of hero 4.
+constexpr size_t c_iToolLevelByte = 565368 + 552 * 3;
+constexpr int c_iHero = 3;
+
+int RunSession(const testing_support::TempDir& dir, int frames, const std::string& script) {
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
+                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
+                            std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
+                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    return std::system(cmd.c_str());
+}
+
+template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir& dir, const std::string& file) {
+    const auto bytes = dir.Read("save/" + file);
+    if (bytes.size() != sizeof(T)) return nullptr;
+    auto record = std::make_unique<T>();
+    std::memcpy(static_cast<void*>(record.get()), bytes.data(), sizeof(T));
+    return record;
+}
+
+} // namespace
+
+TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleShipOnDiskAndARestartKeepsThem) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    for (const auto& f : fs::directory_iterator(demo)) fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
+    {
+        const auto ship = ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
+        ASSERT_NE(ship, nullptr);
+        ASSERT_EQ(ship->m_XBattleShips[1].bOpen, 0) << "the demo player does not own battleship 224";
+        ASSERT_EQ(ship->iBattleShip, 0);
+    }
+
+    const auto tool = [&] {
+        const auto bytes = dir.Read("save/xfileio_game.xpp");
+        int64_t level = -1;
+        if (bytes.size() >= c_iToolLevelByte + 8) std::memcpy(&level, bytes.data() + c_iToolLevelByte, sizeof level);
+        return level;
+    };
+    const auto hpLevel = [&] {
+        const auto ext = ReadRecord<CXFileIOGameExt>(dir, "xfileio_gameext.xpp");
+        return ext ? ext->m_XUnits[0][c_iHero].XPartsLevel[0].fLV : -1;
+    };
+    const int64_t toolBefore = tool(), hpBefore = hpLevel();
+    ASSERT_GE(toolBefore, 0);
+    ASSERT_GE(hpBefore, 0);
+
+    ASSERT_EQ(RunSession(dir, 1360, c_szSession), 0) << "see " << dir.File("err.txt");
+    EXPECT_EQ(tool(), toolBefore + 2) << "the labs raised tool 187 twice";
+    EXPECT_EQ(hpLevel(), hpBefore + 1) << "the power-up page raised the HP";
+    for (const char* shot : {"shots/frame_000380.png", "shots/frame_000640.png", "shots/frame_000880.png",
+                             "shots/frame_001060.png", "shots/frame_001260.png"})
+        EXPECT_TRUE(fs::exists(dir.File(shot))) << shot;
+    const auto options = ReadRecord<CXFileIOOptionsExt>(dir, "xfileio_optionsext.xpp");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->Word(c_iBoosterSwitch), 0) << "switched off and on";
+    EXPECT_EQ(options->Word(c_iDefenseSwitch), 1) << "switched off";
+    const auto ship = ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->m_XBattleShips[1].bOpen, 1) << "bought";
+    EXPECT_EQ(ship->iBattleShip, 1) << "chosen";
+
+    // A restart that opens and closes the booster page keeps every record as it was.
+    const auto savedOptions = dir.Read("save/xfileio_optionsext.xpp");
+    const auto savedShip = dir.Read("save/xfileio_battleship.xpp");
+    ASSERT_EQ(RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280"), 0);
+    EXPECT_TRUE(dir.Read("save/xfileio_optionsext.xpp") == savedOptions);
+    EXPECT_TRUE(dir.Read("save/xfileio_battleship.xpp") == savedShip);
+}
