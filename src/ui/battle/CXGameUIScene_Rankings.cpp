@@ -22,16 +22,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-std::string OwnUserID() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXFileIODeviceID* d = io && io->m_pXFileIODeviceID ? io->m_pXFileIODeviceID->GetClass() : nullptr;
-    return d ? std::string(d->strUserID, strnlen(d->strUserID, sizeof d->strUserID)) : std::string();
-}
-
-} // namespace
-
 void CXGameUIScene::SetBattlePVPFriends(int slot) {
     m_bOpenPVPFriends = 1;
     m_pPVPFriendsFocus = nullptr;
@@ -65,7 +55,7 @@ void CXGameUIScene::SetBattlePlayerRanking(int n) {
         if (n == 1) upload.fValue[0] = GetRankingScorePVP();
         net->OnPost(139 + n, &upload);
         if (n >= 2) {
-            std::string target = OwnUserID() + ".txt";
+            std::string target = ranking_list::OwnUserID() + ".txt";
             CXSystemFilesText::SetConvertStringLength(target, 64);
             // A user id too long for the target leaves it empty, and an empty target would fetch the
             // whole folder: the own entry is not asked for then.

@@ -433,3 +433,19 @@ TEST_F(RankingsWindowTest, ClosingAbandonsTheRequestsFreesTheRowsAndKeepsTheName
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RankingsWindowTest, ALongNameIsKeptUpToACharacterBoundary) {
+    Open(0);
+    ASSERT_NE(ranking_list::NameBox(), nullptr);
+    std::string name;
+    for (int i = 0; i < 65; ++i) name += "\xC3\xA9"; // 130 bytes of two-byte characters
+    ranking_list::NameBox()->m_strNickName = name;
+    Back();
+    Step();
+    ReloadFromDisk();
+    EXPECT_EQ(std::string(DeviceID().strNickname), name.substr(0, 126)) << "cut before the character that would not fit";
+}
+
+} // namespace
