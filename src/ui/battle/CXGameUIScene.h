@@ -704,7 +704,11 @@ public:
     void OnDrawGameEventPaid();
     void OnMoveUISharkRankings();
     void OnDrawUISharkRankings();
-    void OnDrawGameShowdownListFriend() {}
+    // The board's add-friend and friend-list panels: nothing sets their flags, so they show nothing.
+    void OnMoveGameShowdownAddFriend();
+    void OnDrawGameShowdownAddFriend();
+    void OnMoveGameShowdownListFriend();
+    void OnDrawGameShowdownListFriend();
     // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
     void OnMoveGameModePVP();
     void OnDrawGameModePVP() {}

@@ -146,8 +146,26 @@ void CXGameUIScene::CloseUIPVPFriends() {
     ResetLobbyWindowLoads();
 }
 
+void CXGameUIScene::OnMoveGameShowdownAddFriend() {
+    if (m_bOpenShowdownAddFriend == 0) return;
+}
+
+void CXGameUIScene::OnDrawGameShowdownAddFriend() {
+    if (m_bOpenShowdownAddFriend == 0) return;
+}
+
+void CXGameUIScene::OnMoveGameShowdownListFriend() {
+    if (m_bOpenShowdownListFriend == 0) return;
+}
+
+void CXGameUIScene::OnDrawGameShowdownListFriend() {
+    if (m_bOpenShowdownListFriend == 0) return;
+}
+
 void CXGameUIScene::OnMoveUIPVPFriends() {
     int& open = m_bOpenPVPFriends;
+    OnMoveGameShowdownAddFriend();
+    OnMoveGameShowdownListFriend();
     if (lobby_window::IsNextView() || open == 0) return;
     if (open == 1) {
         OpenUIPVPFriends();

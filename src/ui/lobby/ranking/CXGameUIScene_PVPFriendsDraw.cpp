@@ -94,6 +94,7 @@ void CXGameUIScene::GetPVPCostumeList(XRenderDESC& desc, int h, int c, VXSPRITE*
 }
 
 void CXGameUIScene::OnDrawUIPVPFriends() {
+    OnDrawGameShowdownAddFriend();
     const int open = m_bOpenPVPFriends;
     if (lobby_window::IsNextView() || open == 0) return;
     const int tab = std::clamp(Tab(), 0, 3);
