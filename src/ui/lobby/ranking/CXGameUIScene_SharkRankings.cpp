@@ -144,6 +144,8 @@ void CXGameUIScene::OnMoveUISharkRankings() {
         Abandon({c_iUpload, c_iListRequest, c_iEntryRequest}, {c_iSharkDownloads});
         open = 0;
         CloseLobbyWindow(101, {}, {c_iTutorialSlot});
+        // An editor still up goes with the window (its text unused): nothing else would take it away.
+        if (NameBox()) TakeNameBox();
         return;
     }
     const std::list<CXGameUIGameServer*>& list = m_tGameRankingList[c_iSharkList];

@@ -108,6 +108,11 @@ TEST_F(SharkRankingsTest, ClosingAbandonsTheRequestsButKeepsTheList) {
     Word(c_iOfsTutorialSeen) = 1;
     CXGameUIScene& s = Open();
     Rows(0, 2);
+    Row(0, "me", 2);
+    Step();
+    TapName(170 + 2 * 75 + Scroll().fY);
+    ASSERT_NE(ranking_list::NameBox(), nullptr);
+    ranking_list::NameBox()->m_strNickName = "Unused";
     Net().m_XRequest[53].bSend = 1;
     Net().m_vDownloadCount[4].push_back(1);
     Back();
@@ -115,7 +120,9 @@ TEST_F(SharkRankingsTest, ClosingAbandonsTheRequestsButKeepsTheList) {
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Net().m_XRequest[53].bSend, 0);
     EXPECT_TRUE(Net().m_vDownloadCount[4].empty());
-    EXPECT_EQ(s.m_tGameRankingList[0].size(), 2u);
+    EXPECT_EQ(s.m_tGameRankingList[0].size(), 3u);
+    EXPECT_EQ(ranking_list::NameBox(), nullptr) << "the editor goes with the window";
+    EXPECT_STREQ(DeviceID().strNickname, "Captain");
     EXPECT_TRUE(scene_records::SystemFiles()->GetGameUIFileTXT(33, 0).empty()) << "its text slot is freed";
 }
 
