@@ -104,7 +104,7 @@ void CEditBox::editBoxContents(plat::EditBox* box) {
     m_strNickName = text;
     if (!text.empty()) {
         if (rec) {
-            CopyField(rec->strNickname, sizeof rec->strNickname, text);
+            rec->SetNickName(text);
             CXSystemBasic::GetFileIO()->m_pXFileIODeviceID->OnSave();
         }
         if (CXNetwork* network = CXEngine::GetNetwork()) {

@@ -25,9 +25,7 @@ std::string FixedText(const char* text, size_t capacity) {
 }
 
 void CopyNickname(CXFileIODeviceID& dev, const std::string& name) {
-    std::string bounded = CXSaveTextTokenizer::Bounded(name, CXFileIODeviceID::NICKNAME_MAX);
-    std::memset(dev.strNickname, 0, sizeof dev.strNickname);
-    std::memcpy(dev.strNickname, bounded.data(), bounded.size());
+    dev.SetNickName(name);
 }
 
 // The generated nickname of the device's user, else "Commander".

@@ -49,6 +49,8 @@ constexpr int OFS_OPTIONSEXT_BEST_SCORE_ZORUZIRAZOV = 1040;
 constexpr int OFS_OPTIONSEXT_RANKING_SCOPE = 1048;
 constexpr int OFS_OPTIONSEXT_NATION = 80;
 constexpr int OFS_OPTIONSEXT_RANKING_TAB = 728;
+// The shark rankings' tutorial notice was shown (a free word of the tail).
+constexpr int OFS_OPTIONSEXT_SHARK_TUTORIAL_SEEN = 1176;
 
 // Entries of the 64-bit parameters record that hold the start times (device seconds) of the timed offers.
 enum {

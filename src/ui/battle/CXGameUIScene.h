@@ -325,9 +325,9 @@ public:
     // The auto and speed buttons' input, once per battle frame.
     void MoveGameUIInformationSpeedAuto(int readTouches);
     void OnMoveNationChange();
-    void OnMoveUIPVPFriends() {}
+    void OnMoveUIPVPFriends();
     void OnDrawNationChange();
-    void OnDrawUIPVPFriends() {}
+    void OnDrawUIPVPFriends();
     // The saved factory and defence item counts and levels into the lobby item buttons and side 0's
     // battle tables.
     void OnSetFactoryLV();
@@ -500,6 +500,23 @@ public:
     int m_iRankingMyPlace = 0;
     int64_t m_iRankingMyValue[2] = {};
     int m_iRankingMyNation = 0;
+    // ---- Rankings board (the friends-and-ranking window) and the shark rankings ----
+    int64_t m_iRankingMyValue03 = 0;
+    int m_iRankingMyRating = 0;
+    int m_bPVPFriendsFocusFound = 0;
+    // The hero costume's sprite (key c + 2h) from the PVP costume list or the play types' lists into
+    // desc and out; nothing for costume 0 or when none is loaded.
+    void GetPVPCostumeList(XRenderDESC& desc, int h, int c, VXSPRITE*& out);
+    // The rankings board's opening and closing steps.
+    void OpenUIPVPFriends();
+    void CloseUIPVPFriends();
+    // The board's input once it is open (the part of the move step after the state count).
+    void OnMoveUIPVPFriendsInput();
+    // The focus entry: the first row of list 1 whose user id is that of downloaded player `slot`.
+    void FindPVPFriendsFocus(int slot);
+    // The shark rankings' opening (the distance upload) and its nickname editor's commit.
+    void OpenUISharkRankings();
+    void OnSharkRankingsNameBox();
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 
     // ---- Gifts: the store step, the server gift window and the daily login reward ----
@@ -738,9 +755,13 @@ public:
     int& m_iGameServerDownload = m_bOpenServerDownload;
     void OnMoveGameEventPaid();
     void OnDrawGameEventPaid();
-    void OnMoveUISharkRankings() {}
-    void OnDrawUISharkRankings() {}
-    void OnDrawGameShowdownListFriend() {}
+    void OnMoveUISharkRankings();
+    void OnDrawUISharkRankings();
+    // The board's add-friend and friend-list panels: nothing sets their flags, so they show nothing.
+    void OnMoveGameShowdownAddFriend();
+    void OnDrawGameShowdownAddFriend();
+    void OnMoveGameShowdownListFriend();
+    void OnDrawGameShowdownListFriend();
     // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
     void OnMoveGameModePVP();
     void OnDrawGameModePVP() {}

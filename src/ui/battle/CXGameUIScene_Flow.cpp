@@ -203,7 +203,8 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     const int mode = params ? params->m_iGameMode : 0;
     if (mode == 3 && m_pXGameUIStage && m_pXGameUIStage->m_iGameOverFrame != 0) {
         OnMoveNationChange();
-        OnMoveUIPVPFriends();
+        // The rankings wait while the nation change is open over them.
+        if (m_bOpenNationChange == 0) OnMoveUIPVPFriends();
     }
     switch (m_iGameStartTick) {
     case 1:

@@ -16,19 +16,11 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/SceneRecords.h"
+#include "ui/lobby/ranking/RankingList.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-std::string OwnUserID() {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    const CXFileIODeviceID* d = io && io->m_pXFileIODeviceID ? io->m_pXFileIODeviceID->GetClass() : nullptr;
-    return d ? std::string(d->strUserID, strnlen(d->strUserID, sizeof d->strUserID)) : std::string();
-}
-
-} // namespace
 
 void CXGameUIScene::SetBattlePVPFriends(int slot) {
     m_bOpenPVPFriends = 1;
@@ -48,8 +40,8 @@ void CXGameUIScene::SetBattlePlayerRanking(int n) {
             auto* p = new CXGameUIPopUp();
             p->m_iType = CXGameUIPopUp::TYPE_QUESTION_STAY;
             p->m_iID = 12;
-            const std::string lines[1] = {"If you would like to resume, \nplease email us your game ID."};
-            p->SetMessage(lines, 1);
+            // Set directly: this notice comes without the message sound.
+            p->m_strText = "If you would like to resume, \nplease email us your game ID.";
             host->OBM_SendAddObjMsg(p);
         }
         return;
@@ -63,17 +55,22 @@ void CXGameUIScene::SetBattlePlayerRanking(int n) {
         if (n == 1) upload.fValue[0] = GetRankingScorePVP();
         net->OnPost(139 + n, &upload);
         if (n >= 2) {
-            XGameServerUpdate own;
-            own.iMode = 2;
-            std::string target = OwnUserID() + ".txt";
+            std::string target = ranking_list::OwnUserID() + ".txt";
             CXSystemFilesText::SetConvertStringLength(target, 64);
-            std::strncpy(own.szUserID, target.c_str(), sizeof own.szUserID - 1);
-            net->OnSend(n == 2 ? 47 : 48, &own);
+            // A user id too long for the target leaves it empty, and an empty target would fetch the
+            // whole folder: the own entry is not asked for then.
+            if (!target.empty()) {
+                XGameServerUpdate own;
+                own.iMode = 2;
+                std::strncpy(own.szUserID, target.c_str(), sizeof own.szUserID - 1);
+                net->OnSend(n == 2 ? 47 : 48, &own);
+            } else {
+                plat::Log("SetBattlePlayerRanking, %d: the user id is too long for its own entry", n);
+            }
         }
     }
     // The list centres on the player's row again on its next draw.
-    for (int i : {1, 2})
-        if (m_pSelectRect[i]) std::memset(m_pSelectRect[i], 0, 4);
+    ranking_list::Recentre(*this);
 }
 
 void CXGameUIScene::ReleaseRanking() {

@@ -9,6 +9,7 @@
 #include "render/CXTextureLoader.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOOptionsExt.h"
+#include "state/GameRecords.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
@@ -119,6 +120,8 @@ TEST_F(LobbyChainTest, EveryOpenWindowHoldsTheLobbyButtons) {
     testing_support::HeadlessGL gl;
     plat::files::SetSearchPaths({package.Path(), testing_support::PackageDir()});
     Ext().Word(CXFileIOOptionsExt::OFS_LOBBY_STEP) = 1;
+    // The shark rankings' first opening queues its tutorial notice, which would hold the lobby.
+    Ext().Word(OFS_OPTIONSEXT_SHARK_TUTORIAL_SEEN) = 1;
     for (size_t i = 0; i < std::size(words); ++i) {
         Scene().*words[i] = 1;
         EXPECT_TRUE(Scene().IsLobbyWindowOpen()) << i;

@@ -19,6 +19,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
+#include "state/GameRecords.h"
 #include "state/XGameUISharing.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -238,8 +239,9 @@ void PressRankings(XMenu& m) {
     }
     Sound(100);
     XGameUISharing::PlayGameGoogleSignIn();
-    if (m.scene.m_iGameStartTick != 0 && m.mode <= 3) SetWord(OFS_RANKING_TYPE, m.mode);
-    m.scene.SetBattlePlayerRanking(static_cast<int>(Word(OFS_RANKING_TYPE)));
+    // The board opens on the saved tab (the word the ranking readers sort by), in a battle on its mode's.
+    if (m.scene.m_iGameStartTick != 0 && m.mode <= 3) SetWord(OFS_OPTIONSEXT_RANKING_TAB, m.mode);
+    m.scene.SetBattlePlayerRanking(static_cast<int>(Word(OFS_OPTIONSEXT_RANKING_TAB)));
     CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
     if (buy && !buy->IsConnectedNetwork()) buy->DrawTextToast(minishop::Text(19, 41));
 }

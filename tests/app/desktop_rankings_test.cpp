@@ -1,0 +1,88 @@
+// The rankings board in the desktop program, by scripted taps over the demo player's save and the
+// loopback server with the demo server folder: the lobby's rankings button opens it on the stage tab,
+// the PVP tab is chosen, the list is dragged and the board closed. The saved tab and the player's served
+// PVP rank are on disk afterwards.
+#include "DesktopProgram.h"
+
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Frames of the session (the title waits for its touch until frame 40; the server's date brings the
+// daily reward first).
+const char* const c_szSession = "--touch 568,320@40 "           // title
+                                "--touch 568,480@260 "          // the daily reward collected
+                                "--touch 568,320@330 "          // its calendar closed
+                                "--touch 70,195@400 "           // lobby button 330: the rankings, stage tab
+                                "--touch 390,40@470 "           // the PVP tab
+                                "--drag '568,560>568,300@560' " // the list dragged up
+                                "--touch 20,43@640";            // close
+
+int64_t Word(const std::vector<unsigned char>& bytes, size_t offset) {
+    int64_t v = 0;
+    if (bytes.size() >= offset + sizeof v) std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
+
+// The player's rank in the server's PVP ranking (0-based, as the rows hold it), -1 when not listed.
+int ServedRank(const gameserver::LoopbackServer& server, const std::string& user) {
+    const auto reply = server.Raw("GET", "/gameserver/zezorararavirezivid/pvp01/_Read_GamePVP.php?uuid=" + user);
+    std::istringstream lines(reply.body);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line == "MYRANK" && std::getline(lines, line)) return std::atoi(line.c_str()) - 1;
+    return -1;
+}
+
+} // namespace
+
+TEST(DesktopRankingsTest, TheBoardOpensSwitchesToPVPScrollsAndClosesWithTheRankOnDisk) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir, www;
+    const fs::path build = fs::path(testing_support::PackageDir()).parent_path();
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    for (const auto& f : fs::directory_iterator(build / "demo_save"))
+        fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
+    fs::copy(build / "server", www.Path(), fs::copy_options::recursive);
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + server.Root() + " " + desktop_test::Program() +
+                            " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
+                            " --headless --frames 680 --screenshot-every 20 --screenshot-dir " + dir.File("shots") + " " +
+                            c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    // Both tabs drawn: the stage tab before the switch, the PVP tab after it.
+    EXPECT_TRUE(fs::exists(dir.File("shots/frame_000460.png")));
+    EXPECT_TRUE(fs::exists(dir.File("shots/frame_000540.png")));
+
+    bool post140 = false, read41 = false;
+    for (const auto& r : server.Requests()) {
+        post140 |= r.method == "POST" && r.target.find("pvp01/_Create_File.php") != std::string::npos;
+        read41 |= r.method == "GET" && r.target.find("pvp01/_Read_GamePVP.php") != std::string::npos;
+    }
+    EXPECT_TRUE(post140) << "the PVP result uploaded";
+    EXPECT_TRUE(read41) << "the PVP ranking read";
+
+    const auto options = dir.Read("save/xfileio_optionsext.xpp");
+    EXPECT_EQ(Word(options, 728), 1) << "the board closed on the PVP tab";
+    const auto device = dir.Read("save/xfileio_deviceid.xpp");
+    ASSERT_GT(device.size(), 268u);
+    const std::string user(reinterpret_cast<const char*>(device.data()) + 4);
+    const int rank = ServedRank(server, user);
+    ASSERT_GE(rank, 0) << user << " has a PVP row";
+    EXPECT_EQ(Word(dir.Read("save/xfileio_gameparamsuint64.xpp"), 72), rank) << "entry 9 holds the served rank";
+}
