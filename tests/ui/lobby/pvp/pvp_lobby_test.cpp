@@ -4,6 +4,7 @@
 
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
+#include "platform/TextInput.h"
 #include "ui/battle/CXGameUIPopUp.h"
 
 using namespace pvp_lobby_test;
@@ -316,6 +317,26 @@ TEST_F(PVPLobbyWindowTest, TheNicknameBox) {
     EXPECT_EQ(net->m_XRequest[135].bSend, 1);
     EXPECT_EQ(SentTo(ScoreName(42)), 1) << "139: the campaign progress";
     EXPECT_EQ(SentTo(ScoreName(75 + 1200)), 1) << "140: the win rate and the points";
+}
+
+TEST_F(PVPLobbyWindowTest, ANicknameTypedIntoTheBoxIsStoredWhenConfirmed) {
+    SetWord(OFS_NATION_SEEN, 2);
+    Open();
+    StepTo(5);
+    Touch(4, At(AREA_NAME_EDIT));
+    Step();
+    ASSERT_TRUE(NameEdit()->IsEditing());
+    plat::TextInputTarget* keyboard = plat::TextInput::GetTarget();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->InsertText("Ace");
+    keyboard->OnTextKey(plat::TextKey::Return);
+    EXPECT_EQ(GetNickname(), "Ace");
+    EXPECT_FALSE(NameBox()->IsVisible());
+    plat::files::SaveWriter::Get().Wait();
+    IO().m_pXFileIODeviceID->OnLoad();
+    EXPECT_EQ(GetNickname(), "Ace") << "on disk";
+    Step();
+    EXPECT_TRUE(Drawn("Ace"));
 }
 
 TEST_F(PVPLobbyWindowTest, CloseClearsTheBattleSetUpAndSavesTheLeagueCap) {
