@@ -188,6 +188,171 @@ bool IsBuildComplete(const CXGameUIParams& p, int64_t vs) {
     return true;
 }
 
+void ClearSelection(CXGameUIScene& s) {
+    s.m_strSearchText.clear();
+    s.m_iMatchValue = 0;
+    s.m_iPVPFriendsSlot = 0;
+    s.ResetSelectRect();
+    s.ReleaseRanking(1);
+    s.ReleaseRanking(4);
+    s.ReleasePVPCostumeList();
+}
+
+// ---- The buttons: rows {area, input, action}; an action answering true ends the step ----
+
+struct XButtons {
+    CXGameUIScene& s;
+    bool bBattleHeld; // this step asked for a build: BATTLE is not taken
+};
+
+enum XInput { INPUT_BUTTON, INPUT_BEGAN, INPUT_ENDED, INPUT_BOX };
+
+bool VSModeReset(XButtons& x) {
+    CXGameUISingletons* data = Data();
+    SetWord(OFS_VSMODE, 1);
+    x.s.SetBattleVSmodeMatch();
+    for (int k = 1; k <= 5 && data; ++k) {
+        if (!data->m_tGamePVPSavedID[k].strUserID.empty()) continue;
+        const int pick = 50 * k + std::rand() % 50;
+        // Only the last list's names count: a pick past them names no file and the side stays.
+        if (pick >= data->m_iGamePVPDeviceCount || data->m_strGamePVPDevice[pick].empty()) {
+            plat::Log("PVP VS reset, side %d: no name at %d of %d", k, pick, data->m_iGamePVPDeviceCount);
+            continue;
+        }
+        data->m_strGamePVPFile[k] = data->m_strGamePVPDevice[pick];
+        x.s.SetBattleVSmodeEach(k, 25 + k);
+    }
+    SaveOptions();
+    Sound(103);
+    return false;
+}
+
+bool Flag(XButtons& x) {
+    x.s.m_bOpenNationChange = 1;
+    Sound(100);
+    if (Word(OFS_NATION_SEEN) == 0) {
+        SetWord(OFS_NATION_SEEN, 1);
+        SaveOptions();
+    }
+    return true;
+}
+
+bool NameEdit(XButtons&) {
+    if (Word(OFS_NATION_SEEN) == 0) return false;
+    Sound(100);
+    ShowNameBox(true);
+    if (plat::EditBox* edit = pvp_lobby::NameEdit()) {
+        PVRTVec2 at = c_vNameBoxAt;
+        CXSurface::OnLandScape(at);
+        edit->SetPosition(plat::Vec2(at.x, at.y));
+        edit->SetPlaceHolder("");
+        edit->OpenKeyboard();
+    }
+    if (Word(OFS_NATION_SEEN) == 1) {
+        PopUp(3, 43, Text(33, 0), Text(19, 34));
+        SetWord(OFS_NATION_SEEN, 2);
+        SaveOptions();
+    }
+    return true;
+}
+
+// While the box is open a touch inside the name area keeps it; one outside closes it and stores a
+// non-empty text as the nickname.
+bool NameBoxTouch(XButtons& x) {
+    if (!TouchBeganAnywhere()) return true;
+    if (AreaTouched(x.s, AREA_NAME, 1)) {
+        plat::Log("c_vGameUI_PVP_NamePos, inside the name area: kept open");
+        return true;
+    }
+    Sound(102);
+    CEditBox* box = NameBox();
+    if (!box->m_strNickName.empty()) {
+        SetNickname(box->m_strNickName);
+        box->m_strNickName.clear();
+        PostNameUploads();
+    }
+    ShowNameBox(false);
+    return true;
+}
+
+bool Season(XButtons& x) {
+    x.s.m_iOpenBattlePvPSeasonRewardInfo = 1;
+    Sound(100);
+    return false;
+}
+
+bool Research(XButtons& x) {
+    CheckLeague();
+    ClearSelection(x.s);
+    x.s.RequestGameModePVPBuild();
+    Sound(100);
+    return false;
+}
+
+bool Filter(XButtons& x) {
+    CheckLeague();
+    x.s.RequestGameModePVPBuild();
+    SetWord(OFS_NATION_FILTER, Word(OFS_NATION_FILTER) == 0 ? 1 : 0);
+    SaveOptions();
+    Sound(100);
+    return false;
+}
+
+bool Friends(XButtons& x) {
+    CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
+    if (buy && !buy->IsConnectedNetwork()) {
+        buy->DrawTextToast(Text(19, 41));
+        return true;
+    }
+    if (const CXGameUISingletons* data = Data(); data && data->m_bGameRestrictions != 0) {
+        PopUp(7, 12, "If you would like to resume, \nplease email us your game ID.");
+        return true;
+    }
+    Sound(100);
+    SetWord(OFS_RANKING_TAB, 1);
+    x.s.SetBattlePlayerRanking(1);
+    return false;
+}
+
+bool League(XButtons& x, int step) {
+    SetWord(OFS_LEAGUE, NextLeague(Word(OFS_LEAGUE), step));
+    SaveOptions();
+    x.s.RequestGameModePVPBuild();
+    Sound(100);
+    return false;
+}
+bool LeagueLeft(XButtons& x) { return League(x, -1); }
+bool LeagueRight(XButtons& x) { return League(x, 1); }
+
+bool Battle(XButtons& x);
+
+// BATTLE not pressed: the shop's panel takes the step's input.
+void MiniShop(XButtons&) {
+    CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
+    if (host && host->m_pXGameUIShop) host->m_pXGameUIShop->OnMoveMiniShop();
+}
+
+struct XButtonRow {
+    XArea area;
+    XInput input;
+    bool (*action)(XButtons&);
+    void (*idle)(XButtons&); // when the area is not hit
+};
+constexpr XButtonRow c_XButtonRows[] = {
+    {AREA_VS_RESET, INPUT_BEGAN, VSModeReset, nullptr}, // tested while the VS mode is not 1
+    {AREA_FLAG, INPUT_BEGAN, Flag, nullptr},
+    {AREA_NAME_EDIT, INPUT_ENDED, NameEdit, nullptr},
+    {AREA_NAME, INPUT_BOX, NameBoxTouch, nullptr}, // while the box is open nothing below is tested
+    {AREA_SEASON, INPUT_BUTTON, Season, nullptr},
+    {AREA_RESEARCH, INPUT_BUTTON, Research, nullptr},
+    {AREA_FILTER, INPUT_BUTTON, Filter, nullptr},
+    {AREA_FRIENDS, INPUT_BUTTON, Friends, nullptr},
+    {AREA_LEAGUE_LEFT, INPUT_BUTTON, LeagueLeft, nullptr},
+    {AREA_LEAGUE_RIGHT, INPUT_BUTTON, LeagueRight, nullptr},
+    {AREA_BATTLE, INPUT_BUTTON, Battle, MiniShop},
+};
+void RunButtons(CXGameUIScene& s, bool battleHeld);
+
 } // namespace
 
 void CXGameUIScene::RequestGameModePVPBuild() {
@@ -342,120 +507,19 @@ void CXGameUIScene::OnMoveGameModePVP() {
 
     MoveBattlePvPSupplyReward();
 
-    // The buttons in order; a step that ends returns.
-    if (Word(OFS_VSMODE) != 1 && AreaTouched(*this, AREA_VS_RESET, 1)) {
-        SetWord(OFS_VSMODE, 1);
-        SetBattleVSmodeMatch();
-        for (int k = 1; k <= 5 && data; ++k) {
-            if (!data->m_tGamePVPSavedID[k].strUserID.empty()) continue;
-            const int pick = 50 * k + std::rand() % 50;
-            // Only the last list's names count: a pick past them names no file and the side stays.
-            if (pick >= data->m_iGamePVPDeviceCount || data->m_strGamePVPDevice[pick].empty()) {
-                plat::Log("PVP VS reset, side %d: no name at %d of %d", k, pick, data->m_iGamePVPDeviceCount);
-                continue;
-            }
-            data->m_strGamePVPFile[k] = data->m_strGamePVPDevice[pick];
-            SetBattleVSmodeEach(k, 25 + k);
-        }
-        SaveOptions();
-        Sound(103);
-    }
-    if (AreaTouched(*this, AREA_FLAG, 1)) {
-        m_bOpenNationChange = 1;
-        Sound(100);
-        if (Word(OFS_NATION_SEEN) == 0) {
-            SetWord(OFS_NATION_SEEN, 1);
-            SaveOptions();
-        }
-        return;
-    }
-    if (AreaTouched(*this, AREA_NAME_EDIT, 4) && Word(OFS_NATION_SEEN) != 0) {
-        Sound(100);
-        ShowNameBox(true);
-        if (plat::EditBox* edit = NameEdit()) {
-            PVRTVec2 at = c_vNameBoxAt;
-            CXSurface::OnLandScape(at);
-            edit->SetPosition(plat::Vec2(at.x, at.y));
-            edit->SetPlaceHolder("");
-            edit->OpenKeyboard();
-        }
-        if (Word(OFS_NATION_SEEN) == 1) {
-            PopUp(3, 43, Text(33, 0), Text(19, 34));
-            SetWord(OFS_NATION_SEEN, 2);
-            SaveOptions();
-        }
-        return;
-    }
-    if (IsNameBoxOpen()) {
-        if (!TouchBeganAnywhere()) return;
-        if (AreaTouched(*this, AREA_NAME, 1)) {
-            plat::Log("c_vGameUI_PVP_NamePos, inside the name area: kept open");
-            return;
-        }
-        Sound(102);
-        CEditBox* box = NameBox();
-        if (!box->m_strNickName.empty()) {
-            SetNickname(box->m_strNickName);
-            box->m_strNickName.clear();
-            PostNameUploads();
-        }
-        ShowNameBox(false);
-        return;
-    }
-    if (AreaClicked(*this, AREA_SEASON)) {
-        m_iOpenBattlePvPSeasonRewardInfo = 1;
-        Sound(100);
-    }
-    auto clearSelection = [this] {
-        m_strSearchText.clear();
-        m_iMatchValue = 0;
-        m_iPVPFriendsSlot = 0;
-        ResetSelectRect();
-        ReleaseRanking(1);
-        ReleaseRanking(4);
-        ReleasePVPCostumeList();
-    };
-    if (AreaClicked(*this, AREA_RESEARCH)) {
-        CheckLeague();
-        clearSelection();
-        RequestGameModePVPBuild();
-        Sound(100);
-    }
-    if (AreaClicked(*this, AREA_FILTER)) {
-        CheckLeague();
-        RequestGameModePVPBuild();
-        SetWord(OFS_NATION_FILTER, Word(OFS_NATION_FILTER) == 0 ? 1 : 0);
-        SaveOptions();
-        Sound(100);
-    }
-    if (AreaClicked(*this, AREA_FRIENDS)) {
-        CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
-        if (buy && !buy->IsConnectedNetwork()) {
-            buy->DrawTextToast(Text(19, 41));
-            return;
-        }
-        if (data && data->m_bGameRestrictions != 0) {
-            PopUp(7, 12, "If you would like to resume, \nplease email us your game ID.");
-            return;
-        }
-        Sound(100);
-        SetWord(OFS_RANKING_TAB, 1);
-        SetBattlePlayerRanking(1);
-    }
-    for (const auto& arrow : {std::pair{AREA_LEAGUE_LEFT, -1}, std::pair{AREA_LEAGUE_RIGHT, 1}}) {
-        if (!AreaClicked(*this, arrow.first)) continue;
-        SetWord(OFS_LEAGUE, NextLeague(Word(OFS_LEAGUE), arrow.second));
-        SaveOptions();
-        RequestGameModePVPBuild();
-        Sound(100);
-    }
-    if (!AreaClicked(*this, AREA_BATTLE)) {
-        CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
-        if (host && host->m_pXGameUIShop) host->m_pXGameUIShop->OnMoveMiniShop();
-        return;
-    }
-    if (m_bOpenPVP < c_iBattleFrom || step.bBuildAsked || step.bRetried) return;
+    RunButtons(*this, step.bBuildAsked || step.bRetried);
+}
 
+
+namespace {
+
+// BATTLE pressed: its gates, then the battle armed for the lobby's battle button.
+bool Battle(XButtons& x) {
+    CXGameUIScene& s = x.s;
+    if (s.m_bOpenPVP < c_iBattleFrom || x.bBattleHeld) return true;
+    CXGameUIParams* params = Params();
+    CXGameUIPlayType* play = Play();
+    CXGameUISingletons* data = Data();
     const int64_t L = Word(OFS_LEAGUE);
     const int64_t S = Word(OFS_TIER_SCORE);
     const int64_t P = Progress();
@@ -463,17 +527,16 @@ void CXGameUIScene::OnMoveGameModePVP() {
         Sound(100);
         PopUp(3, 0, Text(8, 31));
         SetWord(OFS_LEAGUE, TierOf(S));
-        clearSelection();
-        RequestGameModePVPBuild();
-        return;
+        ClearSelection(s);
+        s.RequestGameModePVPBuild();
+        return true;
     }
     if (CapLeague()) {
-        SetBattleVSmodeMatch();
-        SetBattleVSmodeSwitch(1);
+        s.RequestGameModePVPBuild();
         const int64_t now = Word(OFS_LEAGUE);
         const bool tierLines = now == 4 || (now == 2 && L >= 3 && L <= 6);
         PopUp(3, 0, Text(19, tierLines ? 25 : 28) + "\n" + Text(19, tierLines ? 26 : 29));
-        return;
+        return true;
     }
     if (params && params->m_iBattleSelectedStage >= 8 && params->m_iBattleSelectedStage <= 10) {
         CXFileIO* io = CXSystemBasic::GetFileIO();
@@ -486,26 +549,26 @@ void CXGameUIScene::OnMoveGameModePVP() {
             }
         if (slayers == 0) {
             PopUp(3, 0, Text(1, 51));
-            return;
+            return true;
         }
     }
 
     // Armed: the lobby's battle button starts it.
-    m_vPVPHeroLV.clear();
-    m_vPVPBaseLV.clear();
-    m_pPVPHeroLV = m_pPVPBaseLV = nullptr;
-    clearSelection();
-    if (m_pXGameUIStage) m_pXGameUIStage->m_bPVPNotice = 0;
+    s.m_vPVPHeroLV.clear();
+    s.m_vPVPBaseLV.clear();
+    s.m_pPVPHeroLV = s.m_pPVPBaseLV = nullptr;
+    ClearSelection(s);
+    if (s.m_pXGameUIStage) s.m_pXGameUIStage->m_bPVPNotice = 0;
     if (params) params->m_iPVPFieldIndex = P >= 99 ? std::rand() % 8 : std::rand() % 4;
-    m_bOpenPVP = 0;
-    m_iVersusMatchBase = static_cast<int>(Word(OFS_VSMODE));
-    m_bArcadeChoice = 0;
+    s.m_bOpenPVP = 0;
+    s.m_iVersusMatchBase = static_cast<int>(Word(OFS_VSMODE));
+    s.m_bArcadeChoice = 0;
     SaveOptions();
     if (data) {
         for (int k = 1; k <= 5; ++k) {
-            data->m_tGamePVPPlayer[k].iNation = m_XGamePVPSide[k].iNation;
-            data->m_tGamePVPPlayer[k].iRankingPos = m_XGamePVPSide[k].iRank;
-            data->m_tGamePVPSavedID[k].iRankingPos = m_XGamePVPSide[k].iRank;
+            data->m_tGamePVPPlayer[k].iNation = s.m_XGamePVPSide[k].iNation;
+            data->m_tGamePVPPlayer[k].iRankingPos = s.m_XGamePVPSide[k].iRank;
+            data->m_tGamePVPSavedID[k].iRankingPos = s.m_XGamePVPSide[k].iRank;
         }
         data->m_tGamePVPPlayer[0].strNickname = GetNickname();
         data->m_iGamePVPNation = static_cast<int>(Word(OFS_NATION));
@@ -520,7 +583,31 @@ void CXGameUIScene::OnMoveGameModePVP() {
         SaveOptions();
     }
     lobby_window::ReleaseTouches();
+    return true;
 }
+
+// The buttons' rows in order, the first that ends the step stopping them; BATTLE is refused while
+// battleHeld (a build was asked for in this step).
+void RunButtons(CXGameUIScene& s, bool battleHeld) {
+    XButtons x{s, battleHeld};
+    for (const XButtonRow& row : c_XButtonRows) {
+        if (row.area == AREA_VS_RESET && Word(OFS_VSMODE) == 1) continue;
+        bool hit = false;
+        switch (row.input) {
+        case INPUT_BUTTON: hit = AreaClicked(s, row.area); break;
+        case INPUT_BEGAN: hit = AreaTouched(s, row.area, 1); break;
+        case INPUT_ENDED: hit = AreaTouched(s, row.area, 4); break;
+        case INPUT_BOX: hit = IsNameBoxOpen(); break;
+        }
+        if (!hit) {
+            if (row.idle) row.idle(x);
+            continue;
+        }
+        if (row.action(x)) return;
+    }
+}
+
+} // namespace
 
 void CXGameUIScene::CloseGameModePVP() {
     Sound(101);
