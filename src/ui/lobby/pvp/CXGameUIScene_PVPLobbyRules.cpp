@@ -2,7 +2,6 @@
 // the stakes, the nickname store and the touch areas.
 #include "ui/lobby/pvp/PVPLobby.h"
 
-#include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXSystemFilesText.h"
 #include "shell/CEditBox.h"
@@ -163,14 +162,6 @@ CEditBox* NameBox() {
 plat::EditBox* NameEdit() {
     CEditBox* box = NameBox();
     return box ? box->GetEditBox() : nullptr;
-}
-
-bool IsDownloadPending() {
-    const CXNetwork* net = CXEngine::GetNetwork();
-    if (!net) return false;
-    for (int id : {25, 27, 28, 29, 30})
-        if (net->m_XRequest[id].bSend != 0) return true;
-    return false;
 }
 
 } // namespace pvp_lobby

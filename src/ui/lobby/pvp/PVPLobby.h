@@ -92,7 +92,4 @@ bool AreaRect(CXGameUIScene& scene, XArea area, PVRTVec2& at, PVRTVec2& size);
 CEditBox* NameBox();
 plat::EditBox* NameEdit();
 
-// Pending requests 25 and 27..30 (26 is not watched).
-bool IsDownloadPending();
-
 } // namespace pvp_lobby
