@@ -27,9 +27,11 @@ bool ReadList(std::string_view text, std::vector<std::string>& names) {
         return n < kListMax;
     });
     if (!any) return false;
-    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton)
+    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         for (int i = 0; i < n; ++i)
             data->m_strGamePVPDevice[i] = names[i];
+        data->m_iGamePVPDeviceCount = n;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "stage/CXGameRankingPVP.h"
+#include "stage/PVPTierTable.h"
 #include "stage/StageEndAccess.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -28,37 +29,17 @@ using namespace stage_end;
 
 namespace {
 
-// One row per tier: its floor, the points of a win and of a loss, and the demotion line below which a
-// loss warns and then demotes (floor - win points; tier 0 has none).
-struct XPVPTier {
-    int iFloor;
-    int iWin;
-    int iLoss;
-    int iDemotion;
-};
-constexpr XPVPTier c_XPVPTiers[] = {
-    {0, 35, -10, 0},        // 0
-    {500, 30, -15, 470},    // 1
-    {1000, 25, -20, 975},   // 2
-    {1500, 22, -22, 1478},  // 3
-    {2000, 20, -25, 1980},  // 4
-    {2600, 15, -30, 2585},  // 5
-    {3200, 10, -35, 3190},  // 6
-};
-constexpr int c_iPVPTierCount = static_cast<int>(std::size(c_XPVPTiers));
-static_assert(c_iPVPTierCount == 7);
+using pvp_tiers::c_XPVPTiers;
+constexpr int c_iPVPTierCount = pvp_tiers::c_iTierCount;
 
 // Win-streak bonuses by the wins in a row before this one (1, 2, 3, 4 and more); the smaller row is for a
 // win while the tier floor stands ahead of the stored tier.
 constexpr int c_iStreakBonus[4] = {5, 10, 12, 15};
 constexpr int c_iStreakBonusAhead[4] = {2, 5, 6, 7};
 constexpr int64_t c_iPVPScoreMax = 99999;
-constexpr int64_t c_iPVPFloorMax = 3201;
+constexpr int64_t c_iPVPFloorMax = pvp_tiers::c_iFloorMax;
 
 int StreakBonus(const int (&table)[4], int s) { return table[std::min(s, 4) - 1]; }
-
-// A stored tier outside the table reads as its nearest row.
-const XPVPTier& Tier(int64_t t) { return c_XPVPTiers[std::clamp<int64_t>(t, 0, c_iPVPTierCount - 1)]; }
 
 int64_t ClampFloor(int64_t f) { return std::clamp<int64_t>(f, 0, c_iPVPFloorMax); }
 
@@ -193,7 +174,7 @@ void CXGameUIStage::SetPvPClearWin() {
         }
     } else {
         const int64_t before = S;
-        S += Tier(T).iWin;
+        S += pvp_tiers::LeagueRow(T, t).iWin; // a special league plays for the player's own tier
         const int s = play->m_iGamePvPWinCount++;
         if (s >= 1) {
             const int b = StreakBonus(c_iStreakBonus, s);
@@ -241,13 +222,14 @@ void CXGameUIStage::SetPvPClearLose() {
         if (OpponentScore() < S) next = static_cast<int64_t>(static_cast<float>(next) - 5.0f * f);
     }
     next = std::max<int64_t>(next, 0);
-    const XPVPTier& row = c_XPVPTiers[t];
-    if (t >= 1 && next < row.iDemotion) {
+    const pvp_tiers::XPVPTier& row = c_XPVPTiers[t];
+    const int line = pvp_tiers::DemotionLine(t);
+    if (t >= 1 && next < line) {
         // The score holds at the line while the tier holds; the second drop below it demotes.
-        st.iScore = row.iDemotion;
+        st.iScore = line;
         if (F == row.iFloor) {
-            st.iFloor = ClampFloor(row.iFloor + 1);
-        } else if (F == row.iFloor + 1) {
+            st.iFloor = ClampFloor(row.iFloorWarned);
+        } else if (F == row.iFloorWarned) {
             st.iTier = t - 1;
             st.iFloor = ClampFloor(c_XPVPTiers[t - 1].iFloor);
         } else {

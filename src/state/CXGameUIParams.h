@@ -275,6 +275,8 @@ public:
     std::string m_strRankingShowdownEnemy;
     // The first opponent's PVP score as the PVP lobby built the battle.
     int64_t m_iPVPOpponentScore = 0;
+    // The PVP lobby: 1 from its opening until it closes.
+    int32_t m_iBattlePVPMode = 0;
     // The duel's two ranking places (the server client fills the words).
     int32_t& RankingShowdownMy() { return m_iRankingShowdown[0]; }
     int32_t& RankingShowdownEnemy() { return m_iRankingShowdown[1]; }

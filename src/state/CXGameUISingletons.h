@@ -75,6 +75,10 @@ public:
 
     std::string m_strGamePVPDevice[ID_PVP_DEVICES];
     std::string m_strGamePVPFile[ID_BATTLE_SIDES];
+    // The PVP lobby: how many names the last opponent list held (older names stay behind them in
+    // m_strGamePVPDevice), and the player's own nation as the battle sides read it.
+    int m_iGamePVPDeviceCount = 0;
+    int m_iGamePVPNation = 0;
     XGameUploadDatas m_tGamePVPPlayer[ID_BATTLE_SIDES];
     XGameUploadDatas m_tGamePVPSavedID[ID_BATTLE_SIDES];
     XGameUploadDatas m_tGameArcadePlayer[ID_ARCADE_PLAYERS];

@@ -61,7 +61,12 @@ struct XGamePvPSeasonInfo {
     int32_t m_iPVPSeasonRankPosition = -1;
     int64_t m_fPVPSeasonEndTime = 0;
     int32_t m_iPVPSeasonRankBonus = 0;
-    int32_t m_iPVPSeasonTier = 0; // the tier the ended season reached (the season reset)
+    // The ended season's tier (set by the season reset) and its reward, filled by the reward window.
+    int32_t m_iPVPSeasonTier = 0;
+    int32_t m_iPVPSeasonRewardGems = 0;
+    int32_t m_iPVPSeasonRewardGold = 0;
+    int32_t m_iPVPSeasonRewardBoosters = 0;
+    int32_t m_iPVPSeasonRewardDefenses = 0;
 };
 
 class CXGameUIScene {
@@ -573,8 +578,6 @@ public:
     static bool CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots);
     // The plain (factor 1) or video (factor 2) away reward by the saved choice, committed with the timestamp.
     bool GrantGameVideoTimer(int factor);
-    // ---- PVP season reward (raised by the season reset; the PVP lobby's reward screen clears it) ----
-    int m_iOpenBattlePvPSeasonReward = 0;
     // The daily login reward: calendar counter, stamp and close counters; claim pending and claim window.
     int m_iGameEventDaily = 0, m_iGameEventDailyStamp = 0, m_iGameEventDailyClose = 0;
     int m_iGameVideoDailyWait = 0, m_iGameVideoDaily = 0;
@@ -762,9 +765,26 @@ public:
     void OnDrawGameShowdownAddFriend();
     void OnMoveGameShowdownListFriend();
     void OnDrawGameShowdownListFriend();
-    // The PVP window's build step: the sides once the opponent downloads are in, the rewards every step.
+    // ---- PVP lobby window (m_bOpenPVP is its state): input, drawing, tier-up notice, season and supply ----
+    // The window's move step: opening, loading, the downloads' wait, the build and its check, the buttons.
     void OnMoveGameModePVP();
-    void OnDrawGameModePVP() {}
+    void OnDrawGameModePVP();
+    int m_iGameModePVPTierRewardCount = 0; // frames of the tier-up notice
+    // 0 closed; 1 on the first step (the season reset opens the reward, the lobby the information); then frames.
+    int m_iOpenBattlePvPSeasonReward = 0, m_iOpenBattlePvPSeasonRewardInfo = 0;
+    // The supply show: its frame counter (0 none, 1..270), the gems and item it grants, one spare word.
+    int m_iOpenBattlePvPSupplyReward = 0;
+    float m_fBattlePvPSupplyGems = 0, m_fBattlePvPSupplyItemID = 0;
+    int m_iBattlePvPSupplySpare = 0;
+    void MoveBattlePvPSeasonReward();
+    void MoveBattlePvPSeasonRewardInfo();
+    void DrawBattlePvPSeasonReward();
+    void DrawBattlePvPSeasonRewardInfo();
+    void MoveBattlePvPSupplyReward();
+    void DrawBattlePvPSupplyReward();
+    // The window's close (close button or back key) and the steps behind its buttons.
+    void CloseGameModePVP();
+    void RequestGameModePVPBuild();
     void OnMoveGameModeArcade();
     void OnDrawGameModeArcade();
     void OnMoveUIBattleCombatmode() {}

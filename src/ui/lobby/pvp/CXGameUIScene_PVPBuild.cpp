@@ -11,6 +11,7 @@
 #include "shell/CXEngine.h"
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
+#include "stage/PVPTierTable.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
@@ -612,7 +613,7 @@ void DisplayedValues(XBuild& b, float gold) {
         if (r.iRange > 0) {
             const int x = XRoll::Mod(r.iRange) + r.iFirst;
             const int64_t X = trophy + static_cast<int64_t>(gold + static_cast<float>(static_cast<int>(x * 0.85f)));
-            const int64_t floor = c_iTierFloor[std::clamp(b.L, 0, 6)];
+            const int64_t floor = pvp_tiers::Tier(b.L).iFloor;
             if (r.bClampZero)
                 P = std::clamp<int64_t>(X, 0, r.iSpan);
             else
@@ -838,22 +839,4 @@ void CXGameUIScene::OnOpenGameModePVP() {
     m_fBattlePVPModeBaseLV = bases.fAverage;
     plat::Log("2. PVP Base, %d, %.2f, %.2f, %d", bases.iCount, bases.fSum, bases.fAverage, 14);
     plat::Log("m_fBattlePVPModeHeroLV, %.2f, %.2f", m_fBattlePVPModeHeroLV, m_fBattlePVPModeBaseLV);
-    m_bOpenPVP = 2;
-}
-
-void CXGameUIScene::OnMoveGameModePVP() {
-    if (m_bOpenPVP == 0) return;
-    if (m_bOpenPVP == 1) {
-        OnOpenGameModePVP();
-        return;
-    }
-    // The list request and the five opponent downloads.
-    if (const CXNetwork* net = CXEngine::GetNetwork())
-        for (int id = 25; id <= 30; ++id)
-            if (net->m_XRequest[id].bSend != 0) return;
-    if (m_iBattleVSmodeMatch == 1) {
-        SetBattlePVPBuild();
-        m_iBattleVSmodeMatch = 0;
-    }
-    SetBattlePVPRewards();
 }

@@ -2,6 +2,8 @@
 // rules, item chances and prices, points, rewards. Data only; the build walks them.
 #pragma once
 
+#include "state/GameRecords.h"
+
 #include <cstdint>
 
 class CXGameUIParams;
@@ -12,7 +14,7 @@ namespace pvp_build {
 // filter and the reward mode (the last three in free words of the record).
 constexpr int OFS_PVP_LEAGUE_GROUP = 160;
 constexpr int OFS_PVP_VSMODE = 184;
-constexpr int OFS_PVP_SELECTED_LEAGUE = 1056;
+constexpr int OFS_PVP_SELECTED_LEAGUE = OFS_OPTIONSEXT_PVP_TIER; // the battle result's stored tier
 constexpr int OFS_PVP_NATION_FILTER = 1064;
 constexpr int OFS_PVP_REWARD_MODE = 1072;
 
@@ -210,8 +212,6 @@ constexpr int LeagueRewardMinimum(int L) {
     return L >= 0 && L <= 6 ? kMinimum[L] : IsSpecial(L) ? 90 : 0;
 }
 
-// Tier floors of leagues 0..6.
-inline constexpr int64_t c_iTierFloor[7] = {0, 500, 1000, 1500, 2000, 2600, 3200};
 
 // Shown points (x = first + rand() mod range; 0 when range is 0; capped at floor + span, or to
 // 0..span), rank, wins and losses of a generated side (rank range 0: the rank stays, no wins).

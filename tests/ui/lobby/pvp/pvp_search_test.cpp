@@ -93,7 +93,7 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, c.G);
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, c.L);
         scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
-        scene.m_bOpenPVP = 2; // past its opening: the levels above stand
+        scene.m_bOpenPVP = 3; // past its opening and load frame: the levels and downloads above stand
         std::srand(17);
         scene.SetBattleVSmodeMatch();
         scene.SetBattleVSmodeSwitch(1);
@@ -112,7 +112,7 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
             plat::LogCapture quiet;
             scene.OnMoveGameModePVP();
         }
-        EXPECT_EQ(scene.m_iBattleVSmodeMatch, 0) << "built once";
+        EXPECT_EQ(scene.m_iBattleVSmodeMatch, 2) << "built once; the check counts on";
         const std::string dump = Dump();
         EXPECT_EQ(Fnv(dump), c.recorded) << "G" << c.G << " L" << c.L << "\n" << dump;
         EXPECT_EQ(Params().m_iBattleSelectedStage, c.L);

@@ -1,0 +1,98 @@
+// A session in the PVP lobby of the desktop program against the loopback server, by scripted taps over
+// the demo player's save (raised to tier 6): open the lobby (331), open and close the nickname box,
+// change the league, press BATTLE and let the lobby's battle button (332) start the battle. A restart finds the league, the nickname and the
+// points with the loss taken in advance in the records.
+#include "state/CXFileIODeviceID.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "state/GameRecords.h"
+#include "DesktopProgram.h"
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int c_iPoints = 3300;
+
+const char* const c_szSession = "--touch 568,320@40 "  // title
+                                "--touch 568,480@240 " // the daily reward: collect
+                                "--touch 568,320@270 " // and close the calendar
+                                "--touch 975,400@300 " // 331: the PVP lobby
+                                "--touch 568,420@380 " // the lobby's first-visit tip
+                                "--touch 568,420@420 "
+                                "--touch 220,150@450 " // the nickname box opens
+                                "--touch 700,420@490 " // a tap outside closes it
+                                "--touch 568,545@520 " // league left: 0 -> 6
+                                "--touch 945,570@560 " // BATTLE; 332 then starts the battle
+                                "--touch 945,570@620"; // again, should a search still have been running
+
+template <class T> bool ReadRecord(const testing_support::TempDir& dir, const std::string& name, T& out) {
+    const auto bytes = dir.Read("save/" + name + ".xpp");
+    if (bytes.size() != sizeof(T)) return false;
+    std::memcpy(static_cast<void*>(&out), bytes.data(), sizeof(T));
+    return true;
+}
+
+template <class T> void WriteRecord(const testing_support::TempDir& dir, const std::string& name, const T& in) {
+    std::ofstream(dir.File("save/" + name + ".xpp"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(&in), sizeof(T));
+}
+
+int RunSession(const testing_support::TempDir& dir, const std::string& root, int frames, const std::string& script) {
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + root + " " + desktop_test::Program() +
+                            " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
+                            " --headless --frames " + std::to_string(frames) + " --screenshot-every 10 --screenshot-dir " +
+                            dir.File("shots") + " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    return std::system(cmd.c_str());
+}
+
+} // namespace
+
+TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir, www;
+    const fs::path package = fs::path(testing_support::PackageDir()).parent_path();
+    fs::copy(package / "server", www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    gameserver::LoopbackServer server(www.Path());
+    ASSERT_TRUE(server.Ok());
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    for (const auto& f : fs::directory_iterator(package / "demo_save"))
+        fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
+    {
+        CXFileIOOptionsExt ext;
+        ASSERT_TRUE(ReadRecord(dir, "xfileio_optionsext", ext));
+        ext.Word(OFS_OPTIONSEXT_PVP_TIER_FLOOR) = 3200;
+        ext.Word(OFS_OPTIONSEXT_PVP_SCORE) = c_iPoints;
+        ext.Word(OFS_OPTIONSEXT_PVP_TIER) = 0;
+        ext.Word(856) = 2; // the nation hint was seen: the nickname box opens at once
+            WriteRecord(dir, "xfileio_optionsext", ext);
+    }
+
+    ASSERT_EQ(RunSession(dir, server.Root(), 720, c_szSession), 0) << "see " << dir.File("err.txt");
+    // The box, the lobby after the league change, the battle.
+    for (const char* shot : {"shots/frame_000470.png", "shots/frame_000540.png", "shots/frame_000700.png"})
+        EXPECT_TRUE(fs::exists(dir.File(shot))) << shot;
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_NE(log.find("did begin"), std::string::npos) << "the nickname box took the keyboard";
+    EXPECT_NE(log.find("battle start: set-up done (mode 1"), std::string::npos) << "a PVP battle started";
+
+    // A restart: the records hold what the lobby left.
+    ASSERT_EQ(RunSession(dir, server.Root(), 60, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");
+    CXFileIOOptionsExt ext;
+    ASSERT_TRUE(ReadRecord(dir, "xfileio_optionsext", ext));
+    EXPECT_EQ(ext.Word(OFS_OPTIONSEXT_PVP_TIER), 6) << "the league chosen";
+    const int64_t points = ext.Word(OFS_OPTIONSEXT_PVP_SCORE);
+    EXPECT_TRUE(points == c_iPoints - 35 || points == c_iPoints - 40) << points << ": tier 6's loss taken in advance";
+    CXFileIODeviceID device;
+    ASSERT_TRUE(ReadRecord(dir, "xfileio_deviceid", device));
+    EXPECT_NE(device.strNickname[0], '\0') << "a nickname";
+}
