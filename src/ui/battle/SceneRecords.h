@@ -40,11 +40,12 @@ enum : int {
     // record's layout does not place them either.
     OFS_LOBBY_FLAG = 1520,
     OFS_LOBBY_HINT_DONE = 1528,
-    // The timed speeds: x2 and x3 owned, and their seconds left from rewarded videos.
+    // The timed speeds: x2 and x3 owned, and their seconds left from rewarded videos (x3's at 576, x2's at
+    // 768, where the free-rewards page credits them).
     OFS_SPEED_X2 = 560,
     OFS_SPEED_X3 = 528,
-    OFS_SPEED_X2_SECONDS = 576,
-    OFS_SPEED_X3_SECONDS = 768,
+    OFS_SPEED_X2_SECONDS = 768,
+    OFS_SPEED_X3_SECONDS = 576,
     OFS_DECK_HINT = 1344, // the deck-hint counter (a free word; 1416 is the starter pack's value)
 };
 
