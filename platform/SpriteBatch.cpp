@@ -35,7 +35,8 @@ Batch& B() {
 }
 
 void Push(std::vector<Vertex>& out, const float* p, const float* t, const unsigned char* c, int i) {
-    out.push_back({p[2 * i], p[2 * i + 1], t[2 * i], t[2 * i + 1], {c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]}});
+    out.push_back(
+        {p[2 * i], p[2 * i + 1], t[2 * i], t[2 * i + 1], {c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]}});
 }
 
 } // namespace

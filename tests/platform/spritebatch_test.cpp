@@ -78,7 +78,8 @@ protected:
         Clear(30, 60, 90);
         gl::BlendResetToDefault();
         int quad = 0;
-        for (Op op : scene) switch (op) {
+        for (Op op : scene)
+            switch (op) {
             case Op::QuadA: Quad(m_a, quad++); break;
             case Op::QuadB: Quad(m_b, quad++); break;
             case Op::QuadMasked: m_masked->SetAlphaTexture(m_maskA), Quad(m_masked, quad++); break;
@@ -124,11 +125,15 @@ TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
     } cases[] = {
         {"one texture", std::vector<Op>(30, QuadA), 1},
         {"texture changes", {QuadA, QuadA, QuadB, QuadB, QuadB, QuadA, QuadB}, 4},
-        {"blend changes", {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA}, 4},
+        {"blend changes",
+         {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
+         4},
         {"clips", {QuadA, QuadA, Clip, QuadA, QuadA, NoClip, QuadA, Clip, Clip, QuadA}, 4},
         {"primitive between", {QuadA, QuadA, Rect, QuadA, QuadA, Rect, Rect}, 5},
         {"label between", {QuadA, QuadA, Text, QuadA, QuadA, Text}, 4},
-        {"program and alpha texture", {QuadA, QuadMasked, QuadMasked, QuadOtherMask, QuadOtherMask, QuadA, QuadMasked}, 5},
+        {"program and alpha texture",
+         {QuadA, QuadMasked, QuadMasked, QuadOtherMask, QuadOtherMask, QuadA, QuadMasked},
+         5},
     };
     for (const Case& c : cases) {
         int unbatchedCalls = 0, batchedCalls = 0;
