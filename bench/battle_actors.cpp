@@ -1,5 +1,6 @@
-// A battle of 200 actors, 100 a side, stepped and drawn headless: frames per second and the logic step's
-// share of a frame (the first figure of the battle's speed).
+// A battle of 200 actors, 100 a side, stepped and drawn headless: frames per second, the logic and draw
+// steps' times, GL draw calls and state changes a frame, and the frame against the same number of quads
+// drawn in one call. Arguments: hits on (1) or off, sprite batch on (1) or off.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -16,11 +17,15 @@
 #include "support/TestSupport.h"
 
 #include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
+#include "platform/Primitives.h"
+#include "platform/SpriteBatch.h"
 #include "platform/Texture.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -57,6 +62,32 @@ formats::StatRow Row(int iID) {
     a.iFinishAttack = 3;
     r.attacks = {a};
     return r;
+}
+
+// Seconds a frame of one textured quad a unit, drawn in one call and finished.
+double ReferenceFrameSeconds(const plat::Texture* texture, CXObjManager& manager, PVRTVec3 camera, int frames) {
+    std::vector<PVRTVec3> places;
+    for (int list : {9, 10})
+        for (CXObj* o : manager.m_listObj[list])
+            places.push_back(o->m_vTransform);
+    const float uv[8] = {0, 1, 1, 1, 0, 0, 1, 0};
+    unsigned char colours[16];
+    std::fill(std::begin(colours), std::end(colours), 255);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        plat::gl::BlendResetToDefault();
+        {
+            plat::draw::SpriteBatchScope batch;
+            for (const PVRTVec3& p : places) {
+                const float x = p.x - camera.x - 20, y = 640 - (p.y - camera.y);
+                const float pos[8] = {x, y, x + 40, y, x, y + 80, x + 40, y + 80};
+                plat::draw::DrawTexturedQuad(texture, pos, uv, colours);
+            }
+        }
+        glFinish();
+    }
+    return Seconds(std::chrono::steady_clock::now() - t0) / frames;
 }
 
 void BM_BattleActors200(benchmark::State& state) {
@@ -116,8 +147,10 @@ void BM_BattleActors200(benchmark::State& state) {
     for (CXObj* o : manager.m_listObj[9])
         enemies.push_back(static_cast<CXPlayer*>(o));
 
-    double frame_s = 0, logic_s = 0, hit_s = 0;
+    const bool bBatch = state.range(1) != 0;
+    double frame_s = 0, logic_s = 0, hit_s = 0, draw_s = 0;
     int64_t frame = 0;
+    plat::gl::ResetStateCallCounts();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         const auto t0 = std::chrono::steady_clock::now();
@@ -134,23 +167,40 @@ void BM_BattleActors200(benchmark::State& state) {
         hit_s += Seconds(th - t0);
         manager.OnTransform();
         const auto t1 = std::chrono::steady_clock::now();
+        if (bBatch) plat::draw::BeginSpriteBatch();
         manager.OnRender2D();
+        if (bBatch) plat::draw::EndSpriteBatch();
+        const auto t1d = std::chrono::steady_clock::now();
         manager.OBM_MessageProc();
+        // Finished before the clock stops, so the frame's cost is its own and not deferred to a read-back.
         glFinish();
         const auto t2 = std::chrono::steady_clock::now();
         logic_s += Seconds(t1 - t0);
+        draw_s += Seconds(t1d - t1);
         frame_s += Seconds(t2 - t0);
     }
+    const plat::gl::StateCallCounts calls = plat::gl::GetStateCallCounts();
+    const double frames = double(std::max<int64_t>(state.iterations(), 1));
+
+    // The reference: one quad a unit of the same texture at the unit's place, all in one call.
+    const double ref_s = ReferenceFrameSeconds(texture, manager, camera.m_vPos, 20);
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()) / frame_s);
     state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
     state.counters["actors"] = 2 * kPerSide;
+    state.counters["logic_ms"] = 1e3 * logic_s / frames;
+    state.counters["draw_data_ms"] = 1e3 * draw_s / frames;
+    state.counters["draw_calls"] = double(calls.drawCalls) / frames;
+    state.counters["texture_binds"] = double(calls.bindTexture) / frames;
+    state.counters["program_changes"] = double(calls.useProgram) / frames;
+    state.counters["blend_changes"] = double(calls.blendFunc) / frames;
+    state.counters["frame_vs_one_call"] = ref_s > 0 ? frame_s / frames / ref_s : 0;
     if (bHits) state.counters["hit_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * hit_s / frame_s : 0);
     manager.EraseAll();
     CXSprite::ReleaseSDFData(sprite);
     texture->Release();
     plat::GLProgramCache::Get().Reset();
 }
-BENCHMARK(BM_BattleActors200)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleActors200)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/GLView.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/SpriteBatch.h"
 
 #include <GLES2/gl2.h>
 
@@ -51,6 +52,7 @@ void Director::RunWithScene(Scene* scene) {
 }
 
 void Director::SetDepthTest(bool on) {
+    draw::FlushSpriteBatch();
     if (on)
         glEnable(GL_DEPTH_TEST);
     else
@@ -58,6 +60,7 @@ void Director::SetDepthTest(bool on) {
 }
 
 void Director::ClearFrame() {
+    draw::FlushSpriteBatch();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -68,7 +71,11 @@ void Director::DrawScene() {
     ClearFrame();
     // Replies, finished sounds and calls from the Java side reach the game here, on the GL thread.
     FrameQueue::Get().Pump();
-    if (m_scene) m_scene->Visit();
+    if (m_scene) {
+        // Consecutive sprites of one texture, program, blend and clip go out in one draw call.
+        draw::SpriteBatchScope batch;
+        m_scene->Visit();
+    }
     DrainAutoreleasePool();
     ++m_frameCount;
 }

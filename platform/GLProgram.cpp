@@ -2,6 +2,7 @@
 
 #include "platform/GLState.h"
 #include "platform/Log.h"
+#include "platform/SpriteBatch.h"
 
 #include <vector>
 
@@ -78,6 +79,7 @@ GLint GLProgram::GetUniformLocation(const char* name) const {
 void GLProgram::SetUniform1i(GLint location, int value) const {
     if (location < 0 || !m_program) return;
     Use();
+    draw::FlushSpriteBatch();
     glUniform1i(location, value);
 }
 
@@ -86,6 +88,7 @@ void GLProgram::SetUniformsForBuiltins() const {
     Use();
     unsigned version = gl::GetProjectionVersion();
     if (m_projection < 0 || version == m_projectionVersion) return;
+    draw::FlushSpriteBatch();
     glUniformMatrix4fv(m_projection, 1, GL_FALSE, gl::GetProjection());
     m_projectionVersion = version;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Director.h"
 #include "platform/Log.h"
+#include "platform/SpriteBatch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,9 +37,15 @@ State& S() {
     return g_state;
 }
 
+// Quads gathered so far were meant for the state about to change.
+void Flush() {
+    draw::FlushSpriteBatch();
+}
+
 void ActiveUnit(int unit) {
     State& s = S();
     if (s.activeUnit == unit) return;
+    Flush();
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
     s.activeUnit = unit;
     ++s.counts.activeTexture;
@@ -49,6 +56,7 @@ void ActiveUnit(int unit) {
 void BlendFunc(GLenum src, GLenum dst) {
     State& s = S();
     bool on = !(src == GL_ONE && dst == GL_ZERO);
+    if (s.blendOn != int(on) || (on && (s.blendSrc != src || s.blendDst != dst))) Flush();
     if (s.blendOn != int(on)) {
         if (on)
             glEnable(GL_BLEND);
@@ -78,6 +86,7 @@ void BindTexture2DN(int unit, GLuint texture) {
     }
     State& s = S();
     if (s.bound[unit] == texture) return;
+    Flush();
     ActiveUnit(unit);
     glBindTexture(GL_TEXTURE_2D, texture);
     s.bound[unit] = texture;
@@ -86,6 +95,7 @@ void BindTexture2DN(int unit, GLuint texture) {
 
 void DeleteTexture(GLuint texture) {
     if (texture == 0) return;
+    Flush();
     State& s = S();
     for (GLuint& b : s.bound)
         if (b == texture) b = kUnknown;
@@ -95,6 +105,7 @@ void DeleteTexture(GLuint texture) {
 void UseProgram(GLuint program) {
     State& s = S();
     if (s.program == program) return;
+    Flush();
     glUseProgram(program);
     s.program = program;
     ++s.counts.useProgram;
@@ -102,6 +113,7 @@ void UseProgram(GLuint program) {
 
 void DeleteProgram(GLuint program) {
     if (program == 0) return;
+    Flush();
     State& s = S();
     if (s.program == program) s.program = kUnknown;
     glDeleteProgram(program);
@@ -115,6 +127,7 @@ void EnableVertexAttribs(unsigned flags) {
         bool want = (flags & bit) != 0;
         bool have = (s.attribs & bit) != 0;
         if (s.attribsKnown && want == have) continue;
+        Flush();
         if (want)
             glEnableVertexAttribArray(i);
         else
@@ -126,15 +139,19 @@ void EnableVertexAttribs(unsigned flags) {
 }
 
 void EnableScissor(int left, int bottom, int width, int height) {
+    Flush();
     glScissor(left, bottom, std::max(width, 0), std::max(height, 0));
     glEnable(GL_SCISSOR_TEST);
 }
 
 void DisableScissor() {
+    Flush();
     glDisable(GL_SCISSOR_TEST);
 }
 
 void InvalidateStateCache() {
+    // What was gathered belonged to the state now forgotten (or to a context that is gone).
+    draw::DiscardSpriteBatch();
     State& s = S();
     s.blendSrc = s.blendDst = GL_NONE;
     s.blendOn = -1;
@@ -148,6 +165,7 @@ void InvalidateStateCache() {
 }
 
 void SetProjection(const float matrix[16]) {
+    Flush();
     State& s = S();
     std::memcpy(s.projection, matrix, sizeof s.projection);
     s.customProjection = true;
@@ -155,6 +173,7 @@ void SetProjection(const float matrix[16]) {
 }
 
 void ResetProjection() {
+    Flush();
     State& s = S();
     s.customProjection = false;
     s.orthoWidth = s.orthoHeight = 0;
@@ -166,6 +185,7 @@ const float* GetProjection() {
     if (!s.customProjection) {
         Size design = Director::Get().GetDesignSize();
         if (design.width != s.orthoWidth || design.height != s.orthoHeight) {
+            Flush();
             MakeOrthographic(design.width, design.height, s.projection);
             s.orthoWidth = design.width;
             s.orthoHeight = design.height;
@@ -190,6 +210,10 @@ void MakeOrthographic(float width, float height, float out[16]) {
     out[13] = -1;
     out[14] = -(farZ + nearZ) / (farZ - nearZ);
     out[15] = 1;
+}
+
+void CountDrawCall() {
+    ++S().counts.drawCalls;
 }
 
 const StateCallCounts& GetStateCallCounts() {

@@ -1,6 +1,7 @@
 // GL state helpers: blend factors, texture units, the current program, vertex attributes and the
 // projection. Each helper remembers what it set last and skips calls that would change nothing.
 // GL thread only. Code that changes these states with raw GL calls must call InvalidateStateCache.
+// Every helper that changes a state first draws the quads a sprite batch gathered (SpriteBatch.h).
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -38,7 +39,8 @@ void EnableVertexAttribs(unsigned flags);
 void EnableScissor(int left, int bottom, int width, int height);
 void DisableScissor();
 
-// Forgets every remembered state (after a new context, or raw GL changes).
+// Forgets every remembered state (after a new context, or raw GL changes); quads a sprite batch
+// gathered are dropped, so flush them first where the context lives on.
 void InvalidateStateCache();
 
 // The projection that programs load with their built-in uniforms: a column-major 4x4 matrix.
@@ -59,7 +61,9 @@ struct StateCallCounts {
     int activeTexture = 0;
     int useProgram = 0;
     int vertexAttribArray = 0;
+    int drawCalls = 0; // counted by the platform's drawing code through CountDrawCall
 };
+void CountDrawCall();
 const StateCallCounts& GetStateCallCounts();
 void ResetStateCallCounts();
 

@@ -1,6 +1,7 @@
 #include "platform/GlyphAtlas.h"
 
 #include "platform/GLState.h"
+#include "platform/SpriteBatch.h"
 #include "platform/Texture.h"
 
 #include <cstdlib>
@@ -57,6 +58,7 @@ bool GlyphAtlas::Add(const unsigned char* coverage, int width, int height, int p
             unsigned char* out = &rgba[(size_t(row) * size_t(width) + size_t(col)) * 4];
             out[0] = out[1] = out[2] = out[3] = c;
         }
+    draw::FlushSpriteBatch(); // gathered quads may sample this page
     gl::BindTexture2D(p->texture->GetName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

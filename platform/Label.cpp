@@ -6,6 +6,7 @@
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
 #include "platform/GlyphAtlas.h"
+#include "platform/SpriteBatch.h"
 #include "platform/Texture.h"
 
 #include <cmath>
@@ -87,6 +88,7 @@ public:
     }
     void Flush() {
         if (m_vertices.empty() || !m_page) return;
+        draw::FlushSpriteBatch();
         gl::BindTexture2DN(0, m_page->GetName());
         gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
         const Vertex* v = m_vertices.data();
@@ -94,6 +96,7 @@ public:
         glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->u);
         glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
+        gl::CountDrawCall();
         m_vertices.clear();
     }
 

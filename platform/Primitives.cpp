@@ -3,6 +3,7 @@
 #include "platform/GLProgram.h"
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
+#include "platform/SpriteBatch.h"
 #include "platform/Texture.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace {
 // Every vertex gets the same colour; the colour program needs it per vertex.
 void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     if (!points || count <= 0) return;
+    FlushSpriteBatch();
     GLProgram* program = GLProgramCache::Get().GetProgram(kProgramPositionColor);
     if (!program) return;
     program->SetUniformsForBuiltins();
@@ -32,6 +34,7 @@ void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
     glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors);
     glDrawArrays(mode, 0, count);
+    gl::CountDrawCall();
 }
 
 float g_pointSize = 1;
@@ -79,10 +82,12 @@ void DrawTexturedQuad(const Texture* texture, const float positions[8], const fl
     gl::BindTexture2DN(0, texture->GetName());
     gl::BindTexture2DN(1, texture->GetAlphaTexture() ? texture->GetAlphaTexture()->GetName() : 0);
     gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+    if (AddBatchedQuad(positions, texCoords, colors)) return;
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    gl::CountDrawCall();
 }
 
 } // namespace plat::draw

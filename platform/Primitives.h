@@ -22,7 +22,8 @@ void DrawSolidPoly(const Vec2* points, int count, Color4F color);
 
 // One quad as a 4-vertex triangle strip with the texture's own program: positions (8 floats),
 // texture coordinates 0..1 (8 floats) and colours (16 bytes, normalised), the texture on unit 0 and
-// its alpha texture on unit 1. Nothing is drawn when the texture or its program is null.
+// its alpha texture on unit 1. Nothing is drawn when the texture or its program is null. While a sprite
+// batch is open (SpriteBatch.h) the quad joins the batch's one draw call instead.
 void DrawTexturedQuad(const Texture* texture, const float positions[8], const float texCoords[8],
                       const unsigned char colors[16]);
 

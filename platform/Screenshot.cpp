@@ -2,6 +2,7 @@
 
 #include "platform/Director.h"
 #include "platform/Log.h"
+#include "platform/SpriteBatch.h"
 
 #include <GLES2/gl2.h>
 #include <png.h>
@@ -16,6 +17,7 @@ std::vector<unsigned char> ReadFramePixels(int& width, int& height) {
     height = int(frame.height);
     std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
     if (pixels.empty()) return pixels;
+    draw::FlushSpriteBatch();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL rows start at the bottom.

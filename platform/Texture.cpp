@@ -3,6 +3,7 @@
 #include "platform/GLState.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/SpriteBatch.h"
 
 #include <cstring>
 
@@ -92,6 +93,7 @@ void Texture::SetAlphaTexture(Texture* alpha) {
 
 void Texture::SetFilter(TextureFilter filter) {
     m_filter = filter;
+    draw::FlushSpriteBatch(); // gathered quads were meant with the old filter
     GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     gl::BindTexture2D(m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);

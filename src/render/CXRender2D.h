@@ -13,7 +13,8 @@ class CXFontManager;
 
 class CXRender2D {
 public:
-    // One frame of a sprite, module by module, each one GL draw call. desc is copied, never changed.
+    // One frame of a sprite, module by module (a frame's sprite batch joins modules of one GL state into one
+    // draw call). desc is copied, never changed.
     static void DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVRTVec3 scale, XRenderDESC* desc);
     // Bank sprite id at (x, y), frame chosen by tick and the motion's delay; desc may be null.
     static void DrawSprite(int id, float x, float y, float sx, float sy, int motion, int tick, XRenderDESC* desc);

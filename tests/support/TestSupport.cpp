@@ -5,6 +5,7 @@
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
 #include "platform/SaveWriter.h"
+#include "platform/SpriteBatch.h"
 #include "platform/TextureCache.h"
 
 #include <GLES2/gl2.h>
@@ -74,6 +75,7 @@ HeadlessGL::~HeadlessGL() {
 std::array<unsigned char, 4> HeadlessGL::Pixel(int x, int y) const {
     std::array<unsigned char, 4> p{};
     int h = m_view ? m_view->GetFrameHeight() : 0;
+    plat::draw::FlushSpriteBatch();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
     return p;

@@ -563,6 +563,11 @@ void CXPlayer::OnMoveCollide() {
         return;
     const bool bMovesV = m_vMoveDelta.y != 0;
     const bool bJumpAttackAir = (m == 15 || m == 16) && IsJumpingAir(0);
+    // This actor's world body boxes, made again only when a blocking has moved it; the other's boxes
+    // once a pair instead of once a box of ours.
+    PVRTVec4 mine[3];
+    float fMineX = 0, fMineY = 0;
+    bool bMineKnown = false;
     for (int iGroup : iGroups) {
         const std::vector<CXObj*> list = m_pXObjManager ? m_pXObjManager->m_listObj[iGroup] : std::vector<CXObj*>();
         for (CXObj* o : list) {
@@ -574,13 +579,20 @@ void CXPlayer::OnMoveCollide() {
             const bool bUnit = p->IsGroupPlayer();
             if (bUnit && p->IsAnimationHit(-1) && p->IsJumpingAir(0)) continue;
             if (!bUnit && (p->m_iBoxSide == m_iGroup || !p->m_bBoxBlocking)) continue;
+            if (!bMineKnown || fMineX != m_vTransform.x || fMineY != m_vTransform.y) {
+                for (int i = 0; i < 3; ++i)
+                    mine[i] = WorldBox(*this, m_vBodyBox[i]);
+                fMineX = m_vTransform.x, fMineY = m_vTransform.y, bMineKnown = true;
+            }
+            const PVRTVec4 theirs[3] = {WorldBox(*p, p->m_vBodyBox[0]), WorldBox(*p, p->m_vBodyBox[1]),
+                                        WorldBox(*p, p->m_vBodyBox[2])};
             bool bHit = false;
             for (int i = 0; i < 3 && !bHit; ++i) {
                 if (bUnit && bJumpAttackAir && p->m_vMoveDelta.y == 0 && (i == 2 || i == 0)) continue;
-                const PVRTVec4 a = WorldBox(*this, m_vBodyBox[i]);
+                const PVRTVec4& a = mine[i];
                 if (IsEmpty(a)) continue;
                 for (int j = 0; j < 3 && !bHit; ++j) {
-                    const PVRTVec4 b = WorldBox(*p, p->m_vBodyBox[j]);
+                    const PVRTVec4& b = theirs[j];
                     if (!IsEmpty(b) && CXCollide::IsRect2D(a, b)) bHit = true;
                 }
             }

@@ -1,0 +1,179 @@
+#include "RenderFixture.h"
+
+#include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
+#include "platform/Label.h"
+#include "platform/Primitives.h"
+#include "platform/SpriteBatch.h"
+#include "platform/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace render_test;
+namespace gl = plat::gl;
+namespace draw = plat::draw;
+
+namespace {
+
+// What a scene does between (or instead of) quads.
+enum class Op { QuadA, QuadB, QuadMasked, QuadOtherMask, BlendAdd, BlendOver, BlendOff, Clip, NoClip, Rect, Text };
+
+// A gradient picture, so a texel off anywhere in a quad shows.
+plat::Texture* Gradient(int seed) {
+    std::vector<unsigned char> rgba(32 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            unsigned char* p = &rgba[size_t(y * 32 + x) * 4];
+            p[0] = (unsigned char)(x * 8 + seed * 40);
+            p[1] = (unsigned char)(y * 16);
+            p[2] = (unsigned char)(seed * 90);
+            p[3] = (unsigned char)(128 + (x + y) * 3);
+        }
+    plat::Texture* t = plat::Texture::CreateWithRGBA(rgba.data(), 32, 16, false);
+    t->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+    return t;
+}
+
+class SpriteBatchTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        m_a = Gradient(0);
+        m_b = Gradient(1);
+        m_maskA = Gradient(2);
+        m_maskB = Gradient(3);
+        m_masked = Gradient(4);
+        m_masked->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
+        m_masked->SetAlphaTexture(m_maskA);
+        m_label = plat::Label::CreateWithTTF("Wave 3", "fonts/NotoSans-Regular.ttf", 30);
+        ASSERT_NE(m_label, nullptr);
+    }
+    void TearDown() override {
+        for (plat::Texture* t : {m_a, m_b, m_maskA, m_maskB, m_masked})
+            t->Release();
+        m_label->Release();
+        RenderTest::TearDown();
+    }
+
+    // Quad i of a scene: rotated, overlapping its neighbours, its corners of different colours.
+    void Quad(const plat::Texture* t, int i) {
+        const float cx = 120.f + float(i % 12) * 70, cy = 140.f + float(i / 12) * 90, a = 0.3f * float(i);
+        const float dx[4] = {-60, 60, -60, 60}, dy[4] = {-35, -35, 35, 35};
+        float pos[8];
+        for (int k = 0; k < 4; ++k) {
+            pos[2 * k] = cx + dx[k] * std::cos(a) - dy[k] * std::sin(a);
+            pos[2 * k + 1] = cy + dx[k] * std::sin(a) + dy[k] * std::cos(a);
+        }
+        const float uv[8] = {0.1f, 0.9f, 0.9f, 0.9f, 0.1f, 0.1f, 0.9f, 0.1f};
+        unsigned char colours[16];
+        for (int k = 0; k < 16; ++k)
+            colours[k] = (unsigned char)(255 - ((i * 37 + k * 23) % 120));
+        draw::DrawTexturedQuad(t, pos, uv, colours);
+    }
+
+    void Run(const std::vector<Op>& scene) {
+        Clear(30, 60, 90);
+        gl::BlendResetToDefault();
+        int quad = 0;
+        for (Op op : scene)
+            switch (op) {
+            case Op::QuadA: Quad(m_a, quad++); break;
+            case Op::QuadB: Quad(m_b, quad++); break;
+            case Op::QuadMasked: m_masked->SetAlphaTexture(m_maskA), Quad(m_masked, quad++); break;
+            case Op::QuadOtherMask: m_masked->SetAlphaTexture(m_maskB), Quad(m_masked, quad++); break;
+            case Op::BlendAdd: gl::BlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+            case Op::BlendOver: gl::BlendResetToDefault(); break;
+            case Op::BlendOff: gl::BlendFunc(GL_ONE, GL_ZERO); break;
+            case Op::Clip: gl::EnableScissor(100, 100, 500, 300); break;
+            case Op::NoClip: gl::DisableScissor(); break;
+            case Op::Rect: draw::DrawSolidRect({200, 150}, {420, 260}, {0.8f, 0.2f, 0.1f, 0.6f}); break;
+            case Op::Text: m_label->SetPosition({300, 200 + 10.f * float(quad)}), m_label->Draw(); break;
+            }
+        gl::DisableScissor();
+    }
+
+    // The frame and the number of draw calls the scene takes.
+    std::vector<unsigned char> Draw(const std::vector<Op>& scene, bool batched, int& calls) {
+        gl::ResetStateCallCounts();
+        if (batched) {
+            draw::SpriteBatchScope batch;
+            Run(scene);
+        } else {
+            Run(scene);
+        }
+        calls = gl::GetStateCallCounts().drawCalls;
+        return Frame();
+    }
+
+    plat::Texture *m_a = nullptr, *m_b = nullptr, *m_maskA = nullptr, *m_maskB = nullptr, *m_masked = nullptr;
+    plat::Label* m_label = nullptr;
+};
+
+} // namespace
+
+// Batched, a scene reads back the very pixels it does one call a quad; its calls are one per run of
+// quads that share texture, alpha texture, program, blend and clip, plus one per shape and label page.
+TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
+    using enum Op;
+    struct Case {
+        const char* name;
+        std::vector<Op> scene;
+        int batchedCalls;
+    } cases[] = {
+        {"one texture", std::vector<Op>(30, QuadA), 1},
+        {"texture changes", {QuadA, QuadA, QuadB, QuadB, QuadB, QuadA, QuadB}, 4},
+        {"blend changes",
+         {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
+         4},
+        {"clips", {QuadA, QuadA, Clip, QuadA, QuadA, NoClip, QuadA, Clip, Clip, QuadA}, 4},
+        {"primitive between", {QuadA, QuadA, Rect, QuadA, QuadA, Rect, Rect}, 5},
+        {"label between", {QuadA, QuadA, Text, QuadA, QuadA, Text}, 4},
+        {"program and alpha texture",
+         {QuadA, QuadMasked, QuadMasked, QuadOtherMask, QuadOtherMask, QuadA, QuadMasked},
+         5},
+    };
+    for (const Case& c : cases) {
+        int unbatchedCalls = 0, batchedCalls = 0;
+        const std::vector<unsigned char> one = Draw(c.scene, false, unbatchedCalls);
+        const std::vector<unsigned char> batched = Draw(c.scene, true, batchedCalls);
+        int differ = 0;
+        for (size_t i = 0; i < one.size(); ++i)
+            differ += one[i] != batched[i];
+        EXPECT_EQ(differ, 0) << c.name;
+        EXPECT_EQ(batchedCalls, c.batchedCalls) << c.name;
+        int quads = 0;
+        for (Op op : c.scene)
+            quads += op == QuadA || op == QuadB || op == QuadMasked || op == QuadOtherMask;
+        EXPECT_GE(unbatchedCalls, quads) << c.name;
+    }
+}
+
+// A read-back, a switch-off and a freed texture draw what was gathered first.
+TEST_F(SpriteBatchTest, GatheredQuadsAreDrawnBeforeReadBacksAndFrees) {
+    Clear(0, 0, 0);
+    {
+        draw::SpriteBatchScope batch;
+        gl::BlendFunc(GL_ONE, GL_ZERO);
+        Quad(m_a, 0);
+        const Pixel p = At(120, 140);
+        EXPECT_GT(p[0] + p[1], 0) << "read back inside the batch";
+
+        gl::ResetStateCallCounts();
+        Quad(m_b, 12); // at (120, 230)
+        plat::Texture* doomed = Gradient(1);
+        Quad(doomed, 24);
+        doomed->Release(); // drawn before its name goes
+        EXPECT_EQ(gl::GetStateCallCounts().drawCalls, 2);
+
+        draw::SetSpriteBatchEnabled(false);
+        gl::ResetStateCallCounts();
+        Quad(m_a, 1);
+        Quad(m_a, 2);
+        EXPECT_EQ(gl::GetStateCallCounts().drawCalls, 2) << "switched off, one call a quad";
+        draw::SetSpriteBatchEnabled(true);
+    }
+    EXPECT_GT(At(120, 230)[0] + At(120, 230)[1], 0);
+}
