@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameMenuQuest.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "tools/gameserver/LoopbackServer.h"
 #include "ui/lobby/shop/CXGameUIShop_FreeGems.h"
@@ -50,6 +51,7 @@ void CopyDemoSave(const testing_support::TempDir& dir) {
 struct XRun {
     int64_t gold = -1;
     std::unique_ptr<CXFileIOOptionsExt> ext;
+    int daily4 = -1, weekly4 = -1; // the saved counts of daily and weekly quest 4 (videos watched)
 };
 
 XRun RunSession(const testing_support::TempDir& dir, const std::string& root, const std::string& ads) {
@@ -73,6 +75,13 @@ XRun RunSession(const testing_support::TempDir& dir, const std::string& root, co
         auto record = std::make_unique<CXFileIOGame>();
         std::memcpy(static_cast<void*>(record.get()), game.data(), sizeof(CXFileIOGame));
         run.gold = record->m_XGameIO.fGold;
+    }
+    const auto quests = dir.Read("save/xfileio_gamemenuquest.xpp");
+    if (quests.size() == sizeof(CXFileIOGameMenuQuest)) {
+        auto record = std::make_unique<CXFileIOGameMenuQuest>();
+        std::memcpy(static_cast<void*>(record.get()), quests.data(), sizeof(CXFileIOGameMenuQuest));
+        run.daily4 = record->m_XDaily[4].iCount;
+        run.weekly4 = record->m_XWeekly[4].iCount;
     }
     const auto ext = dir.Read("save/xfileio_optionsext.xpp");
     if (ext.size() == sizeof(CXFileIOOptionsExt)) {
@@ -129,6 +138,11 @@ TEST(DesktopFreeGemsTest, WatchedVideosPayOnceAndCancelledOnesNothing) {
     EXPECT_EQ(unpaid.ext->Word(OFS_BOOSTER_TIME), 0);
     // Both runs claimed the same login reward; only the watched one has the video's gold.
     EXPECT_EQ(paid.gold, unpaid.gold + 3000);
+    // Each watched video counts for daily and weekly quest 4, saved with its credit.
+    EXPECT_GE(paid.daily4, 1);
+    EXPECT_GE(paid.weekly4, 1);
+    EXPECT_EQ(unpaid.daily4, 0);
+    EXPECT_EQ(unpaid.weekly4, 0);
 }
 
 TEST(DesktopFreeGemsTest, ABadAdsOptionExitsWithTwo) {
