@@ -263,12 +263,14 @@ void CXGameUIScene::OnMoveUIBattleCombatmodeControls() {
         if (Word(OFS_PVP_NATION_SEEN) == 0) Save(OFS_PVP_NATION_SEEN, 1);
     }
     if (!NicknameBox()) {
-        if (Touched(*this, XControl::ID_NICKNAME)) {
+        CXGamesMain* layer = CXEngine::ms_pSingleton ? CXEngine::ms_pSingleton->m_pGamesMain : nullptr;
+        if (layer && Touched(*this, XControl::ID_NICKNAME)) {
             CXMusic::OnPlayWave(100, -1, 0, -1.0f);
             auto* box = new CEditBox;
             box->SetSize(150, 35);
             box->Initialize(134, 137);
-            CXEngine::ms_pSingleton->m_pGamesMain->AddChild(box, 0, kNicknameBoxTag);
+            layer->AddChild(box, 0, kNicknameBoxTag);
+            box->Release(); // the layer holds it
             box->SetVisible(false);
             box->SetVisible(true);
             const std::string saved = SavedNickname();

@@ -4,9 +4,14 @@
 #include "../touch/TouchFixture.h"
 
 #include "shell/CXViewEntry.h"
+#include "shell/CXEngine.h"
+#include "shell/CXGamesMain.h"
+#include "net/CXNetwork.h"
+#include "platform/Node.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
 #include "state/CXFileIODeviceID.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/lobby/combat/CombatLobby.h"
 #include "ui/lobby/combat/CombatTables.h"
 
@@ -22,6 +27,7 @@ protected:
     CXGameUIScene& Open() {
         LoadDemoSave();
         CXGameUIScene& s = Lobby(false);
+        s.LoadSpriteGameBattle(68); // the lobby's shared sheet: close, the frames of the touch controls
         s.OnOpenUIBattleCombatmode();
         return s;
     }
@@ -74,6 +80,34 @@ TEST_F(CombatLobbyTest, DifficultyAsksForNewOpponentsRewardLevelDoesNot) {
     EXPECT_EQ(Params().m_iBattleCombatGold, Gold(s.m_iBattleCombatGoldBase, Word(OFS_COMBAT_REWARD_LEVEL)));
 }
 
+// "1vs1" with team size 2 stored sets 1 and asks again for the sides whose second copy has no user;
+// a pick past the names the list holds is not requested.
+TEST_F(CombatLobbyTest, OneVersusOneAsksOnlyForListedNames) {
+    CXGameUIScene& s = Open();
+    scene_records::SetOptionsExtWord(OFS_COMBAT_VSMODE, 2);
+    LobbyFrame();
+    LobbyFrame();
+    CXGameUISingletons& data = *CXGameUISingletons::ms_pSingleton;
+    for (int i = 0; i < 50; ++i) data.m_strGamePVPDevice[i] = "p" + std::to_string(i);
+    data.m_tGamePVPSavedID[2].strUserID = "kept";
+    TapControl(combat_lobby::XControl::ID_ONE_VS_ONE);
+    EXPECT_EQ(Word(OFS_COMBAT_VSMODE), 1);
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(data.m_strGamePVPFile[k].empty()) << "picks 50 and up name nobody";
+    scene_records::SetOptionsExtWord(OFS_COMBAT_VSMODE, 3);
+    for (int i = 0; i < 300; ++i) data.m_strGamePVPDevice[i] = "p" + std::to_string(i);
+    TapControl(combat_lobby::XControl::ID_ONE_VS_ONE);
+    for (int k = 1; k <= 5; ++k) {
+        const std::string& name = data.m_strGamePVPFile[k];
+        if (k == 2) {
+            EXPECT_TRUE(name.empty()) << "a kept second copy is not asked for again";
+            continue;
+        }
+        ASSERT_FALSE(name.empty()) << k;
+        const int n = std::stoi(name.substr(1));
+        EXPECT_TRUE(n >= 50 * k && n < 50 * k + 50) << name;
+    }
+}
+
 TEST_F(CombatLobbyTest, StartKeepsTheSheetsAndTheBattleStartsInModeFive) {
     CXGameUIScene& s = Open();
     LobbyFrame();
@@ -118,6 +152,62 @@ TEST_F(CombatLobbyTest, NicknameIsCutAtACharacterAndNeverDrawnEmpty) {
     LobbyFrame();
     EXPECT_STREQ(id->strNickname, "Commander");
     (void)s;
+}
+
+} // namespace
+
+namespace {
+
+// With a server client on the main layer: opening asks for the player list only; a pending download
+// holds the set-up until the wait reaches 91, then it is abandoned; the nickname box blocks the
+// controls until a touch elsewhere closes it.
+class CombatLobbyNetTest : public CombatLobbyTest {
+protected:
+    CombatLobbyNetTest() {
+        m_engine->m_pGamesMain = new CXGamesMain();
+        m_engine->OnCreateNetwork();
+    }
+    ~CombatLobbyNetTest() override {
+        CXGamesMain* layer = m_engine->m_pGamesMain;
+        m_engine->m_pGamesMain = nullptr;
+        layer->Release();
+        plat::DrainAutoreleasePool();
+    }
+    XNetRequestState& State(int id) { return CXEngine::GetNetwork()->m_XRequest[id]; }
+};
+
+TEST_F(CombatLobbyNetTest, WaitsForDownloadsUpToTheLimit) {
+    CXGameUIScene& s = Open();
+    LobbyFrame();
+    for (int id = 26; id <= 30; ++id) EXPECT_EQ(State(id).bSend, 0) << "only the list is asked for at first";
+    for (int id = 25; id <= 30; ++id) State(id) = XNetRequestState{};
+    State(26).bSend = 1; // side 1's download holds nothing
+    State(28).bSend = 1;
+    s.m_iBattleVSmodeWait = 89;
+    LobbyFrame();
+    EXPECT_EQ(s.m_iBattleVSmodeMatch, 1) << "waiting: no set-up";
+    EXPECT_EQ(s.m_iBattleVSmodeWait, 90);
+    LobbyFrame();
+    EXPECT_EQ(s.m_iBattleVSmodeWait, 91);
+    EXPECT_EQ(s.m_iBattleVSmodeMatch, 1);
+    LobbyFrame();
+    EXPECT_EQ(State(28).bSend, 0) << "abandoned at 91";
+    EXPECT_EQ(State(26).bSend, 1) << "request 26 is not watched";
+    EXPECT_EQ(s.m_iBattleVSmodeMatch, 2) << "the set-up ran with what arrived";
+}
+
+TEST_F(CombatLobbyNetTest, NicknameBoxBlocksTheControlsUntilClosed) {
+    CXGameUIScene& s = Open();
+    LobbyFrame();
+    for (int id = 25; id <= 30; ++id) State(id) = XNetRequestState{}; // no server: nothing arrives
+    for (int k = 0; k < 14; ++k) LobbyFrame();
+    ASSERT_EQ(s.m_iBattleVSmodeMatch, 0);
+    TapControl(combat_lobby::XControl::ID_NICKNAME);
+    ASSERT_NE(m_engine->m_pGamesMain->GetChildByTag(3), nullptr) << "the box opened";
+    Touch(1, PVRTVec2(100, 570), PVRTVec2(100, 570));
+    LobbyFrame();
+    EXPECT_EQ(m_engine->m_pGamesMain->GetChildByTag(3), nullptr) << "a touch elsewhere closes the box";
+    EXPECT_EQ(s.m_iBattleVSmodeMatch, 0) << "and presses nothing under it";
 }
 
 } // namespace
