@@ -97,6 +97,9 @@ public:
     float m_fEnemyBaseLevel = 0;
     int m_iCombatCheckFrame = 0;
     int m_iCombatGameOverFrame = 0;
+    // The opponents' mechanics and the enemy suit flag (suit 100163) the combat set-up hands over.
+    int m_iStageEnemyMechanic[3] = {};
+    int m_iStageEnemySuitFlag = 0;
     float m_fBattleGemsLimit = 0;
     int m_bGameResultSet = 0;
     int m_bGameOverSet = 0;

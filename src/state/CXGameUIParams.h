@@ -300,6 +300,10 @@ public:
     int32_t m_bCampaignRequest = 0;
     int32_t m_bGameEventPackNotice = 0;
     int32_t m_iCombatChoice = 0;
+    // Combat mode: the battle armed by the combat lobby, its gold prize, the battle-start words START clears.
+    int32_t m_iBattleCombatReady = 0;
+    int32_t m_iBattleCombatGold = 0;
+    int32_t m_XBattleCombatStart[8] = {};
 
     // VS sides' suits by record index: the suit id and its level, and the second copies a loaded
     // opponent keeps.

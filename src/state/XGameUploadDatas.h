@@ -74,6 +74,8 @@ struct XGameUploadValues {
     int32_t iFamily{};
     int32_t iCommander{};
     int64_t iPowerScore{};
+    // The tag word of a downloaded player's save text (0 for a generated side).
+    int32_t iRecordTag{};
 };
 
 class XGameUploadDatas : public XGameUploadValues {

@@ -40,6 +40,8 @@ struct XGameVSPlayer {
         return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
     }
     int64_t PartLV(int part) const { return const_cast<XGameVSPlayer*>(this)->PartLV(part); }
+    // The battleship flag of a combat side, in its record 0.
+    int32_t& BattleShipFlag() { return iPad0; }
     // The play type of a side, in its record 0.
     int32_t& PlayType() { return iDeck[1]; }
     int32_t PlayType() const { return iDeck[1]; }

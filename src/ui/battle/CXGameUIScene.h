@@ -787,8 +787,20 @@ public:
     void RequestGameModePVPBuild();
     void OnMoveGameModeArcade();
     void OnDrawGameModeArcade();
-    void OnMoveUIBattleCombatmode() {}
-    void OnDrawUIBattleCombatmode() {}
+    // Combat-mode lobby: the window (open flag m_bOpenCombat), its opener, the five generated sides.
+    void OnMoveUIBattleCombatmode();
+    void OnDrawUIBattleCombatmode();
+    // The lobby's combat button: opens the window while no combat battle is armed, else starts it.
+    void OnOpenUIBattleCombatmode();
+    int OnStartBattleCombatmode();
+    void SetBattleCombatPlayer();
+    void SetBattleCombatSides();
+    void SetBattleCombatShowValues();
+    void SetEnemySuitsLV(int first, int last);
+    void OnMoveUIBattleCombatmodeControls();
+    void CloseUIBattleCombatmode();
+    int m_iBattleCombatGoldBase = 0;
+    int m_iBattleVSmodeReady = 0;
     void OnMoveMainMenuPowerUp();
     void OnDrawMainMenuPowerUp();
     void OnMoveMainMenuWeapons();
