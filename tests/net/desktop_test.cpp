@@ -230,9 +230,13 @@ TEST_F(DesktopServerTest, TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
     for (const auto& f : fs::directory_iterator(demo))
         fs::copy_file(f.path(), fs::path(fixture.save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
     Start();
+    // Every start-up reply in (the date among them decides the day's calendar), the gift stored.
     ASSERT_TRUE(StepUntil([] {
         CXNetwork* net = CXEngine::GetNetwork();
-        return net && net->m_XRequest[16].bRecv == 1 && net->m_XRequest[147].bRecv == 1 && InLobby() && Scene();
+        if (!net || !InLobby() || !Scene()) return false;
+        for (int id : {7, 8, 9, 14, 16, 147})
+            if (net->m_XRequest[id].bRecv != 1) return false;
+        return true;
     }));
     // A new day's calendar covers the lobby first: its claim is collected, then it closes by itself.
     for (int i = 0; i < 60; ++i)
