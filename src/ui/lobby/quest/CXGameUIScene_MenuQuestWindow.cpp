@@ -21,6 +21,7 @@
 #include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/lobby/quest/QuestVideo.h"
+#include "ui/lobby/windows/ListScroll.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <algorithm>
@@ -80,53 +81,10 @@ bool IsPopUpOpen() {
     return host && (!host->m_vecPopUp.empty() || !host->m_listPopUpAdd.empty());
 }
 
-bool InArea(const XTouchControl& t) {
-    return t.x >= c_vListArea.x && t.x < c_vListArea.x + c_vListArea.z && t.y >= c_vListArea.y &&
-           t.y < c_vListArea.y + c_vListArea.w;
-}
-
 // One frame of a tab's list scrolling over the frame's touches.
 void Scroll(CXGameUIScene::XListScroll& s, const CXMouse& mouse, int rows) {
-    s.bTouch = 0;
-    for (const XTouchControl& t : mouse.GetBegan())
-        if (InArea(t)) {
-            s.bTouch = 1;
-            s.fSpeed = s.fCoast = s.fDrag = 0;
-        }
-    for (const XTouchControl& t : mouse.GetMoved())
-        if (InArea(t)) {
-            s.bTouch = 1;
-            s.fSpeed = c_fDragFactor * (t.y - t.prevY);
-            s.fMove = 1;
-            s.fCoast = 0;
-            if (std::fabs(s.fSpeed) > c_fDeadZone) {
-                s.fOffset += s.fSpeed;
-                s.fDrag = 1;
-            }
-        }
-    for (const XTouchControl& t : mouse.GetEnded())
-        if (InArea(t)) {
-            s.fCoast = 1;
-            if (std::fabs(s.fSpeed) < c_fDeadZone) s.fSpeed = s.fCoast = 0;
-        }
-    if (s.fCoast == 0) {
-        if (s.fMove != 0 && ++s.fMove > 3) s.fSpeed = s.fMove = s.fDrag = 0;
-    } else {
-        s.fSpeed = std::fabs(s.fSpeed) < 1.5f ? 0 : s.fSpeed - std::copysign(1.5f, s.fSpeed);
-        s.fOffset += s.fSpeed;
-    }
-    const float n = static_cast<float>(rows);
-    s.fOffset = std::clamp(s.fOffset, (2 - n) * c_fRowStep, c_fTop);
-    if (s.bTouch == 0) {
-        const float bottom = (1 - n) * c_fRowStep + c_fTop;
-        if (s.fOffset > 0) {
-            s.fOffset = std::max(s.fOffset - 15, 0.0f);
-            s.fSpeed = 0;
-        } else if (s.fOffset < bottom) {
-            s.fOffset = std::min(s.fOffset + 15, bottom);
-            s.fSpeed = 0;
-        }
-    }
+    static const list_scroll::XListScrollRule c_XRule{c_vListArea, c_fDragFactor, c_fDeadZone, c_fRowStep, c_fTop, true};
+    list_scroll::Scroll(s, mouse, rows, c_XRule);
 }
 
 // The progress bar's fill: the texture of a bar sheet from the bar's left end, cut to count / target.

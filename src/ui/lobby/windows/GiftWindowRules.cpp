@@ -1,5 +1,7 @@
 #include "ui/lobby/windows/GiftWindowRules.h"
 
+#include "ui/lobby/windows/ListScroll.h"
+
 #include "platform/Log.h"
 #include "shell/CXMouse.h"
 #include "state/CXFileIO.h"
@@ -13,11 +15,6 @@ namespace {
 
 constexpr float c_fRowStep = 102, c_fTop = 200, c_fDragSpeed = 2.5f;
 const PVRTVec2 c_vListAt(160, 205), c_vListSize(976, 380);
-
-bool InList(const XTouchControl& t) {
-    return t.x >= c_vListAt.x && t.x < c_vListAt.x + c_vListSize.x && t.y >= c_vListAt.y &&
-           t.y < c_vListAt.y + c_vListSize.y;
-}
 
 } // namespace
 
@@ -35,44 +32,9 @@ int64_t& ReviewCounter(CXFileIOOptions& options) {
 }
 
 void Scroll(CXGameUIScene::XListScroll& s, const CXMouse& mouse, int rows) {
-    s.bTouch = 0;
-    for (const XTouchControl& t : mouse.GetBegan())
-        if (InList(t)) {
-            s.bTouch = 1;
-            s.fSpeed = s.fCoast = s.fDrag = 0;
-        }
-    for (const XTouchControl& t : mouse.GetMoved())
-        if (InList(t)) {
-            s.bTouch = 1;
-            s.fSpeed = 1.65f * (t.y - t.prevY);
-            s.fMove = 1;
-            if (std::fabs(s.fSpeed) > c_fDragSpeed) {
-                s.fOffset += s.fSpeed;
-                s.fDrag = 1;
-            }
-        }
-    for (const XTouchControl& t : mouse.GetEnded())
-        if (InList(t)) {
-            s.fCoast = 1;
-            if (std::fabs(s.fSpeed) < c_fDragSpeed) s.fSpeed = s.fCoast = 0;
-        }
-    if (s.fCoast == 0) {
-        if (s.fMove != 0 && ++s.fMove > 3) s.fSpeed = s.fMove = s.fDrag = 0;
-    } else {
-        s.fSpeed = std::fabs(s.fSpeed) < 1.5f ? 0 : s.fSpeed - std::copysign(1.5f, s.fSpeed);
-        s.fOffset += s.fSpeed;
-    }
-    const float low = static_cast<float>(2 - rows) * c_fRowStep, bottom = static_cast<float>(1 - rows) * c_fRowStep + c_fTop;
-    s.fOffset = std::clamp(s.fOffset, low, c_fTop);
-    if (s.bTouch == 0) {
-        if (s.fOffset > 0) {
-            s.fOffset = std::max(s.fOffset - 15, 0.0f);
-            s.fSpeed = 0;
-        } else if (s.fOffset < bottom) {
-            s.fOffset = std::min(s.fOffset + 15, bottom);
-            s.fSpeed = 0;
-        }
-    }
+    static const list_scroll::XListScrollRule c_XRule{PVRTVec4(c_vListAt.x, c_vListAt.y, c_vListSize.x, c_vListSize.y),
+                                                     1.65f, c_fDragSpeed, c_fRowStep, c_fTop, false};
+    list_scroll::Scroll(s, mouse, rows, c_XRule);
 }
 
 bool ReceiveAll(CXFileIO& io) {
