@@ -11,7 +11,6 @@
 #include "stage/PVPTierTable.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIODeviceID.h"
-#include "state/CXSaveTextTokenizer.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
@@ -114,9 +113,7 @@ CXFileIODeviceID* DeviceID() {
 void SetNickname(const std::string& text) {
     CXFileIODeviceID* d = DeviceID();
     if (!d || text.empty()) return;
-    const std::string kept = CXSaveTextTokenizer::Bounded(text, CXFileIODeviceID::NICKNAME_MAX);
-    std::memset(d->strNickname, 0, sizeof d->strNickname);
-    std::memcpy(d->strNickname, kept.data(), kept.size());
+    d->SetNickName(text);
     CXSystemBasic::GetFileIO()->m_pXFileIODeviceID->OnSave();
 }
 
