@@ -800,7 +800,8 @@ public:
     void OnMoveUIBattleCombatmodeControls();
     void CloseUIBattleCombatmode();
     int m_iBattleCombatGoldBase = 0;
-    int m_iBattleVSmodeReady = 0;
+    // The armed versus battle that the lobby's battle button starts (the PVP lobby arms it too).
+    int& m_iBattleVSmodeReady = m_iVersusMatchBase;
     void OnMoveMainMenuPowerUp();
     void OnDrawMainMenuPowerUp();
     void OnMoveMainMenuWeapons();
