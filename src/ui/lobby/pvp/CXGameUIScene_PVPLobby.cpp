@@ -244,7 +244,7 @@ bool NameEdit(XButtons&) {
     if (plat::EditBox* edit = pvp_lobby::NameEdit()) {
         PVRTVec2 at = c_vNameBoxAt;
         CXSurface::OnLandScape(at);
-        edit->SetPosition(plat::Vec2(at.x, at.y));
+        edit->SetPosition(plat::Vec2{at.x, at.y});
         edit->SetPlaceHolder("");
         edit->OpenKeyboard();
     }
