@@ -118,7 +118,7 @@ TEST_F(ItemWindowsTest, TheGridOffsetIsHeldWithinItsLimitsAndKept) {
     EXPECT_FLOAT_EQ(again.m_vMainMenuBoosterScroll.y, 184 - 82 * 8);
 }
 
-// The roll's chance by the spec's rule, for one player record.
+// The roll's chance by the closing rule, for one player record.
 int64_t Chance(int64_t h, int64_t vsMode, int64_t level, int64_t cost) {
     int64_t p = level == 0 ? h : h + 10 - 2 * vsMode;
     if (cost != 0) p -= std::min(cost, p * 90 / 100);
