@@ -35,14 +35,6 @@ const char* const c_szSession = "--touch 568,320@40 "        // title
                                 "--touch 345,118@620 "       // the panel's deck button takes it in again
                                 "--touch 20,43@680";         // close
 
-int RunSession(const testing_support::TempDir& dir, int frames, const std::string& script) {
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
-                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
-                            std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
-                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    return std::system(cmd.c_str());
-}
-
 std::unique_ptr<CXFileIOGameExt> ReadGameExt(const testing_support::TempDir& dir) {
     const auto bytes = dir.Read("save/xfileio_gameext.xpp");
     if (bytes.size() != sizeof(CXFileIOGameExt)) return nullptr;
@@ -66,7 +58,7 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
         ASSERT_EQ(before->m_XUnits[0][c_iBoughtHero].bOpen, 0) << "the demo player does not own hero 14";
     }
 
-    ASSERT_EQ(RunSession(dir, 720, c_szSession), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(desktop_test::RunSession(dir, 720, c_szSession), 0) << "see " << dir.File("err.txt");
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000700.png"))) << "every step drawn";
     const auto after = ReadGameExt(dir);
     ASSERT_NE(after, nullptr);
@@ -83,6 +75,6 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
 
     // A restart: the lobby is built from the records, the window opens on them and closes with them.
     const auto saved = dir.Read("save/xfileio_gameext.xpp");
-    ASSERT_EQ(RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280"), 0);
+    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280"), 0);
     EXPECT_TRUE(dir.Read("save/xfileio_gameext.xpp") == saved);
 }

@@ -49,14 +49,6 @@ const char* const c_szSession = "--touch 568,320@40 "            // title
 constexpr size_t c_iToolLevelByte = 565368 + 552 * 3;
 constexpr int c_iHero = 3;
 
-int RunSession(const testing_support::TempDir& dir, int frames, const std::string& script) {
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
-                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
-                            std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
-                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    return std::system(cmd.c_str());
-}
-
 template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir& dir, const std::string& file) {
     const auto bytes = dir.Read("save/" + file);
     if (bytes.size() != sizeof(T)) return nullptr;
@@ -95,7 +87,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     ASSERT_GE(toolBefore, 0);
     ASSERT_GE(hpBefore, 0);
 
-    ASSERT_EQ(RunSession(dir, 1360, c_szSession), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(desktop_test::RunSession(dir, 1360, c_szSession), 0) << "see " << dir.File("err.txt");
     EXPECT_EQ(tool(), toolBefore + 2) << "the labs raised tool 187 twice";
     EXPECT_EQ(hpLevel(), hpBefore + 1) << "the power-up page raised the HP";
     for (const char* shot : {"shots/frame_000380.png", "shots/frame_000640.png", "shots/frame_000880.png",
@@ -113,7 +105,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     // A restart that opens and closes the booster page keeps every record as it was.
     const auto savedOptions = dir.Read("save/xfileio_optionsext.xpp");
     const auto savedShip = dir.Read("save/xfileio_battleship.xpp");
-    ASSERT_EQ(RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280"), 0);
+    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280"), 0);
     EXPECT_TRUE(dir.Read("save/xfileio_optionsext.xpp") == savedOptions);
     EXPECT_TRUE(dir.Read("save/xfileio_battleship.xpp") == savedShip);
 }
