@@ -32,12 +32,14 @@ TEST_F(PVPLobbyWindowTest, OpeningTierChecksWarnThenDemote) {
     for (const auto& c : cases) {
         SetWord(OFS_TIER_SCORE, c.score);
         SetWord(OFS_POINTS, c.points);
+        Params().m_iBattleCombatGold = 4500; // left by a combat lobby
         Scene().m_bOpenPVP = 1;
         Step();
         EXPECT_EQ(W(OFS_TIER_SCORE), c.after) << c.score << " " << c.points;
         EXPECT_EQ(Scene().m_bOpenPVP, 2);
         EXPECT_EQ(Scene().m_iBattleVSmodeMatch, 1);
         EXPECT_EQ(Params().m_iBattlePVPMode, 1);
+        EXPECT_EQ(Params().m_iBattleCombatGold, 0);
     }
 }
 
