@@ -1,6 +1,6 @@
 // A session in the PVP lobby of the desktop program against the loopback server, by scripted taps over
 // the demo player's save (raised to tier 6): open the lobby (331), open and close the nickname box,
-// change the league, press BATTLE and let the lobby's battle button (332) start the battle. A restart finds the league, the nickname and the
+// change the league both ways, press BATTLE and let the lobby's battle button (332) start the battle. A restart finds the league, the nickname and the
 // points with the loss taken in advance in the records.
 #include "state/CXFileIODeviceID.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -29,7 +29,9 @@ const char* const c_szSession = "--touch 568,320@40 "  // title
                                 "--touch 568,420@420 "
                                 "--touch 220,150@450 " // the nickname box opens
                                 "--touch 700,420@490 " // a tap outside closes it
-                                "--touch 568,545@520 " // league left: 0 -> 6
+                                "--touch 405,545@520 " // league left: 0 -> 6
+                                "--touch 730,545@530 " // league right: 6 -> 0
+                                "--touch 405,545@540 " // and left again: 6
                                 "--touch 945,570@560 " // BATTLE; 332 then starts the battle
                                 "--touch 945,570@620"; // again, should a search still have been running
 

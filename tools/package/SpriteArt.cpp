@@ -424,6 +424,17 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
     }
 }
 
+// The PVP lobby's league panel (ui_battle11 motion 9 frame 4) carries its two arrows: box 0 the left one,
+// box 1 the right one, one at each end of the panel drawn under the league's reward line.
+static void PlaceLeagueArrows(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    if (motion != 9 || frame != 4) return;
+    const Rect& c = l.cells[size_t(motion * 5 + frame) % l.cells.size()];
+    f.modules.push_back(Module(c, -264, -32));
+    f.modules.push_back(Module(c, 200, -32));
+    f.boxes[0] = Box(-264, -32, -200, 32);
+    f.boxes[1] = Box(200, -32, 264, 32);
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -455,6 +466,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
+            if (entry.name == "ui_battle11") PlaceLeagueArrows(l, m, f, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }

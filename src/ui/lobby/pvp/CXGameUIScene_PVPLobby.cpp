@@ -386,7 +386,11 @@ void CXGameUIScene::OnMoveGameModePVP() {
         m_bOpenPVP = 2;
         if (m_iBattleVSmodeWait == 0) m_iBattleVSmodeWait = 1;
         SetBattleVSmodeSwitch(1);
-        if (params) params->m_iBattlePVPMode = 1;
+        if (params) {
+            params->m_iBattlePVPMode = 1;
+            // A combat lobby's gold prize left set would ride along into the PVP battle.
+            params->m_iBattleCombatGold = 0;
+        }
         if (Word(OFS_VSMODE) == 0) SetWord(OFS_VSMODE, 1);
         OnSetFactoryLV();
         OnSetDefenseLV();

@@ -4,9 +4,11 @@
 
 #include "constants/GameDataTables.h"
 #include "platform/EditBox.h"
+#include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
+#include "render/CXSystemFont.h"
 #include "render/VXSPRITE.h"
 #include "shell/CEditBox.h"
 #include "shell/CXGames.h"
@@ -42,8 +44,23 @@ constexpr int c_iTierNameLine[7] = {21, 22, 23, 24, 25, 30, 60};
 
 std::string Text(int table, int line) { return lobby_window::Text(table, line); }
 
-void DrawText(int font, const std::string& text, float x, float y, float size, PVRTVec3 colour, int align) {
-    if (!text.empty()) CXRender2D::DrawString(font, text, PVRTVec2(x, y), size, colour, align, 1, nullptr);
+CXSystemFont* SystemFont() {
+    CXFontManager* fonts = CXRender2D::m_pFontManager;
+    return fonts ? fonts->m_pXSystemFont : nullptr;
+}
+
+// A text with an outline of its own (and line spacing) sets the system font for it and resets it after;
+// outline 0 draws with whatever the font holds.
+void DrawText(int font, const std::string& text, float x, float y, float size, PVRTVec3 colour, int align,
+              int outline = 0, int spacing = 0) {
+    if (text.empty()) return;
+    CXSystemFont* f = outline > 0 || spacing != 0 ? SystemFont() : nullptr;
+    if (f) {
+        if (outline > 0) f->m_iOutlineSize = outline;
+        f->m_iLineSpacing = spacing;
+    }
+    CXRender2D::DrawString(font, text, PVRTVec2(x, y), size, colour, align, 1, nullptr);
+    if (f) f->ResetSystemFont();
 }
 
 void DrawSheet(VXSPRITE* sheet, int motion, int frame, float x, float y, PVRTVec3 scale, XRenderDESC desc = XRenderDESC()) {
@@ -215,16 +232,16 @@ void CXGameUIScene::OnDrawGameModePVP() {
             }
         }
     }
-    if (drawName) DrawText(-996, nickname, 178, 120, NameSize(nickname), Scale(brightness), LEFT);
-    DrawText(-1000, RateText(Word(OFS_WINS), Word(OFS_LOSSES), league, false), 50, 195, 32, c_vPlayerBlue, LEFT);
+    if (drawName) DrawText(-996, nickname, 178, 120, NameSize(nickname), Scale(brightness), LEFT, 1);
+    DrawText(-1000, RateText(Word(OFS_WINS), Word(OFS_LOSSES), league, false), 50, 195, 32, c_vPlayerBlue, LEFT, 1);
     if (streak >= 2) {
         DrawSheet(s36, 12, 0, 225, 199, Scale(0.55f));
         DrawText(-1000, Text(8, 32) + " x" + CXSystemFiles::GetComma(streak), 243, 195, 32,
-                 PVRTVec3(252 / 255.0f, 192 / 255.0f, 9 / 255.0f), LEFT);
-        DrawText(-1000, Text(8, 35), 395, 223, 25, PVRTVec3(0.8f, 0.8f, 0.8f), RIGHT);
+                 PVRTVec3(252 / 255.0f, 192 / 255.0f, 9 / 255.0f), LEFT, 1);
+        DrawText(-1000, Text(8, 35), 395, 223, 25, PVRTVec3(0.8f, 0.8f, 0.8f), RIGHT, 1);
     }
     DrawSheet(s36, 11, tier, 370, 124, Scale(0.8f, 0.72f));
-    DrawText(-1000, TierName(tier), 370, 159, tier == 6 ? 20.0f : 25.0f, c_vWhite, CENTRE);
+    DrawText(-1000, TierName(tier), 370, 159, tier == 6 ? 20.0f : 25.0f, c_vWhite, CENTRE, 1);
     const float pulse = m_iTick % 20 < 10 ? 1.05f : 1.0f;
     const int hintFrame = s18 && s18->pMotion && s18->nSprCount > 7
                               ? GetFrameOfTick(m_iTick, s18->pMotion[7].fDelay, s18->pMotion[7].nFrameCount)
@@ -253,17 +270,17 @@ void CXGameUIScene::OnDrawGameModePVP() {
     DrawSheet(s62, foe.iNation, 0, x0 - 72, 120, Scale(0.8f));
     DrawText(-998, "Lv." + std::to_string(ShownLevel(foe)), x0 - 85, 155, 28, c_vOpponentRed, LEFT);
     const std::string foeName = UploadName(1);
-    DrawText(-996, foeName, x0 - 42, 120, NameSize(foeName), c_vWhite, LEFT);
-    DrawText(-1000, RateText(foe.iWin, foe.iLose, league, true), x0 - 170, 195, 32, c_vOpponentRed, LEFT);
+    DrawText(-996, foeName, x0 - 42, 120, NameSize(foeName), c_vWhite, LEFT, 1);
+    DrawText(-1000, RateText(foe.iWin, foe.iLose, league, true), x0 - 170, 195, 32, c_vOpponentRed, LEFT, 1);
     const int v = m_iEnemyTrophyLv + (static_cast<int32_t>(foe.iPoint) - static_cast<int32_t>(points));
     if (v >= 300) {
         const bool strong = v >= 400;
         DrawSheet(s36, 14, strong ? 4 : 3, x0 + 5, 195, Scale(0.6f));
         DrawText(-1000, Text(8, strong ? 40 : 39), x0 + 23, 195, 32,
-                 strong ? PVRTVec3(248 / 255.0f, 86 / 255.0f, 84 / 255.0f) : PVRTVec3(1, 210 / 255.0f, 0), LEFT);
+                 strong ? PVRTVec3(248 / 255.0f, 86 / 255.0f, 84 / 255.0f) : PVRTVec3(1, 210 / 255.0f, 0), LEFT, 1);
     }
     DrawSheet(s36, 11, static_cast<int>(league), x0 + 150, 124, Scale(0.8f, 0.72f));
-    DrawText(-1000, LeagueName(league), x0 + 150, 159, league == 6 ? 20.0f : 25.0f, c_vCream, CENTRE);
+    DrawText(-1000, LeagueName(league), x0 + 150, 159, league == 6 ? 20.0f : 25.0f, c_vCream, CENTRE, 1);
 
     // Partner plates.
     for (int i = 0; i < partners; ++i) {
@@ -275,7 +292,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
         DrawSheet(s36, 3, 3, x, 220, Scale(0.7f), plate);
         DrawSheet(s62, m_XGamePVPSide[s].iNation, 0, x - 70, 210, Scale(0.6f));
         DrawText(-998, "Lv." + std::to_string(ShownLevel(m_XGamePVPSide[s])), x - 85, 232, 28, c_vPlayerBlue, LEFT);
-        DrawText(-995, UploadName(s), x - 30, 210, 35, c_vWhite, LEFT);
+        DrawText(-995, UploadName(s), x - 30, 210, 35, c_vWhite, LEFT, 1);
     }
 
     // Centre, BATTLE and league.
@@ -287,14 +304,14 @@ void CXGameUIScene::OnDrawGameModePVP() {
     if (m_iOpenBattlePvPSupplyReward == 0) DrawSheet(s36, 1, 0, W / 2, 300, Scale(1));
     const bool battleHeld = m_XWindowButton[c_XAreas[AREA_BATTLE].iSlot].m_iPressed != 0;
     DrawSheet(s33, 22, 1, 945, 570, Scale(battleHeld ? 1.1f : 1.0f), Grey(m));
-    DrawText(-999, "BATTLE", 925, 568, battleHeld ? 60.5f : 55.0f, Scale(m), LEFT);
+    DrawText(-999, "BATTLE", 925, 568, battleHeld ? 60.5f : 55.0f, Scale(m), LEFT, 2);
     const int multiple = params ? params->m_iBattleRewardGems : 0;
     const int prize = params ? params->m_iBattlePVPReward : 0;
     DrawSheet(s36, 9, 4, W / 2, 545, Scale(0.7f));
     if (multiple != 0) DrawSheet(s36, 9, 7, W / 2, 545, Scale(0.7f));
-    DrawText(-999, LeagueLabel(league), W / 2, 478, 40, Scale(B), CENTRE);
+    DrawText(-999, LeagueLabel(league), W / 2, 478, 40, Scale(B), CENTRE, 1);
     const std::string name = LeagueName(league);
-    DrawText(-1000, name, W / 2, 500, 30, Scale(B), CENTRE);
+    DrawText(-1000, name, W / 2, 500, 30, Scale(B), CENTRE, 1);
     if (!name.empty()) {
         const float w = static_cast<float>(CXSystemFiles::GetConvertStringLength(name)) * 15.0f;
         XRenderDESC badge = belowFloor ? Grey(0.5f) : XRenderDESC();
@@ -303,11 +320,11 @@ void CXGameUIScene::OnDrawGameModePVP() {
     const float bonus = StreakBonus(streak, tier, league);
     if (bonus > 0) {
         const std::string line = Text(8, 58) + " +" + std::to_string(static_cast<int>(bonus)) + "%";
-        DrawText(-1000, line, W / 2, 545, 30, PVRTVec3(253 / 255.0f, 221 / 255.0f, 15 / 255.0f), CENTRE);
+        DrawText(-1000, line, W / 2, 545, 30, PVRTVec3(253 / 255.0f, 221 / 255.0f, 15 / 255.0f), CENTRE, 1);
         const float w = static_cast<float>(CXSystemFiles::GetConvertStringLength(line)) * 15.0f;
         DrawSheet(s36, 12, 0, W / 2 - 15 - w / 2, 549, Scale(0.5f));
     } else {
-        DrawText(-1000, Text(8, 29), W / 2, 545, 30, Scale(B), CENTRE);
+        DrawText(-1000, Text(8, 29), W / 2, 545, 30, Scale(B), CENTRE, 1);
     }
     const bool blink = m_iBattleVSmodeMatch >= 3 && m_iBattleVSmodeMatch <= 89 && m_iBattleVSmodeMatch % 10 <= 2;
     if (!blink) {
@@ -315,12 +332,12 @@ void CXGameUIScene::OnDrawGameModePVP() {
         if (multiple != 0) {
             const std::string t = "x" + CXSystemFiles::GetComma(multiple);
             DrawSheet(s12, 16, 1, 468, 582, Scale(0.5f));
-            DrawText(-999, t, 488, 582, t.size() >= 10 ? 36.0f : 40.0f, c_vWhite, LEFT);
+            DrawText(-999, t, 488, 582, t.size() >= 10 ? 36.0f : 40.0f, c_vWhite, LEFT, 1);
             x1 = 588;
         }
         const std::string t = "+" + CXSystemFiles::GetComma(prize);
         DrawSheet(s12, 16, 0, x1, 582, Scale(0.5f));
-        DrawText(-999, t, x1 + 20, 582, t.size() >= 10 ? 36.0f : 40.0f, c_vWhite, LEFT);
+        DrawText(-999, t, x1 + 20, 582, t.size() >= 10 ? 36.0f : 40.0f, c_vWhite, LEFT, 1);
     }
     if (m_iOpenBattlePvPSupplyReward == 0) {
         const XStakes k = GetStakes(league, tier, streak, points, foe.iPoint);
@@ -329,9 +346,9 @@ void CXGameUIScene::OnDrawGameModePVP() {
         DrawSheet(s36, 13, 0, W / 2, 160, Scale(0.5f));
         const PVRTVec3 green(111 / 255.0f, 249 / 255.0f, 49 / 255.0f), red(246 / 255.0f, 54 / 255.0f, 68 / 255.0f);
         const std::string won = Text(8, 33), lost = Text(8, 34);
-        DrawText(-1000, won, 498, 142, CXSystemFiles::GetConvertStringLength(won) >= 13 ? 27.0f : 30.0f, green, LEFT);
+        DrawText(-1000, won, 498, 142, CXSystemFiles::GetConvertStringLength(won) >= 13 ? 27.0f : 30.0f, green, LEFT, 1);
         DrawText(-1000, "+" + CXSystemFiles::GetComma(std::abs(k.iWon)), 638, 142, 45, green, RIGHT);
-        DrawText(-1000, lost, 498, 178, CXSystemFiles::GetConvertStringLength(lost) >= 13 ? 27.0f : 30.0f, red, LEFT);
+        DrawText(-1000, lost, 498, 178, CXSystemFiles::GetConvertStringLength(lost) >= 13 ? 27.0f : 30.0f, red, LEFT, 1);
         DrawText(-1000, "-" + CXSystemFiles::GetComma(std::abs(k.iLost)), 638, 178, 45, red, RIGHT);
     }
     auto held = [this](XArea a) { return m_XWindowButton[c_XAreas[a].iSlot].m_iPressed != 0; };
@@ -344,7 +361,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
     } kBottom[] = {{AREA_RESEARCH, 2, 80, 26}, {AREA_FILTER, 3, 195, 27}, {AREA_FRIENDS, 6, 310, -1}};
     for (const auto& b : kBottom) {
         DrawSheet(s36, 9, b.frame, b.x, 570, Scale(held(b.area) ? 0.88f : 0.8f));
-        if (b.caption >= 0) DrawText(-1000, Text(8, b.caption), b.x, 595, 30, c_vWhite, CENTRE);
+        if (b.caption >= 0) DrawText(-1000, Text(8, b.caption), b.x, 595, 30, c_vWhite, CENTRE, 1, -8);
     }
 
     // Overlays.
@@ -356,9 +373,9 @@ void CXGameUIScene::OnDrawGameModePVP() {
         lobby_window::Dim(0.7f);
         DrawSheet(s36, 15, u, W / 2, 270, Scale(1));
         DrawText(-1000, (u > 5 ? Text(8, 61) : Text(8, 41 + u)) + "!", W / 2, 430, 100,
-                 PVRTVec3(253 / 255.0f, 195 / 255.0f, 38 / 255.0f), CENTRE);
+                 PVRTVec3(253 / 255.0f, 195 / 255.0f, 38 / 255.0f), CENTRE, 3);
         DrawSheet(s12, 16, 0, W / 2 - 60, 500, Scale(1));
-        DrawText(-999, "+" + CXSystemFiles::GetComma(pvp_tiers::TierUpGold(u)), W / 2 - 30, 500, 70, c_vWhite, LEFT);
+        DrawText(-999, "+" + CXSystemFiles::GetComma(pvp_tiers::TierUpGold(u)), W / 2 - 30, 500, 70, c_vWhite, LEFT, 1);
     }
     DrawBattlePvPSeasonReward();
     DrawBattlePvPSeasonRewardInfo();

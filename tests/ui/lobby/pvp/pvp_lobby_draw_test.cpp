@@ -2,6 +2,9 @@
 // strength sign, the stakes it writes for the battle result, the partner plates and the nickname.
 #include "PVPLobbyFixture.h"
 
+#include "render/CXFontManager.h"
+#include "render/CXSystemFont.h"
+
 using namespace pvp_lobby_test;
 
 namespace {
@@ -148,6 +151,50 @@ TEST_F(PVPLobbyDrawTest, AnEmptyNicknameBecomesCommanderAndAnEmptyArmyLoading) {
     EXPECT_TRUE(Drawn("Commander"));
     EXPECT_TRUE(Drawn("Loading"));
     EXPECT_TRUE(Drawn("BATTLE"));
+}
+
+// Each text sees the font's outline (and line spacing) set for it alone: the tables' outline 1, 2 and 3,
+// the default 2 for the texts with none, and the font back at its defaults after the frame.
+TEST_F(PVPLobbyDrawTest, TextsDrawWithTheirOutlines) {
+    struct XSeen {
+        std::string text;
+        int outline, spacing;
+    };
+    static std::vector<XSeen> seen;
+    seen.clear();
+    CXFontManager fonts;
+    CXRender2D::m_pFontManager = &fonts;
+    CXSystemFont* font = fonts.m_pXSystemFont;
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) {
+        const CXSystemFont* f = CXRender2D::m_pFontManager->m_pXSystemFont;
+        seen.push_back({text, f->m_iOutlineSize, f->m_iLineSpacing});
+    };
+    Texts(8, 70);
+    std::strcpy(IO().m_pXFileIODeviceID->GetClass()->strNickname, "Ace");
+    SetWord(OFS_POINTS, 120000);
+    SetWord(OFS_TIER_SCORE, 0);
+    SetWord(OFS_LEAGUE, 0);
+    Play().m_iPVPNewBestTierFloor = 500;
+    Scene().OnDrawGameModePVP();
+    CXRender2D::m_pFontManager = nullptr;
+    const struct {
+        std::string text;
+        int outline, spacing;
+    } cases[] = {
+        {"Ace", 1, 0},       {"Commander", 1, 0}, {"BATTLE", 2, 0}, {"MAX", 2, 0},
+        {"+200", 1, 0},      // the tier-up gold
+        {"t8.26", 1, -8}, // a bottom caption
+        {"t8.33", 1, 0},  // the stakes' first line
+        {"t8.42!", 3, 0},
+    };
+    for (const auto& c : cases) {
+        const auto it = std::find_if(seen.begin(), seen.end(), [&](const XSeen& x) { return x.text == c.text; });
+        ASSERT_NE(it, seen.end()) << c.text;
+        EXPECT_EQ(it->outline, c.outline) << c.text;
+        EXPECT_EQ(it->spacing, c.spacing) << c.text;
+    }
+    EXPECT_EQ(font->m_iOutlineSize, 2);
+    EXPECT_EQ(font->m_iLineSpacing, 0);
 }
 
 } // namespace

@@ -32,12 +32,14 @@ TEST_F(PVPLobbyWindowTest, OpeningTierChecksWarnThenDemote) {
     for (const auto& c : cases) {
         SetWord(OFS_TIER_SCORE, c.score);
         SetWord(OFS_POINTS, c.points);
+        Params().m_iBattleCombatGold = 4500; // left by a combat lobby
         Scene().m_bOpenPVP = 1;
         Step();
         EXPECT_EQ(W(OFS_TIER_SCORE), c.after) << c.score << " " << c.points;
         EXPECT_EQ(Scene().m_bOpenPVP, 2);
         EXPECT_EQ(Scene().m_iBattleVSmodeMatch, 1);
         EXPECT_EQ(Params().m_iBattlePVPMode, 1);
+        EXPECT_EQ(Params().m_iBattleCombatGold, 0);
     }
 }
 
@@ -191,13 +193,21 @@ TEST_F(PVPLobbyWindowTest, BattleTakesThePenaltyInAdvanceAndSavesIt) {
     EXPECT_EQ(OnDiskOptions().Word(OFS_POINTS), 980);
 }
 
-TEST_F(PVPLobbyWindowTest, LeagueLeftWrapsAndTheFilterTogglesSaved) {
+TEST_F(PVPLobbyWindowTest, LeagueArrowsWrapAndTheFilterTogglesSaved) {
     SetWord(OFS_LEAGUE, 0);
     Open();
     StepTo(5);
     Click(At(AREA_LEAGUE_LEFT));
     EXPECT_EQ(W(OFS_LEAGUE), 6);
     EXPECT_EQ(Scene().m_iBattleVSmodeMatch, 1);
+    // The right arrow is the panel's second box: each press moves one league on, 6 wrapping to 0.
+    for (int64_t expected : {0, 1}) {
+        Answered();
+        Step();
+        Click(At(AREA_LEAGUE_RIGHT));
+        EXPECT_EQ(W(OFS_LEAGUE), expected);
+        EXPECT_EQ(OnDiskOptions().Word(OFS_LEAGUE), expected);
+    }
     for (int64_t expected : {1, 0}) {
         Answered();
         Step(); // a button takes a new press a step after its click
