@@ -86,15 +86,27 @@ protected:
             if (b && b->m_iID == id) return b;
         return nullptr;
     }
-    // Taps menu button id at its place until pressed() holds; a loaded machine may let a tap pass the
-    // button while it settles in.
-    bool PressMenu(int id, const std::function<bool()>& pressed) {
+    // Taps the point where() gives until done() holds; on a loaded machine a tap may pass a button that is
+    // still settling in.
+    bool TapUntil(const std::function<bool(PVRTVec2&)>& where, const std::function<bool()>& done) {
         for (int i = 0; i < 6; ++i) {
-            const CXGameUIBattleMiniShop* b = Scene() ? Menu(id) : nullptr;
-            if (b) Tap(b->m_vPos.x, b->m_vPos.y);
-            if (StepUntil(pressed, 40)) return true;
+            PVRTVec2 at;
+            if (where(at)) Tap(at.x, at.y);
+            for (int f = 0; f < 40; ++f) {
+                if (!app->StepFrame()) return false;
+                if (done()) return true;
+            }
         }
         return false;
+    }
+    bool PressMenu(int id, const std::function<bool()>& done) {
+        return TapUntil(
+            [id](PVRTVec2& at) {
+                const CXGameUIBattleMiniShop* b = Scene() ? Menu(id) : nullptr;
+                if (b) at = PVRTVec2(b->m_vPos.x, b->m_vPos.y);
+                return b != nullptr;
+            },
+            done);
     }
     static CXGameUIPopUp* PopUp() {
         CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -170,17 +182,26 @@ TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLo
     ASSERT_NE(Scene()->m_bUIPause, 0) << "the back key pauses the battle";
     ASSERT_TRUE(PressMenu(343, [] { return PopUp() != nullptr; }));
     ASSERT_TRUE(Steps(30));
-    CXGameUIPopUp* question = PopUp();
-    CXGameUIPopUp::XButtonPlace yes;
-    ASSERT_TRUE(question->GetButtonPlace(0, yes));
     CXViewEntry* battleView = View();
-    Tap(yes.vPos.x, yes.vPos.y);
+    ASSERT_TRUE(TapUntil(
+        [](PVRTVec2& at) {
+            CXGameUIPopUp::XButtonPlace yes;
+            if (!PopUp() || !PopUp()->GetButtonPlace(0, yes)) return false;
+            at = yes.vPos;
+            return true;
+        },
+        [&] { return View() != battleView || View()->m_iNextViewID != 0; }));
 
     // The lobby of the new view, with the away window on it.
     ASSERT_TRUE(StepUntil([&] { return View() != battleView && InLobby() && Scene()->m_iGameVideoTimer > 40; }));
     Shot("desktop_away_window.png");
-    Tap(1136 / 2 - 105, 505); // take, beside the video button
-    ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameVideoTimer == 0; }, 60));
+    // Take, beside the video button.
+    ASSERT_TRUE(TapUntil(
+        [](PVRTVec2& at) {
+            at = PVRTVec2(1136 / 2 - 105, 505);
+            return true;
+        },
+        [] { return Scene()->m_iGameVideoTimer == 0; }));
     ASSERT_TRUE(Steps(10));
     const auto [gemsAfter, savedAfter] = OnDisk();
     EXPECT_EQ(gemsAfter, gems + 14);
