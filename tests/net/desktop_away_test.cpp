@@ -182,7 +182,6 @@ TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLo
     ASSERT_NE(Scene()->m_bUIPause, 0) << "the back key pauses the battle";
     ASSERT_TRUE(PressMenu(343, [] { return PopUp() != nullptr; }));
     ASSERT_TRUE(Steps(30));
-    CXViewEntry* battleView = View();
     ASSERT_TRUE(TapUntil(
         [](PVRTVec2& at) {
             CXGameUIPopUp::XButtonPlace yes;
@@ -190,10 +189,10 @@ TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLo
             at = yes.vPos;
             return true;
         },
-        [&] { return View() != battleView || View()->m_iNextViewID != 0; }));
+        [] { return View()->m_iNextViewID != 0 || InLobby(); }));
 
     // The lobby of the new view, with the away window on it.
-    ASSERT_TRUE(StepUntil([&] { return View() != battleView && InLobby() && Scene()->m_iGameVideoTimer > 40; }));
+    ASSERT_TRUE(StepUntil([] { return InLobby() && Scene()->m_iGameVideoTimer > 40; }));
     Shot("desktop_away_window.png");
     // Take, beside the video button.
     ASSERT_TRUE(TapUntil(
