@@ -72,6 +72,12 @@ void Text(int font, const std::string& text, PVRTVec2 at, float size, PVRTVec3 c
     if (CXSystemFont* f = Font()) f->ResetSystemFont();
 }
 
+// The smaller size of a text from so many characters on (characters, not bytes: captions come from the
+// text tables).
+float Size(const std::string& text, int from, float size, float smaller) {
+    return CXSystemFilesText::GetConvertStringLength(text) >= from ? smaller : size;
+}
+
 PVRTVec3 Grey(float v) {
     return PVRTVec3(v, v, v);
 }
@@ -207,7 +213,7 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
         DrawFrame(sheet, 4, icon, PVRTVec3(x - 278, y, 0), c_vRow);
         Text(-1000, q.strText, PVRTVec2(x - 218, y - 15), 35, colour, 0);
         const std::string progress = Progress(q);
-        Text(-999, progress, PVRTVec2(x - 218, y + 15), progress.size() >= 10 ? 31.5f : 35, colour, 0);
+        Text(-999, progress, PVRTVec2(x - 218, y + 15), Size(progress, 10, 35, 31.5f), colour, 0);
         DrawFrame(sheet, 6, q.iTarget < 10 ? 0 : 1, PVRTVec3(BarX(q), y + 15, 0), c_vRow);
         {
             // The fill starts at the bar's left end (its touch box).
@@ -219,7 +225,7 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
         const bool gems = q.iGems != 0;
         DrawFrame(sheet, 5, gems ? 1 : 0, PVRTVec3(x + 115, y, 0), c_vRow);
         const std::string amount = CXSystemFilesText::GetComma(gems ? q.iGems : q.iGold);
-        Text(-1000, amount, PVRTVec2(x + 140, y), amount.size() >= 6 ? 31.5f : 35, Grey(c_fText), 0);
+        Text(-1000, amount, PVRTVec2(x + 140, y), Size(amount, 6, 35, 31.5f), Grey(c_fText), 0);
         // The count reached the target: the row and its slot turn claimable as it is drawn.
         if (q.iState == XGameMenuQuestSlot::ID_RUNNING && q.iCount >= q.iTarget) {
             q.iCount = q.iTarget;
@@ -234,7 +240,7 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
         const int frame = q.iState == XGameMenuQuestSlot::ID_CLAIMABLE ? 1 : 0;
         DrawFrame(sheet, 3, frame, button, c_vRow, claimed ? 0.7f : 1.0f);
         const std::string caption = lobby_window::Text(c_iTextTable, 4 + q.iState);
-        Text(-1000, caption, PVRTVec2(button.x, button.y), CXSystemFilesText::GetConvertStringLength(caption) >= 7 ? 31.5f : 35,
+        Text(-1000, caption, PVRTVec2(button.x, button.y), Size(caption, 7, 35, 31.5f),
              colour, 1);
         if (q.iState != XGameMenuQuestSlot::ID_CLAIMABLE || panel || IsPopUpOpen()) return;
         PVRTVec2 at, size;

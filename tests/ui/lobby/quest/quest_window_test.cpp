@@ -2,7 +2,11 @@
 // and its bonus video over the scripted ad side.
 #include "QuestFixture.h"
 
+#include "render/CXFontManager.h"
+#include "render/CXSystemFont.h"
 #include "ui/battle/CXGameUIScene.h"
+
+#include <map>
 
 using quest_test::QuestTest;
 
@@ -170,6 +174,63 @@ TEST_F(QuestWindowTest, ResetsWhileOpenChangeOnlyTheRecord) {
     Scene().ResetGameMenuQuestDailyIO();
     EXPECT_EQ(Slot(0, 0).iState, 0);
     EXPECT_EQ(Scene().m_vGameMenuQuest[0][0]->iState, 1) << "the open rows stay";
+}
+
+// The row button's caption comes from a text table in the player's language: it is drawn smaller from 7
+// characters on, however many bytes they take.
+TEST_F(QuestWindowTest, CaptionSizesCountCharactersNotBytes) {
+    // Six characters in eighteen bytes.
+    const std::string wide = "\xEB\xB0\x9B\xEA\xB8\xB0\xEB\xB0\x9B\xEA\xB8\xB0\xEB\xB0\x9B\xEA\xB8\xB0";
+    Open();
+    std::string body = "{\n";
+    for (int l = 0; l < 13; ++l)
+        body += (l == 4 ? wide : l == 5 ? "collect" : "line " + std::to_string(l)) + "\n";
+    CXSystemBasic::GetSystemFiles()->ResetGameUIFileTXT(40);
+    CXSystemBasic::GetSystemFiles()->LoadFileTXTData(body + "}\n#\n", 40);
+    Scene().SetGameMenuQuestLv(0, 1, 1, 0); // daily quest 1 claimable: its button reads line 5
+    Frames(2);
+    const auto sizeOf = [&](const std::string& text) {
+        for (const auto& t : m_texts)
+            if (t.text == text) return t.size;
+        return 0.0f;
+    };
+    EXPECT_EQ(sizeOf(wide), 35);
+    EXPECT_EQ(sizeOf("collect"), 31.5f);
+}
+
+// The reward panel's texts have their own outline widths, in the font's black even when something before left
+// another outline colour set.
+TEST_F(QuestWindowTest, RewardPanelOutlinesHaveTheirWidthsInBlack) {
+    struct Outline {
+        int width;
+        PVRTVec3 colour;
+    };
+    static std::map<std::string, Outline> outlines;
+    outlines.clear();
+    CXSystemBasic::ms_pSingleton->Create(CXSystemBasic::SLOT_FONTMANAGER);
+    AllDaily();
+    Open();
+    TapAt(ClaimButton(-1));
+    ASSERT_EQ(Scene().m_iGameMenuQuestReward, 2) << "the summary's panel, with its bonus offer";
+    CXSystemFont* font = CXSystemBasic::GetFontManager()->m_pXSystemFont;
+    font->m_vOutlineColor = PVRTVec3(255, 0, 0);
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) {
+        const CXSystemFont* f = CXSystemBasic::GetFontManager()->m_pXSystemFont;
+        outlines[text] = {f->m_iOutlineSize, f->m_vOutlineColor};
+    };
+    Frame1();
+    CXRender2D::m_pfnTextWatch = nullptr;
+    const std::string table = "gamequest 1 line ";
+    const struct {
+        std::string text;
+        int width;
+    } cases[] = {{table + "7", 4}, {"x50", 3}, {table + "9", 3}, {"+3,000", 1}, {table + "10", 1}, {table + "12", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(outlines.count(c.text), 1u);
+        EXPECT_EQ(outlines[c.text].width, c.width);
+        EXPECT_EQ(outlines[c.text].colour.x + outlines[c.text].colour.y + outlines[c.text].colour.z, 0);
+    }
 }
 
 } // namespace
