@@ -414,7 +414,7 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                    [&](const XPanel& p) { f.scene.SetBattleInformation(p.iLine); },
                    [&](const XPlainSupporter& s) {
                        if (auto* fx = dynamic_cast<CXFx*>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
-                           fx->m_fSupportParam = s.fDistance;
+                           fx->m_vFontColor.x = s.fDistance; // the supply box's drop point before the middle
                            fx->m_vTransform.y = 1098;
                            fx->m_vTransform.z = 620;
                        }
@@ -424,7 +424,7 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                            fx->m_vJumpSpeed = PVRTVec3(18, static_cast<float>(s.iHeroA), static_cast<float>(s.iHeroB));
                            fx->m_vTransform.y = 1228;
                            fx->m_vTransform.z = 620;
-                           fx->m_iReleaseSprite = s.iValue;
+                           fx->m_iSpriteID = s.iValue; // the troop drop's start tick
                        }
                    },
                    [&](const XMissile&) { CreateStrike(f, c_XMissile); },

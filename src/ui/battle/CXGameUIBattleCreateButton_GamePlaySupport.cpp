@@ -109,15 +109,16 @@ void OnMoveSquad(XGamePlayContext& c) {
     auto* fx = c.stage ? dynamic_cast<CXFx*>(c.stage->GameBattleCreateSupporter(c_iSupporterType, 0)) : nullptr;
     if (fx) {
         if (squad == 2) {
-            fx->m_fSupportParam = -1000.0f;
+            // No troops: the transport's supply box falls this far before the middle of the field.
+            fx->m_vFontColor.x = -1000.0f;
             fx->m_vTransform.y = 1098.0f;
         } else {
             const int* heroes = c_iSquadHeroes[squad];
-            // The transport drops its troops by these three unit types.
+            // The transport drops its troops by these three unit types, from its own tick w6 on.
             fx->m_vJumpSpeed = PVRTVec3(static_cast<float>(heroes[0]), static_cast<float>(heroes[1]),
                                         static_cast<float>(heroes[2]));
             fx->m_vTransform.y = 1228.0f;
-            fx->m_iReleaseSprite = static_cast<int>(c.W6());
+            fx->m_iSpriteID = static_cast<int>(c.W6());
         }
         fx->m_vTransform.z = 620.0f;
     }

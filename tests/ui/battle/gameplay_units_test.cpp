@@ -189,7 +189,7 @@ TEST_F(GamePlaySupportTest, SquadBannerThenSupporter) {
         EXPECT_FLOAT_EQ(fx->m_vJumpSpeed.z, 23.0f);
         EXPECT_FLOAT_EQ(fx->m_vTransform.y, 1228.0f);
         EXPECT_FLOAT_EQ(fx->m_vTransform.z, 620.0f);
-        EXPECT_EQ(fx->m_iReleaseSprite, 7);
+        EXPECT_EQ(fx->m_iSpriteID, 7) << "w6: the troop drop's start tick";
     }
 }
 
