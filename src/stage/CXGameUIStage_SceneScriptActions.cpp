@@ -86,7 +86,7 @@ CXFx* CreateStrike(XSceneFrame& f, const XStrike& s) {
     fx->m_fHPMax = fx->m_fHP = s.iHP;
     if (s.fSpeed[0] != 0) fx->m_fDamageRate = s.fSpeed[0];
     fx->m_fAttackRate = s.fSpeed[1];
-    fx->m_bAttackRush = fx->m_bHitDown = fx->m_bCollideEffect = fx->m_bUnitActive = 1;
+    fx->m_bAttackRush = fx->m_bHitDown = fx->m_bCollideEffect = fx->m_bActive = 1;
     fx->m_iAttackOverride = 1;
     fx->m_iPlayerIndex = s.iPair[0];
     fx->m_iCollideGroup = s.iPair[1];

@@ -75,7 +75,7 @@ void CreateStrike(XGamePlayContext& c, const XStrikeRow& row) {
     fx->m_bAttackRush = fx->m_bHitDown = 1;
     fx->m_iAttackOverride = 1;
     fx->m_bCollideEffect = 1;
-    fx->m_bUnitActive = 1;
+    fx->m_bActive = 1;
     fx->m_iPlayerIndex = row.iFxAttack[0];
     fx->m_iCollideGroup = row.iFxAttack[1];
     fx->m_iInvincible = row.iSuperArmor;
