@@ -31,6 +31,8 @@ namespace {
 
 constexpr float c_fGroundY = 1728;
 constexpr int c_iSupporterType = 619;
+constexpr int c_iSupporterSheet = 8;
+constexpr int c_iFirstItem = 644, c_iLastItem = 666; // the pick-up items' type ids
 
 using stage_access::GetScene;
 using stage_access::GetWorld;
@@ -207,15 +209,22 @@ CXObj* CXGameUIStage::GameBattleCreateSupporter(int iType, int iFollow) {
     auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iSupporterType, -1));
     if (!fx) return nullptr;
     CXGameUIScene* scene = GetScene();
-    if (scene && scene->m_pShotSprite[0]) fx->Create2D(scene->m_pShotSprite[0]);
+    // The scene script loads the shot banks; without them the transport takes UI sheet 8, the same
+    // "shoot10" picture, so that a stage event's supporter is drawn too.
+    VXSPRITE* sheet = scene ? scene->m_pShotSprite[0] : nullptr;
+    if (!sheet && scene) sheet = scene->LoadSpriteGameBattle(c_iSupporterSheet);
+    if (sheet) fx->Create2D(sheet);
     fx->SetMotion(0);
     fx->m_vScale = PVRTVec3(1, 1, 1);
     fx->SetName("Fx_ID_SPRITE_SHOOT10");
     fx->m_iDeleteTick = 900;
     fx->m_vMoveDelta.x = 20;
     fx->m_vTransform = PVRTVec3(w->pPlayerBase->m_vTransform.x - 800, 1478, 570);
-    // The transport carries a vehicle or object above 439, else troops of that unit type.
-    if (iType > 439)
+    // The transport carries a pick-up item as a supply box, another object above 439 as a vehicle, else
+    // troops of that unit type.
+    if (iType >= c_iFirstItem && iType <= c_iLastItem)
+        fx->m_iItemType = iType;
+    else if (iType > 439)
         fx->m_iFontID = iType;
     else
         fx->m_vJumpSpeed.x = static_cast<float>(iType);

@@ -86,7 +86,7 @@ CXFx* CreateStrike(XSceneFrame& f, const XStrike& s) {
     fx->m_fHPMax = fx->m_fHP = s.iHP;
     if (s.fSpeed[0] != 0) fx->m_fDamageRate = s.fSpeed[0];
     fx->m_fAttackRate = s.fSpeed[1];
-    fx->m_bAttackRush = fx->m_bHitDown = fx->m_bCollideEffect = fx->m_bUnitActive = 1;
+    fx->m_bAttackRush = fx->m_bHitDown = fx->m_bCollideEffect = fx->m_bActive = 1;
     fx->m_iAttackOverride = 1;
     fx->m_iPlayerIndex = s.iPair[0];
     fx->m_iCollideGroup = s.iPair[1];
@@ -414,7 +414,7 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                    [&](const XPanel& p) { f.scene.SetBattleInformation(p.iLine); },
                    [&](const XPlainSupporter& s) {
                        if (auto* fx = dynamic_cast<CXFx*>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
-                           fx->m_fSupportParam = s.fDistance;
+                           fx->m_vFontColor.x = s.fDistance; // the supply box's drop point before the middle
                            fx->m_vTransform.y = 1098;
                            fx->m_vTransform.z = 620;
                        }
@@ -424,7 +424,7 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                            fx->m_vJumpSpeed = PVRTVec3(18, static_cast<float>(s.iHeroA), static_cast<float>(s.iHeroB));
                            fx->m_vTransform.y = 1228;
                            fx->m_vTransform.z = 620;
-                           fx->m_iReleaseSprite = s.iValue;
+                           fx->m_iSpriteID = s.iValue; // the troop drop's start tick
                        }
                    },
                    [&](const XMissile&) { CreateStrike(f, c_XMissile); },

@@ -358,12 +358,12 @@ TEST_F(SceneScriptTest, FrameActionsOfAStageRunOnTheirFrames) {
     int supporters = 0;
     for (CXFx* fx : Named("Fx_ID_SPRITE_SHOOT10")) {
         ++supporters;
-        if (fx->m_fSupportParam != 0) {
-            EXPECT_FLOAT_EQ(fx->m_fSupportParam, -1800);
+        if (fx->m_vJumpSpeed.x == 0) {
+            EXPECT_FLOAT_EQ(fx->m_vFontColor.x, -1800) << "the supply box's drop point";
             EXPECT_FLOAT_EQ(fx->m_vTransform.y, 1098);
         } else {
             EXPECT_FLOAT_EQ(fx->m_vJumpSpeed.y, 19);
-            EXPECT_EQ(fx->m_iReleaseSprite, 70);
+            EXPECT_EQ(fx->m_iSpriteID, 70) << "the troop drop's start tick";
         }
     }
     EXPECT_EQ(supporters, 2);

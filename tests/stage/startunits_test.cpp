@@ -271,7 +271,8 @@ TEST_F(StartUnitsTest, SupporterNeedsBothBases) {
     EXPECT_FLOAT_EQ(fx->m_vTransform.x, -200);
     EXPECT_FLOAT_EQ(fx->m_vTransform.y, 1478);
     EXPECT_EQ(fx->m_iDeleteTick, 900);
-    EXPECT_EQ(fx->m_iFontID, 644);
+    EXPECT_EQ(fx->m_iItemType, 644) << "a pick-up item is carried as a supply box";
+    EXPECT_EQ(fx->m_iFontID, 0);
     EXPECT_EQ(CXGames::GetRenderCamera()->m_pTarget.Get(), fx);
     auto* troops = dynamic_cast<CXFx*>(Stage().GameBattleCreateSupporter(18, 0));
     ASSERT_NE(troops, nullptr);

@@ -144,6 +144,7 @@ void CXPlayer::OnMoveCheck() {
 void CXPlayer::OnCheck() {
     CXObj::OnCheck();
     OnCheckCreateAppear();
+    OnCheckAppearDelay();
     OnCheckReleaseDisappear();
     OnCheckHitCount();
     OnCheckAnimation();

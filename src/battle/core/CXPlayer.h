@@ -1891,8 +1891,8 @@ public:
     int m_bNoHitMotion = 0;     // no hit motion while set
     int64_t m_iGuardLink = 0;   // like the guard classes, makes the AI treat the unit as a guard
     int64_t m_iAppearDelay = 0; // switched off until its age reaches this
-    int m_bUnitVisible = 1;
-    int m_bUnitActive = 1;
+    // At the age of its appear delay the unit is drawn and in play again (the unit's check).
+    void OnCheckAppearDelay();
     int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
     int m_iSpecialState = 0; // a state word of the hit code
     int m_bPlayerMade = 0;

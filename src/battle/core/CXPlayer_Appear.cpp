@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+void CXPlayer::OnCheckAppearDelay() {
+    if (m_iAppearDelay == 0 || m_iCurTick < m_iAppearDelay) return;
+    m_bVisible = m_bActive = m_bArrived = 1;
+    m_iAppearDelay = 0;
+}
+
 void CXPlayer::OnCheckCreateAppear() {
     if (!m_bAppear) return;
     m_iDarkenMode = 0;

@@ -311,8 +311,6 @@ private:
     void SetLandingRestFade();
 
 public:
-    // ---- Support strikes and the squad's transport ----
-    float m_fScaleW = 0;         // the fourth word of the scale record
-    float m_fSupportParam = 0;
-    int32_t m_iReleaseSprite = 0; // append sprite shown when released (0 none)
+    // ---- Support strikes ----
+    float m_fScaleW = 0; // the fourth word of the scale record
 };

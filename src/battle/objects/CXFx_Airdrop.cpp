@@ -71,7 +71,9 @@ void CXFx::SetCameraFollowZoom(CXObj* pObj) {
     cam->OnMoveCamera();
     cam->m_bZoom = 1;
     cam->SetCamZoom(PVRTVec3(0, 0, 50), pObj);
-    cam->SetCamZoomDelta(PVRTVec3(0, 0, 50));
+    // The zoom's speed of 50 is taken as 50 frames: a step factor of 50 would overshoot the projection
+    // further every frame and blank the field.
+    cam->SetCamZoomDelta(PVRTVec3(0, 0, 1.0f / 50));
     cam->m_iHoldTick = 1;
 }
 

@@ -75,7 +75,7 @@ void CreateStrike(XGamePlayContext& c, const XStrikeRow& row) {
     fx->m_bAttackRush = fx->m_bHitDown = 1;
     fx->m_iAttackOverride = 1;
     fx->m_bCollideEffect = 1;
-    fx->m_bUnitActive = 1;
+    fx->m_bActive = 1;
     fx->m_iPlayerIndex = row.iFxAttack[0];
     fx->m_iCollideGroup = row.iFxAttack[1];
     fx->m_iInvincible = row.iSuperArmor;
@@ -109,15 +109,16 @@ void OnMoveSquad(XGamePlayContext& c) {
     auto* fx = c.stage ? dynamic_cast<CXFx*>(c.stage->GameBattleCreateSupporter(c_iSupporterType, 0)) : nullptr;
     if (fx) {
         if (squad == 2) {
-            fx->m_fSupportParam = -1000.0f;
+            // No troops: the transport's supply box falls this far before the middle of the field.
+            fx->m_vFontColor.x = -1000.0f;
             fx->m_vTransform.y = 1098.0f;
         } else {
             const int* heroes = c_iSquadHeroes[squad];
-            // The transport drops its troops by these three unit types.
+            // The transport drops its troops by these three unit types, from its own tick w6 on.
             fx->m_vJumpSpeed = PVRTVec3(static_cast<float>(heroes[0]), static_cast<float>(heroes[1]),
                                         static_cast<float>(heroes[2]));
             fx->m_vTransform.y = 1228.0f;
-            fx->m_iReleaseSprite = static_cast<int>(c.W6());
+            fx->m_iSpriteID = static_cast<int>(c.W6());
         }
         fx->m_vTransform.z = 620.0f;
     }

@@ -197,7 +197,7 @@ void OnMoveReinforce(XGamePlayContext& c) {
             u->m_iEmotionTick = 5 * i;
         }
         u->m_iAppearDelay = 5 * i;
-        if (i >= 1) u->m_bArrived = u->m_bUnitActive = u->m_bUnitVisible = 0;
+        if (i >= 1) u->m_bArrived = u->m_bActive = u->m_bVisible = 0;
     }
     End(e);
 }

@@ -238,7 +238,7 @@ bool ApplyClone(XUse& u, CXPlayer* p) {
     c->m_fLV = p->m_fLV;
     Emotion(c, 2, 20);
     c->m_iAppearDelay = 20;
-    c->m_bUnitVisible = c->m_bUnitActive = 0;
+    c->m_bVisible = c->m_bActive = 0;
     c->m_XGlow = {1, 90};
     return true;
 }

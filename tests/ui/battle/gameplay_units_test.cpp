@@ -84,9 +84,20 @@ TEST_F(GamePlayUnitsTest, ReinforcementsComeInTurn) {
             EXPECT_EQ(u->m_iFreezeTickMax, c.freeze);
             EXPECT_EQ(u->m_iProtectTicks, c.freeze);
             EXPECT_EQ(u->m_iAppearDelay, 5 * i);
-            EXPECT_EQ(u->m_bUnitActive, i == 0 ? 1 : 0);
+            EXPECT_EQ(u->m_bActive, i == 0 ? 1 : 0);
             EXPECT_EQ(u->m_bEmotion, 1);
         }
+        // The unit's check brings each one into play at the age of its delay.
+        for (int64_t age = 0; age <= 10; ++age)
+            for (int i = 0; i < 3; ++i) {
+                auto* u = dynamic_cast<CXPlayer*>(Objects().m_listObj[9][i]);
+                u->m_iCurTick = age;
+                u->OnCheck();
+                const int on = age >= 5 * i ? 1 : 0;
+                ASSERT_EQ(u->m_bVisible, on) << "unit " << i << " at age " << age;
+                ASSERT_EQ(u->m_bActive, on);
+                if (i > 0) ASSERT_EQ(u->m_bArrived, on);
+            }
         EXPECT_EQ(e->m_iState, Button::ID_STATE_FINISHED);
     }
 }
@@ -189,7 +200,7 @@ TEST_F(GamePlaySupportTest, SquadBannerThenSupporter) {
         EXPECT_FLOAT_EQ(fx->m_vJumpSpeed.z, 23.0f);
         EXPECT_FLOAT_EQ(fx->m_vTransform.y, 1228.0f);
         EXPECT_FLOAT_EQ(fx->m_vTransform.z, 620.0f);
-        EXPECT_EQ(fx->m_iReleaseSprite, 7);
+        EXPECT_EQ(fx->m_iSpriteID, 7) << "w6: the troop drop's start tick";
     }
 }
 
