@@ -21,6 +21,19 @@ namespace {
 constexpr float kStartX = 986, kStartY = 570;
 constexpr float kRefreshX = 1000, kRefreshY = 45;
 
+// Stat rows of heroes 1..62 for the life of the object.
+struct HeroRows {
+    HeroRows() {
+        std::vector<formats::StatRow> rows(62);
+        for (int t = 1; t <= 62; ++t) {
+            rows[t - 1].row.iID = t;
+            rows[t - 1].row.fScale = 1;
+        }
+        MakeSingleton<CXStateLoader>()->LoadData(formats::WriteStatTable(rows), 0);
+    }
+    ~HeroRows() { DeleteSingleton<CXStateLoader>(); }
+};
+
 class ArcadeLobbyTest : public ArcadeTest {
 protected:
     // Frames until the battle start hands over to the lobby buttons (the window closes).
@@ -386,18 +399,7 @@ TEST_F(ArcadeLobbyTest, BackFromAResultTheLobbyReopensTheArcadeOnTheSameOpponent
 }
 
 TEST_F(ArcadeLobbyTest, TheSetUpCopiesTheDeckRowsWithCostumesAndSuitsIntoTheVSTables) {
-    // Hero rows, so that the rebuild enables the deck buttons.
-    struct Stats {
-        Stats() {
-            std::vector<formats::StatRow> rows(62);
-            for (int t = 1; t <= 62; ++t) {
-                rows[t - 1].row.iID = t;
-                rows[t - 1].row.fScale = 1;
-            }
-            MakeSingleton<CXStateLoader>()->LoadData(formats::WriteStatTable(rows), 0);
-        }
-        ~Stats() { DeleteSingleton<CXStateLoader>(); }
-    } stats;
+    HeroRows rows; // the rebuild enables only buttons whose hero has a row
     Own(3);
     Own(5);
     Deck(0, 1, 5, false); // a closed slot is not copied
@@ -429,4 +431,38 @@ TEST_F(ArcadeLobbyTest, TheSetUpCopiesTheDeckRowsWithCostumesAndSuitsIntoTheVSTa
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_iID, 3);
     EXPECT_EQ(Params().m_XGameNewDeck[0][2].EquippedSuit(), 0);
+}
+
+TEST_F(ArcadeLobbyTest, FacesAndCommandersShowEachHeroFromItsBodySheet) {
+    HeroRows rows;
+    Own(7);
+    Deck(0, 1, 7);
+    Own(11);
+    Deck(0, 2, 11);
+    CXGameUIScene& s = OpenArcade(0);
+    struct Drawn {
+        const VXSPRITE* sprite;
+        PVRTVec3 pos;
+        int motion;
+    };
+    static std::vector<Drawn>* drawn = nullptr;
+    std::vector<Drawn> list;
+    drawn = &list;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& desc) {
+        drawn->push_back({sprite, pos, desc.iCurMotion});
+    };
+    Step();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    auto motionAt = [&](int slot, float x, float y) {
+        for (const Drawn& d : list)
+            if (d.sprite && d.sprite == s.m_pXSpriteUI[slot] && d.pos.x == x && d.pos.y == y) return d.motion;
+        return -1;
+    };
+    // The body sheet's motion is the hero number: hero 7 (cell 1) from sheet 1, hero 11 (cell 10) from sheet 2.
+    ASSERT_NE(s.m_pXSpriteUI[72], nullptr);
+    ASSERT_NE(s.m_pXSpriteUI[73], nullptr);
+    EXPECT_EQ(motionAt(72, 418, 360), 7);
+    EXPECT_EQ(motionAt(73, 493 + 75 * 1, 435), 11);
+    // The player's commander (hero 1) at the left.
+    EXPECT_EQ(motionAt(72, 200, 580), 1);
 }
