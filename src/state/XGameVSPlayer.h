@@ -54,6 +54,9 @@ struct XGameVSPlayer {
     int32_t Mechanic() const { return iDeck[3]; }
     float SortKey() const { return FloatAt(4); }
     void SetSortKey(float v) { SetFloatAt(4, v); }
+    // The equipped-suit word of a hero that the arcade's set-up copies from its deck button.
+    int32_t& EquippedSuit() { return iDeck[5]; }
+    int32_t EquippedSuit() const { return iDeck[5]; }
     float FloatAt(int k) const {
         float f;
         std::memcpy(&f, &iDeck[k], sizeof f);

@@ -125,6 +125,8 @@ public:
     int m_iIndex = 0;
     int m_iUseType = 0; // 1 produce on each press; 2 supporter button
     int m_iMechanicID = 0;
+    // Arcade set-up: the equipped-suit word copied into the VS record when not 0.
+    int m_iEquippedSuit = 0;
     int m_iHoldTick = 0;
     int m_bCountLimit = 0;
     int m_bCoolOverride = 0;

@@ -212,6 +212,7 @@ void CopyDeckRows(CXGameUIScene& scene, CXGameUIParams& params) {
                 r->iCostume = static_cast<int32_t>(std::trunc(costume.GetValueFloat()));
                 r->iCostumeID = costume.fLV;
             }
+            if (b->m_iEquippedSuit != 0) r->EquippedSuit() = b->m_iEquippedSuit;
         }
     }
 }

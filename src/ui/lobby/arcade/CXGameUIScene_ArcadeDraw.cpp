@@ -77,6 +77,15 @@ void DrawAlpha(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, PVRTVec3 sc
     CXRender2D::DrawSpriteSDF(sheet, pos, PVRTVec3(), scale, &desc);
 }
 
+// A hero's picture: the body sheet of its layout, whose motion is the hero number (no hero has a
+// costume sprite here, the costume test answers no). Null while that sheet is not loaded.
+VXSPRITE* BodyPicture(CXGameUIScene& scene, int hero, XRenderDESC& desc) {
+    int id = 0;
+    VXSPRITE* sheet = scene.GetSpritePlayerBodyID(hero - 1, id);
+    if (sheet) desc.iCurMotion = id;
+    return sheet;
+}
+
 } // namespace
 
 void CXGameUIScene::OnDrawGameModeArcade() {
@@ -93,9 +102,8 @@ void CXGameUIScene::OnDrawGameModeArcade() {
             const PVRTVec3 cell = FaceCell(i);
             DrawFrame(arcade, 1, 0, cell, Uniform(0.7f));
             XRenderDESC desc;
-            int body = 0;
-            DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0,
-                                 GetSpritePlayerBodyID(hero - 1, body));
+            VXSPRITE* picture = BodyPicture(*this, hero, desc);
+            DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0, picture);
             const XPlayerLevelIO* r = HeroRecord(hero);
             if (!(r && r->bOpen != 0 && IsEnableBattleArcadePlayerFace(hero) != 0))
                 DrawAlpha(arcade, 1, 4, cell, Uniform(0.7f), 0.5f);
@@ -139,10 +147,8 @@ void CXGameUIScene::DrawArcadeCommanders() {
             const XStatePlayer* row = stats ? stats->GetXState(0, hero) : nullptr;
             const float scale = (row ? row->fScale : 1) * 1.2f * c_fBodyFactor[BodyLayout(hero)];
             XRenderDESC desc;
-            int body = 0;
-            // No hero has a costume sprite here (the costume test answers no): the body sheet draws it.
-            DrawRenderPlayerIcon(hero - 1, PVRTVec3(x, 580, 0), Uniform(scale), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0,
-                                 GetSpritePlayerBodyID(hero - 1, body));
+            VXSPRITE* picture = BodyPicture(*this, hero, desc);
+            DrawRenderPlayerIcon(hero - 1, PVRTVec3(x, 580, 0), Uniform(scale), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0, picture);
             DrawText(c_iFont, lobby_window::Text(65, hero - 1), PVRTVec2(x, 296), 80);
         }
         DrawText(c_iBold, tag, PVRTVec2(x, 250), 80, colour);

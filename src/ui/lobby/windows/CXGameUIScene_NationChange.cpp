@@ -16,7 +16,6 @@
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace lobby_window;
 
@@ -72,11 +71,10 @@ void CXGameUIScene::SetNationChange(int n) {
     const int64_t listMode = ext->Word(c_iOfsListMode);
     if ((listMode == 0 || listMode == 1) && n != StoredNation()) {
         // A new flag asks for opponents of the new nation: the PVP choice starts over.
-        m_pPVPFriendsFocus = nullptr;
+        m_strSearchText.clear();
+        m_iMatchValue = 0;
         m_iPVPFriendsSlot = 0;
-        static constexpr int kSelectRectBytes[3] = {32, 48, 16};
-        for (int i = 0; i < 3; ++i)
-            if (m_pSelectRect[i]) std::memset(m_pSelectRect[i], 0, kSelectRectBytes[i]);
+        ResetSelectRect();
         ReleaseRanking(1);
         ReleaseRanking(4);
         ReleasePVPCostumeList();

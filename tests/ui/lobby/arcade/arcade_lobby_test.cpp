@@ -2,7 +2,10 @@
 // opponent downloads and their failures, the buttons, the faces and the battle start.
 #include "ui/lobby/arcade/ArcadeFixture.h"
 
+#include "formats/StatTableWriter.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/lobby/arcade/ArcadeRules.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,19 @@ namespace {
 
 constexpr float kStartX = 986, kStartY = 570;
 constexpr float kRefreshX = 1000, kRefreshY = 45;
+
+// Stat rows of heroes 1..62 for the life of the object.
+struct HeroRows {
+    HeroRows() {
+        std::vector<formats::StatRow> rows(62);
+        for (int t = 1; t <= 62; ++t) {
+            rows[t - 1].row.iID = t;
+            rows[t - 1].row.fScale = 1;
+        }
+        MakeSingleton<CXStateLoader>()->LoadData(formats::WriteStatTable(rows), 0);
+    }
+    ~HeroRows() { DeleteSingleton<CXStateLoader>(); }
+};
 
 class ArcadeLobbyTest : public ArcadeTest {
 protected:
@@ -380,4 +396,73 @@ TEST_F(ArcadeLobbyTest, BackFromAResultTheLobbyReopensTheArcadeOnTheSameOpponent
     EXPECT_EQ(Params().m_iReturnArcade, 0);
     EXPECT_EQ(s.m_iArcadeKeepOpponents, 0) << "cleared by the opening";
     EXPECT_TRUE(Sent("update/_Read_File.php", from).empty()) << "a multiple of 8, but the run goes on";
+}
+
+TEST_F(ArcadeLobbyTest, TheSetUpCopiesTheDeckRowsWithCostumesAndSuitsIntoTheVSTables) {
+    HeroRows rows; // the rebuild enables only buttons whose hero has a row
+    Own(3);
+    Own(5);
+    Deck(0, 1, 5, false); // a closed slot is not copied
+    Deck(1, 2, 3);
+    XPartsLevelEntry& costume = GameExt().m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    costume.SetValueFloat(2.7f);
+    costume.fLV = 12345;
+    GameExt().m_XUnits[0][4].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV = 777;
+    CXGameUIScene& s = ArcadeLobby();
+    // Left from an earlier battle: the set-up zeroes the tables first.
+    Params().m_XGameVSPlayer[0][20].iLV = 9;
+    Params().m_XGameNewDeck02[0][0].iLV = 9;
+    Tap(975, 290);
+    Step(); // opening frame
+    ASSERT_EQ(s.m_iGameModeArcade, 2);
+    // The rebuild leaves a button's suit word alone; only a non-zero one is copied.
+    for (CXGameUIBattleCreateButton* b : s.m_vNewDeckButton[0])
+        if (b && b->m_iID == 1) b->m_iEquippedSuit = 100150;
+    Step(); // set-up frame
+    const XGameVSPlayer& hero1 = Params().m_XGameVSPlayer[0][0];
+    EXPECT_EQ(hero1.iCostume, 2) << "the costume value, truncated";
+    EXPECT_EQ(hero1.iCostumeID, 12345);
+    EXPECT_EQ(hero1.EquippedSuit(), 100150);
+    EXPECT_EQ(Params().m_XGameVSPlayer[0][4].iCostumeID, 0) << "hero 5's slot is closed";
+    EXPECT_EQ(Params().m_XGameVSPlayer[0][20].iLV, 0);
+    EXPECT_EQ(Params().m_XGameNewDeck02[0][0].iLV, 0);
+    // Row 2 by position among the row's buttons: hero 3 in slot 2, without a suit.
+    const CXGameUIBattleCreateButton* second = s.m_vNewDeckButton[1].size() > 2 ? s.m_vNewDeckButton[1][2] : nullptr;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->m_iID, 3);
+    EXPECT_EQ(Params().m_XGameNewDeck[0][2].EquippedSuit(), 0);
+}
+
+TEST_F(ArcadeLobbyTest, FacesAndCommandersShowEachHeroFromItsBodySheet) {
+    HeroRows rows;
+    Own(7);
+    Deck(0, 1, 7);
+    Own(11);
+    Deck(0, 2, 11);
+    CXGameUIScene& s = OpenArcade(0);
+    struct Drawn {
+        const VXSPRITE* sprite;
+        PVRTVec3 pos;
+        int motion;
+    };
+    static std::vector<Drawn>* drawn = nullptr;
+    std::vector<Drawn> list;
+    drawn = &list;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& desc) {
+        drawn->push_back({sprite, pos, desc.iCurMotion});
+    };
+    Step();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    auto motionAt = [&](int slot, float x, float y) {
+        for (const Drawn& d : list)
+            if (d.sprite && d.sprite == s.m_pXSpriteUI[slot] && d.pos.x == x && d.pos.y == y) return d.motion;
+        return -1;
+    };
+    // The body sheet's motion is the hero number: hero 7 (cell 1) from sheet 1, hero 11 (cell 10) from sheet 2.
+    ASSERT_NE(s.m_pXSpriteUI[72], nullptr);
+    ASSERT_NE(s.m_pXSpriteUI[73], nullptr);
+    EXPECT_EQ(motionAt(72, 418, 360), 7);
+    EXPECT_EQ(motionAt(73, 493 + 75 * 1, 435), 11);
+    // The player's commander (hero 1) at the left.
+    EXPECT_EQ(motionAt(72, 200, 580), 1);
 }

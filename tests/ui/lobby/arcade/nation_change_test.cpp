@@ -116,17 +116,22 @@ TEST_F(NationChangeTest, ANewNationResetsThePVPChoiceAndClosingUploadsOnce) {
         s.CreateRanking(1);
         s.CreateRanking(4);
         s.m_iPVPFriendsSlot = 3;
+        s.m_strSearchText = "Rival";
+        s.m_iMatchValue = 2;
     };
     fill();
     size_t before = sent.size();
     TapFlag(7); // the stored nation: saved again, nothing reset
     EXPECT_EQ(s.m_tGameRankingList[1].size(), 1u);
     EXPECT_EQ(s.m_iPVPFriendsSlot, 3);
+    EXPECT_EQ(s.m_strSearchText, "Rival");
     EXPECT_EQ(sent.size(), before);
     TapFlag(8);
     EXPECT_TRUE(s.m_tGameRankingList[1].empty());
     EXPECT_TRUE(s.m_tGameRankingList[4].empty());
     EXPECT_EQ(s.m_iPVPFriendsSlot, 0);
+    EXPECT_TRUE(s.m_strSearchText.empty()) << "the selected opponent's name";
+    EXPECT_EQ(s.m_iMatchValue, 0);
     EXPECT_EQ(s.m_iVSModeMatch, 1);
     EXPECT_EQ(sent.size(), before + 1) << "a new opponent search";
     fill();
