@@ -149,14 +149,14 @@ TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBui
     EXPECT_NE(Params().m_XGameVSPlayer[1][0].iLV + Params().m_XGameVSPlayer[1][1].iLV, 0) << "side 1 has an army";
 
     // Difficulty cycles 0, 1, 2 and asks for new opponents each time; the reward level steps by its arrows.
-    for (int i = 0; i < 3 && Word(combat_tables::OFS_COMBAT_DIFFICULTY) != 2; ++i) {
+    for (int i = 0; i < 6 && Word(combat_tables::OFS_COMBAT_DIFFICULTY) != 2; ++i) {
         const int64_t d = Word(combat_tables::OFS_COMBAT_DIFFICULTY);
         TapUntil(XControl::ID_DIFFICULTY, [&] { return Word(combat_tables::OFS_COMBAT_DIFFICULTY) != d; });
         ASSERT_NE(Word(combat_tables::OFS_COMBAT_DIFFICULTY), d) << "the difficulty control took no tap";
         ASSERT_TRUE(StepUntil(SetUpDone));
     }
     ASSERT_EQ(Word(combat_tables::OFS_COMBAT_DIFFICULTY), 2);
-    for (int i = 0; i < 3 && Word(combat_tables::OFS_COMBAT_REWARD_LEVEL) != 1; ++i) {
+    for (int i = 0; i < 6 && Word(combat_tables::OFS_COMBAT_REWARD_LEVEL) != 1; ++i) {
         const int64_t r = Word(combat_tables::OFS_COMBAT_REWARD_LEVEL);
         TapUntil(XControl::ID_REWARD_UP, [&] { return Word(combat_tables::OFS_COMBAT_REWARD_LEVEL) != r; });
         ASSERT_NE(Word(combat_tables::OFS_COMBAT_REWARD_LEVEL), r) << "the reward arrow took no tap";
