@@ -132,11 +132,16 @@ TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBui
     ASSERT_TRUE(StepUntil([] {
         CXNetwork* net = CXEngine::GetNetwork();
         if (!net || !InLobby()) return false;
-        for (int id : {7, 8, 9, 14})
+        for (int id : {7, 8, 9, 14, 60})
             if (net->m_XRequest[id].bRecv != 1) return false;
-        return !Scene()->IsLobbyWindowOpen();
+        return true;
     }));
+    // A window the start-up put over the lobby (a notice, the away reward) is closed with the back key.
     Steps(30);
+    for (int i = 0; i < 10 && Scene()->IsLobbyWindowOpen(); ++i) {
+        CXEngine::GetCurrentView()->m_bBackClicked = 1;
+        Steps(20);
+    }
     ASSERT_FALSE(Scene()->IsLobbyWindowOpen());
 
     Scene()->OnOpenUIBattleCombatmode();
