@@ -25,6 +25,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
+#include "ui/lobby/pvp/PVPLobby.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdio>
@@ -430,6 +431,17 @@ void PressStageSelect(XMenu& m) {
     if (CXMouse* mouse = CXSystems::GetMouse()) mouse->Release();
 }
 
+// ---- 335: combat (no lobby makes this button yet) ----
+bool CanCombat(const XMenu& m) { return !m.paused && pvp_lobby::Word(pvp_lobby::OFS_DATE_CHECK) != 0; }
+
+// Opens the combat lobby, or starts the battle START armed there.
+void PressCombat(XMenu& m) {
+    if (m.params && m.params->m_iBattleCombatReady != 0)
+        m.scene.OnStartBattleCombatmode();
+    else
+        m.scene.OnOpenUIBattleCombatmode();
+}
+
 struct XMenuRow {
     int id;
     bool (*condition)(const XMenu&); // null: none
@@ -443,6 +455,7 @@ const XMenuRow c_XMenuRows[] = {
     {331, CanVersus, PressVersus},
     {332, CanBattle, PressBattle},
     {333, nullptr, PressArcade},
+    {335, CanCombat, PressCombat},
     {338, CanBooster, PressBooster},
     {339, CanLabs, PressLabs},
     {340, CanHero, PressHero},

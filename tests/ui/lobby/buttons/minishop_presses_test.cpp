@@ -10,6 +10,7 @@
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
+#include "ui/lobby/pvp/PVPLobby.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstring>
@@ -259,3 +260,24 @@ TEST_F(PressTest, ShopButtonOpensTheBattleShop) {
 }
 
 } // namespace
+
+// The combat button acts only outside the pause menu and with the date-check word set: it opens the combat
+// lobby, and once START has armed the battle it starts it instead.
+TEST_F(PressTest, CombatButtonOpensTheLobbyThenStartsTheArmedBattle) {
+    Guide(1);
+    Ext().Word(pvp_lobby::OFS_DATE_CHECK) = 0;
+    Press(335);
+    EXPECT_EQ(Scene().m_bOpenCombat, 0) << "no date check: inert";
+    Ext().Word(pvp_lobby::OFS_DATE_CHECK) = 1;
+    Scene().m_bUIPause = 1;
+    Press(335);
+    EXPECT_EQ(Scene().m_bOpenCombat, 0) << "inert in the pause menu";
+    Scene().m_bUIPause = 0;
+    Press(335);
+    EXPECT_EQ(Scene().m_bOpenCombat, 1);
+    Scene().m_bOpenCombat = 0;
+    Params().m_iBattleCombatReady = 1;
+    Press(335);
+    EXPECT_EQ(Scene().m_bOpenCombat, 0) << "an armed battle is started, not reopened";
+    EXPECT_EQ(Params().m_iBattleCombatReady, 0);
+}

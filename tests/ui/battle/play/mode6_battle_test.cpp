@@ -1,0 +1,254 @@
+// A stage-like (mode 6) battle over stage 1's table against a computer-built army, both sides automatic:
+// the enemy army is the combat set-up's (seeded) made in the lobby of the demo save, the battle starts as
+// the combat start starts it, and the player's auto switch is on. Two launches end in the same state, and
+// that state is the recorded trace (units' types, places, HP and motions, both sides' minerals, the bases,
+// and the random generator's next draw). MODE6_TRACE_RECORD=<file> writes the trace of the current code.
+#include "shell/ShellFixture.h"
+
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXBox.h"
+#include "constants/ConstantSettings.h"
+#include "platform/HttpClient.h"
+#include "shell/CXGames.h"
+#include "shell/CXRenderBattleUI.h"
+#include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
+#include "shell/CXViewEntry.h"
+#include "state/CXFileIO.h"
+#include "state/CXGameUIParams.h"
+#include "support/SourcePath.h"
+#include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/combat/CombatTables.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The army seed gives side 1 a hero army (droid, bug and devil deck buttons make no units of their own).
+constexpr unsigned c_uArmySeed = 8, c_uBattleSeed = 11;
+
+// One launch: the lobby of the demo save (no server), the set-up, the battle. The test body is the caller's.
+class Mode6Battle : public ::testing::Test {
+public:
+    void TestBody() override {}
+    ~Mode6Battle() override {
+        if (app) DestroyApplication();
+        plat::Director::Get().Reset();
+        plat::HttpClient::Get().Shutdown();
+        constants::ResetConstantSettings();
+    }
+
+    // Plays `frames` frames from the battle's start, describing its state every 300 frames.
+    std::string Play(int frames) {
+        if (!Launch()) return "";
+        CXGameUIScene* lobby = Scene();
+        CXGameUIParams& params = *CXGameUIParams::ms_pSingleton;
+        // The combat lobby's set-up, as its window runs it after a new search, with the draws seeded.
+        lobby->SetBattleVSmodeSwitch(1);
+        lobby->SetBattleCombatPlayer();
+        std::srand(c_uArmySeed);
+        lobby->SetBattleCombatSides();
+        params.m_iBasesPerSide = static_cast<int>(Ext(combat_tables::OFS_COMBAT_VSMODE));
+        params.m_iBattleCombatReady = 1;
+        if (lobby->OnStartBattleCombatmode() != 1) return "";
+        // The stage-like mode over stage 1's table.
+        params.m_iGameMode = 6;
+        params.m_iCurrentStage = 0;
+        if (!StepUntil([] { return Scene() && Scene()->m_bBattleStarted && World()->pEnemyBase.Get(); }, 600))
+            return "";
+        std::srand(c_uBattleSeed);
+        if (!StepUntil([] { return Scene()->m_bBattleReady && Scene()->m_fUISlideTop.x == 0; }, 300)) return "";
+        if (params.m_iGameMode != 6) return "";
+        Scene()->SetAutoPlayOption(1);
+        std::string states = Army(params);
+        for (int f = 1; f <= frames; ++f) {
+            if (!app->StepFrame()) return "";
+            if (f % 300 == 0 || f == frames) states += "frame " + std::to_string(f) + "\n" + Describe();
+        }
+        return states + "rand " + std::to_string(std::rand()) + "\n";
+    }
+
+private:
+    bool Launch() {
+        const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
+        for (const auto& f : fs::directory_iterator(demo))
+            fs::copy_file(f.path(), fs::path(fixture.save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
+        {
+            // This day's, week's and season's resets done: no reset window over the lobby whatever the date.
+            CXFileIO records;
+            records.m_pXFileIOOptionsExt->OnLoad();
+            for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
+            if (!records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT})) return false;
+        }
+        // No server: nothing that arrives late changes the lobby or the battle.
+        constants::SetSetting(constants::Setting::ServerRoot, "http://127.0.0.1:1/");
+        app = CreateApplication();
+        plat::RunConfig cfg;
+        cfg.frames = 1000000;
+        if (!app->Launch(cfg)) return false;
+        while (app->GetFramesDrawn() < 41)
+            if (!app->StepFrame()) return false;
+        shell_test::FirstStart::Tap();
+        if (!StepUntil([] {
+                CXViewEntry* view = CXEngine::GetCurrentView();
+                return view && view->m_iState == 1 && Scene() && !Scene()->IsLobbyWindowOpen();
+            }, 1500))
+            return false;
+        for (int i = 0; i < 30; ++i)
+            if (!app->StepFrame()) return false;
+        return !Scene()->IsLobbyWindowOpen();
+    }
+    template <typename F> bool StepUntil(F cond, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (cond()) return true;
+            if (!app->StepFrame()) return false;
+        }
+        return cond();
+    }
+    static CXGameUIScene* Scene() {
+        CXRenderBattleUI* ui = CXSystems::GetBattleUI();
+        return ui ? ui->GetScene() : nullptr;
+    }
+    static XBattleWorld* World() {
+        CXGames* games = CXSystems::GetGames();
+        return games ? &games->m_XBattleWorld : nullptr;
+    }
+    static int64_t Ext(int offset) { return CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->GetClass()->Word(offset); }
+    // Side 1's deck records as the set-up left them: entry=level/family/unit.
+    static std::string Army(const CXGameUIParams& params) {
+        std::string s = "army";
+        for (int e = 0; e < 62; ++e)
+            if (const XGameVSPlayer& r = params.m_XGameVSPlayer[1][e]; r.iLV != 0)
+                s += " " + std::to_string(e) + "=" + std::to_string(r.iLV) + "/" + std::to_string(r.iFamily) + "/" +
+                     std::to_string(r.UnitID());
+        return s + "\n";
+    }
+    // Every unit and base of both sides (type, position, HP, motion), both sides' minerals.
+    static std::string Describe() {
+        std::string s;
+        char line[128];
+        const CXObjManager* objects = CXGames::GetObjManager();
+        for (int side = 0; side < 2; ++side) {
+            const XBattleGAS& gas = Scene()->m_XBattleGAS[side];
+            std::snprintf(line, sizeof line, "side %d: minerals %.3f/%.3f\n", side, gas.m_fGAS, gas.m_fGASMax);
+            s += line;
+            for (const CXObj* o : side == 0 ? objects->m_vPlayerUnits : objects->m_vEnemyUnits) {
+                const auto* p = dynamic_cast<const CXPlayer*>(o);
+                if (!p) continue;
+                std::snprintf(line, sizeof line, "  %d at %.2f,%.2f hp %lld motion %d\n", p->m_iType, p->m_vTransform.x,
+                              p->m_vTransform.y, static_cast<long long>(p->m_fHP), p->GetMotion());
+                s += line;
+            }
+        }
+        for (CXObjLink* slot : {World()->GetBaseSlot(0), World()->GetBaseSlot(1)}) {
+            const auto* base = slot ? slot->As<CXBox>() : nullptr;
+            if (!base) continue;
+            std::snprintf(line, sizeof line, "base %d: level %d hp %lld\n", base->m_iType, base->m_iBoxLevel,
+                          static_cast<long long>(base->m_fHP));
+            s += line;
+        }
+        return s;
+    }
+
+    shell_test::ShellFixture fixture;
+    CXApplication* app = nullptr;
+};
+
+// Runs one launch in a child process (each launch needs a process of its own) and reads what it describes.
+std::string PlayInChild(int frames) {
+    int fd[2];
+    if (pipe(fd) != 0) return "";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fd[0]);
+        std::string state;
+        {
+            Mode6Battle battle;
+            state = battle.Play(frames);
+        }
+        const char* p = state.data();
+        size_t left = state.size();
+        while (left > 0) {
+            const ssize_t n = write(fd[1], p, left);
+            if (n <= 0) break;
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        _exit(state.empty() ? 1 : 0);
+    }
+    close(fd[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    close(fd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "";
+}
+
+// Unit lines under a side's heading, over all the states described.
+int UnitLines(const std::string& states, int side) {
+    const std::string head = "side " + std::to_string(side) + ":";
+    int lines = 0;
+    for (size_t from = states.find(head); from != std::string::npos; from = states.find(head, from + 1)) {
+        const size_t end = states.find("\n", from);
+        for (size_t at = end; at != std::string::npos && states.compare(at, 3, "\n  ") == 0; at = states.find("\n", at + 1))
+            ++lines;
+    }
+    return lines;
+}
+
+constexpr int c_iRecordedFrames = 3000;
+// The sanitizer build runs the frames several times slower: a shorter battle, checked against the
+// recorded trace's first states.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int c_iFrames = 1200;
+#else
+constexpr int c_iFrames = c_iRecordedFrames;
+#endif
+
+} // namespace
+
+TEST(Mode6BattleTest, TwoSeededRunsAgainstAComputerArmyFollowTheRecordedTrace) {
+    const std::string first = PlayInChild(c_iFrames);
+    ASSERT_FALSE(first.empty()) << "the first run ended without a state";
+    EXPECT_GT(UnitLines(first, 0), 0) << first;
+    EXPECT_GT(UnitLines(first, 1), 0) << "the computer army made units\n" << first;
+    if (const char* record = std::getenv("MODE6_TRACE_RECORD")) {
+        std::ofstream(record) << first;
+        GTEST_SKIP() << "trace written to " << record;
+    }
+    const std::string second = PlayInChild(c_iFrames);
+    EXPECT_EQ(first, second);
+
+    std::ifstream in(testing_support::SourceFolder(__FILE__) / "data" / "mode6_trace.txt");
+    ASSERT_TRUE(in) << "recorded trace missing";
+    std::istringstream got(first);
+    std::string want, have;
+    int row = 0;
+    while (std::getline(got, have)) {
+        ++row;
+        // A shorter run ends with its own next draw.
+        if (c_iFrames != c_iRecordedFrames && have.rfind("rand ", 0) == 0) break;
+        ASSERT_TRUE(std::getline(in, want)) << "the recorded trace ends early at row " << row;
+        ASSERT_EQ(have, want) << "first difference at row " << row;
+    }
+    if (c_iFrames == c_iRecordedFrames) {
+        EXPECT_FALSE(std::getline(in, want)) << "the run ends before the recorded trace";
+    }
+}
