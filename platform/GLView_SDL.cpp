@@ -41,7 +41,12 @@ public:
     }
     void SetFrameSize(int width, int height) override { SDL_SetWindowSize(m_window, width, height); }
     bool IsHeadless() const override { return m_headless; }
-    void SwapBuffers() override { SDL_GL_SwapWindow(m_window); }
+    void SwapBuffers() override {
+        // The offscreen driver defers rasterising until a read-back; finishing here keeps each headless
+        // frame's cost in that frame.
+        if (m_headless) glFinish();
+        SDL_GL_SwapWindow(m_window);
+    }
 
     void PollEvents(GLViewEvents& sink) override {
         SDL_Event ev;

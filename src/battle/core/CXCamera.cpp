@@ -48,7 +48,7 @@ CXObj* CXCamera::ChooseFrontUnit() const {
     if (!m_pXObjManager || !cam || !w) return nullptr;
     const CXObj* followed = cam->m_pTarget.Get();
     auto usable = [followed](CXObj* o) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         return p && o != followed && p->m_fHP != 0;
     };
     CXObj* best = nullptr;

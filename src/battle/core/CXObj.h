@@ -76,6 +76,8 @@ public:
     // The anchor that weak links to this object share.
     const std::shared_ptr<XObjAnchor>& GetAnchor() const { return m_pAnchor; }
 
+    // Class tag bits of the tagged classes this object is (see ObjCast).
+    uint32_t m_uClassTags = 0;
     int m_iType = 0;
     int m_iGroup = 0;
     int m_iState = 0;

@@ -5,15 +5,30 @@
 #include "battle/core/CXObj.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XFrameCosts.h"
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+// Adds the seconds from its making to its end to a total.
+class XElapsed {
+public:
+    explicit XElapsed(double& total) : m_total(total), m_t0(std::chrono::steady_clock::now()) {}
+    ~XElapsed() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_t0).count(); }
+    XElapsed(const XElapsed&) = delete;
+    XElapsed& operator=(const XElapsed&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_t0;
+};
 
 bool IsZero(PVRTVec2 v) {
     return v.x == 0 && v.y == 0;
@@ -28,6 +43,11 @@ void NullValue(std::vector<CXObj*>& v, CXObj* p) {
 }
 
 } // namespace
+
+XFrameCosts& GetFrameCosts() {
+    static XFrameCosts costs;
+    return costs;
+}
 
 CXObjManager::~CXObjManager() {
     OBM_ListAddProc();
@@ -47,7 +67,7 @@ void CXObjManager::OBM_SendAddObjMsg(CXObj* pObj) {
     pObj->m_pXObjManager = this;
     pObj->m_pXRenderCamera = m_pXRenderCamera;
     if (m_pXWorld)
-        if (auto* p = dynamic_cast<CXPlayer*>(pObj)) p->m_pXJoyStick = &m_pXWorld->XJoyInput;
+        if (auto* p = ObjCast<CXPlayer>(pObj)) p->m_pXJoyStick = &m_pXWorld->XJoyInput;
     m_listAddObj.push_back(pObj);
 }
 
@@ -237,6 +257,7 @@ void CXObjManager::ResetFrameCounters() {
 
 void CXObjManager::OnTransform() {
     if (m_pXWorld && !m_pXWorld->bWorldRun) return;
+    const XElapsed elapsed(GetFrameCosts().fTransformSeconds);
     ResetObject();
     OBM_ListAddProc();
 
@@ -288,7 +309,7 @@ int CXObjManager::IsEnableTransform(CXObj* pObj) {
 void CXObjManager::CountUnit(CXObj* pObj) {
     const int g = pObj->m_iGroup;
     if (g == 9 || g == 10) {
-        auto* p = dynamic_cast<CXPlayer*>(pObj);
+        auto* p = ObjCast<CXPlayer>(pObj);
         if (!p) return;
         int* sub = nullptr;
         if (g == 10) {
@@ -384,6 +405,7 @@ void CXObjManager::ExecuteObjectSort() {
 }
 
 void CXObjManager::OnRender2D() {
+    const XElapsed elapsed(GetFrameCosts().fRenderSeconds);
     CXRenderCamera* cam = m_pXRenderCamera;
     const PVRTVec3 p = cam ? cam->m_vPos + cam->m_vRenderOffset : PVRTVec3();
     PVRTVec3 vSaved;

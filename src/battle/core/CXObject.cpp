@@ -110,7 +110,7 @@ void CXObject::OnCreateRegen() {
 
 void CXObject::PlaceCreated(CXObj* pObj) {
     XBattleWorld* w = GetWorld();
-    auto* p = dynamic_cast<CXPlayer*>(pObj);
+    auto* p = ObjCast<CXPlayer>(pObj);
     pObj->m_vTransform = PVRTVec3(m_vTransform.x + m_vCollide.x / 2, m_vTransform.y - 2, 600);
     if (p) p->m_fFallAngle = 180;
     if (m_iRegenMode == MODE_REGEN) {
@@ -141,7 +141,7 @@ void CXObject::PlaceCreated(CXObj* pObj) {
     pObj->m_XRenderDESC.bFlip = m_XRenderDESC.bFlip;
     pObj->m_vTransform.z = 600.15f;
     const int t = pObj->m_iType;
-    auto* box = dynamic_cast<CXBox*>(pObj);
+    auto* box = ObjCast<CXBox>(pObj);
     const int g = pObj->m_iGroup;
     if (box && (g == 4 || g == 6 || g == 7 || g == 14)) {
         box->m_iBoxParam1 = m_iRegenParam[0];

@@ -13,7 +13,7 @@
 namespace {
 
 CXPlayer* AsPlayer(CXObj* p) {
-    return dynamic_cast<CXPlayer*>(p);
+    return ObjCast<CXPlayer>(p);
 }
 
 void ClearIf(CXObjLink& slot, const CXObj* obj) {
@@ -44,8 +44,13 @@ const std::vector<int>& GroupsLinkingTo(int iGroup) {
 
 } // namespace
 
-CXPlayer::CXPlayer() = default;
-CXPlayer::~CXPlayer() = default;
+CXPlayer::CXPlayer() {
+    m_uClassTags |= c_uClassTag;
+}
+
+CXPlayer::~CXPlayer() {
+    m_uClassTags &= ~c_uClassTag;
+}
 
 // ---- Frame step ----
 

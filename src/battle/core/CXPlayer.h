@@ -65,6 +65,10 @@ public:
 
     static constexpr float c_fGround = 1728.0f;
 
+    // Class tag for ObjCast.
+    using XClassTagOwner = CXPlayer;
+    static constexpr uint32_t c_uClassTag = 1u << 0;
+
     CXPlayer();
     ~CXPlayer() override;
 

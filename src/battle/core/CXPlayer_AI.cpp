@@ -63,7 +63,7 @@ void CXPlayer::SetTargetBackwardSide(CXObj* pOther, float r, int& bBehind, int b
     }
     float x = pOther->m_vTransform.x;
     if (bUseFrameOffset) {
-        auto* o = dynamic_cast<CXPlayer*>(pOther);
+        auto* o = ObjCast<CXPlayer>(pOther);
         const VXSPRITEFRAME* f = o ? o->GetCurrentFrame() : nullptr;
         if (f && o->m_pXSprite->pMotion[o->GetMotion()].pFrame) {
             const VXSPRITEFRAME& f0 = o->m_pXSprite->pMotion[o->GetMotion()].pFrame[0];
@@ -90,7 +90,7 @@ void CXPlayer::SetAttackMoveStop(int bStop) {
     for (int iGroup : {10, 12, 9, 11, 7}) {
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[iGroup];
         for (CXObj* o : list) {
-            auto* p = dynamic_cast<CXPlayer*>(o);
+            auto* p = ObjCast<CXPlayer>(o);
             if (!p || p->m_fHP <= 0) continue;
             if (bStop) {
                 p->m_bMoveStop = 1;
@@ -205,13 +205,15 @@ void CXPlayer::OnMoveAI() {
         iScan = 10;
     CXPlayer* pFound = nullptr;
     if (iScan >= 0 && m_pXObjManager) {
+        // The scan only reads, so this actor's radius is the same for every candidate.
+        const float fRadius = GetBodyRadius();
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[iScan];
         for (CXObj* o : list) {
-            auto* c = dynamic_cast<CXPlayer*>(o);
+            auto* c = ObjCast<CXPlayer>(o);
             if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) continue;
             if ((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) {
                 int bBehind = 0;
-                SetTargetBackwardSide(c, GetBodyRadius() + c->GetBodyRadius(), bBehind, 0);
+                SetTargetBackwardSide(c, fRadius + c->GetBodyRadius(), bBehind, 0);
                 if (bBehind) continue;
             }
             if (!pFound || (m_iGroup == 9 ? c->m_vTransform.x > pFound->m_vTransform.x
@@ -349,7 +351,7 @@ int CXPlayer::OnMoveTeam() {
     int iFollowers = 0;
     if (m_pXObjManager)
         for (CXObj* o : m_pXObjManager->m_listObj[10])
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p != L && p->m_fTeamOffset != 0) ++iFollowers;
+            if (auto* p = ObjCast<CXPlayer>(o); p && p != L && p->m_fTeamOffset != 0) ++iFollowers;
     if (!(m_fTeamOffset != 0 || iFollowers < 6) || !(GetMotion() >= 1 && GetMotion() <= 3)) {
         m_fTeamOffset = 0;
         return 0;

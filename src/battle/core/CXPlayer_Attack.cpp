@@ -240,12 +240,41 @@ void CXPlayer::OnAttack() {
     if (!m_bAttackReady && m_pXObjManager) {
         const int iOpp = m_iGroup == 9 ? 10 : (m_iGroup == 10 ? 9 : -1);
         const int lists[2] = {iOpp, 7};
+        // Nothing in the scan moves, turns or re-poses this actor, so its body radius and world body boxes
+        // are made once for all candidates. The candidates stay in list order: every one in view becomes the
+        // target in turn and the first attack chosen (with its roll) ends the scan, so no candidate can be
+        // skipped or taken out of order.
+        const float fRadius = GetBodyRadius();
+        float mine[3][4];
+        for (int i = 0; i < 3; ++i)
+            SetTypeBoxCollide(i, mine[i][0], mine[i][1], mine[i][2], mine[i][3]);
+        // An attack's roll rate and reach read only this actor's level, delay rates and range scale, which
+        // the scan leaves alone: made once an attack, when the scan first needs them.
+        struct XAttackRates {
+            bool bKnown = false;
+            float fRate = 0, fMax = 0;
+        };
+        constexpr int c_iKeptRates = 16;
+        XAttackRates rates[c_iKeptRates];
+        auto attackRates = [&](int i, const XAttack* a) {
+            if (i < c_iKeptRates && rates[i].bKnown) return rates[i];
+            XAttackRates r;
+            r.fRate = a->fRate != 0 ? a->fRate + m_fAttackRateAdd : 0;
+            int d0 = a->iDelayMinInit, d1 = a->iDelayMaxInit, d2 = a->iDelayMinAfter, d3 = a->iDelayMaxAfter;
+            int iRe = a->iReAttack;
+            SetExAttackParams(d0, d1, d2, d3, r.fRate, iRe);
+            r.fMax = a->fMaxDist;
+            if (m_fAttackRangeScale != 0) r.fMax = std::max(r.fMax * m_fAttackRangeScale, m_vCollide.x);
+            r.bKnown = true;
+            if (i < c_iKeptRates) rates[i] = r;
+            return r;
+        };
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
             const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
             for (CXObj* o : snapshot) {
                 if (bForced) break;
-                auto* O = dynamic_cast<CXPlayer*>(o);
+                auto* O = ObjCast<CXPlayer>(o);
                 if (!O || O == this || O->IsDeactive() || !O->m_bEnable || !O->m_bActive || O->m_fHP <= 0) continue;
                 const bool bUnit = O->IsGroupPlayer();
                 bool bTargetable = bUnit;
@@ -271,7 +300,7 @@ void CXPlayer::OnAttack() {
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 int bBehind = 0;
                 if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
-                    SetTargetBackwardSide(O, GetBodyRadius() + O->GetBodyRadius(), bBehind, 0);
+                    SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
                     if (O == m_ppTarget[ID_TARGET_TARGET].Get() && bUnit) {
@@ -293,13 +322,16 @@ void CXPlayer::OnAttack() {
                 }
                 // Contact test of the body boxes.
                 bool bContact = m_bAttackTouch1 != 0 || m_bAttackTouch2 != 0;
+                float theirs[3][4];
+                int iTheirs = 0; // the other's boxes, made once a pair when first needed
                 for (int i = 0; i < 3 && !bContact; ++i) {
-                    float ax, ay, aw, ah;
-                    SetTypeBoxCollide(i, ax, ay, aw, ah);
+                    const float ax = mine[i][0], ay = mine[i][1], aw = mine[i][2], ah = mine[i][3];
                     if (aw == 0 || ah == 0) continue;
+                    for (; iTheirs < 3; ++iTheirs)
+                        O->SetTypeBoxCollide(iTheirs, theirs[iTheirs][0], theirs[iTheirs][1], theirs[iTheirs][2],
+                                             theirs[iTheirs][3]);
                     for (int j = 0; j < 3 && !bContact; ++j) {
-                        float bx, by, bw, bh;
-                        O->SetTypeBoxCollide(j, bx, by, bw, bh);
+                        const float bx = theirs[j][0], by = theirs[j][1], bw = theirs[j][2], bh = theirs[j][3];
                         if (bw != 0 && bh != 0 && CXCollide::IsRect2D(ax, ay, aw, ah, bx, by, bw, bh)) bContact = true;
                     }
                 }
@@ -332,12 +364,9 @@ void CXPlayer::OnAttack() {
                         continue;
                     }
                     if (m_iAttackDisabled != 0 && a->iMotion - 1 == m_iAttackDisabled) continue;
-                    float fRate = a->fRate != 0 ? a->fRate + m_fAttackRateAdd : 0;
-                    int d0 = a->iDelayMinInit, d1 = a->iDelayMaxInit, d2 = a->iDelayMinAfter, d3 = a->iDelayMaxAfter;
-                    int iRe = a->iReAttack;
-                    SetExAttackParams(d0, d1, d2, d3, fRate, iRe);
-                    float fMax = a->fMaxDist;
-                    if (m_fAttackRangeScale != 0) fMax = std::max(fMax * m_fAttackRangeScale, m_vCollide.x);
+                    const XAttackRates ar = attackRates(i, a);
+                    float fRate = ar.fRate;
+                    const float fMax = ar.fMax;
                     if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
                     if (m_fAttackForceDist == 0) {
                         const int k = a->iFinishAttack;

@@ -89,7 +89,7 @@ int CXPlayer::IsAttackCollide(int iIndex, CXObj* pVictim, int iType) {
     const PVRTVec4 a = BoxRect(*this, box);
     PVRTVec4 r;
     if (pVictim->m_iCollideType != 0) pVictim->SetTypeCollide(r.x, r.y, r.z, r.w);
-    auto* v = dynamic_cast<CXPlayer*>(pVictim);
+    auto* v = ObjCast<CXPlayer>(pVictim);
     if (v && (iType == 1 || iType == 2) && v->m_bBoxCollide && v->m_pXSprite) {
         for (int j = 0; j < 3; ++j) {
             if (IsEmptyBox(v->m_vBodyBox[j])) continue;
@@ -131,7 +131,7 @@ void CXPlayer::OnAttackCollide() {
         if (g < 0 || g >= CXObjManager::GROUP_COUNT) continue;
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
         for (CXObj* o : list) {
-            auto* v = dynamic_cast<CXPlayer*>(o);
+            auto* v = ObjCast<CXPlayer>(o);
             if (!v || v == this || IsDeactive()) continue;
             const bool bCandidate = (!v->IsDeactive() && v->m_fHP > 0 && v->m_bHittable) ||
                                     (m_bHitAny == 1 && v->m_bHitAlt && !v->m_bHitBlock);

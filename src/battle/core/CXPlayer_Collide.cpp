@@ -342,7 +342,7 @@ void CXPlayer::OnCollideBox() {
         if (a && bReady && fTargetDist >= 0.5f * m_vCollide.x && fTargetDist <= 2 * m_vCollide.x) {
             const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
             for (CXObj* o : boxes) {
-                auto* b = dynamic_cast<CXPlayer*>(o);
+                auto* b = ObjCast<CXPlayer>(o);
                 if (!b || b->IsDeactive() || b->m_fHP <= 0 || b->m_iBoxKind < 0 || b->m_iBoxKind > 2 ||
                     b->m_bBoxPlatform || !b->m_bBoxAttackable || b->m_bBoxClaimed)
                     continue;
@@ -359,7 +359,7 @@ void CXPlayer::OnCollideBox() {
     if (!pBox && m >= 1 && m <= 3 && m_bCollideEnable) {
         const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
         for (CXObj* o : boxes) {
-            auto* b = dynamic_cast<CXPlayer*>(o);
+            auto* b = ObjCast<CXPlayer>(o);
             if (!b || b->IsDeactive() || !b->m_bBoxPlatform || (!b->m_bBoxOpen && !bControlled)) continue;
             if (!bControlled) {
                 if (!bUnitTarget) break;
@@ -571,7 +571,7 @@ void CXPlayer::OnMoveCollide() {
     for (int iGroup : iGroups) {
         const std::vector<CXObj*> list = m_pXObjManager ? m_pXObjManager->m_listObj[iGroup] : std::vector<CXObj*>();
         for (CXObj* o : list) {
-            auto* p = dynamic_cast<CXPlayer*>(o);
+            auto* p = ObjCast<CXPlayer>(o);
             if (!p || p == this || p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2)
                 continue;
             if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass)

@@ -73,7 +73,7 @@ bool CXPlayer::IsStickForward(const XJoyStickInput& j) const {
 bool CXPlayer::CanControlGrab(const CXPlayer& p) {
     if (!p.m_bAttackTouch1 || p.m_bAttackTouch2 || p.m_iFloor == 1) return false;
     CXObj* target = p.m_ppTarget[ID_TARGET_TARGET].Get();
-    auto* t = dynamic_cast<CXPlayer*>(target);
+    auto* t = ObjCast<CXPlayer>(target);
     return !t || t->IsEnableStateGrabbed(const_cast<CXPlayer*>(&p));
 }
 

@@ -258,7 +258,7 @@ CXPlayer* CXPlayer::CreateMechanic(int iMechanicID) {
     const int m = iMechanicID - 140000;
     if (!w || !w->fnCreateObj || m < 0 || m > 2) return nullptr;
     if (!w->fnGetMechanicSprite || !w->fnGetMechanicSprite(m)) return nullptr;
-    auto* mech = dynamic_cast<CXBox*>(w->fnCreateObj(iMechanicID - 139405, m_iGroup));
+    auto* mech = ObjCast<CXBox>(w->fnCreateObj(iMechanicID - 139405, m_iGroup));
     if (!mech) return nullptr;
     mech->m_vTransform = PVRTVec3(m_vTransform.x, c_fGround, m_vTransform.z);
     mech->m_pXRenderCamera = m_pXRenderCamera;
@@ -448,7 +448,7 @@ void CXPlayer::DeleteDisplayFxFont() {
     for (auto& list : m_pXObjManager->m_listObj) {
         const std::vector<CXObj*> copy = list;
         for (CXObj* o : copy) {
-            auto* p = dynamic_cast<CXFx*>(o);
+            auto* p = ObjCast<CXFx>(o);
             if (p && p != this && !p->m_strFont.empty()) p->OnSendMessage(MSG_REMOVE, nullptr);
         }
     }

@@ -21,7 +21,7 @@
 CXPlayer* CXPlayer::CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
-    auto* fx = dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, -1));
+    auto* fx = ObjCast<CXPlayer>(w->fnCreateObj(iType, -1));
     if (!fx) return nullptr;
     fx->m_vTransform = vPos;
     fx->m_vScale = PVRTVec3(1, 1, 1);
@@ -34,7 +34,7 @@ CXPlayer* CXPlayer::CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vP
 }
 
 CXFx* CXPlayer::CreateFx(int iType, int iSpriteID, int iMotion, PVRTVec3 vPos) {
-    return dynamic_cast<CXFx*>(CreateObj(iType, iSpriteID, iMotion, vPos));
+    return ObjCast<CXFx>(CreateObj(iType, iSpriteID, iMotion, vPos));
 }
 
 void CXPlayer::SetFxAttach(CXPlayer* pFx, PVRTVec3 vOffset) {
@@ -62,7 +62,7 @@ int CXPlayer::IsCrowded() const {
 }
 
 int CXPlayer::GetFxHitPoint(const XAttackDamage* pDamage, PVRTVec3& vOffset) const {
-    const auto* a = pDamage ? dynamic_cast<const CXPlayer*>(pDamage->pAttacker) : nullptr;
+    const auto* a = pDamage ? ObjCast<const CXPlayer>(pDamage->pAttacker) : nullptr;
     if (!a || !a->IsGroupPlayer()) return 0;
     const PVRTVec4* box = nullptr;
     for (const PVRTVec4& b : a->m_vAttackBox)
@@ -110,7 +110,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
     switch (iEvent) {
     case ID_CREATE_FX_SHADOW: {
         CXPlayer* owner = this;
-        if (pDamage && pDamage->pAttacker) owner = dynamic_cast<CXPlayer*>(pDamage->pAttacker);
+        if (pDamage && pDamage->pAttacker) owner = ObjCast<CXPlayer>(pDamage->pAttacker);
         if (!owner || owner->IsDeactive()) return nullptr;
         const int t = m_iType;
         float s = cw * 0.0167f, f = 1;
@@ -165,7 +165,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (bCrit) {
             fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);
             if (pDamage->bCritical == 1) {
-                if (auto* label = dynamic_cast<CXFx*>(OnCreateID(ID_CREATE_FX_LABEL_CRITICAL, pDamage))) {
+                if (auto* label = ObjCast<CXFx>(OnCreateID(ID_CREATE_FX_LABEL_CRITICAL, pDamage))) {
                     label->DropMaster();
                     label->m_vLinkOffset = PVRTVec3(0, -0.2f * label->m_fFontSize, 0);
                     return label;
@@ -215,7 +215,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         return nullptr;
     case ID_CREATE_FX_HIT: {
         if (!pDamage || IsCrowded() || !bAlive || m_iHitCountTick % 2 != 0) return nullptr;
-        const auto* a = dynamic_cast<const CXPlayer*>(pDamage->pAttacker);
+        const auto* a = ObjCast<const CXPlayer>(pDamage->pAttacker);
         if (!a || !a->IsGroupPlayer()) return nullptr;
         CXFx* last = nullptr;
         PVRTVec3 off;

@@ -245,7 +245,7 @@ int CXPlayer::GetGrapCount() const {
     if (!m_pXObjManager || m_iGroup < 0 || m_iGroup >= CXObjManager::GROUP_COUNT) return 0;
     int n = 0;
     for (CXObj* o : m_pXObjManager->m_listObj[m_iGroup]) {
-        const auto* p = dynamic_cast<const CXPlayer*>(o);
+        const auto* p = ObjCast<const CXPlayer>(o);
         if (p && p != this && p->m_bGrabAttack) ++n;
     }
     return n;
@@ -281,7 +281,7 @@ int CXPlayer::IsAttackCountDisable() {
 }
 
 int CXPlayer::IsAttackEnableDirection(CXObj* pTarget) {
-    const auto* t = dynamic_cast<const CXPlayer*>(pTarget);
+    const auto* t = ObjCast<const CXPlayer>(pTarget);
     if (!t) return 0;
     if (t->m_fHP <= 0) {
         if (IsAnimationAttack(m_iPendingStartMotion)) m_iPendingStartMotion = 0;
@@ -317,7 +317,7 @@ int CXPlayer::IsAttackSkillUsePartsLV(int i) const {
 int CXPlayer::IsShootEnableGroupUnit(const CXPlayer* p) const {
     if (!p || !IsGroupShoot()) return 0;
     const CXObj* owner = m_ppTarget[ID_TARGET_MASTER].Get();
-    const auto* o = dynamic_cast<const CXPlayer*>(owner);
+    const auto* o = ObjCast<const CXPlayer>(owner);
     return o && o->m_iGroup == p->m_iGroup ? 1 : 0;
 }
 
@@ -327,7 +327,7 @@ void CXPlayer::SetAttackMinMaxDistForScale(float& a, float& b) const {
 }
 
 void CXPlayer::SetAttackMotionEnable(CXObj* pBy, float& v) const {
-    const auto* by = dynamic_cast<const CXPlayer*>(pBy);
+    const auto* by = ObjCast<const CXPlayer>(pBy);
     if (by && by->IsGroupShoot()) by = by->m_ppTarget[ID_TARGET_MASTER].As<CXPlayer>();
     if (!by || by->m_iType != 783 || by->GetMotion() != 10 || m_fAir != 0) return;
     if (std::rand() % 100 < 10) v *= 1.5f;

@@ -464,7 +464,7 @@ void CXPlayer::SetDeletePartsModuleFx(int iMotion, PVRTVec3 vPoint) {
 }
 
 int CXPlayer::SetGetObject(CXObj* pObj) {
-    auto* o = dynamic_cast<CXPlayer*>(pObj);
+    auto* o = ObjCast<CXPlayer>(pObj);
     if (!o) return 1;
     if (GetFrame() == 3 && m_iPartsKind == -1) {
         m_iPartsKind = std::max(o->m_iPartsKind, 0);

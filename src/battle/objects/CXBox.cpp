@@ -20,6 +20,7 @@ constexpr int32_t kShotGroup[6] = {11, 12, 11, 12, 11, 12};
 } // namespace
 
 CXBox::CXBox() {
+    m_uClassTags |= c_uClassTag;
     m_bColoredAlpha = 0;
 }
 
@@ -28,6 +29,7 @@ CXBox::~CXBox() {
     m_pXInstallButton = nullptr;
     delete[] m_pXData;
     m_pXData = nullptr;
+    m_uClassTags &= ~c_uClassTag;
 }
 
 void CXBox::OnTransform() {

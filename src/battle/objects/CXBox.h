@@ -13,6 +13,10 @@ struct XStatePlayer;
 
 class CXBox : public CXPlayer {
 public:
+    // Class tag for ObjCast.
+    using XClassTagOwner = CXBox;
+    static constexpr uint32_t c_uClassTag = 1u << 1;
+
     // Box kinds (m_iBoxType).
     enum {
         ID_TYPE_BOX_PLAIN = 0,

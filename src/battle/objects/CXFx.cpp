@@ -33,6 +33,7 @@ float RandMod(float fExtent) {
 } // namespace
 
 CXFx::CXFx() {
+    m_uClassTags |= c_uClassTag;
     m_iCollideType = 2;
     m_bEnable = 0;
 }
@@ -40,6 +41,7 @@ CXFx::CXFx() {
 CXFx::~CXFx() {
     delete[] m_pXInstallButton;
     m_pXInstallButton = nullptr;
+    m_uClassTags &= ~c_uClassTag;
 }
 
 void CXFx::OnTransform() {

@@ -11,6 +11,10 @@ struct CXButton;
 
 class CXFx : public CXPlayer {
 public:
+    // Class tag for ObjCast.
+    using XClassTagOwner = CXFx;
+    static constexpr uint32_t c_uClassTag = 1u << 2;
+
     CXFx();
     ~CXFx() override;
 

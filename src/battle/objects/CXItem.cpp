@@ -18,8 +18,13 @@
 #include <cmath>
 #include <cstdlib>
 
-CXItem::CXItem() = default;
-CXItem::~CXItem() = default;
+CXItem::CXItem() {
+    m_uClassTags |= c_uClassTag;
+}
+
+CXItem::~CXItem() {
+    m_uClassTags &= ~c_uClassTag;
+}
 
 void CXItem::OnTransform() {
     Initialize();

@@ -9,6 +9,10 @@
 
 class CXItem : public CXBox {
 public:
+    // Class tag for ObjCast.
+    using XClassTagOwner = CXItem;
+    static constexpr uint32_t c_uClassTag = 1u << 4;
+
     // Item kinds, kept in the box kind word.
     enum {
         ID_TYPE_GOLD = 0,

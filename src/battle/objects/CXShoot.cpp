@@ -19,11 +19,14 @@ int IsUnitGroup(int g) {
 } // namespace
 
 CXShoot::CXShoot() {
+    m_uClassTags |= c_uClassTag;
     m_iCollideType = 2;
     m_bCollideBox = 1;
 }
 
-CXShoot::~CXShoot() = default;
+CXShoot::~CXShoot() {
+    m_uClassTags &= ~c_uClassTag;
+}
 
 namespace {
 

@@ -8,6 +8,10 @@
 
 class CXShoot : public CXPlayer {
 public:
+    // Class tag for ObjCast.
+    using XClassTagOwner = CXShoot;
+    static constexpr uint32_t c_uClassTag = 1u << 3;
+
     CXShoot();
     ~CXShoot() override;
 
