@@ -52,6 +52,9 @@ protected:
         fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void Start() {
+        // Once-a-process counters start as in a new process (the date is asked at the first lobby of a run).
+        CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_bLoadGameInitialize = 0;
         app = CreateApplication();
         plat::RunConfig cfg;
         cfg.frames = 1000000;
