@@ -19,6 +19,7 @@
 #include "tools/gameserver/LoopbackServer.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ protected:
         fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void Start() {
+        // Once-a-process counters start as in a new process (the date is asked at the first lobby of a run).
+        CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_bLoadGameInitialize = 0;
         app = CreateApplication();
         plat::RunConfig cfg;
         cfg.frames = 1000000;
@@ -222,9 +226,7 @@ TEST_F(DesktopServerTest, TheDemoPlayersGiftLandsInTheGiftRecordOnce) {
 // The demo player against the demo server: the gift button (349) opens the gift window with the served
 // gift, a tap on the gold row moves it into the rewards window and the collect tap adds it to the gold on
 // disk, once.
-// Off until a fault is found: on a loaded machine about one run in five finds the lobby clear and still gets
-// no press of 349 from six taps at its point (the window never opens); alone the run passes every time.
-TEST_F(DesktopServerTest, DISABLED_TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
+TEST_F(DesktopServerTest, TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
     CopyDemoFolder();
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());
@@ -256,8 +258,9 @@ TEST_F(DesktopServerTest, DISABLED_TheGiftButtonOpensTheServedGiftAndItsRowColle
     const auto covered = [] {
         const CXGameUIScene* s = Scene();
         const CXRenderBattleUI* host = CXSystems::GetBattleUI();
-        return s->IsLobbyWindowOpen() || s->m_iGameEventDaily != 0 || s->m_iGameVideoDailyWait != 0 ||
-               s->m_iGameVideoDaily != 0 || (host && (!host->m_vecPopUp.empty() || !host->m_listPopUpAdd.empty()));
+        return s->IsLobbyWindowOpen() || s->IsShopOpen() || s->m_bUIPause != 0 || s->m_iGameEventDaily != 0 ||
+               s->m_iGameVideoDailyWait != 0 || s->m_iGameVideoDaily != 0 ||
+               (host && (!host->m_vecPopUp.empty() || !host->m_listPopUpAdd.empty()));
     };
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(app->StepFrame());
@@ -275,6 +278,19 @@ TEST_F(DesktopServerTest, DISABLED_TheGiftButtonOpensTheServedGiftAndItsRowColle
             ASSERT_TRUE(app->StepFrame());
     }
     ASSERT_FALSE(covered());
+    // The demo player's shop offer is running, so the lobby shows the offer's shop button (392) at 70,120, over
+    // the gift button, until the offer's frame counter reaches 300 and the button hides itself; a tap before
+    // that opens the shop. On a busy machine the start-up replies come in fewer frames and the lobby is clear
+    // of windows while the button still shows.
+    const auto offerShown = [] {
+        const CXGameUIScene* s = Scene();
+        for (const CXGameUIBattleMiniShop* b : s->m_vMiniShopVersion)
+            if (b && b->m_iID == 392 && b->m_bVisible && s->m_iShopOfferTimer > 0 && s->m_iShopOfferTimer < 300)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil([&] { return !offerShown(); }));
+    ASSERT_FALSE(covered());
     const auto gold = [] {
         CXFileIO records;
         records.m_pXFileIOGame->OnLoad();
@@ -282,13 +298,10 @@ TEST_F(DesktopServerTest, DISABLED_TheGiftButtonOpensTheServedGiftAndItsRowColle
     };
     const int64_t before = gold();
 
-    // The gift button; on a loaded machine the lobby's buttons may still be settling in after the windows
-    // closed, so a tap that found no button is made again.
-    for (int i = 0; i < 6 && Scene()->m_iGameServerGift == 0; ++i) {
-        Tap(70, 100);
-        for (int f = 0; f < 30; ++f)
-            ASSERT_TRUE(app->StepFrame());
-    }
+    // One tap on the gift button opens its window.
+    Tap(70, 100);
+    ASSERT_TRUE(app->StepFrame());
+    EXPECT_NE(Scene()->m_iGameServerGift, 0);
     ASSERT_TRUE(StepUntil([] { return Scene()->m_iGameServerGift >= 30; }));
     Shot("desktop_gift_window.png");
     // The window's rows follow the used slots: find the gold one.

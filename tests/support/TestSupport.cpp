@@ -10,8 +10,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,8 +25,37 @@
 
 namespace testing_support {
 
+namespace {
+
+constexpr const char* kTempPrefix = "battlegame-test-";
+
+} // namespace
+
+void RemoveFoldersOfEndedRuns(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        const std::string rest = name.substr(std::strlen(kTempPrefix));
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == static_cast<long>(getpid())) continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code tec;
+        const auto touched = fs::last_write_time(e.path(), tec);
+        if (tec || now - touched < std::chrono::hours(1)) continue;
+        fs::remove_all(e.path(), tec);
+    }
+}
+
 TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "battlegame-test-XXXXXX").string();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    static const bool swept = (RemoveFoldersOfEndedRuns(dir.string()), true);
+    (void)swept;
+    std::string tmpl = (dir / (kTempPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     m_path = tmpl;
 }

@@ -11,7 +11,8 @@
 
 namespace testing_support {
 
-// A fresh folder under the system temp dir, removed with everything in it at destruction.
+// A fresh folder under the system temp dir, removed with everything in it at destruction. Its name carries
+// the process id, so that a run killed before its clean-up leaves folders the next run can tell apart.
 class TempDir {
 public:
     TempDir();
@@ -28,6 +29,10 @@ public:
 private:
     std::string m_path;
 };
+
+// Removes the temporary folders in dir of runs that ended without their clean-up: the process of the
+// name is gone and the folder was left alone for an hour. The first temporary folder of a run calls it.
+void RemoveFoldersOfEndedRuns(const std::string& dir);
 
 // A headless GLES 2 context of the given frame size, with the director pointed at it.
 class HeadlessGL {

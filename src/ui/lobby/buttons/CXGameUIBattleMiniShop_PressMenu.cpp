@@ -210,7 +210,9 @@ void OpenShop(int tab) {
 void PressShop(XMenu& m) {
     if (m.b.m_iID == 392 && m.mode == 0) {
         if (!m.params || m.params->m_iStageType != 0) return;
-        m.scene.SetUIPause();
+        // Only a running battle is paused: the offer's button also shows in the lobby, where a pause would
+        // leave the pause menu over the lobby once the shop closes.
+        if (m.scene.m_iGameStartTick != 0) m.scene.SetUIPause();
     }
     if (m.scene.m_iGameStartTick != 0 && m.scene.m_iShopOfferTimer < 300) m.scene.m_iShopOfferTimer = 300;
     OpenShop(4);

@@ -259,6 +259,26 @@ TEST_F(PressTest, ShopButtonOpensTheBattleShop) {
     EXPECT_EQ(host->m_pXGameUIShop->m_iTab, 0);
 }
 
+// The offer's shop button (392) opens the shop in the lobby as in a campaign battle, and pauses only the battle.
+TEST_F(PressTest, OfferButtonPausesOnlyABattle) {
+    Params().m_iGameVersion[1] = 9;
+    Params().m_iGameMode = 0;
+    Params().m_iStageType = 0;
+    Scene().m_pXGameUIStage->m_XStageQuest.iType = 29;
+    MiniShop& b = Button(392);
+    b.m_iBuyCount = 1;
+    for (int tick : {0, 120}) {
+        Scene().m_iGameStartTick = tick;
+        Scene().m_iShopOfferTimer = 100;
+        Scene().m_bUIPause = 0;
+        host->m_pXGameUIShop->m_iTab = 0;
+        b.OnPressMenu(1);
+        EXPECT_EQ(host->m_pXGameUIShop->m_iTab, 4) << tick;
+        EXPECT_EQ(Scene().m_bUIPause, tick ? 1 : 0) << tick;
+        EXPECT_EQ(Scene().m_iShopOfferTimer, tick ? 300 : 100) << tick;
+    }
+}
+
 } // namespace
 
 // The combat button acts only outside the pause menu and with the date-check word set: it opens the combat
