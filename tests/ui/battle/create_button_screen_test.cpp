@@ -1,0 +1,156 @@
+// A deck button on the screen, drawn from the demo package's frame, cover and hero sheets: a tap that
+// sends the hero out, an unaffordable tap that flashes, and the army-full sign. The pictures are kept in
+// the test's folder; BATTLE_TEST_SHOTS=<dir> keeps a copy.
+#include "CreateButtonFixture.h"
+
+#include "platform/FileUtils.h"
+#include "platform/GLState.h"
+#include "platform/Screenshot.h"
+#include "render/CXFontManager.h"
+#include "render/CXRender2D.h"
+#include "render/CXSprite.h"
+#include "render/CXStateLoader.h"
+#include "state/CXGameUIPlayType.h"
+#include "support/TestSupport.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Button = CXGameUIBattleCreateButton;
+
+class DeckScreenTest : public scene_test::CreateButtonTest {
+protected:
+    DeckScreenTest() : CreateButtonTest(true) {
+        plat::gl::InvalidateStateCache();
+        plat::files::SetSearchPaths({package.Path(), testing_support::PackageDir()});
+        CXSprite* bank = CXGames::GetSprite();
+        for (auto [name, id] : {std::pair{"ui_battle12", 749}, {"ui_battle23", 760}, {"ui_battle12_01", 783},
+                                {"ui_battle12_03", 785}})
+            bank->Load(name, id, nullptr, "", 0, 0);
+        MakeSingleton<CXStateLoader>()->LoadPlayer();
+        CXGameUIPlayType::ms_pSingleton->CreateBattlePlayer(0, 18, 0);
+        m_fonts = std::make_unique<CXFontManager>();
+        CXRender2D::m_pFontManager = m_fonts.get();
+    }
+    ~DeckScreenTest() override {
+        CXRender2D::m_pFontManager = nullptr;
+        m_fonts.reset();
+        DeleteSingleton<CXStateLoader>();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(m_gl.Ok());
+        ASSERT_FALSE(testing_support::PackageDir().empty());
+        ASSERT_NE(CXGames::GetSprite()->GetAppendSDF(749)->pBitmap, nullptr) << "the frame sheet loads";
+        ASSERT_NE(CXGames::GetSprite()->GetAppendSDF(783)->pBitmap, nullptr) << "the cover loads";
+    }
+    // Hero 18's deck button at the first slot, charged.
+    Button* Hero(float price) {
+        Button* b = Deck(18, price);
+        b->m_vScale = PVRTVec3(1, 1, 1);
+        return b;
+    }
+    // The button alone over a black screen.
+    void Draw(Button* b) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        b->OnRender2D();
+    }
+    // One turn of the button with its drawing on a fresh screen.
+    void Turn(Button* b) {
+        b->OnTransform();
+        Draw(b);
+        CXSystems::GetMouse()->Release();
+    }
+    // A press and a release over the button, a turn each.
+    void TapButton(Button* b) {
+        Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+        Turn(b);
+        Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+        Turn(b);
+    }
+    // Red of the frame left of the icon, in the cover's top and bottom rows.
+    int Top() const { return m_gl.Pixel(186, 548)[0]; }
+    int Bottom() const { return m_gl.Pixel(186, 602)[0]; }
+    void Shot(const char* name) {
+        const std::string file = m_out.File(name);
+        ASSERT_TRUE(plat::SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        if (const char* dir = std::getenv("BATTLE_TEST_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
+    }
+
+    testing_support::HeadlessGL m_gl;
+    testing_support::TempDir m_out;
+    std::unique_ptr<CXFontManager> m_fonts;
+};
+
+TEST_F(DeckScreenTest, TapSendsTheHeroOutAndTheCoverIsFullAgain) {
+    Button* b = Hero(130);
+    GAS(0).m_fGAS = 200;
+    Turn(b);
+    Shot("deck_charged.png");
+    const int bare = Top();
+    EXPECT_GT(bare, 40) << "a charged, affordable button shows its frame uncovered";
+    EXPECT_EQ(Bottom(), bare);
+
+    TapButton(b);
+    ASSERT_EQ(Made(18).size(), 1u) << "the tap sends hero 18 out";
+    EXPECT_FLOAT_EQ(GAS(0).m_fGAS, 70);
+    Shot("deck_tapped.png");
+    EXPECT_LT(Top(), bare * 3 / 4) << "the cover is back over the whole button";
+    EXPECT_EQ(Top(), Bottom());
+
+    b->m_XCoolTime.fHP = 50;
+    b->m_XCoolTime.fRate = 0;
+    Turn(b);
+    Shot("deck_half_charged.png");
+    EXPECT_LT(Bottom(), Top()) << "half charged: the counting cover keeps only the lower half";
+}
+
+TEST_F(DeckScreenTest, UnaffordableTapFlashesTheButton) {
+    Button* b = Hero(150);
+    GAS(0).m_fGAS = 100;
+    Turn(b);
+    const int grey = Top();
+    Shot("deck_unaffordable.png");
+    TapButton(b);
+    EXPECT_TRUE(Made().empty());
+    ASSERT_GE(b->m_iFlashNoGAS, 1);
+    ASSERT_LE(b->m_iFlashNoGAS, 8);
+    Shot("deck_flash.png");
+    const int lit = Top();
+    EXPECT_GT(lit, grey) << "the flash lifts the grey cover";
+    while (b->m_iFlashNoGAS != 0 && b->m_iFlashNoGAS <= 8) Turn(b);
+    EXPECT_EQ(Top(), grey) << "the cover is back after the flash";
+}
+
+TEST_F(DeckScreenTest, ArmyLimitFadesTheSignIn) {
+    Button* poor = Hero(150);
+    GAS(0).m_fGAS = 100;
+    Turn(poor);
+    const int grey = Top();
+    Scene().m_vNewDeckButton[0].clear();
+    Scene().m_vBattleUnitPlayer.clear();
+
+    Button* b = Hero(10);
+    GAS(0).m_fGAS = 1000;
+    GAS(0).m_iUnitMax = 4;
+    GAS(0).iUnitTotal = 4;
+    int last = 255;
+    for (int f = 0; f < 20; ++f) {
+        Turn(b);
+        EXPECT_LE(Top(), last) << "the sign darkens as it fades in, frame " << f;
+        last = Top();
+    }
+    Shot("deck_army_full.png");
+    EXPECT_LT(last, grey) << "the full sign is darker than the plain grey cover";
+    TapButton(b);
+    EXPECT_TRUE(Made().empty()) << "no unit past the army limit";
+}
+
+} // namespace
