@@ -197,7 +197,9 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     // 3. The frame sprite.
     PVRTVec3 scale = m_vScale;
     if (scale.x == 0 && scale.y == 0 && scale.z == 0) scale = PVRTVec3(1, 1, 1);
-    const float press = held && pressScale ? 1.1f : 1.0f;
+    // Held buttons grow, except a base button at its highest level or with upgrades pending.
+    const bool pressed = held && pressScale;
+    const float press = pressed ? 1.1f : 1.0f;
     VXSPRITE* frame = Append(m_iSpriteID);
     if (m_iType == ID_TYPE_BASE && charged && !grey && frame && frame->pMotion && desc.iCurMotion >= 0 &&
         desc.iCurMotion < frame->nSprCount)
@@ -245,7 +247,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     const bool producer = m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_STAGE;
     const bool coolingShow = producer && m_bEnable && g0.m_iCoolingTick >= 1 && g0.m_iCoolingTick <= 29;
     VXSPRITE* cover = Append(producer ? 783 : 785);
-    const float coverScale = (producer ? 0.8f : 1.0f) * (held ? 1.1f : 1.0f);
+    const float coverScale = (producer ? 0.8f : 1.0f) * press;
     bool coverDrawn = false;
     if (grey && !coolingShow) {
         int effect = 12;
@@ -270,7 +272,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         CXRender2D::DrawSpriteSDF(frame, m_vPos, PVRTVec3(), scale * press, &m_XRenderDESC);
 
     // 10. Texts.
-    if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, held && pressScale, coverDrawn);
+    if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, pressed, coverDrawn);
 
     // 11. Item covers: the stun of the lightning item.
     if (gas.m_iStunTick != 0 && (m_iType == ID_TYPE_BASE || m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_SKILL)) {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST_F(DeckScreenTest, ArmyLimitFadesTheSignIn) {
     EXPECT_LT(last, grey) << "the full sign is darker than the plain grey cover";
     TapButton(b);
     EXPECT_TRUE(Made().empty()) << "no unit past the army limit";
+}
+
+// A held button is drawn 1.1 times larger with its cover and texts; a base button at its highest level
+// or with upgrades pending keeps its size (the halted side greys it, so its cover shows).
+TEST_F(DeckScreenTest, HeldButtonsGrowExceptTheBaseAtItsHighestLevel) {
+    struct Case {
+        const char* what;
+        int type, level, autoUpgrade;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"deck button", Button::ID_TYPE_UNIT, 0, 0, true},
+        {"base button below its highest level", Button::ID_TYPE_BASE, 0, 0, true},
+        {"base button at its highest level", Button::ID_TYPE_BASE, 4, 0, false},
+        {"base button with upgrades pending", Button::ID_TYPE_BASE, 0, 1, false},
+    };
+    GAS(0).m_fGAS = 1000;
+    GAS(0).m_iHalt = 1;
+    for (const Case& c : cases) {
+        Button* b = Hero(100);
+        b->m_iType = c.type;
+        if (c.type == Button::ID_TYPE_BASE) b->m_iSpriteID = 760;
+        b->m_iBaseLVMax = 4;
+        b->m_iBaseLV = c.level;
+        b->m_iAutoUpgrade = c.autoUpgrade;
+        int w = 0, h = 0;
+        Draw(b);
+        const std::vector<unsigned char> still = plat::ReadFramePixels(w, h);
+        b->m_pTouch[1] = 1;
+        Draw(b);
+        const std::vector<unsigned char> held = plat::ReadFramePixels(w, h);
+        EXPECT_EQ(held != still, c.grows) << c.what;
+        if (c.type == Button::ID_TYPE_BASE) Shot(c.level ? "base_max_held.png" : "base_held.png");
+        Scene().m_vNewDeckButton[0].clear();
+        Scene().m_vBattleUnitPlayer.clear();
+    }
 }
 
 } // namespace
