@@ -290,9 +290,14 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
 
     // 12. The first campaign stage changes its buttons.
     OnDrawTutorialChanges(*scene, gas);
-    if (mode == 0 && CampaignProgress() == 0) {
-        const CXGameUIStage* stage = Stage();
-        if (!(stage && stage->IsGameStageEnd())) DrawTutorialHands(*scene, grey);
+    const CXGameUIStage* stage = Stage();
+    if (mode == 0 && !(stage && stage->IsGameStageEnd())) {
+        const int64_t progress = CampaignProgress();
+        if (progress == 0)
+            DrawTutorialHands(*scene, grey);
+        else
+            DrawProgressHands(*scene, *base, progress, grey, charged);
+        DrawSwipeHint(*scene);
     }
 }
 
@@ -384,6 +389,63 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
     (void)c_iFontBubble;
 }
 
+namespace {
+
+// The tutorial hand (sheet 18 motion 1) at (x, y - 60), animated by the tick.
+void DrawHand(VXSPRITE* sheet, PVRTVec3 pos, long long tick) {
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 2) return;
+    XRenderDESC hand;
+    hand.iCurMotion = 1;
+    hand.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, sheet->pMotion[1].fDelay, sheet->pMotion[1].nFrameCount);
+    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(pos.x, pos.y - 60, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &hand);
+}
+
+bool IsQuestHandType(int quest) { return quest == 21 || quest == 22 || quest == 23 || quest == 28; }
+
+} // namespace
+
+void CXGameUIBattleCreateButton::DrawProgressHands(CXGameUIScene& scene, const CXBox& base, int64_t progress, bool grey,
+                                                   bool charged) {
+    const int p = static_cast<int>(progress);
+    bool show = false;
+    if (p == 1 || p == 3 || p == 4 || p == 7 || (p >= 9 && p <= 29)) {
+        // The third base skill, while the base is down or under attack.
+        if (m_iType == ID_TYPE_SKILL && m_iID == 2 && charged && !grey && m_bEnable &&
+            scene_records::OptionsExtWord(scene_records::OFS_SKILL_HINT) <= 2) {
+            const bool hit = (scene.m_iBaseHitTick >= 1 && scene.m_iBaseHitTick <= 74) || base.m_bItemBoostA != 0;
+            show = base.m_fHP <= 0 || (base.m_iBaseRecord == 0 && hit);
+        }
+    } else if (p == 2 || p == 5) {
+        show = m_iUseType == 2 && m_iFlash != 0;
+    } else if (p == 6 || p == 8) {
+        const CXGameUIStage* stage = Stage();
+        show = stage && IsQuestHandType(stage->m_XStageQuest.iType) && m_iFlash != 0;
+    }
+    if (show) DrawHand(scene.LoadSpriteGameBattle(18), m_vPos, m_iTick);
+}
+
+// Motion 9 of sheet 18 over front-row places 0, 3 and 7 (7 mirrored) while the swipe hint is due.
+void CXGameUIBattleCreateButton::DrawSwipeHint(CXGameUIScene& scene) {
+    if (m_iType != ID_TYPE_UNIT || m_iRowSlot != 0 || m_iDeckRow < 0 || m_iDeckRow > 2) return;
+    const std::vector<CXGameUIBattleCreateButton*>* rows = scene.m_vNewDeckButton;
+    if ((rows[1].empty() && rows[2].empty()) || scene.m_iGameStartTick == 0) return;
+    const CXGameUIStage* stage = Stage();
+    if (stage && stage->m_bTutorialFlag) return;
+    const int64_t hint = scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT);
+    if (!(hint == 3 || (hint == 1 && scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT_FLAG) != 0))) return;
+    const std::vector<CXGameUIBattleCreateButton*>& row = rows[m_iDeckRow];
+    const auto at = std::find(row.begin(), row.end(), this);
+    const long place = at == row.end() ? -1 : at - row.begin();
+    if (place != 0 && place != 3 && place != 7) return;
+    VXSPRITE* sheet = scene.LoadSpriteGameBattle(18);
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 10) return;
+    XRenderDESC swipe;
+    swipe.iCurMotion = 9;
+    swipe.bFlip = place == 7 ? 1 : 0;
+    swipe.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick + m_iIndex, sheet->pMotion[9].fDelay, sheet->pMotion[9].nFrameCount);
+    CXRender2D::DrawSpriteSDF(sheet, m_vPos, PVRTVec3(), PVRTVec3(0.7f, 0.7f, 0.7f), &swipe);
+}
+
 void CXGameUIBattleCreateButton::DrawTutorialHands(CXGameUIScene& scene, bool grey) {
     const int step = scene.m_iTutorialStep;
     const bool base = m_iType == ID_TYPE_BASE && step == 2;
@@ -391,11 +453,7 @@ void CXGameUIBattleCreateButton::DrawTutorialHands(CXGameUIScene& scene, bool gr
     if (!base && !unit) return;
     VXSPRITE* sheet = scene.LoadSpriteGameBattle(18);
     if (!sheet) return;
-    XRenderDESC hand;
-    hand.iCurMotion = 1;
-    if (sheet->pMotion && sheet->nSprCount > 1)
-        hand.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[1].fDelay, sheet->pMotion[1].nFrameCount);
-    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(m_vPos.x, m_vPos.y - 60, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &hand);
+    DrawHand(sheet, m_vPos, m_iTick);
     XRenderDESC bubble;
     bubble.iCurMotion = 0;
     bubble.iCurFrame = base ? 7 : 1;

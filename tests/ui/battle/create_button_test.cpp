@@ -595,6 +595,92 @@ TEST_F(CreateButtonTest, InformationPanelResetClearsWordsAndTexts) {
     EXPECT_TRUE(info.strBody.empty());
 }
 
+// ---- Tutorial hands of the later campaign stages ----
+
+// A sheet 18 of ten one-frame motions in the scene's slot (the scene frees it); the draws of it are kept.
+struct HandDraw {
+    int motion, flip;
+    PVRTVec3 pos;
+    float scale;
+};
+std::vector<HandDraw>& HandDraws() {
+    static std::vector<HandDraw> draws;
+    return draws;
+}
+const VXSPRITE* g_pHandSheet = nullptr;
+void WatchHandSheet(CXGameUIScene& scene) {
+    auto* s = new VXSPRITE();
+    s->nSprCount = 10;
+    s->pMotion = new VXSPRITEMOTION[10]{};
+    for (int m = 0; m < 10; ++m) {
+        s->pMotion[m].nFrameCount = 1;
+        s->pMotion[m].fDelay = 1;
+        s->pMotion[m].pFrame = new VXSPRITEFRAME[1]{};
+    }
+    scene.m_pXSpriteUI[18] = s;
+    g_pHandSheet = s;
+    HandDraws().clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& d) {
+        if (sprite == g_pHandSheet) HandDraws().push_back({d.iCurMotion, d.bFlip, pos, scale.x});
+    };
+}
+
+TEST_F(CreateButtonTest, LaterCampaignStagesPointAtTheSkillSupporterAndQuestButtons) {
+    struct Case {
+        const char* what;
+        int progress, type, id, useType, flash, quest;
+        float baseHP;
+        int baseRecord, hitTick, skillHint;
+        bool hand;
+    };
+    const Case cases[] = {
+        {"third skill, base under attack", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 0, true},
+        {"third skill, base down", 12, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 0, 3, 0, 0, true},
+        {"third skill, base idle", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 0, 0, false},
+        {"third skill, hit tick over", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 75, 0, false},
+        {"third skill, another base record", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 3, 10, 0, false},
+        {"third skill, hint seen three times", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 3, false},
+        {"third skill at progress 8", 8, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 0, false},
+        {"first skill", 3, Button::ID_TYPE_SKILL, 0, 1, 0, 0, 1000, 0, 10, 0, false},
+        {"flashing supporter", 5, Button::ID_TYPE_UNIT, 5, 2, 3, 0, 1000, 0, 0, 0, true},
+        {"quiet supporter", 5, Button::ID_TYPE_UNIT, 5, 2, 0, 0, 1000, 0, 0, 0, false},
+        {"flashing button of a mineral quest", 6, Button::ID_TYPE_UNIT, 5, 1, 3, 22, 1000, 0, 0, 0, true},
+        {"flashing button of another quest", 8, Button::ID_TYPE_UNIT, 5, 1, 3, 5, 1000, 0, 0, 0, false},
+    };
+    Params().m_iGameMode = 0;
+    WatchHandSheet(Scene());
+    for (const Case& c : cases) {
+        Game().fStage[0] = c.progress;
+        Stage().m_XStageQuest.iType = c.quest;
+        Scene().m_iBaseHitTick = c.hitTick;
+        scene_records::SetOptionsExtWord(scene_records::OFS_SKILL_HINT, c.skillHint);
+        m_pBase0->m_fHP = c.baseHP;
+        m_pBase0->m_iBaseRecord = c.baseRecord;
+        m_pBase0->m_XRenderDESC.iCurMotion = 1;
+        Button* b = Make(c.type, 0);
+        b->m_iID = c.id;
+        b->m_iUseType = c.useType;
+        b->m_iSpriteID = 749;
+        b->m_vPos = PVRTVec3(300, 500, 0);
+        b->m_fBattleGAS = 10;
+        b->m_bReady = 1;
+        b->m_bDeckOpen = 1;
+        b->m_XCoolTime.fFullHP = b->m_XCoolTime.fHP = 100;
+        b->m_iFlash = c.flash;
+        b->m_iFlashLimit = 90;
+        GAS(0).m_fGAS = 100;
+        HandDraws().clear();
+        b->OnRender2D();
+        const bool shown = !HandDraws().empty();
+        EXPECT_EQ(shown, c.hand) << c.what;
+        if (shown && c.hand) {
+            EXPECT_EQ(HandDraws()[0].motion, 1) << c.what;
+            EXPECT_FLOAT_EQ(HandDraws()[0].pos.y, 440) << c.what << ": 60 above the button";
+        }
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
 class CoverPixelTest : public CreateButtonTest {
 protected:
     void SetUp() override {
@@ -744,6 +830,61 @@ TEST_F(SwipeTest, HintCounterIsSavedWhenItReachesThree) {
     plat::files::SaveWriter::Get().Wait();
     EXPECT_EQ(scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT), 3);
     EXPECT_EQ(SavedSwipeHint(), 3);
+}
+
+TEST_F(SwipeTest, SwipeHintShowsOverFrontPlacesZeroThreeAndSeven) {
+    // Eight buttons in the front row; the hint is due at counter 3, or 1 with its flag.
+    for (int i = 2; i < 8; ++i) {
+        Button* b = Make(Button::ID_TYPE_UNIT, 0);
+        b->m_iID = 10 + i;
+        b->m_iSpriteID = 749;
+        b->m_bDeckOpen = 1;
+        b->m_vPos = PVRTVec3(210 + 99 * i, 575, 0);
+        Scene().m_vNewDeckButton[0].push_back(b);
+    }
+    Params().m_iGameMode = 0;
+    Game().fStage[0] = 4;
+    WatchHandSheet(Scene());
+    auto drawRow = [&] {
+        HandDraws().clear();
+        for (Button* b : Scene().m_vNewDeckButton[0]) b->OnRender2D();
+        for (Button* b : Scene().m_vNewDeckButton[1]) b->OnRender2D();
+        std::vector<std::pair<float, int>> seen;
+        for (const HandDraw& d : HandDraws())
+            if (d.motion == 9) {
+                EXPECT_FLOAT_EQ(d.scale, 0.7f);
+                seen.push_back({d.pos.x, d.flip});
+            }
+        return seen;
+    };
+    using Places = std::vector<std::pair<float, int>>;
+    const Places places = {{210, 0}, {507, 0}, {903, 1}};
+    struct Case {
+        const char* what;
+        int hint, flag, startTick, tutorial;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"counter 3", 3, 0, 5, 0, true},
+        {"counter 1 with its flag", 1, 1, 5, 0, true},
+        {"counter 1 alone", 1, 0, 5, 0, false},
+        {"counter 2", 2, 1, 5, 0, false},
+        {"before the battle starts", 3, 0, 0, 0, false},
+        {"during the stage's tutorial", 3, 0, 5, 1, false},
+    };
+    for (const Case& c : cases) {
+        scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT, c.hint);
+        scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT_FLAG, c.flag);
+        Scene().m_iGameStartTick = c.startTick;
+        Stage().m_bTutorialFlag = c.tutorial;
+        EXPECT_EQ(drawRow(), c.shown ? places : Places()) << c.what;
+    }
+    Stage().m_bTutorialFlag = 0;
+    scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT, 3);
+    Scene().m_vNewDeckButton[1].clear();
+    Scene().m_vNewDeckButton[2].clear();
+    EXPECT_TRUE(drawRow().empty()) << "no hint without added rows";
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 } // namespace
