@@ -54,6 +54,19 @@ PVRTVec4 FamilyClip(PVRTVec3 pos, bool held) {
     return held ? PVRTVec4(pos.x - 46.75f, pos.y - 54.5f, 93.5f, 90) : PVRTVec4(pos.x - 42.5f, pos.y - 51, 85, 83);
 }
 
+// Heroes drawn dark keep a tint of their own (hero index = hero id - 1).
+struct XDarkTintRow {
+    int iHero;
+    PVRTVec4 vColour;
+};
+const XDarkTintRow c_XDarkTints[] = {
+    {17, PVRTVec4(0, 12, 12, 255) / 255.0f}, {18, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {20, PVRTVec4(0, 12, 12, 255) / 255.0f}, {21, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {27, PVRTVec4(0, 12, 12, 255) / 255.0f}, {28, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {25, PVRTVec4(21, 26, 2, 255) / 255.0f}, {26, PVRTVec4(21, 26, 2, 255) / 255.0f},
+    {30, PVRTVec4(21, 2, 0, 255) / 255.0f},
+};
+
 int CoolingGlow(int enable) {
     const XBattleGAS* g0 = Side(0);
     const int v = g0 ? g0->m_iCoolingTick : 0;
@@ -170,6 +183,9 @@ void CXGameUIBattleCreateButton::DrawRenderPlayerIcon(int h, XRenderDESC& desc, 
     }
     (void)costume;
     desc.vColor = colour;
+    if (desc.iBlend == 2 && colour.x == 0 && colour.y == 0 && colour.z == 0 && colour.w == 1)
+        for (const XDarkTintRow& r : c_XDarkTints)
+            if (r.iHero == h) desc.vColor = r.vColour;
     if (!holdFrame && m_pSprite && m_pSprite->pMotion && desc.iCurMotion < m_pSprite->nSprCount) {
         const VXSPRITEMOTION& mo = m_pSprite->pMotion[desc.iCurMotion];
         desc.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, (frameTime != 0 ? frameTime : 1) * mo.fDelay, mo.nFrameCount);

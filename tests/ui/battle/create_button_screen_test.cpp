@@ -190,4 +190,39 @@ TEST_F(DeckScreenTest, HeldButtonsGrowExceptTheBaseAtItsHighestLevel) {
     }
 }
 
+// A hero drawn dark (mode word 2, black) keeps a tint of its own for some heroes.
+TEST_F(DeckScreenTest, DarkHeroIconsKeepTheirTint) {
+    static std::vector<PVRTVec4> colours;
+    colours.clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE*, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        colours.push_back(d.vColor);
+    };
+    VXSPRITE* figure = CXGameUIPlayType::FindSprite(CXGameUIPlayType::ms_pSingleton->m_pvBattlePlayer[0], 18);
+    ASSERT_NE(figure, nullptr);
+    const PVRTVec4 black(0, 0, 0, 1);
+    const struct {
+        int hero;
+        PVRTVec4 colour;
+    } cases[] = {
+        {17, PVRTVec4(0, 12, 12, 255) / 255.0f}, {21, PVRTVec4(0, 12, 12, 255) / 255.0f},
+        {28, PVRTVec4(0, 12, 12, 255) / 255.0f}, {25, PVRTVec4(21, 26, 2, 255) / 255.0f},
+        {30, PVRTVec4(21, 2, 0, 255) / 255.0f},  {16, black},
+    };
+    for (const auto& c : cases) {
+        Button* b = Hero(100);
+        XRenderDESC desc;
+        desc.iCurMotion = 1;
+        desc.iBlend = 2;
+        colours.clear();
+        b->DrawRenderPlayerIcon(c.hero, desc, 0, 1, 0, 0, figure, PVRTVec3(300, 300, 0), PVRTVec3(1, 1, 1), black,
+                                PVRTVec2(0, 0), PVRTVec2(0, 0), 1);
+        ASSERT_FALSE(colours.empty()) << "hero index " << c.hero;
+        const PVRTVec4 got = colours.back();
+        EXPECT_NEAR(got.x, c.colour.x, 1e-4) << "hero index " << c.hero;
+        EXPECT_NEAR(got.y, c.colour.y, 1e-4) << "hero index " << c.hero;
+        EXPECT_NEAR(got.z, c.colour.z, 1e-4) << "hero index " << c.hero;
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
 } // namespace
