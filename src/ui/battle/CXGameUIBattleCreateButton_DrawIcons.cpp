@@ -48,6 +48,21 @@ struct XMechanicIconRow {
 };
 constexpr XMechanicIconRow c_XMechanicIcons[] = {{-10, 24, 0.33f, 9}, {-12, 16, 0.36f, 4}, {-5, 10, 0.30f, 5}};
 constexpr XMechanicIconRow c_XMechanicIconDefault = {0, 0, 1.0f, 1};
+// Where the rider's part modules sit on the mechanic sheets.
+const PVRTVec2 c_vMechanicModulePoint(8, 6);
+// Heroes that show their own body module, in a box of this size.
+struct XRiderBodyRow {
+    int iHero;
+    PVRTVec2 vBox;
+};
+const XRiderBodyRow c_XRiderBodies[] = {{38, PVRTVec2(110, 104)}, {43, PVRTVec2(110, 104)}, {39, PVRTVec2(110, 110)}};
+
+// The hero's saved costume (the costume slot's level in the game-extension record).
+int SavedCostume(int hero) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr;
+    return ext ? static_cast<int>(ext->m_XUnits[0][hero].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV) : 0;
+}
 
 // The family icon box: 85 x 83 (held 93.5 x 90) from (x - 42.5, y - 51) (held (x - 46.75, y - 54.5)).
 PVRTVec4 FamilyClip(PVRTVec3 pos, bool held) {
@@ -103,9 +118,23 @@ void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {
     if (!sheet || !sheet->pMotion || sheet->nSprCount < 1) return;
     const bool held = m_pTouch && m_pTouch[1] != 0;
     XRenderDESC desc;
-    if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
-        VXSPRITE* costume = nullptr;
-        playType->GetBattleCostume(desc, m_iTypeBase, std::clamp(m_iID - 1, 0, 61), 0, costume);
+    // The rider: its costume picture, else its battle sheet's.
+    const int hero = std::clamp(m_iID - 1, 0, 61);
+    VXSPRITE* rider = nullptr;
+    if (const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
+        XRenderDESC probe;
+        playType->GetBattleCostume(probe, m_iTypeBase, hero, SavedCostume(hero), rider);
+        if (!rider && m_iTypeBase >= 0 && m_iTypeBase < CXGameUIPlayType::ID_BATTLE_SIDES)
+            rider = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[m_iTypeBase], hero + 1);
+    }
+    if (rider && rider->pBitmap) {
+        const XRiderBodyRow* body = nullptr;
+        for (const XRiderBodyRow& r : c_XRiderBodies)
+            if (r.iHero == m_iID) body = &r;
+        for (int i = 0; i < row.iModules; ++i) {
+            desc.AppendModule(c_vMechanicModulePoint, rider->pBitmap, nullptr);
+            if (body) desc.pPartsModule[i].vSrcReplaceSize = body->vBox;
+        }
     }
     desc.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[0].fDelay, sheet->pMotion[0].nFrameCount);
     const float s = row.fScale * (held ? 1.1f : 1.0f);

@@ -681,6 +681,70 @@ TEST_F(CreateButtonTest, LaterCampaignStagesPointAtTheSkillSupporterAndQuestButt
     CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
+// A hero on a mechanic: the rider's costume picture (else its battle sheet's) fills the mechanic's part
+// modules; heroes 38, 43 and 39 show their body module in a box of their own.
+TEST_F(CreateButtonTest, MechanicIconTakesTheRidersCostumeModules) {
+    auto* sheet = new VXSPRITE(); // the scene's mechanic sheet of mechanic 1 (the scene frees it)
+    sheet->nSprCount = 2;
+    sheet->pMotion = new VXSPRITEMOTION[2]{};
+    for (int m = 0; m < 2; ++m) {
+        sheet->pMotion[m].nFrameCount = 1;
+        sheet->pMotion[m].fDelay = 1;
+        sheet->pMotion[m].pFrame = new VXSPRITEFRAME[1]{};
+    }
+    Scene().m_pXSpriteUI[93] = sheet;
+    struct Seen {
+        int modules;
+        const _MyBitmap* bitmap;
+        PVRTVec2 box;
+    };
+    static std::vector<Seen> seen;
+    static const VXSPRITE* watched = nullptr;
+    watched = sheet;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        if (s == watched)
+            seen.push_back({d.iPartsModuleCount, d.iPartsModuleCount ? d.pPartsModule[0].pBitmap : nullptr,
+                            d.iPartsModuleCount ? d.pPartsModule[0].vSrcReplaceSize : PVRTVec2()});
+    };
+    _MyBitmap costumePicture, heroPicture;
+    VXSPRITE costume, plain;
+    costume.pBitmap = &costumePicture;
+    plain.pBitmap = &heroPicture;
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    struct Case {
+        int hero, savedCostume;
+        const _MyBitmap* picture;
+        PVRTVec2 box;
+    };
+    const Case cases[] = {
+        {5, 2, &costumePicture, PVRTVec2()},
+        {5, 0, &heroPicture, PVRTVec2()},
+        {38, 2, &costumePicture, PVRTVec2(110, 104)},
+        {43, 2, &costumePicture, PVRTVec2(110, 104)},
+        {39, 2, &costumePicture, PVRTVec2(110, 110)},
+    };
+    for (const Case& c : cases) {
+        costume.iKey = CXGameUIPlayType::GetBattleCostumeKey(c.hero - 1, 2);
+        plain.iKey = c.hero;
+        types.m_pvBattleCostume[0] = {&costume};
+        types.m_pvBattlePlayer[0] = {&plain};
+        IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][c.hero - 1].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV =
+            c.savedCostume;
+        Button* b = Deck(c.hero, 10);
+        b->m_iMechanicID = 140001;
+        seen.clear();
+        b->DrawMechanicIcon(b->m_vPos);
+        ASSERT_EQ(seen.size(), 1u) << "hero " << c.hero;
+        EXPECT_EQ(seen[0].modules, 4) << "mechanic 1 has four part modules";
+        EXPECT_EQ(seen[0].bitmap, c.picture) << "hero " << c.hero << " costume " << c.savedCostume;
+        EXPECT_FLOAT_EQ(seen[0].box.x, c.box.x) << "hero " << c.hero;
+        EXPECT_FLOAT_EQ(seen[0].box.y, c.box.y) << "hero " << c.hero;
+    }
+    types.m_pvBattleCostume[0].clear();
+    types.m_pvBattlePlayer[0].clear();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
 class CoverPixelTest : public CreateButtonTest {
 protected:
     void SetUp() override {
