@@ -14,6 +14,7 @@
 #include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIBattleCreateButton_PlayerPress.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
@@ -314,7 +315,8 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
     const int price = static_cast<int>(m_fBattleGAS);
     if (m_iType == ID_TYPE_BASE) {
         const CXGameUIStage* stage = Stage();
-        const bool tutorial = stage && stage->m_bTutorialFlag;
+        const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+        const bool tutorial = (stage && stage->m_bTutorialFlag) || (data && data->m_bButtonTutorial);
         const bool firstStep2 = GameMode() == 0 && CampaignProgress() == 0 && scene.m_iTutorialStep == 2;
         if (!tutorial && !firstStep2)
             CXRender2D::DrawString(c_iFontNormal, GetLevelText(), PVRTVec2(m_vPos.x, m_vPos.y - 55 * k), 35 * k, colour, 1,

@@ -2,6 +2,7 @@
 #include "CreateButtonFixture.h"
 
 #include "state/CXFileIOGameExt.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/SceneRecords.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
@@ -193,6 +194,35 @@ TEST_F(CreateButtonTest, TapOnAChargedAffordableDeckButtonSendsTheHeroOut) {
     EXPECT_EQ(hero->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pBase1);
     EXPECT_EQ(hero->m_bPlayerMade, 1);
     EXPECT_EQ(b->m_iProduced, 1);
+}
+
+// The button tutorial puts a plain button's units on depth 600 and hides the base level.
+TEST_F(CreateButtonTest, ButtonTutorialLinesUnitsUpAndHidesTheBaseLevel) {
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 1;
+    Button* b = Deck(5, 150);
+    GAS(0).m_fGAS = 200;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    EXPECT_FLOAT_EQ(Made(5)[0]->m_vTransform.z, 600);
+
+    static std::vector<std::string> texts;
+    texts.clear();
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) { texts.push_back(text); };
+    Button* base = Make(Button::ID_TYPE_BASE, 0);
+    base->m_iSpriteID = 760;
+    base->m_iBaseLVMax = 4;
+    base->m_fBattleGAS = 100;
+    base->OnRender2D();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "LV 1"), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "100"), 1) << "the price still shows";
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 0;
+    texts.clear();
+    base->OnRender2D();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "LV 1"), 1);
+    CXRender2D::m_pfnTextWatch = nullptr;
 }
 
 TEST_F(CreateButtonTest, UnaffordableTapFlashesLatchAndBackRowIgnoreThePress) {
