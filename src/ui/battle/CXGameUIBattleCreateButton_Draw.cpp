@@ -387,6 +387,17 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
         const PVRTVec3 c = coverDrawn ? PVRTVec3(0.75f, 0.75f, 0.75f) : c_vTextColour;
         CXRender2D::DrawString(c_iFontNormal, std::to_string(m_iBoosterCount), PVRTVec2(m_vPos.x + 40, m_vPos.y - 25), 60,
                                c, 2, 1, nullptr);
+        // The booster hint animates above the count while the button is uncovered.
+        VXSPRITE* sheet = scene_records::OptionsExtWord(scene_records::OFS_BOOSTER_HINT) == 1 && !coverDrawn
+                              ? scene.LoadSpriteGameBattle(18)
+                              : nullptr;
+        if (sheet && sheet->pMotion && sheet->nSprCount > 8) {
+            XRenderDESC hint;
+            hint.iCurMotion = 8;
+            hint.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[8].fDelay, sheet->pMotion[8].nFrameCount);
+            CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(m_vPos.x, m_vPos.y - 40, 0), PVRTVec3(), PVRTVec3(0.7f, 0.7f, 0.7f),
+                                      &hint);
+        }
     }
     (void)c_iFontBubble;
 }

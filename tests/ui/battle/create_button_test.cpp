@@ -711,6 +711,36 @@ TEST_F(CreateButtonTest, LaterCampaignStagesPointAtTheSkillSupporterAndQuestButt
     CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
+// While the cooling item runs, the booster count shows with its hint above an uncovered button.
+TEST_F(CreateButtonTest, BoosterHintAnimatesAboveAnUncoveredButton) {
+    WatchHandSheet(Scene());
+    GAS(0).m_iCoolingTick = 40;
+    GAS(0).m_fGAS = 100;
+    struct Case {
+        int hint;
+        float price;
+        bool shown;
+    };
+    for (const Case c : {Case{1, 10, true}, Case{0, 10, false}, Case{1, 500, false}}) {
+        scene_records::SetOptionsExtWord(scene_records::OFS_BOOSTER_HINT, c.hint);
+        Button* b = Deck(5, c.price);
+        b->m_bReady = 1;
+        b->m_iBoosterCount = 2;
+        HandDraws().clear();
+        b->OnRender2D();
+        std::vector<HandDraw> hints;
+        for (const HandDraw& d : HandDraws())
+            if (d.motion == 8) hints.push_back(d);
+        ASSERT_EQ(hints.size(), c.shown ? 1u : 0u) << "hint " << c.hint << " price " << c.price;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(hints[0].pos.y, 575 - 40);
+            EXPECT_FLOAT_EQ(hints[0].scale, 0.7f);
+        }
+        Scene().m_vNewDeckButton[0].clear();
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
 // A hero on a mechanic: the rider's costume picture (else its battle sheet's) fills the mechanic's part
 // modules; heroes 38, 43 and 39 show their body module in a box of their own.
 TEST_F(CreateButtonTest, MechanicIconTakesTheRidersCostumeModules) {
