@@ -188,8 +188,8 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     // 7. Return to a unit once the momentum is over.
     if (!bDragFrame && !bBlocked && m_iMapCameraDrag == 0 && camera->m_iHoldTick == 0 && camera->IsTargetSlot(2)) {
         CXObj* pick = nullptr;
-        // Type-12 stages keep to the player's base (the world keeps no base-target flag yet: always 0).
-        if (mode == 0 && params->m_iStageType == 12 && m_pXBattleWorld) {
+        // Type-12 stages keep to the player's marching base until it has reached its target.
+        if (mode == 0 && params->m_iStageType == 12 && m_pXBattleWorld && m_pXBattleWorld->iStage12Switch == 0) {
             pick = m_pXBattleWorld->pPlayerBase.Get();
         } else {
             const float centre = camera->GetViewCentreX();

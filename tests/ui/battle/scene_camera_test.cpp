@@ -184,6 +184,22 @@ TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
     EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
 }
 
+TEST_F(CameraTest, MarchStagesReturnToTheBaseUntilItReachesItsTarget) {
+    Scene().SetAutoPlayOption(1);
+    Params().m_iGameMode = 0;
+    Params().m_iStageType = 12;
+    Scene().m_pXBattleWorld = &World();
+    CXBox& base = Base(0);
+    CXPlayer& enemy = Unit(9, camera->GetViewCentreX() + 100);
+    for (int reached : {0, 1}) {
+        World().iStage12Switch = reached;
+        camera->m_pTarget = &slots[2];
+        for (int f = 0; f < 30 && camera->m_pTarget.Get() == &slots[2]; ++f)
+            Step();
+        EXPECT_EQ(camera->m_pTarget.Get(), reached ? static_cast<CXObj*>(&enemy) : &base) << "reached " << reached;
+    }
+}
+
 // ---- The buttons' turn and the row's deletions ----
 
 class CountingButton : public Button {
