@@ -671,6 +671,7 @@ public:
     void SetTimeOverGameLevel(float& v, int limit);
     void SetUnitsEnableLV01(int level, float& v);
     void SetUnitsEnableLV02(int level, float& v);
+    void CreateBattleCombat();
 
     // ---- Map camera and the button row ----
     int m_bMapCameraTouch = 0;

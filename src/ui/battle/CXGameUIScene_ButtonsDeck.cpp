@@ -6,9 +6,14 @@
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
+#include "shell/CXGames.h"
 #include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
@@ -330,6 +335,32 @@ void CXGameUIScene::SetTimeOverGameLevel(float& v, int limit) {
     if (!m_bBattleStarted) return;
     const int64_t t = static_cast<int64_t>(m_iGameStartTick) - (10LL * limit + 108000);
     if (t >= 0) v *= 1.0f + std::min(0.001f * static_cast<float>(t), 19.0f);
+}
+
+void CXGameUIScene::CreateBattleCombat() {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!params || m_iGameStartTick < 5) return;
+    const CXGameUIStage* stage = m_pXGameUIStage;
+    XBattleWorld* w = m_pXBattleWorld ? m_pXBattleWorld : (CXSystems::GetGames() ? &CXSystems::GetGames()->m_XBattleWorld : nullptr);
+    for (int camp = 0; camp < 2; ++camp) {
+        const float k = 1 + 2 * static_cast<float>(stage ? stage->m_XSideStat[camp][6].fLV : 0);
+        CXObjLink* slot = w ? w->GetBaseSlot(camp) : nullptr;
+        const auto* base = slot ? slot->As<CXPlayer>() : nullptr;
+        for (CXGameUIParams::XCombatSpawner& e : params->m_XCombatTable[camp]) {
+            const float next = e.fGauge + e.fStep * k;
+            if (next < e.fMax) {
+                e.fGauge = next;
+                continue;
+            }
+            e.fGauge = e.fMax;
+            if (!base || base->m_fHP <= 0 || e.iLeft <= 0) continue;
+            CXObj* unit = camp == 0 ? CXCreateObj::Set(e.iType) : CXCreateObj::SetGroup(e.iType, 9);
+            if (!unit) continue;
+            unit->m_vTransform = base->m_vTransform;
+            --e.iLeft;
+            e.fGauge = 0; // the next unit of the entry charges from empty
+        }
+    }
 }
 
 void CXGameUIScene::SetUnitsEnableLV01(int level, float& v) {

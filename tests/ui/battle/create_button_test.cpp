@@ -534,6 +534,37 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
     }
 }
 
+// ---- The combat spawners of the scene ----
+
+TEST_F(CreateButtonTest, CombatSpawnersChargeByTheCampsLevelAndSendUnitsWhileTheBaseLives) {
+    auto& table = Params().m_XCombatTable;
+    table[0][0] = {5, 0, 10, 30, 2};
+    table[1][3] = {124, 0, 10, 30, 1};
+    m_pBase1->m_vTransform = PVRTVec3(4000, 1728, 620);
+    Stage().m_XSideStat[1][6].fLV = 1; // the enemy camp charges three times as fast
+    Scene().m_iGameStartTick = 4;
+    Scene().CreateBattleCombat();
+    EXPECT_FLOAT_EQ(table[0][0].fGauge, 0) << "nothing before the fifth battle frame";
+    Scene().m_iGameStartTick = 5;
+    std::vector<size_t> made;
+    for (int f = 0; f < 8; ++f) {
+        Scene().CreateBattleCombat();
+        made.push_back(Made(5).size());
+    }
+    EXPECT_EQ(made, (std::vector<size_t>{0, 0, 1, 1, 1, 2, 2, 2})) << "a unit when the gauge fills, two in all";
+    EXPECT_EQ(table[0][0].iLeft, 0);
+    EXPECT_FLOAT_EQ(Made(5)[0]->m_vTransform.x, 400) << "at the player's base";
+    ASSERT_EQ(Made(124).size(), 1u) << "the enemy camp's entry filled on its first frame";
+    EXPECT_EQ(Made(124)[0]->m_iGroup, 9);
+    EXPECT_FLOAT_EQ(Made(124)[0]->m_vTransform.x, 4000);
+
+    table[0][1] = {5, 0, 40, 30, 3};
+    m_pBase0->m_fHP = 0;
+    Scene().CreateBattleCombat();
+    EXPECT_EQ(Made(5).size(), 2u) << "a fallen base sends nothing";
+    EXPECT_FLOAT_EQ(table[0][1].fGauge, 30) << "the gauge waits full";
+}
+
 // ---- Timed spawn groups ----
 
 TEST_F(CreateButtonTest, SpawnGroupSpreadsOverDepthsAndFinishes) {
