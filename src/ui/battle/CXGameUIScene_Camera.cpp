@@ -318,6 +318,48 @@ void CXGameUIScene::OnDrawUICreateButton() {
     }
 }
 
+void CXGameUIScene::OnDrawUIPlayer() {
+    if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
+}
+
+void CXGameUIScene::OnDrawUIButtonPotion(PVRTVec3 pos, float left) {
+    CXSprite* bank = CXGames::GetSprite();
+    if (!bank) return;
+    XRenderDESC frame;
+    CXRender2D::DrawSpriteSDF(bank->GetAppendSDF(760), pos, PVRTVec3(), PVRTVec3(0.6f, 0.6f, 0.6f), &frame);
+    CXRender2D::DrawString(-999, "X", PVRTVec2(pos.x, pos.y), 45, PVRTVec3(1, 1, 1), 1, 1, nullptr);
+    const float share = std::clamp(left, 0.0f, 1.0f);
+    if (share <= 0) return;
+    XRenderDESC bar;
+    CXRender2D::DrawSpriteSDF(bank->GetAppendSDF(761), PVRTVec3(pos.x, pos.y + 40, 0), PVRTVec3(),
+                              PVRTVec3(0.6f * share, 0.6f, 0.6f), &bar);
+}
+
+void CXGameUIScene::OnDrawUIButtonUpDown() {
+    const CXRenderCamera* camera = CXGames::GetRenderCamera();
+    const auto* unit = camera && camera->m_bControlPlayer ? camera->m_pControlPlayer.As<CXPlayer>() : nullptr;
+    CXSprite* bank = CXGames::GetSprite();
+    if (!unit || !unit->m_bFloorClimb || !bank) return;
+    VXSPRITE* sheet = bank->GetAppendSDF(748);
+    const CXMouse* mouse = CXSystems::GetMouse();
+    static constexpr struct {
+        int iFrame;
+        float fY;
+    } kButtons[2] = {{11, 330}, {12, 450}};
+    for (const auto& k : kButtons) {
+        const PVRTVec3 at(1040, k.fY, 0);
+        XRenderDESC d;
+        d.iCurFrame = k.iFrame;
+        CXRender2D::DrawSpriteSDF(sheet, at, PVRTVec3(), PVRTVec3(1, 1, 1), &d);
+        const bool pressed =
+            mouse && mouse->IsTouched(TOUCH_PHASE_ANY, PVRTVec2(at.x - 45, at.y - 45), PVRTVec2(90, 90), nullptr) == 1;
+        if (!pressed) continue;
+        d.iBlend = 3; // brighter while pressed
+        d.fAlpha = 120;
+        CXRender2D::DrawSpriteSDF(sheet, at, PVRTVec3(), PVRTVec3(1, 1, 1), &d);
+    }
+}
+
 void CXGameUIScene::OnDrawUIFactoryIcon() {
     CXSprite* bank = CXGames::GetSprite();
     VXSPRITE* sprite = bank ? bank->GetAppendSDF(758) : nullptr;
