@@ -17,11 +17,13 @@
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 using Button = CXGameUIBattleCreateButton;
 using namespace scene_buttons;
@@ -54,6 +56,16 @@ XPlayerLevelIO* Unit(int family, int index) {
     CXFileIOGameExt* ext = GameExt();
     if (!ext || family < 0 || family > 3 || index < 0 || index >= CXFileIOGameExt::UNITS_PER_BLOCK) return nullptr;
     return &ext->m_XUnits[kUnitBlocks[family]][index];
+}
+
+// The mechanic hero j rides: word 4 of its equipment row (0 none).
+int HeroMechanic(int j) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameEquip* equip = io && io->m_pXFileIOGameEquip ? io->m_pXFileIOGameEquip->m_pClass : nullptr;
+    if (!equip || j < 0 || j >= CXFileIOGameEquip::ENTRIES) return 0;
+    int32_t words[8];
+    std::memcpy(words, equip->m_XEquipB[0][j].iValues, sizeof words);
+    return words[4];
 }
 
 // The enabled flag of the first lobby slot button that shows `unitID`; false when none does.
@@ -111,7 +123,7 @@ void CXGameUIScene::ResetBattleCreateButtons() {
         const int j = std::min(b.m_iID - 1, 61);
         b.m_bDeckOpen = Unit(0, j) && Unit(0, j)->bOpen != 0 ? 1 : 0;
         if (params->m_XPlayerSuits[0][j].k[14] != 0) SetLoadSpriteSuitsZombies(0, 0, j);
-        b.m_iMechanicID = 0; // the equipment record does not place the ridden mechanic yet
+        b.m_iMechanicID = HeroMechanic(j);
         group0[j].iFamily = 0;
         group0[0].iFamily = 0;
     };

@@ -3,6 +3,7 @@
 #include "ButtonsFixture.h"
 
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameEquip.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdlib>
@@ -330,6 +331,18 @@ TEST_F(DeckTest, OwnedFlagIsTheDeckFlag) {
     Hero(0).bOpen = 0;
     Scene().ResetBattleCreateButtons();
     EXPECT_EQ(Row(0, 0).m_bDeckOpen, 0);
+}
+
+TEST_F(DeckTest, DeckHeroRidesTheMechanicOfItsEquipmentRow) {
+    DeckSlot(0, 0, 45);
+    DeckSlot(0, 1, 46);
+    Own(0);
+    Own(1);
+    int32_t words[8] = {0, 0, 0, 0, 140001, 0, 0, 0};
+    std::memcpy(IO().m_pXFileIOGameEquip->m_pClass->m_XEquipB[0][0].iValues, words, sizeof words);
+    Scene().ResetBattleCreateButtons();
+    EXPECT_EQ(Row(0, 0).m_iMechanicID, 140001);
+    EXPECT_EQ(Row(0, 1).m_iMechanicID, 0);
 }
 
 TEST_F(DeckTest, ArcadeSwitchesOffNonMastersAndItsRowHides) {
