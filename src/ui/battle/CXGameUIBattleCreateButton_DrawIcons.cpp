@@ -103,10 +103,16 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
         desc.iBlend = 2;
         if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = PVRTVec4(0.1f, 0.1f, 0.1f, 1.0f);
     }
-    const float scale = row.fScale * (held ? 1.1f : 1.0f);
-    DrawRenderPlayerIcon(i - 1, desc, animate ? m_iTick : 0, 0, 0, m_iUseType == 2, nullptr,
-                         PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0), PVRTVec3(scale, scale, scale), colour,
-                         PVRTVec2(0, 0), PVRTVec2(0, 0), 1.0f);
+    // A hero in its saved costume is drawn from the costume's sheet, at 0.75 on the button itself.
+    VXSPRITE* costume = nullptr;
+    if (const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
+        XRenderDESC probe;
+        playType->GetBattleCostume(probe, 0, i - 1, SavedCostume(i - 1), costume);
+    }
+    const float scale = costume ? 0.75f : row.fScale * (held ? 1.1f : 1.0f);
+    const PVRTVec3 at = costume ? PVRTVec3(pos.x, pos.y, 0) : PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0);
+    DrawRenderPlayerIcon(i - 1, desc, animate ? m_iTick : 0, 0, 0, m_iUseType == 2, costume, at,
+                         PVRTVec3(scale, scale, scale), colour, PVRTVec2(0, 0), PVRTVec2(0, 0), 1.0f);
 }
 
 void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {

@@ -10,6 +10,7 @@
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXStateLoader.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIPlayType.h"
 #include "support/TestSupport.h"
 
@@ -188,6 +189,46 @@ TEST_F(DeckScreenTest, HeldButtonsGrowExceptTheBaseAtItsHighestLevel) {
         Scene().m_vNewDeckButton[0].clear();
         Scene().m_vBattleUnitPlayer.clear();
     }
+}
+
+// A hero in its saved costume is drawn from the costume's sheet at 0.75 on the button; otherwise from its
+// own sheet at its table scale and offsets.
+TEST_F(DeckScreenTest, HeroIconInItsSavedCostume) {
+    static std::vector<std::pair<const VXSPRITE*, PVRTVec3>> draws;
+    static std::vector<float> scales;
+    draws.clear();
+    scales.clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC&) {
+        draws.push_back({s, pos});
+        scales.push_back(scale.x);
+    };
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    const VXSPRITE* figure = CXGameUIPlayType::FindSprite(types.m_pvBattlePlayer[0], 18);
+    ASSERT_NE(figure, nullptr);
+    GAS(0).m_fGAS = 200;
+    auto iconDraw = [&](Button* b) -> std::pair<const VXSPRITE*, float> {
+        draws.clear();
+        scales.clear();
+        b->DrawHeroIcon(b->m_vPos, 0);
+        if (draws.empty()) return {nullptr, 0};
+        EXPECT_EQ(draws.size(), 1u);
+        return {draws[0].first, scales[0]};
+    };
+    Button* plain = Hero(130);
+    EXPECT_EQ(iconDraw(plain), std::make_pair(figure, 0.6f));
+    EXPECT_FLOAT_EQ(draws[0].second.x, 210 - 5);
+    EXPECT_FLOAT_EQ(draws[0].second.y, 575 + 82);
+
+    VXSPRITE costume = *figure; // the same frames under the costume's key
+    costume.iKey = CXGameUIPlayType::GetBattleCostumeKey(17, 2);
+    types.m_pvBattleCostume[0] = {&costume};
+    IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][17].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV = 2;
+    Button* dressed = Hero(130);
+    EXPECT_EQ(iconDraw(dressed), std::make_pair(static_cast<const VXSPRITE*>(&costume), 0.75f));
+    EXPECT_FLOAT_EQ(draws[0].second.x, 210);
+    EXPECT_FLOAT_EQ(draws[0].second.y, 575);
+    types.m_pvBattleCostume[0].clear();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 // A hero drawn dark (mode word 2, black) keeps a tint of its own for some heroes.
