@@ -277,7 +277,12 @@ void CXGameUIScene::SetBattlePlayerDeck() {
                 const XPlayerLevelIO* unit = Unit(0, slot.iType - 45);
                 m_pPVPHeroLV[slot.iType - 45] = static_cast<float>(unit ? unit->fUnitLV : 0) + 1;
             }
-    // The 14 base upgrade levels are not placed in the game record yet: the base array stays as it is.
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (m_pPVPBaseLV && io && io->m_pXFileIOGame && io->m_pXFileIOGame->m_pClass) {
+        const XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
+        for (int k = 0; k < 14; ++k)
+            if (game.XUnitsB[k].fUnitLV != 0) m_pPVPBaseLV[k] = static_cast<float>(game.XUnitsB[k].fUnitLV);
+    }
 }
 
 namespace {

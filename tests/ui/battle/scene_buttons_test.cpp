@@ -547,7 +547,7 @@ TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
     Scene().m_vMiniShopFactory.clear();
 }
 
-TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroLevels) {
+TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroAndBaseLevels) {
     float levels[62] = {};
     Scene().m_pPVPHeroLV = levels;
     DeckSlot(0, 0, 47);
@@ -555,10 +555,19 @@ TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroLevels) {
     DeckSlot(2, 0, 50, 0); // closed
     Hero(2).fUnitLV = 6;
     Hero(5).fUnitLV = 9;
+    float bases[14] = {};
+    bases[1] = 4;
+    Scene().m_pPVPBaseLV = bases;
+    Game().XUnitsB[0].fUnitLV = 3;
+    Game().XUnitsB[13].fUnitLV = 8;
     Scene().SetBattlePlayerDeck();
     EXPECT_FLOAT_EQ(levels[2], 7);
     EXPECT_FLOAT_EQ(levels[5], 0);
+    EXPECT_FLOAT_EQ(bases[0], 3);
+    EXPECT_FLOAT_EQ(bases[1], 4) << "a saved level of 0 leaves the entry";
+    EXPECT_FLOAT_EQ(bases[13], 8);
     Scene().m_pPVPHeroLV = nullptr;
+    Scene().m_pPVPBaseLV = nullptr;
 }
 
 TEST_F(DeckTest, DormantLevelHelpers) {
