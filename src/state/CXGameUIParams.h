@@ -311,6 +311,14 @@ public:
     float m_fGameVSSuitsLV[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
     int32_t m_iGameVSSuitsSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
     float m_fGameVSSuitsLVSaved[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+
+    // Combat spawners: per camp (0 player, 1 enemy) eight entries whose gauge sends a unit when it fills.
+    struct XCombatSpawner {
+        int32_t iType = 0;
+        float fGauge = 0, fStep = 0, fMax = 0;
+        int32_t iLeft = 0;
+    };
+    XCombatSpawner m_XCombatTable[2][8] = {};
 };
 
 // The mission block is the 23 words after m_iBattleLimit that ResetBattleGameParams clears.

@@ -206,6 +206,9 @@ private:
     void DrawTexts(CXGameUIScene& scene, const CXBox& base, bool grey, bool max, bool counting, bool usable, bool held,
                    bool coverDrawn);
     void DrawTutorialHands(CXGameUIScene& scene, bool grey);
+    // Hands of the later campaign progress values, and the deck-row swipe hint.
+    void DrawProgressHands(CXGameUIScene& scene, const CXBox& base, int64_t progress, bool grey, bool charged);
+    void DrawSwipeHint(CXGameUIScene& scene);
     // Steps of OnMovePlayer (the player-side production step), one per concern.
     void GetTouchBox(PVRTVec2& pos, PVRTVec2& size);
     int OnMoveDeckSwipe(const PVRTVec2& boxPos, const PVRTVec2& boxSize);

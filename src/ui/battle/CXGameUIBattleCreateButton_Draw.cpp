@@ -14,6 +14,7 @@
 #include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIBattleCreateButton_PlayerPress.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
@@ -197,7 +198,9 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     // 3. The frame sprite.
     PVRTVec3 scale = m_vScale;
     if (scale.x == 0 && scale.y == 0 && scale.z == 0) scale = PVRTVec3(1, 1, 1);
-    const float press = held && pressScale ? 1.1f : 1.0f;
+    // Held buttons grow, except a base button at its highest level or with upgrades pending.
+    const bool pressed = held && pressScale;
+    const float press = pressed ? 1.1f : 1.0f;
     VXSPRITE* frame = Append(m_iSpriteID);
     if (m_iType == ID_TYPE_BASE && charged && !grey && frame && frame->pMotion && desc.iCurMotion >= 0 &&
         desc.iCurMotion < frame->nSprCount)
@@ -245,7 +248,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     const bool producer = m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_STAGE;
     const bool coolingShow = producer && m_bEnable && g0.m_iCoolingTick >= 1 && g0.m_iCoolingTick <= 29;
     VXSPRITE* cover = Append(producer ? 783 : 785);
-    const float coverScale = (producer ? 0.8f : 1.0f) * (held ? 1.1f : 1.0f);
+    const float coverScale = (producer ? 0.8f : 1.0f) * press;
     bool coverDrawn = false;
     if (grey && !coolingShow) {
         int effect = 12;
@@ -270,7 +273,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         CXRender2D::DrawSpriteSDF(frame, m_vPos, PVRTVec3(), scale * press, &m_XRenderDESC);
 
     // 10. Texts.
-    if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, held && pressScale, coverDrawn);
+    if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, pressed, coverDrawn);
 
     // 11. Item covers: the stun of the lightning item.
     if (gas.m_iStunTick != 0 && (m_iType == ID_TYPE_BASE || m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_SKILL)) {
@@ -288,9 +291,14 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
 
     // 12. The first campaign stage changes its buttons.
     OnDrawTutorialChanges(*scene, gas);
-    if (mode == 0 && CampaignProgress() == 0) {
-        const CXGameUIStage* stage = Stage();
-        if (!(stage && stage->IsGameStageEnd())) DrawTutorialHands(*scene, grey);
+    const CXGameUIStage* stage = Stage();
+    if (mode == 0 && !(stage && stage->IsGameStageEnd())) {
+        const int64_t progress = CampaignProgress();
+        if (progress == 0)
+            DrawTutorialHands(*scene, grey);
+        else
+            DrawProgressHands(*scene, *base, progress, grey, charged);
+        DrawSwipeHint(*scene);
     }
 }
 
@@ -307,7 +315,8 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
     const int price = static_cast<int>(m_fBattleGAS);
     if (m_iType == ID_TYPE_BASE) {
         const CXGameUIStage* stage = Stage();
-        const bool tutorial = stage && stage->m_bTutorialFlag;
+        const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+        const bool tutorial = (stage && stage->m_bTutorialFlag) || (data && data->m_bButtonTutorial);
         const bool firstStep2 = GameMode() == 0 && CampaignProgress() == 0 && scene.m_iTutorialStep == 2;
         if (!tutorial && !firstStep2)
             CXRender2D::DrawString(c_iFontNormal, GetLevelText(), PVRTVec2(m_vPos.x, m_vPos.y - 55 * k), 35 * k, colour, 1,
@@ -378,8 +387,76 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
         const PVRTVec3 c = coverDrawn ? PVRTVec3(0.75f, 0.75f, 0.75f) : c_vTextColour;
         CXRender2D::DrawString(c_iFontNormal, std::to_string(m_iBoosterCount), PVRTVec2(m_vPos.x + 40, m_vPos.y - 25), 60,
                                c, 2, 1, nullptr);
+        // The booster hint animates above the count while the button is uncovered.
+        VXSPRITE* sheet = scene_records::OptionsExtWord(scene_records::OFS_BOOSTER_HINT) == 1 && !coverDrawn
+                              ? scene.LoadSpriteGameBattle(18)
+                              : nullptr;
+        if (sheet && sheet->pMotion && sheet->nSprCount > 8) {
+            XRenderDESC hint;
+            hint.iCurMotion = 8;
+            hint.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[8].fDelay, sheet->pMotion[8].nFrameCount);
+            CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(m_vPos.x, m_vPos.y - 40, 0), PVRTVec3(), PVRTVec3(0.7f, 0.7f, 0.7f),
+                                      &hint);
+        }
     }
     (void)c_iFontBubble;
+}
+
+namespace {
+
+// The tutorial hand (sheet 18 motion 1) at (x, y - 60), animated by the tick.
+void DrawHand(VXSPRITE* sheet, PVRTVec3 pos, long long tick) {
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 2) return;
+    XRenderDESC hand;
+    hand.iCurMotion = 1;
+    hand.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, sheet->pMotion[1].fDelay, sheet->pMotion[1].nFrameCount);
+    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(pos.x, pos.y - 60, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &hand);
+}
+
+bool IsQuestHandType(int quest) { return quest == 21 || quest == 22 || quest == 23 || quest == 28; }
+
+} // namespace
+
+void CXGameUIBattleCreateButton::DrawProgressHands(CXGameUIScene& scene, const CXBox& base, int64_t progress, bool grey,
+                                                   bool charged) {
+    const int p = static_cast<int>(progress);
+    bool show = false;
+    if (p == 1 || p == 3 || p == 4 || p == 7 || (p >= 9 && p <= 29)) {
+        // The third base skill, while the base is down or under attack.
+        if (m_iType == ID_TYPE_SKILL && m_iID == 2 && charged && !grey && m_bEnable &&
+            scene_records::OptionsExtWord(scene_records::OFS_SKILL_HINT) <= 2) {
+            const bool hit = (scene.m_iBaseHitTick >= 1 && scene.m_iBaseHitTick <= 74) || base.m_bItemBoostA != 0;
+            show = base.m_fHP <= 0 || (base.m_iBaseRecord == 0 && hit);
+        }
+    } else if (p == 2 || p == 5) {
+        show = m_iUseType == 2 && m_iFlash != 0;
+    } else if (p == 6 || p == 8) {
+        const CXGameUIStage* stage = Stage();
+        show = stage && IsQuestHandType(stage->m_XStageQuest.iType) && m_iFlash != 0;
+    }
+    if (show) DrawHand(scene.LoadSpriteGameBattle(18), m_vPos, m_iTick);
+}
+
+// Motion 9 of sheet 18 over front-row places 0, 3 and 7 (7 mirrored) while the swipe hint is due.
+void CXGameUIBattleCreateButton::DrawSwipeHint(CXGameUIScene& scene) {
+    if (m_iType != ID_TYPE_UNIT || m_iRowSlot != 0 || m_iDeckRow < 0 || m_iDeckRow > 2) return;
+    const std::vector<CXGameUIBattleCreateButton*>* rows = scene.m_vNewDeckButton;
+    if ((rows[1].empty() && rows[2].empty()) || scene.m_iGameStartTick == 0) return;
+    const CXGameUIStage* stage = Stage();
+    if (stage && stage->m_bTutorialFlag) return;
+    const int64_t hint = scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT);
+    if (!(hint == 3 || (hint == 1 && scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT_FLAG) != 0))) return;
+    const std::vector<CXGameUIBattleCreateButton*>& row = rows[m_iDeckRow];
+    const auto at = std::find(row.begin(), row.end(), this);
+    const long place = at == row.end() ? -1 : at - row.begin();
+    if (place != 0 && place != 3 && place != 7) return;
+    VXSPRITE* sheet = scene.LoadSpriteGameBattle(18);
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 10) return;
+    XRenderDESC swipe;
+    swipe.iCurMotion = 9;
+    swipe.bFlip = place == 7 ? 1 : 0;
+    swipe.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick + m_iIndex, sheet->pMotion[9].fDelay, sheet->pMotion[9].nFrameCount);
+    CXRender2D::DrawSpriteSDF(sheet, m_vPos, PVRTVec3(), PVRTVec3(0.7f, 0.7f, 0.7f), &swipe);
 }
 
 void CXGameUIBattleCreateButton::DrawTutorialHands(CXGameUIScene& scene, bool grey) {
@@ -389,11 +466,7 @@ void CXGameUIBattleCreateButton::DrawTutorialHands(CXGameUIScene& scene, bool gr
     if (!base && !unit) return;
     VXSPRITE* sheet = scene.LoadSpriteGameBattle(18);
     if (!sheet) return;
-    XRenderDESC hand;
-    hand.iCurMotion = 1;
-    if (sheet->pMotion && sheet->nSprCount > 1)
-        hand.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[1].fDelay, sheet->pMotion[1].nFrameCount);
-    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(m_vPos.x, m_vPos.y - 60, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &hand);
+    DrawHand(sheet, m_vPos, m_iTick);
     XRenderDESC bubble;
     bubble.iCurMotion = 0;
     bubble.iCurFrame = base ? 7 : 1;

@@ -48,11 +48,39 @@ struct XMechanicIconRow {
 };
 constexpr XMechanicIconRow c_XMechanicIcons[] = {{-10, 24, 0.33f, 9}, {-12, 16, 0.36f, 4}, {-5, 10, 0.30f, 5}};
 constexpr XMechanicIconRow c_XMechanicIconDefault = {0, 0, 1.0f, 1};
+// Where the rider's part modules sit on the mechanic sheets.
+const PVRTVec2 c_vMechanicModulePoint(8, 6);
+// Heroes that show their own body module, in a box of this size.
+struct XRiderBodyRow {
+    int iHero;
+    PVRTVec2 vBox;
+};
+const XRiderBodyRow c_XRiderBodies[] = {{38, PVRTVec2(110, 104)}, {43, PVRTVec2(110, 104)}, {39, PVRTVec2(110, 110)}};
+
+// The hero's saved costume (the costume slot's level in the game-extension record).
+int SavedCostume(int hero) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr;
+    return ext ? static_cast<int>(ext->m_XUnits[0][hero].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV) : 0;
+}
 
 // The family icon box: 85 x 83 (held 93.5 x 90) from (x - 42.5, y - 51) (held (x - 46.75, y - 54.5)).
 PVRTVec4 FamilyClip(PVRTVec3 pos, bool held) {
     return held ? PVRTVec4(pos.x - 46.75f, pos.y - 54.5f, 93.5f, 90) : PVRTVec4(pos.x - 42.5f, pos.y - 51, 85, 83);
 }
+
+// Heroes drawn dark keep a tint of their own (hero index = hero id - 1).
+struct XDarkTintRow {
+    int iHero;
+    PVRTVec4 vColour;
+};
+const XDarkTintRow c_XDarkTints[] = {
+    {17, PVRTVec4(0, 12, 12, 255) / 255.0f}, {18, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {20, PVRTVec4(0, 12, 12, 255) / 255.0f}, {21, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {27, PVRTVec4(0, 12, 12, 255) / 255.0f}, {28, PVRTVec4(0, 12, 12, 255) / 255.0f},
+    {25, PVRTVec4(21, 26, 2, 255) / 255.0f}, {26, PVRTVec4(21, 26, 2, 255) / 255.0f},
+    {30, PVRTVec4(21, 2, 0, 255) / 255.0f},
+};
 
 int CoolingGlow(int enable) {
     const XBattleGAS* g0 = Side(0);
@@ -75,10 +103,16 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
         desc.iBlend = 2;
         if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = PVRTVec4(0.1f, 0.1f, 0.1f, 1.0f);
     }
-    const float scale = row.fScale * (held ? 1.1f : 1.0f);
-    DrawRenderPlayerIcon(i - 1, desc, animate ? m_iTick : 0, 0, 0, m_iUseType == 2, nullptr,
-                         PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0), PVRTVec3(scale, scale, scale), colour,
-                         PVRTVec2(0, 0), PVRTVec2(0, 0), 1.0f);
+    // A hero in its saved costume is drawn from the costume's sheet, at 0.75 on the button itself.
+    VXSPRITE* costume = nullptr;
+    if (const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
+        XRenderDESC probe;
+        playType->GetBattleCostume(probe, 0, i - 1, SavedCostume(i - 1), costume);
+    }
+    const float scale = costume ? 0.75f : row.fScale * (held ? 1.1f : 1.0f);
+    const PVRTVec3 at = costume ? PVRTVec3(pos.x, pos.y, 0) : PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0);
+    DrawRenderPlayerIcon(i - 1, desc, animate ? m_iTick : 0, 0, 0, m_iUseType == 2, costume, at,
+                         PVRTVec3(scale, scale, scale), colour, PVRTVec2(0, 0), PVRTVec2(0, 0), 1.0f);
 }
 
 void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {
@@ -90,9 +124,23 @@ void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {
     if (!sheet || !sheet->pMotion || sheet->nSprCount < 1) return;
     const bool held = m_pTouch && m_pTouch[1] != 0;
     XRenderDESC desc;
-    if (CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
-        VXSPRITE* costume = nullptr;
-        playType->GetBattleCostume(desc, m_iTypeBase, std::clamp(m_iID - 1, 0, 61), 0, costume);
+    // The rider: its costume picture, else its battle sheet's.
+    const int hero = std::clamp(m_iID - 1, 0, 61);
+    VXSPRITE* rider = nullptr;
+    if (const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
+        XRenderDESC probe;
+        playType->GetBattleCostume(probe, m_iTypeBase, hero, SavedCostume(hero), rider);
+        if (!rider && m_iTypeBase >= 0 && m_iTypeBase < CXGameUIPlayType::ID_BATTLE_SIDES)
+            rider = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[m_iTypeBase], hero + 1);
+    }
+    if (rider && rider->pBitmap) {
+        const XRiderBodyRow* body = nullptr;
+        for (const XRiderBodyRow& r : c_XRiderBodies)
+            if (r.iHero == m_iID) body = &r;
+        for (int i = 0; i < row.iModules; ++i) {
+            desc.AppendModule(c_vMechanicModulePoint, rider->pBitmap, nullptr);
+            if (body) desc.pPartsModule[i].vSrcReplaceSize = body->vBox;
+        }
     }
     desc.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[0].fDelay, sheet->pMotion[0].nFrameCount);
     const float s = row.fScale * (held ? 1.1f : 1.0f);
@@ -170,6 +218,9 @@ void CXGameUIBattleCreateButton::DrawRenderPlayerIcon(int h, XRenderDESC& desc, 
     }
     (void)costume;
     desc.vColor = colour;
+    if (desc.iBlend == 2 && colour.x == 0 && colour.y == 0 && colour.z == 0 && colour.w == 1)
+        for (const XDarkTintRow& r : c_XDarkTints)
+            if (r.iHero == h) desc.vColor = r.vColour;
     if (!holdFrame && m_pSprite && m_pSprite->pMotion && desc.iCurMotion < m_pSprite->nSprCount) {
         const VXSPRITEMOTION& mo = m_pSprite->pMotion[desc.iCurMotion];
         desc.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, (frameTime != 0 ? frameTime : 1) * mo.fDelay, mo.nFrameCount);

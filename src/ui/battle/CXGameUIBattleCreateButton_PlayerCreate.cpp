@@ -240,8 +240,12 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     if (target && target->m_fHP > 0) unit->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = target;
 
     CXGameUIScene& scene = *p.pScene;
-    if (m_iKind == 0 && m_vPos.z == 0 && (m_iProduced == 0 || scene.m_iBaseHitTick != 0))
+    if (m_iKind == 0 && m_vPos.z == 0 && (m_iProduced == 0 || scene.m_iBaseHitTick != 0)) {
         unit->m_vTransform.z = c_fDepth - 50 + static_cast<float>(std::rand() % 50);
+        // The button tutorial lines its units up on one depth.
+        const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
+        if (data && data->m_bButtonTutorial) unit->m_vTransform.z = c_fDepth;
+    }
     const int leaderID = static_cast<int>(m_vIndexSaved.y);
     if ((m_iKind == 50 || m_iKind == 52 || m_iKind == 54 || m_iKind == 64) && leaderID != 0) {
         if (const CXObjManager* objects = ObjManager()) {

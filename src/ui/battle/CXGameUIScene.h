@@ -671,6 +671,7 @@ public:
     void SetTimeOverGameLevel(float& v, int limit);
     void SetUnitsEnableLV01(int level, float& v);
     void SetUnitsEnableLV02(int level, float& v);
+    void CreateBattleCombat();
 
     // ---- Map camera and the button row ----
     int m_bMapCameraTouch = 0;
@@ -686,6 +687,11 @@ public:
                           VXSPRITE* sprite, float speed);
     void OnDrawUIButtonSpecial() {}
     void OnDrawUIControllerButton() {}
+    // Controls nothing draws: the joystick layer, a potion button whose bar shows the share `left` of its
+    // cool-down still to run, and the ladder buttons of a unit that may climb.
+    void OnDrawUIPlayer();
+    void OnDrawUIButtonPotion(PVRTVec3 pos, float left);
+    void OnDrawUIButtonUpDown();
 
     // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----
     int m_iEnemyGASTax = 0;

@@ -6,17 +6,24 @@
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
+#include "shell/CXGames.h"
 #include "shell/CXSystemBasic.h"
+#include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 using Button = CXGameUIBattleCreateButton;
 using namespace scene_buttons;
@@ -49,6 +56,16 @@ XPlayerLevelIO* Unit(int family, int index) {
     CXFileIOGameExt* ext = GameExt();
     if (!ext || family < 0 || family > 3 || index < 0 || index >= CXFileIOGameExt::UNITS_PER_BLOCK) return nullptr;
     return &ext->m_XUnits[kUnitBlocks[family]][index];
+}
+
+// The mechanic hero j rides: word 4 of its equipment row (0 none).
+int HeroMechanic(int j) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameEquip* equip = io && io->m_pXFileIOGameEquip ? io->m_pXFileIOGameEquip->m_pClass : nullptr;
+    if (!equip || j < 0 || j >= CXFileIOGameEquip::ENTRIES) return 0;
+    int32_t words[8];
+    std::memcpy(words, equip->m_XEquipB[0][j].iValues, sizeof words);
+    return words[4];
 }
 
 // The enabled flag of the first lobby slot button that shows `unitID`; false when none does.
@@ -106,7 +123,7 @@ void CXGameUIScene::ResetBattleCreateButtons() {
         const int j = std::min(b.m_iID - 1, 61);
         b.m_bDeckOpen = Unit(0, j) && Unit(0, j)->bOpen != 0 ? 1 : 0;
         if (params->m_XPlayerSuits[0][j].k[14] != 0) SetLoadSpriteSuitsZombies(0, 0, j);
-        b.m_iMechanicID = 0; // the equipment record does not place the ridden mechanic yet
+        b.m_iMechanicID = HeroMechanic(j);
         group0[j].iFamily = 0;
         group0[0].iFamily = 0;
     };
@@ -260,7 +277,12 @@ void CXGameUIScene::SetBattlePlayerDeck() {
                 const XPlayerLevelIO* unit = Unit(0, slot.iType - 45);
                 m_pPVPHeroLV[slot.iType - 45] = static_cast<float>(unit ? unit->fUnitLV : 0) + 1;
             }
-    // The 14 base upgrade levels are not placed in the game record yet: the base array stays as it is.
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    if (m_pPVPBaseLV && io && io->m_pXFileIOGame && io->m_pXFileIOGame->m_pClass) {
+        const XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
+        for (int k = 0; k < 14; ++k)
+            if (game.XUnitsB[k].fUnitLV != 0) m_pPVPBaseLV[k] = static_cast<float>(game.XUnitsB[k].fUnitLV);
+    }
 }
 
 namespace {
@@ -330,6 +352,32 @@ void CXGameUIScene::SetTimeOverGameLevel(float& v, int limit) {
     if (!m_bBattleStarted) return;
     const int64_t t = static_cast<int64_t>(m_iGameStartTick) - (10LL * limit + 108000);
     if (t >= 0) v *= 1.0f + std::min(0.001f * static_cast<float>(t), 19.0f);
+}
+
+void CXGameUIScene::CreateBattleCombat() {
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!params || m_iGameStartTick < 5) return;
+    const CXGameUIStage* stage = m_pXGameUIStage;
+    XBattleWorld* w = m_pXBattleWorld ? m_pXBattleWorld : (CXSystems::GetGames() ? &CXSystems::GetGames()->m_XBattleWorld : nullptr);
+    for (int camp = 0; camp < 2; ++camp) {
+        const float k = 1 + 2 * static_cast<float>(stage ? stage->m_XSideStat[camp][6].fLV : 0);
+        CXObjLink* slot = w ? w->GetBaseSlot(camp) : nullptr;
+        const auto* base = slot ? slot->As<CXPlayer>() : nullptr;
+        for (CXGameUIParams::XCombatSpawner& e : params->m_XCombatTable[camp]) {
+            const float next = e.fGauge + e.fStep * k;
+            if (next < e.fMax) {
+                e.fGauge = next;
+                continue;
+            }
+            e.fGauge = e.fMax;
+            if (!base || base->m_fHP <= 0 || e.iLeft <= 0) continue;
+            CXObj* unit = camp == 0 ? CXCreateObj::Set(e.iType) : CXCreateObj::SetGroup(e.iType, 9);
+            if (!unit) continue;
+            unit->m_vTransform = base->m_vTransform;
+            --e.iLeft;
+            e.fGauge = 0; // the next unit of the entry charges from empty
+        }
+    }
 }
 
 void CXGameUIScene::SetUnitsEnableLV01(int level, float& v) {

@@ -188,8 +188,8 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     // 7. Return to a unit once the momentum is over.
     if (!bDragFrame && !bBlocked && m_iMapCameraDrag == 0 && camera->m_iHoldTick == 0 && camera->IsTargetSlot(2)) {
         CXObj* pick = nullptr;
-        // Type-12 stages keep to the player's base (the world keeps no base-target flag yet: always 0).
-        if (mode == 0 && params->m_iStageType == 12 && m_pXBattleWorld) {
+        // Type-12 stages keep to the player's marching base until it has reached its target.
+        if (mode == 0 && params->m_iStageType == 12 && m_pXBattleWorld && m_pXBattleWorld->iStage12Switch == 0) {
             pick = m_pXBattleWorld->pPlayerBase.Get();
         } else {
             const float centre = camera->GetViewCentreX();
@@ -315,6 +315,48 @@ void CXGameUIScene::OnDrawUICreateButton() {
     for (auto* list : {&m_vBattleUnitPlayer, &m_vBattleUnitEnemy}) {
         auto it = std::find_if(list->begin(), list->end(), [](const Button* b) { return b && b->m_iState == Button::ID_STATE_FINISHED; });
         if (it != list->end()) list->erase(it);
+    }
+}
+
+void CXGameUIScene::OnDrawUIPlayer() {
+    if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
+}
+
+void CXGameUIScene::OnDrawUIButtonPotion(PVRTVec3 pos, float left) {
+    CXSprite* bank = CXGames::GetSprite();
+    if (!bank) return;
+    XRenderDESC frame;
+    CXRender2D::DrawSpriteSDF(bank->GetAppendSDF(760), pos, PVRTVec3(), PVRTVec3(0.6f, 0.6f, 0.6f), &frame);
+    CXRender2D::DrawString(-999, "X", PVRTVec2(pos.x, pos.y), 45, PVRTVec3(1, 1, 1), 1, 1, nullptr);
+    const float share = std::clamp(left, 0.0f, 1.0f);
+    if (share <= 0) return;
+    XRenderDESC bar;
+    CXRender2D::DrawSpriteSDF(bank->GetAppendSDF(761), PVRTVec3(pos.x, pos.y + 40, 0), PVRTVec3(),
+                              PVRTVec3(0.6f * share, 0.6f, 0.6f), &bar);
+}
+
+void CXGameUIScene::OnDrawUIButtonUpDown() {
+    const CXRenderCamera* camera = CXGames::GetRenderCamera();
+    const auto* unit = camera && camera->m_bControlPlayer ? camera->m_pControlPlayer.As<CXPlayer>() : nullptr;
+    CXSprite* bank = CXGames::GetSprite();
+    if (!unit || !unit->m_bFloorClimb || !bank) return;
+    VXSPRITE* sheet = bank->GetAppendSDF(748);
+    const CXMouse* mouse = CXSystems::GetMouse();
+    static constexpr struct {
+        int iFrame;
+        float fY;
+    } kButtons[2] = {{11, 330}, {12, 450}};
+    for (const auto& k : kButtons) {
+        const PVRTVec3 at(1040, k.fY, 0);
+        XRenderDESC d;
+        d.iCurFrame = k.iFrame;
+        CXRender2D::DrawSpriteSDF(sheet, at, PVRTVec3(), PVRTVec3(1, 1, 1), &d);
+        const bool pressed =
+            mouse && mouse->IsTouched(TOUCH_PHASE_ANY, PVRTVec2(at.x - 45, at.y - 45), PVRTVec2(90, 90), nullptr) == 1;
+        if (!pressed) continue;
+        d.iBlend = 3; // brighter while pressed
+        d.fAlpha = 120;
+        CXRender2D::DrawSpriteSDF(sheet, at, PVRTVec3(), PVRTVec3(1, 1, 1), &d);
     }
 }
 

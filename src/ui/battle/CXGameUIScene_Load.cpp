@@ -333,6 +333,9 @@ void CXGameUIScene::OnLoadBattleObjectsSub() {
             boss->m_fAttackRate = strength;
             boss->m_vRotate.y = 180;
             boss->m_bBoss = boss->m_bBoss2 = 1;
+            // No target yet; the boss shares the link of the base it guards.
+            boss->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
+            if (const auto* from = dynamic_cast<const CXPlayer*>(base)) boss->m_pBossLink = from->m_pBossLink.Get();
             if (boss->m_iFloor == 1) {
                 boss->m_vRotate.y = 0;
                 boss->m_vTransform.y = 1728 - boss->m_fAir;

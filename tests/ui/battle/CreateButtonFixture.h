@@ -15,20 +15,25 @@ namespace scene_test {
 
 class CreateButtonTest : public SceneTest {
 protected:
-    CreateButtonTest() {
+    // With bOwnSheets the frame and cover sprites (749, 760, 783, 785) are left for the test to load.
+    explicit CreateButtonTest(bool bOwnSheets = false) {
         std::srand(7);
         CXSystems::GetGames()->Create(CXGames::SLOT_OBJMANAGER);
         CXSystems::GetGames()->Create(CXGames::SLOT_CAMERA);
         m_pBase0 = &Base(0);
         m_pBase1 = &Base(1);
         m_pBase0->m_vTransform = PVRTVec3(400, 1728, 600);
-        CXGames::GetSprite()->AppendSDF(nullptr, "", 749, "", 1);
-        CXGames::GetSprite()->AppendSDF(nullptr, "", 760, "", 1);
-        CXGames::GetSprite()->AppendSDF(nullptr, "", 783, "", 1);
-        CXGames::GetSprite()->AppendSDF(nullptr, "", 785, "", 1);
+        if (!bOwnSheets) {
+            CXGames::GetSprite()->AppendSDF(nullptr, "", 749, "", 1);
+            CXGames::GetSprite()->AppendSDF(nullptr, "", 760, "", 1);
+            CXGames::GetSprite()->AppendSDF(nullptr, "", 783, "", 1);
+            CXGames::GetSprite()->AppendSDF(nullptr, "", 785, "", 1);
+        }
         CXGames::GetSprite()->MakeAppendSdf(800);
-        AddFrameSprite(749);
-        AddFrameSprite(760);
+        if (!bOwnSheets) {
+            AddFrameSprite(749);
+            AddFrameSprite(760);
+        }
         Params().m_iGameMode = 1;
     }
     ~CreateButtonTest() override {

@@ -2,6 +2,7 @@
 #include "CreateButtonFixture.h"
 
 #include "state/CXFileIOGameExt.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/SceneRecords.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
@@ -193,6 +194,35 @@ TEST_F(CreateButtonTest, TapOnAChargedAffordableDeckButtonSendsTheHeroOut) {
     EXPECT_EQ(hero->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pBase1);
     EXPECT_EQ(hero->m_bPlayerMade, 1);
     EXPECT_EQ(b->m_iProduced, 1);
+}
+
+// The button tutorial puts a plain button's units on depth 600 and hides the base level.
+TEST_F(CreateButtonTest, ButtonTutorialLinesUnitsUpAndHidesTheBaseLevel) {
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 1;
+    Button* b = Deck(5, 150);
+    GAS(0).m_fGAS = 200;
+    Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+    Step(b);
+    Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+    Step(b);
+    ASSERT_EQ(Made(5).size(), 1u);
+    EXPECT_FLOAT_EQ(Made(5)[0]->m_vTransform.z, 600);
+
+    static std::vector<std::string> texts;
+    texts.clear();
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) { texts.push_back(text); };
+    Button* base = Make(Button::ID_TYPE_BASE, 0);
+    base->m_iSpriteID = 760;
+    base->m_iBaseLVMax = 4;
+    base->m_fBattleGAS = 100;
+    base->OnRender2D();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "LV 1"), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "100"), 1) << "the price still shows";
+    CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 0;
+    texts.clear();
+    base->OnRender2D();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "LV 1"), 1);
+    CXRender2D::m_pfnTextWatch = nullptr;
 }
 
 TEST_F(CreateButtonTest, UnaffordableTapFlashesLatchAndBackRowIgnoreThePress) {
@@ -504,6 +534,37 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
     }
 }
 
+// ---- The combat spawners of the scene ----
+
+TEST_F(CreateButtonTest, CombatSpawnersChargeByTheCampsLevelAndSendUnitsWhileTheBaseLives) {
+    auto& table = Params().m_XCombatTable;
+    table[0][0] = {5, 0, 10, 30, 2};
+    table[1][3] = {124, 0, 10, 30, 1};
+    m_pBase1->m_vTransform = PVRTVec3(4000, 1728, 620);
+    Stage().m_XSideStat[1][6].fLV = 1; // the enemy camp charges three times as fast
+    Scene().m_iGameStartTick = 4;
+    Scene().CreateBattleCombat();
+    EXPECT_FLOAT_EQ(table[0][0].fGauge, 0) << "nothing before the fifth battle frame";
+    Scene().m_iGameStartTick = 5;
+    std::vector<size_t> made;
+    for (int f = 0; f < 8; ++f) {
+        Scene().CreateBattleCombat();
+        made.push_back(Made(5).size());
+    }
+    EXPECT_EQ(made, (std::vector<size_t>{0, 0, 1, 1, 1, 2, 2, 2})) << "a unit when the gauge fills, two in all";
+    EXPECT_EQ(table[0][0].iLeft, 0);
+    EXPECT_FLOAT_EQ(Made(5)[0]->m_vTransform.x, 400) << "at the player's base";
+    ASSERT_EQ(Made(124).size(), 1u) << "the enemy camp's entry filled on its first frame";
+    EXPECT_EQ(Made(124)[0]->m_iGroup, 9);
+    EXPECT_FLOAT_EQ(Made(124)[0]->m_vTransform.x, 4000);
+
+    table[0][1] = {5, 0, 40, 30, 3};
+    m_pBase0->m_fHP = 0;
+    Scene().CreateBattleCombat();
+    EXPECT_EQ(Made(5).size(), 2u) << "a fallen base sends nothing";
+    EXPECT_FLOAT_EQ(table[0][1].fGauge, 30) << "the gauge waits full";
+}
+
 // ---- Timed spawn groups ----
 
 TEST_F(CreateButtonTest, SpawnGroupSpreadsOverDepthsAndFinishes) {
@@ -593,6 +654,186 @@ TEST_F(CreateButtonTest, InformationPanelResetClearsWordsAndTexts) {
     EXPECT_EQ(info.iDirect, 0);
     EXPECT_TRUE(info.strTitle.empty());
     EXPECT_TRUE(info.strBody.empty());
+}
+
+// ---- Tutorial hands of the later campaign stages ----
+
+// A sheet 18 of ten one-frame motions in the scene's slot (the scene frees it); the draws of it are kept.
+struct HandDraw {
+    int motion, flip;
+    PVRTVec3 pos;
+    float scale;
+};
+std::vector<HandDraw>& HandDraws() {
+    static std::vector<HandDraw> draws;
+    return draws;
+}
+const VXSPRITE* g_pHandSheet = nullptr;
+void WatchHandSheet(CXGameUIScene& scene) {
+    auto* s = new VXSPRITE();
+    s->nSprCount = 10;
+    s->pMotion = new VXSPRITEMOTION[10]{};
+    for (int m = 0; m < 10; ++m) {
+        s->pMotion[m].nFrameCount = 1;
+        s->pMotion[m].fDelay = 1;
+        s->pMotion[m].pFrame = new VXSPRITEFRAME[1]{};
+    }
+    scene.m_pXSpriteUI[18] = s;
+    g_pHandSheet = s;
+    HandDraws().clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& d) {
+        if (sprite == g_pHandSheet) HandDraws().push_back({d.iCurMotion, d.bFlip, pos, scale.x});
+    };
+}
+
+TEST_F(CreateButtonTest, LaterCampaignStagesPointAtTheSkillSupporterAndQuestButtons) {
+    struct Case {
+        const char* what;
+        int progress, type, id, useType, flash, quest;
+        float baseHP;
+        int baseRecord, hitTick, skillHint;
+        bool hand;
+    };
+    const Case cases[] = {
+        {"third skill, base under attack", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 0, true},
+        {"third skill, base down", 12, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 0, 3, 0, 0, true},
+        {"third skill, base idle", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 0, 0, false},
+        {"third skill, hit tick over", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 75, 0, false},
+        {"third skill, another base record", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 3, 10, 0, false},
+        {"third skill, hint seen three times", 3, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 3, false},
+        {"third skill at progress 8", 8, Button::ID_TYPE_SKILL, 2, 1, 0, 0, 1000, 0, 10, 0, false},
+        {"first skill", 3, Button::ID_TYPE_SKILL, 0, 1, 0, 0, 1000, 0, 10, 0, false},
+        {"flashing supporter", 5, Button::ID_TYPE_UNIT, 5, 2, 3, 0, 1000, 0, 0, 0, true},
+        {"quiet supporter", 5, Button::ID_TYPE_UNIT, 5, 2, 0, 0, 1000, 0, 0, 0, false},
+        {"flashing button of a mineral quest", 6, Button::ID_TYPE_UNIT, 5, 1, 3, 22, 1000, 0, 0, 0, true},
+        {"flashing button of another quest", 8, Button::ID_TYPE_UNIT, 5, 1, 3, 5, 1000, 0, 0, 0, false},
+    };
+    Params().m_iGameMode = 0;
+    WatchHandSheet(Scene());
+    for (const Case& c : cases) {
+        Game().fStage[0] = c.progress;
+        Stage().m_XStageQuest.iType = c.quest;
+        Scene().m_iBaseHitTick = c.hitTick;
+        scene_records::SetOptionsExtWord(scene_records::OFS_SKILL_HINT, c.skillHint);
+        m_pBase0->m_fHP = c.baseHP;
+        m_pBase0->m_iBaseRecord = c.baseRecord;
+        m_pBase0->m_XRenderDESC.iCurMotion = 1;
+        Button* b = Make(c.type, 0);
+        b->m_iID = c.id;
+        b->m_iUseType = c.useType;
+        b->m_iSpriteID = 749;
+        b->m_vPos = PVRTVec3(300, 500, 0);
+        b->m_fBattleGAS = 10;
+        b->m_bReady = 1;
+        b->m_bDeckOpen = 1;
+        b->m_XCoolTime.fFullHP = b->m_XCoolTime.fHP = 100;
+        b->m_iFlash = c.flash;
+        b->m_iFlashLimit = 90;
+        GAS(0).m_fGAS = 100;
+        HandDraws().clear();
+        b->OnRender2D();
+        const bool shown = !HandDraws().empty();
+        EXPECT_EQ(shown, c.hand) << c.what;
+        if (shown && c.hand) {
+            EXPECT_EQ(HandDraws()[0].motion, 1) << c.what;
+            EXPECT_FLOAT_EQ(HandDraws()[0].pos.y, 440) << c.what << ": 60 above the button";
+        }
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
+// While the cooling item runs, the booster count shows with its hint above an uncovered button.
+TEST_F(CreateButtonTest, BoosterHintAnimatesAboveAnUncoveredButton) {
+    WatchHandSheet(Scene());
+    GAS(0).m_iCoolingTick = 40;
+    GAS(0).m_fGAS = 100;
+    struct Case {
+        int hint;
+        float price;
+        bool shown;
+    };
+    for (const Case c : {Case{1, 10, true}, Case{0, 10, false}, Case{1, 500, false}}) {
+        scene_records::SetOptionsExtWord(scene_records::OFS_BOOSTER_HINT, c.hint);
+        Button* b = Deck(5, c.price);
+        b->m_bReady = 1;
+        b->m_iBoosterCount = 2;
+        HandDraws().clear();
+        b->OnRender2D();
+        std::vector<HandDraw> hints;
+        for (const HandDraw& d : HandDraws())
+            if (d.motion == 8) hints.push_back(d);
+        ASSERT_EQ(hints.size(), c.shown ? 1u : 0u) << "hint " << c.hint << " price " << c.price;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(hints[0].pos.y, 575 - 40);
+            EXPECT_FLOAT_EQ(hints[0].scale, 0.7f);
+        }
+        Scene().m_vNewDeckButton[0].clear();
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
+// A hero on a mechanic: the rider's costume picture (else its battle sheet's) fills the mechanic's part
+// modules; heroes 38, 43 and 39 show their body module in a box of their own.
+TEST_F(CreateButtonTest, MechanicIconTakesTheRidersCostumeModules) {
+    auto* sheet = new VXSPRITE(); // the scene's mechanic sheet of mechanic 1 (the scene frees it)
+    sheet->nSprCount = 2;
+    sheet->pMotion = new VXSPRITEMOTION[2]{};
+    for (int m = 0; m < 2; ++m) {
+        sheet->pMotion[m].nFrameCount = 1;
+        sheet->pMotion[m].fDelay = 1;
+        sheet->pMotion[m].pFrame = new VXSPRITEFRAME[1]{};
+    }
+    Scene().m_pXSpriteUI[93] = sheet;
+    struct Seen {
+        int modules;
+        const _MyBitmap* bitmap;
+        PVRTVec2 box;
+    };
+    static std::vector<Seen> seen;
+    static const VXSPRITE* watched = nullptr;
+    watched = sheet;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        if (s == watched)
+            seen.push_back({d.iPartsModuleCount, d.iPartsModuleCount ? d.pPartsModule[0].pBitmap : nullptr,
+                            d.iPartsModuleCount ? d.pPartsModule[0].vSrcReplaceSize : PVRTVec2()});
+    };
+    _MyBitmap costumePicture, heroPicture;
+    VXSPRITE costume, plain;
+    costume.pBitmap = &costumePicture;
+    plain.pBitmap = &heroPicture;
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    struct Case {
+        int hero, savedCostume;
+        const _MyBitmap* picture;
+        PVRTVec2 box;
+    };
+    const Case cases[] = {
+        {5, 2, &costumePicture, PVRTVec2()},
+        {5, 0, &heroPicture, PVRTVec2()},
+        {38, 2, &costumePicture, PVRTVec2(110, 104)},
+        {43, 2, &costumePicture, PVRTVec2(110, 104)},
+        {39, 2, &costumePicture, PVRTVec2(110, 110)},
+    };
+    for (const Case& c : cases) {
+        costume.iKey = CXGameUIPlayType::GetBattleCostumeKey(c.hero - 1, 2);
+        plain.iKey = c.hero;
+        types.m_pvBattleCostume[0] = {&costume};
+        types.m_pvBattlePlayer[0] = {&plain};
+        IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][c.hero - 1].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV =
+            c.savedCostume;
+        Button* b = Deck(c.hero, 10);
+        b->m_iMechanicID = 140001;
+        seen.clear();
+        b->DrawMechanicIcon(b->m_vPos);
+        ASSERT_EQ(seen.size(), 1u) << "hero " << c.hero;
+        EXPECT_EQ(seen[0].modules, 4) << "mechanic 1 has four part modules";
+        EXPECT_EQ(seen[0].bitmap, c.picture) << "hero " << c.hero << " costume " << c.savedCostume;
+        EXPECT_FLOAT_EQ(seen[0].box.x, c.box.x) << "hero " << c.hero;
+        EXPECT_FLOAT_EQ(seen[0].box.y, c.box.y) << "hero " << c.hero;
+    }
+    types.m_pvBattleCostume[0].clear();
+    types.m_pvBattlePlayer[0].clear();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 class CoverPixelTest : public CreateButtonTest {
@@ -744,6 +985,61 @@ TEST_F(SwipeTest, HintCounterIsSavedWhenItReachesThree) {
     plat::files::SaveWriter::Get().Wait();
     EXPECT_EQ(scene_records::OptionsExtWord(scene_records::OFS_SWIPE_HINT), 3);
     EXPECT_EQ(SavedSwipeHint(), 3);
+}
+
+TEST_F(SwipeTest, SwipeHintShowsOverFrontPlacesZeroThreeAndSeven) {
+    // Eight buttons in the front row; the hint is due at counter 3, or 1 with its flag.
+    for (int i = 2; i < 8; ++i) {
+        Button* b = Make(Button::ID_TYPE_UNIT, 0);
+        b->m_iID = 10 + i;
+        b->m_iSpriteID = 749;
+        b->m_bDeckOpen = 1;
+        b->m_vPos = PVRTVec3(210 + 99 * i, 575, 0);
+        Scene().m_vNewDeckButton[0].push_back(b);
+    }
+    Params().m_iGameMode = 0;
+    Game().fStage[0] = 4;
+    WatchHandSheet(Scene());
+    auto drawRow = [&] {
+        HandDraws().clear();
+        for (Button* b : Scene().m_vNewDeckButton[0]) b->OnRender2D();
+        for (Button* b : Scene().m_vNewDeckButton[1]) b->OnRender2D();
+        std::vector<std::pair<float, int>> seen;
+        for (const HandDraw& d : HandDraws())
+            if (d.motion == 9) {
+                EXPECT_FLOAT_EQ(d.scale, 0.7f);
+                seen.push_back({d.pos.x, d.flip});
+            }
+        return seen;
+    };
+    using Places = std::vector<std::pair<float, int>>;
+    const Places places = {{210, 0}, {507, 0}, {903, 1}};
+    struct Case {
+        const char* what;
+        int hint, flag, startTick, tutorial;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"counter 3", 3, 0, 5, 0, true},
+        {"counter 1 with its flag", 1, 1, 5, 0, true},
+        {"counter 1 alone", 1, 0, 5, 0, false},
+        {"counter 2", 2, 1, 5, 0, false},
+        {"before the battle starts", 3, 0, 0, 0, false},
+        {"during the stage's tutorial", 3, 0, 5, 1, false},
+    };
+    for (const Case& c : cases) {
+        scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT, c.hint);
+        scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT_FLAG, c.flag);
+        Scene().m_iGameStartTick = c.startTick;
+        Stage().m_bTutorialFlag = c.tutorial;
+        EXPECT_EQ(drawRow(), c.shown ? places : Places()) << c.what;
+    }
+    Stage().m_bTutorialFlag = 0;
+    scene_records::SetOptionsExtWord(scene_records::OFS_SWIPE_HINT, 3);
+    Scene().m_vNewDeckButton[1].clear();
+    Scene().m_vNewDeckButton[2].clear();
+    EXPECT_TRUE(drawRow().empty()) << "no hint without added rows";
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 } // namespace

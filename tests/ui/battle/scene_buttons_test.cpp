@@ -3,6 +3,7 @@
 #include "ButtonsFixture.h"
 
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameEquip.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdlib>
@@ -332,6 +333,18 @@ TEST_F(DeckTest, OwnedFlagIsTheDeckFlag) {
     EXPECT_EQ(Row(0, 0).m_bDeckOpen, 0);
 }
 
+TEST_F(DeckTest, DeckHeroRidesTheMechanicOfItsEquipmentRow) {
+    DeckSlot(0, 0, 45);
+    DeckSlot(0, 1, 46);
+    Own(0);
+    Own(1);
+    int32_t words[8] = {0, 0, 0, 0, 140001, 0, 0, 0};
+    std::memcpy(IO().m_pXFileIOGameEquip->m_pClass->m_XEquipB[0][0].iValues, words, sizeof words);
+    Scene().ResetBattleCreateButtons();
+    EXPECT_EQ(Row(0, 0).m_iMechanicID, 140001);
+    EXPECT_EQ(Row(0, 1).m_iMechanicID, 0);
+}
+
 TEST_F(DeckTest, ArcadeSwitchesOffNonMastersAndItsRowHides) {
     Params().m_iGameMode = 2;
     for (int s = 0; s < 8; ++s)
@@ -534,7 +547,7 @@ TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
     Scene().m_vMiniShopFactory.clear();
 }
 
-TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroLevels) {
+TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroAndBaseLevels) {
     float levels[62] = {};
     Scene().m_pPVPHeroLV = levels;
     DeckSlot(0, 0, 47);
@@ -542,10 +555,19 @@ TEST_F(DeckTest, PvpLobbyArraysTakeTheDeckHeroLevels) {
     DeckSlot(2, 0, 50, 0); // closed
     Hero(2).fUnitLV = 6;
     Hero(5).fUnitLV = 9;
+    float bases[14] = {};
+    bases[1] = 4;
+    Scene().m_pPVPBaseLV = bases;
+    Game().XUnitsB[0].fUnitLV = 3;
+    Game().XUnitsB[13].fUnitLV = 8;
     Scene().SetBattlePlayerDeck();
     EXPECT_FLOAT_EQ(levels[2], 7);
     EXPECT_FLOAT_EQ(levels[5], 0);
+    EXPECT_FLOAT_EQ(bases[0], 3);
+    EXPECT_FLOAT_EQ(bases[1], 4) << "a saved level of 0 leaves the entry";
+    EXPECT_FLOAT_EQ(bases[13], 8);
     Scene().m_pPVPHeroLV = nullptr;
+    Scene().m_pPVPBaseLV = nullptr;
 }
 
 TEST_F(DeckTest, DormantLevelHelpers) {

@@ -3,7 +3,10 @@
 #include "SceneFixture.h"
 
 #include "battle/core/CXObjManager.h"
+#include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
+#include "render/CXSprite.h"
+#include "render/XRenderDESC.h"
 #include "shell/CXMouse.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIJoyStick.h"
@@ -182,6 +185,89 @@ TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
     for (int f = 0; f < 40; ++f)
         Step();
     EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
+}
+
+TEST_F(CameraTest, MarchStagesReturnToTheBaseUntilItReachesItsTarget) {
+    Scene().SetAutoPlayOption(1);
+    Params().m_iGameMode = 0;
+    Params().m_iStageType = 12;
+    Scene().m_pXBattleWorld = &World();
+    CXBox& base = Base(0);
+    CXPlayer& enemy = Unit(9, camera->GetViewCentreX() + 100);
+    for (int reached : {0, 1}) {
+        World().iStage12Switch = reached;
+        camera->m_pTarget = &slots[2];
+        for (int f = 0; f < 30 && camera->m_pTarget.Get() == &slots[2]; ++f)
+            Step();
+        EXPECT_EQ(camera->m_pTarget.Get(), reached ? static_cast<CXObj*>(&enemy) : &base) << "reached " << reached;
+    }
+}
+
+// ---- Controls nothing draws in the battle: the ladder and potion buttons ----
+
+struct SeenSprite {
+    const VXSPRITE* sprite;
+    int frame, blend;
+    float scaleX, y;
+    bool operator==(const SeenSprite&) const = default;
+};
+std::vector<SeenSprite>& Seen() {
+    static std::vector<SeenSprite> seen;
+    return seen;
+}
+void WatchSprites() {
+    Seen().clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& d) {
+        Seen().push_back({s, d.iCurFrame, d.iBlend, scale.x, pos.y});
+    };
+}
+
+TEST_F(CameraTest, LadderButtonsShowForAClimbingUnitAndBrightenWhilePressed) {
+    CXSprite* bank = CXGames::GetSprite();
+    bank->AppendSDF(nullptr, "", 748, "", 1);
+    bank->MakeAppendSdf(800);
+    const VXSPRITE* ladder = bank->GetAppendSDF(748);
+    WatchSprites();
+    CXPlayer& unit = Unit(10, 1000);
+    camera->m_pControlPlayer = &unit;
+    camera->m_bControlPlayer = 1;
+    Scene().OnDrawUIButtonUpDown();
+    EXPECT_TRUE(Seen().empty()) << "a unit that may not climb has no ladder buttons";
+    unit.m_bFloorClimb = 1;
+    Scene().OnDrawUIButtonUpDown();
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 330}, {ladder, 12, 0, 1, 450}}));
+    Seen().clear();
+    Press(1040, 450);
+    Scene().OnDrawUIButtonUpDown();
+    Mouse().Release();
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 330}, {ladder, 12, 0, 1, 450}, {ladder, 12, 3, 1, 450}}))
+        << "the pressed down button is drawn brighter";
+    Seen().clear();
+    camera->m_bControlPlayer = 0;
+    Scene().OnDrawUIButtonUpDown();
+    EXPECT_TRUE(Seen().empty()) << "only for the unit the player controls";
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
+TEST_F(CameraTest, PotionButtonsBarEmptiesWithItsCoolDown) {
+    CXSprite* bank = CXGames::GetSprite();
+    bank->AppendSDF(nullptr, "", 760, "", 1);
+    bank->AppendSDF(nullptr, "", 761, "", 1);
+    bank->MakeAppendSdf(800);
+    const VXSPRITE* frame = bank->GetAppendSDF(760);
+    const VXSPRITE* bar = bank->GetAppendSDF(761);
+    static int labels = 0;
+    labels = 0;
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) { labels += text == "X"; };
+    WatchSprites();
+    Scene().OnDrawUIButtonPotion(PVRTVec3(200, 300, 0), 0.5f);
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 300}, {bar, 0, 0, 0.3f, 340}}));
+    EXPECT_EQ(labels, 1);
+    Seen().clear();
+    Scene().OnDrawUIButtonPotion(PVRTVec3(200, 300, 0), 0);
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 300}})) << "an ended cool-down leaves no bar";
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    CXRender2D::m_pfnTextWatch = nullptr;
 }
 
 // ---- The buttons' turn and the row's deletions ----

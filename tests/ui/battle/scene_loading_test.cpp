@@ -185,6 +185,8 @@ protected:
 TEST_F(BossTest, ThreeBossesStandAThousandLeftOfTheBaseInDepthSteps) {
     Params().m_iBossCount = 3;
     Params().m_fBossParam = 0;
+    CXPlayer tied;
+    m_bases.back()->m_pBossLink = &tied;
     Scene().OnLoadBattleObjectsSub();
     ASSERT_EQ(made.size(), 3u);
     const float z[3] = {600 - 60 - 0.01f, 600 + 60 - 0.01f, 600 + 180 - 0.01f};
@@ -196,6 +198,8 @@ TEST_F(BossTest, ThreeBossesStandAThousandLeftOfTheBaseInDepthSteps) {
         EXPECT_FLOAT_EQ(made[k]->m_fAttackRate, 0.5f); // strength 0 counts as 0.5
         EXPECT_EQ(made[k]->m_bBoss, 1);
         EXPECT_EQ(made[k]->m_iGroup, 9);
+        EXPECT_EQ(made[k]->m_pBossLink.Get(), &tied) << "the base's link is copied";
+        EXPECT_EQ(made[k]->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
     }
     EXPECT_EQ(Params().m_iWaveLV, 10);
 }
