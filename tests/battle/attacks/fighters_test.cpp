@@ -491,22 +491,37 @@ protected:
     testing_support::HeadlessGL m_gl;
 };
 
-// Heroes 02, 03 and 04 catch enemy 106, hold it and throw it in a bout, as the arena shows. (Hero 06's
-// catch is made by its hit reactions, which are still to come.)
+// Heroes 02, 03, 04 and 06 catch enemy 106 in a bout, as the arena shows: 02 and 03 pummel it while they
+// hold it, and each throws it into its own flight motion and lets go of it.
 TEST_F(FighterBoutTest, GrabbersCatchHoldAndThrowEnemy106) {
     struct Case {
-        int iHero, iMotion, iHeld;
+        int iHero, iMotion, iHeld, iThrown, iMinPummels;
     };
-    for (const Case& k : {Case{2, 17, 46}, Case{3, 17, 41}, Case{4, 17, 42}}) {
+    const Case cases[] = {
+        {2, 17, 46, 7, 3}, // pummel, toss
+        {3, 17, 41, 7, 3}, // pummel, toss
+        {4, 17, 42, 44, 0}, // spike throw
+        {6, 17, 49, 45, 0}, // slam
+    };
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.iHero);
         testing_support::ArenaBout bout({.iAttacker = k.iHero, .iTarget = 106, .iMotion = k.iMotion, .fGap = 80});
         ASSERT_TRUE(bout.Ok());
         bool bHeld = false, bThrown = false;
-        for (int f = 0; f < 300 && bout.Step() && !bThrown; ++f) {
-            bHeld = bHeld || bout.T()->GetMotion() == k.iHeld;
-            bThrown = bHeld && bout.T()->GetMotion() != k.iHeld && !bout.A()->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+        int iPummels = 0, iThrownMotion = 0;
+        for (int f = 0; f < 300 && !bThrown; ++f) {
+            const int64_t hp = bout.T() ? bout.T()->m_fHP : 0;
+            if (!bout.Step()) break;
+            CXPlayer* T = bout.T();
+            const bool bHolding = T->GetMotion() == k.iHeld;
+            if (bHeld && bHolding && T->m_fHP < hp) ++iPummels;
+            bHeld = bHeld || bHolding;
+            bThrown = bHeld && !bHolding && !bout.A()->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+            if (bThrown) iThrownMotion = T->GetMotion();
         }
         EXPECT_TRUE(bHeld);
-        EXPECT_TRUE(bThrown);
+        ASSERT_TRUE(bThrown);
+        EXPECT_EQ(iThrownMotion, k.iThrown);
+        EXPECT_GE(iPummels, k.iMinPummels);
     }
 }
