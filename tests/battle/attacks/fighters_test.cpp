@@ -414,6 +414,7 @@ TEST_F(FighterTest, SteeredHeroesNeverTakeTheAIOnlySteps) {
 // BATTLE_TEST_SHOTS when set): the jumps lift the hero's picture above where it stands.
 TEST_F(FighterTest, SteeredHero04JumpsAirJumpsAndAirDashes) {
     Pair(4, 900);
+    m_pField->SetPan(false);
     m_pField->GetGames()->m_pXRenderCamera->SetCamera(m_u);
     Start(1);
     XJoyStickInput& joy = Steer();
