@@ -551,7 +551,7 @@ protected:
 };
 
 // Heroes 02, 03, 04 and 06 catch enemy 106 in a bout, as the arena shows: 02 and 03 pummel it while they
-// hold it, and each throws it into its own flight motion and lets go of it.
+// hold it, and each throws it into its own flight motion and lets go of it, all in view.
 TEST_F(FighterBoutTest, GrabbersCatchHoldAndThrowEnemy106) {
     struct Case {
         int iHero, iMotion, iHeld, iThrown, iMinPummels;
@@ -582,5 +582,8 @@ TEST_F(FighterBoutTest, GrabbersCatchHoldAndThrowEnemy106) {
         ASSERT_TRUE(bThrown);
         EXPECT_EQ(iThrownMotion, k.iThrown);
         EXPECT_GE(iPummels, k.iMinPummels);
+        // The view stayed on the bout (the battlefield's own pan would have left it after a second).
+        const CXRenderCamera& cam = *bout.Objects().m_pXRenderCamera;
+        EXPECT_LT(std::fabs(cam.GetViewCentreX() - bout.A()->m_vTransform.x), 400.0f);
     }
 }
