@@ -100,7 +100,7 @@ void CXBattlefield::OnFrame() {
     if (CXRenderCamera* camera = m_pXGames->m_pXRenderCamera) {
         // The view pans from the player's side to the enemy's after the first second, then holds.
         const float fEnd = CXMapLoader::c_fEnemyBaseX - 700;
-        if (m_iFrame > c_iPanStart && camera->m_vPos.x < fEnd) {
+        if (m_bPan && m_iFrame > c_iPanStart && camera->m_vPos.x < fEnd) {
             camera->m_vPos.x = std::min(fEnd, camera->m_vPos.x + c_fPanStep);
             if (CXObj* target = camera->m_pMainCamera[2].Get()) target->m_vTransform.x = camera->m_vPos.x + 568;
         }

@@ -24,6 +24,8 @@ public:
     // The view shows the player's side for the first second, then pans to the enemy's.
     static constexpr int c_iPanStart = 60;
     static constexpr float c_fPanStep = 90;
+    // Off, the view stays with the camera's own target (a bout watching one unit).
+    void SetPan(bool bOn) { m_bPan = bOn ? 1 : 0; }
 
     CXBattlefield();
     ~CXBattlefield() override;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<CXGames> m_pXGames;
     int m_iFrame = 0;
     int m_bBaseWalk = 0;
+    int m_bPan = 1;
     int m_iArrivedFrame = 0; // the frame the walking base arrived (0 = not yet)
     CXObjLink m_pDefence;    // the defence object placed by the base walk
     std::map<int, VXSPRITE*> m_mapSpriteUI; // sheets asked for so far (null: the file is missing)

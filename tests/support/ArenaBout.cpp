@@ -60,6 +60,7 @@ ArenaBout::ArenaBout(const XArenaSetup& s) : m_s(s) {
     for (CXPlayer* p : {a, t})
         if (p->IsAnimationAttack(-1)) p->SetMotion(1);
     if (!s.bTargetFights) HoldAttacks(*t); // its attack table exists from its first frame
+    m_pField->SetPan(false);
     m_pField->GetGames()->m_pXRenderCamera->SetCamera(a);
     a->m_fHP = a->m_fHPMax = t->m_fHP = t->m_fHPMax = 1 << 24;
     a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;

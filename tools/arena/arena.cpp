@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         if (p->IsAnimationAttack(-1)) p->SetMotion(1);
     }
     if (A->IsAnimationAttack(-1)) A->SetMotion(1);
+    field->SetPan(false);
     field->GetGames()->m_pXRenderCamera->SetCamera(A);
     const CXObjLink a(A);
     std::vector<CXObjLink> t(targets.begin(), targets.end());

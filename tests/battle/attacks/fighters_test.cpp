@@ -5,8 +5,14 @@
 #include "render/CXRenderCamera.h"
 #include "support/ArenaBout.h"
 #include "render/XStatePlayer.h"
+#include "platform/Director.h"
+#include "platform/Screenshot.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 
 using script_bench::ScriptBench;
 using script_bench::XMade;
@@ -14,6 +20,18 @@ using script_bench::XMade;
 namespace {
 
 class FighterTest : public script_bench::FighterBench {};
+
+// The topmost row of the frame that has a lit pixel (-1: the frame is dark).
+int TopLitRow() {
+    int w = 0, h = 0;
+    const std::vector<unsigned char> px = plat::ReadFramePixels(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) return y;
+        }
+    return -1;
+}
 
 } // namespace
 
@@ -392,10 +410,21 @@ TEST_F(FighterTest, SteeredHeroesNeverTakeTheAIOnlySteps) {
 
 // A jump, the air jump at its height and the air dash after it, from scripted stick and buttons; the
 // frames are captured as the hero plays them.
+// The steered run is drawn with the view on the hero and a picture taken at every motion change (kept in
+// BATTLE_TEST_SHOTS when set): the jumps lift the hero's picture above where it stands.
 TEST_F(FighterTest, SteeredHero04JumpsAirJumpsAndAirDashes) {
     Pair(4, 900);
+    m_pField->SetPan(false);
+    m_pField->GetGames()->m_pXRenderCamera->SetCamera(m_u);
     Start(1);
     XJoyStickInput& joy = Steer();
+    testing_support::TempDir out;
+    struct XShot {
+        int iMotion, iTop;
+        float fHeight;
+        std::string strFile;
+    };
+    std::vector<XShot> shots;
     std::vector<int> motions;
     bool bAirJumped = false;
     int iMaxJumps = 0;
@@ -413,16 +442,46 @@ TEST_F(FighterTest, SteeredHero04JumpsAirJumpsAndAirDashes) {
             joy.bButton[0] = joy.bButtonDown[0] = 1; // the air dash
         }
         HoldTarget();
+        // Each picture shows its own frame only.
+        plat::Director::Get().ClearFrame();
         Frame();
-        if (motions.empty() || motions.back() != m_u->GetMotion()) motions.push_back(m_u->GetMotion());
+        const bool bChanged = motions.empty() || motions.back() != m_u->GetMotion();
+        if (bChanged) motions.push_back(m_u->GetMotion());
+        if (bChanged || f % 5 == 0) {
+            char name[64];
+            std::snprintf(name, sizeof name, "hero04_steered_%03d_motion%d.png", f, m_u->GetMotion());
+            ASSERT_TRUE(plat::SaveScreenshot(out.File(name)));
+            if (const char* dir = std::getenv("BATTLE_TEST_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
+            shots.push_back({m_u->GetMotion(), TopLitRow(), CXPlayer::c_fGround - m_u->m_vTransform.y, name});
+        }
         iMaxJumps = std::max(iMaxJumps, m_u->m_bJumpHigh);
         if (m_u->GetMotion() == 12 && Passes(12, 2) > 0) break;
+        // Back on its feet after the dash: the run is over.
+        const bool bDashed = std::find(motions.begin(), motions.end(), 12) != motions.end();
+        if (bDashed && m_u->GetMotion() <= 2 && shots.back().fHeight < 1) break;
     }
     EXPECT_EQ(iMaxJumps, 1);
     EXPECT_NE(std::find(motions.begin(), motions.end(), 8), motions.end());
     EXPECT_NE(std::find(motions.begin(), motions.end(), 12), motions.end());
     EXPECT_GT(Passes(12, 1), 0);
     EXPECT_GE(Sounds(9), 1) << "the air jump's sound";
+    // The pictures: the jump and the dash drawn higher up the screen than the hero back on its feet (the
+    // first picture is of a hero still fading in).
+    ASSERT_GE(shots.size(), 3u);
+    auto landed = std::find_if(shots.rbegin(), shots.rend(), [](const XShot& k) { return k.fHeight < 1; });
+    ASSERT_NE(landed, shots.rend());
+    EXPECT_LE(landed->iMotion, 2);
+    const int iStandTop = landed->iTop;
+    ASSERT_GE(iStandTop, 0) << "the standing hero is drawn";
+    std::set<int> airborne;
+    for (const XShot& k : shots) {
+        EXPECT_GT(std::filesystem::file_size(out.File(k.strFile)), 0u) << k.strFile;
+        if (k.fHeight < 100) continue;
+        airborne.insert(k.iMotion);
+        EXPECT_GE(k.iTop, 0) << k.strFile;
+        EXPECT_LT(k.iTop, iStandTop - 40) << k.strFile;
+    }
+    EXPECT_TRUE(airborne.count(8) && airborne.count(12)) << "pictures of the jumps and of the dash";
     Unsteer();
 }
 
@@ -491,22 +550,40 @@ protected:
     testing_support::HeadlessGL m_gl;
 };
 
-// Heroes 02, 03 and 04 catch enemy 106, hold it and throw it in a bout, as the arena shows. (Hero 06's
-// catch is made by its hit reactions, which are still to come.)
+// Heroes 02, 03, 04 and 06 catch enemy 106 in a bout, as the arena shows: 02 and 03 pummel it while they
+// hold it, and each throws it into its own flight motion and lets go of it, all in view.
 TEST_F(FighterBoutTest, GrabbersCatchHoldAndThrowEnemy106) {
     struct Case {
-        int iHero, iMotion, iHeld;
+        int iHero, iMotion, iHeld, iThrown, iMinPummels;
     };
-    for (const Case& k : {Case{2, 17, 46}, Case{3, 17, 41}, Case{4, 17, 42}}) {
+    const Case cases[] = {
+        {2, 17, 46, 7, 3}, // pummel, toss
+        {3, 17, 41, 7, 3}, // pummel, toss
+        {4, 17, 42, 44, 0}, // spike throw
+        {6, 17, 49, 45, 0}, // slam
+    };
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.iHero);
         testing_support::ArenaBout bout({.iAttacker = k.iHero, .iTarget = 106, .iMotion = k.iMotion, .fGap = 80});
         ASSERT_TRUE(bout.Ok());
         bool bHeld = false, bThrown = false;
-        for (int f = 0; f < 300 && bout.Step() && !bThrown; ++f) {
-            bHeld = bHeld || bout.T()->GetMotion() == k.iHeld;
-            bThrown = bHeld && bout.T()->GetMotion() != k.iHeld && !bout.A()->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+        int iPummels = 0, iThrownMotion = 0;
+        for (int f = 0; f < 300 && !bThrown; ++f) {
+            const int64_t hp = bout.T() ? bout.T()->m_fHP : 0;
+            if (!bout.Step()) break;
+            CXPlayer* T = bout.T();
+            const bool bHolding = T->GetMotion() == k.iHeld;
+            if (bHeld && bHolding && T->m_fHP < hp) ++iPummels;
+            bHeld = bHeld || bHolding;
+            bThrown = bHeld && !bHolding && !bout.A()->m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get();
+            if (bThrown) iThrownMotion = T->GetMotion();
         }
         EXPECT_TRUE(bHeld);
-        EXPECT_TRUE(bThrown);
+        ASSERT_TRUE(bThrown);
+        EXPECT_EQ(iThrownMotion, k.iThrown);
+        EXPECT_GE(iPummels, k.iMinPummels);
+        // The view stayed on the bout (the battlefield's own pan would have left it after a second).
+        const CXRenderCamera& cam = *bout.Objects().m_pXRenderCamera;
+        EXPECT_LT(std::fabs(cam.GetViewCentreX() - bout.A()->m_vTransform.x), 400.0f);
     }
 }
