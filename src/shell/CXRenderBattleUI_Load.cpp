@@ -144,8 +144,10 @@ int CXRenderBattleUI::OnLoadTexture() {
         QueueJob(*bank, 2, Numbered("context_wave%02d", 1), 23, 1);
     }
     if (CXStateLoader::ms_pSingleton) {
-        static const char* const kStats[] = {"state_player", "state_enemy", "state_base", "state_box", "state_shoot"};
-        for (int kind = 0; kind < 5; ++kind)
+        // Kind 5 holds the mechanics' rows (row = mechanic id - 139999).
+        static const char* const kStats[] = {"state_player", "state_enemy", "state_base",
+                                             "state_box",    "state_shoot", "state_mechanic"};
+        for (int kind = 0; kind < 6; ++kind)
             QueueJob(*bank, 3, kStats[kind], kind, 2);
     }
     return 1;

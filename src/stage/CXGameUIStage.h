@@ -697,6 +697,11 @@ public:
     // The selection's consumption steps alone (no path calls them apart).
     void SetFactoryItemsResult();
     void SetDefenseItemsResult();
+    // Mechanic sheets: loads "mechanic%02d" into UI slots 92-94 for every mechanic that the stage's enemy
+    // slots or a saved hero's equipment names, so the actors riding them can be made.
+    void SetUseMechanicItems();
+    // The mechanic a saved hero (0-based) rides: slot 4 of its equipment row, 0 when none.
+    static int GetHeroMechanicID(int hero);
     // A side's base stat levels 0-12 (the Zoruzirazov mode raises the enemy's with it).
     void SetGameBaseLV(int side, float level);
     // Saved charges of a defence item, 0 outside the table.

@@ -9,6 +9,7 @@
 #include "stage/StageAccess.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
@@ -18,6 +19,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -247,6 +249,39 @@ void CXGameUIStage::LoadSupportHeroes(int side) {
     for (int hero : c_SupportHeroes) {
         if (side == 0 && (!ext || ext->m_XUnits[0][hero - 1].bOpen == 0)) continue;
         playType->CreateBattlePlayer(side, hero, 0);
+    }
+}
+
+int CXGameUIStage::GetHeroMechanicID(int hero) {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    const CXFileIOGameEquip* equip = io && io->m_pXFileIOGameEquip ? io->m_pXFileIOGameEquip->m_pClass : nullptr;
+    if (!equip || hero < 0 || hero >= CXFileIOGameEquip::ENTRIES) return 0;
+    int32_t slots[8];
+    std::memcpy(slots, equip->m_XEquipB[0][hero].iValues, sizeof slots);
+    return static_cast<int>(slots[4]);
+}
+
+void CXGameUIStage::SetUseMechanicItems() {
+    if (IsHeld()) return;
+    constexpr int c_iFirst = 140000;
+    bool noted[64] = {};
+    auto note = [&](int id) {
+        if (id >= c_iFirst && id < c_iFirst + 64) noted[id - c_iFirst] = true;
+    };
+    for (int id : m_iStageEnemyMechanic)
+        note(id);
+    for (int hero = 0; hero < 62; ++hero)
+        note(GetHeroMechanicID(hero));
+    CXGameUIScene* scene = stage_access::GetScene();
+    if (!scene) return;
+    for (int m = 0; m < 3; ++m) {
+        const int slot = CXGameUIScene::c_iSpriteMechanicSlot + m;
+        if (!noted[m] || scene->m_pXSpriteUI[slot]) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "mechanic%02d", m + 1);
+        plat::Log("mechanic loading, %d, %s", m + 1, name);
+        if (!scene->SetSpriteUI(slot, name))
+            plat::LogWarning("mechanic sheet %s is missing: its riders go on foot", name);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(DemoPackage, ListsEveryKindAndWritesEveryFileItNames) {
         }
     }
     EXPECT_GT(kinds["sprite"], 1000);
-    EXPECT_EQ(kinds["stat"], 5);
+    EXPECT_EQ(kinds["stat"], 6); // players, enemies, bases, boxes, shots, mechanics
     EXPECT_EQ(kinds["layout"], 1);
     EXPECT_EQ(kinds["font"], 2);
     // 89 effects (01-85, 101-104) and the music.

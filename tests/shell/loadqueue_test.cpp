@@ -60,7 +60,7 @@ TEST_F(LoadQueueTest, FirstLoadListsQueueTheSheetsSoundsTablesAndSetUpSteps) {
     EXPECT_EQ(CountKind(0), 14 + 8 + 2 + 7 + 8);
     EXPECT_EQ(CountKind(1), 89);
     EXPECT_EQ(CountKind(2), 23);
-    EXPECT_EQ(CountKind(3), 5);
+    EXPECT_EQ(CountKind(3), 6); // the six stat tables, the mechanics' last
     EXPECT_EQ(CountKind(4), 9 + 5);
     EXPECT_EQ(CountKind(5), 5); // the five layer sheets of the background set
     const std::vector<CXSpriteLoading*>& jobs = Bank().m_pvXSpriteLoading;

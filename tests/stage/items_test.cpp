@@ -4,6 +4,8 @@
 
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
+#include "render/VXSPRITE.h"
+#include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGameExt.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
@@ -206,6 +208,51 @@ TEST_F(StageItemsTest, AnOwnedSuitsMessageIsQueuedAndTheEquipmentSaved) {
     Stage().SetGameEquipSuitsMessage(-1);
     Stage().SetGameEquipSuitsMessage(100000);
     EXPECT_EQ(host->m_listPopUpAdd.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The mechanic sheets go into UI slots 92-94 for the mechanics the stage's enemies or a saved hero ride.
+TEST_F(StageItemsTest, MechanicSheetsLoadForTheRiddenMechanicsOnly) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    auto ride = [&](int hero, int32_t id) {
+        std::memcpy(reinterpret_cast<char*>(IO().m_pXFileIOGameEquip->m_pClass->m_XEquipB[0][hero].iValues) + 16, &id,
+                    sizeof id);
+    };
+    ride(61, 140002); // the last saved hero
+    ride(5, 139999);  // not a mechanic
+    Stage().m_iStageEnemyMechanic[2] = 140000;
+    EXPECT_EQ(CXGameUIStage::GetHeroMechanicID(61), 140002);
+    plat::LogCapture log;
+    Stage().SetUseMechanicItems();
+    VXSPRITE* first = Scene().GetSpriteMechanic(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, Scene().m_pXSpriteUI[92]);
+    EXPECT_EQ(first->bLoaded, 1);
+    EXPECT_EQ(Scene().GetSpriteMechanic(1), nullptr) << "nobody rides 140001";
+    ASSERT_NE(Scene().GetSpriteMechanic(2), nullptr);
+    EXPECT_TRUE(log.Contains("mechanic loading, 1, mechanic01"));
+    EXPECT_TRUE(log.Contains("mechanic loading, 3, mechanic03"));
+    // A loaded slot is kept; while the battle hold is on nothing loads.
+    Stage().SetUseMechanicItems();
+    EXPECT_EQ(Scene().GetSpriteMechanic(0), first);
+    EXPECT_EQ(log.Count("mechanic loading"), 2);
+    ride(0, 140001);
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 1;
+    Stage().SetUseMechanicItems();
+    EXPECT_EQ(Scene().GetSpriteMechanic(1), nullptr);
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 0;
+    // A package without the sheet leaves the slot empty and says so.
+    plat::files::SetSearchPaths({package.Path()});
+    Stage().SetUseMechanicItems();
+    EXPECT_EQ(Scene().GetSpriteMechanic(1), nullptr);
+    EXPECT_TRUE(log.Contains("mechanic sheet mechanic02 is missing"));
+    for (int slot : {92, 93, 94})
+        Scene().ReleaseSpriteGameBattle(slot);
 }
 
 } // namespace

@@ -271,6 +271,7 @@ Manifest MakeManifest() {
         {"state_player", 0, {{1, 150}}}, {"state_enemy", 1, {{1, 650}, {10001, 10400}}},
         {"state_base", 2, {{0, 100}}},   {"state_box", 3, {{1, 200}}},
         {"state_shoot", 4, {{1, 200}}},
+        {"state_mechanic", 5, {{1, 3}}}, // mechanics 140000-140002
     };
     m.layoutTable = "state_global";
 

@@ -139,6 +139,10 @@ formats::StatRow RowFor(int kind, int id) {
             r.attacks[0].fMaxDist = 1800.0f;
         }
         break;
+    case 5: // mechanics: big, tough, slow, hitting at close range
+        SetBody(r, {200, 150, 3000, 2, 0, 160});
+        r.row.iMoveID = 1;
+        break;
     case 4: // shots fly fast and hit once
         SetBody(r, {32, 16, 1, 8, 100, 40});
         r.frameDelays.clear();

@@ -73,6 +73,7 @@ class CXGameUIScene {
 public:
     // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
     static constexpr int c_iSpriteUICount = 192;
+    static constexpr int c_iSpriteMechanicSlot = 92; // mechanics 140000-140002 in UI slots 92-94
 
     CXGameUIScene();
     virtual ~CXGameUIScene();
@@ -420,7 +421,6 @@ public:
 
     std::vector<VXSPRITE*> m_vSpriteObjects;
     VXSPRITE* m_pXSpriteChest = nullptr;
-    VXSPRITE* m_pXSpriteMechanic[3] = {};
     // The stage's background set once the hub has made both (one value, written by the stage loading).
     XStageWord m_iBackGndStageID;
     int m_iBackGndOverride = -1;

@@ -313,6 +313,7 @@ void CXGameUIScene::OnSetBattleStart() {
     if (m_pXGameUIStage) {
         m_pXGameUIStage->SetUseFactoryItems();
         m_pXGameUIStage->SetUseDefenseItems();
+        m_pXGameUIStage->SetUseMechanicItems(); // else no saved mechanic is ever made
         m_pXGameUIStage->SetInitStagePlayers();
     }
     if (params) scene_records::CopyBattleDeckSlots(*params, params->m_XGameVSPlayer[0][0].iFamily);

@@ -110,7 +110,7 @@ VXSPRITE* CXGameUIScene::GetSpriteChest() {
 }
 
 VXSPRITE* CXGameUIScene::GetSpriteMechanic(int i) {
-    return i >= 0 && i < 3 ? m_pXSpriteMechanic[i] : nullptr;
+    return i >= 0 && i < 3 ? m_pXSpriteUI[c_iSpriteMechanicSlot + i] : nullptr;
 }
 
 void CXGameUIScene::ReleaseSpriteBattleObjects() {
@@ -118,6 +118,4 @@ void CXGameUIScene::ReleaseSpriteBattleObjects() {
         FreeSprite(s);
     m_vSpriteObjects.clear();
     FreeSprite(m_pXSpriteChest);
-    for (VXSPRITE*& s : m_pXSpriteMechanic)
-        FreeSprite(s);
 }

@@ -106,15 +106,7 @@ void CXGameUIScene::FillBattleWorld() {
     w->pEnemySuits = params->m_XEnemySuits;
     if (const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr)
         w->pHeroSaved = ext->m_XUnits[0];
-    w->fnGetHeroMechanic = [](int hero) {
-        CXFileIO* fileIO = CXSystemBasic::GetFileIO();
-        const CXFileIOGameEquip* equip =
-            fileIO && fileIO->m_pXFileIOGameEquip ? fileIO->m_pXFileIOGameEquip->m_pClass : nullptr;
-        if (!equip || hero < 0 || hero >= CXFileIOGameEquip::ENTRIES) return 0;
-        int32_t slots[8];
-        std::memcpy(slots, equip->m_XEquipB[0][hero].iValues, sizeof slots);
-        return static_cast<int>(slots[4]);
-    };
+    w->fnGetHeroMechanic = [](int hero) { return CXGameUIStage::GetHeroMechanicID(hero); };
     w->fnGetMechanicSprite = [this](int i) { return GetSpriteMechanic(i); };
 }
 
