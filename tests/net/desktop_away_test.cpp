@@ -2,7 +2,7 @@
 // player's timestamp two hours before the server's timer, every start-up reply in, a battle started and left
 // (the view a player gets back to the lobby by), the away window over the rebuilt lobby and its take button:
 // 14 gems more and the new timestamp in the records on disk.
-#include "shell/ShellFixture.h"
+#include "shell/InProcessApp.h"
 
 #include "constants/ConstantSettings.h"
 #include "net/CXNetwork.h"
@@ -34,53 +34,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DesktopAwayTest : public ::testing::Test {
+class DesktopAwayTest : public shell_test::InProcessAppTest {
 protected:
-    void TearDown() override {
-        DestroyApplication();
-        plat::Director::Get().Reset();
-        plat::HttpClient::Get().Shutdown();
-        constants::ResetConstantSettings();
-    }
-    void Start() {
-        app = CreateApplication();
-        plat::RunConfig cfg;
-        cfg.frames = 1000000;
-        ASSERT_TRUE(app->Launch(cfg));
-        while (app->GetFramesDrawn() < 41)
-            ASSERT_TRUE(app->StepFrame());
-        Tap(568, 320); // the title
-    }
-    // Steps frames until done() holds (up to limit frames and, for replies on a busy machine, at least until
-    // the server had thirty seconds).
-    bool StepUntil(const std::function<bool()>& done, long frames = 1500) {
-        const long limit = app->GetFramesDrawn() + frames;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (app->GetFramesDrawn() < limit || std::chrono::steady_clock::now() < deadline) {
-            if (!app->StepFrame()) return false;
-            if (done()) return true;
-        }
-        return false;
-    }
-    bool Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            if (!app->StepFrame()) return false;
-        return true;
-    }
-    // A tap at a design point (y down): pressed and released between two frames.
-    static void Tap(float x, float y) {
-        plat::Touch t;
-        t.x = t.prevX = x;
-        t.y = t.prevY = plat::Director::Get().GetDesignSize().height - y;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-    }
-    static CXGameUIScene* Scene() {
-        CXRenderBattleUI* host = CXSystems::GetBattleUI();
-        return host ? host->GetScene() : nullptr;
-    }
-    static CXViewEntry* View() { return CXEngine::GetCurrentView(); }
-    static bool InLobby() { return View() && View()->m_iState == 1 && Scene() && Scene()->m_iGameStartTick == 0; }
+    static bool InLobby() { return InProcessAppTest::InLobby() && Scene()->m_iGameStartTick == 0; }
     static const CXGameUIBattleMiniShop* Menu(int id) {
         for (const CXGameUIBattleMiniShop* b : Scene()->m_vMiniShopLobby)
             if (b && b->m_iID == id) return b;
@@ -120,23 +76,13 @@ protected:
         return {records.m_pXFileIOGame->m_pClass->m_XGameIO.fGems,
                 records.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[80 / 8]};
     }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(plat::SaveScreenshot(www.File(name)));
-        if (const char* dir = std::getenv("LOBBY_WINDOW_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
-    }
-
-    shell_test::ShellFixture fixture;
-    testing_support::TempDir www;
-    CXApplication* app = nullptr;
 };
 
 } // namespace
 
 TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLobbyAndTakeSavesFourteenGems) {
-    const fs::path build = fs::path(testing_support::PackageDir()).parent_path();
-    fs::copy(build / "server", www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const auto& f : fs::directory_iterator(build / "demo_save"))
-        fs::copy_file(f.path(), fs::path(fixture.save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
+    CopyServerFolder();
+    CopyDemoSave(false);
     const int64_t now = plat::clock::Time();
     {
         // The last away reward two hours before now; this day's, week's and season's resets counted as done,

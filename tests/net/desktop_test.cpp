@@ -1,5 +1,5 @@
 // The library started as the desktop program starts it, against the demo server folder.
-#include "shell/ShellFixture.h"
+#include "shell/InProcessApp.h"
 
 #include "constants/ConstantSettings.h"
 #include "net/CXNetwork.h"
@@ -32,14 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DesktopServerTest : public ::testing::Test {
+class DesktopServerTest : public shell_test::InProcessAppTest {
 protected:
-    void TearDown() override {
-        DestroyApplication();
-        plat::Director::Get().Reset();
-        plat::HttpClient::Get().Shutdown();
-        constants::ResetConstantSettings();
-    }
     // The options-extension record of a player who has started a first battle (with a user id).
     void GuideStepDone(const char* user = nullptr) {
         CXFileIO io;
@@ -47,54 +41,8 @@ protected:
         if (user) std::strcpy(io.m_pXFileIODeviceID->GetClass()->strUserID, user);
         io.OnSaveAll();
     }
-    void CopyDemoFolder() {
-        const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "server";
-        ASSERT_TRUE(fs::exists(demo / "ad/zezorararavirezivid/game_params.txt")) << demo;
-        fs::copy(demo, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    void Start() {
-        // Once-a-process counters start as in a new process (the date is asked at the first lobby of a run).
-        CXRenderBattleUI::m_iGameDateResetCount = 0;
-        CXRenderBattleUI::m_bLoadGameInitialize = 0;
-        app = CreateApplication();
-        plat::RunConfig cfg;
-        cfg.frames = 1000000;
-        ASSERT_TRUE(app->Launch(cfg));
-        while (app->GetFramesDrawn() < 41)
-            ASSERT_TRUE(app->StepFrame());
-        plat::Touch t;
-        t.x = t.prevX = 568;
-        t.y = t.prevY = 320;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-    }
-    // Steps frames until done() holds (up to limit frames and, for replies on a busy machine, at
-    // least until the server had thirty seconds).
-    bool StepUntil(const std::function<bool()>& done, long limit = 1500) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (app->GetFramesDrawn() < limit || std::chrono::steady_clock::now() < deadline) {
-            if (!app->StepFrame()) return false;
-            if (done()) return true;
-        }
-        return false;
-    }
-    // A tap at a design point (y down): pressed and released between two frames.
-    static void Tap(float x, float y) {
-        plat::Touch t;
-        t.x = t.prevX = x;
-        t.y = t.prevY = plat::Director::Get().GetDesignSize().height - y;
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Began, {t});
-        plat::Director::Get().GetEventDispatcher().DispatchTouches(plat::TouchPhase::Ended, {t});
-    }
-    static CXGameUIScene* Scene() {
-        CXRenderBattleUI* host = CXSystems::GetBattleUI();
-        return host ? host->GetScene() : nullptr;
-    }
-    // The picture of the frame just drawn, kept in the temporary folder (and in $LOBBY_WINDOW_SHOTS when set).
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(plat::SaveScreenshot(www.File(name)));
-        if (const char* dir = std::getenv("LOBBY_WINDOW_SHOTS")) plat::SaveScreenshot(std::string(dir) + "/" + name);
-    }
+    void CopyDemoFolder() { CopyServerFolder(); }
+    // In the lobby view, its scene built or not.
     static bool InLobby() {
         CXViewEntry* view = CXEngine::GetCurrentView();
         return view && view->m_iState == 1;
@@ -108,10 +56,6 @@ protected:
     static bool Has(const std::vector<std::string>& targets, const std::string& rel) {
         return std::find(targets.begin(), targets.end(), rel) != targets.end();
     }
-
-    shell_test::ShellFixture fixture;
-    testing_support::TempDir www;
-    CXApplication* app = nullptr;
 };
 
 } // namespace
@@ -231,17 +175,7 @@ TEST_F(DesktopServerTest, TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());
     constants::SetSetting(constants::Setting::ServerRoot, server.Root());
-    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
-    for (const auto& f : fs::directory_iterator(demo))
-        fs::copy_file(f.path(), fs::path(fixture.save.Path()) / f.path().filename(), fs::copy_options::overwrite_existing);
-    {
-        // This day's, week's and season's resets counted as done, so that no reset's window or gift comes
-        // between the taps whatever the date (the calendar and the resets have tests of their own).
-        CXFileIO records;
-        records.m_pXFileIOOptionsExt->OnLoad();
-        for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
-        ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT}));
-    }
+    CopyDemoSave();
     Start();
     // Every start-up reply in (the date among them decides the day's calendar), the gift stored.
     ASSERT_TRUE(StepUntil([] {

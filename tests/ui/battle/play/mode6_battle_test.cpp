@@ -20,12 +20,10 @@
 #include "state/CXGameUIParams.h"
 #include "support/SourcePath.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/play/BattleState.h"
 #include "ui/lobby/combat/CombatTables.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +75,7 @@ public:
         std::string states = Army(params);
         for (int f = 1; f <= frames; ++f) {
             if (!app->StepFrame()) return "";
-            if (f % 300 == 0 || f == frames) states += "frame " + std::to_string(f) + "\n" + Describe();
+            if (f % 300 == 0 || f == frames) states += "frame " + std::to_string(f) + "\n" + battle_state::Describe();
         }
         return states + "rand " + std::to_string(std::rand()) + "\n";
     }
@@ -137,81 +135,20 @@ private:
                      std::to_string(r.UnitID());
         return s + "\n";
     }
-    // Every unit and base of both sides (type, position, HP, motion), both sides' minerals.
-    static std::string Describe() {
-        std::string s;
-        char line[128];
-        const CXObjManager* objects = CXGames::GetObjManager();
-        for (int side = 0; side < 2; ++side) {
-            const XBattleGAS& gas = Scene()->m_XBattleGAS[side];
-            std::snprintf(line, sizeof line, "side %d: minerals %.3f/%.3f\n", side, gas.m_fGAS, gas.m_fGASMax);
-            s += line;
-            for (const CXObj* o : side == 0 ? objects->m_vPlayerUnits : objects->m_vEnemyUnits) {
-                const auto* p = dynamic_cast<const CXPlayer*>(o);
-                if (!p) continue;
-                std::snprintf(line, sizeof line, "  %d at %.2f,%.2f hp %lld motion %d\n", p->m_iType, p->m_vTransform.x,
-                              p->m_vTransform.y, static_cast<long long>(p->m_fHP), p->GetMotion());
-                s += line;
-            }
-        }
-        for (CXObjLink* slot : {World()->GetBaseSlot(0), World()->GetBaseSlot(1)}) {
-            const auto* base = slot ? slot->As<CXBox>() : nullptr;
-            if (!base) continue;
-            std::snprintf(line, sizeof line, "base %d: level %d hp %lld\n", base->m_iType, base->m_iBoxLevel,
-                          static_cast<long long>(base->m_fHP));
-            s += line;
-        }
-        return s;
-    }
 
     shell_test::ShellFixture fixture;
     CXApplication* app = nullptr;
 };
 
-// Runs one launch in a child process (each launch needs a process of its own) and reads what it describes.
+// One launch in a child process (each launch needs a process of its own): what it describes.
 std::string PlayInChild(int frames) {
-    int fd[2];
-    if (pipe(fd) != 0) return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fd[0]);
-        std::string state;
-        {
-            Mode6Battle battle;
-            state = battle.Play(frames);
-        }
-        const char* p = state.data();
-        size_t left = state.size();
-        while (left > 0) {
-            const ssize_t n = write(fd[1], p, left);
-            if (n <= 0) break;
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-        _exit(state.empty() ? 1 : 0);
-    }
-    close(fd[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<size_t>(n));
-    close(fd[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "";
+    return battle_state::RunInChild([frames] {
+        Mode6Battle battle;
+        return battle.Play(frames);
+    });
 }
 
-// Unit lines under a side's heading, over all the states described.
-int UnitLines(const std::string& states, int side) {
-    const std::string head = "side " + std::to_string(side) + ":";
-    int lines = 0;
-    for (size_t from = states.find(head); from != std::string::npos; from = states.find(head, from + 1)) {
-        const size_t end = states.find("\n", from);
-        for (size_t at = end; at != std::string::npos && states.compare(at, 3, "\n  ") == 0; at = states.find("\n", at + 1))
-            ++lines;
-    }
-    return lines;
-}
+using battle_state::UnitLines;
 
 constexpr int c_iRecordedFrames = 3000;
 // The sanitizer build runs the frames several times slower: a shorter battle, checked against the
