@@ -213,6 +213,7 @@ public:
     void OnMoveBox();
     void OnMoveBaseTarget(float fSpeed);
     void ResetDefenseBoxInstallPos();
+    void OnMoveQueuedAttack();
     void OnMoveAIMechanic();
     void SetTargetBase();
     CXButton* GetInstallButton() const override { return m_pXInstallButton; }

@@ -176,6 +176,26 @@ TEST_F(MechanicAttackTest, AnAttackChosenAmongUnitsSkipsTheBoxPass) {
     EXPECT_EQ(m->m_iTargetCount[4], 0) << "the box pass did not run";
 }
 
+// In the field the queued attack starts: the move step takes the wait back up, and once the attack has
+// ended the mechanic is free to move and choose again (else it braked for good after its first choice).
+TEST_F(MechanicAttackTest, AQueuedAttackStartsInTheFieldAndTheMechanicGoesOnAfterIt) {
+    CXBox* m = Mechanic(595, 1000, Row(595));
+    m->m_bFirstContact = 1; // no first-contact start: the attack goes through the queue
+    Victim(9, 1100);
+    int started = -1;
+    for (int f = 0; f < 300 && started < 0; ++f) {
+        Frame();
+        if (m->GetMotion() == 10) started = f;
+    }
+    ASSERT_GE(started, 0) << "the queued attack never started";
+    bool free = false;
+    for (int f = 0; f < 300 && !free; ++f) {
+        Frame();
+        free = m->GetMotion() != 10 && m->m_iAttackWait == 0 && m->m_iAttackWaitEnd == 0 && m->m_iAttackWaitMove == 0;
+    }
+    EXPECT_TRUE(free) << "the mechanic still waits after its attack";
+}
+
 TEST_F(MechanicAttackTest, CountersStartTheirAttackAtOnce) {
     formats::StatRow r = Row(595);
     r.row.fJumpAttackDefense = 100;
