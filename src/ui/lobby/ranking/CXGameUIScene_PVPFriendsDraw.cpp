@@ -151,20 +151,16 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
     XListDrag& drag = Drag(*this);
     const std::string own = OwnUserID();
     std::list<CXGameUIGameServer*>* tabList = TabList(*this);
-    const std::vector<CXGameUIGameServer*> rows = tabList ? std::vector<CXGameUIGameServer*>(tabList->begin(), tabList->end())
-                                                          : std::vector<CXGameUIGameServer*>();
+    const std::vector<XShownRow> rows =
+        tabList ? ShownRows(*tabList, own, nationScope, myNation) : std::vector<XShownRow>();
     const float cx = c_fCentre + scroll.fX;
     CXSurface::OnBeginClip(c_vListClip);
     int i = 0;
     bool anyDrawn = false;
     const CXGameUIGameServer* mine = nullptr;
-    const std::string* previous = nullptr;
-    for (CXGameUIGameServer* e : rows) {
-        if (!e) continue;
-        const bool isMine = SameUser(e->strUserID, own);
-        if (nationScope && !isMine && e->iNation != myNation) continue;
-        if (previous && SameUser(e->strUserID, *previous)) continue;
-        previous = &e->strUserID;
+    for (const XShownRow& row : rows) {
+        CXGameUIGameServer* e = row.pEntry;
+        const bool isMine = row.bMine;
         const float Y = RowY(i) + scroll.fY;
         const bool draw = IsInsideClip(Y) || drag.iCentre < 4 || (nationScope && isMine);
         if (draw) {
@@ -209,15 +205,8 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
                     }
                     DrawRenderPlayerIcon(hero, iconPos, PVRTVec3(0.286f, 0.286f, 0.286f), desc, PVRTVec4(), m_iTick, 1, 0, 0,
                                          0, sprite);
-                } else if (kind >= 1 && kind <= 3) {
-                    const int unit = std::clamp(e->m_iBestHero, 0, 1);
-                    const PVRTVec3 at = iconPos + c_vPVPFamilyIconOffset[kind - 1][unit];
-                    const float s = kind < 3 ? c_fPVPIconScale[kind - 1][unit] : 0.4f;
-                    const PVRTVec3 scale(s, s, s);
-                    XRenderDESC desc;
-                    if (kind == 1) DrawRenderDroidsIcon(unit, at, scale, desc, PVRTVec4(), m_iTick, 1, 1, 0);
-                    if (kind == 2) DrawRenderBugsIcon(unit, at, scale, desc, PVRTVec4(), m_iTick, 1, 1, 0);
-                    if (kind == 3) DrawRenderDevilsIcon(unit, at, scale, desc, PVRTVec4(), m_iTick, 1, 1, 0);
+                } else {
+                    DrawFamilyIcon(*this, kind, e->m_iBestHero, iconPos);
                 }
                 Text(-1000, e->strNickname, cx - 195, Y, Units(e->strNickname) > 16 ? 36 : 40, c_vWhite, 0);
                 const PVRTVec3 gold = Rgb(241, 181, 36);

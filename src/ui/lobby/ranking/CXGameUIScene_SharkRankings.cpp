@@ -205,21 +205,16 @@ void CXGameUIScene::OnDrawUISharkRankings() {
     const bool nationScope = scene_records::OptionsExtWord(OFS_OPTIONSEXT_RANKING_SCOPE) == 1;
     const int64_t myNation = scene_records::OptionsExtWord(OFS_OPTIONSEXT_NATION);
     const std::string own = OwnUserID();
-    const std::list<CXGameUIGameServer*>& list = m_tGameRankingList[0];
-    const std::vector<CXGameUIGameServer*> rows(list.begin(), list.end());
+    const std::vector<XShownRow> rows = ShownRows(m_tGameRankingList[0], own, nationScope, myNation);
     VXSPRITE* flags = m_pXSpriteUI[62];
     const float cx = c_fCentre + scroll.fX;
     CXSurface::OnBeginClip(c_vListClip);
     int i = 0;
     bool anyDrawn = false;
     const CXGameUIGameServer* mine = nullptr;
-    const std::string* previous = nullptr;
-    for (CXGameUIGameServer* e : rows) {
-        if (!e) continue;
-        const bool isMine = SameUser(e->strUserID, own);
-        if (nationScope && !isMine && e->iNation != myNation) continue;
-        if (previous && SameUser(e->strUserID, *previous)) continue;
-        previous = &e->strUserID;
+    for (const XShownRow& row : rows) {
+        CXGameUIGameServer* e = row.pEntry;
+        const bool isMine = row.bMine;
         const float E = 170 + 75 * i + scroll.fY;
         const float rowLift = 75.0f * i + scroll.fY;
         if (IsInsideClip(E, 100) || drag.iCentre <= 3) {
@@ -240,13 +235,8 @@ void CXGameUIScene::OnDrawUISharkRankings() {
                 const bool small = hero == 37 || hero == 38 || hero == 42 || hero == 57;
                 const float s = small ? 0.1908f : 0.286f;
                 DrawRenderPlayerIcon(hero, iconPos, PVRTVec3(s, s, s), desc, PVRTVec4(), m_iTick, 1, 0, 0, 0, nullptr);
-            } else if (kind >= 1 && kind <= 3) {
-                const int unit = std::clamp(e->m_iBestHero, 0, 1);
-                const PVRTVec3 at = iconPos + c_vPVPFamilyIconOffset[kind - 1][unit];
-                const float s = kind < 3 ? c_fPVPIconScale[kind - 1][unit] : 0.4f;
-                if (kind == 1) DrawRenderDroidsIcon(unit, at, PVRTVec3(s, s, s), desc, PVRTVec4(), m_iTick, 1, 1, 0);
-                if (kind == 2) DrawRenderBugsIcon(unit, at, PVRTVec3(s, s, s), desc, PVRTVec4(), m_iTick, 1, 1, 0);
-                if (kind == 3) DrawRenderDevilsIcon(unit, at, PVRTVec3(s, s, s), desc, PVRTVec4(), m_iTick, 1, 1, 0);
+            } else {
+                DrawFamilyIcon(*this, kind, e->m_iBestHero, iconPos);
             }
             // The shark level and grade of a row: its best hero's level and its second shark value.
             Text(CXSystemFilesText::GetComma(static_cast<int64_t>(e->m_iBestLevel) + 1), cx - 238, 148 + rowLift, 25, 2);

@@ -15,7 +15,9 @@
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
+#include "constants/GameDataTables.h"
 #include "state/CXFileIODeviceID.h"
+#include "state/CXGameUIGameServer.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -157,6 +159,33 @@ bool TouchedElement(CXGameUIScene& scene, int phase, int motion, int frame, PVRT
 }
 
 bool SameUser(const std::string& a, const std::string& b) { return netlists::EqualNoCase(a, b); }
+
+std::vector<XShownRow> ShownRows(const std::list<CXGameUIGameServer*>& rows, const std::string& own, bool nationScope,
+                                 int64_t myNation) {
+    std::vector<XShownRow> shown;
+    const std::string* previous = nullptr;
+    for (CXGameUIGameServer* e : rows) {
+        if (!e) continue;
+        const bool isMine = SameUser(e->strUserID, own);
+        if (nationScope && !isMine && e->iNation != myNation) continue;
+        if (previous && SameUser(e->strUserID, *previous)) continue;
+        previous = &e->strUserID;
+        shown.push_back({e, isMine});
+    }
+    return shown;
+}
+
+void DrawFamilyIcon(CXGameUIScene& scene, int kind, int bestUnit, PVRTVec3 iconPos) {
+    if (kind < 1 || kind > 3) return;
+    const int unit = std::clamp(bestUnit, 0, 1);
+    const PVRTVec3 at = iconPos + c_vPVPFamilyIconOffset[kind - 1][unit];
+    const float s = kind < 3 ? c_fPVPIconScale[kind - 1][unit] : 0.4f;
+    const PVRTVec3 scale(s, s, s);
+    XRenderDESC desc;
+    if (kind == 1) scene.DrawRenderDroidsIcon(unit, at, scale, desc, PVRTVec4(), scene.m_iTick, 1, 1, 0);
+    if (kind == 2) scene.DrawRenderBugsIcon(unit, at, scale, desc, PVRTVec4(), scene.m_iTick, 1, 1, 0);
+    if (kind == 3) scene.DrawRenderDevilsIcon(unit, at, scale, desc, PVRTVec4(), scene.m_iTick, 1, 1, 0);
+}
 
 std::string OwnUserID() {
     const CXFileIODeviceID* d = DeviceID();

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <list>
 #include <string>
+#include <vector>
 
+class CXGameUIGameServer;
 class CXGameUIScene;
 class CXNetwork;
 class CEditBox;
@@ -72,6 +75,16 @@ bool TouchedElement(CXGameUIScene& scene, int phase, int motion, int frame, PVRT
 
 // User ids compared without case.
 bool SameUser(const std::string& a, const std::string& b);
+// The rows a board lists, in order: no empty entries, no repeat of the user listed just before and, with
+// nationScope, only the own row and rows of myNation.
+struct XShownRow {
+    CXGameUIGameServer* pEntry;
+    bool bMine;
+};
+std::vector<XShownRow> ShownRows(const std::list<CXGameUIGameServer*>& rows, const std::string& own, bool nationScope,
+                                 int64_t myNation);
+// A droid, bug or devil row's icon (families 1-3): unit 0 or 1 of the family, placed from the icon point.
+void DrawFamilyIcon(CXGameUIScene& scene, int kind, int bestUnit, PVRTVec3 iconPos);
 // The device-id record's user id and nickname ("" without records).
 std::string OwnUserID();
 std::string OwnNickName();
