@@ -83,7 +83,7 @@ TEST_F(CombatLobbyTest, DifficultyAsksForNewOpponentsRewardLevelDoesNot) {
 // "1vs1" with team size 2 stored sets 1 and asks again for the sides whose second copy has no user;
 // a pick past the names the list holds is not requested.
 TEST_F(CombatLobbyTest, OneVersusOneAsksOnlyForListedNames) {
-    CXGameUIScene& s = Open();
+    Open();
     scene_records::SetOptionsExtWord(OFS_COMBAT_VSMODE, 2);
     LobbyFrame();
     LobbyFrame();

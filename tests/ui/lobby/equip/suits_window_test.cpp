@@ -241,7 +241,7 @@ TEST_F(SuitsWindowTest, TheListScrollsToAnEntryUntilTheStepIsSmallAndATouchStops
 }
 
 TEST_F(SuitsWindowTest, TakeAllOffAsksOnlyWhenASuitIsWornAndClearsEveryWearer) {
-    CXGameUIScene& s = OpenWindow(false);
+    OpenWindow(false);
     Tap(300, 575);
     EXPECT_TRUE(PopUpList().empty());
     Suit(kSuit + 3).iKey = 1;
