@@ -99,7 +99,10 @@ float CostumeLevel(const XPlayerLevelIO* r) {
     const float f = r ? r->XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].GetValueFloat() : 0;
     return std::isfinite(f) && std::fabs(f) < 1e6f ? f : 0;
 }
-int WornVariant(const XPlayerLevelIO* r) { return r ? r->iValue24 : 0; }
+// The chosen costume: the level word of the costume slot (byte 344), which the costume buttons write.
+int WornVariant(const XPlayerLevelIO* r) {
+    return r ? static_cast<int>(r->XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV) : 0;
+}
 int Variant(int costume) { return ((costume - c_iFirstCostume) % 2 + 2) % 2; }
 
 float PreviewOffset(int h) {

@@ -115,7 +115,7 @@ TEST_F(CostumeTest, TheWindowOpenedByItsFlagDrawsAndWithoutItsSheetTheArrowsAreD
 TEST_F(CostumeTest, ClosingDropsTheCachedCostumeAndDoesNotRebuildIt) {
     CXGameUIScene& s = OpenCostume();
     CXFileIOGameExt& ext = GameExt();
-    ext.m_XUnits[0][0].iValue24 = 1; // worn: the parameter block's costume test still answers no
+    ext.m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV = 1; // worn: the costume test still answers no
     CXGameUIPlayType* types = CXGameUIPlayType::ms_pSingleton;
     types->CreateBattleCostume(0, 0, 1);
     XRenderDESC desc;
@@ -132,6 +132,41 @@ TEST_F(CostumeTest, ClosingDropsTheCachedCostumeAndDoesNotRebuildIt) {
     EXPECT_EQ(sprite, nullptr);
     EXPECT_EQ(s.m_pXSpriteUI[24], nullptr);
     EXPECT_TRUE(CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(29, 0).empty());
+}
+
+// The window runs the lobby's costume buttons: the shown hero's pair keeps its costume value in range, and
+// the action button owns, then equips, the costume the arrows picked.
+TEST_F(CostumeTest, TheWindowRunsTheCostumeButtonsAndItsActionButtonEquips) {
+    CXGameUIScene& s = OpenCostume();
+    ASSERT_EQ(s.m_vMiniShopCostume.size(), 84u);
+    EXPECT_EQ(s.m_vMiniShopCostume.front()->m_iID, 120000);
+    EXPECT_EQ(s.m_vMiniShopCostume.back()->m_iID, 120083);
+    s.m_iMiniShopSelectHero = 108;
+    XPartsLevelEntry& costume = GameExt().m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    XPartsLevelEntry& other = GameExt().m_XUnits[0][1].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    costume.SetValueFloat(3);
+    other.SetValueFloat(3);
+    Step();
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1) << "the shown hero's second costume button clamps its value";
+    EXPECT_FLOAT_EQ(other.GetValueFloat(), 3) << "another hero's pair is gated off";
+    EXPECT_EQ(s.m_vMiniShopCostume[1]->m_iSpriteSlot, 24);
+    EXPECT_EQ(s.m_vMiniShopCostume[3]->m_iSpriteSlot, 0);
+
+    // Not owned yet: the action button buys the costume shown and wears it.
+    costume = {};
+    Game().fGold = 50;
+    Tap(615, 300);
+    ASSERT_EQ(s.m_iSelectedID, 120001);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 1);
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1);
+    EXPECT_EQ(Game().fGold, 50);
+    // Owned: the first costume is worn again and the value stays.
+    Tap(165, 300);
+    ASSERT_EQ(s.m_iSelectedID, 120000);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 0);
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1);
 }
 
 TEST_F(CostumeTest, PreviewSpriteHelpersKeyByCostumeAndHero) {
