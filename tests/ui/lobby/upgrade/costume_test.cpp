@@ -167,6 +167,14 @@ TEST_F(CostumeTest, TheWindowRunsTheCostumeButtonsAndItsActionButtonEquips) {
     Tap(820, 485);
     EXPECT_EQ(costume.fLV, 0);
     EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1);
+
+    // Scrolled in, a costume button takes a tap itself: it becomes the selection, its place is kept.
+    s.m_vMainMenuCostumeScroll = PVRTVec3(700, 0, 0);
+    Tap(400, 310);
+    EXPECT_EQ(s.m_iSelectedID, 120001);
+    EXPECT_FLOAT_EQ(s.m_vMiniShopCostume[1]->m_vPos.x, -300);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 1);
 }
 
 TEST_F(CostumeTest, PreviewSpriteHelpersKeyByCostumeAndHero) {
