@@ -2,6 +2,7 @@
 // the costume bonus, a missing sheet, the drawing opened by its flag and the cached costume dropped on close.
 #include "UpgradeFixture.h"
 
+#include "render/CXRender2D.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "state/CXGameUIPlayType.h"
@@ -175,6 +176,48 @@ TEST_F(CostumeTest, TheWindowRunsTheCostumeButtonsAndItsActionButtonEquips) {
     EXPECT_FLOAT_EQ(s.m_vMiniShopCostume[1]->m_vPos.x, -300);
     Tap(820, 485);
     EXPECT_EQ(costume.fLV, 1);
+}
+
+// The figure without a costume is the hero's body sheet at its state id; the badge marks the worn costume.
+TEST_F(CostumeTest, TheFigureIsTheBodySheetAndTheBadgeFollowsTheWornCostume) {
+    struct XDraw {
+        const VXSPRITE* sprite;
+        PVRTVec3 pos;
+        int motion, frame;
+    };
+    static std::vector<XDraw> draws;
+    draws.clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        draws.push_back({sprite, pos, d.iCurMotion, d.iCurFrame});
+    };
+    CXGameUIScene& s = OpenCostume();
+    s.CreateSpritePlayerBodyID(); // the hero window's body sheets
+    VXSPRITE* body = s.m_pXSpriteUI[72];
+    ASSERT_NE(body, nullptr);
+    const auto drawnAt = [&](const VXSPRITE* sprite, float x, float y, int motion) {
+        for (const XDraw& d : draws)
+            if (d.sprite == sprite && d.pos.x == x && d.pos.y == y && d.motion == motion) return true;
+        return false;
+    };
+    const auto badge = [&] {
+        for (const XDraw& d : draws)
+            if (d.sprite == s.m_pXSpriteUI[24] && d.pos.x == 167 && d.pos.y == 130 && d.motion == 1 && d.frame == 1) return true;
+        return false;
+    };
+    s.m_iMiniShopSelectHero = 108;
+    XPartsLevelEntry& costume = GameExt().m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    costume = {};
+    costume.fLV = 1; // the second costume worn
+    s.m_iMainMenuCostumeID = 120000;
+    draws.clear();
+    Step();
+    EXPECT_TRUE(drawnAt(body, 390, 415, 1)) << "hero 108's body sheet, motion of state id 1";
+    EXPECT_FALSE(badge()) << "the first costume is shown, the second worn";
+    Tap(615, 300);
+    draws.clear();
+    Step();
+    EXPECT_TRUE(badge());
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 TEST_F(CostumeTest, PreviewSpriteHelpersKeyByCostumeAndHero) {
