@@ -103,6 +103,7 @@ void CXGameUIScene::ReleaseBattleMiniShop() {
     // The unit lists hold the hero buttons a second time: emptied only.
     for (std::vector<CXGameUIBattleMiniShop*>& list : m_vMiniShopUnits)
         list.clear();
+    m_vMiniShopCostume.clear();
     for (std::vector<CXGameUIBattleMiniShop*>* list :
          {&m_vMiniShopMenu, &m_vMiniShopLobby, &m_vMiniShopVersion, &m_vMiniShopHeroes, &m_vMiniShopDeck,
           &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02, &m_vMiniShopTools, &m_vMiniShopFactory, &m_vMiniShopDefense,

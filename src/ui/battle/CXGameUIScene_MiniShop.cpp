@@ -443,6 +443,8 @@ void CXGameUIScene::CreateMiniShop() {
         SetPicture(*b, 744, 0, 1, 0);
         SetScale(*b, 0.6f, 1.0f);
     }
+    // They are the costume window's buttons: it moves and draws them with its scroll added.
+    m_vMiniShopCostume = m_vMiniShopPairs;
 
     // Passes 11 to 13: the lobby entries.
     for (const XMenuRow& r : c_XLobbyRows) {

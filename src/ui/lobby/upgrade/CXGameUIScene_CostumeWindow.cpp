@@ -99,7 +99,10 @@ float CostumeLevel(const XPlayerLevelIO* r) {
     const float f = r ? r->XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].GetValueFloat() : 0;
     return std::isfinite(f) && std::fabs(f) < 1e6f ? f : 0;
 }
-int WornVariant(const XPlayerLevelIO* r) { return r ? r->iValue24 : 0; }
+// The chosen costume: the level word of the costume slot (byte 344), which the costume buttons write.
+int WornVariant(const XPlayerLevelIO* r) {
+    return r ? static_cast<int>(r->XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV) : 0;
+}
 int Variant(int costume) { return ((costume - c_iFirstCostume) % 2 + 2) % 2; }
 
 float PreviewOffset(int h) {
@@ -226,7 +229,13 @@ void CXGameUIScene::OnDrawMainMenuCostume() {
         desc.vColor = PVRTVec4(0, 0, 0, 1);
         desc.iEffect = 101;
     }
-    DrawRenderPlayer(h - 108, nullptr, PVRTVec3(390, 415 + PreviewOffset(h), 0), PVRTVec3(f, f, f), desc, costumeSprite, 1);
+    // Hero 115 carries its costume as a second module; without a costume the body sheet is the figure.
+    const bool appended = h == 115 && costumeSprite;
+    if (appended) desc.AppendModule(PVRTVec2(20, 315), costumeSprite->pBitmap, nullptr);
+    VXSPRITE* figure = costumeSprite;
+    if (!figure) figure = GetSpritePlayerBodyID(h - 108, desc.iCurMotion);
+    DrawRenderPlayer(h - 108, nullptr, PVRTVec3(390, 415 + PreviewOffset(h), 0), PVRTVec3(f, f, f), desc, figure, 1);
+    if (appended) desc.Release();
 
     DrawPart(sheet, 2, 0, PVRTVec3(820, 290, 0), 0.6f);
     if (open <= 59 && m_iTick % 20 <= 9) {

@@ -2,6 +2,7 @@
 // the costume bonus, a missing sheet, the drawing opened by its flag and the cached costume dropped on close.
 #include "UpgradeFixture.h"
 
+#include "render/CXRender2D.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "state/CXGameUIPlayType.h"
@@ -115,7 +116,7 @@ TEST_F(CostumeTest, TheWindowOpenedByItsFlagDrawsAndWithoutItsSheetTheArrowsAreD
 TEST_F(CostumeTest, ClosingDropsTheCachedCostumeAndDoesNotRebuildIt) {
     CXGameUIScene& s = OpenCostume();
     CXFileIOGameExt& ext = GameExt();
-    ext.m_XUnits[0][0].iValue24 = 1; // worn: the parameter block's costume test still answers no
+    ext.m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV = 1; // worn: the costume test still answers no
     CXGameUIPlayType* types = CXGameUIPlayType::ms_pSingleton;
     types->CreateBattleCostume(0, 0, 1);
     XRenderDESC desc;
@@ -132,6 +133,91 @@ TEST_F(CostumeTest, ClosingDropsTheCachedCostumeAndDoesNotRebuildIt) {
     EXPECT_EQ(sprite, nullptr);
     EXPECT_EQ(s.m_pXSpriteUI[24], nullptr);
     EXPECT_TRUE(CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(29, 0).empty());
+}
+
+// The window runs the lobby's costume buttons: the shown hero's pair keeps its costume value in range, and
+// the action button owns, then equips, the costume the arrows picked.
+TEST_F(CostumeTest, TheWindowRunsTheCostumeButtonsAndItsActionButtonEquips) {
+    CXGameUIScene& s = OpenCostume();
+    ASSERT_EQ(s.m_vMiniShopCostume.size(), 84u);
+    EXPECT_EQ(s.m_vMiniShopCostume.front()->m_iID, 120000);
+    EXPECT_EQ(s.m_vMiniShopCostume.back()->m_iID, 120083);
+    s.m_iMiniShopSelectHero = 108;
+    XPartsLevelEntry& costume = GameExt().m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    XPartsLevelEntry& other = GameExt().m_XUnits[0][1].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    costume.SetValueFloat(3);
+    other.SetValueFloat(3);
+    Step();
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1) << "the shown hero's second costume button clamps its value";
+    EXPECT_FLOAT_EQ(other.GetValueFloat(), 3) << "another hero's pair is gated off";
+    EXPECT_EQ(s.m_vMiniShopCostume[1]->m_iSpriteSlot, 24);
+    EXPECT_EQ(s.m_vMiniShopCostume[3]->m_iSpriteSlot, 0);
+
+    // Not owned yet: the action button buys the costume shown and wears it.
+    costume = {};
+    Game().fGold = 50;
+    Tap(615, 300);
+    ASSERT_EQ(s.m_iSelectedID, 120001);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 1);
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1);
+    EXPECT_EQ(Game().fGold, 50);
+    // Owned: the first costume is worn again and the value stays.
+    Tap(165, 300);
+    ASSERT_EQ(s.m_iSelectedID, 120000);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 0);
+    EXPECT_FLOAT_EQ(costume.GetValueFloat(), 1);
+
+    // Scrolled in, a costume button takes a tap itself: it becomes the selection, its place is kept.
+    s.m_vMainMenuCostumeScroll = PVRTVec3(700, 0, 0);
+    Tap(400, 310);
+    EXPECT_EQ(s.m_iSelectedID, 120001);
+    EXPECT_FLOAT_EQ(s.m_vMiniShopCostume[1]->m_vPos.x, -300);
+    Tap(820, 485);
+    EXPECT_EQ(costume.fLV, 1);
+}
+
+// The figure without a costume is the hero's body sheet at its state id; the badge marks the worn costume.
+TEST_F(CostumeTest, TheFigureIsTheBodySheetAndTheBadgeFollowsTheWornCostume) {
+    struct XDraw {
+        const VXSPRITE* sprite;
+        PVRTVec3 pos;
+        int motion, frame;
+    };
+    static std::vector<XDraw> draws;
+    draws.clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        draws.push_back({sprite, pos, d.iCurMotion, d.iCurFrame});
+    };
+    CXGameUIScene& s = OpenCostume();
+    s.CreateSpritePlayerBodyID(); // the hero window's body sheets
+    VXSPRITE* body = s.m_pXSpriteUI[72];
+    ASSERT_NE(body, nullptr);
+    const auto drawnAt = [&](const VXSPRITE* sprite, float x, float y, int motion) {
+        for (const XDraw& d : draws)
+            if (d.sprite == sprite && d.pos.x == x && d.pos.y == y && d.motion == motion) return true;
+        return false;
+    };
+    const auto badge = [&] {
+        for (const XDraw& d : draws)
+            if (d.sprite == s.m_pXSpriteUI[24] && d.pos.x == 167 && d.pos.y == 130 && d.motion == 1 && d.frame == 1) return true;
+        return false;
+    };
+    s.m_iMiniShopSelectHero = 108;
+    XPartsLevelEntry& costume = GameExt().m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME];
+    costume = {};
+    costume.fLV = 1; // the second costume worn
+    s.m_iMainMenuCostumeID = 120000;
+    draws.clear();
+    Step();
+    EXPECT_TRUE(drawnAt(body, 390, 415, 1)) << "hero 108's body sheet, motion of state id 1";
+    EXPECT_FALSE(badge()) << "the first costume is shown, the second worn";
+    Tap(615, 300);
+    draws.clear();
+    Step();
+    EXPECT_TRUE(badge());
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 TEST_F(CostumeTest, PreviewSpriteHelpersKeyByCostumeAndHero) {
