@@ -82,6 +82,18 @@ TEST_F(SpecialUnitsFightTest, EachRangeAttacksAndItsTargetSlides) {
                 EXPECT_EQ(d.vMove[1], T->m_vTransform.y);
                 EXPECT_EQ(T->m_iHitAttackMotion, 10);
                 ++iSlides;
+                // The slide stops at its end point and the victim gets up after its span. The attacker is
+                // sent far off so that no further blow restarts the slide.
+                A->m_vTransform.x += T->m_vTransform.x > A->m_vTransform.x ? -5000 : 5000;
+                float fEnd = d.vMove[0];
+                int iLeft = -1;
+                for (int g = 0; g < 200 && iLeft < 0 && bout.Step(); ++g) {
+                    if (d.vMove[0] != 0) fEnd = d.vMove[0];
+                    if (!(T->GetMotion() >= 32 && T->GetMotion() <= 62)) iLeft = g;
+                }
+                EXPECT_GE(iLeft, 0) << "still in motion " << T->GetMotion() << " at x " << T->m_vTransform.x;
+                EXPECT_NEAR(T->m_vTransform.x, fEnd, 2.0f);
+                EXPECT_EQ(d.vJump.x, 0);
                 break;
             }
             if (k.slides.empty() && iShotFrame != -1) break;
