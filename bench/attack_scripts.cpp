@@ -148,9 +148,9 @@ void BM_BaseScripts(benchmark::State& state) {
     plat::files::Reset();
 }
 
-// The special units that no dispatch entry selects (203 to 208 and the 301 family, 100 of them) attacking in a
-// loop among 60 heroes; their scripts come from the type table and run once a frame on the state the frame
-// left, timed apart (counter "share").
+// The special units past the dispatch table (203 to 208 and the 301 family, 100 of them) attacking in a
+// loop among 60 heroes; their scripts, from their type table, run once more on the state the frame left,
+// timed apart (counter "share").
 void BM_SpecialScripts(benchmark::State& state) {
     testing_support::HeadlessGL gl;
     CXBattlefield* field = StartField(state, gl);

@@ -16,7 +16,8 @@ namespace testing_support {
 CXPlayer* AddFieldUnit(int iType, int iGroup, float x) {
     if (CXGameUIPlayType* pt = CXGameUIPlayType::ms_pSingleton) {
         const int side = iGroup == 10 ? 0 : 1;
-        if (iType <= 105)
+        // The droid, bug and devil units take player-side sheets.
+        if (iType <= 105 || (iType >= 750 && iType <= 784))
             pt->CreateBattlePlayer(side, iType, 0);
         else
             pt->CreateBattleEnemy(side, iType, 0, 0, 1);
@@ -27,6 +28,10 @@ CXPlayer* AddFieldUnit(int iType, int iGroup, float x) {
     p->SetFlip(iGroup == 9 ? 1 : 0);
     p->m_iVSPlayerIndex = iGroup == 10 ? 0 : 1;
     return p;
+}
+
+int FieldGroup(int iType) {
+    return iType < 106 || iType == 195 || (iType >= 750 && iType <= 784) ? 10 : 9;
 }
 
 void HoldAttacks(CXPlayer& p) {
@@ -48,7 +53,7 @@ ArenaBout::ArenaBout(const XArenaSetup& s) : m_s(s) {
     for (int g : {9, 10})
         for (CXObj* p : objects.m_listObj[g])
             p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
-    const int iSide = s.iAttacker >= 106 && s.iAttacker != 195 ? 9 : 10;
+    const int iSide = FieldGroup(s.iAttacker);
     const float x = 2400;
     CXPlayer* a = AddFieldUnit(s.iAttacker, iSide, iSide == 10 ? x : x + s.fGap);
     CXPlayer* t = AddFieldUnit(s.iTarget, iSide == 10 ? 9 : 10, iSide == 10 ? x + s.fGap : x);

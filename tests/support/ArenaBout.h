@@ -17,6 +17,9 @@ void HoldAttacks(CXPlayer& p);
 // A unit of that type and group at x on the ground, facing the other side, its battle sprite registered for
 // its side (the sprite list its first frame takes its sprite from).
 CXPlayer* AddFieldUnit(int iType, int iGroup, float x);
+// The side a unit type fights on: 10 for the player's heroes, the enemy-side hero copy 195 and the droid,
+// bug and devil units (750-784), else 9.
+int FieldGroup(int iType);
 
 struct XArenaSetup {
     int iAttacker = 1, iTarget = 106, iMotion = 12;

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
     // The view follows A.
     const bool bBase = IsBase(o.iAttacker);
-    const int iSide = bBase ? 10 : o.iAttacker >= 106 && o.iAttacker != 195 ? 9 : 10;
+    const int iSide = bBase ? 10 : testing_support::FieldGroup(o.iAttacker);
     const float x = 2400;
     CXPlayer* A = bBase ? AddBase(o.iAttacker, x) : testing_support::AddFieldUnit(o.iAttacker, iSide == 10 ? 10 : 9, iSide == 10 ? x : x + o.fGap);
     std::vector<CXPlayer*> targets;

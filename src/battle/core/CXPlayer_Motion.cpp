@@ -470,7 +470,8 @@ void CXPlayer::OnAnimationPlayer() {
     if (m == 32 || m == 33 || m == 165 || In(m, 238, 248) || In(m, 250, 255) || m == 488 || m == 489) {
         if (!bEnd) return;
         hold();
-        if (!bAir && bNoKB) {
+        const bool bSliding = m_XMotionDamage.vMove[0] != 0 || m_XMotionDamage.vMove[1] != 0;
+        if (!bAir && bNoKB && !bSliding) {
             if (m == 48) m_iNextMotion = 0;
             standOrQueued();
             if (m_iKnockAwayState == 1) m_iNextMotion = 34;

@@ -257,6 +257,13 @@ void CXPlayer::OnMoveAnimation() {
                 (this->*fn)(r.iCheck);
                 ++m_iScriptCalls;
             }
+        } else if (m_iType > kTypeCount) {
+            // The droid, bug and devil units and the enemies past the table run their own script, with no
+            // argument: it tests its types itself.
+            if (SpecialScript fn = GetSpecialScript(m_iType)) {
+                (this->*fn)();
+                ++m_iScriptCalls;
+            }
         }
         SetPlayerBasicMotion();
         SetBossAttackFactory();

@@ -50,6 +50,12 @@ void CXPlayer::SetPlayerMoveDamaged() {
             m_vTransform.x -= 0.5f * m_vCollide.y * s;
         }
     };
+    // A slide reaction stops at its end point; the point stays until the hit record clears after its span,
+    // holding the hit motion's last frame till then.
+    if ((d.vMove[0] != 0 || d.vMove[1] != 0) && d.vJump.x != 0 && (d.vMove[0] - m_vTransform.x) * d.vJump.x <= 0) {
+        d.vJump.x = 0;
+        d.fSlide = 0;
+    }
     if (IsCopyMotion(m)) {
         copy();
     } else if (In(m, 30, 36)) {

@@ -216,6 +216,9 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
     if (S->IsGroupPlayer()) {
         const XAttackScriptRow r = GetHitDispatchRow(S->m_iType);
         if (HitReaction f = GetHitReaction(r.iFamily, r.iNumber)) (this->*f)(S, shot, fDir, iRes, r.iCheck);
+        // The special units past the table: their reaction looks at the attacker's own motion, not the shot.
+        else if (SpecialHit g = r.iFamily == SCRIPT_NONE ? GetSpecialHit(S->m_iType) : nullptr)
+            (this->*g)(S, fDir, iRes);
         // A body strike of the rush fighters (heroes 09 and 10) that took signs the hit: their impact
         // frame then holds a moment longer.
         if (!shot && iRes > 0 && (S->m_iType == 9 || S->m_iType == 10)) S->m_iAirCount = 1;

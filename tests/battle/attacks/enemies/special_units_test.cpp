@@ -54,8 +54,8 @@ protected:
             if (auto* s = dynamic_cast<CXShoot*>(Objects().m_listAddObj[i])) made.push_back(s);
         return made;
     }
-    // Plays the motion from frame 0 with frames of k ticks, the script running before each frame's logic
-    // (where the dispatch would run it); returns the shots with the frame that made them.
+    // Plays the motion from frame 0 with frames of k ticks, the dispatch running the script in each frame's
+    // logic; returns the shots with the frame that made them.
     struct XShot {
         CXObjLink link;
         int iFrame, iTick;
@@ -69,17 +69,15 @@ protected:
         u->ResetAnimationTick();
         u->m_fAnimationDelay = 100.0f * static_cast<float>(k);
         std::vector<XShot> shots;
-        CXPlayer::SpecialScript fn = CXPlayer::GetSpecialScript(u->m_iType);
         for (int i = 0; i < n && u->GetMotion() == iMotion; ++i) {
-            const size_t before = Objects().m_listAddObj.size();
+            const size_t before = m_made.size();
             const int f = u->GetFrame();
-            (u->*fn)();
-            for (size_t j = before; j < Objects().m_listAddObj.size(); ++j)
-                if (auto* s = dynamic_cast<CXShoot*>(Objects().m_listAddObj[j]))
-                    shots.push_back({CXObjLink(s), f, m_iTick, s->m_vTransform - u->m_vTransform});
             // A picture shows its own frame only.
             if (szShotsAt) plat::Director::Get().ClearFrame();
             Frame();
+            for (size_t j = before; j < m_made.size(); ++j)
+                if (m_made[j].strClass == "shot" && m_made[j].pOwner == u)
+                    shots.push_back({m_made[j].link, f, m_made[j].iTick, m_made[j].vOffset});
             if (szShotsAt && !shots.empty() && shots.back().iTick == m_iTick - 1) {
                 for (int sf : shotFrames)
                     if (sf == f)
@@ -138,7 +136,7 @@ TEST_F(SpecialUnitsTest, TheTableGivesEachTypeItsScript) {
             EXPECT_TRUE(CXPlayer::GetSpecialScript(t) == fn) << t;
     for (int t : {0, 106, 307, 312, 405, 421, 757, 760, 766, 785})
         EXPECT_EQ(CXPlayer::GetSpecialScript(t), nullptr) << t;
-    // The dispatch leaves them out: their attack runs no script of its own.
+    // They have no row of the dispatch table: the dispatch reaches them past its end.
     for (int t : {308, 406, 758})
         EXPECT_EQ(CXPlayer::GetAttackScriptRow(t).iFamily, CXPlayer::SCRIPT_NONE) << t;
 }
