@@ -53,7 +53,7 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
         b.m_bEnable = r.enable;
         b.m_fCoolTimeLV = 0.05f;
         b.m_XCoolTime = {10, 100, 1};
-        Stage().m_iFactoryLV[0] = r.factoryLV;
+        Stage().m_XSideStat[0][6].fLV = r.factoryLV;
         const int index = std::max(0, r.family == 0 ? r.id - 1 : r.id - 750);
         Params().m_XPlayerSuits[r.family][index].k[9] = r.suit;
         m_pBase0->m_bMovedForward = r.movedForward != 0;
@@ -69,6 +69,25 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
     b.m_XCoolTime = {1, 100, -3};
     b.OnCheckPlayer();
     EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 0) << "a negative step leaves 0";
+}
+
+TEST_F(CreateButtonTest, EachSideChargesByItsOwnHeroProductionSpeedLevel) {
+    Stage().m_XSideStat[0][6].fLV = 10;
+    Stage().m_XSideStat[1][6].fLV = 40;
+    Stage().m_XSideStat[1][5].fLV = 90; // the mineral level is not the factory level
+    Button player;
+    player.m_iType = Button::ID_TYPE_UNIT;
+    player.m_bEnable = 1;
+    player.m_fCoolTimeLV = 0.05f;
+    player.m_XCoolTime = {0, 100, 2};
+    player.OnCheckPlayer();
+    EXPECT_FLOAT_EQ(player.m_XCoolTime.fHP, 3) << "2 + 2 x 0.05 x 10";
+    Button enemy;
+    enemy.m_iType = Button::ID_TYPE_STAGE;
+    enemy.m_iTypeBase = 1;
+    enemy.m_XCoolTime = {0, 100, 2};
+    enemy.OnCheckEnemy();
+    EXPECT_FLOAT_EQ(enemy.m_XCoolTime.fHP, 2.8f) << "2 + 2 x 0.01 x 40, side 1's own level";
 }
 
 TEST_F(CreateButtonTest, HaltedSideFreezesTheButtonArmyLimitHoldsAutomaticCharge) {
