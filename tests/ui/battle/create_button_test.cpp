@@ -6,6 +6,7 @@
 #include "ui/battle/SceneRecords.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
+#include "render/XStatePlayer.h"
 #include "platform/FileUtils.h"
 #include "platform/SaveWriter.h"
 #include "platform/GLState.h"
@@ -853,6 +854,42 @@ TEST_F(CreateButtonTest, MechanicIconTakesTheRidersCostumeModules) {
     types.m_pvBattleCostume[0].clear();
     types.m_pvBattlePlayer[0].clear();
     CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
+// The figure comes from the costume slot's battle list by sprite id, else from the shop's hero portraits by index.
+TEST_F(CreateButtonTest, HeroFigureLooksUpTheSlotsBattleListThenTheShopPortraits) {
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    VXSPRITE own, ally, portrait;
+    XStatePlayer row{};
+    own.iKey = 5;
+    ally.iKey = 5;
+    struct Case {
+        const char* what;
+        int slot;
+        size_t portraits;
+        const VXSPRITE* expected;
+    };
+    const Case cases[] = {
+        {"side 2's list for slot 2", 2, 5, &ally},
+        {"side 0's list for slot 0", 0, 5, &own},
+        {"a slot with no such sprite falls back to portrait 4", 4, 5, &portrait},
+        {"no portrait 4 in a shorter list", 4, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        types.m_pvBattlePlayer[0] = {&own};
+        types.m_pvBattlePlayer[2] = {&ally};
+        types.m_pvShopPlayer[0].assign(c.portraits, nullptr);
+        if (c.portraits == 5) types.m_pvShopPlayer[0][4] = &portrait;
+        Button b;
+        b.m_pXState = &row; // the hero's stat row, already looked up
+        XRenderDESC desc;
+        b.DrawRenderPlayerIcon(4, desc, 0, 0, c.slot, 1, nullptr, PVRTVec3(), PVRTVec3(1, 1, 1), PVRTVec4(1, 1, 1, 1),
+                               PVRTVec2(), PVRTVec2(), 0);
+        EXPECT_EQ(b.m_pSprite, c.expected) << c.what;
+    }
+    types.m_pvBattlePlayer[0].clear();
+    types.m_pvBattlePlayer[2].clear();
+    types.m_pvShopPlayer[0].clear();
 }
 
 class CoverPixelTest : public CreateButtonTest {
