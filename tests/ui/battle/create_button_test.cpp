@@ -554,6 +554,24 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
     }
 }
 
+TEST_F(CreateButtonTest, APlayerSkillTakesTheCameraToTheBaseAndHoldsIt) {
+    Params().m_iGameMode = 5; // no usability test of the base's attacks
+    Button* b = Make(Button::ID_TYPE_SKILL, 0);
+    b->m_iID = 0;
+    b->m_iSpriteID = 749;
+    b->m_vPos = PVRTVec3(300, 300, 0);
+    m_pBase0->m_XRenderDESC.iCurMotion = 1;
+    GAS(0).m_fGAS = 100;
+    b->m_fBattleGAS = 10;
+    Tap(300, 300);
+    Step(b);
+    ASSERT_EQ(m_pBase0->m_bSkillFired, 1);
+    const CXRenderCamera& camera = *CXGames::GetRenderCamera();
+    EXPECT_EQ(camera.m_pTarget.Get(), m_pBase0);
+    EXPECT_EQ(camera.m_iHoldTick, 1) << "kept on the base";
+    EXPECT_EQ(camera.m_iLockTick, 1) << "the map camera rests";
+}
+
 // ---- The combat spawners of the scene ----
 
 TEST_F(CreateButtonTest, CombatSpawnersChargeByTheCampsLevelAndSendUnitsWhileTheBaseLives) {
