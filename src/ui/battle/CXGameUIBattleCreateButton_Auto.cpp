@@ -2,11 +2,8 @@
 // automatic side makes a unit.
 #include "ui/battle/CXGameUIBattleCreateButton_Enemy.h"
 
-#include "battle/core/CXObjManager.h"
-#include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
 #include "render/CXSurface.h"
-#include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
