@@ -926,7 +926,6 @@ public:
     // ---- Timed game-play events ----
     int m_iEnemyProductHold = 0; // set by the enemy unit cap: enemy production waits
     // ---- Stage words the production buttons read and write ----
-    int64_t m_iFactoryLV[6] = {};  // per side: the factory level of the side's base record
     int m_bQuestSkillManual = 0;   // the quest type is 3 and its counter below 180
     int m_bHintFlag = 0;           // the first stage's base-button hint
     // The lobby hint's counter beside the flag, the pause menu's hint pair and the word after it, and the

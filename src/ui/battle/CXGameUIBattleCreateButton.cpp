@@ -232,7 +232,9 @@ void CXGameUIBattleCreateButton::OnCheckEnemy() {
 
 int64_t CXGameUIBattleCreateButton::FactoryLV(int side) {
     const CXGameUIStage* stage = create_button::Stage();
-    return stage && side >= 0 && side < ID_GROUP_BASE_COUNT ? stage->m_iFactoryLV[side] : 0;
+    // The factory level is the side's hero production speed upgrade (stat 6 of its base record), the level
+    // the lobby's hero panel divides the cool-down by.
+    return stage && side >= 0 && side < ID_GROUP_BASE_COUNT ? stage->m_XSideStat[side][6].fLV : 0;
 }
 
 float CXGameUIBattleCreateButton::SuitChargeBonus() const {

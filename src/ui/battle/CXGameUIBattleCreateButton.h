@@ -81,7 +81,7 @@ public:
     void DrawBugsIcon(PVRTVec3 pos);
     void DrawDevilsIcon(PVRTVec3 pos);
     // One hero figure: hero index h (id - 1); clip size zero draws without a clip.
-    void DrawRenderPlayerIcon(int h, XRenderDESC& desc, long long tick, int ownSprite, int costume, int holdFrame,
+    void DrawRenderPlayerIcon(int h, XRenderDESC& desc, long long tick, int ownSprite, int costumeSlot, int holdFrame,
                               VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 scale, PVRTVec4 colour, PVRTVec2 clipOrigin,
                               PVRTVec2 clipSize, float frameTime);
 

@@ -2,11 +2,8 @@
 // automatic side makes a unit.
 #include "ui/battle/CXGameUIBattleCreateButton_Enemy.h"
 
-#include "battle/core/CXObjManager.h"
-#include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
 #include "render/CXSurface.h"
-#include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
@@ -15,21 +12,6 @@
 
 #include <cstdlib>
 
-namespace auto_play {
-
-// Live factory units of the button's camp this frame.
-int CampUnits(int side) {
-    const CXObjManager* objects = CXGames::GetObjManager();
-    if (!objects) return 0;
-    int n = 0;
-    for (const CXObj* o : IsSidePlayer(side) ? objects->m_vPlayerUnits : objects->m_vEnemyUnits)
-        if (const auto* p = dynamic_cast<const CXPlayer*>(o); p && p->m_fHP > 0) ++n;
-    return n;
-}
-
-} // namespace auto_play
-
-using auto_play::CampUnits;
 using enemy_move::Chance;
 
 int CXGameUIBattleCreateButton::SetBattlePVPAttackMode(CXObj* base, int playType, int holdFirst, int rush) {
@@ -51,7 +33,7 @@ int CXGameUIBattleCreateButton::SetBattlePVPAttackMode(CXObj* base, int playType
         if (playType == 2 && sideOK && Chance(7)) return 0;
         if (mode == 0) {
             if (rush) return 0;
-            if (Chance(7) && CampUnits(side) < 2 && Chance(93)) return 1;
+            if (Chance(7) && IsProduceContinue(1) && Chance(93)) return 1;
         }
     }
     if (q != 0 && m_fBattleGAS != 0 && minerals >= m_fBattleGAS && m_iAttackRank * 100 / q < 50 && Chance(80)) return 1;
@@ -68,6 +50,6 @@ int CXGameUIBattleCreateButton::SetBattlePVPAttackMode(CXObj* base, int playType
         }
     }
     if (side > 5) return 0;
-    if (Chance(93)) return CampUnits(side) == 0 ? 1 : 0;
+    if (Chance(93)) return IsProduceContinue(0);
     return 0;
 }

@@ -150,7 +150,7 @@ int Button::IsAutoUnitPressHeld(XAutoPress& press) {
     if (H != 0 && v.Capacity() >= H * pt.fTopCapacityRatio && P < H * pt.fTopPriceRatio && Chance(pt.fHoldTop))
         return 1;
     if (press.bVersus) {
-        press.bContinue = auto_play::CampUnits(v.side) == 0;
+        press.bContinue = IsProduceContinue(0);
         const float c = RowPrice(0, pt.iUnitRefB);
         if (v.Capacity() >= c && P < c && Chance(pt.fHoldRefB)) return 1;
     } else {

@@ -190,7 +190,7 @@ void CXGameUIBattleCreateButton::DrawBugsIcon(PVRTVec3 pos) { DrawFamilyIcon(2, 
 void CXGameUIBattleCreateButton::DrawDevilsIcon(PVRTVec3 pos) { DrawFamilyIcon(3, pos); }
 
 void CXGameUIBattleCreateButton::DrawRenderPlayerIcon(int h, XRenderDESC& desc, long long tick, int ownSprite,
-                                                      int costume, int holdFrame, VXSPRITE* sprite, PVRTVec3 pos,
+                                                      int costumeSlot, int holdFrame, VXSPRITE* sprite, PVRTVec3 pos,
                                                       PVRTVec3 scale, PVRTVec4 colour, PVRTVec2 clipOrigin,
                                                       PVRTVec2 clipSize, float frameTime) {
     CXGameUIScene* scene = Scene();
@@ -208,15 +208,16 @@ void CXGameUIBattleCreateButton::DrawRenderPlayerIcon(int h, XRenderDESC& desc, 
     if (!m_pXState) return;
     if (sprite) m_pSprite = sprite;
     if (!m_pSprite) {
-        // Entry h of the plain hero list, only while h is below its size.
+        // The slot's battle list by sprite id, else entry h of the shop's hero portraits (only while h is
+        // below its size).
         const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
-        const auto& list = playType ? playType->m_pvBattlePlayer[0] : std::vector<VXSPRITE*>();
-        if (VXSPRITE* own = playType ? CXGameUIPlayType::FindSprite(list, h + 1) : nullptr)
-            m_pSprite = own;
-        else if (h >= 0 && static_cast<size_t>(h) < list.size())
-            m_pSprite = list[h];
+        const bool slotOK = costumeSlot >= 0 && costumeSlot < CXGameUIPlayType::ID_BATTLE_SIDES;
+        if (playType && slotOK) m_pSprite = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[costumeSlot], h + 1);
+        if (!m_pSprite && playType) {
+            const std::vector<VXSPRITE*>& heroes = playType->m_pvShopPlayer[0];
+            if (h >= 0 && static_cast<size_t>(h) < heroes.size()) m_pSprite = heroes[h];
+        }
     }
-    (void)costume;
     desc.vColor = colour;
     if (desc.iBlend == 2 && colour.x == 0 && colour.y == 0 && colour.z == 0 && colour.w == 1)
         for (const XDarkTintRow& r : c_XDarkTints)

@@ -62,8 +62,6 @@ int CountLive(const XEnemyMove& m, int id) {
     return n;
 }
 
-bool ProduceContinue(const XEnemyMove& m) { return !m.objects || m.objects->m_vEnemyUnits.empty(); }
-
 int RandMod(int n) { return n > 0 ? std::rand() % n : 0; }
 
 void SetEnemyFacing(CXPlayer& unit, int side) {

@@ -70,8 +70,6 @@ std::vector<CXPlayer*> LiveEnemyUnits(const XEnemyMove& m);
 std::vector<CXPlayer*> LivePlayerUnits(const XEnemyMove& m);
 bool IsCounted(const CXPlayer& unit);
 int CountLive(const XEnemyMove& m, int id);
-// No unit made by this camp's producers is alive.
-bool ProduceContinue(const XEnemyMove& m);
 int RandMod(int n);
 // Units made for the enemy side face left and take their sprites from the side's slot.
 void SetEnemyFacing(CXPlayer& unit, int side);
@@ -94,8 +92,3 @@ EStep OpponentBlock(XEnemyMove& m);
 EStep OpponentGates(XEnemyMove& m);
 
 } // namespace enemy_move
-
-namespace auto_play {
-// Live factory units of the side's camp this frame (player sides: the player's, enemy sides: the enemy's).
-int CampUnits(int side);
-} // namespace auto_play

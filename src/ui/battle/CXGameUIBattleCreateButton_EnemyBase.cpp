@@ -181,6 +181,9 @@ void FollowBase(XEnemyMove& m) {
         camera->ResetCamZoom();
         camera->OnMoveCamera();
     }
+    // Hold and lock keep the camera on the moving base (the map camera rests meanwhile).
+    camera->m_iHoldTick = 1;
+    camera->m_iLockTick = 1;
 }
 
 EStep MoveBaseSkill(XEnemyMove& m) {

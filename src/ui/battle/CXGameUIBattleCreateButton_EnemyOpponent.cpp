@@ -227,7 +227,7 @@ EStep ProfileGates(XEnemyMove& m) {
 EStep OpponentBlock(XEnemyMove& m) {
     Button& b = m.b;
     const XBattlePlayType& prof = m.profile;
-    m.cont = ProduceContinue(m);
+    m.cont = b.IsProduceContinue(0) != 0;
     const float hero = RowPrice(0, prof.iHeroUnitRow);
     if (m.Capacity() >= hero && m.P < hero && Chance(prof.fHeroSkipRate)) m.go = false;
     if (m.Amount() >= RowPrice(0, prof.iRichUnitRow) * prof.fRichAmountRate) m.rich = true;

@@ -198,6 +198,7 @@ void CreateBoosterSign(XEnemyMove& m, CXPlayer& u) {
     }
     fx->m_vLinkOffset = offset;
     fx->SetFollowed(&u);
+    fx->m_vJumpFactor = PVRTVec2(1.0f, 1.0f);
     fx->m_iDeleteTick = 2400;
     fx->SetInitialAlpha(19);
     fx->SetDeleteAlpha(19);

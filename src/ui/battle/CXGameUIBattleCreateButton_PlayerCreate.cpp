@@ -100,7 +100,7 @@ void CreateBoosterSign(CXPlayer& u) {
     // A missing stat row gives no offset.
     if (const XStatePlayer* row = UnitStatRow(u))
         fx->m_vLinkOffset = PVRTVec3(0.2f * row->vCollide.x, -1.25f * row->vCollide.y, -0.5f);
-    fx->m_vObjWords = PVRTVec2(1.0f, 1.0f);
+    fx->m_vJumpFactor = PVRTVec2(1.0f, 1.0f);
     fx->m_iDeleteTick = 2400;
     fx->SetInitialAlpha(19);
     fx->SetDeleteAlpha(19);

@@ -113,7 +113,7 @@ void CXGameUIBattleCreateButton::OnProduceSkill(XPress& p) {
             camera->ResetCamZoom();
             camera->OnMoveCamera();
             camera->m_iHoldTick = 1;
-            camera->m_iManualControlTick = 1;
+            camera->m_iLockTick = 1;
         }
     }
     SetSpend(p);

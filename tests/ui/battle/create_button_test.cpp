@@ -6,6 +6,7 @@
 #include "ui/battle/SceneRecords.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
+#include "render/XStatePlayer.h"
 #include "platform/FileUtils.h"
 #include "platform/SaveWriter.h"
 #include "platform/GLState.h"
@@ -53,7 +54,7 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
         b.m_bEnable = r.enable;
         b.m_fCoolTimeLV = 0.05f;
         b.m_XCoolTime = {10, 100, 1};
-        Stage().m_iFactoryLV[0] = r.factoryLV;
+        Stage().m_XSideStat[0][6].fLV = r.factoryLV;
         const int index = std::max(0, r.family == 0 ? r.id - 1 : r.id - 750);
         Params().m_XPlayerSuits[r.family][index].k[9] = r.suit;
         m_pBase0->m_bMovedForward = r.movedForward != 0;
@@ -69,6 +70,25 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
     b.m_XCoolTime = {1, 100, -3};
     b.OnCheckPlayer();
     EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, 0) << "a negative step leaves 0";
+}
+
+TEST_F(CreateButtonTest, EachSideChargesByItsOwnHeroProductionSpeedLevel) {
+    Stage().m_XSideStat[0][6].fLV = 10;
+    Stage().m_XSideStat[1][6].fLV = 40;
+    Stage().m_XSideStat[1][5].fLV = 90; // the mineral level is not the factory level
+    Button player;
+    player.m_iType = Button::ID_TYPE_UNIT;
+    player.m_bEnable = 1;
+    player.m_fCoolTimeLV = 0.05f;
+    player.m_XCoolTime = {0, 100, 2};
+    player.OnCheckPlayer();
+    EXPECT_FLOAT_EQ(player.m_XCoolTime.fHP, 3) << "2 + 2 x 0.05 x 10";
+    Button enemy;
+    enemy.m_iType = Button::ID_TYPE_STAGE;
+    enemy.m_iTypeBase = 1;
+    enemy.m_XCoolTime = {0, 100, 2};
+    enemy.OnCheckEnemy();
+    EXPECT_FLOAT_EQ(enemy.m_XCoolTime.fHP, 2.8f) << "2 + 2 x 0.01 x 40, side 1's own level";
 }
 
 TEST_F(CreateButtonTest, HaltedSideFreezesTheButtonArmyLimitHoldsAutomaticCharge) {
@@ -534,6 +554,24 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
     }
 }
 
+TEST_F(CreateButtonTest, APlayerSkillTakesTheCameraToTheBaseAndHoldsIt) {
+    Params().m_iGameMode = 5; // no usability test of the base's attacks
+    Button* b = Make(Button::ID_TYPE_SKILL, 0);
+    b->m_iID = 0;
+    b->m_iSpriteID = 749;
+    b->m_vPos = PVRTVec3(300, 300, 0);
+    m_pBase0->m_XRenderDESC.iCurMotion = 1;
+    GAS(0).m_fGAS = 100;
+    b->m_fBattleGAS = 10;
+    Tap(300, 300);
+    Step(b);
+    ASSERT_EQ(m_pBase0->m_bSkillFired, 1);
+    const CXRenderCamera& camera = *CXGames::GetRenderCamera();
+    EXPECT_EQ(camera.m_pTarget.Get(), m_pBase0);
+    EXPECT_EQ(camera.m_iHoldTick, 1) << "kept on the base";
+    EXPECT_EQ(camera.m_iLockTick, 1) << "the map camera rests";
+}
+
 // ---- The combat spawners of the scene ----
 
 TEST_F(CreateButtonTest, CombatSpawnersChargeByTheCampsLevelAndSendUnitsWhileTheBaseLives) {
@@ -834,6 +872,42 @@ TEST_F(CreateButtonTest, MechanicIconTakesTheRidersCostumeModules) {
     types.m_pvBattleCostume[0].clear();
     types.m_pvBattlePlayer[0].clear();
     CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
+// The figure comes from the costume slot's battle list by sprite id, else from the shop's hero portraits by index.
+TEST_F(CreateButtonTest, HeroFigureLooksUpTheSlotsBattleListThenTheShopPortraits) {
+    CXGameUIPlayType& types = *CXGameUIPlayType::ms_pSingleton;
+    VXSPRITE own, ally, portrait;
+    XStatePlayer row{};
+    own.iKey = 5;
+    ally.iKey = 5;
+    struct Case {
+        const char* what;
+        int slot;
+        size_t portraits;
+        const VXSPRITE* expected;
+    };
+    const Case cases[] = {
+        {"side 2's list for slot 2", 2, 5, &ally},
+        {"side 0's list for slot 0", 0, 5, &own},
+        {"a slot with no such sprite falls back to portrait 4", 4, 5, &portrait},
+        {"no portrait 4 in a shorter list", 4, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        types.m_pvBattlePlayer[0] = {&own};
+        types.m_pvBattlePlayer[2] = {&ally};
+        types.m_pvShopPlayer[0].assign(c.portraits, nullptr);
+        if (c.portraits == 5) types.m_pvShopPlayer[0][4] = &portrait;
+        Button b;
+        b.m_pXState = &row; // the hero's stat row, already looked up
+        XRenderDESC desc;
+        b.DrawRenderPlayerIcon(4, desc, 0, 0, c.slot, 1, nullptr, PVRTVec3(), PVRTVec3(1, 1, 1), PVRTVec4(1, 1, 1, 1),
+                               PVRTVec2(), PVRTVec2(), 0);
+        EXPECT_EQ(b.m_pSprite, c.expected) << c.what;
+    }
+    types.m_pvBattlePlayer[0].clear();
+    types.m_pvBattlePlayer[2].clear();
+    types.m_pvShopPlayer[0].clear();
 }
 
 class CoverPixelTest : public CreateButtonTest {

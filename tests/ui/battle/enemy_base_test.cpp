@@ -128,11 +128,14 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     s2.m_bFireNow = 1;
     s2.OnMoveEnemy();
     EXPECT_NE(camera.m_pTarget.Get(), enemy);
+    EXPECT_EQ(camera.m_iHoldTick + camera.m_iLockTick, 0);
     enemy->m_bMoveForward = 0;
     enemy->m_bCameraFocus = 1;
     s2.m_bFireNow = 1;
     s2.OnMoveEnemy();
     EXPECT_EQ(camera.m_pTarget.Get(), enemy);
+    EXPECT_EQ(camera.m_iHoldTick, 1) << "held on the base";
+    EXPECT_EQ(camera.m_iLockTick, 1) << "the map camera rests";
 }
 
 // An opponent's deck unit joins the enemy camp whatever its id.
