@@ -94,6 +94,8 @@ public:
     float m_fScrollSpeed = 0;
     CXObjLink m_pControlPlayer;
     int m_bControlPlayer = 0;
+    // Team following: how many player units follow the steered hero (counted by the hero's team step).
+    int m_iTeamFollowers = 0;
     float GetViewCentreX() const { return m_vPos.x + c_fScreenW / 2; }
 
     XBattleWorld* m_pXWorld = nullptr;

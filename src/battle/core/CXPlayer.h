@@ -971,7 +971,8 @@ public:
     // ---- Joystick control (CXPlayer_Controller.cpp) ----
     void SetControllDirect();
     int GetDirectFromDelta() const;
-    void OnMoveControlButtons() {}
+    // Touch step of the hero's five pad regions (CXPlayer_ControlButtons.cpp); no step of the battle runs it.
+    void OnMoveControlButtons();
     void OnMoveControlSkillCombo() {}
     void OnMoveAIController();
 

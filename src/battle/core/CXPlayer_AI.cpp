@@ -334,25 +334,29 @@ void CXPlayer::OnMoveAI() {
 int CXPlayer::OnMoveTeam() {
     CXRenderCamera* cam = m_pXRenderCamera;
     const XBattleWorld* w = GetWorld();
-    CXPlayer* L = w ? w->pJoyControl.As<CXPlayer>() : nullptr;
+    // The team leader is the hero the camera hands to the joystick; the followed unit is the camera's target.
+    CXPlayer* leader = w ? w->pJoyControl.As<CXPlayer>() : nullptr;
+    CXPlayer* L = cam ? cam->m_pTarget.As<CXPlayer>() : nullptr;
+    if (cam && leader && leader == L && !w->XJoyInput.iTeamMode) {
+        m_fTeamOffset = 0;
+        cam->m_iTeamFollowers = 0;
+        return 0;
+    }
     if (!m_pXStatePlayer || m_fHP == 0) return 0;
-    if (!cam || !L || cam->m_pTarget.Get() != L) {
+    if (cam && L == this && leader == this) {
+        m_fTeamOffset = 0;
+        int n = 0;
+        if (m_pXObjManager)
+            for (CXObj* o : m_pXObjManager->m_listObj[10])
+                if (auto* p = ObjCast<CXPlayer>(o); p && p != this && p->m_fTeamOffset != 0) ++n;
+        cam->m_iTeamFollowers = n;
+        return 0;
+    }
+    if (!cam || !cam->m_bManualControl || !L || L == this) {
         m_fTeamOffset = 0;
         return 0;
     }
-    if (L == this) {
-        m_fTeamOffset = 0;
-        return 0;
-    }
-    if (!cam->m_bManualControl) {
-        m_fTeamOffset = 0;
-        return 0;
-    }
-    int iFollowers = 0;
-    if (m_pXObjManager)
-        for (CXObj* o : m_pXObjManager->m_listObj[10])
-            if (auto* p = ObjCast<CXPlayer>(o); p && p != L && p->m_fTeamOffset != 0) ++iFollowers;
-    if (!(m_fTeamOffset != 0 || iFollowers < 6) || !(GetMotion() >= 1 && GetMotion() <= 3)) {
+    if (!(m_fTeamOffset != 0 || cam->m_iTeamFollowers < 6) || !(GetMotion() >= 1 && GetMotion() <= 3)) {
         m_fTeamOffset = 0;
         return 0;
     }

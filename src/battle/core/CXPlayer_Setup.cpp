@@ -104,6 +104,9 @@ void CXPlayer::SetParam(const XStatePlayer* r) {
     if (!r) return;
     m_pXStatePlayer = r;
     m_fMoveHeight = r->fSpeed;
+    // The arc's gravity factor (0: none) and the second jump's chase chance.
+    m_fJumpGravityRow = r->fJumpSpeed;
+    m_fChaseRate = r->fJump;
     if (m_vCollide.x == 0 && m_vCollide.y == 0 && m_vCollide.z == 0)
         m_vCollide = PVRTVec3(r->vCollide.x, r->vCollide.y, r->vCollide.z);
     if (m_vScale.x == 0 && m_vScale.y == 0 && m_vScale.z == 0) m_vScale = PVRTVec3(r->fScale, r->fScale, r->fScale);

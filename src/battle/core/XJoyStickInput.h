@@ -11,6 +11,7 @@ struct XJoyStickInput {
     int bCombo = 1;               // the combo record exists
     int iComboRequest[2][2] = {}; // per button: (1, 1) or (2, 1) after a fresh press
     int iComboStep[2] = {};       // per button (attack, skill)
+    int iTeamMode = 0;            // the follow toggle: the other player units follow the steered hero
     // Written by the steered actor, applied by the joystick before its next frame: hold counts to restart
     // (stick, attack, skill, jump) and taken button requests (attack, skill: their step counters clear).
     int bHoldReset[4] = {};

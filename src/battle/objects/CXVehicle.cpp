@@ -137,11 +137,6 @@ void CXVehicle::OnMoveControl() {
     const CXStateGlobalLoader* layout = CXGames::GetStateGlobal();
     if (mouse && layout && layout->m_pXJoyStick) {
         const float* f = &layout->m_pXJoyStick->vArea[0].x; // the controller floats, in table order
-        auto store = [](CXGameUIJoyPad::XButton& b, const XTouchControl& t) {
-            b.fTouchX = t.x;
-            b.fTouchY = t.y;
-            b.bPressed = 1;
-        };
         for (int i = 0; i <= 6; ++i) {
             CXGameUIJoyPad::XButton& b = pad.m_XButtons[i];
             if (!b.bHeld) {
@@ -161,31 +156,11 @@ void CXVehicle::OnMoveControl() {
                     }
                 } else
                     hit = mouse->IsTouched(1, PVRTVec2(f[16], f[17]), PVRTVec2(f[18], f[19]), &t);
-                if (hit == 1) {
-                    store(b, t);
-                    b.bHeld = 1;
-                    if (i <= 1) {
-                        CXGameUIJoyPad::XButton& o = pad.m_XButtons[1 - i];
-                        o.bHeld = 0;
-                        o.fTouchX = o.fTouchY = 0;
-                    }
-                }
+                if (hit == 1) pad.OnPressButton(i, t);
                 continue;
             }
             // A held button follows its touch.
-            const PVRTVec2 at(b.fTouchX, b.fTouchY);
-            auto near = [&](const XTouchControl& t) { return std::hypot(t.x - at.x, t.y - at.y) <= 300; };
-            for (const XTouchControl& t : mouse->GetMoved())
-                if (near(t)) {
-                    b.fTouchX = t.x;
-                    b.fTouchY = t.y;
-                }
-            for (const XTouchControl& t : mouse->GetEnded())
-                if (near(t)) {
-                    b.bReleased = 1;
-                    b.bHeld = 0;
-                    b.fTouchX = b.fTouchY = 0;
-                }
+            pad.OnFollowButton(i, *mouse);
         }
     }
     // At most one press counts in four frames during a hold.

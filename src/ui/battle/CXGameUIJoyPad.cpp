@@ -1,5 +1,9 @@
 #include "ui/battle/CXGameUIJoyPad.h"
 
+#include "shell/CXMouse.h"
+
+#include <cmath>
+
 void CXGameUIJoyPad::OnResetButtons() {
     *this = CXGameUIJoyPad();
 }
@@ -32,4 +36,36 @@ int CXGameUIJoyPad::IsButtonEnviron(int mode, int button, int query) const {
     case 2: return b.bPressed;
     default: return 0;
     }
+}
+
+void CXGameUIJoyPad::OnPressButton(int i, const XTouchControl& t) {
+    if (i < 0 || i >= c_iButtons) return;
+    XButton& b = m_XButtons[i];
+    b.fTouchX = t.x;
+    b.fTouchY = t.y;
+    b.bPressed = 1;
+    b.bHeld = 1;
+    if (i <= 1) {
+        XButton& o = m_XButtons[1 - i];
+        o.bHeld = 0;
+        o.fTouchX = o.fTouchY = 0;
+    }
+}
+
+void CXGameUIJoyPad::OnFollowButton(int i, const CXMouse& mouse) {
+    if (i < 0 || i >= c_iButtons) return;
+    XButton& b = m_XButtons[i];
+    const float x = b.fTouchX, y = b.fTouchY;
+    auto near = [&](const XTouchControl& t) { return std::hypot(t.x - x, t.y - y) <= 300; };
+    for (const XTouchControl& t : mouse.GetMoved())
+        if (near(t)) {
+            b.fTouchX = t.x;
+            b.fTouchY = t.y;
+        }
+    for (const XTouchControl& t : mouse.GetEnded())
+        if (near(t)) {
+            b.bReleased = 1;
+            b.bHeld = 0;
+            b.fTouchX = b.fTouchY = 0;
+        }
 }

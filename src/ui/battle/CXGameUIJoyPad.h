@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+class CXMouse;
+struct XTouchControl;
+
 class CXGameUIJoyPad {
 public:
     static constexpr int c_iButtons = 17;
@@ -30,6 +33,13 @@ public:
     // Held (query 0), released (2) or pressed (1) state of a button; in mode 0 some buttons answer only
     // for certain directions. Nothing calls it.
     int IsButtonEnviron(int mode, int button, int query) const;
+
+    // Touch steps shared by the pads' drivers. A touch begun on button i holds it and stores its point;
+    // buttons 0 and 1 (the two direction halves) take each other's hold away.
+    void OnPressButton(int i, const XTouchControl& t);
+    // A held button follows a moved touch within 300 points of its point; an ended touch that near
+    // releases it (one-frame release word) and clears the point.
+    void OnFollowButton(int i, const CXMouse& mouse);
 
     XButton m_XButtons[c_iButtons];
     XAux m_XRecords[2];

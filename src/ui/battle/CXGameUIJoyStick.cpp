@@ -382,6 +382,7 @@ void CXGameUIJoyStick::FillInput() const {
     }
     in.iComboStep[0] = m_XTapWindow[1];
     in.iComboStep[1] = m_XTapWindow[3];
+    in.iTeamMode = m_iTeamMode;
 }
 
 void CXGameUIJoyStick::DrawSkillCombo() {

@@ -119,12 +119,41 @@ TEST_F(AITest, TeamFollowerStopsFollowingFarFromItsPoint) {
     m_world.pJoyControl = leader;
     m_camera.m_pTarget = leader;
     m_camera.m_bManualControl = 1;
+    m_world.XJoyInput.iTeamMode = 1;
     EXPECT_EQ(f->OnMoveTeam(), 1);
     EXPECT_NE(f->m_fTeamOffset, 0);
+    EXPECT_EQ(leader->OnMoveTeam(), 0); // the leader counts its followers
+    EXPECT_EQ(m_camera.m_iTeamFollowers, 1);
     f->m_vTransform.x = 2000; // farther than 5 collide widths from the follow point
     EXPECT_EQ(f->OnMoveTeam(), 0);
     EXPECT_EQ(f->m_fTeamOffset, 0);
     EXPECT_EQ(leader->OnMoveTeam(), 0);
+    EXPECT_EQ(m_camera.m_iTeamFollowers, 0);
+}
+
+TEST_F(AITest, TeamFollowingNeedsTheFollowToggleAndTakesAtMostSixNewFollowers) {
+    CXPlayer* leader = AddUnit(1, 10, 1000);
+    CXPlayer* f = AddUnit(1, 10, 1100);
+    m_world.pJoyControl = leader;
+    m_camera.m_pTarget = leader;
+    m_camera.m_bManualControl = 1;
+    m_camera.m_iTeamFollowers = 3;
+    f->m_fTeamOffset = 40;
+    // Toggle off: nobody follows and the count is cleared.
+    EXPECT_EQ(f->OnMoveTeam(), 0);
+    EXPECT_EQ(f->m_fTeamOffset, 0);
+    EXPECT_EQ(m_camera.m_iTeamFollowers, 0);
+    m_world.XJoyInput.iTeamMode = 1;
+    // Six followers counted: a new one is not taken, one already following goes on.
+    m_camera.m_iTeamFollowers = 6;
+    EXPECT_EQ(f->OnMoveTeam(), 0);
+    f->m_fTeamOffset = 40;
+    EXPECT_EQ(f->OnMoveTeam(), 1);
+    EXPECT_EQ(f->m_fTeamOffset, 40);
+    // Without manual control nobody follows.
+    m_camera.m_bManualControl = 0;
+    EXPECT_EQ(f->OnMoveTeam(), 0);
+    EXPECT_EQ(f->m_fTeamOffset, 0);
 }
 
 TEST_F(AITest, FreezeStopsEveryLiveUnitAndReleaseResetsIt) {

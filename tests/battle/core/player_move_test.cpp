@@ -277,6 +277,35 @@ TEST_F(MoveTest, ChaseRollOfAJumpingUnitIsDrawnOnEveryFifthTick) {
     EXPECT_EQ(std::rand(), iFirst);
 }
 
+TEST_F(MoveTest, TheStatRowGivesTheArcItsGravityAndTheSecondJumpItsChase) {
+    BuildSprite(300, 2);
+    formats::StatRow heavy = UnitRow(2);
+    heavy.row.fJumpSpeed = 2;
+    heavy.row.fJump = 100;
+    LoadRows(0, {UnitRow(1), heavy});
+    // A row without the factor rises as before; the factor 2 doubles the rise (and a hit motion ignores it).
+    struct Row {
+        int type, motion;
+        float vy;
+    };
+    for (const Row& r : {Row{1, 286, -6.75f}, Row{2, 286, -13.5f}, Row{2, 40, -6.75f}}) {
+        CXPlayer* p = AddUnit(r.type, 10, 1000);
+        p->m_vTransform.y = 1600;
+        p->SetMotion(r.motion);
+        p->m_fJumpAngle = 30;
+        p->m_fJumpSpeed = 10;
+        p->OnMoveJump();
+        EXPECT_NEAR(p->m_vMoveDelta.y, r.vy, 0.01f) << r.type << " " << r.motion;
+    }
+    // The row's jump chance steers the second jump toward its target.
+    CXPlayer* t = AddActor(106, 9, 500);
+    CXPlayer* p = AddUnit(2, 10, 1000);
+    p->SetMotion(83);
+    p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;
+    p->OnMoveJump();
+    EXPECT_EQ(p->m_fJumpSide, -0.5f);
+}
+
 TEST_F(MoveTest, CarriedObjectsWeighTheArcAndAirMotionsKeepTheirMotionInTheFall) {
     BuildSprite(300, 2);
     // Kind 30 weighs 20: the rise of its jump attack (286) is 30 times weaker; kind 18 (0.4) never speeds it up.

@@ -4,6 +4,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "platform/SaveWriter.h"
+#include "render/XStatePlayer.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
 
@@ -165,6 +166,24 @@ TEST_F(JoyStickTest, ResetButtonsClearsEveryRecordAndTheCounters) {
         EXPECT_EQ(Rec(k).m_iPressed, 0) << k;
     EXPECT_EQ(Stick().m_iTeamMode, 0);
     EXPECT_EQ(Stick().m_iTouchedTick, 0);
+}
+
+TEST_F(JoyStickTest, TheFollowToggleReachesTheUnitsEveryFrame) {
+    CXPlayer* hero = Controlled();
+    EXPECT_EQ(World().XJoyInput.iTeamMode, 0);
+    Stick().m_iTeamMode = 1;
+    UIFrame();
+    EXPECT_EQ(World().XJoyInput.iTeamMode, 1);
+    // The steered hero leads: its team step counts the units that follow it.
+    CXPlayer* mate = Unit(1, 10);
+    mate->m_fTeamOffset = 50;
+    static XStatePlayer row{};
+    hero->m_pXStatePlayer = &row;
+    EXPECT_EQ(hero->OnMoveTeam(), 0);
+    EXPECT_EQ(Camera().m_iTeamFollowers, 1);
+    World().fnResetJoystick();
+    UIFrame();
+    EXPECT_EQ(World().XJoyInput.iTeamMode, 0);
 }
 
 TEST_F(JoyStickTest, AnEnemyBehindIsSeen) {

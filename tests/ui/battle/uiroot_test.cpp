@@ -143,6 +143,43 @@ TEST_F(ComboTest, SizesAndFadeByPulseAndCounter) {
 
 class CheckTest : public UIRootTest {};
 
+TEST_F(CheckTest, HeroPadRegionsHoldFollowAndRelease) {
+    CXGameUIJoyPad& pad = Scene().m_XGameUIJoyPad;
+    CXPlayer* hero = Unit(1, 10);
+    auto step = [&](int phase, float x, float y) {
+        Touch(phase, x, y);
+        hero->OnMoveControlButtons();
+        Mouse().Release();
+    };
+    // The left half, then the right half: each takes the other's hold away.
+    step(TOUCH_PHASE_BEGAN, 20, 300);
+    EXPECT_EQ(pad.m_XButtons[0].bHeld, 1);
+    EXPECT_FLOAT_EQ(pad.m_XButtons[0].fTouchX, 20);
+    step(TOUCH_PHASE_BEGAN, 290, 520);
+    EXPECT_EQ(pad.m_XButtons[1].bHeld, 1);
+    EXPECT_EQ(pad.m_XButtons[0].bHeld, 0);
+    EXPECT_FLOAT_EQ(pad.m_XButtons[0].fTouchX, 0);
+    // Round buttons: inside their radius only (46 for the first, 34 for the others).
+    step(TOUCH_PHASE_BEGAN, 1000 + 45, 460);
+    step(TOUCH_PHASE_BEGAN, 1080 + 35, 380);
+    step(TOUCH_PHASE_BEGAN, 965, 360 - 33);
+    EXPECT_EQ(pad.m_XButtons[2].bHeld, 1);
+    EXPECT_EQ(pad.m_XButtons[3].bHeld, 0);
+    EXPECT_EQ(pad.m_XButtons[4].bHeld, 1);
+    // A held region follows a move within 300 points and lets go on an end that near; a far end is ignored.
+    step(TOUCH_PHASE_MOVED, 700, 460);
+    EXPECT_FLOAT_EQ(pad.m_XButtons[2].fTouchX, 1000 + 45);
+    step(TOUCH_PHASE_MOVED, 900, 460);
+    EXPECT_FLOAT_EQ(pad.m_XButtons[2].fTouchX, 900);
+    step(TOUCH_PHASE_ENDED, 500, 460);
+    EXPECT_EQ(pad.m_XButtons[2].bHeld, 1);
+    pad.m_XButtons[2].bReleased = 0;
+    step(TOUCH_PHASE_ENDED, 1000, 470);
+    EXPECT_EQ(pad.m_XButtons[2].bHeld, 0);
+    EXPECT_EQ(pad.m_XButtons[2].bReleased, 1);
+    EXPECT_FLOAT_EQ(pad.m_XButtons[2].fTouchX, 0);
+}
+
 TEST_F(CheckTest, JoypadRecordsAgeAndOneFrameWordsClear) {
     CXGameUIJoyPad& pad = *Manager().m_pXGameUIJoyPad;
     EXPECT_EQ(&pad, &Scene().m_XGameUIJoyPad); // one pad: the vehicle reads the same records
