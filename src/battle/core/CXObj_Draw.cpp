@@ -30,22 +30,22 @@ void CXObj::DrawSprite() {
     desc.fProjectionZ = vPos.z;
 
     // The draw reads the descriptor's parts followed by the object's own modules. They are gathered into
-    // a scratch array (on the stack when few) that the draw only reads, so nothing is allocated a frame
-    // and the object's own array is never handed out to be freed.
+    // a scratch array kept from draw to draw (a nested draw, from a watch hook, takes its own), so
+    // nothing is allocated a frame and the object's own array is never handed out to be freed.
     const int nDesc = m_XRenderDESC.pPartsModule ? std::max(m_XRenderDESC.iPartsModuleCount, 0) : 0;
     const int nOwn = m_bSpriteSDF && m_pXModule ? std::max(m_iModuleCount, 0) : 0;
-    constexpr int kOnStack = 16;
-    XPartsModule onStack[kOnStack];
-    std::vector<XPartsModule> onHeap;
-    XPartsModule* parts = nullptr;
-    if (nDesc + nOwn > 0) {
-        if (nDesc + nOwn > kOnStack) onHeap.resize(static_cast<size_t>(nDesc + nOwn));
-        parts = onHeap.empty() ? onStack : onHeap.data();
-        std::copy_n(m_XRenderDESC.pPartsModule, nDesc, parts);
-        std::copy_n(m_pXModule, nOwn, parts + nDesc);
-    }
-    desc.pPartsModule = parts;
-    desc.iPartsModuleCount = nDesc + nOwn;
+    static std::vector<XPartsModule> s_scratch;
+    static int s_depth = 0;
+    std::vector<XPartsModule> nested;
+    std::vector<XPartsModule>& parts = s_depth == 0 ? s_scratch : nested;
+    struct Depth {
+        Depth() { ++s_depth; }
+        ~Depth() { --s_depth; }
+    } depth;
+    parts.assign(m_XRenderDESC.pPartsModule, m_XRenderDESC.pPartsModule + nDesc);
+    if (nOwn > 0) parts.insert(parts.end(), m_pXModule, m_pXModule + nOwn);
+    desc.pPartsModule = parts.empty() ? nullptr : parts.data();
+    desc.iPartsModuleCount = static_cast<int>(parts.size());
 
     if (!m_bSpriteSDF) {
         desc.pBitmap = m_pXSprite->pBitmap;
