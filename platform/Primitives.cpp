@@ -78,6 +78,7 @@ void DrawSolidPoly(const Vec2* points, int count, Color4F color) {
 void DrawTexturedQuad(const Texture* texture, const float positions[8], const float texCoords[8],
                       const unsigned char colors[16]) {
     if (!texture || !texture->GetGLProgram()) return;
+    if (AddBatchedPlainQuad(texture, positions, texCoords, colors)) return;
     texture->GetGLProgram()->SetUniformsForBuiltins();
     gl::BindTexture2DN(0, texture->GetName());
     gl::BindTexture2DN(1, texture->GetAlphaTexture() ? texture->GetAlphaTexture()->GetName() : 0);

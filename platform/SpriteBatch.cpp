@@ -1,13 +1,19 @@
 // One triangle strip for many quads: each quad after the first is joined by repeating the previous
 // quad's last vertex and its own first, two degenerate triangles that draw nothing. Every quad then
 // starts on an even strip position, so its two triangles are rasterised exactly as its own strip was.
+// Runs of plain-texture quads are drawn one call a texture: a texture change is what a call costs most
+// when sprites of different sheets alternate in depth order, and sprites far apart need no order.
 #include "platform/SpriteBatch.h"
 
 #include "platform/GLProgram.h"
+#include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
+#include "platform/Texture.h"
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace plat::draw {
@@ -21,12 +27,41 @@ struct Vertex {
 
 // A bound on one call's vertices keeps the buffer small when a scene never changes state.
 constexpr size_t kMaxVertices = 6 * 4096;
+constexpr size_t kMaxPlainQuads = 4096;
+// Quads a new one is tested against before it just starts a group of its own (keeps a crowded run linear).
+constexpr int kOverlapBudget = 256;
+constexpr float kHuge = 3e38f;
+
+struct Box {
+    float x0, y0, x1, y1;
+    // Boxes a unit apart count as touching: no pixel can then be covered by both.
+    bool Touches(const Box& o) const { return x0 <= o.x1 + 1 && o.x0 <= x1 + 1 && y0 <= o.y1 + 1 && o.y0 <= y1 + 1; }
+};
+
+struct PlainQuad {
+    Vertex v[4];
+    Box box;
+};
+
+// Quads of one texture drawn in one call, in their order; groups are drawn in the order they began.
+struct Group {
+    GLuint texture = 0;
+    Box box{};
+    std::vector<int> quads;
+    GLint first = 0;
+    GLsizei count = 0;
+};
 
 struct Batch {
     int depth = 0;
     bool enabled = true;
     bool flushing = false;
     std::vector<Vertex> vertices;
+    // A run of plain-texture quads, drawn with plainProgram on the state of its first quad.
+    const GLProgram* plainProgram = nullptr;
+    std::vector<PlainQuad> plain;
+    std::vector<Group> groups; // the first groupCount are in use; the rest keep their storage
+    int groupCount = 0;
 };
 
 Batch& B() {
@@ -37,6 +72,65 @@ Batch& B() {
 void Push(std::vector<Vertex>& out, const float* p, const float* t, const unsigned char* c, int i) {
     out.push_back(
         {p[2 * i], p[2 * i + 1], t[2 * i], t[2 * i + 1], {c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]}});
+}
+
+void DrawPlainRun(Batch& b) {
+    b.vertices.clear();
+    for (int g = 0; g < b.groupCount; ++g) {
+        Group& group = b.groups[size_t(g)];
+        group.first = GLint(b.vertices.size());
+        bool joined = false;
+        for (int q : group.quads) {
+            const Vertex* v = b.plain[size_t(q)].v;
+            if (joined) {
+                b.vertices.push_back(b.vertices.back());
+                b.vertices.push_back(v[0]);
+            }
+            b.vertices.insert(b.vertices.end(), v, v + 4);
+            joined = true;
+        }
+        group.count = GLsizei(b.vertices.size()) - group.first;
+    }
+    const Vertex* v = b.vertices.data();
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->x);
+    glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->u);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
+    for (int g = 0; g < b.groupCount; ++g) {
+        const Group& group = b.groups[size_t(g)];
+        gl::BindTexture2DN(0, group.texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, group.first, group.count);
+        gl::CountDrawCall();
+    }
+    b.vertices.clear();
+    b.plain.clear();
+    for (int g = 0; g < b.groupCount; ++g)
+        b.groups[size_t(g)].quads.clear();
+    b.groupCount = 0;
+    b.plainProgram = nullptr;
+}
+
+// The group a new quad of this texture joins: the last group of the texture, when the quad overlaps
+// nothing drawn in a later group; otherwise a new group at the end.
+int GroupFor(Batch& b, GLuint texture, const Box& box) {
+    int g = b.groupCount - 1;
+    while (g >= 0 && b.groups[size_t(g)].texture != texture)
+        --g;
+    int budget = kOverlapBudget;
+    for (int k = g + 1; g >= 0 && k < b.groupCount; ++k) {
+        const Group& later = b.groups[size_t(k)];
+        if (!later.box.Touches(box)) continue;
+        for (int q : later.quads)
+            if (--budget < 0 || b.plain[size_t(q)].box.Touches(box)) {
+                g = -1;
+                break;
+            }
+    }
+    if (g >= 0) return g;
+    if (size_t(b.groupCount) == b.groups.size()) b.groups.emplace_back();
+    Group& fresh = b.groups[size_t(b.groupCount)];
+    fresh.texture = texture;
+    fresh.box = box;
+    return b.groupCount++;
 }
 
 } // namespace
@@ -58,7 +152,14 @@ bool IsSpriteBatchOpen() {
 
 void FlushSpriteBatch() {
     Batch& b = B();
-    if (b.vertices.empty() || b.flushing) return;
+    if (b.flushing) return;
+    if (!b.plain.empty()) {
+        b.flushing = true;
+        DrawPlainRun(b);
+        b.flushing = false;
+        return;
+    }
+    if (b.vertices.empty()) return;
     b.flushing = true;
     const Vertex* v = b.vertices.data();
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->x);
@@ -71,7 +172,13 @@ void FlushSpriteBatch() {
 }
 
 void DiscardSpriteBatch() {
-    B().vertices.clear();
+    Batch& b = B();
+    b.vertices.clear();
+    b.plain.clear();
+    for (int g = 0; g < b.groupCount; ++g)
+        b.groups[size_t(g)].quads.clear();
+    b.groupCount = 0;
+    b.plainProgram = nullptr;
 }
 
 void SetSpriteBatchEnabled(bool on) {
@@ -87,13 +194,57 @@ bool IsSpriteBatchEnabled() {
 bool AddBatchedQuad(const float positions[8], const float texCoords[8], const unsigned char colors[16]) {
     if (!IsSpriteBatchOpen()) return false;
     Batch& b = B();
-    if (b.vertices.size() + 6 > kMaxVertices) FlushSpriteBatch();
+    if (!b.plain.empty() || b.vertices.size() + 6 > kMaxVertices) FlushSpriteBatch();
     if (!b.vertices.empty()) {
         b.vertices.push_back(b.vertices.back());
         Push(b.vertices, positions, texCoords, colors, 0);
     }
     for (int i = 0; i < 4; ++i)
         Push(b.vertices, positions, texCoords, colors, i);
+    return true;
+}
+
+bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const float texCoords[8],
+                         const unsigned char colors[16]) {
+    Batch& b = B();
+    const GLProgram* program = texture ? texture->GetGLProgram() : nullptr;
+    const bool plain = IsSpriteBatchOpen() && program && texture->GetName() != 0 && !texture->GetAlphaTexture() &&
+                       program->GetName() == kProgramPositionTextureColor;
+    if (!plain || (!b.plain.empty() && program != b.plainProgram)) {
+        if (!b.plain.empty()) FlushSpriteBatch();
+        if (!plain) return false;
+    }
+    if (b.plain.empty()) {
+        // The state every quad of the run shares, set as a quad of its own sets it (each helper draws
+        // what was gathered before under another state).
+        program->SetUniformsForBuiltins();
+        gl::BindTexture2DN(1, 0);
+        gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+        FlushSpriteBatch();
+        b.plainProgram = program;
+    } else if (b.plain.size() >= kMaxPlainQuads) {
+        FlushSpriteBatch();
+        b.plainProgram = program;
+    }
+    PlainQuad q;
+    q.box = {positions[0], positions[1], positions[0], positions[1]};
+    bool finite = true;
+    for (int i = 0; i < 4; ++i) {
+        const float x = positions[2 * i], y = positions[2 * i + 1];
+        q.v[i] = {x, y, texCoords[2 * i], texCoords[2 * i + 1],
+                  {colors[4 * i], colors[4 * i + 1], colors[4 * i + 2], colors[4 * i + 3]}};
+        q.box.x0 = std::min(q.box.x0, x), q.box.x1 = std::max(q.box.x1, x);
+        q.box.y0 = std::min(q.box.y0, y), q.box.y1 = std::max(q.box.y1, y);
+        finite = finite && std::isfinite(x) && std::isfinite(y);
+    }
+    // A quad with a corner that is no finite number has no box to test: it counts as covering all.
+    if (!finite) q.box = {-kHuge, -kHuge, kHuge, kHuge};
+    const int g = GroupFor(b, texture->GetName(), q.box);
+    Group& group = b.groups[size_t(g)];
+    group.box = {std::min(group.box.x0, q.box.x0), std::min(group.box.y0, q.box.y0), std::max(group.box.x1, q.box.x1),
+                 std::max(group.box.y1, q.box.y1)};
+    group.quads.push_back(int(b.plain.size()));
+    b.plain.push_back(q);
     return true;
 }
 

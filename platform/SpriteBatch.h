@@ -3,6 +3,10 @@
 // gathered before they change anything, so drawing order and pixels are those of one call a quad.
 #pragma once
 
+namespace plat {
+class Texture;
+}
+
 namespace plat::draw {
 
 // Opens (or nests) a batch: until the matching EndSpriteBatch, DrawTexturedQuad gathers its quads.
@@ -22,6 +26,14 @@ bool IsSpriteBatchEnabled();
 // Adds one quad (the 4-vertex strip of DrawTexturedQuad) drawn with the current GL state; false when no
 // batch is open, so the caller draws it itself.
 bool AddBatchedQuad(const float positions[8], const float texCoords[8], const unsigned char colors[16]);
+
+// Quads of plain textures (texture times vertex colour, no alpha texture) gather across texture
+// changes. When drawn, a quad moves back to an earlier quad of its texture only past quads it does not
+// overlap, so every pixel still gets its fragments in the order they were drawn, and each texture of
+// the run takes one call. True when the quad was gathered so; false when the caller draws it with its
+// own state (a pending run of such quads is drawn first, so the state the caller sets is the real one).
+bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const float texCoords[8],
+                         const unsigned char colors[16]);
 
 class SpriteBatchScope {
 public:

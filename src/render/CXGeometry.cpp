@@ -71,13 +71,21 @@ void CXGeometry::SetRotationAxis(float x, float y, float z) {
 }
 
 void CXGeometry::OnRotationf(float& x, float& y, float& z, float angleX, float angleY, float angleZ) {
+    OnRotationf(x, y, z, MakeRotation(angleX, angleY, angleZ));
+}
+
+CXGeometry::Rotation CXGeometry::MakeRotation(float angleX, float angleY, float angleZ) {
+    return {std::sin(angleX), std::cos(angleX), std::sin(angleY), std::cos(angleY), std::sin(angleZ), std::cos(angleZ)};
+}
+
+void CXGeometry::OnRotationf(float& x, float& y, float& z, const Rotation& r) {
     const float cx = m_fLocalRotate_AxisX, cy = m_fLocalRotate_AxisY, cz = m_fLocalRotate_AxisZ;
-    const float x1 = cx + std::cos(angleY) * (x - cx) - std::sin(angleY) * (z - cz);
-    const float z1 = cz + std::sin(angleY) * (x - cx) + std::cos(angleY) * (z - cz);
-    const float y1 = cy + std::cos(angleX) * (y - cy) + std::sin(angleX) * (z1 - cz);
-    const float z2 = cz - std::sin(angleX) * (y - cy) + std::cos(angleX) * (z1 - cz);
-    const float x2 = cx + std::cos(angleZ) * (x1 - cx) - std::sin(angleZ) * (y1 - cy);
-    const float y2 = cy + std::sin(angleZ) * (x1 - cx) + std::cos(angleZ) * (y1 - cy);
+    const float x1 = cx + r.cosY * (x - cx) - r.sinY * (z - cz);
+    const float z1 = cz + r.sinY * (x - cx) + r.cosY * (z - cz);
+    const float y1 = cy + r.cosX * (y - cy) + r.sinX * (z1 - cz);
+    const float z2 = cz - r.sinX * (y - cy) + r.cosX * (z1 - cz);
+    const float x2 = cx + r.cosZ * (x1 - cx) - r.sinZ * (y1 - cy);
+    const float y2 = cy + r.sinZ * (x1 - cx) + r.cosZ * (y1 - cy);
     x = x2;
     y = y2;
     z = z2;

@@ -30,6 +30,12 @@ public:
     // Rotates (x, y, z) about the rotation centre: by angleY about the vertical axis, then angleX about the
     // horizontal axis, then angleZ about the depth axis (radians).
     static void OnRotationf(float& x, float& y, float& z, float angleX, float angleY, float angleZ);
+    // The sines and cosines of one rotation, for many points turned by the same angles.
+    struct Rotation {
+        float sinX, cosX, sinY, cosY, sinZ, cosZ;
+    };
+    static Rotation MakeRotation(float angleX, float angleY, float angleZ);
+    static void OnRotationf(float& x, float& y, float& z, const Rotation& r);
 
     static float MulSinf(float a, float angle);
     static float MulCosf(float a, float angle);

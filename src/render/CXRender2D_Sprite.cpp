@@ -37,6 +37,7 @@ struct FrameContext {
     float tiltX, tiltY;
     float cosTiltX, cosTiltY; // caller's tilts plus the frame's, computed once
     float cosRotX, cosRotY;   // caller's tilts alone (rotation in space)
+    CXGeometry::Rotation flatTurn; // the flat geometry's point rotation: the same for every module
 };
 
 // What the colour step decides for one module.
@@ -262,23 +263,21 @@ tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k
     float frameRot = f.frameRot;
 
     if (d.iGeometry == 0 || d.iGeometry == 1) {
-        float angX, angY, angZ;
+        float az = f.pos.z;
+        CXGeometry::SetRotationAxis(f.pos.x - w / 2, f.pos.y - h / 2, f.pos.z);
         if (d.iGeometry == 0) {
             if (f.mirrored) moduleRot = -moduleRot, pvx = -pvx, frameRot = -frameRot;
-            angX = f.tiltX, angY = f.tiltY + (f.mirrored ? 180.0f : 0.0f), angZ = frameRot;
+            CXGeometry::OnRotationf(ax, ay, az, f.flatTurn);
         } else {
             if (f.mirrored) {
                 float r = 360.0f - moduleRot;
                 if (r < 0) r += 360.0f;
                 moduleRot = std::fmod(r, 360.0f);
             }
-            angX = static_cast<float>(m.iTiltX);
-            angY = static_cast<float>(m.iTiltY) + (f.mirrored ? 180.0f : 0.0f);
-            angZ = moduleRot;
+            const float angX = static_cast<float>(m.iTiltX);
+            const float angY = static_cast<float>(m.iTiltY) + (f.mirrored ? 180.0f : 0.0f);
+            CXGeometry::OnRotationf(ax, ay, az, angX * kDegToRad, angY * kDegToRad, moduleRot * kDegToRad);
         }
-        float az = f.pos.z;
-        CXGeometry::SetRotationAxis(f.pos.x - w / 2, f.pos.y - h / 2, f.pos.z);
-        CXGeometry::OnRotationf(ax, ay, az, angX * kDegToRad, angY * kDegToRad, angZ * kDegToRad);
     }
 
     const float dir = f.mirrored ? -1.0f : 1.0f;
@@ -366,6 +365,11 @@ void CXRender2D::DrawSpriteSDF(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 rot, PVR
     f.cosTiltY = std::cos(f.tiltY * kDegToRad);
     f.cosRotX = std::cos(rot.x * kDegToRad);
     f.cosRotY = std::cos(rot.y * kDegToRad);
+    if (desc->iGeometry == 0) {
+        const float angY = f.tiltY + (f.mirrored ? 180.0f : 0.0f);
+        const float angZ = f.mirrored ? -f.frameRot : f.frameRot;
+        f.flatTurn = CXGeometry::MakeRotation(f.tiltX * kDegToRad, angY * kDegToRad, angZ * kDegToRad);
+    }
 
     XRenderDESC work = *desc;
     float alpha = desc->fAlpha;

@@ -10,6 +10,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace render_test;
@@ -19,7 +20,7 @@ namespace draw = plat::draw;
 namespace {
 
 // What a scene does between (or instead of) quads.
-enum class Op { QuadA, QuadB, QuadMasked, QuadOtherMask, BlendAdd, BlendOver, BlendOff, Clip, NoClip, Rect, Text };
+enum class Op { Apart, OnLast, QuadA, QuadB, QuadMany, QuadMasked, QuadOtherMask, BlendAdd, BlendOver, BlendOff, Clip, NoClip, Rect, Text };
 
 // A gradient picture, so a texel off anywhere in a quad shows.
 plat::Texture* Gradient(int seed) {
@@ -48,19 +49,27 @@ protected:
         m_masked = Gradient(4);
         m_masked->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramETC1Alpha));
         m_masked->SetAlphaTexture(m_maskA);
+        for (int i = 0; i < kMany; ++i)
+            m_many.push_back(Gradient(5 + i));
         m_label = plat::Label::CreateWithTTF("Wave 3", "fonts/NotoSans-Regular.ttf", 30);
         ASSERT_NE(m_label, nullptr);
     }
     void TearDown() override {
         for (plat::Texture* t : {m_a, m_b, m_maskA, m_maskB, m_masked})
             t->Release();
+        for (plat::Texture* t : m_many)
+            t->Release();
         m_label->Release();
         RenderTest::TearDown();
     }
 
-    // Quad i of a scene: rotated, overlapping its neighbours, its corners of different colours.
+    // Quad i of a scene: rotated, overlapping its neighbours (apart: clear of them), its corners of
+    // different colours; on the last: at the place of quad i - 1.
     void Quad(const plat::Texture* t, int i) {
-        const float cx = 120.f + float(i % 12) * 70, cy = 140.f + float(i / 12) * 90, a = 0.3f * float(i);
+        const int at = std::exchange(m_onLast, false) ? i - 1 : i;
+        const float cx = m_apart ? 80.f + float(at % 8) * 140 : 120.f + float(at % 12) * 70;
+        const float cy = m_apart ? 90.f + float(at / 8) * 160 : 140.f + float(at / 12) * 90;
+        const float a = 0.3f * float(i);
         const float dx[4] = {-60, 60, -60, 60}, dy[4] = {-35, -35, 35, 35};
         float pos[8];
         for (int k = 0; k < 4; ++k) {
@@ -78,8 +87,12 @@ protected:
         Clear(30, 60, 90);
         gl::BlendResetToDefault();
         int quad = 0;
+        m_apart = m_onLast = false;
         for (Op op : scene)
             switch (op) {
+            case Op::Apart: m_apart = true; break;
+            case Op::OnLast: m_onLast = true; break;
+            case Op::QuadMany: Quad(m_many[size_t(quad % kMany)], quad), ++quad; break;
             case Op::QuadA: Quad(m_a, quad++); break;
             case Op::QuadB: Quad(m_b, quad++); break;
             case Op::QuadMasked: m_masked->SetAlphaTexture(m_maskA), Quad(m_masked, quad++); break;
@@ -108,14 +121,19 @@ protected:
         return Frame();
     }
 
+    static constexpr int kMany = 10;
     plat::Texture *m_a = nullptr, *m_b = nullptr, *m_maskA = nullptr, *m_maskB = nullptr, *m_masked = nullptr;
+    std::vector<plat::Texture*> m_many;
+    bool m_apart = false, m_onLast = false;
     plat::Label* m_label = nullptr;
 };
 
 } // namespace
 
 // Batched, a scene reads back the very pixels it does one call a quad; its calls are one per run of
-// quads that share texture, alpha texture, program, blend and clip, plus one per shape and label page.
+// quads that share texture, alpha texture, program, blend and clip, plus one per shape and label page;
+// within a run of plain pictures, a quad joins the last call of its picture when it overlaps no quad
+// drawn since.
 TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
     using enum Op;
     struct Case {
@@ -125,6 +143,14 @@ TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
     } cases[] = {
         {"one texture", std::vector<Op>(30, QuadA), 1},
         {"texture changes", {QuadA, QuadA, QuadB, QuadB, QuadB, QuadA, QuadB}, 4},
+        {"textures apart", {Apart, QuadA, QuadB, QuadA, QuadB, QuadA, QuadB, QuadA}, 2},
+        {"a picture on the last of another", {Apart, QuadA, QuadB, QuadA, QuadB, OnLast, QuadA, QuadB}, 3},
+        {"many pictures apart", [] {
+             std::vector<Op> s{Apart};
+             s.insert(s.end(), 30, QuadMany);
+             return s;
+         }(), 10},
+        {"apart across state changes", {Apart, QuadA, QuadB, QuadA, BlendAdd, QuadB, QuadMasked, QuadA, QuadB}, 6},
         {"blend changes",
          {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
          4},
@@ -146,7 +172,7 @@ TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
         EXPECT_EQ(batchedCalls, c.batchedCalls) << c.name;
         int quads = 0;
         for (Op op : c.scene)
-            quads += op == QuadA || op == QuadB || op == QuadMasked || op == QuadOtherMask;
+            quads += op == QuadA || op == QuadB || op == QuadMany || op == QuadMasked || op == QuadOtherMask;
         EXPECT_GE(unbatchedCalls, quads) << c.name;
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/core/XFrameCosts.h"
 #include "platform/Log.h"
+#include "platform/SpriteBatch.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 
@@ -436,6 +437,8 @@ void CXObjManager::OnRender2D() {
         }
         cam->m_vPos = vSaved;
     }
+    // The field's gathered quads are drawn here, so the GL work of the field is this step's own.
+    plat::draw::FlushSpriteBatch();
 }
 
 int CXObjManager::GetListCount(int iGroup, PVRTVec2 vRange, CXObj* /*pUnused*/, int iMode) {

@@ -8,6 +8,9 @@
 #include "render/VXSPRITE.h"
 #include "render/XPartsModule.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kModuleFilterLow = 20; // leaves out modules of kinds 2000 to 3999
@@ -22,28 +25,33 @@ void CXObj::DrawSprite() {
     if (!m_pXSprite) return;
     XRenderDESC desc = m_XRenderDESC;
     m_XRenderDESC.iPass = 0; // a filter set before a draw applies to that draw only
-    // The copy gets its own part array: appending must never free the object's.
-    desc.pPartsModule = nullptr;
-    desc.iPartsModuleCount = 0;
-    for (int i = 0; i < m_XRenderDESC.iPartsModuleCount; ++i) {
-        const XPartsModule& part = m_XRenderDESC.pPartsModule[i];
-        desc.AppendModule(part.vSrcPos, part.pBitmap, nullptr);
-        desc.pPartsModule[desc.iPartsModuleCount - 1] = part;
-    }
     const PVRTVec3 vPos = m_vTransform + m_vDrawOffset;
     desc.bProjection = m_bProjection;
     desc.fProjectionZ = vPos.z;
+
+    // The draw reads the descriptor's parts followed by the object's own modules. They are gathered into
+    // a scratch array kept from draw to draw (a nested draw, from a watch hook, takes its own), so
+    // nothing is allocated a frame and the object's own array is never handed out to be freed.
+    const int nDesc = m_XRenderDESC.pPartsModule ? std::max(m_XRenderDESC.iPartsModuleCount, 0) : 0;
+    const int nOwn = m_bSpriteSDF && m_pXModule ? std::max(m_iModuleCount, 0) : 0;
+    static std::vector<XPartsModule> s_scratch;
+    static int s_depth = 0;
+    std::vector<XPartsModule> nested;
+    std::vector<XPartsModule>& parts = s_depth == 0 ? s_scratch : nested;
+    struct Depth {
+        Depth() { ++s_depth; }
+        ~Depth() { --s_depth; }
+    } depth;
+    parts.assign(m_XRenderDESC.pPartsModule, m_XRenderDESC.pPartsModule + nDesc);
+    if (nOwn > 0) parts.insert(parts.end(), m_pXModule, m_pXModule + nOwn);
+    desc.pPartsModule = parts.empty() ? nullptr : parts.data();
+    desc.iPartsModuleCount = static_cast<int>(parts.size());
 
     if (!m_bSpriteSDF) {
         desc.pBitmap = m_pXSprite->pBitmap;
         CXRender2D::DrawSprite(vPos.x, vPos.y, m_vDrawSize.x, m_vDrawSize.y, m_vSrcRect.x, m_vSrcRect.y, m_vSrcRect.z,
                                m_vSrcRect.w, &desc, PVRTVec3());
-        desc.Release();
         return;
-    }
-    for (int i = 0; i < m_iModuleCount && m_pXModule; ++i) {
-        desc.AppendModule(m_pXModule[i].vSrcPos, m_pXModule[i].pBitmap, &m_pXModule[i]);
-        desc.pPartsModule[desc.iPartsModuleCount - 1] = m_pXModule[i];
     }
     if (m_pBitmap && m_pBitmap->pTexture) desc.pBitmap = m_pBitmap;
 
@@ -54,14 +62,10 @@ void CXObj::DrawSprite() {
         if (IsUnitGroup(m_iGroup) && !bControlled && (w->bLowModulesOff || vPos.z >= 650)) desc.vColor3.w = -1.0f;
         if (m_iGroup >= 11 && m_iGroup <= 13 && vPos.z >= fLine) {
             if (m_bFadeLow) desc.iPass = kModuleFilterLow;
-            if (m_bHideLow) {
-                desc.Release();
-                return;
-            }
+            if (m_bHideLow) return;
         }
         if (IsUnitGroup(m_iGroup) && !bControlled && vPos.z >= fLine && GetMotion() >= 10 && GetMotion() <= 21)
             desc.iPass = kModuleFilterLow;
     }
     CXRender2D::DrawSpriteSDF(m_pXSprite, vPos, m_vRotate, m_vScale, &desc);
-    desc.Release();
 }
