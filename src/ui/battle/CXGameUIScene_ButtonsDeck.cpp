@@ -184,13 +184,13 @@ void CXGameUIScene::ResetBattleCreateButtons() {
                     params->SetEquipSuits(army, v, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
                     b->m_fBattleGAS = w[7];
                     b->m_fAttackPower = static_cast<float>(static_cast<int64_t>(w[1]));
+                    if (!stat) LogMissingRow(1, f.iRow + v, *b);
                     const bool bOwned = unit && unit->bOpen != 0;
                     group0[v].iLV = level < 1 && bOwned ? 1 : level;
                     group0[v].iFamily = army;
                     if (!bPause && b->m_bEnable == 0) group0[v].iLV = 0;
                     b->m_fBattleGASMechanic = 0;
                     b->m_bDeckOpen = bOwned ? 1 : 0;
-                    if (!stat) LogMissingRow(1, f.iRow + v, *b);
                 }
             } else if (row > 0) {
                 const int deck = row == 1 ? ID_DECK_NEW1 : ID_DECK_NEW2;
