@@ -94,6 +94,14 @@ void SetBody(formats::StatRow& r, const Body& b) {
     r.attacks[0].fMaxDist = b.reach;
 }
 
+// Place 0..5 of a droid, bug or devil row (10002, 10003, 10201, 10202, 10301, 10302); -1 for other rows.
+int FamilyRowPlace(int id) {
+    constexpr int c_iRows[6] = {10002, 10003, 10201, 10202, 10301, 10302};
+    for (int k = 0; k < 6; ++k)
+        if (c_iRows[k] == id) return k;
+    return -1;
+}
+
 formats::StatRow RowFor(int kind, int id) {
     formats::StatRow r = UnitRow(id);
     switch (kind) {
@@ -138,6 +146,11 @@ formats::StatRow RowFor(int kind, int id) {
             // They fire at what comes within 1800 of them.
             r.attacks[0].fMaxDist = 1800.0f;
         }
+        break;
+    case 1:
+        // The two droids, bugs and devils a player fields cost what a hero does, so that an army of
+        // them is not saved up against as a cheap filler.
+        if (const int k = FamilyRowPlace(id); k >= 0) r.row.fBuildMineral = float(150 + 50 * k);
         break;
     case 5: // mechanics: big, tough, slow, hitting at close range
         SetBody(r, {200, 150, 3000, 2, 0, 160});

@@ -157,13 +157,16 @@ Button* NewSkillButton(int side, int w, int baseType, bool bUnavailableTest) {
     return b;
 }
 
+// The variant (0 or 1) of a droid, bug or devil deck record's unit id: up to 750, 760, 770 the first.
+int DeckVariant(int family, int unitID) { return unitID <= FamilyUnitID(family, 0) ? 0 : 1; }
+
 // Stat row of a deck record's unit (family 0 heroes 1..62, 1..3 the two variants of their family).
 const XStatePlayer* DeckRow(int family, int unitID) {
     switch (family) {
     case 0: return StatRow(0, std::clamp(unitID, 1, 62));
-    case 1: return StatRow(1, unitID <= 750 ? 10002 : 10003);
-    case 2: return StatRow(1, unitID <= 760 ? 10201 : 10202);
-    case 3: return StatRow(1, unitID <= 770 ? 10301 : 10302);
+    case 1: return StatRow(1, 10002 + DeckVariant(1, unitID));
+    case 2: return StatRow(1, 10201 + DeckVariant(2, unitID));
+    case 3: return StatRow(1, 10301 + DeckVariant(3, unitID));
     default: return nullptr;
     }
 }
@@ -511,29 +514,25 @@ void CXGameUIScene::CreateDeckButtons(int side, bool bPlayer) {
         }
         float suit[8] = {};
         SuitValues(x, suit);
-        if (r.iFamily == 0) {
-            const int id = std::clamp(r.UnitID(), 1, 62);
-            b->m_XCoolTime.fRate = 1.0f;
-            b->m_XCoolTime.fFullHP = row->fBuildCoolDown * (r.CoolTimeDown() != 0 ? 0.8f : 1.0f);
-            b->m_iID = id;
-            SaveCoolTime(*b);
-            float price = row->fBuildMineral;
-            if (r.MineralDown() != 0) {
-                price *= 0.8f;
-                CXGameUIStage::GetUnitMineralRoundDown(price);
-            }
-            const float mineral = params->m_XEnemySuits[side][x].XFactors.k[8];
-            if (mineral != 0) price *= 1.0f - mineral;
-            b->m_fBattleGAS = price;
-            b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[0];
-            b->m_fBattleGASMechanic = 0;
-        } else {
-            b->m_XCoolTime.fFullHP = 0;
-            b->m_XCoolTime.fRate = 0;
-            b->m_iID = 0;
-            SaveCoolTime(*b);
-            b->m_fBattleGAS = 0;
+        // A droid, bug or devil record makes its variant's unit (750, 760, 770 + v) with its stat row's
+        // cool-down and price, as a hero record does: with no unit id, cool-down or price such an army
+        // would never produce.
+        const bool bHero = r.iFamily == 0;
+        const int id = bHero ? std::clamp(r.UnitID(), 1, 62) : FamilyUnitID(r.iFamily, DeckVariant(r.iFamily, r.UnitID()));
+        b->m_XCoolTime.fRate = 1.0f;
+        b->m_XCoolTime.fFullHP = row->fBuildCoolDown * (r.CoolTimeDown() != 0 ? 0.8f : 1.0f);
+        b->m_iID = id;
+        SaveCoolTime(*b);
+        float price = row->fBuildMineral;
+        if (r.MineralDown() != 0) {
+            price *= 0.8f;
+            CXGameUIStage::GetUnitMineralRoundDown(price);
         }
+        const float mineral = params->m_XEnemySuits[side][x].XFactors.k[8];
+        if (mineral != 0) price *= 1.0f - mineral;
+        b->m_fBattleGAS = price;
+        if (bHero) b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[0];
+        b->m_fBattleGASMechanic = 0;
         if (params->m_XEnemySuits[side][x].XFactors.k[14] != 0) SetLoadSpriteSuitsZombies(side, r.iFamily, x);
         // The record position + 1 is tested as a unit id, as the rule has it.
         b->m_fAttackPower = MeanAttackPower(row, r.iLV) * (CXGameUIStage::IsPlayerTypeHero(x + 1) ? 50.0f : 1.0f);

@@ -169,22 +169,28 @@ void CXGameUIScene::ResetBattleCreateButtons() {
                     const XStatePlayer* stat = StatRow(1, f.iRow + v);
                     const XPlayerLevelIO* unit = Unit(army, v);
                     b->m_iIndex = v;
-                    b->m_iID = 0;
-                    b->m_XCoolTime.fFullHP = b->m_XCoolTime.fRate = 0;
+                    // The button makes the variant's unit and charges and costs as its stat row says, as a
+                    // hero button does; with no unit id, no cool-down and no price it could never produce.
+                    b->m_iID = FamilyUnitID(army, v);
+                    b->m_XCoolTime.fRate = 1.0f;
+                    b->m_XCoolTime.fFullHP = stat ? stat->fBuildCoolDown : 0;
                     b->m_iBaseLVMax = 0;
                     b->m_iHoldTimerLimit = 0;
                     SaveCoolTime(*b);
                     b->m_fBattleGAS = b->m_fBestUnitGAS = 0;
                     const int64_t level = unit ? unit->fUnitLV : 0;
-                    float w[8] = {0, static_cast<float>(static_cast<int64_t>(MeanAttackPower(stat, level))), 0, 0, 0, 0, 0, 0};
+                    float w[8] = {0, static_cast<float>(static_cast<int64_t>(MeanAttackPower(stat, level))), 0, 0, 0, 0, 0,
+                                  stat ? stat->fBuildMineral : 0};
                     params->SetEquipSuits(army, v, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
                     b->m_fBattleGAS = w[7];
                     b->m_fAttackPower = static_cast<float>(static_cast<int64_t>(w[1]));
+                    if (!stat) LogMissingRow(1, f.iRow + v, *b);
                     const bool bOwned = unit && unit->bOpen != 0;
                     group0[v].iLV = level < 1 && bOwned ? 1 : level;
                     group0[v].iFamily = army;
                     if (!bPause && b->m_bEnable == 0) group0[v].iLV = 0;
                     b->m_fBattleGASMechanic = 0;
+                    b->m_bDeckOpen = bOwned ? 1 : 0;
                 }
             } else if (row > 0) {
                 const int deck = row == 1 ? ID_DECK_NEW1 : ID_DECK_NEW2;

@@ -30,6 +30,8 @@ int SkillCoolDown(const XAttack& a);
 void SaveCoolTime(CXGameUIBattleCreateButton& b);
 // The stage's base type of a side (its stat 0 kind); 0 without a stage.
 int StageBaseType(const CXGameUIStage* stage, int side);
+// The unit a droid, bug or devil deck button makes: variant 0 or 1 of family 1..3 (750, 760, 770 + v).
+inline constexpr int FamilyUnitID(int family, int variant) { return 740 + 10 * family + variant; }
 // A button whose stat row is missing stays off with no price: one log line.
 void LogMissingRow(int table, int row, CXGameUIBattleCreateButton& b);
 // The 64-bit count and level of a battle item table entry (after its first word).

@@ -18,7 +18,7 @@ enum : int {
     OFS_COOLING_HINT = -1,
     OFS_VERSUS_DIFFICULTY = -1,
     OFS_FIELD_MODE_SAVED = -1,
-    OFS_ARMY_FAMILY = -1,     // the player's army family 0..3
+    OFS_ARMY_FAMILY = 1368,   // the player's army family 0..3: one word with the battle deck's unit tab
     OFS_FIELD_POOL = -1,      // the field mode's pool choice 0..7
     OFS_FIELD_POOL_RATE = -1, // the pool multiplier choice
     OFS_DECK_PAGE = 1368,     // the battle deck's unit tab 0..3 (a free word of the tail)
@@ -48,6 +48,8 @@ enum : int {
     OFS_SPEED_X3_SECONDS = 576,
     OFS_DECK_HINT = 1344, // the deck-hint counter (a free word; 1416 is the starter pack's value)
 };
+// The army the battle fields and the deck tab the lobby saves for battle are one choice.
+static_assert(OFS_ARMY_FAMILY == OFS_DECK_PAGE);
 
 // The 64-bit parameter record's two all-speed flags (bytes 8 and 40): either makes every speed available.
 bool IsAllSpeedOwned();

@@ -4,6 +4,7 @@
 
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameEquip.h"
+#include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include <cstdlib>
@@ -228,6 +229,33 @@ TEST_F(CreateButtonsTest, MultiBaseSides) {
     }
 }
 
+TEST_F(CreateButtonsTest, OpponentDroidRecordsMakeTheirVariantWithItsRowsPriceAndCoolDown) {
+    Params().m_iGameMode = 1;
+    Params().m_iBasesPerSide = 1;
+    XGameVSPlayer* deck = Params().m_XGameVSPlayer[1];
+    for (int x : {0, 1, 2}) {
+        deck[x].iLV = 2;
+        deck[x].iFamily = x < 2 ? 1 : 2; // droids by their default ids 750 and 751; a bug without a stat row
+    }
+    deck[1].MineralDown() = 1;
+    Scene().CreateBattleButton();
+    const auto units = Find(Scene().m_vBattleCreateEnemy, [](const Button& b) { return b.m_iTypeBase == 1 && b.m_iUnitFamily != 0; });
+    ASSERT_EQ(units.size(), 2u) << "no stat row, no button";
+    struct Want {
+        int id;
+        float coolDown, price;
+    };
+    const Want want[] = {{750, 12002, 11002}, {751, 12003, 8800}}; // 11003 x 0.8 rounded down to hundreds
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(units[i]->m_iID, want[i].id);
+        EXPECT_FLOAT_EQ(units[i]->m_XCoolTime.fRate, 1);
+        EXPECT_FLOAT_EQ(units[i]->m_XCoolTime.fFullHP, want[i].coolDown);
+        EXPECT_FLOAT_EQ(units[i]->m_fBattleGAS, want[i].price);
+        EXPECT_EQ(units[i]->m_iType, Button::ID_TYPE_STAGE);
+    }
+    EXPECT_FLOAT_EQ(Scene().m_fUnitGASMax[1], 11002);
+}
+
 // ---- The deck rebuild ----
 
 class DeckTest : public ButtonsTest {
@@ -331,6 +359,33 @@ TEST_F(DeckTest, OwnedFlagIsTheDeckFlag) {
     Hero(0).bOpen = 0;
     Scene().ResetBattleCreateButtons();
     EXPECT_EQ(Row(0, 0).m_bDeckOpen, 0);
+}
+
+TEST_F(DeckTest, DroidArmyButtonsMakeTheirVariantFromTheDroidDeck) {
+    scene_records::SetOptionsExtWord(scene_records::OFS_ARMY_FAMILY, 1);
+    DeckSlot(3, 0, 10001);
+    DeckSlot(3, 1, 10000);
+    GameExt().m_XUnits[3][1].bOpen = 1;
+    GameExt().m_XUnits[3][1].fUnitLV = 4;
+    Params().m_XPlayerSuits[1][0].k[8] = 0.5f; // variant 0's suit halves its price
+    Scene().ResetBattleCreateButtons();
+    const Button& owned = Row(0, 0);
+    EXPECT_EQ(owned.m_iUnitFamily, 1);
+    EXPECT_EQ(owned.m_iID, 751);
+    EXPECT_EQ(owned.m_iIndex, 1);
+    EXPECT_FLOAT_EQ(owned.m_XCoolTime.fRate, 1);
+    EXPECT_FLOAT_EQ(owned.m_XCoolTime.fFullHP, 12003);
+    EXPECT_FLOAT_EQ(owned.m_fBattleGAS, 11003);
+    EXPECT_EQ(owned.m_bDeckOpen, 1);
+    EXPECT_EQ(owned.m_bEnable, 1);
+    EXPECT_EQ(Params().m_XGameVSPlayer[0][1].iLV, 4);
+    EXPECT_EQ(Params().m_XGameVSPlayer[0][1].iFamily, 1);
+    const Button& unowned = Row(0, 1);
+    EXPECT_EQ(unowned.m_iID, 750);
+    EXPECT_FLOAT_EQ(unowned.m_fBattleGAS, 5501);
+    EXPECT_EQ(unowned.m_bDeckOpen, 0);
+    // The new-deck rows stay heroes.
+    EXPECT_EQ(Row(1, 0).m_iUnitFamily, 0);
 }
 
 TEST_F(DeckTest, DeckHeroRidesTheMechanicOfItsEquipmentRow) {

@@ -3,6 +3,7 @@
 // the combat start starts it, and the player's auto switch is on. Two launches end in the same state, and
 // that state is the recorded trace (units' types, places, HP and motions, both sides' minerals, the bases,
 // and the random generator's next draw). MODE6_TRACE_RECORD=<file> writes the trace of the current code.
+// Another seed draws a droid army, which makes its droids.
 #include "shell/ShellFixture.h"
 
 #include "battle/core/CXObjManager.h"
@@ -36,12 +37,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The army seed gives side 1 a hero army (droid, bug and devil deck buttons make no units of their own).
+// The army seed of the recorded trace gives side 1 a hero army.
 constexpr unsigned c_uArmySeed = 8, c_uBattleSeed = 11;
 
 // One launch: the lobby of the demo save (no server), the set-up, the battle. The test body is the caller's.
 class Mode6Battle : public ::testing::Test {
 public:
+    explicit Mode6Battle(unsigned armySeed = c_uArmySeed) : armySeed(armySeed) {}
     void TestBody() override {}
     ~Mode6Battle() override {
         if (app) DestroyApplication();
@@ -58,7 +60,7 @@ public:
         // The combat lobby's set-up, as its window runs it after a new search, with the draws seeded.
         lobby->SetBattleVSmodeSwitch(1);
         lobby->SetBattleCombatPlayer();
-        std::srand(c_uArmySeed);
+        std::srand(armySeed);
         lobby->SetBattleCombatSides();
         params.m_iBasesPerSide = static_cast<int>(Ext(combat_tables::OFS_COMBAT_VSMODE));
         params.m_iBattleCombatReady = 1;
@@ -136,14 +138,15 @@ private:
         return s + "\n";
     }
 
+    unsigned armySeed;
     shell_test::ShellFixture fixture;
     CXApplication* app = nullptr;
 };
 
 // One launch in a child process (each launch needs a process of its own): what it describes.
-std::string PlayInChild(int frames) {
-    return battle_state::RunInChild([frames] {
-        Mode6Battle battle;
+std::string PlayInChild(int frames, unsigned armySeed = c_uArmySeed) {
+    return battle_state::RunInChild([frames, armySeed] {
+        Mode6Battle battle(armySeed);
         return battle.Play(frames);
     });
 }
@@ -187,5 +190,21 @@ TEST(Mode6BattleTest, TwoSeededRunsAgainstAComputerArmyFollowTheRecordedTrace) {
     }
     if (c_iFrames == c_iRecordedFrames) {
         EXPECT_FALSE(std::getline(in, want)) << "the run ends before the recorded trace";
+    }
+}
+
+TEST(Mode6BattleTest, AComputerDroidArmyMakesItsDroids) {
+    // This seed gives side 1 one droid record (variant 0, unit 750); its first droids leave by frame 1200.
+    const std::string states = PlayInChild(1500, 3);
+    ASSERT_FALSE(states.empty()) << "the run ended without a state";
+    ASSERT_EQ(states.rfind("army 0=1/1/750\n", 0), 0u) << states.substr(0, states.find('\n'));
+    EXPECT_GT(UnitLines(states, 1), 0) << "the droid army made no units\n" << states;
+    // Every unit of side 1 is the army's droid.
+    std::istringstream in(states);
+    int side = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("side ", 0) == 0) side = line[5] - '0';
+        else if (line.rfind("  ", 0) == 0 && side == 1) EXPECT_EQ(line.rfind("  750 at ", 0), 0u) << line;
+        else if (line.rfind("  ", 0) != 0) side = -1;
     }
 }
