@@ -308,7 +308,9 @@ CXPlayer* CXPlayer::CreateMechanic(int iMechanicID) {
     }
     mech->m_iGroup = m_iGroup;
     mech->OnCreateID(0, nullptr);
+    // Inside, the rider is neither drawn nor a target: blows land on the mechanic.
     m_bDraw = 0;
+    m_bActive = 0;
     m_ppTarget[ID_TARGET_BOX] = mech;
     return mech;
 }
