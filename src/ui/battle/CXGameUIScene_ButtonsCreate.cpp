@@ -525,7 +525,7 @@ void CXGameUIScene::CreateDeckButtons(int side, bool bPlayer) {
             const float mineral = params->m_XEnemySuits[side][x].XFactors.k[8];
             if (mineral != 0) price *= 1.0f - mineral;
             b->m_fBattleGAS = price;
-            b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[0];
+            b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[4]; // the mechanic word, not a suit
             b->m_fBattleGASMechanic = 0;
         } else {
             b->m_XCoolTime.fFullHP = 0;

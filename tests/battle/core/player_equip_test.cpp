@@ -269,7 +269,8 @@ TEST_F(SuitedTest, TheSavedMechanicIsMadeRiddenAndLeftWithTheSuits) {
 
 TEST_F(SuitedTest, EnemySlotsReadTheMechanicFromTheirSuitEntry) {
     m_world.fnGetMechanicSprite = [this](int) { return &m_sprite; };
-    m_enemySuits[2][0].iHeader[0] = 140000;
+    m_enemySuits[2][0].iHeader[0] = 100150; // a suit word: no mechanic
+    m_enemySuits[2][0].iHeader[4] = 140000;
     CXPlayer* e = SetUp(1, 9, 2);
     CXBox* m = Mechanic(e);
     ASSERT_NE(m, nullptr);
