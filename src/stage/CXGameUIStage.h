@@ -700,6 +700,9 @@ public:
     // Mechanic sheets: loads "mechanic%02d" into UI slots 92-94 for every mechanic that the stage's enemy
     // slots or a saved hero's equipment names, so the actors riding them can be made.
     void SetUseMechanicItems();
+    // Suit levels of both sides; the suit sheet "shoot09" in UI slot 7 when an opponent wears the suit
+    // that needs it.
+    void SetUseSuitsItems();
     // The mechanic a saved hero (0-based) rides: slot 4 of its equipment row, 0 when none.
     static int GetHeroMechanicID(int hero);
     // A side's base stat levels 0-12 (the Zoruzirazov mode raises the enemy's with it).

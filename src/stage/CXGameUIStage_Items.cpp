@@ -285,6 +285,19 @@ void CXGameUIStage::SetUseMechanicItems() {
     }
 }
 
+void CXGameUIStage::SetUseSuitsItems() {
+    if (IsHeld()) return;
+    CXGameUIScene* scene = stage_access::GetScene();
+    if (!scene) return;
+    scene->SetPlayerSuitsLV();
+    scene->SetEnemySuitsLV(1, 6);
+    constexpr int c_iSuitsSheetSlot = 7;
+    if (!m_iStageEnemySuitFlag || scene->m_pXSpriteUI[c_iSuitsSheetSlot]) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "shoot%02d", 9);
+    if (!scene->SetSpriteUI(c_iSuitsSheetSlot, name)) plat::LogWarning("suit sheet %s is missing", name);
+}
+
 void CXGameUIStage::SetGameBaseLV(int side, float level) {
     if (side < 0 || side >= XSideStat::ID_SIDES) return;
     const int64_t lv = static_cast<int64_t>(level);

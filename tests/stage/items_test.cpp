@@ -255,4 +255,44 @@ TEST_F(StageItemsTest, MechanicSheetsLoadForTheRiddenMechanicsOnly) {
         Scene().ReleaseSpriteGameBattle(slot);
 }
 
+// At the battle's start the opponents' suit levels are taken once over every opponent side: each side's
+// mechanic is noted for the sheet loader (not only the last side set up) and the suit that needs the suit
+// sheet loads it into UI slot 7.
+TEST_F(StageItemsTest, SuitLevelsNoteEveryOpponentsMechanicAndLoadTheSuitSheet) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    for (int side = 1; side < 6; ++side)
+        for (XGameEnemySuit& e : Params().m_XEnemySuits[side])
+            e = XGameEnemySuit{};
+    Params().m_XGameVSPlayer[1][0].iFamily = 0; // heroes: 62 units
+    Params().m_XGameVSPlayer[2][0].iFamily = 1; // droids: 2 units
+    Params().m_XEnemySuits[1][10].iHeader[4] = 140000;
+    Params().m_XEnemySuits[2][1].iHeader[4] = 140001;
+    Params().m_XEnemySuits[2][5].iHeader[4] = 140002; // beyond the droids' two units
+    Scene().SetEnemySuitsLV(2, 3);                     // as the set-up of the last side leaves them
+    EXPECT_EQ(Stage().m_iStageEnemyMechanic[0], 0);
+
+    Stage().SetUseSuitsItems();
+    EXPECT_EQ(Stage().m_iStageEnemyMechanic[0], 140000);
+    EXPECT_EQ(Stage().m_iStageEnemyMechanic[1], 140001);
+    EXPECT_EQ(Stage().m_iStageEnemyMechanic[2], 0);
+    EXPECT_EQ(Scene().m_pXSpriteUI[7], nullptr) << "no opponent wears the sheet's suit";
+
+    // The suit 100163 on any word 0-2 asks for the sheet; under the battle hold nothing runs.
+    Params().m_XEnemySuits[1][3].iHeader[2] = 100163;
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 1;
+    Stage().SetUseSuitsItems();
+    EXPECT_EQ(Stage().m_iStageEnemySuitFlag, 0);
+    CXGameUISingletons::ms_pSingleton->m_bBattleHold = 0;
+    Stage().SetUseSuitsItems();
+    EXPECT_EQ(Stage().m_iStageEnemySuitFlag, 1);
+    VXSPRITE* sheet = Scene().m_pXSpriteUI[7];
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->bLoaded, 1);
+    Stage().SetUseSuitsItems();
+    EXPECT_EQ(Scene().m_pXSpriteUI[7], sheet) << "a loaded sheet is kept";
+    Scene().ReleaseSpriteGameBattle(7);
+}
+
 } // namespace

@@ -242,6 +242,8 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
     case EArt::Ui: // every frame a button: its touch area is box 0
         f.modules.push_back(Module(l.cells[size_t(motion * 5 + frame) % l.cells.size()], -32, -32));
         f.boxes[0] = Box(-32, -32, 32, 32);
+        // A mechanic is hit on its hull: the picture and the rider's height above it.
+        if (bHitArea) f.boxes[2] = Box(-32, -112, 32, 32);
         break;
     case EArt::Background: {
         if (motion == 6) {
@@ -442,7 +444,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     file.height = l.height;
     int motions = GetArtMotionCount(entry.art);
     // The particle sheets heroes 53 and 59 make their spikes and shots from: the picture is the hit area.
-    const bool bHitArea = entry.art == EArt::Effect && (entry.name == "fx_particle53" || entry.name == "fx_particle59");
+    const bool bHitArea = (entry.art == EArt::Effect && (entry.name == "fx_particle53" || entry.name == "fx_particle59")) ||
+                          (entry.art == EArt::Ui && entry.name.rfind("mechanic", 0) == 0);
     // The flag sheet (UI sheet 62) holds one motion per nation, 235 in all; the ones past the usual
     // count have a single frame.
     const int usual = motions;

@@ -133,7 +133,7 @@ void CXPlayer::OnAttackCollide() {
         for (CXObj* o : list) {
             auto* v = ObjCast<CXPlayer>(o);
             if (!v || v == this || IsDeactive()) continue;
-            const bool bCandidate = (!v->IsDeactive() && v->m_fHP > 0 && v->m_bHittable) ||
+            const bool bCandidate = (!v->IsDeactive() && v->m_bActive && v->m_fHP > 0 && v->m_bHittable) ||
                                     (m_bHitAny == 1 && v->m_bHitAlt && !v->m_bHitBlock);
             if (!bCandidate) continue;
             const bool bUnit = v->IsGroupPlayer();

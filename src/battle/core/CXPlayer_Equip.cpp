@@ -246,7 +246,7 @@ void CXPlayer::SetCreateMechanicID() {
     if (m_iVSPlayerIndex == 0) {
         if (w->fnGetHeroMechanic) id = w->fnGetHeroMechanic(iEntry);
     } else if (m_iVSPlayerIndex >= 1 && m_iVSPlayerIndex <= 5 && w->pEnemySuits) {
-        id = w->pEnemySuits[m_iVSPlayerIndex][iEntry].iHeader[0];
+        id = w->pEnemySuits[m_iVSPlayerIndex][iEntry].iHeader[4]; // words 0-2 are suits, 4 the mechanic
     }
     if (id < 140000 || id > 140002) return;
     m_iMechanicID = id;
@@ -308,7 +308,9 @@ CXPlayer* CXPlayer::CreateMechanic(int iMechanicID) {
     }
     mech->m_iGroup = m_iGroup;
     mech->OnCreateID(0, nullptr);
+    // Inside, the rider is neither drawn nor a target: blows land on the mechanic.
     m_bDraw = 0;
+    m_bActive = 0;
     m_ppTarget[ID_TARGET_BOX] = mech;
     return mech;
 }

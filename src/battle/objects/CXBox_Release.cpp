@@ -347,6 +347,7 @@ void CXBox::ReleaseMechanic() {
         // The rider jumps off.
         hero->m_bShieldOn = 0;
         hero->m_bDraw = 1;
+        hero->m_bActive = 1; // it fights again on foot
         hero->m_iHitState = 2;
         hero->m_iInvincible = 1;
         hero->m_iInvincibleMax = 90;

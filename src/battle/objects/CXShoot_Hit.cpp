@@ -88,6 +88,8 @@ void CXShoot::OnAttack() {
             if (!O || O == this || O->IsDeactive() || O->m_fHP == 0) continue;
             if (!O->m_bEnable && !m_bHitDisabled) continue;
             if (!O->m_bBlockShoot && eClass != CLASS_EXPLOSION) continue;
+            // A rider inside its mechanic is hidden in it: shots meet the mechanic.
+            if (O->m_iMechanicID != 0 && O->m_ppTarget[ID_TARGET_BOX].Get()) continue;
             bool bContact;
             O->SetBoxCollide();
             if (m_bCollideOBB || O->m_bCollideOBB)

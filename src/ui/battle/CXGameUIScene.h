@@ -803,6 +803,7 @@ public:
     void SetBattleCombatSides();
     void SetBattleCombatShowValues();
     void SetEnemySuitsLV(int first, int last);
+    void SetPlayerSuitsLV() {} // the player's suits apply through the actors' own set-up
     void OnMoveUIBattleCombatmodeControls();
     void CloseUIBattleCombatmode();
     int m_iBattleCombatGoldBase = 0;

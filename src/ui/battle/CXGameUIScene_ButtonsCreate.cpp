@@ -531,7 +531,7 @@ void CXGameUIScene::CreateDeckButtons(int side, bool bPlayer) {
         const float mineral = params->m_XEnemySuits[side][x].XFactors.k[8];
         if (mineral != 0) price *= 1.0f - mineral;
         b->m_fBattleGAS = price;
-        if (bHero) b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[0];
+        if (bHero) b->m_iMechanicID = params->m_XEnemySuits[side][x].iHeader[4]; // the mechanic word, not a suit
         b->m_fBattleGASMechanic = 0;
         if (params->m_XEnemySuits[side][x].XFactors.k[14] != 0) SetLoadSpriteSuitsZombies(side, r.iFamily, x);
         // The record position + 1 is tested as a unit id, as the rule has it.

@@ -313,6 +313,7 @@ void CXGameUIScene::OnSetBattleStart() {
     if (m_pXGameUIStage) {
         m_pXGameUIStage->SetUseFactoryItems();
         m_pXGameUIStage->SetUseDefenseItems();
+        m_pXGameUIStage->SetUseSuitsItems(); // every opponent's mechanic noted, not only the last set up
         m_pXGameUIStage->SetUseMechanicItems(); // else no saved mechanic is ever made
         m_pXGameUIStage->SetInitStagePlayers();
     }

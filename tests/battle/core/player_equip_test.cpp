@@ -249,6 +249,7 @@ TEST_F(SuitedTest, TheSavedMechanicIsMadeRiddenAndLeftWithTheSuits) {
     EXPECT_EQ(m->GetMaster(), p);
     EXPECT_EQ(m->m_iGroup, 10);
     EXPECT_EQ(p->m_bDraw, 0);
+    EXPECT_EQ(p->m_bActive, 0) << "inside, the rider is no target";
     ASSERT_EQ(m->m_iModuleCount, 4);
     EXPECT_FLOAT_EQ(m->m_pXModule[0].vSrcPos.x, 8);
     EXPECT_EQ(m->m_pXModule[0].pBitmap, &costume);
@@ -262,12 +263,14 @@ TEST_F(SuitedTest, TheSavedMechanicIsMadeRiddenAndLeftWithTheSuits) {
     m->OnSendMessage(CXObj::MSG_REMOVE, attacker);
     EXPECT_EQ(p->m_iMechanicID, 0);
     EXPECT_EQ(p->m_bDraw, 1);
+    EXPECT_EQ(p->m_bActive, 1);
     EXPECT_EQ(p->m_fHP, static_cast<int64_t>(static_cast<double>(hp) * 1.5));
 }
 
 TEST_F(SuitedTest, EnemySlotsReadTheMechanicFromTheirSuitEntry) {
     m_world.fnGetMechanicSprite = [this](int) { return &m_sprite; };
-    m_enemySuits[2][0].iHeader[0] = 140000;
+    m_enemySuits[2][0].iHeader[0] = 100150; // a suit word: no mechanic
+    m_enemySuits[2][0].iHeader[4] = 140000;
     CXPlayer* e = SetUp(1, 9, 2);
     CXBox* m = Mechanic(e);
     ASSERT_NE(m, nullptr);

@@ -74,6 +74,22 @@ TEST(SuitedHeroBattleTest, RidesItsMechanicThenFightsOnFootUnderTheJoystick) {
     ASSERT_TRUE(heroLink.Get() && mechLink.Get());
     EXPECT_FLOAT_EQ(hero->m_vTransform.x, mech->m_vTransform.x);
     EXPECT_EQ(hero->m_bDraw, 0);
+    // An enemy at the mechanic attacks there for a while: the rider inside is no target and takes no blow.
+    enemy->m_vTransform.x = mech->m_vTransform.x + 120;
+    enemy->m_vTransform.z = mech->m_vTransform.z;
+    enemy->m_fHP = enemy->m_fHPMax = 1000000;
+    mech->m_fHP = mech->m_fHPMax = 1000000;
+    const int64_t heroHP = hero->m_fHP;
+    int attacks = 0;
+    for (int i = 0; i < 400 && heroLink.Get() && mechLink.Get() && enemyLink.Get(); ++i) {
+        field->OnFrame();
+        if (enemy->IsAnimationAttack(-1)) ++attacks;
+        ASSERT_NE(enemy->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), hero);
+    }
+    ASSERT_TRUE(heroLink.Get() && mechLink.Get() && enemyLink.Get());
+    EXPECT_GT(attacks, 0) << "the enemy fought at the mechanic";
+    EXPECT_EQ(hero->m_fHP, heroHP) << "the rider is not hit while it rides";
+    EXPECT_EQ(hero->m_bActive, 0);
     // The mechanic is destroyed: the hero is on foot with its suit.
     mech->OnSendMessage(CXObj::MSG_REMOVE, enemy);
     field->OnFrame();

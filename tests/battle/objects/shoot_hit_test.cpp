@@ -63,6 +63,11 @@ TEST_F(ShootHitTest, CandidatesNeedHitPointsAndAreFoundByRectangleOrOrientedBox)
     open->m_bBlockShoot = 0;
     Target* far = Victim(9, 1300);
     Target* hit = Victim(9, 1000);
+    Target* rider = Victim(9, 1000); // inside its mechanic
+    rider->m_iMechanicID = 140001;
+    rider->m_ppTarget[CXPlayer::ID_TARGET_BOX] = Box(540, 3000);
+    Target* onFoot = Victim(9, 1000); // its mechanic sheet was missing: it walks
+    onFoot->m_iMechanicID = 140001;
     Scanner(425, PVRTVec3(1000, 1700, 0));
     // A turned beam reaches the far one by its oriented box, past shoot-proofing.
     CXShoot* beam = Scanner(425, PVRTVec3(1150, 1700, 0));
@@ -75,6 +80,8 @@ TEST_F(ShootHitTest, CandidatesNeedHitPointsAndAreFoundByRectangleOrOrientedBox)
     EXPECT_TRUE(open->m_vHits.empty());
     EXPECT_EQ(far->m_vHits.size(), 1u);
     EXPECT_EQ(hit->m_vHits.size(), 2u);
+    EXPECT_TRUE(rider->m_vHits.empty());
+    EXPECT_EQ(onFoot->m_vHits.size(), 2u);
 }
 
 TEST_F(ShootHitTest, ExplosionDamageIsAShareOfTheVictimsFullHitPoints) {

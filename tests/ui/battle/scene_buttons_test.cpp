@@ -195,6 +195,9 @@ TEST_F(CreateButtonsTest, MultiBaseSides) {
         r.iLV = 3;
         r.iFamily = 0;
     }
+    // Side 1's hero wears a suit (word 0) and rides mechanic 140001 (word 4).
+    Params().m_XEnemySuits[1][4].iHeader[0] = 100150;
+    Params().m_XEnemySuits[1][4].iHeader[4] = 140001;
     struct Case {
         int mode, stageType, bases;
         size_t alliedBases, enemyBases3, deck1, deck3;
@@ -223,6 +226,7 @@ TEST_F(CreateButtonsTest, MultiBaseSides) {
             EXPECT_FLOAT_EQ(deck1[0]->m_fBattleGAS, 500);
             EXPECT_FLOAT_EQ(deck1[0]->m_fBestUnitGAS, 500);
             EXPECT_FLOAT_EQ(deck1[0]->m_vPos.x, 235 + 95 * 4);
+            EXPECT_EQ(deck1[0]->m_iMechanicID, 140001) << "the mechanic word, not the suit";
         }
         // The stage-table producer exists only where side 1 comes from the table.
         EXPECT_EQ(Producers().size() - deck1.size(), c.mode == 0 && c.stageType == 5 ? 1u : 0u) << c.mode;

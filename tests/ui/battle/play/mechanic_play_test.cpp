@@ -119,6 +119,14 @@ TEST_F(MechanicPlay, ASuitedHeroRidesItsMechanicAndFightsUnderTheJoystick) {
     ASSERT_TRUE(mechLink.Get());
     const CXObjLink enemyLink(enemy);
     enemy->m_fHP = enemy->m_fHPMax = 100000000;
+    // The enemy's blows land on the mechanic; the rider inside stays untouched.
+    mech->m_fHP = mech->m_fHPMax = 100000000;
+    const int64_t riderHP = hero->m_fHP;
+    for (int f = 0; f < 900 && mechLink.Get() && heroLink.Get() && mech->m_fHP == mech->m_fHPMax; ++f)
+        JoyFrame(false, 0, false);
+    ASSERT_TRUE(mechLink.Get() && heroLink.Get() && enemyLink.Get());
+    EXPECT_LT(mech->m_fHP, mech->m_fHPMax) << "the mechanic is hit";
+    EXPECT_EQ(hero->m_fHP, riderHP) << "the rider is not";
     Screenshot("mechanic_01_ride.png");
 
     // The mechanic falls: the hero is on foot with its suit's HP and attack (none applied while riding).
