@@ -298,8 +298,11 @@ void CXPlayer::OnAttack() {
                 const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
+                // The behind test only writes bBehind, so it is left out where the distance alone puts the
+                // candidate out of view: the result is the same.
                 int bBehind = 0;
-                if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
+                const bool bInReach = m_fAttackForceDist != 0 || fDist <= m_fView;
+                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
