@@ -4,6 +4,7 @@
 #include "battle/core/CXCollide.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XBodyReach.h"
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -32,20 +33,6 @@ PVRTVec4 WorldBox(const CXPlayer& p, const PVRTVec4& b) {
     if (IsEmpty(b)) return PVRTVec4();
     const float x = p.IsFlip() ? p.m_vTransform.x - b.x - b.z : p.m_vTransform.x + b.x;
     return PVRTVec4(x, p.m_vTransform.y + b.y, b.z, b.w);
-}
-
-// How far from its x any world body box of an actor can reach, either facing: every box's x span lies
-// within x +- this. A pair farther apart than the two reaches (with room for rounding) cannot touch.
-float BodyReachX(const CXPlayer& p) {
-    float r = 0;
-    for (const PVRTVec4& b : p.m_vBodyBox)
-        r = std::max(r, std::fabs(b.x) + std::fabs(b.z));
-    return r;
-}
-
-bool IsApartX(float x1, float r1, float x2, float r2) {
-    const float fRoom = 1.0f + 1e-4f * (std::fabs(x1) + std::fabs(x2) + r1 + r2);
-    return std::fabs(x2 - x1) > r1 + r2 + fRoom;
 }
 
 // Climb speed of a platform jump: (|1728 - box y| + h) x 0.17 within 12.5..25.
@@ -584,12 +571,13 @@ void CXPlayer::OnMoveCollide() {
     bool bMineKnown = false;
     // The scan moves this actor only along x and never changes its boxes, so its reach holds for the scan;
     // a pair out of reach would fail the box test below, which is the only way a pair acts.
-    const float fMineReach = BodyReachX(*this);
+    const float fMineReach = GetBodyReachX(*this);
     for (int iGroup : iGroups) {
         const std::vector<CXObj*> list = m_pXObjManager ? m_pXObjManager->m_listObj[iGroup] : std::vector<CXObj*>();
         for (CXObj* o : list) {
             auto* p = ObjCast<CXPlayer>(o);
-            if (!p || p == this || IsApartX(m_vTransform.x, fMineReach, p->m_vTransform.x, BodyReachX(*p))) continue;
+            if (!p || p == this || IsBodyApartX(m_vTransform.x, fMineReach, p->m_vTransform.x, GetBodyReachX(*p)))
+                continue;
             if (p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2) continue;
             if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass)
                 continue;
