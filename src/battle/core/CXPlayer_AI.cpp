@@ -211,14 +211,16 @@ void CXPlayer::OnMoveAI() {
         for (CXObj* o : list) {
             auto* c = ObjCast<CXPlayer>(o);
             if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) continue;
+            // The behind test only skips a candidate, so it is asked only of one that would be taken.
+            if (pFound && !(m_iGroup == 9 ? c->m_vTransform.x > pFound->m_vTransform.x
+                                          : c->m_vTransform.x < pFound->m_vTransform.x))
+                continue;
             if ((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) {
                 int bBehind = 0;
                 SetTargetBackwardSide(c, fRadius + c->GetBodyRadius(), bBehind, 0);
                 if (bBehind) continue;
             }
-            if (!pFound || (m_iGroup == 9 ? c->m_vTransform.x > pFound->m_vTransform.x
-                                          : c->m_vTransform.x < pFound->m_vTransform.x))
-                pFound = c;
+            pFound = c;
         }
     }
     if (m_bRunner && m_iRunnerTick && T && T->IsGroupPlayer()) {

@@ -4,6 +4,7 @@
 #include "battle/core/CXCollide.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XBodyReach.h"
 #include "platform/Log.h"
 #include "render/XStatePlayer.h"
 #include "stage/CXGameUIStage.h"
@@ -248,6 +249,7 @@ void CXPlayer::OnAttack() {
         float mine[3][4];
         for (int i = 0; i < 3; ++i)
             SetTypeBoxCollide(i, mine[i][0], mine[i][1], mine[i][2], mine[i][3]);
+        const float fMineX = m_vTransform.x, fMineReach = GetBodyReachX(*this);
         // An attack's roll rate and reach read only this actor's level, delay rates and range scale, which
         // the scan leaves alone: made once an attack, when the scan first needs them.
         struct XAttackRates {
@@ -298,8 +300,11 @@ void CXPlayer::OnAttack() {
                 const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
+                // The behind test only writes bBehind, so it is left out where the distance alone puts the
+                // candidate out of view: the result is the same.
                 int bBehind = 0;
-                if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
+                const bool bInReach = m_fAttackForceDist != 0 || fDist <= m_fView;
+                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
@@ -322,9 +327,11 @@ void CXPlayer::OnAttack() {
                 }
                 // Contact test of the body boxes.
                 bool bContact = m_bAttackTouch1 != 0 || m_bAttackTouch2 != 0;
+                // A pair out of body reach has no box in contact: the box test is left out, not its result.
+                const bool bApart = IsBodyApartX(fMineX, fMineReach, O->m_vTransform.x, GetBodyReachX(*O));
                 float theirs[3][4];
                 int iTheirs = 0; // the other's boxes, made once a pair when first needed
-                for (int i = 0; i < 3 && !bContact; ++i) {
+                for (int i = 0; i < 3 && !bContact && !bApart; ++i) {
                     const float ax = mine[i][0], ay = mine[i][1], aw = mine[i][2], ah = mine[i][3];
                     if (aw == 0 || ah == 0) continue;
                     for (; iTheirs < 3; ++iTheirs)

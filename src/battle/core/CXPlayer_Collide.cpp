@@ -4,6 +4,7 @@
 #include "battle/core/CXCollide.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XBodyReach.h"
 #include "platform/Log.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -568,12 +569,16 @@ void CXPlayer::OnMoveCollide() {
     PVRTVec4 mine[3];
     float fMineX = 0, fMineY = 0;
     bool bMineKnown = false;
+    // The scan moves this actor only along x and never changes its boxes, so its reach holds for the scan;
+    // a pair out of reach would fail the box test below, which is the only way a pair acts.
+    const float fMineReach = GetBodyReachX(*this);
     for (int iGroup : iGroups) {
         const std::vector<CXObj*> list = m_pXObjManager ? m_pXObjManager->m_listObj[iGroup] : std::vector<CXObj*>();
         for (CXObj* o : list) {
             auto* p = ObjCast<CXPlayer>(o);
-            if (!p || p == this || p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2)
+            if (!p || p == this || IsBodyApartX(m_vTransform.x, fMineReach, p->m_vTransform.x, GetBodyReachX(*p)))
                 continue;
+            if (p->IsDeactive() || p->m_fHP == 0 || !p->m_bCollideEnable || !p->m_bCollideEnable2) continue;
             if (p->m_ppTarget[ID_TARGET_GRAB].Get() || m_ppTarget[ID_TARGET_GRAB].Get() == p || p->m_bBodyPass)
                 continue;
             const bool bUnit = p->IsGroupPlayer();
