@@ -6,20 +6,13 @@
 #include "platform/FileUtils.h"
 #include "support/ArenaBout.h"
 #include "support/TestSupport.h"
+#include "support/ArenaTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ArenaBoutTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_gl.Ok());
-        plat::files::SetSearchPaths({testing_support::PackageDir()});
-    }
-    void TearDown() override { plat::files::Reset(); }
-    testing_support::HeadlessGL m_gl;
-};
+class ArenaBoutTest : public testing_support::ArenaTest {};
 
 // Stage 1's close-range enemies land their blows on hero 01 within the blow's reach, also when the hero
 // swings back: both start level (a swing of the set-up frame, which only the player side can make, is

@@ -4,6 +4,7 @@
 #include "battle/core/XJoyStickInput.h"
 #include "render/CXRenderCamera.h"
 #include "support/ArenaBout.h"
+#include "support/ArenaTest.h"
 #include "render/XStatePlayer.h"
 #include "platform/Director.h"
 #include "platform/Screenshot.h"
@@ -539,15 +540,12 @@ TEST_F(FighterTest, SteeredHero03GrabsByTouchAndStickAndPummelsAndTosses) {
 
 // ---- In the running battlefield ----
 
-class FighterBoutTest : public testing::Test {
+class FighterBoutTest : public testing_support::ArenaTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_gl.Ok());
-        plat::files::SetSearchPaths({testing_support::PackageDir()});
+        ArenaTest::SetUp();
         std::srand(7);
     }
-    void TearDown() override { plat::files::Reset(); }
-    testing_support::HeadlessGL m_gl;
 };
 
 // Heroes 02, 03, 04 and 06 catch enemy 106 in a bout, as the arena shows: 02 and 03 pummel it while they

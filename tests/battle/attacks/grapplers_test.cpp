@@ -2,6 +2,7 @@
 // rush and flurry loops (AI and steered), hero 09's impact hold, hero 10's second jump and air catch,
 // hero 11's knives and hero 12's second jump.
 #include "battle/attacks/FighterBench.h"
+#include "support/ArenaTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -361,15 +362,7 @@ TEST_F(GrapplerTest, Hero12SecondJumpOnlyForItsRisingJumpAttack) {
 
 namespace {
 
-class GrapplerBoutTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_gl.Ok());
-        plat::files::SetSearchPaths({testing_support::PackageDir()});
-    }
-    void TearDown() override { plat::files::Reset(); }
-    testing_support::HeadlessGL m_gl;
-};
+class GrapplerBoutTest : public testing_support::ArenaTest {};
 
 // Heroes 07, 08 and 10 catch enemy 106 with their grabs, hold it and throw it.
 TEST_F(GrapplerBoutTest, GrapplersCatchHoldAndThrowEnemy106) {

@@ -6,6 +6,7 @@
 #include "platform/FileUtils.h"
 #include "support/ArenaBout.h"
 #include "support/TestSupport.h"
+#include "support/ArenaTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@
 
 namespace {
 
-class SpecialUnitsFightTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_gl.Ok());
-        plat::files::SetSearchPaths({testing_support::PackageDir()});
-    }
-    void TearDown() override { plat::files::Reset(); }
-    testing_support::HeadlessGL m_gl;
-};
+class SpecialUnitsFightTest : public testing_support::ArenaTest {};
 
 // What a slide reaction leaves on the victim: its motion and the length of the slide (c / weight).
 struct XSlide {
