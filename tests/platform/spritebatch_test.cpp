@@ -154,6 +154,18 @@ TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
         {"blend changes",
          {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
          4},
+        {"blends apart",
+         {Apart, QuadA, BlendAdd, QuadA, BlendOver, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
+         3},
+        {"textures and blends apart", {Apart, QuadA, BlendAdd, QuadB, BlendOver, QuadB, QuadA, BlendAdd, QuadA, QuadB},
+         4},
+        // Quad 2 shares its texture and blend with quad 0 but lies on quad 1: it must stay after it.
+        {"a quad of another blend on the last",
+         {Apart, QuadA, BlendAdd, QuadA, BlendOver, OnLast, QuadA, BlendAdd, QuadA},
+         3},
+        {"overlapping blends", {QuadA, BlendAdd, QuadA, BlendOver, QuadA, BlendAdd, QuadA, BlendOff, QuadB}, 5},
+        // The shape after the run is drawn with the blend set last, not the last group's.
+        {"blend set last draws what follows", {Apart, QuadA, BlendAdd, QuadB, BlendOver, QuadA, BlendOff, Rect}, 3},
         {"clips", {QuadA, QuadA, Clip, QuadA, QuadA, NoClip, QuadA, Clip, Clip, QuadA}, 4},
         {"primitive between", {QuadA, QuadA, Rect, QuadA, QuadA, Rect, Rect}, 5},
         {"label between", {QuadA, QuadA, Text, QuadA, QuadA, Text}, 4},
