@@ -118,22 +118,21 @@ void DrawPlainRun(Batch& b) {
     b.plainProgram = nullptr;
 }
 
-// The group a new quad of this texture and blend joins: the last group of both, when the quad overlaps
-// nothing drawn in a later group; otherwise a new group at the end.
+// The group a new quad of this texture and blend joins: the earliest group of both that no later group
+// holds a quad it overlaps (it is drawn after its own group's quads and before every later group's);
+// otherwise a new group at the end. Earliest, not last: a row of buttons drawn in layers of two blends
+// then takes one call a layer instead of two a button.
 int GroupFor(Batch& b, GLuint texture, GLenum src, GLenum dst, const Box& box) {
-    int g = b.groupCount - 1;
-    while (g >= 0 && (b.groups[size_t(g)].texture != texture || b.groups[size_t(g)].blendSrc != src ||
-                      b.groups[size_t(g)].blendDst != dst))
-        --g;
+    int g = -1;
     int budget = kOverlapBudget;
-    for (int k = g + 1; g >= 0 && k < b.groupCount; ++k) {
-        const Group& later = b.groups[size_t(k)];
-        if (!later.box.Touches(box)) continue;
-        for (int q : later.quads)
-            if (--budget < 0 || b.plain[size_t(q)].box.Touches(box)) {
-                g = -1;
-                break;
-            }
+    for (int k = b.groupCount - 1; k >= 0; --k) {
+        const Group& group = b.groups[size_t(k)];
+        if (group.texture == texture && group.blendSrc == src && group.blendDst == dst) g = k;
+        bool touches = --budget < 0;
+        if (!touches && group.box.Touches(box))
+            for (int q : group.quads)
+                if ((touches = --budget < 0 || b.plain[size_t(q)].box.Touches(box))) break;
+        if (touches) break;
     }
     if (g >= 0) return g;
     if (size_t(b.groupCount) == b.groups.size()) b.groups.emplace_back();
