@@ -121,15 +121,21 @@ void DrawPlainRun(Batch& b) {
 // The group a new quad of this texture and blend joins: the earliest group of both that no later group
 // holds a quad it overlaps (it is drawn after its own group's quads and before every later group's);
 // otherwise a new group at the end. Earliest, not last: a row of buttons drawn in layers of two blends
-// then takes one call a layer instead of two a button.
+// then takes one call a layer instead of two a button. A group of the quad's own key is passed only
+// when its box is clear of the quad, so a crowded field costs no more tests than joining the last one.
 int GroupFor(Batch& b, GLuint texture, GLenum src, GLenum dst, const Box& box) {
     int g = -1;
     int budget = kOverlapBudget;
     for (int k = b.groupCount - 1; k >= 0; --k) {
         const Group& group = b.groups[size_t(k)];
-        if (group.texture == texture && group.blendSrc == src && group.blendDst == dst) g = k;
-        bool touches = --budget < 0;
-        if (!touches && group.box.Touches(box))
+        bool touches = --budget < 0 || group.box.Touches(box);
+        if (group.texture == texture && group.blendSrc == src && group.blendDst == dst) {
+            g = k;
+            // Joining this group needs no quad test; going past it is only worth it when that is free.
+            if (touches) break;
+            continue;
+        }
+        if (touches)
             for (int q : group.quads)
                 if ((touches = --budget < 0 || b.plain[size_t(q)].box.Touches(box))) break;
         if (touches) break;
