@@ -18,6 +18,10 @@ constexpr GLuint kUnknown = ~0u;
 struct State {
     GLenum blendSrc = GL_NONE, blendDst = GL_NONE;
     int blendOn = -1; // -1 unknown
+    // The factors BlendFunc was given last. They differ from GL's only while a sprite batch holds the
+    // change for the quads it gathers (it sets GL's per call and these again when it draws).
+    GLenum wantSrc = GL_NONE, wantDst = GL_NONE;
+    bool wantKnown = false;
     GLuint bound[kUnits] = {kUnknown, kUnknown};
     int activeUnit = -1;
     GLuint program = kUnknown;
@@ -55,6 +59,21 @@ void ActiveUnit(int unit) {
 
 void BlendFunc(GLenum src, GLenum dst) {
     State& s = S();
+    if (s.wantKnown && s.wantSrc == src && s.wantDst == dst) return;
+    const bool held = s.wantKnown && draw::HoldsBlendChanges();
+    s.wantSrc = src, s.wantDst = dst, s.wantKnown = true;
+    if (held) return;
+    ApplyBlendFunc(src, dst);
+}
+
+bool GetBlendFunc(GLenum& src, GLenum& dst) {
+    const State& s = S();
+    src = s.wantSrc, dst = s.wantDst;
+    return s.wantKnown;
+}
+
+void ApplyBlendFunc(GLenum src, GLenum dst) {
+    State& s = S();
     bool on = !(src == GL_ONE && dst == GL_ZERO);
     if (s.blendOn != int(on) || (on && (s.blendSrc != src || s.blendDst != dst))) Flush();
     if (s.blendOn != int(on)) {
@@ -76,6 +95,8 @@ void BlendResetToDefault() {
 }
 
 void BindTexture2D(GLuint texture) {
+    // Callers follow with raw calls on the active unit: it must be unit 0 even when the bind is skipped.
+    ActiveUnit(0);
     BindTexture2DN(0, texture);
 }
 
@@ -155,6 +176,8 @@ void InvalidateStateCache() {
     State& s = S();
     s.blendSrc = s.blendDst = GL_NONE;
     s.blendOn = -1;
+    s.wantSrc = s.wantDst = GL_NONE;
+    s.wantKnown = false;
     for (GLuint& b : s.bound)
         b = kUnknown;
     s.activeUnit = -1;

@@ -12,6 +12,10 @@ namespace plat::gl {
 void BlendFunc(GLenum src, GLenum dst);
 // The default of the drawing interface: premultiplied alpha, (ONE, ONE_MINUS_SRC_ALPHA).
 void BlendResetToDefault();
+// For a sprite batch that draws quads of several blends in one run: the factors BlendFunc was given
+// last (false when unknown), and GL's blend set for one call of the run, the factors given kept.
+bool GetBlendFunc(GLenum& src, GLenum& dst);
+void ApplyBlendFunc(GLenum src, GLenum dst);
 
 // Binds a 2D texture on unit 0.
 void BindTexture2D(GLuint texture);

@@ -1,8 +1,9 @@
 // One triangle strip for many quads: each quad after the first is joined by repeating the previous
 // quad's last vertex and its own first, two degenerate triangles that draw nothing. Every quad then
 // starts on an even strip position, so its two triangles are rasterised exactly as its own strip was.
-// Runs of plain-texture quads are drawn one call a texture: a texture change is what a call costs most
-// when sprites of different sheets alternate in depth order, and sprites far apart need no order.
+// Runs of plain-texture quads are drawn one call a texture and blend: a texture change is what a call
+// costs most when sprites of different sheets alternate in depth order, and sprites far apart need no
+// order. A blend applies to each fragment on its own, so quads that share no pixel need none either.
 #include "platform/SpriteBatch.h"
 
 #include "platform/GLProgram.h"
@@ -43,9 +44,11 @@ struct PlainQuad {
     Box box;
 };
 
-// Quads of one texture drawn in one call, in their order; groups are drawn in the order they began.
+// Quads of one texture and blend drawn in one call, in their order; groups are drawn in the order they
+// began.
 struct Group {
     GLuint texture = 0;
+    GLenum blendSrc = GL_NONE, blendDst = GL_NONE;
     Box box{};
     std::vector<int> quads;
     GLint first = 0;
@@ -57,8 +60,10 @@ struct Batch {
     bool enabled = true;
     bool flushing = false;
     std::vector<Vertex> vertices;
-    // A run of plain-texture quads, drawn with plainProgram on the state of its first quad.
+    // A run of plain-texture quads, drawn with plainProgram on the state of its first quad but for the
+    // blend, which each quad takes from the moment it was added (when the run's blend is known).
     const GLProgram* plainProgram = nullptr;
+    bool plainBlendKnown = false;
     std::vector<PlainQuad> plain;
     std::vector<Group> groups; // the first groupCount are in use; the rest keep their storage
     int groupCount = 0;
@@ -97,10 +102,14 @@ void DrawPlainRun(Batch& b) {
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
     for (int g = 0; g < b.groupCount; ++g) {
         const Group& group = b.groups[size_t(g)];
+        if (b.plainBlendKnown) gl::ApplyBlendFunc(group.blendSrc, group.blendDst);
         gl::BindTexture2DN(0, group.texture);
         glDrawArrays(GL_TRIANGLE_STRIP, group.first, group.count);
         gl::CountDrawCall();
     }
+    // GL's blend as the last quad's own draw would have left it, for whatever draws next.
+    GLenum src, dst;
+    if (b.plainBlendKnown && gl::GetBlendFunc(src, dst)) gl::ApplyBlendFunc(src, dst);
     b.vertices.clear();
     b.plain.clear();
     for (int g = 0; g < b.groupCount; ++g)
@@ -109,26 +118,33 @@ void DrawPlainRun(Batch& b) {
     b.plainProgram = nullptr;
 }
 
-// The group a new quad of this texture joins: the last group of the texture, when the quad overlaps
-// nothing drawn in a later group; otherwise a new group at the end.
-int GroupFor(Batch& b, GLuint texture, const Box& box) {
-    int g = b.groupCount - 1;
-    while (g >= 0 && b.groups[size_t(g)].texture != texture)
-        --g;
+// The group a new quad of this texture and blend joins: the earliest group of both that no later group
+// holds a quad it overlaps (it is drawn after its own group's quads and before every later group's);
+// otherwise a new group at the end. Earliest, not last: a row of buttons drawn in layers of two blends
+// then takes one call a layer instead of two a button. A group of the quad's own key is passed only
+// when its box is clear of the quad, so a crowded field costs no more tests than joining the last one.
+int GroupFor(Batch& b, GLuint texture, GLenum src, GLenum dst, const Box& box) {
+    int g = -1;
     int budget = kOverlapBudget;
-    for (int k = g + 1; g >= 0 && k < b.groupCount; ++k) {
-        const Group& later = b.groups[size_t(k)];
-        if (!later.box.Touches(box)) continue;
-        for (int q : later.quads)
-            if (--budget < 0 || b.plain[size_t(q)].box.Touches(box)) {
-                g = -1;
-                break;
-            }
+    for (int k = b.groupCount - 1; k >= 0; --k) {
+        const Group& group = b.groups[size_t(k)];
+        bool touches = --budget < 0 || group.box.Touches(box);
+        if (group.texture == texture && group.blendSrc == src && group.blendDst == dst) {
+            g = k;
+            // Joining this group needs no quad test; going past it is only worth it when that is free.
+            if (touches) break;
+            continue;
+        }
+        if (touches)
+            for (int q : group.quads)
+                if ((touches = --budget < 0 || b.plain[size_t(q)].box.Touches(box))) break;
+        if (touches) break;
     }
     if (g >= 0) return g;
     if (size_t(b.groupCount) == b.groups.size()) b.groups.emplace_back();
     Group& fresh = b.groups[size_t(b.groupCount)];
     fresh.texture = texture;
+    fresh.blendSrc = src, fresh.blendDst = dst;
     fresh.box = box;
     return b.groupCount++;
 }
@@ -191,6 +207,11 @@ bool IsSpriteBatchEnabled() {
     return B().enabled;
 }
 
+bool HoldsBlendChanges() {
+    const Batch& b = B();
+    return !b.flushing && !b.plain.empty() && b.plainBlendKnown;
+}
+
 bool AddBatchedQuad(const float positions[8], const float texCoords[8], const unsigned char colors[16]) {
     if (!IsSpriteBatchOpen()) return false;
     Batch& b = B();
@@ -214,6 +235,7 @@ bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const
         if (!b.plain.empty()) FlushSpriteBatch();
         if (!plain) return false;
     }
+    GLenum src = GL_NONE, dst = GL_NONE;
     if (b.plain.empty()) {
         // The state every quad of the run shares, set as a quad of its own sets it (each helper draws
         // what was gathered before under another state).
@@ -222,9 +244,13 @@ bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const
         gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
         FlushSpriteBatch();
         b.plainProgram = program;
+        b.plainBlendKnown = gl::GetBlendFunc(src, dst);
     } else if (b.plain.size() >= kMaxPlainQuads) {
         FlushSpriteBatch();
         b.plainProgram = program;
+        b.plainBlendKnown = gl::GetBlendFunc(src, dst);
+    } else {
+        gl::GetBlendFunc(src, dst);
     }
     PlainQuad q;
     q.box = {positions[0], positions[1], positions[0], positions[1]};
@@ -239,7 +265,7 @@ bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const
     }
     // A quad with a corner that is no finite number has no box to test: it counts as covering all.
     if (!finite) q.box = {-kHuge, -kHuge, kHuge, kHuge};
-    const int g = GroupFor(b, texture->GetName(), q.box);
+    const int g = GroupFor(b, texture->GetName(), src, dst, q.box);
     Group& group = b.groups[size_t(g)];
     group.box = {std::min(group.box.x0, q.box.x0), std::min(group.box.y0, q.box.y0), std::max(group.box.x1, q.box.x1),
                  std::max(group.box.y1, q.box.y1)};

@@ -27,13 +27,17 @@ bool IsSpriteBatchEnabled();
 // batch is open, so the caller draws it itself.
 bool AddBatchedQuad(const float positions[8], const float texCoords[8], const unsigned char colors[16]);
 
-// Quads of plain textures (texture times vertex colour, no alpha texture) gather across texture
-// changes. When drawn, a quad moves back to an earlier quad of its texture only past quads it does not
-// overlap, so every pixel still gets its fragments in the order they were drawn, and each texture of
-// the run takes one call. True when the quad was gathered so; false when the caller draws it with its
-// own state (a pending run of such quads is drawn first, so the state the caller sets is the real one).
+// Quads of plain textures (texture times vertex colour, no alpha texture) gather across texture and
+// blend changes. When drawn, a quad moves back to an earlier quad of its texture and blend only past
+// quads it does not overlap, so every pixel still gets its fragments in the order they were drawn, and
+// each texture and blend of the run takes one call. True when the quad was gathered so; false when the
+// caller draws it with its own state (a pending run of such quads is drawn first, so the state the
+// caller sets is the real one).
 bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const float texCoords[8],
                          const unsigned char colors[16]);
+// True while such a run is gathered with a known blend: a blend change then goes into the run (its next
+// quads are drawn with it) instead of drawing the run first.
+bool HoldsBlendChanges();
 
 class SpriteBatchScope {
 public:

@@ -3,6 +3,7 @@
 #include "platform/Director.h"
 #include "platform/GLProgram.h"
 #include "platform/GLState.h"
+#include "platform/GlyphAtlas.h"
 #include "platform/Primitives.h"
 #include "platform/Texture.h"
 
@@ -97,6 +98,58 @@ TEST_F(GLStateTest, DeletedTextureNameIsBoundAgainWhenReused) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(GLuint(bound), b->GetName());
     b->Release();
+}
+
+namespace {
+
+// A texel of a texture, read through a framebuffer it is attached to.
+Pixel Texel(GLuint texture, int x, int y) {
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Pixel p{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    glDeleteFramebuffers(1, &fbo);
+    return p;
+}
+
+GLint MinFilter(GLuint texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint f = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &f);
+    gl::InvalidateStateCache();
+    return f;
+}
+
+} // namespace
+
+// Glyph uploads and filter changes bind on unit 0 and then call GL raw: after a bind on unit 1 they must
+// still reach their own texture when unit 0 already holds it.
+TEST_F(GLStateTest, RawCallsAfterABindOnUnitOneReachTheUnitZeroTexture) {
+    const std::vector<unsigned char> black(64 * 64 * 4, 0);
+    plat::Texture* other = plat::Texture::CreateWithRGBA(black.data(), 64, 64, true);
+    plat::GlyphAtlas atlas;
+    const unsigned char dot[4] = {255, 255, 255, 255};
+    int page = -1, x = 0, y = 0;
+    ASSERT_TRUE(atlas.Add(dot, 2, 2, 2, page, x, y)); // unit 0 holds the page now
+    const GLuint pageName = atlas.GetPage(page)->GetName();
+    gl::BindTexture2DN(1, other->GetName());
+    ASSERT_TRUE(atlas.Add(dot, 2, 2, 2, page, x, y));
+    EXPECT_EQ(Texel(pageName, x, y)[3], 255) << "the glyph is in its page";
+    EXPECT_EQ(Texel(other->GetName(), x, y)[3], 0) << "the unit 1 texture is untouched";
+
+    plat::Texture* sheet = plat::Texture::CreateWithRGBA(black.data(), 64, 64, true);
+    gl::BindTexture2DN(1, pageName);
+    sheet->SetFilter(plat::TextureFilter::Nearest);
+    EXPECT_EQ(MinFilter(sheet->GetName()), GL_NEAREST);
+    EXPECT_EQ(MinFilter(pageName), GL_LINEAR);
+    sheet->Release();
+    other->Release();
 }
 
 TEST_F(GLStateTest, ProjectionIsTheDesignScreenWithYUp) {

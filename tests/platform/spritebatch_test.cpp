@@ -64,9 +64,9 @@ protected:
     }
 
     // Quad i of a scene: rotated, overlapping its neighbours (apart: clear of them), its corners of
-    // different colours; on the last: at the place of quad i - 1.
+    // different colours; on the last: at the place of the quad before.
     void Quad(const plat::Texture* t, int i) {
-        const int at = std::exchange(m_onLast, false) ? i - 1 : i;
+        const int at = m_at = std::exchange(m_onLast, false) ? m_at : i;
         const float cx = m_apart ? 80.f + float(at % 8) * 140 : 120.f + float(at % 12) * 70;
         const float cy = m_apart ? 90.f + float(at / 8) * 160 : 140.f + float(at / 12) * 90;
         const float a = 0.3f * float(i);
@@ -125,6 +125,7 @@ protected:
     plat::Texture *m_a = nullptr, *m_b = nullptr, *m_maskA = nullptr, *m_maskB = nullptr, *m_masked = nullptr;
     std::vector<plat::Texture*> m_many;
     bool m_apart = false, m_onLast = false;
+    int m_at = 0;
     plat::Label* m_label = nullptr;
 };
 
@@ -132,8 +133,8 @@ protected:
 
 // Batched, a scene reads back the very pixels it does one call a quad; its calls are one per run of
 // quads that share texture, alpha texture, program, blend and clip, plus one per shape and label page;
-// within a run of plain pictures, a quad joins the last call of its picture when it overlaps no quad
-// drawn since.
+// within a run of plain pictures, a quad joins the earliest call of its picture and blend that no later
+// call holds a quad it overlaps.
 TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
     using enum Op;
     struct Case {
@@ -154,6 +155,25 @@ TEST_F(SpriteBatchTest, ScenesDrawTheSamePixelsInOneCallPerStateRun) {
         {"blend changes",
          {QuadA, QuadA, BlendAdd, QuadA, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
          4},
+        {"blends apart",
+         {Apart, QuadA, BlendAdd, QuadA, BlendOver, QuadA, BlendAdd, QuadA, BlendOff, QuadA, BlendOver, QuadA},
+         3},
+        {"textures and blends apart", {Apart, QuadA, BlendAdd, QuadB, BlendOver, QuadB, QuadA, BlendAdd, QuadA, QuadB},
+         4},
+        // Quad 2 shares its texture and blend with quad 0 but lies on quad 1: it must stay after it.
+        {"a quad of another blend on the last",
+         {Apart, QuadA, BlendAdd, QuadA, BlendOver, OnLast, QuadA, BlendAdd, QuadA},
+         3},
+        {"overlapping blends", {QuadA, BlendAdd, QuadA, BlendOver, QuadA, BlendAdd, QuadA, BlendOff, QuadB}, 5},
+        // Three layers a place (add, over, add), places apart: one call a layer.
+        {"layers of two blends", [] {
+             std::vector<Op> s{Apart};
+             for (int i = 0; i < 4; ++i)
+                 s.insert(s.end(), {BlendAdd, QuadA, BlendOver, OnLast, QuadA, BlendAdd, OnLast, QuadA});
+             return s;
+         }(), 3},
+        // The shape after the run is drawn with the blend set last, not the last group's.
+        {"blend set last draws what follows", {Apart, QuadA, BlendAdd, QuadB, BlendOver, QuadA, BlendOff, Rect}, 3},
         {"clips", {QuadA, QuadA, Clip, QuadA, QuadA, NoClip, QuadA, Clip, Clip, QuadA}, 4},
         {"primitive between", {QuadA, QuadA, Rect, QuadA, QuadA, Rect, Rect}, 5},
         {"label between", {QuadA, QuadA, Text, QuadA, QuadA, Text}, 4},
