@@ -79,6 +79,16 @@ void Push(std::vector<Vertex>& out, const float* p, const float* t, const unsign
         {p[2 * i], p[2 * i + 1], t[2 * i], t[2 * i + 1], {c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]}});
 }
 
+// Forgets what was gathered; the group records keep their storage for the next run.
+void ClearGathered(Batch& b) {
+    b.vertices.clear();
+    b.plain.clear();
+    for (int g = 0; g < b.groupCount; ++g)
+        b.groups[size_t(g)].quads.clear();
+    b.groupCount = 0;
+    b.plainProgram = nullptr;
+}
+
 void DrawPlainRun(Batch& b) {
     b.vertices.clear();
     for (int g = 0; g < b.groupCount; ++g) {
@@ -110,12 +120,7 @@ void DrawPlainRun(Batch& b) {
     // GL's blend as the last quad's own draw would have left it, for whatever draws next.
     GLenum src, dst;
     if (b.plainBlendKnown && gl::GetBlendFunc(src, dst)) gl::ApplyBlendFunc(src, dst);
-    b.vertices.clear();
-    b.plain.clear();
-    for (int g = 0; g < b.groupCount; ++g)
-        b.groups[size_t(g)].quads.clear();
-    b.groupCount = 0;
-    b.plainProgram = nullptr;
+    ClearGathered(b);
 }
 
 // The group a new quad of this texture and blend joins: the earliest group of both that no later group
@@ -189,12 +194,7 @@ void FlushSpriteBatch() {
 
 void DiscardSpriteBatch() {
     Batch& b = B();
-    b.vertices.clear();
-    b.plain.clear();
-    for (int g = 0; g < b.groupCount; ++g)
-        b.groups[size_t(g)].quads.clear();
-    b.groupCount = 0;
-    b.plainProgram = nullptr;
+    ClearGathered(b);
 }
 
 void SetSpriteBatchEnabled(bool on) {
