@@ -84,8 +84,3 @@ int CXCollide::IsDistance(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax) {
     const float dx = p.x - q.x, dy = p.y - q.y;
     return Ring(dx * dx + dy * dy, fMin, fMax);
 }
-
-int CXCollide::IsDistanceX(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax) {
-    const float dx = p.x - q.x;
-    return Ring(dx * dx, fMin, fMax);
-}
