@@ -124,16 +124,19 @@ void CXPlayer::SetExAttackParams(int& a, int& b, int& c, int& d, float& fRate, i
     }
 }
 
+bool CXPlayer::IsAttackLVOpen(int i, const XAttack& a) const {
+    const int iReq = m_bAttackAll != 0 ? m_bAttackAll : a.iLV;
+    const bool bUnlocked =
+        m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab || m_iBuffUnlock || m_iBuffUnlock2;
+    return !m_piAttackAction || iReq == 0 || bUnlocked || (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0);
+}
+
 int CXPlayer::IsEnableAttackLV(int i, int& bEnabled) {
     const XAttack* a = GetXAttack(i);
     if (!a) return 0;
-    int iReq = m_bAttackAll != 0 ? m_bAttackAll : a->iLV;
-    if (m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab || m_iBuffUnlock || m_iBuffUnlock2)
-        iReq = 0;
-    if (CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>())
-        if (t->m_bIced) iReq = 0;
-    if (!m_piAttackAction || iReq == 0 || (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0))
-        return a->fMaxDist != 0 ? 1 : 0;
+    const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+    // An iced target opens every level.
+    if (IsAttackLVOpen(i, *a) || (t && t->m_bIced)) return a->fMaxDist != 0 ? 1 : 0;
     bEnabled = 0;
     return 0;
 }
@@ -280,15 +283,11 @@ void CXPlayer::OnAttack() {
             bool bIceOpens = false; // enabled only while the current target is iced
         };
         XAttackGate gates[c_iKeptRates];
-        const bool bUnlocked = m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab ||
-                               m_iBuffUnlock || m_iBuffUnlock2;
         for (int i = 0; i < n && i < c_iKeptRates; ++i) {
             XAttackGate& g = gates[i];
             g.pAttack = GetXAttack(i);
             if (!g.pAttack || g.pAttack->fMaxDist == 0) continue;
-            const int iReq = m_bAttackAll != 0 ? m_bAttackAll : g.pAttack->iLV;
-            g.bOpen = !m_piAttackAction || iReq == 0 || bUnlocked ||
-                      (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0);
+            g.bOpen = IsAttackLVOpen(i, *g.pAttack);
             g.bIceOpens = !g.bOpen;
         }
         auto isLevelEnabled = [&](int i) {
