@@ -19,12 +19,6 @@ Edges HalfEdges(const XRectOBB& r) {
     return {PVRTVec2(r.fWidth / 2 * c, r.fWidth / 2 * s), PVRTVec2(-r.fHeight / 2 * s, r.fHeight / 2 * c)};
 }
 
-int Ring(float s, float fMin, float fMax) {
-    if (fMin == 0 && fMax == 0) return 0;
-    if (fMin < fMax) return (fMin * fMin <= s && s < fMax * fMax) ? 1 : 0;
-    return s >= fMin * fMin ? 1 : 0;
-}
-
 XRectOBB Oriented(const CXObj* o, float x, float y, float w, float h) {
     XRectOBB r;
     r.fX = x + w / 2;
@@ -83,9 +77,4 @@ int CXCollide::IsLength3D(PVRTVec3 p, PVRTVec3 q, float fLength) {
 int CXCollide::IsDistance(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax) {
     const float dx = p.x - q.x, dy = p.y - q.y;
     return Ring(dx * dx + dy * dy, fMin, fMax);
-}
-
-int CXCollide::IsDistanceX(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax) {
-    const float dx = p.x - q.x;
-    return Ring(dx * dx, fMin, fMax);
 }

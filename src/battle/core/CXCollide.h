@@ -25,5 +25,17 @@ public:
     static int IsLength2D(PVRTVec2 p, PVRTVec2 q, float fLength);
     static int IsLength3D(PVRTVec3 p, PVRTVec3 q, float fLength);
     static int IsDistance(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax);
-    static int IsDistanceX(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax);
+    // Inline: the attack scan asks it for every attack of every candidate in view.
+    static int IsDistanceX(PVRTVec3 p, PVRTVec3 q, float fMin, float fMax) {
+        const float dx = p.x - q.x;
+        return Ring(dx * dx, fMin, fMax);
+    }
+
+private:
+    // A squared distance inside the ring [fMin, fMax); fMin above fMax means "at least fMin"; (0, 0) never.
+    static int Ring(float s, float fMin, float fMax) {
+        if (fMin == 0 && fMax == 0) return 0;
+        if (fMin < fMax) return (fMin * fMin <= s && s < fMax * fMax) ? 1 : 0;
+        return s >= fMin * fMin ? 1 : 0;
+    }
 };

@@ -236,6 +236,8 @@ public:
 
     // ---- Attack choice (CXPlayer_Attack.cpp) ----
     int IsEnableAttackLV(int iIndex, int& bEnabled);
+    // Attack i's level gate apart from the target's ice (which opens every level).
+    bool IsAttackLVOpen(int i, const XAttack& a) const;
     int GetAttackID(int iMotion);
     int IsEnableAttackID(int iMotion) const;
     int IsEnableAttackCount(int iMotion);

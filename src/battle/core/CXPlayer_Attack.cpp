@@ -124,16 +124,19 @@ void CXPlayer::SetExAttackParams(int& a, int& b, int& c, int& d, float& fRate, i
     }
 }
 
+bool CXPlayer::IsAttackLVOpen(int i, const XAttack& a) const {
+    const int iReq = m_bAttackAll != 0 ? m_bAttackAll : a.iLV;
+    const bool bUnlocked =
+        m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab || m_iBuffUnlock || m_iBuffUnlock2;
+    return !m_piAttackAction || iReq == 0 || bUnlocked || (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0);
+}
+
 int CXPlayer::IsEnableAttackLV(int i, int& bEnabled) {
     const XAttack* a = GetXAttack(i);
     if (!a) return 0;
-    int iReq = m_bAttackAll != 0 ? m_bAttackAll : a->iLV;
-    if (m_bBusterSuits || m_iInvincible || m_iSuitsHulkModeTick || m_iItemStateGrab || m_iBuffUnlock || m_iBuffUnlock2)
-        iReq = 0;
-    if (CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>())
-        if (t->m_bIced) iReq = 0;
-    if (!m_piAttackAction || iReq == 0 || (i < m_iAttackActionCount && m_piAttackAction[2 * i] != 0))
-        return a->fMaxDist != 0 ? 1 : 0;
+    const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+    // An iced target opens every level.
+    if (IsAttackLVOpen(i, *a) || (t && t->m_bIced)) return a->fMaxDist != 0 ? 1 : 0;
     bEnabled = 0;
     return 0;
 }
@@ -271,6 +274,38 @@ void CXPlayer::OnAttack() {
             if (i < c_iKeptRates) rates[i] = r;
             return r;
         };
+        // The level gate of an attack (IsEnableAttackLV) reads the row, this actor's unlock and suit words and
+        // its action flags, none of which the scan writes, and the current target's ice, which it retargets:
+        // the first part is made once an attack, the ice is read at the test as before.
+        struct XAttackGate {
+            const XAttack* pAttack = nullptr;
+            bool bOpen = false;     // enabled whatever the target
+            bool bIceOpens = false; // enabled only while the current target is iced
+        };
+        XAttackGate gates[c_iKeptRates];
+        for (int i = 0; i < n && i < c_iKeptRates; ++i) {
+            XAttackGate& g = gates[i];
+            g.pAttack = GetXAttack(i);
+            if (!g.pAttack || g.pAttack->fMaxDist == 0) continue;
+            g.bOpen = IsAttackLVOpen(i, *g.pAttack);
+            g.bIceOpens = !g.bOpen;
+        }
+        auto isLevelEnabled = [&](int i) {
+            if (i >= c_iKeptRates) {
+                int bEnabled = 1;
+                return IsEnableAttackLV(i, bEnabled) != 0;
+            }
+            const XAttackGate& g = gates[i];
+            if (g.bOpen) return true;
+            if (!g.bIceOpens) return false;
+            const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
+            return t && t->m_bIced;
+        };
+        // Assigning a link the object it already holds leaves it as it is (an object keeps one anchor for
+        // life), so the write is made only when the target changes.
+        auto setTarget = [this](CXPlayer* p) {
+            if (m_ppTarget[ID_TARGET_TARGET].Get() != p) m_ppTarget[ID_TARGET_TARGET] = p;
+        };
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
             const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
@@ -317,7 +352,7 @@ void CXPlayer::OnAttack() {
                 if (row->fMovePos < 0 && GetDirect() * O->GetDirect() < 0 &&
                     O->m_vTransform.x + row->fMovePos * O->GetDirect() != m_vTransform.x && IsRandom(100, 90))
                     continue;
-                if (bUnit && !m_bTargetBarricade) m_ppTarget[ID_TARGET_TARGET] = O;
+                if (bUnit && !m_bTargetBarricade) setTarget(O);
                 if (!bUnit && bTargetable && !bContactOnly) {
                     CXPlayer* cur = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
                     if (!cur || cur->m_fHP == 0 || std::fabs(cur->m_vTransform.x - m_vTransform.x) > m_fView) {
@@ -352,7 +387,7 @@ void CXPlayer::OnAttack() {
                     bSpawnContact = true;
                 }
                 if (bContact && bUnit) {
-                    m_ppTarget[ID_TARGET_TARGET] = O;
+                    setTarget(O);
                     const int ct = O->m_iCreateType;
                     if (!((ct >= 3 && ct <= 6) || (ct >= 10 && ct <= 12)) && O->IsAnimationDown(-1)) ++iDownContact;
                 }
@@ -360,10 +395,14 @@ void CXPlayer::OnAttack() {
                 // A choice ends the scan only at the next candidate that gets this far; those before still
                 // retarget.
                 if (bChosen) break;
+                // The aim point reads only the candidate, which the attack tests leave alone: made once a
+                // candidate, when first needed.
+                PVRTVec3 vAim;
+                bool bAimKnown = false;
                 for (int i = 0; i < n; ++i) {
-                    const XAttack* a = GetXAttack(i);
+                    if (!isLevelEnabled(i)) continue;
+                    const XAttack* a = i < c_iKeptRates ? gates[i].pAttack : GetXAttack(i);
                     int bEnabled = 1;
-                    if (!IsEnableAttackLV(i, bEnabled)) continue;
                     if (m_iSuitsHulkModeTick && i < 2) continue;
                     if (a->iFinishAttack == 4) {
                         if (!m_iAttackFinishMotion) continue;
@@ -413,11 +452,14 @@ void CXPlayer::OnAttack() {
                     if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
                         continue;
                     if (int g = 0; !bUnit && IsAnimationAttackGrab(a->iMotion - 1, g)) continue;
-                    PVRTVec3 vAim = O->m_vTransform;
-                    if (O->m_fAir == 0) vAim.x = fEdge;
-                    PVRTVec3 vHit;
-                    O->SetHitPosFromTools(vHit);
-                    vAim += vHit;
+                    if (!bAimKnown) {
+                        vAim = O->m_vTransform;
+                        if (O->m_fAir == 0) vAim.x = fEdge;
+                        PVRTVec3 vHit;
+                        O->SetHitPosFromTools(vHit);
+                        vAim += vHit;
+                        bAimKnown = true;
+                    }
                     bool bReach = O->m_fAir != 0 ? CXCollide::IsDistance(m_vTransform, vAim, a->fMinDist, fMax) != 0
                                                  : CXCollide::IsDistanceX(m_vTransform, vAim, a->fMinDist, fMax) != 0;
                     if (m_fAttackForceDist != 0) {

@@ -111,6 +111,24 @@ TEST_F(AttackTest, AttacksWithoutReachOrBelowTheirLevelAreNeverChosen) {
     EXPECT_GE(RunUntilAttack(all), 0);
 }
 
+// A level-locked attack opens against an iced target (the one the scan has just taken) or under an unlock word.
+TEST_F(AttackTest, ALockedAttackOpensAgainstAnIcedTargetOrUnderAnUnlock) {
+    struct Case {
+        const char* name;
+        bool bIcedVictim;
+        bool bBuffUnlock;
+        bool bChosen;
+    };
+    for (const Case& c : {Case{"locked", false, false, false}, Case{"iced target", true, false, true},
+                          Case{"unlocked", false, true, true}}) {
+        CXPlayer* e = Pair(110);
+        m_pVictim->m_bIced = c.bIcedVictim ? 1 : 0;
+        e->m_iBuffUnlock = c.bBuffUnlock ? 1 : 0;
+        EXPECT_EQ(RunUntilAttack(e) >= 0, c.bChosen) << c.name;
+        RemovePair(e);
+    }
+}
+
 TEST_F(AttackTest, DelayThenStartThenCoolDown) {
     CXPlayer* e = Pair(106);
     e->OnAttack();
