@@ -25,6 +25,15 @@ protected:
         slot = b;
         return b;
     }
+
+    // A hero at 1000 steered by the joystick with the camera on it, so the heroes beside it may follow.
+    CXPlayer* SteeredLeader() {
+        CXPlayer* leader = AddUnit(1, 10, 1000);
+        m_world.pJoyControl = leader;
+        m_camera.m_pTarget = leader;
+        m_camera.m_bManualControl = 1;
+        return leader;
+    }
 };
 
 } // namespace
@@ -114,11 +123,8 @@ TEST_F(AITest, TwoActorsWalkTowardEachOtherAndStopInReach) {
 }
 
 TEST_F(AITest, TeamFollowerStopsFollowingFarFromItsPoint) {
-    CXPlayer* leader = AddUnit(1, 10, 1000);
+    CXPlayer* leader = SteeredLeader();
     CXPlayer* f = AddUnit(1, 10, 1100);
-    m_world.pJoyControl = leader;
-    m_camera.m_pTarget = leader;
-    m_camera.m_bManualControl = 1;
     m_world.XJoyInput.iTeamMode = 1;
     EXPECT_EQ(f->OnMoveTeam(), 1);
     EXPECT_NE(f->m_fTeamOffset, 0);
@@ -132,11 +138,8 @@ TEST_F(AITest, TeamFollowerStopsFollowingFarFromItsPoint) {
 }
 
 TEST_F(AITest, TeamFollowingNeedsTheFollowToggleAndTakesAtMostSixNewFollowers) {
-    CXPlayer* leader = AddUnit(1, 10, 1000);
+    SteeredLeader();
     CXPlayer* f = AddUnit(1, 10, 1100);
-    m_world.pJoyControl = leader;
-    m_camera.m_pTarget = leader;
-    m_camera.m_bManualControl = 1;
     m_camera.m_iTeamFollowers = 3;
     f->m_fTeamOffset = 40;
     // Toggle off: nobody follows and the count is cleared.
