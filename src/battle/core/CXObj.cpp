@@ -23,13 +23,13 @@ int Clamp(int v, int lo, int hi) {
 
 } // namespace
 
-CXObj::CXObj() : m_pAnchor(std::make_shared<XObjAnchor>(XObjAnchor{this})) {}
+CXObj::CXObj() : m_pAnchor(new XObjAnchor{this, 0}) {}
 
 CXObj::~CXObj() {
     delete[] m_pXModule;
     m_pXModule = nullptr;
     m_iState = STATE_DEACTIVE;
-    m_pAnchor->pObj = nullptr;
+    m_pAnchor.Get()->pObj = nullptr;
 }
 
 XBattleWorld* CXObj::GetWorld() const {

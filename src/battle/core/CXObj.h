@@ -74,7 +74,7 @@ public:
     // The record of the world this object lives in (through its manager); null before it is queued.
     XBattleWorld* GetWorld() const;
     // The anchor that weak links to this object share.
-    const std::shared_ptr<XObjAnchor>& GetAnchor() const { return m_pAnchor; }
+    XObjAnchor* GetAnchor() const { return m_pAnchor.Get(); }
 
     // Class tag bits of the tagged classes this object is (see ObjCast).
     uint32_t m_uClassTags = 0;
@@ -144,5 +144,5 @@ protected:
     virtual void OnSetName() {}
 
 private:
-    std::shared_ptr<XObjAnchor> m_pAnchor;
+    XAnchorHold m_pAnchor;
 };

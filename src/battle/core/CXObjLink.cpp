@@ -3,14 +3,9 @@
 
 #include "battle/core/CXObj.h"
 
-CXObjLink::CXObjLink(CXObj* obj) {
-    if (obj) m_pAnchor = obj->GetAnchor();
-}
+CXObjLink::CXObjLink(CXObj* obj) : m_anchor(obj ? obj->GetAnchor() : nullptr) {}
 
 CXObjLink& CXObjLink::operator=(CXObj* obj) {
-    if (obj)
-        m_pAnchor = obj->GetAnchor();
-    else
-        m_pAnchor.reset();
+    m_anchor.Set(obj ? obj->GetAnchor() : nullptr);
     return *this;
 }

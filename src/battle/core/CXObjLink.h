@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 
 class CXObj;
@@ -25,9 +24,51 @@ template <class T, class U> T* ObjCast(U* p) {
 
 // Every object owns one anchor; links share it. The object's destructor empties the anchor, so a link
 // held in any slot of any object (or in a scene or a camera) reads null once its object is gone, whichever
-// group or queue the object was in when it was deleted.
+// group or queue the object was in when it was deleted. The anchor is freed with its last holder.
 struct XObjAnchor {
     CXObj* pObj = nullptr;
+    // World objects and their links live on the game thread only, so the count is a plain one: an atomic
+    // count cost more than the rest of a target write in the attack scans.
+    int iHolders = 0;
+};
+
+// One holder of an anchor (the object itself, or a link).
+class XAnchorHold {
+public:
+    XAnchorHold() = default;
+    explicit XAnchorHold(XObjAnchor* p) : m_p(p) {
+        if (p) ++p->iHolders;
+    }
+    XAnchorHold(const XAnchorHold& o) : XAnchorHold(o.m_p) {}
+    XAnchorHold(XAnchorHold&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
+    XAnchorHold& operator=(const XAnchorHold& o) {
+        Set(o.m_p);
+        return *this;
+    }
+    XAnchorHold& operator=(XAnchorHold&& o) noexcept {
+        if (this != &o) {
+            Drop();
+            m_p = o.m_p;
+            o.m_p = nullptr;
+        }
+        return *this;
+    }
+    ~XAnchorHold() { Drop(); }
+
+    XObjAnchor* Get() const { return m_p; }
+    void Set(XObjAnchor* p) {
+        if (p == m_p) return;
+        if (p) ++p->iHolders;
+        Drop();
+        m_p = p;
+    }
+    void Drop() {
+        if (m_p && --m_p->iHolders == 0) delete m_p;
+        m_p = nullptr;
+    }
+
+private:
+    XObjAnchor* m_p = nullptr;
 };
 
 class CXObjLink {
@@ -36,13 +77,13 @@ public:
     CXObjLink(CXObj* obj); // NOLINT: links are assigned from plain pointers everywhere
     CXObjLink& operator=(CXObj* obj);
 
-    CXObj* Get() const { return m_pAnchor ? m_pAnchor->pObj : nullptr; }
+    CXObj* Get() const { return m_anchor.Get() ? m_anchor.Get()->pObj : nullptr; }
     operator CXObj*() const { return Get(); } // NOLINT
     CXObj* operator->() const { return Get(); }
     // The linked object as a derived class; null when empty or of another class.
     template <class T> T* As() const { return ObjCast<T>(Get()); }
-    void Reset() { m_pAnchor.reset(); }
+    void Reset() { m_anchor.Drop(); }
 
 private:
-    std::shared_ptr<XObjAnchor> m_pAnchor;
+    XAnchorHold m_anchor;
 };

@@ -325,6 +325,38 @@ TEST_F(WorldTest, WeakLinkReadsEmptyInAnySlotAfterEraseAll) {
     EXPECT_TRUE(m_draws.empty());
 }
 
+// Links are copied, moved and reassigned freely; whichever goes first, the object or its last link, the
+// others read right and the anchor is freed once (the sanitizer build checks leaks and double frees).
+TEST(ObjLinkTest, CopiesMovesAndReassignmentsOutliveTheirObjectOrIt) {
+    auto* a = new CXObj;
+    auto* b = new CXObj;
+    CXObjLink first = a;
+    CXObjLink copy = first;
+    CXObjLink moved = std::move(copy);
+    CXObjLink other = b;
+    other = first; // b keeps only its own hold
+    const CXObjLink& same = moved;
+    moved = same; // a self-assignment keeps the link
+    first = nullptr;
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(moved.Get(), a);
+    EXPECT_EQ(other.Get(), a);
+    delete b; // no link holds it: its anchor goes with it
+    delete a;
+    EXPECT_EQ(moved.Get(), nullptr);
+    EXPECT_EQ(other.Get(), nullptr);
+    auto* c = new CXObj;
+    {
+        CXObjLink brief = c;
+        brief.Reset();
+        brief = c;
+    } // the last link goes first: the object's own hold keeps the anchor
+    CXObjLink late = c;
+    EXPECT_EQ(late.Get(), c);
+    delete c;
+    EXPECT_EQ(late.Get(), nullptr);
+}
+
 TEST_F(WorldTest, TileWindowAroundTheCameraTargetAndClipSizes) {
     m_manager.m_iTileX = 100;
     m_manager.m_iTileY = 30;
