@@ -1,6 +1,8 @@
 // A battle of 200 actors, 100 a side, stepped and drawn headless: frames per second, the logic and draw
 // steps' times, GL draw calls and state changes a frame, and the frame against the same number of quads
-// drawn in one call. Arguments: hits on (1) or off, sprite batch on (1) or off.
+// drawn in one call. Arguments: hits on (1) or off, sprite batch on (1) or off. Each run is the same 300
+// frames from the same start (the units close in and fight), so the figures do not depend on how many
+// frames the library would pick: later frames of this field are much cheaper than the first ones.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -200,7 +202,13 @@ void BM_BattleActors200(benchmark::State& state) {
     texture->Release();
     plat::GLProgramCache::Get().Reset();
 }
-BENCHMARK(BM_BattleActors200)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleActors200)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -89,7 +89,7 @@ void CXMapLoader::SetMap() {
     const bool bHasNot = (w && w->fnBattleshipHasNot) ? w->fnBattleshipHasNot(541 + n) : DefaultHasNot(541 + n);
     CXObj* pPlayer = Create(bHasNot ? 547 : 541 + n);
     if (!bPreload && pPlayer) {
-        auto* base = dynamic_cast<CXPlayer*>(pPlayer);
+        auto* base = ObjCast<CXPlayer>(pPlayer);
         const float h = base ? base->m_fAir : 0;
         pPlayer->m_vTransform = PVRTVec3(c_fPlayerBaseX, c_fGroundY - h, c_fDepth);
         pPlayer->m_XRenderDESC.bFlip = 0;
@@ -97,7 +97,7 @@ void CXMapLoader::SetMap() {
             w->pPlayerBase = pPlayer;
             w->vPlayerBasePos = pPlayer->m_vTransform;
         }
-        if (auto* box = dynamic_cast<CXBox*>(pPlayer))
+        if (auto* box = ObjCast<CXBox>(pPlayer))
             box->SetBaseIndex(0);
         else if (base)
             base->m_iSideIndex = 0;
@@ -105,12 +105,12 @@ void CXMapLoader::SetMap() {
 
     CXObj* pEnemy = Create(541 + (w ? w->iEnemyBaseKind : 0));
     if (bPreload || !pEnemy) return;
-    auto* base = dynamic_cast<CXPlayer*>(pEnemy);
+    auto* base = ObjCast<CXPlayer>(pEnemy);
     const float h = base ? base->m_fAir : 0;
     pEnemy->m_vTransform = PVRTVec3(c_fEnemyBaseX, c_fGroundY - h, c_fDepth);
     pEnemy->m_XRenderDESC.bFlip = 1;
     if (w) w->pEnemyBase = pEnemy;
-    if (auto* box = dynamic_cast<CXBox*>(pEnemy))
+    if (auto* box = ObjCast<CXBox>(pEnemy))
         box->SetBaseIndex(1);
     else if (base)
         base->m_iSideIndex = 1;
@@ -130,7 +130,7 @@ void CXMapLoader::SetMap() {
             fx->m_vTransform.z = pEnemy->m_vTransform.z + depths[i];
             fx->m_XRenderDESC.bFlip = pEnemy->m_XRenderDESC.bFlip;
             // The base's standing parts stay for the whole battle.
-            if (auto* p = dynamic_cast<CXFx*>(fx)) {
+            if (auto* p = ObjCast<CXFx>(fx)) {
                 p->m_iDeleteTick = 0;
                 p->m_bHoldLastFrame = 1;
                 p->m_bDeleteAnimationEnd = 0;

@@ -50,7 +50,7 @@ void CXRenderCamera::SetMainCamera(CXObj* pObj, int iSlot) {
     if (iSlot < 0 || iSlot > 2) return;
     m_pMainCamera[iSlot] = pObj;
     if (iSlot == 0 && pObj && pObj->m_iGroup == 10)
-        if (auto* p = dynamic_cast<CXPlayer*>(pObj)) p->m_bCameraMain = 1;
+        if (auto* p = ObjCast<CXPlayer>(pObj)) p->m_bCameraMain = 1;
 }
 
 void CXRenderCamera::SetCamZoom(PVRTVec3 vZoom, CXObj* pObj) {
@@ -126,7 +126,7 @@ void CXRenderCamera::ResetCamSaved() {
         if (m_pXObjManager) {
             const std::vector<CXObj*> effects = m_pXObjManager->m_listObj[13];
             for (CXObj* p : effects) {
-                auto* fx = dynamic_cast<CXPlayer*>(p);
+                auto* fx = ObjCast<CXPlayer>(p);
                 if (fx && fx->GetCompareName("Fx_UI_CamSelected") &&
                     fx->m_ppTarget[CXPlayer::ID_TARGET_MASTER].Get() == saved)
                     fx->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
@@ -166,7 +166,7 @@ void CXRenderCamera::OnMoveCamera() {
         s = 0;
         switch (T->m_iGroup) {
         case 7: {
-            auto* base = dynamic_cast<CXPlayer*>(T);
+            auto* base = ObjCast<CXPlayer>(T);
             if (base && base->m_iSideIndex == 0) {
                 c = 1;
                 a = 500;
@@ -190,7 +190,7 @@ void CXRenderCamera::OnMoveCamera() {
                 F = Y + 0.7f * (c_fGroundY - T->m_vTransform.y);
             }
             PVRTVec3 h;
-            if (auto* p = dynamic_cast<CXPlayer*>(T)) p->SetHitPosFromTools(h);
+            if (auto* p = ObjCast<CXPlayer>(T)) p->SetHitPosFromTools(h);
             vT += h;
             break;
         }

@@ -80,14 +80,14 @@ void CXBattlefield::CreateUnits() {
     CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
     for (int i = 0; i < 3; ++i) {
         if (playType) playType->CreateBattlePlayer(0, c_iHeroes[i], 0);
-        if (auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(c_iHeroes[i], 10))) {
+        if (auto* p = ObjCast<CXPlayer>(CXCreateObj::SetGroup(c_iHeroes[i], 10))) {
             p->m_vTransform = PVRTVec3(CXMapLoader::c_fPlayerBaseX + 250 + 120 * i, CXMapLoader::c_fGroundY, 600);
             p->m_iVSPlayerIndex = 0;
         }
     }
     for (int i = 0; i < 3; ++i) {
         if (playType) playType->CreateBattleEnemy(1, c_iEnemies[i], 0, 0, 1);
-        if (auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(c_iEnemies[i], 9))) {
+        if (auto* p = ObjCast<CXPlayer>(CXCreateObj::SetGroup(c_iEnemies[i], 9))) {
             p->m_vTransform = PVRTVec3(CXMapLoader::c_fEnemyBaseX - 250 - 120 * i, CXMapLoader::c_fGroundY, 600);
             p->m_iVSPlayerIndex = 1;
         }
@@ -142,7 +142,7 @@ void CXBattlefield::RequestBaseWalk(bool bOut) {
 CXBox* CXBattlefield::PlaceDefence(int iType) {
     const auto* base = m_pXGames ? m_pXGames->m_XBattleWorld.pPlayerBase.As<CXBox>() : nullptr;
     if (!base) return nullptr;
-    auto* box = dynamic_cast<CXBox*>(CXCreateObj::Set(iType));
+    auto* box = ObjCast<CXBox>(CXCreateObj::Set(iType));
     if (!box) return nullptr;
     // Where the base places this kind of defence object: 500 before it, a little behind in depth.
     const float s = base->IsFlip() ? -1.0f : 1.0f;

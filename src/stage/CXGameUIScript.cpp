@@ -74,7 +74,7 @@ void CXGameUIScript::SetMoveStopPlayers(int stop) {
     // Copies: a unit's reaction may change the lists.
     for (const std::vector<CXObj*>& list : {objects->m_listObj[10], objects->m_listObj[9]})
         for (CXObj* o : list)
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_pXStatePlayer) p->m_bMoveStop = stop;
+            if (auto* p = ObjCast<CXPlayer>(o); p && p->m_pXStatePlayer) p->m_bMoveStop = stop;
 }
 
 void CXGameUIScript::SetHitPosFromTools(PVRTVec3& out, VXSPRITE* sprite, XRenderDESC desc, PVRTVec3 scale) {

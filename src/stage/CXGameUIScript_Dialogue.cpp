@@ -153,7 +153,7 @@ void CXGameUIScript::OnCreateBossHP() {
     if (CXObjManager* objects = CXGames::GetObjManager()) {
         const std::vector<CXObj*> enemies = objects->m_vEnemyUnits;
         for (CXObj* o : enemies)
-            if (auto* p = dynamic_cast<CXPlayer*>(o);
+            if (auto* p = ObjCast<CXPlayer>(o);
                 p && p->m_pXStatePlayer && (p->m_iCreateType == 11 || p->m_iCreateType == 12))
                 p->OnCreateID(CXPlayer::ID_CREATE_UI_BATTLE_HP, nullptr);
     }

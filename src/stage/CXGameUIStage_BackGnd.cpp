@@ -378,7 +378,7 @@ void CXGameUIStage::OnCreateBackGndFigure(int bWanted, int bParticles) {
     }
     CXGameUIScene* scene = GetScene();
     VXSPRITE* sheet = scene ? scene->LoadSpriteGameBattle(86) : nullptr;
-    auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iFxType, 1));
+    auto* fx = ObjCast<CXFx>(Create(*w, c_iFxType, 1));
     if (!fx) return;
     if (sheet) fx->Create2D(sheet);
     fx->m_vCollide.x = 1000;
@@ -403,7 +403,7 @@ void CXGameUIStage::OnCreateBackGndParticles(int m) {
     if (!w) return;
     VXSPRITE* sheet = scene ? scene->SetLoadSpriteFxParticle(640) : nullptr;
     for (int k = 0; k < 8 * m + 8; ++k) {
-        auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iFxType, c_iStandardList));
+        auto* fx = ObjCast<CXFx>(Create(*w, c_iFxType, c_iStandardList));
         if (!fx) continue;
         if (sheet) fx->Create2D(sheet);
         fx->m_vTransform = PVRTVec3(800.0f * static_cast<float>(k) + 800, 1728, 650);
@@ -437,7 +437,7 @@ void CXGameUIStage::OnCreateBackGndObstacles() {
     CXGameUIScene* scene = GetScene();
     const float px = P->m_vTransform.x, ex = E->m_vTransform.x;
     auto box = [&](int boxType, float x, float y, float z, float scale, int motion) -> CXObj* {
-        auto* b = dynamic_cast<CXPlayer*>(Create(*w, boxType, c_iStandardList));
+        auto* b = ObjCast<CXPlayer>(Create(*w, boxType, c_iStandardList));
         if (!b) return nullptr;
         if (VXSPRITE* s = FindBoxSprite(scene, boxType)) b->Create2D(s);
         SetMotionKept(*b, motion);
@@ -514,7 +514,7 @@ void CXGameUIStage::SetWeatherRain() {
             }
         }
         for (CXObj* o : objects->m_listObj[7]) {
-            auto* b = dynamic_cast<CXPlayer*>(o);
+            auto* b = ObjCast<CXPlayer>(o);
             if (!b || !IsRainBoxType(b->m_iType)) continue;
             const PVRTVec3 c = RainColour(tint * 1.6f, d, n);
             b->m_XRenderDESC.iBlend = 2;
@@ -527,7 +527,7 @@ void CXGameUIStage::SetWeatherRain() {
     const float cx = camera ? camera->m_vPos.x : 0;
     const float dx = static_cast<float>(std::rand() % 1400) - 700;
     const float dz = static_cast<float>(600 - 50 + std::rand() % 100);
-    auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iFxType, c_iStandardList));
+    auto* fx = ObjCast<CXFx>(Create(*w, c_iFxType, c_iStandardList));
     if (!fx) return;
     if (sheet) fx->Create2D(sheet);
     SetMotionKept(*fx, 0);

@@ -396,7 +396,7 @@ void CXGameUIStage::OnSetEnemiesDead() {
                               params->m_iStageType == 10;
     const std::vector<CXObj*> enemies = objects->m_listObj[9];
     for (CXObj* o : enemies) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         if (!p || p->m_fHP == 0) continue;
         if (bKeepTargets && w &&
             std::any_of(w->vProtectedUnits.begin(), w->vProtectedUnits.end(),

@@ -382,9 +382,9 @@ void CXGameUIStage::SetRebirthPlayer() {
     if (CXObjManager* objects = CXGames::GetObjManager()) {
         const std::vector<CXObj*> enemies = objects->m_listObj[9];
         for (CXObj* o : enemies) {
-            auto* unit = dynamic_cast<CXPlayer*>(o);
+            auto* unit = ObjCast<CXPlayer>(o);
             if (!unit || unit->m_fHP == 0) continue;
-            auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+            auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
             if (!fx) continue;
             fx->SetName("Fx_ID_SPRITE_FX_PARTICLE12_ICED");
             fx->m_iSpriteID = 621;

@@ -41,7 +41,7 @@ CXObj* Create(XBattleWorld& w, int type, int group) { return w.fnCreateObj ? w.f
 
 // A unit the factory made, or null with one log line: a start unit of a type without an object is skipped.
 CXPlayer* CreateUnit(XBattleWorld& w, int type, int group) {
-    auto* unit = dynamic_cast<CXPlayer*>(Create(w, type, group));
+    auto* unit = ObjCast<CXPlayer>(Create(w, type, group));
     if (!unit) plat::LogWarning("start unit %d: the factory makes no object of this type; skipped", type);
     return unit;
 }
@@ -206,7 +206,7 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
 CXObj* CXGameUIStage::GameBattleCreateSupporter(int iType, int iFollow) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->pPlayerBase.Get() || !w->pEnemyBase.Get()) return nullptr;
-    auto* fx = dynamic_cast<CXFx*>(Create(*w, c_iSupporterType, -1));
+    auto* fx = ObjCast<CXFx>(Create(*w, c_iSupporterType, -1));
     if (!fx) return nullptr;
     CXGameUIScene* scene = GetScene();
     // The scene script loads the shot banks; without them the transport takes UI sheet 8, the same
@@ -247,7 +247,7 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
     if (!playerBase || !enemyBase) return;
     auto applies = [&](int k) { return pEntries[k].bPresent || !CXSurface::IsRandom(100, fPercent); };
     auto place = [&](int k, int type, int motion, PVRTVec3 pos, int facing) -> CXPlayer* {
-        auto* obj = dynamic_cast<CXPlayer*>(Create(*w, type, -1));
+        auto* obj = ObjCast<CXPlayer>(Create(*w, type, -1));
         if (!obj) return nullptr;
         obj->m_vTransform = pos;
         obj->SetMotion(motion);
@@ -290,7 +290,7 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
             if (CXGameUIScene* scene = GetScene()) scene->SetLoadSpriteItems(item == 648 ? 4 : 5);
         // The box's carried item: its type, the mode its release takes (1 drawn from the item sheet, 2 made
         // as an object) and for the special items the sheet motion and scale.
-        if (auto* box = dynamic_cast<CXBox*>(obj)) {
+        if (auto* box = ObjCast<CXBox>(obj)) {
             box->m_iTypeSwap = item;
             box->m_iBoxType = bSpecial ? CXBox::ID_TYPE_BOX_ITEM_SPRITE : CXBox::ID_TYPE_BOX_ITEM_SHEET;
             if (bSpecial) {

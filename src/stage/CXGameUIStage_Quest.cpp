@@ -187,7 +187,7 @@ void CXGameUIStage::MoveGotStageQuestReward() {
 }
 
 void CXGameUIStage::SetStageQuestBattleBossDown(CXObj* pUnit) {
-    auto* unit = dynamic_cast<CXPlayer*>(pUnit);
+    auto* unit = ObjCast<CXPlayer>(pUnit);
     CXGameUIScene* scene = Scene();
     if (!unit || unit->m_iRecordEnd == 0 || Mode() != ID_BATTLEMODE_CAMPAIGN || !scene) return;
     const bool bBig = unit->m_iGuardHold > 2700;
@@ -207,7 +207,7 @@ int CXGameUIStage::GetStageQuestBattleBossDown() const {
 
 void CXGameUIStage::SetStageQuestTypeBaseBackward(int bBackward) {
     XBattleWorld* w = World();
-    auto* base = w ? dynamic_cast<CXPlayer*>(stage_access::GetFirstBase(*w, false)) : nullptr;
+    auto* base = w ? ObjCast<CXPlayer>(stage_access::GetFirstBase(*w, false)) : nullptr;
     CXGameUIScene* scene = Scene();
     if (!base || !scene) return;
     QueueEnemyEvent(*scene, 75, 90, 0, 0, 0);
@@ -226,7 +226,7 @@ void CXGameUIStage::SetStageQuestTypeBaseBackward(int bBackward) {
 }
 
 void CXGameUIStage::SetStageQuestTypeBossBattle(CXObj* pUnit, int bSetID) {
-    auto* unit = dynamic_cast<CXPlayer*>(pUnit);
+    auto* unit = ObjCast<CXPlayer>(pUnit);
     if (!unit) return;
     if (bSetID) m_XStageQuest.iBossTypeID = unit->m_iType;
     // The boss's own words (two flags, three factors and an offset) have no names on the unit; with no
@@ -235,9 +235,9 @@ void CXGameUIStage::SetStageQuestTypeBossBattle(CXObj* pUnit, int bSetID) {
 }
 
 void CXGameUIStage::SetStageQuestBossBattleID(CXObj* pUnit) {
-    if (auto* unit = dynamic_cast<CXPlayer*>(pUnit)) m_XStageQuest.iBossTypeID = unit->m_iType;
+    if (auto* unit = ObjCast<CXPlayer>(pUnit)) m_XStageQuest.iBossTypeID = unit->m_iType;
 }
 
 void CXGameUIStage::SetStageQuestBaseForwardID(CXObj* pUnit) {
-    if (auto* unit = dynamic_cast<CXPlayer*>(pUnit)) m_XStageQuest.iBaseForwardTypeID = unit->m_iType;
+    if (auto* unit = ObjCast<CXPlayer>(pUnit)) m_XStageQuest.iBaseForwardTypeID = unit->m_iType;
 }

@@ -157,7 +157,7 @@ void CXGameUIStage::SetObjectMoveStop(int value) {
     for (int group : {10, 9, 7}) {
         const std::vector<CXObj*> list = objects->m_listObj[group];
         for (CXObj* o : list)
-            if (auto* p = dynamic_cast<CXPlayer*>(o)) p->m_bMoveStop = value;
+            if (auto* p = ObjCast<CXPlayer>(o)) p->m_bMoveStop = value;
     }
 }
 

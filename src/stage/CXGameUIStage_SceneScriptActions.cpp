@@ -224,7 +224,7 @@ std::vector<CXPlayer*> Units(XSceneFrame& f, int group) {
     std::vector<CXPlayer*> out;
     if (!f.objects || group < 0 || group >= CXObjManager::GROUP_COUNT) return out;
     for (CXObj* o : f.objects->m_listObj[group])
-        if (auto* p = dynamic_cast<CXPlayer*>(o)) out.push_back(p);
+        if (auto* p = ObjCast<CXPlayer>(o)) out.push_back(p);
     return out;
 }
 
@@ -257,7 +257,7 @@ void Strengthen(CXPlayer& u, float scale, float hp, int bTint) {
 
 CXFx* CreateEffect(XSceneFrame& f, CXObj* pOwner) {
     (void)pOwner;
-    return f.w.fnCreateObj ? dynamic_cast<CXFx*>(f.w.fnCreateObj(619, -1)) : nullptr;
+    return f.w.fnCreateObj ? ObjCast<CXFx>(f.w.fnCreateObj(619, -1)) : nullptr;
 }
 
 void PlayWave(XSceneFrame& f, int wave) {
@@ -413,14 +413,14 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                    },
                    [&](const XPanel& p) { f.scene.SetBattleInformation(p.iLine); },
                    [&](const XPlainSupporter& s) {
-                       if (auto* fx = dynamic_cast<CXFx*>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
+                       if (auto* fx = ObjCast<CXFx>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
                            fx->m_vFontColor.x = s.fDistance; // the supply box's drop point before the middle
                            fx->m_vTransform.y = 1098;
                            fx->m_vTransform.z = 620;
                        }
                    },
                    [&](const XSquadSupporter& s) {
-                       if (auto* fx = dynamic_cast<CXFx*>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
+                       if (auto* fx = ObjCast<CXFx>(stage.GameBattleCreateSupporter(c_iSupporterCall, 0))) {
                            fx->m_vJumpSpeed = PVRTVec3(18, static_cast<float>(s.iHeroA), static_cast<float>(s.iHeroB));
                            fx->m_vTransform.y = 1228;
                            fx->m_vTransform.z = 620;
@@ -432,7 +432,7 @@ void RunFrameAction(CXGameUIStage& stage, XSceneFrame& f, const XFrameAction& a)
                        CXFx* bomb = CreateStrike(f, c_XBomb);
                        if (!bomb) return;
                        CameraFollow(f, bomb);
-                       if (auto* part = dynamic_cast<CXPlayer*>(bomb->OnCreateID(0, nullptr))) {
+                       if (auto* part = ObjCast<CXPlayer>(bomb->OnCreateID(0, nullptr))) {
                            part->m_vScale = part->m_vScale * 0.4f;
                            part->m_vScaleKeep = part->m_vScaleKeep * 0.4f;
                        }
@@ -472,7 +472,7 @@ void RunRescue(CXGameUIStage& stage, XSceneFrame& f, float share) {
     if (!obj) return;
     obj->m_vTransform = base->m_vTransform + PVRTVec3(200, 0, -0.05f);
     obj->m_vMoveDelta = PVRTVec3(10, -20, 0);
-    if (auto* p = dynamic_cast<CXPlayer*>(obj)) p->m_bJumpRequest = 0;
+    if (auto* p = ObjCast<CXPlayer>(obj)) p->m_bJumpRequest = 0;
 }
 
 void RunObjectRequest(CXGameUIStage& stage, XSceneFrame& f, int iStage) {

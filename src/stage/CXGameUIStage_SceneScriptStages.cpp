@@ -128,7 +128,7 @@ void Flyers(CXGameUIStage& stage, XSceneFrame& f, bool bSheet) {
     VXSPRITE* box = f.scene.SetLoadSpriteBox(4);
     CXFx* first = nullptr;
     for (int k = 0; k < 3; ++k) {
-        auto* fx = f.w.fnCreateObj ? dynamic_cast<CXFx*>(f.w.fnCreateObj(619, 2)) : nullptr;
+        auto* fx = f.w.fnCreateObj ? ObjCast<CXFx>(f.w.fnCreateObj(619, 2)) : nullptr;
         if (!fx) continue;
         if (box) fx->Create2D(box);
         fx->SetMotion(4);
@@ -263,7 +263,7 @@ constexpr XChoreo c_XChoreo75 = {{127, 3, 0, 0}, {117, 2, 0, 0}, {128, 4, 0, 0},
 
 // A decorative unit or vehicle with its attack and collision set up.
 CXPlayer* PlaceObject(XSceneFrame& f, int type, int motion, PVRTVec3 pos) {
-    auto* p = f.w.fnCreateObj ? dynamic_cast<CXPlayer*>(f.w.fnCreateObj(type, -1)) : nullptr;
+    auto* p = f.w.fnCreateObj ? ObjCast<CXPlayer>(f.w.fnCreateObj(type, -1)) : nullptr;
     if (!p) return nullptr;
     p->m_vTransform = pos;
     p->SetMotion(motion);

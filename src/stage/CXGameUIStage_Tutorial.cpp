@@ -67,7 +67,7 @@ PVRTVec4 CXGameUIStage::GetPlayerBloodColor(int iCount, float /*fUnused*/) {
 }
 
 void CXGameUIStage::SetCameraControllerTutorial(CXObj* pUnit) {
-    auto* unit = dynamic_cast<CXPlayer*>(pUnit);
+    auto* unit = ObjCast<CXPlayer>(pUnit);
     if (!unit || GetJoyStickHintStep() != 0) return;
     if (stage_access::GetCampaignProgress() <= 0) unit->m_bCameraUnit = 0;
 }

@@ -100,7 +100,7 @@ XBattleWorld* World() {
 
 CXPlayer* PlayerBase() {
     XBattleWorld* w = World();
-    return w ? dynamic_cast<CXPlayer*>(w->pPlayerBase.Get()) : nullptr;
+    return w ? ObjCast<CXPlayer>(w->pPlayerBase.Get()) : nullptr;
 }
 
 int64_t PlayerKills() {

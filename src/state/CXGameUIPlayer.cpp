@@ -126,7 +126,7 @@ float CXGameUIPlayer::GetAbilitiesHP(const CXPlayer* actor) {
 }
 
 void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
-    auto* p = dynamic_cast<CXPlayer*>(ship);
+    auto* p = ObjCast<CXPlayer>(ship);
     const XStatePlayer* row = p ? p->m_pXStatePlayer : nullptr;
     if (!row) return;
     const CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -149,7 +149,7 @@ void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
     // The intact look: an ignored module entry leaves the sheet's own module drawn.
     for (int i = 0; p->m_pXModule && i < p->m_iModuleCount; ++i)
         p->m_pXModule[i].bDisable = 1;
-    if (auto* box = dynamic_cast<CXBox*>(p)) box->m_bPartsDestroyed = 0;
+    if (auto* box = ObjCast<CXBox>(p)) box->m_bPartsDestroyed = 0;
 
     // The side's base skills are ready again at once.
     if (CXGameUIScene* scene = host ? host->GetScene() : nullptr) {

@@ -291,7 +291,7 @@ void CXAttackRunner::RunWalkShape(CXPlayer& u, const XWalkShape& w) {
 CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
     CXPlayer& u = c.u;
     const int iType = u.m_iGroup == 9 ? 426 : 425;
-    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
+    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
     if (!p) {
         LogNoObject(iType);
         return nullptr;
@@ -343,7 +343,7 @@ CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
 
 CXFx* CXAttackRunner::CreateFx(XScriptCtx& c, const XFxRow& row) {
     CXPlayer& u = c.u;
-    auto* p = dynamic_cast<CXFx*>(row.iGroup != 0 ? CXCreateObj::SetGroup(row.iType, row.iGroup)
+    auto* p = ObjCast<CXFx>(row.iGroup != 0 ? CXCreateObj::SetGroup(row.iType, row.iGroup)
                                                    : CXCreateObj::Set(row.iType));
     if (!p) {
         LogNoObject(row.iType);

@@ -248,7 +248,7 @@ bool CXEnemyBlocks::Hold(XScriptCtx& c, const XScriptEvent& e) {
         v->m_vTransform.z -= 0.001f;
         v->m_vMoveDelta = PVRTVec3();
         v->m_bAnimation = 0;
-        if (auto* p = dynamic_cast<CXPlayer*>(v)) {
+        if (auto* p = ObjCast<CXPlayer>(v)) {
             p->m_bFaceMove = 0;
             p->SetFlip(u.IsFlip());
         }
@@ -419,7 +419,7 @@ bool CXEnemyBlocks::StepShot(XScriptCtx& c, const XScriptEvent& e) {
 CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
     CXPlayer& u = c.u;
     const int iType = u.m_iGroup == 9 ? 426 : 425;
-    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
+    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
     if (!p) {
         CXAttackRunner::LogNoObject(iType);
         return nullptr;

@@ -55,7 +55,7 @@ constexpr XItemRow kItems[] = {
 };
 
 void MakeItemShot(CXPlayer& boss, const XItemRow& r, VXSPRITE* sprite) {
-    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(426));
+    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(426));
     if (!p) {
         CXAttackRunner::LogNoObject(426);
         return;

@@ -77,7 +77,7 @@ const XAttack* CXPlayer::GetCurrentXAttack() {
 }
 
 int CXPlayer::SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce) {
-    auto* V = dynamic_cast<CXPlayer*>(pVictim);
+    auto* V = ObjCast<CXPlayer>(pVictim);
     XMotionDamage& own = m_XMotionDamage;
     const float back = IsFlip() ? 1.0f : -1.0f;
     auto hpbar = [&] {
@@ -243,7 +243,7 @@ int CXPlayer::IsAttackInvincible() {
 
 int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
     if (m_bNoHitMotion) return 1;
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return 0;
     auto event10 = [&] {
         XAttackDamage ev;
@@ -293,7 +293,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
 }
 
 int CXPlayer::IsPlayerHitShootAbility(CXObj* pShot) {
-    auto* A = dynamic_cast<CXPlayer*>(pShot);
+    auto* A = ObjCast<CXPlayer>(pShot);
     if (!A) return 0;
     const int id = GetNameID(A);
     const bool SPECIAL = id == 150 || (id >= 213 && id <= 218);
@@ -301,7 +301,7 @@ int CXPlayer::IsPlayerHitShootAbility(CXObj* pShot) {
     // Over a copy: the burst below adds an object to the list.
     const std::vector<CXObj*> objs = m_pXObjManager->m_listObj[13];
     for (CXObj* o : objs) {
-        auto* fx = dynamic_cast<CXPlayer*>(o);
+        auto* fx = ObjCast<CXPlayer>(o);
         if (!fx || fx->m_iType != 619 || GetNameID(fx) != 41 || fx->GetFollowed() != this) continue;
         if (CXPlayer* burst = CreateFx(619, 616, 0, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.15f))) {
             burst->m_XRenderDESC.iBlend = 3;
@@ -356,7 +356,7 @@ void CXPlayer::SetXParts() {
 }
 
 void CXPlayer::OnObjectItemHit(CXObj* pObj) {
-    auto* o = dynamic_cast<CXPlayer*>(pObj);
+    auto* o = ObjCast<CXPlayer>(pObj);
     if (!o) return;
     const int m = o->GetMotion();
     if (m < 261 || m > 288 || (m - 261) % 3 != 0) return;

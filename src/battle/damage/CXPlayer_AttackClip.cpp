@@ -113,7 +113,7 @@ CXFx* CreateOwnFx(CXPlayer& A, int iMotion, PVRTVec3 p) {
 } // namespace
 
 int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
-    auto* T = dynamic_cast<CXPlayer*>(pTarget);
+    auto* T = ObjCast<CXPlayer>(pTarget);
     if (!T) return 0;
     float L = 0;
     int cA = 0;

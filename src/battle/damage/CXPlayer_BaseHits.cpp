@@ -33,7 +33,7 @@ bool IsAirborne(const CXPlayer& v) {
 
 // A rising spark of the base's sprite over the victim's body.
 void HitFlash(CXPlayer& v, const CXPlayer& a) {
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) {
         CXAttackRunner::LogNoObject(619);
         return;
@@ -61,7 +61,7 @@ struct XBaseHitRow {
 };
 
 void StandardReaction(CXPlayer& v, CXObj* pAttacker, CXShoot* shot, float dir, int& iMotion, const XBaseHitRow& row) {
-    auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* a = ObjCast<CXPlayer>(pAttacker);
     if (!a || a->m_iType != row.iType) return;
     XMotionDamage& d = v.m_XMotionDamage;
     const int m = AttackMotion(*a, shot, iMotion);
@@ -134,7 +134,7 @@ BASE_HIT(SetBaseHit12, 552)
 void CXPlayer::SetBaseHit08(CXObj*, CXShoot*, float, int&) {}
 
 void CXPlayer::SetBaseHit201(CXObj* pAttacker, CXShoot* shot, float dir, int& iMotion) {
-    auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* a = ObjCast<CXPlayer>(pAttacker);
     if (!a || a->m_iType != 549) return;
     XMotionDamage& d = m_XMotionDamage;
     const int m = AttackMotion(*a, shot, iMotion);

@@ -43,7 +43,7 @@ float GetDistanceCut(float fDistance, float fAP) {
 } // namespace
 
 CXPlayer* CXPlayer::GetHitSource(CXObj* pAttacker, int bEffects) {
-    auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* a = ObjCast<CXPlayer>(pAttacker);
     if (!a) return nullptr;
     switch (a->m_iGroup) {
     case 7:
@@ -57,7 +57,7 @@ CXPlayer* CXPlayer::GetHitSource(CXObj* pAttacker, int bEffects) {
 }
 
 int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return 0;
     // Deferred damage: the sender stored the amount, nothing else counts.
     if (R.iMessage == 2 && m_fDamagedAPDelay != 0) {
@@ -127,7 +127,7 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
     case 11:
     case 12: {
         S = A->GetOwner();
-        auto* shot = dynamic_cast<CXShoot*>(A);
+        auto* shot = ObjCast<CXShoot>(A);
         if (A->m_fCritical != 0) fCriticalRate = A->m_fCritical;
         // The shot's HP cost is paid by every hit that takes its own damage.
         auto payCost = [&] {
@@ -262,7 +262,7 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
             R.fAP = 0;
         }
     } else if (A->IsGroupShoot()) {
-        auto* shot = dynamic_cast<CXShoot*>(A);
+        auto* shot = ObjCast<CXShoot>(A);
         const int iPierce = shot ? shot->m_iHitType : 0;
         if (A->m_bShootMark) {
             m_pLastHit.Reset();
@@ -278,14 +278,14 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
 }
 
 void CXPlayer::SetDamagedShoot(CXObj* pAttacker) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return;
     if (A->IsGroupPlayer()) {
         int bBounced = 0;
         A->SetAttackChangeState(bBounced, nullptr, 0);
     } else if (A->IsGroupShoot()) {
         m_iInvincible = 1;
-        auto* shot = dynamic_cast<CXShoot*>(A);
+        auto* shot = ObjCast<CXShoot>(A);
         if (!shot || shot->m_iHitType <= 1) A->m_fHP = m_fHPMax;
         A->OnSendMessage(MSG_HIT, this);
     }

@@ -55,7 +55,7 @@ bool IsBetweenBases(const XBattleWorld& w, const CXPlayer* v) {
 } // namespace
 
 void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     XBattleWorld* w = GetWorld();
     const int iMode = w ? w->iGameMode : 0;
     // 1. Kill points.
@@ -269,7 +269,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                         w->m_iGetGems += static_cast<int>(v);
                         ++w->m_iGemsItemCount;
                     } else if (w->fnCreateObj) {
-                        if (auto* gem = dynamic_cast<CXPlayer*>(w->fnCreateObj(647, -1))) {
+                        if (auto* gem = ObjCast<CXPlayer>(w->fnCreateObj(647, -1))) {
                             gem->m_vTransform =
                                 PVRTVec3(m_vTransform.x, m_vTransform.y - 0.5f * m_vCollide.y, m_vTransform.z - 0.05f);
                             gem->m_bMoveForward = std::rand() % 2;
@@ -327,7 +327,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     } else {
                         XAttackDamage ev;
                         ev.iParam = 1;
-                        if (auto* gold = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_ITEM_DROP03, &ev)))
+                        if (auto* gold = ObjCast<CXPlayer>(OnCreateID(ID_CREATE_ITEM_DROP03, &ev)))
                             gold->m_fHP = static_cast<int64_t>(v);
                     }
                 }
@@ -421,7 +421,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
 }
 
 void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     const XBattleWorld* w = GetWorld();
     auto play = [&](int iWave) { SetPlayWave(iWave, -1, 0, 0, -0.5f); };
     // 1.
@@ -553,7 +553,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
             const bool bBlood = ty == 115 || ty == 116 || ty == 118 || ty == 119 || ty == 121 || ty == 122 || ty == 125;
             if (CXPlayer* fx = burst(bm, bBlood ? "Fx_Boom_Blood" : "Fx_Boom_Base")) {
                 damage_fx::SetLife(fx, 90, 1, 0, 0);
-                if (auto* f = dynamic_cast<CXFx*>(fx)) f->SetDeleteAlpha(19);
+                if (auto* f = ObjCast<CXFx>(fx)) f->SetDeleteAlpha(19);
                 tint(fx);
             }
         }
@@ -575,7 +575,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
 }
 
 void CXPlayer::SetDeadFinishMotion(CXObj* pAttacker) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A || GetMotion() == 39 || GetMotion() == 40) return;
     CXPlayer* K = GetHitSource(A, 0);
     if (!K) return;

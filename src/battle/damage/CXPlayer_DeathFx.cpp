@@ -91,7 +91,7 @@ void SetFollow(CXPlayer* fx, CXPlayer* host) {
 // state and reflect hold.
 CXPlayer* CreatePilot(CXPlayer& V, int iType, int iTicks) {
     XBattleWorld* w = V.GetWorld();
-    auto* K = w && w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(iType, V.m_iGroup)) : nullptr;
+    auto* K = w && w->fnCreateObj ? ObjCast<CXPlayer>(w->fnCreateObj(iType, V.m_iGroup)) : nullptr;
     if (!K) return nullptr;
     if (!K->m_pXRenderCamera) K->m_pXRenderCamera = V.m_pXRenderCamera;
     // Its battle sprite now, so that it comes out in its standing motion.

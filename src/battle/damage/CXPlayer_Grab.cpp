@@ -63,7 +63,7 @@ int CXPlayer::IsGrounded() const {
 
 int CXPlayer::IsAnimationGrabbed(int iMotion, CXObj* pGrabber) const {
     const int b = GetMotionOrCurrent(iMotion);
-    const auto* g = dynamic_cast<const CXPlayer*>(pGrabber);
+    const auto* g = ObjCast<const CXPlayer>(pGrabber);
     int flag = 0;
     if (AnyOf(b, {1, 2, 3, 28, 30, 31}))
         flag = 1;

@@ -84,7 +84,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     R.iMessage = iMsg;
     R.pAttacker = pSender;
     m_bCriticalReceived = 0;
-    auto* A = dynamic_cast<CXPlayer*>(pSender);
+    auto* A = ObjCast<CXPlayer>(pSender);
     const int ITEM = A ? A->m_bItemAttack : 0;
     XBattleWorld* w = GetWorld();
     const int iMode = w ? w->iGameMode : 0;
@@ -203,7 +203,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
             R.fAP = std::max(R.fAP - S, 0.0f);
             if (fNew <= 0) {
                 fNew = 0;
-                auto* shot = dynamic_cast<CXShoot*>(A);
+                auto* shot = ObjCast<CXShoot>(A);
                 if (shot && A->IsGroupShoot() && shot->m_iGhostKind == 2) R.fAP = 0;
             }
             m_fShieldHP = fNew;
@@ -306,9 +306,9 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     if (SHOWN && !(m_bSkipEmptyHit && MODE0 != 0 && !bLiftedAny)) {
         if (m_iGroup == 9) {
             bool bShow = iMsg != MSG_DAMAGE;
-            auto* shot = dynamic_cast<CXShoot*>(A);
+            auto* shot = ObjCast<CXShoot>(A);
             if (shot && A->IsGroupShoot() && shot->m_bNoDamageNumber) bShow = false;
-            auto* box = dynamic_cast<CXBox*>(A);
+            auto* box = ObjCast<CXBox>(A);
             if (box && A->m_iGroup == 7 && box->m_bBaseActive) bShow = false;
             XAttackDamage num = R;
             if (!m_bSkipEmptyHit)
@@ -335,7 +335,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
 }
 
 void CXPlayer::SetAttackComboUI(CXObj* pAttacker) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     XBattleWorld* w = GetWorld();
     if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->m_bCameraUnit) && m_iGroup == 9 && m_bNoCombo == 0 &&
         GetMotion() != 164 && GetMotion() != 165 && w->fnAttackCombo)
@@ -361,7 +361,7 @@ int CXPlayer::IsResetAPRate(int& iExcept) {
 }
 
 void CXPlayer::SetAttackCoolingTime(CXObj* pAttacker) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     XBattleWorld* w = GetWorld();
     if (!A || !w || !w->bBattleUI || m_iGroup != 9) return;
     if (A->m_iGroup == 10 && A->GetMotion() >= 217 && A->GetMotion() <= 221) return;
@@ -387,7 +387,7 @@ void CXPlayer::SetAttackCoolingTime(CXObj* pAttacker) {
 
 void CXPlayer::SetShadowSuitsEnable(CXObj* pAttacker, float& fDamage) {
     const XBattleWorld* w = GetWorld();
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     int& c = m_bShadowSuits;
     const int N = m_iShadowSuitsLimit;
     if (IsStageEndRunning(w) || !A || m_iShadowSuitsState != 1 || fDamage == 0 || c == 0 || N == 0) return;
@@ -420,7 +420,7 @@ void CXPlayer::SetShadowSuitsEnable(CXObj* pAttacker, float& fDamage) {
 
 void CXPlayer::SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage) {
     const XBattleWorld* w = GetWorld();
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     int& c = m_bInvincibleSuits;
     const int N = m_iInvincibleSuitsLimit;
     if (IsStageEndRunning(w) || !A || fDamage == 0 || m_iInvincibleSuitsState != 1 || N == 0 || m_bShadowSuits != 0)
@@ -490,7 +490,7 @@ bool IsBusterBlockedMotion(int m) {
 
 void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     XBattleWorld* w = GetWorld();
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (IsStageEndRunning(w) || !A || m_iBusterSuitsState == 0) return;
     if (!A->IsGroupPlayer() && !A->IsGroupShoot()) return;
     CXPlayer* S = GetHitSource(A, 0);
@@ -524,7 +524,7 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     if (m_bShadowSuits != 0) m_bShadowSuits = m_iShadowSuitsLimit - 1;
     fDamage *= 0;
     if (!w->fnCreateObj) return;
-    auto* body = dynamic_cast<CXPlayer*>(w->fnCreateObj(m_iGroup == 9 ? 426 : 425, -1));
+    auto* body = ObjCast<CXPlayer>(w->fnCreateObj(m_iGroup == 9 ? 426 : 425, -1));
     if (!body) return;
     const XBusterRow* row = GetBusterRow(m_iType);
     const float f = row ? row->fFactor : 1.0f;
@@ -543,7 +543,7 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     if (!IsDeactive() && !m_bDisappear) m_ppTarget[ID_TARGET_SLAVE] = body;
     body->SetName("Suits19-Shoot-09");
     body->SetOwner(this);
-    if (auto* shot = dynamic_cast<CXShoot*>(body)) {
+    if (auto* shot = ObjCast<CXShoot>(body)) {
         shot->m_iHitType = 2;
         shot->SetShootTargetHierarchy();
         shot->m_iShootMotion = GetMotion();

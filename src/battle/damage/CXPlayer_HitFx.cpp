@@ -192,7 +192,7 @@ void PartModules(XHitFxCall& h, CXFx* fx) {
 
 void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDamage& R) {
     CXPlayer& V = *this;
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     XMotionDamage& d = m_XMotionDamage;
     CXPlayer* O = nullptr;
     if (A && (A->m_iGroup == 7 || A->IsGroupPlayer()))
@@ -347,7 +347,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
     if (!bNoAttackerSkip && A) {
         // 3. Guard start.
         bool S = false;
-        if (auto* shot = dynamic_cast<CXShoot*>(A)) {
+        if (auto* shot = ObjCast<CXShoot>(A)) {
             if ((GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType < 2) A->m_bShootGuarded = 1;
             S = A->m_iReflectTick != 0 && Roll(shot->m_fStunRate) && A->m_iShootStunLimit < 90;
             const CXPlayer* own = A->GetOwner();

@@ -63,7 +63,7 @@ struct XHitMotion {
 
 void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     XHitMotion h;
-    h.A = dynamic_cast<CXPlayer*>(pAttacker);
+    h.A = ObjCast<CXPlayer>(pAttacker);
     CXPlayer* A = h.A;
     if (!A) return;
     XBattleWorld* w = GetWorld();
@@ -320,7 +320,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         }
     } else if (A->IsGroupShoot()) {
         m_iAttackerMotion = 0;
-        auto* shot = dynamic_cast<CXShoot*>(A);
+        auto* shot = ObjCast<CXShoot>(A);
         if (shot && shot->m_iHitType >= 2 && m_iHitPierceTick != 0) return;
         if (A->m_iSubKind == 11 || A->m_iSubKind == 12 || A->m_iSubKind == 3) {
             m_iHitObjectTick = m_iHitObjectTick2 = 1;
@@ -532,7 +532,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 fx->m_vScale = m_vScale * 0.5f + PVRTVec3(r, r, r);
                 fx->m_iColorCode = fx->m_iColorCodeBase = COLOR;
                 fx->SetFlip(IsFlip());
-                if (auto* f = dynamic_cast<CXFx*>(fx)) f->SetDeleteAlpha(COLOR);
+                if (auto* f = ObjCast<CXFx>(fx)) f->SetDeleteAlpha(COLOR);
                 return fx;
             };
             if (m_iHitCountTick % 2 == 0) {

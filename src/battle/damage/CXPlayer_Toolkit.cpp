@@ -69,14 +69,14 @@ float CXPlayer::GetAttackLength(int iMotion, int iFrame) {
 
 float CXPlayer::GetTargetLength(CXObj* pTarget) const {
     if (!pTarget) return 0;
-    const auto* T = dynamic_cast<const CXPlayer*>(pTarget);
+    const auto* T = ObjCast<const CXPlayer>(pTarget);
     const float w = T ? T->GetBoxCollide(-1) : 0.0f;
     const float s = pTarget->GetDeltaY(this);
     return std::fabs(pTarget->m_vTransform.x + w * s - m_vTransform.x);
 }
 
 int CXPlayer::IsAttackEnablePosition(CXObj* pTarget) {
-    auto* T = dynamic_cast<CXPlayer*>(pTarget);
+    auto* T = ObjCast<CXPlayer>(pTarget);
     if (!T || IsControlPlayer() || T->m_ppTarget[ID_TARGET_TARGET].Get() != this) return 0;
     if (T->m_fHP == 0) {
         if (IsAnimationAttack(m_iNextMotion)) m_iNextMotion = 0;
@@ -112,7 +112,7 @@ void CXPlayer::SetAttackComboFrameRotateY() {
 }
 
 int CXPlayer::AttackEnableUnderUnit(CXObj* pTarget, float fChance) {
-    auto* T = dynamic_cast<CXPlayer*>(pTarget);
+    auto* T = ObjCast<CXPlayer>(pTarget);
     if (!T || IsControlPlayer()) return 0;
     const int tt = T->m_iType;
     bool bBig = tt != 143 && tt != 145 && tt != 230 && (T->m_vCollide.y > 80 || T->m_fAir != 0);
@@ -141,7 +141,7 @@ int CXPlayer::AttackEnableUnderUnit(CXObj* pTarget, float fChance) {
 }
 
 int CXPlayer::AvoidEnableShootUnit(CXObj* pSource, float fChance, int bAccept) {
-    auto* S = dynamic_cast<CXPlayer*>(pSource);
+    auto* S = ObjCast<CXPlayer>(pSource);
     if (!S || IsControlPlayer()) return 0;
     const int g = S->m_iGroup;
     if (g == 7 || g == 9 || g == 10) {
@@ -255,7 +255,7 @@ void CXPlayer::OnMoveAnimationBackWalk(CXObj* pTarget, float fDir, float fSpeed)
             if (D == 0) {
                 if (!IsAttackEnablePosition(pTarget)) m_iAttackLoopCount = 0;
             } else if (pTarget) {
-                const auto* T = dynamic_cast<const CXPlayer*>(pTarget);
+                const auto* T = ObjCast<const CXPlayer>(pTarget);
                 const float e = T ? T->GetBoxCollide(-1) : 0.0f;
                 if (std::fabs(pTarget->m_vTransform.x + e * pTarget->GetDeltaY(this) - m_vTransform.x) > D) {
                     D = 0;

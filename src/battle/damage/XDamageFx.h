@@ -9,7 +9,7 @@ namespace damage_fx {
 
 // Life after creation (0: until the motion ends), last-frame hold, end with the motion, fade on crowding.
 inline void SetLife(CXPlayer* p, int64_t iLife, int bHold, int bEndWithMotion, int bDeleteAlpha) {
-    auto* fx = dynamic_cast<CXFx*>(p);
+    auto* fx = ObjCast<CXFx>(p);
     if (!fx) return;
     fx->m_iDeleteTick = iLife;
     fx->m_bHoldLastFrame = bHold;
@@ -18,7 +18,7 @@ inline void SetLife(CXPlayer* p, int64_t iLife, int bHold, int bEndWithMotion, i
 }
 
 inline void SetVelocity(CXPlayer* p, PVRTVec3 v) {
-    if (auto* fx = dynamic_cast<CXFx*>(p))
+    if (auto* fx = ObjCast<CXFx>(p))
         fx->m_vJumpSpeed = v;
     else if (p)
         p->m_XMotionDamage.vJump = v;

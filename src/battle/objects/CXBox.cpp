@@ -120,7 +120,7 @@ void CXBox::ResetBoxParamObjects() {
     for (int iGroup : {10, 9, 7, 8}) {
         const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[iGroup];
         for (CXObj* o : snapshot) {
-            auto* p = dynamic_cast<CXPlayer*>(o);
+            auto* p = ObjCast<CXPlayer>(o);
             if (!p || p == this || p->m_fHP == 0) continue;
             if (p->m_ppTarget[ID_TARGET_STAND].Get() == this) p->ResetBoxParam(this);
         }
@@ -128,7 +128,7 @@ void CXBox::ResetBoxParamObjects() {
 }
 
 void CXBox::CreateBoxObject() {
-    auto* p = dynamic_cast<CXPlayer*>(CreateObject(440));
+    auto* p = ObjCast<CXPlayer>(CreateObject(440));
     if (!p) return;
     p->m_vTransform = m_vTransform;
     p->m_vTransform.z = m_vTransform.z - 0.05f;
@@ -162,7 +162,7 @@ int CXBox::ResetCreateBase(int bKeepFlag) {
     if (iType == m_iType) return 0;
     m_bDraw = 0;
     OnSendMessage(MSG_REMOVE, this);
-    auto* b = dynamic_cast<CXBox*>(CreateObject(iType));
+    auto* b = ObjCast<CXBox>(CreateObject(iType));
     if (!b) return 1;
     b->m_vTransform = m_vTransform;
     b->m_vTransform.z -= 2;
@@ -203,7 +203,7 @@ CXObj* CXBox::CreateObject(int iType, int iGroup) const {
 }
 
 CXFx* CXBox::CreateEffect(int iGroup) const {
-    return dynamic_cast<CXFx*>(CreateObject(619, iGroup));
+    return ObjCast<CXFx>(CreateObject(619, iGroup));
 }
 
 int CXBox::RandMod(int n) {

@@ -102,7 +102,7 @@ void CXBox::OnAttack() {
     for (int g : {10, 12, 9, 11, 7}) {
         for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
             if (m_fHP == 0) break;
-            auto* o = dynamic_cast<CXPlayer*>(obj);
+            auto* o = ObjCast<CXPlayer>(obj);
             if (!o || !o->m_bEnable || o->m_fHP == 0 || o == this) continue;
             if (g == 7 || IsUnitGroup(g)) {
                 float d = 0;
@@ -117,7 +117,7 @@ void CXBox::OnAttack() {
 
 // The range test of one object; 0 when it is skipped altogether (boxes of kinds 0 to 2).
 int CXBox::OnAttackRange(CXPlayer* o, float& fDist) {
-    auto* ob = dynamic_cast<CXBox*>(o);
+    auto* ob = ObjCast<CXBox>(o);
     if (ob && ob->m_iGroup == 7 && ob->m_iBoxType >= ID_TYPE_BOX_PLAIN && ob->m_iBoxType <= ID_TYPE_BOX_ITEM_SHEET)
         return 0;
     const XBattleWorld* w = GetWorld();
@@ -180,13 +180,13 @@ void CXBox::OnAttackContact(CXPlayer* o) {
         return;
     }
     if (g == 11 || g == 12) {
-        auto* s = dynamic_cast<CXShoot*>(o);
+        auto* s = ObjCast<CXShoot>(o);
         if (m_bBlockShoot && s && !s->m_bShootProof && s->m_iShooterGroup != m_iSideGroup && g == m_iHitShootGroup)
             o->OnSendMessage(MSG_REMOVE, this);
         return;
     }
     if (g == 7)
-        if (auto* b = dynamic_cast<CXBox*>(o); b && b->m_iSideGroup != m_iSideGroup) o->OnSendMessage(MSG_HIT, this);
+        if (auto* b = ObjCast<CXBox>(o); b && b->m_iSideGroup != m_iSideGroup) o->OnSendMessage(MSG_HIT, this);
 }
 
 // ---- The trap ----
@@ -199,7 +199,7 @@ void CXBox::OnAttackBox() {
     const std::vector<CXObj*> list = Snapshot(m_pXObjManager, 10);
     CXPlayer* pFront = nullptr;
     for (CXObj* obj : list) {
-        auto* u = dynamic_cast<CXPlayer*>(obj);
+        auto* u = ObjCast<CXPlayer>(obj);
         if (!u || u->m_fHP == 0 || !u->m_bEnable || IsHitMotion(u->GetMotion())) continue;
         const int j = u->m_XMotionDamage.iJumpState;
         if (j >= 1 && j <= 4) continue;
@@ -315,9 +315,9 @@ int CXBox::OnMechanicScan(const std::vector<CXObj*>& list, bool bUnits, int& bFo
     const bool bSpecial = m_bAttackSpecial || m_bAttackSpecial2 || m_bAttackSpecial3;
     bool bGotObject = false;
     for (CXObj* obj : list) {
-        auto* o = dynamic_cast<CXPlayer*>(obj);
+        auto* o = ObjCast<CXPlayer>(obj);
         if (!o || o == this || o->IsDeactive() || !o->m_bEnable || o->m_fHP == 0) continue;
-        auto* ob = dynamic_cast<CXBox*>(o);
+        auto* ob = ObjCast<CXBox>(o);
         bool bCandidate = !ob;
         if (ob) {
             if (IsBaseType(ob->m_iType)) {
@@ -537,9 +537,9 @@ void CXBox::OnAttackCollide() {
     if (m_bAttackOwnSide && IsUnitGroup(m_iSideGroup)) groups.push_back(m_iSideGroup);
     for (int g : groups) {
         for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
-            auto* o = dynamic_cast<CXPlayer*>(obj);
+            auto* o = ObjCast<CXPlayer>(obj);
             if (!o || !o->m_bEnable || o->m_fHP == 0 || o == this || !o->m_bCollideBody) continue;
-            auto* ob = dynamic_cast<CXBox*>(o);
+            auto* ob = ObjCast<CXBox>(o);
             if (ob && !ob->m_bHitDebris) continue;
             if (ob && !m_bAttackOwnSide && ob->m_iTargetGroup != 0 && ob->m_iTargetGroup != m_iSideGroup) continue;
             const bool bOtherUnit = IsUnitGroup(o->m_iGroup) && o->m_iGroup != m_iSideGroup;
@@ -664,7 +664,7 @@ void CXBox::FireMechanicMissiles() {
     std::vector<CXPlayer*> cand;
     if (m_iSideGroup == 9 || m_iSideGroup == 10) {
         for (CXObj* obj : Snapshot(m_pXObjManager, m_iSideGroup == 10 ? 9 : 10)) {
-            auto* u = dynamic_cast<CXPlayer*>(obj);
+            auto* u = ObjCast<CXPlayer>(obj);
             if (u && u->m_fHP > 0 && Dist3(u->m_vTransform, m_vTransform) < 1000) cand.push_back(u);
         }
         if (cand.empty())
@@ -719,7 +719,7 @@ void CXBox::FireMechanicMissiles() {
 }
 
 CXShoot* CXBox::CreateBoxShot(int iType, int iMotion, PVRTVec3 vPos) {
-    auto* s = dynamic_cast<CXShoot*>(CreateObject(iType));
+    auto* s = ObjCast<CXShoot>(CreateObject(iType));
     if (!s) return nullptr;
     s->SetXSprite(m_pXSprite, m_pBitmap);
     s->SetMotion(iMotion);

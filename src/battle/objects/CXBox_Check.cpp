@@ -237,7 +237,7 @@ void CXBox::OnCollideBoxAlpha() {
     bool bCovered = false;
     for (int g : {9, 10}) {
         for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
-            auto* u = dynamic_cast<CXPlayer*>(obj);
+            auto* u = ObjCast<CXPlayer>(obj);
             if (!u || !u->m_bEnable || u->IsDeactive() || u->m_fHP == 0) continue;
             if (u->m_vTransform.z < m_vTransform.z) continue;
             if (m_vTransform.y >= c_fGround && u->m_vTransform.y < m_vTransform.y) continue;

@@ -147,7 +147,7 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     if (!pAttacker) return;
     XBattleWorld* w = GetWorld();
     XAttackDamage damage, blank;
-    auto* att = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* att = ObjCast<CXPlayer>(pAttacker);
     const int ag = pAttacker->m_iGroup;
     CXPlayer* pUnit = nullptr;
     if (ag == 7 || ag == 9 || ag == 10)
@@ -318,8 +318,8 @@ int CXBox::OnHitSideRules(CXObj* pAttacker, const XAttackDamage& damage, float& 
             return 1;
         }
         w->bEnemyBaseHit = 1;
-        const auto* s = dynamic_cast<const CXShoot*>(pAttacker);
-        const auto* b = dynamic_cast<const CXBox*>(pAttacker);
+        const auto* s = ObjCast<const CXShoot>(pAttacker);
+        const auto* b = ObjCast<const CXBox>(pAttacker);
         if (!(s && s->m_bNoDamageNumber) && !(b && b->m_bBaseActive)) {
             XAttackDamage shown = damage;
             shown.fAP = fAP;
@@ -348,7 +348,7 @@ void CXBox::OnHitDestroyed(CXObj* pAttacker, CXPlayer* pUnit) {
     m_vDrawOffset = PVRTVec3();
     if (IsKindDebris(m_iBoxType) && m_bHitDebris) {
         const int g = pAttacker->m_iGroup;
-        auto* att = dynamic_cast<CXPlayer*>(pAttacker);
+        auto* att = ObjCast<CXPlayer>(pAttacker);
         CXPlayer* pDestroyer = nullptr;
         int side = 10;
         if (g == 9 || g == 10) {
@@ -358,7 +358,7 @@ void CXBox::OnHitDestroyed(CXObj* pAttacker, CXPlayer* pUnit) {
             pDestroyer = att ? att->GetOwner() : nullptr;
             side = pDestroyer ? pDestroyer->m_iGroup : 10;
         } else if (g == 7) {
-            const auto* b = dynamic_cast<const CXBox*>(pAttacker);
+            const auto* b = ObjCast<const CXBox>(pAttacker);
             side = b ? b->m_iSideGroup : 10;
         }
         CreateDebrisShot(pAttacker, pDestroyer, side);
@@ -366,7 +366,7 @@ void CXBox::OnHitDestroyed(CXObj* pAttacker, CXPlayer* pUnit) {
     }
     if (m_iBoxType == ID_TYPE_BOX_BASE && w && w->iGameMode == 5 && w->iStageClear == 0 && w->iGameOver == 0) {
         const int g = pAttacker->m_iGroup;
-        const auto* att = dynamic_cast<const CXPlayer*>(pAttacker);
+        const auto* att = ObjCast<const CXPlayer>(pAttacker);
         if (g == 9 || g == 10 || ((g == 11 || g == 12) && att && att->GetOwner())) w->iBattleScore += 1000;
     }
     (void)pUnit;
@@ -389,7 +389,7 @@ void CXBox::EarnBattleGAS() {
     const int r = m_iSideGroup == 9 ? 0 : 1; // the side that receives
     const float rate = 2.0f * (1 + 5 * static_cast<float>(w->iRewardLevel)) * static_cast<float>(w->iReward[r]);
     float earn = XBattleWorld::GetEarnBattleGAS(static_cast<float>(m_fHPMax), rate);
-    const auto* first = dynamic_cast<const CXBox*>((r == 0 ? w->pPlayerBase : w->pEnemyBase).Get());
+    const auto* first = ObjCast<const CXBox>((r == 0 ? w->pPlayerBase : w->pEnemyBase).Get());
     const float lvl = first ? static_cast<float>(first->m_iBoxLevel) : 0;
     const float cap = w->m_XBattleGAS[r][XBattleWorld::GAS_CAPACITY];
     const float limit = std::max(0.15f, 1 - 0.07f * lvl) * cap;
@@ -406,7 +406,7 @@ void CXBox::EarnBattleGAS() {
 void CXBox::CreateDebrisShot(CXObj* pAttacker, CXPlayer* pDestroyer, int iSide) {
     const bool bHydrant = m_iType == 444;
     if (!bHydrant && !m_bThrowDebris) return;
-    auto* s = dynamic_cast<CXShoot*>(CreateObject(iSide == 9 ? 426 : 425));
+    auto* s = ObjCast<CXShoot>(CreateObject(iSide == 9 ? 426 : 425));
     if (!s) return;
     s->SetXSprite(m_pXSprite, m_pBitmap);
     s->SetMotion(GetMotion() + 1);
@@ -434,7 +434,7 @@ void CXBox::CreateDebrisShot(CXObj* pAttacker, CXPlayer* pDestroyer, int iSide) 
         s->m_vParallax = m_vParallax;
         s->SetName("Shoot_FireHydrant");
     } else {
-        const auto* a = dynamic_cast<const CXPlayer*>(pAttacker);
+        const auto* a = ObjCast<const CXPlayer>(pAttacker);
         const int g = pAttacker->m_iGroup;
         const bool bFromShotOrBox = g == 7 || g == 11 || g == 12;
         int64_t base = (a && bFromShotOrBox) ? a->m_fAP : 0;
@@ -497,7 +497,7 @@ void CXBox::ReleaseItem(CXObj* pAttacker, CXPlayer* pDestroyer) {
         if (w && w->fnSetEnemyItems) w->fnSetEnemyItems(k2);
         return;
     }
-    auto* item = dynamic_cast<CXPlayer*>(CreateObject(m_iTypeSwap));
+    auto* item = ObjCast<CXPlayer>(CreateObject(m_iTypeSwap));
     if (!item) return;
     float dir = IsFlip() ? -1.0f : 1.0f;
     if (pDestroyer) dir = pDestroyer->m_vTransform.x <= m_vTransform.x ? 1.0f : -1.0f;
@@ -512,7 +512,7 @@ int CXBox::SetBoxDefenseBarricadeAP(float& fAP, CXObj* pVictim, int iSide, PVRTV
     if (!m || (iSide != 9 && iSide != 10)) return 0;
     const std::vector<CXObj*> snapshot = m->m_listObj[7];
     for (CXObj* o : snapshot) {
-        auto* b = dynamic_cast<CXBox*>(o);
+        auto* b = ObjCast<CXBox>(o);
         if (!b || b == pVictim || !b->m_bEnable || b->m_fHP == 0 || b->m_iType != 499 || b->m_iSideGroup != iSide)
             continue;
         const float dx = b->m_vTransform.x - vPos.x;
@@ -595,7 +595,7 @@ void CXBox::PlayBreakEffect() {
 
 void CXBox::SetParticleMotionHit(int& bChanged, CXObj* pAttacker, XAttackDamage& /*damage*/) {
     if (!pAttacker) return;
-    auto* att = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* att = ObjCast<CXPlayer>(pAttacker);
     const int g = pAttacker->m_iGroup;
     if (att && (g == 7 || g == 9 || g == 10)) att->SetAttackChangeState(bChanged, this, 0);
     CXPlayer* owner = nullptr;
@@ -603,7 +603,7 @@ void CXBox::SetParticleMotionHit(int& bChanged, CXObj* pAttacker, XAttackDamage&
     if (att && (g == 9 || g == 10)) {
         owner = att;
         iMotion = att->GetMotion();
-    } else if (const auto* s = dynamic_cast<const CXShoot*>(pAttacker); s && s->GetOwner()) {
+    } else if (const auto* s = ObjCast<const CXShoot>(pAttacker); s && s->GetOwner()) {
         owner = s->GetOwner();
         iMotion = s->m_iShootMotion;
     }
@@ -756,7 +756,7 @@ void CXBox::CreateSmokePuffs(const PVRTVec3& vAt, float fScale) {
 
 void CXBox::ResetTargetAP(float& fAP, CXObj* pAttacker, XAttackDamage* /*pDamage*/) {
     const double full = static_cast<double>(m_fHPMax);
-    if (const auto* a = dynamic_cast<const CXPlayer*>(pAttacker); a && a->IsGroupShoot() && a->m_iCreatorGroup == 7)
+    if (const auto* a = ObjCast<const CXPlayer>(pAttacker); a && a->IsGroupShoot() && a->m_iCreatorGroup == 7)
         fAP = static_cast<float>(std::min<double>(fAP, full * 0.001));
     if (fAP != 0) fAP = static_cast<float>(std::min<double>(fAP, full * 0.1));
     if (m_fDamageMax != 0) fAP = std::min(fAP, m_fDamageMax);

@@ -70,7 +70,7 @@ void CXBox::OnMoveBox() {
     int n = 0;
     for (int g : {10, 9}) {
         for (CXObj* o : Snapshot(m_pXObjManager, g)) {
-            auto* u = dynamic_cast<CXPlayer*>(o);
+            auto* u = ObjCast<CXPlayer>(o);
             if (!u || u->m_fHP == 0 || u->m_ppTarget[ID_TARGET_STAND].Get() != this) continue;
             const bool bStill = u->m_vMoveDelta.y == 0 && u->m_XMotionDamage.vJump.y == 0 && u->m_iFloor == 1;
             if (u->m_iBoxContact == 0 && !bStill) continue;
@@ -299,9 +299,9 @@ void CXBox::OnMoveBaseTarget(float fSpeed) {
         for (int g : {9, 7}) {
             CXPlayer* pNearest = nullptr;
             for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
-                auto* o = dynamic_cast<CXPlayer*>(obj);
+                auto* o = ObjCast<CXPlayer>(obj);
                 if (!o || o == this || o->m_fHP == 0) continue;
-                auto* b = dynamic_cast<CXBox*>(o);
+                auto* b = ObjCast<CXBox>(o);
                 if (b && b->m_iBoxType == ID_TYPE_BOX_MECHANIC) continue;
                 if (g == 9) {
                     if (!o->m_bEnable || !o->m_bCollideBody || o->m_vTransform.x < m_vTransform.x) continue;
@@ -354,7 +354,7 @@ void CXBox::ResetDefenseBoxInstallPos() {
     const float s = IsFlip() ? -1.0f : 1.0f;
     for (int g : {7, 13}) {
         for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
-            auto* o = dynamic_cast<CXPlayer*>(obj);
+            auto* o = ObjCast<CXPlayer>(obj);
             if (!o || o == this || o->m_bEnable || o->m_fHP == 0 || !o->GetInstallButton()) continue;
             const XInstallRow* row = nullptr;
             for (const XInstallRow& r : kInstallRows)
@@ -363,7 +363,7 @@ void CXBox::ResetDefenseBoxInstallPos() {
             o->m_vTransform = PVRTVec3(m_vTransform.x + row->dx * s, row->y, m_vTransform.z + row->dz);
             o->m_vTransformInit = o->m_vTransform;
             if (o->m_iType != 439)
-                if (auto* b = dynamic_cast<CXBox*>(o)) b->m_bMoveArrived = m_bMoveArrived;
+                if (auto* b = ObjCast<CXBox>(o)) b->m_bMoveArrived = m_bMoveArrived;
         }
     }
 }
@@ -414,7 +414,7 @@ void CXBox::OnMoveAIMechanic() {
     CXPlayer* chase = nullptr;
     const int g = m_iSideGroup == 10 ? 9 : 10;
     for (CXObj* obj : Snapshot(m_pXObjManager, g)) {
-        auto* u = dynamic_cast<CXPlayer*>(obj);
+        auto* u = ObjCast<CXPlayer>(obj);
         if (!u || u->m_fHP == 0 || u->m_bSkipTarget) continue;
         const bool bSide = m_iSideGroup == 10 ? u->m_vTransform.x >= m_vTransform.x : u->m_vTransform.x <= m_vTransform.x;
         if (!bSide) continue;

@@ -339,7 +339,7 @@ void CXBox::OnFlyingScript(const XFlyingScript& r) {
                 }
             } else if ((m_iArriveTick == 0 || m_iCurTick >= m_iArriveTick + 180) && bRef && !(r.iType == 473 && m_iBoxLevel)) {
                 for (CXObj* obj : Snapshot(m_pXObjManager, 10)) {
-                    auto* u = dynamic_cast<CXPlayer*>(obj);
+                    auto* u = ObjCast<CXPlayer>(obj);
                     if (!u || u->m_fHP <= 0 || u->m_vTransform.x <= ref) continue;
                     SetMotion(r.iAttack[iCruise]);
                     m_vCarry = u->m_vTransform;

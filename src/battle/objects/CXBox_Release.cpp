@@ -37,7 +37,7 @@ int DebrisDepth(const PVRTVec3& c) {
 CXFx* FindOwnedFx(CXObjManager* m, int iGroup, const CXObj* pOwner, int iType, const char* szName) {
     if (!m) return nullptr;
     for (CXObj* o : m->m_listObj[iGroup]) {
-        auto* fx = dynamic_cast<CXFx*>(o);
+        auto* fx = ObjCast<CXFx>(o);
         if (!fx || fx->IsDeactive() || fx->GetOwner() != pOwner) continue;
         if (iType != 0 && fx->m_iType != iType) continue;
         if (szName && !fx->GetCompareName(szName)) continue;
@@ -128,7 +128,7 @@ void CXBox::RemoveSignFx() {
     for (int iGroup : {13, 2}) {
         const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[iGroup];
         for (CXObj* o : snapshot) {
-            auto* fx = dynamic_cast<CXFx*>(o);
+            auto* fx = ObjCast<CXFx>(o);
             if (fx && fx->GetOwner() == this && fx->GetCompareName("Fx_Defense57")) fx->OnSendMessage(MSG_REMOVE, this);
         }
     }
@@ -168,7 +168,7 @@ void CXBox::ReleaseTurret() {
     const int m = GetMotion();
     const bool bOpening = m == 7 || m == 8;
     if (bOpening) SetBoxDropUnits();
-    auto* tower = dynamic_cast<CXBox*>(GetMaster());
+    auto* tower = ObjCast<CXBox>(GetMaster());
     if (tower && !tower->IsDeactive() && tower->m_fHP != 0) {
         // One turret lost: the tower's install bar shows the rebuild.
         delete[] tower->m_pXInstallButton;
@@ -209,9 +209,9 @@ void CXBox::ReleaseFlatEffect() {
 }
 
 void CXBox::ThrowBlock() {
-    auto* s = dynamic_cast<CXShoot*>(CreateObject(425));
+    auto* s = ObjCast<CXShoot>(CreateObject(425));
     if (!s) return;
-    const auto* d = dynamic_cast<const CXPlayer*>(m_pReleaseObj);
+    const auto* d = ObjCast<const CXPlayer>(m_pReleaseObj);
     const float* e = GetObjectTable(m_iBoxIndex);
     s->SetXSprite(m_pXSprite, m_pBitmap);
     s->SetMotion(2);
@@ -413,7 +413,7 @@ void CXBox::SetBoxDropUnits() {
         const float dir = IsFlip() ? -1.0f : 1.0f;
         const float z = 600 + static_cast<float>(std::rand() % 120 - 60);
         if (a != 18 && a != 19 && a != 22) {
-            auto* u = dynamic_cast<CXPlayer*>(CreateObject(a, m_iSideGroup));
+            auto* u = ObjCast<CXPlayer>(CreateObject(a, m_iSideGroup));
             if (u) {
                 u->SetMotion(1);
                 u->m_vTransform = PVRTVec3(m_vTransform.x, m_vTransform.y, z);
@@ -471,7 +471,7 @@ void CXBox::SetBoxDropUnits() {
 }
 
 void CXBox::CreateScore(CXObj* pDestroyer, float ox, float oy, float w, float h) {
-    const auto* d = dynamic_cast<const CXPlayer*>(pDestroyer);
+    const auto* d = ObjCast<const CXPlayer>(pDestroyer);
     const bool bScores =
         !pDestroyer || pDestroyer->m_iGroup == 10 || (pDestroyer->m_iGroup == 12 && d && d->GetOwner());
     if (!bScores) return;
@@ -498,7 +498,7 @@ CXObj* CXBox::SetEnemyRegen(int iType) {
     int t = iType;
     if (t == 0) t = m_iBoxParam1 <= 1 ? 106 : m_iBoxParam1 + 105;
     if (t < 106) return nullptr;
-    auto* u = dynamic_cast<CXPlayer*>(CreateObject(t));
+    auto* u = ObjCast<CXPlayer>(CreateObject(t));
     if (!u) return nullptr;
     u->m_vTransform = m_vTransform + PVRTVec3(0, 0, 0.001f);
     u->m_fFallAngle = 180;
@@ -514,12 +514,12 @@ CXObj* CXBox::SetShootRegen(CXObj* pOwner) {
     XBattleWorld* w = GetWorld();
     if (!w || w->iStageClear != 0 || w->iGameOver != 0) return nullptr;
     if (m_iBoxParam1 != 2103) return nullptr;
-    auto* s = dynamic_cast<CXShoot*>(CreateObject(426));
+    auto* s = ObjCast<CXShoot>(CreateObject(426));
     if (!s) return nullptr;
     s->Create2D(218);
     s->SetMotion(m_iBoxParam2 - 1001);
     s->m_vTransform = m_vTransform + PVRTVec3(0, 0, 0.001f);
-    auto* o = dynamic_cast<CXPlayer*>(pOwner);
+    auto* o = ObjCast<CXPlayer>(pOwner);
     const XAttack* a = (o && o->m_pXStatePlayer) ? o->m_pXStatePlayer->GetAttack(20) : nullptr;
     float ap = a ? a->fAP : 0;
     if (o) CXGameUIPlayer::SetAP(o, ap);

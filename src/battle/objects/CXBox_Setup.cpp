@@ -115,7 +115,7 @@ void CXBox::InitBoxStateDefence() {
     if (m_iType == 493) {
         // The hidden operator that comes out when the barricade breaks.
         if (w && w->fnCreateBattlePlayer) w->fnCreateBattlePlayer(m_iSideGroup == 9 ? 1 : 0, 18);
-        auto* u = dynamic_cast<CXPlayer*>(CreateObject(18, m_iSideGroup));
+        auto* u = ObjCast<CXPlayer>(CreateObject(18, m_iSideGroup));
         if (u) {
             const float dx = IsFlip() ? -100.0f : 100.0f;
             u->SetMotion(1);
@@ -150,7 +150,7 @@ void CXBox::InitBoxStateDefence() {
 }
 
 CXBox* CXBox::CreateTurret(PVRTVec3 vPos) {
-    auto* t = dynamic_cast<CXBox*>(CreateObject(501));
+    auto* t = ObjCast<CXBox>(CreateObject(501));
     if (!t) return nullptr;
     XBattleWorld* w = GetWorld();
     t->SetXSprite(m_pXSprite, m_pBitmap);
@@ -263,7 +263,7 @@ void CXBox::InitBoxStateBase() {
         if (m_pXObjManager) {
             const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[15];
             for (CXObj* o : snapshot) {
-                auto* b = dynamic_cast<CXPlayer*>(o);
+                auto* b = ObjCast<CXPlayer>(o);
                 if (!b || b->m_iType != 643) continue;
                 b->m_bVisible = 0;
                 b->OnSendMessage(MSG_REMOVE, nullptr);
@@ -340,7 +340,7 @@ void CXBox::SetBaseModel(const XStatePlayer* row, float V) {
         m_fSpeedWalk = 7.0f;
         FromRow();
         CXObj* shadow = OnCreateID(ID_CREATE_FX_SHADOW, nullptr);
-        if (auto* s = dynamic_cast<CXPlayer*>(shadow)) {
+        if (auto* s = ObjCast<CXPlayer>(shadow)) {
             s->m_vScaleBase = s->m_vScale;
             if (model == 10 || model == 11) {
                 s->SetXSprite(m_pXSprite, m_pBitmap);
@@ -413,7 +413,7 @@ void CXBox::CreateSecondBase() {
     XBattleWorld* w = GetWorld();
     const int side = m_iBoxIndex == 1 ? 1 : 0;
     m_vTransform.z = 550;
-    auto* b = dynamic_cast<CXBox*>(CreateObject(541 + w->iSecondBaseModel[side]));
+    auto* b = ObjCast<CXBox>(CreateObject(541 + w->iSecondBaseModel[side]));
     if (!b) return;
     b->m_vTransform = PVRTVec3(m_vTransform.x, c_fGround - b->m_fAir, 650);
     b->SetFlip(IsFlip());

@@ -19,7 +19,7 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
     };
     const PVRTVec3 vBase = m_vTransform - PVRTVec3(0, 0, 0.15f);
 
-    if (auto* frag = dynamic_cast<CXFx*>(CreateFx(619, -1, 0, vBase + offset()))) {
+    if (auto* frag = ObjCast<CXFx>(CreateFx(619, -1, 0, vBase + offset()))) {
         frag->SetXSprite(m_pXSprite, m_pBitmap);
         frag->SetMotion(GetMotion() + 1);
         frag->SetFrame(std::rand() % 5);
@@ -33,7 +33,7 @@ void CXBox::SetEnableShootDirectionFX(float fDir) {
         frag->SetFlip(IsFlip());
         frag->m_bDeleteAnimationEnd = 0;
     }
-    if (auto* piece = dynamic_cast<CXFx*>(CreateFx(619, 621, std::rand() % 3, vBase + offset()))) {
+    if (auto* piece = ObjCast<CXFx>(CreateFx(619, 621, std::rand() % 3, vBase + offset()))) {
         const float s = 0.7f + static_cast<float>(std::rand() % 100) * 0.003f;
         piece->m_vScale = PVRTVec3(s, s, s);
         piece->SetFlip(std::rand() % 2);

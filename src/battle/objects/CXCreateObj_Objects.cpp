@@ -273,7 +273,7 @@ bool ApplyPlatform(CXBox* p, int id) {
         p->m_iStandCount = r.iStandCount;
         if (id == 492) p->m_bCollideTop = 1;
         if (r.vShadow.x != 0) {
-            if (CXPlayer* shadow = dynamic_cast<CXPlayer*>(p->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr))) {
+            if (CXPlayer* shadow = ObjCast<CXPlayer>(p->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr))) {
                 shadow->m_vScale = r.vShadow;
                 shadow->m_vScaleBase = r.vShadow;
                 if (r.bBlend11) shadow->m_XRenderDESC.iBlend = 11;
@@ -631,11 +631,11 @@ const XItemRow kItemRows[] = {
 } // namespace
 
 CXObj* CXCreateObj::SetObjectDefaults(CXObj* pObj, int id) {
-    if (auto* p = dynamic_cast<CXShoot*>(pObj)) {
+    if (auto* p = ObjCast<CXShoot>(pObj)) {
         SetScaleSize(p, 1, 100, 100);
         return p;
     }
-    if (auto* p = dynamic_cast<CXItem*>(pObj)) {
+    if (auto* p = ObjCast<CXItem>(pObj)) {
         SetItemDefaults(p, id);
         return p;
     }
@@ -643,8 +643,8 @@ CXObj* CXCreateObj::SetObjectDefaults(CXObj* pObj, int id) {
         SetScaleSize(p, 1, 100, 100);
         return p;
     }
-    if (auto* p = dynamic_cast<CXBox*>(pObj)) return SetBoxDefaults(p, id);
-    if (auto* p = dynamic_cast<CXFx*>(pObj)) {
+    if (auto* p = ObjCast<CXBox>(pObj)) return SetBoxDefaults(p, id);
+    if (auto* p = ObjCast<CXFx>(pObj)) {
         SetFxDefaults(p, id);
         return p;
     }

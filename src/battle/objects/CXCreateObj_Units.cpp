@@ -259,7 +259,7 @@ void CXCreateObj::SetUnitDefaults(CXObj* pObj, int iType) {
         pObj->m_iCollideType = 3;
         return;
     }
-    CXPlayer* p = dynamic_cast<CXPlayer*>(pObj);
+    CXPlayer* p = ObjCast<CXPlayer>(pObj);
     if (!p) return;
     if (iType == 600) {
         p->m_vCollide = PVRTVec3(100, 100, 100);

@@ -98,7 +98,7 @@ void CXFx::Initialize() {
         CXGameUIPlayer::SetAbilities(b);
         m_fAttackRate = 0.01f * static_cast<float>(b.fAP);
     }
-    if (auto* c = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_FX_SHADOW, nullptr))) {
+    if (auto* c = ObjCast<CXPlayer>(OnCreateID(ID_CREATE_FX_SHADOW, nullptr))) {
         c->m_vScale *= 0.4f;
         c->m_vScaleBase = c->m_vScale;
     }
@@ -276,7 +276,7 @@ void CXFx::OnSendMessage(int iMsg, CXObj* pSender) {
         CXObj::OnSendMessage(MSG_REMOVE, pSender);
         return;
     }
-    auto* a = dynamic_cast<CXPlayer*>(pSender);
+    auto* a = ObjCast<CXPlayer>(pSender);
     if (iMsg != MSG_HIT || !a) return;
     float D = m_iType == 439 ? m_fDamageRate * static_cast<float>(a->m_fHPMax) : static_cast<float>(a->m_fAP);
     if (m_iHitFlash == 0)
@@ -361,7 +361,7 @@ void CXFx::SetBoxDestroyBurst() {
     const float d = std::min(m_vCollide.z != 0 ? m_vCollide.z : w, 30.0f);
     const int id = static_cast<int>(d);
     for (int i = -19; i <= 19; i += 2) {
-        CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, 621, Rand(3), m_vTransform));
+        CXFx* p = ObjCast<CXFx>(CreateFx(619, 621, Rand(3), m_vTransform));
         if (!p) continue;
         p->m_vTransform = m_vTransform - PVRTVec3(w / 2, h / 2, 0.15f);
         p->m_vTransform.x += RandMod(w);
@@ -406,7 +406,7 @@ void CXFx::SetBoxDestroyBurst() {
             s = 0.4f + static_cast<float>(Rand(7)) / 10;
             vy = -static_cast<float>(3 + Rand(6));
         }
-        CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, spr, mo, m_vTransform));
+        CXFx* p = ObjCast<CXFx>(CreateFx(619, spr, mo, m_vTransform));
         if (!p) continue;
         p->m_vTransform.x += RandMod(w) - w / 2;
         p->m_vTransform.y -= RandMod(h / 2);
@@ -426,7 +426,7 @@ void CXFx::ReleaseBoxState() {
     if (m_pXObjManager) {
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[13];
         for (CXObj* o : list) {
-            auto* s = dynamic_cast<CXFx*>(o);
+            auto* s = ObjCast<CXFx>(o);
             if (s && s->m_iType == 622 && s->GetMaster() == this) {
                 companion = s;
                 break;
@@ -434,7 +434,7 @@ void CXFx::ReleaseBoxState() {
         }
     }
     CXFx* r =
-        dynamic_cast<CXFx*>(CreateFx(619, -1, 0, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.001f)));
+        ObjCast<CXFx>(CreateFx(619, -1, 0, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.001f)));
     if (!r) return;
     r->SetXSprite(m_pXSprite, m_pBitmap);
     r->SetMotion(0);
@@ -458,7 +458,7 @@ void CXFx::ReleaseBoxState() {
             r->m_pXModule[i] = m_pXModule[i];
     }
     if (companion) {
-        if (auto* c = dynamic_cast<CXPlayer*>(r->OnCreateID(ID_CREATE_FX_SHADOW, nullptr))) {
+        if (auto* c = ObjCast<CXPlayer>(r->OnCreateID(ID_CREATE_FX_SHADOW, nullptr))) {
             c->m_vScale = companion->m_vScaleBase;
             c->m_vScaleBase = companion->m_vScaleBase;
         }

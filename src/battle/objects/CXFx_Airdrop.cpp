@@ -50,7 +50,7 @@ CXPlayer* SideBase(XBattleWorld& w, int iSide) {
 
 // A base's x less the distance it has walked from its start.
 float BaseX(const CXPlayer* b) {
-    const auto* box = dynamic_cast<const CXBox*>(b);
+    const auto* box = ObjCast<const CXBox>(b);
     const bool bMoved = b->m_vTransform.x != b->m_vTransformInit.x;
     return b->m_vTransform.x - (box && bMoved ? box->m_fMoveDistance : 0);
 }
@@ -110,7 +110,7 @@ void CXFx::OnTargetTransport(CXPlayer* /*m*/) {
 
 void CXFx::DropVehicle() {
     XBattleWorld* w = GetWorld();
-    auto* v = w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(m_iFontID, -1)) : nullptr;
+    auto* v = w->fnCreateObj ? ObjCast<CXPlayer>(w->fnCreateObj(m_iFontID, -1)) : nullptr;
     if (!v) return;
     v->m_pXRenderCamera = m_pXRenderCamera;
     v->m_vTransform = PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.1f);
@@ -152,7 +152,7 @@ void CXFx::DropTroop(int u) {
     const PVRTVec3 pos(m_vTransform.x, m_vTransform.y, 600.0f + static_cast<float>(R(120) - 60));
     CXObj* dropped = nullptr;
     if (u != 18 && u != 19 && u != 22) {
-        auto* p = dynamic_cast<CXPlayer*>(w->fnCreateObj(u, 10));
+        auto* p = ObjCast<CXPlayer>(w->fnCreateObj(u, 10));
         if (!p) return;
         p->m_pXRenderCamera = m_pXRenderCamera;
         p->m_vTransform = pos;
@@ -324,7 +324,7 @@ void CXFx::OnBomberRun() {
         p->m_bDeleteAlpha = 1;
     }
     XBattleWorld* w = GetWorld();
-    if (auto* g = w && w->fnCreateObj ? dynamic_cast<CXFx*>(w->fnCreateObj(619, 2)) : nullptr) {
+    if (auto* g = w && w->fnCreateObj ? ObjCast<CXFx>(w->fnCreateObj(619, 2)) : nullptr) {
         g->m_pXRenderCamera = m_pXRenderCamera;
         g->SetXSprite(m_pXSprite, m_pBitmap);
         g->SetMotion(5);
@@ -401,7 +401,7 @@ void CXFx::OnTargetTank(CXPlayer* m) {
     }
     const int now = GetMotion();
     if ((now == 1 || now == 2) && m_iCurTick % 10 == 0 && w->fnCreateObj) {
-        if (auto* g = dynamic_cast<CXFx*>(w->fnCreateObj(619, 2))) {
+        if (auto* g = ObjCast<CXFx>(w->fnCreateObj(619, 2))) {
             g->m_pXRenderCamera = m_pXRenderCamera;
             g->SetXSprite(m_pXSprite, m_pBitmap);
             g->SetMotion(3);
@@ -453,7 +453,7 @@ void CXFx::OnTargetAirFighter(CXPlayer* /*m*/) {
             }
             if (m_pXObjManager)
                 for (CXObj* o : m_pXObjManager->m_listObj[13])
-                    if (auto* v = dynamic_cast<CXFx*>(o); v && v->GetNameID() == NAME_VIRTUAL_CAMERA)
+                    if (auto* v = ObjCast<CXFx>(o); v && v->GetNameID() == NAME_VIRTUAL_CAMERA)
                         v->m_iJumpCount = static_cast<int>(v->m_iCurTick);
             if (bFar) {
                 OnSendMessage(MSG_REMOVE, nullptr);
@@ -466,7 +466,7 @@ void CXFx::OnTargetAirFighter(CXPlayer* /*m*/) {
     if ((f != 1 && f != 2) || m_iFrameStepTick != 0 || !w->fnCreateObj) return;
     SetPlayWave(0, -1, 0, 3, -1);
     const float d = bLeft ? -1.0f : 1.0f, s = m_vScale.x;
-    auto* shot = dynamic_cast<CXShoot*>(w->fnCreateObj(iShotType, -1));
+    auto* shot = ObjCast<CXShoot>(w->fnCreateObj(iShotType, -1));
     if (!shot) return;
     shot->m_pXRenderCamera = m_pXRenderCamera;
     shot->SetXSprite(m_pXSprite, m_pBitmap);

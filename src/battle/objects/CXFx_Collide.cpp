@@ -45,10 +45,10 @@ void CXFx::OnAttackCollide() {
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
         for (CXObj* o : list) {
             if (IsDeactive() || !m_bEnable) return;
-            auto* p = dynamic_cast<CXPlayer*>(o);
+            auto* p = ObjCast<CXPlayer>(o);
             if (!p || p == this || p->IsDeactive() || p->m_fHP == 0 || !p->m_bEnable) continue;
             if (g == 7)
-                if (const auto* b = dynamic_cast<const CXBox*>(p);
+                if (const auto* b = ObjCast<const CXBox>(p);
                     b && b->m_iSideGroup != 0 && b->m_iTargetGroup != 0 && b->m_iSideGroup != g0)
                     continue;
             if (!IsAttackCollide(0, p, 1) && !IsAttackCollide(1, p, 1)) continue;
@@ -398,7 +398,7 @@ CXItem* CXFx::MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide) {
     SetLandingStop();
     OnSendMessage(MSG_REMOVE, this);
     XBattleWorld* w = GetWorld();
-    auto* it = w && w->fnCreateObj ? dynamic_cast<CXItem*>(w->fnCreateObj(iType, -1)) : nullptr;
+    auto* it = w && w->fnCreateObj ? ObjCast<CXItem>(w->fnCreateObj(iType, -1)) : nullptr;
     if (!it) return nullptr;
     it->m_pXRenderCamera = m_pXRenderCamera;
     it->SetXSprite(m_pXSprite, m_pBitmap);
@@ -431,7 +431,7 @@ CXItem* CXFx::MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide) {
     it->SetName(m_szName.c_str());
     if (w && w->iTutorialSaved <= 39) SetLandingHelpLabel(it, k == NAME_SUPPLY ? 45 : 46);
     if (k == NAME_ITEM01)
-        if (auto* o = dynamic_cast<CXPlayer*>(it->OnCreateID(0, nullptr))) o->m_vScale = it->m_vScale;
+        if (auto* o = ObjCast<CXPlayer>(it->OnCreateID(0, nullptr))) o->m_vScale = it->m_vScale;
     return it;
 }
 
@@ -460,7 +460,7 @@ void CXFx::SetLandingHelpLabel(CXPlayer* pItem, int iLine) {
 void CXFx::OnReleaseTroop() {
     OnSendMessage(MSG_REMOVE, this);
     XBattleWorld* w = GetWorld();
-    auto* u = w && w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(m_iTypeSwap, m_iDropGroup)) : nullptr;
+    auto* u = w && w->fnCreateObj ? ObjCast<CXPlayer>(w->fnCreateObj(m_iTypeSwap, m_iDropGroup)) : nullptr;
     if (!u) return;
     u->m_pXRenderCamera = m_pXRenderCamera;
     u->SetMotion(1);

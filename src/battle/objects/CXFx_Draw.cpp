@@ -333,7 +333,7 @@ void CXFx::OnRenderFontFront() {
         break;
     }
     case NAME_SYSTEM_FONT: {
-        auto* box = dynamic_cast<CXBox*>(m);
+        auto* box = ObjCast<CXBox>(m);
         if (box && box->m_iType == 501 && !box->m_pXInstallButton) {
             OnSendMessage(MSG_REMOVE, nullptr);
             break;
@@ -344,7 +344,7 @@ void CXFx::OnRenderFontFront() {
     case NAME_NATION: OnRenderFrontLabel(m_strFontTitle, -995, 0, PVRTVec2(p.x + 50, p.y), 35, kCream, 1); break;
     case NAME_EXPLAIN: {
         if (m && IsInstallMaster(m->m_iType)) {
-            auto* box = dynamic_cast<CXBox*>(m);
+            auto* box = ObjCast<CXBox>(m);
             if (box && box->m_pXInstallButton && box->m_pXInstallButton->m_iPressed) m_iDeleteTick = m_iCurTick;
         }
         if (m && (m->m_iType == 644 || m->m_iType == 645) && m->GetMotion() == 5) m_bDraw = 0;
@@ -488,7 +488,7 @@ void CXFx::OnCollideBoxAlpha() {
     for (int g : {9, 10}) {
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
         for (CXObj* o : list) {
-            auto* u = dynamic_cast<CXPlayer*>(o);
+            auto* u = ObjCast<CXPlayer>(o);
             if (!u || u == this || u->IsDeactive() || !u->m_bEnable || u->m_fHP == 0) continue;
             if (u->m_vTransform.z < m_vTransform.z || u->m_vTransform.y < m_vTransform.y) continue;
             float ax, ay, aw, ah, bx, by, bw, bh;
@@ -585,7 +585,7 @@ void CXFx::OnAnimationCrate(int iFirstMotion, float fLift, int iGroundMotion, bo
     m_vMoveDelta.y = 10;
     const float vx = IsFlip() ? 3.0f : -3.0f;
     m_XMotionDamage.vJump.x = m_vMoveDelta.x = vx;
-    if (CXFx* g = dynamic_cast<CXFx*>(CreateFx(619, -1, iGroundMotion, m_vTransform))) {
+    if (CXFx* g = ObjCast<CXFx>(CreateFx(619, -1, iGroundMotion, m_vTransform))) {
         g->SetXSprite(m_pXSprite, m_pBitmap);
         g->SetMotion(iGroundMotion);
         g->m_vTransform = PVRTVec3(m_vTransform.x, m_vTransform.y - fLift * m_vScale.x, m_vTransform.z - 0.15f);
@@ -615,7 +615,7 @@ void CXFx::OnAnimationCrate(int iFirstMotion, float fLift, int iGroundMotion, bo
 }
 
 void CXFx::SetMarcherGround(int iMotion) {
-    CXFx* g = dynamic_cast<CXFx*>(CreateFx(619, -1, iMotion, m_vTransform));
+    CXFx* g = ObjCast<CXFx>(CreateFx(619, -1, iMotion, m_vTransform));
     if (!g) return;
     g->m_iGroup = 2;
     g->SetXSprite(m_pXSprite, m_pBitmap);
@@ -680,7 +680,7 @@ void CXFx::SetParticleMotionHit(int& /*iMotion*/, CXObj* /*pAttacker*/, XAttackD
             p->m_vTransform.y += (rnd(60) - 30 - h / 2) * sx;
             p->m_vTransform.z += (rnd(d) - d / 2) * sx;
         };
-        if (CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, -1, 8, m_vTransform))) {
+        if (CXFx* p = ObjCast<CXFx>(CreateFx(619, -1, 8, m_vTransform))) {
             p->SetXSprite(m_pXSprite, m_pBitmap);
             p->SetMotion(8);
             p->SetFrame(std::rand() % 3);
@@ -707,7 +707,7 @@ void CXFx::SetParticleMotionHit(int& /*iMotion*/, CXObj* /*pAttacker*/, XAttackD
             p->m_iDeleteAlphaValue = p->m_iDeleteAlpha = 19;
             p->m_bDeleteAlpha = 1;
         }
-        if (CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, 621, std::rand() % 3, m_vTransform))) {
+        if (CXFx* p = ObjCast<CXFx>(CreateFx(619, 621, std::rand() % 3, m_vTransform))) {
             place(p);
             const float k = 0.7f + 0.3f * static_cast<float>(std::rand() % 100) / 100;
             p->m_vScale = PVRTVec3(k, k, k);

@@ -120,7 +120,7 @@ void CXFx::OnReleaseFollowUp() {
     }
     case NAME_PARTS_HEAD: {
         if (m_iSpriteID == 0 || !w || !w->fnCreateObj) break;
-        auto* u = dynamic_cast<CXPlayer*>(w->fnCreateObj(116, -1));
+        auto* u = ObjCast<CXPlayer>(w->fnCreateObj(116, -1));
         if (!u) break;
         CXSprite* bank = CXGames::GetSprite();
         if (VXSPRITE* page = bank ? bank->GetAppendSDF(m_iSpriteID) : nullptr) u->m_pBitmap = page->pBitmap;
@@ -234,7 +234,7 @@ void CXFx::OnReleaseNuclearStrike() {
         p->m_vMoveDelta = PVRTVec3(100, 0, 0);
     }
     if (w->fnCreateObj)
-        if (auto* s = dynamic_cast<CXShoot*>(w->fnCreateObj(425, -1))) {
+        if (auto* s = ObjCast<CXShoot>(w->fnCreateObj(425, -1))) {
             s->m_pXRenderCamera = m_pXRenderCamera;
             if (spr) s->SetXSprite(spr, spr->pBitmap);
             s->SetName("Shoot-ID_SPRITE_NUCLEARBOMB");
@@ -246,7 +246,7 @@ void CXFx::OnReleaseNuclearStrike() {
 
 void CXFx::OnReleaseRisenEnemy() {
     XBattleWorld* w = GetWorld();
-    auto* u = w && w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(143, 9)) : nullptr;
+    auto* u = w && w->fnCreateObj ? ObjCast<CXPlayer>(w->fnCreateObj(143, 9)) : nullptr;
     if (!u) return;
     u->m_pXRenderCamera = m_pXRenderCamera;
     // 1.

@@ -275,7 +275,7 @@ void CXFx::OnTargetNinja(CXPlayer* m) {
     }
     if (tgt) {
         const PVRTVec3 pos(m->m_vTransform.x, m->m_vTransform.y, m->m_vTransform.z - 0.15f);
-        if (auto* s = dynamic_cast<CXShoot*>(CreateObj(tgt->m_iGroup == 9 ? 426 : 425, 587, 1, pos))) {
+        if (auto* s = ObjCast<CXShoot>(CreateObj(tgt->m_iGroup == 9 ? 426 : 425, 587, 1, pos))) {
             s->m_vScale = tgt->m_vScale;
             s->m_iLifeTick = 0;
             s->m_fHP = 1;
@@ -313,7 +313,7 @@ void CXFx::OnTargetDrone(CXPlayer* /*m*/) {
     m_iDeleteTick = m_iCurTick + 60;
     m_bHoldLastFrame = 1;
     const XBattleWorld* w = GetWorld();
-    auto* s = w && w->fnCreateObj ? dynamic_cast<CXShoot*>(w->fnCreateObj(m_iMoveTargetValue == 9 ? 426 : 425, -1))
+    auto* s = w && w->fnCreateObj ? ObjCast<CXShoot>(w->fnCreateObj(m_iMoveTargetValue == 9 ? 426 : 425, -1))
                                   : nullptr;
     if (!s) return;
     s->m_pXRenderCamera = m_pXRenderCamera;

@@ -72,7 +72,7 @@ void CXFx::SetFadeOutNow(int iLevel) {
 
 CXFx* CXFx::CreateFx619(int iSpriteID, int iMotion) {
     CXPlayer* p = CreateFx(619, iSpriteID, iMotion, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.15f));
-    return dynamic_cast<CXFx*>(p);
+    return ObjCast<CXFx>(p);
 }
 
 bool CXFx::OnFadeIn() {
@@ -166,7 +166,7 @@ void CXFx::OnMoveTargetShadow() {
     }
     m_bDraw = m_bVisible = m->m_bDraw;
     // The shadow fades with its master.
-    const auto* mfx = dynamic_cast<const CXFx*>(m);
+    const auto* mfx = ObjCast<const CXFx>(m);
     if (m->m_iGroup == 13 && mfx && mfx->m_iInitialAlpha != 0) {
         m_XRenderDESC.iBlend = m->m_XRenderDESC.iBlend;
         return;
@@ -357,9 +357,9 @@ void CXFx::OnTargetBoxWeapon(CXPlayer* /*m*/) {
     if (m_iCurTick % 5 == 0) SetPlayWave(13, -1, 0, 3, -1);
     if (m_iCurTick < 6 || m_iCurTick % 2 != 0) return;
     XAttackDamage d;
-    if (auto* p = dynamic_cast<CXPlayer*>(OnCreateID(51, &d))) p->m_fHP = 1;
+    if (auto* p = ObjCast<CXPlayer>(OnCreateID(51, &d))) p->m_fHP = 1;
     if (m_iCurTick % 10 == 0)
-        if (auto* p = dynamic_cast<CXPlayer*>(OnCreateID(52, &d))) p->m_fHP = 2;
+        if (auto* p = ObjCast<CXPlayer>(OnCreateID(52, &d))) p->m_fHP = 2;
 }
 
 void CXFx::OnTargetIceBridge(CXPlayer* /*m*/) {
@@ -369,7 +369,7 @@ void CXFx::OnTargetIceBridge(CXPlayer* /*m*/) {
         m_bJump = 1;
         m_fFallAngle = 180;
     }
-    CXFx* s = dynamic_cast<CXFx*>(CreateFx(619, -1, 3, m_vTransform));
+    CXFx* s = ObjCast<CXFx>(CreateFx(619, -1, 3, m_vTransform));
     if (!s) return;
     s->SetXSprite(m_pXSprite, m_pBitmap);
     s->SetMotion(3);
@@ -405,7 +405,7 @@ void CXFx::OnTargetParticle01(CXPlayer* /*m*/) {
     OnSendMessage(MSG_REMOVE, this);
     const XBattleWorld* w = GetWorld();
     VXSPRITE* s = w && w->fnLoadSpriteGameBattle ? w->fnLoadSpriteGameBattle(194) : nullptr;
-    CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, -1, 1, m_vTransform));
+    CXFx* p = ObjCast<CXFx>(CreateFx(619, -1, 1, m_vTransform));
     if (!p) return;
     if (s) p->SetXSprite(s, s->pBitmap);
     p->SetMotion(1);
@@ -478,7 +478,7 @@ void CXFx::SetBoomSplashFade(CXFx* p) const {
 void CXFx::OnTargetBloodDrop(CXPlayer* /*m*/) {
     if (m_vTransform.y <= c_fGround) return;
     OnSendMessage(MSG_REMOVE, this);
-    CXFx* p = dynamic_cast<CXFx*>(CreateFx(619, 603, std::rand() % 10 == 0 ? 2 : 1, m_vTransform));
+    CXFx* p = ObjCast<CXFx>(CreateFx(619, 603, std::rand() % 10 == 0 ? 2 : 1, m_vTransform));
     if (!p) return;
     p->m_iDeleteTick = 30;
     p->m_bHoldLastFrame = 1;

@@ -53,7 +53,7 @@ void CXItem::Initialize() {
     if (!m_bShadow) return;
     if (CXObj* shadow = OnCreateID(0, nullptr)) {
         shadow->m_vScale *= 0.8f;
-        if (auto* p = dynamic_cast<CXPlayer*>(shadow)) p->m_vScaleBase = shadow->m_vScale;
+        if (auto* p = ObjCast<CXPlayer>(shadow)) p->m_vScaleBase = shadow->m_vScale;
     }
 }
 
@@ -274,7 +274,7 @@ void CXItem::OnCheckChest() {
     XAttackDamage rec;
     rec.iParam = 1;
     for (int i = 0; i < 15; ++i) {
-        auto* coin = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_ITEM_DROP03, &rec));
+        auto* coin = ObjCast<CXPlayer>(OnCreateID(ID_CREATE_ITEM_DROP03, &rec));
         if (!coin) continue;
         if (sprite) coin->Create2D(sprite);
         coin->SetMotion(3);

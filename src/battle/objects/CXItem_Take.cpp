@@ -75,7 +75,7 @@ void SetRecover(CXPlayer* u) {
 
 // An effect of type 619 that belongs to and follows the unit.
 CXFx* FollowFx(CXPlayer* pUnit) {
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return nullptr;
     fx->SetOwner(pUnit);
     fx->SetFollowed(pUnit);
@@ -131,7 +131,7 @@ void CXItem::OnTaken() {
         }
         return;
     case ID_TYPE_SCORE: {
-        auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+        auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
         if (fx) {
             fx->m_vTransform = PVRTVec3(m_vTransform.x, m_vTransform.y - m_vCollide.y, m_vTransform.z - 0.5f);
             fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);
@@ -241,7 +241,7 @@ void CXItem::OnAttackCollide() {
     for (int group : {10, 9}) {
         const std::vector<CXObj*> units = om->m_listObj[group]; // a copy: takes queue new objects
         for (CXObj* o : units) {
-            auto* u = dynamic_cast<CXPlayer*>(o);
+            auto* u = ObjCast<CXPlayer>(o);
             if (!u || u->m_fHP == 0 || !u->m_bEnable || u->IsDeactive()) continue;
             const PVRTVec4 theirs(u->m_vTransform.x - u->m_vCollide.x / 2, u->m_vTransform.y - u->m_vCollide.y,
                                   u->m_vCollide.x, u->m_vCollide.y);
@@ -290,7 +290,7 @@ int CXItem::OnTakeWeapon(CXPlayer* u) {
         u->m_fHP = u->m_fHPMax = static_cast<int64_t>(static_cast<double>(u->m_fHPMax + ab.fHP) * 0.7);
         plat::Log("item. %lld, %lld, %lld", static_cast<long long>(u->m_fAP), static_cast<long long>(u->m_fHP),
                   static_cast<long long>(u->m_fHPMax));
-        if (CXFx* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+        if (CXFx* fx = ObjCast<CXFx>(CXCreateObj::Set(619))) {
             fx->Create2D(m_pXSprite);
             fx->SetMotion(36);
             fx->m_vScale = m_vScale;
@@ -368,7 +368,7 @@ void CXItem::OnTakeSupplyBox(CXPlayer* u) {
         const float dir = IsFlip() ? -1.0f : 1.0f;
         const int r = std::rand() % 5;
         auto spill = [&](int iType, float fSpeedX) -> CXPlayer* {
-            auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::Set(iType));
+            auto* p = ObjCast<CXPlayer>(CXCreateObj::Set(iType));
             if (!p) return nullptr;
             p->m_vTransform = PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.05f);
             p->m_XMotionDamage.vJump = PVRTVec3(fSpeedX * dir, -20, 0);
@@ -382,7 +382,7 @@ void CXItem::OnTakeSupplyBox(CXPlayer* u) {
             spill(kPairs[i][0], 10);
             spill(kPairs[i][1], -5);
         } else if (m_iType == 645) {
-            if (auto* p = dynamic_cast<CXItem*>(spill(653, 10))) {
+            if (auto* p = ObjCast<CXItem>(spill(653, 10))) {
                 p->Create2D(758);
                 p->m_iBoxType = 16 + r;
                 p->SetMotion(30 + r);

@@ -129,11 +129,11 @@ void CXPlayerEquipment::OnAttackCollide() {
     for (int group : {9, 7}) {
         const std::vector<CXObj*> list = om->m_listObj[group]; // hits may queue objects
         for (CXObj* obj : list) {
-            auto* o = dynamic_cast<CXPlayer*>(obj);
+            auto* o = ObjCast<CXPlayer>(obj);
             if (!o || o == this || o->IsDeactive() || !o->m_bEnable || o->m_fHP == 0 || !o->m_bCollideBody) continue;
-            if (const auto* box = dynamic_cast<const CXBox*>(o); box && box->m_iBoxType != CXBox::ID_TYPE_BOX_WEAPON)
+            if (const auto* box = ObjCast<const CXBox>(o); box && box->m_iBoxType != CXBox::ID_TYPE_BOX_WEAPON)
                 continue;
-            if (!dynamic_cast<CXBox*>(o) && group == 7) continue;
+            if (!ObjCast<CXBox>(o) && group == 7) continue;
             o->SetBoxCollide();
             const bool bHit = (m_bCollideOBB || o->m_bCollideOBB) ? IsOBBCollide(o) != 0
                                                                   : IsAttackCollide(0, o, 1) || IsAttackCollide(1, o, 1); // against the prepared body box
@@ -179,7 +179,7 @@ void CXPlayerEquipment::OnArmsPlayer() {
     CXGameUIPlayer::SetAP(ap, 0.1f);
     const int64_t shotAP = static_cast<int64_t>(ap);
     auto shot = [&](int iMotion) -> CXShoot* {
-        auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(425));
+        auto* p = ObjCast<CXShoot>(CXCreateObj::Set(425));
         if (!p) return nullptr;
         p->Create2D(m_pXSprite);
         p->SetMotion(iMotion);

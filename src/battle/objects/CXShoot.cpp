@@ -185,7 +185,7 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
     if (IsDeactive()) return;
     // The cost is worked in double: a float loses 64-bit hit points above 2^24.
     double c = m_fAP != 0 ? static_cast<double>(m_fAP) : static_cast<double>(m_fHP);
-    CXPlayer* pVictim = dynamic_cast<CXPlayer*>(pOther);
+    CXPlayer* pVictim = ObjCast<CXPlayer>(pOther);
     if (pVictim && IsUnitGroup(pVictim->m_iGroup)) {
         if (((pVictim->IsAnimationGuard(-1) || pVictim->IsAttackInvincible()) && !m_bInvincible) ||
             pVictim->m_bAttackShoots || pVictim->m_iInvincible || pVictim->m_bPowerState5)
@@ -198,7 +198,7 @@ void CXShoot::OnSendMessage(int iMsg, CXObj* pOther) {
         if (pVictim->GetCompareName("Enemy21_Shoot01")) c = 0;
     } else if (pVictim && pVictim->m_iGroup == 7) {
         if (pVictim->m_bAttackShoots) c = static_cast<double>(m_fHP);
-        const CXBox* pBox = dynamic_cast<const CXBox*>(pVictim);
+        const CXBox* pBox = ObjCast<const CXBox>(pVictim);
         if (pBox && pBox->m_iBoxType == CXBox::ID_TYPE_BOX_BASE) m_fHitHPRate = 0;
     }
     auto remove = [&] {
@@ -329,7 +329,7 @@ void CXShoot::SetShootTargetHierarchy() {
         if (IsUnitGroup(pShooter->m_iGroup))
             m_iShooterGroup = pShooter->m_iGroup;
         else if (pShooter->m_iGroup == 7)
-            if (const CXBox* pBox = dynamic_cast<const CXBox*>(pShooter)) m_iShooterGroup = pBox->m_iSideGroup;
+            if (const CXBox* pBox = ObjCast<const CXBox>(pShooter)) m_iShooterGroup = pBox->m_iSideGroup;
     }
     if (!pShooter->m_ppTarget[ID_TARGET_SHOOT].Get()) pShooter->m_ppTarget[ID_TARGET_SHOOT] = this;
     if (!pShooter->m_ppTarget[ID_TARGET_TARGET].Get()) m_ppTarget[ID_TARGET_MISSILE].Reset();
@@ -340,7 +340,7 @@ float CXShoot::GetBattleShootRateHP(float fAP, int n) {
 }
 
 void CXShoot::SetShootDeactiveHit(CXObj* pShooter) {
-    const CXPlayer* p = dynamic_cast<const CXPlayer*>(pShooter);
+    const CXPlayer* p = ObjCast<const CXPlayer>(pShooter);
     if (!p) return;
     if (p->m_bPowerState1 || p->m_bPowerState2 || p->m_iInvincible || p->m_bProtect) {
         m_bDeactiveHit = 1;
@@ -354,7 +354,7 @@ void CXShoot::CreateDestroyBoxItems() {
     if (w && w->iGameMode == 0 && w->iStageIndex < w->iCampaignRewardStage) return;
     XAttackDamage d;
     d.iParam = 1;
-    if (auto* p = dynamic_cast<CXPlayer*>(OnCreateID(ID_CREATE_ITEM_DROP03, &d)))
+    if (auto* p = ObjCast<CXPlayer>(OnCreateID(ID_CREATE_ITEM_DROP03, &d)))
         p->m_fHP = static_cast<int64_t>(m_fBoxReward * 0.01f);
     SetPlayWave(56, -1, 0, 0, EffectVolume());
 }

@@ -116,7 +116,7 @@ void CXShoot::OnMove() {
         if (m_iGroup == 12 && !m_ppTarget[ID_TARGET_MISSILE].Get() && m_pXObjManager) {
             const std::vector<CXObj*> units = m_pXObjManager->m_listObj[9];
             for (CXObj* o : units) {
-                auto* u = dynamic_cast<CXPlayer*>(o);
+                auto* u = ObjCast<CXPlayer>(o);
                 if (!u || u->m_fHP == 0 || !u->m_bEnable || !u->m_bBlockShoot || u->m_ppTarget[ID_TARGET_MISSILE].Get())
                     continue;
                 if (Length3D(u->m_vTransform - m_vTransform) >= CXSurface::m_vSize.x) continue;
@@ -134,14 +134,14 @@ void CXShoot::OnMove() {
         const int m = GetMotion();
         if ((m == 2 || m == 3) && m_iCurTick == 199) {
             XBattleWorld* w = GetWorld();
-            if (auto* box = w && w->fnCreateObj ? dynamic_cast<CXPlayer*>(w->fnCreateObj(498, -1)) : nullptr) {
+            if (auto* box = w && w->fnCreateObj ? ObjCast<CXPlayer>(w->fnCreateObj(498, -1)) : nullptr) {
                 box->m_vTransform = m_vTransform + PVRTVec3(m == 2 ? 200.0f : -200.0f, 0, 0);
                 box->m_vScale = m_vScale;
                 box->SetMotion(0);
                 box->SetFlip(IsFlip());
                 box->m_bColoredAlpha = 1;
                 box->m_iCreateAppear = 16;
-                if (auto* pBox = dynamic_cast<CXBox*>(box)) pBox->m_iBoxType = 14;
+                if (auto* pBox = ObjCast<CXBox>(box)) pBox->m_iBoxType = 14;
             }
             SetMotion(m + 2);
         } else if ((m == 4 || m == 5) && GetFrame() >= m_iFrameCount - 1) {
@@ -374,7 +374,7 @@ void CXShoot::OnBoxLaser() {
     const int m = GetMotion(), f = GetFrame();
     if (!((m >= 4 && m <= 9 && f == 0) || (m >= 14 && m <= 19 && f == 21))) return;
     XBattleWorld* w = GetWorld();
-    auto* seg = w && w->fnCreateObj ? dynamic_cast<CXShoot*>(w->fnCreateObj(426, -1)) : nullptr;
+    auto* seg = w && w->fnCreateObj ? ObjCast<CXShoot>(w->fnCreateObj(426, -1)) : nullptr;
     if (!seg) return;
     seg->SetXSprite(m_pXSprite, m_pBitmap);
     seg->SetMotion(20);
@@ -405,7 +405,7 @@ void CXShoot::OnBoxLaser() {
 }
 
 void CXShoot::SetShootToTarget(CXObj* pTarget, PVRTVec3 vAim, PVRTVec3 vAdd) {
-    auto* T = dynamic_cast<CXPlayer*>(pTarget);
+    auto* T = ObjCast<CXPlayer>(pTarget);
     if (!T || T->m_fHP == 0) return;
     const PVRTVec3 d3 = T->m_vTransform - m_vTransform;
     float D = std::max(Length2D(d3), 1.0f);
@@ -443,7 +443,7 @@ void CXShoot::SetShootToTarget() {
 }
 
 void CXShoot::SetShootBoxClimbExt(CXObj* pShooter, int bRotate, int bForce) {
-    auto* S = dynamic_cast<CXPlayer*>(pShooter);
+    auto* S = ObjCast<CXPlayer>(pShooter);
     auto* T = S ? S->m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>() : nullptr;
     if (!S || !T || (T->IsGroupPlayer() && T->m_fHP == 0)) return;
     float fAimY = 0;

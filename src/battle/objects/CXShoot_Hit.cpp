@@ -84,7 +84,7 @@ void CXShoot::OnAttack() {
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
         for (CXObj* o : list) {
             if (IsDeactive() || !m_bEnable) return;
-            auto* O = dynamic_cast<CXPlayer*>(o);
+            auto* O = ObjCast<CXPlayer>(o);
             if (!O || O == this || O->IsDeactive() || O->m_fHP == 0) continue;
             if (!O->m_bEnable && !m_bHitDisabled) continue;
             if (!O->m_bBlockShoot && eClass != CLASS_EXPLOSION) continue;
@@ -131,7 +131,7 @@ void CXShoot::OnAttackHit(CXPlayer* O, int g, int iClass) {
             O->OnSendMessage(MSG_REMOVE, this);
             return;
         }
-        auto* S = dynamic_cast<CXShoot*>(O);
+        auto* S = ObjCast<CXShoot>(O);
         if (!S || !S->m_bHitShoots || O->m_iGroup == m_iGroup) return;
         O->OnSendMessage(MSG_HIT, this);
         OnSendMessage(MSG_HIT, O);
@@ -143,7 +143,7 @@ void CXShoot::OnAttackHit(CXPlayer* O, int g, int iClass) {
             m_fAP = static_cast<int64_t>(F * (m_szName == "Shoot_ID_SPRITE_NUCLEARBOMB_Exp" ? 0.05 : 0.001));
         else if (eClass == CLASS_AIR || eClass == CLASS_ZOMBIE)
             m_fAP = static_cast<int64_t>(F * 0.0025);
-        auto* B = dynamic_cast<CXBox*>(O);
+        auto* B = ObjCast<CXBox>(O);
         const int iHitShootGroup = B ? B->m_iHitShootGroup : 0;
         if (iHitShootGroup != 0) {
             if (iHitShootGroup == m_iGroup) {
@@ -214,7 +214,7 @@ void CXShoot::OnMovedItems() {
 CXFx* CXShoot::CreateShootFx(int iSprite, int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
-    auto* fx = dynamic_cast<CXFx*>(w->fnCreateObj(619, -1));
+    auto* fx = ObjCast<CXFx>(w->fnCreateObj(619, -1));
     if (!fx) return nullptr;
     fx->m_pXRenderCamera = m_pXRenderCamera;
     if (iSprite < 0)
@@ -230,7 +230,7 @@ CXFx* CXShoot::CreateShootFx(int iSprite, int iMotion, PVRTVec3 vPos) {
 CXShoot* CXShoot::CreateSubShoot(int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
-    auto* s = dynamic_cast<CXShoot*>(w->fnCreateObj(m_iGroup == 11 ? 426 : 425, -1));
+    auto* s = ObjCast<CXShoot>(w->fnCreateObj(m_iGroup == 11 ? 426 : 425, -1));
     if (!s) return nullptr;
     s->m_pXRenderCamera = m_pXRenderCamera;
     s->SetXSprite(m_pXSprite, m_pBitmap);

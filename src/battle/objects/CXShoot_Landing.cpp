@@ -41,7 +41,7 @@ void Shake(CXShoot& s) {
 // A ground stain (group 2, behind the units) left by the shot.
 void Stain(CXShoot& s, int iMotion, PVRTVec3 vScale, int iLife) {
     XBattleWorld* w = s.GetWorld();
-    auto* fx = w && w->fnCreateObj ? dynamic_cast<CXFx*>(w->fnCreateObj(619, 2)) : nullptr;
+    auto* fx = w && w->fnCreateObj ? ObjCast<CXFx>(w->fnCreateObj(619, 2)) : nullptr;
     if (!fx) return;
     fx->m_pXRenderCamera = s.m_pXRenderCamera;
     fx->SetXSprite(s.m_pXSprite, s.m_pBitmap);
@@ -65,7 +65,7 @@ void StainByShooter(CXShoot& s) {
         const XBattleWorld* w = s.GetWorld();
         if (t == 191 && w && w->iGameMode == 0 && w->iStageIndex == 2) Shake(s);
     } else if (S->m_iGroup == 7) {
-        const auto* B = dynamic_cast<const CXBox*>(S);
+        const auto* B = ObjCast<const CXBox>(S);
         if (B && B->m_iBoxType == CXBox::ID_TYPE_BOX_BASE) Shake(s);
         const int t = S->m_iType;
         if ((t >= 541 && t <= 547) || (t >= 550 && t <= 552)) Stain(s, 31, s.m_vScale * 0.7f, 180);

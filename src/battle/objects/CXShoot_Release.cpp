@@ -218,7 +218,7 @@ CXShoot* CXShoot::CreateReleaseShot(int iType, int iMotion, PVRTVec3 vPos) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
     if (iType == 0) iType = m_iGroup == 11 ? 426 : 425;
-    auto* s = dynamic_cast<CXShoot*>(w->fnCreateObj(iType, -1));
+    auto* s = ObjCast<CXShoot>(w->fnCreateObj(iType, -1));
     if (!s) return nullptr;
     s->m_pXRenderCamera = m_pXRenderCamera;
     s->SetXSprite(m_pXSprite, m_pBitmap);
@@ -303,13 +303,13 @@ CXPlayer* CXShoot::OnReleaseTail(const XReleaseTail& t, CXPlayer* pSpark) {
         c->SetName(m_szName.c_str());
         thrown = c;
         if (const CXObj* slave = m_ppTarget[ID_TARGET_SLAVE].Get(); slave && slave->m_szName == "Fx_Particle02")
-            if (auto* o = dynamic_cast<CXPlayer*>(c->OnCreateID(0, nullptr))) thrown = o;
+            if (auto* o = ObjCast<CXPlayer>(c->OnCreateID(0, nullptr))) thrown = o;
     }
     // Knock-away: a super-armoured target throws the follow-up off.
     CXPlayer* tgt = m_pReleaseTarget.As<CXPlayer>();
     if (!thrown || m_iAttackOverride != 0 || !IsArmoured(tgt)) return thrown;
     SetKnockAway(thrown, t.bHalve);
-    auto* fx = dynamic_cast<CXFx*>(thrown);
+    auto* fx = ObjCast<CXFx>(thrown);
     if (fx && (m_szName == "Hero14_Shoot02" || m_szName == "Hero17_Shoot02" || m_szName == "Hero18_Shoot01")) {
         fx->SetName(m_szName.c_str());
         fx->m_iDeleteTick = 0;
@@ -331,7 +331,7 @@ void CXShoot::SetKnockAway(CXPlayer* p, bool bHalve) {
     if (bHalve) v *= 0.5f;
     p->m_XMotionDamage.vJump = v;
     p->m_bJump = 1;
-    auto* fx = dynamic_cast<CXFx*>(p);
+    auto* fx = ObjCast<CXFx>(p);
     const float spin = m_vRotateDelta.z != 0 ? -0.5f * m_vRotateDelta.z : -static_cast<float>(20 + R(20));
     p->m_bFaceMove = 0;
     p->m_vRotate = PVRTVec3();
@@ -769,7 +769,7 @@ void CXShoot::SetReleaseFX() {
     case FU_RANGER_GUN:
     case FU_NINJA_AC: {
         const bool bNinja = row.eRecipe == FU_NINJA_AC;
-        auto* s = dynamic_cast<CXShoot*>(CreateObj(m_iGroup == 11 ? 426 : 425, bNinja ? 587 : 590, bNinja ? 1 : 2,
+        auto* s = ObjCast<CXShoot>(CreateObj(m_iGroup == 11 ? 426 : 425, bNinja ? 587 : 590, bNinja ? 1 : 2,
                                                    PVRTVec3(p.x, p.y, p.z - 0.15f)));
         if (!s) return;
         if (bNinja) s->SetName("Shoot-Ninja-AC02");
@@ -894,7 +894,7 @@ void CXShoot::OnReleaseEnemy17() {
     s->SetShootDeactiveHit(owner);
     XAttackDamage d;
     d.pAttacker = s;
-    if (auto* o = dynamic_cast<CXPlayer*>(OnCreateID(0, &d))) {
+    if (auto* o = ObjCast<CXPlayer>(OnCreateID(0, &d))) {
         o->m_vScale = PVRTVec3(1.4f, 1, 1);
         o->m_vScaleBase = PVRTVec3(1.4f, 1, 1);
     }

@@ -85,7 +85,7 @@ void CXUIButton::OnCheck() {
     CheckReleaseTargetLink(0);
     XBattleWorld* w = GetWorld();
     if (!w || w->iBattleState <= 14 || IsHeld()) return;
-    auto* m = dynamic_cast<CXBox*>(GetMaster());
+    auto* m = ObjCast<CXBox>(GetMaster());
     if (!m) return;
     if (m->m_fHP == 0 || w->iStageClear != 0 || w->iGameOver != 0) {
         OnSendMessage(MSG_REMOVE, this);
@@ -238,7 +238,7 @@ void CXUIButton::OnTouch() {
 
 void CXUIButton::OnPress() {
     XBattleWorld* w = GetWorld();
-    auto* m = dynamic_cast<CXBox*>(GetMaster());
+    auto* m = ObjCast<CXBox>(GetMaster());
     const int side = std::clamp(m_iSide, 0, 5);
     float& gas = w->m_XBattleGAS[side][XBattleWorld::GAS_AMOUNT];
     if (gas < static_cast<float>(m_iCost) || m_fCoolTime < m_fCoolTimeFull || !m || m->m_fHP == 0 ||

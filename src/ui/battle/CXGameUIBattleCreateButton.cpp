@@ -34,8 +34,8 @@ XBattleGAS* SideRecord(int side) {
 
 // The base object keeps its level in its box level word (the death rewards read the actor's copy).
 void SetBaseObjectLV(CXObj* base, int level) {
-    if (auto* box = dynamic_cast<CXBox*>(base)) box->m_iBoxLevel = level;
-    if (auto* player = dynamic_cast<CXPlayer*>(base)) player->m_bBoxLevel = level;
+    if (auto* box = ObjCast<CXBox>(base)) box->m_iBoxLevel = level;
+    if (auto* player = ObjCast<CXPlayer>(base)) player->m_bBoxLevel = level;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ int CXGameUIBattleCreateButton::SetBattlePVPAttackMode(CXObj* base, int playType
     const float minerals = scene && sideOK ? scene->m_XBattleGAS[side].m_fGAS : 0;
     const int stageNo = params ? params->m_iBattleSelectedStage : 0;
     const int mode = params ? params->m_iGameMode : 0;
-    const auto* box = dynamic_cast<const CXBox*>(base);
+    const auto* box = ObjCast<const CXBox>(base);
     const bool threatA = box && box->m_bThreatA;
 
     if (stageNo >= 8 && stageNo <= 10) {

@@ -70,8 +70,8 @@ XSideView View(const Button& b, const Button::XAutoPress& press) {
         v.G = &v.scene->m_XBattleGAS[v.side];
         v.Q = &v.scene->m_XBestAttackPower[v.side];
     }
-    v.base = dynamic_cast<CXPlayer*>(press.pBase);
-    v.box = dynamic_cast<CXBox*>(press.pBase);
+    v.base = ObjCast<CXPlayer>(press.pBase);
+    v.box = ObjCast<CXBox>(press.pBase);
     v.pt = press.pPlayType;
     return v;
 }
@@ -85,7 +85,7 @@ int LivePlayerUnits(int id, bool activeOnly) {
     int n = 0;
     if (objects)
         for (const CXObj* o : objects->m_vPlayerUnits)
-            if (const auto* p = dynamic_cast<const CXPlayer*>(o); p && p->m_fHP > 0 && p->m_iType == id)
+            if (const auto* p = ObjCast<const CXPlayer>(o); p && p->m_fHP > 0 && p->m_iType == id)
                 if (!activeOnly || !p->m_bStageHold || p->m_bStageRelease) ++n;
     return n;
 }
@@ -423,7 +423,7 @@ bool TroopBoxInReach(const XSideView& v, float reach) {
     if (!objects || !names || !v.base) return false;
     for (int g : {7, 9, 13})
         for (CXObj* o : objects->m_listObj[g]) {
-            const auto* box = dynamic_cast<const CXBox*>(o);
+            const auto* box = ObjCast<const CXBox>(o);
             if (!box || (box->m_iBoxType != 9 && box->m_iBoxType != 13)) continue;
             if (names->GetObjectNameID(box->m_szName) != c_iTroopBoxNameID) continue;
             if (std::fabs(box->m_vTransform.x - v.base->m_vTransform.x) < reach && box->IsJumpingAir(0)) return true;
@@ -443,7 +443,7 @@ bool SkillButton(const XSideView& v, int skill, bool charged) {
 int LiveCount(const std::vector<CXObj*>& list) {
     int n = 0;
     for (const CXObj* o : list)
-        if (const auto* p = dynamic_cast<const CXPlayer*>(o); p && p->m_fHP > 0) ++n;
+        if (const auto* p = ObjCast<const CXPlayer>(o); p && p->m_fHP > 0) ++n;
     return n;
 }
 
@@ -457,7 +457,7 @@ int Button::IsAutoSkillHeld(XAutoPress& press) {
     if (press.bVersus) {
         const int others[2] = {v.side == ID_GROUP_BASE_PLAYER01 ? 2 : 0, v.side == ID_GROUP_BASE_PLAYER03 ? 2 : 4};
         for (int s : others) {
-            const auto* o = dynamic_cast<const CXPlayer*>(v.scene->m_pBattleBase.Get(s));
+            const auto* o = ObjCast<const CXPlayer>(v.scene->m_pBattleBase.Get(s));
             if (!o || o->m_fHP <= 0) continue;
             if (o->GetMotion() == 10) return 1;
             float rate = skill == 2 ? pt.fMoveOtherSkipRate : pt.fSkillOtherSkipRate;
@@ -477,7 +477,7 @@ int Button::IsAutoSkillHeld(XAutoPress& press) {
         bool ready = skill == 0 ? v.ThreatA() : v.ThreatB();
         if (v.side == ID_GROUP_BASE_PLAYER01 || v.side == ID_GROUP_BASE_PLAYER02) {
             const int other = v.side == ID_GROUP_BASE_PLAYER01 ? ID_GROUP_BASE_PLAYER02 : ID_GROUP_BASE_PLAYER01;
-            if (const auto* ob = dynamic_cast<const CXBox*>(v.scene->m_pBattleBase.Get(other)))
+            if (const auto* ob = ObjCast<const CXBox>(v.scene->m_pBattleBase.Get(other)))
                 if (ob->m_bLinked && ob->m_iLinkCount >= 3) ready = true;
         }
         if (playType != 2 && TroopBoxInReach(v, a->fMaxDist)) ready = false;

@@ -34,7 +34,7 @@ float RowPrice(int table, int row) {
 }
 
 bool IsBaseAlive(const CXObj* base) {
-    const auto* p = dynamic_cast<const CXPlayer*>(base);
+    const auto* p = ObjCast<const CXPlayer>(base);
     return p && p->m_fHP > 0;
 }
 
@@ -44,7 +44,7 @@ std::vector<CXPlayer*> Live(const std::vector<CXObj*>* list) {
     std::vector<CXPlayer*> out;
     if (!list) return out;
     for (CXObj* o : *list)
-        if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_fHP > 0) out.push_back(p);
+        if (auto* p = ObjCast<CXPlayer>(o); p && p->m_fHP > 0) out.push_back(p);
     return out;
 }
 
@@ -222,7 +222,7 @@ void CXGameUIBattleCreateButton::OnMoveEnemy() {
 
     // 1. Entry.
     CXObj* baseObj = scene->m_pBattleBase.Get(side);
-    auto* base = dynamic_cast<CXPlayer*>(baseObj);
+    auto* base = ObjCast<CXPlayer>(baseObj);
     if (!base || base->m_fHP <= 0) return;
     CXGameUIStage* stage = scene->m_pXGameUIStage;
     if (stage && stage->IsGameStageEnd()) return;
@@ -237,7 +237,7 @@ void CXGameUIBattleCreateButton::OnMoveEnemy() {
     m.mode = m.params ? m.params->m_iGameMode : 0;
     m.baseCount = m.params ? m.params->m_iBasesPerSide : 0;
     m.B = base;
-    m.box = dynamic_cast<CXBox*>(base);
+    m.box = ObjCast<CXBox>(base);
     m.P = m_fBattleGAS;
     m.F = m_bFireNow != 0;
     m.cool = m_XCoolTime;

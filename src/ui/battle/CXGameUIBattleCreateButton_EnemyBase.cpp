@@ -72,7 +72,7 @@ bool TroopBoxInReach(const XEnemyMove& m, float reach) {
     if (!objects || !names) return false;
     for (int g : {7, 10, 13}) {
         for (CXObj* o : objects->m_listObj[g]) {
-            auto* p = dynamic_cast<CXPlayer*>(o);
+            auto* p = ObjCast<CXPlayer>(o);
             if (!p || names->GetObjectNameID(p->m_szName) != c_iTroopBoxNameID) continue;
             if (std::fabs(p->m_vTransform.x - m.B->m_vTransform.x) < reach && p->IsJumpingAir(0)) return true;
         }
@@ -97,7 +97,7 @@ EStep FireSkill(XEnemyMove& m, int skill) {
                             : m.side == ID_GROUP_BASE_ENEMY01 ? ID_GROUP_BASE_ENEMY02
                                                               : -1;
     if (partnerSide >= 0)
-        if (const auto* partner = dynamic_cast<const CXBox*>(m.scene.m_pBattleBase.Get(partnerSide)))
+        if (const auto* partner = ObjCast<const CXBox>(m.scene.m_pBattleBase.Get(partnerSide)))
             if (partner->m_bLinked && partner->m_iLinkCount > 2) f = true;
     const CXGameUIPlayType* types = CXGameUIPlayType::ms_pSingleton;
     if ((!types || types->GetPlayType(m.side) != 2)) {
@@ -169,7 +169,7 @@ EStep DecideMove(XEnemyMove& m, float x, float x0, float rng) {
 void FollowBase(XEnemyMove& m) {
     CXRenderCamera* camera = CXGames::GetRenderCamera();
     if (!camera) return;
-    if (auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+    if (auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         if (CXObj* target = camera->m_pTarget.Get()) fx->m_vTransform = target->m_vTransform;
         fx->m_vTransform.x = camera->m_vPos.x;
         fx->SetName("Fx_ID_VIRTUAL_CAMERA");
@@ -282,7 +282,7 @@ EStep MoveDeck(XEnemyMove& m) {
         b.m_iHoldTimer = 1;
     }
     // The enemy camp's group: the factory's own group would put hero and zombie ids on the player side.
-    auto* u = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(b.m_iID, 9));
+    auto* u = ObjCast<CXPlayer>(CXCreateObj::SetGroup(b.m_iID, 9));
     if (!u) return EStep::Produced;
     const CXObj* base1 = m.scene.m_pBattleBase.Get(ID_GROUP_BASE_ENEMY01);
     u->SetMotion(1);
@@ -320,7 +320,7 @@ EStep MoveSkill(XEnemyMove& m) {
     if (m.opponent) {
         const int others[2] = {m.side == ID_GROUP_BASE_ENEMY01 ? 3 : 1, m.side == ID_GROUP_BASE_ENEMY03 ? 3 : 5};
         for (int s : others) {
-            const auto* o = dynamic_cast<const CXPlayer*>(m.scene.m_pBattleBase.Get(s));
+            const auto* o = ObjCast<const CXPlayer>(m.scene.m_pBattleBase.Get(s));
             if (!o || o->m_fHP <= 0) continue;
             if (o->GetMotion() == 10) return EStep::Stop;
             if (skill == 0 || skill == 1) {

@@ -181,7 +181,7 @@ const XStatePlayer* SignRow(const XEnemyMove& m, int id) {
 }
 
 void CreateBoosterSign(XEnemyMove& m, CXPlayer& u) {
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return;
     fx->Create2D(621);
     fx->SetMotion(24);
@@ -244,7 +244,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
     if (b.m_iAlarmTimerB != 0 && !u.m_bNoHoldBack) HoldBack(u, 90);
     if (b.m_iID < 106) u.m_iCopyMode = 10;
     if (m.side == ID_GROUP_BASE_ENEMY01) {
-        const auto* first = dynamic_cast<const CXBox*>(m.scene.m_pBattleBase.Get(ID_GROUP_BASE_ENEMY01));
+        const auto* first = ObjCast<const CXBox>(m.scene.m_pBattleBase.Get(ID_GROUP_BASE_ENEMY01));
         if (first && first->m_bBoost) {
             Freeze(u, b.m_iBoostTickA);
             Protect(u, b.m_iBoostTickB);
@@ -315,7 +315,7 @@ void PlaceAtBase(XEnemyMove& m, CXPlayer& u) {
 
 EStep MakeStageUnit(XEnemyMove& m) {
     Button& b = m.b;
-    auto* u = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(b.m_iID, 9));
+    auto* u = ObjCast<CXPlayer>(CXCreateObj::SetGroup(b.m_iID, 9));
     if (u) {
         if (m.opponent) {
             EnemyCopyLook(*u, c_vArmyEnemyTint);

@@ -96,7 +96,7 @@ std::vector<CXPlayer*> XGamePlayContext::LiveUnits(int group) const {
     std::vector<CXPlayer*> out;
     if (!objects || group < 0 || group >= CXObjManager::GROUP_COUNT) return out;
     for (CXObj* o : objects->m_listObj[group])
-        if (auto* p = dynamic_cast<CXPlayer*>(o); p && IsLive(p)) out.push_back(p);
+        if (auto* p = ObjCast<CXPlayer>(o); p && IsLive(p)) out.push_back(p);
     return out;
 }
 
@@ -150,18 +150,18 @@ bool ExtendAtSteps(XGamePlayContext& c, int extra) {
 }
 
 bool IsLive(const CXObj* o) {
-    const auto* p = dynamic_cast<const CXPlayer*>(o);
+    const auto* p = ObjCast<const CXPlayer>(o);
     return p && p->m_fHP > 0;
 }
 
 bool IsBaseBelow(const CXObj* base, float percent) {
-    const auto* p = dynamic_cast<const CXPlayer*>(base);
+    const auto* p = ObjCast<const CXPlayer>(base);
     if (!p) return false;
     return percent * 0.01f * static_cast<float>(p->m_fHPMax) > static_cast<float>(p->m_fHP);
 }
 
 void SetProtect(CXObj* o, int a, int b) {
-    auto* p = dynamic_cast<CXPlayer*>(o);
+    auto* p = ObjCast<CXPlayer>(o);
     if (!p) return;
     p->m_bProtect = 1;
     p->m_iProtectTick = a;

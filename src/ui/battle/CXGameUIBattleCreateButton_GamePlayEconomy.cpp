@@ -256,7 +256,7 @@ void OnMoveGate(XGamePlayContext& c) {
         CXPlayer* U = nullptr;
         const int id = static_cast<int>(c.W8());
         for (CXObj* o : c.Group(9)) {
-            auto* u = dynamic_cast<CXPlayer*>(o);
+            auto* u = ObjCast<CXPlayer>(o);
             if (!u) continue;
             if (IsLive(u)) {
                 ++n;

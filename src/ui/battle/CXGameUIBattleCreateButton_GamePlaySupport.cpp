@@ -54,14 +54,14 @@ void FollowStrike(CXObj* fx) {
 }
 
 void CreateStrike(XGamePlayContext& c, const XStrikeRow& row) {
-    auto* fx = dynamic_cast<CXFx*>(c.Create(c_iEffectType));
+    auto* fx = ObjCast<CXFx>(c.Create(c_iEffectType));
     if (!fx) return;
     if (VXSPRITE* sheet = c.scene.LoadSpriteGameBattle(row.iSheet)) fx->Create2D(sheet);
     fx->SetMotion(row.iMotion);
     fx->m_vScale = PVRTVec3(row.fScale, row.fScale, row.fScale);
     fx->m_fScaleW = row.fScaleW;
     fx->m_vCollide = row.vCollide;
-    const auto* from = dynamic_cast<const CXPlayer*>(row.bFromEnemyBase ? c.EnemyBase() : c.PlayerBase());
+    const auto* from = ObjCast<const CXPlayer>(row.bFromEnemyBase ? c.EnemyBase() : c.PlayerBase());
     const float x0 = from ? from->m_vTransformInit.x : 0;
     fx->m_vTransform = PVRTVec3(row.bFromEnemyBase ? x0 - c.W5() : x0 + c.W5(), row.fY, row.fZ);
     fx->SetFlip(row.iFacing);
@@ -81,7 +81,7 @@ void CreateStrike(XGamePlayContext& c, const XStrikeRow& row) {
     fx->m_iInvincible = row.iSuperArmor;
     FollowStrike(fx);
     if (!row.bShadow) return;
-    if (auto* shadow = dynamic_cast<CXPlayer*>(fx->OnCreateID(0, nullptr))) {
+    if (auto* shadow = ObjCast<CXPlayer>(fx->OnCreateID(0, nullptr))) {
         shadow->m_vScale = shadow->m_vScale * 0.4f;
         shadow->m_vScaleKeep = shadow->m_vScale;
     }
@@ -106,7 +106,7 @@ void OnMoveSquad(XGamePlayContext& c) {
         c.FirstRun() = 1;
         return;
     }
-    auto* fx = c.stage ? dynamic_cast<CXFx*>(c.stage->GameBattleCreateSupporter(c_iSupporterType, 0)) : nullptr;
+    auto* fx = c.stage ? ObjCast<CXFx>(c.stage->GameBattleCreateSupporter(c_iSupporterType, 0)) : nullptr;
     if (fx) {
         if (squad == 2) {
             // No troops: the transport's supply box falls this far before the middle of the field.

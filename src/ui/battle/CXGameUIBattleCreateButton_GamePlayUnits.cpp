@@ -128,7 +128,7 @@ void OnMoveReinforce(XGamePlayContext& c) {
         WaitForUnit(c);
         return;
     }
-    auto* B = dynamic_cast<CXPlayer*>(c.Base(e.m_iTypeBase));
+    auto* B = ObjCast<CXPlayer>(c.Base(e.m_iTypeBase));
     if (!B || !IsBaseBelow(c.EnemyBase(), static_cast<float>(e.m_iStartTick))) return;
     const int kind = e.m_iKind;
     if ((kind == 24 || kind == 25) && c.W5() != 0) SetProtect(c.EnemyBase(), 1, static_cast<int>(c.W5()));
@@ -138,7 +138,7 @@ void OnMoveReinforce(XGamePlayContext& c) {
     }
     const bool bGuard = kind >= 26 && kind <= 28;
     for (int i = 0; i < e.m_iCount; ++i) {
-        auto* u = dynamic_cast<CXPlayer*>(c.Create(e.m_iEndTick));
+        auto* u = ObjCast<CXPlayer>(c.Create(e.m_iEndTick));
         if (!u) break;
         u->SetMotion(1);
         u->m_vTransform = PVRTVec3(B->m_vTransform.x, c_fGroundY, 600.0f - 50.0f + static_cast<float>(std::rand() % 100));

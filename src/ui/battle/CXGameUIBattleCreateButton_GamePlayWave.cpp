@@ -133,7 +133,7 @@ void OnMoveBaseDowngrade(XGamePlayContext& c) {
 
 void OnMoveBaseAlarm(XGamePlayContext& c) {
     Button& e = c.e;
-    auto* B = dynamic_cast<CXPlayer*>(c.Base(e.m_iTypeBase));
+    auto* B = ObjCast<CXPlayer>(c.Base(e.m_iTypeBase));
     if (!B) return;
     const bool bShield = c.W16() != 0;
     const float cur = static_cast<float>(bShield ? B->m_fDP : B->m_fHP);

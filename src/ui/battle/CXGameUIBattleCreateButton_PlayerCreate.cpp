@@ -87,7 +87,7 @@ void ResetItemBoostAttacks(CXPlayer& u) {
 }
 
 void CreateBoosterSign(CXPlayer& u) {
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return;
     fx->Create2D(621);
     fx->SetMotion(24);
@@ -119,7 +119,7 @@ void TakeCamera(CXObj* target) {
 } // namespace
 
 bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
-    auto* unit = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(m_iID, 10));
+    auto* unit = ObjCast<CXPlayer>(CXCreateObj::SetGroup(m_iID, 10));
     if (!unit) {
         plat::LogWarning("production button %d: the factory makes no unit of this id; nothing produced", m_iID);
         return false;
@@ -250,7 +250,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     if ((m_iKind == 50 || m_iKind == 52 || m_iKind == 54 || m_iKind == 64) && leaderID != 0) {
         if (const CXObjManager* objects = ObjManager()) {
             for (auto it = objects->m_vPlayerUnits.rbegin(); it != objects->m_vPlayerUnits.rend(); ++it) {
-                auto* leader = dynamic_cast<CXPlayer*>(*it);
+                auto* leader = ObjCast<CXPlayer>(*it);
                 if (!leader || leader == unit || leader->m_iType != leaderID || leader->m_fHP <= 0) continue;
                 unit->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
                 unit->m_fLeaderRange = m_vPos.x;

@@ -18,7 +18,7 @@ using namespace create_button;
 constexpr float c_fGround = 1728;
 
 CXPlayer* LiveUnit(CXObj* o) {
-    auto* u = dynamic_cast<CXPlayer*>(o);
+    auto* u = ObjCast<CXPlayer>(o);
     return u && u->m_fHP > 0 ? u : nullptr;
 }
 
@@ -81,7 +81,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
 
     const int group = playerGroup ? 10 : 9;
     for (int n = 0; n < m_iCount; ++n) {
-        auto* unit = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(m_iID, group));
+        auto* unit = ObjCast<CXPlayer>(CXCreateObj::SetGroup(m_iID, group));
         if (!unit) continue;
         unit->SetMotion(1);
         unit->m_vTransform = PVRTVec3(base->m_vTransform.x, c_fGround, base->m_vTransform.z + m_vPos.z);

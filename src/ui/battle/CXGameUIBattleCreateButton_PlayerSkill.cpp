@@ -26,7 +26,7 @@ using namespace create_button;
 // The virtual-camera point: an effect at the camera's object, at the camera's own x.
 void CreateCameraPoint(int timer, int timer2) {
     CXRenderCamera* camera = CXGames::GetRenderCamera();
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return;
     fx->SetName("Fx_ID_VIRTUAL_CAMERA");
     if (camera) {
@@ -132,7 +132,7 @@ void CXGameUIBattleCreateButton::OnPassCamera() {
     for (int step = 1; step <= 62 && !next; ++step) {
         const int id = (from - 1 + step) % 62 + 1;
         for (CXObj* o : objects->m_vPlayerUnits) {
-            auto* u = dynamic_cast<CXPlayer*>(o);
+            auto* u = ObjCast<CXPlayer>(o);
             if (u && u != current && u->m_iType == id && u->m_fHP > 0) {
                 next = u;
                 break;
@@ -143,7 +143,7 @@ void CXGameUIBattleCreateButton::OnPassCamera() {
     camera->SetCamera(next);
     w->pJoyControl = next;
     next->OnCreateID(73, nullptr);
-    if (auto* old = dynamic_cast<CXPlayer*>(current)) old->OnCreateID(67, nullptr);
+    if (auto* old = ObjCast<CXPlayer>(current)) old->OnCreateID(67, nullptr);
     camera->ResetCamZoom();
     camera->OnMoveCamera();
 }

@@ -134,12 +134,12 @@ bool CXGameUIItemManager::RollDrop(float p, int level) {
 }
 
 void CXGameUIItemManager::PlacePickUp(CXObj* item, CXObj* obj) {
-    auto* p = dynamic_cast<CXPlayer*>(item);
+    auto* p = ObjCast<CXPlayer>(item);
     if (!p) return;
     p->m_bFaceMove = 0;
     p->m_vTransform = obj->m_vTransform;
     p->m_vTransform.z -= 0.05f;
-    const auto* o = dynamic_cast<const CXPlayer*>(obj);
+    const auto* o = ObjCast<const CXPlayer>(obj);
     const bool right = o ? !o->IsFlip() : true;
     p->m_XMotionDamage.vJump.x = right ? 10.0f : -10.0f;
     p->m_XMotionDamage.vJump.y = -20.0f;
@@ -155,7 +155,7 @@ void CXGameUIItemManager::InitializeItemsRate() {
 }
 
 void CXGameUIItemManager::CreateEnemyItemsStage(CXObj* obj, int onHit) {
-    auto* unit = dynamic_cast<CXPlayer*>(obj);
+    auto* unit = ObjCast<CXPlayer>(obj);
     CXGameUIScene* scene = Scene();
     if (!unit || unit->m_iGroup != 9 || IsStageOver() || !scene) return;
     Button* b = FindDropEvent(scene->m_vBattleCreateEnemy, 1, 31, unit, onHit, PlayerDropLevel());
@@ -164,7 +164,7 @@ void CXGameUIItemManager::CreateEnemyItemsStage(CXObj* obj, int onHit) {
     if (GameMode() == 0 && StageIndex() <= 9 && id == 662 && CXGameUIShop::IsPlayGameVersion() != 1) id = 663;
     if (CXObj* item = CXCreateObj::Set(id)) {
         PlacePickUp(item, unit);
-        if (auto* p = dynamic_cast<CXPlayer*>(item)) p->m_fLV = static_cast<int64_t>(b->m_vPos.y);
+        if (auto* p = ObjCast<CXPlayer>(item)) p->m_fLV = static_cast<int64_t>(b->m_vPos.y);
     }
     if (b->m_vIndexSaved.x != 0) {
         StepDropEvent(b);
@@ -174,7 +174,7 @@ void CXGameUIItemManager::CreateEnemyItemsStage(CXObj* obj, int onHit) {
 }
 
 void CXGameUIItemManager::CreatePlayerItemsStage(CXObj* obj, int onHit) {
-    auto* unit = dynamic_cast<CXPlayer*>(obj);
+    auto* unit = ObjCast<CXPlayer>(obj);
     CXGameUIScene* scene = Scene();
     if (!unit || unit->m_iGroup != 10 || IsStageOver() || !scene) return;
     Button* b = FindDropEvent(scene->m_vBattleCreateButton, 0, 32, unit, onHit, EnemyDropLevel());

@@ -71,7 +71,7 @@ int CountEffectsOn(int nameID, int group) {
     if (!m) return 0;
     int n = 0;
     for (CXObj* o : m->m_listObj[13]) {
-        auto* fx = dynamic_cast<CXPlayer*>(o);
+        auto* fx = ObjCast<CXPlayer>(o);
         if (!fx || fx->IsDeactive() || NameID(fx) != nameID) continue;
         const CXObj* t = fx->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
         if (t && (group < 0 || t->m_iGroup == group)) ++n;
@@ -101,7 +101,7 @@ void CXGameUIItem::OnMovePlayer() {
     d.r2 = std::rand();
     for (int side : {0, 2, 4})
         if (CXObj* b = SideBase(side)) {
-            d.P = dynamic_cast<CXBox*>(b);
+            d.P = ObjCast<CXBox>(b);
             break;
         }
     if (!d.P || d.P->m_fHP == 0) return;
@@ -142,11 +142,11 @@ void CXGameUIItem::OnMovePlayer() {
             if (m_iType == ID_TYPE_BASESHIELD) {
                 if (CXObjManager* m = Objects())
                     for (CXObj* o : m->m_listObj[7]) {
-                        auto* b = dynamic_cast<CXBox*>(o);
+                        auto* b = ObjCast<CXBox>(o);
                         if (!b || b->IsDeactive() || b->m_iBoxType != CXBox::ID_TYPE_BOX_BASE) continue;
                         if (b->m_iBoxIndex != 0 && b->m_iBoxIndex != 2 && b->m_iBoxIndex != 4) continue;
                         for (CXObj* f : m->m_listObj[13])
-                            if (auto* fx = dynamic_cast<CXPlayer*>(f); fx && !fx->IsDeactive() && NameID(fx) == 41 &&
+                            if (auto* fx = ObjCast<CXPlayer>(f); fx && !fx->IsDeactive() && NameID(fx) == 41 &&
                                                                       fx->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get() == b)
                                 return;
                     }
@@ -279,7 +279,7 @@ void CXGameUIItem::DecidePlayer(XDecision& d) {
                         if (g == 13 && NameID(o) == 41) {
                             auto* fx = static_cast<CXPlayer*>(o);
                             const CXObj* tg = fx->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
-                            if (tg && (tg->m_iGroup == 10 || (tg->m_iGroup == 7 && dynamic_cast<const CXBox*>(tg) &&
+                            if (tg && (tg->m_iGroup == 10 || (tg->m_iGroup == 7 && ObjCast<const CXBox>(tg) &&
                                                               static_cast<const CXBox*>(tg)->m_iSideGroup == 10))) {
                                 stop = true;
                                 break;
@@ -355,7 +355,7 @@ void CXGameUIItem::DecidePlayer(XDecision& d) {
         break;
     case ID_TYPE_MINERALBOOSTER:
         if (!M) {
-            const auto* b0 = dynamic_cast<const CXBox*>(d.base0);
+            const auto* b0 = ObjCast<const CXBox>(d.base0);
             u = b0 && b0->m_iBoxLevel >= b0->m_iBoxLevelMax - 3 && baseRule() && noHigherFactory();
             if (b0 && u) plat::Log("((CXBox*)pBase)->m_iBoxLevel, %d", b0->m_iBoxLevel);
         }
@@ -414,7 +414,7 @@ void CXGameUIItem::ApplyPlayerGates(XDecision& d) {
                            (type >= ID_TYPE_NUCLEARBOMB && type <= ID_TYPE_CONVERT) || type == ID_TYPE_AIRFIGHTER ||
                            (type >= ID_TYPE_METEOR && type <= ID_TYPE_STIMPACKS);
     if (needsBase && !d.base0) d.u = 0;
-    const auto* b0 = dynamic_cast<const CXBox*>(d.base0);
+    const auto* b0 = ObjCast<const CXBox>(d.base0);
     switch (type) {
     case ID_TYPE_NUCLEARBOMB:
         if (const CXGameUIItemManager* m = Manager())
@@ -458,7 +458,7 @@ void CXGameUIItem::ApplyPlayerGates(XDecision& d) {
         if (gas0 && gas0->m_iCoolingTick != 0) d.u = 0;
         if (CXObjManager* m = Objects())
             for (CXObj* o : m->m_listObj[10])
-                if (auto* p = dynamic_cast<CXPlayer*>(o); p && !p->IsDeactive() && p->m_iStimpack != 0) d.u = 0;
+                if (auto* p = ObjCast<CXPlayer>(o); p && !p->IsDeactive() && p->m_iStimpack != 0) d.u = 0;
         break;
     case ID_TYPE_NUCLEARBOMB_COUNTDOWN:
         d.u = m_iCountDown == 0 || d.touched;

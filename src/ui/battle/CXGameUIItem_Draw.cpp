@@ -57,7 +57,7 @@ void CXGameUIItem::OnDraw() {
     const XBattleGAS* gas0 = SideGAS(0);
     const XBattleGAS* gas1 = SideGAS(1);
     CXObj* base0 = SideBase(0);
-    const auto* box0 = dynamic_cast<const CXBox*>(base0);
+    const auto* box0 = ObjCast<const CXBox>(base0);
     const float x = m_vPos.x, y = m_vPos.y;
 
     XRenderDESC desc;
@@ -73,7 +73,7 @@ void CXGameUIItem::OnDraw() {
         bool grey = gas0 && gas0->m_fGAS < m_fBattleGAS;
         if (CXObjManager* m = Objects())
             for (const CXObj* o : m->m_listObj[7]) {
-                const auto* b = dynamic_cast<const CXBox*>(o);
+                const auto* b = ObjCast<const CXBox>(o);
                 if (b && IsLive(b) && b->m_iType >= 493 && b->m_iType <= 500 && b->m_iSideGroup == 10) grey = true;
             }
         if (base0 && (base0->GetMotion() == 2 || base0->GetMotion() == 3)) grey = true;

@@ -224,7 +224,7 @@ bool ApplyClone(XUse& u, CXPlayer* p) {
         ghost->m_vMoveDelta = PVRTVec3(2 * back, 0, 0);
     }
     const int type = p->m_iTransformType != 0 ? p->m_iTransformType : p->m_iType;
-    auto* c = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(type, p->m_iGroup));
+    auto* c = ObjCast<CXPlayer>(CXCreateObj::SetGroup(type, p->m_iGroup));
     if (!c) return true;
     c->SetMotion(1);
     c->m_vTransform = PVRTVec3(p->m_vTransform.x + 40 * back, CXPlayer::c_fGround, p->m_vTransform.z - 10);
@@ -302,7 +302,7 @@ void RunUnitPass(XUse& u) {
         if (u.item.m_iType == Item::ID_TYPE_FREEZE)
             if (CXObjManager* m = Objects())
                 for (CXObj* o : m->m_listObj[u.side.iFoeShots])
-                    if (auto* s = dynamic_cast<CXShoot*>(o); s && !s->IsDeactive()) s->m_iItemsState = 5;
+                    if (auto* s = ObjCast<CXShoot>(o); s && !s->IsDeactive()) s->m_iItemsState = 5;
         return;
     }
 }

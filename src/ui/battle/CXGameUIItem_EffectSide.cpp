@@ -64,7 +64,7 @@ void PopUp(const char* text, int kind) {
 // An item shot of the side with a battle sheet: its attack box, and a start delay during which it is
 // neither drawn nor active and its speed is parked.
 CXShoot* Shot(const XUse& u, int sheet, const char* name, PVRTVec3 at, PVRTVec3 speed, float scale) {
-    auto* s = dynamic_cast<CXShoot*>(CXCreateObj::Set(u.side.iShotType));
+    auto* s = ObjCast<CXShoot>(CXCreateObj::Set(u.side.iShotType));
     if (!s) return nullptr;
     if (VXSPRITE* spr = Sheet(sheet)) s->Create2D(spr);
     s->SetMotion(0);
@@ -127,7 +127,7 @@ void ShieldBase(XUse& u, CXBox* b) {
     const Bubble ships[2] = {{1, -0.002f}, {2, 0.001f}};
     const Bubble plain[1] = {{0, -0.001f}};
     for (const Bubble& r : ship ? std::span<const Bubble>(ships) : std::span<const Bubble>(plain)) {
-        auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+        auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
         if (!fx) continue;
         fx->SetXSprite(b->m_pXSprite, b->m_pBitmap);
         fx->SetMotion(r.iMotion);
@@ -145,7 +145,7 @@ void ShieldBase(XUse& u, CXBox* b) {
 
 void SideBaseShield(XUse& u) {
     const int first = u.side.iOwnBases[0];
-    auto* b = dynamic_cast<CXBox*>(SideBase(first));
+    auto* b = ObjCast<CXBox>(SideBase(first));
     if (!b || b->m_fHP == 0) return;
     for (CXFx* f : EffectsNamed(41, -1, b))
         f->OnSendMessage(CXObj::MSG_REMOVE, f);
@@ -154,7 +154,7 @@ void SideBaseShield(XUse& u) {
     const int count = w ? w->m_iBaseCount : 1;
     if (count >= 2)
         for (int k = 1; k < std::min(count, 3); ++k)
-            if (auto* other = dynamic_cast<CXBox*>(SideBase(u.side.iOwnBases[k])); other && other->m_fHP != 0) {
+            if (auto* other = ObjCast<CXBox>(SideBase(u.side.iOwnBases[k])); other && other->m_fHP != 0) {
                 if (count == 2)
                     for (CXFx* f : EffectsNamed(41, -1, other))
                         f->OnSendMessage(CXObj::MSG_REMOVE, f);
@@ -180,7 +180,7 @@ void EnemyNuclearStrike(XUse& u) {
     Sheet(0);
     VXSPRITE* spr = Sheet(2);
     const PVRTVec3 at = u.item.m_vPos;
-    if (auto* p = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+    if (auto* p = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         if (spr) p->Create2D(spr);
         p->SetMotion(0);
         p->m_vTransform = PVRTVec3(at.x + 968, 1088, at.z - 0.1f);
@@ -191,7 +191,7 @@ void EnemyNuclearStrike(XUse& u) {
         p->m_bHoldLastFrame = 1;
         p->m_bDeleteAnimationEnd = 1;
     }
-    auto* s = dynamic_cast<CXShoot*>(CXCreateObj::Set(426));
+    auto* s = ObjCast<CXShoot>(CXCreateObj::Set(426));
     if (!s) return;
     if (spr) s->Create2D(spr);
     s->SetName("eShoot-ID_SPRITE_NUCLEARBOMB");
@@ -209,7 +209,7 @@ bool SideNuclearBomb(XUse& u) {
     }
     Sheet(0);
     Sheet(2);
-    if (auto* bomb = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+    if (auto* bomb = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         if (VXSPRITE* spr = Sheet(0)) bomb->Create2D(spr);
         bomb->SetMotion(3);
         bomb->m_vTransform = PVRTVec3(u.item.m_vPos.x, CXPlayer::c_fGround, u.item.m_vPos.z);
@@ -246,7 +246,7 @@ void SideCountDown(XUse&) {
              std::vector<CXFx*> out;
              if (CXObjManager* m = Objects())
                  for (CXObj* o : m->m_listObj[13])
-                     if (auto* fx = dynamic_cast<CXFx*>(o); fx && !fx->IsDeactive() && NameID(fx) == 45) out.push_back(fx);
+                     if (auto* fx = ObjCast<CXFx>(o); fx && !fx->IsDeactive() && NameID(fx) == 45) out.push_back(fx);
              return out;
          }())
         f->OnSendMessage(CXObj::MSG_REMOVE, f);
@@ -280,7 +280,7 @@ void SideAirFighter(XUse& u) {
     CXBox* from = u.own;
     if (!from) return;
     Sheet(0);
-    auto* f = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* f = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!f) return;
     if (VXSPRITE* spr = Sheet(2)) f->Create2D(spr);
     f->SetMotion(1);
@@ -302,7 +302,7 @@ void SideAirFighter(XUse& u) {
         cam->OnMoveCamera();
     }
     if (AutoPlay()) return;
-    if (auto* v = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+    if (auto* v = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         if (const CXObj* two = cam->m_pMainCamera[2].Get()) v->m_vTransform = two->m_vTransform;
         v->m_vTransform.x = cam->GetViewCentreX();
         v->m_iDeleteTick = 300;
@@ -527,7 +527,7 @@ const XPlaceRow c_XPlaceRows[6] = {
 
 void ExplainBox(CXPlayer* box, int type) {
     VXSPRITE* spr = Sheet(18);
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return;
     if (spr) fx->Create2D(spr);
     fx->SetMotion(0);
@@ -551,7 +551,7 @@ void DefenseOverlays(CXBox* box) {
         if (const XStatePlayer* row = states->GetXState(3, c_iState[k])) scale = row->fScale;
     const bool last = box->m_iType == 500;
     for (int layer = 0; layer < 2; ++layer) {
-        auto* fx = dynamic_cast<CXFx*>(layer == 0 ? CXCreateObj::SetGroup(619, 2) : CXCreateObj::Set(619));
+        auto* fx = ObjCast<CXFx>(layer == 0 ? CXCreateObj::SetGroup(619, 2) : CXCreateObj::Set(619));
         if (!fx) continue;
         fx->SetXSprite(box->m_pXSprite, box->m_pBitmap);
         fx->SetMotion(layer == 0 ? (last ? 18 : 11) : (last ? 19 : 12));
@@ -579,7 +579,7 @@ void PlaceDefense(XUse& u) {
     const XPlaceRow& row = c_XPlaceRows[type - Item::ID_TYPE_DEFENSE01];
     const int object = player && row.iObject != 0 ? row.iObject : u.item.m_iCreateID;
     if (object == 0) return;
-    auto* o = dynamic_cast<CXPlayer*>(CXCreateObj::Set(object));
+    auto* o = ObjCast<CXPlayer>(CXCreateObj::Set(object));
     if (!o) return;
     const float x = at->m_vTransform.x + row.fDistance * Facing(at);
     if (type == Item::ID_TYPE_DEFENSE06) {
@@ -601,7 +601,7 @@ void PlaceDefense(XUse& u) {
     o->m_vTransform = PVRTVec3(x, CXPlayer::c_fGround, at->m_vTransform.z + row.fDepth);
     o->SetAttack();
     o->SetCollide();
-    auto* box = dynamic_cast<CXBox*>(o);
+    auto* box = ObjCast<CXBox>(o);
     if (box) box->SetBaseIndex(u.side.iSide);
     o->SetFlip(player ? at->IsFlip() : 1);
     if (!player) {

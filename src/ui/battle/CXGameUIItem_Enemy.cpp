@@ -76,7 +76,7 @@ bool OwnBubble(bool basesOnly) {
     for (CXFx* f : EffectsNamed(41, -1)) {
         const CXObj* t = f->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
         if (!basesOnly && t->m_iGroup == 9) return true;
-        const auto* b = dynamic_cast<const CXBox*>(t);
+        const auto* b = ObjCast<const CXBox>(t);
         if (b && t->m_iGroup == 7 && b->m_iBoxIndex % 2 == 1 && (!basesOnly || b->m_iBoxType == CXBox::ID_TYPE_BOX_BASE))
             return true;
     }
@@ -165,7 +165,7 @@ EVerdict DecideFreeze(XEnemyFrame& f) {
             for (CXObj* o : m->m_listObj[g]) {
                 if (g == 13 && NameID(o) == 41) {
                     const CXObj* t = static_cast<CXPlayer*>(o)->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
-                    const auto* b = dynamic_cast<const CXBox*>(t);
+                    const auto* b = ObjCast<const CXBox>(t);
                     if (t && (t->m_iGroup == 9 || (b && t->m_iGroup == 7 && b->m_iBoxIndex % 2 == 1))) {
                         stop = true;
                         break;
@@ -305,7 +305,7 @@ EVerdict DecideStimpacks(XEnemyFrame& f, const Item& item) {
 bool EnemyBoxStands(int object) {
     if (CXObjManager* m = Objects())
         for (CXObj* o : m->m_listObj[7])
-            if (auto* b = dynamic_cast<CXBox*>(o); b && IsLive(b) && b->m_iType == object && b->m_iBoxSide == 9) return true;
+            if (auto* b = ObjCast<CXBox>(o); b && IsLive(b) && b->m_iType == object && b->m_iBoxSide == 9) return true;
     return false;
 }
 
@@ -327,7 +327,7 @@ EVerdict DecideDefense(XEnemyFrame& f, const Item& item) {
         return VERDICT_T;
     }
     int b = 0;
-    auto* e = dynamic_cast<CXBox*>(base1);
+    auto* e = ObjCast<CXBox>(base1);
     if (e && g1 && g1->m_fGAS >= item.m_fBattleGAS && item.m_bEnable && !f.skip) {
         const double h = HP(e), m = Full(e);
         if (e->m_bBoxAttack && item.m_fParam != 0 && h < item.m_fParam * m)
@@ -339,7 +339,7 @@ EVerdict DecideDefense(XEnemyFrame& f, const Item& item) {
     }
     if (CXObjManager* mgr = Objects())
         for (CXObj* o : mgr->m_listObj[13])
-            if (auto* p = dynamic_cast<CXPlayer*>(o); p && IsLive(p) && p->m_iType == item.m_iCreateID && p->m_iTrapWord[0] == 1)
+            if (auto* p = ObjCast<CXPlayer>(o); p && IsLive(p) && p->m_iType == item.m_iCreateID && p->m_iTrapWord[0] == 1)
                 b = 0;
     if (BaseBusy(base1)) b = 0;
     f.t = base1 ? b : 0;

@@ -128,7 +128,7 @@ int CXGameUIJoyStick::IsExistEnemyBack(const CXPlayer* p) const {
     const CXObjManager* objects = CXGames::GetObjManager();
     if (!p || p->m_fHP == 0 || !objects) return 0;
     for (const CXObj* o : objects->m_vEnemyUnits) {
-        const auto* e = dynamic_cast<const CXPlayer*>(o);
+        const auto* e = ObjCast<const CXPlayer>(o);
         if (e && e->m_fHP != 0 && e->m_vTransform.x < p->m_vTransform.x) return 1;
     }
     return 0;

@@ -74,7 +74,7 @@ void SetBattleItemCount(XGameBattleItem& entry, int64_t count) { std::memcpy(&en
 void SetBattleItemLevel(XGameBattleItem& entry, int64_t level) { std::memcpy(&entry.iValue[3], &level, sizeof level); }
 
 int BaseLevel(const CXObj* base) {
-    const auto* actor = dynamic_cast<const CXPlayer*>(base);
+    const auto* actor = ObjCast<const CXPlayer>(base);
     return actor ? static_cast<int>(actor->m_fLV) : 0;
 }
 

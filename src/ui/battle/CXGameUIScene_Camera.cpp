@@ -43,7 +43,7 @@ constexpr int kGroupEnemy = 9;
 constexpr int kGroupPlayer = 10;
 
 bool IsLive(const CXObj* o) {
-    const auto* p = dynamic_cast<const CXPlayer*>(o);
+    const auto* p = ObjCast<const CXPlayer>(o);
     return p && p->m_fHP > 0 && p->m_bActive;
 }
 

@@ -79,7 +79,7 @@ void CXGameUIScene::OnCheckBattleGAS(int side) {
     const bool bIntro = m_pXGameUIScript && m_pXGameUIScript->m_bIntro[1];
     if (bIntro || (m_bUISlide && m_bUISlideIn) || !m_bBattleReady) return;
     if (!g.m_bGASStop) {
-        auto* base = dynamic_cast<CXPlayer*>(m_pBattleBase.Get(side));
+        auto* base = ObjCast<CXPlayer>(m_pBattleBase.Get(side));
         if (!base || base->m_fHP == 0) return;
         float v = stage ? static_cast<float>(stage->m_XSideStat[side][5].fLV) : 0.0f;
         const XBattleGAS& main = m_XBattleGAS[side % 2];
@@ -223,7 +223,7 @@ void CXGameUIScene::OnCheckGameTimeOver() {
         }
     } else if (params->m_iStageType == 1 && !stage->m_bExtraEnd && params->m_iStageTypeSpare > 0) {
         if (--params->m_iStageTypeSpare == 0) {
-            auto* base = dynamic_cast<CXBox*>(m_pBattleBase.Get(1));
+            auto* base = ObjCast<CXBox>(m_pBattleBase.Get(1));
             if (base && base->m_fHP != 0) {
                 base->m_bActive = 1;
                 base->m_bBaseAwake = 1;

@@ -210,7 +210,7 @@ void CXGameUIScene::DrawGameUIInformationArcade() {
         // The bases' HP once the stage has ended; a side that lost shows 0.
         const CXObj* bases[2] = {m_pBattleBase.Get(0), m_pBattleBase.Get(1)};
         for (int i = 0; i < 2; ++i) {
-            const auto* p = dynamic_cast<const CXPlayer*>(bases[i]);
+            const auto* p = ObjCast<const CXPlayer>(bases[i]);
             fill[i] = p && p->m_fHPMax > 0 ? 100.0f * static_cast<float>(p->m_fHP) / static_cast<float>(p->m_fHPMax) : 0;
         }
     }

@@ -146,7 +146,7 @@ bool CXGameUIScene::IsStimpackRunning() const {
     const CXObjManager* objects = CXGames::GetObjManager();
     if (!objects) return false;
     for (const CXObj* obj : objects->m_vPlayerUnits) {
-        const auto* unit = dynamic_cast<const CXPlayer*>(obj);
+        const auto* unit = ObjCast<const CXPlayer>(obj);
         if (unit && unit->m_fHP != 0 && unit->m_iStimpack != 0) return true;
     }
     return false;

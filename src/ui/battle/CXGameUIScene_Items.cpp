@@ -65,13 +65,13 @@ void CXGameUIScene::CreateColonyItemAttack() {
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     const int mode = params ? params->m_iGameMode : 0;
     if ((mode != 0 && mode != 6) || !params || params->m_iStageType != 6) return;
-    auto* base = dynamic_cast<CXPlayer*>(m_pBattleBase.Get(0));
+    auto* base = ObjCast<CXPlayer>(m_pBattleBase.Get(0));
     if (!base) return;
     // Pick-ups 654..661 burst from the base, each at a random point of its width.
     static constexpr float c_fScale[8] = {1.2f, 1.2f, 1.3f, 1.3f, 1.35f, 1.2f, 1.4f, 1.4f};
     const int width = std::max(1, static_cast<int>(base->m_vCollide.x));
     for (int i = 0; i < 8; ++i) {
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::Set(654 + i));
+        auto* p = ObjCast<CXPlayer>(CXCreateObj::Set(654 + i));
         if (!p) continue;
         p->m_vTransform = base->m_vTransform;
         p->m_vTransform.x += static_cast<float>(std::rand() % width) - static_cast<float>(width) / 2;

@@ -322,7 +322,7 @@ void CXGameUIScene::OnLoadBattleObjectsSub() {
         const int count = params->m_iBossCount;
         if (count > 8) plat::LogWarning("boss stage: %d bosses asked, 8 made", count);
         for (int k = 0; k < std::min(count, 8); ++k) {
-            auto* boss = dynamic_cast<CXPlayer*>(w->fnCreateObj(b, 9));
+            auto* boss = ObjCast<CXPlayer>(w->fnCreateObj(b, 9));
             params->m_pBossObjects[k] = boss;
             if (!boss) continue;
             boss->SetMotion(1);
@@ -335,7 +335,7 @@ void CXGameUIScene::OnLoadBattleObjectsSub() {
             boss->m_bBoss = boss->m_bBoss2 = 1;
             // No target yet; the boss shares the link of the base it guards.
             boss->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();
-            if (const auto* from = dynamic_cast<const CXPlayer*>(base)) boss->m_pBossLink = from->m_pBossLink.Get();
+            if (const auto* from = ObjCast<const CXPlayer>(base)) boss->m_pBossLink = from->m_pBossLink.Get();
             if (boss->m_iFloor == 1) {
                 boss->m_vRotate.y = 0;
                 boss->m_vTransform.y = 1728 - boss->m_fAir;

@@ -155,7 +155,7 @@ void CXGameUIScene::OnStartBattleRequest() {
     if (!w->pPlayerBase.Get() || !w->pEnemyBase.Get())
         if (CXMapLoader* map = CXGames::GetMapLoader()) map->SetMap();
     for (CXObj* base : {w->pPlayerBase.Get(), w->pEnemyBase.Get()})
-        if (auto* b = dynamic_cast<CXPlayer*>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
+        if (auto* b = ObjCast<CXPlayer>(base)) b->m_vCheckAreaPos = b->m_vTransform.x;
     // The start units draw from the sheets of the table's unit types.
     if (m_pXGameUIStage) LoadStageUnitSprites(*m_pXGameUIStage);
     m_bBattleRunning = 1;

@@ -46,7 +46,7 @@ XBattleGAS* Side(int side) {
 CXBox* Base(int side) {
     CXGameUIScene* scene = Scene();
     if (!scene || side < 0 || side >= ID_GROUP_BASE_COUNT) return nullptr;
-    return dynamic_cast<CXBox*>(scene->m_pBattleBase.Get(side));
+    return ObjCast<CXBox>(scene->m_pBattleBase.Get(side));
 }
 
 CXBox* LiveBase(int side) {

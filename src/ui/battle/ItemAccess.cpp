@@ -110,7 +110,7 @@ int QuestType() {
 }
 
 bool IsLive(const CXObj* obj) {
-    const auto* p = dynamic_cast<const CXPlayer*>(obj);
+    const auto* p = ObjCast<const CXPlayer>(obj);
     return p && !p->IsDeactive() && p->m_fHP != 0;
 }
 

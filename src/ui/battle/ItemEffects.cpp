@@ -78,7 +78,7 @@ XBubbleSize BubbleSize(int unitType) {
 
 CXFx* MakeFx(int fx, CXPlayer* on) {
     const XFxRow& r = FxRow(fx);
-    auto* p = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* p = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!p) return nullptr;
     if (r.iSprite != 0) {
         if (r.bSheet) {
@@ -127,7 +127,7 @@ std::vector<CXFx*> EffectsNamed(int nameID, int group, const CXObj* target) {
     CXObjManager* m = Objects();
     if (!m) return out;
     for (CXObj* o : m->m_listObj[13]) {
-        auto* fx = dynamic_cast<CXFx*>(o);
+        auto* fx = ObjCast<CXFx>(o);
         if (!fx || fx->IsDeactive() || NameID(fx) != nameID) continue;
         const CXObj* t = fx->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
         if (!t) continue;
@@ -151,7 +151,7 @@ void Thaw(CXFx* ice) {
         u->m_fFreezeScale = 1.0f;
         u->m_bAnimationEnable = 1;
     }
-    if (auto* s = dynamic_cast<CXFx*>(CXCreateObj::Set(619))) {
+    if (auto* s = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         s->SetXSprite(ice->m_pXSprite, ice->m_pBitmap);
         s->SetMotion(6);
         s->m_vTransform = PVRTVec3(ice->m_vTransform.x, ice->m_vTransform.y, ice->m_vTransform.z - 0.15f);
@@ -169,7 +169,7 @@ bool FloatText(CXPlayer* p, int table, int line, float size) {
     const bool show = !m || m->m_iFxCount <= 4;
     if (m) ++m->m_iFxCount;
     if (!show) return false;
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return true;
     CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
     fx->SetFont(files ? files->GetGameUIFileTXT(table, line) : std::string());
@@ -200,7 +200,7 @@ void CameraFollow(CXObj* obj) {
 
 CXBox* FirstBase(const int (&sides)[3]) {
     for (int s : sides)
-        if (auto* b = dynamic_cast<CXBox*>(SideBase(s))) return b;
+        if (auto* b = ObjCast<CXBox>(SideBase(s))) return b;
     return nullptr;
 }
 

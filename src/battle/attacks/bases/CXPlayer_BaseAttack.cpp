@@ -156,7 +156,7 @@ void PlaySounds(CXPlayer& b, std::span<const Sound> sounds) {
 }
 
 CXFx* CreateFx(CXPlayer& b, const XBaseFxRow& r) {
-    auto* fx = dynamic_cast<CXFx*>(r.iGroup != 0 ? CXCreateObj::SetGroup(619, r.iGroup) : CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(r.iGroup != 0 ? CXCreateObj::SetGroup(619, r.iGroup) : CXCreateObj::Set(619));
     if (!fx) {
         CXAttackRunner::LogNoObject(619);
         return nullptr;
@@ -195,7 +195,7 @@ const XBaseScript* CXBaseScripts::Get(int iType) {
 }
 
 int CXBaseScripts::GetBaseGroup(const CXPlayer& b) {
-    const auto* box = dynamic_cast<const CXBox*>(&b);
+    const auto* box = ObjCast<const CXBox>(&b);
     return box ? box->m_iSideGroup : 0;
 }
 
@@ -203,7 +203,7 @@ CXShoot* CXBaseScripts::CreateShot(CXPlayer& b, const Shot& r) {
     const bool bGroup7 = b.m_iGroup == 7;
     const int side = GetBaseGroup(b);
     const int iKind = bGroup7 && side == 9 ? 426 : 425;
-    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iKind));
+    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iKind));
     if (!p) {
         CXAttackRunner::LogNoObject(iKind);
         return nullptr;

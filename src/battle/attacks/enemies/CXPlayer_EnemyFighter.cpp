@@ -291,7 +291,7 @@ void TwinShotSetUp(XScriptCtx& c, CXShoot& shot) {
     d.pAttacker = &shot;
     if (CXObj* fx = c.u.OnCreateID(0, &d)) {
         fx->m_vScale = PVRTVec3(1.4f, 1, 1);
-        if (auto* p = dynamic_cast<CXPlayer*>(fx)) p->m_vScaleKeep = PVRTVec3(1.4f, 1, 1);
+        if (auto* p = ObjCast<CXPlayer>(fx)) p->m_vScaleKeep = PVRTVec3(1.4f, 1, 1);
     }
 }
 constexpr XEnemyShotRow kTwinFront{

@@ -77,7 +77,7 @@ constexpr XGunRow kGun26{4, 6, &kShot26, &kCasing26, false, true};
 
 // The count display: follows the unit 200 above it and shows the shots it has left.
 void CountDisplay(CXPlayer& u) {
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) {
         CXAttackRunner::LogNoObject(619);
         return;

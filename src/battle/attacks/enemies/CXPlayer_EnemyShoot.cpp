@@ -68,7 +68,7 @@ constexpr XMotionRow k04[] = {
 bool Trail(XScriptCtx& c, const XScriptEvent&) {
     CXPlayer& u = c.u;
     if (u.m_iCurTick % 7 != 0) return true;
-    auto* fx = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return true;
     fx->Create2D(u.m_pXSprite);
     fx->SetMotion(25);
@@ -291,7 +291,7 @@ constexpr XMotionRow k15[] = {Row(5, kJump), Row(8, kJump), {10, S::S, {}, k15Sh
 // One summoned unit: it hops off beside the summoner, aims at the opposing base and is briefly invincible.
 void Summon(XScriptCtx& c, int iType) {
     CXPlayer& u = c.u;
-    auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::Set(iType));
+    auto* p = ObjCast<CXPlayer>(CXCreateObj::Set(iType));
     if (!p || !p->IsGroupPlayer()) {
         static int s_iLogged = 0;
         if (s_iLogged != iType) plat::LogWarning("SetEnemyAttack21, no unit for summon type %d", iType);

@@ -24,7 +24,7 @@ constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
 bool HasLivingBrood(const CXPlayer& u) {
     if (!u.m_pXObjManager || u.m_iGroup < 0 || u.m_iGroup >= CXObjManager::GROUP_COUNT) return false;
     for (CXObj* o : u.m_pXObjManager->m_listObj[u.m_iGroup]) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         if (p && p != &u && p->m_fHP != 0 && p->m_ppTarget[CXPlayer::ID_TARGET_MASTER].Get() == &u) return true;
     }
     return false;

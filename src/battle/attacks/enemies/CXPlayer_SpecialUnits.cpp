@@ -80,7 +80,7 @@ struct XUnreachedShot {
 CXShoot* Unreached(XScriptCtx& c, const XUnreachedShot& r) {
     CXPlayer& u = c.u;
     const int iType = u.m_iGroup == 9 ? 426 : 425;
-    auto* p = dynamic_cast<CXShoot*>(CXCreateObj::Set(iType));
+    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
     if (!p) {
         CXAttackRunner::LogNoObject(iType);
         return nullptr;

@@ -231,7 +231,7 @@ bool RainGround(XScriptCtx& c, const XScriptEvent&) {
     if (u.m_pXObjManager) {
         const std::vector<CXObj*> list = u.m_pXObjManager->m_listObj[13];
         for (CXObj* o : list) {
-            auto* fx = dynamic_cast<CXPlayer*>(o);
+            auto* fx = ObjCast<CXPlayer>(o);
             if (!fx || fx->GetFollowed() != &u || !isRenewed(*fx)) continue;
             fx->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
             break;

@@ -83,7 +83,7 @@ ENEMY_HIT(137) ENEMY_HIT(139) ENEMY_HIT(28) ENEMY_HIT(32)
 // Forwarders to hero members for the hero-shaped enemy types; the dispatch calls the hero members itself.
 #define ENEMY_FORWARD(n, hero, ...)                                                                                  \
     void CXPlayer::SetEnemyHit##n(CXObj* a, CXShoot* s, float d, int& m, int /*c*/) {                               \
-        const auto* p = dynamic_cast<const CXPlayer*>(a);                                                            \
+        const auto* p = ObjCast<const CXPlayer>(a);                                                            \
         if (p && AnyOf(p->m_iType, {__VA_ARGS__})) SetPlayerHit##hero(a, s, d, m, 0);                                \
     }
 ENEMY_FORWARD(90, 01, 195, 196, 197)

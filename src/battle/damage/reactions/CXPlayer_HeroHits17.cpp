@@ -66,7 +66,7 @@ constexpr int16_t kIdsEnemy24[] = {129};
 constexpr XHitMember kEnemy24 = Member(kIdsEnemy24, FIXED, kRowsEnemy24, 1);
 
 bool IsType(const CXObj* a, int iType) {
-    const auto* p = dynamic_cast<const CXPlayer*>(a);
+    const auto* p = ObjCast<const CXPlayer>(a);
     return p && p->m_iType == iType;
 }
 

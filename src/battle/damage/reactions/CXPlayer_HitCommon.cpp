@@ -33,7 +33,7 @@ bool IsLiveFighter(const CXPlayer* a) {
 } // namespace
 
 void CXPlayer::SetHitTargetTaken(CXObj* pAttacker) {
-    auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* a = ObjCast<CXPlayer>(pAttacker);
     if (IsLiveFighter(a)) m_ppTarget[ID_TARGET_TARGET] = a;
 }
 
@@ -79,7 +79,7 @@ void CXPlayer::SetTargetAirDamaged(int& iMotion, int iFlag) {
 
 void CXPlayer::SetTargetHitDamaged(CXObj* pAttacker, float fDir, int iAttackMotion, int& iMotion, float fStun,
                                    float fDown) {
-    auto* a = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* a = ObjCast<CXPlayer>(pAttacker);
     if (!a || !a->m_pXStatePlayer || m_fDamagedAPDelay != 0) return;
     if (fDown == 0) {
         if (a->m_fDownRate != 0) {
@@ -130,7 +130,7 @@ int CXPlayer::IsEnableStateFireElectric() const {
 
 void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int& iMotion, float /*fUnused*/,
                                           PVRTVec3 /*vUnused*/, XMotionDamage& damage) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     // 1. An interrupted attack stays where its body was drawn, and is free again.
     if (iMotion != 0) {
         PVRTVec3 off;

@@ -187,7 +187,7 @@ CXPlayer::XAttackScriptRow CXPlayer::GetHitDispatchRow(int iType) {
 }
 
 void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return;
     CXPlayer* S = nullptr;
     CXShoot* shot = nullptr;
@@ -198,7 +198,7 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
         }
         S = A;
     } else if (A->IsGroupShoot()) {
-        shot = dynamic_cast<CXShoot*>(A);
+        shot = ObjCast<CXShoot>(A);
         S = A->m_iMakerGroup == 7 ? nullptr : A->GetOwner();
         if (!S) {
             if (A->m_iMakerGroup == 7) m_bShowHPBar = 1;
@@ -266,7 +266,7 @@ void CXPlayer::SetBoxHit02(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iR
 }
 
 void CXPlayer::SetBoxHits(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRes) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return;
     XMotionDamage& d = m_XMotionDamage;
     const int m = pShot ? pShot->m_iShootMotion : iRes != 0 ? iRes : A->GetMotion();
@@ -311,7 +311,7 @@ void CXPlayer::SetBoxHits(CXObj* pAttacker, CXShoot* pShot, float fDir, int& iRe
 }
 
 void CXPlayer::SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A || !A->IsGroupShoot()) return;
     XMotionDamage& d = m_XMotionDamage;
     if (iRes != 0 && d.vJump.y != 0) {
@@ -390,7 +390,7 @@ void CXPlayer::SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes) {
 }
 
 void CXPlayer::SetPlayerHitDown(CXObj* pAttacker, float fDir, int& iRes) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A || !IsGroupPlayer() || !IsLying(GetMotion())) return;
     XMotionDamage& d = m_XMotionDamage;
     const VXSPRITE* s = m_pXSprite;
@@ -435,7 +435,7 @@ void CXPlayer::SetPlayerHitDown(CXObj* pAttacker, float fDir, int& iRes) {
 void CXPlayer::SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes) {
     if (m_fDamagedAPDelay != 0) return;
     SetPlayerGrabLost(PVRTVec3());
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return;
     XMotionDamage& d = m_XMotionDamage;
     if (A->IsGroupPlayer() && A->m_bThrown) {
@@ -454,7 +454,7 @@ void CXPlayer::SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes) {
     if (A->IsGroupPlayer()) {
         S = A;
     } else if (A->IsGroupShoot()) {
-        auto* shot = dynamic_cast<CXShoot*>(A);
+        auto* shot = ObjCast<CXShoot>(A);
         S = A->GetOwner();
         if (shot && (GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType <= 1) A->m_bShootGuarded = 1;
         FORCE = A->m_iReflectTick != 0 && A->m_iShootStunLimit < 90;

@@ -43,11 +43,11 @@ void Cling(CXPlayer& v, const CXPlayer& a) {
     constexpr const char* kName = "Bugs09-Shoot-Fx";
     if (CXObjManager* m = v.m_pXObjManager)
         for (CXObj* o : m->m_listObj[13]) {
-            const auto* fx = dynamic_cast<const CXPlayer*>(o);
+            const auto* fx = ObjCast<const CXPlayer>(o);
             if (fx && !fx->IsDeactive() && fx->m_szName == kName && fx->GetFollowed() == &v) return;
         }
     const PVRTVec3 vBody = v.m_vCollide;
-    auto* burst = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* burst = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!burst) {
         CXAttackRunner::LogNoObject(619);
         return;
@@ -62,7 +62,7 @@ void Cling(CXPlayer& v, const CXPlayer& a) {
     burst->m_bHoldLastFrame = 0;
     burst->m_bDeleteAnimationEnd = 1;
 
-    auto* cling = dynamic_cast<CXFx*>(CXCreateObj::Set(619));
+    auto* cling = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!cling) return;
     cling->SetXSprite(a.m_pXSprite, a.m_pBitmap);
     cling->SetMotion(23);
@@ -114,7 +114,7 @@ void Slide(CXPlayer& v, const CXPlayer& a, float dir, int& iMotion, const XSlide
 
 // The attacker as a unit of one of the types, in motion 10; null otherwise.
 const CXPlayer* Striker(CXObj* pAttacker, std::initializer_list<int> types) {
-    const auto* a = dynamic_cast<const CXPlayer*>(pAttacker);
+    const auto* a = ObjCast<const CXPlayer>(pAttacker);
     return a && AnyOf(a->m_iType, types) && a->GetMotion() == 10 ? a : nullptr;
 }
 
@@ -210,7 +210,7 @@ void CXPlayer::SetEnemyHit209(CXObj* pAttacker, float fDir, int& iMotion) {
 }
 
 void CXPlayer::SetEnemyHit301(CXObj* pAttacker, float fDir, int& iMotion) {
-    const auto* a = dynamic_cast<const CXPlayer*>(pAttacker);
+    const auto* a = ObjCast<const CXPlayer>(pAttacker);
     const int k = a ? K301(a->m_iType) : -1;
     if (k < 0) return;
     const int m = a->GetMotion(), f = a->GetFrame();

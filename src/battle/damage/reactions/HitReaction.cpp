@@ -752,7 +752,7 @@ int Burn46(const XCall& c) {
 
 void Run(CXPlayer& V, const XHitMember& member, CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion,
          int iCheck) {
-    auto* A = dynamic_cast<CXPlayer*>(pAttacker);
+    auto* A = ObjCast<CXPlayer>(pAttacker);
     if (!A) return;
     if (member.check == FIXED || iCheck != 0) {
         bool bOwn = false;

@@ -23,7 +23,7 @@ namespace {
 
 // The short level-up effect over a unit on the field.
 void LevelUpEffect(CXPlayer& unit) {
-    auto* fx = dynamic_cast<CXPlayer*>(CXCreateObj::Set(619));
+    auto* fx = ObjCast<CXPlayer>(CXCreateObj::Set(619));
     if (!fx) return;
     fx->m_pXRenderCamera = unit.m_pXRenderCamera;
     fx->Create2D(621);
@@ -42,7 +42,7 @@ std::vector<CXPlayer*> UpgradedUnits(int heroId) {
     CXObjManager* objects = CXGames::GetObjManager();
     if (!objects) return out;
     for (CXObj* o : objects->m_vPlayerUnits) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         if (p && p->m_fHP != 0 && p->m_iType == heroId - 107 && p->m_pXStatePlayer) out.push_back(p);
     }
     return out;
@@ -135,7 +135,7 @@ void CXGameUIBattleMiniShop::SetDefenseUpgradeLevelUp(int id) {
     auto takes = [](const CXPlayer* p, int t) {
         if (!p || p->m_fHP == 0 || p->m_iType != t) return false;
         if (p->m_iGroup == 13) return true;
-        const auto* box = dynamic_cast<const CXBox*>(p);
+        const auto* box = ObjCast<const CXBox>(p);
         return p->m_iGroup == 7 && box && box->m_iBoxType == CXBox::ID_TYPE_BOX_DEFENCE;
     };
     auto raise = [level](CXPlayer& p) {
@@ -145,12 +145,12 @@ void CXGameUIBattleMiniShop::SetDefenseUpgradeLevelUp(int id) {
         p.m_fDP = p.m_fDPMax;
     };
     for (CXObj* o : copy) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         if (takes(p, type)) raise(*p);
     }
     if (id != 303) return;
     for (CXObj* o : copy) {
-        auto* p = dynamic_cast<CXPlayer*>(o);
+        auto* p = ObjCast<CXPlayer>(o);
         if (!takes(p, 501)) continue;
         raise(*p);
         p->m_iLevelSecond = static_cast<int>(level + 4);
