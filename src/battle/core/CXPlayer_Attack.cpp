@@ -336,10 +336,14 @@ void CXPlayer::OnAttack() {
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 // The behind test only writes bBehind, so it is left out where the distance alone puts the
-                // candidate out of view: the result is the same.
+                // candidate out of view: the result is the same. It can only answer "behind" for a candidate
+                // on this actor's back side while the radius sum is not negative (neither scale is), so a
+                // candidate ahead is left out of it too, and of its radius.
                 int bBehind = 0;
                 const bool bInReach = m_fAttackForceDist != 0 || fDist <= m_fView;
-                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
+                const float fAheadDX = m_vTransform.x - O->m_vTransform.x;
+                const bool bAhead = (IsFlip() ? fAheadDX >= 0 : fAheadDX <= 0) && fRadius >= 0 && O->m_vScale.x >= 0;
+                if (bInReach && !bAhead && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
@@ -447,7 +451,8 @@ void CXPlayer::OnAttack() {
                     }
                     if (m_fAttackForceDist != 0 || bSpawnContact) fRate = 100;
                     if (fRate == 0) continue;
-                    if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
+                    // A fallen unit is always hit (rate 100): asked below, only of a candidate in reach, since
+                    // the rate is read only by the roll.
                     if (a->iMotion == 20 && O->IsJumpingAir(0)) continue;
                     if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
                         continue;
@@ -478,6 +483,7 @@ void CXPlayer::OnAttack() {
                         }
                     }
                     if (!bContact && !bReach) continue;
+                    if (bUnit && O->IsAnimationDown(-1)) fRate = 100;
                     bPassed = true;
                     // Under a forced reach the roll is still drawn, but only the forced motion may start.
                     if (IsRandom(100, fRate) && m_fAttackForceDist == 0 && IsAttackEnable(i, bEnabled)) {
