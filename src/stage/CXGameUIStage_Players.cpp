@@ -167,7 +167,8 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
     if (!data) return;
     CXRenderCamera* camera = CXGames::GetRenderCamera();
     for (int side = 0; side < 2; ++side) {
-        const int type = data->m_iGameArcadeChampion[side];
+        // The champions are the commanders the arcade window chose (hero numbers).
+        const int type = side == 0 ? data->m_iGameArcadePlayerInitialID : data->m_iGameArcadeEnemyInitialID;
         CXPlayer* unit = CreateUnit(w, type, side == 0 ? 10 : 9);
         if (!unit) continue;
         CXObj* base = side == 0 ? w.pPlayerBase.Get() : w.pEnemyBase.Get();

@@ -86,8 +86,6 @@ public:
     int m_iGameArcadePlayCount = 0;
     int m_iGameArcadePlayerInitialID = 0;
     int m_iGameArcadeOpen = 0;
-    // The arcade champion unit type of the player side and of the enemy side.
-    int m_iGameArcadeChampion[2] = {};
     // The arcade run: the opponent's commander (hero number, 0 none), the background of the coming battle,
     // and the continue bought after a lost battle (cleared when a battle is started).
     int m_iGameArcadeEnemyInitialID = 0;

@@ -63,6 +63,8 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
     EXPECT_NE(log.find("OnDownloadGameReadFileArcade"), std::string::npos) << "the opponents were asked for";
     EXPECT_NE(log.find("arcade battle: point 1, gold 60, gems 0, background 6"), std::string::npos);
     EXPECT_NE(log.find("m_iBackGndStageID, 6 2"), std::string::npos) << "the battle loads in game mode 2";
+    // Both commanders take the field: the battle reads the ones the arcade window chose.
+    EXPECT_EQ(log.find("the factory makes no object"), std::string::npos) << "a commander of no unit type";
     int opponents = 0;
     for (const gameserver::LoggedRequest& r : server.Requests())
         if (r.target.find("/update/demo-") != std::string::npos) ++opponents;

@@ -239,8 +239,8 @@ TEST_F(StartUnitsTest, ArcadeChampionsFaceEachOther) {
     AddBase(10, 600, 600);
     AddBase(1, 4600, 610);
     Params().m_iGameMode = 2;
-    CXGameUISingletons::ms_pSingleton->m_iGameArcadeChampion[0] = 5;
-    CXGameUISingletons::ms_pSingleton->m_iGameArcadeChampion[1] = 130;
+    CXGameUISingletons::ms_pSingleton->m_iGameArcadePlayerInitialID = 5;
+    CXGameUISingletons::ms_pSingleton->m_iGameArcadeEnemyInitialID = 130;
     auto* producer = new CXGameUIBattleCreateButton();
     producer->m_iType = CXGameUIBattleCreateButton::ID_TYPE_STAGE;
     producer->m_iID = 130;
