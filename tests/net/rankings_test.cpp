@@ -32,8 +32,8 @@ struct Player {
     int64_t wins = 0, losses = 0;  // header values 15 and 16
     int64_t zoru02 = 0, zoru = 0;  // tail values 4 and 5
     int64_t bonus = 0;             // header value 17
-    std::vector<XBattleSlotExt> deck1, deck2, deck3;
-    std::vector<std::pair<int, int64_t>> heroes; // owned hero index and level
+    std::vector<XBattleSlotExt> deck1{}, deck2{}, deck3{};
+    std::vector<std::pair<int, int64_t>> heroes{}; // owned hero index and level
 };
 
 class RankingTest : public ::testing::Test, public NetFixture {
@@ -517,7 +517,9 @@ TEST_F(FriendTest, DemoFolderOpponentsFriendsAndRankings) {
     EXPECT_EQ(vs, 5);
     EXPECT_EQ(arcade, 8);
     for (int k = 1; k <= 5; ++k)
-        if (data.m_tGamePVPPlayer[k].bLoaded) EXPECT_EQ(data.m_tGamePVPPlayer[k].strUserID + ".txt", data.m_strGamePVPFile[k]);
+        if (data.m_tGamePVPPlayer[k].bLoaded) {
+            EXPECT_EQ(data.m_tGamePVPPlayer[k].strUserID + ".txt", data.m_strGamePVPFile[k]);
+        }
 
     for (const char* id : {"demo-0002", "demo-0003", "demo-0004"}) { // pvp/, update/, upload/
         Check(id);

@@ -205,7 +205,9 @@ TEST_F(BackGndTest, FigureFormsAndTheDarkTint) {
         EXPECT_FLOAT_EQ(f->m_vTransform.x, 1512);
         EXPECT_EQ(f->m_bClipping, 0);
         EXPECT_EQ(f->m_XRenderDESC.iBlend, k.red != 0 ? 2 : 0) << at;
-        if (k.red != 0) EXPECT_FLOAT_EQ(f->m_XRenderDESC.vColor.x, std::min(k.red * 1.9f, 0.999f));
+        if (k.red != 0) {
+            EXPECT_FLOAT_EQ(f->m_XRenderDESC.vColor.x, std::min(k.red * 1.9f, 0.999f));
+        }
     }
 }
 

@@ -111,7 +111,9 @@ TEST_F(ClearTest, ModesSetTheirOwnScoreAndRewards) {
         EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_PVP_WINS), c.mode == ID_BATTLEMODE_PVP ? 1 : 0);
         EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_BEST_DAMAGED_WAVE), c.mode == ID_BATTLEMODE_WAVE ? 777 : 100);
         EXPECT_EQ(P().m_iReturnShowdown, c.mode == ID_BATTLEMODE_SHOWDOWN ? 1 : 0);
-        if (c.mode == ID_BATTLEMODE_ZOMBIES) EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_BEST_DAMAGED_ZOMBIES), 555);
+        if (c.mode == ID_BATTLEMODE_ZOMBIES) {
+            EXPECT_EQ(Ext().Word(OFS_OPTIONSEXT_BEST_DAMAGED_ZOMBIES), 555);
+        }
     }
 }
 
@@ -192,7 +194,9 @@ TEST_F(ClearTest, MainMenuOfferAndNewHeroByProgress) {
         S().OnSetStageClear(1);
         EXPECT_EQ(S().m_bNewHero, c.newHero) << c.progress << c.owned;
         EXPECT_EQ(S().m_iNewHeroID, c.heroID) << c.progress;
-        if (c.newHero) EXPECT_EQ(S().m_iNewHeroIndex, c.heroID - 1);
+        if (c.newHero) {
+            EXPECT_EQ(S().m_iNewHeroIndex, c.heroID - 1);
+        }
         EXPECT_EQ(S().m_bResultMainMenu, c.mainMenu) << c.progress << c.owned;
     }
 }

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -203,14 +202,13 @@ TEST(StageCodes, TintedUnitDrawsInBlendModeFour) {
 
 struct BonusFixture {
     BonusFixture() {
-        std::memset(&row, 0, sizeof row);
         row.fSpeed = 3;
         row.fRun = 6;
         row.vCollide = {100, 200, 50};
         unit.m_pXStatePlayer = &row;
         unit.m_fAir = 100;
     }
-    XStatePlayer row;
+    XStatePlayer row{};
     CXPlayer unit;
 };
 

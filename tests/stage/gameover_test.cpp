@@ -42,7 +42,9 @@ TEST_F(GameOverTest, CampaignCountdownRetriesAndCreditsHalfTheGoldAndGems) {
     while (!S().m_bGameOverNext && frames++ < 1000) {
         Frame();
         ++counted;
-        if (counted == 540) EXPECT_EQ(S().m_iCountDown, 0);
+        if (counted == 540) {
+            EXPECT_EQ(S().m_iCountDown, 0);
+        }
     }
     EXPECT_EQ(counted, 600) << "the retry on the 600th counted frame";
     EXPECT_EQ(Game().fGold, 1000);

@@ -78,8 +78,12 @@ TEST_F(StageHelpersTest, BoosterDisplayFlagsProducersAndEnds) {
     while (!Stage().m_vBoosterUse.empty() && frames < 200) {
         Stage().OnDrawGameBoosterUse();
         ++frames;
-        if (frames == 30) EXPECT_EQ(unit->m_bBoosterUse[0], 0);
-        if (frames == 31) EXPECT_EQ(unit->m_bBoosterUse[0], 1);
+        if (frames == 30) {
+            EXPECT_EQ(unit->m_bBoosterUse[0], 0);
+        }
+        if (frames == 31) {
+            EXPECT_EQ(unit->m_bBoosterUse[0], 1);
+        }
     }
     EXPECT_EQ(frames, 106);
     EXPECT_EQ(Stage().m_iBoosterUseFrame, 0);

@@ -149,7 +149,9 @@ TEST_F(StageItemsTest, DefenceItemsMakeBoxAndShotObjectsAndItem303LoadsItsHeroes
         }
     EXPECT_EQ(playerBoxes, 1);
     for (CXGameUIItem* item : Items(1))
-        if (item->m_iDefenseID == 299) EXPECT_EQ(item->m_iCreateID, 494);
+        if (item->m_iDefenseID == 299) {
+            EXPECT_EQ(item->m_iCreateID, 494);
+        }
     // Support heroes: the owned ones for the player, all six for the enemy, in the table's order.
     EXPECT_EQ(log.Count("CreateBattlePlayer, 0 "), 2);
     EXPECT_TRUE(log.Contains("CreateBattlePlayer, 0 18"));

@@ -239,7 +239,9 @@ TEST(PvPRankingRule, OrdersByKillsThenRewardTheSameWayEveryTime) {
             CXGameRankingPVP::Sort(rows);
             std::vector<int> order;
             for (const CXGameRankingPVP* r : rows) order.push_back(r->iSide);
-            if (pass != 1 || std::string(c.name) != "equal rows keep their slot order") EXPECT_EQ(order, c.order);
+            if (pass != 1 || std::string(c.name) != "equal rows keep their slot order") {
+                EXPECT_EQ(order, c.order);
+            }
         }
         for (CXGameRankingPVP* r : c.rows) delete r;
     }

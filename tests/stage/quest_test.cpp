@@ -62,8 +62,12 @@ TEST_F(QuestTest, ReportsTakeOnlyTheActiveTypeUntilDone) {
         EXPECT_EQ(Q().iFailed, c.failed);
         EXPECT_EQ(Q().bDone, c.achieved | c.failed);
         // A done quest takes no further report.
-        if (Q().bDone) EXPECT_EQ(S().OnMoveStageQuest(c.report, 1, nullptr), 0);
-        if (c.quest == c.report && c.flag && c.quest != 24 && c.quest != 0) EXPECT_GE(taken, 1);
+        if (Q().bDone) {
+            EXPECT_EQ(S().OnMoveStageQuest(c.report, 1, nullptr), 0);
+        }
+        if (c.quest == c.report && c.flag && c.quest != 24 && c.quest != 0) {
+            EXPECT_GE(taken, 1);
+        }
     }
     // The boxes report through the world.
     Q() = {};

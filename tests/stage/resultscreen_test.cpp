@@ -53,7 +53,9 @@ TEST_F(ResultScreenTest, CampaignCountdownGoesOnByItselfOnThe600thInputFrame) {
     while (View().m_iNextViewID == 0 && frames < 1000) {
         Frame();
         ++frames;
-        if (frames == 540) EXPECT_EQ(S().m_iCountDown, 0);
+        if (frames == 540) {
+            EXPECT_EQ(S().m_iCountDown, 0);
+        }
     }
     EXPECT_EQ(frames, 600);
     EXPECT_EQ(P().m_iBattleStartRequest, 1);

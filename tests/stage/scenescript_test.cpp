@@ -314,8 +314,12 @@ TEST_F(SceneScriptTest, DispatchTableMatchesTheStageLists) {
     EXPECT_EQ(GetSceneCase(400), CASE_NONE);
     // Every scripted stage has its rows, every object stage its request.
     for (int i = 0; i < c_iStages; ++i) {
-        if (GetSceneCase(i) == CASE_SCRIPTED) EXPECT_NE(FindScriptStage(i + 1), nullptr) << i + 1;
-        if (GetSceneCase(i) == CASE_OBJECTS) EXPECT_NE(FindObjectRequest(i + 1), nullptr) << i + 1;
+        if (GetSceneCase(i) == CASE_SCRIPTED) {
+            EXPECT_NE(FindScriptStage(i + 1), nullptr) << i + 1;
+        }
+        if (GetSceneCase(i) == CASE_OBJECTS) {
+            EXPECT_NE(FindObjectRequest(i + 1), nullptr) << i + 1;
+        }
     }
     EXPECT_EQ(GetSetPieceItem(293), 649);
     EXPECT_EQ(GetSetPieceItem(260), 648);

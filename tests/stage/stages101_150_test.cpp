@@ -123,7 +123,9 @@ TEST(Stages101To150, LayoutOfEveryTable) {
             ASSERT_GE(g, 0) << "record " << i << " of kind " << r.iKind;
             EXPECT_GE(g, rank) << "record " << i << " of kind " << r.iKind << " out of its group's place";
             rank = g;
-            if (r.iKind == 73) EXPECT_EQ(r.iTickEnd, r.iTickStart + 300) << "gate " << i;
+            if (r.iKind == 73) {
+                EXPECT_EQ(r.iTickEnd, r.iTickStart + 300) << "gate " << i;
+            }
         }
         EXPECT_EQ(kinds[30], 1);
         EXPECT_EQ(kinds[36], 1);

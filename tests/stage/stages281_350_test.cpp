@@ -152,7 +152,9 @@ TEST(Stages281To350, PatternsAcrossTheRange) {
             if (r.iUnitID != 0) continue;
             const int group = r.iKind >= 9 && r.iKind <= 14 ? 9 : r.iKind == 67 ? 66 : r.iKind == 35 ? 33 : r.iKind;
             if (group == last) continue;
-            if (!(st == 300 && group == 66 && seen.count(66) == 0)) EXPECT_EQ(seen.count(group), 0u) << "kind " << group;
+            if (!(st == 300 && group == 66 && seen.count(66) == 0)) {
+                EXPECT_EQ(seen.count(group), 0u) << "kind " << group;
+            }
             seen.insert(group);
             const auto pos = std::find(order.begin() + static_cast<long>(at), order.end(), group);
             ASSERT_NE(pos, order.end()) << "kind " << group << " out of order";

@@ -11,9 +11,9 @@
 // An enemy shot: the recipe's fixed steps plus the fields each shot lists; anything a row does not name
 // keeps the value a new shot has.
 struct XEnemyShotRow {
-    PVRTVec3 vOffset;         // forward and up, times the actor's scale
+    PVRTVec3 vOffset{};       // forward and up, times the actor's scale
     float fScale = 1;         // of the actor's scale (all three)
-    PVRTVec2 vSpeed;          // forward (times the facing sign) and down
+    PVRTVec2 vSpeed{};        // forward (times the facing sign) and down
     int64_t iLife = 0;
     int bFrameHold = 0;
     int bMotionEnd = 0;

@@ -60,9 +60,6 @@ struct XPartsRow {
 };
 
 constexpr XPartsRule kNone{-1, {}, 0};
-constexpr XPartsRule Rule(int c, XSlotSet a) {
-    return {c, {a}, 1};
-}
 constexpr XPartsRule Rule(int c, XSlotSet a, XSlotSet b) {
     return {c, {a, b}, 2};
 }

@@ -336,7 +336,7 @@ void SideBaseEnergy(XUse& u) {
 
 void SideMeteor(XUse& u) {
     const bool player = IsPlayer(u);
-    plat::Log(Log(u, "메테오 아이템 사용.").c_str());
+    plat::Log("%s", Log(u, "메테오 아이템 사용.").c_str());
     CXMusic::OnPlayWave(18, -1, 0, -1.0f);
     Glow(u.own, 180);
     if (!u.own || !u.foe) return;
@@ -369,7 +369,7 @@ void SideMeteor(XUse& u) {
 
 void SideLightning(XUse& u) {
     const bool player = IsPlayer(u);
-    plat::Log(Log(u, "라이트닝 아이템 사용.").c_str());
+    plat::Log("%s", Log(u, "라이트닝 아이템 사용.").c_str());
     CXMusic::OnPlayWave(19, -1, 0, -1.0f);
     CXBox* at = u.foe;
     CameraFollow(at);
@@ -407,7 +407,7 @@ int BoosterCount(float price) {
 
 void SideCoolingTime(XUse& u) {
     const bool player = IsPlayer(u);
-    plat::Log(Log(u, "쿨타임 아이템 사용.").c_str());
+    plat::Log("%s", Log(u, "쿨타임 아이템 사용.").c_str());
     if (player) CXMusic::OnPlayWave(19, -1, 0, -1.0f);
     Glow(u.own, 240);
     if (XBattleGAS* g = SideGAS(u.side.iSide)) g->m_iCoolingTick = 1;
@@ -469,7 +469,7 @@ void Stimpack(CXPlayer* p, bool ride, bool player) {
 
 void SideStimpacks(XUse& u) {
     const bool player = IsPlayer(u);
-    plat::Log(Log(u, "스팀팩 아이템 사용.").c_str());
+    plat::Log("%s", Log(u, "스팀팩 아이템 사용.").c_str());
     if (player) CXMusic::OnPlayWave(59, -1, 0, -1.0f);
     Glow(u.own, 360);
     int reached = 0;

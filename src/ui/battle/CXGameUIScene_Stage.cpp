@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int c_iStageTypeTutorial = 10;
 constexpr int c_iLastHeroType = 105;
 
 } // namespace

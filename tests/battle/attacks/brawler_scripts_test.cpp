@@ -247,7 +247,9 @@ TEST_F(BrawlerScriptTest, SparksPerFrameLengthAndFacing) {
                 if (p->IsFlip() != m_u->IsFlip()) ++back;
             }
         }
-        if (c.iSparks == 12) EXPECT_GT(back, 0);
+        if (c.iSparks == 12) {
+            EXPECT_GT(back, 0);
+        }
     }
 }
 
@@ -277,7 +279,9 @@ TEST_F(BrawlerScriptTest, ThrownShotsWearAModuleOnlyWhenThereIsOne) {
             auto* p = m.link.As<CXShoot>();
             ASSERT_TRUE(p);
             EXPECT_EQ(p->m_iModuleCount, k.bWears ? 1 : 0);
-            if (k.bWears && p->m_pXModule) EXPECT_FLOAT_EQ(p->m_pXModule[0].vSrcPos.x, 31);
+            if (k.bWears && p->m_pXModule) {
+                EXPECT_FLOAT_EQ(p->m_pXModule[0].vSrcPos.x, 31);
+            }
             EXPECT_TRUE(m.vMove.y == 0 || m.vMove.y == -0.5f);
         }
         if (k.iShots == 2) {

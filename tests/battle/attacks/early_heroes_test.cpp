@@ -404,7 +404,9 @@ TEST_F(EarlyHeroTest, Hero23RainsTwentySevenShotsAtAThirdOfItsPower) {
     EXPECT_EQ(FrameAt(bombs[0].iTick), 7);
     EXPECT_FLOAT_EQ(bombs[0].vMove.y, 20);
     EXPECT_EQ(bombs[0].pOwner, m_pHero);
-    if (auto* fx = dynamic_cast<CXFx*>(bombs[0].link.Get())) EXPECT_EQ(fx->m_iMoveTargetValue, 10);
+    if (auto* fx = dynamic_cast<CXFx*>(bombs[0].link.Get())) {
+        EXPECT_EQ(fx->m_iMoveTargetValue, 10);
+    }
 }
 
 // ---- Hero 14 ----

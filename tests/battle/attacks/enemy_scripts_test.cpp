@@ -113,8 +113,12 @@ TEST_F(EnemyScriptTest, ShotsLeaveAtTheirFramesWithTheirRecipes) {
         EXPECT_EQ(m.fHP, static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(m.fAP), k.iRate)));
         EXPECT_EQ(m.iLife, k.iLife);
         EXPECT_NEAR(m.vSpeed.x, -k.vx, 0.01f);
-        if (k.iSound >= 0) EXPECT_TRUE(Sounded(k.iSound, m.iTick));
-        if (k.iCount > 1 && k.iType == 120) EXPECT_EQ(shots[1].iTick, FirstTick(m_trace, 10, 6));
+        if (k.iSound >= 0) {
+            EXPECT_TRUE(Sounded(k.iSound, m.iTick));
+        }
+        if (k.iCount > 1 && k.iType == 120) {
+            EXPECT_EQ(shots[1].iTick, FirstTick(m_trace, 10, 6));
+        }
         m_u->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         m_t->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         Frame();
@@ -164,7 +168,9 @@ TEST_F(EnemyScriptTest, BarragePlacesTenBlastsAndWraps) {
     const float sx = m_u->m_vScale.x;
     for (size_t i = 0; i < 10; ++i) {
         EXPECT_NEAR(shots[i].vOffset.x, -150.0f * static_cast<float>(i + 1) * sx, 0.5f) << i;
-        if (i > 0) EXPECT_EQ(shots[i].iTick - shots[i - 1].iTick, 4);
+        if (i > 0) {
+            EXPECT_EQ(shots[i].iTick - shots[i - 1].iTick, 4);
+        }
     }
     EXPECT_GT(shots[10].iTick - shots[9].iTick, 4) << "the counter wrapped";
     EXPECT_NEAR(shots[10].vOffset.x, -150.0f * sx, 0.5f);

@@ -308,7 +308,9 @@ TEST_F(HoverHeroesTest, Hero54FiresNothingWhenCutBeforeFrame6) {
     ASSERT_EQ(s1.size(), 1u);
     ASSERT_EQ(Sounds(39), 1);
     for (const script_bench::XSound& w : m_sounds)
-        if (w.iWave == 39) EXPECT_EQ(w.iTick, s1[0].iTick);
+        if (w.iWave == 39) {
+            EXPECT_EQ(w.iTick, s1[0].iTick);
+        }
 }
 
 // S1 carries three times the hero's full hit points, S2 a fixed 20; both fly straight ahead from their
@@ -594,7 +596,9 @@ TEST_F(HoverHeroesTest, Hero50EndsItsLongAttacksWithoutALivingTarget) {
             bDropped = bDropped || m_u->m_iFly == 0;
             hold();
         });
-        if (!bAlive) EXPECT_EQ(iLast11, 31);
+        if (!bAlive) {
+            EXPECT_EQ(iLast11, 31);
+        }
         EXPECT_EQ(bDropped, bAlive);
         Part();
     }

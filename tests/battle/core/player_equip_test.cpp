@@ -216,7 +216,9 @@ TEST_F(SuitedTest, FactorRecordBySlotAndTypeRaisesHPAndAttack) {
         CXPlayer* p = SetUp(r.type, 10, r.slot);
         EXPECT_EQ(p->m_fHP, static_cast<int64_t>(static_cast<double>(r.hpBase) * 1.5)) << r.type << "/" << r.slot;
         EXPECT_EQ(p->m_fHPMax, p->m_fHP);
-        if (r.type == 1) EXPECT_EQ(p->m_fAP, 2 * ap0) << r.slot;
+        if (r.type == 1) {
+            EXPECT_EQ(p->m_fAP, 2 * ap0) << r.slot;
+        }
         r.k[0] = r.k[1] = 0;
     }
     // A suit shield asked by the record is made at set-up; types outside the tables get nothing.

@@ -19,13 +19,6 @@ struct XSetRow {
     std::set<int> ids;
 };
 
-std::set<int> Range(int lo, int hi) {
-    std::set<int> s;
-    for (int i = lo; i <= hi; ++i)
-        s.insert(i);
-    return s;
-}
-
 } // namespace
 
 TEST_F(MotionSetsTest, EachPredicateAnswersExactlyItsIds) {

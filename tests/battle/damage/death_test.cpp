@@ -169,7 +169,9 @@ TEST_F(DamageTest, GoldAndGemsArePickUpsOrCreditedWhenCrowdedAndNeverInModesOneA
         CXPlayer* a = Unit(1, 10, 1000, 1000, 500);
         Hit(v, a);
         pickups += v->m_iEvents[CXPlayer::ID_CREATE_ITEM_DROP03];
-        if (v->m_iEvents[CXPlayer::ID_CREATE_ITEM_DROP03]) EXPECT_EQ(v->m_iGoldParam, 1);
+        if (v->m_iEvents[CXPlayer::ID_CREATE_ITEM_DROP03]) {
+            EXPECT_EQ(v->m_iGoldParam, 1);
+        }
     }
     EXPECT_GT(pickups, 0) << "28% a kill in mode 3 below wave 9";
     EXPECT_EQ(m_world.m_iGoldItemCount, 0);

@@ -74,8 +74,9 @@ TEST_F(HitFxTest, DebrisFrameStaysInsideItsMotionAndNarrowBodiesDoNotDivideByZer
         std::srand(s);
         Hit(v);
         for (size_t i = m_from; i < m_manager.m_listAddObj.size(); ++i)
-            if (m_manager.m_listAddObj[i]->m_szName == "Enemy27_Boom01")
+            if (m_manager.m_listAddObj[i]->m_szName == "Enemy27_Boom01") {
                 EXPECT_LT(m_manager.m_listAddObj[i]->GetFrame(), 4);
+            }
     }
 }
 

@@ -234,7 +234,9 @@ TEST_F(ReactionTest, KnockFireAndShock) {
         std::srand(SeedFor(90, !bBurn));
         v->SetPlayerHits(fire, -1, res);
         EXPECT_EQ(res, bBurn ? 39 : 32);
-        if (bBurn) EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->m_szName, "Fx_ID_SPRITE_FX_PARTICLE23_FIRE");
+        if (bBurn) {
+            EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->m_szName, "Fx_ID_SPRITE_FX_PARTICLE23_FIRE");
+        }
     }
     // A machine body is never electrified.
     CXPlayer* shock = Unit(3, 10, 1000);

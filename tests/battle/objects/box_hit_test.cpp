@@ -119,8 +119,12 @@ TEST_F(BoxHitTest, HitParticlesOfABaseStopAfterFiveBursts) {
     for (int i = 1; i <= 6; ++i) {
         Hit(m_pBase, foe);
         const size_t now = CountFx();
-        if (i <= 5) EXPECT_GT(now, last) << i;
-        if (i == 6) EXPECT_EQ(now, last);
+        if (i <= 5) {
+            EXPECT_GT(now, last) << i;
+        }
+        if (i == 6) {
+            EXPECT_EQ(now, last);
+        }
         last = now;
     }
     EXPECT_EQ(m_pBase->m_bHitFxFull, 1);

@@ -185,7 +185,9 @@ TEST_F(LandingTest, ThrownHeadLandsRestsAndEnds) {
         Frame();
         if (!l.Get()) break;
         bLanded |= head->m_iDeleteTick != 0; // its first landing gives it a life
-        if (bLanded) EXPECT_LE(head->m_vTransform.y, 1728.0f);
+        if (bLanded) {
+            EXPECT_LE(head->m_vTransform.y, 1728.0f);
+        }
     }
     EXPECT_TRUE(bLanded);
     EXPECT_EQ(l.Get(), nullptr); // and the life ends it

@@ -102,7 +102,9 @@ TEST_F(ShootTest, EndOfLifeFadeAndRange) {
     while (fadeLink.Get() && frames < 200) {
         Frame();
         ++frames;
-        if (fadeLink.Get() && fading->m_iCurTick > 0 && fading->m_iCurTick <= 60) EXPECT_EQ(fading->m_fAP, 10);
+        if (fadeLink.Get() && fading->m_iCurTick > 0 && fading->m_iCurTick <= 60) {
+            EXPECT_EQ(fading->m_fAP, 10);
+        }
     }
     EXPECT_GT(frames, 60);
     EXPECT_LT(frames, 80);

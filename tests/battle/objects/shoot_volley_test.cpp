@@ -127,7 +127,9 @@ TEST_F(ShootVolleyTest, VolleyOfEveryFlightKindHitsTheEnemyBase) {
             EXPECT_FLOAT_EQ(straight->m_vTransform.y, 1600);
             prevStraight = straight->m_vTransform.x;
         }
-        if (links[1].Get() && frame > 5) EXPECT_EQ(missile->m_bMissileHoming, 1) << frame;
+        if (links[1].Get() && frame > 5) {
+            EXPECT_EQ(missile->m_bMissileHoming, 1) << frame;
+        }
         if (links[2].Get()) {
             const float gap = 1400 - tracer->m_vTransform.x;
             EXPECT_LT(gap, prevTracerGap) << frame;

@@ -357,7 +357,9 @@ TEST_F(CreateButtonTest, CreationRowsByKind) {
         EXPECT_FLOAT_EQ(u->m_fGuardValue, r.value);
         EXPECT_EQ(u->m_iSpawnTag, 77);
         EXPECT_EQ(u->m_bGuardUnit, 1);
-        if (r.pos.z != 0) EXPECT_FLOAT_EQ(u->m_vTransform.z, 620);
+        if (r.pos.z != 0) {
+            EXPECT_FLOAT_EQ(u->m_vTransform.z, 620);
+        }
         EXPECT_FLOAT_EQ(GAS(2).m_fGAS, 10000) << "a free button";
         auto& added = CXGames::GetObjManager()->m_listAddObj;
         for (CXObj* o : added) delete o;
@@ -381,8 +383,12 @@ TEST_F(CreateButtonTest, KindsSixtyNineToSeventyOneSetLevelSizeAndColour) {
         EXPECT_FLOAT_EQ(u->m_fSizeAdd, 0.5f);
         EXPECT_EQ(u->m_iProduceKind2, kind == 70 ? 70 : 0);
         EXPECT_EQ(u->m_iProduceKind, kind == 71 ? 71 : 0);
-        if (kind == 70) EXPECT_FLOAT_EQ(u->m_fGuardRange, 400);
-        if (kind == 71) EXPECT_FLOAT_EQ(u->m_fRateAP, 0.5f);
+        if (kind == 70) {
+            EXPECT_FLOAT_EQ(u->m_fGuardRange, 400);
+        }
+        if (kind == 71) {
+            EXPECT_FLOAT_EQ(u->m_fRateAP, 0.5f);
+        }
         auto& added = CXGames::GetObjManager()->m_listAddObj;
         for (CXObj* o : added) delete o;
         added.clear();

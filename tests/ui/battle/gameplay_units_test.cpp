@@ -96,7 +96,9 @@ TEST_F(GamePlayUnitsTest, ReinforcementsComeInTurn) {
                 const int on = age >= 5 * i ? 1 : 0;
                 ASSERT_EQ(u->m_bVisible, on) << "unit " << i << " at age " << age;
                 ASSERT_EQ(u->m_bActive, on);
-                if (i > 0) ASSERT_EQ(u->m_bArrived, on);
+                if (i > 0) {
+                    ASSERT_EQ(u->m_bArrived, on);
+                }
             }
         EXPECT_EQ(e->m_iState, Button::ID_STATE_FINISHED);
     }

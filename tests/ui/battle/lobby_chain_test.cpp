@@ -227,7 +227,9 @@ TEST_F(LobbyChainTest, LobbyLayerHidesUnderTheFullWindowsAndTheShop) {
         const std::vector<int> overlay = s.m_bOpenBooster != 0 ? std::vector<int>{372, 373} : std::vector<int>{};
         std::vector<int> expected{327, 352, 385, 372, 373};
         expected.insert(expected.end(), overlay.begin(), overlay.end());
-        if (c.drawn) EXPECT_EQ(drawn, expected) << c.name;
+        if (c.drawn) {
+            EXPECT_EQ(drawn, expected) << c.name;
+        }
     }
     view.m_iNextViewID = 0;
 }

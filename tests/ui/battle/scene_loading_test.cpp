@@ -53,7 +53,9 @@ TEST_F(LoadingTest, TableIndexAndBackgroundSet) {
         Stage().m_fScriptDefaultStage = c.marker;
         Scene().SetLoadBattleStage();
         EXPECT_EQ(Scene().m_iStageCreateIndex, c.index) << c.stage;
-        if (c.set >= 0) EXPECT_EQ(Scene().m_iBackGndStageID, c.set) << c.stage << " marker " << c.marker;
+        if (c.set >= 0) {
+            EXPECT_EQ(Scene().m_iBackGndStageID, c.set) << c.stage << " marker " << c.marker;
+        }
         EXPECT_EQ(Stage().m_iBackGndStageID, Scene().m_iBackGndStageID);
     }
     // Versus and arcade keep the set their lobby chose and have no table.

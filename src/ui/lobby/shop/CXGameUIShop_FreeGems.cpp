@@ -112,13 +112,6 @@ void CountVideoQuests(CXGameUIScene* scene) {
     scene->SetGameMenuQuestLv(1, 4, 1, 0);
 }
 
-CXGameUIBattleMiniShop* GoldButton(CXGameUIScene& scene) {
-    CXGameUIBattleMiniShop* last = nullptr;
-    for (CXGameUIBattleMiniShop* b : scene.m_vMiniShopLobby)
-        if (b && b->m_iID == 327) last = b;
-    return last;
-}
-
 PVRTVec3 OfferPos(int k) { return PVRTVec3(237.0f + 220.0f * static_cast<float>(k), 397, 0); }
 
 } // namespace

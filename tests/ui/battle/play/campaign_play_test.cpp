@@ -160,15 +160,20 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
             EXPECT_FLOAT_EQ(enemy.m_fGAS, enemy.m_fGASMax) << "refilled at " << t;
             ++raised;
         }
-        if (t == 900) EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE);
-        if (t == 1500) EXPECT_EQ(gate->m_iState, Button::ID_STATE_LIVE);
+        if (t == 900) {
+            EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE);
+        }
+        if (t == 1500) {
+            EXPECT_EQ(gate->m_iState, Button::ID_STATE_LIVE);
+        }
         if (!cutEnd && cut->m_iState == Button::ID_STATE_FINISHED) cutEnd = t;
         if (!gateEnd && gate->m_iState == Button::ID_STATE_FINISHED) gateEnd = t;
         const bool made = Objects()->m_vEnemyUnits.size() > units;
         if (t < 1350) madeBefore += made;
         if (t > 1352 && t < 1649) madeHeld += made;
-        if (t == 29 || t == 31 || t == 3000 || t == 3001)
+        if (t == 29 || t == 31 || t == 3000 || t == 3001) {
             EXPECT_FLOAT_EQ(World()->m_fEarnRatePlayer, t == 29 || t == 3001 ? 0.0f : 10.0f) << t;
+        }
     }
     EXPECT_EQ(raised, 3);
     EXPECT_NEAR(cutEnd, 1200, 1);
@@ -265,8 +270,9 @@ TEST_F(Stage1Play, PauseMenuRaiseReachesTheHeroOnTheField) {
     Steps(30);
     EXPECT_GT(Scene()->m_iGameStartTick, tick) << "the battle runs on";
     for (CXObj* o : Objects()->m_vPlayerUnits)
-        if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_iType == 18 && p->m_fHP != 0)
+        if (auto* p = dynamic_cast<CXPlayer*>(o); p && p->m_iType == 18 && p->m_fHP != 0) {
             EXPECT_EQ(p->m_fLV, level + 1) << "every hero 18 on the field fights at the new level";
+        }
 }
 
 class Stage2Booster : public CampaignTest {

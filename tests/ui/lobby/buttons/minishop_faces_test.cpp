@@ -89,7 +89,9 @@ TEST_F(FacesTest, LocksOverHeroesAndBasesAndGreyDeckSlots) {
         Draw(b);
         ASSERT_EQ(Faces(), 1u);
         EXPECT_EQ(Of(12)[0].desc.iBlend, s.blend);
-        if (s.blend) EXPECT_FLOAT_EQ(Of(12)[0].desc.vColor.x, s.grey);
+        if (s.blend) {
+            EXPECT_FLOAT_EQ(Of(12)[0].desc.vColor.x, s.grey);
+        }
     }
     Scene().m_iMiniShopUnitTab = 1; // the hero deck hides behind other unit tabs
     Draw(Button(46));
@@ -203,7 +205,7 @@ TEST_F(FacesTest, MenuFacesShownTests) {
 TEST_F(FacesTest, RankingsGreyUntilStageFourAndTheShopCaptionShrinks) {
     Texts(7, 70, {{{11, "Shopper"}}, {{11, "Shoppings"}}, {{11, "Shop!!"}}});
     Tutorial(1);
-    for (const auto [progress, grey] : {std::pair{3, true}, std::pair{4, false}}) {
+    for (const auto& [progress, grey] : {std::pair{3, true}, std::pair{4, false}}) {
         SetProgress(progress);
         Draw(Button(330));
         EXPECT_EQ(Of(12).at(0).desc.iBlend, grey ? 2 : 0) << progress;
@@ -265,7 +267,7 @@ TEST_F(FacesTest, GiftAndQuestBadgesCountAndMoveTheirNoticeOnce) {
 TEST_F(FacesTest, HeroCaptionBlinksOnlyOutsideThePauseMenu) {
     Params().m_iGameMode = 1;
     Scene().m_iMiniShopUnitTab = 2;
-    for (const auto [blink, paused, shown] : {std::tuple{0, 0, true}, std::tuple{3, 0, false}, std::tuple{4, 0, true},
+    for (const auto& [blink, paused, shown] : {std::tuple{0, 0, true}, std::tuple{3, 0, false}, std::tuple{4, 0, true},
                                               std::tuple{11, 0, false}, std::tuple{3, 1, true}}) {
         Scene().m_iHeroButtonBlink = blink;
         Scene().m_bUIPause = paused;
@@ -351,7 +353,7 @@ TEST_F(FacesTest, DefenceUpgradeCostUntilLevelTwentyNine) {
     Scene().m_iSelectedID = 296;
     Scene().m_pMiniShopSelect = &item;
     Sheet(32);
-    for (const auto [level, max] : {std::pair{28, false}, std::pair{29, true}}) {
+    for (const auto& [level, max] : {std::pair{28, false}, std::pair{29, true}}) {
         Game().XTableB[0] = {1, 0, 3, level};
         Draw(Button(369));
         EXPECT_EQ(FindText("t15.11: MAX") != nullptr, max) << level;
@@ -365,7 +367,7 @@ TEST_F(FacesTest, DefenceUpgradeCostUntilLevelTwentyNine) {
 
 TEST_F(FacesTest, StagePlateNumberSizeAndStageArrows) {
     Tutorial(1);
-    for (const auto [stage, size] : {std::pair{998, 60.0f}, std::pair{999, 54.0f}}) {
+    for (const auto& [stage, size] : {std::pair{998, 60.0f}, std::pair{999, 54.0f}}) {
         Params().m_iCurrentStage = stage;
         Draw(Button(382));
         const XText* n = FindText(CXSystemFiles::GetComma(stage + 1));

@@ -142,7 +142,7 @@ TEST_F(LabelsTest, DeckCostShrinksAtTenCharactersAndBlinks) {
         EXPECT_FLOAT_EQ(cost->pos.y, 560 + 27);
     }
     row->fBuildMineral = 300;
-    for (const auto [blink, shown] : {std::pair{5, false}, std::pair{6, false}, std::pair{7, true}, std::pair{0, true}}) {
+    for (const auto& [blink, shown] : {std::pair{5, false}, std::pair{6, false}, std::pair{7, true}, std::pair{0, true}}) {
         Scene().m_iBattleSlotBlink = blink;
         Draw(slot);
         EXPECT_EQ(FindText("300") != nullptr, shown) << blink;

@@ -60,7 +60,7 @@ TEST_F(HeroPanelTest, OwnedAndNotOwnedHeroes) {
 }
 
 TEST_F(HeroPanelTest, NameSizesByByteLength) {
-    for (const auto [id, size] : {std::pair{108, 47.0f}, std::pair{109, 37.6f}, std::pair{110, 37.6f}, std::pair{111, 33.84f}}) {
+    for (const auto& [id, size] : {std::pair{108, 47.0f}, std::pair{109, 37.6f}, std::pair{110, 37.6f}, std::pair{111, 33.84f}}) {
         Own(id);
         Draw(Selected(id));
         const std::vector<XText> at = TextsAt(385, 113);

@@ -117,18 +117,34 @@ TEST_F(CombatSetUpTest, ArmiesStayWithinTheirTablesAtEveryDifficulty) {
                         ++levels;
                         EXPECT_EQ(u.iFamily, G);
                         EXPECT_LE(u.iLV, LevelCap(G, e, b)) << "side " << s << " entry " << e;
-                        if (G == 0) EXPECT_EQ(u.XUpgrade[0].fLV + u.XUpgrade[1].fLV + u.XUpgrade[2].fLV, 0);
-                        if (G != 0) EXPECT_LT(e, 2) << "one or two units a side";
-                        if (G == 1 || G == 2) EXPECT_EQ(u.XUpgrade[3].fLV, 0) << "entries 0 and 1 carry no item";
+                        if (G == 0) {
+                            EXPECT_EQ(u.XUpgrade[0].fLV + u.XUpgrade[1].fLV + u.XUpgrade[2].fLV, 0);
+                        }
+                        if (G != 0) {
+                            EXPECT_LT(e, 2) << "one or two units a side";
+                        }
+                        if (G == 1 || G == 2) {
+                            EXPECT_EQ(u.XUpgrade[3].fLV, 0) << "entries 0 and 1 carry no item";
+                        }
                         EXPECT_EQ(u.UnitID(), c_iCombatUnitBase[G] + e);
                         const XGameEnemySuit& r = Params().m_XEnemySuits[s][e];
                         for (int w : {0, 1})
-                            if (r.iHeader[w] != 0) EXPECT_TRUE(suits.insert(r.iHeader[w]).second) << "suit twice";
-                        if (r.iHeader[4] != 0) EXPECT_TRUE(mechanics.insert(r.iHeader[4]).second) << "mechanic twice";
+                            if (r.iHeader[w] != 0) {
+                                EXPECT_TRUE(suits.insert(r.iHeader[w]).second) << "suit twice";
+                            }
+                        if (r.iHeader[4] != 0) {
+                            EXPECT_TRUE(mechanics.insert(r.iHeader[4]).second) << "mechanic twice";
+                        }
                     }
-                    if (G != 0 && d == 2) EXPECT_EQ(levels, 2) << "minimum pass: both units";
-                    if (G != 0) EXPECT_GE(levels, 1) << "minimum pass";
-                    if (d == 0) EXPECT_TRUE(suits.empty() && mechanics.empty()) << "no suits at difficulty 0";
+                    if (G != 0 && d == 2) {
+                        EXPECT_EQ(levels, 2) << "minimum pass: both units";
+                    }
+                    if (G != 0) {
+                        EXPECT_GE(levels, 1) << "minimum pass";
+                    }
+                    if (d == 0) {
+                        EXPECT_TRUE(suits.empty() && mechanics.empty()) << "no suits at difficulty 0";
+                    }
                 }
                 EXPECT_GE(Params().m_iBattlePVPReward, 300);
             }

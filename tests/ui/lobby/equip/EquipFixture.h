@@ -8,6 +8,7 @@
 #include "state/CXFileIOGameEquip.h"
 #include "state/CXGameUISingletons.h"
 #include "state/XPlayerLevelIO.h"
+#include "ui/lobby/buttons/MiniShopBuy.h"
 
 namespace equip_test {
 
@@ -20,8 +21,9 @@ protected:
     XEquipEntry& Suit(int id) { return Equip().m_XEquipA[0][id - kSuit]; }
     XEquipEntry& Mechanic(int id) { return Equip().m_XEquipA[1][id - kMechanic]; }
     XEquipEntry& Item(int id) { return id >= kMechanic ? Mechanic(id) : Suit(id); }
-    static int32_t& Wearer(XEquipEntry& e) { return *reinterpret_cast<int32_t*>(&e.iExtra[0]); }
-    static int32_t& WearerSlot(XEquipEntry& e) { return *(reinterpret_cast<int32_t*>(&e.iExtra[0]) + 1); }
+    // The wearer words through the screens' own accessor, so test and product agree on the layout.
+    static int32_t& Wearer(XEquipEntry& e) { return minishop_buy::EquipWord(e, 16); }
+    static int32_t& WearerSlot(XEquipEntry& e) { return minishop_buy::EquipWord(e, 20); }
     // Slot k (0..3 suits, 4 the mechanic) of unit n of a family.
     int32_t* Slots(int family, int n) { return reinterpret_cast<int32_t*>(&Equip().m_XEquipB[family][n]); }
     XPlayerLevelIO& Unit(int family, int n) {

@@ -84,8 +84,9 @@ TEST_F(EquipSlotsTest, TheMarkerChecksTheWearersRecordAndSlots) {
         ReloadFromDisk();
         EXPECT_EQ(Equip().m_XEquipB[7][0].iValues[0], c.keepsWearer ? 0 : 77);
         EXPECT_EQ(Wearer(Item(c.item)), 0);
-        if (!c.keepsWearer)
+        if (!c.keepsWearer) {
             for (int k = 0; k < 5; ++k) EXPECT_EQ(Slots(c.family, c.index)[k], c.after[k]) << k;
+        }
         Equip().m_XEquipB[7][0].iValues[0] = 0;
         SaveEquip();
     }
@@ -165,7 +166,9 @@ TEST_F(EquipSlotsTest, TheSlotRowLocksTheLastSlotUntilItsLevelAndDrawsWornSuits)
     auto drawn = DrawnSprites([&] { card.DrawEquipSuitSlots(PVRTVec3(100, 200, 72), 0, 0); });
     EXPECT_EQ(Count(drawn, slotSheet, 2, 0), 1);
     EXPECT_EQ(Count(drawn, slotSheet, 2, 2), 1);
-    if (suits) EXPECT_EQ(Count(drawn, suits, 19, 0), 1);
+    if (suits) {
+        EXPECT_EQ(Count(drawn, suits, 19, 0), 1);
+    }
     EXPECT_EQ(Count(drawn, ringSheet, 19, 0), 0);
     // The selected suit gets its ring while no equip animation runs.
     s.m_iSelectedID = s.m_iSelectSuitsID = kSuit + 25;

@@ -128,7 +128,9 @@ TEST_F(PVPBuildTest, GeneratedSidesKeepTheLeagueCaps) {
                     EXPECT_FALSE(CXGameUIStage::IsPlayerTypeHasNot(i + 1)) << where << " hero " << i;
                     EXPECT_EQ(u.UnitID(), i + 1) << where;
                 }
-                if (k > last) EXPECT_EQ(present, 0) << where << ": side " << k << " is not in use";
+                if (k > last) {
+                    EXPECT_EQ(present, 0) << where << ": side " << k << " is not in use";
+                }
                 if (k > last) continue;
                 const int bonus = enemy ? t.iBaseBonus : 0;
                 EXPECT_LE(BaseOf(k, 0).iLV, 29 + bonus) << where;
@@ -145,9 +147,10 @@ TEST_F(PVPBuildTest, GeneratedSidesKeepTheLeagueCaps) {
             const int forcedFrom = c.G == 2 && (c.L == 5 || c.L == 6) ? 17 : c.G == 2 && c.L == 10 ? 16 : 19;
             for (int i = 0; i < 62; ++i)
                 for (int j = forcedFrom; j < 19; ++j) EXPECT_EQ(Unit(1, i).PartLV(j), 1) << where << " word " << j;
-            if (c.G == 0 || c.G == 3)
+            if (c.G == 0 || c.G == 3) {
                 for (int i = 0; i < 62; ++i)
                     for (int j = 0; j < 19; ++j) EXPECT_EQ(Unit(1, i).PartLV(j), 0) << where;
+            }
         }
 }
 
@@ -156,7 +159,9 @@ TEST_F(PVPBuildTest, MasterSlayerLeaguesFilterBothArmies) {
         Choose(2, L, 1);
         Build(5);
         for (int i = 0; i < 62; ++i)
-            if (Unit(1, i).iLV != 0) EXPECT_TRUE(CXGameUIStage::IsPlayerTypeMasterSlayer(i + 1, 1)) << L << " " << i;
+            if (Unit(1, i).iLV != 0) {
+                EXPECT_TRUE(CXGameUIStage::IsPlayerTypeMasterSlayer(i + 1, 1)) << L << " " << i;
+            }
         EXPECT_EQ(Params().m_iBattleSelectedStage, L);
     }
 }
@@ -189,7 +194,9 @@ TEST_F(PVPBuildTest, ASecondRecordReplacesItsSide) {
     EXPECT_EQ(Unit(3, 5).iLV, 33);
     EXPECT_EQ(Unit(3, 5).UnitID(), 6) << "unit numbers follow the replacement";
     for (int i = 0; i < 62; ++i)
-        if (i != 5) EXPECT_EQ(Unit(3, i).iLV, 0) << i;
+        if (i != 5) {
+            EXPECT_EQ(Unit(3, i).iLV, 0) << i;
+        }
     EXPECT_EQ(BaseOf(3, 2).iLV, 21);
     EXPECT_EQ(Scene().m_XGamePVPSide[3].iNation, 77) << "a real player keeps its nation";
     EXPECT_EQ(Scene().m_XGamePVPSide[3].iRank, 12);

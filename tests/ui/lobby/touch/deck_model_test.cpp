@@ -221,7 +221,9 @@ TEST_F(DeckModelTest, SortPutsActiveCheapestFirstThenInactiveThenEmpty) {
     EXPECT_FALSE(Sort()(deck[0], nullptr));
     for (size_t i = 0; i + 2 < deck.size(); ++i) EXPECT_LE(Sort::Key(*deck[i]), Sort::Key(*deck[i + 1]));
     // The empty slot sorts last, behind the inactive one.
-    if (k3 < 1000000.0f) EXPECT_EQ(deck[3]->m_iPlayerID, -1);
+    if (k3 < 1000000.0f) {
+        EXPECT_EQ(deck[3]->m_iPlayerID, -1);
+    }
     EXPECT_LT(std::max(k0, k2), 1000000.0f);
 }
 

@@ -183,7 +183,9 @@ TEST_F(MoveRulesTest, HoldToRepeatFromTheSixteenthFrameAndCappedAtNinety) {
         Step(b);
         for (int i = 1; i < c.frames; ++i) Step(b);
         EXPECT_LE(b.m_iHoldTick, 90);
-        if (c.frames > 91) EXPECT_EQ(b.m_iHoldTick, 90);
+        if (c.frames > 91) {
+            EXPECT_EQ(b.m_iHoldTick, 90);
+        }
         Touch(4, at, at);
         Step(b);
         EXPECT_EQ(b.m_iPressCount, c.presses) << c.frames;
@@ -300,7 +302,9 @@ TEST_F(MoveRulesTest, FamilySelectionFillsItsTablesAndTheKeptEntry) {
         EXPECT_EQ(Scene().m_iMiniShopFamilySelect[c.family - 1], c.id);
         EXPECT_EQ(Scene().m_iMiniShopWindowSelect[c.family - 4], c.id);
         EXPECT_EQ(single.m_XLobbySelection[c.family].iSelectedID, c.id);
-        if (c.family == 5) EXPECT_LT(b.m_iCheckCount, 50); // restarted at the press
+        if (c.family == 5) {
+            EXPECT_LT(b.m_iCheckCount, 50); // restarted at the press
+        }
     }
     // An inactive entry is not selected and drops its pressed word.
     MiniShop& inactive = Entry(190);

@@ -57,10 +57,14 @@ TEST_F(PowerUpTest, EveryPageShowsItsTextsAndIconFrame) {
         s.m_strPowerUpText[0] = "123";
         const auto sprites = DrawnSprites([&] { Step(); });
         EXPECT_TRUE(Drawn(c.title)) << c.page << " " << c.title;
-        if (!c.second.empty()) EXPECT_TRUE(Drawn(c.second)) << c.page;
+        if (!c.second.empty()) {
+            EXPECT_TRUE(Drawn(c.second)) << c.page;
+        }
         EXPECT_TRUE(Drawn(c.subtitle)) << c.page;
         EXPECT_TRUE(Drawn(c.page <= 16 ? "INFO" : "NAME")) << c.page;
-        if (c.page <= 17) EXPECT_TRUE(Drawn("+123")) << c.page;
+        if (c.page <= 17) {
+            EXPECT_TRUE(Drawn("+123")) << c.page;
+        }
         EXPECT_GE(Count(sprites, s.m_pXSpriteUI[32], 4, c.icon), 2) << c.page;
     }
 }
