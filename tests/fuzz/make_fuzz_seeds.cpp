@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
@@ -235,6 +236,11 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     // A few of the smaller records as they are saved. The loader reads every size the same way, and
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.
     io.OnSaveAll();
+    // The saves go through the writer thread: the files are there only once it is done.
+    if (!fileio::WaitForSaves()) {
+        std::fprintf(stderr, "make_fuzz_seeds: the records could not be saved\n");
+        std::exit(1);
+    }
     for (int slot : {4, 7, 10}) {
         const std::string name = std::string(CXFileIO::GetSlotName(slot)) + c_strFileIOSuffix;
         seeds.Add("fuzz_save_record", ReadAll(plat::files::GetWritablePath() + name));
