@@ -8,6 +8,7 @@
 #include "formats/StatTableWriter.h"
 #include "formats/TextTableWriter.h"
 #include "platform/FileUtils.h"
+#include "platform/SaveFile.h"
 #include "platform/Screenshot.h"
 #include "state/CXFileIO.h"
 #include "net/CXNetwork.h"
@@ -218,6 +219,9 @@ void AddServerTexts(SeedWriter& seeds) {
     seeds.Add("fuzz_server_rankings", Of("\x0aplayer\n1, 12, 5000, 40, 0, \n0, 0, 0, \n\n0, 0, 0, 0, \n3, Nick\n"));
 }
 
+// The last group journal seen in place (the write observer takes no context).
+Bytes g_journal;
+
 void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& sourceDir) {
     plat::files::SetWritablePath(scratch);
     CXFileIO io;
@@ -237,15 +241,29 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.
     io.OnSaveAll();
     // The saves go through the writer thread: the files are there only once it is done.
-    if (!fileio::WaitForSaves()) {
-        std::fprintf(stderr, "make_fuzz_seeds: the records could not be saved\n");
-        std::exit(1);
-    }
+    if (!fileio::WaitForSaves()) std::exit(1);
     for (int slot : {4, 7, 10}) {
         const std::string name = std::string(CXFileIO::GetSlotName(slot)) + c_strFileIOSuffix;
         seeds.Add("fuzz_save_record", ReadAll(plat::files::GetWritablePath() + name));
     }
     seeds.Add("fuzz_save_record", Bytes{});
+
+    // Group journals as a group commit writes them, caught when the journal is in place: the small
+    // records one and three at a time. Each is a seed as it stands and one whose hash the target
+    // makes (first byte 1), so that changed entries get past the hash.
+    plat::files::SetWriteObserver([](const std::string& path) {
+        // The journal's removal comes here too, with the file gone.
+        if (path != CXFileIO::GetGroupJournalPath()) return;
+        if (Bytes bytes = ReadAll(path); !bytes.empty()) g_journal = std::move(bytes);
+    });
+    for (const std::vector<int32_t>& slots : {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}}) {
+        g_journal.clear();
+        if (!io.OnSaveGroup(slots) || g_journal.size() < 8) std::exit(1);
+        seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
+        seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
+    }
+    plat::files::SetWriteObserver(nullptr);
+    seeds.Add("fuzz_group_journal", Prefixed(1, Bytes{}));
 
     // The first frames read the options-extension, options and game records in that order from one
     // input: the defaults, and a pending wave result at the limits on a rich player.
