@@ -289,6 +289,15 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     plat::files::Reset();
 }
 
+// Texts from the Java side in both forms: plain, above U+FFFF (a 4-byte sequence and its surrogate
+// pair), the VM's NUL, a lone surrogate and a cut sequence.
+void AddJavaStrings(SeedWriter& seeds) {
+    for (const std::string& text : {std::string("JP"), std::string("6f1c2b9e-0d4a-4c3e-9a57-2f0e8b1d7c44"),
+                                   std::string("a\xf0\x9f\x98\x80\xc3\xa9"), std::string("a\xed\xa0\xbd\xed\xb8\x80"),
+                                   std::string("x\xc0\x80y"), std::string("\xed\xa0\xbdz\xe2\x82")})
+        seeds.Add("fuzz_java_strings", Of(text));
+}
+
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -387,6 +396,7 @@ int main(int argc, char** argv) {
     AddPictures(seeds, scratch.Path());
     AddSaves(seeds, scratch.Path(), argv[2]);
     AddServerTexts(seeds);
+    AddJavaStrings(seeds);
     AddPackage(seeds, argv[3]);
     ::dup2(savedStderr, 2);
     ::close(devNull);
