@@ -244,7 +244,9 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     if (!fileio::WaitForSaves()) std::exit(1);
     for (int slot : {4, 7, 10}) {
         const std::string name = std::string(CXFileIO::GetSlotName(slot)) + c_strFileIOSuffix;
-        seeds.Add("fuzz_save_record", ReadAll(plat::files::GetWritablePath() + name));
+        const Bytes record = ReadAll(plat::files::GetWritablePath() + name);
+        if (record.empty()) std::exit(1); // an empty seed here would pass for a record
+        seeds.Add("fuzz_save_record", record);
     }
     seeds.Add("fuzz_save_record", Bytes{});
 
