@@ -378,6 +378,14 @@ void AddPackage(SeedWriter& seeds, const std::string& packageDir) {
             seeds.Add(kind.target, ReadAll(path.string()));
 }
 
+// Inputs that once found a fault, kept in the source tree: every run replays them.
+void AddRegressions(SeedWriter& seeds, const std::string& sourceDir) {
+    std::error_code ec;
+    for (const auto& target : std::filesystem::directory_iterator(sourceDir + "/tests/fuzz/regressions", ec))
+        for (const auto& entry : std::filesystem::directory_iterator(target.path(), ec))
+            if (entry.is_regular_file()) seeds.Add(target.path().filename().string(), ReadAll(entry.path().string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -400,6 +408,7 @@ int main(int argc, char** argv) {
     AddServerTexts(seeds);
     AddJavaStrings(seeds);
     AddPackage(seeds, argv[3]);
+    AddRegressions(seeds, argv[2]);
     ::dup2(savedStderr, 2);
     ::close(devNull);
     ::close(savedStderr);
