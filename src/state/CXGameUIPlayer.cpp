@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -38,7 +39,11 @@ float Levelled(float base, float growth, float lv, float rate, float add) {
     return Floored(x * (1 + rate) + add);
 }
 
+// A level from outside (a ranking entry, a save text) can lift a stat past int64: it keeps the nearest end.
 int64_t Stored(float x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 0x1p63f) return std::numeric_limits<int64_t>::max();
+    if (x < -0x1p63f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(x);
 }
 

@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A save the last input queued would land over this input's files, or be read in their place.
+    fileio::WaitForSaves();
     fuzz::WriteScratchFile("input", data, size);
     const std::string input = fuzz::ScratchDir() + "/input";
     for (int slot = 0; slot < CXFileIO::SLOT_COUNT; ++slot) {

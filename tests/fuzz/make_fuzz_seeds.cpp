@@ -8,6 +8,7 @@
 #include "formats/StatTableWriter.h"
 #include "formats/TextTableWriter.h"
 #include "platform/FileUtils.h"
+#include "platform/SaveFile.h"
 #include "platform/Screenshot.h"
 #include "state/CXFileIO.h"
 #include "net/CXNetwork.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
@@ -217,6 +219,9 @@ void AddServerTexts(SeedWriter& seeds) {
     seeds.Add("fuzz_server_rankings", Of("\x0aplayer\n1, 12, 5000, 40, 0, \n0, 0, 0, \n\n0, 0, 0, 0, \n3, Nick\n"));
 }
 
+// The last group journal seen in place (the write observer takes no context).
+Bytes g_journal;
+
 void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& sourceDir) {
     plat::files::SetWritablePath(scratch);
     CXFileIO io;
@@ -235,11 +240,32 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     // A few of the smaller records as they are saved. The loader reads every size the same way, and
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.
     io.OnSaveAll();
+    // The saves go through the writer thread: the files are there only once it is done.
+    if (!fileio::WaitForSaves()) std::exit(1);
     for (int slot : {4, 7, 10}) {
         const std::string name = std::string(CXFileIO::GetSlotName(slot)) + c_strFileIOSuffix;
-        seeds.Add("fuzz_save_record", ReadAll(plat::files::GetWritablePath() + name));
+        const Bytes record = ReadAll(plat::files::GetWritablePath() + name);
+        if (record.empty()) std::exit(1); // an empty seed here would pass for a record
+        seeds.Add("fuzz_save_record", record);
     }
     seeds.Add("fuzz_save_record", Bytes{});
+
+    // Group journals as a group commit writes them, caught when the journal is in place: the small
+    // records one and three at a time. Each is a seed as it stands and one whose hash the target
+    // makes (first byte 1), so that changed entries get past the hash.
+    plat::files::SetWriteObserver([](const std::string& path) {
+        // The journal's removal comes here too, with the file gone.
+        if (path != CXFileIO::GetGroupJournalPath()) return;
+        if (Bytes bytes = ReadAll(path); !bytes.empty()) g_journal = std::move(bytes);
+    });
+    for (const std::vector<int32_t>& slots : {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}}) {
+        g_journal.clear();
+        if (!io.OnSaveGroup(slots) || g_journal.size() < 8) std::exit(1);
+        seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
+        seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
+    }
+    plat::files::SetWriteObserver(nullptr);
+    seeds.Add("fuzz_group_journal", Prefixed(1, Bytes{}));
 
     // The first frames read the options-extension, options and game records in that order from one
     // input: the defaults, and a pending wave result at the limits on a rich player.
@@ -263,6 +289,15 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     }
     seeds.Add("fuzz_first_frames", Bytes{});
     plat::files::Reset();
+}
+
+// Texts from the Java side in both forms: plain, above U+FFFF (a 4-byte sequence and its surrogate
+// pair), the VM's NUL, a lone surrogate and a cut sequence.
+void AddJavaStrings(SeedWriter& seeds) {
+    for (const std::string& text : {std::string("JP"), std::string("6f1c2b9e-0d4a-4c3e-9a57-2f0e8b1d7c44"),
+                                   std::string("a\xf0\x9f\x98\x80\xc3\xa9"), std::string("a\xed\xa0\xbd\xed\xb8\x80"),
+                                   std::string("x\xc0\x80y"), std::string("\xed\xa0\xbdz\xe2\x82")})
+        seeds.Add("fuzz_java_strings", Of(text));
 }
 
 bool EndsWith(const std::string& s, const std::string& end) {
@@ -343,6 +378,14 @@ void AddPackage(SeedWriter& seeds, const std::string& packageDir) {
             seeds.Add(kind.target, ReadAll(path.string()));
 }
 
+// Inputs that once found a fault, kept in the source tree: every run replays them.
+void AddRegressions(SeedWriter& seeds, const std::string& sourceDir) {
+    std::error_code ec;
+    for (const auto& target : std::filesystem::directory_iterator(sourceDir + "/tests/fuzz/regressions", ec))
+        for (const auto& entry : std::filesystem::directory_iterator(target.path(), ec))
+            if (entry.is_regular_file()) seeds.Add(target.path().filename().string(), ReadAll(entry.path().string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -363,7 +406,9 @@ int main(int argc, char** argv) {
     AddPictures(seeds, scratch.Path());
     AddSaves(seeds, scratch.Path(), argv[2]);
     AddServerTexts(seeds);
+    AddJavaStrings(seeds);
     AddPackage(seeds, argv[3]);
+    AddRegressions(seeds, argv[2]);
     ::dup2(savedStderr, 2);
     ::close(devNull);
     ::close(savedStderr);

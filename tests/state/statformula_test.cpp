@@ -77,6 +77,8 @@ TEST_F(StatFormulaTest, SetAbilitiesLevelsEachStatAndFloorsAtOneTenth) {
         {steep, 2, 3, 3, -3, 0, -1, 0, -1, 0, 0, 0},
         // Negative levels count as levels: 10 x (1 + 0.5 x -1) = 5.
         {steep, -1, 10, 10, 10, 0, 0, 0, 0, 5, 5, 5},
+        // A level from a ranking entry lifts the stat past int64: it stays at the top, not at the bottom.
+        {plain, INT64_MAX, 100, 1000, 0, 0, 0, 0, 0, INT64_MAX, INT64_MAX, 0},
     };
     for (const auto& c : cases) {
         XStateAbilities a;
