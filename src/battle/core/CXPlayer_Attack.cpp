@@ -301,6 +301,11 @@ void CXPlayer::OnAttack() {
             const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
             return t && t->m_bIced;
         };
+        // Asked last, only of a candidate the behind test would take: most candidates are out of view.
+        auto isAhead = [&](const CXPlayer* O) {
+            const float dx = m_vTransform.x - O->m_vTransform.x;
+            return (IsFlip() ? dx >= 0 : dx <= 0) && fRadius >= 0 && O->m_vScale.x >= 0;
+        };
         // Assigning a link the object it already holds leaves it as it is (an object keeps one anchor for
         // life), so the write is made only when the target changes.
         auto setTarget = [this](CXPlayer* p) {
@@ -341,9 +346,7 @@ void CXPlayer::OnAttack() {
                 // candidate ahead is left out of it too, and of its radius.
                 int bBehind = 0;
                 const bool bInReach = m_fAttackForceDist != 0 || fDist <= m_fView;
-                const float fAheadDX = m_vTransform.x - O->m_vTransform.x;
-                const bool bAhead = (IsFlip() ? fAheadDX >= 0 : fAheadDX <= 0) && fRadius >= 0 && O->m_vScale.x >= 0;
-                if (bInReach && !bAhead && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4)
+                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4 && !isAhead(O))
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
