@@ -16,6 +16,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
 #include "state/CXGameUISingletons.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -42,13 +43,6 @@ int64_t SaturatedTimes100(int64_t v) {
     if (__builtin_mul_overflow(v, int64_t(100), &out))
         return v < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     return out;
-}
-
-int64_t SaturatedInt64(float f) {
-    if (std::isnan(f)) return 0;
-    if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
-    if (f < -0x1p63f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(f);
 }
 
 // The levelled attack points of attack j of a row; 0 when the row lists no such attack.
@@ -262,7 +256,7 @@ int CXNetwork::ReadOwnEntry(std::string_view text, XEntryKind kind) {
     netnames::UserID(false, own);
     if (!own.empty() && netlists::EqualNoCase(own, e->strUserID))
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
-            data->m_iMyRating = SaturatedInt64(rating);
+            data->m_iMyRating = SaturatingInt64(rating);
             data->m_iMyRatingBonus = d->fRankingScore;
         }
     return 1;

@@ -8,6 +8,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "state/CXGameUIParams.h"
@@ -41,10 +42,7 @@ float Levelled(float base, float growth, float lv, float rate, float add) {
 
 // A level from outside (a ranking entry, a save text) can lift a stat past int64: it keeps the nearest end.
 int64_t Stored(float x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 0x1p63f) return std::numeric_limits<int64_t>::max();
-    if (x < -0x1p63f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(x);
+    return SaturatingInt64(x);
 }
 
 // The attack points of attack record id of the row, truncated (0 without attack records).

@@ -4,6 +4,7 @@
 #include "state/CXFileIO.h"
 #include "net/CXNetwork.h"
 #include "state/CXSaveTextTokenizer.h"
+#include "state/SaturatingAdd.h"
 #include "state/SaveTextConstants.h"
 
 #include <charconv>
@@ -98,14 +99,6 @@ private:
     CXSaveTextTokenizer& m_tokens;
 };
 
-int64_t TruncatedScore(float f) {
-    // A float outside the 64-bit range cannot be converted; hold it at the limit.
-    if (std::isnan(f)) return 0;
-    if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
-    if (f < -0x1p63f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(f);
-}
-
 // Six significant digits in general format, always with a '.' point: printf would follow the
 // process's numeric locale (a host such as a Java VM sets it), and the server reads '.'.
 std::string FloatText(float f) {
@@ -173,7 +166,7 @@ std::string CXNetwork::SetGameUploadDatas(const XGameDataLinks& links, const XGa
     if (d->bDeck2 == 0 && anyOpen(1)) d->bDeck2 = 1;
     if (d->bDeck3 == 0 && anyOpen(2)) d->bDeck3 = 1;
     if (d->strNickname.empty()) d->strNickname = "Commander";
-    if (ext && ext->fValue1 != 0.0f) d->fRankingScore = TruncatedScore(ext->fValue1);
+    if (ext && ext->fValue1 != 0.0f) d->fRankingScore = SaturatingInt64(ext->fValue1);
 
     SaveTextWriter w;
     w.m_strText.reserve(160 * 1024);

@@ -1,8 +1,10 @@
-// Additions to the save records' counters that hold at the type's limits instead of wrapping.
+// Arithmetic on the save records' and servers' numbers that holds at the type's limits instead of wrapping.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 // value + amount, held at the limits of T. Saved and served amounts can be anything a damaged record
@@ -16,4 +18,13 @@ constexpr T SaturatingAdd(T value, A amount, T floor = std::numeric_limits<T>::m
         sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     if (amount < 0 && sum < floor) sum = std::min(value, floor);
     return sum;
+}
+
+// A float as int64, held at the limits (NaN gives 0): a level or rating from outside can lift a value past
+// the range, where a plain conversion is undefined.
+inline int64_t SaturatingInt64(float f) {
+    if (std::isnan(f)) return 0;
+    if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
+    if (f < -0x1p63f) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(f);
 }

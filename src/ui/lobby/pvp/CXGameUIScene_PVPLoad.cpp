@@ -13,6 +13,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
 #include "state/CXGameUISingletons.h"
+#include "state/SaturatingAdd.h"
 #include "ui/battle/SceneButtons.h"
 
 #include <algorithm>
@@ -66,13 +67,6 @@ XCostume Costume(const CXGameUIGameServer& e, int c) {
     std::memcpy(&out.fValue, e.XTableC + 16 * c, sizeof out.fValue);
     std::memcpy(&out.iID, e.XTableC + 16 * c + 8, sizeof out.iID);
     return out;
-}
-
-int64_t SaturatingInt64(float f) {
-    if (std::isnan(f)) return 0;
-    if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
-    if (f < -0x1p63f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(f);
 }
 
 struct XLoad {
