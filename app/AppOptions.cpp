@@ -110,8 +110,10 @@ const char* AppUsage() {
            "                         which walks out at frame 120 and back three seconds after it arrives\n"
            "  --battle N             open the game in campaign stage N's battle (1 on; past 400 the\n"
            "                         stages 301-400 replay)\n"
-           "  --verbose              print every log line on the terminal (it always shows warnings and\n"
-           "                         errors; every line goes to battlegame.log in the save folder)\n"
+           "  --verbose              every log line on the terminal and in the log file (the terminal\n"
+           "                         always shows warnings and errors)\n"
+           "  --log-level LEVEL      the lowest level battlegame.log in the save folder keeps: debug,\n"
+           "                         info (the default), warning or error\n"
            "  --help                 this text\n";
 }
 
@@ -134,6 +136,17 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.help = true;
         } else if (a == "--verbose" || a == "-v") {
             o.verbose = true;
+        } else if (a == "--log-level") {
+            if (!value(v)) return false;
+            const std::string_view level = v;
+            if (level == "debug") o.fileLevel = plat::LogLevel::Debug;
+            else if (level == "info") o.fileLevel = plat::LogLevel::Info;
+            else if (level == "warning") o.fileLevel = plat::LogLevel::Warning;
+            else if (level == "error") o.fileLevel = plat::LogLevel::Error;
+            else {
+                error = "--log-level takes debug, info, warning or error, got " + std::string(level);
+                return false;
+            }
         } else if (a == "--battlefield") {
             o.battlefield = true;
         } else if (a == "--base-walk") {

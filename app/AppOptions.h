@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/Log.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ struct AppOptions {
     std::string saveDir; // default: <packageDir>/../save
     plat::RunConfig run;
     bool help = false;
-    bool verbose = false; // debug and info lines on the terminal too
+    bool verbose = false; // debug and info lines on the terminal too, and debug lines in the log file
+    plat::LogLevel fileLevel = plat::LogLevel::Info; // --log-level: the lowest level the log file keeps
     bool battlefield = false; // run a battle world alone instead of the game
     bool baseWalk = false;    // --battlefield: the player base walks out and back, a defence object before it
     int battle = 0;           // 1-400: open the game in that campaign stage's battle (0 = the lobby)

@@ -70,8 +70,10 @@ int main(int argc, char** argv) {
     }
     plat::files::SetSearchPaths({std::filesystem::absolute(options.packageDir).string()});
     plat::files::SetWritablePath(std::filesystem::absolute(options.saveDir).lexically_normal().string());
-    // The terminal shows what a person must see; the whole log goes beside the save records.
+    // The terminal shows what a person must see; the log beside the save records what happened, and
+    // the tables' dumps and traces only when asked for.
     plat::SetTerminalLevel(options.verbose ? plat::LogLevel::Debug : plat::LogLevel::Warning);
+    plat::SetFileLevel(options.verbose ? plat::LogLevel::Debug : options.fileLevel);
     std::string logPath = plat::files::GetWritablePath() + "battlegame.log";
     if (plat::OpenLogFile(logPath, error)) {
         char started[32] = "";

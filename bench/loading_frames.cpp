@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ double ThreadCpuMs() {
 }
 
 // One first start as the desktop program makes it; the cost of each frame.
-std::vector<FrameCost> FirstStart(bool logFile) {
+std::vector<FrameCost> FirstStart(bool logFile, long& logLines) {
     setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
     std::string error;
     testing_support::TempDir save;
@@ -78,6 +79,13 @@ std::vector<FrameCost> FirstStart(bool logFile) {
     plat::JavaBridge::SetHost(nullptr);
     plat::JavaNatives::Reset();
     plat::CloseLogFile();
+    // What a start leaves in the log file at its default level.
+    logLines = 0;
+    if (logFile && !getenv("KEEPLOG")) {
+        std::ifstream log(save.File("battlegame.log"));
+        for (std::string line; std::getline(log, line);)
+            ++logLines;
+    }
     plat::files::Reset();
     return costs;
 }
@@ -104,13 +112,15 @@ void BM_FirstStartFrames(benchmark::State& state) {
     const char* env = std::getenv("LOADING_FRAMES_LOG");
     const bool logFile = !(env && std::string(env) == "0");
     std::vector<FrameCost> costs;
+    long logLines = 0;
     for (auto _ : state)
-        costs = FirstStart(logFile);
+        costs = FirstStart(logFile, logLines);
     if (costs.empty()) {
         state.SkipWithError("the first start did not run (no package or no GL)");
         return;
     }
     state.counters["frames"] = double(costs.size());
+    if (logFile) state.counters["log_lines"] = double(logLines);
     Report(state, costs, &FrameCost::wallMs, "wall");
     Report(state, costs, &FrameCost::cpuMs, "cpu");
     // Every frame past the budget, by either measure.

@@ -17,6 +17,7 @@ struct LogSinks {
     std::mutex mutex;
     LogCapture* capture = nullptr;
     LogLevel terminal = LogLevel::Warning;
+    LogLevel fileLevel = LogLevel::Info;
     std::FILE* file = nullptr;
     std::chrono::steady_clock::time_point fileStart;
     // The lowest level any sink takes; read without the lock on every line.
@@ -26,7 +27,7 @@ struct LogSinks {
     // Under the lock.
     void Recompute() {
         int low = int(terminal);
-        if (file) low = int(LogLevel::Debug);
+        if (file) low = std::min(low, int(fileLevel));
         for (LogCapture* c = capture; c; c = c->m_outer)
             low = std::min(low, int(c->m_minLevel));
         lowest.store(low, std::memory_order_relaxed);
@@ -37,8 +38,8 @@ struct LogSinks {
             line.remove_suffix(1);
         std::lock_guard<std::mutex> lock(mutex);
         if (level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-        if (file) {
-            // "%9.3f %c " by hand: the file takes every debug line, so its prefix must cost little.
+        if (file && level >= fileLevel) {
+            // "%9.3f %c " by hand: with debug lines kept the file takes many, so its prefix must cost little.
             static const char kLetters[] = {'D', 'I', 'W', 'E'};
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileStart).count();
             char prefix[48];
@@ -137,6 +138,19 @@ LogLevel GetTerminalLevel() {
     LogSinks& s = Sinks();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.terminal;
+}
+
+void SetFileLevel(LogLevel level) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.fileLevel = level;
+    s.Recompute();
+}
+
+LogLevel GetFileLevel() {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.fileLevel;
 }
 
 bool OpenLogFile(const std::string& path, std::string& error) {

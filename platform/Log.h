@@ -27,8 +27,13 @@ bool LogEnabled(LogLevel level);
 void SetTerminalLevel(LogLevel level);
 LogLevel GetTerminalLevel();
 
-// From now on every line of every level also goes to the file at path, each with its time since
-// the file was opened and its level. A file already there is first kept as path + ".old" (one older
+// The log file keeps lines at this level and above; Info until changed (the dumps and traces of
+// Debug are many, so a person asks for them). Any thread.
+void SetFileLevel(LogLevel level);
+LogLevel GetFileLevel();
+
+// From now on every line at the file level and above also goes to the file at path, each with its
+// time since the file was opened and its level. A file already there is first kept as path + ".old" (one older
 // copy; the one before is dropped). False, with error, when it cannot be opened. Any thread.
 bool OpenLogFile(const std::string& path, std::string& error);
 // Writes out what is buffered and closes the file; nothing when none is open.

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,7 +40,7 @@ int RunFirstStart(const testing_support::TempDir& dir, const std::string& extra 
 
 } // namespace
 
-TEST(DesktopLogTest, TerminalShowsOnlyWarningsAndTheFileHoldsEveryLineKeepingTheRunBefore) {
+TEST(DesktopLogTest, TerminalShowsWarningsTheFileWhatHappenedAndDebugLinesOnlyWhenAsked) {
     ASSERT_TRUE(fs::exists(Program())) << Program();
     testing_support::TempDir dir;
     ASSERT_EQ(RunFirstStart(dir), 0);
@@ -46,18 +48,36 @@ TEST(DesktopLogTest, TerminalShowsOnlyWarningsAndTheFileHoldsEveryLineKeepingThe
     EXPECT_EQ(Text(dir, "out.txt"), "");
     EXPECT_LE(Lines(terminal), 5) << terminal;
     EXPECT_EQ(terminal.find("CXEngine::Initialize"), std::string::npos) << terminal;
+    // A start keeps its log short: the tables' dumps and traces are debug lines.
     std::string log = Text(dir, "save/battlegame.log");
-    EXPECT_GT(Lines(log), 1000);
-    for (const char* line : {" D CXEngine::Initialize. end\n", " D CXStateLoader::Load, state_player, 1,\n",
-                             " D context_01, [0] ", " I battlegame: 120 frames\n"})
-        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_LE(Lines(log), 2000);
+    EXPECT_NE(log.find(" I battlegame: 120 frames\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(" D "), std::string::npos) << log;
+    EXPECT_EQ(log.find("CXEngine::Initialize"), std::string::npos) << log;
     // Every terminal line is in the file too.
     for (size_t at = 0, end; (end = terminal.find('\n', at)) != std::string::npos; at = end + 1)
         EXPECT_NE(log.find(terminal.substr(at, end - at)), std::string::npos) << terminal.substr(at, end - at);
 
-    // The next run keeps this one's log as the older copy; --verbose prints the debug lines too.
-    ASSERT_EQ(RunFirstStart(dir, "--verbose"), 0);
+    // --log-level debug: the file takes every line, the terminal stays quiet; the run before is kept.
+    ASSERT_EQ(RunFirstStart(dir, "--log-level debug"), 0);
     EXPECT_EQ(Text(dir, "save/battlegame.log.old"), log);
+    EXPECT_EQ(Text(dir, "err.txt").find("CXEngine::Initialize"), std::string::npos);
+    const std::string debug = Text(dir, "save/battlegame.log");
+    EXPECT_GT(Lines(debug), 1000);
+    for (const char* line : {" D CXEngine::Initialize. end\n", " D CXStateLoader::Load, state_player, 1,\n",
+                             " D context_01, [0] ", " I battlegame: 120 frames\n"})
+        EXPECT_NE(debug.find(line), std::string::npos) << line;
+
+    // --verbose: every line on the terminal and in the file.
+    ASSERT_EQ(RunFirstStart(dir, "--verbose"), 0);
     EXPECT_NE(Text(dir, "err.txt").find("CXEngine::Initialize. end"), std::string::npos);
+    EXPECT_NE(Text(dir, "save/battlegame.log").find(" D CXEngine::Initialize. end\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.File("save/battlegame.log.old.old")));
+}
+
+TEST(DesktopLogTest, AnUnknownLogLevelIsABadOption) {
+    testing_support::TempDir dir;
+    EXPECT_EQ(WEXITSTATUS(RunFirstStart(dir, "--log-level loud")), 2);
+    EXPECT_NE(Text(dir, "err.txt").find("--log-level takes debug, info, warning or error"), std::string::npos)
+        << Text(dir, "err.txt");
 }

@@ -55,8 +55,24 @@ TEST(LogTest, LinesOfALevelThatGoesNowhereAreNotFormatted) {
     EXPECT_EQ(plat::LogFormatCount(), before + 2);
 }
 
-TEST(LogTest, LogFileHoldsEveryLevelAndTheTerminalOnlyWarningsAndErrors) {
+TEST(LogTest, LogFileHoldsItsLevelsAndTheTerminalOnlyWarningsAndErrors) {
     testing_support::TempDir dir;
+    EXPECT_EQ(plat::GetFileLevel(), plat::LogLevel::Info);
+    {
+        // By default the file keeps info and above, and a debug line is not even formatted.
+        std::string error;
+        ASSERT_TRUE(plat::OpenLogFile(dir.File("quiet.log"), error)) << error;
+        const unsigned long long before = plat::LogFormatCount();
+        plat::LogDebug("a dump row %d", 1);
+        EXPECT_EQ(plat::LogFormatCount(), before);
+        EXPECT_FALSE(plat::LogEnabled(plat::LogLevel::Debug));
+        plat::Log("what happened");
+        plat::CloseLogFile();
+        const std::string quiet = ReadText(dir, "quiet.log");
+        EXPECT_EQ(quiet.find("a dump row"), std::string::npos) << quiet;
+        EXPECT_NE(quiet.find(" I what happened\n"), std::string::npos) << quiet;
+    }
+    plat::SetFileLevel(plat::LogLevel::Debug);
     std::string path = dir.File("battlegame.log");
     dir.Write("battlegame.log", std::string("the run before\n"));
     dir.Write("battlegame.log.old", std::string("two runs before\n"));
@@ -90,6 +106,7 @@ TEST(LogTest, LogFileHoldsEveryLevelAndTheTerminalOnlyWarningsAndErrors) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "loud 5\n");
     plat::SetTerminalLevel(plat::LogLevel::Warning);
 
+    plat::SetFileLevel(plat::LogLevel::Info);
     EXPECT_FALSE(plat::OpenLogFile(dir.File("no/such/folder.log"), error));
     EXPECT_NE(error.find("no/such/folder.log"), std::string::npos) << error;
 }
