@@ -195,6 +195,9 @@ void BM_BattleActors200(benchmark::State& state) {
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
     state.counters["blend_changes"] = double(calls.blendFunc) / frames;
+    // Textured quads' area a frame in screens (1136 x 640), and the part drawn blended.
+    state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
+    state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
     state.counters["frame_vs_one_call"] = ref_s > 0 ? frame_s / frames / ref_s : 0;
     if (bHits) state.counters["hit_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * hit_s / frame_s : 0);
     manager.EraseAll();

@@ -135,6 +135,9 @@ void BM_CampaignStage200(benchmark::State& state) {
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
     state.counters["blend_changes"] = double(calls.blendFunc) / frames;
+    // Textured quads' area a frame in screens (1136 x 640), and the part drawn blended.
+    state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
+    state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
 }
 BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 

@@ -6,6 +6,7 @@
 #include "platform/SpriteBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat::gl {
@@ -237,6 +238,38 @@ void MakeOrthographic(float width, float height, float out[16]) {
 
 void CountDrawCall() {
     ++S().counts.drawCalls;
+}
+
+void CountQuadFill(const float p[8], bool blended) {
+    // positions are in design units, as the default projection takes them
+    auto triangle = [&](int a, int b, int c) {
+        return std::fabs((p[2 * b] - p[2 * a]) * (p[2 * c + 1] - p[2 * a + 1]) -
+                         (p[2 * c] - p[2 * a]) * (p[2 * b + 1] - p[2 * a + 1])) *
+               0.5;
+    };
+    double area = triangle(0, 1, 2) + triangle(1, 2, 3);
+    if (!std::isfinite(area) || area <= 0) return;
+    // Only what lands on the screen is filled: the quad's share of its box that the design area keeps
+    // (exact for the upright quads most sprites are).
+    const State& st = S();
+    if (st.orthoWidth > 0 && st.orthoHeight > 0) {
+        double x0 = p[0], x1 = p[0], y0 = p[1], y1 = p[1];
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min<double>(x0, p[2 * i]), x1 = std::max<double>(x1, p[2 * i]);
+            y0 = std::min<double>(y0, p[2 * i + 1]), y1 = std::max<double>(y1, p[2 * i + 1]);
+        }
+        const double box = (x1 - x0) * (y1 - y0);
+        const double kept = std::max(0.0, std::min<double>(x1, st.orthoWidth) - std::max(x0, 0.0)) *
+                            std::max(0.0, std::min<double>(y1, st.orthoHeight) - std::max(y0, 0.0));
+        if (box > 0) area *= kept / box;
+    }
+    S().counts.quadFill += area;
+    if (blended) S().counts.blendedQuadFill += area;
+}
+
+bool IsBlendOn() {
+    const State& s = S();
+    return !s.wantKnown || !(s.wantSrc == GL_ONE && s.wantDst == GL_ZERO);
 }
 
 const StateCallCounts& GetStateCallCounts() {

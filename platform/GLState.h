@@ -66,8 +66,15 @@ struct StateCallCounts {
     int useProgram = 0;
     int vertexAttribArray = 0;
     int drawCalls = 0; // counted by the platform's drawing code through CountDrawCall
+    // Area of the textured quads drawn, in design units squared (a screen is 1136 x 640 of them), and
+    // the part of it drawn with blending on (the rasteriser reads the destination there).
+    double quadFill = 0, blendedQuadFill = 0;
 };
 void CountDrawCall();
+// The screen area one quad of the strip order 0-1-2, 1-2-3 covers, counted as drawn blended or not.
+void CountQuadFill(const float positions[8], bool blended);
+// True when the factors BlendFunc was given last switch blending on (or are unknown).
+bool IsBlendOn();
 const StateCallCounts& GetStateCallCounts();
 void ResetStateCallCounts();
 

@@ -83,6 +83,7 @@ void DrawTexturedQuad(const Texture* texture, const float positions[8], const fl
     gl::BindTexture2DN(0, texture->GetName());
     gl::BindTexture2DN(1, texture->GetAlphaTexture() ? texture->GetAlphaTexture()->GetName() : 0);
     gl::EnableVertexAttribs(gl::kVertexAttribFlagPosColorTex);
+    gl::CountQuadFill(positions, gl::IsBlendOn());
     if (AddBatchedQuad(positions, texCoords, colors)) return;
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords);

@@ -74,6 +74,11 @@ Batch& B() {
     return *batch;
 }
 
+// Blends whose result is the source alone where the source alpha is 1.
+bool OverBlend(GLenum src, GLenum dst) {
+    return (src == GL_ONE || src == GL_SRC_ALPHA) && dst == GL_ONE_MINUS_SRC_ALPHA;
+}
+
 void Push(std::vector<Vertex>& out, const float* p, const float* t, const unsigned char* c, int i) {
     out.push_back(
         {p[2 * i], p[2 * i + 1], t[2 * i], t[2 * i + 1], {c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]}});
@@ -252,6 +257,13 @@ bool AddBatchedPlainQuad(const Texture* texture, const float positions[8], const
     } else {
         gl::GetBlendFunc(src, dst);
     }
+    // Over-blending an opaque texel (texture and vertex alpha both 1) leaves nothing of what is below,
+    // so such a quad draws the same pixels unblended, and the rasteriser reads no destination for it.
+    if (b.plainBlendKnown && texture->IsOpaque() && OverBlend(src, dst) && colors[3] == 255 && colors[7] == 255 &&
+        colors[11] == 255 && colors[15] == 255) {
+        src = GL_ONE, dst = GL_ZERO;
+    }
+    gl::CountQuadFill(positions, !b.plainBlendKnown || !(src == GL_ONE && dst == GL_ZERO));
     PlainQuad q;
     q.box = {positions[0], positions[1], positions[0], positions[1]};
     bool finite = true;

@@ -43,6 +43,13 @@ Texture* Texture::CreateWithRGBA(const unsigned char* rgba, int width, int heigh
     t->m_width = width;
     t->m_height = height;
     t->m_premultiplied = premultiplied;
+    if (rgba) {
+        const size_t texels = size_t(width) * size_t(height);
+        size_t i = 0;
+        while (i < texels && rgba[4 * i + 3] == 255)
+            ++i;
+        t->m_opaque = i == texels;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return t;
 }
@@ -60,6 +67,7 @@ Texture* Texture::CreateWithImage(const Image& image) {
     t->m_width = image.GetWidth();
     t->m_height = image.GetHeight();
     t->m_etc1 = true;
+    t->m_opaque = true; // ETC1 holds colour only
     if (s_compressedUpload && HasETC1Upload()) {
         while (glGetError() != GL_NO_ERROR) {
         }

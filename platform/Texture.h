@@ -38,6 +38,9 @@ public:
     GLuint GetName() const { return m_name; }
     bool HasPremultipliedAlpha() const { return m_premultiplied; }
     bool IsETC1() const { return m_etc1; }
+    // Every texel is fully opaque as uploaded (ETC1 always; RGBA when no alpha is below 255). Textures
+    // drawn into later (the glyph atlas) start transparent, so they never count as opaque.
+    bool IsOpaque() const { return m_opaque; }
     // True when the ETC1 blocks went to GL compressed (not decoded in software).
     bool IsCompressedUpload() const { return m_compressed; }
 
@@ -70,6 +73,7 @@ private:
     int m_refCount = 1;
     bool m_premultiplied = false;
     bool m_etc1 = false;
+    bool m_opaque = false;
     bool m_compressed = false;
     TextureFilter m_filter = TextureFilter::Linear;
     GLProgram* m_program = nullptr;

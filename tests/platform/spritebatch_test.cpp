@@ -223,3 +223,60 @@ TEST_F(SpriteBatchTest, GatheredQuadsAreDrawnBeforeReadBacksAndFrees) {
     }
     EXPECT_GT(At(120, 230)[0] + At(120, 230)[1], 0);
 }
+
+// An opaque picture over-blended at full vertex alpha draws unblended, with the very pixels blending gives;
+// a translucent picture, a faded quad or another blend stays blended.
+TEST_F(SpriteBatchTest, OpaqueQuadsDrawUnblendedWithTheSamePixels) {
+    std::vector<unsigned char> rgba(32 * 16 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = (unsigned char)(i * 7), rgba[i + 1] = (unsigned char)(i / 3), rgba[i + 2] = 90, rgba[i + 3] = 255;
+    plat::Texture* opaque = plat::Texture::CreateWithRGBA(rgba.data(), 32, 16, true);
+    opaque->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+    EXPECT_TRUE(opaque->IsOpaque());
+    EXPECT_FALSE(m_a->IsOpaque());
+
+    auto quad = [](const plat::Texture* t, float x, float y, unsigned char alpha) {
+        const float pos[8] = {x, y, x + 200, y + 10, x - 10, y + 120, x + 190, y + 130};
+        const float uv[8] = {0, 1, 1, 1, 0, 0, 1, 0};
+        unsigned char colours[16];
+        for (int k = 0; k < 16; ++k)
+            colours[k] = k % 4 == 3 ? alpha : (unsigned char)(255 - k * 9);
+        draw::DrawTexturedQuad(t, pos, uv, colours);
+    };
+    struct Case {
+        const char* name;
+        GLenum src, dst;
+        unsigned char alpha;
+        bool unblended;
+    } cases[] = {
+        {"over, premultiplied", GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 255, true},
+        {"over, straight", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, 255, true},
+        {"faded", GL_ONE, GL_ONE_MINUS_SRC_ALPHA, 200, false},
+        {"additive", GL_SRC_ALPHA, GL_ONE, 255, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> frames[2];
+        double blended[2] = {};
+        for (int batched = 0; batched < 2; ++batched) {
+            Clear(30, 60, 90);
+            gl::BlendResetToDefault();
+            gl::ResetStateCallCounts();
+            {
+                draw::SpriteBatchScope batch;
+                if (!batched) draw::SetSpriteBatchEnabled(false);
+                quad(m_a, 100, 100, 255);
+                gl::BlendFunc(c.src, c.dst);
+                quad(opaque, 150, 140, c.alpha);
+                quad(m_a, 220, 180, 255);
+            }
+            draw::SetSpriteBatchEnabled(true);
+            blended[batched] = gl::GetStateCallCounts().blendedQuadFill;
+            frames[batched] = Frame();
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << c.name;
+        const double quadArea = gl::GetStateCallCounts().quadFill / 3;
+        EXPECT_NEAR(blended[0], 3 * quadArea, 1) << c.name << ": unbatched, every quad blends";
+        EXPECT_NEAR(blended[1], c.unblended ? 2 * quadArea : 3 * quadArea, 1) << c.name;
+    }
+    opaque->Release();
+}
