@@ -21,37 +21,31 @@ bool CXStateReader::Column(const XStateColumn& column, void* base, const char* e
     return true;
 }
 
-void CXStateReader::Check(const XStateColumn& column, std::string_view token) {
-    const std::string word(token);
-    const char* begin = word.c_str();
-    char* stop = nullptr;
-    errno = 0;
-    if (column.kind == EXStateColumn::Int || column.kind == EXStateColumn::IntAsFloat) {
-        const long long value = std::strtoll(begin, &stop, 10);
-        if (stop == begin)
-            m_pDamage->Note(token, "not a number, read as 0");
-        else if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
-            m_pDamage->Note(token, "past the int range, read as " + std::to_string(CXSystemFiles::ToInt(token)));
-        return;
-    }
-    const double value = std::strtod(begin, &stop);
-    if (stop == begin)
-        m_pDamage->Note(token, "not a number, read as 0");
-    else if (!std::isfinite(value) || value > FLT_MAX || value < -FLT_MAX)
-        m_pDamage->Note(token, "not a finite number, read as an infinity");
-}
-
 void CXStateReader::Store(const XStateColumn& column, std::string_view token, void* base, const char* end) {
-    if (m_pDamage) Check(column, token);
     unsigned char* field = static_cast<unsigned char*>(base) + column.offset;
-    if (column.kind == EXStateColumn::Int) {
-        int value = CXSystemFiles::ToInt(token);
-        std::memcpy(field, &value, sizeof value);
-        Echo(column.szLabel, value, end);
+    // One reading of the word gives the value and whether it converted as written.
+    CXSystemFilesText::XNumberRead read;
+    if (column.kind == EXStateColumn::Int || column.kind == EXStateColumn::IntAsFloat) {
+        const int value = CXSystemFilesText::ToInt(token, read);
+        if (m_pDamage && !read.bNumber)
+            m_pDamage->Note(token, "not a number, read as 0");
+        else if (m_pDamage && !read.bInRange)
+            m_pDamage->Note(token, "past the int range, read as " + std::to_string(value));
+        if (column.kind == EXStateColumn::Int) {
+            std::memcpy(field, &value, sizeof value);
+            Echo(column.szLabel, value, end);
+            return;
+        }
+        const float asFloat = float(value);
+        std::memcpy(field, &asFloat, sizeof asFloat);
+        Echo(column.szLabel, asFloat, end);
         return;
     }
-    float value =
-        column.kind == EXStateColumn::IntAsFloat ? float(CXSystemFiles::ToInt(token)) : CXSystemFiles::ToFloat(token);
+    float value = CXSystemFilesText::ToFloat(token, read);
+    if (m_pDamage && !read.bNumber)
+        m_pDamage->Note(token, "not a number, read as 0");
+    else if (m_pDamage && !read.bInRange)
+        m_pDamage->Note(token, "not a finite number, read as an infinity");
     if (column.kind == EXStateColumn::Percent) value = float(value * 0.01);
     std::memcpy(field, &value, sizeof value);
     Echo(column.szLabel, value, end);

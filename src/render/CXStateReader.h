@@ -47,7 +47,6 @@ public:
     }
 
 private:
-    void Check(const XStateColumn& column, std::string_view token);
     void Echo(const char* label, int value, const char* end);
     void Echo(const char* label, float value, const char* end);
 

@@ -31,6 +31,13 @@ public:
     static int ToInt(std::string_view text);
     // Leading decimal real number, read in double precision; beyond the float range an infinity.
     static float ToFloat(std::string_view text);
+    // The same, saying in one reading whether the text began with a number and whether it fit.
+    struct XNumberRead {
+        bool bNumber = false;
+        bool bInRange = true;
+    };
+    static int ToInt(std::string_view text, XNumberRead& read);
+    static float ToFloat(std::string_view text, XNumberRead& read);
 
     // ASCII case change in place up to the end or the first stop character; returns buffer (null stays null).
     static char* ToLower(char* buffer, char stop);

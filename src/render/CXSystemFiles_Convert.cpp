@@ -25,17 +25,43 @@ template <typename F> auto WithCString(std::string_view text, F convert) {
 } // namespace
 
 int CXSystemFilesText::ToInt(std::string_view text) {
+    XNumberRead read;
+    return ToInt(text, read);
+}
+
+int CXSystemFilesText::ToInt(std::string_view text, XNumberRead& read) {
+    read = {};
     if (text.empty()) return 0;
-    long value = WithCString(text, [](const char* s) { return std::strtol(s, nullptr, 10); });
+    long value = WithCString(text, [&](const char* s) {
+        char* stop = nullptr;
+        errno = 0;
+        const long v = std::strtol(s, &stop, 10);
+        read.bNumber = stop != s;
+        read.bInRange = errno != ERANGE;
+        return v;
+    });
+    if (value > INT_MAX || value < INT_MIN) read.bInRange = false;
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return int(value);
 }
 
 float CXSystemFilesText::ToFloat(std::string_view text) {
+    XNumberRead read;
+    return ToFloat(text, read);
+}
+
+float CXSystemFilesText::ToFloat(std::string_view text, XNumberRead& read) {
+    read = {};
     if (text.empty()) return 0.0f;
-    double value = WithCString(text, [](const char* s) { return std::strtod(s, nullptr); });
+    double value = WithCString(text, [&](const char* s) {
+        char* stop = nullptr;
+        const double v = std::strtod(s, &stop);
+        read.bNumber = stop != s;
+        return v;
+    });
     // Out of the float range the narrowing gives an infinity, never an undefined value.
+    read.bInRange = std::isfinite(value) && value <= FLT_MAX && value >= -FLT_MAX;
     if (value > FLT_MAX) return INFINITY;
     if (value < -FLT_MAX) return -INFINITY;
     return float(value);
