@@ -33,8 +33,9 @@ public:
     static void SetMaxTextureSize(int size);
     static int GetMaxSide();
 
-    // Decodes ETC1 blocks of an encoded size (multiples of 4) to RGB, 3 bytes per pixel, top row first.
-    static std::vector<unsigned char> DecodeETC1(const unsigned char* blocks, int width, int height);
+    // ETC1 only: the blocks decoded to RGB, 3 bytes per pixel, width x height, top row first
+    // (for a GL that takes no ETC1 upload). Empty for any other format.
+    std::vector<unsigned char> DecodeToRGB() const;
 
 private:
     bool InitWithPNG(const unsigned char* data, size_t size, const std::string& name);

@@ -76,7 +76,7 @@ Texture* Texture::CreateWithImage(const Image& image) {
         t->m_compressed = glGetError() == GL_NO_ERROR;
     }
     if (!t->m_compressed) {
-        std::vector<unsigned char> rgb = Image::DecodeETC1(image.GetData().data(), t->m_width, t->m_height);
+        std::vector<unsigned char> rgb = image.DecodeToRGB();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, t->m_width, t->m_height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     }
     return t;

@@ -98,8 +98,10 @@ int Brightness(const testing_support::TempDir& dir, int frame, float x, float y)
     const auto bytes = dir.Read(name);
     plat::Image image;
     if (bytes.empty() || !image.InitWithData(bytes.data(), bytes.size(), name) ||
-        image.GetFormat() != plat::Image::Format::RGBA8888)
+        image.GetFormat() != plat::Image::Format::RGBA8888) {
+        ADD_FAILURE() << "no screenshot " << name;
         return -1;
+    }
     const int px = static_cast<int>(x * image.GetWidth() / 1136), py = static_cast<int>(y * image.GetHeight() / 640);
     const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
     return p[0] + p[1] + p[2];
@@ -126,7 +128,6 @@ TEST(DesktopFreeGemsTest, WatchedVideosPayOnceAndCancelledOnesNothing) {
 
     // The page over the lobby, the rewards window dimming it, the booster pop-up over the page.
     const int page = Brightness(watched, 240, 237, 397), lobby = Brightness(watched, 180, 237, 397);
-    EXPECT_GE(page, 0);
     EXPECT_NE(page, lobby);
     EXPECT_LT(Brightness(watched, 340, 1000, 600), Brightness(watched, 240, 1000, 600));
     EXPECT_NE(Brightness(watched, 500, 568, 185), Brightness(watched, 400, 568, 185));

@@ -60,7 +60,7 @@ void DecodePicture(const uint8_t* data, size_t size) {
         return;
     }
     if (w % 4 || h % 4 || image.GetData().size() != (w / 4) * (h / 4) * 8) std::abort();
-    const std::vector<unsigned char> rgb = plat::Image::DecodeETC1(image.GetData().data(), int(w), int(h));
+    const std::vector<unsigned char> rgb = image.DecodeToRGB();
     if (rgb.size() != w * h * 3) std::abort();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/TextureCache.h"
 
 #include <GLES2/gl2.h>
+#include <android/ETC1/etc1.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -82,14 +83,26 @@ TEST_F(TextureTest, TextureWithoutProgramDrawsNothing) {
 
 // Alpha from unit 1's red channel, straight (not premultiplied), dropped below 0.02.
 TEST_F(TextureTest, Etc1WithAlphaDiscardsBelowTwoPercent) {
-    // Three 4-wide columns of alpha: 5/255 = 0.0196 (below), 6/255 = 0.0235 (above), 255.
+    // Three 4-wide columns of alpha that ETC1 stores as 5/255 = 0.0196 (below), 6/255 = 0.0235 (above)
+    // and 255: the encoder's fit takes a flat 4 to 5, and keeps 6 and 255.
     std::vector<unsigned char> alpha(12 * 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 12; ++x)
-            alpha[size_t(y * 12 + x)] = x < 4 ? 5 : x < 8 ? 6 : 255;
+            alpha[size_t(y * 12 + x)] = x < 4 ? 4 : x < 8 ? 6 : 255;
     std::vector<unsigned char> colour = Solid(12, 4, 136, 68, 34);
-    m_dir.Write("unit.pkm", formats::MakePKM(colour.data(), 12, 4));
-    m_dir.Write("unit_a.pkm", formats::MakeAlphaPKM(alpha.data(), 12, 4));
+    const std::vector<unsigned char> colourPkm = formats::MakePKM(colour.data(), 12, 4);
+    m_dir.Write("unit.pkm", colourPkm);
+    plat::Image colourImage;
+    ASSERT_TRUE(colourImage.InitWithData(colourPkm.data(), colourPkm.size(), "unit.pkm"));
+    const std::vector<unsigned char> texel = colourImage.DecodeToRGB(); // flat: every texel alike
+    ASSERT_EQ(texel.size(), size_t(12 * 4 * 3));
+    const std::vector<unsigned char> alphaPkm = formats::MakeAlphaPKM(alpha.data(), 12, 4);
+    m_dir.Write("unit_a.pkm", alphaPkm);
+    plat::Image alphaImage;
+    ASSERT_TRUE(alphaImage.InitWithData(alphaPkm.data(), alphaPkm.size(), "unit_a.pkm"));
+    const std::vector<unsigned char> stored = alphaImage.DecodeToRGB();
+    ASSERT_EQ(stored.size(), size_t(12 * 4 * 3));
+    EXPECT_EQ((std::vector<int>{stored[0], stored[4 * 3], stored[8 * 3]}), (std::vector<int>{5, 6, 255}));
 
     Texture* t = TextureCache::Get().AddImage("unit.pkm");
     Texture* a = TextureCache::Get().AddImage("unit_a.pkm");
@@ -111,14 +124,17 @@ TEST_F(TextureTest, Etc1WithAlphaDiscardsBelowTwoPercent) {
     DrawWholeTexture(t, 0, 0, 120, 40);
 
     EXPECT_EQ(At(20, 20), (Pixel{0, 0, 255, 255})) << "alpha 0.0196 must be discarded";
+    // The colour straight from its texels, alpha from the alpha texture's.
     Pixel faint = At(60, 20);
-    EXPECT_NEAR(faint[0], 136, 3);
-    EXPECT_NEAR(faint[2], 34, 3);
+    EXPECT_NEAR(faint[0], texel[0], 1);
+    EXPECT_NEAR(faint[2], texel[2], 1);
     EXPECT_EQ(faint[3], 6);
     Pixel solid = At(100, 20);
-    EXPECT_NEAR(solid[0], 136, 3);
-    EXPECT_NEAR(solid[1], 68, 3);
+    EXPECT_NEAR(solid[0], texel[0], 1);
+    EXPECT_NEAR(solid[1], texel[1], 1);
     EXPECT_EQ(solid[3], 255);
+    EXPECT_NEAR(texel[0], 136, 8);
+    EXPECT_NEAR(texel[1], 68, 8);
 }
 
 TEST_F(TextureTest, Etc1WithoutAlphaTextureDrawsNothing) {
@@ -133,7 +149,7 @@ TEST_F(TextureTest, Etc1WithoutAlphaTextureDrawsNothing) {
     EXPECT_EQ(At(40, 40), (Pixel{0, 0, 0, 255}));
 }
 
-// The software decoder (and its upload) must agree texel for texel with the GL's own ETC1 decoder.
+// The library's decoder (and its upload) must agree texel for texel with the GL's own ETC1 decoder.
 TEST_F(TextureTest, SoftwareEtc1DecodeMatchesTheGl) {
     srand(7);
     std::vector<unsigned char> rgb(32 * 16 * 3);
@@ -165,43 +181,81 @@ TEST_F(TextureTest, SoftwareEtc1DecodeMatchesTheGl) {
             }
         return out;
     };
-    std::vector<unsigned char> soft = plat::Image::DecodeETC1(image.GetData().data(), 32, 16);
+    std::vector<unsigned char> soft = image.DecodeToRGB();
+    ASSERT_EQ(soft.size(), rgb.size());
     EXPECT_EQ(drawn(false), soft);
+    // Mesa takes ETC1 uploads: without them there is nothing to compare against.
     Texture* probe = Texture::CreateWithImage(image);
-    bool offered = probe->IsCompressedUpload();
+    const bool offered = probe->IsCompressedUpload();
     probe->Release();
-    if (offered) {
-        EXPECT_EQ(drawn(true), soft);
-    }
+    ASSERT_TRUE(offered) << "the GL takes no ETC1 upload";
+    EXPECT_EQ(drawn(true), soft);
     alpha->Release();
     // The encoder keeps noise recognisable (the fixtures rely on it for flat areas only).
     int far = 0;
     for (size_t i = 0; i < rgb.size(); ++i)
         far += std::abs(int(rgb[i]) - int(soft[i])) > 100;
-    EXPECT_LT(far, int(rgb.size() / 10));
+    EXPECT_LT(far, int(rgb.size() / 8));
 }
+
+namespace {
+
+// One 4x4 picture of a single hand-made block, read back through Image.
+std::vector<unsigned char> DecodeOneBlock(const unsigned char (&block)[8]) {
+    std::vector<unsigned char> pkm(ETC_PKM_HEADER_SIZE);
+    etc1_pkm_format_header(pkm.data(), 4, 4);
+    pkm.insert(pkm.end(), block, block + 8);
+    plat::Image image;
+    EXPECT_TRUE(image.InitWithData(pkm.data(), pkm.size(), "block.pkm"));
+    return image.DecodeToRGB();
+}
+
+} // namespace
 
 TEST(Etc1DecodeTest, HandMadeBlocks) {
     // Individual mode, table 0, every pixel +2: red on the left half, green on the right.
     const unsigned char individual[8] = {0xF0, 0x0F, 0x00, 0x00, 0, 0, 0, 0};
-    auto rgb = plat::Image::DecodeETC1(individual, 4, 4);
+    auto rgb = DecodeOneBlock(individual);
+    ASSERT_EQ(rgb.size(), 48u);
     EXPECT_EQ((std::vector<unsigned char>(rgb.begin(), rgb.begin() + 3)), (std::vector<unsigned char>{255, 2, 2}));
     EXPECT_EQ((std::vector<unsigned char>(rgb.begin() + 9, rgb.begin() + 12)), (std::vector<unsigned char>{2, 255, 2}));
     // Differential mode, flipped (top and bottom halves): base 16 -> 132, delta -1 -> 15 -> 123;
     // table 1 on both, every pixel index 3 (-17).
     const unsigned char differential[8] = {0x87, 0x87, 0x87, (1 << 5) | (1 << 2) | 3, 0xFF, 0xFF, 0xFF, 0xFF};
-    rgb = plat::Image::DecodeETC1(differential, 4, 4);
+    rgb = DecodeOneBlock(differential);
+    ASSERT_EQ(rgb.size(), 48u);
     EXPECT_EQ(rgb[0], 132 - 17);                 // top row
     EXPECT_EQ(rgb[size_t(3 * 4 * 3)], 123 - 17); // bottom row
 }
 
-TEST(Etc1EncodeTest, FlatGreyLevelsAreExact) {
-    for (int level : {0, 5, 6, 100, 200, 255}) {
-        std::vector<unsigned char> grey = Solid(4, 4, (unsigned char)level, (unsigned char)level, (unsigned char)level);
-        auto blocks = formats::EncodeETC1(grey.data(), 4, 4);
-        auto rgb = plat::Image::DecodeETC1(blocks.data(), 4, 4);
-        for (unsigned char c : rgb)
-            ASSERT_EQ(c, level) << "grey " << level;
+// A picture of any size comes back at its own size inside whole blocks, flat colours within ETC1's
+// reach of the original, and the same picture always gives the same file.
+TEST(Etc1EncodeTest, PicturesOfAnySizeKeepTheirSizeAndFlatColours) {
+    const struct {
+        int w, h;
+        unsigned char r, g, b;
+        int within; // grey levels land close; a colour's channels share one modifier
+    } cases[] = {{4, 4, 0, 0, 0, 0}, {4, 4, 255, 255, 255, 0}, {5, 3, 100, 100, 100, 2}, {13, 9, 200, 30, 90, 8},
+        {1, 1, 6, 6, 6, 0}, {8, 8, 136, 68, 34, 8}};
+    for (const auto& c : cases) {
+        const std::vector<unsigned char> rgb = Solid(c.w, c.h, c.r, c.g, c.b);
+        const std::vector<unsigned char> pkm = formats::MakePKM(rgb.data(), c.w, c.h);
+        EXPECT_EQ(formats::MakePKM(rgb.data(), c.w, c.h), pkm) << c.w << "x" << c.h;
+        plat::Image image;
+        ASSERT_TRUE(image.InitWithData(pkm.data(), pkm.size(), "flat.pkm")) << c.w << "x" << c.h;
+        EXPECT_EQ(image.GetOriginalWidth(), c.w);
+        EXPECT_EQ(image.GetOriginalHeight(), c.h);
+        EXPECT_EQ(image.GetWidth(), (c.w + 3) / 4 * 4);
+        EXPECT_EQ(image.GetHeight(), (c.h + 3) / 4 * 4);
+        const std::vector<unsigned char> out = image.DecodeToRGB();
+        ASSERT_EQ(out.size(), size_t(image.GetWidth() * image.GetHeight() * 3));
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const unsigned char* p = &out[size_t(y * image.GetWidth() + x) * 3];
+                EXPECT_NEAR(p[0], c.r, c.within) << c.w << "x" << c.h << " at " << x << "," << y;
+                EXPECT_NEAR(p[1], c.g, c.within) << c.w << "x" << c.h << " at " << x << "," << y;
+                EXPECT_NEAR(p[2], c.b, c.within) << c.w << "x" << c.h << " at " << x << "," << y;
+            }
     }
 }
 
@@ -302,7 +356,7 @@ TEST_F(TextureCacheTest, PicturesLargerThanATextureAreRefusedBeforeTheirPixels) 
     };
     std::vector<unsigned char> colour = Solid(8, 8, 10, 20, 30);
     std::vector<unsigned char> pkm = formats::MakePKM(colour.data(), 8, 8);
-    pkm[8] = 0x23, pkm[9] = 0x28; // 9000 wide
+    pkm[8] = pkm[12] = 0x23, pkm[9] = pkm[13] = 0x28; // 9000 wide
     const struct {
         const char* name;
         std::vector<unsigned char> bytes;

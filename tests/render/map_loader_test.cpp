@@ -138,6 +138,7 @@ TEST_F(MapLoaderTest, PreloadOnlyAsksTheFactoryForTheBases) {
     EXPECT_EQ(m_camera.m_pTarget.Get(), nullptr);
     EXPECT_EQ(m_world.pPlayerBase.Get(), nullptr);
     EXPECT_EQ(m_world.pEnemyBase.Get(), nullptr);
+    ASSERT_FALSE(Group(7).empty());
     for (CXObj* b : Group(7))
         EXPECT_EQ(CXPVRTVec3(b->m_vTransform), PVRTVec3());
     m_world.bPreload = 0;

@@ -188,11 +188,12 @@ TEST_F(StageControllerTest, AWonBattleIsSettledOnceOnThe91stClearFrame) {
     EXPECT_GT(s->m_iGameResultFrame, 100) << "the result-screen counter runs on";
 }
 
+// Both bases falling in one frame, the player's first, leave the game over set and the clear not (the
+// release itself: box_release_test's GameOverWhenThePlayerLosesItsBaseAndNoClearAfterIt); the
+// controller then runs the game-over screen alone.
 TEST_F(StageControllerTest, BothBasesFallingInOneFrameTheFirstReleaseDecides) {
     auto s = NewStage();
-    // The base release: game over first, then the clear only while both counters are 0.
-    if (World().iGameOver == 0) World().iGameOver = 1;
-    if (World().iGameOver == 0 && World().iStageClear == 0) World().iStageClear = 1;
+    World().iGameOver = 1;
     for (int f = 0; f < 100; ++f) Frame(*s);
     EXPECT_EQ(s->m_iStageClearFrame, 0);
     EXPECT_EQ(s->m_bGameResultSet, 0);

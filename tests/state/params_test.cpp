@@ -158,9 +158,16 @@ TEST(Params, BattleResets) {
 }
 
 TEST(Params, DestructorDeletesTheLinkObject) {
+    struct CountedLinks : CXGameUINetWork {
+        explicit CountedLinks(int* deleted) : m_deleted(deleted) {}
+        ~CountedLinks() override { ++*m_deleted; }
+        int* m_deleted;
+    };
+    int deleted = 0;
     auto p = std::make_unique<CXGameUIParams>();
-    p->m_pXGameUINetWork = new CXGameUINetWork; // the leak check catches a missed delete
+    p->m_pXGameUINetWork = new CountedLinks(&deleted);
     p.reset();
+    EXPECT_EQ(deleted, 1);
 }
 
 } // namespace

@@ -127,8 +127,10 @@ std::string Header(const std::string& userID, const std::string& state, const st
 TEST_F(SaveTextTest, KnownRecordGivesTheGoldenText) {
     FillKnownPlayer();
     std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
+    // GAME_WRITE_GOLDEN writes the current code's text instead of comparing; the next run compares.
     if (std::getenv("GAME_WRITE_GOLDEN")) {
         std::ofstream(GoldenPath("savetext_golden.txt"), std::ios::binary) << text;
+        GTEST_SKIP() << "golden text written to " << GoldenPath("savetext_golden.txt");
     }
     EXPECT_EQ(text, ReadGolden("savetext_golden.txt"));
 

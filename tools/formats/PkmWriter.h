@@ -5,12 +5,8 @@
 
 namespace formats {
 
-// Encodes RGB (3 bytes per pixel, top row first) of any size into ETC1 blocks of the size padded to
-// multiples of 4 (edge pixels repeat). Searches both modes, every table and nearby base colours, so
-// flat areas and single grey levels come out exact where ETC1 can express them.
-std::vector<unsigned char> EncodeETC1(const unsigned char* rgb, int width, int height);
-
-// A whole ".pkm" file: the 16-byte header and the blocks.
+// A whole ".pkm" file from RGB (3 bytes per pixel, top row first) of any size: the 16-byte header and
+// the ETC1 blocks of the size padded to multiples of 4 (edge pixels repeat), both made by libETC1.
 std::vector<unsigned char> MakePKM(const unsigned char* rgb, int width, int height);
 
 // An alpha picture for "_a.pkm": the alpha bytes (one per pixel) as grey RGB.

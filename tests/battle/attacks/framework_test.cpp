@@ -334,6 +334,7 @@ TEST_F(ScriptRunnerTest, ClipFlagClearsTheDrawnAttackClipOnAnAttacksFirstTickOnl
 }
 
 TEST(ScriptTablesTest, EverySoundARowNamesIsInThePackage) {
+    int sounds = 0;
     for (int k = 0; k < 2 * 140; ++k) {
         const int n = k % 140;
         const XAttackScript* s = CXAttackRunner::GetScript(k < 140 ? CXPlayer::SCRIPT_PLAYER : CXPlayer::SCRIPT_ENEMY, n);
@@ -345,6 +346,8 @@ TEST(ScriptTablesTest, EverySoundARowNamesIsInThePackage) {
                 std::snprintf(name, sizeof name, "/wave%02d.ogg", w.iWave + 1);
                 EXPECT_TRUE(std::filesystem::exists(testing_support::PackageDir() + name))
                     << "script " << n << " motion " << r.iMotion << " wave " << w.iWave;
+                ++sounds;
             }
     }
+    EXPECT_GT(sounds, 0) << "no script names a sound";
 }

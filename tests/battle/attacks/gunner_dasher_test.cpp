@@ -366,6 +366,7 @@ TEST_F(UnitScriptTest, GunnerWithoutNextTypeNeverFiresAgain) {
     Clear();
     for (int i = 0; i < 400; ++i)
         Frame();
+    ASSERT_FALSE(m_trace.empty());
     for (const script_bench::XTrace& t : m_trace)
         ASSERT_NE(t.iMotion, 10) << t.iTick;
 }

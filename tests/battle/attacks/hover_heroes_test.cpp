@@ -119,27 +119,77 @@ TEST_F(HoverHeroesTest, NineFallingShotsLandAheadAlongTheirAngles) {
     }
 }
 
-// The drop leaves the hover line by its height at frame 22 and holds the attack on the ground; the rise at
-// 28 goes back up by as much.
-TEST_F(HoverHeroesTest, Hero46DropsByItsHoverHeightAndRises) {
-    Pair(46, 3000);
-    Hovering(120);
-    TickAt(11, 22);
-    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 120);
-    EXPECT_EQ(m_u->m_iFly, 0);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 0);
-    EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
-    EXPECT_EQ(m_u->m_bAttackLanding, 1);
-    TickAt(11, 28);
-    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -120);
-    EXPECT_EQ(m_u->m_iFly, 1);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 120);
-    EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
-    // Cut in between, the next stand puts it back on its line.
-    TickAt(11, 22);
-    TickAt(1, 0);
-    EXPECT_EQ(m_u->m_iFly, 1);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 120);
+// The drop and the rise by hover height: 46 leaves its hover line by its height at frame 22 and holds the
+// attack on the ground, rising at 28 by as much; 48 drops 40 at frame 11 whatever its height and is back
+// on its line at 34 without a step; 56 lands for the blow at 13 and rises at 19 by its height (with none
+// it moves nothing); 60's low swing sinks to 100 above the ground at 4 and rises back at 27. Cut in
+// between, the next stand puts 46 and 60 back on their lines.
+TEST_F(HoverHeroesTest, DropAndRiseByHoverHeight) {
+    constexpr float kAny = -1;
+    struct Case {
+        int hero;
+        float gap;
+        int motion, dropFrame, riseFrame;
+        float hover;
+        float drop;     // the move down at the drop
+        float airDown;  // the hover height after the drop (kAny: not looked at)
+        int flyDown;    // hovering after the drop (-1: not looked at)
+        int landing;    // the attack held on the ground (-1: not looked at)
+        bool hold;      // the attack hold set at the drop and cleared at the rise
+        bool grab;      // the carry slam: the target held, the blow's burst made
+        float rise;     // the move up at the rise
+        int flyUp;      // hovering after the rise (-1: not looked at)
+        bool cutIn;     // cut between the two, the next stand restores the height
+    } cases[] = {
+        {46, 3000, 11, 22, 28, 120, 120, 0, 0, 1, true, false, -120, 1, true},
+        {48, 3000, 11, 11, 34, 0, 40, kAny, -1, -1, true, false, 0, 1, false},
+        {48, 3000, 11, 11, 34, 120, 40, kAny, -1, -1, true, false, 0, 1, false},
+        {48, 3000, 11, 11, 34, 300, 40, kAny, -1, -1, true, false, 0, 1, false},
+        {56, 60, 12, 13, 19, 0, 0, kAny, -1, -1, true, true, 0, -1, false},
+        {56, 60, 12, 13, 19, 150, 150, kAny, -1, -1, true, true, -150, -1, false},
+        {60, 3000, 11, 4, 27, 250, 150, 100, 1, -1, false, false, -150, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hero " << c.hero << " hovering " << c.hover);
+        Pair(c.hero, c.gap);
+        Hovering(c.hover);
+        if (c.grab) Grab();
+        const std::vector<CXPlayer*> made = TickAt(c.motion, c.dropFrame);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, c.drop);
+        if (c.hold) {
+            EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
+        }
+        if (c.airDown != kAny) {
+            EXPECT_FLOAT_EQ(m_u->m_fAir, c.airDown);
+        }
+        if (c.flyDown >= 0) {
+            EXPECT_EQ(m_u->m_iFly, c.flyDown);
+        }
+        if (c.landing >= 0) {
+            EXPECT_EQ(m_u->m_bAttackLanding, c.landing);
+        }
+        if (c.grab) {
+            EXPECT_EQ(Named(made, "Fx_Boom_Weapon").size(), 1u);
+        }
+        TickAt(c.motion, c.riseFrame);
+        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, c.rise);
+        EXPECT_FLOAT_EQ(m_u->m_fAir, c.hover);
+        if (c.flyUp >= 0) {
+            EXPECT_EQ(m_u->m_iFly, c.flyUp);
+        }
+        if (c.hold) {
+            EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
+        }
+        if (c.cutIn) {
+            TickAt(c.motion, c.dropFrame);
+            TickAt(1, 0);
+            if (c.flyUp >= 0) {
+                EXPECT_EQ(m_u->m_iFly, c.flyUp);
+            }
+            EXPECT_FLOAT_EQ(m_u->m_fAir, c.hover);
+        }
+        Part();
+    }
 }
 
 // ---- Hero 47 ----
@@ -254,23 +304,6 @@ TEST_F(HoverHeroesTest, Hero48DelayedBurstsRiseAtTheirWakeTicks) {
     EXPECT_GE(iRose[0], 0);
     EXPECT_GT(iRose[1], iRose[0] + 3);
     EXPECT_GT(iRose[2], iRose[1] + 3);
-}
-
-// Frame 11 drops 40 whatever the hover height; frame 34 puts it back on its line without a step.
-TEST_F(HoverHeroesTest, Hero48DropsFortyAndRisesWithoutAStep) {
-    Pair(48, 3000);
-    for (float h : {0.0f, 120.0f, 300.0f}) {
-        SCOPED_TRACE(h);
-        Hovering(h);
-        TickAt(11, 11);
-        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 40);
-        EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
-        TickAt(11, 34);
-        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 0);
-        EXPECT_FLOAT_EQ(m_u->m_fAir, h);
-        EXPECT_EQ(m_u->m_iFly, 1);
-        EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
-    }
 }
 
 // Motion 10, frame 2: the shot and the lifting missile, which locks on a live target only.
@@ -475,41 +508,6 @@ TEST_F(HoverHeroesTest, PoseBeyondTheHeldSpriteShowsItsLastFrame) {
     EXPECT_EQ(m_t->GetMotion(), 29);
     EXPECT_EQ(m_t->GetFrame(), 0);
     m_t->m_pXSprite = own;
-}
-
-// Hero 56 lands for the blow at frame 13 and rises at 19 by its hover height: with none it moves nothing.
-TEST_F(HoverHeroesTest, Hero56LandsAndRisesByItsHoverHeight) {
-    Pair(56, 60);
-    for (float h : {0.0f, 150.0f}) {
-        SCOPED_TRACE(h);
-        Hovering(h);
-        Grab();
-        const std::vector<CXPlayer*> v = TickAt(12, 13);
-        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, h);
-        EXPECT_EQ(m_u->m_iAttackHoldTick, 1);
-        EXPECT_EQ(Named(v, "Fx_Boom_Weapon").size(), 1u);
-        TickAt(12, 19);
-        EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -h);
-        EXPECT_FLOAT_EQ(m_u->m_fAir, h);
-        EXPECT_EQ(m_u->m_iAttackHoldTick, 0);
-    }
-}
-
-// Hero 60's low swing sinks to 100 above the ground at frame 4 and rises back at 27.
-TEST_F(HoverHeroesTest, Hero60SinksAtFrame4AndRisesAt27) {
-    Pair(60, 3000);
-    Hovering(250);
-    TickAt(11, 4);
-    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, 150);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 100);
-    EXPECT_EQ(m_u->m_iFly, 1);
-    TickAt(11, 27);
-    EXPECT_FLOAT_EQ(m_u->m_vMoveDelta.y, -150);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 250);
-    // Cut in between, the next stand restores the height.
-    TickAt(11, 4);
-    TickAt(1, 0);
-    EXPECT_FLOAT_EQ(m_u->m_fAir, 250);
 }
 
 // A target beyond the reach: the hero runs (motion 3) at its run speed with the carry slam queued, and
@@ -779,10 +777,15 @@ TEST_F(HoverHeroesTest, Hero53SleepersWithoutAPictureRunSafely) {
     ASSERT_EQ(v.size(), 14u);
     for (CXPlayer* p : v)
         EXPECT_EQ(p->m_pXSprite, nullptr);
+    std::vector<CXObjLink> spikes;
+    for (CXPlayer* p : v)
+        if (dynamic_cast<CXShoot*>(p)) spikes.push_back(p);
+    ASSERT_EQ(spikes.size(), 6u);
     m_u->SetMotion(1);
     for (int i = 0; i < 30; ++i)
         Frame();
-    SUCCEED();
+    for (size_t i = 0; i < spikes.size(); ++i)
+        EXPECT_EQ(spikes[i].Get(), nullptr) << "spike " << i << " woke, struck and is gone";
 }
 
 // ---- Hero 59 ----
@@ -954,10 +957,15 @@ TEST_F(HoverHeroesTest, Hero62SprayFromAnEmptySheetRunsSafely) {
     EXPECT_EQ(v[0]->m_pXSprite, nullptr);
     EXPECT_EQ(v[0]->GetFrame(), 0);
     EXPECT_FLOAT_EQ(v[0]->m_vTransform.x - m_u->m_vTransform.x, 270 * s() + rx - 125);
+    std::vector<CXObjLink> pieces(v.begin(), v.end());
     m_u->SetMotion(1);
     for (int i = 0; i < 60; ++i)
         Frame();
-    SUCCEED();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const CXPlayer* p = pieces[i].As<CXPlayer>();
+        ASSERT_NE(p, nullptr) << "piece " << i << " is gone";
+        EXPECT_FLOAT_EQ(p->m_vTransform.y, CXPlayer::c_fGround) << "piece " << i << " landed";
+    }
 }
 
 // The scripts are reached through the dispatch and name their frames for the demo sprites (sounds too).

@@ -19,6 +19,11 @@ bool HasNoPattern(int iType) {
     return iType <= 247 && CXPlayer::GetAttackScriptRow(iType).iFamily == CXPlayer::SCRIPT_NONE;
 }
 
+// Ids the factory makes no unit of: between the last hero (62) and the first enemy (101), and 229.
+bool HasNoUnit(int iType) {
+    return (iType >= 63 && iType <= 100) || iType == 229;
+}
+
 } // namespace
 
 class ScriptSweepTest : public ScriptBench, public ::testing::WithParamInterface<XTypeBlock> {};
@@ -33,7 +38,11 @@ TEST_P(ScriptSweepTest, EveryMotionOnBothSidesRunsAndPatternlessTypesShootNothin
             const float x = 1200 + 55.0f * m;
             CXPlayer* a = AddUnit(iType, 10, x);
             CXPlayer* e = AddUnit(iType, 9, x + 200);
-            if (!a || !e) continue; // the factory makes no unit of this id
+            if (HasNoUnit(iType)) {
+                EXPECT_TRUE(!a && !e) << "a unit of id " << iType;
+                continue;
+            }
+            ASSERT_TRUE(a && e) << "the factory makes no unit of id " << iType;
             a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
             e->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = a;
             units.push_back(CXObjLink(a));

@@ -183,10 +183,17 @@ TEST_F(AttackClipTest, SparksOfASizelessAttackerStayFinite) {
         ASSERT_EQ(a->SetDrawAttackEnableDistance(Boss(1400), 0), 1);
     }
     m_manager.OBM_ListAddProc();
+    size_t clips = 0, sparks = 0;
     for (CXObj* o : m_manager.m_listObj[13]) {
+        if (auto* f = dynamic_cast<CXFx*>(o); f && f->GetCompareName("Fx_DrawAttackClipSize"))
+            ++clips;
+        else
+            ++sparks;
         EXPECT_TRUE(std::isfinite(o->m_vTransform.x));
         EXPECT_TRUE(std::isfinite(o->m_vTransform.y));
     }
+    EXPECT_EQ(clips, 8u) << "one clip a hit";
+    EXPECT_EQ(sparks, 8u) << "one spark a hit";
 }
 
 } // namespace

@@ -38,29 +38,36 @@ protected:
     }
 };
 
-TEST_F(BaseHitTest, AnUnlistedMotionGoesStraightToTheCommonStep) {
-    CXBox* b = Base(541, 3000);
-    CXPlayer* v = Victim(2800);
-    ASSERT_TRUE(b && v);
-    v->m_iHitAttackMotion = 77;
-    v->m_XMotionDamage.vJump.y = -3; // the lock test would refuse this
-    EXPECT_EQ(Hit(*v, *b, 12), 0);
-    EXPECT_EQ(v->m_iHitAttackMotion, 77);
-    EXPECT_EQ(v->m_XMotionDamage.iHit, 0);
-    EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), b);
-}
-
-TEST_F(BaseHitTest, LyingVictimsKeepTheirState) {
-    CXBox* b = Base(542, 3000);
-    CXPlayer* v = Victim(2800);
-    ASSERT_TRUE(b && v);
-    for (int m : {39, 40}) {
-        v->SetMotion(m);
+// Hits that bring no reaction motion: an unlisted attack motion goes straight to the common step (no lock
+// test, though this one would refuse), a lying victim keeps its state, and base 548 gives no reaction.
+TEST_F(BaseHitTest, HitsWithoutAReactionMotion) {
+    struct Case {
+        int iBase, iVictimMotion, iAttackMotion;
+        float vy;             // the victim's vertical move before the hit
+        int iHitAttackMotion; // what the victim keeps of the attack (77: untouched)
+        bool bTargetsBase;    // the victim turns on the base
+    } cases[] = {
+        {541, 1, 12, -3, 77, true},  // unlisted motion 12
+        {542, 39, 10, 0, 10, false}, // lying
+        {542, 40, 10, 0, 10, false},
+        {548, 1, 10, 0, 77, false},  // 548
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "base " << c.iBase << " victim motion " << c.iVictimMotion);
+        CXBox* b = Base(c.iBase, 3000);
+        CXPlayer* v = Victim(2800);
+        ASSERT_TRUE(b && v);
+        v->SetMotion(c.iVictimMotion);
+        v->m_iHitAttackMotion = 77;
+        v->m_XMotionDamage.vJump.y = c.vy;
         v->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = nullptr;
-        EXPECT_EQ(Hit(*v, *b, 10), 0);
-        EXPECT_EQ(v->m_iHitAttackMotion, 10);
+        EXPECT_EQ(Hit(*v, *b, c.iAttackMotion), 0);
+        EXPECT_EQ(v->m_iHitAttackMotion, c.iHitAttackMotion);
         EXPECT_EQ(v->m_XMotionDamage.iHit, 0);
-        EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
+        EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), c.bTargetsBase ? static_cast<CXObj*>(b) : nullptr);
+        b->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        v->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        Frame();
     }
 }
 
@@ -166,17 +173,6 @@ TEST_F(BaseHitTest, FlashOfFiveFortyFourToFiveFortySevenEvenOnABodyWithoutWidth)
         v->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         Frame();
     }
-}
-
-TEST_F(BaseHitTest, FiveFortyEightGivesNoReaction) {
-    CXBox* b = Base(548, 3000);
-    CXPlayer* v = Victim(2800);
-    ASSERT_TRUE(b && v);
-    v->m_iHitAttackMotion = 77;
-    v->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = nullptr;
-    EXPECT_EQ(Hit(*v, *b, 10), 0);
-    EXPECT_EQ(v->m_iHitAttackMotion, 77);
-    EXPECT_EQ(v->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
 }
 
 TEST_F(BaseHitTest, FiveFortyNineCatchesThreeAndKnocksAwayTheFourth) {

@@ -47,8 +47,6 @@ TEST(FightTest, HeroOneAndEnemy106FightUntilOneDies) {
     // Face to face in the middle of the field.
     hero->m_vTransform.x = 2400;
     enemy->m_vTransform.x = 2520;
-    enemy->m_fHP = enemy->m_fHPMax = 600;
-    hero->m_fHP = hero->m_fHPMax = 5000;
     const char* dir = std::getenv("BATTLE_TEST_SHOTS");
     int numbers = 0, golds = 0, frames = 0;
     auto make = world.fnCreateObj;
@@ -62,12 +60,9 @@ TEST(FightTest, HeroOneAndEnemy106FightUntilOneDies) {
     while (frames < 6000 && heroLink.Get() && enemyLink.Get() && hero->m_fHP > 0 && enemy->m_fHP > 0) {
         field->OnFrame();
         ++frames;
-        // The attack scripts are not in the game yet: each side lands a blow in turn, as its attack box would.
-        if (frames % 12 == 0) enemy->OnSendMessage(CXObj::MSG_HIT, hero);
-        if (frames % 12 == 6) hero->OnSendMessage(CXObj::MSG_HIT, enemy);
-        if (frames % 12 == 0)
-            for (CXObj* o : objects->m_listAddObj)
-                if (auto* fx = dynamic_cast<CXFx*>(o); fx && !fx->m_strFont.empty()) ++numbers;
+        // The pair fights with its own attack scripts; every hit they land shows a damage number.
+        for (CXObj* o : objects->m_listAddObj)
+            if (auto* fx = dynamic_cast<CXFx*>(o); fx && !fx->m_strFont.empty()) ++numbers;
         if (dir && !bShotHit && (hero->m_fHP < hero->m_fHPMax || enemy->m_fHP < enemy->m_fHPMax)) {
             bShotHit = true;
             plat::SaveScreenshot(std::string(dir) + "/fight_hit.png");

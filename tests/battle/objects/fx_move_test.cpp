@@ -3,6 +3,8 @@
 #include "FxFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "platform/Texture.h"
+#include "render/MyBitmap.h"
 #include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
@@ -289,14 +291,37 @@ TEST_F(FxMoveTest, EmptyExtentsAndMissingRowsAreSafe) {
         EXPECT_FALSE(std::isnan(o->m_vTransform.y));
     }
     EXPECT_GE(pieces, 70);
-    // An HP bar over a master without full HP is empty.
-    CXPlayer* m = Unit(1, 1000);
-    m->m_fHPMax = 0;
-    CXFx* bar = Lasting();
-    bar->SetName("ID_CREATE_UI_BATTLE_HP");
-    m->SetFxAttach(bar, PVRTVec3());
+    // An HP bar shows its master's share of full HP across its picture: empty over a master without
+    // full HP, hidden over a dead one.
+    std::vector<unsigned char> white(40 * 8 * 4, 255);
+    _MyBitmap barBitmap{};
+    barBitmap.pTexture = plat::Texture::CreateWithRGBA(white.data(), 40, 8, true);
+    VXSPRITE barSprite = m_sprite;
+    barSprite.pBitmap = &barBitmap;
+    const struct {
+        int64_t hp, hpMax;
+        int draw;
+        float width;
+    } bars[] = {{100, 0, 1, 0}, {50, 100, 1, 20}, {100, 100, 1, 40}, {0, 100, 0, -1}};
+    std::vector<CXFx*> made;
+    for (const auto& c : bars) {
+        CXPlayer* m = Unit(1, 1000 + 50.0f * static_cast<float>(made.size()));
+        m->m_fHP = c.hp;
+        m->m_fHPMax = c.hpMax;
+        CXFx* bar = Lasting();
+        bar->m_pXSprite = &barSprite;
+        bar->m_vSrcRect = PVRTVec4(-1, -1, -1, -1);
+        bar->SetName("ID_CREATE_UI_BATTLE_HP");
+        m->SetFxAttach(bar, PVRTVec3());
+        made.push_back(bar);
+    }
     Frame();
-    EXPECT_EQ(bar->m_bDraw, 1);
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->m_bDraw, bars[i].draw) << bars[i].hp << "/" << bars[i].hpMax;
+        EXPECT_FLOAT_EQ(made[i]->m_vSrcRect.z, bars[i].width) << bars[i].hp << "/" << bars[i].hpMax;
+        made[i]->m_pXSprite = &m_sprite;
+    }
+    barBitmap.pTexture->Release();
     // A vehicle effect without a stat row leaves the unit's speeds and scale as they are.
     CXPlayer* rider = Unit(1, 1200);
     rider->m_fSpeedWalk = 7;

@@ -114,22 +114,25 @@ protected:
     }
 };
 
-TEST_F(BossDeathTest, DeathAtFrameTenFadesFromNineAndIsGoneAtTwentyFive) {
-    CXPlayer* boss = Boss();
-    UIFrames(10);
-    boss->m_fHP = 0;
-    const Seen seen = RunUntilGone();
-    EXPECT_EQ(seen.lastTick, 25);
-    EXPECT_EQ(seen.fades, (std::vector<int>{9, 8, 7, 6, 5}));
-}
-
-TEST_F(BossDeathTest, DeathAtFrameThreeLosesTheBarAtTwentyWithoutFading) {
-    CXPlayer* boss = Boss();
-    UIFrames(3);
-    boss->m_fHP = 0;
-    const Seen seen = RunUntilGone();
-    EXPECT_EQ(seen.lastTick, 20);
-    EXPECT_TRUE(seen.fades.empty());
+// A death at frame 10 fades from 9 and the bar is gone at 25; a death at frame 3 loses the bar at 20
+// without fading.
+TEST_F(BossDeathTest, TheBarAfterADeathByItsFrame) {
+    const struct {
+        int deathFrame, lastTick;
+        std::vector<int> fades;
+    } cases[] = {{10, 25, {9, 8, 7, 6, 5}}, {3, 20, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deathFrame);
+        CXPlayer* boss = Boss();
+        UIFrames(c.deathFrame);
+        boss->m_fHP = 0;
+        const Seen seen = RunUntilGone();
+        EXPECT_EQ(seen.lastTick, c.lastTick);
+        EXPECT_EQ(seen.fades, c.fades);
+        ASSERT_EQ(Bar(), nullptr);
+        boss->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        UIFrame();
+    }
 }
 
 TEST_F(BossBarTest, ASecondBossReplacesTheBarAtOnce) {

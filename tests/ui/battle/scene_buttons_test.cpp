@@ -411,6 +411,7 @@ TEST_F(DeckTest, ArcadeSwitchesOffNonMastersAndItsRowHides) {
     Own(17);
     CXGameUIScene& scene = Scene();
     scene.SetDeckChanged();
+    ASSERT_FALSE(scene.m_vNewDeckButton[1].empty());
     for (Button* b : scene.m_vNewDeckButton[1])
         EXPECT_EQ(b->m_bEnable, 0);
     EXPECT_EQ(scene.m_iNewDeckCount[1], 0);

@@ -4,6 +4,7 @@
 #include "ui/battle/SceneFixture.h"
 
 #include "platform/Log.h"
+#include "support/RecordedText.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
@@ -22,12 +23,6 @@ using scene_test::SceneTest;
 using namespace combat_tables;
 
 namespace {
-
-uint64_t Fnv(const std::string& s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
 
 class CombatSetUpTest : public SceneTest {
 protected:
@@ -275,21 +270,19 @@ TEST_F(CombatSetUpTest, ShownUnitUsesThePlayersOwnLevel) {
     EXPECT_EQ(Data().m_tGamePVPPlayer[0].iLevel, 49);
 }
 
-// Recorded results of every difficulty and team size (seed 31): a change here is a change of the
-// generated sides, their draws or their order.
+// Recorded results of every difficulty and team size (seed 31) in data/combat_setup_replay.txt: a change
+// there is a change of the generated sides, their draws or their order. COMBAT_SETUP_RECORD=1 re-records.
 TEST_F(CombatSetUpTest, RecordedReplayOfEveryDifficultyAndTeamSize) {
-    const uint64_t recorded[3][3] = {
-        {5903146166424719631ull, 11809955656198671287ull, 790418233683849573ull},
-        {1750277904421836151ull, 15242484592900204088ull, 1362609739100918308ull},
-        {5846158454074390ull, 8591416442305514219ull, 14651289481158360091ull},
-    };
+    std::string replay;
     for (int d = 0; d < 3; ++d)
         for (int t = 1; t <= 3; ++t) {
             Choose(d, t);
             SetUp(31);
             const std::string dump = Dump();
-            EXPECT_EQ(Fnv(dump), recorded[d][t - 1]) << "d" << d << " t" << t << "\n" << dump;
+            replay += "# d" + std::to_string(d) + " t" + std::to_string(t) + "\n" + dump +
+                      (dump.empty() || dump.back() != '\n' ? "\n" : "");
         }
+    testing_support::ExpectRecordedText(replay, __FILE__, "combat_setup_replay.txt", "COMBAT_SETUP_RECORD");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/battle/SceneFixture.h"
 
 #include "platform/Log.h"
+#include "support/RecordedText.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/GameRecords.h"
@@ -95,12 +96,6 @@ protected:
     float heroLV[62] = {};
     float baseLV[14] = {};
 };
-
-uint64_t Fnv(const std::string& s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
 
 // One case per row of the league table, in VS modes 1 and 2.
 struct XRowCase {
@@ -422,21 +417,19 @@ TEST_F(PVPRewardsTest, RewardModeOneGivesTheGoldRewardAsSecondReward) {
     EXPECT_EQ(Params().m_iBattleLoseGold, 7) << "another mode changes nothing";
 }
 
-// Recorded results of every league row (VS modes 1 and 2, seed 21): a change here is a change of the
-// generated opponents, their draws or their order.
+// Recorded results of every league row (VS modes 1 and 2, seed 21) in data/pvp_build_replay.txt: a change
+// there is a change of the generated opponents, their draws or their order. PVP_BUILD_RECORD=1 re-records.
 TEST_F(PVPBuildTest, RecordedReplayOfEveryLeagueRow) {
-    const uint64_t recorded[2][std::size(kRows)] = {
-        {2447259850985163654ull, 2563561101071363430ull, 14645010405125127278ull, 2440354064173348816ull, 14241738722494326721ull, 13327850139602211688ull, 11864413266209435748ull, 6294717573738354538ull, 12777448737331277960ull, 4749859286593924228ull, 13640250495732183973ull, 8779527856042774543ull, 17826100968735916375ull},
-        {8933290277387052685ull, 18172851278336702600ull, 4455466965446982726ull, 11993697222938499951ull, 1439081593718777901ull, 2569952892318196807ull, 15558268568553110932ull, 11110503137211058736ull, 7849532773246339112ull, 12713023506066169119ull, 2424528634143473683ull, 13184262843038820497ull, 14353284327787929552ull},
-    };
+    std::string replay;
     for (int vs : {1, 2})
         for (size_t r = 0; r < std::size(kRows); ++r) {
             Choose(kRows[r].G, kRows[r].L, vs);
             Build(21);
             const std::string dump = Dump();
-            EXPECT_EQ(Fnv(dump), recorded[vs - 1][r]) << "G" << kRows[r].G << " L" << kRows[r].L << " vs" << vs
-                                                      << "\n" << dump;
+            replay += "# G" + std::to_string(kRows[r].G) + " L" + std::to_string(kRows[r].L) + " vs" +
+                      std::to_string(vs) + "\n" + dump + (dump.empty() || dump.back() != '\n' ? "\n" : "");
         }
+    testing_support::ExpectRecordedText(replay, __FILE__, "pvp_build_replay.txt", "PVP_BUILD_RECORD");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
+#include "support/RecordedText.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
@@ -31,12 +32,6 @@ std::map<std::string, std::string> Files(const std::string& folder) {
         out[f.path().string()] = text.str();
     }
     return out;
-}
-
-uint64_t Fnv(const std::string& s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h;
 }
 
 class PVPSearchTest : public ::testing::Test, public ServerFixture {
@@ -75,11 +70,12 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
         Write(GameFile("update/player0" + std::to_string(n) + ".txt"),
               "Player0" + std::to_string(n) + text.substr(text.find('\n')));
 
+    // The built sides are recorded in data/pvp_search_replay.txt (PVP_SEARCH_RECORD=1 re-records).
     struct Case {
         int G, L;
-        uint64_t recorded;
     };
-    const Case cases[] = {{0, 0, 806191199731412563ull}, {1, 3, 11867303128826552753ull}, {2, 6, 15848809428036470902ull}};
+    const Case cases[] = {{0, 0}, {1, 3}, {2, 6}};
+    std::string replay;
     CXGameUIScene& scene = Scene();
     // What the window's opening leaves: the deck heroes' levels and the averages.
     float heroLV[62] = {};
@@ -114,13 +110,14 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
         }
         EXPECT_EQ(scene.m_iBattleVSmodeMatch, 2) << "built once; the check counts on";
         const std::string dump = Dump();
-        EXPECT_EQ(Fnv(dump), c.recorded) << "G" << c.G << " L" << c.L << "\n" << dump;
+        replay += "# G" + std::to_string(c.G) + " L" + std::to_string(c.L) + "\n" + dump +
+                  (dump.empty() || dump.back() != '\n' ? "\n" : "");
         EXPECT_EQ(Params().m_iBattleSelectedStage, c.L);
         plat::files::SaveWriter::Get().Wait();
         EXPECT_EQ(Files(save.Path()) == before, true) << "the build changes no save record";
     }
     scene.m_pPVPHeroLV = nullptr;
-    scene.m_pPVPBaseLV = nullptr;
+    scene.m_pPVPBaseLV = nullptr;    testing_support::ExpectRecordedText(replay, __FILE__, "pvp_search_replay.txt", "PVP_SEARCH_RECORD");
 }
 
 } // namespace

@@ -142,6 +142,8 @@ TEST_F(HeroWindowTest, NoHeroOwnedRefusesTheCloseWithAlertsAndAPopUpPerDeckBehin
     EXPECT_GE(s.m_bOpenHero, 1);
     EXPECT_EQ(PopUps(), 2); // both extra decks are behind the main deck
     EXPECT_EQ(s.m_iMiniShopAlertTick != 0, true);
+    ASSERT_FALSE(s.m_vMiniShopDeck.empty());
+    ASSERT_FALSE(s.m_vMiniShopNewDeck.empty());
     for (const CXGameUIBattleMiniShop* b : s.m_vMiniShopDeck)
         EXPECT_EQ(b->m_iAlertEmpty != 0, b->m_bOpen == 0) << b->m_iID;
     for (const CXGameUIBattleMiniShop* b : s.m_vMiniShopNewDeck) EXPECT_EQ(b->m_iAlertEmpty, 0);
@@ -175,6 +177,8 @@ TEST_F(HeroWindowTest, AnUnownedFamilyFlagsOnlyTheFirstExtraDeckInFront) {
     TapClose();
     EXPECT_GE(s.m_bOpenHero, 1);
     EXPECT_EQ(PopUps(), 0);
+    ASSERT_FALSE(s.m_vMiniShopNewDeck.empty());
+    ASSERT_FALSE(s.m_vMiniShopNewDeck02.empty());
     for (const CXGameUIBattleMiniShop* b : s.m_vMiniShopNewDeck) EXPECT_EQ(b->m_iAlertEmpty != 0, b->m_bOpen == 0);
     for (const CXGameUIBattleMiniShop* b : s.m_vMiniShopNewDeck02) EXPECT_EQ(b->m_iAlertEmpty, 0);
 }
