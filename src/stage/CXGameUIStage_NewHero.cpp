@@ -2,6 +2,7 @@
 #include "stage/CXGameUIStage.h"
 
 #include "render/CXFontManager.h"
+#include "render/CXSystemFont.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
 #include "shell/CXButton.h"
@@ -92,7 +93,12 @@ int CXGameUIStage::DrawBuyNewHero() {
     const float down = bLong ? 20 : 0;
     auto value = [&](const std::string& text, float y) {
         const bool bWide = CXSystemFilesText::GetConvertStringLength(text) > 20;
+        // A long value closes its letters up (the system font's spacing -5) to stay on the card.
+        CXFontManager* fonts = bWide ? CXSystemBasic::GetFontManager() : nullptr;
+        CXSystemFont* font = fonts ? fonts->m_pXSystemFont : nullptr;
+        if (font) font->m_iLineSpacing = -5;
         DrawText(-997, text, 630, y, bWide ? 36 : 40, c_vCardText, 0);
+        if (font) font->ResetSystemFont();
     };
     DrawText(-997, Text(0, 34), 560, 115, 50, c_vCardText, 0);
     DrawText(-997, Text(65, t), 560, 170, 60, c_vCardText, 0);

@@ -22,6 +22,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
+#include "ui/battle/CXGameUIJoyStick.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -185,6 +186,11 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
             camera->ResetCamZoom();
             camera->OnMoveCamera();
             camera->ResetCamSaved();
+            // The options record keeps no place for the control setting, so it reads as its default 0:
+            // the champion is the camera's control target and the joystick starts clean.
+            camera->m_pTouchedPlayer = unit;
+            if (CXGameUIJoyStick* joy = scene.JoyStick()) joy->ResetButtons();
+            camera->m_bCheckWorld = 1;
         }
         if (side == 1) {
             unit->m_vColor = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
@@ -198,7 +204,8 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
                 b->m_bEnable = 0;
         }
     }
-    if (camera) camera->m_vZoom.z = 1400;
+    // The position's depth word: a zoom depth of 1400 here would blow the field up past the screen.
+    if (camera) camera->m_vPos.z = 1400;
     if (!scene.m_pXSpriteUI[155]) scene.SetSpriteUI(155, "ui_battle33");
     if (!scene.m_pXSpriteUI[156]) scene.SetSpriteUI(156, "ui_battle33_01");
     scene.m_bChampionBattle = 1;

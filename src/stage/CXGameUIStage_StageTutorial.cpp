@@ -15,6 +15,7 @@
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
@@ -38,12 +39,49 @@ const XPlayerLevelIO* Hero(int record) {
     return &ext->m_XUnits[0][record];
 }
 
-// The pointer's start rows: progress, the card id of the target screen and the step it sets.
+// The pointer's start rows: progress, the card id of the target screen, the step it sets and the
+// remembered lobby selection of that screen (0 the hero list, 4 the tools, 7 the factory items).
 struct XPointerStart {
     int64_t iProgress;
-    int iCard, iStep;
+    int iCard, iStep, iSelection;
 };
-constexpr XPointerStart c_XPointerStarts[] = {{4, 189, 1004}, {7, 120, 1007}, {8, 265, 1008}, {9, 125, 1009}};
+constexpr XPointerStart c_XPointerStarts[] = {
+    {4, 189, 1004, 4}, {7, 120, 1007, 0}, {8, 265, 1008, 7}, {9, 125, 1009, 0}};
+
+// The open flag of the screen a pointer step leads to.
+int& TargetScreenOpen(CXGameUIScene& scene, int step) {
+    if (step == 1004) return scene.m_bOpenLabs;
+    if (step == 1008) return scene.m_bOpenBooster;
+    return scene.m_bOpenHero;
+}
+
+// The pointer was followed: the target screen opens on its card, and the lobby's hands take over (the
+// tools and items pages point at the card's buy button, the hero screens at the hero's card).
+void OpenTargetScreen(CXGameUIScene& scene, CXGameUIStage& stage, int step) {
+    const int card = scene.m_iTutorialCardID;
+    switch (step) {
+    case 1004:
+        scene.m_iMiniShopScreen = 0;
+        scene.m_iSelectedID = scene.m_XSelection[4].iSelectedID = card;
+        scene.m_iTutorialHandState = 1;
+        break;
+    case 1008:
+        scene.m_iMiniShopKeptSelectID = scene.m_iSelectedID;
+        scene.m_iMiniShopKeptScreen = scene.m_iMiniShopScreen;
+        scene.m_iMiniShopScreen = 1;
+        scene.m_iSelectedID = scene.m_XSelection[7].iSelectedID = card;
+        scene.m_iTutorialHandState = 1;
+        break;
+    case 1007:
+    case 1009:
+        stage.m_iStageHintTarget = card;
+        stage.m_iStageHintTimer = 0;
+        break;
+    default: break;
+    }
+    TargetScreenOpen(scene, step) = 1;
+    scene.m_iTutorialSceneID = step + 1000;
+}
 
 bool IsPointerWanted(int64_t p) {
     const XGameIO* game = Game();
@@ -97,6 +135,12 @@ int CXGameUIStage::DrawGameStageTutorial() {
             if (r.iProgress != p || !IsPointerWanted(p)) continue;
             scene->m_iTutorialStep = r.iStep;
             scene->m_iTutorialCardID = r.iCard;
+            // The card becomes the selection of the scene, of its screen and of the remembered lobby.
+            scene->m_iSelectedID = r.iCard;
+            scene->m_XSelection[r.iSelection].iSelectedID = r.iCard;
+            if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton)
+                data->m_XLobbySelection[r.iSelection].iSelectedID = r.iCard;
+            TargetScreenOpen(*scene, r.iStep) = 0;
             if (p == 7 || p == 9) {
                 m_bNewHero = 0;
                 m_iNewHeroIndex = p == 7 ? 12 : 17;
@@ -128,9 +172,7 @@ int CXGameUIStage::DrawGameStageTutorial() {
         if (mouse->IsButton(&m_pXButton[9], pos, PVRTVec2(box.z, box.w), 1, 0) == 1) {
             scene->SetUIPause();
             ReleaseText(c_iTextTutorial);
-            // Hero cards open the hero window; the tools and items pages of cards 189 and 265 open
-            // from the card selection once the lobby's windows take it.
-            if (step == 1003 || step == 1007 || step == 1009) scene->m_bOpenHero = 1;
+            OpenTargetScreen(*scene, *this, step);
             scene->m_iTutorialStep = step + 1000;
         }
     }

@@ -88,17 +88,19 @@ void CXGameUIStage::DrawStageTutorialTitle() {
     if (!m_bTutorialTitle || !params || params->m_iGameMode != 0 || !scene) return;
     if (m_iGameOverFrame || m_iStageClearFrame) return;
     const int64_t progress = stage_access::GetCampaignProgress();
-    int firstTable = 10, firstLine, secondTable, secondLine;
+    int firstTable = 10, firstLine, secondTable, secondLine, secondFont;
     std::string suffix;
     if (progress == 12 && scene->m_iBattleGASFullTick >= 10 && scene->m_iBattleGASFullTick <= 360) {
         firstLine = 54;
         secondTable = 16;
         secondLine = 10;
+        secondFont = -997;
         suffix = "!!";
     } else if (progress == 10 && m_XStageQuest.iFailed >= 1 && m_XStageQuest.iFailed <= 360) {
         firstLine = 53;
         secondTable = 10;
         secondLine = 37;
+        secondFont = -1000;
         ++m_XStageQuest.iFailed;
     } else {
         return;
@@ -108,14 +110,15 @@ void CXGameUIStage::DrawStageTutorialTitle() {
     CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
     CXFontManager* fonts = CXSystemBasic::GetFontManager();
     CXSystemFont* font = fonts ? fonts->m_pXSystemFont : nullptr;
-    if (files && font) {
-        font->m_iOutlineSize = 3;
-        font->DrawString(files->GetGameUIFileTXT(firstTable, firstLine), PVRTVec2(c - 450, 225), 55,
-                         PVRTVec3(165 / 255.0f, 245 / 255.0f, 120 / 255.0f), 0, 1);
-        font->ResetSystemFont();
+    if (files) {
+        if (font) font->m_iOutlineSize = 3;
+        CXRender2D::DrawString(-1000, files->GetGameUIFileTXT(firstTable, firstLine), PVRTVec2(c - 450, 225), 55,
+                               PVRTVec3(165 / 255.0f, 245 / 255.0f, 120 / 255.0f), 0, 1, nullptr);
+        if (font) font->ResetSystemFont();
         const std::string second = files->GetGameUIFileTXT(secondTable, secondLine) + suffix;
         const float size = CXSystemFilesText::GetConvertStringLength(second) > 20 ? 31.5f : 35.0f;
-        font->DrawString(second, PVRTVec2(c - 454, 275), size, PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f), 0, 1);
+        CXRender2D::DrawString(secondFont, second, PVRTVec2(c - 454, 275), size,
+                               PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f), 0, 1, nullptr);
     }
     VXSPRITE* sheet = scene->LoadSpriteGameBattle(c_iSheetTitle);
     CXMouse* mouse = CXSystems::GetMouse();

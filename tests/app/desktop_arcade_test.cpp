@@ -3,17 +3,21 @@
 // battle of map point 1 starts in game mode 2 with its gold reward.
 #include "DesktopProgram.h"
 
+#include "platform/Image.h"
 #include "tools/gameserver/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +32,26 @@ std::string ReadAll(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Share of the field band (between the top bar and the production row) taken by its most common
+// colour: an empty sky covers nearly all of it, a field of ground, trees and units far less.
+double FlatShareOfField(const std::string& png) {
+    const std::string bytes = ReadAll(png);
+    plat::Image image;
+    if (!image.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), png)) return 1;
+    const std::vector<unsigned char>& px = image.GetData();
+    const int w = image.GetWidth();
+    std::map<uint32_t, int> colours;
+    int all = 0;
+    for (int y = 300; y < 500; y += 4)
+        for (int x = 0; x < w; x += 4, ++all) {
+            const unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            ++colours[(uint32_t(p[0] >> 3) << 10) | (uint32_t(p[1] >> 3) << 5) | uint32_t(p[2] >> 3)];
+        }
+    int most = 0;
+    for (const auto& [c, n] : colours) most = std::max(most, n);
+    return all ? static_cast<double>(most) / all : 1;
 }
 
 } // namespace
@@ -58,6 +82,9 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000400.png"))) << "the map";
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000450.png"))) << "the pawn";
+    // The battle opens about frame 480: within 300 frames the field (ground, the champion) fills the view
+    // under the sky, instead of a zoom that leaves nothing but sky on the screen.
+    EXPECT_LT(FlatShareOfField(dir.File("shots/frame_000700.png")), 0.6) << "the arcade field is not in view";
 
     const std::string log = ReadAll(dir.File("save/battlegame.log"));
     EXPECT_NE(log.find("OnDownloadGameReadFileArcade"), std::string::npos) << "the opponents were asked for";

@@ -3,6 +3,7 @@
 
 #include "battle/core/CXPlayer.h"
 #include "platform/Texture.h"
+#include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
 #include "render/MyBitmap.h"
@@ -104,7 +105,13 @@ TEST_F(StageHelpersTest, SecondTitleCountsTheQuestFailureInTheCampaignOnly) {
     Stage().DrawStageTutorialTitle();
     EXPECT_EQ(Stage().m_XStageQuest.iFailed, 1);
     Params().m_iGameMode = 0;
+    // The box's lines take their fonts: the first -1000, the second of this title -1000 too.
+    static std::vector<int> fonts;
+    fonts.clear();
+    CXRender2D::m_pfnTextWatch = [](int font, const std::string&, PVRTVec2, float, PVRTVec3) { fonts.push_back(font); };
     Stage().DrawStageTutorialTitle();
+    CXRender2D::m_pfnTextWatch = nullptr;
+    EXPECT_EQ(fonts, (std::vector<int>{-1000, -1000}));
     EXPECT_EQ(Stage().m_XStageQuest.iFailed, 2);
     Stage().m_iGameOverFrame = 1;
     Stage().DrawStageTutorialTitle();

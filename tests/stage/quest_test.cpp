@@ -3,7 +3,10 @@
 #include "stage/ResultsFixture.h"
 
 #include "formats/StatTableWriter.h"
+#include "render/CXSprite.h"
 #include "render/CXStateLoader.h"
+#include "render/VXSPRITE.h"
+#include "shell/CXGames.h"
 #include "stage/XStageCreateInit.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
@@ -359,6 +362,66 @@ TEST_F(QuestTest, TutorialPointerStartsByProgressAndSaveState) {
     // A followed pointer leaves the result screen alone.
     Scene().m_iTutorialStep = 2007;
     EXPECT_EQ(S().DrawGameStageTutorial(), 0);
+}
+
+TEST_F(QuestTest, AFollowedPointerOpensItsScreenOnTheCardAndHandsTheLobbyItsHand) {
+    struct Case {
+        int64_t progress;
+        int card;
+        int CXGameUIScene::*open;
+        int screen; // the lobby page the screen shows (-1: the hero screen keeps it)
+    };
+    const Case kCases[] = {{4, 189, &CXGameUIScene::m_bOpenLabs, 0},
+                           {8, 265, &CXGameUIScene::m_bOpenBooster, 1},
+                           {7, 120, &CXGameUIScene::m_bOpenHero, -1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.progress);
+        Fresh();
+        Campaign(c.progress, c.progress);
+        Scene().m_iMiniShopScreen = 5;
+        // The pointer's picture (bank sprite 749, frame 6 of motion 0): a box of (-40, -40) to (40, 40).
+        VXSPRITEFRAME frames[7]{};
+        frames[6].rcBoxLeft[0] = frames[6].rcBoxTop[0] = -40;
+        frames[6].rcBoxRight[0] = frames[6].rcBoxBottom[0] = 40;
+        VXSPRITEMOTION motion{};
+        motion.nFrameCount = 7;
+        motion.fDelay = 1;
+        motion.pFrame = frames;
+        VXSPRITE pointer{};
+        pointer.nSprCount = 1;
+        pointer.pMotion = &motion;
+        CXSprite& bank = *CXGames::GetSprite();
+        bank.m_pvXSpriteIndex.assign(750, nullptr);
+        bank.m_pvXSpriteIndex[749] = &pointer;
+        ASSERT_EQ(S().DrawGameStageTutorial(), 1);
+        EXPECT_EQ(Scene().m_iSelectedID, c.card) << "the card is the selection from the start";
+        EXPECT_EQ(Scene().*c.open, 0);
+        // A tap on the pointer at the top left.
+        Mouse().Set(1, {35, 640 - 35}, {35, 640 - 35});
+        S().DrawGameStageTutorial();
+        Mouse().Release();
+        Mouse().Set(4, {35, 640 - 35}, {35, 640 - 35});
+        S().DrawGameStageTutorial();
+        Mouse().Release();
+        EXPECT_EQ(Scene().m_bUIPause, 1);
+        EXPECT_EQ(Scene().*c.open, 1) << "the target screen opens";
+        EXPECT_EQ(Scene().m_iSelectedID, c.card);
+        if (c.screen >= 0) {
+            EXPECT_EQ(Scene().m_iMiniShopScreen, c.screen);
+        }
+        EXPECT_EQ(Scene().m_iTutorialStep, 1000 + static_cast<int>(c.progress) + 1000);
+        EXPECT_EQ(Scene().m_iTutorialSceneID, Scene().m_iTutorialStep) << "the lobby's hands follow the step";
+        if (c.progress == 7) {
+            EXPECT_EQ(S().m_iStageHintTarget, 120) << "the hero screen's hand points at the hero";
+        } else {
+            EXPECT_EQ(Scene().m_iTutorialHandState, 1) << "the page's hand points at the card";
+        }
+        if (c.progress == 8) {
+            EXPECT_EQ(Scene().m_iMiniShopKeptScreen, 5) << "the page below is kept";
+        }
+        EXPECT_EQ(S().DrawGameStageTutorial(), 0) << "the result screen is drawn again";
+        bank.m_pvXSpriteIndex.clear();
+    }
 }
 
 TEST_F(QuestTest, TutorialQueriesAndTheTextRelease) {

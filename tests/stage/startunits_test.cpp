@@ -255,8 +255,14 @@ TEST_F(StartUnitsTest, ArcadeChampionsFaceEachOther) {
     EXPECT_FLOAT_EQ(made[1]->m_vColor.x, 0.3f);
     EXPECT_EQ(producer->m_bEnable, 0);
     EXPECT_EQ(Scene().m_bChampionBattle, 1);
-    EXPECT_EQ(CXGames::GetRenderCamera()->m_pTarget.Get(), made[0]);
+    CXRenderCamera* camera = CXGames::GetRenderCamera();
+    EXPECT_EQ(camera->m_pTarget.Get(), made[0]);
     EXPECT_EQ(World().pJoyControl.Get(), made[0]);
+    // The joystick steers the champion; the camera keeps the mode's own projection depth.
+    EXPECT_EQ(camera->m_pTouchedPlayer.Get(), made[0]);
+    EXPECT_EQ(camera->m_bCheckWorld, 1);
+    EXPECT_FLOAT_EQ(camera->m_vZoom.z, 0);
+    EXPECT_FLOAT_EQ(camera->m_vPos.z, 1400);
 }
 
 TEST_F(StartUnitsTest, SupporterNeedsBothBases) {

@@ -141,7 +141,7 @@ public:
     float m_fBattleGASMechanic = 0;
     int m_iBattleGASAverage = 0;
     int m_iTypeBase = 0; // side 0..5; above 5 the button is inert
-    int m_bReady = 0;
+    int m_bReady = 1;
     int m_iPressed = 0;
     int m_bDeckOpen = 0;
     int m_bBooster = 0;

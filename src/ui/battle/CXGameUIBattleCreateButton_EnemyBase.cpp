@@ -173,8 +173,12 @@ void FollowBase(XEnemyMove& m) {
         if (CXObj* target = camera->m_pTarget.Get()) fx->m_vTransform = target->m_vTransform;
         fx->m_vTransform.x = camera->m_vPos.x;
         fx->SetName("Fx_ID_VIRTUAL_CAMERA");
-        fx->m_iDeleteTick = 60;
-        fx->SetDeleteAlpha(30);
+        // Its timing pair (60, 30): it takes the camera at tick 60 and holds 30; it ends itself.
+        fx->m_iDeleteTick = 0;
+        fx->m_bHoldLastFrame = 1;
+        fx->m_bDeactive = 0;
+        fx->m_iJumpCount = 60;
+        fx->m_iJumpCountMax = 30;
     }
     if (camera->m_pTarget.Get() != m.B) {
         camera->SetCamera(m.B);

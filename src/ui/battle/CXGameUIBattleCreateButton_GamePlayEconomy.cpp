@@ -46,8 +46,10 @@ constexpr float c_fPlayerCut[] = {1.0f, 0.5f, 0.95f, 0.75f, 0.9f};
 void OnMoveEnemyCoolDown(XGamePlayContext& c) {
     Button& e = c.e;
     if (!c.IsActive()) return;
-    // The end tick stays as the table gives it: the cut runs from w2 to w3.
+    // As for waves and alarms, the table's end counts from the first active frame: the cut runs from w2
+    // to w2 + w3.
     if (c.FirstRun() == 0) {
+        if (e.m_iEndTick != 0) e.m_iEndTick += c.t;
         StepFirstRun(c);
         c.FirstRun() = 1;
     }

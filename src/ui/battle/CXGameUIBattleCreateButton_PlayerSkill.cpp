@@ -23,8 +23,9 @@ namespace {
 
 using namespace create_button;
 
-// The virtual-camera point: an effect at the camera's object, at the camera's own x.
-void CreateCameraPoint(int timer, int timer2) {
+// The virtual-camera point: an effect at the camera's object, at the camera's own x. Its timing pair is
+// the tick at which it takes the camera and its hold time; the point ends itself, so it has no life limit.
+void CreateCameraPoint(int startTick, int holdTicks) {
     CXRenderCamera* camera = CXGames::GetRenderCamera();
     auto* fx = ObjCast<CXFx>(CXCreateObj::Set(619));
     if (!fx) return;
@@ -33,8 +34,11 @@ void CreateCameraPoint(int timer, int timer2) {
         if (const CXObj* main = camera->m_pMainCamera[0].Get()) fx->m_vTransform = main->m_vTransform;
         fx->m_vTransform.x = camera->m_vPos.x;
     }
-    fx->m_iDeleteTick = timer;
-    fx->m_vObjWords = PVRTVec2(static_cast<float>(timer), static_cast<float>(timer2));
+    fx->m_iDeleteTick = 0;
+    fx->m_bHoldLastFrame = 1;
+    fx->m_bDeactive = 0;
+    fx->m_iJumpCount = startTick;
+    fx->m_iJumpCountMax = holdTicks;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/CXSystems.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
+#include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
 
 #include <cmath>
@@ -19,9 +20,10 @@ constexpr float c_fHorizontal = 15;
 constexpr float c_fSideDrift = 20;
 constexpr float c_fReportSpan = 100;
 
-// The one layout point of the deck rows: slot x of a row, its y, and the offset of a row one place back.
+// The deck rows' layout: slot x of a row and its y. A row one place back stands at the scene's row step,
+// the same offset the rows start with, so a rotation keeps the rows where the start put them.
 constexpr float c_fRowX = 210, c_fRowStepX = 99, c_fRowY = 575;
-const PVRTVec3 c_vRowSlotOffset(10, -10, 0);
+constexpr PVRTVec3 c_vRowSlotOffset = scene_buttons::c_vDeckRowStep;
 
 bool IsRowSliding(const CXGameUIScene& s, int row) {
     return !s.m_vNewDeckButton[row].empty() && s.m_vNewDeckButton[row].front()->m_iSlideTick != 0;

@@ -14,6 +14,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
 #include "stage/CXGameUIStage.h"
+#include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 
@@ -198,7 +199,19 @@ void CXGameUIJoyStick::OnMoveJoyStick() {
         }
     }
     if (w) w->iJoyIdle = m_iSeenIdle = m_iTouchedTick;
+    CountSkillMove();
     FillInput();
+}
+
+void CXGameUIJoyStick::CountSkillMove() {
+    // The steered hero's skill attacks, as button B offers them: each one it starts counts one skill move
+    // of the battle UI's skill combo.
+    const CXPlayer* h = LiveTouched();
+    const int m = h && IsControlPlayer(h) ? h->GetMotion() : 0;
+    const bool skill = m == 11 || m == 15 || m == 16 || m == 19;
+    if (skill && m != m_iSkillMotionSeen)
+        if (CXRenderBattleUI* host = CXSystems::GetBattleUI(); host && host->m_pXGameUI) host->m_pXGameUI->SetSkillCombo();
+    m_iSkillMotionSeen = skill ? m : 0;
 }
 
 void CXGameUIJoyStick::MoveStep(XStep& s) {

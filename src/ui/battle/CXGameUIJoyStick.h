@@ -76,6 +76,8 @@ private:
     // Steps 1-12 of the frame; the caller takes control and fills the input afterwards.
     void MoveStep(XStep& s);
     void StepReleaseTick();
+    // Counts a skill attack the steered hero has just started into the battle UI's skill combo.
+    void CountSkillMove();
     // Slides the panels in (true) or out by 30 points a frame.
     void SlidePanels(bool in);
     void MoveStick(XStep& s);
@@ -85,6 +87,7 @@ private:
     // The picked hero when alive.
     CXPlayer* LiveTouched() const;
     int m_iSeenIdle = 0; // the world's idle word as this step last wrote it
+    int m_iSkillMotionSeen = 0; // the skill motion the steered hero was in last frame (0: none)
 };
 
 // The joystick hint step of the extended options record (0..3).

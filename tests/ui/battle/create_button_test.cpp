@@ -973,7 +973,7 @@ protected:
                 b->m_iRowSlot = row;
                 b->m_iSpriteID = 749;
                 b->m_bDeckOpen = 1;
-                b->m_vPos = PVRTVec3(210 + 99 * i + 10 * row, 575 - 10 * row, 0);
+                b->m_vPos = PVRTVec3(210 + 99 * i - 10 * row, 575 - 10 * row, 0); // the start layout
                 Scene().m_vNewDeckButton[row].push_back(b);
             }
         }
@@ -1018,12 +1018,35 @@ TEST_F(SwipeTest, VerticalSwipeRotatesTheRowsOnRelease) {
     EXPECT_EQ(rows[0][0]->m_iRowSlot, 2);
     EXPECT_FLOAT_EQ(rows[1][1]->m_vPos.x, 309);
     EXPECT_FLOAT_EQ(rows[1][1]->m_vPos.y, 575);
-    EXPECT_FLOAT_EQ(rows[0][1]->m_vPos.x, 309 + 20);
+    EXPECT_FLOAT_EQ(rows[0][1]->m_vPos.x, 309 - 20);
     EXPECT_FLOAT_EQ(rows[0][1]->m_vPos.y, 555);
-    EXPECT_FLOAT_EQ(rows[0][1]->m_vIndexSaved.x, 329);
+    EXPECT_FLOAT_EQ(rows[0][1]->m_vIndexSaved.x, 289);
+    // Every row keeps the start layout's offset from the row in front, (-10, -10) per place back, so a
+    // rotation moves no row sideways against the others; the next swipe, on the new front row, too.
+    auto layoutKept = [&] {
+        for (int row = 0; row < 3; ++row)
+            for (size_t i = 0; i < rows[row].size(); ++i) {
+                const Button* b = rows[row][i];
+                EXPECT_FLOAT_EQ(b->m_vPos.x, 210 + 99 * static_cast<float>(i) - 10 * static_cast<float>(b->m_iRowSlot));
+                EXPECT_FLOAT_EQ(b->m_vPos.y, 575 - 10 * static_cast<float>(b->m_iRowSlot));
+            }
+    };
+    layoutKept();
     EXPECT_EQ(rows[0][0]->m_iSlideTick, 0);
     EXPECT_EQ(Scene().m_iSwipeID, 0);
     EXPECT_FLOAT_EQ(Scene().m_fSwipeValue, 0);
+    Button* front = rows[1][0];
+    Step(front);
+    Touch(TOUCH_PHASE_BEGAN, front->m_vPos.x, front->m_vPos.y, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_MOVED, front->m_vPos.x, front->m_vPos.y, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_MOVED, front->m_vPos.x, front->m_vPos.y - 25, front->m_vPos.x, front->m_vPos.y);
+    Step(front);
+    Touch(TOUCH_PHASE_ENDED, front->m_vPos.x, front->m_vPos.y - 25, front->m_vPos.x, front->m_vPos.y - 25);
+    Step(front);
+    EXPECT_EQ(rows[2][0]->m_iRowSlot, 0) << "the second swipe rotated too";
+    layoutKept();
 }
 
 TEST_F(SwipeTest, SmallOrHorizontalFirstMovesDoNotRotate) {

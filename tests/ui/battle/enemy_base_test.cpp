@@ -1,6 +1,7 @@
 // The enemy base button, the opponent's deck button and the base skill buttons.
 #include "EnemyFixture.h"
 
+#include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "render/CXRenderCamera.h"
 #include "render/XStatePlayer.h"
@@ -136,6 +137,21 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     EXPECT_EQ(camera.m_pTarget.Get(), enemy);
     EXPECT_EQ(camera.m_iHoldTick, 1) << "held on the base";
     EXPECT_EQ(camera.m_iLockTick, 1) << "the map camera rests";
+    // The virtual-camera point left where the view was takes the camera at its tick 60.
+    CXObjManager& objects = *CXGames::GetObjManager();
+    objects.OBM_ListAddProc();
+    CXObj* point = nullptr;
+    for (CXObj* o : objects.m_listObj[13])
+        if (o->GetCompareName("Fx_ID_VIRTUAL_CAMERA")) point = o;
+    ASSERT_NE(point, nullptr);
+    int frames = 0;
+    while (camera.m_pTarget.Get() != point && frames < 120) {
+        objects.OnTransform();
+        ++frames;
+    }
+    EXPECT_EQ(camera.m_pTarget.Get(), point) << "the point never took the camera";
+    EXPECT_GE(frames, 55);
+    EXPECT_LE(frames, 65);
 }
 
 // An opponent's deck unit joins the enemy camp whatever its id.

@@ -54,19 +54,22 @@ TEST_F(GamePlayEventsTest, StageOneWavesCutGateAndKillBonus) {
         EXPECT_FLOAT_EQ(enemy.m_fGAS, enemy.m_fGASMax) << "refilled at " << l.t;
     }
     for (Button* w : waves) EXPECT_EQ(w->m_iState, Button::ID_STATE_FINISHED);
-    // The cut raised the producer at 600 and lives until 1200.
+    // The cut raised the producer at 600; its table end (1200) counts from that start.
     EXPECT_GE(m_producer->m_XCoolTime.fHP, 75.0f);
-    RunTo(cut, 1199);
-    Frame();
-    EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE);
-    Frame();
-    EXPECT_EQ(cut->m_iState, Button::ID_STATE_FINISHED) << "ends at 1200";
+    EXPECT_EQ(cut->m_iStartTick, 600);
+    EXPECT_EQ(cut->m_iEndTick, 600 + 1200);
     // The gate holds from 1350 to 1650.
     RunTo(gate, 1651);
     EXPECT_EQ(gate->m_iState, Button::ID_STATE_LIVE);
     EXPECT_EQ(gate->m_iEndTick, 1650);
     Frame();
     EXPECT_EQ(gate->m_iState, Button::ID_STATE_FINISHED);
+    EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE) << "the cut outlasts its table end of 1200";
+    RunTo(cut, 1799);
+    Frame();
+    EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE) << "still cutting at 1799";
+    Frame();
+    EXPECT_EQ(cut->m_iState, Button::ID_STATE_FINISHED) << "ends at 1800";
     EXPECT_FLOAT_EQ(World().m_fEarnRatePlayer, 10.0f);
     RunTo(bonus, 3001);
     EXPECT_FLOAT_EQ(World().m_fEarnRatePlayer, 10.0f);
@@ -189,7 +192,9 @@ TEST_F(GamePlayEventsTest, ModeThreeCutLastsNinetyTicksFromItsFiring) {
     m_producer->m_XCoolTime.fHP = 0;
     RunTo(nine, 2);
     EXPECT_FLOAT_EQ(m_producer->m_XCoolTime.fHP, 100.0f) << "the cut runs from its first tick";
-    RunTo(nine, 90);
+    // Its end of 90 counts from its first active tick (1), as a table's end does.
+    EXPECT_EQ(nine->m_iEndTick, 1 + 90);
+    RunTo(nine, 91);
     EXPECT_EQ(nine->m_iState, Button::ID_STATE_LIVE);
     Frame();
     EXPECT_EQ(nine->m_iState, Button::ID_STATE_FINISHED);

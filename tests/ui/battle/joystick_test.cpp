@@ -8,6 +8,8 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
 
+#include <vector>
+
 using uiroot_test::UIRootTest;
 
 namespace {
@@ -216,3 +218,48 @@ TEST_F(JoyStickTest, PortraitPlacementByUnitID) {
 }
 
 } // namespace
+
+TEST_F(JoyStickTest, TwoSkillMovesWithinTheWindowCountATwoSkillCombo) {
+    CXPlayer* hero = Controlled();
+    // A hero with one skill attack (motion 11) on a sprite of 20 motions of 4 frames, unlocked, standing.
+    static std::vector<VXSPRITEFRAME> frames(20 * 4);
+    static std::vector<VXSPRITEMOTION> motions(20);
+    for (int m = 0; m < 20; ++m) {
+        motions[m].nFrameCount = 4;
+        motions[m].fDelay = 1;
+        motions[m].pFrame = &frames[static_cast<size_t>(m) * 4];
+    }
+    static VXSPRITE sprite{};
+    sprite.pMotion = motions.data();
+    sprite.nSprCount = 20;
+    static XAttack skill{};
+    skill.iMotion = 12;
+    static XStatePlayer row{};
+    row.iAttackMax = 1;
+    row.pXAttack = &skill;
+    hero->m_pXSprite = &sprite;
+    hero->m_pXStatePlayer = &row;
+    hero->CreateAttackAction();
+    hero->m_iBuffUnlock = 1;
+    auto skillMove = [&] {
+        hero->SetMotion(1);
+        UIFrame();
+        Touch(TOUCH_PHASE_BEGAN, 1072, 430); // button B
+        UIFrame();
+        Touch(TOUCH_PHASE_ENDED, 1072, 430);
+        UIFrame();
+    };
+    skillMove();
+    ASSERT_EQ(hero->GetMotion(), 11) << "button B started the skill";
+    EXPECT_EQ(UI().m_XSkillCombo.iCount, 1);
+    UIFrames(5);
+    EXPECT_EQ(UI().m_XSkillCombo.iCount, 1) << "one skill counts once however long it plays";
+    skillMove();
+    EXPECT_EQ(UI().m_XSkillCombo.iCount, 2) << "a second skill within the window adds to the combo";
+    // 50 drawn frames after the last move the combo ends; the next skill starts it again.
+    hero->SetMotion(1);
+    UIFrames(60);
+    EXPECT_EQ(UI().m_XSkillCombo.iCount, 0);
+    skillMove();
+    EXPECT_EQ(UI().m_XSkillCombo.iCount, 1);
+}

@@ -165,6 +165,7 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
         }
         if (t == 1500) {
             EXPECT_EQ(gate->m_iState, Button::ID_STATE_LIVE);
+            EXPECT_EQ(cut->m_iState, Button::ID_STATE_LIVE) << "the cut's end counts from its start";
         }
         if (!cutEnd && cut->m_iState == Button::ID_STATE_FINISHED) cutEnd = t;
         if (!gateEnd && gate->m_iState == Button::ID_STATE_FINISHED) gateEnd = t;
@@ -176,7 +177,7 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
         }
     }
     EXPECT_EQ(raised, 3);
-    EXPECT_NEAR(cutEnd, 1200, 1);
+    EXPECT_NEAR(cutEnd, 600 + 1200, 1);
     EXPECT_NEAR(gateEnd, 1650, 1);
     EXPECT_GT(madeBefore, 0) << "the enemy produces before the gate";
     EXPECT_EQ(madeHeld, 0) << "and nothing while it holds";

@@ -2,6 +2,9 @@
 // the step ends.
 #include "PanelFixture.h"
 
+#include "shell/CXMouse.h"
+#include "shell/CXSystems.h"
+
 using namespace minishop_test;
 
 namespace {
@@ -187,6 +190,48 @@ TEST_F(ActionFaceTest, TutorialHandsPointAndMoveTheHintOn) {
     }
     s.m_iTutorialSceneID = 0;
     s.m_pMiniShopSelect = nullptr;
+}
+
+// The whole way of the tools tutorial: after the fourth first clear the result screen's pointer opens the
+// tools page on card 189, and there the hand points at the tool's buy button.
+TEST_F(ActionFaceTest, TheResultScreensToolsPointerLeadsToTheToolsHand) {
+    CXGameUIStage* stage = Scene().m_pXGameUIStage;
+    ASSERT_NE(stage, nullptr);
+    Params().m_iGameMode = 0;
+    Game().fStage[Params().m_iCampaignSlot] = 4;
+    Game().fGems = 100;
+    // The pointer's picture (bank sprite 749, frame 6 of motion 0) with a box of (-40, -40) to (40, 40).
+    VXSPRITEFRAME frames[7]{};
+    frames[6].rcBoxLeft[0] = frames[6].rcBoxTop[0] = -40;
+    frames[6].rcBoxRight[0] = frames[6].rcBoxBottom[0] = 40;
+    VXSPRITEMOTION motion{};
+    motion.nFrameCount = 7;
+    motion.fDelay = 1;
+    motion.pFrame = frames;
+    VXSPRITE pointer{};
+    pointer.nSprCount = 1;
+    pointer.pMotion = &motion;
+    VXSPRITE*& slot = CXGames::GetSprite()->m_pvXSpriteIndex[749];
+    VXSPRITE* const kept = slot;
+    slot = &pointer;
+    ASSERT_EQ(stage->DrawGameStageTutorial(), 1) << "the pointer starts";
+    CXMouse& mouse = *CXSystems::GetMouse();
+    mouse.Set(1, {35, 640 - 35}, {35, 640 - 35});
+    stage->DrawGameStageTutorial();
+    mouse.Release();
+    mouse.Set(4, {35, 640 - 35}, {35, 640 - 35});
+    stage->DrawGameStageTutorial();
+    mouse.Release();
+    slot = kept;
+    ASSERT_EQ(Scene().m_bOpenLabs, 1) << "the tools page opened";
+    ASSERT_EQ(Scene().m_iSelectedID, 189);
+    Scene().m_pMiniShopSelect = &Action();
+    Draw(Action());
+    const std::vector<XDrawn> hands = Of(18);
+    ASSERT_EQ(hands.size(), 1u) << "the hand shows at its step";
+    EXPECT_EQ(hands[0].desc.iCurMotion, 3);
+    EXPECT_FLOAT_EQ(hands[0].pos.x, Action().m_vPos.x + 60);
+    Scene().m_pMiniShopSelect = nullptr;
 }
 
 } // namespace
