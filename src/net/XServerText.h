@@ -2,9 +2,11 @@
 // group reading every configuration reader shares.
 #pragma once
 
+#include "platform/Log.h"
 #include "render/CXTokenizer.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,10 +33,33 @@ public:
             }
             if (!Next(token)) return true;
             if (token == "#") {
-                std::printf("#end \n\n");
+                plat::LogDebug("#end ");
                 return true;
             }
         }
+    }
+
+    // Null when every token of the whole text is a whole number (digits, a sign allowed) or "#", else
+    // why not: a number file that holds anything else is not the file asked for (a page, random text).
+    static const char* NumbersRefusal(std::string_view body) {
+        const std::string text(body.substr(0, body.find('\0')));
+        CXTokenizer tokens(text);
+        std::string_view token;
+        bool any = false;
+        while (tokens.Next(c_Numbers, token)) {
+            any = true;
+            if (token == "#") continue;
+            const size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
+            if (token.size() == sign || token.find_first_not_of("0123456789", sign) != std::string_view::npos)
+                return "a token that is not a number";
+            // Every field of these files is an int: a longer number is no value the server meant.
+            std::string_view digits = token.substr(sign);
+            digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+            const int64_t limit = token[0] == '-' ? -int64_t(INT32_MIN) : INT32_MAX;
+            if (digits.size() > 10 || (!digits.empty() && std::stoll(std::string(digits)) > limit))
+                return "a number past the range of an int";
+        }
+        return any ? nullptr : "no token";
     }
 
     // Numbers: blanks, punctuation and every letter separate them.

@@ -50,7 +50,7 @@ protected:
         Game().fStage[0] = 40;
         Options().fBuyGold = buyGold;
         Options().fBuyGems = buyGems;
-        std::strcpy(DeviceID().strUserID, "u-new");
+        std::strcpy(DeviceID().strUserID, "G1");
         const std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
         Game() = saved;
         Options().fBuyGold = Options().fBuyGems = 0;
@@ -105,7 +105,7 @@ TEST_F(RestoreTest, AnUploadedGameReplacesTheRecordsAndItsCopyGoes) {
     IO().OnLoadAll();
     EXPECT_EQ(Game().fGold, 12345);
     // (the device's own user id is never replaced)
-    EXPECT_EQ("u-new" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
+    EXPECT_EQ("G1" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
     // The cloud id stays.
     EXPECT_STREQ(reinterpret_cast<const char*>(&DeviceID()) + 400, "G1");
 }
