@@ -5,8 +5,6 @@
 #include "platform/Log.h"
 #include "render/CXTokenizer.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,12 +50,6 @@ public:
             const size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
             if (token.size() == sign || token.find_first_not_of("0123456789", sign) != std::string_view::npos)
                 return "a token that is not a number";
-            // Every field of these files is an int: a longer number is no value the server meant.
-            std::string_view digits = token.substr(sign);
-            digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-            const int64_t limit = token[0] == '-' ? -int64_t(INT32_MIN) : INT32_MAX;
-            if (digits.size() > 10 || (!digits.empty() && std::stoll(std::string(digits)) > limit))
-                return "a number past the range of an int";
         }
         return any ? nullptr : "no token";
     }

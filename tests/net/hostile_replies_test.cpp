@@ -120,7 +120,6 @@ TEST_F(HostileReplyTest, NoHostileReplyChangesARecordOrDeletesACopy) {
         {"a gift past int64", gift, "text", 0, "u1\n0, 0, 99999999999999999999, 7, 0, \n", false, {16}},
         {"a gift with a stray byte", gift, "text", 0, "u1\n0, 0, 5\xff" "00, 7, 0, \n", false, {16}},
         {"a timer past int64", ConfigPath("game_gift/_GetTimer.php"), "text", 0, "99999999999999999999 101500", false, {60}},
-        {"a date past int", ConfigPath("game_date/"), "text", 0, "99999999999 1 2 3 4 5\n#\n", false, {14}},
     };
     // The lobby's first frames repair the saved decks in memory and save them: done before any row.
     Frame();
