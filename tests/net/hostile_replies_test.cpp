@@ -85,11 +85,13 @@ protected:
         }
     }
     bool Settled() {
-        return PumpUntil([&] {
-            for (int id : {8, 9, 14, 16, 22, 23, 60, 136, 145, 147})
-                if (State(id).bSend) return false;
-            return true;
-        });
+        return PumpUntil(
+            [&] {
+                for (int id : {8, 9, 14, 16, 22, 23, 60, 136, 145, 147})
+                    if (State(id).bSend) return false;
+                return true;
+            },
+            30000);
     }
 };
 

@@ -99,7 +99,7 @@ TEST_F(ReplyTest, ReplyTextByStatusAndBody) {
         EXPECT_TRUE(log.Contains("<!DOCTYPE html PUBLIC"));
     }
     // Any web page, and any body with control bytes, is not a server file whatever its status.
-    for (const std::string& body : {page, std::string("\n  <!DOCTYPE html><p>Service Unavailable"),
+    for (const std::string& body : {std::string("<html>503</html>"), std::string("\n  <!DOCTYPE html><p>Service Unavailable"),
                                     std::string("12 10 \x01\x02#"), std::string("12\0 10 #", 8)}) {
         plat::LogCapture log;
         EXPECT_EQ(Text(Response(200, body)), "") << body;
