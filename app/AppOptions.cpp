@@ -2,27 +2,34 @@
 
 #include "platform/GLView.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
 
+// A whole number that fits a long: a longer one is refused, not taken as the largest long.
 bool ParseLong(const char* text, long& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text, &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE) return false;
     out = v;
     return true;
 }
 
+// A finite number: NaN and the infinities name no point.
 bool ParseFloat(std::string_view text, float& out) {
     std::string s(text);
     if (s.empty()) return false;
     char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return *end == '\0';
+    const float v = std::strtof(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 // "X,Y@F"
@@ -169,19 +176,23 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.packageDir = v;
         } else if (a == "--save") {
             if (!value(v)) return false;
+            if (!*v) {
+                error = "--save takes a folder name";
+                return false;
+            }
             o.saveDir = v;
             saveGiven = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseLong(v, n) || n < 0) {
-                error = "--frames takes a whole number >= 0";
+                error = "--frames takes a whole number >= 0 that fits a long";
                 return false;
             }
             o.run.frames = n;
         } else if (a == "--screenshot-every") {
             if (!value(v)) return false;
-            if (!ParseLong(v, n) || n < 1) {
-                error = "--screenshot-every takes a whole number >= 1";
+            if (!ParseLong(v, n) || n < 1 || n > INT32_MAX) {
+                error = "--screenshot-every takes a whole number from 1 to 2147483647";
                 return false;
             }
             o.run.screenshotEvery = int(n);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     AppOptions options;
     std::string error;
     if (!ParseAppOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "battlegame: %s\n%s", error.c_str(), AppUsage());
+        std::fprintf(stderr, "battlegame: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (options.help) {

@@ -9,9 +9,22 @@ namespace plat {
 
 namespace {
 
+// The body as it arrives, never past its bound: a server that sends without end cannot exhaust memory.
+struct BodySink {
+    std::string* data;
+    size_t maxBytes;
+    bool cutOff = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(target);
+    const size_t n = size * count;
+    if (n > sink->maxBytes - sink->data->size()) {
+        sink->cutOff = true;
+        return 0; // curl stops the transfer with a write error
+    }
+    sink->data->append(data, n);
+    return n;
 }
 
 void InitCurlOnce() {
@@ -133,7 +146,10 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMs);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.data);
+    BodySink sink{&response.data, request.maxBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A declared length past the bound is refused before any byte of the body arrives.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -142,7 +158,14 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     }
 
     CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
+    if (sink.cutOff || code == CURLE_FILESIZE_EXCEEDED) {
+        response.cutOff = true;
+        response.responseCode = 0;
+        response.errorBuffer = "reply past its limit of " + std::to_string(request.maxBytes) + " bytes, cut off after " +
+                               std::to_string(response.data.size()) + " bytes";
+        response.data.clear();
+        response.data.shrink_to_fit();
+    } else if (code == CURLE_OK) {
         response.succeed = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.responseCode);
     } else {

@@ -26,6 +26,9 @@ struct HttpRequest {
     std::vector<std::string> headers; // whole header lines, "Name: value"
     std::string body;                 // bytes sent with a POST
     std::string tag;                  // free text for the reply log
+    // The most body bytes this request can need: a longer reply is cut off there and fails.
+    size_t maxBytes = c_iDefaultMaxBytes;
+    static constexpr size_t c_iDefaultMaxBytes = size_t(8) << 20;
     HttpHandler handler;              // may be empty: the reply is then dropped
 };
 
@@ -33,7 +36,8 @@ struct HttpResponse {
     HttpRequest request;   // the request as it was sent (handler included)
     long responseCode = 0; // 0 when no HTTP status arrived or the transfer failed
     bool succeed = false;  // the transfer completed (any HTTP status)
-    std::string data;      // the body bytes
+    std::string data;      // the body bytes (none when the reply was cut off)
+    bool cutOff = false;   // the body ran past the request's maxBytes and the transfer was stopped
     std::string errorBuffer;
 };
 

@@ -94,7 +94,35 @@ bool CXNetwork::BeginRequest(int requestID) {
     return true;
 }
 
-void CXNetwork::HandOver(plat::HttpRequest request, const XGameServerUpdate* update) {
+size_t CXNetwork::ReplyLimit(int requestID) {
+    switch (requestID) {
+    // Save texts: the gift, the cloud copies, opponents and the players behind ranking entries.
+    case 16:
+    case 22:
+    case 23:
+    case 24:
+    case 47:
+    case 48:
+    case 52:
+    case 54: return c_iSaveTextReplyLimit;
+    // Name lists and ranking lines.
+    case 25:
+    case 31:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 51:
+    case 53: return c_iListReplyLimit;
+    default: break;
+    }
+    if (requestID >= 26 && requestID <= 39) return c_iSaveTextReplyLimit;
+    return c_iShortReplyLimit;
+}
+
+void CXNetwork::HandOver(int requestID, plat::HttpRequest request, const XGameServerUpdate* update) {
+    request.maxBytes = ReplyLimit(requestID);
     m_iSendImmediate = 0;
     if (update) m_iSendImmediate = update->bImmediate;
     const bool post = request.method == plat::HttpMethod::Post;
@@ -119,7 +147,7 @@ void CXNetwork::Refuse(int requestID, const char* reason, plat::HttpRequest requ
     });
 }
 
-std::string CXNetwork::GetResponseData(const plat::HttpResponse* response) const {
+std::string_view CXNetwork::GetResponseData(const plat::HttpResponse* response) const {
     if (!response) {
         plat::Log("CXNetwork::GetResponseData: no response");
         return {};
@@ -131,7 +159,15 @@ std::string CXNetwork::GetResponseData(const plat::HttpResponse* response) const
         plat::Log("File not found - Server");
         return {};
     }
-    if ((code >= 400 && code <= 410) || (code >= 500 && code <= 599) || code <= 0) return {};
+    if (response->cutOff) {
+        plat::Log("response refused: %s", response->errorBuffer.c_str());
+        return {};
+    }
+    // Only a 2xx status carries the file asked for: a redirect or a "too many requests" page does not.
+    if (code < 200 || code > 299) {
+        if (code > 0) plat::Log("response refused: status %ld is not a success", code);
+        return {};
+    }
     if (!response->succeed) {
         plat::Log("response failed");
         plat::Log("error buffer: %s", response->errorBuffer.c_str());
@@ -140,13 +176,26 @@ std::string CXNetwork::GetResponseData(const plat::HttpResponse* response) const
     return GetBuffer(*response);
 }
 
-std::string CXNetwork::GetBuffer(const plat::HttpResponse& response) const {
-    if (response.data.empty()) return {};
-    std::string text = response.data;
-    text.push_back('\0');
+std::string_view CXNetwork::GetBuffer(const plat::HttpResponse& response) const {
+    const std::string_view text = response.data;
+    if (text.empty()) return {};
     const std::string& host = constants::GetSetting(constants::Setting::ErrorPageHost);
-    if (!host.empty() && text.find(host) != std::string::npos) {
+    if (!host.empty() && text.find(host) != std::string_view::npos) {
         plat::Log("<!DOCTYPE html PUBLIC");
+        return {};
+    }
+    // Every reply of the game server is plain text: control bytes mean a binary body, a leading '<'
+    // a web page in place of the file (an error page sent with status 200).
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\b' && c != '\f' && c != '\v') || u == 0x7f) {
+            plat::Log("response refused: a binary body of %zu bytes", text.size());
+            return {};
+        }
+    }
+    const size_t start = text.find_first_not_of(" \t\n\r\f\v");
+    if (start != std::string_view::npos && text[start] == '<') {
+        plat::Log("response refused: a web page of %zu bytes, not a server file", text.size());
         return {};
     }
     return text;

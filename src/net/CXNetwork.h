@@ -88,9 +88,16 @@ public:
     void OnSend(int requestID, const XGameServerUpdate* update);
     void OnPost(int requestID, const XGameServerUpdate* update);
 
-    // The reply text: the body and one NUL, or the empty text for a failure of any kind.
-    std::string GetResponseData(const plat::HttpResponse* response) const;
-    std::string GetBuffer(const plat::HttpResponse& response) const;
+    // The reply text (a view of the response's body), or the empty text for a failure of any kind:
+    // a status outside 2xx, a cut or bounded-off transfer, a body with control bytes or an HTML page.
+    std::string_view GetResponseData(const plat::HttpResponse* response) const;
+    std::string_view GetBuffer(const plat::HttpResponse& response) const;
+    // The most reply bytes a request id can need: the save texts' kinds get room for the largest save
+    // text with margin, the configuration texts and upload answers far less.
+    static size_t ReplyLimit(int requestID);
+    static constexpr size_t c_iSaveTextReplyLimit = size_t(1) << 20;
+    static constexpr size_t c_iListReplyLimit = size_t(1) << 20;
+    static constexpr size_t c_iShortReplyLimit = size_t(64) << 10;
     // The error action of an id whose reply brought nothing.
     void Error(int requestID);
 
@@ -193,8 +200,13 @@ public:
     static std::string SetGameUploadDatas(const XGameDataLinks& links, const XGameUploadExt* ext);
     // Parses a save text into d, going on from firstToken with the same tokenizer.
     static void SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& tokens, std::string_view firstToken);
-    // A save text with every field of the first record up to fPVPRatingMax and a state that is not
-    // negative; its first token (the user id) goes to userID.
+    // Why a save text may not be taken (null when it may); its first token (the user id) goes to userID.
+    // Every number field must be a whole number that fits its field. A gift may end anywhere after its
+    // user id, and a further record must name the same player. A cloud copy must be one whole record
+    // (a "#" may close it) whose currencies are not negative.
+    enum class XSaveTextUse { Gift, Copy };
+    static const char* CheckSaveText(std::string_view text, XSaveTextUse use, std::string* userID = nullptr);
+    // CheckSaveText for a cloud copy.
     static bool IsWholeSaveText(std::string_view text, std::string* userID = nullptr);
     // The ranking text of the live records; empty when ext is null.
     static std::string SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext);
@@ -213,12 +225,12 @@ public:
 private:
     // The shared frame of OnSend and OnPost: connectivity, the state record, then the catalogue.
     bool BeginRequest(int requestID);
-    void HandOver(plat::HttpRequest request, const XGameServerUpdate* update);
+    void HandOver(int requestID, plat::HttpRequest request, const XGameServerUpdate* update);
     // A refused request: nothing goes out; its reply handler sees an empty reply next frame.
     void Refuse(int requestID, const char* reason, plat::HttpRequest request);
     plat::HttpHandler BindReply(const char* name);
     void OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response);
-    int Read(const XNetReplyRow& row, const std::string& body);
+    int Read(const XNetReplyRow& row, std::string_view body);
     bool BuildGet(const XNetGetRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
                   std::string& refusal);
     bool BuildPost(const XNetPostRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,

@@ -32,9 +32,15 @@ void Show(int id, const std::string& text) {
     netrows::Notice(id, text, 0);
 }
 
-bool HasToken(std::string_view text) {
-    CXSaveTextTokenizer tokens(text);
-    return tokens.Next(c_strSaveTextNumberDelimiters).has_value();
+// Why a gift file may not be merged (null when it may): it must read as a gift's save text and name
+// this player, or it could be anyone's gift, or no gift at all, and its delete would lose the real one.
+const char* GiftRefusal(std::string_view text) {
+    std::string user;
+    if (const char* why = CXNetwork::CheckSaveText(text, CXNetwork::XSaveTextUse::Gift, &user)) return why;
+    std::string self;
+    if (!netnames::UserID(false, self) || self.empty()) return "the player has no user id";
+    if (user != self) return "it names another player";
+    return nullptr;
 }
 
 void PostGiftDelete(CXNetwork& net) {
@@ -81,7 +87,7 @@ int CXNetwork::OnDownloadGameGiftServer(std::string text) {
 
 void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::HttpResponse& response) {
     m_iRecvID = row.id;
-    const std::string body = GetResponseData(&response);
+    const std::string_view body = GetResponseData(&response);
     XNetRequestState& state = m_XRequest[row.id];
     std::string journal;
     CXGiftJournal::State stage = CXGiftJournal::Load(journal);
@@ -93,9 +99,9 @@ void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::Ht
         state = XNetRequestState();
         return;
     }
-    const std::string text = body.substr(0, body.find('\0'));
-    if (!HasToken(text)) {
-        plat::Log("CXNetwork: a gift file without a token is neither applied nor deleted");
+    const std::string text(body);
+    if (const char* why = GiftRefusal(text)) {
+        plat::Log("CXNetwork: the gift file is refused (%s); it is neither applied nor deleted", why);
         state.bSend = 0;
         return;
     }
@@ -105,7 +111,7 @@ void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::Ht
     }
     if (stage == CXGiftJournal::APPLIED && journal == text) {
         plat::Log("CXNetwork: the gift was applied before; only its delete is sent again");
-    } else if (OnDownloadGameGiftServer(body) != 1) {
+    } else if (OnDownloadGameGiftServer(text) != 1) {
         plat::Log("CXNetwork: the gift could not be kept; the server file stays");
         state.bSend = 0;
         return;
@@ -133,8 +139,14 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text) {
     text = text.substr(0, text.find('\0'));
     std::string user;
     // The whole text first: a restore overwrites the records and then deletes the server copy.
-    if (!IsWholeSaveText(text, &user)) {
-        plat::Log("OnDownloadGameDownloadData: not a whole save text; nothing restored");
+    if (const char* why = CheckSaveText(text, XSaveTextUse::Copy, &user)) {
+        plat::Log("OnDownloadGameDownloadData: not a whole save text (%s); nothing restored", why);
+        return 0;
+    }
+    std::string asked;
+    if (!netnames::CloudID(asked) || asked != user) {
+        plat::Log("OnDownloadGameDownloadData: the copy is of game id \"%s\", not of the one asked for; nothing restored",
+                  user.c_str());
         return 0;
     }
     CXFileIO* io = CXSystemBasic::GetFileIO();
@@ -185,7 +197,7 @@ void CXNetwork::OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpR
     const bool upload = row.id == 23;
     m_iRecvID = row.id;
     XGameServerUpdate next;
-    const std::string body = GetResponseData(&response);
+    const std::string_view body = GetResponseData(&response);
     XNetRequestState& state = m_XRequest[row.id];
     if (body.empty()) {
         Error(row.id);
@@ -197,7 +209,7 @@ void CXNetwork::OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpR
         Show(0, upload ? "No.03 " + Text(28) : "No.01 " + Text(28) + "\n" + Text(55));
         return;
     }
-    if (OnDownloadGameDownloadData(body) != 1) {
+    if (OnDownloadGameDownloadData(std::string(body)) != 1) {
         state = XNetRequestState();
         Show(0, (upload ? "No.04 " : "No.02 ") + Text(28));
         return;

@@ -317,7 +317,7 @@ void CXNetwork::OnSend(int requestID, const XGameServerUpdate* update) {
     if (!row) {
         // No catalogue entry: an empty URL without a handler goes out.
         ++m_iSendCount;
-        HandOver(std::move(request), update);
+        HandOver(requestID, std::move(request), update);
         return;
     }
     if (row->needsRecord && !update) return;
@@ -339,5 +339,5 @@ void CXNetwork::OnSend(int requestID, const XGameServerUpdate* update) {
         }
     }
     if (requestID <= 4) ++m_iSendCount;
-    HandOver(std::move(request), update);
+    HandOver(requestID, std::move(request), update);
 }

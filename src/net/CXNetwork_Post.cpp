@@ -270,7 +270,7 @@ void CXNetwork::OnPost(int requestID, const XGameServerUpdate* update) {
     const XNetPostRow* row = netrows::FindPost(requestID);
     if (!row) {
         // No catalogue entry: an empty POST without a handler goes out.
-        HandOver(std::move(request), update);
+        HandOver(requestID, std::move(request), update);
         return;
     }
     if (row->needsRecord && !update) return;
@@ -284,5 +284,5 @@ void CXNetwork::OnPost(int requestID, const XGameServerUpdate* update) {
         Refuse(requestID, refusal.c_str(), std::move(request));
         return;
     }
-    HandOver(std::move(request), update);
+    HandOver(requestID, std::move(request), update);
 }

@@ -32,24 +32,41 @@ using netrows::Host;
 int CXNetwork::OnDownloadGameUpdate(std::string text) {
     XServerText words(text, XServerText::c_Words);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    return words.ReadGroups(2,
-                            [&](int i, std::string_view token) {
-                                const std::string value(token);
-                                plat::Log(i == 0 ? "Game iOS: %s " : "Game AOS: %s ", value.c_str());
-                                if (params) params->m_strGameUpdate[i] = value;
-                            })
-               ? 1
-               : 0;
+    std::string value[2];
+    bool got[2] = {false, false};
+    const bool read = words.ReadGroups(2, [&](int i, std::string_view token) {
+        value[i] = std::string(token);
+        got[i] = true;
+    });
+    // Logged once, with the values kept: a long reply of many groups would write a line per token.
+    if (got[0]) plat::Log("Game iOS: %s ", value[0].c_str());
+    if (got[1]) plat::Log("Game AOS: %s ", value[1].c_str());
+    for (int i = 0; i < 2; ++i)
+        if (got[i] && params) params->m_strGameUpdate[i] = value[i];
+    return read ? 1 : 0;
+}
+
+// Logs and returns 0 when a number file holds anything but numbers: nothing of it is taken.
+static bool RefusedNumbers(const char* reader, std::string_view text) {
+    const char* why = XServerText::NumbersRefusal(text);
+    if (why) plat::Log("%s: reply refused (%s); nothing changed", reader, why);
+    return why != nullptr;
 }
 
 int CXNetwork::OnDownloadGameVersion(std::string text) {
+    if (RefusedNumbers("OnDownloadGameVersion", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    int code[2] = {};
+    bool got[2] = {false, false};
     const bool read = numbers.ReadGroups(2, [&](int i, std::string_view token) {
-        const int code = Number(token);
-        plat::Log(i == 0 ? "Game Code iOS: %d" : "Game Code AOS: %d", code);
-        if (params) params->m_iGameVersion[i] = code;
+        code[i] = Number(token);
+        got[i] = true;
     });
+    if (got[0]) plat::Log("Game Code iOS: %d", code[0]);
+    if (got[1]) plat::Log("Game Code AOS: %d", code[1]);
+    for (int i = 0; i < 2; ++i)
+        if (got[i] && params) params->m_iGameVersion[i] = code[i];
     if (!read) return 0;
     CXRenderBattleUI* host = Host();
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
@@ -60,6 +77,7 @@ int CXNetwork::OnDownloadGameVersion(std::string text) {
 }
 
 int CXNetwork::OnDownloadGameParams(std::string text) {
+    if (RefusedNumbers("OnDownloadGameParams", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     std::string_view token;
@@ -78,6 +96,7 @@ int CXNetwork::OnDownloadGameParams(std::string text) {
 }
 
 int CXNetwork::OnDownloadGameDateFile(std::string text) {
+    if (RefusedNumbers("OnDownloadGameDateFile", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     int32_t field[6] = {};
     if (!numbers.ReadGroups(6, [&](int i, std::string_view token) { field[i] = Number(token); })) return 0;
@@ -108,6 +127,14 @@ int CXNetwork::OnDownloadGetCurrentTimer(std::string text) {
     while (words.size() < 8 && reply.Next(token))
         words.emplace_back(token);
     if (words.empty()) return 0;
+    // "YYYYMMDD HHMMSS": anything else is not the timer's answer, and would be saved as the server date.
+    const auto digits = [](const std::string& w, size_t n) {
+        return w.size() == n && w.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (words.size() > 2 || reply.Next(token) || !digits(words[0], 8) || (words.size() > 1 && !digits(words[1], 6))) {
+        plat::Log("OnDownloadGetCurrentTimer: reply refused (not a date and a time); nothing changed");
+        return 0;
+    }
     const std::string& date = words[0];
     const std::string time = words.size() > 1 ? words[1] : std::string();
 

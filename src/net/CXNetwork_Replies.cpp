@@ -196,8 +196,8 @@ plat::HttpHandler CXNetwork::BindReply(const char* name) {
     };
 }
 
-int CXNetwork::Read(const XNetReplyRow& row, const std::string& body) {
-    return row.readerID ? (this->*row.readerID)(body, row.id) : (this->*row.reader)(body);
+int CXNetwork::Read(const XNetReplyRow& row, std::string_view body) {
+    return row.readerID ? (this->*row.readerID)(std::string(body), row.id) : (this->*row.reader)(std::string(body));
 }
 
 void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response) {
@@ -217,7 +217,7 @@ void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& re
         return;
     }
     m_iRecvID = row.id;
-    std::string body = GetResponseData(&response);
+    const std::string_view body = GetResponseData(&response);
     XNetRequestState& state = m_XRequest[row.id];
     if (body.empty()) {
         switch (row.empty) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 namespace netlists {
@@ -21,7 +20,7 @@ bool ReadNames(std::string_view body, const std::function<bool(std::string_view)
     if (!tokens.Next(kNames, name)) return false;
     do {
         if (name == "#") {
-            std::printf("#end \n\n");
+            plat::LogDebug("#end ");
             break;
         }
         if (!each(name)) break;

@@ -2,9 +2,9 @@
 // group reading every configuration reader shares.
 #pragma once
 
+#include "platform/Log.h"
 #include "render/CXTokenizer.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -31,10 +31,27 @@ public:
             }
             if (!Next(token)) return true;
             if (token == "#") {
-                std::printf("#end \n\n");
+                plat::LogDebug("#end ");
                 return true;
             }
         }
+    }
+
+    // Null when every token of the whole text is a whole number (digits, a sign allowed) or "#", else
+    // why not: a number file that holds anything else is not the file asked for (a page, random text).
+    static const char* NumbersRefusal(std::string_view body) {
+        const std::string text(body.substr(0, body.find('\0')));
+        CXTokenizer tokens(text);
+        std::string_view token;
+        bool any = false;
+        while (tokens.Next(c_Numbers, token)) {
+            any = true;
+            if (token == "#") continue;
+            const size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
+            if (token.size() == sign || token.find_first_not_of("0123456789", sign) != std::string_view::npos)
+                return "a token that is not a number";
+        }
+        return any ? nullptr : "no token";
     }
 
     // Numbers: blanks, punctuation and every letter separate them.

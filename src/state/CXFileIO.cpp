@@ -1,6 +1,7 @@
 // Creation, loading order and release of the eleven save records.
 #include "state/CXFileIO.h"
 
+#include "platform/SaveWriter.h"
 #include "state/SaveTextConstants.h"
 
 namespace {
@@ -32,6 +33,8 @@ CXFileIO::CXFileIO() {
 }
 
 CXFileIO::~CXFileIO() {
+    // The saves these records queued reach the disk before the records go: none asked for is lost.
+    plat::files::SaveWriter::Get().WaitIdle();
     Release(m_pXFileIOGame);
     Release(m_pXFileIOGameExt);
     Release(m_pXFileIOGameEquip);

@@ -136,6 +136,9 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
 
 int CXFileIO::ReplayGroupJournal() {
     const std::string path = GetGroupJournalPath();
+    // A journal whose write was cut never named a group: its temporary goes, as a record's does.
+    if (plat::files::RemoveStaleTemporary(path))
+        plat::Log("ReplayGroupJournal: removed %s.tmp of a journal write that did not finish", path.c_str());
     if (plat::files::FileSize(path) < 0) return 0;
     std::vector<unsigned char> bytes;
     if (!plat::files::ReadFile(path, bytes)) {

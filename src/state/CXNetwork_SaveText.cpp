@@ -67,7 +67,13 @@ public:
 // Reads the numbers of a save text in order; an exhausted text stops every read after it.
 class SaveTextReader {
 public:
-    explicit SaveTextReader(CXSaveTextTokenizer& tokens) : m_tokens(tokens) {}
+    // How a number token is taken: as the merge reads it (its leading number, saturated), or only
+    // when it is a whole number within its field's range.
+    enum class Check { None, Whole };
+    explicit SaveTextReader(CXSaveTextTokenizer& tokens, Check check = Check::None) : m_tokens(tokens), m_check(check) {}
+
+    // Why the text was refused, or null while every token read so far was whole.
+    const char* m_pBad = nullptr;
 
     bool Token(std::string_view& out, const char* delims = c_strSaveTextNumberDelimiters) {
         std::optional<std::string_view> t = m_tokens.Next(delims);
@@ -77,13 +83,15 @@ public:
     }
     bool Read(int64_t& v) {
         std::string_view t;
-        if (!Token(t)) return false;
+        if (!Token(t) || !Whole(t, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()))
+            return false;
         v = CXSaveTextTokenizer::ToInt64(t);
         return true;
     }
     bool Read(int32_t& v) {
         std::string_view t;
-        if (!Token(t)) return false;
+        if (!Token(t) || !Whole(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+            return false;
         v = CXSaveTextTokenizer::ToInt32(t);
         return true;
     }
@@ -96,7 +104,27 @@ public:
     }
 
 private:
+    // A token a save text can hold in a number's place: digits with an optional sign, nothing else.
+    bool Whole(std::string_view t, int64_t lo, int64_t hi) {
+        if (m_check == Check::None) return true;
+        if (!CXSaveTextTokenizer::IsWholeNumber(t)) {
+            m_pBad = "a number field holds a token that is not a whole number";
+            return false;
+        }
+        {
+            int64_t v = 0;
+            const char* first = t.data() + (t[0] == '+' ? 1 : 0);
+            const std::from_chars_result r = std::from_chars(first, t.data() + t.size(), v);
+            if (r.ec != std::errc() || v < lo || v > hi) {
+                m_pBad = "a number lies past the range of its field";
+                return false;
+            }
+        }
+        return true;
+    }
+
     CXSaveTextTokenizer& m_tokens;
+    Check m_check;
 };
 
 // Six significant digits in general format, always with a '.' point: printf would follow the
@@ -236,14 +264,46 @@ void CXNetwork::SetGameDownloadDatas(XGameUploadDatas& d, CXSaveTextTokenizer& t
     }
 }
 
-bool CXNetwork::IsWholeSaveText(std::string_view text, std::string* userID) {
+const char* CXNetwork::CheckSaveText(std::string_view text, XSaveTextUse use, std::string* userID) {
+    // A zero byte would end the text early for the readers: what follows it would go unchecked.
+    if (text.find('\0') != std::string_view::npos) return "a zero byte inside the text";
     CXSaveTextTokenizer tokens(text);
     const std::optional<std::string_view> first = tokens.Next(c_strSaveTextNumberDelimiters);
-    if (!first) return false;
+    if (!first) return "no token";
     if (userID) *userID = std::string(*first);
     auto d = std::make_unique<XGameUploadDatas>();
-    SaveTextReader r(tokens);
-    return ReadRecord(r, *d);
+    const bool copy = use == XSaveTextUse::Copy;
+    SaveTextReader r(tokens, SaveTextReader::Check::Whole);
+    // The walk of SetGameDownloadDatas, each record and each token between them checked.
+    for (;;) {
+        const bool whole = ReadRecord(r, *d);
+        if (r.m_pBad) return r.m_pBad;
+        if (!whole) {
+            if (copy) return d->iState < 0 ? "a negative state" : "the text ends inside its record";
+            return d->iState < 0 ? "a negative state" : nullptr; // a gift may stop after its amounts
+        }
+        if (copy) {
+            if (d->fGold < 0 || d->fGems < 0 || d->fStone < 0 || d->fBuyGold < 0 || d->fBuyGems < 0)
+                return "a negative currency";
+            // A copy is one record: a second one (a doubled copy) would be read out of step.
+            std::string_view t;
+            if (!r.Token(t)) return nullptr;
+            if (t == "#" && !r.Token(t)) return nullptr;
+            return "more text after the record";
+        }
+        std::string_view t;
+        for (int i = 0; i < 101; ++i) {
+            if (!r.Token(t)) return nullptr;
+            if (i < 100 && t != "#" && !CXSaveTextTokenizer::IsWholeNumber(t))
+                return "a token between records that is not a whole number";
+        }
+        if (t == "#") return nullptr;
+        if (t != *first) return "a further record names another player";
+    }
+}
+
+bool CXNetwork::IsWholeSaveText(std::string_view text, std::string* userID) {
+    return CheckSaveText(text, XSaveTextUse::Copy, userID) == nullptr;
 }
 
 std::string CXNetwork::SetGameUploadRankings(const XGameDataLinks& links, const XGameUploadExt* ext) {

@@ -48,6 +48,14 @@ int32_t CXSaveTextTokenizer::ToInt32(std::string_view token) {
     return static_cast<int32_t>(v);
 }
 
+bool CXSaveTextTokenizer::IsWholeNumber(std::string_view token) {
+    size_t i = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+    if (i >= token.size()) return false;
+    for (; i < token.size(); ++i)
+        if (token[i] < '0' || token[i] > '9') return false;
+    return true;
+}
+
 std::string CXSaveTextTokenizer::Bounded(std::string_view token, size_t maxBytes) {
     if (token.size() <= maxBytes) return std::string(token);
     size_t cut = maxBytes;

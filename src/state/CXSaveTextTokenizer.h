@@ -19,6 +19,8 @@ public:
     // digit, saturated at the limits of the type instead of overflowing.
     static int64_t ToInt64(std::string_view token);
     static int32_t ToInt32(std::string_view token);
+    // Digits with an optional leading sign and nothing else (any length).
+    static bool IsWholeNumber(std::string_view token);
 
     // A token cut to at most maxBytes bytes, never inside a UTF-8 character.
     static std::string Bounded(std::string_view token, size_t maxBytes);

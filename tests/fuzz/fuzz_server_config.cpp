@@ -4,6 +4,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -38,8 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (params.m_strGameUpdate[0].size() > text.size() || params.m_strGameUpdate[1].size() > text.size())
             std::abort();
         break;
-    case 1: net.OnDownloadGameVersion(text); break;
-    default: net.OnDownloadGameParams(text); break;
+    default: {
+        // A refused text changes none of the values.
+        int32_t version[2], switches[CXGameUIParams::ID_SERVER_SWITCHES];
+        std::copy(params.m_iGameVersion, params.m_iGameVersion + 2, version);
+        std::copy(params.m_iGameParams, params.m_iGameParams + CXGameUIParams::ID_SERVER_SWITCHES, switches);
+        const int read = data[0] % 3 == 1 ? net.OnDownloadGameVersion(text) : net.OnDownloadGameParams(text);
+        if (read == 0 && (!std::equal(version, version + 2, params.m_iGameVersion) ||
+                          !std::equal(switches, switches + CXGameUIParams::ID_SERVER_SWITCHES, params.m_iGameParams)))
+            std::abort();
+        break;
+    }
     }
     fuzz::Keep(int64_t(params.m_iGameVersion[0]) + params.m_iGameParams[18]);
     return 0;

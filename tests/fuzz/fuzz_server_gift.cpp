@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CXGiftJournal::Remove(&io);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string after;
+    const std::string before = Snapshot(io);
     for (int round = 0; round < 2; ++round) {
         auto* keeper = new fuzz::KeepingSender();
         net.SetSender(std::unique_ptr<XNetSender>(keeper));
@@ -60,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r.succeed = true;
         r.data = text;
         if (r.request.handler) r.request.handler(plat::HttpClient::Get(), r);
+        // A refused gift changes no record and posts no delete.
+        if (round == 0 && net.m_XRequest[16].bRecv == 0 &&
+            (Snapshot(io) != before || keeper->last.url.find("_Delete_File") != std::string::npos))
+            std::abort();
         if (round == 0)
             after = Snapshot(io);
         else if (Snapshot(io) != after)

@@ -44,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.responseCode = kStatus[data[1] % std::size(kStatus)];
     r.succeed = (data[1] & 0x80) == 0;
     r.data.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const std::string text = net.GetResponseData(&r);
-    if (!text.empty() && (text.size() != r.data.size() + 1 || text.back() != '\0')) std::abort();
+    const std::string_view text = net.GetResponseData(&r);
+    // The text is the body itself, only ever of a 2xx status and within the request's bound.
+    if (!text.empty() && (text != r.data || r.responseCode < 200 || r.responseCode > 299 ||
+                          text.size() > r.request.maxBytes || text.find('\0') != std::string_view::npos))
+        std::abort();
     if (r.request.handler) r.request.handler(plat::HttpClient::Get(), r);
     plat::FrameQueue::Get().Reset();
     return 0;

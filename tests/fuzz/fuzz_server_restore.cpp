@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::files::SetWritablePath(fuzz::ScratchDir());
     auto* basic = MakeSingleton<CXSystemBasic>();
     basic->Create(CXSystemBasic::SLOT_FILEIO);
+    // The game id asked for: a copy naming it may be restored, any other is refused.
+    std::strcpy(reinterpret_cast<char*>(CXSystemBasic::GetFileIO()->m_pXFileIODeviceID->m_pClass) + 400, "u1");
     CXSystemBasic::GetFileIO()->OnSaveAll();
     MakeSingleton<CXGameUIParams>();
     MakeSingleton<CXGameUISingletons>();

@@ -35,7 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CXFileIO& io = *CXSystemBasic::GetFileIO();
     io.m_pXFileIOOptionsExt->m_pClass->Word(88) = guide & 1;
     plat::clock::SetFixedTime(int64_t(1700000000) + clock);
-    net.OnDownloadGetCurrentTimer(std::string(reinterpret_cast<const char*>(data) + 12, size - 12));
+    const std::string before(reinterpret_cast<const char*>(io.m_pXFileIOOptionsExt->m_pClass),
+                             sizeof *io.m_pXFileIOOptionsExt->m_pClass);
+    const int64_t lastSync = io.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[10];
+    const int read = net.OnDownloadGetCurrentTimer(std::string(reinterpret_cast<const char*>(data) + 12, size - 12));
+    // A refused reply changes no record.
+    if (read == 0 && (std::string(reinterpret_cast<const char*>(io.m_pXFileIOOptionsExt->m_pClass),
+                                  sizeof *io.m_pXFileIOOptionsExt->m_pClass) != before ||
+                      io.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[10] != lastSync))
+        std::abort();
     const int64_t cap = parameter15 != 0 ? int64_t(parameter15) * 1000 : 120000;
     const int64_t shown = params.m_iOfflineTime;
     if (shown != 0 && (shown < 1800 || shown > cap)) std::abort();

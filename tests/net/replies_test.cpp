@@ -34,7 +34,7 @@ protected:
         Answer(request, code, body);
         return std::move(sent);
     }
-    std::string Text(const plat::HttpResponse& r) { return net->GetResponseData(&r); }
+    std::string Text(const plat::HttpResponse& r) { return std::string(net->GetResponseData(&r)); }
 };
 
 class ServerReplyTest : public ::testing::Test, public ServerFixture {
@@ -63,13 +63,18 @@ TEST_F(ReplyTest, ReplyTextByStatusAndBody) {
     };
     const Case cases[] = {
         {200, true, "", "", false},
-        {200, true, "abc", std::string("abc", 4), false},
+        {200, true, "abc", "abc", false},
+        {204, true, "abc", "abc", false},
         {403, true, "abc", "", false},
         {503, true, "abc", "", false},
         {404, true, "abc", "", true},
-        {302, true, "moved", std::string("moved", 6), false},
-        {411, true, "x", std::string("x", 2), false},
+        // Only 2xx is a success: a redirect or a "too many requests" with a body is not the file.
+        {302, true, "moved", "", false},
+        {304, true, "x", "", false},
+        {411, true, "x", "", false},
+        {429, true, "u1\n0, 0, 500, 7, 0, \n", "", false},
         {410, true, "x", "", false},
+        {199, true, "x", "", false},
         {0, false, "x", "", false},
         {-1, true, "x", "", false},
         {200, false, "x", "", false},
@@ -85,11 +90,26 @@ TEST_F(ReplyTest, ReplyTextByStatusAndBody) {
 
     // The web host's own error page counts as nothing, once its host name is set.
     const std::string page = "<html>host.error-pages.example says no</html>";
-    EXPECT_EQ(Text(Response(200, page)).size(), page.size() + 1);
+    const std::string notice = "host.error-pages.example says no";
+    EXPECT_EQ(Text(Response(200, notice)), notice);
     constants::SetSetting(constants::Setting::ErrorPageHost, "host.error-pages.example");
-    plat::LogCapture log;
-    EXPECT_EQ(Text(Response(200, page)), "");
-    EXPECT_TRUE(log.Contains("<!DOCTYPE html PUBLIC"));
+    {
+        plat::LogCapture log;
+        EXPECT_EQ(Text(Response(200, notice)), "");
+        EXPECT_TRUE(log.Contains("<!DOCTYPE html PUBLIC"));
+    }
+    // Any web page, and any body with control bytes, is not a server file whatever its status.
+    for (const std::string& body : {std::string("<html>503</html>"), std::string("\n  <!DOCTYPE html><p>Service Unavailable"),
+                                    std::string("12 10 \x01\x02#"), std::string("12\0 10 #", 8)}) {
+        plat::LogCapture log;
+        EXPECT_EQ(Text(Response(200, body)), "") << body;
+        EXPECT_TRUE(log.Contains("response refused")) << body;
+    }
+    // A reply the client cut off at its bound is a failure too.
+    plat::HttpResponse cut = Response(200, "");
+    cut.cutOff = true;
+    cut.errorBuffer = "reply past its limit";
+    EXPECT_EQ(Text(cut), "");
 }
 
 TEST_F(ServerReplyTest, CutAndSlowRepliesAreFailures) {

@@ -50,7 +50,7 @@ protected:
         Game().fStage[0] = 40;
         Options().fBuyGold = buyGold;
         Options().fBuyGems = buyGems;
-        std::strcpy(DeviceID().strUserID, "u-new");
+        std::strcpy(DeviceID().strUserID, "G1");
         const std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
         Game() = saved;
         Options().fBuyGold = Options().fBuyGems = 0;
@@ -105,7 +105,7 @@ TEST_F(RestoreTest, AnUploadedGameReplacesTheRecordsAndItsCopyGoes) {
     IO().OnLoadAll();
     EXPECT_EQ(Game().fGold, 12345);
     // (the device's own user id is never replaced)
-    EXPECT_EQ("u-new" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
+    EXPECT_EQ("G1" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
     // The cloud id stays.
     EXPECT_STREQ(reinterpret_cast<const char*>(&DeviceID()) + 400, "G1");
 }
@@ -161,14 +161,44 @@ TEST_F(RestoreTest, FailuresNameTheirCase) {
     }
 }
 
-TEST_F(RestoreTest, APartialTextIsRefusedAndTheRecordsStayByteForByte) {
+TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
     const std::string text = OtherGame();
+    const auto gold = [&](const std::string& with) {
+        std::string t = text;
+        t.replace(t.find("12345"), 5, with);
+        return t;
+    };
     std::string negative = text;
     negative.replace(negative.find('\n') + 1, 1, "-1"); // the state: first value of the second line
+    std::string otherID = text;
+    otherID.replace(0, 2, "G2");
+    // The last token's start: a text cut before it has lost a whole field.
+    const size_t last = text.find_last_not_of("0123456789", text.find_last_of("0123456789")) + 1;
+    const struct {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"half", text.substr(0, text.size() / 2)},
+        {"a negative state", negative},
+        {"doubled", text + text},
+        {"a stray byte in a number", gold("12\xff" "345")},
+        {"a letter in a number", gold("12x345")},
+        {"negative gold", gold("-12345")},
+        {"gold past int64", gold("99999999999999999999")},
+        {"another game id", otherID},
+        {"a word after the record", text + "more\n"},
+        {"cut after the id", text.substr(0, text.find('\n') + 1)},
+        {"cut at a third", text.substr(0, text.size() / 3)},
+        {"cut at nine tenths", text.substr(0, text.size() * 9 / 10)},
+        {"cut before the last field", text.substr(0, last)},
+        {"one byte", text.substr(0, 1)},
+    };
     // The lobby's first frame repairs the saved decks in memory; the next frame's save writes them.
     Frame();
     Frame();
-    for (const std::string& bad : {text.substr(0, text.size() / 2), negative}) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string& bad = row.text;
         host->Release();
         fileio::WaitForSaves();
         const auto before = Files(save.Path());
@@ -177,9 +207,14 @@ TEST_F(RestoreTest, APartialTextIsRefusedAndTheRecordsStayByteForByte) {
         ASSERT_TRUE(Done());
         EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
         fileio::WaitForSaves();
-        EXPECT_EQ(Files(save.Path()), before);
+        EXPECT_TRUE(Files(save.Path()) == before);
         EXPECT_TRUE(std::filesystem::exists(Upload()));
     }
+    // The same copy whole is taken.
+    Put(Upload(), text);
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(State(23).bRecv, 1);
     // A user id the client would not name a file by is refused the same way.
     std::string slash = text;
     slash.replace(0, slash.find('\n'), "..");

@@ -1,5 +1,6 @@
 // Records saved as one change: a kill at any write leaves them all old or all new after the next start.
 #include "platform/FileUtils.h"
+#include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
@@ -109,6 +110,35 @@ TEST_F(GroupCommitTest, KilledAfterTheJournalEachRecordOrTheRemovalAFreshStartSe
         EXPECT_EQ(std::filesystem::exists(Journal()), killAt <= 3);
         EXPECT_EQ(FreshStartState(m_dir.Path()), 1);
         EXPECT_FALSE(std::filesystem::exists(Journal())); // replayed and removed
+    }
+}
+
+TEST_F(GroupCommitTest, AJournalWriteCutShortLeavesNoTemporaryAfterTheNextStart) {
+    ASSERT_EQ(RunKilledAt(m_dir.Path(), 5), 3); // the group done: the records hold the new state
+    // What a kill in the middle of the journal's write leaves: part of its temporary.
+    m_dir.Write("xfileio_groupjournal.xpp.tmp", std::string(4096, 'J'));
+    const auto game = Bytes("xfileio_game.xpp");
+    plat::LogCapture log;
+    EXPECT_EQ(FreshStartState(m_dir.Path()), 1);
+    EXPECT_FALSE(std::filesystem::exists(Journal() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    EXPECT_EQ(log.Count("journal write that did not finish"), 1);
+    EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
+}
+
+TEST_F(GroupCommitTest, TheRecordsGoOnlyOnceTheirQueuedSavesAreOnDisk) {
+    plat::files::SetWritablePath(m_dir.Path());
+    for (int64_t gold = 1; gold <= 20; ++gold) {
+        std::vector<unsigned char> image(sizeof(CXFileIOGame));
+        {
+            CXFileIO io;
+            io.OnLoadAll();
+            Gold(io) = gold;
+            io.m_pXFileIOGame->OnSave();
+            std::memcpy(image.data(), static_cast<const void*>(io.m_pXFileIOGame->m_pClass), image.size());
+        }
+        // Read straight from the disk, not through the writer's queue.
+        ASSERT_EQ(Bytes("xfileio_game.xpp"), image) << gold;
     }
 }
 

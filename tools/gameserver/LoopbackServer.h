@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -45,10 +46,27 @@ public:
     std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
 
     // Requests whose path starts with pathPrefix answer mode: a status ("404", "500"), "empty",
-    // "slow" (after delayMs) or "cut"; times < 0: every such request.
-    bool SetFault(const std::string& pathPrefix, const std::string& mode, int delayMs = 1000, int times = -1) {
+    // "slow" (after delayMs), "cut", "endless", "big" (size bytes), "html", "random", "binary",
+    // "status:S" (the normal answer with status S) or "text" (200 and text); times < 0: every such request.
+    bool SetFault(const std::string& pathPrefix, const std::string& mode, int delayMs = 1000, int times = -1,
+                  long size = 0, const std::string& text = "") {
         return Control("fault?path=" + pathPrefix + "&mode=" + mode + "&delay_ms=" + std::to_string(delayMs) +
-                       "&times=" + std::to_string(times)) == "OK";
+                       "&times=" + std::to_string(times) + "&size=" + std::to_string(size) +
+                       "&text=" + Escape(text)) == "OK";
+    }
+    static std::string Escape(const std::string& text) {
+        static const char* hex = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+                out += char(c);
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+        return out;
     }
     bool Clear() { return Control("clear") == "OK"; }
     // Fixes the server clock (seconds since 1970); 0 goes back to the real clock.

@@ -27,12 +27,20 @@ first, then the user id), and written with 13 "|"-separated fields:
 The reply is "TOP" and the first 100 rows; when the asked uuid has a row, "MYRANK" and that row, then
 "AROUND" and the rows from five above it to five below it.
 
-Control (never logged): /_control/fault?path=P&mode=M[&delay_ms=D][&times=N] makes requests whose
-path starts with P answer M: a status number (404, 500, ...), "empty" (200, no body), "slow" (the
-normal answer after D ms), "cut" (a body shorter than its Content-Length, then the connection
-closes); N answers (default: all). /_control/clear drops faults and the log. /_control/clock?now=S
-fixes the clock at S seconds (0: the real clock). /_control/log gives every request so far as
-"METHOD TARGET BODYLENGTH\\n" + body + "\\n". /_control/ping answers "pong".
+Control (never logged): /_control/fault?path=P&mode=M[&delay_ms=D][&times=N][&size=B][&text=T] makes
+requests whose path starts with P answer M: a status number (404, 500, ...), "empty" (200, no body),
+"slow" (the normal answer after D ms), "cut" (a body shorter than its Content-Length, then the
+connection closes), "endless" (200 and a body without a length that never ends), "big" (200 and a
+body of B bytes with its length), "html" (200 and a web server's error page), "random" (200 and
+printable random text), "binary" (200 and random bytes), "status:S" (the normal answer with status S,
+such as 302 or 429), "text" (200 and the text T); N answers (default: all). /_control/clear drops
+faults and the log. /_control/clock?now=S fixes the clock at S seconds (0: the real clock).
+/_control/log gives every request so far as "METHOD TARGET BODYLENGTH\\n" + body + "\\n"; a body
+past LOGGED_BODY bytes is logged by its length only (an empty body), and the log keeps the last
+LOG_ENTRIES requests. /_control/ping answers "pong".
+
+Bounds: a connection idle for IDLE_SECONDS is closed, a request body past MAX_UPLOAD bytes is refused
+with 413 unread, and an upload only ever writes a regular file (never a FIFO or a device).
 
 Usage: gameserver.py --root DIR [--port N] [--clock S] [--verbose]; prints "PORT n" on its first
 line once it listens, on 127.0.0.1 only.
@@ -41,7 +49,9 @@ line once it listens, on 127.0.0.1 only.
 import argparse
 import errno
 import os
+import random
 import re
+import stat
 import sys
 import threading
 import time
@@ -54,6 +64,12 @@ RANKING_FOLDERS = {"pvp01", "stage01"}
 RANKING_FILE = re.compile(r"^(\d+)_(\d+)_(.*)\.txt$")
 TOP_ROWS = 100
 AROUND_ROWS = 5
+IDLE_SECONDS = 10
+MAX_UPLOAD = 16 << 20
+LOGGED_BODY = 1 << 20
+LOG_ENTRIES = 10000
+ERROR_PAGE = ("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<html><head><title>503 Service Unavailable"
+              "</title></head><body><h1>Service Unavailable</h1><p>2 3 4, 12345</p></body></html>\n")
 
 
 class State:
@@ -79,7 +95,7 @@ class State:
 
 
 # File-system refusals that come from the name asked for rather than from the server.
-NAME_ERRORS = {errno.ENAMETOOLONG, errno.EISDIR, errno.ENOTDIR, errno.EEXIST, errno.ELOOP}
+NAME_ERRORS = {errno.ENAMETOOLONG, errno.EISDIR, errno.ENOTDIR, errno.EEXIST, errno.ELOOP, errno.ENXIO}
 
 
 def inside(root, path):
@@ -180,6 +196,7 @@ def date_text(now):
 def make_handler(state, verbose):
     class Handler(BaseHTTPRequestHandler):
         server_version = "LoopbackGameServer/1"
+        timeout = IDLE_SECONDS  # an idle connection gives its thread back
 
         def log_message(self, fmt, *args):
             if verbose:
@@ -207,8 +224,24 @@ def make_handler(state, verbose):
             self.end_headers()
             self.wfile.write(body)
 
+        def stream(self, status, chunks):
+            """A body without a length: the chunks, then the connection closes."""
+            self.send_response(status)
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+            try:
+                for chunk in chunks:
+                    self.wfile.write(chunk)
+            except (BrokenPipeError, ConnectionResetError, TimeoutError):
+                pass  # the client stopped reading, as it should
+
         def handle_any(self, method):
             length = to_int(self.headers.get("Content-Length", "0"))
+            if length > MAX_UPLOAD:
+                self.close_connection = True
+                return self.reply(413, "too large")
             body = self.rfile.read(length) if length > 0 else b""
             url = urllib.parse.urlsplit(self.path)
             path = urllib.parse.unquote(url.path)
@@ -216,13 +249,27 @@ def make_handler(state, verbose):
             if path.startswith("/_control/"):
                 return self.control(path[len("/_control/"):], query)
             with state.lock:
-                state.log.append((method, self.path, body))
+                state.log.append((method, self.path, body if len(body) <= LOGGED_BODY else b""))
+                del state.log[:-LOG_ENTRIES]
             fault = state.take_fault(path)
             mode = fault["mode"] if fault else ""
             if mode.isdigit():
                 return self.reply(int(mode), "error %s" % mode)
             if mode == "empty":
                 return self.reply(200, b"")
+            rng = random.Random(fault["size"] if fault else 0)
+            if mode == "endless":
+                return self.stream(200, iter(lambda: b"1, 2, 3, 4, 5, 6, 7, 8, " * 512, None))
+            if mode == "big":
+                return self.reply(200, (b"12, " * (fault["size"] // 4 + 1))[:fault["size"]])
+            if mode == "html":
+                return self.reply(200, ERROR_PAGE)
+            if mode == "random":
+                return self.reply(200, "".join(chr(rng.randrange(32, 127)) for _ in range(4096)))
+            if mode == "binary":
+                return self.reply(200, bytes(rng.randrange(256) for _ in range(4096)))
+            if mode == "text":
+                return self.reply(200, fault["text"])
             if mode == "slow":
                 time.sleep(fault["delay"] / 1000.0)
             try:
@@ -232,6 +279,8 @@ def make_handler(state, verbose):
                 answer = "cannot serve: %s" % (error.strerror or "error")
             except Exception as error:  # a reply, whatever went wrong, and the server goes on
                 status, answer = 500, "cannot serve: %s" % type(error).__name__
+            if mode.startswith("status:") and status == 200:
+                status = to_int(mode[len("status:"):])
             self.reply(status, answer, cut=(mode == "cut"))
 
         def control(self, command, query):
@@ -240,7 +289,8 @@ def make_handler(state, verbose):
                 with state.lock:
                     state.faults.append({"path": arg("path", "/"), "mode": arg("mode"),
                                          "delay": to_int(arg("delay_ms", "1000")),
-                                         "times": to_int(arg("times", "-1"))})
+                                         "times": to_int(arg("times", "-1")),
+                                         "size": to_int(arg("size", "0")), "text": arg("text")})
                 return self.reply(200, "OK")
             if command == "clear":
                 with state.lock:
@@ -284,7 +334,11 @@ def make_handler(state, verbose):
                 if not safe_name(filename) or filename in SCRIPTS or not inside(state.root, target):
                     return 400, "bad name"
                 os.makedirs(folder, exist_ok=True)
-                with open(target, "wb") as f:
+                if os.path.lexists(target) and not stat.S_ISREG(os.lstat(target).st_mode):
+                    return 400, "not a file"
+                # Never blocks: a FIFO put there meanwhile fails to open instead of waiting for a reader.
+                fd = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NONBLOCK | os.O_NOFOLLOW, 0o644)
+                with os.fdopen(fd, "wb") as f:
                     f.write(data)
                 return 200, "OK"
             if script == "_Delete_File.php":

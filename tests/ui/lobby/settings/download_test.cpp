@@ -7,6 +7,7 @@
 #include "state/CXGameUISingletons.h"
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,13 +40,14 @@ protected:
         return XGameDataLinks{IO(), Params().m_iCampaignSlot,
                               CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[0].fRankingScore};
     }
-    // Another device's game: 12,345 gold at stage 40 under the id "other-1"; the records stay as they were.
+    // The player's game on another device: 12,345 gold at stage 40 under the game id "my-game-1", the one
+    // the window offers (a copy always starts with the id it is filed under); the records stay as they were.
     std::string OtherGame() {
         const XGameIO saved = Game();
         const std::string user = DeviceID().strUserID;
         Game().fGold = 12345;
         Game().fStage[0] = 40;
-        SetUserID("other-1");
+        SetUserID("my-game-1");
         const std::string text = CXNetwork::SetGameUploadDatas(Links(), nullptr);
         Game() = saved;
         SetUserID(user);
@@ -160,6 +162,7 @@ TEST_F(DownloadTest, ARestoreCutByAKillLeavesTheOldRecordsOrTheRestoredOnes) {
         SCOPED_TRACE(killAt);
         Game().fGold = oldGold;
         SetUserID("my-game-1");
+        std::strcpy(reinterpret_cast<char*>(&DeviceID()) + 400, "my-game-1"); // the id asked for
         Ext().Word(448) = 0;
         IO().OnSaveAll();
         plat::files::SaveWriter::Get().Wait();
