@@ -176,3 +176,34 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// The Zoruzirazov wave mode: a kill adds a tenth of its score points to the mode's score, which the result
+// screens read from the parameter block.
+class WaveScore : public WorldValuesPlay {
+protected:
+    WaveScore() : WorldValuesPlay(0, [] { Params().m_iGameMode = 3; }) {}
+};
+
+TEST_F(WaveScore, AModeThreeKillRaisesTheWaveScore) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(Params().m_iGameMode, 3);
+    const int64_t before = Params().m_iDamagedZoruzirazov;
+    CXPlayer* hitter = Make(18, 1500);
+    ASSERT_NE(hitter, nullptr);
+    CXPlayer* enemy = Make(124, 1600);
+    ASSERT_NE(enemy, nullptr);
+    const CXObjLink link(enemy);
+    // Full HP of 100000: 100 score points, a tenth of them to the wave score.
+    enemy->m_fHP = enemy->m_fHPMax = 100000;
+    hitter->m_fAP = 100000000;
+    hitter->m_pXStatePlayer = nullptr;
+    const double kills = World()->m_fKillCount;
+    enemy->OnSendMessage(CXObj::MSG_HIT, hitter);
+    ASSERT_TRUE(StepUntil([&] { return World()->m_fKillCount > kills; }, 240));
+    EXPECT_EQ(Params().m_iDamagedZoruzirazov, before + 10);
+    EXPECT_EQ(World()->m_iModeCounter[3], Params().m_iDamagedZoruzirazov);
+}
+
+} // namespace
