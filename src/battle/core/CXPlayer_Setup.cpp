@@ -9,6 +9,7 @@
 #include "render/XStatePlayer.h"
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUIPlayer.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,12 @@ XGameVSPlayer* VSEntry(const XBattleWorld* w, int iSlot, int iIndex) {
     if (!w || !w->pVSPlayer || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || iIndex < 0 || iIndex >= XGAME_PLAYER_UNITS)
         return nullptr;
     return &w->pVSPlayer[iSlot][iIndex];
+}
+
+// The entry only while it is in use (its level set): an empty entry leaves the actor's own level.
+const XGameVSPlayer* VSEntryInUse(const XBattleWorld* w, int iSlot, int iIndex) {
+    const XGameVSPlayer* e = VSEntry(w, iSlot, iIndex);
+    return e && e->iLV != 0 ? e : nullptr;
 }
 
 // The special-unit block index (0..2) and entry of type t; -1 for other types.
@@ -259,7 +266,7 @@ void CXPlayer::Initialize() {
     auto takeSpecialLevel = [&] {
         int iEntry = 0;
         if (SpecialBlockEntry(t, iEntry) < 0) return;
-        if (const XGameVSPlayer* e = VSEntry(w, iSlot, iEntry)) {
+        if (const XGameVSPlayer* e = VSEntryInUse(w, iSlot, iEntry)) {
             m_fLV = e->iLV;
             const XAttack* a0 = GetXAttack(0);
             fExtraAP = static_cast<float>(e->GetAttackUpgradeLV(0)) * (a0 ? a0->fAP : 0) * row->fAPParam;
@@ -297,7 +304,7 @@ void CXPlayer::Initialize() {
             if (m_iUnitTableKind >= 1 && m_iUnitTableKind <= 3) {
                 takeSpecialLevel();
             } else if (m_iUnitTableKind == 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) {
+                if (const XGameVSPlayer* e = VSEntryInUse(w, iSlot, t - 1)) {
                     m_fLV = e->iLV;
                     plat::LogDebug("e, m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
                 }
@@ -317,10 +324,9 @@ void CXPlayer::Initialize() {
                 nh = saved.XPartsLevel[kSavedHPUpgrade].fLV;
                 nd = saved.XPartsLevel[kSavedDPUpgrade].fLV;
                 na = saved.XPartsLevel[kSavedAttackUpgrade].fLV;
-            } else if (t >= 750 && t <= 784 && w && w->pSpecialSaved) {
-                int iEntry = 0;
-                const int iBlock = SpecialBlockEntry(t, iEntry);
-                const XPlayerLevelIO& saved = w->pSpecialSaved[iBlock * 3 + std::clamp(iEntry, 0, 2)];
+            } else if (int iEntry = 0, iBlock = SpecialBlockEntry(t, iEntry);
+                       t >= 750 && t <= 784 && w && iBlock >= 0 && w->pSpecialSaved[iBlock]) {
+                const XPlayerLevelIO& saved = w->pSpecialSaved[iBlock][std::clamp(iEntry, 0, 2)];
                 if (XGameVSPlayer* e = VSEntry(w, 0, iEntry)) {
                     e->iLV = saved.fUnitLV;
                     e->iFamily = iBlock + 1;
@@ -333,7 +339,7 @@ void CXPlayer::Initialize() {
         } else if (iSlot == 1) {
             if ((mode == 1 || mode == 2) && m_iUnitTableKind == 0) {
                 takeCostume(1);
-                if (const XGameVSPlayer* e = VSEntry(w, 1, t - 1)) {
+                if (const XGameVSPlayer* e = VSEntryInUse(w, 1, t - 1)) {
                     m_fLV = e->iLV;
                     plat::LogDebug("m_iGameVSEnemyHero, %d, %lld", t, static_cast<long long>(m_fLV));
                 }
@@ -345,7 +351,7 @@ void CXPlayer::Initialize() {
             }
         } else if (iSlot == 2 || iSlot == 4) {
             if (m_iUnitTableKind == 0) {
-                if (const XGameVSPlayer* e = VSEntry(w, iSlot, t - 1)) m_fLV = e->iLV;
+                if (const XGameVSPlayer* e = VSEntryInUse(w, iSlot, t - 1)) m_fLV = e->iLV;
                 enableByLevel();
                 takeGuard();
                 takeCostume(iSlot);
@@ -418,17 +424,16 @@ void CXPlayer::Initialize() {
     // 14. Battle items of the actor's player slot.
     if ((m_iGroup == 9 || m_iGroup == 10) && w && iSlot >= 0 && iSlot < XGAME_PLAYER_SLOTS) {
         const char* szPrefix = m_iGroup == 9 ? "e-" : "";
-        const int* item = w->iBattleItem[iSlot];
-        if (item[1]) {
+        if (w->HasBattleItem(iSlot, 1)) {
             m_fHP = Trunc(static_cast<double>(m_fHP) * 1.5);
             m_fHPMax = Trunc(static_cast<double>(m_fHPMax) * 1.5);
             plat::LogDebug("%sID_SHOP_ITEM_01, %lld", szPrefix, static_cast<long long>(m_fHP));
         }
-        if (item[3]) {
+        if (w->HasBattleItem(iSlot, 3)) {
             m_fAPRateFirst = 0.5f;
             plat::LogDebug("%sID_SHOP_ITEM_03, %.2f", szPrefix, m_fAPRateFirst);
         }
-        if (item[5]) {
+        if (w->HasBattleItem(iSlot, 5)) {
             m_fAPRateOther = m_fAPRateOther2 = 0.5f;
             plat::LogDebug("%sID_SHOP_ITEM_05, %.2f", szPrefix, m_fAPRateOther);
         }
@@ -509,8 +514,7 @@ void CXPlayer::Initialize() {
     m_fAirSaved = m_fAir;
 
     // 25. Heroes that this game version does not offer are drawn as dark figures.
-    const int iVersion = w ? w->iGameVersion : 0;
-    if (((t >= 13 && t <= 17) || t == 43 || t == 48 || t == 60) && iVersion <= 8) {
+    if (!CXGameUIShop::IsPlayGamePlayer(t, 1)) {
         m_iTintMode = 2;
         m_vTintColour = PVRTVec4(0, 0, 0, 1);
         m_vTintParams = PVRTVec4(2, 95, 95, 0);

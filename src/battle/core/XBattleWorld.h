@@ -10,6 +10,7 @@
 #include "render/PVRTVec.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,13 +39,23 @@ struct XBattleWorld {
     float fEnemyLevelRate = 0;
     float fListedTargetParam = 0; // a listed target's parameter
     int iBasesPerSide = 0;        // 2 or 3: the second and third bases stand in for a missing first
-    int iGameVersion = 0;         // the server's game version
-    // Per-player unit tables [slot][unit index] while the battle uses them (null = not in use); not owned.
+    // The parameter block's per-player unit tables [slot][unit index] (null = none); not owned. An entry
+    // is in use when its level is not 0.
     XGameVSPlayer (*pVSPlayer)[XGAME_PLAYER_UNITS] = nullptr;
-    // The saved hero entries (63) and special-unit entries (3 blocks of 3) of the player; null = none.
+    // The saved hero entries (63) and the saved special-unit family blocks of the player (droids, bugs,
+    // devils; entries 0..2 each); null = none.
     const XPlayerLevelIO* pHeroSaved = nullptr;
-    const XPlayerLevelIO* pSpecialSaved = nullptr;
-    int iBattleItem[XGAME_PLAYER_SLOTS][6] = {}; // battle items bought per player slot (1, 3, 5 read)
+    const XPlayerLevelIO* pSpecialSaved[3] = {};
+    // The parameter block's factory-item tables [slot][item id - 259]: battle item n of a slot is entry n - 1
+    // (1 HP, 3 and 5 the attack rates); null = none. Not owned.
+    const XGameBattleItem (*pBattleItems)[XGAME_PLAYER_UNITS] = nullptr;
+    // The selected count of battle item n of a slot is not 0.
+    int HasBattleItem(int iSlot, int n) const {
+        if (!pBattleItems || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || n < 1 || n > XGAME_PLAYER_UNITS) return 0;
+        int64_t count;
+        std::memcpy(&count, &pBattleItems[iSlot][n - 1].iValue[1], sizeof count);
+        return count != 0 ? 1 : 0;
+    }
     int bFreeAdvance = 0;
     int iAILevel = 0;                       // the stage's AI level inside its AI area
     PVRTVec2 vAIArea;                       // x from, x to
@@ -143,19 +154,25 @@ struct XBattleWorld {
     int64_t m_fEarnLVPlayer = 0, m_fEarnLVEnemy = 0;
     int m_iQuestBossID = 0, m_iQuestBackwardID = 0;
     int m_bFirstInfection = 0;
-    int m_iBattleStart = 0;
+    XOwnedWord<int> m_iBattleStart; // the scene's count of battle-music starts: the battle has begun
     int m_iAttackCoolingTime = 0, m_iAttackCoolingTimeMax = 1000;
     int m_iAttackCoolingTimeSaved = 0; // the parameter block's copy the next battle view starts from
     int m_iBattleSelectedStage = 0;
-    int m_iCampaignProgress = 0; // saved campaign progress: stages below it are replays
-    int m_iWave = 0;             // current wave of mode 3
-    int m_iBoosterItem = 0;
-    int m_iBaseCount = 0; // the base-count setting
-    int m_iGoldLevel = 0;
-    int m_iDifficulty = 0;
+    int64_t m_iCampaignProgress = 0; // saved campaign progress: stages below it are replays
+    XOwnedWord<int64_t> m_iWave;     // the parameter block's waves survived in mode 3
+    int64_t m_iGoldLevel = 0;        // the player's saved level
+    int m_iDifficulty = 0;           // the combat difficulty option 0..2
+    // The gold booster: the player's battle item 7 (factory item 265) is selected.
+    int64_t GoldBooster() const {
+        if (!pBattleItems) return 0;
+        int64_t count;
+        std::memcpy(&count, &pBattleItems[0][6].iValue[1], sizeof count);
+        return count;
+    }
     int64_t m_iTotalKills = 0;
     std::function<void()> fnAddTotalKill; // raises the saved total of enemy units defeated
-    int64_t m_iModeCounter[8] = {}; // per-mode kill counters (3, 4, 5, 7 used)
+    // Per-mode kill counters (3, 4, 5, 7 used): the parameter block's scores the result screens read.
+    XOwnedWord<int64_t> m_iModeCounter[8];
     int64_t m_iSideKills[6] = {};   // kill counter of each side's player data
     int bAutoItem = 0;              // the player's automatic battle-item option
     int bEnemiesDeadDone = 0;       // OnSetEnemiesDead ran this battle
@@ -181,8 +198,8 @@ struct XBattleWorld {
     int64_t iPlayProgress = 0; // the saved progress counter of the current play index
 
     // Pick-up items.
-    int64_t iPlayerLV = 0;      // the player's level from the save data (gold coins scale by it)
-    int iCampaignProgress = 0;  // the saved progress of the current campaign
+    int64_t iPlayerLV = 0;          // the player's level from the save data (gold coins scale by it)
+    int64_t iCampaignProgress = 0;  // the saved progress of the current campaign
 
     // Scene script and stage words read by the vehicle and the equipment.
     int iScriptHold[3] = {};    // the script's hold words 14, 15 and 16

@@ -5,6 +5,7 @@
 #include "render/CXRenderCamera.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "state/SaturatingAdd.h"
 #include "battle/damage/XDamageFx.h"
 #include "battle/objects/CXBox.h"
 #include "platform/Log.h"
@@ -193,7 +194,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     const float t = iMode == 0 ? w->m_fGoldLimit : 0;
     const int64_t n = iMode == 3 ? w->m_iWave : w->iStageIndex;
     bool bNoRewards = false, bEnemyEarns = false;
-    const bool bBasesOnly = w->m_iBaseCount != 0;
+    const bool bBasesOnly = w->iBasesPerSide != 0;
     if (iMode == 0) {
         if (st == 5 || st == 10)
             bEnemyEarns = bBasesOnly;
@@ -314,10 +315,9 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     }
                     if (iMode == 0 && !bReplay && w->iStageIndex <= 99) v = static_cast<float>(m_fAP) / 2;
                     v = std::clamp(v, 1.0f, 100.0f);
-                    if (w->m_iBoosterItem != 0) {
+                    if (const int64_t booster = w->GoldBooster(); booster != 0) {
                         v *= 2;
-                        plat::Log("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSide,
-                                  static_cast<long long>(w->m_iBoosterItem), v);
+                        plat::Log("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSide, static_cast<long long>(booster), v);
                     }
                     if (bCrowded) {
                         const float gold = v + v * 0.02f * static_cast<float>(w->m_iGoldLevel);
@@ -381,12 +381,14 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         w->m_fScore += p;
         if (iMode == 3)
             w->m_iModeCounter[3] = static_cast<int64_t>(static_cast<float>(w->m_iModeCounter[3]) + p * 0.1f);
-        if (iMode == 4 || iMode == 7) w->m_iModeCounter[iMode] += static_cast<int64_t>(p) / 10;
+        if (iMode == 4 || iMode == 7)
+            w->m_iModeCounter[iMode] = SaturatingAdd(static_cast<int64_t>(w->m_iModeCounter[iMode]), static_cast<int64_t>(p) / 10);
         if (iMode == 5) {
             const auto d = static_cast<int64_t>(2 * p);
-            w->m_iModeCounter[5] += w->m_iDifficulty == 0 ? d / 4 : w->m_iDifficulty == 1 ? d / 3 : d / 2;
+            w->m_iModeCounter[5] =
+                SaturatingAdd(static_cast<int64_t>(w->m_iModeCounter[5]), w->m_iDifficulty == 0 ? d / 4 : w->m_iDifficulty == 1 ? d / 3 : d / 2);
         }
-        if (w->m_iBaseCount == 0) {
+        if (w->iBasesPerSide == 0) {
             ++w->m_iTotalKills;
             if (w->fnAddTotalKill) w->fnAddTotalKill();
         }

@@ -151,7 +151,7 @@ void SideBaseShield(XUse& u) {
         f->OnSendMessage(CXObj::MSG_REMOVE, f);
     ShieldBase(u, b);
     const XBattleWorld* w = World();
-    const int count = w ? w->m_iBaseCount : 1;
+    const int count = w ? w->iBasesPerSide : 1;
     if (count >= 2)
         for (int k = 1; k < std::min(count, 3); ++k)
             if (auto* other = ObjCast<CXBox>(SideBase(u.side.iOwnBases[k])); other && other->m_fHP != 0) {

@@ -430,6 +430,7 @@ public:
     int m_bUIPauseBackground = 0;
     // 0 lobby; 1 battle requested; 2 loading; 3 music; 4 and more counts battle frames.
     int m_iGameStartTick = 0;
+    int m_iBattleStart = 0; // battle-music starts: non-zero once the battle has begun
     int m_bBattleRunning = 0; // the battle clock runs (cut scenes stop it)
     // Battle start: 0, 1 view sent back to loading, 2 its load done, 3 set-up done, 4.
     int m_iBattleLoadStep = 0;

@@ -237,6 +237,7 @@ void CXGameUIScene::OnMoveUIController(int readTouches) {
     case 3:
         CXMusic::InitVolume();
         CXMusic::OnPlayMusic(m_iBackGndStageID % 5);
+        ++m_iBattleStart;
         plat::Log("battle start: music %d", m_iBackGndStageID % 5);
         break;
     default: break;

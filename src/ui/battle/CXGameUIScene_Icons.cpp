@@ -68,8 +68,8 @@ void DrawClipped(VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC& de
 
 bool IsSavedOwned(int block, int n) {
     const XBattleWorld* w = CXGames::GetObjManager() ? CXGames::GetObjManager()->m_pXWorld : nullptr;
-    if (!w || !w->pSpecialSaved || block < 0) return true;
-    return w->pSpecialSaved[block * 3 + n].bOpen != 0;
+    if (!w || block < 0 || block > 2 || !w->pSpecialSaved[block]) return true;
+    return w->pSpecialSaved[block][n].bOpen != 0;
 }
 
 } // namespace

@@ -10,14 +10,45 @@
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGameEquip.h"
+#include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptions.h"
 #include "state/CXGameUIParams.h"
+#include "render/XRenderDESC.h"
+#include "state/CXGameUIPlayType.h"
 #include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
+#include "ui/lobby/combat/CombatTables.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// The parameter block's score of a game mode that the kills raise: the Zoruzirazov, wave, combat and
+// zombie scores.
+int64_t* ModeCounter(CXGameUIParams& params, int mode) {
+    switch (mode) {
+    case 3: return &params.m_iDamagedZoruzirazov;
+    case 4: return &params.m_iDamagedWave;
+    case 5: return &params.m_iCombatScore;
+    case 7: return &params.m_iDamagedZombies;
+    default: return nullptr;
+    }
+}
+
+// The player's level: the level of the player's own unit record in the extension record.
+int64_t SavedPlayerLevel(const CXFileIO* io) {
+    const CXFileIOGame* game = io && io->m_pXFileIOGame ? io->m_pXFileIOGame->m_pClass : nullptr;
+    const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr;
+    if (!game || !ext) return 0;
+    const int unit = game->m_XGameIO.iPlayerUnit;
+    if (unit < 0 || unit >= CXFileIOGameExt::UNITS_PER_BLOCK) return 0;
+    return std::max<int64_t>(ext->m_XUnits[0][unit].fUnitLV, 0);
+}
+
+} // namespace
 
 CXObjLink& CXGameUIScene::XBattleBaseLinks::operator[](int side) {
     if (pWorld)
@@ -42,6 +73,12 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.iPlayerUnitLimit.Detach(&m_XBattleGAS[0].m_iUnitMax);
         w.iEnemyUnitLimit.Detach(&m_XBattleGAS[1].m_iUnitMax);
         w.iBattleFrame.Detach(&m_iGameStartTick);
+        w.m_iBattleStart.Detach(&m_iBattleStart);
+        if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
+            w.m_iWave.Detach(&params->m_iWaveZoruzirazov);
+            for (int m = 0; m < 8; ++m)
+                if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
+        }
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
         w.fnAddTotalKill = nullptr;
@@ -55,6 +92,13 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->iPlayerUnitLimit.Attach(&m_XBattleGAS[0].m_iUnitMax);
     world->iEnemyUnitLimit.Attach(&m_XBattleGAS[1].m_iUnitMax);
     world->iBattleFrame.Attach(&m_iGameStartTick);
+    world->m_iBattleStart.Attach(&m_iBattleStart);
+    // The kill counters and the wave are the parameter block's, which the result screens read.
+    if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
+        world->m_iWave.Attach(&params->m_iWaveZoruzirazov);
+        for (int m = 0; m < 8; ++m)
+            if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
+    }
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };
     // The game record's total (byte 40) the achievements read; saved with the record at the battle's end.
@@ -100,12 +144,36 @@ void CXGameUIScene::FillBattleWorld() {
     };
     w->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
     w->bAutoToggle = ReadAutoPlayOption();
+    // Rewards: the saved progress (stages below it are replays), the player's level (gold scales by it),
+    // the combat difficulty.
+    w->m_iCampaignProgress = w->iCampaignProgress = scene_records::GetCampaignProgress();
+    w->m_iGoldLevel = w->iPlayerLV = SavedPlayerLevel(io);
+    w->m_iDifficulty =
+        static_cast<int>(std::clamp<int64_t>(scene_records::OptionsExtWord(combat_tables::OFS_COMBAT_DIFFICULTY), 0, 2));
     // Suits and mechanics of the actors: the parameter block's suit tables, the saved heroes and their
     // equipped mechanic (slot 4 of the hero's equipment row), and the loaded mechanic sheets.
     w->pPlayerSuits = params->m_XPlayerSuits;
     w->pEnemySuits = params->m_XEnemySuits;
-    if (const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr)
+    if (const CXFileIOGameExt* ext = io && io->m_pXFileIOGameExt ? io->m_pXFileIOGameExt->m_pClass : nullptr) {
         w->pHeroSaved = ext->m_XUnits[0];
+        // The droid, bug and devil family blocks of the extension record.
+        for (int b = 0; b < 3; ++b)
+            w->pSpecialSaved[b] = ext->m_XUnits[3 + b];
+    }
+    // The per-player unit tables and battle items as the lobby and the battle set-up left them.
+    w->pVSPlayer = CXGameUIParams::ms_pSingleton->m_XGameVSPlayer;
+    w->pBattleItems = params->m_XFactoryItems;
+    w->fnGetCostumeSprite = [](int side, int type) -> VXSPRITE* {
+        const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+        const CXGameUIParams* p = CXGameUIParams::ms_pSingleton;
+        if (!playType || !p || side < 0 || side >= XGAME_PLAYER_SLOTS || type < 1 || type > XGAME_PLAYER_UNITS)
+            return nullptr;
+        XRenderDESC desc;
+        VXSPRITE* sprite = nullptr;
+        playType->GetBattleCostume(desc, side, type - 1, static_cast<int>(p->m_XGameVSPlayer[side][type - 1].iCostume),
+                                   sprite);
+        return sprite;
+    };
     w->fnGetHeroMechanic = [](int hero) { return CXGameUIStage::GetHeroMechanicID(hero); };
     w->fnGetMechanicSprite = [this](int i) { return GetSpriteMechanic(i); };
 }

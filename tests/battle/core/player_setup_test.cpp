@@ -5,6 +5,7 @@
 #include "state/XGameVSPlayer.h"
 #include "state/XPlayerLevelIO.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -121,11 +122,15 @@ TEST_F(SetupTest, HitAttackAndDefencePointsFromTheRowAndTheLevel) {
     const int64_t hp = static_cast<int64_t>(static_cast<int64_t>(6500 + 0.5 * 6500) * 1.1);
     EXPECT_EQ(q->m_fHPMax, static_cast<int64_t>(0.5f * static_cast<float>(hp) + static_cast<float>(hp)));
 
-    // Battle item 1 of the slot multiplies HP by 1.5.
-    m_world.iBattleItem[0][1] = 1;
+    // Battle item 1 of the slot (factory entry 0) multiplies HP by 1.5.
+    auto items = std::make_unique<XGameBattleItem[][XGAME_PLAYER_UNITS]>(XGAME_PLAYER_SLOTS);
+    const int64_t one = 1;
+    std::memcpy(&items[0][0].iValue[1], &one, sizeof one);
+    m_world.pBattleItems = items.get();
     CXPlayer* r = AddActor(106, 9, 1000);
     r->Initialize();
     EXPECT_EQ(r->m_fHP, 9750);
+    m_world.pBattleItems = nullptr;
 }
 
 TEST_F(SetupTest, PlayerUnitsReadTheirLevelFromTheUnitTables) {

@@ -1,0 +1,209 @@
+// Campaign battles started as the game starts them, over the demo package and a save, whose units take
+// the values the battle reads from the lobby's choices and the save: the version gate of the older heroes,
+// the bought battle items, the replay rule of the rewards, the gold booster and the player's level.
+#include "ui/battle/CampaignFixture.h"
+
+#include "battle/objects/CXItem.h"
+#include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameExt.h"
+#include "state/XGameVSPlayer.h"
+#include "state/XSaveTableEntry.h"
+
+#include <algorithm>
+#include <cstring>
+
+using campaign_test::CampaignTest;
+
+namespace {
+
+void SetSelected(XGameBattleItem& entry, int64_t count) {
+    entry.bEnable = count != 0;
+    std::memcpy(&entry.iValue[1], &count, sizeof count);
+}
+
+class WorldValuesPlay : public CampaignTest {
+protected:
+    using CampaignTest::CampaignTest;
+
+    // A unit made by the battle's factory at x, its first frame run.
+    CXPlayer* Make(int type, float x) {
+        auto* p = ObjCast<CXPlayer>(World()->fnCreateObj(type, -1));
+        if (!p) return nullptr;
+        p->m_vTransform.x = x;
+        const CXObjLink link(p);
+        Step();
+        return link.As<CXPlayer>();
+    }
+    static int Count(int type) {
+        int n = 0;
+        for (const std::vector<CXObj*>& list : Objects()->m_listObj)
+            for (const CXObj* o : list)
+                if (o && o->m_iType == type) ++n;
+        return n;
+    }
+    // Kills `count` enemy 124s, one at a time, by a hard hit of a player hero; each death runs its frames.
+    // `each` runs after each death.
+    void KillEnemies(int count, const std::function<void()>& each = nullptr) {
+        CXPlayer* hitter = Make(18, 1500);
+        ASSERT_NE(hitter, nullptr);
+        const CXObjLink hitterLink(hitter);
+        for (int k = 0; k < count; ++k) {
+            CXPlayer* enemy = Make(124, 1600);
+            ASSERT_NE(enemy, nullptr);
+            const CXObjLink link(enemy);
+            ASSERT_TRUE(StepUntil([&] { return link.As<CXPlayer>() && link.As<CXPlayer>()->m_bCollideLanding; }, 120));
+            auto* h = hitterLink.As<CXPlayer>();
+            ASSERT_NE(h, nullptr);
+            h->m_fAP = 100000000;
+            h->m_pXStatePlayer = nullptr; // the hit takes the plain attack value
+            h->m_fHP = h->m_fHPMax = 100000000;
+            const double kills = World()->m_fKillCount;
+            m_iLastAP = link.As<CXPlayer>()->m_fAP;
+            link.As<CXPlayer>()->OnSendMessage(CXObj::MSG_HIT, h);
+            ASSERT_TRUE(StepUntil([&] { return World()->m_fKillCount > kills; }, 240)) << "enemy " << k << " dies";
+            if (each) each();
+        }
+    }
+    int64_t m_iLastAP = 0; // the attack of the last enemy killed
+};
+
+// Hero 13 is offered only from game version 9: below it the hero is a dark figure. Battle item 1 (the
+// first factory item) raises the hero's HP by half.
+class VersionAndItems : public WorldValuesPlay {
+protected:
+    VersionAndItems() : WorldValuesPlay(0, [] { Params().m_iGameVersion[1] = 8; }) {}
+};
+
+TEST_F(VersionAndItems, OlderHeroesDarkUntilTheirVersionAndTheHPItemRaisesHP) {
+    ASSERT_TRUE(StepToHUD());
+    struct Case {
+        int version;
+        bool dark;
+    };
+    for (const Case c : {Case{8, true}, Case{9, false}}) {
+        Params().m_iGameVersion[1] = c.version;
+        CXPlayer* hero = Make(13, 700);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->m_iTintMode == 2 && hero->m_vTintColour.x == 0 && hero->m_vTintColour.w == 1, c.dark)
+            << "version " << c.version;
+        Step();
+        if (!c.dark) Screenshot("world_hero13_colour.png");
+    }
+
+    CXPlayer* plain = Make(18, 700);
+    ASSERT_NE(plain, nullptr);
+    const int64_t hp = plain->m_fHPMax;
+    ASSERT_GT(hp, 0);
+    SetSelected(Params().m_XFactoryItems[0][0], 1);
+    CXPlayer* raised = Make(18, 700);
+    ASSERT_NE(raised, nullptr);
+    EXPECT_EQ(raised->m_fHPMax, static_cast<int64_t>(static_cast<double>(hp) * 1.5));
+    EXPECT_EQ(raised->m_fHP, raised->m_fHPMax);
+}
+
+// The gem roll of a campaign kill hits one kill in a hundred; a stage below the saved progress is a replay
+// and rolls none. The same seeded kills on a first play do give gems.
+class Replay : public WorldValuesPlay {
+protected:
+    explicit Replay(int64_t progress = 5)
+        : WorldValuesPlay(0, [progress] {
+              CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fStage[0] = progress;
+          }) {}
+    int Gems() { return Count(647) + World()->m_iGetGems; }
+};
+class FirstPlay : public Replay {
+protected:
+    FirstPlay() : Replay(0) {}
+};
+
+TEST_F(Replay, AReplayedStageRollsNoGems) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(World()->m_iCampaignProgress, 5);
+    std::srand(3);
+    int gems = 0;
+    KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
+    EXPECT_EQ(gems, 0);
+}
+
+TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
+    ASSERT_TRUE(StepToHUD());
+    std::srand(3);
+    int gems = 0;
+    KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
+    EXPECT_GT(gems, 0);
+}
+
+// Gold: a kill's coin carries half the killer's attack capped at 100, doubled by the gold booster (battle
+// item 7); taken, it adds its value raised by 2 % per level of the player's saved level.
+class GoldLevel : public WorldValuesPlay {
+protected:
+    GoldLevel()
+        : WorldValuesPlay(0, [] {
+              CXFileIO* io = CXSystemBasic::GetFileIO();
+              const int unit = io->m_pXFileIOGame->GetClass()->m_XGameIO.iPlayerUnit;
+              io->m_pXFileIOGameExt->m_pClass->m_XUnits[0][unit].fUnitLV = 10;
+          }) {}
+};
+
+TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(World()->m_iGoldLevel, 10);
+    ASSERT_EQ(World()->iPlayerLV, 10);
+    std::srand(5);
+    CXPlayer* taker = Make(18, 700);
+    ASSERT_NE(taker, nullptr);
+    const CXObjLink takerLink(taker);
+    for (const int64_t booster : {0, 1}) {
+        SetSelected(Params().m_XFactoryItems[0][6], booster);
+        CXItem* coin = nullptr;
+        int64_t value = 0;
+        for (int tries = 0; tries < 80 && !coin; ++tries) {
+            KillEnemies(1);
+            value = std::clamp<int64_t>(m_iLastAP / 2, 1, 100) * (booster ? 2 : 1);
+            for (const std::vector<CXObj*>& list : Objects()->m_listObj)
+                for (CXObj* o : list)
+                    if (auto* item = ObjCast<CXItem>(o); item && item->m_iType == 646) coin = item;
+        }
+        ASSERT_NE(coin, nullptr) << "a kill drops a coin (booster " << booster << ")";
+        EXPECT_EQ(coin->m_fHP, value) << "booster " << booster;
+        // Taken: its value plus 2 % per player level.
+        const float before = Stage()->m_XGameResult.fGetGold;
+        const float v = static_cast<float>(coin->m_fHP);
+        coin->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
+        EXPECT_FLOAT_EQ(Stage()->m_XGameResult.fGetGold, before + v + v * 0.02f * 10) << "booster " << booster;
+        Step();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Zoruzirazov wave mode: a kill adds a tenth of its score points to the mode's score, which the result
+// screens read from the parameter block.
+class WaveScore : public WorldValuesPlay {
+protected:
+    WaveScore() : WorldValuesPlay(0, [] { Params().m_iGameMode = 3; }) {}
+};
+
+TEST_F(WaveScore, AModeThreeKillRaisesTheWaveScore) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(Params().m_iGameMode, 3);
+    const int64_t before = Params().m_iDamagedZoruzirazov;
+    CXPlayer* hitter = Make(18, 1500);
+    ASSERT_NE(hitter, nullptr);
+    CXPlayer* enemy = Make(124, 1600);
+    ASSERT_NE(enemy, nullptr);
+    const CXObjLink link(enemy);
+    // Full HP of 100000: 100 score points, a tenth of them to the wave score.
+    enemy->m_fHP = enemy->m_fHPMax = 100000;
+    hitter->m_fAP = 100000000;
+    hitter->m_pXStatePlayer = nullptr;
+    const double kills = World()->m_fKillCount;
+    enemy->OnSendMessage(CXObj::MSG_HIT, hitter);
+    ASSERT_TRUE(StepUntil([&] { return World()->m_fKillCount > kills; }, 240));
+    EXPECT_EQ(Params().m_iDamagedZoruzirazov, before + 10);
+    EXPECT_EQ(World()->m_iModeCounter[3], Params().m_iDamagedZoruzirazov);
+}
+
+} // namespace
