@@ -126,6 +126,9 @@ class Unit:
         self.func_names = {}
         self.problems = []
         self.aliases = {}   # reference member -> the member it names
+        self.bulk_params = set()   # (function, parameter) a byte copy writes into
+        self.bulk_edges = set()    # (callee, parameter, caller, caller's parameter) passed along
+        self.bulk_pending = []     # (callee, parameter, member keys, caller, where)
 
     def rel(self, f):
         if f is None:
@@ -288,6 +291,8 @@ class Unit:
                     self.called.add(self.func_key(d))
                     if d.spelling in BULK_WRITERS and not is_product(self.rel(d.location.file)):
                         self.bulk_write(c, stack)
+                    elif is_product(self.rel(d.location.file)):
+                        self.bulk_call(c, d, stack)
             elif kind == K.MEMBER_REF:
                 self.offset_of(c, stack)
             elif kind == K.FIELD_DECL:
@@ -377,23 +382,75 @@ class Unit:
         args = list(call.get_arguments())
         if not args:
             return
-        a = args[0]
-        while a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR, K.BINARY_OPERATOR) or a.kind in CAST_KINDS:
-            kids = [k for k in a.get_children() if k.kind != K.TYPE_REF]
-            if not kids:
-                return
-            a = kids[0] if a.kind == K.BINARY_OPERATOR else kids[-1]
-        if a.kind == K.UNARY_OPERATOR and first_token(a) == "&":
-            kids = list(a.get_children())
-            t = kids[0].type if kids else None
-        elif is_pointer(a.type):
-            t = strip_ref(a.type).get_pointee()
-        else:
-            t = a.type  # an array
+        a = strip_to_object(args[0])
+        if a is None:
+            return
+        # Into a parameter of a template (a byte copier of any record): the callers' records.
+        param = self.param_index(a, stack)
+        if param is not None:
+            self.bulk_params.add((param[0], param[1]))
+        t = object_type(a)
         if t is None:
             return
         for key in self.record_fields(t, nested=True):
             self.note_write(key, call, stack)
+
+    def param_index(self, a, stack):
+        """(function key, index) when expression a names (the address of) a parameter of its function."""
+        if a.kind == K.UNARY_OPERATOR:
+            kids = list(a.get_children())
+            if len(kids) != 1:
+                return None
+            a = kids[0]
+            while a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+                a = next(iter(a.get_children()), None)
+                if a is None:
+                    return None
+        if a.kind != K.DECL_REF_EXPR or a.referenced is None or a.referenced.kind != K.PARM_DECL:
+            return None
+        for f in reversed(stack):
+            if f.kind in FUNCTION_KINDS:
+                parms = [p for p in f.get_children() if p.kind == K.PARM_DECL]
+                for n, p in enumerate(parms):
+                    if p == a.referenced or (p.spelling == a.referenced.spelling and
+                                             p.location.offset == a.referenced.location.offset):
+                        return (self.func_key(f), n)
+                return None
+            if f.kind == K.LAMBDA_EXPR:
+                return None
+        return None
+
+    def bulk_call(self, call, f, stack):
+        """A call handing a record (or a parameter) to a product function's writable parameter: kept
+        until the end, when the byte copiers among the callees are known."""
+        args = list(call.get_arguments())
+        if not args:
+            return
+        params = param_types(f)
+        callee = None
+        for j, arg in enumerate(args[:len(params)]):
+            if not (mutable_lref(params[j]) or mutable_pointer(params[j])):
+                continue
+            a = strip_to_object(arg)
+            if a is None:
+                continue
+            if callee is None:
+                callee = self.func_key(f)
+            param = self.param_index(a, stack)
+            if param is not None:
+                self.bulk_edges.add((callee, j, param[0], param[1]))
+                continue
+            t = object_type(a)
+            fields = self.record_fields(t, nested=True) if t is not None else []
+            if fields:
+                loc = call.location
+                fk = ""
+                for s in reversed(stack):
+                    if s.kind in FUNCTION_KINDS:
+                        fk = self.func_key(s)
+                        self.note_entry(s, fk)
+                        break
+                self.bulk_pending.append((callee, j, tuple(fields), fk, (self.rel(loc.file), loc.line)))
 
     def member_inits(self, ctor, stack):
         """A constructor's member initialisers write a member when they take a value from outside."""
@@ -415,6 +472,26 @@ class Unit:
                 self.note_write(key, ch, stack + [ctor])
 
 
+def strip_to_object(a):
+    """Through casts, parentheses and pointer arithmetic to the object expression."""
+    while a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR, K.BINARY_OPERATOR) or a.kind in CAST_KINDS:
+        kids = [k for k in a.get_children() if k.kind != K.TYPE_REF]
+        if not kids:
+            return None
+        a = kids[0] if a.kind == K.BINARY_OPERATOR else kids[-1]
+    return a
+
+
+def object_type(a):
+    """The type of the object an address or pointer expression points at."""
+    if a.kind == K.UNARY_OPERATOR and first_token(a) == "&":
+        kids = list(a.get_children())
+        return kids[0].type if kids else None
+    if is_pointer(a.type):
+        return strip_ref(a.type).get_pointee()
+    return a.type  # an array, or an object bound to a reference
+
+
 def takes_outside_value(e):
     k = e.kind
     if k == K.DECL_REF_EXPR or k == K.MEMBER_REF_EXPR:
@@ -428,7 +505,7 @@ def takes_outside_value(e):
         d = e.referenced
         if d is not None and d.kind != K.CONSTRUCTOR:
             return True
-    if k == K.CXX_THIS_EXPR:
+    if k in (K.CXX_THIS_EXPR, K.CXX_NEW_EXPR, K.LAMBDA_EXPR):
         return True
     return any(takes_outside_value(ch) for ch in e.get_children())
 
@@ -764,8 +841,12 @@ def gather_parallel(root, build, jobs):
             parts = pool.map(run_share, [(root, s) for s in shares], chunksize=1)
     decls, reads, writes = {}, {}, {}
     called, always, names, problems, aliases = set(), set(), {}, [], {}
-    for d, r, w, c, a, n, p, al in parts:
+    bulk_params, bulk_edges, bulk_pending = set(), set(), []
+    for d, r, w, c, a, n, p, al, bp, be, bpend in parts:
         aliases.update(al)
+        bulk_params |= bp
+        bulk_edges |= be
+        bulk_pending.extend(bpend)
         for k, v in d.items():
             decls.setdefault(k, v)
         merge_uses(reads, r)
@@ -774,6 +855,17 @@ def gather_parallel(root, build, jobs):
         always.update(a)
         names.update(n)
         problems.extend(p)
+    # Byte copiers: a parameter a copy writes into, and every parameter handed on to one.
+    grew = True
+    while grew:
+        grew = False
+        for callee, j, caller, n in bulk_edges:
+            if (callee, j) in bulk_params and (caller, n) not in bulk_params:
+                bulk_params.add((caller, n))
+                grew = True
+    for callee, j, fields, fk, where in bulk_pending:
+        if (callee, j) in bulk_params:
+            merge_uses(writes, {key: {fk: tuple(where)} for key in fields})
     # A reference member's uses are its target's uses.
     for alias, target in aliases.items():
         decls.pop(alias, None)
@@ -796,7 +888,8 @@ def run_share(arg):
     u = Unit(root)
     for path, args in share:
         u.run(path, args)
-    return (u.decls, u.reads, u.writes, u.called, u.always, u.func_names, u.problems, u.aliases)
+    return (u.decls, u.reads, u.writes, u.called, u.always, u.func_names, u.problems, u.aliases,
+            u.bulk_params, u.bulk_edges, u.bulk_pending)
 
 
 # --- the lists ---

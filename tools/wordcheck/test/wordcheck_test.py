@@ -16,6 +16,7 @@ import wordcheck  # noqa: E402
 RECORD_H = """
     #pragma once
     struct Score { int iGold; int iGems; };
+    struct Header { int nAlign; int nCount; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -40,6 +41,9 @@ RECORD_H = """
 
 GAME_CPP = """
     #include "Game.h"
+    #include <cstring>
+    template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
+    static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
     static void Bump(int& word) { word = 7; }
     int Game::Total() const {
         return m_iSpeed + m_iTestOnly + m_iByRef + m_iTicks + m_iSum + m_iOnlyInTest + m_iDormant + m_iReset +
@@ -56,10 +60,13 @@ GAME_CPP = """
         m_iReset = 0;
     }
     int main() {
+        const unsigned char bytes[8] = {};
+        Header h;
+        LoadHeader(bytes, h);
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return g.Total();
+        return g.Total() + h.nAlign + h.nCount;
     }
 """
 
@@ -72,6 +79,15 @@ TEST_CPP = """
         return g.Total();
     }
 """
+
+
+def line_of(text, needle):
+    lines = textwrap.dedent(text).splitlines()
+    return next(n for n, line in enumerate(lines, 1) if needle in line)
+
+
+READ = "src/Game.cpp:%d" % line_of(GAME_CPP, "return m_iSpeed")
+LOGGED = "src/Game.cpp:%d" % line_of(GAME_CPP, "m_iLogged = 1")
 
 
 class WordCheckFixture(unittest.TestCase):
@@ -122,22 +138,23 @@ class WordCheckFixture(unittest.TestCase):
         # setter only the test calls
         self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
                                  "Game::m_iTestOnly"], out)
-        self.assertIn("src/Game.cpp:5 Game::m_iOnlyInTest: read here, written nowhere", out)
+        self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
     def test_product_writes_are_not_findings(self):
         _, out, _ = self.run_check()
         # m_iReadByNothing is read only in a function nothing in the game calls
-        for member in ("m_iReadByNothing", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # a header record filled by a byte copy through two calls
+        for member in ("m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest src/Game.cpp:5\nGame::m_iReset\nGame::m_iTestOnly src/Game.cpp:5\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
-        self.assertIn("open: src/Game.cpp:5 Game::m_iOnlyInTest: read here, written nowhere", out)
+        self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
         self.assertNotIn("m_iDormant", out.replace("1 allowed", ""))
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
@@ -152,13 +169,13 @@ class WordCheckFixture(unittest.TestCase):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
         rc, out, opened = self.run_check(allowed, "Game::m_iSpeed\n", ["--update-open"])
         self.assertEqual(rc, 0, out)
-        self.assertIn("# other\nGame::m_iOnlyInTest src/Game.cpp:5\nGame::m_iReset src/Game.cpp:5\n"
-                      "Game::m_iTestOnly src/Game.cpp:5\n", opened)
+        self.assertIn("# other\nGame::m_iOnlyInTest {0}\nGame::m_iReset {0}\nGame::m_iTestOnly {0}\n".format(READ),
+                      opened)
         self.assertNotIn("m_iDormant", opened)
 
     def test_write_only_members_are_listed(self):
         rc, out, _ = self.run_check(extra=["--write-only"])
-        self.assertIn("src/Game.cpp:15 Game::m_iLogged: written here, read nowhere", out)
+        self.assertIn(LOGGED + " Game::m_iLogged: written here, read nowhere", out)
 
 
 if __name__ == "__main__":
