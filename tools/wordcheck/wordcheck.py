@@ -19,6 +19,7 @@ function, or it is a constructor, destructor, operator, virtual function or expo
 """
 
 import argparse
+import ctypes
 import json
 import multiprocessing
 import os
@@ -107,6 +108,31 @@ def specialized_template(c):
     if r is None or r.kind.is_invalid():
         return None
     return r
+
+
+_overloads = None
+
+
+def overloaded_decls(c):
+    global _overloads
+    if _overloads is None:
+        count = ci.conf.lib.clang_getNumOverloadedDecls
+        count.argtypes = [ci.Cursor]
+        count.restype = ctypes.c_uint
+        get = ci.conf.lib.clang_getOverloadedDecl
+        get.argtypes = [ci.Cursor, ctypes.c_uint]
+        get.restype = ci.Cursor
+        _overloads = (count, get)
+    count, get = _overloads
+    out = []
+    n_decls = count(c)
+    if n_decls > 8:  # an operator or a library name with many overloads: none of the game's own
+        return out
+    for n in range(n_decls):
+        d = get(c, n)
+        if d is not None and not d.kind.is_invalid():
+            out.append(d)
+    return out
 
 
 class Unit:
@@ -293,6 +319,11 @@ class Unit:
                         self.bulk_write(c, stack)
                     elif is_product(self.rel(d.location.file)):
                         self.bulk_call(c, d, stack)
+            elif kind == K.OVERLOADED_DECL_REF:
+                # A name whose overload is picked later (a template's address in a table): every candidate.
+                for d in overloaded_decls(c):
+                    if d.kind in FUNCTION_KINDS and is_product(self.rel(d.location.file)):
+                        self.called.add(self.func_key(d))
             elif kind == K.MEMBER_REF:
                 self.offset_of(c, stack)
             elif kind == K.FIELD_DECL:
