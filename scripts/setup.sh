@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libcurl4-openssl-dev zlib1g-dev libpng-dev android-libetc1-dev libfreetype-dev libvorbis-dev libogg-dev
-  fonts-noto-core fonts-nanum python3 default-jdk-headless
+  fonts-noto-core fonts-nanum python3 default-jdk-headless python3-clang-14 libclang-14-dev
 )
 
 missing=()

@@ -25,16 +25,6 @@ bool IsPhaseInMask(int phase, int mask) {
            (phase & mask) != 0;
 }
 
-int PhaseOf(plat::TouchPhase phase) {
-    switch (phase) {
-    case plat::TouchPhase::Began: return TOUCH_PHASE_BEGAN;
-    case plat::TouchPhase::Moved: return TOUCH_PHASE_MOVED;
-    case plat::TouchPhase::Ended:
-    case plat::TouchPhase::Cancelled: return TOUCH_PHASE_ENDED;
-    }
-    return TOUCH_PHASE_BEGAN;
-}
-
 template <typename Hit> int FirstHit(const std::vector<XTouchControl>& list, int mask, XTouchControl* out, Hit hit) {
     int result = 0;
     for (const XTouchControl& t : list) {
@@ -52,33 +42,6 @@ void EndPress(CXButton& b) {
 }
 
 } // namespace
-
-CXMouse::~CXMouse() {
-    DetachTouchListener();
-}
-
-void CXMouse::AttachTouchListener(plat::EventDispatcher& dispatcher) {
-    DetachTouchListener();
-    const auto feed = [this](plat::TouchPhase phase) {
-        return [this, phase](const std::vector<plat::Touch>& touches) {
-            for (const plat::Touch& t : touches)
-                Set(PhaseOf(phase), PVRTVec2(t.x, t.y), PVRTVec2(t.prevX, t.prevY));
-        };
-    };
-    plat::TouchListener listener;
-    listener.onBegan = feed(plat::TouchPhase::Began);
-    listener.onMoved = feed(plat::TouchPhase::Moved);
-    listener.onEnded = feed(plat::TouchPhase::Ended);
-    listener.onCancelled = feed(plat::TouchPhase::Cancelled);
-    m_listenerId = dispatcher.AddTouchListener(std::move(listener), nullptr);
-    m_dispatcher = &dispatcher;
-}
-
-void CXMouse::DetachTouchListener() {
-    if (m_dispatcher) m_dispatcher->RemoveListener(m_listenerId);
-    m_dispatcher = nullptr;
-    m_listenerId = 0;
-}
 
 void CXMouse::Set(int phase, const PVRTVec2& position, const PVRTVec2& previous) {
     PVRTVec2 pos = position, prev = previous;

@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace plat {
-class EventDispatcher;
-}
-
 // One touch event in game coordinates (y down).
 struct XTouchControl {
     float x = 0, y = 0;
@@ -30,15 +26,10 @@ inline constexpr int TOUCH_PHASE_ANY = 16;
 class CXMouse {
 public:
     CXMouse() = default;
-    ~CXMouse();
     CXMouse(const CXMouse&) = delete;
     CXMouse& operator=(const CXMouse&) = delete;
 
-    // Feeds this store from the dispatcher's touch events until the store is destroyed or detached.
-    // GL thread; the dispatcher must outlive the store or the attachment.
-    void AttachTouchListener(plat::EventDispatcher& dispatcher);
-    void DetachTouchListener();
-
+    // Fed by the main game layer's touch listener (CXGamesMain), one record per touch.
     // Positions in engine coordinates (y up); stored flipped to game coordinates. Phase 2 moved, 4 ended,
     // any other value began.
     void Set(int phase, const PVRTVec2& position, const PVRTVec2& previous);
@@ -66,6 +57,4 @@ private:
     std::vector<XTouchControl> m_listBegan;
     std::vector<XTouchControl> m_listMoved;
     std::vector<XTouchControl> m_listEnded;
-    plat::EventDispatcher* m_dispatcher = nullptr;
-    int m_listenerId = 0;
 };

@@ -179,27 +179,3 @@ TEST(MouseTest, ButtonEx) {
     EXPECT_EQ(button.m_iPressed, 0);
     EXPECT_EQ(mouse.IsButtonEx(nullptr, {100, 100}, 10), 0);
 }
-
-TEST(MouseTest, FedByTheTouchListener) {
-    plat::EventDispatcher dispatcher;
-    auto mouse = std::make_unique<CXMouse>();
-    mouse->AttachTouchListener(dispatcher);
-    CXButton button;
-    const PVRTVec2 pos(10, 10), size(100, 50);
-    plat::Touch t;
-    t.x = 20;
-    t.y = 640 - 20;
-    t.prevX = t.x;
-    t.prevY = t.y;
-    dispatcher.DispatchTouches(plat::TouchPhase::Began, {t});
-    // A cancelled touch completes a press like an ended one.
-    dispatcher.DispatchTouches(plat::TouchPhase::Cancelled, {t});
-    ASSERT_EQ(mouse->GetEnded().size(), 1u);
-    EXPECT_EQ(mouse->GetEnded()[0].iPhase, 4);
-    EXPECT_EQ(mouse->IsButton(&button, pos, size), 1);
-    dispatcher.DispatchTouches(plat::TouchPhase::Moved, {t, t});
-    EXPECT_EQ(mouse->GetMoved().size(), 2u);
-    mouse.reset();
-    // The store's listener left with it.
-    dispatcher.DispatchTouches(plat::TouchPhase::Began, {t});
-}

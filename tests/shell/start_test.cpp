@@ -8,6 +8,7 @@
 #include "shell/CXApplication.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGames.h"
+#include "shell/CXMouse.h"
 #include "shell/CXMusic.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
@@ -149,6 +150,26 @@ TEST_F(FirstStartTest, BackKeyIsReportedOnceAndNotWhileLoading) {
     CXEngine::GetCurrentView()->GetBackClicked(second);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(FirstStartTest, TouchesReachTheStoreThroughTheMainLayer) {
+    StepTo(41);
+    Tap();
+    ASSERT_NE(StepToRunning(), 0);
+    CXMouse* mouse = CXSystems::GetMouse();
+    ASSERT_NE(mouse, nullptr);
+    mouse->Release();
+    // The main layer's listener stores each touch flipped to game coordinates; a cancelled touch
+    // completes a press like an ended one.
+    shell_test::FirstStart::Touch(plat::TouchPhase::Began, 20, 30);
+    shell_test::FirstStart::Touch(plat::TouchPhase::Moved, 25, 30);
+    shell_test::FirstStart::Touch(plat::TouchPhase::Cancelled, 25, 30);
+    ASSERT_EQ(mouse->GetBegan().size(), 1u);
+    EXPECT_EQ(mouse->GetMoved().size(), 1u);
+    ASSERT_EQ(mouse->GetEnded().size(), 1u);
+    EXPECT_EQ(mouse->GetEnded()[0].iPhase, 4);
+    CXButton button;
+    EXPECT_EQ(mouse->IsButton(&button, {10, 20}, {100, 50}), 1);
 }
 
 TEST_F(FirstStartTest, ViewSwitchKeepsTheSpriteBankAndRebuildsTheRest) {

@@ -1,0 +1,182 @@
+"""The word check on a small source tree with its own compile database."""
+
+import contextlib
+import io
+import json
+import os
+import shutil
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+import wordcheck  # noqa: E402
+
+RECORD_H = """
+    #pragma once
+    struct Score { int iGold; int iGems; };
+    struct Header { int nAlign; int nCount; };
+    class Game {
+    public:
+        void SetSpeed(int v) { m_iSpeed = v; }
+        void SetTestOnly(int v) { m_iTestOnly = v; }
+        int Total() const;
+        int DeadRead() const { return m_iReadByNothing; }
+        void Tick();
+        int m_iSpeed = 1;
+        int m_iTestOnly = 0;
+        int m_iByRef = 0;
+        int m_iTicks = 0;
+        int m_iSum = 0;
+        int m_iOnlyInTest = 0;
+        int m_iDormant = 0;
+        int m_iLogged = 0;
+        int m_iReset = 0;
+        int m_iReadByNothing = 0;
+        Score m_score{};
+        Score m_designated{};
+    };
+"""
+
+GAME_CPP = """
+    #include "Game.h"
+    #include <cstring>
+    template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
+    static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
+    static void Bump(int& word) { word = 7; }
+    int Game::Total() const {
+        return m_iSpeed + m_iTestOnly + m_iByRef + m_iTicks + m_iSum + m_iOnlyInTest + m_iDormant + m_iReset +
+               m_score.iGold + m_score.iGems + m_designated.iGems;
+    }
+    void Game::Tick() {
+        ++m_iTicks;
+        m_iSum += 3;
+        int& r = m_iByRef;
+        Bump(r);
+        m_score = Score{1, 2};
+        m_designated = Score{.iGems = 3};
+        m_iLogged = 1;
+        m_iReset = 0;
+    }
+    int main() {
+        const unsigned char bytes[8] = {};
+        Header h;
+        LoadHeader(bytes, h);
+        Game g;
+        g.SetSpeed(2);
+        g.Tick();
+        return g.Total() + h.nAlign + h.nCount;
+    }
+"""
+
+TEST_CPP = """
+    #include "Game.h"
+    int RunTest() {
+        Game g;
+        g.m_iOnlyInTest = 4;
+        g.SetTestOnly(5);
+        return g.Total();
+    }
+"""
+
+
+def line_of(text, needle):
+    lines = textwrap.dedent(text).splitlines()
+    return next(n for n, line in enumerate(lines, 1) if needle in line)
+
+
+READ = "src/Game.cpp:%d" % line_of(GAME_CPP, "return m_iSpeed")
+LOGGED = "src/Game.cpp:%d" % line_of(GAME_CPP, "m_iLogged = 1")
+
+
+class WordCheckFixture(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="wordcheck_")
+        files = {"src/Game.h": RECORD_H, "src/Game.cpp": GAME_CPP, "tests/Game_test.cpp": TEST_CPP}
+        for rel, text in files.items():
+            path = os.path.join(cls.root, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(textwrap.dedent(text))
+        cls.build = os.path.join(cls.root, "build")
+        os.makedirs(cls.build)
+        db = [{"directory": cls.build, "file": os.path.join(cls.root, src),
+               "command": "/usr/bin/c++ -std=c++20 -Wall -Werror -I%s/src -c %s -o x.o" % (
+                   cls.root, os.path.join(cls.root, src))}
+              for src in ("src/Game.cpp", "tests/Game_test.cpp")]
+        with open(os.path.join(cls.build, "compile_commands.json"), "w") as f:
+            json.dump(db, f)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def run_check(self, allowed="", opened="", extra=()):
+        allowed_path = os.path.join(self.root, "allowed.txt")
+        open_path = os.path.join(self.root, "open.txt")
+        with open(allowed_path, "w") as f:
+            f.write(allowed)
+        with open(open_path, "w") as f:
+            f.write(opened)
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            rc = wordcheck.main(["--root", self.root, "--build", self.build, "--allowed", allowed_path,
+                                 "--open", open_path, "--jobs", "2"] + list(extra))
+        with open(open_path) as f:
+            return rc, out.getvalue(), f.read()
+
+    def finding_lines(self, out):
+        return [line for line in out.splitlines() if "read here, written nowhere" in line]
+
+    def test_members_written_only_by_tests_are_the_findings(self):
+        rc, out, _ = self.run_check()
+        self.assertEqual(rc, 1, out)
+        found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
+        # never written; written in the test file only; only put back to its default; written by a
+        # setter only the test calls
+        self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
+                                 "Game::m_iTestOnly"], out)
+        self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
+        self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
+
+    def test_product_writes_are_not_findings(self):
+        _, out, _ = self.run_check()
+        # m_iReadByNothing is read only in a function nothing in the game calls
+        # a header record filled by a byte copy through two calls
+        for member in ("m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+                       "m_score", "m_designated"):
+            self.assertNotIn(member + ":", out)
+
+    def test_listed_findings_pass_and_stale_entries_fail(self):
+        allowed = "Game::m_iDormant: nothing in the game opens it\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\n"
+        rc, out, _ = self.run_check(allowed, opened)
+        self.assertEqual(rc, 0, out)
+        self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
+        self.assertNotIn("m_iDormant", out.replace("1 allowed", ""))
+        # a new finding fails
+        rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
+        self.assertEqual(rc, 1, out)
+        self.assertEqual(len(self.finding_lines(out)), 3, out)
+        # an entry that is no longer a finding fails
+        rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("Game::m_iSpeed: no longer a finding", out)
+
+    def test_update_open_rewrites_the_open_list(self):
+        allowed = "Game::m_iDormant: nothing in the game opens it\n"
+        rc, out, opened = self.run_check(allowed, "Game::m_iSpeed\n", ["--update-open"])
+        self.assertEqual(rc, 0, out)
+        self.assertIn("# other\nGame::m_iOnlyInTest {0}\nGame::m_iReset {0}\nGame::m_iTestOnly {0}\n".format(READ),
+                      opened)
+        self.assertNotIn("m_iDormant", opened)
+
+    def test_write_only_members_are_listed(self):
+        rc, out, _ = self.run_check(extra=["--write-only"])
+        self.assertIn(LOGGED + " Game::m_iLogged: written here, read nowhere", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,1068 @@
+#!/usr/bin/python3
+"""Finds the data members the game reads but never writes, from the game's own sources.
+
+Every translation unit of the product (src/, app/, tools/jni) in the build's compile_commands.json is
+parsed with libclang; each use of a member of the game's classes is sorted into a read or a write by
+where it stands in the syntax tree. A member that is read and has no write in product code is a
+finding: printed as "file:line member: read here, written nowhere", it fails the check unless
+allowed.txt (keeps its default on purpose) or open.txt (known, not yet mended) names it. An entry of
+either list that is no longer a finding fails too, so the lists stay true.
+
+Writes: assignment, compound assignment, ++/--, a non-const reference or pointer taken (a variable, a
+parameter, a return value, a range-for variable), a call of a non-const member function on a member of
+class type, an aggregate or designated initialiser, memset/memcpy/memmove into the object, and a
+constructor's member initialiser that takes a value from outside (a parameter, a call), a column of
+a loader's offsetof table. Not writes: the declaration's own initialiser, a constructor's member
+initialiser of constants only, and an assignment that puts the declared default back (a reset). A write
+counts only when the function it stands in can run in the game: something in the product names that
+function, or it is a constructor, destructor, operator, virtual function or exported entry point.
+"""
+
+import argparse
+import ctypes
+import json
+import multiprocessing
+import os
+import shlex
+import sys
+import time
+
+import clang.cindex as ci
+
+K = ci.CursorKind
+T = ci.TypeKind
+
+PRODUCT_DIRS = ("src/", "app/", "tools/jni/")
+PRODUCT_EXCLUDE = ("tools/jni/test/",)
+AREAS = (
+    ("battle world", ("src/battle/", "src/render/", "src/state/")),
+    ("battle UI and stage flow", ("src/ui/battle/", "src/stage/")),
+    ("lobby", ("src/ui/lobby/", "src/net/")),
+)
+OTHER_AREA = "other"
+
+RECORD_KINDS = {K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL, K.CLASS_TEMPLATE,
+                K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION}
+FUNCTION_KINDS = {K.FUNCTION_DECL, K.CXX_METHOD, K.CONSTRUCTOR, K.DESTRUCTOR, K.FUNCTION_TEMPLATE,
+                  K.CONVERSION_FUNCTION}
+CAST_KINDS = {K.CSTYLE_CAST_EXPR, K.CXX_STATIC_CAST_EXPR, K.CXX_CONST_CAST_EXPR,
+              K.CXX_REINTERPRET_CAST_EXPR, K.CXX_FUNCTIONAL_CAST_EXPR, K.CXX_DYNAMIC_CAST_EXPR}
+ASSIGN_OPS = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}
+# Member functions and operators that hand out the element they hold: what is done with the element
+# decides whether the holder is written.
+ACCESSORS = {"operator[]", "operator*", "operator->", "at", "front", "back", "value", "get"}
+PASS_THROUGH = {"move", "forward"}
+EXPLAIN = os.environ.get("WORDCHECK_EXPLAIN") == "1"
+BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
+
+
+def under(rel, prefixes):
+    return any(rel.startswith(p) for p in prefixes)
+
+
+def is_product(rel):
+    return rel is not None and under(rel, PRODUCT_DIRS) and not under(rel, PRODUCT_EXCLUDE)
+
+
+def area_of(rel):
+    for name, prefixes in AREAS:
+        if under(rel, prefixes):
+            return name
+    return OTHER_AREA
+
+
+def strip_ref(t):
+    t = t.get_canonical()
+    if t.kind in (T.LVALUEREFERENCE, T.RVALUEREFERENCE):
+        t = t.get_pointee().get_canonical()
+    return t
+
+
+def is_pointer(t):
+    return strip_ref(t).kind == T.POINTER
+
+
+def mutable_lref(t):
+    t = t.get_canonical()
+    return t.kind == T.LVALUEREFERENCE and not t.get_pointee().is_const_qualified()
+
+
+def mutable_pointer(t):
+    t = strip_ref(t)
+    if t.kind == T.MEMBERPOINTER:
+        return not t.get_pointee().is_const_qualified()
+    return t.kind == T.POINTER and not t.get_pointee().is_const_qualified()
+
+
+_specialized = None
+
+
+def specialized_template(c):
+    global _specialized
+    if _specialized is None:
+        f = ci.conf.lib.clang_getSpecializedCursorTemplate
+        f.argtypes = [ci.Cursor]
+        f.restype = ci.Cursor
+        _specialized = f
+    r = _specialized(c)
+    if r is None or r.kind.is_invalid():
+        return None
+    return r
+
+
+_overloads = None
+
+
+def overloaded_decls(c):
+    global _overloads
+    if _overloads is None:
+        count = ci.conf.lib.clang_getNumOverloadedDecls
+        count.argtypes = [ci.Cursor]
+        count.restype = ctypes.c_uint
+        get = ci.conf.lib.clang_getOverloadedDecl
+        get.argtypes = [ci.Cursor, ctypes.c_uint]
+        get.restype = ci.Cursor
+        _overloads = (count, get)
+    count, get = _overloads
+    out = []
+    n_decls = count(c)
+    if n_decls > 8:  # an operator or a library name with many overloads: none of the game's own
+        return out
+    for n in range(n_decls):
+        d = get(c, n)
+        if d is not None and not d.kind.is_invalid():
+            out.append(d)
+    return out
+
+
+class Unit:
+    """Gathers the uses in one worker process (several translation units)."""
+
+    def __init__(self, root):
+        self.root = root
+        self.rel_cache = {}
+        self.key_cache = {}
+        self.func_cache = {}
+        self.seen = set()
+        self.decls = {}     # member key -> (file, line)
+        self.reads = {}     # member key -> {function key or "": (file, line)}
+        self.writes = {}    # member key -> {function key or "": (file, line)}
+        self.called = set()  # function keys named by product code
+        self.always = set()  # function keys that run without being named (virtual, constructors...)
+        self.func_names = {}
+        self.problems = []
+        self.aliases = {}   # reference member -> the member it names
+        self.bulk_params = set()   # (function, parameter) a byte copy writes into
+        self.bulk_edges = set()    # (callee, parameter, caller, caller's parameter) passed along
+        self.bulk_pending = []     # (callee, parameter, member keys, caller, where)
+
+    def rel(self, f):
+        if f is None:
+            return None
+        name = f.name
+        r = self.rel_cache.get(name)
+        if r is None:
+            p = os.path.realpath(name)
+            r = os.path.relpath(p, self.root) if p.startswith(self.root + os.sep) else ""
+            self.rel_cache[name] = r
+        return r or None
+
+    # --- names ---
+    def qualname(self, c):
+        parts = []
+        p = c
+        while p is not None and p.kind != K.TRANSLATION_UNIT:
+            if p.kind == K.NAMESPACE and not p.spelling:
+                parts.append("{%s}" % (self.rel(p.location.file) or "?"))
+            elif p.kind == K.LINKAGE_SPEC:
+                pass
+            else:
+                parts.append(p.spelling or "(anonymous)")
+            p = p.semantic_parent
+        return "::".join(reversed(parts))
+
+    def member_key(self, d):
+        """The key of a member declaration in the game's sources, or None."""
+        loc = d.location
+        ck = (loc.file.name if loc.file else None, loc.offset, d.spelling)
+        if ck in self.key_cache:
+            return self.key_cache[ck]
+        key = None
+        rel = self.rel(loc.file)
+        if is_product(rel) and (d.kind == K.FIELD_DECL or
+                                (d.kind == K.VAR_DECL and d.semantic_parent is not None
+                                 and d.semantic_parent.kind in RECORD_KINDS)):
+            if not d.type.is_const_qualified():
+                key = self.qualname(d)
+                self.decls.setdefault(key, (rel, loc.line))
+        self.key_cache[ck] = key
+        return key
+
+    def func_key(self, f):
+        if f is None:
+            return None
+        t = specialized_template(f)
+        if t is not None:
+            f = t
+        f = f.canonical
+        loc = f.location
+        ck = (loc.file.name if loc.file else None, loc.offset, f.spelling)
+        k = self.func_cache.get(ck)
+        if k is None:
+            k = "%s@%s:%d" % (f.spelling, self.rel(loc.file) or (loc.file.name if loc.file else "?"),
+                              loc.line)
+            self.func_cache[ck] = k
+            self.func_names[k] = self.qualname(f)
+        return k
+
+    # --- recording ---
+    def note_read(self, key, c, stack):
+        self.note_use(self.reads, key, c, stack)
+
+    def note_write(self, key, c, stack):
+        self.note_use(self.writes, key, c, stack)
+
+    def note_use(self, table, key, c, stack):
+        """Keeps the first use of a member in each function (a use outside functions: key "")."""
+        loc = c.location
+        where = (self.rel(loc.file), loc.line)
+        fk = ""
+        for a in reversed(stack):
+            if a.kind in FUNCTION_KINDS:
+                fk = self.func_key(a)
+                self.note_entry(a, fk)
+                break
+        w = table.setdefault(key, {})
+        old = w.get(fk)
+        if old is None or where < old:
+            w[fk] = where
+
+    def note_entry(self, f, fk):
+        if fk in self.always:
+            return
+        name = f.spelling
+        if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
+                or name in ("main", "JNI_OnLoad") or name.startswith("Java_")
+                or (f.kind == K.CXX_METHOD and f.is_virtual_method())):
+            self.always.add(fk)
+            return
+        # An out-of-line definition of a virtual member: the declaration says so.
+        canon = f.canonical
+        if canon.kind == K.CXX_METHOD and canon.is_virtual_method():
+            self.always.add(fk)
+
+    # --- the walk ---
+    def run(self, path, args):
+        index = ci.Index.create()
+        try:
+            tu = index.parse(path, args=args)
+        except ci.TranslationUnitLoadError as e:
+            self.problems.append("%s: not parsed (%s)" % (path, e))
+            return
+        errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+        if errors:
+            self.problems.append("%s: %d parse errors, first: %s" % (self.rel_path(path), len(errors),
+                                                                    errors[0]))
+        main = os.path.realpath(path)
+        self.walk_top(tu.cursor, main)
+
+    def rel_path(self, p):
+        p = os.path.realpath(p)
+        return os.path.relpath(p, self.root)
+
+    def walk_top(self, parent, main):
+        for c in parent.get_children():
+            f = c.location.file
+            if f is None:
+                continue
+            rel = self.rel(f)
+            if not is_product(rel):
+                continue
+            if c.kind in (K.NAMESPACE, K.LINKAGE_SPEC):
+                self.walk_top(c, main)
+                continue
+            if os.path.realpath(f.name) != main:
+                seen_key = (rel, c.extent.start.offset, c.kind.value)
+                if seen_key in self.seen:
+                    continue
+                self.seen.add(seen_key)
+            self.walk(c, [])
+
+    def walk(self, c, stack):
+        try:
+            kind = c.kind
+        except ValueError:  # a kind newer than this binding knows
+            kind = None
+        stack.append(c)
+        try:
+            if kind == K.MEMBER_REF_EXPR or kind == K.DECL_REF_EXPR:
+                d = c.referenced
+                if d is not None:
+                    dk = d.kind
+                    if dk == K.FIELD_DECL or dk == K.VAR_DECL:
+                        key = self.member_key(d)
+                        if key is not None:
+                            how = classify(self, stack)
+                            if EXPLAIN:
+                                print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
+                            if how == "w":
+                                self.note_write(key, c, stack)
+                            elif how == "r":
+                                self.note_read(key, c, stack)
+                    elif dk in FUNCTION_KINDS:
+                        self.called.add(self.func_key(d))
+            elif kind == K.CALL_EXPR:
+                d = c.referenced
+                if d is not None and d.kind in FUNCTION_KINDS:
+                    self.called.add(self.func_key(d))
+                    if d.spelling in BULK_WRITERS and not is_product(self.rel(d.location.file)):
+                        self.bulk_write(c, stack)
+                    elif is_product(self.rel(d.location.file)):
+                        self.bulk_call(c, d, stack)
+            elif kind == K.OVERLOADED_DECL_REF:
+                # A name whose overload is picked later (a template's address in a table): every candidate.
+                for d in overloaded_decls(c):
+                    if d.kind in FUNCTION_KINDS and is_product(self.rel(d.location.file)):
+                        self.called.add(self.func_key(d))
+            elif kind == K.MEMBER_REF:
+                self.offset_of(c, stack)
+            elif kind == K.FIELD_DECL:
+                self.alias(c)
+            elif kind == K.INIT_LIST_EXPR:
+                self.aggregate(c, stack)
+            elif kind == K.CONSTRUCTOR:
+                self.member_inits(c, stack)
+            for ch in c.get_children():
+                self.walk(ch, stack)
+        finally:
+            stack.pop()
+
+    def offset_of(self, c, stack):
+        """offsetof(Record, member) outside a static_assert: a column table a loader writes through."""
+        if len(stack) < 2 or stack[-2].kind != K.UNEXPOSED_EXPR or c.referenced is None:
+            return
+        first = next(iter(stack[-2].get_children()), None)
+        if first is None or first.kind != K.TYPE_REF:
+            return
+        if any(a.kind == K.STATIC_ASSERT for a in stack):
+            return
+        key = self.member_key(c.referenced)
+        if key is not None:
+            self.note_write(key, c, stack)
+
+    def alias(self, c):
+        """A reference member bound to another member by its declaration: one word, two names."""
+        if c.type.get_canonical().kind != T.LVALUEREFERENCE:
+            return
+        key = self.member_key(c)
+        if key is None:
+            return
+        for e in c.get_children():
+            while e is not None and e.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+                e = next(iter(e.get_children()), None)
+            if e is not None and e.kind in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR) and e.referenced is not None:
+                target = self.member_key(e.referenced)
+                if target is not None and target != key:
+                    self.aliases[key] = target
+                return
+
+    def record_fields(self, t, nested=False, depth=0):
+        """The member keys of a record type (with nested records' members when asked)."""
+        t = t.get_canonical()
+        while t.kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY):
+            t = t.element_type.get_canonical()
+        if t.kind != T.RECORD or depth > 8:
+            return []
+        out = []
+        for f in t.get_fields():
+            k = self.member_key(f)
+            if k is not None:
+                out.append(k)
+            if nested:
+                out.extend(self.record_fields(f.type, True, depth + 1))
+        return out
+
+    def aggregate(self, c, stack):
+        t = c.type.get_canonical()
+        if t.kind != T.RECORD:
+            return
+        decl = t.get_declaration()
+        if not is_product(self.rel(decl.location.file)):
+            return
+        elems = list(c.get_children())
+        positional = 0
+        for e in elems:
+            if e.kind == K.UNEXPOSED_EXPR:
+                first = next(iter(e.get_children()), None)
+                if first is not None and first.kind == K.MEMBER_REF:
+                    key = self.member_key(first.referenced) if first.referenced else None
+                    if key is not None:
+                        self.note_write(key, first, stack)
+                    continue
+            positional += 1
+        if positional == 0:
+            return
+        bases = sum(1 for ch in decl.get_children() if ch.kind == K.CXX_BASE_SPECIFIER)
+        fields = [f for f in t.get_fields()]
+        for f in fields[:max(0, positional - bases)]:
+            key = self.member_key(f)
+            if key is not None:
+                self.note_write(key, c, stack)
+
+    def bulk_write(self, call, stack):
+        args = list(call.get_arguments())
+        if not args:
+            return
+        a = strip_to_object(args[0])
+        if a is None:
+            return
+        # Into a parameter of a template (a byte copier of any record): the callers' records.
+        param = self.param_index(a, stack)
+        if param is not None:
+            self.bulk_params.add((param[0], param[1]))
+        t = object_type(a)
+        if t is None:
+            return
+        for key in self.record_fields(t, nested=True):
+            self.note_write(key, call, stack)
+
+    def param_index(self, a, stack):
+        """(function key, index) when expression a names (the address of) a parameter of its function."""
+        if a.kind == K.UNARY_OPERATOR:
+            kids = list(a.get_children())
+            if len(kids) != 1:
+                return None
+            a = kids[0]
+            while a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+                a = next(iter(a.get_children()), None)
+                if a is None:
+                    return None
+        if a.kind != K.DECL_REF_EXPR or a.referenced is None or a.referenced.kind != K.PARM_DECL:
+            return None
+        for f in reversed(stack):
+            if f.kind in FUNCTION_KINDS:
+                parms = [p for p in f.get_children() if p.kind == K.PARM_DECL]
+                for n, p in enumerate(parms):
+                    if p == a.referenced or (p.spelling == a.referenced.spelling and
+                                             p.location.offset == a.referenced.location.offset):
+                        return (self.func_key(f), n)
+                return None
+            if f.kind == K.LAMBDA_EXPR:
+                return None
+        return None
+
+    def bulk_call(self, call, f, stack):
+        """A call handing a record (or a parameter) to a product function's writable parameter: kept
+        until the end, when the byte copiers among the callees are known."""
+        args = list(call.get_arguments())
+        if not args:
+            return
+        params = param_types(f)
+        callee = None
+        for j, arg in enumerate(args[:len(params)]):
+            if not (mutable_lref(params[j]) or mutable_pointer(params[j])):
+                continue
+            a = strip_to_object(arg)
+            if a is None:
+                continue
+            if callee is None:
+                callee = self.func_key(f)
+            param = self.param_index(a, stack)
+            if param is not None:
+                self.bulk_edges.add((callee, j, param[0], param[1]))
+                continue
+            t = object_type(a)
+            fields = self.record_fields(t, nested=True) if t is not None else []
+            if fields:
+                loc = call.location
+                fk = ""
+                for s in reversed(stack):
+                    if s.kind in FUNCTION_KINDS:
+                        fk = self.func_key(s)
+                        self.note_entry(s, fk)
+                        break
+                self.bulk_pending.append((callee, j, tuple(fields), fk, (self.rel(loc.file), loc.line)))
+
+    def member_inits(self, ctor, stack):
+        """A constructor's member initialisers write a member when they take a value from outside."""
+        kids = list(ctor.get_children())
+        for i, ch in enumerate(kids):
+            if ch.kind != K.MEMBER_REF or ch.referenced is None:
+                continue
+            key = self.member_key(ch.referenced)
+            if key is None:
+                continue
+            j = i + 1
+            outside = False
+            while j < len(kids) and kids[j].kind not in (K.MEMBER_REF, K.TYPE_REF, K.COMPOUND_STMT,
+                                                         K.TEMPLATE_REF):
+                if takes_outside_value(kids[j]):
+                    outside = True
+                j += 1
+            if outside:
+                self.note_write(key, ch, stack + [ctor])
+
+
+def strip_to_object(a):
+    """Through casts, parentheses and pointer arithmetic to the object expression."""
+    while a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR, K.BINARY_OPERATOR) or a.kind in CAST_KINDS:
+        kids = [k for k in a.get_children() if k.kind != K.TYPE_REF]
+        if not kids:
+            return None
+        a = kids[0] if a.kind == K.BINARY_OPERATOR else kids[-1]
+    return a
+
+
+def object_type(a):
+    """The type of the object an address or pointer expression points at."""
+    if a.kind == K.UNARY_OPERATOR and first_token(a) == "&":
+        kids = list(a.get_children())
+        return kids[0].type if kids else None
+    if is_pointer(a.type):
+        return strip_ref(a.type).get_pointee()
+    return a.type  # an array, or an object bound to a reference
+
+
+def takes_outside_value(e):
+    k = e.kind
+    if k == K.DECL_REF_EXPR or k == K.MEMBER_REF_EXPR:
+        d = e.referenced
+        if d is not None and d.kind in (K.PARM_DECL, K.VAR_DECL, K.FIELD_DECL):
+            if d.kind == K.VAR_DECL and d.type.is_const_qualified():
+                pass
+            else:
+                return True
+    if k == K.CALL_EXPR:
+        d = e.referenced
+        if d is not None and d.kind != K.CONSTRUCTOR:
+            return True
+    if k in (K.CXX_THIS_EXPR, K.CXX_NEW_EXPR, K.LAMBDA_EXPR):
+        return True
+    return any(takes_outside_value(ch) for ch in e.get_children())
+
+
+def same(a, b):
+    """One expression seen from two sides (an argument list and the children)."""
+    if a.kind != b.kind:
+        return False
+    x, y = a.extent, b.extent
+    return x.start.offset == y.start.offset and x.end.offset == y.end.offset and \
+        x.start.file is not None and y.start.file is not None and x.start.file.name == y.start.file.name
+
+
+def first_token(c):
+    for t in c.get_tokens():
+        return t.spelling
+    return None
+
+
+def operator_token(parent, lhs):
+    """The operator of a binary expression: the first token after its left operand."""
+    end = lhs.extent.end.offset
+    for t in parent.get_tokens():
+        if t.extent.start.offset >= end:
+            return t.spelling
+    return None
+
+
+def unary_token(parent, operand):
+    toks = list(parent.get_tokens())
+    if not toks:
+        return None
+    if parent.extent.start.offset == operand.extent.start.offset and \
+            parent.extent.start.file and operand.extent.start.file and \
+            parent.extent.start.file.name == operand.extent.start.file.name:
+        return toks[-1].spelling  # postfix
+    return toks[0].spelling
+
+
+def param_types(f):
+    try:
+        return list(f.type.argument_types())
+    except Exception:
+        return []
+
+
+def forwarding_or_value(f, j):
+    """For a function template, whether parameter j of the pattern is a forwarding reference."""
+    t = specialized_template(f)
+    if t is None:
+        return False
+    parms = [p for p in t.get_children() if p.kind == K.PARM_DECL]
+    if not parms:
+        return False
+    p = parms[j] if j < len(parms) else parms[-1]
+    spelled = p.type.spelling
+    return "&&" in spelled
+
+
+def enclosing_result(stack, i):
+    for a in reversed(stack[:i]):
+        if a.kind in FUNCTION_KINDS:
+            return a.result_type
+        if a.kind == K.LAMBDA_EXPR:
+            return None
+    return None
+
+
+ZERO = {"0", "0.0", "0.f", "0.0f", "0.F", "0.0F", "false", "nullptr", "NULL", "{}", "0u", "0U", "0L", "0LL"}
+
+
+def spelled(e):
+    text = "".join(t.spelling for t in e.get_tokens())
+    return "0" if text in ZERO else text
+
+
+def node_is_member(stack, i):
+    """Whether stack[i] is the member itself (through parentheses and implicit casts only)."""
+    for a in stack[i:-1]:
+        if a.kind not in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+            return False
+    return True
+
+
+def puts_back_default(field, rhs):
+    """`member = value` where value is the member's own default: a reset, not a new value."""
+    if field is None:
+        return False
+    while rhs.kind == K.BINARY_OPERATOR or rhs.kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+        kids = list(rhs.get_children())
+        if not kids:
+            return False
+        if rhs.kind == K.BINARY_OPERATOR:
+            if operator_token(rhs, kids[0]) != "=" or len(kids) != 2:
+                return False
+            rhs = kids[1]  # a = b = 0
+        else:
+            rhs = kids[0]
+    if rhs.kind not in (K.INTEGER_LITERAL, K.FLOATING_LITERAL, K.CXX_BOOL_LITERAL_EXPR,
+                        K.CXX_NULL_PTR_LITERAL_EXPR, K.INIT_LIST_EXPR):
+        return False
+    init = [ch for ch in field.get_children() if ch.kind not in (K.TYPE_REF, K.NAMESPACE_REF, K.TEMPLATE_REF)]
+    if field.kind != K.FIELD_DECL or not init:
+        return False
+    return spelled(init[-1]) == spelled(rhs)
+
+
+def classify(unit, stack):
+    """'w' for a write, 'r' for a read, None for neither (sizeof)."""
+    i = len(stack) - 1
+    node = stack[i]
+    cur = node.type
+    member_type = cur
+    arrow_ok = False
+    while i > 0:
+        parent = stack[i - 1]
+        k = parent.kind
+        if k == K.PAREN_EXPR or k == K.UNEXPOSED_EXPR:
+            node = parent
+            i -= 1
+            continue
+        if k in CAST_KINDS:
+            if mutable_lref(parent.type):
+                node, cur = parent, parent.type
+                i -= 1
+                continue
+            return "r"
+        if k == K.CXX_UNARY_EXPR:
+            return None
+        if k == K.ARRAY_SUBSCRIPT_EXPR:
+            kids = list(parent.get_children())
+            if kids and same(kids[0], node) and not (is_pointer(cur) and not arrow_ok):
+                node, cur = parent, parent.type
+                arrow_ok = False
+                i -= 1
+                continue
+            return "r"
+        if k == K.MEMBER_REF_EXPR:
+            # node is the object of a member access
+            if is_pointer(cur) and not arrow_ok:
+                return "r"
+            d = parent.referenced
+            if d is None:
+                return "r"
+            if d.kind == K.CXX_METHOD:
+                if d.is_static_method() or d.is_const_method():
+                    return "r"
+                if d.spelling in ACCESSORS and i >= 2 and stack[i - 2].kind == K.CALL_EXPR:
+                    node = stack[i - 2]
+                    cur = node.type
+                    arrow_ok = d.spelling == "operator->"
+                    i -= 2
+                    continue
+                return "w"
+            if d.kind == K.FIELD_DECL:
+                node, cur = parent, parent.type
+                arrow_ok = False
+                i -= 1
+                continue
+            return "r"
+        if k == K.CALL_EXPR:
+            f = parent.referenced
+            args = list(parent.get_arguments())
+            j = next((n for n, a in enumerate(args) if same(a, node)), None)
+            if f is None or j is None:
+                return "r"
+            name = f.spelling
+            params = param_types(f)
+            if f.kind == K.CXX_METHOD and name.startswith("operator") and not f.is_static_method() \
+                    and len(args) == len(params) + 1:
+                if j == 0:
+                    if f.is_const_method():
+                        return "r"
+                    if name in ACCESSORS:
+                        node, cur = parent, parent.type
+                        arrow_ok = name == "operator->"
+                        i -= 1
+                        continue
+                    if is_pointer(cur) and not arrow_ok:
+                        return "r"
+                    return "w"
+                j -= 1
+            if name in PASS_THROUGH and not is_product(unit.rel(f.location.file)):
+                node, cur = parent, parent.type
+                i -= 1
+                continue
+            if j >= len(params):
+                return "r"
+            pt = params[j]
+            if mutable_lref(pt):
+                if forwarding_or_value(f, j):
+                    return "r"
+                return "w"
+            if strip_ref(member_type).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) and \
+                    node is not stack[-1] and mutable_pointer(pt):
+                return "w"
+            return "r"
+        if k == K.BINARY_OPERATOR:
+            kids = list(parent.get_children())
+            if kids and same(kids[0], node):
+                op = operator_token(parent, node)
+                if op == "=" and node_is_member(stack, i) and len(kids) == 2 and \
+                        puts_back_default(stack[-1].referenced, kids[1]):
+                    return None
+                if op in ASSIGN_OPS:
+                    return "w"
+                if op == ",":
+                    return None
+            return "r"
+        if k == K.COMPOUND_ASSIGNMENT_OPERATOR:
+            kids = list(parent.get_children())
+            return "w" if kids and same(kids[0], node) else "r"
+        if k == K.UNARY_OPERATOR:
+            op = unary_token(parent, node)
+            if op in ("++", "--"):
+                return "w"
+            if op == "&":
+                return address_taken(unit, stack, i - 1, member_type)
+            return "r"
+        if k == K.CONDITIONAL_OPERATOR:
+            kids = list(parent.get_children())
+            if kids and same(kids[0], node):
+                return "r"
+            node = parent
+            i -= 1
+            continue
+        if k == K.VAR_DECL:
+            return "w" if mutable_lref(parent.type) else "r"
+        if k == K.CXX_FOR_RANGE_STMT:
+            kids = list(parent.get_children())
+            if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
+                return "w" if mutable_lref(kids[0].type) else "r"
+            return "r"
+        if k == K.RETURN_STMT:
+            rt = enclosing_result(stack, i - 1)
+            return "w" if rt is not None and mutable_lref(rt) else "r"
+        return "r"
+    return "r"
+
+
+def address_taken(unit, stack, i, member_type):
+    """&member: a write when the pointer may write (not a pointer to const where it lands)."""
+    if member_type.is_const_qualified():
+        return "r"
+    node = stack[i]
+    while i > 0:
+        parent = stack[i - 1]
+        k = parent.kind
+        if k in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+            node = parent
+            i -= 1
+            continue
+        if k in CAST_KINDS:
+            return "w" if mutable_pointer(parent.type) else "r"
+        if k == K.CALL_EXPR:
+            f = parent.referenced
+            args = list(parent.get_arguments())
+            j = next((n for n, a in enumerate(args) if same(a, node)), None)
+            if f is None or j is None:
+                return "w"
+            params = param_types(f)
+            if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and \
+                    len(args) == len(params) + 1:
+                j -= 1
+            if 0 <= j < len(params):
+                return "w" if mutable_pointer(params[j]) else "r"
+            return "r"
+        if k == K.VAR_DECL:
+            return "w" if mutable_pointer(parent.type) else "r"
+        if k == K.RETURN_STMT:
+            rt = enclosing_result(stack, i - 1)
+            return "w" if rt is None or mutable_pointer(rt) else "r"
+        if k == K.BINARY_OPERATOR:
+            # compared or assigned to a pointer: compared is a read
+            kids = list(parent.get_children())
+            if len(kids) == 2 and same(kids[1], node):
+                return "w" if mutable_pointer(kids[0].type) else "r"
+            return "r"
+        return "w" if mutable_pointer(node.type) else "r"
+    return "r"
+
+
+# --- the compile database ---
+
+def tu_args(entry):
+    if "arguments" in entry:
+        argv = list(entry["arguments"])
+    else:
+        argv = shlex.split(entry["command"])
+    out = []
+    skip = False
+    for a in argv[1:]:
+        if skip:
+            skip = False
+            continue
+        if a in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+            continue
+        if a in ("-c", "-MD", "-MMD") or a.startswith("-W") or a.startswith("-fsanitize") or \
+                a == entry["file"] or a.startswith("-fno-sanitize"):
+            continue
+        out.append(a)
+    out += ["-w", "-Wno-everything"]
+    return out
+
+
+def gather_parallel(root, build, jobs):
+    db_path = os.path.join(build, "compile_commands.json")
+    with open(db_path) as f:
+        db = json.load(f)
+    items = []
+    seen = set()
+    for e in db:
+        path = e["file"]
+        if not os.path.isabs(path):
+            path = os.path.join(e.get("directory", build), path)
+        path = os.path.realpath(path)
+        rel = os.path.relpath(path, root)
+        if not is_product(rel) or path in seen:
+            continue
+        seen.add(path)
+        items.append((path, tu_args(e)))
+    items.sort(key=lambda it: -os.path.getsize(it[0]))
+    jobs = max(1, min(jobs, len(items)))
+    # Each worker takes every jobs-th unit of the size-sorted list, keeps what it saw, and hands it
+    # over once: headers shared by its units are walked once per worker.
+    shares = [items[n::jobs] for n in range(jobs)]
+    if jobs == 1:
+        parts = [run_share((root, shares[0]))]
+    else:
+        ctx = multiprocessing.get_context("fork")
+        with ctx.Pool(jobs) as pool:
+            parts = pool.map(run_share, [(root, s) for s in shares], chunksize=1)
+    decls, reads, writes = {}, {}, {}
+    called, always, names, problems, aliases = set(), set(), {}, [], {}
+    bulk_params, bulk_edges, bulk_pending = set(), set(), []
+    for d, r, w, c, a, n, p, al, bp, be, bpend in parts:
+        aliases.update(al)
+        bulk_params |= bp
+        bulk_edges |= be
+        bulk_pending.extend(bpend)
+        for k, v in d.items():
+            decls.setdefault(k, v)
+        merge_uses(reads, r)
+        merge_uses(writes, w)
+        called.update(c)
+        always.update(a)
+        names.update(n)
+        problems.extend(p)
+    # Byte copiers: a parameter a copy writes into, and every parameter handed on to one.
+    grew = True
+    while grew:
+        grew = False
+        for callee, j, caller, n in bulk_edges:
+            if (callee, j) in bulk_params and (caller, n) not in bulk_params:
+                bulk_params.add((caller, n))
+                grew = True
+    for callee, j, fields, fk, where in bulk_pending:
+        if (callee, j) in bulk_params:
+            merge_uses(writes, {key: {fk: tuple(where)} for key in fields})
+    # A reference member's uses are its target's uses.
+    for alias, target in aliases.items():
+        decls.pop(alias, None)
+        merge_uses(reads, {target: reads.pop(alias, {})})
+        merge_uses(writes, {target: writes.pop(alias, {})})
+    return len(items), decls, reads, writes, called, always, names, problems
+
+
+def merge_uses(dst, src):
+    for k, v in src.items():
+        d = dst.setdefault(k, {})
+        for fk, loc in v.items():
+            if fk not in d or loc < d[fk]:
+                d[fk] = loc
+
+
+def run_share(arg):
+    root, share = arg
+    sys.setrecursionlimit(20000)
+    u = Unit(root)
+    for path, args in share:
+        u.run(path, args)
+    return (u.decls, u.reads, u.writes, u.called, u.always, u.func_names, u.problems, u.aliases,
+            u.bulk_params, u.bulk_edges, u.bulk_pending)
+
+
+# --- the lists ---
+
+def read_list(path):
+    """Entries of a list file: 'Class::member: why' lines; '#' comments and area headers skipped."""
+    out = {}
+    if not os.path.exists(path):
+        return out
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            s = line.strip()
+            if not s or s.startswith("#"):
+                continue
+            name, _, why = s.partition(" ")
+            name = name.rstrip(":")
+            out[name] = (n, why.strip())
+    return out
+
+
+def write_open(path, findings, decls):
+    groups = {}
+    for key, where in findings.items():
+        # By where it is read: that is the part of the game that runs on the missing word.
+        groups.setdefault(area_of(where[0]), []).append((key, where))
+    order = [a for a, _ in AREAS] + [OTHER_AREA]
+    lines = ["# Members the game reads and writes nowhere, known and not yet mended, by area.",
+             "# Regenerated by: tools/wordcheck/wordcheck.py --build build --update-open",
+             ""]
+    for area in order:
+        if area not in groups:
+            continue
+        lines.append("# %s" % area)
+        for key, where in sorted(groups[area]):
+            lines.append("%s %s:%d" % (key, where[0], where[1]))
+        lines.append("")
+    with open(path, "w") as f:
+        f.write("\n".join(lines).rstrip("\n") + "\n")
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.realpath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--root", default=os.path.realpath(os.path.join(here, "..", "..")),
+                    help="the source tree (default: this repository)")
+    ap.add_argument("--build", default=None, help="the build folder with compile_commands.json")
+    ap.add_argument("--allowed", default=None, help="the allow-list (default: allowed.txt beside this)")
+    ap.add_argument("--open", dest="open_list", default=None,
+                    help="the list of known findings (default: open.txt beside this)")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    ap.add_argument("--update-open", action="store_true",
+                    help="rewrite the open list from the current findings (the allow-list stays)")
+    ap.add_argument("--results", default=None,
+                    help="save what the parse gathered to this JSON file, or reuse it when it exists")
+    ap.add_argument("--write-only", action="store_true",
+                    help="also print every member written and never read")
+    a = ap.parse_args(argv)
+    root = os.path.realpath(a.root)
+    build = os.path.realpath(a.build or os.path.join(root, "build"))
+    allowed_path = a.allowed or os.path.join(here, "allowed.txt")
+    open_path = a.open_list or os.path.join(here, "open.txt")
+    if not os.path.exists(os.path.join(build, "compile_commands.json")):
+        print("wordcheck: no compile_commands.json in %s (configure the build first)" % build)
+        return 2
+
+    started = time.monotonic()
+    if a.results and os.path.exists(a.results):
+        with open(a.results) as f:
+            saved = json.load(f)
+        units, decls, reads, writes, names, problems = (saved[k] for k in (
+            "units", "decls", "reads", "writes", "names", "problems"))
+        called, always = set(saved["called"]), set(saved["always"])
+    else:
+        units, decls, reads, writes, called, always, names, problems = gather_parallel(root, build, a.jobs)
+        if a.results:
+            with open(a.results, "w") as f:
+                json.dump({"units": units, "decls": decls, "reads": reads, "writes": writes, "names": names,
+                           "problems": problems, "called": sorted(called), "always": sorted(always)}, f)
+    reads = {k: {fk: tuple(loc) for fk, loc in r.items()} for k, r in reads.items()}
+    writes = {k: {fk: tuple(loc) for fk, loc in w.items()} for k, w in writes.items()}
+    decls = {k: tuple(v) for k, v in decls.items()}
+    for p in problems:
+        print("wordcheck: warning: %s" % p)
+
+    def live(fk):
+        return fk == "" or fk in always or fk in called
+
+    # Only uses in functions that can run count: a read in a function nothing calls reads nothing.
+    live_reads = {k: min(loc for fk, loc in r.items() if live(fk))
+                  for k, r in reads.items() if any(live(fk) for fk in r)}
+    findings = {}
+    dead_writers = {}
+    for key, where in live_reads.items():
+        w = writes.get(key, {})
+        if not any(live(fk) for fk in w):
+            findings[key] = where
+            if w:
+                dead_writers[key] = sorted(names.get(fk, fk) for fk in w)
+    write_only = {}
+    for key, w in writes.items():
+        if key not in live_reads and any(live(fk) for fk in w):
+            write_only[key] = min(loc for fk, loc in w.items() if live(fk))
+
+    allowed = read_list(allowed_path)
+    status = 0
+    if a.update_open:
+        write_open(open_path, {k: v for k, v in findings.items() if k not in allowed}, decls)
+    opened = read_list(open_path)
+
+    counts = {"open": 0, "allowed": 0, "new": 0}
+    for key in sorted(findings, key=lambda k: findings[k]):
+        f, line = findings[key]
+        text = "%s:%d %s: read here, written nowhere" % (f, line, key)
+        if key in dead_writers:
+            text += " (its writers run nowhere in the game: %s)" % ", ".join(dead_writers[key])
+        if key in allowed:
+            counts["allowed"] += 1
+            continue
+        if key in opened:
+            counts["open"] += 1
+            print("open: " + text)
+            continue
+        counts["new"] += 1
+        status = 1
+        print(text)
+    for path, entries in ((allowed_path, allowed), (open_path, opened)):
+        for key, (n, _) in sorted(entries.items(), key=lambda e: e[1][0]):
+            if key not in findings:
+                status = 1
+                print("%s:%d %s: no longer a finding; take it off the list" % (
+                    os.path.relpath(path, root) if path.startswith(root) else path, n, key))
+    if a.write_only:
+        for key in sorted(write_only, key=lambda k: write_only[k]):
+            f, line = write_only[key]
+            print("%s:%d %s: written here, read nowhere" % (f, line, key))
+    elapsed = time.monotonic() - started
+    print("wordcheck: %d units, %d members; %d read and written nowhere (%d new, %d open, %d allowed); "
+          "%d written and read nowhere; %.1f s" % (
+              units, len(decls), len(findings), counts["new"], counts["open"], counts["allowed"],
+              len(write_only), elapsed))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
