@@ -105,6 +105,8 @@ const char* AppUsage() {
            "  --frames N             stop after N frames (a window otherwise runs until closed)\n"
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
+           "  --wait-replies         every frame starts once the server has answered what was asked, so\n"
+           "                         scripted taps meet the same screens however slow the server is\n"
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
            "                         at X2,Y2; repeatable\n"
@@ -169,6 +171,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.battle = int(n);
         } else if (a == "--headless") {
             o.run.headless = true;
+        } else if (a == "--wait-replies") {
+            o.run.waitReplies = true;
         } else if (a == "--window") {
             o.run.headless = false;
         } else if (a == "--package") {

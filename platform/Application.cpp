@@ -104,6 +104,8 @@ bool Application::StepFrame() {
     if (!m_launched || m_quit || director.IsEnded()) return false;
     if (m_config.frames >= 0 && m_framesDrawn >= m_config.frames) return false;
 
+    if (m_config.waitReplies && !HttpClient::Get().WaitForReplies(60000))
+        LogWarning("Application: a server request is still unanswered after a minute; frames go on");
     Events events(*this);
     m_view->PollEvents(events);
     if (m_quit) return false;

@@ -32,6 +32,9 @@ struct RunConfig {
     std::vector<ScheduledTap> taps;
     std::vector<ScheduledDrag> drags;
     int width = 1136, height = 640;
+    // Each frame starts once every server request asked so far is answered (a scripted run: its taps
+    // then meet the same screens on any machine). A request unanswered after a minute no longer holds it.
+    bool waitReplies = false;
 };
 
 class Application {

@@ -47,6 +47,7 @@ void FrameQueue::Pump() {
 
 void FrameQueue::Reset() {
     m_hooks.clear();
+    m_pumpThread.store(std::thread::id());
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tasks.clear();
 }

@@ -26,7 +26,7 @@ public:
     // Tasks posted while it runs wait for the next pump.
     void Pump();
 
-    // Drops hooks and waiting tasks (tests, end of run).
+    // Drops hooks and waiting tasks and forgets the GL thread until the next pump (tests, end of run).
     void Reset();
 
     size_t PendingTasks() const;

@@ -3,6 +3,7 @@
 #include "platform/FrameQueue.h"
 #include "platform/Log.h"
 
+#include <chrono>
 #include <curl/curl.h>
 
 namespace plat {
@@ -62,6 +63,11 @@ int HttpClient::GetOutstanding() const {
     return m_outstanding;
 }
 
+bool HttpClient::WaitForReplies(long ms) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_answered.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_unanswered == 0; });
+}
+
 void HttpClient::EnsureWorker() {
     // Called with m_mutex held.
     if (m_worker.joinable()) return;
@@ -75,6 +81,7 @@ void HttpClient::Send(HttpRequest request) {
     EnsureWorker();
     m_queue.push_back(std::move(request));
     ++m_outstanding;
+    ++m_unanswered;
     m_wake.notify_one();
 }
 
@@ -83,6 +90,7 @@ void HttpClient::SendImmediate(HttpRequest request) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ReapImmediates();
     ++m_outstanding;
+    ++m_unanswered;
     auto done = std::make_shared<bool>(false);
     m_immediates.push_back({std::thread([this, request = std::move(request), done] {
                                 HttpResponse response = Perform(request);
@@ -185,6 +193,17 @@ void HttpClient::Deliver(HttpResponse response) {
         if (m_stopping) return; // shutting down: nobody pumps for this reply any more
         generation = m_generation;
     }
+    // Counted as answered only once the reply is in the frame queue, so the next pump finds it.
+    struct Answered {
+        HttpClient* client;
+        ~Answered() {
+            {
+                std::lock_guard<std::mutex> lock(client->m_mutex);
+                if (client->m_unanswered > 0) --client->m_unanswered;
+            }
+            client->m_answered.notify_all();
+        }
+    } answered{this};
     FrameQueue::Get().Post([this, generation, response = std::move(response)] {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -213,7 +232,9 @@ void HttpClient::Shutdown() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopping = false;
     m_outstanding = 0;
+    m_unanswered = 0;
     ++m_generation;
+    m_answered.notify_all();
 }
 
 } // namespace plat

@@ -59,6 +59,11 @@ public:
     // Requests handed over and not yet answered inside a frame (queued, in flight or awaiting the pump).
     int GetOutstanding() const;
 
+    // Any thread but the worker's. Returns once no request is queued or in flight (every reply waits for
+    // the pump), or after ms; false then. Scripted runs wait here so that their frames never outrun the
+    // server: a reply lands in the frame after its request, however busy the machine.
+    bool WaitForReplies(long ms);
+
     // Drops the queue, waits for transfers in flight (bounded by the timeouts) and joins the threads.
     // Replies already waiting for the frame are dropped. The client can be used again afterwards.
     void Shutdown();
@@ -85,6 +90,8 @@ private:
     std::vector<Immediate> m_immediates;
     bool m_stopping = false;
     int m_outstanding = 0;
+    int m_unanswered = 0; // queued or in flight: no reply posted to the frame queue yet
+    std::condition_variable m_answered;
     unsigned m_generation = 0; // replies of an earlier generation are dropped after Shutdown
     long m_connectMs = 10000;
     long m_totalMs = 30000;

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <new>
 #include <pthread.h>
-#include <unistd.h>
 
 namespace plat::files {
 
@@ -19,15 +18,41 @@ SaveWriter& SaveWriter::Get() {
         std::atexit([] { Get().Finish(); });
         // A fork never copies the lock while the writer thread holds it.
         ::pthread_atfork([] { Get().m_mutex.lock(); }, [] { Get().m_mutex.unlock(); },
-                         [] { Get().m_mutex.unlock(); });
+                         [] { Get().StartOverInChild(); });
         return w;
     }();
     return *writer;
 }
 
+void SaveWriter::StartOverInChild() {
+    // The condition variables still count the parent's waiters (its writer thread among them), and a
+    // signal in the child would wait for them for ever; the thread handle names a thread the child
+    // does not have. Neither is destroyed: that too would wait for the waiters. What was waiting or
+    // being written is the parent's to write.
+    ::new (&m_wake) std::condition_variable;
+    ::new (&m_done) std::condition_variable;
+    ::new (&m_thread) std::thread;
+    m_jobs.clear();
+    m_current = Job{};
+    m_busy = false;
+    m_failed = false;
+    m_held = false;
+    m_mutex.unlock();
+}
+
+void SaveWriter::HoldForTest(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = held;
+    }
+    m_wake.notify_all();
+}
+
 void SaveWriter::Finish() {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_held = false;
+        m_wake.notify_all();
         // What the game asked to save reaches the disk before the process ends.
         m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
         m_finished = true;
@@ -61,15 +86,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     } else {
         m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
     }
-    if (!m_thread.joinable()) {
-        m_thread = std::thread([this] { Run(); });
-        m_threadPid = ::getpid();
-    } else if (m_threadPid != ::getpid()) {
-        // A forked child: the writer thread stayed in the parent, and its handle here names nothing
-        // that could be joined or detached.
-        ::new (&m_thread) std::thread([this] { Run(); });
-        m_threadPid = ::getpid();
-    }
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
 }
@@ -104,7 +121,7 @@ bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& byt
 void SaveWriter::Run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_finished || !m_jobs.empty(); });
+        m_wake.wait(lock, [this] { return m_finished || (!m_jobs.empty() && !m_held); });
         if (m_jobs.empty()) return;
         m_current = std::move(m_jobs.front());
         m_jobs.pop_front();

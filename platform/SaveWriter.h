@@ -36,6 +36,10 @@ public:
     // written), which is what the file is about to hold; false when there is none.
     bool Latest(const std::string& path, std::vector<unsigned char>& bytes) const;
 
+    // Test seam: while held the writer takes no next save, as if a slow disk kept it busy, so a test
+    // can queue saves behind each other. The game never holds it; exit writes through a hold.
+    void HoldForTest(bool held);
+
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
@@ -51,6 +55,8 @@ private:
     void Finish();
     // False when the file was not replaced; logs why.
     bool Write(Job& job);
+    // In a forked child, which has only the forking thread: a writer anew.
+    void StartOverInChild();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake, m_done;
@@ -61,8 +67,8 @@ private:
     std::vector<unsigned char> m_spare;
     bool m_failed = false;
     bool m_finished = false;
+    bool m_held = false;
     std::thread m_thread;
-    int m_threadPid = 0; // the process the thread runs in
 };
 
 } // namespace plat::files

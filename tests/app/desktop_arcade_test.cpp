@@ -77,7 +77,7 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
 
     const std::string cmd = "GAME_SERVER_ROOT=" + server.Root() + " ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
-                            " --headless --log-level debug --frames 700 --screenshot-every 50 --screenshot-dir " + dir.File("shots") + " " +
+                            " --headless --log-level debug --wait-replies --frames 700 --screenshot-every 50 --screenshot-dir " + dir.File("shots") + " " +
                             c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000400.png"))) << "the map";

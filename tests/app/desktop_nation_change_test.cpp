@@ -35,7 +35,7 @@ const char* const c_szSession = "--touch 568,320@40 "  // title
 int RunSession(const testing_support::TempDir& dir, const std::string& root) {
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + root + " " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
-                            " --headless --frames 760 --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
+                            " --headless --wait-replies --frames 760 --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
                             " " + c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
 }

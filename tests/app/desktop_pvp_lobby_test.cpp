@@ -50,7 +50,7 @@ template <class T> void WriteRecord(const testing_support::TempDir& dir, const s
 int RunSession(const testing_support::TempDir& dir, const std::string& root, int frames, const std::string& script) {
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + root + " " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
-                            " --headless --log-level debug --frames " + std::to_string(frames) + " --screenshot-every 10 --screenshot-dir " +
+                            " --headless --log-level debug --wait-replies --frames " + std::to_string(frames) + " --screenshot-every 10 --screenshot-dir " +
                             dir.File("shots") + " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
 }

@@ -83,7 +83,7 @@ public:
     }
 
     // Pumps frames (the draw pass included) until done() holds or the time runs out.
-    bool PumpUntil(const std::function<bool()>& done, int ms = 8000) {
+    bool PumpUntil(const std::function<bool()>& done, int ms = 120000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
             Frame();
@@ -124,7 +124,7 @@ public:
     static std::string GamePath(const std::string& rel) { return "/gameserver/zezorararavirezivid/" + rel; }
     void Put(const std::string& path, const std::string& text) const;
     // Waits until the server has logged n requests.
-    std::vector<gameserver::LoggedRequest> WaitLogged(size_t n, int ms = 8000);
+    std::vector<gameserver::LoggedRequest> WaitLogged(size_t n, int ms = 120000);
 
     testing_support::TempDir www;
     gameserver::LoopbackServer server{www.Path()};

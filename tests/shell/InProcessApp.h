@@ -62,6 +62,9 @@ protected:
         app = CreateApplication();
         plat::RunConfig cfg;
         cfg.frames = 1000000;
+        // The frames wait for the server's replies: what a test steps towards comes in the same frame
+        // on a busy machine as on a quiet one.
+        cfg.waitReplies = true;
         ASSERT_TRUE(app->Launch(cfg));
         while (app->GetFramesDrawn() < 41)
             ASSERT_TRUE(app->StepFrame());

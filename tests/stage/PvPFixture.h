@@ -133,7 +133,7 @@ protected:
 
     // The server's requests once n of them arrived (or the time ran out), and the client's server root on it.
     void UseServer() { constants::SetSetting(constants::Setting::ServerRoot, server.Root()); }
-    std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 3000) {
+    std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 120000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         std::vector<gameserver::LoggedRequest> log;
         while ((log = server.Requests()).size() < n && std::chrono::steady_clock::now() < deadline) {

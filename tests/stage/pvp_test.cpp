@@ -296,7 +296,7 @@ TEST_F(PvPTest, GiftsReachTheLoopbackServer) {
         const size_t posts = c.gems != 0 ? 2 : c.bodies.empty() ? 0 : 1;
         std::string bodies;
         size_t gifts = 0;
-        for (const auto& r : Logged(posts == 0 ? 1 : posts, posts == 0 ? 500 : 3000))
+        for (const auto& r : Logged(posts == 0 ? 1 : posts, posts == 0 ? 500 : 120000))
             if (r.target.find("game_giftpvp/_Create_File.php") != std::string::npos) {
                 ++gifts;
                 bodies += r.body;

@@ -46,21 +46,24 @@ struct StatFormulaTest : ::testing::Test {
     const XStatePlayer* plain = nullptr; // growth 0.1 everywhere, attacks 100, 50.9
     const XStatePlayer* steep = nullptr; // growth 0.5, attack 10
     const XStatePlayer* noAttack = nullptr;
+    const XStatePlayer* apart = nullptr; // growths 0.1 HP, 0.2 DP, 0.3 attack
 
     StatFormulaTest() {
         plat::LogCapture quiet; // the loader echoes every value
         loader->LoadData(
             formats::WriteStatTable({Row(1, 1000.7f, 40, 0.1f, 0.1f, 0.1f, {100, 50.9f}),
-                                     Row(2, 80, 0.5f, 0.5f, 0.5f, 0.5f, {10}), Row(3, 0.4f, 3, 0, 0, 0, {})}),
+                                     Row(2, 80, 0.5f, 0.5f, 0.5f, 0.5f, {10}), Row(3, 0.4f, 3, 0, 0, 0, {}),
+                                     Row(4, 500, 50, 0.1f, 0.2f, 0.3f, {20})}),
             0);
         plain = loader->GetXState(0, 1);
         steep = loader->GetXState(0, 2);
         noAttack = loader->GetXState(0, 3);
+        apart = loader->GetXState(0, 4);
     }
 };
 
 TEST_F(StatFormulaTest, SetAbilitiesLevelsEachStatAndFloorsAtOneTenth) {
-    ASSERT_TRUE(plain && steep && noAttack);
+    ASSERT_TRUE(plain && steep && noAttack && apart);
     const struct {
         const XStatePlayer* row;
         int64_t lv, ap, hp, dp;
@@ -70,6 +73,8 @@ TEST_F(StatFormulaTest, SetAbilitiesLevelsEachStatAndFloorsAtOneTenth) {
         // 100 x (1 + 0.1 x 10) = 200; x 1.25 + 5 = 255. HP 1000 x 2 = 2000, + 10 %, - 1. DP takes no bonus.
         {plain, 10, 100, 1000, 40, 5, 0.25f, -1, 0.1f, 255, 2199, 80},
         {plain, 0, 100, 1000, 40, 0, 0, 0, 0, 100, 1000, 40},
+        // Each stat by its own growth: attack 100 x (1 + 0.3 x 10), HP 1000 x (1 + 0.1 x 10), DP 40 x (1 + 0.2 x 10).
+        {apart, 10, 100, 1000, 40, 0, 0, 0, 0, 400, 2000, 120},
         // Zero inputs stay zero.
         {plain, 10, 0, 0, 0, 5, 0, 5, 0, 0, 0, 0},
         // Results under 1: floored at 0.1, stored as 0.

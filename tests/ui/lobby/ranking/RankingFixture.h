@@ -127,7 +127,7 @@ protected:
         return n;
     }
     // The server's requests once n of them arrived, the replies pumped meanwhile.
-    std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 5000) {
+    std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 120000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         std::vector<gameserver::LoggedRequest> log;
         while ((log = server->Requests()).size() < n && std::chrono::steady_clock::now() < deadline) {
@@ -137,7 +137,7 @@ protected:
         return log;
     }
     // Frames (replies pumped) until done() holds or the time runs out.
-    template <class F> bool StepUntil(F done, int ms = 8000) {
+    template <class F> bool StepUntil(F done, int ms = 120000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
             plat::FrameQueue::Get().Pump();

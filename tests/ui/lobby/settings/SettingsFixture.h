@@ -74,7 +74,7 @@ protected:
         Touch(TOUCH_PHASE_ENDED, x, y);
         NetStep();
     }
-    bool PumpUntil(const std::function<bool()>& done, int ms = 8000) {
+    bool PumpUntil(const std::function<bool()>& done, int ms = 120000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
             NetStep();

@@ -25,7 +25,7 @@ int RunGame(const testing_support::TempDir& dir, const std::string& save, const 
         const gameserver::LoopbackServer& server, int frames, const std::string& script) {
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + server.Root() + " " +
                             desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File(save) + " --headless --frames " + std::to_string(frames) +
+                            dir.File(save) + " --headless --wait-replies --frames " + std::to_string(frames) +
                             " --screenshot-every 20 --screenshot-dir " + dir.File(shots) + " " + script + " > " +
                             dir.File(save + ".out") + " 2> " + dir.File(save + ".err");
     return std::system(cmd.c_str());

@@ -98,17 +98,25 @@ TEST_F(DeckModelTest, HeroPlacementFillsTheFirstFreeSlotOfTheRightDeck) {
     auto& main = Row(s.m_vMiniShopDeck, 45, 0);
     auto& row1 = Row(s.m_vMiniShopNewDeck, 40000, 1);
     auto& row2 = Row(s.m_vMiniShopNewDeck02, 40008, 2);
-    // Main deck in front with a free slot 2.
-    for (int k = 0; k < 8; ++k) {
-        main[k]->m_iPlayerID = 45 + k;
-        main[k]->m_bOpen = k == 2 ? 0 : 1;
-        Slots()[0][k] = {k == 2 ? 0 : 1, 45 + k, 0};
+    // Main deck in front with one free slot, the last one among them: the hero takes it, in the
+    // scene and in the saved deck record, before any new deck.
+    for (const int free : {7, 2}) {
+        SCOPED_TRACE(free);
+        for (int k = 0; k < 8; ++k) {
+            main[k]->m_iPlayerID = 45 + k;
+            main[k]->m_bOpen = k == free ? 0 : 1;
+            Slots()[0][k] = {k == free ? 0 : 1, 45 + k, 0};
+        }
+        EXPECT_EQ(s.SetBuyPlayerBattleSlotHeroes(10, 1), 1);
+        EXPECT_EQ(main[free]->m_iPlayerID, 55);
+        EXPECT_EQ(main[free]->m_bOpen, 1);
+        EXPECT_EQ(row1[0]->m_iPlayerID, -1) << "not in new deck 1";
+        ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEEXT}));
+        IO().m_pXFileIOGameExt->OnLoad();
+        EXPECT_EQ(Slots()[0][free].bOpen, 1);
+        EXPECT_EQ(Slots()[0][free].iType, 55);
+        EXPECT_EQ(Slots()[1][0].bOpen, 0);
     }
-    EXPECT_EQ(s.SetBuyPlayerBattleSlotHeroes(10, 1), 1);
-    EXPECT_EQ(main[2]->m_iPlayerID, 55);
-    EXPECT_EQ(main[2]->m_bOpen, 1);
-    EXPECT_EQ(Slots()[0][2].bOpen, 1);
-    EXPECT_EQ(Slots()[0][2].iType, 55);
     // Main deck full: new deck 1 takes it, then new deck 2 once new deck 1 is full.
     EXPECT_EQ(s.SetBuyPlayerBattleSlotHeroes(11, 1), 1);
     EXPECT_EQ(row1[0]->m_iPlayerID, 56);

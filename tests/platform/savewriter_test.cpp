@@ -1,0 +1,73 @@
+// The save writer thread: a forked child that saves, and two saves of one record that join in the queue.
+#include "platform/SaveWriter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using plat::files::SaveWriter;
+
+std::string Text(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+void SaveText(const std::string& path, const std::string& text, bool keepOriginal) {
+    SaveWriter::Get().Save(path, text.data(), text.size(), keepOriginal);
+}
+
+} // namespace
+
+// The parent's writer thread is asleep on its wake-up when the fork copies the process; the child's
+// saves must still reach its disk, and its Wait must return.
+TEST(SaveWriterTest, AChildForkedAfterASaveSavesAndWaits) {
+    testing_support::TempDir dir;
+    SaveText(dir.File("parent"), "before the fork", false);
+    ASSERT_TRUE(SaveWriter::Get().Wait());
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Each save wakes a writer that waits again after it: the second wake-up is the one that
+        // would wait on the parent's sleeper.
+        bool ok = true;
+        for (int i = 0; i < 3; ++i) {
+            SaveText(dir.File("child"), "from the child " + std::to_string(i), false);
+            ok = SaveWriter::Get().Wait() && ok;
+        }
+        std::_Exit(ok ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Text(dir.Read("child")), "from the child 2");
+    // The parent's writer goes on as before.
+    SaveText(dir.File("parent"), "after the fork", false);
+    ASSERT_TRUE(SaveWriter::Get().Wait());
+    EXPECT_EQ(Text(dir.Read("parent")), "after the fork");
+}
+
+// A record of an older layout is saved with its original kept; a plain save of it asked before the
+// writer got to the first takes its place in the queue, and must still keep the original first.
+TEST(SaveWriterTest, APlainSaveJoiningAKeepingOneStillKeepsTheOriginal) {
+    testing_support::TempDir dir;
+    dir.Write("record", "older layout");
+    const std::string path = dir.File("record");
+    SaveWriter& writer = SaveWriter::Get();
+    writer.HoldForTest(true);
+    SaveText(path, "first save", true);
+    SaveText(path, "second save", false);
+    std::vector<unsigned char> latest;
+    ASSERT_TRUE(writer.Latest(path, latest));
+    EXPECT_EQ(Text(latest), "second save");
+    writer.HoldForTest(false);
+    ASSERT_TRUE(writer.Wait());
+    EXPECT_EQ(Text(dir.Read("record")), "second save");
+    ASSERT_TRUE(std::filesystem::exists(dir.File("record.bak")));
+    EXPECT_EQ(Text(dir.Read("record.bak")), "older layout");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("record.bak2")));
+}
