@@ -1,7 +1,8 @@
 // A session in the hero window of the desktop program, by scripted taps and drags over the demo player's
 // save: open from the lobby, end the guided deck step with a swipe, scroll, buy hero 14 (its offer refused
 // first), move it in the deck, sort, clear the front deck, take the hero in again and close. The deck on
-// disk is the one the window closed with, and a restart that opens and closes the window keeps it.
+// disk is the one the window closed with, and a restart that opens and closes the window keeps it, its
+// cleared slots freed by the new lobby.
 #include "state/CXFileIOGameExt.h"
 #include "DesktopProgram.h"
 
@@ -67,14 +68,23 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
     // deck behind it is as the demo player left it.
     EXPECT_EQ(after->m_XBattleSlot[1][0].bOpen, 1);
     EXPECT_EQ(after->m_XBattleSlot[1][0].iType, c_iBoughtUnit);
-    for (int s = 1; s < 8; ++s) EXPECT_EQ(after->m_XBattleSlot[1][s].iType, -1) << "slot " << s << " cleared";
+    // The cleared slots stay taken and empty on disk until the lobby is built again.
+    for (int s = 1; s < 8; ++s) {
+        EXPECT_EQ(after->m_XBattleSlot[1][s].bOpen, 1) << "slot " << s << " cleared";
+        EXPECT_EQ(after->m_XBattleSlot[1][s].iType, -1) << "slot " << s << " cleared";
+    }
     for (int s = 0; s < 8; ++s) {
         EXPECT_EQ(after->m_XBattleSlot[0][s].bOpen, 1) << s;
         EXPECT_EQ(after->m_XBattleSlot[0][s].iType, 45 + s) << s;
     }
 
-    // A restart: the lobby is built from the records, the window opens on them and closes with them.
-    const auto saved = dir.Read("save/xfileio_gameext.xpp");
+    // A restart: the lobby is built from the records, which frees the cleared slots, the window opens on
+    // them and closes with them; nothing else changes.
+    after->m_XBattleSlot[1][0].bOpen = 1;
+    for (int s = 1; s < 8; ++s) after->m_XBattleSlot[1][s].bOpen = 0;
     ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280"), 0);
-    EXPECT_TRUE(dir.Read("save/xfileio_gameext.xpp") == saved);
+    const auto restarted = ReadGameExt(dir);
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(restarted.get()), static_cast<const void*>(after.get()), sizeof(CXFileIOGameExt)), 0);
+    for (int s = 1; s < 8; ++s) EXPECT_EQ(restarted->m_XBattleSlot[1][s].bOpen, 0) << s;
 }

@@ -1099,7 +1099,6 @@ public:
     int m_bModeLobbyStart = 0;        // raised by the mode lobbies' start buttons
     int m_bMiniShopDeckJoin = 0;      // the selected hero's deck-join button is shown
     int m_bMiniShopDeckFull = 0;      // the deck-full hint
-    int m_iPendingButton = 0;         // 2 asks for a press of lobby button 332; 3 taken
     int m_iVersusMatchBase = 0;
     int m_iShopOfferCount = 0;
     int64_t m_iBonusGoldADS = 0;      // the granted ad bonus and its flag

@@ -311,7 +311,7 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
         b.m_iItemCount = saved->iKey;
         return;
     }
-    if (!b.m_bAvailable) return;
+    if (!b.m_bUnlocked) return; // a locked item button takes no part
     if (saved->fValue < 0) {
         // A negative count is repaired at once, in both records.
         saved->fValue = 0;

@@ -26,10 +26,10 @@ void CXGameUIScene::SetBattlePVPFriends(int slot) {
     m_bOpenPVPFriends = 1;
     m_pPVPFriendsFocus = nullptr;
     m_iPVPFriendsSlot = slot;
-    // A confirmed PVP notice is shown through button 332 now.
+    // After the first PVP notice was confirmed, the friends window opens under the second one.
     if (m_pXGameUIStage && m_pXGameUIStage->m_bPVPNotice != 0) {
         m_pXGameUIStage->m_bPVPNotice = 0;
-        m_iPendingButton = 2;
+        m_iConfirmLevelUpID = 332;
     }
 }
 

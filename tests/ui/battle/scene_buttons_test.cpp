@@ -590,7 +590,7 @@ TEST_F(DeckTest, ItemLevelsIntoTheLobbyButtonsAndTheBattleTable) {
     const int ids[4] = {260, 262, 267, 261};
     for (int i = 0; i < 4; ++i) {
         items[i].m_iID = ids[i];
-        items[i].m_bAvailable = i != 3;
+        items[i].m_bUnlocked = i != 3; // a locked button is left alone
         Scene().m_vMiniShopFactory.push_back(&items[i]);
     }
     items[3].m_iItemCount = 9;

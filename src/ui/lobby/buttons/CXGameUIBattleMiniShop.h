@@ -155,12 +155,13 @@ public:
     int m_bShakeHold = 0;
     int m_iBonusADSMode = 0; // 0 the gold amount is shown, 1 the second amount
     int m_bCard = 0;         // drawn as a power-up card
+    // A deck slot the bar's clear emptied: its saved slot stays taken and empty until the entry is active again.
+    int m_bCleared = 0;
     // ---- Words of the scene's creation and item refresh ----
     int m_bSelectable = 1; // a press makes it the lobby's selection
     float m_fPrice = 0;
     int m_iItemNo = 0; // the small item number of a grid entry; costume entries: the hero
     int m_iItemSub = 0;
-    int m_bAvailable = 0; // item entries: the saved held word
     int64_t m_iItemCount = 0; // item entries: the saved count and level
     int64_t m_iItemLevel = 0;
     int64_t m_iDefenseCount = 0;

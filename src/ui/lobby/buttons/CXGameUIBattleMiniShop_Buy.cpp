@@ -15,6 +15,7 @@
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/ItemTables.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopBuy.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
@@ -286,15 +287,14 @@ void BuyHero(XBuy& x) {
 
 struct XUnitFamily {
     int first, count, block;
-    float cap[16]; // the cap of pages 1 to 3 (equal for the three pages)
     int price[16];
     bool reports;
 };
 
 const XUnitFamily c_XUnitFamilies[3] = {
-    {393, 12, 3, {9, 9, 9, 9, 9, 9, 9, 9, 5, 5, 5, 5}, {10800, 15600, 26400, 48960, 92160, 102000, 115000, 216000, 324000, 486000, 0, 0}, true},
-    {406, 12, 4, {9, 9, 9, 9, 9, 9, 9, 9, 5, 5, 5, 5}, {2650, 16500, 25200, 45000, 83600, 105500, 200000, 330000, 396000, 514800, 0, 0}, false},
-    {419, 16, 5, {5, 5, 5, 5, 5, 5, 5, 9, 9, 7, 7, 7, 7, 7, 7, 7},
+    {393, 12, 3, {10800, 15600, 26400, 48960, 92160, 102000, 115000, 216000, 324000, 486000, 0, 0}, true},
+    {406, 12, 4, {2650, 16500, 25200, 45000, 83600, 105500, 200000, 330000, 396000, 514800, 0, 0}, false},
+    {419, 16, 5,
      {11200, 24700, 72500, 86000, 130000, 173000, 261000, 392000, 548800, 588000, 617400, 648270, 680683, 714717, 750453, 0},
      false},
 };
@@ -329,7 +329,7 @@ void BuyUnit(XBuy& x, int f) {
     }
     if (x.page >= 1 && x.page <= 3) {
         int64_t& Lp = r->XPartsLevel[x.page - 1].fLV;
-        const int64_t M = static_cast<int64_t>(fam.cap[u]);
+        const int64_t M = item_tables::UnitPageCap(f, u);
         if (Lp >= M - 1) {
             Lp = M - 1;
             return;

@@ -20,6 +20,7 @@
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/ItemTables.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopBuy.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
@@ -39,8 +40,7 @@ constexpr int64_t c_iGoldFloor = 10, c_iGoldCeiling = 600000;
 // Level caps of battleship parts 223..238.
 constexpr int c_iBasesLevelUpMax[16] = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 0, 0, 0, 0};
 
-constexpr int c_iSuits = 27;
-constexpr int c_iSuitsLevelUpMax[c_iSuits] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 2, 5, 5, 5, 5, 4, 3};
+using item_tables::c_iSuits;
 constexpr int c_iSuitsGoldPrice[c_iSuits] = {20000,  24000,  28800,  40000,  48000,  57600,  69120,
                                              100000, 120000, 300000, 300000, 220000, 500000, 500000,
                                              500000, 550000, 550000, 550000, 600000, 600000};
@@ -57,10 +57,6 @@ struct XDefenceRow {
 };
 constexpr XDefenceRow c_XDefenceRows[] = {{296, 3, 54}, {297, 3, 57}, {298, 3, 59}, {302, 3, 60}, {303, 3, 61}, {304, 4, 12}};
 
-constexpr int c_iFactoryItems = 36;
-constexpr int c_iFactoryItemPriceBase[c_iFactoryItems] = {300, 0,   400, 0,   550, 0,   500, 0,   0, 0, 600, 800,
-                                                          300, 300, 750, 700, 1000, 800, 900, 50, 0, 0, 0,   0,
-                                                          5,   5,   5,   5,   3,   3,   3,   3,  4, 5, 3,   3};
 
 void Notice(const std::string& text, int action = 0) {
     auto* p = new CXGameUIPopUp();
@@ -207,7 +203,7 @@ void BuyFactoryItem(XBuy& x) {
         ++script->m_iLobbyNotice[0];
         if (x.stage) x.stage->m_bStageNotice = 1;
     }
-    const int64_t price = RoundedPrice(powf(1.5f, static_cast<float>(c_iFactoryItemPriceBase[i]) / 300) * 10.0f, 10);
+    const int64_t price = RoundedPrice(powf(1.5f, static_cast<float>(item_tables::FactoryItemPriceBase(i)) / 300) * 10.0f, 10);
     if (x.G < price) return Shortage(1);
     if (x.s == 268) {
         const int bonus = x.scene.m_pMiniShopSelect ? x.scene.m_pMiniShopSelect->m_iBonusGoldADS : 0;
@@ -280,7 +276,7 @@ void BuySuit(XBuy& x) {
     const float grow = static_cast<float>(L) * 0.05f;
     const int64_t gold = owned ? std::clamp<int64_t>(static_cast<int64_t>(g + grow * g), c_iGoldFloor, c_iGoldCeiling) : 0;
     const int64_t stone = owned ? static_cast<int64_t>(st + grow * st) : 0;
-    if (L >= c_iSuitsLevelUpMax[u] - 1) return;
+    if (L >= item_tables::SuitLevelCap(u) - 1) return;
     if (!owned && EquipWord(suit, 24) == 0 && c_iSuitsUnlock[u] != 0) return Notice(minishop::Text(2, 0));
     if (stone != 0 && stone > x.game.fStone) {
         PopUp(3, 0, minishop::Text(2, 3));

@@ -12,6 +12,7 @@
 #include "stage/CXGameUIStage.h"
 #include "state/XPlayerLevelIO.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/ItemTables.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopBuy.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
@@ -31,16 +32,6 @@ void KeepInRange(int64_t& level, int64_t cap) {
     level = std::clamp<int64_t>(level, 0, cap - 1);
 }
 
-struct XUnitCaps {
-    int first, count, block;
-    int cap[16];
-};
-constexpr XUnitCaps c_XUnitCaps[3] = {
-    {393, 12, 3, {9, 9, 9, 9, 9, 9, 9, 9, 5, 5, 5, 5}},
-    {406, 12, 4, {9, 9, 9, 9, 9, 9, 9, 9, 5, 5, 5, 5}},
-    {419, 16, 5, {5, 5, 5, 5, 5, 5, 5, 9, 9, 7, 7, 7, 7, 7, 7, 7}},
-};
-constexpr int c_iSuitCaps[27] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 2, 5, 5, 5, 5, 4, 3};
 
 bool IsActionButton(int id) {
     return (id >= 359 && id <= 364) || id == 367 || id == 370 || id == 371 || id == 378;
@@ -103,14 +94,14 @@ bool CXGameUIBattleMiniShop::DrawFaceAction(XDrawContext& c) {
         v.iPlateLine = 36;
     } else if (s >= 393 && s <= 439 && s != 405 && s != 418) {
         const int f = s <= 404 ? 0 : s <= 417 ? 1 : 2;
-        const XUnitCaps& caps = c_XUnitCaps[f];
+        const item_tables::XUnitPageCaps& caps = item_tables::c_XUnitPageCaps[f];
         const int u = s - caps.first;
         if (m_bUnlocked == 0 || (f == 2 && !scene->IsPlayerDevilzUnlock())) return false;
         XPlayerLevelIO* r = UnitRecord(caps.block, u);
         if (!r) return false;
         if (page == 18 && r->XPartsLevel[17].fLV != 0) return false;
         // Devils past the tables have no caps; the main level has none here: both stay as stored.
-        const int cap = u >= 0 && u < caps.count ? caps.cap[u] : 0;
+        const int cap = item_tables::UnitPageCap(f, u);
         v.iLevel = r->fUnitLV;
         if (page >= 1 && page <= 3) {
             int64_t& Lp = r->XPartsLevel[page - 1].fLV;
@@ -128,7 +119,7 @@ bool CXGameUIBattleMiniShop::DrawFaceAction(XDrawContext& c) {
         if (!equip) return false;
         XEquipEntry& suit = equip->m_XEquipA[0][s - 100145];
         v.iLevel = suit.fValue;
-        v.iCap = c_iSuitCaps[s - 100145];
+        v.iCap = item_tables::SuitLevelCap(s - 100145);
         v.bMaxed = v.iCap >= 1 && v.iLevel >= v.iCap - 1;
         KeepInRange(suit.fValue, v.iCap);
     } else if (s >= 120000 && s <= 120083) {

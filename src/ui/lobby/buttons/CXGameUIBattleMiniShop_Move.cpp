@@ -190,6 +190,10 @@ void FactorySideWork(Button& b, XMove&) {
         }
     } else if (b.m_iID == 267) {
         b.m_iBonusGoldADS = AdBonusGold();
+        // The daily ad's grant waits 1200 seconds from the video that gave it, then lapses.
+        XGameTableEntry* e = Item(267, false);
+        if (e && e->iKey != 0 && e->fValue != 0 && CXGameUINPCManager::GetRemainTime(static_cast<int>(e->iExtra), 1200) == 0)
+            e->fValue = 0;
     }
     RewardedGrant(b, false);
 }

@@ -66,11 +66,18 @@ bool IsLoadedInBattle(int row, int unit) {
 }
 
 // Slot k of the row's table takes the entry's open flag and unit.
-void WriteSlot(const Button& b, int row, bool paused) {
+void WriteSlot(Button& b, int row, bool paused) {
     CXFileIOGameExt* ext = minishop::GameExt();
     const int k = SlotOf(b);
     if (!ext || k < 0 || k > 7) return;
+    if (b.m_bOpen) b.m_bCleared = 0;
     XBattleSlotExt& slot = ext->m_XBattleSlot[row][k];
+    if (b.m_bCleared && !b.m_bOpen) {
+        // The clear left the slot taken and empty, so no bought unit lands in it before the next lobby.
+        slot.bOpen = 1;
+        slot.iType = -1;
+        return;
+    }
     slot.bOpen = b.m_bOpen;
     if (paused && IsLoadedInBattle(row, b.m_iPlayerID)) slot.bOpen = 1;
     slot.iType = b.m_iPlayerID;
@@ -245,7 +252,7 @@ void Release(Button& b, XMove& m, CXGameUIScene& s, int row) {
     dt.vTouchStart = PVRTVec2();
     // Every entry is written where it landed before the save: the drag wrote slots along its way.
     for (int r = 0; r < 3; ++r)
-        for (const Button* e : *RowList(s, r))
+        for (Button* e : *RowList(s, r))
             if (e && e->m_iNewDeck == 0) WriteSlot(*e, r, m.bPaused);
     SaveGame();
     SaveGameExt();

@@ -6,6 +6,7 @@
 #include "stage/CXGameUIStage.h"
 #include "state/XSaveTableEntry.h"
 #include "ui/lobby/CXGameUINPCManager.h"
+#include "ui/lobby/buttons/ItemTables.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopDraw.h"
 #include "ui/lobby/buttons/MiniShopPanel.h"
@@ -16,14 +17,6 @@
 using namespace minishop;
 
 namespace {
-
-// Factory item price bases from id 259.
-constexpr int c_iFactoryItems = 36;
-constexpr int c_iFactoryItemPriceBase[c_iFactoryItems] = {300, 0,   400, 0,   550, 0,   500, 0,   0, 0, 600, 800,
-                                                          300, 300, 750, 700, 1000, 800, 900, 50, 0, 0, 0,   0,
-                                                          5,   5,   5,   5,   3,   3,   3,   3,  4, 5, 3,   3};
-static_assert(c_iFactoryItemPriceBase[275 - 259] == 1000 && c_iFactoryItemPriceBase[283 - 259] == 5 &&
-              c_iFactoryItemPriceBase[294 - 259] == 3);
 
 struct XFactoryCategory {
     int ids[4];
@@ -156,7 +149,7 @@ void CXGameUIBattleMiniShop::DrawFactoryPanel() {
     int64_t price = 0;
     if (m_bUnlocked) {
         description = Text(11, k);
-        price = PriceRule(3, static_cast<float>(k >= 0 && k < c_iFactoryItems ? c_iFactoryItemPriceBase[k] : 0) / 300);
+        price = PriceRule(3, static_cast<float>(item_tables::FactoryItemPriceBase(k)) / 300);
     }
     DrawPlate(27, m_XRenderDESCBase.iCurMotion);
     DrawName(Text(16, k));

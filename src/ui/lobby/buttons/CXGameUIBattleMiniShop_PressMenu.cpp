@@ -303,6 +303,11 @@ void PressVersus(XMenu& m) {
         SetWord(OFS_PVP_TIPS, Word(OFS_PVP_TIPS) + 1);
         SaveOptionsExt();
     }
+    // A PVP result that moved the rating asks for the first PVP notice at the next opening.
+    if (m.data && m.data->m_bGameDataChanged != 0) {
+        m.data->m_bGameDataChanged = 0;
+        m.scene.m_iConfirmLevelUpID = 331;
+    }
     Sound(65);
 }
 

@@ -156,10 +156,6 @@ bool PrePress(Button& b, XMove& m) {
         if (scene && scene->m_iVersusMatchBase != 0) m.iPress = 1;
         if (params && params->m_iCombatChoice != 0) m.iPress = 0;
         if (Word(OFS_GUIDE_STEP) == 0 && minishop::Progress() == 0) m.iPress = 1;
-        if (scene && scene->m_iPendingButton == 2) {
-            scene->m_iPendingButton = 3;
-            m.iPress = 1;
-        }
         Consume(params ? params->m_bCampaignRequest : none, m);
         break;
     case 333:

@@ -79,7 +79,9 @@ void CXGameUIShop::OnMove() {
     if (CXViewEntry* view = CXEngine::GetCurrentView()) view->GetBackClicked(close);
     if (close) {
         CXMusic::OnPlayWave(101, -1, 0, -1);
-        if (m_iTab == ID_TAB_FREE || m_iTab == ID_TAB_SPEED) Reset();
+        // The pack pages 1 to 3 have no content here; they close like the others so no opener strands the
+        // player behind an empty page.
+        Reset();
     }
     OnMoveMiniShop();
     if (m_iTab == ID_TAB_FREE) OnMoveFreeGems();
@@ -173,7 +175,7 @@ void CXGameUIShop::OnDrawShop() {
         OnDrawFreeGems();
         OnDrawMiniShop();
     }
-    if (m_iTab == ID_TAB_FREE || m_iTab == ID_TAB_SPEED) {
+    if (m_iTab != ID_TAB_CLOSED) {
         const float scale = m_pXButton[0].m_iPressed ? c_fCloseScale * 1.1f : c_fCloseScale;
         DrawSheet(parts, 3, 0, c_vClosePos, scale);
         scene->OnLoadingTextureMenu();

@@ -51,6 +51,7 @@ bool ClearDeck(CXGameUIScene& s, const XBarDeck& d, bool paused) {
         if (!paused) {
             b->m_vPos = b->m_vPosBase = DeckPlace(k);
             b->m_iPlayerID = d.suggest ? 45 + k : -1;
+            b->m_bCleared = 1;
         }
         ++k;
     }

@@ -92,6 +92,9 @@ private:
             CXFileIO records;
             records.m_pXFileIOOptionsExt->OnLoad();
             for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
+            // The booster and defence pages' battle switches off: the demo player's items stay out of these
+            // battles, so the two armies alone make the trace.
+            for (int word : {600, 616}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 1;
             if (!records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT})) return false;
         }
         // No server: nothing that arrives late changes the lobby or the battle.

@@ -72,7 +72,7 @@ TEST_F(PVPSetUpTest, MatchStartsTheWaitOnce) {
     EXPECT_EQ(Scene().m_iBattleVSmodeWait, 40);
 }
 
-TEST_F(PVPSetUpTest, FriendsWindowTakesAConfirmedNoticeToButton332) {
+TEST_F(PVPSetUpTest, FriendsWindowOpensUnderTheSecondNoticeOnceItIsArmed) {
     Scene().m_pPVPFriendsFocus = reinterpret_cast<CXGameUIGameServer*>(&Scene());
     Scene().m_pXGameUIStage->m_bPVPNotice = 1;
     Scene().SetBattlePVPFriends(3);
@@ -80,7 +80,10 @@ TEST_F(PVPSetUpTest, FriendsWindowTakesAConfirmedNoticeToButton332) {
     EXPECT_EQ(Scene().m_pPVPFriendsFocus, nullptr);
     EXPECT_EQ(Scene().m_iPVPFriendsSlot, 3);
     EXPECT_EQ(Scene().m_pXGameUIStage->m_bPVPNotice, 0);
-    EXPECT_EQ(Scene().m_iPendingButton, 2) << "the lobby presses 332";
+    EXPECT_EQ(Scene().m_iConfirmLevelUpID, 332);
+    Scene().m_iConfirmLevelUpID = 0;
+    Scene().SetBattlePVPFriends(1);
+    EXPECT_EQ(Scene().m_iConfirmLevelUpID, 0) << "once";
 }
 
 TEST_F(PVPSetUpTest, AFriendLoadsIntoItsSideAndTheListsForgetIt) {

@@ -124,6 +124,25 @@ TEST_F(ShopPanelTest, CloseButtonAndBackKeyInOneFrameCloseOnceWithTheClosingSoun
     EXPECT_EQ(plat::AudioEngine::GetPlayCount(), played + 2);
 }
 
+TEST_F(ShopPanelTest, ThePackPagesOtherScreensOpenCloseByTheButtonAndTheBackKey) {
+    Lobby();
+    for (int page : {1, 2, 3}) {
+        SCOPED_TRACE(page);
+        Shop().Set(page);
+        StepUntilLoaded();
+        const PVRTVec2 close = CloseButton();
+        Touch(TOUCH_PHASE_BEGAN, close.x, close.y);
+        Step();
+        Touch(TOUCH_PHASE_ENDED, close.x, close.y);
+        Step();
+        EXPECT_EQ(Shop().m_iTab, 0);
+        Shop().Set(page);
+        Back();
+        Step();
+        EXPECT_EQ(Shop().m_iTab, 0);
+    }
+}
+
 TEST_F(ShopPanelTest, AHostedWindowTakesTheInputWhileOpen) {
     CXGameUIScene& s = Lobby();
     Shop().Set(4);

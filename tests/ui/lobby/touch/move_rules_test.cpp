@@ -160,15 +160,6 @@ TEST_F(MoveRulesTest, FreshGamePressesTheBattleButtonEveryFrameOutsideThePause) 
     Scene().m_bUIPause = 1;
     Step(b);
     EXPECT_EQ(b.m_iPressCount, 3);
-    // A pending code of 2 is taken once.
-    Scene().m_bUIPause = 0;
-    Ext().Word(minishop_move::OFS_GUIDE_STEP) = 1;
-    Params().m_iCombatChoice = 0;
-    Scene().m_iPendingButton = 2;
-    Step(b);
-    Step(b);
-    EXPECT_EQ(Scene().m_iPendingButton, 3);
-    EXPECT_EQ(b.m_iPressCount, 4);
 }
 
 TEST_F(MoveRulesTest, HoldToRepeatFromTheSixteenthFrameAndCappedAtNinety) {
@@ -250,6 +241,17 @@ TEST_F(MoveRulesTest, ItemAndShopSideWorkOnTheirTimers) {
         Step(bonus);
         EXPECT_EQ(bonus.m_iBonusGoldADS, amount) << count;
     }
+    // 267's daily grant lapses 1200 seconds after the video that gave it.
+    XGameTableEntry& daily = Game().XTableA[267 - 259];
+    daily = XGameTableEntry{1, 0, 1, 1000061};
+    MiniShop& ad = Entry(267, PVRTVec3(900, 300, 0));
+    plat::clock::SetFixedTime(1000061 + 1199);
+    Step(ad);
+    EXPECT_EQ(daily.fValue, 1);
+    plat::clock::SetFixedTime(1000061 + 1201);
+    Step(ad);
+    EXPECT_EQ(daily.fValue, 0);
+    EXPECT_EQ(daily.iKey, 1);
     // A running offer hides 392 after 300 lobby frames; 327 stays.
     MiniShop& offer = Entry(392, PVRTVec3(900, 300, 0));
     MiniShop& shop = Entry(327, PVRTVec3(900, 300, 0));

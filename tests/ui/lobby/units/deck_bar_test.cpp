@@ -50,6 +50,38 @@ TEST_F(DeckBarTest, ClearInTheLobbyEmptiesTheFrontDeckAndSavesIt) {
     }
 }
 
+TEST_F(DeckBarTest, AClearedDeckStaysClearedThroughTheFramesTheCloseAndARestart) {
+    OwnHeroes(7); // eight would start the guided deck step
+    CXGameUIScene& s = OpenHeroWindow();
+    FillMainDeck(s, {0, 1, 2, 3});
+    Step();
+    TapClear();
+    // The deck rows write their slots every frame; a bought hero finds no room in the cleared deck.
+    for (int i = 0; i < 5; ++i) Step();
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(GameExt().m_XBattleSlot[0][k].iType, -1) << k;
+    GameExt().m_XUnits[0][5].bOpen = 1;
+    s.SetBuyPlayerBattleSlotHeroes(5, 1);
+    Step();
+    for (const Slot* b : s.m_vMiniShopDeck) EXPECT_FALSE(b->m_bOpen != 0 && b->m_iPlayerID == 50) << b->m_iID;
+    TapClose();
+    ASSERT_EQ(s.m_bOpenHero, 0);
+    for (int i = 0; i < 3; ++i) Step();
+    ReloadFromDisk();
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(GameExt().m_XBattleSlot[0][k].bOpen, 1) << k;
+        EXPECT_EQ(GameExt().m_XBattleSlot[0][k].iType, -1) << k;
+    }
+    // The next lobby frees the emptied slots again, and a hero put in one is written as usual.
+    CXGameUIScene& next = OpenHeroWindow();
+    for (const Slot* b : next.m_vMiniShopDeck) EXPECT_EQ(b->m_bOpen, 0) << b->m_iID;
+    EXPECT_EQ(next.SetBuyPlayerBattleSlotHeroes(6, 1), 1);
+    Step();
+    int held = 0;
+    for (int k = 0; k < 8; ++k)
+        if (GameExt().m_XBattleSlot[0][k].bOpen == 1 && GameExt().m_XBattleSlot[0][k].iType == 51) ++held;
+    EXPECT_EQ(held, 1);
+}
+
 TEST_F(DeckBarTest, ClearOnAFamilyTabLeavesTheMainDeck) {
     OwnHeroes(7); // eight would start the guided deck step
     SetProgress(199); // droids unlocked

@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(HeroSessionTest, TheDeckShownAtClosingIsTheSavedDeckAfterARestart) {
+TEST_F(HeroSessionTest, AClearedDeckIsSavedThroughTheCloseAndFreedOnlyByTheNextLobby) {
     LoadDemoSave();
     // The demo player is in the guided deck step, which the deck slots end; past it the whole window runs.
     ASSERT_EQ(hero_window::OptionsEntry(hero_window::c_iGuidedDeckEntry), 1);
@@ -60,7 +60,7 @@ TEST_F(HeroSessionTest, TheDeckShownAtClosingIsTheSavedDeckAfterARestart) {
     Tap(113, 572); // clear the front deck
     Step();
     for (const auto& [unit, active] : Shown(s)) EXPECT_EQ(active, 0);
-    // The deck is filled again by the next purchase.
+    // The next purchase finds no room in the cleared deck: its slots stay taken until the next lobby.
     int other = next + 1;
     while (other < 62 && hero_window::IsOwned(0, other)) ++other;
     ASSERT_LT(other, 62);
@@ -69,14 +69,22 @@ TEST_F(HeroSessionTest, TheDeckShownAtClosingIsTheSavedDeckAfterARestart) {
     Step();
     TapClose();
     ASSERT_EQ(s.m_bOpenHero, 0);
-    const std::vector<std::pair<int, int>> closing = Shown(s);
+    for (const auto& [unit, active] : Shown(s)) EXPECT_EQ(active, 0);
 
-    // A restart: the records from disk, a new lobby built from them.
+    // A restart: the records from disk still hold the cleared deck; the new lobby built from them shows it
+    // empty and frees its slots, so the next purchase lands in it.
     ReloadFromDisk();
+    for (const XBattleSlotExt& slot : GameExt().m_XBattleSlot[0]) {
+        EXPECT_EQ(slot.bOpen, 1);
+        EXPECT_EQ(slot.iType, -1);
+    }
     CXGameUIScene& again = NewLobby();
-    EXPECT_EQ(Shown(again), closing);
+    for (const auto& [unit, active] : Shown(again)) EXPECT_EQ(active, 0);
+    int third = other + 1;
+    while (third < 62 && hero_window::IsOwned(0, third)) ++third;
+    ASSERT_LT(third, 62);
+    Buy(again, third);
     bool placed = false;
-    for (const auto* row : {&again.m_vMiniShopDeck, &again.m_vMiniShopNewDeck, &again.m_vMiniShopNewDeck02})
-        for (const Slot* b : *row) placed = placed || (b->m_iPlayerID == 45 + other && b->m_bOpen);
+    for (const Slot* b : again.m_vMiniShopDeck) placed = placed || (b->m_iPlayerID == 45 + third && b->m_bOpen);
     EXPECT_TRUE(placed);
 }

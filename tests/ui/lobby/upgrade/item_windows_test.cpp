@@ -37,8 +37,6 @@ TEST_F(ItemWindowsTest, TheSwitchSavesOneThenZeroAndTheRefreshFollowsIt) {
         saved.iKey = 1;
         saved.fValue = 3;
         IO().m_pXFileIOGame->OnSave();
-        for (CXGameUIBattleMiniShop* b : c.page == c_iBooster ? s.m_vMiniShopFactory : s.m_vMiniShopDefense)
-            if (b->m_iID == c.itemID) b->m_bAvailable = 1; // the refresh writes the battle record of held items only
         int& open = c.page == c_iBooster ? s.m_bOpenBooster : s.m_bOpenDefense;
         open = 1;
         RunOpen(open);
@@ -57,6 +55,24 @@ TEST_F(ItemWindowsTest, TheSwitchSavesOneThenZeroAndTheRefreshFollowsIt) {
     }
 }
 
+TEST_F(ItemWindowsTest, ABoosterBoughtOnThePageRaisesTheBattleTable) {
+    CXGameUIScene& s = NewLobby();
+    Game().fGems = 1000;
+    Game().XTableA[0] = XGameTableEntry{};
+    s.m_bOpenBooster = 1;
+    RunOpen(s.m_bOpenBooster);
+    EXPECT_EQ(ItemCount(Params().m_XFactoryItems[0][0]), 0);
+    Tap(133, 217); // the first booster of the grid, 259
+    ASSERT_EQ(s.m_iSelectedID, 259);
+    Tap(880, 560); // its buy button
+    ASSERT_EQ(Game().XTableA[0].fValue, 1);
+    Step();
+    EXPECT_EQ(ItemCount(Params().m_XFactoryItems[0][0]), 1);
+    Tap(880, 560);
+    Step();
+    EXPECT_EQ(ItemCount(Params().m_XFactoryItems[0][0]), 2);
+}
+
 TEST_F(ItemWindowsTest, TheFirstStepRefreshesLevelsOncePerView) {
     CXGameUIScene& s = NewLobby();
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -64,8 +80,6 @@ TEST_F(ItemWindowsTest, TheFirstStepRefreshesLevelsOncePerView) {
     Game().XTableA[0].iKey = 1;
     Game().XTableA[0].fValue = 2;
     s.m_bUIPause = 0;
-    for (CXGameUIBattleMiniShop* b : s.m_vMiniShopFactory)
-        if (b->m_iID == 259) b->m_bAvailable = 1;
     s.m_bOpenBooster = 1;
     s.OnMoveMainMenuBooster();
     EXPECT_EQ(host->m_bBoosterLevelsSet, 1);

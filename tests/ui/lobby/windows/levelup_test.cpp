@@ -4,6 +4,7 @@
 
 #include "render/CXSystemFiles.h"
 #include "stage/CXGameUIStage.h"
+#include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
 
 using windows_test::WindowsTest;
@@ -83,6 +84,37 @@ TEST_F(LevelUpTest, ConfirmingTheFirstPVPNoticeArmsTheSecond) {
     Step();
     EXPECT_EQ(s.m_iConfirmLevelUpID, 0);
     EXPECT_TRUE(host->m_vecPopUp.empty());
+}
+
+TEST_F(LevelUpTest, AfterAPVPResultTheMenuButtonsShowBothNoticesOnTheirFirstPress) {
+    Game().fStage[Params().m_iCampaignSlot] = 20; // past the PVP lock
+    CXGameUIScene& s = NewLobby();
+    s.LoadSpriteGameBattle(33); // the PVP button's sheet (a real view's load queue is not run here)
+    CXGameUISingletons::ms_pSingleton->m_bGameDataChanged = 1; // as a PVP result that moved the rating leaves it
+    Tap(975, 400); // the PVP menu button
+    ASSERT_EQ(s.m_bOpenPVP != 0, true);
+    EXPECT_EQ(s.m_iConfirmLevelUpID, 331);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_bGameDataChanged, 0);
+    Step();
+    EXPECT_TRUE(Drawn(CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(38, 17)));
+    // The first visit's tips are dismissed, then the notice is confirmed.
+    host->OBM_ListAddProc();
+    for (CXGameUIPopUp* p : host->m_vecPopUp) delete p;
+    host->m_vecPopUp.clear();
+    Step();
+    Tap(568, 480);
+    EXPECT_EQ(s.m_iConfirmLevelUpID, 0);
+    EXPECT_EQ(Stage().m_bPVPNotice, 1);
+    // The next friends window opens under the second notice, and only once.
+    s.SetBattlePlayerRanking(1);
+    EXPECT_EQ(s.m_iConfirmLevelUpID, 332);
+    Step();
+    EXPECT_TRUE(Drawn(CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(38, 18)));
+    Back();
+    Step();
+    EXPECT_EQ(s.m_iConfirmLevelUpID, 0);
+    s.SetBattlePlayerRanking(1);
+    EXPECT_EQ(s.m_iConfirmLevelUpID, 0);
 }
 
 TEST_F(LevelUpTest, WhileShownTheLobbyButtonsGetNoFrame) {
