@@ -259,11 +259,16 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
     // The basic tables the load queue reads.
     files.LoadFileContextBasic();
     slot = 0;
-    EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "text 20 line 41");
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 42), "text 20 line 42");
     EXPECT_EQ(files.GetGameUIFileTXT(23, 0), "wave 1 line 0");
     // The words the lobby's stat rows and panels show.
     EXPECT_EQ(files.GetGameUIFileTXT(15, 13), "HP");
     EXPECT_EQ(files.GetGameUIFileTXT(12, 8), "STAGE");
+    // The battle screens' captions, in English and in the Korean table.
+    EXPECT_EQ(files.GetGameUIFileTXT(1, 40), "LOBBY");
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "No network connection");
+    slot = 1;
+    EXPECT_EQ(files.GetGameUIFileTXT(1, 40), "로비");
 }
 
 TEST_F(DemoPackage, StatTablesGiveAPlayableRowForEveryId) {
