@@ -156,6 +156,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 53, "Tap to send a hero", "영웅을 보내세요"},
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
+        {1, 64, "DAILY REWARDS", "출석 보상"},
         {1, 66, "MAIN MENU", "메인 메뉴"},
         {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
         {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
