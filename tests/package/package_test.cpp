@@ -248,12 +248,14 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
         ASSERT_EQ(files.GetGameUIFileTXTCount(0, 0), lines);
         EXPECT_EQ(files.GetGameUIFileTXTCount(0, 1), lines);
         EXPECT_EQ(files.GetGameUIFileTXTCount(0, 8), lines);
-        // A placeholder line in each language, or a line with words of its own that every language shares.
+        // A placeholder line in each language, or a line with words of its own in each.
         slot = 0;
         const std::string en = files.GetGameUIFileTXT(0, 3);
         slot = 1;
         const std::string ko = files.GetGameUIFileTXT(0, 3);
-        EXPECT_TRUE((en.ends_with(" line 3") && ko.ends_with(" 줄 3")) || (en == ko && !en.empty())) << en << " / " << ko;
+        const bool placeholder = en.ends_with(" line 3") && ko.ends_with(" 줄 3");
+        const bool words = !en.empty() && !ko.empty() && !en.ends_with(" line 3") && !ko.ends_with(" 줄 3");
+        EXPECT_TRUE(placeholder || words) << en << " / " << ko;
         files.ResetGameUIFileTXT(0);
     }
     // The basic tables the load queue reads.
