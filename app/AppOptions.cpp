@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include "platform/GLView.h"
+#include "platform/TouchScript.h"
 
 #include <cerrno>
 #include <cmath>
@@ -110,6 +111,9 @@ const char* AppUsage() {
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
            "                         at X2,Y2; repeatable\n"
+           "  --script FILE          taps and drags on frames or after log lines, one step a line\n"
+           "                         (docs/playing.md); exit 4 when the run ends with a step waiting\n"
+           "  --seed N               seed the random numbers with N (0-4294967295) instead of the clock\n"
            "  --purchase PACK@F      the store reports pack number PACK bought on frame F; repeatable\n"
            "  --ads completed:N      ads are offered; each ad shown is watched to the end N frames later\n"
            "  --ads cancelled:N      ads are offered; each ad shown is closed early N frames later\n"
@@ -219,6 +223,22 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.run.drags.push_back(drag);
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 0 || n > long(UINT32_MAX)) {
+                error = "--seed takes a whole number 0-4294967295, got " + std::string(v);
+                return false;
+            }
+            o.seedGiven = true;
+            o.seed = unsigned(n);
+        } else if (a == "--script") {
+            if (!value(v)) return false;
+            o.scriptPath = v;
+            o.run.script = plat::TouchScript::Load(v, error);
+            if (!o.run.script) {
+                error = "--script: " + error;
+                return false;
+            }
         } else if (a == "--purchase") {
             if (!value(v)) return false;
             AppOptions::Purchase purchase{};

@@ -28,6 +28,11 @@ struct AppOptions {
     enum class Ads { Off, Completed, Cancelled, None };
     Ads ads = Ads::Off;
     int adFrames = 0;
+    // --seed N: the C generator's seed where the game would take the clock.
+    bool seedGiven = false;
+    unsigned seed = 0;
+    // --script FILE: its steps go to run.script.
+    std::string scriptPath;
 };
 
 // Parses argv into options; false with a message in error on a bad option.

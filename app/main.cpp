@@ -7,6 +7,8 @@
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/Log.h"
+#include "platform/Clock.h"
+#include "platform/TouchScript.h"
 #include "render/CXSurface.h"
 #include "shell/CXApplication.h"
 #include "shell/CXBattlefield.h"
@@ -85,6 +87,11 @@ int main(int argc, char** argv) {
         plat::LogWarning("battlegame: no log file: %s", error.c_str());
     }
 
+    if (options.seedGiven) {
+        plat::clock::SetRandomSeed(options.seed);
+        plat::Log("battlegame: random seed %u", options.seed);
+    }
+
     // The Java side on the desktop: it answers the game's calls and calls the natives back.
     native::RegisterNatives();
     std::unique_ptr<plat::DesktopJavaHost> hostOwner;
@@ -110,8 +117,13 @@ int main(int argc, char** argv) {
 
     if (options.battlefield) {
         BattlefieldApp field(options.baseWalk);
-        const int rc = field.Run(options.run);
+        int rc = field.Run(options.run);
         plat::Log("battlegame: %ld frames", field.GetFramesDrawn());
+        if (rc == 0 && options.run.script && !options.run.script->Finished()) {
+            plat::LogError("battlegame: the run ended at frame %ld with script %s %s still waiting",
+                           field.GetFramesDrawn(), options.scriptPath.c_str(), options.run.script->Waiting().c_str());
+            rc = 4;
+        }
         plat::JavaBridge::SetHost(nullptr);
         plat::CloseLogFile();
         return rc;
@@ -121,6 +133,11 @@ int main(int argc, char** argv) {
     CXApplication* app = CreateApplication();
     int rc = app->Run(options.run);
     plat::Log("battlegame: %ld frames", app->GetFramesDrawn());
+    if (rc == 0 && options.run.script && !options.run.script->Finished()) {
+        plat::LogError("battlegame: the run ended at frame %ld with script %s %s still waiting",
+                       app->GetFramesDrawn(), options.scriptPath.c_str(), options.run.script->Waiting().c_str());
+        rc = 4;
+    }
     DestroyApplication();
     plat::JavaBridge::SetHost(nullptr);
     plat::CloseLogFile();

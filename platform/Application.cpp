@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
+#include "platform/TouchScript.h"
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +112,7 @@ bool Application::StepFrame() {
     if (m_quit) return false;
 
     long frame = m_framesDrawn + 1;
+    if (m_config.script && !m_config.script->BeforeFrame(frame, m_config.taps, m_config.drags)) return false;
     for (const ScheduledTap& tap : m_config.taps) {
         if (tap.frame != frame) continue;
         // Scripted taps are given in game coordinates (y down); the listener gets engine ones.
@@ -139,6 +141,7 @@ bool Application::StepFrame() {
 
     if (director.IsAnimating()) director.DrawScene();
     m_framesDrawn = frame;
+    if (m_config.script) m_config.script->AfterFrame(frame);
     if (m_config.screenshotEvery > 0 && frame % m_config.screenshotEvery == 0) {
         char name[64];
         std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);

@@ -9,6 +9,8 @@
 
 namespace plat {
 
+class TouchScript;
+
 // A tap scheduled by a script: began and ended at a design point (game coordinates, y down)
 // just before the given frame (1-based) is drawn.
 struct ScheduledTap {
@@ -31,6 +33,8 @@ struct RunConfig {
     std::string screenshotDir = ".";
     std::vector<ScheduledTap> taps;
     std::vector<ScheduledDrag> drags;
+    // Taps and drags that wait on frames or log lines; an `end` step ends the run.
+    std::shared_ptr<TouchScript> script;
     int width = 1136, height = 640;
     // Each frame starts once every server request asked so far is answered (a scripted run: its taps
     // then meet the same screens on any machine). A request unanswered after a minute no longer holds it.

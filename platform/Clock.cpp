@@ -12,6 +12,8 @@ struct State {
     std::function<TimeOfDay()> source;
     bool fixed = false;
     TimeOfDay fixedTime;
+    bool seedFixed = false;
+    unsigned seed = 0;
 };
 
 // Keeps microseconds in 0..999999, carrying into the seconds (either sign).
@@ -48,6 +50,28 @@ TimeOfDay GetTimeOfDay() {
 
 std::time_t Time() {
     return static_cast<std::time_t>(GetTimeOfDay().seconds);
+}
+
+unsigned RandomSeed() {
+    {
+        State& state = GetState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.seedFixed) return state.seed;
+    }
+    return static_cast<unsigned>(Time());
+}
+
+void SetRandomSeed(unsigned seed) {
+    State& state = GetState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.seedFixed = true;
+    state.seed = seed;
+}
+
+void ClearRandomSeed() {
+    State& state = GetState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.seedFixed = false;
 }
 
 int64_t GetMillis() {

@@ -31,4 +31,10 @@ void SetFixedTime(int64_t seconds, int64_t microseconds = 0);
 void AdvanceTime(int64_t microseconds);
 void ClearOverride();
 
+// The seed the game gives the C generator where it would take the clock: the clock's seconds, or the
+// seed fixed by SetRandomSeed (the desktop's --seed, so that a run can be replayed). Any thread.
+unsigned RandomSeed();
+void SetRandomSeed(unsigned seed);
+void ClearRandomSeed();
+
 } // namespace plat::clock

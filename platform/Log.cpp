@@ -230,4 +230,11 @@ void LogCapture::Clear() {
     m_lines.clear();
 }
 
+std::vector<std::string> LogCapture::Take() {
+    std::vector<std::string> lines;
+    std::lock_guard<std::mutex> lock(Sinks().mutex);
+    lines.swap(m_lines);
+    return lines;
+}
+
 } // namespace plat

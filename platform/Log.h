@@ -57,6 +57,8 @@ public:
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
     void Clear();
+    // The lines kept so far, and none kept after: no line is lost between reading and clearing.
+    std::vector<std::string> Take();
 
 private:
     friend struct LogSinks;

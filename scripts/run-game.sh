@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Set up, build, make the demo package and run the game. Extra arguments go to the program.
-# With a display it opens a window; without one it runs headless for 300 frames and leaves
-# screenshots in build/screenshots.
-# --server (first argument): serve the demo server folder (build/server) with the loopback game
-# server on a free port for the run, and point GAME_SERVER_ROOT at it.
+# Set up, build the program, the demo package and the demo server folder, and run the game. Extra
+# arguments go to the program. With a display it opens a window; without one (and without arguments)
+# it plays the first battle headless from an empty save folder (scripts/play-first-battle.sh) and
+# ends with "stage 1 won at frame N" and where the screenshots are.
+# --server (first argument): the same against the loopback game server over build/server
+# (scripts/with-server.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 serve=0
@@ -12,30 +13,23 @@ if [ "${1:-}" = "--server" ]; then
   shift
 fi
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build"
+# Only what the run needs; scripts/test.sh builds everything.
+cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+cmake --build "$root/build" --parallel "$(nproc)" --target battlegame demo_package demo_server
 args=(--package "$root/build/package" --save "$root/build/save")
+play=0
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
-  args+=(--headless --frames 300 --touch 568,320@40 --screenshot-every 60 --screenshot-dir "$root/build/screenshots")
-  echo "No display: running headless; screenshots go to build/screenshots"
+  echo "No display: playing the first battle headless"
+  play=1
 fi
 if [ "$serve" = 1 ]; then
-  portfile="$(mktemp)"
-  python3 "$root/tools/gameserver/gameserver.py" --root "$root/build/server" --port 0 >"$portfile" &
-  server_pid=$!
-  trap 'kill "$server_pid" 2>/dev/null; rm -f "$portfile"' EXIT
-  for _ in $(seq 100); do
-    grep -q '^PORT ' "$portfile" && break
-    sleep 0.1
-  done
-  port="$(sed -n 's/^PORT //p' "$portfile")"
-  if [ -z "$port" ]; then
-    echo "The loopback game server did not start" >&2
-    exit 1
+  export SERVER_FOLDER="$root/build/server"
+  if [ "$play" = 1 ]; then
+    exec "$root/scripts/with-server.sh" "$root/scripts/play-first-battle.sh" "$root/build"
   fi
-  export GAME_SERVER_ROOT="http://127.0.0.1:$port/"
-  echo "Game server: $GAME_SERVER_ROOT (folder build/server)"
-  status=0
-  "$root/build/app/battlegame" "${args[@]}" "$@" || status=$?
-  exit "$status"
+  exec "$root/scripts/with-server.sh" "$root/build/app/battlegame" "${args[@]}" "$@"
+fi
+if [ "$play" = 1 ]; then
+  exec "$root/scripts/play-first-battle.sh" "$root/build"
 fi
 exec "$root/build/app/battlegame" "${args[@]}" "$@"

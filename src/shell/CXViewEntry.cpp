@@ -29,7 +29,7 @@ long long MusicVolumeOption() {
 } // namespace
 
 void CXViewEntry::Initialize() {
-    std::srand(static_cast<unsigned>(plat::clock::Time()));
+    std::srand(plat::clock::RandomSeed());
     InitNetwork();
 }
 

@@ -103,6 +103,9 @@ void CXGameUIStage::OnSetStageClear(int iCounted) {
 
     CXGameUIParams* params = Params();
     const int mode = Mode();
+    // Scripted runs wait on this line (the stage counted from 1).
+    plat::Log("battle won: stage %lld, mode %d", static_cast<long long>(params ? params->GetCurrentStage() + 1 : 0),
+              mode);
     bool bMayCount = false;
     switch (mode) {
     case ID_BATTLEMODE_PVP:

@@ -101,6 +101,9 @@ void CXGameUIStage::OnMoveGameOver() {
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
 
     if (m_iGameOverFrame == 1) {
+        // Scripted runs wait on this line (the stage counted from 1).
+        plat::Log("battle lost: stage %lld, mode %d", static_cast<long long>(params ? params->GetCurrentStage() + 1 : 0),
+                  mode);
         const int64_t kills = PlayerKills();
         Quest(0, 2, kills);
         Quest(1, 2, kills);

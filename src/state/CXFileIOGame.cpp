@@ -1,11 +1,12 @@
 // Defaults of a new game record.
 #include "state/CXFileIOGame.h"
 
+#include "platform/Clock.h"
+
 #include <cstdlib>
-#include <ctime>
 
 CXFileIOGame::CXFileIOGame() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(plat::clock::RandomSeed());
     m_XGameIO.iPlayerUnit = 12;
     m_XGameIO.XUnits[0].bOpen = 1;
     m_XGameIO.XUnits[12].bOpen = 1;

@@ -248,22 +248,29 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
         ASSERT_EQ(files.GetGameUIFileTXTCount(0, 0), lines);
         EXPECT_EQ(files.GetGameUIFileTXTCount(0, 1), lines);
         EXPECT_EQ(files.GetGameUIFileTXTCount(0, 8), lines);
-        // A placeholder line in each language, or a line with words of its own that every language shares.
+        // A placeholder line in each language, or a line with words of its own in each.
         slot = 0;
         const std::string en = files.GetGameUIFileTXT(0, 3);
         slot = 1;
         const std::string ko = files.GetGameUIFileTXT(0, 3);
-        EXPECT_TRUE((en.ends_with(" line 3") && ko.ends_with(" 줄 3")) || (en == ko && !en.empty())) << en << " / " << ko;
+        const bool placeholder = en.ends_with(" line 3") && ko.ends_with(" 줄 3");
+        const bool words = !en.empty() && !ko.empty() && !en.ends_with(" line 3") && !ko.ends_with(" 줄 3");
+        EXPECT_TRUE(placeholder || words) << en << " / " << ko;
         files.ResetGameUIFileTXT(0);
     }
     // The basic tables the load queue reads.
     files.LoadFileContextBasic();
     slot = 0;
-    EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "text 20 line 41");
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 42), "text 20 line 42");
     EXPECT_EQ(files.GetGameUIFileTXT(23, 0), "wave 1 line 0");
     // The words the lobby's stat rows and panels show.
     EXPECT_EQ(files.GetGameUIFileTXT(15, 13), "HP");
     EXPECT_EQ(files.GetGameUIFileTXT(12, 8), "STAGE");
+    // The battle screens' captions, in English and in the Korean table.
+    EXPECT_EQ(files.GetGameUIFileTXT(1, 40), "LOBBY");
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "No network connection");
+    slot = 1;
+    EXPECT_EQ(files.GetGameUIFileTXT(1, 40), "로비");
 }
 
 TEST_F(DemoPackage, StatTablesGiveAPlayableRowForEveryId) {

@@ -132,6 +132,87 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context04"), 7, "Items are off for this battle");
 }
 
+// The words of the battle's screens: the tutorial bubbles, the pause menu and its questions, the result,
+// quest and game-over screens, the question boxes' buttons. Table n is "context%02d" with n + 1 (as the code numbers them).
+void NameBattleLines(std::vector<TextEntry>& texts) {
+    struct Line {
+        int table, line;
+        const char* english;
+        const char* korean;
+    };
+    static const Line c_Lines[] = {
+        {0, 21, "Reward unlocked", "보상 획득"},
+        {0, 36, "Loading", "로딩 중"},
+        {0, 37, "Preparing the battle", "전투 준비 중"},
+        {1, 9, "Gold lost", "잃은 골드"},
+        {1, 17, "OK", "확인"},
+        {1, 20, "Reward doubled!", "보상 두 배!"},
+        {1, 31, "YES", "예"},
+        {1, 32, "NO", "아니요"},
+        {1, 39, "RETRY", "다시 하기"},
+        {1, 40, "LOBBY", "로비"},
+        {1, 48, "NEXT STAGE", "다음 스테이지"},
+        {1, 49, "NEXT MISSION", "다음 미션"},
+        {1, 53, "Tap to send a hero", "영웅을 보내세요"},
+        {1, 54, "Tap to raise the base", "기지를 올리세요"},
+        {1, 41, "RESUME", "계속하기"},
+        {1, 64, "DAILY REWARDS", "출석 보상"},
+        {1, 66, "MAIN MENU", "메인 메뉴"},
+        {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
+        {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
+        {4, 8, "Your army is gone", "군대가 전멸했습니다"},
+        {4, 14, "Progress", "진행도"},
+        {7, 10, "FREE", "무료"},
+        {7, 11, "SHOP", "상점"},
+        {7, 12, "RANKING", "랭킹"},
+        {7, 13, "GIFTS", "선물"},
+        {7, 15, "SETTINGS", "설정"},
+        {7, 28, "Continue with half the rewards", "보상 절반으로 계속하기"},
+        {7, 47, "Off season", "시즌 종료"},
+        {7, 52, "Next season soon", "다음 시즌 준비 중"},
+        {7, 59, "Searching...", "검색 중..."},
+        {7, 60, "QUESTS", "퀘스트"},
+        {7, 61, "SEASON", "시즌"},
+        {7, 62, "Ends in", "남은 시간"},
+        {7, 63, "d", "일"},
+        {7, 64, "h", "시간"},
+        {9, 8, "TIP", "팁"},
+        {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
+        {10, 34, "STAY", "머무르기"},
+        {12, 3, "HEROES", "영웅"},
+        {12, 4, "Heroes", "영웅"},
+        {12, 5, "Enemies", "적"},
+        {12, 6, "Field", "필드"},
+        {12, 7, "Items", "아이템"},
+        {12, 9, "DROIDS", "드로이드"},
+        {12, 10, "BUGS", "벌레"},
+        {12, 11, "Speed", "속도"},
+        {12, 17, "DEVILS", "악마"},
+        {15, 6, "NEXT", "다음"},
+        {15, 36, "LATER", "나중에"},
+        {15, 49, "QUEST CLEAR", "퀘스트 완료"},
+        {15, 55, "Base HP", "기지 체력"},
+        {15, 56, "Kills", "처치"},
+        {15, 59, "Enemy base level", "적 기지 레벨"},
+        {15, 61, "Wave", "웨이브"},
+        {15, 68, "VICTORY", "승리"},
+        {15, 69, "Best combo", "최고 콤보"},
+        {19, 19, "Watch a video", "동영상 보기"},
+        {19, 20, "for double rewards", "보상 두 배"},
+        {19, 21, "from this battle?", "이 전투의 보상을?"},
+        {19, 41, "No network connection", "네트워크 연결 없음"},
+    };
+    for (const Line& l : c_Lines) {
+        const std::string name = Format("context%02d", l.table + 1);
+        for (TextEntry& t : texts)
+            if (t.name == name) {
+                t.named.emplace_back(l.line, l.english);
+                t.korean.emplace_back(l.line, l.korean);
+                if (l.line >= t.lines) t.lines = l.line + 1;
+            }
+    }
+}
+
 std::vector<TextEntry> MakeTexts() {
     std::vector<TextEntry> texts;
     constexpr int c_iLines = 120; // the highest line any screen asks for is below 80
@@ -155,6 +236,7 @@ std::vector<TextEntry> MakeTexts() {
             texts.push_back({std::string("context_") + t.stem + Format("%02d", n),
                              std::string(t.stem) + Format(" %d", n), c_iLines, false});
     NameLobbyLines(texts);
+    NameBattleLines(texts);
     return texts;
 }
 

@@ -52,6 +52,8 @@ struct TextEntry {
     bool bCompressed; // ".txt.ccz"
     // Lines with words of their own (every language slot), in place of the placeholder.
     std::vector<std::pair<int, std::string>> named = {};
+    // The Korean table's (language slot 1) words where they differ from named.
+    std::vector<std::pair<int, std::string>> korean = {};
 };
 
 struct IdRange {

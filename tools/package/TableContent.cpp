@@ -7,6 +7,9 @@
 namespace demo {
 
 std::string PlaceholderLine(const TextEntry& entry, int slot, int line) {
+    if (slot == 1)
+        for (const auto& [n, text] : entry.korean)
+            if (n == line) return text;
     for (const auto& [n, text] : entry.named)
         if (n == line) return text;
     if (slot == 1) return entry.caption + " 줄 " + std::to_string(line);

@@ -17,13 +17,47 @@
 #include "shell/CXRenderBattleUI.h"
 
 #include <cstring>
+#include <regex>
+#include <set>
 
 using campaign_test::CampaignTest;
 
 namespace {
 
+// Lines the demo package's text tables do not carry are drawn as "<table> line <n>": every screen of the
+// first battle (HUD, pause menu, result, game over) must draw none.
+std::set<std::string>& Placeholders() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+bool IsPlaceholder(const std::string& text) {
+    static const std::regex pattern(R"(^\S+( \d+)? (line|줄) \d+$)");
+    return std::regex_search(text, pattern);
+}
+
+// Replaces the fixture's text watch (a member, so it is made after the fixture): keeps the frame's texts
+// and every placeholder drawn.
+struct PlaceholderWatch {
+    PlaceholderWatch() {
+        Placeholders().clear();
+        CXRender2D::m_pfnTextWatch = [](int font, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 colour) {
+            campaign_test::Drawn().push_back({font, text, pos, size, colour});
+            if (IsPlaceholder(text)) Placeholders().insert(text);
+        };
+    }
+    static void ExpectNone() {
+        std::string drawn;
+        for (const std::string& t : Placeholders()) drawn += " \"" + t + "\"";
+        EXPECT_TRUE(Placeholders().empty()) << "placeholder captions drawn:" << drawn;
+    }
+};
+
 class Stage1Play : public CampaignTest {
 protected:
+    void TearDown() override { PlaceholderWatch::ExpectNone(); }
+    PlaceholderWatch m_watch;
+
     // The opening every stage-1 play shares: the drag ends the hint, hero 18 goes out, the base buys a
     // level, and the HUD shows the minerals and the pulse.
     void PlayOpening() {

@@ -1,0 +1,77 @@
+// The desktop program's --script and --seed: a script that waits on the battle start's log line, a
+// step that never comes (exit 4), a bad script (exit 2), and a seeded battle that replays frame for frame.
+#include "DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Text(const testing_support::TempDir& dir, const std::string& name) {
+    auto bytes = dir.Read(name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void Write(const testing_support::TempDir& dir, const std::string& name, const std::string& text) {
+    std::ofstream(dir.File(name)) << text;
+}
+
+int Exit(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+TEST(DesktopScript, WaitsOnTheBattleStartAndEndsTheRun) {
+    testing_support::TempDir dir;
+    Write(dir, "steps.txt",
+          "touch 568,320@41\n"
+          "drag 800,300>400,300@\"battle start: music\"+60\n"
+          "end@+20\n");
+    ASSERT_EQ(Exit(desktop_test::RunSession(dir, 2000, "--battle 1 --script " + dir.File("steps.txt"))), 0)
+        << Text(dir, "err.txt");
+    const std::string log = Text(dir, "save/battlegame.log");
+    const size_t saw = log.find("script: line 2 saw \"battle start: music");
+    ASSERT_NE(saw, std::string::npos);
+    const size_t end = log.find("script: line 3 ends the run at frame ");
+    ASSERT_NE(end, std::string::npos);
+    const long seenAt = std::stol(log.substr(log.find("at frame ", saw) + 9));
+    EXPECT_EQ(std::stol(log.substr(end + 37)), seenAt + 60 + 20) << "60 frames to the drag, 20 more to the end";
+    EXPECT_NE(log.find("battlegame: " + std::to_string(seenAt + 79) + " frames"), std::string::npos)
+        << "the run stops before the end step's frame is drawn";
+}
+
+TEST(DesktopScript, AStepStillWaitingAtTheLastFrameExitsWithFourAndABadLineWithTwo) {
+    testing_support::TempDir dir;
+    Write(dir, "steps.txt", "touch 568,320@41\nwait@\"no such line\"\n");
+    EXPECT_EQ(Exit(desktop_test::RunSession(dir, 100, "--script " + dir.File("steps.txt"))), 4);
+    EXPECT_NE(Text(dir, "err.txt").find("line 2 (wait@\"no such line\") still waiting"), std::string::npos)
+        << Text(dir, "err.txt");
+
+    Write(dir, "bad.txt", "touch 568,320@41\ntouch 1,2@\n");
+    EXPECT_EQ(Exit(desktop_test::RunSession(dir, 100, "--script " + dir.File("bad.txt"))), 2);
+    EXPECT_NE(Text(dir, "err.txt").find("line 2: "), std::string::npos) << Text(dir, "err.txt");
+    EXPECT_EQ(Exit(desktop_test::RunSession(dir, 100, "--script " + dir.File("missing.txt"))), 2);
+    EXPECT_EQ(Exit(desktop_test::RunSession(dir, 100, "--seed -1")), 2);
+    EXPECT_EQ(Exit(desktop_test::RunSession(dir, 100, "--seed 4294967296")), 2);
+}
+
+// The battle's rolls come from the seed: two runs of the same taps draw the same frames.
+TEST(DesktopScript, ASeededBattleReplaysFrameForFrame) {
+    const std::string taps = "--battle 1 --seed 12345 --touch 568,320@41 --drag '800,300>400,300@131'"
+                             " --touch 210,575@500 --touch 210,575@545 --touch 210,575@590 --touch 80,565@780";
+    testing_support::TempDir first, second;
+    ASSERT_EQ(Exit(desktop_test::RunSession(first, 1000, taps)), 0) << Text(first, "err.txt");
+    ASSERT_EQ(Exit(desktop_test::RunSession(second, 1000, taps)), 0) << Text(second, "err.txt");
+    EXPECT_NE(Text(first, "save/battlegame.log").find("random seed 12345"), std::string::npos);
+    int compared = 0;
+    for (int frame = 600; frame <= 1000; frame += 200) {
+        char name[64];
+        std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
+        ASSERT_TRUE(std::filesystem::exists(first.File(name))) << name;
+        EXPECT_EQ(first.Read(name), second.Read(name)) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 3);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The touch script: its step lines, and the order in which frame and log-line waits act.
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/TouchScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::TouchScript;
+
+std::shared_ptr<TouchScript> Make(const std::string& text) {
+    std::vector<TouchScript::Step> steps;
+    std::string error;
+    EXPECT_TRUE(TouchScript::Parse(text, steps, error)) << error;
+    return std::make_shared<TouchScript>(std::move(steps));
+}
+
+// Runs frames 1..last; `logs` holds what each frame's draw logs. Answers "F:touch" / "F:drag" per act and
+// the frame an end step stopped at (0 when none did).
+struct Played {
+    std::vector<std::string> acts;
+    long endedAt = 0;
+};
+Played Play(TouchScript& script, long last, const std::vector<std::pair<long, std::string>>& logs) {
+    Played run;
+    for (long f = 1; f <= last; ++f) {
+        std::vector<plat::ScheduledTap> taps;
+        std::vector<plat::ScheduledDrag> drags;
+        if (!script.BeforeFrame(f, taps, drags)) {
+            run.endedAt = f;
+            break;
+        }
+        for (const auto& t : taps) {
+            EXPECT_EQ(t.frame, f);
+            run.acts.push_back(std::to_string(f) + ":touch " + std::to_string(int(t.x)) + "," + std::to_string(int(t.y)));
+        }
+        for (const auto& d : drags) run.acts.push_back(std::to_string(f) + ":drag " + std::to_string(int(d.x2)));
+        for (const auto& [at, line] : logs)
+            if (at == f) plat::LogDebug("%s", line.c_str());
+        script.AfterFrame(f);
+    }
+    return run;
+}
+
+TEST(TouchScript, BadLinesNameTheirLineAndGoodOnesParse) {
+    const char* bad[] = {
+        "tap 1,2@3",                        // unknown action
+        "touch 1,2",                        // no when
+        "touch 1@3",                        // no y
+        "touch 1,2@0",                      // frames start at 1
+        "drag 1,2@3",                       // no end point
+        "touch 1,2@\"\"",                   // empty text
+        "touch 1,2@\"open",                 // unclosed text
+        "touch 1,2@\"a\"+0",                // a line's frames start at +1
+        "touch 1,2@5 every 0 for 10",       // every >= 1
+        "touch 1,2@5 every 5",              // no until / for
+        "wait@5 every 5 for 10",            // only taps and drags repeat
+        "touch 1,2@5 extra",                // trailing words
+    };
+    for (const char* line : bad) {
+        std::vector<TouchScript::Step> steps;
+        std::string error;
+        EXPECT_FALSE(TouchScript::Parse(std::string("# header\n\n") + line, steps, error)) << line;
+        EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    }
+    std::vector<TouchScript::Step> steps;
+    std::string error;
+    ASSERT_TRUE(TouchScript::Parse("touch 568.5,320@41\n  drag 800,300>400,300@\"a b\"|\"c\"+60  \n"
+                                   "touch 1,2@+5 every 45 until \"won\"|\"lost\"\nwait@\"x\"\nend@+300\n",
+                                   steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_FLOAT_EQ(steps[0].x1, 568.5f);
+    EXPECT_EQ(steps[1].texts, (std::vector<std::string>{"a b", "c"}));
+    EXPECT_EQ(steps[1].delay, 60);
+    EXPECT_EQ(steps[2].until, (std::vector<std::string>{"won", "lost"}));
+    EXPECT_EQ(steps[3].delay, 1) << "a line wait acts on the next frame by default";
+    EXPECT_EQ(steps[4].line, 5);
+}
+
+TEST(TouchScript, StepsActInOrderOnFramesAndAfterTheLinesTheyWaitFor) {
+    auto script = Make("touch 10,10@3\n"
+                       "touch 20,20@+2\n"                   // frame 5
+                       "drag 1,1>30,30@\"hint shown\"|\"hint skipped\"+4\n"
+                       "touch 40,40@2\n");                  // its frame has passed: at once
+    // The line logged before the step's turn (frame 4) does not count; the one of frame 7 does.
+    const Played run = Play(*script, 20, {{4, "hint shown"}, {7, "the hint skipped here"}});
+    EXPECT_EQ(run.acts, (std::vector<std::string>{"3:touch 10,10", "5:touch 20,20", "11:touch 40,40", "11:drag 30"}));
+    EXPECT_TRUE(script->Finished());
+    EXPECT_EQ(run.endedAt, 0);
+}
+
+TEST(TouchScript, RepeatsRunForASpanOrUntilALineThatTheNextStepSees) {
+    auto script = Make("touch 1,1@2 every 3 for 7\n"   // 2, 5, 8; ends at 9
+                       "touch 2,2@+0\n"                // 9
+                       "touch 3,3@+1 every 4 until \"battle won\"\n"
+                       "end@\"battle won\"+2\n");
+    const Played run = Play(*script, 40, {{17, "battle won: stage 1, mode 0"}});
+    EXPECT_EQ(run.acts, (std::vector<std::string>{"2:touch 1,1", "5:touch 1,1", "8:touch 1,1", "9:touch 2,2",
+                                                  "10:touch 3,3", "14:touch 3,3"}));
+    EXPECT_EQ(run.endedAt, 19) << "the end step saw the line that ended the repeat";
+    EXPECT_TRUE(script->Finished());
+}
+
+TEST(TouchScript, AStepStillWaitingIsNamedAndItsOwnLinesAreNotWaitedOn) {
+    auto script = Make("wait@\"script: line\"\n");
+    plat::LogCapture capture;
+    Play(*script, 10, {{3, "script: line 9 saw \"x\" at frame 3"}});
+    EXPECT_FALSE(script->Finished());
+    EXPECT_EQ(script->Waiting(), "line 1 (wait@\"script: line\")");
+}
+
+} // namespace
