@@ -45,6 +45,25 @@ bool IsSuitSideCapped(const XBattleWorld* w, int iGroup, int iSlot, const char* 
 }
 
 // The factors shared by the shadow and invincible suits once the counter has passed its first fifth.
+// How far a suit's hit count c has run towards its limit N scales the damage it lets through:
+// 0 when the step ends there (a raging source, or the first fifth), 1 before half way, 2 from then on.
+int SuitDamageBand(const CXPlayer* S, int c, int N, float& fDamage) {
+    if (S->m_iRageTick != 0) {
+        fDamage *= 0.01f;
+        return 0;
+    }
+    if (c < N / 5) {
+        fDamage *= 0.0004f;
+        return 0;
+    }
+    if (c < N / 2) {
+        fDamage *= 0.001f;
+        return 1;
+    }
+    fDamage *= c < 2 * N / 3 ? 0.002f : 0.003f;
+    return 2;
+}
+
 void SetSuitSourceFactors(const CXPlayer* A, CXPlayer* S, int& c, float& fDamage, bool bRoll759) {
     if (S->IsGroupPlayer() &&
         (S->IsAnimationInvincible() || (bRoll759 && S->m_iType == 759 && CXSurface::IsRandom(100, 30)))) {
@@ -406,15 +425,7 @@ void CXPlayer::SetShadowSuitsEnable(CXObj* pAttacker, float& fDamage) {
         }
         return;
     }
-    if (S->m_iRageTick != 0) {
-        fDamage *= 0.01f;
-        return;
-    }
-    if (c < N / 5) {
-        fDamage *= 0.0004f;
-        return;
-    }
-    fDamage *= c < N / 2 ? 0.001f : c < 2 * N / 3 ? 0.002f : 0.003f;
+    if (SuitDamageBand(S, c, N, fDamage) == 0) return;
     SetSuitSourceFactors(A, S, c, fDamage, false);
 }
 
@@ -432,20 +443,9 @@ void CXPlayer::SetInvincibleSuitsEnable(CXObj* pAttacker, float& fDamage) {
     }
     CXPlayer* S = (A->m_iGroup == 7 || A->IsGroupPlayer() || A->IsGroupShoot()) ? GetHitSource(A, 0) : nullptr;
     if (!S || A->m_iAttackDownHit == 2) return;
-    if (S->m_iRageTick != 0) {
-        fDamage *= 0.01f;
-        return;
-    }
-    if (c < N / 5) {
-        fDamage *= 0.0004f;
-        return;
-    }
-    if (c < N / 2) {
-        fDamage *= 0.001f;
-    } else {
-        fDamage *= c < 2 * N / 3 ? 0.002f : 0.003f;
-        if (IsResetAPRate(m_bInvincibleSuits) == 1) m_fAPRate = 0;
-    }
+    const int iBand = SuitDamageBand(S, c, N, fDamage);
+    if (iBand == 0) return;
+    if (iBand == 2 && IsResetAPRate(m_bInvincibleSuits) == 1) m_fAPRate = 0;
     SetSuitSourceFactors(A, S, c, fDamage, true);
 }
 

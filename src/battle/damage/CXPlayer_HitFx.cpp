@@ -4,6 +4,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/damage/XDamageFx.h"
+#include "battle/damage/XGuardStart.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
 #include "constants/GameDataTables.h"
@@ -367,12 +368,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
                 m_bCriticalReceived = 1;
             }
         }
-        if (m_iNoGuardTick != 0) {
-            m_bGuard = 0;
-        } else if (m_fGuardBreak == 0 && G) {
-            m_bGuard = 1;
-            m_iGuardTicks = std::clamp(static_cast<int>(m_fMotionDelay * 3.5f * static_cast<float>(m_iFrameCount)), 30, 150);
-        }
+        guard_start::Start(*this, G);
         // 4. Stun.
         const bool bArmour = IsAttackInvincible() != 0 || AnyOf(m_iInvincible, {1, 4, 5, 6});
         bool bGround;

@@ -4,6 +4,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/damage/XDamageFx.h"
+#include "battle/damage/XGuardStart.h"
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/Log.h"
@@ -436,15 +437,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                     G1 = false;
                     m_bGuard = 0;
                 }
-                const int GT =
-                    std::clamp(static_cast<int>(m_fMotionDelay * 3.5f * static_cast<float>(m_iFrameCount)), 30, 150);
-                if (m_iNoGuardTick != 0) {
-                    m_bGuard = 0;
-                } else if (m_fGuardBreak == 0 && G1) {
-                    m_bGuard = 1;
-                    m_iGuardTicks = GT;
-                    return;
-                }
+                if (guard_start::Start(*this, G1)) return;
                 if ((m_bGuard && !CRIT) || (CRIT && m_fHitDamage > static_cast<float>(m_fHP))) return;
                 if (m_fGuardRate != 0 && A->IsGroupPlayer() && A->IsAnimationAttackToBackWalk(-1))
                     m_fDamagedRate = 0.5f;
@@ -477,8 +470,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 if (!m_bGuard) {
                     m_iNoGuardTick = 0;
                     m_bGuard = 1;
-                    m_iGuardTicks = std::clamp(
-                        static_cast<int>(m_fMotionDelay * 3.5f * static_cast<float>(m_iFrameCount)), 30, 150);
+                    m_iGuardTicks = guard_start::Length(*this);
                 }
                 if (GetMotion() != 30 && GetMotion() != 31) {
                     h.GUARDED = true;

@@ -148,12 +148,7 @@ void CXFx::OnDeactive() {
 }
 
 void CXFx::SetDeleteAlpha(int iValue) {
-    if (iValue == 0)
-        m_iDeleteAlpha = 0;
-    else if (iValue == 2 || (iValue >= 5 && iValue <= 19))
-        m_iDeleteAlpha = iValue;
-    else
-        m_iDeleteAlpha = 3;
+    m_iDeleteAlpha = XFadeOut::ModeOf(iValue);
     m_iDeleteAlphaValue = iValue;
     m_bDeleteAlpha = 1;
 }

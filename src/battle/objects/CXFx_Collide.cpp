@@ -7,6 +7,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXItem.h"
+#include "battle/objects/XFadeOut.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
@@ -155,7 +156,7 @@ void CXFx::SetLandingFade() {
         m_iDeleteAlphaValue = m_iDeleteAlpha = 19;
     } else {
         m_iDeleteAlphaValue = t;
-        m_iDeleteAlpha = (t >= 5 && t <= 19) || t == 2 ? t : 3;
+        m_iDeleteAlpha = XFadeOut::ModeOf(t);
     }
 }
 

@@ -1,6 +1,7 @@
 // Effect behaviours by kind: the fade-in, the type rules (shadows, banners, growth, linked signs), then a table
 // of name handlers and the shared tail (bars, master death, crowded battles).
 #include "battle/objects/CXFx.h"
+#include "battle/objects/XFadeOut.h"
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
@@ -467,12 +468,7 @@ void CXFx::OnTargetParticle16(CXPlayer* m) {
 void CXFx::SetBoomSplashFade(CXFx* p) const {
     const int t = m_iTintMode;
     p->m_iDeleteAlphaValue = t;
-    if (t == 0)
-        p->m_iDeleteAlpha = 0;
-    else if ((t >= 5 && t <= 19) || t == 2)
-        p->m_iDeleteAlpha = t;
-    else
-        p->m_iDeleteAlpha = 3;
+    p->m_iDeleteAlpha = XFadeOut::ModeOf(t);
 }
 
 void CXFx::OnTargetBloodDrop(CXPlayer* /*m*/) {

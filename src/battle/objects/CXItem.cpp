@@ -1,6 +1,7 @@
 // The item's frame order, first frame, delayed drop, jump, bounce, flight to the item bar, touch, checks
 // and the fade at its end.
 #include "battle/objects/CXItem.h"
+#include "battle/objects/XFadeOut.h"
 
 #include "battle/objects/XJumpStep.h"
 #include "battle/core/XBattleWorld.h"
@@ -309,44 +310,13 @@ void CXItem::OnDeactive() {
         return;
     }
     if (m_iCurTick <= m_iItemLife) return;
-    const int64_t e = m_iCurTick - m_iItemLife - 1;
-    XRenderDESC& d = m_XRenderDESC;
-    bool bRemove = false;
-    switch (m_iDeleteAlpha) {
-    case 0: bRemove = true; break;
-    case 2: {
-        if (e == 0) m_vFadeColor = d.vColor, m_fDeleteAlphaStart = d.fAlpha;
-        const float f = 1 - static_cast<float>(e) / 15;
-        if (f < 0) {
-            bRemove = true;
-            break;
-        }
-        d.fAlpha = std::min(f, m_fDeleteAlphaStart);
-        d.iBlend = d.iBlendEx = m_iDeleteAlphaValue;
-        d.vColor.x = std::clamp(m_vFadeColor.x * f, 0.0f, m_vFadeColor.x);
-        d.vColor.y = std::clamp(m_vFadeColor.y * f, 0.0f, m_vFadeColor.y);
-        d.vColor.z = std::clamp(m_vFadeColor.z * f, 0.0f, m_vFadeColor.z);
-        break;
-    }
-    case 3:
-        if (e == 0) m_fDeleteAlphaStart = d.fAlpha;
-        d.fAlpha = m_fDeleteAlphaStart - 20 * static_cast<float>(e);
-        if (d.fAlpha < 0) {
-            d.fAlpha = 0;
-            bRemove = true;
-        }
-        break;
-    default:
-        if (m_iDeleteAlpha < 5 || m_iDeleteAlpha > 19) break;
-        if (e == 0) m_fDeleteAlphaStart = static_cast<float>(d.iBlend != 0 ? d.iBlend : m_iDeleteAlphaValue);
-        d.iBlend = d.iBlendEx = static_cast<int>(m_fDeleteAlphaStart - static_cast<float>(e));
-        if (d.iBlend <= 4) {
-            d.iBlend = d.iBlendEx = 5;
-            bRemove = true;
-        }
-        break;
-    }
-    if (bRemove) OnSendMessage(MSG_REMOVE, this);
+    XFadeOut fade;
+    fade.iDeleteTick = m_iItemLife;
+    fade.iMode = m_iDeleteAlpha;
+    fade.iValue = m_iDeleteAlphaValue;
+    fade.pStart = &m_fDeleteAlphaStart;
+    fade.pSavedColor = &m_vFadeColor;
+    if (fade.Step(m_XRenderDESC, m_iCurTick)) OnSendMessage(MSG_REMOVE, this);
 }
 
 void CXItem::Release() {
@@ -355,12 +325,7 @@ void CXItem::Release() {
 
 void CXItem::SetDeleteAlpha(int iValue) {
     m_iDeleteAlphaValue = iValue;
-    if (iValue == 0)
-        m_iDeleteAlpha = 0;
-    else if (iValue == 2 || (iValue >= 5 && iValue <= 19))
-        m_iDeleteAlpha = iValue;
-    else
-        m_iDeleteAlpha = 3;
+    m_iDeleteAlpha = XFadeOut::ModeOf(iValue);
 }
 
 void CXItem::SetCollide() {

@@ -1,6 +1,7 @@
 // The shot's record, first frame, hit accounting, release and end of life. Flight kinds, the hit scan and
 // the landing rules fill in the empty steps.
 #include "battle/objects/CXShoot.h"
+#include "battle/objects/XFadeOut.h"
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
@@ -264,56 +265,24 @@ void CXShoot::OnDeactive() {
         return;
     }
     if (m_iCurTick <= m_iLifeTick) return;
-    const int64_t k = m_iCurTick - m_iLifeTick - 1;
     if (m_iDeleteAlphaMode == 0) {
         expire();
         return;
     }
-    m_fAP = 0;
-    XRenderDESC& d = m_XRenderDESC;
-    if (m_iDeleteAlphaMode >= 5 && m_iDeleteAlphaMode <= 19) {
-        if (k == 0) m_fDeleteAlphaWork = static_cast<float>(d.iBlend != 0 ? d.iBlend : m_iDeleteAlpha);
-        const int iLevel = static_cast<int>(m_fDeleteAlphaWork - static_cast<float>(k));
-        d.iBlend = d.iBlendEx = iLevel;
-        if (iLevel <= 4) {
-            d.iBlend = d.iBlendEx = 5;
-            expire();
-        }
-    } else if (m_iDeleteAlphaMode == 2) {
-        if (k == 0) m_vTintColour = d.vColor;
-        const float f = 1.0f - static_cast<float>(k) / 15.0f;
-        if (f < 0) {
-            expire();
-            return;
-        }
-        d.iBlend = d.iBlendEx = m_iDeleteAlpha;
-        auto fade = [f](float saved) {
-            const float v = saved * f;
-            return v < 0 ? 0 : (v > saved ? saved : v);
-        };
-        d.vColor.x = fade(m_vTintColour.x);
-        d.vColor.y = fade(m_vTintColour.y);
-        d.vColor.z = fade(m_vTintColour.z);
-        d.vColor.w = f < m_vTintColour.w ? f : m_vTintColour.w;
-    } else if (m_iDeleteAlphaMode == 3) {
-        if (k == 0) m_fDeleteAlphaWork = d.fAlpha;
-        d.iBlend = d.iBlendEx = m_iDeleteAlpha;
-        d.fAlpha = m_fDeleteAlphaWork - 20.0f * static_cast<float>(k);
-        if (d.fAlpha < 0) {
-            d.fAlpha = 0;
-            expire();
-        }
-    }
+    m_fAP = 0; // a fading shot does no damage
+    XFadeOut fade;
+    fade.iDeleteTick = m_iLifeTick;
+    fade.iMode = m_iDeleteAlphaMode;
+    fade.iValue = m_iDeleteAlpha;
+    fade.pStart = &m_fDeleteAlphaWork;
+    fade.pSavedColor = &m_vTintColour;
+    fade.bAlphaFadeBlends = true;
+    if (fade.Step(m_XRenderDESC, m_iCurTick)) expire();
 }
 
 void CXShoot::SetDeleteAlpha(int iValue) {
     m_iDeleteAlpha = iValue;
-    if (iValue == 0)
-        m_iDeleteAlphaMode = 0;
-    else if (iValue == 2 || (iValue >= 5 && iValue <= 19))
-        m_iDeleteAlphaMode = iValue;
-    else
-        m_iDeleteAlphaMode = 3;
+    m_iDeleteAlphaMode = XFadeOut::ModeOf(iValue);
 }
 
 void CXShoot::SetInitialAlpha(int iValue) {

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+int XFadeOut::ModeOf(int iValue) {
+    if (iValue == 0) return 0;
+    if (iValue == 2 || (iValue >= 5 && iValue <= 19)) return iValue;
+    return 3;
+}
+
 bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
     const int64_t e = iCurTick - iDeleteTick - 1; // 0 on the first fading tick
     float fScratch = 0;
@@ -26,6 +32,7 @@ bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
     }
     case 3:
         if (e == 0) start = d.fAlpha;
+        if (bAlphaFadeBlends) d.iBlend = d.iBlendEx = iValue;
         d.fAlpha = start - 20.0f * static_cast<float>(e);
         if (d.fAlpha >= 0) return false;
         d.fAlpha = 0;

@@ -14,6 +14,10 @@ struct XFadeOut {
     int iValue = 0;                  // the value the mode was chosen from (the start level, the colour fade's blend)
     float* pStart = nullptr;         // where the first fading tick keeps its level or alpha
     PVRTVec4* pSavedColor = nullptr; // where the colour fade keeps the colour it starts from
+    bool bAlphaFadeBlends = false;   // a shot's alpha fade also puts iValue in both draw-mode words
+
+    // The mode a fade value selects: 0 none, 2 and 5..19 themselves, anything else the alpha fade.
+    static int ModeOf(int iValue);
 
     // One fading tick at iCurTick (after iDeleteTick): steps the descriptor, true when the object must go.
     bool Step(XRenderDESC& desc, int64_t iCurTick) const;

@@ -250,6 +250,30 @@ TEST_F(ItemTest, LevelFadeCountsDownFrom19) {
     EXPECT_EQ(ticks, 16);
 }
 
+// The colour fade dims the colour and its alpha word over 15 ticks; the draw alpha (0..255) is left alone.
+TEST_F(ItemTest, ColourFadeDimsTheColourNotTheDrawAlpha) {
+    CXItem* p = MakeItem(654);
+    p->m_bAutoEat = 0;
+    CXObjLink l = p;
+    Frame();
+    p->m_iItemLife = p->m_iCurTick;
+    p->SetDeleteAlpha(2);
+    const PVRTVec4 c = p->m_XRenderDESC.vColor;
+    const float fAlpha = p->m_XRenderDESC.fAlpha;
+    int ticks = 0;
+    while (Alive(l) && ticks < 40) {
+        Frame();
+        ++ticks;
+        if (!Alive(l)) break;
+        const float f = 1 - static_cast<float>(ticks - 1) / 15;
+        EXPECT_FLOAT_EQ(p->m_XRenderDESC.fAlpha, fAlpha) << ticks;
+        EXPECT_FLOAT_EQ(p->m_XRenderDESC.vColor.w, std::min(f, c.w)) << ticks;
+        EXPECT_FLOAT_EQ(p->m_XRenderDESC.vColor.x, c.x * f) << ticks;
+        EXPECT_EQ(p->m_XRenderDESC.iBlend, 2) << ticks;
+    }
+    EXPECT_EQ(ticks, 17);
+}
+
 TEST_F(ItemTest, DoneWhenCoinsAndBattleItemsFlyToTheBar) {
     CXItem* coin = MakeItem(646);
     CXItem* item = MakeItem(658); // kind 5, flies by itself
