@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "render/CXStateReader.h"
+#include "render/CXTableDamage.h"
 #include "render/PackageTXT.h"
 
 #include <cmath>
@@ -12,7 +13,8 @@ namespace {
 // The values of the table one after another; a group is made only once its first value exists.
 class CXLayoutValues {
 public:
-    explicit CXLayoutValues(std::string_view text) : m_reader(text, nullptr) {}
+    // Words that do not convert as written are noted in damage.
+    CXLayoutValues(std::string_view text, CXTableDamage& damage) : m_reader(text, nullptr, &damage) {}
 
     // True when a further value exists (it is then kept for the next read).
     bool Peek() {
@@ -85,31 +87,36 @@ CXStateGlobalLoader::~CXStateGlobalLoader() {
 
 void CXStateGlobalLoader::Load(const std::string& name) {
     std::string text;
-    if (LoadPackageTXT(name, text)) LoadData(text);
+    if (LoadPackageTXT(name, text)) LoadData(text, name);
     SetMissingDefaults();
 }
 
-void CXStateGlobalLoader::LoadData(std::string_view text) {
-    CXLayoutValues in(text);
-    if (!in.Peek()) return;
-    for (;;) {
-        // Group 3 keeps its third float 0: the file gives the first, second and fourth.
-        bool ok = in.Begin(m_pXClipping) && ReadClipping(in, *m_pXClipping) && in.Begin(m_pXJoyStick) &&
-                  ReadJoyStick(in, *m_pXJoyStick) && in.Begin(m_pXGroup03) && in.Float((*m_pXGroup03)[0]) &&
-                  in.Float((*m_pXGroup03)[1]) && in.Float((*m_pXGroup03)[3]) && in.Begin(m_pXGroup04) &&
-                  ReadFloats(in, *m_pXGroup04) && in.Begin(m_pFadeFrames) && in.Float(*m_pFadeFrames) &&
-                  in.Begin(m_pXGroup06) && ReadFloats(in, *m_pXGroup06);
-        if (!ok) {
-            plat::LogDebug("\n");
-            return;
-        }
-        LogClipping(*m_pXClipping);
+void CXStateGlobalLoader::LoadData(std::string_view text, std::string_view name) {
+    CXTableDamage damage(text);
+    CXLayoutValues in(text, damage);
+    // The groups are read as far as the text goes; the damage line comes once the read has ended.
+    [&] {
         if (!in.Peek()) return;
-        if (in.Token() == "#") {
-            plat::LogDebug("#end ");
-            return;
+        for (;;) {
+            // Group 3 keeps its third float 0: the file gives the first, second and fourth.
+            bool ok = in.Begin(m_pXClipping) && ReadClipping(in, *m_pXClipping) && in.Begin(m_pXJoyStick) &&
+                      ReadJoyStick(in, *m_pXJoyStick) && in.Begin(m_pXGroup03) && in.Float((*m_pXGroup03)[0]) &&
+                      in.Float((*m_pXGroup03)[1]) && in.Float((*m_pXGroup03)[3]) && in.Begin(m_pXGroup04) &&
+                      ReadFloats(in, *m_pXGroup04) && in.Begin(m_pFadeFrames) && in.Float(*m_pFadeFrames) &&
+                      in.Begin(m_pXGroup06) && ReadFloats(in, *m_pXGroup06);
+            if (!ok) {
+                plat::LogDebug("\n");
+                return;
+            }
+            LogClipping(*m_pXClipping);
+            if (!in.Peek()) return;
+            if (in.Token() == "#") {
+                plat::LogDebug("#end ");
+                return;
+            }
         }
-    }
+    }();
+    damage.Report("CXStateGlobalLoader", name);
 }
 
 void CXStateGlobalLoader::Release() {

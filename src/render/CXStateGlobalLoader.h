@@ -47,7 +47,8 @@ public:
     // fills what is still missing, see SetMissingDefaults).
     void Load(const std::string& name);
     // Parses the values into the groups; every further set replaces the groups as it goes.
-    void LoadData(std::string_view text);
+    // name says which file a damage line is about.
+    void LoadData(std::string_view text, std::string_view name = "state_global");
     void Release();
 
     std::unique_ptr<XClipping> m_pXClipping;

@@ -7,6 +7,7 @@
 #include "render/CXTokenizer.h"
 #include "render/PackageTXT.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -146,6 +147,13 @@ void CXSystemFiles::LoadFileTXTData(std::string_view text, int iTable, std::stri
     }
     braces.End(last, block);
     damage.Report("CXSystemFiles", name);
+    // An empty table is not a loaded one: every text of it reads as empty, and the next load reads the file again.
+    if (table[0].empty() && !damage.Any()) {
+        const bool none = std::all_of(table.begin(), table.end(), [](const Slot& s) { return s.empty(); });
+        plat::LogWarning("CXSystemFiles: %.*s: %s", int(name.size()), name.data(),
+                         none ? "the table holds no lines; its texts stay empty"
+                              : "the first block holds no lines; the table counts as not loaded");
+    }
 }
 
 std::string CXSystemFiles::GetGameUIFileTXT(int iTable, int iLine) const {

@@ -2,10 +2,12 @@
 #include "render/CXTextureLoader.h"
 
 #include "render/CXSpriteEngine.h"
+#include "render/MyBitmap.h"
 #include "render/VXSPRITE.h"
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/Texture.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -176,6 +178,33 @@ void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap,
     }
 }
 
+// A sheet whose modules cut from outside its texture was paired with the wrong or a damaged picture (a PNG
+// header of 1 x 1, say). It still loads: the draw clamps every cut to the texture, so this is only said once.
+void CheckSheetSize(const VXSPRITE& sprite, const std::string& path) {
+    const plat::Texture* texture = sprite.pBitmap ? sprite.pBitmap->pTexture : nullptr;
+    if (!texture) return;
+    int64_t right = 0, bottom = 0;
+    for (int i = 0; i < sprite.nSprCount; ++i) {
+        const VXSPRITEMOTION& motion = sprite.pMotion[i];
+        for (int f = 0; f < motion.nFrameCount; ++f) {
+            const VXSPRITEFRAME& frame = motion.pFrame[f];
+            for (int m = 0; m < frame.nModuleCount; ++m) {
+                const VXSPRITEMODULE& module = frame.pModule[m];
+                right = std::max<int64_t>({right, module.iSrcX1, module.iSrcX2});
+                bottom = std::max<int64_t>({bottom, module.iSrcY1, module.iSrcY2});
+            }
+        }
+    }
+    const int w = texture->GetPixelWidth(), h = texture->GetPixelHeight();
+    if (right <= w && bottom <= h) return;
+    const std::string& picture = sprite.pBitmap->strFileName.empty() ? std::string("its texture")
+                                                                      : sprite.pBitmap->strFileName;
+    plat::LogWarning("CXTextureLoader::SDF: %s: the modules cut up to %lld x %lld from %s of %d x %d; drawn clamped "
+                     "to the texture",
+                     path.c_str(), static_cast<long long>(right), static_cast<long long>(bottom), picture.c_str(), w,
+                     h);
+}
+
 } // namespace
 
 VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName, int iMaxMotions) {
@@ -254,6 +283,7 @@ VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRIT
         CXSpriteEngine::Load(data, cursor, info);
         sprite->pMotion[i].fDelay = static_cast<float>(info.nDelay) * 0.01f;
     }
+    CheckSheetSize(*sprite, path);
     sprite->bLoaded = 1;
     return sprite;
 }
