@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the campaign headless from an empty save folder for a person to look at: the steps of
-# tests/app/data/play-through.txt (stages 1 to 3), then each further stage from the lobby's BATTLE with the
+# tests/app/data/play-through.txt (stages 1 to 3 and a quest), then each further stage from the lobby's BATTLE with the
 # same taps, up to STAGES (default 10), with a fixed seed and a screenshot every 600 frames.
 # scripts/play-through.sh [BUILD_DIR [OUT_DIR [STAGES]]]: the program and package of BUILD_DIR (default
 # build), the save folder, the script and the screenshots under OUT_DIR (default BUILD_DIR/play-through).
@@ -20,7 +20,11 @@ for ((s = 4; s <= stages; ++s)); do
   cat >> "$steps" <<STEPS
 # Stage $s from the lobby's BATTLE, then back to the lobby.
 touch 980,570@+300
-touch 210,575@"battle start: music"+100 every 45 until "battle won: stage $s,"|"battle lost"
+touch 210,575@"battle start: music"+100 every 45 for 300
+touch 80,565@+45 every 45 for 300
+touch 210,575@+45 every 45 for 900
+touch 80,565@+45 every 45 for 300
+touch 210,575@+45 every 45 until "battle won: stage $s,"|"battle lost"
 touch 438,525@+330
 STEPS
 done

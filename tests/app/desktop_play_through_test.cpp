@@ -36,12 +36,15 @@ template <class T> bool ReadRecord(const testing_support::TempDir& dir, const st
     return true;
 }
 
-// The lines of the log holding text.
+// The lines of the log holding text; the script's own lines (which quote the lines they waited on) only
+// when text is theirs.
 std::vector<std::string> Lines(const std::string& log, const std::string& text) {
+    const bool script = text.rfind("script: ", 0) == 0;
     std::vector<std::string> out;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);)
-        if (line.find(text) != std::string::npos) out.push_back(line);
+        if (line.find(text) != std::string::npos && (script || line.find(" script: ") == std::string::npos))
+            out.push_back(line);
     return out;
 }
 
@@ -82,7 +85,7 @@ struct KeepShotsOnFailure {
 } // namespace
 
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
-// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won, back to the lobby.
+// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won.
 TEST(PlayThrough, FirstStagesFromAnEmptySaveFolder) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
@@ -105,9 +108,13 @@ TEST(PlayThrough, FirstStagesFromAnEmptySaveFolder) {
         << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": " << Text(dir, "err.txt")
         << "the steps seen:\n" << seen;
 
-    // Every stage won in order, none lost.
-    for (int stage = 1; stage <= c_iStages; ++stage)
+    // Every stage started (stage 2 from the result screen, stage 3 from the lobby) and won, none lost.
+    for (int stage = 1; stage <= c_iStages; ++stage) {
+        EXPECT_EQ(Lines(log, "battle start: set-up done (mode 0, stage type 0): stage " + std::to_string(stage) + ",").size(),
+                  1u)
+            << "stage " << stage;
         EXPECT_EQ(Lines(log, "battle won: stage " + std::to_string(stage) + ", mode 0").size(), 1u) << "stage " << stage;
+    }
     EXPECT_TRUE(Lines(log, "battle lost: ").empty()) << Lines(log, "battle lost: ").front();
     const std::vector<std::string> errors = Lines(log, " E ");
     EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
