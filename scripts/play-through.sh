@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the campaign headless from an empty save folder for a person to look at: the steps of
-# tests/app/data/play-through.txt (stages 1 to 3 and a quest), then each further stage from the lobby's BATTLE with the
+# tests/app/data/play-through.txt (stages 1 to 3), then each further stage from the lobby's BATTLE with the
 # same taps, up to STAGES (default 10), with a fixed seed and a screenshot every 600 frames.
 # scripts/play-through.sh [BUILD_DIR [OUT_DIR [STAGES]]]: the program and package of BUILD_DIR (default
 # build), the save folder, the script and the screenshots under OUT_DIR (default BUILD_DIR/play-through).
