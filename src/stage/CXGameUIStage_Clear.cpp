@@ -275,8 +275,14 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
         gold = SaturatingAdd(gold, part);
     r.iResultGold = gold;
     if (game) {
+        const int64_t oldGold = game->fGold, oldGems = game->fGems;
         game->fGold = gold;
         game->fGems = SaturatingAdd(game->fGems, r.iGetGems);
+        // What the result screen grants, with the balances around it (scripted runs sum these).
+        plat::Log("battle reward: gold +%lld, gems +%lld (gold %lld -> %lld, gems %lld -> %lld)",
+                  static_cast<long long>(game->fGold - oldGold), static_cast<long long>(game->fGems - oldGems),
+                  static_cast<long long>(oldGold), static_cast<long long>(game->fGold),
+                  static_cast<long long>(oldGems), static_cast<long long>(game->fGems));
     }
     r.fShowScore = std::trunc(r.fResultScore / 2);
     r.iShowGold = gold / 2;
