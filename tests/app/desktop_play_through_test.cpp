@@ -87,6 +87,10 @@ struct KeepShotsOnFailure {
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
 // stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won.
 TEST(PlayThrough, FirstStagesFromAnEmptySaveFolder) {
+#ifdef GAME_SANITIZED_BUILD
+    // Three whole battles run many times slower under the sanitizers than CI's time allows.
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     const KeepShotsOnFailure keep{dir};
