@@ -2,12 +2,15 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
+#include "platform/TextureCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -174,6 +177,13 @@ void Application::Shutdown() {
     if (!m_view) return;
     ApplicationWillTerminate();
     Director::Get().Purge();
+    // Textures, glyphs, programs and the state cache belong to this view's context, which goes with it;
+    // a later launch in the process starts on a clean context.
+    TextureCache::Get().RemoveAllTextures();
+    FontCache::Get().Reset();
+    GLProgramCache::Get().Reset();
+    gl::InvalidateStateCache();
+    gl::ResetProjection();
     Director::Get().SetGLView(nullptr);
     m_view.reset();
     m_launched = false;
