@@ -176,7 +176,8 @@ int Application::Run(const RunConfig& config) {
 void Application::Shutdown() {
     if (!m_view) return;
     ApplicationWillTerminate();
-    Director::Get().Purge();
+    // The director's scene, listeners and end mark go with the run, so a later launch runs anew.
+    Director::Get().Reset();
     // Textures, glyphs, programs and the state cache belong to this view's context, which goes with it;
     // a later launch in the process starts on a clean context.
     TextureCache::Get().RemoveAllTextures();
