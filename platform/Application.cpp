@@ -2,12 +2,15 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
+#include "platform/GLState.h"
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
+#include "platform/TextureCache.h"
 #include "platform/TouchScript.h"
 
 #include <algorithm>
@@ -176,7 +179,15 @@ int Application::Run(const RunConfig& config) {
 void Application::Shutdown() {
     if (!m_view) return;
     ApplicationWillTerminate();
-    Director::Get().Purge();
+    // The director's scene, listeners and end mark go with the run, so a later launch runs anew.
+    Director::Get().Reset();
+    // Textures, glyphs, programs and the state cache belong to this view's context, which goes with it;
+    // a later launch in the process starts on a clean context.
+    TextureCache::Get().RemoveAllTextures();
+    FontCache::Get().Reset();
+    GLProgramCache::Get().Reset();
+    gl::InvalidateStateCache();
+    gl::ResetProjection();
     Director::Get().SetGLView(nullptr);
     m_view.reset();
     m_launched = false;

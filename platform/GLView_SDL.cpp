@@ -1,5 +1,6 @@
 // SDL2 backend of the GL view: EGL-backed GLES 2 in a window, or on the offscreen driver.
 #include "platform/GLView.h"
+#include "platform/GLState.h"
 
 #include "platform/Image.h"
 
@@ -159,6 +160,8 @@ std::unique_ptr<GLView> GLView::Create(const GLViewConfig& config) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
+    // A new context starts in GL's defaults, whatever the state cache last saw.
+    gl::InvalidateStateCache();
     // Headless frames run back to back; a window follows the frame loop's own pacing.
     SDL_GL_SetSwapInterval(0);
     GLint maxTexture = 0;

@@ -8,6 +8,7 @@
 #include "render/CXFontManager.h"
 #include "shell/CXGameDeviceIDLoader.h"
 #include "shell/CXGameInBuy.h"
+#include "shell/CXGames.h"
 #include "shell/CXGamesMain.h"
 #include "shell/CXMusic.h"
 #include "shell/CXSystemBasic.h"
@@ -31,6 +32,8 @@ CXEngine::~CXEngine() {
         delete m_pViewEntry;
         m_pViewEntry = nullptr;
     }
+    // The kept bank holds this engine's sheets and its finished-load mark: a later engine loads anew.
+    CXGames::ReleaseKeptSprite();
     Release();
 }
 

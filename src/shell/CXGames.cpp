@@ -71,6 +71,13 @@ CXGames::~CXGames() {
     m_pXStateGlobalLoader = nullptr;
 }
 
+void CXGames::ReleaseKeptSprite() {
+    if (!ms_pXSprite) return;
+    if (CXRender2D::m_pSpriteBank == ms_pXSprite) CXRender2D::m_pSpriteBank = nullptr;
+    delete ms_pXSprite;
+    ms_pXSprite = nullptr;
+}
+
 void CXGames::ApplyBankRule() {
     int viewID = CXEngine::GetCurrentViewID();
     if (viewID == 1) {

@@ -36,6 +36,8 @@ public:
 
     // The bank kept across views; while set, containers borrow it.
     static CXSprite* ms_pXSprite;
+    // Frees the bank the battle views keep between them; the engine's end calls it once no view is left.
+    static void ReleaseKeptSprite();
 
     // Through the live CXSystems; null when any link is missing.
     static CXSprite* GetSprite();
