@@ -339,7 +339,7 @@ void CXPlayer::OnCollideBox() {
         const int iAttack = GetAttackID(10);
         const XAttack* a = GetXAttack(iAttack);
         const bool bReady =
-            m_piAttackAction && iAttack < m_iAttackActionCount && m_piAttackAction[2 * iAttack + 1] == 0;
+            m_piAttackAction && iAttack >= 0 && iAttack < m_iAttackActionCount && m_piAttackAction[2 * iAttack + 1] == 0;
         if (a && bReady && fTargetDist >= 0.5f * m_vCollide.x && fTargetDist <= 2 * m_vCollide.x) {
             const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
             for (CXObj* o : boxes) {
