@@ -127,30 +127,38 @@ bool LogEnabled(LogLevel level) {
     return Wanted(level);
 }
 
-void SetTerminalLevel(LogLevel level) {
+namespace {
+
+// A sink's lowest level, changed or read under the lock.
+void SetSinkLevel(LogLevel LogSinks::*sink, LogLevel level) {
     LogSinks& s = Sinks();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.terminal = level;
+    s.*sink = level;
     s.Recompute();
+}
+
+LogLevel GetSinkLevel(LogLevel LogSinks::*sink) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.*sink;
+}
+
+} // namespace
+
+void SetTerminalLevel(LogLevel level) {
+    SetSinkLevel(&LogSinks::terminal, level);
 }
 
 LogLevel GetTerminalLevel() {
-    LogSinks& s = Sinks();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.terminal;
+    return GetSinkLevel(&LogSinks::terminal);
 }
 
 void SetFileLevel(LogLevel level) {
-    LogSinks& s = Sinks();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.fileLevel = level;
-    s.Recompute();
+    SetSinkLevel(&LogSinks::fileLevel, level);
 }
 
 LogLevel GetFileLevel() {
-    LogSinks& s = Sinks();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.fileLevel;
+    return GetSinkLevel(&LogSinks::fileLevel);
 }
 
 bool OpenLogFile(const std::string& path, std::string& error) {
