@@ -23,9 +23,6 @@
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "state/CXGameUIParams.h"
-#include "ui/battle/CXGameUI.h"
-#include "ui/battle/CXGameUIManager.h"
-#include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,12 +39,6 @@ bool HasTexture(const VXSPRITE* sprite) {
 
 int LanguageCode() {
     return CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetLanguageCode() : 0;
-}
-
-CXGameUIScene* Scene() {
-    CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    if (!host || !host->m_pXGameUI || !host->m_pXGameUI->m_pXGameUIManager) return nullptr;
-    return host->m_pXGameUI->m_pXGameUIManager->m_pXGameUIScene;
 }
 
 void DrawCentred(VXSPRITE* sprite, int motion, int frame, float scale) {
@@ -209,8 +200,8 @@ void CXFontManager::DrawFirstLoading(VXSPRITE* picture, VXSPRITE* bar, int k) {
 
 void CXFontManager::DrawLaterLoading() {
     CXSprite* bank = CXGames::ms_pXSprite;
-    CXGameUIScene* scene = Scene();
-    if (scene && scene->m_iBattleLoadStep != 0) {
+    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (host && host->GetBattleLoadStep() != 0) {
         if (CXObjManager* objects = CXGames::GetObjManager()) objects->OnRender2D();
     }
     int jobs = bank ? int(bank->m_pvXSpriteLoading.size()) : 0;
@@ -220,7 +211,7 @@ void CXFontManager::DrawLaterLoading() {
     CXSystemFiles* files = CXSystemBasic::GetSystemFiles();
     std::string caption = files ? files->GetGameUIFileTXT(0, 36) : std::string();
     int length = CXSystemFiles::GetConvertStringLength(caption);
-    if (scene && scene->m_iGameStartTick == 2 && files) caption = files->GetGameUIFileTXT(0, 37);
+    if (host && host->GetGameStartTick() == 2 && files) caption = files->GetGameUIFileTXT(0, 37);
     caption += "...";
     float x = 568.0f + float(length) * 0.55f * c_fLoadingTextSize * 0.5f;
     CXRender2D::DrawString(c_iLoadingFont, caption, PVRTVec2(x - 5.0f, 555.0f), c_fLoadingTextSize, c_vWhite, 2, 1,

@@ -9,6 +9,7 @@
 #include "state/CXFileIO.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUI.h"
+#include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -61,6 +62,42 @@ CXGameUIScene* CXRenderBattleUI::GetScene() const {
 
 CXGameUIStage* CXRenderBattleUI::GetStage() const {
     return m_pXGameUI && m_pXGameUI->m_pXGameUIManager ? m_pXGameUI->m_pXGameUIManager->m_pXGameUIStage : nullptr;
+}
+
+int CXRenderBattleUI::GetBattleLoadStep() const {
+    const CXGameUIScene* scene = GetScene();
+    return scene ? scene->m_iBattleLoadStep : 0;
+}
+
+int CXRenderBattleUI::GetGameStartTick() const {
+    const CXGameUIScene* scene = GetScene();
+    return scene ? scene->m_iGameStartTick : 0;
+}
+
+bool CXRenderBattleUI::SetStageBaseStatLV() {
+    CXGameUIStage* stage = GetStage();
+    if (!stage) return false;
+    stage->SetBaseStatLV();
+    return true;
+}
+
+float CXRenderBattleUI::GetStageBaseLV() const {
+    const CXGameUIStage* stage = GetStage();
+    return stage ? static_cast<float>(stage->m_XSideStat[0][0].fLV) : 0.0f;
+}
+
+void CXRenderBattleUI::ChargeBaseSkills() {
+    CXGameUIScene* scene = GetScene();
+    if (!scene) return;
+    for (CXGameUIBattleCreateButton* b : scene->m_vBattleCreateButton) {
+        if (b && b->m_iTypeBase == ID_GROUP_BASE_PLAYER01 && b->m_iType == CXGameUIBattleCreateButton::ID_TYPE_SKILL &&
+            b->m_iID >= 0 && b->m_iID <= 2)
+            b->m_XCoolTime.fHP = b->m_XCoolTime.fFullHP;
+    }
+}
+
+int CXRenderBattleUI::IsSpritePlayerIDFace(int type) {
+    return CXGameUIStage::IsSpritePlayerIDFace(type);
 }
 
 void CXRenderBattleUI::Release() {

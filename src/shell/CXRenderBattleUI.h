@@ -140,6 +140,19 @@ public:
     CXGameUIScene* GetScene() const;
     CXGameUIStage* GetStage() const;
 
+    // What render and state ask of the scene and the stage above them; they reach it through the host
+    // so that they need not include the floors that include them. Each answers 0 or does nothing while
+    // no scene or stage exists.
+    int GetBattleLoadStep() const; // the scene's battle load step (0: no battle loading)
+    int GetGameStartTick() const;  // the scene's start tick (2: the first start's loading caption)
+    // The stage's side stats of the player's base from the save records; false without a stage.
+    bool SetStageBaseStatLV();
+    // The stage's current level of the player's first base (side 0, stat 0); 0 without a stage.
+    float GetStageBaseLV() const;
+    // Side 0's base skills (skill buttons 0 to 2 of the player's side) charged full at once.
+    void ChargeBaseSkills();
+    static int IsSpritePlayerIDFace(int type);
+
     static constexpr int c_iSpriteIndexCount = 818;
     // Frames the identity step waits for the platform's device id before it gives up for this view.
     static constexpr int c_iGameIDWaitFrames = 60;

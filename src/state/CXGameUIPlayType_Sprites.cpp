@@ -8,7 +8,7 @@
 #include "render/CXTextureLoader.h"
 #include "render/XRenderDESC.h"
 #include "render/XStatePlayer.h"
-#include "stage/CXGameUIStage.h"
+#include "shell/CXRenderBattleUI.h"
 #include "state/CXFileIO.h"
 #include "state/CXGameUIParams.h"
 #include "state/GameRecords.h"
@@ -460,7 +460,7 @@ void CXGameUIPlayType::CreateShopPlayer(int list, int type) {
         const CXStateLoader* loader = CXStateLoader::ms_pSingleton;
         const XStatePlayer* row = loader ? loader->GetXState(0, type) : nullptr;
         maxMotions = row && row->bShopMotion != 0 ? 22 : 32;
-        if (type != 0 && CXGameUIStage::IsSpritePlayerIDFace(type))
+        if (type != 0 && CXRenderBattleUI::IsSpritePlayerIDFace(type))
             bitmap = CXTextureLoader::Load(Format("ui_face%02d", type), -1);
     }
     VXSPRITE* sprite = NewSprite(bitmap, type);

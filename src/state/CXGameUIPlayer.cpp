@@ -7,10 +7,7 @@
 #include "render/XStatePlayer.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
-#include "stage/CXGameUIStage.h"
 #include "state/SaturatingAdd.h"
-#include "ui/battle/CXGameUIBattleCreateButton.h"
-#include "ui/battle/CXGameUIScene.h"
 #include "state/CXGameUIParams.h"
 
 #include "platform/Log.h"
@@ -132,8 +129,8 @@ void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
     auto* p = ObjCast<CXPlayer>(ship);
     const XStatePlayer* row = p ? p->m_pXStatePlayer : nullptr;
     if (!row) return;
-    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    if (CXGameUIStage* stage = host ? host->GetStage() : nullptr) stage->SetBaseStatLV();
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
+    if (host) host->SetStageBaseStatLV();
 
     p->m_fLV = static_cast<int64_t>(level);
     const float lv = Level(p->m_fLV);
@@ -155,13 +152,7 @@ void CXGameUIPlayer::ResetBattleShipLV(CXObj* ship, float level, int) {
     if (auto* box = ObjCast<CXBox>(p)) box->m_bPartsDestroyed = 0;
 
     // The side's base skills are ready again at once.
-    if (CXGameUIScene* scene = host ? host->GetScene() : nullptr) {
-        for (CXGameUIBattleCreateButton* b : scene->m_vBattleCreateButton) {
-            if (b && b->m_iTypeBase == ID_GROUP_BASE_PLAYER01 && b->m_iType == CXGameUIBattleCreateButton::ID_TYPE_SKILL &&
-                b->m_iID >= 0 && b->m_iID <= 2)
-                b->m_XCoolTime.fHP = b->m_XCoolTime.fFullHP;
-        }
-    }
+    if (host) host->ChargeBaseSkills();
 }
 
 float CXGameUIPlayer::GetPartsLVCoef(float a, float b) {

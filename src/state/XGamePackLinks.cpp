@@ -5,7 +5,6 @@
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
-#include "stage/CXGameUIStage.h"
 #include "state/CXGameUIPlayer.h"
 
 namespace {
@@ -27,11 +26,10 @@ XGamePackLinks* XGamePackLinks::GetRegistered() {
 
 void XGamePackLinks::ResetRunningBattleShip() {
     CXGames* games = CXSystems::GetGames();
-    const CXRenderBattleUI* host = CXSystems::GetBattleUI();
-    CXGameUIStage* stage = host ? host->GetStage() : nullptr;
+    CXRenderBattleUI* host = CXSystems::GetBattleUI();
     CXObj* ship = games ? games->m_XBattleWorld.pPlayerBase.Get() : nullptr;
-    if (!stage || !ship) return;
+    if (!host || !ship) return;
     // The level the grant just raised is in the save records; the stage's stats take it first.
-    stage->SetBaseStatLV();
-    CXGameUIPlayer::ResetBattleShipLV(ship, static_cast<float>(stage->m_XSideStat[0][0].fLV), 0);
+    if (!host->SetStageBaseStatLV()) return;
+    CXGameUIPlayer::ResetBattleShipLV(ship, host->GetStageBaseLV(), 0);
 }
