@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs every `sh` block of README.md and docs/*.md as written, from a folder that looks like the top of
-the tree (its build/ is the build folder under test), and fails on a block that exits non-zero, that names
-a screenshot folder left without a screenshot, or whose first-battle play does not end "stage 1 won at
-frame N".  docs_commands.py SOURCE_DIR BUILD_DIR"""
+the tree (its build/ is the build folder under test; /tmp/ paths go to a private folder), and fails on a
+block that exits non-zero, that names a screenshot folder left without a screenshot, or whose first-battle
+play does not end "stage 1 won at frame N".  docs_commands.py SOURCE_DIR BUILD_DIR"""
 import glob
 import os
 import re
@@ -36,11 +36,17 @@ def main():
         env = dict(os.environ)
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
+        # The commands' /tmp folders go to a private one: two builds checked at once must not empty
+        # each other's save folder.
+        private_tmp = os.path.join(top, "tmp")
+        os.mkdir(private_tmp)
+        env["TMPDIR"] = private_tmp
         for doc in documents:
             for line, text in blocks(doc):
                 where = f"{os.path.relpath(doc, source)}:{line}"
                 ran += 1
-                run = subprocess.run(["bash", "-euo", "pipefail", "-c", text], cwd=top, env=env,
+                command = re.sub(r"(?<![\w.])/tmp/", private_tmp + "/", text)
+                run = subprocess.run(["bash", "-euo", "pipefail", "-c", command], cwd=top, env=env,
                                      stdin=subprocess.DEVNULL, capture_output=True, text=True)
                 problems = []
                 if run.returncode != 0:
