@@ -56,6 +56,21 @@ EXPLAIN = os.environ.get("WORDCHECK_EXPLAIN") == "1"
 BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
 
 
+def is_const_object(t):
+    """A const object, or an array of const elements (a table that nothing can write)."""
+    t = t.get_canonical()
+    if t.is_const_qualified():
+        return True
+    if t.kind not in (T.CONSTANTARRAY, T.INCOMPLETEARRAY):
+        return False
+    # libclang drops the element's qualifiers, so read them from the spelling ("const int [2]",
+    # "Foo *const [2]"; "const Foo *[2]" is an array of pointers the game may still reseat).
+    element = t.spelling.split("[", 1)[0].strip()
+    if element.endswith("const"):
+        return True
+    return element.startswith("const ") and "*" not in element and "&" not in element
+
+
 def under(rel, prefixes):
     return any(rel.startswith(p) for p in prefixes)
 
@@ -192,7 +207,7 @@ class Unit:
         if is_product(rel) and (d.kind == K.FIELD_DECL or
                                 (d.kind == K.VAR_DECL and d.semantic_parent is not None
                                  and d.semantic_parent.kind in RECORD_KINDS)):
-            if not d.type.is_const_qualified():
+            if not is_const_object(d.type):
                 key = self.qualname(d)
                 self.decls.setdefault(key, (rel, loc.line))
         self.key_cache[ck] = key

@@ -219,10 +219,7 @@ public:
     int m_bOpenHero = 0, m_bOpenSuits = 0, m_bOpenLabs = 0, m_bOpenBattleShip = 0, m_bOpenBooster = 0;
     int m_bOpenCostume = 0, m_bOpenVideo = 0;
     int m_bOpenPVP = 0, m_bOpenArcade = 0, m_bOpenCombat = 0, m_bOpenPVPFriends = 0;
-    // Reward count-up words (cleared by ResetGetColonyBonus).
-    int m_bColonyBonus[3] = {};
-    int64_t m_iColonyBonusPrev[3] = {};
-    float m_fColonyBonusStep[3] = {};
+    // Reward count-up words (cleared by ResetGetColonyBonus, with the currency count-up m_XMoneyCountUp).
     int64_t m_iColonyBonusLast = 0;
     int m_iColonyBonusWord = 0;
     // Three ranking-list selection records of 32, 48 and 16 bytes (owned).
@@ -961,10 +958,11 @@ public:
     static inline const PVRTVec3 m_svCampaignMapPos{568, 320, 0}; // map origin of the animation effects
 
     // ---- Lobby overlay windows: rewards, level-up confirmation, age choice, notices and offers ----
-    // The lobby currency bar's count-up of gold, gems and stones after a grant.
+    // The lobby currency bar's count-up of gold, gems and stones after a grant; the gem and gold counters
+    // (buttons 372 and 373) raise the shown value by the step each frame up to the saved amount.
     struct XMoneyCountUp {
         int32_t bActive = 0;
-        int64_t fStart = 0; // the value shown when the grant came
+        int64_t fStart = 0; // the value shown: the amount before the grant, then rising
         float fStep = 0;
     };
     enum { ID_MONEY_GOLD = 0, ID_MONEY_GEMS = 1, ID_MONEY_STONE = 2 };
@@ -1037,12 +1035,6 @@ public:
     float m_fMiniShopSlide = 0;
     int m_iNewDeckCue01 = -1, m_iNewDeckCue02 = -1;
     int m_iLobbyTutorialStep = 0;
-    // The currency counters of buttons 372 (gems) and 373 (gold): counting flag, shown value, step.
-    struct XCurrencyCount {
-        int bCounting = 0;
-        int64_t iShown = 0;
-        int64_t iStep = 0;
-    } m_XCurrencyCount[2];
 
     // ---- Battle HUD: the information layer, auto and speed buttons, panels and titles ----
     // The saved automatic-play option: the game record's word, mirrored into the world's auto toggle.

@@ -320,7 +320,8 @@ void SetItemLV(CXGameUIBattleMiniShop& b, bool bDefense, bool bPause, int64_t ho
         io->m_pXFileIOGame->OnSave();
         if (io->m_pXFileIOGameExt) io->m_pXFileIOGameExt->OnSave();
     }
-    b.m_iItemCount = saved->fValue;
+    // A defence button shows its count from its own word.
+    (bDefense ? b.m_iDefenseCount : b.m_iItemCount) = saved->fValue;
     b.m_iItemLevel = saved->iExtra;
     if (bPause) return;
     XGameBattleItem& entry = (bDefense ? params->m_XDefenseItems : params->m_XFactoryItems)[0][b.m_iID - (bDefense ? 296 : 259)];

@@ -108,9 +108,7 @@ int CXGameUIScene::IsOpenBattleMenuWindow() const {
 }
 
 void CXGameUIScene::ResetGetColonyBonus() {
-    std::fill(std::begin(m_bColonyBonus), std::end(m_bColonyBonus), 0);
-    std::fill(std::begin(m_iColonyBonusPrev), std::end(m_iColonyBonusPrev), 0);
-    std::fill(std::begin(m_fColonyBonusStep), std::end(m_fColonyBonusStep), 0.0f);
+    std::fill(std::begin(m_XMoneyCountUp), std::end(m_XMoneyCountUp), XMoneyCountUp{});
     m_iColonyBonusLast = 0;
     m_iColonyBonusWord = 0;
 }

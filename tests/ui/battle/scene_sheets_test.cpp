@@ -284,10 +284,10 @@ TEST_F(HelpersTest, BattleMenuWindowsAndResets) {
     EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 0);
     Scene().m_bOpenBattleShip = 1;
     EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 1);
-    Scene().m_bColonyBonus[1] = 1;
+    Scene().m_XMoneyCountUp[1] = {1, 40, 2.0f};
     Scene().m_iColonyBonusLast = 9;
     Scene().ResetGetColonyBonus();
-    EXPECT_EQ(Scene().m_bColonyBonus[1], 0);
+    EXPECT_EQ(Scene().m_XMoneyCountUp[1].bActive, 0);
     EXPECT_EQ(Scene().m_iColonyBonusLast, 0);
     Scene().m_pSelectRect[1][47] = 3;
     Scene().ResetSelectRect();

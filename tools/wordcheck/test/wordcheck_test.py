@@ -36,6 +36,7 @@ RECORD_H = """
         int m_iReadByNothing = 0;
         Score m_score{};
         Score m_designated{};
+        static const int c_iTable[2];
     };
 """
 
@@ -45,9 +46,10 @@ GAME_CPP = """
     template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
     static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
     static void Bump(int& word) { word = 7; }
+    const int Game::c_iTable[2] = {4, 5};
     int Game::Total() const {
         return m_iSpeed + m_iTestOnly + m_iByRef + m_iTicks + m_iSum + m_iOnlyInTest + m_iDormant + m_iReset +
-               m_score.iGold + m_score.iGems + m_designated.iGems;
+               m_score.iGold + m_score.iGems + m_designated.iGems + c_iTable[1];
     }
     void Game::Tick() {
         ++m_iTicks;
@@ -144,9 +146,9 @@ class WordCheckFixture(unittest.TestCase):
     def test_product_writes_are_not_findings(self):
         _, out, _ = self.run_check()
         # m_iReadByNothing is read only in a function nothing in the game calls
-        # a header record filled by a byte copy through two calls
+        # a header record filled by a byte copy through two calls; a table of constants
         for member in ("m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
-                       "m_score", "m_designated"):
+                       "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):

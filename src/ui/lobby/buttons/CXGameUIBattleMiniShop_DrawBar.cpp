@@ -145,17 +145,18 @@ void CXGameUIBattleMiniShop::DrawFaceCurrency(XDrawContext& c) {
     CXGameUIScene* scene = Scene();
     const XGameIO* game = Game();
     const int64_t saved = !game ? 0 : m_iID == 372 ? game->fGems : game->fGold;
-    CXGameUIScene::XCurrencyCount* count = scene ? &scene->m_XCurrencyCount[m_iID - 372] : nullptr;
+    CXGameUIScene::XMoneyCountUp* count =
+        scene ? &scene->m_XMoneyCountUp[m_iID == 372 ? CXGameUIScene::ID_MONEY_GEMS : CXGameUIScene::ID_MONEY_GOLD] : nullptr;
     const CXGameUIShop* shop = Shop();
     const bool shopPage = shop && shop->IsOpen();
     XRenderDESC d = c.desc;
     int64_t shown;
-    const bool counting = count && count->bCounting;
+    const bool counting = count && count->bActive;
     if (counting) {
-        count->iShown += count->iStep;
-        if (saved < count->iShown) count->iShown = saved;
+        count->fStart = static_cast<int64_t>(static_cast<float>(count->fStart) + count->fStep);
+        if (saved < count->fStart) count->fStart = saved;
         d.iCurFrame += 2;
-        shown = std::min(saved, count->iShown);
+        shown = std::min(saved, count->fStart);
     } else {
         shown = saved;
         if (shopPage) d.iCurFrame += 2;

@@ -23,6 +23,7 @@
 #include "ui/lobby/CXGameUINPCManager.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
+#include "ui/lobby/buttons/MiniShopPanel.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <algorithm>
@@ -184,9 +185,10 @@ void FactorySideWork(Button& b, XMove&) {
     if (b.m_iID == 268) {
         if (b.m_iBonusGoldADS == 0) b.m_iBonusGoldADS = DrawGold();
         XGameTableEntry* e = Item(268, false);
-        if (e && CXGameUINPCManager::GetRemainTime(e->iExtra, 60) == 0) {
+        // The panel's timer line counts down from the same word.
+        if (e && CXGameUINPCManager::GetRemainTime(minishop::FactoryTimerStart(*e), 60) == 0) {
             b.m_iBonusGoldADS = DrawGold();
-            e->iExtra = Now();
+            minishop::SetFactoryTimerStart(*e, static_cast<int32_t>(Now()));
         }
     } else if (b.m_iID == 267) {
         b.m_iBonusGoldADS = AdBonusGold();

@@ -103,6 +103,10 @@ int32_t FactoryTimerStart(const XGameTableEntry& entry) {
     return start;
 }
 
+void SetFactoryTimerStart(XGameTableEntry& entry, int32_t start) {
+    std::memcpy(reinterpret_cast<char*>(&entry) + 8, &start, sizeof start);
+}
+
 } // namespace minishop
 
 void CXGameUIBattleMiniShop::DrawDefensePanel() {

@@ -76,6 +76,7 @@ bool IsSpriteUsable(const VXSPRITE* sprite);
 
 // Item 268's timer start: the 32-bit word at byte 8 of its saved entry (seconds).
 int32_t FactoryTimerStart(const XGameTableEntry& entry);
+void SetFactoryTimerStart(XGameTableEntry& entry, int32_t start);
 // The gain of a rate tool's next level as the tool panel writes it ("+2.0%"); "" for the other tools.
 std::string ToolGainText(int id, int64_t level, int tab);
 

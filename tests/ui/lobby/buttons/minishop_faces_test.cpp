@@ -5,7 +5,9 @@
 #include "state/CXFileIOGameGift.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -335,17 +337,24 @@ TEST_F(FacesTest, CurrencyCountersCountUpCapAndShorten) {
     Draw(gold);
     EXPECT_NE(FindText("9,999M"), nullptr);
     EXPECT_EQ(Of(12).at(0).desc.iCurFrame, 0);
-    // Counting gems: the shown value steps up and stops at the saved amount.
+    // Counting gems after a grant of 3000 (100 a frame): the shown value steps up from the amount before
+    // and stops at the saved amount; the gold counter does not count.
     Game().fGems = 250;
-    CXGameUIScene::XCurrencyCount& count = Scene().m_XCurrencyCount[0];
-    count = {1, 100, 100};
+    lobby_window::StartCountUp(Scene(), CXGameUIScene::ID_MONEY_GEMS, 50, 3000);
     MiniShop& gems = Button(372);
     Draw(gems);
-    EXPECT_NE(FindText("200"), nullptr);
+    EXPECT_NE(FindText("150"), nullptr);
+    EXPECT_EQ(Of(12).at(0).desc.iCurFrame, 2);
+    Draw(gems);
     Draw(gems);
     EXPECT_NE(FindText("250"), nullptr);
-    EXPECT_EQ(count.iShown, 250);
-    EXPECT_EQ(Of(12).at(0).desc.iCurFrame, 2);
+    EXPECT_EQ(Scene().m_XMoneyCountUp[CXGameUIScene::ID_MONEY_GEMS].fStart, 250);
+    Draw(gold);
+    EXPECT_NE(FindText("9,999M"), nullptr);
+    // Opening the shop from a counter ends the count-up.
+    Scene().ResetGetColonyBonus();
+    Draw(gems);
+    EXPECT_EQ(Of(12).at(0).desc.iCurFrame, 0);
 }
 
 TEST_F(FacesTest, DefenceUpgradeCostUntilLevelTwentyNine) {

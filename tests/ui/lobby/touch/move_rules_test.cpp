@@ -8,6 +8,7 @@
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
+#include "ui/lobby/buttons/MiniShopPanel.h"
 
 #include <functional>
 
@@ -220,20 +221,24 @@ TEST_F(MoveRulesTest, ItemAndShopSideWorkOnTheirTimers) {
     plat::clock::SetFixedTime(1000000);
     std::srand(3);
     Scene().m_iMiniShopScreen = 1;
-    // 268's gold stays while its 60-second timer runs and is drawn afresh once it ran out.
-    Game().XTableA[268 - 259].iExtra = 1000000;
+    // 268's gold stays while its 60-second timer runs and is drawn afresh once it ran out. The timer
+    // lives in the word the panel's "TIME" line reads (byte 8 of the entry), not in the level.
+    XGameTableEntry& timer = Game().XTableA[268 - 259];
+    timer.iExtra = 7;
     MiniShop& gold = Entry(268, PVRTVec3(900, 300, 0));
     Step(gold);
+    EXPECT_EQ(minishop::FactoryTimerStart(timer), 1000000);
     const int first = gold.m_iBonusGoldADS;
     EXPECT_GE(first, 70000);
     EXPECT_LE(first, 139000);
     plat::clock::SetFixedTime(1000059);
     Step(gold);
     EXPECT_EQ(gold.m_iBonusGoldADS, first);
-    EXPECT_EQ(Game().XTableA[268 - 259].iExtra, 1000000);
+    EXPECT_EQ(minishop::FactoryTimerStart(timer), 1000000);
     plat::clock::SetFixedTime(1000061);
     Step(gold);
-    EXPECT_EQ(Game().XTableA[268 - 259].iExtra, 1000061);
+    EXPECT_EQ(minishop::FactoryTimerStart(timer), 1000061);
+    EXPECT_EQ(timer.iExtra, 7);
     // 267 by the ad-bonus counter, capped.
     for (auto [count, amount] : {std::pair{10, 130}, {700, 2000}}) {
         Ext().Word(minishop_move::OFS_BONUS_COUNT) = count;

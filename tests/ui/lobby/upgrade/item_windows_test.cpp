@@ -10,6 +10,7 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/pvp/PVPBuildTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using upgrade_test::UpgradeTest;
@@ -42,6 +43,11 @@ TEST_F(ItemWindowsTest, TheSwitchSavesOneThenZeroAndTheRefreshFollowsIt) {
         RunOpen(open);
         auto& battle = c.page == c_iBooster ? Params().m_XFactoryItems : Params().m_XDefenseItems;
         EXPECT_EQ(ItemCount(battle[0][0]), 3);
+        // The page's button shows the saved count on its face.
+        const auto& grid = c.page == c_iBooster ? s.m_vMiniShopFactory : s.m_vMiniShopDefense;
+        const auto button = std::find_if(grid.begin(), grid.end(), [&](const auto* b) { return b && b->m_iID == c.itemID; });
+        ASSERT_NE(button, grid.end());
+        EXPECT_EQ(c.page == c_iBooster ? (*button)->m_iItemCount : (*button)->m_iDefenseCount, 3) << c.page;
         Tap(630, 115);
         ReloadFromDisk();
         EXPECT_EQ(ExtWord(c.offset), 1) << c.page;

@@ -47,14 +47,18 @@ TEST_F(RewardsWindowTest, CollectGrantsSavesOnceAndStartsBothCountUps) {
         EXPECT_EQ(Shop().m_XCountUp[0].iCount, 1);
         EXPECT_EQ(Shop().m_XCountUp[0].fStep, c.shopStep);
         EXPECT_EQ(s.m_XMoneyCountUp[0].bActive, 1);
-        EXPECT_EQ(s.m_XMoneyCountUp[0].fStart, 500);
         EXPECT_EQ(s.m_XMoneyCountUp[0].fStep, c.sceneStep);
+        // The lobby's gold counter has drawn the grant's frame: one step up from the gold before it.
+        EXPECT_EQ(s.m_XMoneyCountUp[0].fStart, 500 + static_cast<int64_t>(c.sceneStep));
         EXPECT_NE(s.m_pXSpriteUI[22], nullptr); // the shared sheet stays
         // Further frames and presses grant nothing more; the saved gold is the granted gold.
         Tap(kCollectX, kCollectY);
         ReloadFromDisk();
         EXPECT_EQ(Game().fGold, 500 + c.amount);
         EXPECT_EQ(Book().bRewardOpen, 0);
+        // The counter rises by its step each frame and stops at the saved gold.
+        for (int i = 0; i < 60; ++i) Step();
+        EXPECT_EQ(s.m_XMoneyCountUp[0].fStart, 500 + c.amount);
     }
 }
 
