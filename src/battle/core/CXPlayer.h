@@ -1549,9 +1549,7 @@ public:
     const float* m_pSuitsFactor = nullptr; // 22 suit factors of the actor's slot and type; not owned
     // Appearance and disappearance.
     int m_bAppear = 0;
-    int m_iAppearTick = 0;
     int m_iAppearMode = 0;
-    PVRTVec4 m_vAppearColor{1, 1, 1, 1};
     int m_iFilterCode = 0;
     int64_t m_iDeadTick = 0;
     int m_iDisappearCount = 0;

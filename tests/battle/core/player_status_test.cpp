@@ -243,3 +243,25 @@ TEST_F(StatusTest, SuitTransformationWearsTheHulkTypeAndReturns) {
     EXPECT_EQ(p->m_iSuitsHulkModeTick, 0);
     EXPECT_EQ(m_iCreated, made + 2) << "the two flashes";
 }
+
+// Coming back from the transformation re-reads the own row; the tinted kinds lose the tint switched on for
+// it, except type 48, which keeps its own.
+TEST_F(StatusTest, ReturnFromTheTransformationKeepsTheTintOfTypeFortyEightOnly) {
+    m_world.iHulkType = 3;
+    for (const int t : {47, 48}) {
+        LoadRows(0, {UnitRow(t), UnitRow(3)});
+        CXPlayer* p = AddUnit(t, 10, 1000);
+        p->m_fHP = p->m_fHPMax = 1000;
+        p->SetMotion(1);
+        p->m_iSuitsHulkModeTick = 1;
+        p->OnCheckHitCount();
+        ASSERT_EQ(p->m_iType, 3) << t;
+        EXPECT_EQ(p->m_iTintMode, 2) << t;
+        for (int i = 0; i < 600 && p->m_iType == 3; ++i)
+            p->OnCheckHitCount();
+        ASSERT_EQ(p->m_iType, t);
+        EXPECT_EQ(p->m_iTintMode, t == 48 ? 2 : 0) << t;
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+}
