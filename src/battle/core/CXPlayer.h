@@ -1516,7 +1516,6 @@ public:
     int m_bDisplayFlag = 0;
     int m_iCapValue = 0;
     float m_fAvoidAttackSaved = 0;
-    float m_fAnimationSpeedBase = 0;
     int m_bPartsBroken = 0;
     // Death and rebirth.
     int m_iRebirthCounter = 0;

@@ -265,3 +265,28 @@ TEST_F(StatusTest, ReturnFromTheTransformationKeepsTheTintOfTypeFortyEightOnly) 
         m_manager.OBM_MessageProc();
     }
 }
+
+// The recovery protection after a rebirth holds the avoid rate down and then gives back the row's rate and
+// the unit's own speed percent.
+TEST_F(StatusTest, RecoveryProtectionGivesBackTheRowsAvoidRateAndSpeedPercent) {
+    formats::StatRow row = UnitRow(2);
+    row.row.fAvoidAttack = 30;
+    LoadRows(0, {row});
+    CXPlayer* p = AddUnit(2, 10, 1000);
+    p->SetMotion(1);
+    ASSERT_FLOAT_EQ(p->m_fAvoidAttack, 30);
+    const float fSpeed = p->m_fAnimationSpeedSaved;
+    ASSERT_NE(fSpeed, 200.0f);
+    p->m_iCriticalBuffTick = 1;
+    p->m_iCriticalBuffTickMax = 60;
+    p->m_fAnimationSpeed = 200;
+    p->OnCheckHitCount();
+    EXPECT_FLOAT_EQ(p->m_fAvoidAttack, 0.01f);
+    EXPECT_FLOAT_EQ(p->m_fCritical, 100);
+    for (int i = 0; i < 80 && p->m_iCriticalBuffTick != 0; ++i)
+        p->OnCheckHitCount();
+    ASSERT_EQ(p->m_iCriticalBuffTick, 0);
+    EXPECT_FLOAT_EQ(p->m_fAvoidAttack, 30);
+    EXPECT_FLOAT_EQ(p->m_fAnimationSpeed, fSpeed);
+    EXPECT_EQ(p->m_iAfterRebirthTick, 1);
+}
