@@ -604,8 +604,6 @@ public:
     float m_fAttackReach = 0;
     int m_iDropGroup = 0;
     int m_iDropTargetGroup = 0;
-    int m_iDamageBlink = 0;
-    int m_bDamageBlinkAll = 0;
     int m_iHitSoundTick = 0;
     int m_iHitFxCount = 0;
     int m_bHitFxFull = 0;
@@ -1518,7 +1516,6 @@ public:
     int m_bDisplayFlag = 0;
     int m_iCapValue = 0;
     float m_fAvoidAttackSaved = 0;
-    float m_fAnimationSpeedBase = 0;
     int m_bPartsBroken = 0;
     // Death and rebirth.
     int m_iRebirthCounter = 0;
@@ -1549,9 +1546,7 @@ public:
     const float* m_pSuitsFactor = nullptr; // 22 suit factors of the actor's slot and type; not owned
     // Appearance and disappearance.
     int m_bAppear = 0;
-    int m_iAppearTick = 0;
     int m_iAppearMode = 0;
-    PVRTVec4 m_vAppearColor{1, 1, 1, 1};
     int m_iFilterCode = 0;
     int64_t m_iDeadTick = 0;
     int m_iDisappearCount = 0;

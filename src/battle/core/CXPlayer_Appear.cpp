@@ -20,10 +20,10 @@ void CXPlayer::OnCheckCreateAppear() {
     if (!m_bAppear) return;
     m_iDarkenMode = 0;
     m_fDarken = 0;
-    const int64_t d = m_iCurTick - m_iAppearTick;
+    const int64_t d = m_iCurTick - m_iCreateAppearTick;
     const int mode = m_iAppearMode;
     if (mode == 3) {
-        if (m_iCurTick <= m_iAppearTick) {
+        if (m_iCurTick <= m_iCreateAppearTick) {
             m_XRenderDESC.iBlend = 3;
             m_XRenderDESC.fAlpha = 255;
         } else {
@@ -47,7 +47,9 @@ void CXPlayer::OnCheckCreateAppear() {
         const float k = std::clamp(static_cast<float>(d) / 15.0f, 0.0f, 1.0f);
         const bool bFull = m_iFilterCode == 101 || m_iFilterCode == 95;
         const float f = bFull ? 1.0f : k;
-        m_XRenderDESC.vColor = PVRTVec4(m_vAppearColor.x * f, m_vAppearColor.y * f, m_vAppearColor.z * f, f);
+        // Mode 2 grows out of the creation tint.
+        const PVRTVec4& c = m_vTintColour;
+        m_XRenderDESC.vColor = PVRTVec4(c.x * f, c.y * f, c.z * f, f);
         if (bFull) m_XRenderDESC.iBlendEx = 2;
     }
 }
@@ -60,7 +62,11 @@ void CXPlayer::OnCheckReleaseDisappear() {
     const bool bCrowded = w && w->bBattleUnits;
     const bool bReduced = w && w->bReducedEffects;
     const bool bAtOnce = bCrowded && m_vCollide.x * m_vCollide.y <= 30000;
-    int64_t c = bCrowded ? 1 : m_iDisappearDelay;
+    int64_t c = m_iDisappearDelay;
+    if (bCrowded)
+        c = 1;
+    else if (w && w->fnIsNotDrawStatus && w->fnIsNotDrawStatus(80) != 0)
+        c = 30; // many units on the field: the dead do not linger
     if (bReduced) c = 1;
     if (m_iGroup == 13 && (m_iType == 630 || m_iType == 622) && m_ppTarget[ID_TARGET_MASTER].Get()) return;
     if (m_iGroup == 7) c = 150;
@@ -109,8 +115,9 @@ void CXPlayer::OnCheckReleaseDisappear() {
         m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
         const float f = std::clamp(1 - static_cast<float>(d) / 15.0f, 0.0f, 1.0f);
         const bool bFull = m_iFilterCode == 101 || m_iFilterCode == 95;
-        m_XRenderDESC.vColor =
-            PVRTVec4(m_vAppearColor.x * f, m_vAppearColor.y * f, m_vAppearColor.z * f, bFull ? 1 : f);
+        // ...and fades out into the lighter release tint.
+        const PVRTVec4& c = m_vTintColourRelease;
+        m_XRenderDESC.vColor = PVRTVec4(c.x * f, c.y * f, c.z * f, bFull ? 1 : f);
     }
 }
 

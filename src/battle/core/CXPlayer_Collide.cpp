@@ -382,7 +382,9 @@ void CXPlayer::OnCollideBox() {
             const bool bBeforeWall = b->m_bBoxWall && (IsFlip() ? cx >= top.x + top.z : cx + cw <= top.x);
             if (!bOverlap || !((cx + cw >= l && cx <= r) || bBeforeWall)) continue;
             if (b->m_bBoxWall && (!m_pXSprite || m_pXSprite->nSprCount <= 63)) continue;
-            if (b->m_vCollide.y > 190 && !b->m_bBoxWall && !bControlled) return;
+            // A tall block turns back only units that cannot shoot over it.
+            if (b->m_vCollide.y > 190 && !b->m_bBoxWall && !bControlled && !CXGameUIStage::IsPlayerTypeHasShoot(m_iType))
+                return;
             if (!bControlled && m_fFloorZ != 0 && m_ppTarget[ID_TARGET_STAND].Get() != b) {
                 // Moving to another platform: the new box's depth, spread a little.
                 m_vTransform.z = b->m_vTransform.z + static_cast<float>(std::rand() % 21 - 10);

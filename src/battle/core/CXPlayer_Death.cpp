@@ -13,7 +13,7 @@ void CXPlayer::OnAnimationLieDead() {
     if (m_bBusterSuits || m_iSuitsHulkModeTick != 0) {
         m_bBusterSuits = 0;
         m_iSuitsHulkModeTick = 0;
-        m_fAnimationSpeed = m_fAnimationSpeedBase;
+        m_fAnimationSpeed = m_fAnimationSpeedSaved;
         m_fSpeedWalk = m_fSpeedWalkBase;
         m_fSpeedRun = m_fSpeedRunBase;
     }

@@ -213,7 +213,8 @@ void CXPlayer::SetXPartsRecursive() {
         m_iFly = 1;
     }
     const int t = m_iType;
-    if ((t >= 47 && t <= 50) || (t >= 52 && t <= 54) || t == 56 || t == 57) m_iTintMode = 0;
+    // Type 48 keeps its tint through a kind change; its neighbours lose theirs.
+    if (t == 47 || t == 49 || t == 50 || (t >= 52 && t <= 54) || t == 56 || t == 57) m_iTintMode = 0;
 }
 
 void CXPlayer::UnlockAttacksByLevel() {

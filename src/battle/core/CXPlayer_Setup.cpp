@@ -118,7 +118,8 @@ void CXPlayer::SetParam(const XStatePlayer* r) {
         m_vCollide = PVRTVec3(r->vCollide.x, r->vCollide.y, r->vCollide.z);
     if (m_vScale.x == 0 && m_vScale.y == 0 && m_vScale.z == 0) m_vScale = PVRTVec3(r->fScale, r->fScale, r->fScale);
     m_fGetUp = r->fGetUp;
-    m_fAvoidAttack = r->fAvoidAttack;
+    // The recovery protection holds the avoid rate down and gives this value back.
+    m_fAvoidAttack = m_fAvoidAttackSaved = r->fAvoidAttack;
     if (m_fView == 0) m_fView = r->fView;
     m_fWeight = r->fWeight;
     m_fMoveHeightSaved = m_fMoveHeight;

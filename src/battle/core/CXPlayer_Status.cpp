@@ -243,7 +243,7 @@ void CXPlayer::OnCheckHitCount() {
             m_bBusterSuits = 0;
             m_iBusterTick = 0;
             m_iGlowTick = 0;
-            m_fAnimationSpeed = m_fAnimationSpeedBase;
+            m_fAnimationSpeed = m_fAnimationSpeedSaved;
             m_fSpeedRun = m_fSpeedRunSaved != 0 ? m_fSpeedRunSaved : m_fSpeedRunBase;
             m_fSpeedWalk = m_fSpeedWalkBase;
             m_iHitDisplayTick = 1;
@@ -362,7 +362,7 @@ void CXPlayer::OnCheckHitCount() {
             m_iCriticalBuffTick = 0;
             m_fCritical = 0;
             m_fAvoidAttack = m_fAvoidAttackSaved;
-            m_fAnimationSpeed = m_fAnimationSpeedBase;
+            m_fAnimationSpeed = m_fAnimationSpeedSaved;
             m_iGlowTick = 0;
             m_iAfterRebirthTick = 1;
         }

@@ -87,14 +87,14 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         if (m_iTransformTick != 0) m_fSpeedWalk = m_fSpeedWalkBase;
         m_iRageTick = m_iTransformTick = 0;
         m_iFxBackground = 0;
-        m_fAnimationSpeed = m_fAnimationSpeedBase;
+        m_fAnimationSpeed = m_fAnimationSpeedSaved;
         m_fAPRate = 0;
         m_fSpeedRunBase = m_fSpeedRun = m_fRunSpeedMode;
         m_bShowHPBar = 0;
     }
     if (m_iPowerTick != 0) {
         m_iPowerTick = 0;
-        m_fAnimationSpeed = m_fAnimationSpeedBase;
+        m_fAnimationSpeed = m_fAnimationSpeedSaved;
     }
     // 4.
     if (IsGroupPlayer()) {

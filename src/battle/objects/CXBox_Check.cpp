@@ -229,7 +229,7 @@ void CXBox::OnCollideBox() {}
 void CXBox::OnCollideBoxAlpha() {
     if (!m_bCollideAlpha) return;
     XRenderDESC& d = m_XRenderDESC;
-    if (m_iDamageBlink != 0) {
+    if (m_iHitFlashTick != 0) {
         m_iAlphaTick = 0;
         d.iBlend = d.iBlendEx = 0;
         return;

@@ -200,6 +200,8 @@ CXObj* CXCreateObj::Set(int iType) {
     } else if (row) {
         p = SetEx(iType);
     }
+    // The stat set-up tells a hero's enemy copy by the id it was made from.
+    if (auto* pl = ObjCast<CXPlayer>(p)) pl->m_iTypeOrigin = iType;
     if (p && m_bAddList) {
         if (!m_iTypeTutorial) LinkToView(p);
         // Every id is stamped here, also those whose case leaves the type to this step.

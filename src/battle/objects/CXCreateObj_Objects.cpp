@@ -271,6 +271,8 @@ bool ApplyPlatform(CXBox* p, int id) {
         SetPassNoLanding(p);
         p->m_bCollideAlpha = 1;
         p->m_iStandCount = r.iStandCount;
+        // A stand count makes the piece a platform that units climb and ride.
+        p->m_bBoxPlatform = r.iStandCount != 0 ? 1 : 0;
         if (id == 492) p->m_bCollideTop = 1;
         if (r.vShadow.x != 0) {
             if (CXPlayer* shadow = ObjCast<CXPlayer>(p->OnCreateID(CXPlayer::ID_CREATE_FX_SHADOW, nullptr))) {

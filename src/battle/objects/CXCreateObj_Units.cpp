@@ -301,6 +301,8 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
         p->m_iCreateType = 9;
         p->m_iAttackWaitMoveKind = 0;
         if (id == 752) p->m_bDeathFx = 1;
+        // The special units stand for an entry of their block of the player's unit tables.
+        p->m_iUnitTableKind = id <= 759 ? 1 : id <= 769 ? 2 : 3;
     }
 
     if (bPlayer || bEnemy) {

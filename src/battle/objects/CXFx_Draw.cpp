@@ -420,7 +420,7 @@ void CXFx::DrawBoxInstallBar() {
     if (cam && cam->m_pFocus.Get() == cam->m_pMainCamera[0].Get() && cam->m_vMoveDelta.x != 0) bPress = 0;
     CXPlayer* base = FirstPlayerBase(w);
     bool bProceed = bPress;
-    if (m_fInstallAutoHP != 0 && w->bAutoUse && base && base->m_iDamageBlink != 0 && base->m_fHP != 0 &&
+    if (m_fInstallAutoHP != 0 && w->bAutoUse && base && base->m_iHitFlashTick != 0 && base->m_fHP != 0 &&
         static_cast<float>(base->m_fHP) < m_fInstallAutoHP * static_cast<float>(base->m_fHPMax))
         bProceed = bPress || !bPoor;
     if (!bProceed) return;

@@ -352,8 +352,8 @@ void CXItem::OnTakeSupplyBox(CXPlayer* u) {
     }
     u->m_fHP = u->m_fHPMax;
     u->m_fDP = u->m_fDPMax;
-    u->m_iDamageBlink = 1;
-    u->m_bDamageBlinkAll = 1;
+    u->m_iHitFlashTick = 1;
+    u->m_iHitFlashKeep = 1;
     u->m_fMechanicReach = 0;
     u->m_bAttackDown = 0;
     u->m_bDropPlaced = 1;

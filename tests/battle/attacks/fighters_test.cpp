@@ -419,6 +419,13 @@ TEST_F(FighterTest, SteeredHero04JumpsAirJumpsAndAirDashes) {
     m_pField->GetGames()->m_pXRenderCamera->SetCamera(m_u);
     Start(1);
     XJoyStickInput& joy = Steer();
+    // The hero first fades in out of its dark tint, standing: the pictures below show it in its own colours.
+    for (int i = 0; i < 30 && m_u->m_bAppear; ++i) {
+        joy = XJoyStickInput();
+        HoldTarget();
+        Frame();
+    }
+    ASSERT_EQ(m_u->m_bAppear, 0);
     testing_support::TempDir out;
     struct XShot {
         int iMotion, iTop;
@@ -466,8 +473,7 @@ TEST_F(FighterTest, SteeredHero04JumpsAirJumpsAndAirDashes) {
     EXPECT_NE(std::find(motions.begin(), motions.end(), 12), motions.end());
     EXPECT_GT(Passes(12, 1), 0);
     EXPECT_GE(Sounds(9), 1) << "the air jump's sound";
-    // The pictures: the jump and the dash drawn higher up the screen than the hero back on its feet (the
-    // first picture is of a hero still fading in).
+    // The pictures: the jump and the dash drawn higher up the screen than the hero back on its feet.
     ASSERT_GE(shots.size(), 3u);
     auto landed = std::find_if(shots.rbegin(), shots.rend(), [](const XShot& k) { return k.fHeight < 1; });
     ASSERT_NE(landed, shots.rend());

@@ -25,7 +25,7 @@ protected:
 TEST_F(AppearTest, FadeInStepsTheBlendFromFiveToNineteen) {
     CXPlayer* p = Unit();
     p->m_bAppear = 1;
-    p->m_iAppearTick = 0;
+    p->m_iCreateAppearTick = 0;
     std::vector<int> blends;
     for (int t = 0; t <= 16; ++t) {
         p->m_iCurTick = t;
@@ -75,6 +75,64 @@ TEST_F(AppearTest, CrowdedBattleRemovesSmallDeadObjectsAtOnceAndBasesWait) {
     EXPECT_EQ(b->m_bDisappear, 0);
     b->OnCheckReleaseDisappear();
     EXPECT_EQ(b->m_bDisappear, 1);
+}
+
+// A unit made by the factory grows in out of its creation tint and fades out into its lighter release tint.
+TEST_F(AppearTest, FactoryUnitFadesInFromItsTintAndOutIntoItsReleaseTint) {
+    auto* p = ObjCast<CXPlayer>(Create(106, 9));
+    ASSERT_TRUE(p);
+    m_manager.OBM_ListAddProc();
+    ASSERT_EQ(p->m_iAppearMode, 2);
+    const PVRTVec4 tint = p->m_vTintColour, release = p->m_vTintColourRelease;
+    ASSERT_GT(tint.x, 0.0f);
+    ASSERT_GT(release.x, tint.x);
+    p->m_iCurTick = 5;
+    p->OnCheckCreateAppear();
+    const float k = 5.0f / 15.0f;
+    EXPECT_EQ(p->m_XRenderDESC.iBlend, 2);
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.x, tint.x * k, 1e-5f);
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.y, tint.y * k, 1e-5f);
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.w, k, 1e-5f);
+
+    p->m_iCurTick = 100;
+    p->m_iDeadTick = 100;
+    p->m_iDisappearDelay = 1;
+    p->OnCheckReleaseDisappear(); // the wait is over: fading starts at d = 0
+    ASSERT_EQ(p->m_bDisappear, 1);
+    p->m_iCurTick = 105;
+    p->OnCheckReleaseDisappear();
+    const float f = 1 - 5.0f / 15.0f;
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.x, release.x * f, 1e-5f);
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.z, release.z * f, 1e-5f);
+    EXPECT_NEAR(p->m_XRenderDESC.vColor.w, f, 1e-5f);
+}
+
+// With too many units on the field for status drawing the dead wait 30 ticks, not their own delay.
+TEST_F(AppearTest, BusyFieldShortensTheWaitOfTheDeadToThirtyTicks) {
+    struct Case {
+        int busy;
+        int wait;
+    };
+    for (const Case c : {Case{1, 30}, Case{0, 200}}) {
+        int asked = 0;
+        m_world.fnIsNotDrawStatus = [&](int limit) {
+            asked = limit;
+            return c.busy;
+        };
+        CXPlayer* p = Unit();
+        p->m_iDisappearDelay = 200;
+        p->m_iDeadTick = 1;
+        int n = 0;
+        while (!p->m_bDisappear && n < 500) {
+            p->OnCheckReleaseDisappear();
+            ++n;
+        }
+        EXPECT_EQ(n, c.wait) << c.busy;
+        EXPECT_EQ(asked, 80);
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+    m_world.fnIsNotDrawStatus = nullptr;
 }
 
 TEST_F(AppearTest, CameraOnADeadUnitReturnsToItsOwnObjectThere) {

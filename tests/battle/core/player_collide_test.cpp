@@ -205,6 +205,33 @@ TEST_F(BodyCollideTest, RunnerRollIsDrawnEveryFrameAlsoDuringARush) {
     EXPECT_EQ(p->m_iRunnerTick, 5);
 }
 
+// A block taller than 190 is a platform only for units that can shoot over it; walls are for all.
+TEST_F(BodyCollideTest, TallBlockIsTakenOnlyByUnitsThatShoot) {
+    m_world.iGameMode = 1;
+    LoadRows(0, {UnitRow(1), UnitRow(3)});
+    struct Row {
+        int type; // 1 shoots, 3 does not
+        int wall;
+        bool found;
+    };
+    const Row rows[] = {{1, 0, true}, {3, 0, false}, {3, 1, true}};
+    for (const Row& r : rows) {
+        CXPlayer* box = AddPlatform(1100, 200, 220);
+        box->m_bBoxWall = r.wall;
+        box->m_vAttackBox[0] = PVRTVec4(-100, -220, 200, 220);
+        CXPlayer* a = AddUnit(r.type, 10, 1010);
+        a->SetFlip(0);
+        CXPlayer* e = AddUnit(106, 9, 1200);
+        a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+        a->SetMotion(2);
+        a->OnCollideBox();
+        EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get() == box, r.found) << r.type << " " << r.wall;
+        for (CXPlayer* o : {box, a, e})
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+}
+
 // The stage's type lists: units without a jump never take a platform; grabbing kinds find it but do not
 // climb-jump at it.
 TEST_F(BodyCollideTest, StageTypeListsKeepJumplessAndGrabbingUnitsOffThePlatform) {

@@ -269,6 +269,24 @@ TEST_F(SuitedTest, TheSavedMechanicIsMadeRiddenAndLeftWithTheSuits) {
     EXPECT_EQ(p->m_fHP, static_cast<int64_t>(static_cast<double>(hp) * 1.5));
 }
 
+// A special unit made by the factory stands for an entry of its block and never rides the hero's mechanic.
+TEST_F(SuitedTest, FactorySpecialUnitsNeverRideTheSavedMechanic) {
+    m_world.fnGetHeroMechanic = [](int) { return 140001; };
+    struct Row {
+        int type, kind, mechanic;
+    };
+    for (const Row r : {Row{1, 0, 140001}, Row{752, 1, 0}}) {
+        auto* p = ObjCast<CXPlayer>(Create(r.type, 10));
+        ASSERT_TRUE(p);
+        m_manager.OBM_ListAddProc();
+        EXPECT_EQ(p->m_iUnitTableKind, r.kind) << r.type;
+        EXPECT_EQ(p->m_iTypeOrigin, r.type);
+        p->m_pXSprite = &m_sprite;
+        p->Initialize();
+        EXPECT_EQ(p->m_iMechanicID, r.mechanic) << r.type;
+    }
+}
+
 TEST_F(SuitedTest, EnemySlotsReadTheMechanicFromTheirSuitEntry) {
     m_world.fnGetMechanicSprite = [this](int) { return &m_sprite; };
     m_enemySuits[2][0].iHeader[0] = 100150; // a suit word: no mechanic

@@ -243,3 +243,50 @@ TEST_F(StatusTest, SuitTransformationWearsTheHulkTypeAndReturns) {
     EXPECT_EQ(p->m_iSuitsHulkModeTick, 0);
     EXPECT_EQ(m_iCreated, made + 2) << "the two flashes";
 }
+
+// Coming back from the transformation re-reads the own row; the tinted kinds lose the tint switched on for
+// it, except type 48, which keeps its own.
+TEST_F(StatusTest, ReturnFromTheTransformationKeepsTheTintOfTypeFortyEightOnly) {
+    m_world.iHulkType = 3;
+    for (const int t : {47, 48}) {
+        LoadRows(0, {UnitRow(t), UnitRow(3)});
+        CXPlayer* p = AddUnit(t, 10, 1000);
+        p->m_fHP = p->m_fHPMax = 1000;
+        p->SetMotion(1);
+        p->m_iSuitsHulkModeTick = 1;
+        p->OnCheckHitCount();
+        ASSERT_EQ(p->m_iType, 3) << t;
+        EXPECT_EQ(p->m_iTintMode, 2) << t;
+        for (int i = 0; i < 600 && p->m_iType == 3; ++i)
+            p->OnCheckHitCount();
+        ASSERT_EQ(p->m_iType, t);
+        EXPECT_EQ(p->m_iTintMode, t == 48 ? 2 : 0) << t;
+        p->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+}
+
+// The recovery protection after a rebirth holds the avoid rate down and then gives back the row's rate and
+// the unit's own speed percent.
+TEST_F(StatusTest, RecoveryProtectionGivesBackTheRowsAvoidRateAndSpeedPercent) {
+    formats::StatRow row = UnitRow(2);
+    row.row.fAvoidAttack = 30;
+    LoadRows(0, {row});
+    CXPlayer* p = AddUnit(2, 10, 1000);
+    p->SetMotion(1);
+    ASSERT_FLOAT_EQ(p->m_fAvoidAttack, 30);
+    const float fSpeed = p->m_fAnimationSpeedSaved;
+    ASSERT_NE(fSpeed, 200.0f);
+    p->m_iCriticalBuffTick = 1;
+    p->m_iCriticalBuffTickMax = 60;
+    p->m_fAnimationSpeed = 200;
+    p->OnCheckHitCount();
+    EXPECT_FLOAT_EQ(p->m_fAvoidAttack, 0.01f);
+    EXPECT_FLOAT_EQ(p->m_fCritical, 100);
+    for (int i = 0; i < 80 && p->m_iCriticalBuffTick != 0; ++i)
+        p->OnCheckHitCount();
+    ASSERT_EQ(p->m_iCriticalBuffTick, 0);
+    EXPECT_FLOAT_EQ(p->m_fAvoidAttack, 30);
+    EXPECT_FLOAT_EQ(p->m_fAnimationSpeed, fSpeed);
+    EXPECT_EQ(p->m_iAfterRebirthTick, 1);
+}

@@ -102,6 +102,24 @@ TEST_F(FactoryTest, EveryRangeEdgeGivesItsClassGroupAndStampedType) {
                   std::count_if(std::begin(kEdges), std::end(kEdges), [](const XEdge& e) { return e.iGroup == 9; })));
 }
 
+// The see-through pieces with a stand count are the platforms units climb; the others are not. Every actor
+// keeps the id it was asked for, also an enemy copy stamped with the hero it copies.
+TEST_F(FactoryTest, PlatformsByStandCountAndTheAskedIdKept) {
+    struct Row {
+        int type, platform;
+    };
+    for (const Row r : {Row{448, 1}, Row{452, 1}, Row{458, 0}, Row{461, 0}}) {
+        auto* p = ObjCast<CXBox>(CXCreateObj::Set(r.type));
+        ASSERT_TRUE(p) << r.type;
+        EXPECT_EQ(p->m_bBoxPlatform, r.platform) << r.type;
+        EXPECT_EQ(p->m_bBoxPlatform != 0, p->m_iStandCount != 0) << r.type;
+    }
+    auto* copy = ObjCast<CXPlayer>(CXCreateObj::Set(725));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->m_iType, 1);
+    EXPECT_EQ(copy->m_iTypeOrigin, 725);
+}
+
 TEST_F(FactoryTest, SetExDecidesOnlyItsOwnIds) {
     EXPECT_EQ(CXCreateObj::SetEx(5), nullptr);   // a hero is Set's
     EXPECT_EQ(CXCreateObj::SetEx(599), nullptr); // so is the spawner

@@ -351,6 +351,13 @@ TEST_F(PickUpTest, PlayerUnitsComeFirstAndTheCampaignKeepsOwnSupplies) {
     EXPECT_EQ(enemy->m_fHP, 50);
     EXPECT_EQ(player->m_iInvincibleMax, 90);
     EXPECT_EQ(player->m_iProtectTime, 180);
+    // The healed unit flashes white through the whole count, not only its first steps.
+    for (int i = 0; i < 9; ++i) {
+        player->OnCheckHitCount();
+        EXPECT_EQ(player->m_iDupBlend, 3) << i;
+    }
+    player->OnCheckHitCount();
+    EXPECT_EQ(player->m_iDupBlend, 0);
     EXPECT_EQ(p->m_bEnable, 0);
     EXPECT_EQ(p->m_iDeleteAlpha, 19); // the opened box fades out
     EXPECT_EQ(p->m_iItemLife, p->m_iCurTick + 30);
