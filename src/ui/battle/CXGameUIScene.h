@@ -73,6 +73,9 @@ class CXGameUIScene {
 public:
     // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
     static constexpr int c_iSpriteUICount = 192;
+    // The battle sheet slot that points at the stage background's effect sheet (the ground debris); the
+    // slot only borrows it from the background list, which owns and frees it.
+    static constexpr int c_iBackGndFxSlot = 95;
     static constexpr int c_iSpriteMechanicSlot = 92; // mechanics 140000-140002 in UI slots 92-94
 
     CXGameUIScene();
