@@ -599,7 +599,6 @@ public:
     float GetChangedModeLV(float& /*level*/, float value) const { return value; }
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
     int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
-    float m_fCameraScrollStep = 0; // 0 when not scrolling
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 
     // ---- What the end screens read and write of the scene ----
