@@ -606,7 +606,6 @@ public:
     int m_iDropTargetGroup = 0;
     int m_iDamageBlink = 0;
     int m_bDamageBlinkAll = 0;
-    int m_iHitSoundTick = 0;
     int m_iHitFxCount = 0;
     int m_bHitFxFull = 0;
     int m_bProtect = 0;
