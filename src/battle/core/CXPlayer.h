@@ -604,7 +604,6 @@ public:
     float m_fAttackReach = 0;
     int m_iDropGroup = 0;
     int m_iDropTargetGroup = 0;
-    int m_iHitSoundTick = 0;
     int m_iHitFxCount = 0;
     int m_bHitFxFull = 0;
     int m_bProtect = 0;

@@ -68,7 +68,7 @@ void CXPlayer::SetTargetBackwardSide(CXObj* pOther, float r, int& bBehind, int b
         if (f && o->m_pXSprite->pMotion[o->GetMotion()].pFrame) {
             const VXSPRITEFRAME& f0 = o->m_pXSprite->pMotion[o->GetMotion()].pFrame[0];
             const float sign = o->GetDirect() * (f->iMirror ? -1.0f : 1.0f);
-            x += o->m_vScale.x * static_cast<float>(f->iOffsetX - f0.iOffsetX) * sign;
+            x += o->m_vScale.x * static_cast<float>(f->iPivotX - f0.iPivotX) * sign;
         }
     }
     const float dx = m_vTransform.x - x;

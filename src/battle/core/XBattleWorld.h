@@ -363,9 +363,10 @@ struct XBattleWorld {
     std::function<void()> fnSaveOptionsExt;
 
     // ---- Ground impacts and death effects ----
-    // The stage background's effect sheet that the scene keeps (7 motions or more, motion 6 the ground
-    // debris); null: no debris. Not owned.
-    VXSPRITE* pBackGndFx = nullptr;
+    // The stage background's effect sheet as the scene keeps it in its battle sheet table (7 motions or
+    // more, motion 6 the ground debris); null: no debris. Not owned.
+    static constexpr int c_iBackGndFxSlot = 95;
+    VXSPRITE* GetBackGndFx() const { return fnGetSpriteGameBattle ? fnGetSpriteGameBattle(c_iBackGndFxSlot) : nullptr; }
     // The costume sprite a side wears for a unit type (the user's costume word of that type, its sprite
     // (type - 1) x 2 + costume in the side's costume list); null: no costume or not loaded.
     std::function<VXSPRITE*(int iSide, int iType)> fnGetCostumeSprite;

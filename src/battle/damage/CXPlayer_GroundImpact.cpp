@@ -55,7 +55,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 P, float fDir, int bImpact, int
             p->SetFlip(bFlip);
         }
     }
-    VXSPRITE* pDebris = w ? w->pBackGndFx : nullptr;
+    VXSPRITE* pDebris = w ? w->GetBackGndFx() : nullptr;
     const float k = fSize * 0.8f;
     for (int i = 0; pDebris && i < iCount; ++i) {
         CXFx* p = CreateFx(619, -1, 6, PVRTVec3(P.x, P.y, P.z - 0.15f));

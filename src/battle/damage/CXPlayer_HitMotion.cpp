@@ -515,7 +515,9 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     if (bHadRes || h.GRAB) {
         const bool bVersion = w ? w->bPlayGameVersion != 0 : true;
         if (bVersion && !(m_bSkipEmptyHit && R.fAP == 0 && m_iReflectTick != 0 && m_iHitCountTick != 0)) {
-            const PVRTVec3 P;
+            // A grab's sparks fly from the grabbing hand, not from the victim's centre.
+            PVRTVec3 P;
+            if (bToolPos) A->SetParticlePosFromTools(P);
             const float W = m_vCollide.x, H = m_vCollide.y, sx = m_vScale.x;
             auto particle = [&](int iMotion, PVRTVec3 pos) -> CXPlayer* {
                 CXPlayer* fx = CreateFx(619, 603, iMotion, pos);

@@ -213,6 +213,7 @@ void CXFx::SetJumpCount() {
 }
 
 // ---- Tool-point placements ----
+// A frame's tool point is its pivot (the frame offset is always 0 once loaded).
 
 void CXFx::SetShadowPosFromTools(PVRTVec2 vAdd) {
     CXPlayer* m = GetMaster();
@@ -220,8 +221,8 @@ void CXFx::SetShadowPosFromTools(PVRTVec2 vAdd) {
     if (!fr) return;
     const float s = GetFollowSign();
     const float mir = fr->iMirror != 0 ? -1.0f : 1.0f;
-    m_vTransform.x += s * (vAdd.x + static_cast<float>(fr->iOffsetX)) * mir * m->m_vScale.x;
-    m_fShadowOffsetY = (vAdd.y + static_cast<float>(fr->iOffsetY)) * m->m_vScale.y;
+    m_vTransform.x += s * (vAdd.x + static_cast<float>(fr->iPivotX)) * mir * m->m_vScale.x;
+    m_fShadowOffsetY = (vAdd.y + static_cast<float>(fr->iPivotY)) * m->m_vScale.y;
     m_bDraw = fr->nModuleCount > 1 ? 1 : 0;
 }
 
@@ -235,8 +236,8 @@ void CXFx::SetShieldPosFromTools(PVRTVec2 vAdd, CXObj* pOther) {
     m_XRenderDESC.bRotatePivot = 0;
     m_XRenderDESC.vPivotOffset.y = 0;
     m_vRotate.z = 0;
-    m_vTransform.x += s * (vAdd.x + static_cast<float>(fr->iOffsetX - f0->iOffsetX)) * mir * ref->m_vScale.x;
-    m_vTransform.y += (vAdd.y + static_cast<float>(fr->iOffsetY - f0->iOffsetY)) * ref->m_vScale.y;
+    m_vTransform.x += s * (vAdd.x + static_cast<float>(fr->iPivotX - f0->iPivotX)) * mir * ref->m_vScale.x;
+    m_vTransform.y += (vAdd.y + static_cast<float>(fr->iPivotY - f0->iPivotY)) * ref->m_vScale.y;
     if (fr->iRotate != 0) {
         m_XRenderDESC.bRotatePivot = 1;
         m_XRenderDESC.vPivotOffset.y = ref->m_vCollide.y / 2;

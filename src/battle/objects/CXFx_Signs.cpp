@@ -169,7 +169,7 @@ void CXFx::OnTargetIced(CXPlayer* m) {
     if (!IsDead(m)) {
         // 3. Living: frozen until the deadline, or a hit on the guard after tick 16.
         m->m_fFreezeScale = 2;
-        const bool bHitFlash = m->m_iHitSoundTick == 1;
+        const bool bHitFlash = m->m_iHitCountTick == 1; // the post-hit window: its first step
         m_XRenderDESC.iBlendEx = bHitFlash ? 3 : 0;
         m_XRenderDESC.fAlpha = bHitFlash ? 255.0f : 0.0f;
         if (m_iCurTick >= 16 && m->m_iHitGuard != 0) {

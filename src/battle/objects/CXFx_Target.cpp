@@ -730,7 +730,7 @@ void CXFx::OnTargetBoomBlood(CXPlayer* /*m*/) {
         p->m_bDeleteAlpha = 1;
         SetBoomSplashFade(p);
     };
-    if ((m_iHitSoundTick & 1) == 0) {
+    if ((m_iHitCountTick & 1) == 0) {
         if (CXFx* p = CreateFx619(603, 0)) {
             place(p);
             p->SetName("FX_PARTICLE05_01");

@@ -67,6 +67,7 @@ CXGameUIScene::~CXGameUIScene() {
         delete job;
     m_vLoadMenu.clear();
     FreeList(m_vSpriteZombies);
+    m_pXSpriteUI[c_iBackGndFxSlot] = nullptr; // borrowed from the background list
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
     for (VXSPRITE*& s : m_pXSpriteTutorial)
@@ -223,7 +224,10 @@ VXSPRITE* CXGameUIScene::GetAppendSpriteUI(int id) {
 }
 
 void CXGameUIScene::ReleaseSpriteGameBattle(int n) {
-    if (n >= 0 && n < c_iSpriteUICount) FreeSprite(m_pXSpriteUI[n]);
+    if (n == c_iBackGndFxSlot)
+        m_pXSpriteUI[n] = nullptr;
+    else if (n >= 0 && n < c_iSpriteUICount)
+        FreeSprite(m_pXSpriteUI[n]);
 }
 
 bool CXGameUIScene::IsActiveMiniShop(int buttonID) const {

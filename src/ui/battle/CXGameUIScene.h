@@ -73,6 +73,9 @@ class CXGameUIScene {
 public:
     // UI sheets 0-95 and the battle sprite slots after them (131 title box, 139 boosters, 155-156 champions).
     static constexpr int c_iSpriteUICount = 192;
+    // The battle sheet slot that points at the stage background's effect sheet (the ground debris); the
+    // slot only borrows it from the background list, which owns and frees it.
+    static constexpr int c_iBackGndFxSlot = 95;
     static constexpr int c_iSpriteMechanicSlot = 92; // mechanics 140000-140002 in UI slots 92-94
 
     CXGameUIScene();
@@ -593,7 +596,6 @@ public:
     float GetChangedModeLV(float& /*level*/, float value) const { return value; }
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
     int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
-    float m_fCameraScrollStep = 0; // 0 when not scrolling
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 
     // ---- What the end screens read and write of the scene ----

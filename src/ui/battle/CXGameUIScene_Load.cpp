@@ -511,7 +511,8 @@ void CXGameUIScene::OnLoadBattleEnemies() {
 
 void CXGameUIScene::OnLoadBackGndFX() {
     VXSPRITE* s = SetLoadSpriteBackGnd(602);
-    if (s && s->pMotion && s->nSprCount >= 7 && s->pMotion[0].nFrameCount >= 5) m_pXSpriteUI[95] = s;
+    // The debris take frames 0..4 of motion 6: a sheet without them raises none.
+    if (s && s->pMotion && s->nSprCount >= 7 && s->pMotion[6].nFrameCount >= 5) m_pXSpriteUI[c_iBackGndFxSlot] = s;
     for (const VXSPRITE* ship : m_vSpriteBattleShip)
         if (ship && (ship->iID == 543 || ship->iKey == 543)) LoadOrQueueUI(*this, 85, GetSpriteGameBattleFxName(85));
     const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;

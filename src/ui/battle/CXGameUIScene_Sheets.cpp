@@ -168,11 +168,15 @@ void CXGameUIScene::DrawMiniShopLoading() {
 }
 
 void CXGameUIScene::ReleasePlayerVxSprite() {
+    m_pXSpriteUI[c_iBackGndFxSlot] = nullptr; // borrowed from the background list
     for (VXSPRITE*& s : m_pXSpriteUI)
         FreeSprite(s);
 }
 
 void CXGameUIScene::ReleaseBattleVxSprite() { FreeList(m_vSpriteObjects); }
-void CXGameUIScene::ReleaseBackGndVxSprite() { FreeList(m_vSpriteBackGnd); }
+void CXGameUIScene::ReleaseBackGndVxSprite() {
+    m_pXSpriteUI[c_iBackGndFxSlot] = nullptr;
+    FreeList(m_vSpriteBackGnd);
+}
 void CXGameUIScene::ReleaseSuitsVxSprite() { FreeList(m_vSpriteZombies); }
 void CXGameUIScene::ReleaseBattleShipVxSprite() { FreeList(m_vSpriteBattleShip); }

@@ -871,7 +871,11 @@ TEST_F(HoverHeroesTest, Hero55PoundsWithDustOncePerFrame) {
     }
     // The dust throws pieces of the stage background's debris sheet (here the hero's own sprite stands in):
     // count the ticks of frames 32 to 39 that throw any.
-    World().pBackGndFx = m_u->m_pXSprite;
+    const auto sheets = World().fnGetSpriteGameBattle;
+    VXSPRITE* debris = m_u->m_pXSprite;
+    World().fnGetSpriteGameBattle = [&](int n) {
+        return n == XBattleWorld::c_iBackGndFxSlot ? debris : sheets ? sheets(n) : nullptr;
+    };
     int iFrames = 0;
     for (int f = 32; f <= 39; ++f)
         for (int t = 0; t < 3; ++t) {
@@ -885,7 +889,7 @@ TEST_F(HoverHeroesTest, Hero55PoundsWithDustOncePerFrame) {
                 ++iFrames;
             }
         }
-    World().pBackGndFx = nullptr;
+    World().fnGetSpriteGameBattle = sheets;
     EXPECT_EQ(iFrames, 6);
 }
 

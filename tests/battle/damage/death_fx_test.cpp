@@ -187,7 +187,9 @@ protected:
         }
         m_debris.pMotion = m_debrisMotions.data();
         m_debris.nSprCount = 7;
-        m_world.pBackGndFx = &m_debris;
+        m_world.fnGetSpriteGameBattle = [this](int n) {
+            return n == XBattleWorld::c_iBackGndFxSlot && m_bDebrisSheet ? &m_debris : nullptr;
+        };
     }
     ~GroundImpactTest() override {
         for (auto& m : m_debrisMotions)
@@ -200,6 +202,7 @@ protected:
         return m_iCreated - n0;
     }
     VXSPRITE m_debris{};
+    bool m_bDebrisSheet = true;
     std::vector<VXSPRITEMOTION> m_debrisMotions;
     std::vector<VXSPRITEFRAME> m_debrisFrames;
 };
@@ -222,7 +225,7 @@ TEST_F(GroundImpactTest, EffectsByHeightAndFlags) {
         m_world.bPlayGameVersion = c.bVersion;
         EXPECT_EQ(Impact(p, c.y, c.bImpact, c.bPuffs, c.iCount, c.bSpark), c.eMade) << c.y << " " << c.iCount;
     }
-    m_world.pBackGndFx = nullptr;
+    m_bDebrisSheet = false;
     m_world.bPlayGameVersion = 1;
     EXPECT_EQ(Impact(p, 1728, 1, 1, 4, 1), 3); // no background sheet: no debris
 }

@@ -64,7 +64,10 @@ protected:
         ASSERT_TRUE(CXTextureLoader::SDF("backgnd01_02", m_debris, 0, 0));
         ASSERT_GE(m_debris->nSprCount, 7);
         ASSERT_GE(m_debris->pMotion[6].nFrameCount, 5);
-        m_world->pBackGndFx = m_debris;
+        const auto sheets = m_world->fnGetSpriteGameBattle;
+        m_world->fnGetSpriteGameBattle = [this, sheets](int n) {
+            return n == XBattleWorld::c_iBackGndFxSlot ? m_debris : sheets ? sheets(n) : nullptr;
+        };
     }
     void TearDown() override {
         if (m_field) m_field->Release();

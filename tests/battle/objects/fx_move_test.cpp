@@ -3,12 +3,15 @@
 #include "FxFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "platform/FileUtils.h"
 #include "platform/Texture.h"
 #include "render/MyBitmap.h"
 #include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
 
 using namespace fx_test;
 
@@ -135,8 +138,8 @@ TEST_F(FxMoveTest, ToolPointPlacementTakesTheFrameMirror) {
     m->m_vScale = PVRTVec3(2, 3, 1);
     m->m_bAnimationEnable = 0;
     VXSPRITEFRAME& f = m_motions[0].pFrame[0];
-    f.iOffsetX = 10;
-    f.iOffsetY = -40;
+    f.iPivotX = 10;
+    f.iPivotY = -40;
     f.iMirror = 1;
     f.nModuleCount = 2;
     CXFx* fx = Lasting();
@@ -148,11 +151,43 @@ TEST_F(FxMoveTest, ToolPointPlacementTakesTheFrameMirror) {
     EXPECT_EQ(fx->m_bDraw, 1);
     // A frame index past the motion is clamped to its last frame.
     m->SetFrame(99);
-    m_motions[0].pFrame[29].iOffsetX = 1;
+    m_motions[0].pFrame[29].iPivotX = 1;
     fx->m_vTransform.x = 1000;
     fx->SetShadowPosFromTools(PVRTVec2());
     EXPECT_FLOAT_EQ(fx->m_vTransform.x, 1002);
     EXPECT_EQ(fx->m_bDraw, 0); // a frame of one module hides it
+}
+
+// On a unit sheet as the sprite loader reads it from the package: the tool point (the hand) moves 8 a frame
+// through an attack, and the shield moves with it.
+TEST_F(FxMoveTest, ShieldFollowsTheHandOfALoadedSheet) {
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    _MyBitmap* t = CXTextureLoader::Load("player01", -1);
+    ASSERT_NE(t, nullptr);
+    auto* sheet = new VXSPRITE;
+    sheet->SetDefaults();
+    sheet->Set(t, 0);
+    sheet->pBitmap = t;
+    ASSERT_TRUE(CXTextureLoader::SDF("player01", sheet, 0, 0));
+    ASSERT_GT(sheet->nSprCount, 11);
+    CXPlayer* m = Unit(1, 1000);
+    m->m_pXSprite = sheet;
+    m->m_vScale = PVRTVec3(1.5f, 1.5f, 1);
+    m->SetMotion(11);
+    m->m_bAnimationEnable = 0;
+    CXFx* shield = Lasting();
+    shield->SetName("Fx-ID_SPRITE_FX_PARTICLE12");
+    m->SetFxAttach(shield, PVRTVec3());
+    for (int f : {0, 3}) {
+        m->SetFrame(f);
+        Frame();
+        EXPECT_FLOAT_EQ(shield->m_vTransform.x, 1000 + 8 * f * 1.5f) << "frame " << f;
+        EXPECT_FLOAT_EQ(shield->m_vTransform.y, 1728) << "frame " << f;
+    }
+    m->m_pXSprite = nullptr;
+    CXTextureLoader::FreeMyBitmap(sheet);
+    CXSprite::ReleaseSDF(sheet);
+    plat::files::Reset();
 }
 
 TEST_F(FxMoveTest, ShadowShrinksUnderARisingMasterToATenth) {
@@ -481,9 +516,9 @@ TEST_F(FxMoveTest, ShieldSitsOnTheMastersToolPointAndTurnsWithTheFrame) {
     m->SetMotion(11);
     m->m_bAnimationEnable = 0;
     m->m_vCollide = PVRTVec3(40, 80, 0);
-    m_motions[11].pFrame[0].iOffsetX = 4;
-    m_motions[11].pFrame[2].iOffsetX = 14;
-    m_motions[11].pFrame[2].iOffsetY = -6;
+    m_motions[11].pFrame[0].iPivotX = 4;
+    m_motions[11].pFrame[2].iPivotX = 14;
+    m_motions[11].pFrame[2].iPivotY = -6;
     m_motions[11].pFrame[2].iRotate = 30;
     m_motions[11].pFrame[2].nModuleCount = 3;
     m->SetFrame(2);

@@ -189,12 +189,12 @@ TEST_F(ItemTest, TouchedChestOpensSpillsOnTheFifthFrameAndEnds) {
     EXPECT_EQ(frames, 20);
 }
 
-TEST_F(ItemTest, FlightRadiusGrowsWithTheScrollStep) {
-    for (float step : {0.0f, 4.0f}) {
+TEST_F(ItemTest, FlightRadiusGrowsWithTheCamerasScrollSpeed) {
+    for (float step : {0.0f, 4.0f, -4.0f}) {
         SCOPED_TRACE(step);
-        Scene().m_fCameraScrollStep = step;
         CXItem* p = MakeItem(654);
         Frame();
+        m_camera.m_fScrollSpeed = step; // as a drag of the view leaves it
         p->m_iCurTick = 100;
         const PVRTVec3 target(m_camera.m_vPos.x, m_camera.m_vPos.y - 250, 0);
         p->m_vTransform = PVRTVec3(target.x + 110, target.y, 0);

@@ -541,7 +541,7 @@ int CXPlayer::IsAnimationAttackBottom(int iMotion) const {
 void CXPlayer::SetParticlePosFromTools(PVRTVec3& vPos) const {
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!m_pXSprite || !f) return;
-    float x = static_cast<float>(f->iOffsetX), y = static_cast<float>(f->iOffsetY);
+    float x = static_cast<float>(f->iPivotX), y = static_cast<float>(f->iPivotY); // the tool point
     if (f->pModule && f->nModuleCount > 0) x += static_cast<float>(f->pModule[0].iDstX);
     if (f->iRotate != 0) {
         const float a = static_cast<float>(f->iRotate) * 3.14159265f / 180.0f;
