@@ -777,6 +777,8 @@ public:
     void MoveGotStageQuestReward();
     // The reward panel of the result screen; 1 while it drew (and on the frame after it closed).
     int DrawGotStageQuestReward();
+    // 1 while the reward panel is still to be closed; the result screen takes no input meanwhile.
+    int IsStageQuestRewardPending() const;
     // Every dying unit: a campaign quest boss starts the boss-down event.
     void SetStageQuestBattleBossDown(CXObj* pUnit);
     // 1 while a boss-down event button is among the enemy-side buttons.

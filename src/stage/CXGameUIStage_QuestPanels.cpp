@@ -148,6 +148,13 @@ void CXGameUIStage::OnDrawStageQuestAchieved() {
     }
 }
 
+int CXGameUIStage::IsStageQuestRewardPending() const {
+    const XStageQuest& q = m_XStageQuest;
+    if (q.iType == 0 || q.iAchieved == 0 || q.iFailed != 0) return 0;
+    // Without its sheet the panel never shows, so it must not hold the result screen.
+    return Sheet(c_iSheetQuestReward) != nullptr ? 1 : 0;
+}
+
 int CXGameUIStage::DrawGotStageQuestReward() {
     if (m_bQuestRewardClosed) {
         m_bQuestRewardClosed = 0;

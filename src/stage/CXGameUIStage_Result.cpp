@@ -12,6 +12,7 @@
 #include "shell/CXGameInBuy.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXViewEntry.h"
+#include "stage/CXGameUIScript.h"
 #include "stage/StageEndAccess.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOOptions.h"
@@ -115,6 +116,9 @@ void CXGameUIStage::OnMoveButtonGameResult() {
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
     if (m_iGameResultFrame == 0 || IsNextView() || m_bNewHero) return;
+    // A story scene or the quest's reward panel takes the touches first.
+    const CXGameUIScript* panel = scene ? scene->m_pXGameUIScript : nullptr;
+    if ((panel && panel->m_bScenePlaying) || IsStageQuestRewardPending()) return;
     if (bCampaign && scene && scene->m_iTutorialStep == 1003) return;
     if (m_iGameResultFrame == 150)
         if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton) play->SetGameSpeedEx(0);

@@ -30,7 +30,9 @@ TEST_F(BattleEndTest, Stage1WonThroughTheResultScreenIntoStage2) {
     ASSERT_TRUE(StepUntil([&] { return stage->m_bGameResultSet != 0; }, 200));
     EXPECT_EQ(stage->m_iStageClearFrame, 91);
     EXPECT_EQ(Game().fStage[0], 1);
-    ASSERT_TRUE(StepUntil([&] { return stage->m_iGameResultDoneFrame != 0 && stage->m_iGameResultButtonFrame != 0; }, 300));
+    // The first clear's quest reward panel holds the screen's input until it closes (421 frames at most).
+    ASSERT_TRUE(StepUntil([&] { return stage->m_iGameResultDoneFrame != 0 && stage->m_iGameResultButtonFrame != 0; }, 600));
+    EXPECT_EQ(stage->IsStageQuestRewardPending(), 0);
     start->app->StepFrame();
     EXPECT_EQ(stage->m_XGameResult.iShowGold, stage->m_XGameResult.iResultGold) << "rolled up";
     Screenshot("stage1_result.png");

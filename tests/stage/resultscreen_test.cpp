@@ -7,6 +7,7 @@
 #include "shell/CXGameInBilling.h"
 #include "state/CXFileIOOptions.h"
 #include "stage/StageEndAccess.h"
+#include "stage/XStageCreateInit.h"
 
 using namespace results_test;
 
@@ -222,3 +223,24 @@ TEST_F(ResultScreenTest, GotNewHeroPanelClosesAfter360Frames) {
 }
 
 } // namespace
+
+TEST_F(ResultScreenTest, QuestRewardPanelHoldsTheInputUntilItCloses) {
+    Campaign(0, 0);
+    XStageCreateInit quest;
+    quest.iKind = 36;
+    quest.vParam = PVRTVec3(29, 1, 0); // cleared unless failed, reward shown
+    quest.vStep = PVRTVec3(500, 0, 0);
+    S().SetStageQuestFromTable(quest);
+    S().OnSetStageClear(1);
+    ASSERT_EQ(S().IsStageQuestRewardPending(), 1) << "the first clear settles the quest";
+    Frames(200);
+    EXPECT_EQ(S().m_iGameResultButtonFrame, 0) << "no input under the panel";
+    Tap(568, 525); // on the retry button: the touch closes the panel only
+    EXPECT_EQ(S().IsStageQuestRewardPending(), 0);
+    EXPECT_EQ(S().m_bRetryRequested, 0);
+    EXPECT_EQ(View().m_iNextViewID, 0);
+    for (int i = 0; i < 400 && S().m_iGameResultButtonFrame == 0; ++i) Frame();
+    ASSERT_NE(S().m_iGameResultButtonFrame, 0) << "the input comes back once it closed";
+    Tap(568, 525);
+    EXPECT_EQ(S().m_bRetryRequested, 1);
+}

@@ -150,6 +150,8 @@ void CXPlayer::OnCheck() {
     CXObj::OnCheck();
     OnCheckCreateAppear();
     OnCheckAppearDelay();
+    OnCheckHoldBack();
+    OnCheckEmotion();
     OnCheckReleaseDisappear();
     OnCheckHitCount();
     OnCheckAnimation();

@@ -1894,6 +1894,10 @@ public:
     int64_t m_iAppearDelay = 0; // switched off until its age reaches this
     // At the age of its appear delay the unit is drawn and in play again (the unit's check).
     void OnCheckAppearDelay();
+    // Runs the hold-back and the emotion bubble's frames; a held-back unit stands its ground.
+    void OnCheckHoldBack();
+    void OnCheckEmotion();
+    bool IsHeldBack() const { return m_bHoldBack != 0 && m_iHoldBackTick > 0; }
     int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
     int m_iSpecialState = 0; // a state word of the hit code
     int m_bPlayerMade = 0;

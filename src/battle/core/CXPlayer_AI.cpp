@@ -173,6 +173,12 @@ void CXPlayer::OnMoveAI() {
 
     // Advance decision.
     bool bAdvance = true;
+    if (IsHeldBack()) {
+        // Held back: the unit waits where it stands (it still fights what comes within reach).
+        bAdvance = false;
+        m_vMoveDelta.x = 0;
+        if (GetMotion() == 2 || GetMotion() == 3) SetMotion(1);
+    }
     if (bSquad) {
         bool bSquadCheck = true;
         if (m_iGroup == 9 && w && w->iPlayerUnitLimit != 0 &&

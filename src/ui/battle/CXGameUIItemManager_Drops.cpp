@@ -71,10 +71,16 @@ XItemsRate* BuildRateTable() {
     return table;
 }
 
-// The item-drop levels: the player's saved weapon and the stage's enemy weapon (neither is placed in the
-// records yet: 0).
-int PlayerDropLevel() { return 0; }
-int EnemyDropLevel() { return 0; }
+// The item-drop levels: the twelfth weapon level of each side, as the stage set them up for the battle
+// (the player's from the game record, the enemy's from the stage number).
+constexpr int c_iDropLevelStat = 11;
+
+int DropLevel(int side) {
+    const CXGameUIStage* st = Stage();
+    return st ? static_cast<int>(st->m_XSideStat[side][c_iDropLevelStat].fLV) : 0;
+}
+int PlayerDropLevel() { return DropLevel(0); }
+int EnemyDropLevel() { return DropLevel(1); }
 
 bool IsStageOver() {
     const CXGameUIStage* st = Stage();

@@ -169,7 +169,7 @@ void SideBaseShield(XUse& u) {
     CXGameUIItemManager* m = Manager();
     plat::Log("m_pXGameUIItemManager->m_iCurrentID, %d", m ? m->m_iCurrentID : -1);
     CXRenderCamera* cam = Camera();
-    if ((m && m->m_iCurrentID == 7) || !cam || cam->m_bControlPlayer) return;
+    if ((m && m->m_iCurrentID == 7) || !cam || cam->m_bManualControl) return;
     CameraFollow(b);
     cam->m_iHoldTick = 1;
     cam->m_iLockTick = 1;

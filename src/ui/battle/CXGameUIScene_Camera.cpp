@@ -118,7 +118,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
 
     // 4. Following a unit or the first free camera.
     if (target && (camera->IsTargetSlot(0) || camera->IsTargetSlot(1))) {
-        const bool bControlled = camera->m_pControlPlayer.Get() == target && camera->m_bControlPlayer;
+        const bool bControlled = GetControlledUnit() == target;
         CXGameUIJoyStick* stick = JoyStick();
         // The steered hero's stick has the touch: the camera keeps following.
         if (bControlled && stick && stick->IsControllerPress()) {
@@ -336,8 +336,7 @@ void CXGameUIScene::OnDrawUIButtonPotion(PVRTVec3 pos, float left) {
 }
 
 void CXGameUIScene::OnDrawUIButtonUpDown() {
-    const CXRenderCamera* camera = CXGames::GetRenderCamera();
-    const auto* unit = camera && camera->m_bControlPlayer ? camera->m_pControlPlayer.As<CXPlayer>() : nullptr;
+    const auto* unit = ObjCast<CXPlayer>(GetControlledUnit());
     CXSprite* bank = CXGames::GetSprite();
     if (!unit || !unit->m_bFloorClimb || !bank) return;
     VXSPRITE* sheet = bank->GetAppendSDF(748);
@@ -446,4 +445,10 @@ void CXGameUIScene::DetachMapCamera(CXRenderCamera& camera, const CXObj& from) {
     camera.m_pTarget = camera.m_pMainCamera[2].Get();
     camera.ResetCamZoom();
     camera.OnMoveCamera();
+}
+
+CXObj* CXGameUIScene::GetControlledUnit() const {
+    const CXRenderCamera* camera = CXGames::GetRenderCamera();
+    if (!camera || !camera->m_bManualControl || !m_pXBattleWorld) return nullptr;
+    return m_pXBattleWorld->pJoyControl.Get();
 }

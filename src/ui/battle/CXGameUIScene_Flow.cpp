@@ -166,12 +166,12 @@ void CXGameUIScene::Initialize() {
             *offsets[k] = PVRTVec3(v[0], v[1], v[2]);
         }
     }
-    // Slots 0 and 3 are looked up among the hero buttons, 7 among the factory items; the suit list of
-    // slot 9 belongs to the suits window, which is not built here.
+    // Slots 0 and 3 are looked up among the hero buttons, 7 among the factory items, 9 in the suits
+    // window's list.
     const struct {
         int slot;
         const std::vector<CXGameUIBattleMiniShop*>* list;
-    } kLookups[] = {{0, &m_vMiniShopHeroes}, {3, &m_vMiniShopHeroes}, {7, &m_vMiniShopFactory}};
+    } kLookups[] = {{0, &m_vMiniShopHeroes}, {3, &m_vMiniShopHeroes}, {7, &m_vMiniShopFactory}, {9, &m_vMiniShopSuits}};
     for (const auto& lookup : kLookups) {
         XGameUISelection& slot = m_XSelection[lookup.slot];
         for (const CXGameUIBattleMiniShop* entry : *lookup.list) {

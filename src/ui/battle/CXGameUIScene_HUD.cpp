@@ -177,7 +177,7 @@ void CXGameUIScene::MoveGameUIInformationSpeedAuto(int readTouches) {
         } else if (CXRenderCamera* camera = CXGames::GetRenderCamera()) {
             CXObj* target = camera->m_pTarget.Get();
             const bool bUnit = target && (target->m_iGroup == 9 || target->m_iGroup == 10);
-            const bool bControlled = camera->m_bControlPlayer && camera->m_pControlPlayer.Get() == target;
+            const bool bControlled = GetControlledUnit() == target;
             if (bUnit && target == camera->m_pMainCamera[0].Get() && !bControlled) DetachMapCamera(*camera, *target);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "render/CXRenderCamera.h"
 #include "render/CXSystemFiles.h"
+#include "render/XStatePlayer.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXGameUIPlayType.h"
 
@@ -127,6 +128,42 @@ TEST_F(GamePlayUnitsTest, GuardReinforcementsRangeAndHold) {
         EXPECT_FLOAT_EQ(u->m_vTransform.z, 640.0f);
         EXPECT_EQ(u->m_bGuardUnit, 1);
     }
+}
+
+TEST_F(GamePlayUnitsTest, AHeldBackGuardStandsItsFramesAndTheBubblesRunOut) {
+    m_enemy->m_fHP = 100;
+    Event(Rec(27, 1, 50, 130, {0, -60, 40}));
+    Frame();
+    ASSERT_EQ(Objects().m_listObj[9].size(), 1u);
+    auto* u = dynamic_cast<CXPlayer*>(Objects().m_listObj[9][0]);
+    static XStatePlayer row{}; // the unit's stat row: the AI steps only a unit that has one
+    u->m_pXStatePlayer = &row;
+    ASSERT_EQ(u->m_bHoldBack, 1);
+    u->m_iFreezeTick = 0; // the guard's own freeze is not what is under test
+    for (int f = 0; f < 60; ++f) {
+        ASSERT_TRUE(u->IsHeldBack()) << "frame " << f;
+        u->m_vMoveDelta.x = -5; // the walk it had
+        u->OnMoveAI();
+        ASSERT_FLOAT_EQ(u->m_vMoveDelta.x, 0.0f) << "held back at frame " << f;
+        u->OnCheck();
+    }
+    EXPECT_FALSE(u->IsHeldBack());
+    EXPECT_EQ(u->m_bHoldBack, 0) << "the hold ends after its frames";
+
+    // Reinforcements in turn: each bubble lasts its 5 x i frames, then a new one may show.
+    Objects().m_listObj[9].clear();
+    m_enemy->m_fHP = 1000;
+    Event(Rec(24, 3, 50, 130));
+    Frame();
+    m_enemy->m_fHP = 400;
+    Frame();
+    ASSERT_EQ(Objects().m_listObj[9].size(), 3u);
+    for (int f = 0; f <= 10; ++f)
+        for (int i = 0; i < 3; ++i) {
+            auto* r = dynamic_cast<CXPlayer*>(Objects().m_listObj[9][i]);
+            r->OnCheck();
+            ASSERT_EQ(r->m_bEmotion, f + 1 < 5 * i ? 1 : 0) << "unit " << i << " after " << f + 1 << " checks";
+        }
 }
 
 TEST_F(GamePlayUnitsTest, ReinforcementsWaitForTheirSideAndDependency) {

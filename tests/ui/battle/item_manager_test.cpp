@@ -121,6 +121,28 @@ TEST_F(ManagerTest, DropEventCounts) {
     EXPECT_EQ(PickUps(654), 3);
 }
 
+TEST_F(ManagerTest, TheEnemyWeaponLevelOfTheStageRaisesThePlayerSidesDropChance) {
+    Params().m_iGameMode = 0;
+    CXPlayer* player = Unit(10);
+    // Drops at 90 %: level 0 makes it 91.8 %, the enemy level of a late stage (its number x 0.04, at least
+    // 5 here) more than 100 %.
+    auto drops = [&](int64_t stageIndex) {
+        Params().m_iCurrentStage = stageIndex;
+        Stage().OnSetInit();
+        const size_t before = Items().m_listItem[1].size();
+        for (int i = 0; i < 200; ++i) {
+            Button* b = DropEvent(32, 655, 0);
+            b->m_vPos.x = 90;
+            Items().CreatePlayerItemsStage(player, 0);
+        }
+        return Items().m_listItem[1].size() - before;
+    };
+    EXPECT_LT(drops(0), 200u) << "stage 1: the enemy weapon level is 0";
+    EXPECT_EQ(Stage().m_XSideStat[1][11].fLV, 0);
+    EXPECT_EQ(drops(150), 200u) << "stage 151: level 5 makes every roll pass";
+    EXPECT_GE(Stage().m_XSideStat[1][11].fLV, 5);
+}
+
 TEST_F(ManagerTest, RowOfTenAndTheCampaignGate) {
     std::vector<CXGameUIItem*> row;
     for (int i = 0; i < 10; ++i)

@@ -38,7 +38,14 @@ protected:
         camera->m_pTarget.Reset();
         for (CXObjLink& l : camera->m_pMainCamera)
             l.Reset();
-        camera->m_pControlPlayer.Reset();
+        World().pJoyControl.Reset();
+        camera->m_bManualControl = 0;
+    }
+    // The unit the joystick steers, as its take-control step leaves it.
+    void Steer(CXObj& unit) {
+        Scene().m_pXBattleWorld = &World();
+        World().pJoyControl = &unit;
+        camera->m_bManualControl = 1;
     }
     // A live unit of group 9 or 10 at x, listed in the object manager.
     CXPlayer& Unit(int group, float x) {
@@ -122,8 +129,7 @@ TEST_F(CameraTest, FollowingCameraDetachesOnlyAfterAnArmedPress) {
 TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
     CXPlayer& hero = Unit(10, 1500);
     Follow(hero);
-    camera->m_pControlPlayer = &hero;
-    camera->m_bControlPlayer = 1;
+    Steer(hero);
     Press(100, 300); // outside the centre zone: not armed
     Step();
     EXPECT_EQ(Scene().m_bMapCameraTouch, 0);
@@ -141,8 +147,7 @@ TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
 TEST_F(CameraTest, TheSteeringStickKeepsTheCameraAndADetachResetsItsHold) {
     CXPlayer& hero = Unit(10, 1500);
     Follow(hero);
-    camera->m_pControlPlayer = &hero;
-    camera->m_bControlPlayer = 1;
+    Steer(hero);
     CXGameUIJoyStick* stick = Manager().m_pXGameUIJoyStick;
     ASSERT_NE(stick, nullptr);
     Scene().m_bMapCameraTouch = 1;
@@ -229,8 +234,7 @@ TEST_F(CameraTest, LadderButtonsShowForAClimbingUnitAndBrightenWhilePressed) {
     const VXSPRITE* ladder = bank->GetAppendSDF(748);
     WatchSprites();
     CXPlayer& unit = Unit(10, 1000);
-    camera->m_pControlPlayer = &unit;
-    camera->m_bControlPlayer = 1;
+    Steer(unit);
     Scene().OnDrawUIButtonUpDown();
     EXPECT_TRUE(Seen().empty()) << "a unit that may not climb has no ladder buttons";
     unit.m_bFloorClimb = 1;
@@ -243,7 +247,7 @@ TEST_F(CameraTest, LadderButtonsShowForAClimbingUnitAndBrightenWhilePressed) {
     EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 330}, {ladder, 12, 0, 1, 450}, {ladder, 12, 3, 1, 450}}))
         << "the pressed down button is drawn brighter";
     Seen().clear();
-    camera->m_bControlPlayer = 0;
+    camera->m_bManualControl = 0;
     Scene().OnDrawUIButtonUpDown();
     EXPECT_TRUE(Seen().empty()) << "only for the unit the player controls";
     CXRender2D::m_pfnSpriteWatch = nullptr;
