@@ -130,6 +130,32 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context09"), 9, "Use boosters in battle");
     add(table("context09"), 20, "Use defence in battle");
     add(table("context04"), 7, "Items are off for this battle");
+    // The quest window: title, tabs, row buttons, the reward panel, the bonus video and the summary rows
+    // (table 40), and the quest texts of the daily, weekly and achievement lists (tables 41 to 43).
+    const char* c_Quest[16] = {"QUESTS", "DAILY", "WEEKLY", "ACHIEVEMENTS", "GO", "CLAIM", "DONE", "REWARD",
+                               "GOLD", "GEMS", "WATCH", "", "Double the reward", "All daily quests",
+                               "All weekly quests", "All achievements"};
+    for (int line = 0; line < 16; ++line)
+        if (*c_Quest[line]) add(table("context_gamequest01"), line, c_Quest[line]);
+    const char* c_QuestKinds[3] = {"Daily quest", "Weekly quest", "Achievement"};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int q = 0; q < 40; ++q)
+            add(table(Format("context_gamequest%02d", kind + 2)), q, std::string(c_QuestKinds[kind]) + " " + std::to_string(q + 1));
+    // The new-hero card: its title and button, the labels, the star rows' captions and each hero's class,
+    // role and skill lines (from its base line e = 0, 3, .., 54).
+    add(table("context01"), 34, "NEW HERO"); // table 0
+    // The notice of the PVP button before its stage (table 19).
+    add(table("context20"), 22, "PVP LOCKED");
+    add(table("context20"), 23, "Clear stage 14 to fight other players");
+    add(labels, 8, "GET");
+    TextEntry* newHero = table("context_newhero01"); // table 54
+    const char* c_NewHero[7] = {"Class", "Role", "Stats", "Skill", "Attack", "Health", "Speed"};
+    for (int line = 0; line < 7; ++line) add(newHero, line, c_NewHero[line]);
+    for (int e = 0; e <= 54; e += 3) {
+        add(newHero, e + 7, "Fighter");
+        add(newHero, e + 8, "Front line");
+        add(newHero, e + 9, "A skill of its own");
+    }
 }
 
 // The words of the battle's screens: the tutorial bubbles, the pause menu and its questions, the result,
@@ -157,6 +183,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
         {1, 64, "DAILY REWARDS", "출석 보상"},
+        {1, 58, "Not during this battle", "이 전투 중에는 안 됩니다"},
         {1, 66, "MAIN MENU", "메인 메뉴"},
         {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
         {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
