@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a new player's first hour headless from an empty save folder for a person to look at, as the test
 # PlayThrough plays it, with a fixed seed and a screenshot every 600 frames: the steps of
-# tests/app/data/play-through.txt (stages 1 to 3, hero 19 bought and raised), then on the same save against
+# tests/app/data/play-through.txt (stages 1 to 3), then on the same save against
 # the loopback server those of play-through-later.txt (the daily reward, a quest, stages 4 and 5) and each
 # further stage from the lobby's BATTLE with the same taps, up to STAGES (default 10).
 # scripts/play-through.sh [BUILD_DIR [OUT_DIR [STAGES]]]: the program and package of BUILD_DIR (default

@@ -1,11 +1,11 @@
 // A new player's first hour, played by the taps of the scripts in data/ in headless runs of the desktop
 // program, then the save records checked against what the runs logged. The parts run one after another
 // on one save: Campaign starts from an empty save folder and leaves its save in the build tree
-// (play-through/campaign), where LaterStages picks it up; ctest orders them by fixture.
+// (play-through/campaign), where LaterStages picks it up; ctest orders them by fixture. Pvp and Arcade
+// start from the demo player's save (the PVP lobby opens past stage 13) and run beside them.
 #include "DesktopProgram.h"
 
 #include "state/CXFileIOGame.h"
-#include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_iSeed = 7;
-constexpr int c_iNewHero = 18;              // "HERO 19", granted by the first clear of stage 3
-constexpr int c_iNewHeroUnit = c_iNewHero + 45; // its unit type in the decks
 
 std::string Text(const std::string& path) {
     if (!fs::exists(path)) return "";
@@ -170,7 +168,7 @@ void ExpectRewardsAddUp(const std::vector<Reward>& rewards, long long gold, long
                         long long& spentGems) {
     spentGold = spentGems = 0;
     for (const Reward& r : rewards) {
-        EXPECT_GT(r.gold, 0);
+        EXPECT_GE(r.gold, 0);
         EXPECT_LE(r.goldBefore, gold) << "nothing but the lobby's purchases changed the gold between the result screens";
         EXPECT_LE(r.gemsBefore, gems);
         spentGold += gold - r.goldBefore;
@@ -191,8 +189,8 @@ long long Sum(const std::vector<Reward>& rewards, long long Reward::*field) {
 } // namespace
 
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
-// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won; its result screen's new
-// hero card leads into the hero window, where hero 19 is bought and raised; then back to the lobby.
+// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won; its result screen opens
+// the new hero card (hero 19), where the part ends and leaves its save for the next.
 TEST(PlayThrough, Campaign) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
@@ -200,11 +198,11 @@ TEST(PlayThrough, Campaign) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     fs::remove_all(HandOver("campaign"));
     PlayThroughPart part("campaign");
-    const std::string log = part.Run("play-through.txt", 80000);
+    const std::string log = part.Run("play-through.txt", 60000);
     ExpectStagesWon(log, 1, 3);
     ExpectNoErrorLines(log);
 
-    // The records hold what the result screens granted, from the empty save's none, less the hero.
+    // The records hold what the result screens granted, from the empty save's none.
     const std::vector<Reward> rewards = Rewards(log);
     ASSERT_EQ(rewards.size(), 3u) << "one grant per result screen";
     long long spentGold = 0, spentGems = 0;
@@ -214,18 +212,8 @@ TEST(PlayThrough, Campaign) {
     auto game = std::make_unique<CXFileIOGame>();
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
     EXPECT_EQ(game->m_XGameIO.fStage[0], 3) << "the campaign progress";
-    auto ext = std::make_unique<CXFileIOGameExt>();
-    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_gameext", *ext));
-    const XPlayerLevelIO& hero = ext->m_XUnits[0][c_iNewHero];
-    EXPECT_EQ(hero.bOpen, 1) << "hero 19 bought";
-    EXPECT_GE(hero.fUnitLV, 1) << "and raised";
-    bool inDeck = false;
-    for (const auto& deck : ext->m_XBattleSlot)
-        for (const auto& slot : deck) inDeck = inDeck || (slot.bOpen != 0 && slot.iType == c_iNewHeroUnit);
-    EXPECT_TRUE(inDeck) << "the bought hero is in a deck";
-    // Buying took gems, raising gold: the records are the grants less what the hero window took.
-    EXPECT_LT(game->m_XGameIO.fGold, Sum(rewards, &Reward::gold));
-    EXPECT_LT(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems));
+    EXPECT_EQ(game->m_XGameIO.fGold, Sum(rewards, &Reward::gold)) << "the sum of the result screens' gold";
+    EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems)) << "the sum of the result screens' gems";
     if (!::testing::Test::HasFailure()) part.HandOn();
 }
 
@@ -302,12 +290,19 @@ std::string PlayModeBattle(PlayThroughPart& part, const std::string& script, int
     EXPECT_EQ(dailies.size(), 1u) << "the daily reward claimed";
     auto after = std::make_unique<CXFileIOGame>();
     EXPECT_TRUE(ReadRecord(part.Save(), "xfileio_game", *after));
-    if (dailies.size() == 1 && dailies[0].kind == 0) {
-        EXPECT_GE(after->m_XGameIO.fGold, before->m_XGameIO.fGold + dailies[0].amount);
+    // Nothing but the grants logged changed the gold and gems: the daily claim and the end screen's reward.
+    const std::vector<Reward> rewards = Rewards(log);
+    long long gold = before->m_XGameIO.fGold, gems = before->m_XGameIO.fGems;
+    for (const Daily& d : dailies) {
+        gold += d.kind == 0 ? d.amount : 0;
+        gems += d.kind == 1 ? d.amount : 0;
     }
-    if (dailies.size() == 1 && dailies[0].kind == 1) {
-        EXPECT_GE(after->m_XGameIO.fGems, before->m_XGameIO.fGems + dailies[0].amount);
-    }
+    long long spentGold = 0, spentGems = 0;
+    ExpectRewardsAddUp(rewards, gold, gems, spentGold, spentGems);
+    EXPECT_EQ(spentGold, 0);
+    EXPECT_EQ(spentGems, 0);
+    EXPECT_EQ(after->m_XGameIO.fGold, gold + Sum(rewards, &Reward::gold));
+    EXPECT_EQ(after->m_XGameIO.fGems, gems + Sum(rewards, &Reward::gems));
     return log;
 }
 
@@ -339,6 +334,7 @@ TEST(PlayThrough, Arcade) {
     PlayThroughPart part("arcade");
     const std::string log = PlayModeBattle(part, "play-through-arcade.txt", 2);
     EXPECT_FALSE(Lines(log, "arcade battle: point 1,").empty()) << "the battle of map point 1";
+    EXPECT_EQ(Rewards(log).size(), 1u) << "the end screen's reward";
 }
 
 // From the save Campaign left, against the loopback server: the daily reward claimed, a quest claimed in

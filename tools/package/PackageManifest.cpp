@@ -144,6 +144,19 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     // The new-hero card: its title and button, the labels, the star rows' captions and each hero's class,
     // role and skill lines (from its base line e = 0, 3, .., 54).
     add(table("context01"), 34, "NEW HERO"); // table 0
+    // The gift window (table 1): title, its info line, the take-all and row buttons and the rows' titles by
+    // where the gift came from.
+    const std::pair<int, const char*> c_Gifts[] = {
+        {0, "No gifts yet"}, {1, "GIFTS"},         {14, "TAKE"},         {15, "A gift for you"},
+        {16, "A reward"},    {19, "Event reward"}, {23, "Season reward"}, {24, "Loading"},
+        {37, "TAKE ALL"},    {46, "Ranking reward"}, {47, "Bonus"},       {52, "Friend gift"},
+        {60, "Gifts for you"}, {72, "Shop gift"},  {73, "Server gift"},   {74, "Daily gift"},
+    };
+    for (const auto& [line, text] : c_Gifts) add(table("context02"), line, text);
+    // The stage tutorial's bubbles (table 30): the result screen's prompt and the pointer's caption.
+    add(table("context_tutorial01"), 51, "Tap to go on");
+    add(table("context_tutorial01"), 53, "Follow the hand");
+    add(table("context_tutorial01"), 54, "The deck is sorted");
     // The notice of the PVP button before its stage (table 19).
     add(table("context20"), 22, "PVP LOCKED");
     add(table("context20"), 23, "Clear stage 14 to fight other players");
@@ -233,6 +246,9 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {19, 20, "for double rewards", "보상 두 배"},
         {19, 21, "from this battle?", "이 전투의 보상을?"},
         {19, 41, "No network connection", "네트워크 연결 없음"},
+        {19, 73, "Energy", "에너지"},
+        {19, 74, "Base level up", "기지 레벨 업"},
+        {19, 75, "Energy gained", "에너지 획득"},
     };
     for (const Line& l : c_Lines) {
         const std::string name = Format("context%02d", l.table + 1);
