@@ -1,14 +1,21 @@
-// A new player's first stages, played by the taps of data/play-through.txt in one headless run of the
-// desktop program from an empty save folder, then the save records checked against what the run logged.
+// A new player's first hour, played by the taps of the scripts in data/ in headless runs of the desktop
+// program, then the save records checked against what the runs logged. Campaign starts from an empty
+// save folder and leaves its save in the build tree (play-through/campaign), where the later visit picks
+// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13).
 #include "DesktopProgram.h"
 
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameMenuQuest.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "state/GameRecords.h"
+#include "tools/gameserver/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -21,16 +28,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_iSeed = 7;
-constexpr int c_iStages = 3; // the campaign stages the script wins
 
-std::string Text(const testing_support::TempDir& dir, const std::string& name) {
-    if (!fs::exists(dir.File(name))) return "";
-    auto bytes = dir.Read(name);
-    return std::string(bytes.begin(), bytes.end());
+std::string Text(const std::string& path) {
+    if (!fs::exists(path)) return "";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-template <class T> bool ReadRecord(const testing_support::TempDir& dir, const std::string& name, T& out) {
-    const auto bytes = dir.Read("save/" + name + ".xpp");
+template <class T> bool ReadRecord(const std::string& save, const std::string& name, T& out) {
+    const std::string bytes = Text(save + "/" + name + ".xpp");
     if (bytes.size() != sizeof(T)) return false;
     std::memcpy(static_cast<void*>(&out), bytes.data(), sizeof(T));
     return true;
@@ -64,81 +72,309 @@ std::vector<Reward> Rewards(const std::string& log) {
     return out;
 }
 
-// The folder of the run's screenshots and log: kept beside the temporary folder when the test fails.
-void KeepOnFailure(const testing_support::TempDir& dir) {
-    if (!::testing::Test::HasFailure()) return;
-    const fs::path kept = fs::path(dir.Path()).parent_path() / ("play-through-kept-" + fs::path(dir.Path()).filename().string());
-    std::error_code ec;
-    fs::remove_all(kept, ec);
-    fs::create_directories(kept, ec);
-    fs::copy(dir.File("shots"), kept / "shots", fs::copy_options::recursive, ec);
-    fs::copy(dir.File("save"), kept / "save", fs::copy_options::recursive, ec);
-    fs::copy(dir.File("err.txt"), kept / "err.txt", ec);
-    std::cout << "play-through: the screenshots and the save folder are kept in " << kept.string() << "\n";
+// The folder where a part leaves its save for the next one.
+fs::path HandOver(const std::string& part) {
+    return fs::path(desktop_test::Program()).parent_path().parent_path() / "play-through" / part;
 }
 
-struct KeepShotsOnFailure {
-    const testing_support::TempDir& dir;
-    ~KeepShotsOnFailure() { KeepOnFailure(dir); }
+// One part: a run of the program over dir/save with the script, a screenshot every 300 frames into
+// dir/shots. On failure the screenshots, the save and the error output are kept beside the temporary
+// folder, and the message names the step that was still waiting and its frame.
+class PlayThroughPart {
+public:
+    explicit PlayThroughPart(const std::string& name) : m_name(name) { fs::create_directories(m_dir.File("save")); }
+    ~PlayThroughPart() {
+        if (!::testing::Test::HasFailure()) return;
+        const fs::path kept = fs::path(m_dir.Path()).parent_path() / ("play-through-kept-" + m_name);
+        std::error_code ec;
+        fs::remove_all(kept, ec);
+        fs::create_directories(kept, ec);
+        fs::copy(m_dir.File("shots"), kept / "shots", fs::copy_options::recursive, ec);
+        fs::copy(m_dir.File("save"), kept / "save", fs::copy_options::recursive, ec);
+        fs::copy(m_dir.File("err.txt"), kept / "err.txt", ec);
+        std::cout << "play-through " << m_name << ": the screenshots and the save folder are kept in " << kept.string()
+                  << "\n";
+    }
+
+    std::string Save() const { return m_dir.File("save"); }
+
+    // The save folder an earlier part left, or the demo player's ("demo_save" beside the package).
+    bool StartFrom(const std::string& part) {
+        const fs::path from =
+            part == "demo" ? fs::path(testing_support::PackageDir()).parent_path() / "demo_save" : HandOver(part);
+        if (!fs::exists(from / "xfileio_game.xpp")) return false;
+        for (const auto& f : fs::directory_iterator(from))
+            if (f.path().filename() != "battlegame.log") fs::copy_file(f.path(), fs::path(Save()) / f.path().filename());
+        return true;
+    }
+
+    // The run; the log it wrote. Fails the test, naming the step and frame, when it did not end at its script's end.
+    // With a server (env names it), every frame waits for its replies, so the taps meet the same screens.
+    std::string Run(const std::string& scriptName, int frames, const std::string& env = "") {
+        const std::string script = testing_support::SourceDir() + "/tests/app/data/" + scriptName;
+        EXPECT_TRUE(fs::exists(script)) << script;
+        std::cout << "play-through " << m_name << ": screenshots every 300 frames in " << m_dir.File("shots") << "\n";
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + " " + desktop_test::Program() + " --package " +
+                                testing_support::PackageDir() + " --save " + Save() + " --headless" +
+                                (env.empty() ? "" : " --wait-replies") + " --seed " +
+                                std::to_string(c_iSeed) + " --script " + script + " --frames " + std::to_string(frames) +
+                                " --screenshot-every 300 --screenshot-dir " + m_dir.File("shots") + " > " +
+                                m_dir.File("out.txt") + " 2> " + m_dir.File("err.txt");
+        const int status = std::system(cmd.c_str());
+        const std::string log = Text(Save() + "/battlegame.log");
+        std::string seen;
+        for (const std::string& line : Lines(log, "script: line ")) seen += line + "\n";
+        // Exit 4 names the step still waiting and its frame; exit 2 the bad line.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << m_name << " (" << scriptName << "), exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": "
+            << Text(m_dir.File("err.txt")) << "the steps seen:\n"
+            << seen;
+        return log;
+    }
+
+    // The save, with its log, for the next part.
+    void HandOn() const {
+        const fs::path to = HandOver(m_name);
+        fs::remove_all(to);
+        fs::create_directories(to.parent_path());
+        fs::copy(Save(), to, fs::copy_options::recursive);
+    }
+
+private:
+    std::string m_name;
+    testing_support::TempDir m_dir;
 };
 
-} // namespace
+void ExpectNoErrorLines(const std::string& log) {
+    const std::vector<std::string> errors = Lines(log, " E ");
+    EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
+    EXPECT_TRUE(Lines(log, "battle lost: ").empty()) << Lines(log, "battle lost: ").front();
+}
 
-// The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
-// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won.
-TEST(PlayThrough, FirstStagesFromAnEmptySaveFolder) {
-#ifdef GAME_SANITIZED_BUILD
-    // Three whole battles run many times slower under the sanitizers than CI's time allows.
-    GTEST_SKIP() << "the play-through runs in the normal build";
-#endif
-    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
-    testing_support::TempDir dir;
-    const KeepShotsOnFailure keep{dir};
-    const std::string script = testing_support::SourceDir() + "/tests/app/data/play-through.txt";
-    ASSERT_TRUE(fs::exists(script)) << script;
-    std::cout << "play-through: screenshots every 300 frames in " << dir.File("shots") << "\n";
-
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
-                            testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --seed " +
-                            std::to_string(c_iSeed) + " --script " + script +
-                            " --frames 60000 --screenshot-every 300 --screenshot-dir " + dir.File("shots") + " > " +
-                            dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    const int status = std::system(cmd.c_str());
-    const std::string log = Text(dir, "save/battlegame.log");
-    std::string seen;
-    for (const std::string& line : Lines(log, "script: line ")) seen += line + "\n";
-    // Exit 4 names the step still waiting and its frame; exit 2 the bad line.
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": " << Text(dir, "err.txt")
-        << "the steps seen:\n" << seen;
-
-    // Every stage started (stage 2 from the result screen, stage 3 from the lobby) and won, none lost.
-    for (int stage = 1; stage <= c_iStages; ++stage) {
+// Every campaign stage in stages started once and was won once.
+void ExpectStagesWon(const std::string& log, int first, int last) {
+    for (int stage = first; stage <= last; ++stage) {
         EXPECT_EQ(Lines(log, "battle start: set-up done (mode 0, stage type 0): stage " + std::to_string(stage) + ",").size(),
                   1u)
             << "stage " << stage;
         EXPECT_EQ(Lines(log, "battle won: stage " + std::to_string(stage) + ", mode 0").size(), 1u) << "stage " << stage;
     }
-    EXPECT_TRUE(Lines(log, "battle lost: ").empty()) << Lines(log, "battle lost: ").front();
-    const std::vector<std::string> errors = Lines(log, " E ");
-    EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
+}
+
+// Each result screen's grant follows on the one before: gold and gems grew by what it logged, and between
+// two screens they changed only by what the lobby took (returned as the gold and gems spent).
+void ExpectRewardsAddUp(const std::vector<Reward>& rewards, long long gold, long long gems, long long& spentGold,
+                        long long& spentGems) {
+    spentGold = spentGems = 0;
+    for (const Reward& r : rewards) {
+        EXPECT_GE(r.gold, 0);
+        EXPECT_LE(r.goldBefore, gold) << "nothing but the lobby's purchases changed the gold between the result screens";
+        EXPECT_LE(r.gemsBefore, gems);
+        spentGold += gold - r.goldBefore;
+        spentGems += gems - r.gemsBefore;
+        EXPECT_EQ(r.goldAfter, r.goldBefore + r.gold);
+        EXPECT_EQ(r.gemsAfter, r.gemsBefore + r.gems);
+        gold = r.goldAfter;
+        gems = r.gemsAfter;
+    }
+}
+
+long long Sum(const std::vector<Reward>& rewards, long long Reward::*field) {
+    long long s = 0;
+    for (const Reward& r : rewards) s += r.*field;
+    return s;
+}
+
+} // namespace
+
+// The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
+// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won; its result screen opens
+// the new hero card (hero 19), where the part ends and leaves its save for the next.
+TEST(PlayThrough, Campaign) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    fs::remove_all(HandOver("campaign"));
+    PlayThroughPart part("campaign");
+    const std::string log = part.Run("play-through.txt", 60000);
+    ExpectStagesWon(log, 1, 3);
+    ExpectNoErrorLines(log);
 
     // The records hold what the result screens granted, from the empty save's none.
     const std::vector<Reward> rewards = Rewards(log);
-    ASSERT_EQ(rewards.size(), static_cast<size_t>(c_iStages)) << "one grant per result screen";
-    long long gold = 0, gems = 0;
-    for (const Reward& r : rewards) {
-        EXPECT_EQ(r.goldBefore, gold) << "nothing else changed the gold between the result screens";
-        EXPECT_EQ(r.gemsBefore, gems);
-        EXPECT_GT(r.gold, 0);
-        gold += r.gold;
-        gems += r.gems;
-        EXPECT_EQ(r.goldAfter, gold);
-        EXPECT_EQ(r.gemsAfter, gems);
-    }
+    ASSERT_EQ(rewards.size(), 3u) << "one grant per result screen";
+    long long spentGold = 0, spentGems = 0;
+    ExpectRewardsAddUp(rewards, 0, 0, spentGold, spentGems);
+    EXPECT_EQ(spentGold, 0);
+    EXPECT_EQ(spentGems, 0);
     auto game = std::make_unique<CXFileIOGame>();
-    ASSERT_TRUE(ReadRecord(dir, "xfileio_game", *game));
-    EXPECT_EQ(game->m_XGameIO.fStage[0], c_iStages) << "the campaign progress";
-    EXPECT_EQ(game->m_XGameIO.fGold, gold) << "the sum of the result screens' gold";
-    EXPECT_EQ(game->m_XGameIO.fGems, gems) << "the sum of the result screens' gems";
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
+    EXPECT_EQ(game->m_XGameIO.fStage[0], 3) << "the campaign progress";
+    EXPECT_EQ(game->m_XGameIO.fGold, Sum(rewards, &Reward::gold)) << "the sum of the result screens' gold";
+    EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems)) << "the sum of the result screens' gems";
+    if (!::testing::Test::HasFailure()) part.HandOn();
+}
+
+namespace {
+
+// A claim of the daily calendar: the day, the kind (0 gold, 1 gems) and the amount.
+struct Daily {
+    long long day, kind, amount;
+};
+
+std::vector<Daily> Dailies(const std::string& log) {
+    static const std::regex re(R"(SetGameVideoDaily, (-?\d+), (-?\d+), (-?\d+))");
+    std::vector<Daily> out;
+    for (const std::string& line : Lines(log, "SetGameVideoDaily, ")) {
+        std::smatch m;
+        if (std::regex_search(line, m, re)) out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3])});
+    }
+    return out;
+}
+
+// A quest claimed in the quest window: kind, index, gold and gems.
+struct QuestClaim {
+    long long kind, index, gold, gems;
+};
+
+std::vector<QuestClaim> QuestClaims(const std::string& log) {
+    static const std::regex re(R"(ClaimGameMenuQuest, (-?\d+), (-?\d+), (-?\d+), (-?\d+))");
+    std::vector<QuestClaim> out;
+    for (const std::string& line : Lines(log, "ClaimGameMenuQuest, ")) {
+        std::smatch m;
+        if (std::regex_search(line, m, re))
+            out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
+    }
+    return out;
+}
+
+// The demo server folder served on the loopback address for one part; the environment that points the
+// program at it.
+class PartServer {
+public:
+    PartServer() {
+        const fs::path build = fs::path(testing_support::PackageDir()).parent_path();
+        fs::copy(build / "server", m_www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        m_server = std::make_unique<gameserver::LoopbackServer>(m_www.Path());
+    }
+    bool Ok() const { return m_server->Ok(); }
+    std::string Env() const { return "GAME_SERVER_ROOT=" + m_server->Root(); }
+
+private:
+    testing_support::TempDir m_www;
+    std::unique_ptr<gameserver::LoopbackServer> m_server;
+};
+
+} // namespace
+
+namespace {
+
+// One battle of another mode from the demo player's save against the loopback server, to its end screen:
+// the daily reward claimed on the way in, the battle set up in mode, decided, and the records left with
+// the claim.
+std::string PlayModeBattle(PlayThroughPart& part, const std::string& script, int mode) {
+    PartServer server;
+    EXPECT_TRUE(server.Ok());
+    EXPECT_TRUE(part.StartFrom("demo"));
+    auto before = std::make_unique<CXFileIOGame>();
+    EXPECT_TRUE(ReadRecord(part.Save(), "xfileio_game", *before));
+    const std::string log = part.Run(script, 30000, server.Env() + " ");
+    const std::string m = "mode " + std::to_string(mode);
+    EXPECT_EQ(Lines(log, "battle start: set-up done (" + m + ",").size(), 1u) << "one battle set up in " << m;
+    EXPECT_EQ(Lines(log, "battle won: ").size() + Lines(log, "battle lost: ").size(), 1u) << "decided once";
+    const std::vector<std::string> errors = Lines(log, " E ");
+    EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
+    const std::vector<Daily> dailies = Dailies(log);
+    EXPECT_EQ(dailies.size(), 1u) << "the daily reward claimed";
+    auto after = std::make_unique<CXFileIOGame>();
+    EXPECT_TRUE(ReadRecord(part.Save(), "xfileio_game", *after));
+    // Nothing but the grants logged changed the gold and gems: the daily claim and the end screen's reward.
+    const std::vector<Reward> rewards = Rewards(log);
+    long long gold = before->m_XGameIO.fGold, gems = before->m_XGameIO.fGems;
+    for (const Daily& d : dailies) {
+        gold += d.kind == 0 ? d.amount : 0;
+        gems += d.kind == 1 ? d.amount : 0;
+    }
+    long long spentGold = 0, spentGems = 0;
+    ExpectRewardsAddUp(rewards, gold, gems, spentGold, spentGems);
+    EXPECT_EQ(spentGold, 0);
+    EXPECT_EQ(spentGems, 0);
+    EXPECT_EQ(after->m_XGameIO.fGold, gold + Sum(rewards, &Reward::gold));
+    EXPECT_EQ(after->m_XGameIO.fGems, gems + Sum(rewards, &Reward::gems));
+    return log;
+}
+
+} // namespace
+
+// One PVP battle from the PVP lobby to its end screen; the PVP score moves by the result.
+TEST(PlayThrough, Pvp) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    PlayThroughPart part("pvp");
+    CXFileIOOptionsExt ext;
+    const fs::path demo = fs::path(testing_support::PackageDir()).parent_path() / "demo_save";
+    ASSERT_TRUE(ReadRecord(demo.string(), "xfileio_optionsext", ext));
+    const int64_t score = ext.Word(OFS_OPTIONSEXT_PVP_SCORE);
+    const std::string log = PlayModeBattle(part, "play-through-pvp.txt", 1);
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_optionsext", ext));
+    if (!Lines(log, "battle won: ").empty())
+        EXPECT_GT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a win raises the PVP score";
+    else
+        EXPECT_LT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a loss lowers the PVP score";
+}
+
+// One arcade battle from the arcade map's START to its end screen.
+TEST(PlayThrough, Arcade) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    PlayThroughPart part("arcade");
+    const std::string log = PlayModeBattle(part, "play-through-arcade.txt", 2);
+    EXPECT_FALSE(Lines(log, "arcade battle: point 1,").empty()) << "the battle of map point 1";
+    EXPECT_EQ(Rewards(log).size(), 1u) << "the end screen's reward";
+}
+
+// From the save Campaign left, against the loopback server: the daily reward claimed, a quest claimed in
+// the quest window, stage 4 from the lobby's BATTLE and back to the lobby, stage 5 from the lobby. The
+// records hold the grants on top of what Campaign left. Off until the script wins stage 4: with hero 18
+// alone in the deck its taps hold the field for more than 20,000 frames without a decision.
+TEST(PlayThrough, DISABLED_LaterStages) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    PlayThroughPart part("later-stages");
+    ASSERT_TRUE(part.StartFrom("campaign")) << "PlayThrough.Campaign left no save in " << HandOver("campaign");
+    PartServer server;
+    ASSERT_TRUE(server.Ok());
+    auto before = std::make_unique<CXFileIOGame>();
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *before));
+    const std::string log = part.Run("play-through-later.txt", 60000, server.Env() + " ");
+    ExpectStagesWon(log, 4, 5);
+    ExpectNoErrorLines(log);
+
+    const std::vector<Reward> rewards = Rewards(log);
+    ASSERT_EQ(rewards.size(), 2u) << "one grant per result screen";
+    const std::vector<Daily> dailies = Dailies(log);
+    ASSERT_EQ(dailies.size(), 1u) << "the daily reward claimed";
+    const std::vector<QuestClaim> quests = QuestClaims(log);
+    ASSERT_EQ(quests.size(), 1u) << "one quest claimed";
+    // Nothing but the grants logged changed the gold and gems: the daily claim, the quest, two result screens.
+    long long gold = before->m_XGameIO.fGold + quests[0].gold + (dailies[0].kind == 0 ? dailies[0].amount : 0);
+    long long gems = before->m_XGameIO.fGems + quests[0].gems + (dailies[0].kind == 1 ? dailies[0].amount : 0);
+    long long spentGold = 0, spentGems = 0;
+    ExpectRewardsAddUp(rewards, gold, gems, spentGold, spentGems);
+    EXPECT_EQ(spentGold, 0);
+    EXPECT_EQ(spentGems, 0);
+    auto game = std::make_unique<CXFileIOGame>();
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
+    EXPECT_EQ(game->m_XGameIO.fStage[0], 5) << "the campaign progress";
+    EXPECT_EQ(game->m_XGameIO.fGold, gold + Sum(rewards, &Reward::gold));
+    EXPECT_EQ(game->m_XGameIO.fGems, gems + Sum(rewards, &Reward::gems));
+    auto quest = std::make_unique<CXFileIOGameMenuQuest>();
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_gamemenuquest", *quest));
+    const XGameMenuQuestSlot* slots = quest->Slots(static_cast<int>(quests[0].kind));
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots[quests[0].index].iState, XGameMenuQuestSlot::ID_CLAIMED) << "the quest claimed";
 }

@@ -130,6 +130,45 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context09"), 9, "Use boosters in battle");
     add(table("context09"), 20, "Use defence in battle");
     add(table("context04"), 7, "Items are off for this battle");
+    // The quest window: title, tabs, row buttons, the reward panel, the bonus video and the summary rows
+    // (table 40), and the quest texts of the daily, weekly and achievement lists (tables 41 to 43).
+    const char* c_Quest[16] = {"QUESTS", "DAILY", "WEEKLY", "ACHIEVEMENTS", "GO", "CLAIM", "DONE", "REWARD",
+                               "GOLD", "GEMS", "WATCH", "", "Double the reward", "All daily quests",
+                               "All weekly quests", "All achievements"};
+    for (int line = 0; line < 16; ++line)
+        if (*c_Quest[line]) add(table("context_gamequest01"), line, c_Quest[line]);
+    const char* c_QuestKinds[3] = {"Daily quest", "Weekly quest", "Achievement"};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int q = 0; q < 40; ++q)
+            add(table(Format("context_gamequest%02d", kind + 2)), q, std::string(c_QuestKinds[kind]) + " " + std::to_string(q + 1));
+    // The new-hero card: its title and button, the labels, the star rows' captions and each hero's class,
+    // role and skill lines (from its base line e = 0, 3, .., 54).
+    add(table("context01"), 34, "NEW HERO"); // table 0
+    // The gift window (table 1): title, its info line, the take-all and row buttons and the rows' titles by
+    // where the gift came from.
+    const std::pair<int, const char*> c_Gifts[] = {
+        {0, "No gifts yet"}, {1, "GIFTS"},         {14, "TAKE"},         {15, "A gift for you"},
+        {16, "A reward"},    {19, "Event reward"}, {23, "Season reward"}, {24, "Loading"},
+        {37, "TAKE ALL"},    {46, "Ranking reward"}, {47, "Bonus"},       {52, "Friend gift"},
+        {60, "Gifts for you"}, {72, "Shop gift"},  {73, "Server gift"},   {74, "Daily gift"},
+    };
+    for (const auto& [line, text] : c_Gifts) add(table("context02"), line, text);
+    // The stage tutorial's bubbles (table 30): the result screen's prompt and the pointer's caption.
+    add(table("context_tutorial01"), 51, "Tap to go on");
+    add(table("context_tutorial01"), 53, "Follow the hand");
+    add(table("context_tutorial01"), 54, "The deck is sorted");
+    // The notice of the PVP button before its stage (table 19).
+    add(table("context20"), 22, "PVP LOCKED");
+    add(table("context20"), 23, "Clear stage 14 to fight other players");
+    add(labels, 8, "GET");
+    TextEntry* newHero = table("context_newhero01"); // table 54
+    const char* c_NewHero[7] = {"Class", "Role", "Stats", "Skill", "Attack", "Health", "Speed"};
+    for (int line = 0; line < 7; ++line) add(newHero, line, c_NewHero[line]);
+    for (int e = 0; e <= 54; e += 3) {
+        add(newHero, e + 7, "Fighter");
+        add(newHero, e + 8, "Front line");
+        add(newHero, e + 9, "A skill of its own");
+    }
 }
 
 // The words of the battle's screens: the tutorial bubbles, the pause menu and its questions, the result,
@@ -157,6 +196,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
         {1, 64, "DAILY REWARDS", "출석 보상"},
+        {1, 58, "Not during this battle", "이 전투 중에는 안 됩니다"},
         {1, 66, "MAIN MENU", "메인 메뉴"},
         {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
         {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
@@ -206,6 +246,9 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {19, 20, "for double rewards", "보상 두 배"},
         {19, 21, "from this battle?", "이 전투의 보상을?"},
         {19, 41, "No network connection", "네트워크 연결 없음"},
+        {19, 73, "Energy", "에너지"},
+        {19, 74, "Base level up", "기지 레벨 업"},
+        {19, 75, "Energy gained", "에너지 획득"},
     };
     for (const Line& l : c_Lines) {
         const std::string name = Format("context%02d", l.table + 1);

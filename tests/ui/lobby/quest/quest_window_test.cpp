@@ -220,11 +220,11 @@ TEST_F(QuestWindowTest, RewardPanelOutlinesHaveTheirWidthsInBlack) {
     };
     Frame1();
     CXRender2D::m_pfnTextWatch = nullptr;
-    const std::string table = "gamequest 1 line ";
+    // The window's words of the demo package: lines 7, 9, 10 and 12 of its table.
     const struct {
         std::string text;
         int width;
-    } cases[] = {{table + "7", 4}, {"x50", 3}, {table + "9", 3}, {"+3,000", 1}, {table + "10", 1}, {table + "12", 0}};
+    } cases[] = {{"REWARD", 4}, {"x50", 3}, {"GEMS", 3}, {"+3,000", 1}, {"WATCH", 1}, {"Double the reward", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(outlines.count(c.text), 1u);
