@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <pthread.h>
 
@@ -64,6 +65,26 @@ void SaveWriter::Finish() {
     if (m_thread.joinable()) m_thread.join();
 }
 
+namespace {
+
+// Copies size bytes into bytes. A kept buffer of the same size mostly holds the record's last image
+// already: only the blocks that differ are written, which costs reads, not stores into every page.
+void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size) {
+    const unsigned char* from = static_cast<const unsigned char*>(data);
+    constexpr size_t kBlock = 4096, kLarge = 256 * 1024;
+    if (size < kLarge || bytes.size() != size) {
+        bytes.assign(from, from + size);
+        return;
+    }
+    unsigned char* to = bytes.data();
+    for (size_t at = 0; at < size; at += kBlock) {
+        const size_t n = std::min(kBlock, size - at);
+        if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
+    }
+}
+
+} // namespace
+
 void SaveWriter::Save(const std::string& path, const void* data, size_t size, bool keepOriginal) {
     // The copy is made outside the lock, into a buffer the writer has given back when one fits.
     std::vector<unsigned char> bytes;
@@ -71,8 +92,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
     }
-    const unsigned char* from = static_cast<const unsigned char*>(data);
-    bytes.assign(from, from + size);
+    CopyImage(bytes, data, size);
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.

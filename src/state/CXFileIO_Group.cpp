@@ -104,22 +104,33 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         total += c_iEntryBytes + e.size;
         entries.push_back(std::move(e));
     }
-    // The snapshot goes into the writer's last journal buffer, whose pages are already mapped.
+    // The snapshot goes into the writer's last journal buffer, whose pages are mapped already and
+    // mostly hold these images: only the blocks that differ are stored.
     std::vector<unsigned char> journal = writer.TakeJournalBuffer();
-    journal.clear();
-    journal.reserve(total);
-    journal.insert(journal.end(), c_szMagic, c_szMagic + sizeof c_szMagic);
-    Put<uint32_t>(journal, c_iVersion);
-    Put<uint32_t>(journal, static_cast<uint32_t>(entries.size()));
+    journal.resize(total - c_iHashBytes);
+    size_t at = 0;
+    auto place = [&](const void* from, size_t n) {
+        constexpr size_t kBlock = 4096;
+        const auto* src = static_cast<const unsigned char*>(from);
+        for (size_t done = 0; done < n; done += kBlock) {
+            const size_t part = std::min(kBlock, n - done);
+            if (std::memcmp(journal.data() + at + done, src + done, part) != 0)
+                std::memcpy(journal.data() + at + done, src + done, part);
+        }
+        at += n;
+    };
+    auto put = [&](auto value) { place(&value, sizeof value); };
+    place(c_szMagic, sizeof c_szMagic);
+    put(c_iVersion);
+    put(static_cast<uint32_t>(entries.size()));
     std::vector<plat::files::SaveWriter::GroupRecord> records;
     records.reserve(entries.size());
     for (XEntry& e : entries) {
-        Put<int32_t>(journal, e.slot);
-        Put<uint32_t>(journal, 0);
-        Put<uint64_t>(journal, e.size);
-        records.push_back({e.path, journal.size(), e.size, *e.keep});
-        const auto* bytes = static_cast<const unsigned char*>(e.data);
-        journal.insert(journal.end(), bytes, bytes + e.size);
+        put(static_cast<int32_t>(e.slot));
+        put(static_cast<uint32_t>(0));
+        put(static_cast<uint64_t>(e.size));
+        records.push_back({e.path, at, e.size, *e.keep});
+        place(e.data, e.size);
         // The writer keeps the original first, and remembers to when that fails.
         *e.keep = false;
     }
