@@ -94,6 +94,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     }
     CopyImage(bytes, data, size);
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (SaveAsHeldGroup(path, bytes, lock)) return;
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0, 0, {}, nullptr};
@@ -132,8 +133,7 @@ uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsig
         lock.unlock();
         const GroupState state = WriteGroup(job);
         lock.lock();
-        SetGroupState(id, state);
-        if (state == GroupState::Failed) m_failed = true;
+        GroupEnded(job, state);
         return id;
     }
     m_jobs.push_back(std::move(job));
@@ -153,6 +153,47 @@ void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
     // Finished groups are remembered a while; one still waiting is never forgotten.
     while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting)
         m_groups.pop_front();
+}
+
+void SaveWriter::GroupEnded(Job& job, GroupState state) {
+    SetGroupState(job.group, state);
+    if (state == GroupState::Failed) {
+        m_failed = true;
+        m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
+        m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
+        return;
+    }
+    if (m_heldGroup.group == 0) return;
+    // Durable: held no longer when this group wrote every record of the held one.
+    for (const GroupRecord& r : m_heldGroup.records)
+        if (std::none_of(job.records.begin(), job.records.end(), [&](const GroupRecord& o) { return o.path == r.path; }))
+            return;
+    m_heldGroup = Job{};
+}
+
+bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
+                                 std::unique_lock<std::mutex>& lock) {
+    if (m_heldGroup.group == 0) return false;
+    auto record = std::find_if(m_heldGroup.records.begin(), m_heldGroup.records.end(),
+                               [&](const GroupRecord& r) { return r.path == path; });
+    if (record == m_heldGroup.records.end() || record->size != bytes.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
+    Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
+    const uint64_t id = ++m_lastGroup;
+    Job job{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
+    SetGroupState(id, GroupState::Waiting);
+    if (m_finished) {
+        lock.unlock();
+        const GroupState state = WriteGroup(job);
+        lock.lock();
+        GroupEnded(job, state);
+        return true;
+    }
+    m_jobs.push_back(std::move(job));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    lock.unlock();
+    m_wake.notify_one();
+    return true;
 }
 
 SaveWriter::GroupState SaveWriter::GetGroupState(uint64_t id) const {
@@ -238,7 +279,7 @@ void SaveWriter::Run() {
         if (!ok) m_failed = true;
         // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
         if (m_current.group != 0) {
-            SetGroupState(m_current.group, state);
+            GroupEnded(m_current, state);
             if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
         } else if (m_current.bytes.capacity() > m_spare.capacity()) {
             m_spare.swap(m_current.bytes);
@@ -255,7 +296,7 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
         const std::vector<unsigned char> end = job.seal(job.bytes);
         std::lock_guard<std::mutex> lock(m_mutex);
         job.bytes.insert(job.bytes.end(), end.begin(), end.end());
-        job.seal = nullptr;
+        job.sealed = end.size();
     }
     std::string error;
     // A record that could not be read whole is kept before anything replaces it; the group changes

@@ -83,7 +83,15 @@ private:
         uint64_t group = 0;                // a group commit: path is its journal, bytes hold the images
         std::vector<GroupRecord> records;
         Seal seal = nullptr;
+        size_t sealed = 0;                 // bytes seal appended
     };
+    // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
+    // one of its records goes as that group again rather than alone.
+    void GroupEnded(Job& job, GroupState state);
+    // With the lock held: a plain save of a held group's record, queued as that group with the new
+    // image; false when no held group has that record.
+    bool SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
+                         std::unique_lock<std::mutex>& lock);
     // The writer thread's part of a group; the state it reached.
     GroupState WriteGroup(Job& job);
     // With the lock held: the state of a finished group is kept for a while for its pollers.
@@ -106,6 +114,9 @@ private:
     std::vector<unsigned char> m_journalSpare;
     uint64_t m_lastGroup = 0;
     std::deque<std::pair<uint64_t, GroupState>> m_groups; // states of the latest groups, oldest first
+    // The last group whose journal failed (bytes without their seal), until a group with all its
+    // records is durable: alone, a record of it could land without the others it changed with.
+    Job m_heldGroup;
     bool m_failed = false;
     bool m_finished = false;
     bool m_held = false;

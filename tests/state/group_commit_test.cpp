@@ -182,7 +182,7 @@ TEST_F(GroupCommitTest, ADamagedJournalIsDroppedAndTheRecordsStay) {
     }
 }
 
-TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenFailsTheGroupChangesNoFileAndTheNextGroupCarriesIt) {
+TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoTogetherLater) {
     plat::files::SetWritablePath(m_dir.Path());
     CXFileIO io;
     SaveOldState(io);
@@ -200,8 +200,20 @@ TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenFailsTheGroupChangesNoFileAnd
     EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
     EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
 
-    // The change stays in memory; the next group, of the options only, takes both records along.
+    // The change stays in memory. A plain save of the game record alone would land the grant without
+    // its mark: it goes as the failed group again, with the gift record's image of that group.
     std::filesystem::remove_all(Journal());
+    {
+        plat::LogCapture log;
+        io.m_pXFileIOGame->OnSave();
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
+        EXPECT_EQ(log.Count("goes with the records of a group"), 1);
+        CXFileIO fresh;
+        fresh.OnLoadAll();
+        EXPECT_EQ(Gold(fresh), kNewGold);
+        EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
+    }
+    // The next group, of the options only, takes both records along.
     ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_OPTIONS}));
     ASSERT_TRUE(io.WaitForGroup());
     plat::files::SaveWriter::Get().Wait();
