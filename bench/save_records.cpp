@@ -1,5 +1,5 @@
-// Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits. A save's time is
-// the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
+// Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits. A save's or a
+// group's time is the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
@@ -98,12 +98,12 @@ const std::vector<int32_t> kPackGroup = {CXFileIO::SLOT_GAME,    CXFileIO::SLOT_
                                          CXFileIO::SLOT_GAMEGIFT};
 const std::vector<int32_t>& Group(int n) { return n == 0 ? kRewardGroup : kPackGroup; }
 
-// A group commit until its records are on disk (it blocks the caller for all of it).
+// A group commit: the iteration's time is the calling thread's (the images taken into the journal),
+// writer_ms the wait for the writer to put the journal and the records on disk after it.
 void BM_SaveGroup(benchmark::State& state) {
     const std::vector<int32_t>& slots = Group(static_cast<int>(state.range(0)));
     state.SetLabel(state.range(0) == 0 ? "game+gift" : "pack records");
-    for (auto _ : state)
-        if (!Shared().io->OnSaveGroup(slots)) state.SkipWithError("group commit failed");
+    TimeSaves(state, [&slots] { return Shared().io->OnSaveGroup(slots); });
 }
 
 // The same records by plain saves, until the writer has put them on disk.
@@ -131,6 +131,6 @@ BENCHMARK(BM_SaveRecord)
 BENCHMARK(BM_LoadRecord)->DenseRange(0, CXFileIO::SLOT_COUNT - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAll)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveGroup)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGroup)->DenseRange(0, 1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePlainUntilOnDisk)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <pthread.h>
 
@@ -34,6 +35,9 @@ void SaveWriter::StartOverInChild() {
     ::new (&m_thread) std::thread;
     m_jobs.clear();
     m_current = Job{};
+    // The parent's groups are not this process's to write: their pollers are not left waiting.
+    for (auto& group : m_groups)
+        if (group.second == GroupState::Waiting) group.second = GroupState::Failed;
     m_busy = false;
     m_failed = false;
     m_held = false;
@@ -61,6 +65,26 @@ void SaveWriter::Finish() {
     if (m_thread.joinable()) m_thread.join();
 }
 
+namespace {
+
+// Copies size bytes into bytes. A kept buffer of the same size mostly holds the record's last image
+// already: only the blocks that differ are written, which costs reads, not stores into every page.
+void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size) {
+    const unsigned char* from = static_cast<const unsigned char*>(data);
+    constexpr size_t kBlock = 4096, kLarge = 256 * 1024;
+    if (size < kLarge || bytes.size() != size) {
+        bytes.assign(from, from + size);
+        return;
+    }
+    unsigned char* to = bytes.data();
+    for (size_t at = 0; at < size; at += kBlock) {
+        const size_t n = std::min(kBlock, size - at);
+        if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
+    }
+}
+
+} // namespace
+
 void SaveWriter::Save(const std::string& path, const void* data, size_t size, bool keepOriginal) {
     // The copy is made outside the lock, into a buffer the writer has given back when one fits.
     std::vector<unsigned char> bytes;
@@ -68,27 +92,133 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
     }
-    const unsigned char* from = static_cast<const unsigned char*>(data);
-    bytes.assign(from, from + size);
+    CopyImage(bytes, data, size);
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (SaveAsHeldGroup(path, bytes, lock)) return;
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
-        Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0};
+        Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0, 0, {}, nullptr};
         lock.unlock();
         Write(job);
         return;
     }
-    auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
+    // A waiting save of path takes the new bytes in its place, unless a group queued after it would
+    // then land after them and undo them.
+    auto waiting = m_jobs.end();
+    for (auto it = m_jobs.rbegin(); it != m_jobs.rend() && it->group == 0; ++it)
+        if (it->path == path) {
+            waiting = std::prev(it.base());
+            break;
+        }
     if (waiting != m_jobs.end()) {
         waiting->bytes.swap(bytes);
         waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
         if (bytes.capacity() > m_spare.capacity()) m_spare.swap(bytes);
     } else {
-        m_jobs.push_back(Job{path, std::move(bytes), keepOriginal});
+        m_jobs.push_back(Job{path, std::move(bytes), keepOriginal, 0, {}, nullptr});
     }
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
+}
+
+uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsigned char>&& journal,
+                               std::vector<GroupRecord> records, Seal seal) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const uint64_t id = ++m_lastGroup;
+    Job job{journalPath, std::move(journal), false, id, std::move(records), seal};
+    SetGroupState(id, GroupState::Waiting);
+    if (m_finished) {
+        // The thread has ended with the process: write here, in order with what came before.
+        lock.unlock();
+        const GroupState state = WriteGroup(job);
+        lock.lock();
+        GroupEnded(job, state);
+        return id;
+    }
+    m_jobs.push_back(std::move(job));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    lock.unlock();
+    m_wake.notify_one();
+    return id;
+}
+
+void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
+    auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
+    if (known != m_groups.end()) {
+        known->second = state;
+    } else {
+        m_groups.emplace_back(id, state);
+    }
+    // Finished groups are remembered a while; one still waiting is never forgotten.
+    while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting)
+        m_groups.pop_front();
+}
+
+void SaveWriter::GroupEnded(Job& job, GroupState state) {
+    SetGroupState(job.group, state);
+    if (state == GroupState::Failed) {
+        m_failed = true;
+        m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
+        m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
+        return;
+    }
+    if (m_heldGroup.group == 0) return;
+    // Durable: held no longer when this group wrote every record of the held one.
+    for (const GroupRecord& r : m_heldGroup.records)
+        if (std::none_of(job.records.begin(), job.records.end(), [&](const GroupRecord& o) { return o.path == r.path; }))
+            return;
+    m_heldGroup = Job{};
+}
+
+bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
+                                 std::unique_lock<std::mutex>& lock) {
+    if (m_heldGroup.group == 0) return false;
+    auto record = std::find_if(m_heldGroup.records.begin(), m_heldGroup.records.end(),
+                               [&](const GroupRecord& r) { return r.path == path; });
+    if (record == m_heldGroup.records.end() || record->size != bytes.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
+    Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
+    const uint64_t id = ++m_lastGroup;
+    Job job{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
+    SetGroupState(id, GroupState::Waiting);
+    if (m_finished) {
+        lock.unlock();
+        const GroupState state = WriteGroup(job);
+        lock.lock();
+        GroupEnded(job, state);
+        return true;
+    }
+    m_jobs.push_back(std::move(job));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    lock.unlock();
+    m_wake.notify_one();
+    return true;
+}
+
+SaveWriter::GroupState SaveWriter::GetGroupState(uint64_t id) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
+    if (known != m_groups.end()) return known->second;
+    return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;
+}
+
+bool SaveWriter::WaitGroup(uint64_t id) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto state = [&] {
+        auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
+        if (known != m_groups.end()) return known->second;
+        return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;
+    };
+    m_done.wait(lock, [&] { return state() != GroupState::Waiting; });
+    return state() != GroupState::Failed;
+}
+
+std::vector<unsigned char> SaveWriter::TakeJournalBuffer() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<unsigned char> buffer;
+    buffer.swap(m_journalSpare);
+    return buffer;
 }
 
 bool SaveWriter::Wait() {
@@ -105,17 +235,24 @@ void SaveWriter::WaitIdle() {
 }
 
 bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& bytes) const {
+    // The last job that writes path, a plain save or a record of a group.
+    auto image = [&](const Job& job) {
+        if (job.group == 0) {
+            if (job.path != path) return false;
+            bytes = job.bytes;
+            return true;
+        }
+        for (const GroupRecord& r : job.records)
+            if (r.path == path) {
+                bytes.assign(job.bytes.begin() + r.offset, job.bytes.begin() + r.offset + r.size);
+                return true;
+            }
+        return false;
+    };
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto waiting = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& j) { return j.path == path; });
-    if (waiting != m_jobs.end()) {
-        bytes = waiting->bytes;
-        return true;
-    }
-    if (m_busy && m_current.path == path) {
-        bytes = m_current.bytes;
-        return true;
-    }
-    return false;
+    for (auto it = m_jobs.rbegin(); it != m_jobs.rend(); ++it)
+        if (image(*it)) return true;
+    return m_busy && image(m_current);
 }
 
 void SaveWriter::Run() {
@@ -125,20 +262,79 @@ void SaveWriter::Run() {
         if (m_jobs.empty()) return;
         m_current = std::move(m_jobs.front());
         m_jobs.pop_front();
-        m_current.keepOriginal = m_keep.erase(m_current.path) > 0 || m_current.keepOriginal;
+        if (m_current.group == 0) m_current.keepOriginal = m_keep.erase(m_current.path) > 0 || m_current.keepOriginal;
         m_busy = true;
         lock.unlock();
 
-        bool ok = Write(m_current);
+        bool ok = true;
+        GroupState state = GroupState::Written;
+        if (m_current.group != 0) {
+            state = WriteGroup(m_current);
+            ok = state != GroupState::Failed;
+        } else {
+            ok = Write(m_current);
+        }
 
         lock.lock();
         if (!ok) m_failed = true;
         // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
-        if (m_current.bytes.capacity() > m_spare.capacity()) m_spare.swap(m_current.bytes);
+        if (m_current.group != 0) {
+            GroupEnded(m_current, state);
+            if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
+        } else if (m_current.bytes.capacity() > m_spare.capacity()) {
+            m_spare.swap(m_current.bytes);
+        }
         m_current = Job{};
         m_busy = false;
         m_done.notify_all();
     }
+}
+
+SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
+    if (job.seal) {
+        // Latest may copy an image meanwhile: the bytes are only read until the end is appended.
+        const std::vector<unsigned char> end = job.seal(job.bytes);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        job.bytes.insert(job.bytes.end(), end.begin(), end.end());
+        job.sealed = end.size();
+    }
+    std::string error;
+    // A record that could not be read whole is kept before anything replaces it; the group changes
+    // no file when that fails.
+    for (const GroupRecord& r : job.records) {
+        bool keep = r.keepOriginal;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            keep = m_keep.count(r.path) > 0 || keep;
+        }
+        if (!keep || FileSize(r.path) < 0) continue;
+        const std::string kept = PreserveFile(r.path, error);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (kept.empty()) {
+            LogError("OnSaveGroup: %s cannot be kept (%s); nothing saved", r.path.c_str(), error.c_str());
+            for (const GroupRecord& other : job.records)
+                if (other.keepOriginal) m_keep.insert(other.path);
+            return GroupState::Failed;
+        }
+        m_keep.erase(r.path);
+        Log("OnSaveGroup: the earlier %s is kept as %s", r.path.c_str(), kept.c_str());
+    }
+    if (!WriteFileAtomic(job.path, job.bytes.data(), job.bytes.size(), error)) {
+        LogError("OnSaveGroup failed: %s; no record changed", error.c_str());
+        return GroupState::Failed;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        SetGroupState(job.group, GroupState::Durable);
+    }
+    m_done.notify_all();
+    bool written = true;
+    for (const GroupRecord& r : job.records) {
+        if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) continue;
+        LogError("OnSaveGroup: %s; the journal stays for the next start", error.c_str());
+        written = false;
+    }
+    return written && RemoveFileDurable(job.path) ? GroupState::Written : GroupState::Durable;
 }
 
 bool SaveWriter::Write(Job& job) {

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -25,8 +26,38 @@ public:
     // Failures are logged; the old file stays.
     void Save(const std::string& path, const void* data, size_t size, bool keepOriginal);
 
+    // One record of a group: its file and where its image lies in the journal's bytes.
+    struct GroupRecord {
+        std::string path;
+        size_t offset = 0, size = 0;
+        bool keepOriginal = false;
+    };
+    // What became of a group, by the number SaveGroup gave it.
+    enum class GroupState {
+        Waiting,  // not on disk yet
+        Durable,  // the journal is on disk: the records are all new, now or after the next start's replay
+        Written,  // durable, every record written and the journal removed
+        Failed,   // the journal could not be written: no file changed
+    };
+
+    // Any thread. Takes the journal's bytes (in which every record's image lies) and queues the group
+    // behind every save asked before it: the originals asked for are kept first, then the journal is
+    // written, then each record from its image, then the journal is removed. Answers the group's
+    // number (never 0), whose state GetGroupState tells. seal, when given, answers on the writer the
+    // bytes that end the journal (a checksum over it, say), appended before it is written.
+    using Seal = std::vector<unsigned char> (*)(const std::vector<unsigned char>& journal);
+    uint64_t SaveGroup(const std::string& journalPath, std::vector<unsigned char>&& journal,
+                       std::vector<GroupRecord> records, Seal seal = nullptr);
+    // Any thread, without waiting. The state of group id; Written for a number too old to be kept.
+    GroupState GetGroupState(uint64_t id) const;
+    // Any thread. Waits until group id is durable or has failed; true when durable.
+    bool WaitGroup(uint64_t id);
+    // Any thread. A buffer for the next journal, given back by the writer once one was written, so
+    // that a snapshot is not copied into freshly faulted pages; empty when none is free.
+    std::vector<unsigned char> TakeJournalBuffer();
+
     // Any thread. Returns once every save asked so far is on disk or has failed; false when a save
-    // failed since the previous Wait.
+    // (or a group's journal) failed since the previous Wait.
     bool Wait();
 
     // Any thread. Like Wait, but leaves a failure to be reported by the next Wait.
@@ -49,7 +80,22 @@ private:
         std::string path;
         std::vector<unsigned char> bytes;
         bool keepOriginal = false;
+        uint64_t group = 0;                // a group commit: path is its journal, bytes hold the images
+        std::vector<GroupRecord> records;
+        Seal seal = nullptr;
+        size_t sealed = 0;                 // bytes seal appended
     };
+    // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
+    // one of its records goes as that group again rather than alone.
+    void GroupEnded(Job& job, GroupState state);
+    // With the lock held: a plain save of a held group's record, queued as that group with the new
+    // image; false when no held group has that record.
+    bool SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
+                         std::unique_lock<std::mutex>& lock);
+    // The writer thread's part of a group; the state it reached.
+    GroupState WriteGroup(Job& job);
+    // With the lock held: the state of a finished group is kept for a while for its pollers.
+    void SetGroupState(uint64_t id, GroupState state);
     void Run();
     // Writes what waits, then ends the thread (at exit).
     void Finish();
@@ -65,6 +111,12 @@ private:
     bool m_busy = false;          // m_current is being written
     std::set<std::string> m_keep; // paths whose original could not be kept yet
     std::vector<unsigned char> m_spare;
+    std::vector<unsigned char> m_journalSpare;
+    uint64_t m_lastGroup = 0;
+    std::deque<std::pair<uint64_t, GroupState>> m_groups; // states of the latest groups, oldest first
+    // The last group whose journal failed (bytes without their seal), until a group with all its
+    // records is durable: alone, a record of it could land without the others it changed with.
+    Job m_heldGroup;
     bool m_failed = false;
     bool m_finished = false;
     bool m_held = false;

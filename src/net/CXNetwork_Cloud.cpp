@@ -175,10 +175,11 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text) {
     ext.Word(136) = 1;
     ext.Word(144) = 1;
     // One group: a cut restore leaves the old records or (after the next start's replay) the restored ones,
-    // never a mix; the server copy may go once the group is on disk.
+    // never a mix; the server copy may go once the group is on disk, so its journal is waited for.
     if (!io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT,
                           CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64})) {
+                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64}) ||
+        !io->WaitForGroup()) {
         plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
         io->m_pXFileIODeviceID->OnLoad();
         io->m_pXFileIOOptions->OnLoad();

@@ -1,6 +1,7 @@
 // The eleven save-record holders of the game.
 #pragma once
 
+#include "platform/SaveWriter.h"
 #include "state/CXFileIOBase.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIODeviceID.h"
@@ -47,9 +48,12 @@ public:
 
     // Saves several records as one change: a journal with their whole images reaches the disk first,
     // then each record file, then the journal goes. Whatever stops the process, the records are all
-    // old or (after the next start's replay) all new. Blocks on the disk; earlier queued saves land
-    // first. False only when the journal could not be written: then no file changed and the caller
-    // undoes its change in memory. Unknown slot numbers are skipped.
+    // old or (after the next start's replay) all new. The images are taken now and the disk's work is
+    // the save writer's, behind every save queued before; a later plain save of one of these records
+    // lands after it. Answers true once queued (unknown slot numbers are skipped). Whether the group
+    // reached the disk is GetGroupState's: a step that tells the server something is used up polls it
+    // (or WaitForGroup) first. A group whose journal failed changed no file; its records go along with
+    // the next group, since memory holds their change.
     bool OnSaveGroup(std::initializer_list<int32_t> slots) { return OnSaveGroup(std::vector<int32_t>(slots)); }
     bool OnSaveGroup(const std::vector<int32_t>& slots);
     // The journal of OnSaveGroup in the writable directory.
@@ -58,6 +62,10 @@ public:
     // journal is logged and removed. The constructor runs it before any record is read. Answers the
     // number of records written.
     int ReplayGroupJournal();
+    // The state of the last group queued (Written when there was none); polled, never waits.
+    plat::files::SaveWriter::GroupState GetGroupState() const;
+    // Waits until the last group queued is durable; false when its journal failed.
+    bool WaitForGroup() const;
 
     CXFileIOBase<CXFileIOGame>* m_pXFileIOGame = nullptr;
     CXFileIOBase<CXFileIOGameExt>* m_pXFileIOGameExt = nullptr;
@@ -74,7 +82,8 @@ public:
 private:
     // The record image of a slot and its file name, or false for another number.
     bool GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::string& fileName, bool*& keepOriginal);
-    // Slots of a group whose journal stayed because a record could not be written: the next group
-    // takes them along, so that its journal does not drop them.
-    std::vector<int32_t> m_vGroupUnfinished;
+    // The writer's number and the slots of the last group queued: until it is known written, the
+    // next group takes its slots along, so that the journal it replaces drops none of them.
+    uint64_t m_iGroupLast = 0;
+    std::vector<int32_t> m_vGroupLast;
 };

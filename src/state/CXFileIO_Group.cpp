@@ -44,6 +44,13 @@ template <class T> bool Image(CXFileIOBase<T>* holder, void*& data, size_t& size
     return true;
 }
 
+// The end of a journal: the hash of every byte before it.
+std::vector<unsigned char> Seal(const std::vector<unsigned char>& journal) {
+    std::vector<unsigned char> end;
+    Put<uint64_t>(end, Hash(journal.data(), journal.size()));
+    return end;
+}
+
 } // namespace
 
 std::string CXFileIO::GetGroupJournalPath() {
@@ -68,12 +75,16 @@ bool CXFileIO::GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::strin
 }
 
 bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
-    std::vector<int32_t> group = m_vGroupUnfinished;
+    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
+    // The records of the last group go along until it is known written: its journal, which this one
+    // replaces, may still be the only whole copy of them (a record it could not write, or a journal
+    // that failed, leaves the change in memory only).
+    std::vector<int32_t> group;
+    if (m_iGroupLast != 0 && writer.GetGroupState(m_iGroupLast) != plat::files::SaveWriter::GroupState::Written)
+        group = m_vGroupLast;
     for (int32_t s : slots)
         if (s >= 0 && s < SLOT_COUNT && std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
     if (group.empty()) return true;
-    // A plain save of one of these records still queued would land after the group and undo it.
-    plat::files::SaveWriter::Get().WaitIdle();
     const std::string dir = plat::files::GetWritablePath();
 
     struct XEntry {
@@ -84,54 +95,59 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         bool* keep;
     };
     std::vector<XEntry> entries;
-    std::vector<unsigned char> journal(c_szMagic, c_szMagic + sizeof c_szMagic);
-    Put<uint32_t>(journal, c_iVersion);
-    Put<uint32_t>(journal, static_cast<uint32_t>(group.size()));
+    size_t total = c_iHeaderBytes + c_iHashBytes;
     for (int32_t s : group) {
         XEntry e{s, nullptr, 0, {}, nullptr};
         std::string name;
         if (!GetSlotImage(s, e.data, e.size, name, e.keep)) continue;
         e.path = dir + name;
-        Put<int32_t>(journal, s);
-        Put<uint32_t>(journal, 0);
-        Put<uint64_t>(journal, e.size);
-        const auto* bytes = static_cast<const unsigned char*>(e.data);
-        journal.insert(journal.end(), bytes, bytes + e.size);
+        total += c_iEntryBytes + e.size;
         entries.push_back(std::move(e));
     }
-    const uint32_t count = static_cast<uint32_t>(entries.size());
-    std::memcpy(journal.data() + 12, &count, sizeof count);
-    Put<uint64_t>(journal, Hash(journal.data(), journal.size()));
-
-    std::string error;
-    // A record that could not be read whole is kept before anything replaces it.
-    for (XEntry& e : entries) {
-        if (!*e.keep || plat::files::FileSize(e.path) < 0) continue;
-        const std::string kept = plat::files::PreserveFile(e.path, error);
-        if (kept.empty()) {
-            plat::LogError("OnSaveGroup: %s cannot be kept (%s); nothing saved", e.path.c_str(), error.c_str());
-            return false;
+    // The snapshot goes into the writer's last journal buffer, whose pages are mapped already and
+    // mostly hold these images: only the blocks that differ are stored.
+    std::vector<unsigned char> journal = writer.TakeJournalBuffer();
+    journal.resize(total - c_iHashBytes);
+    size_t at = 0;
+    auto place = [&](const void* from, size_t n) {
+        constexpr size_t kBlock = 4096;
+        const auto* src = static_cast<const unsigned char*>(from);
+        for (size_t done = 0; done < n; done += kBlock) {
+            const size_t part = std::min(kBlock, n - done);
+            if (std::memcmp(journal.data() + at + done, src + done, part) != 0)
+                std::memcpy(journal.data() + at + done, src + done, part);
         }
-        plat::Log("OnSaveGroup: the earlier %s is kept as %s", e.path.c_str(), kept.c_str());
+        at += n;
+    };
+    auto put = [&](auto value) { place(&value, sizeof value); };
+    place(c_szMagic, sizeof c_szMagic);
+    put(c_iVersion);
+    put(static_cast<uint32_t>(entries.size()));
+    std::vector<plat::files::SaveWriter::GroupRecord> records;
+    records.reserve(entries.size());
+    for (XEntry& e : entries) {
+        put(static_cast<int32_t>(e.slot));
+        put(static_cast<uint32_t>(0));
+        put(static_cast<uint64_t>(e.size));
+        records.push_back({e.path, at, e.size, *e.keep});
+        place(e.data, e.size);
+        // The writer keeps the original first, and remembers to when that fails.
         *e.keep = false;
     }
-    const std::string journalPath = GetGroupJournalPath();
-    if (!plat::files::WriteFileAtomic(journalPath, journal.data(), journal.size(), error)) {
-        plat::LogError("OnSaveGroup failed: %s; no record changed", error.c_str());
-        return false;
-    }
-    bool written = true;
-    for (const XEntry& e : entries) {
-        if (plat::files::WriteFileAtomic(e.path, e.data, e.size, error)) continue;
-        plat::LogError("OnSaveGroup: %s; the journal stays for the next start", error.c_str());
-        written = false;
-    }
-    if (written && plat::files::RemoveFileDurable(journalPath)) {
-        m_vGroupUnfinished.clear();
-    } else {
-        m_vGroupUnfinished = group;
-    }
+    // The journal's hash, its write, the records and the syncs happen on the writer, behind every save
+    // asked before.
+    m_iGroupLast = writer.SaveGroup(GetGroupJournalPath(), std::move(journal), std::move(records), &Seal);
+    m_vGroupLast = group;
     return true;
+}
+
+plat::files::SaveWriter::GroupState CXFileIO::GetGroupState() const {
+    return m_iGroupLast == 0 ? plat::files::SaveWriter::GroupState::Written
+                             : plat::files::SaveWriter::Get().GetGroupState(m_iGroupLast);
+}
+
+bool CXFileIO::WaitForGroup() const {
+    return m_iGroupLast == 0 || plat::files::SaveWriter::Get().WaitGroup(m_iGroupLast);
 }
 
 int CXFileIO::ReplayGroupJournal() {

@@ -71,3 +71,30 @@ TEST(SaveWriterTest, APlainSaveJoiningAKeepingOneStillKeepsTheOriginal) {
     EXPECT_EQ(Text(dir.Read("record.bak")), "older layout");
     EXPECT_FALSE(std::filesystem::exists(dir.File("record.bak2")));
 }
+
+// Large images are copied into the kept buffer of an earlier one, block by block where they differ:
+// whatever that buffer held, each file gets exactly the bytes asked for (a change in the first, a
+// middle and the last, partial block; an image of another record; a shorter one).
+TEST(SaveWriterTest, ALargeImageCopiedOverAKeptBufferIsWrittenExactly) {
+    testing_support::TempDir dir;
+    const size_t size = 1024 * 1024 + 123;
+    std::vector<unsigned char> image(size);
+    for (size_t i = 0; i < size; ++i) image[i] = static_cast<unsigned char>(i * 7);
+    const struct {
+        const char* file;
+        std::vector<size_t> changed;
+        size_t size;
+    } kCases[] = {
+        {"a", {}, size},
+        {"a", {0, size / 2, size - 1}, size},
+        {"b", {4096, 4097}, size},
+        {"a", {}, size},
+        {"b", {10}, size - 5000},
+    };
+    for (const auto& c : kCases) {
+        for (size_t at : c.changed) image[at] ^= 0x5a;
+        SaveWriter::Get().Save(dir.File(c.file), image.data(), c.size, false);
+        ASSERT_TRUE(SaveWriter::Get().Wait());
+        EXPECT_EQ(dir.Read(c.file), std::vector<unsigned char>(image.begin(), image.begin() + c.size)) << c.file;
+    }
+}

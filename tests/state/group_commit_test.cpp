@@ -4,7 +4,6 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
-#include "support/ScopedNoFileOverride.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-using testing_support::ScopedNoFileOverride;
 using testing_support::TempDir;
 
 namespace {
@@ -35,7 +31,12 @@ void KillAtEvent(const std::string&) {
 template <class F> int InChild(F&& body) {
     plat::files::SaveWriter::Get().Wait(); // no writer job holds its lock across the fork
     const pid_t pid = fork();
-    if (pid == 0) std::_Exit(body());
+    if (pid == 0) {
+        const int code = body();
+        // As an exit does: what the writer holds reaches the disk first.
+        plat::files::SaveWriter::Get().Wait();
+        std::_Exit(code);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
@@ -71,7 +72,7 @@ int RunKilledAt(const std::string& dir, int killAt) {
         g_events = 0;
         g_killAt = killAt;
         plat::files::SetWriteObserver(&KillAtEvent);
-        return CommitNewState(io) ? 3 : 4;
+        return CommitNewState(io) && io.WaitForGroup() ? 3 : 4;
     });
 }
 
@@ -181,22 +182,74 @@ TEST_F(GroupCommitTest, ADamagedJournalIsDroppedAndTheRecordsStay) {
     }
 }
 
-TEST_F(GroupCommitTest, AReadOnlyFolderAnswersFalseAndChangesNoFile) {
+TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoTogetherLater) {
     plat::files::SetWritablePath(m_dir.Path());
     CXFileIO io;
     SaveOldState(io);
     const auto game = Bytes("xfileio_game.xpp"), gift = Bytes("xfileio_gamegift.xpp");
-    ASSERT_EQ(chmod(m_dir.Path().c_str(), 0555), 0);
-    bool ok = true;
+    // A folder where the journal goes: it cannot be renamed over, whoever runs the test.
+    std::filesystem::create_directories(Journal() + "/in-the-way");
     {
-        ScopedNoFileOverride noOverride;
-        ok = CommitNewState(io);
+        plat::LogCapture log;
+        ASSERT_TRUE(CommitNewState(io)); // queued: the caller goes on
+        EXPECT_FALSE(io.WaitForGroup());
+        EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Failed);
+        EXPECT_FALSE(plat::files::SaveWriter::Get().Wait());
+        EXPECT_EQ(log.Count("no record changed"), 1);
     }
-    chmod(m_dir.Path().c_str(), 0755);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(std::filesystem::exists(Journal()));
     EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
     EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+
+    // The change stays in memory. A plain save of the game record alone would land the grant without
+    // its mark: it goes as the failed group again, with the gift record's image of that group.
+    std::filesystem::remove_all(Journal());
+    {
+        plat::LogCapture log;
+        io.m_pXFileIOGame->OnSave();
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
+        EXPECT_EQ(log.Count("goes with the records of a group"), 1);
+        CXFileIO fresh;
+        fresh.OnLoadAll();
+        EXPECT_EQ(Gold(fresh), kNewGold);
+        EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
+    }
+    // The next group, of the options only, takes both records along.
+    ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_OPTIONS}));
+    ASSERT_TRUE(io.WaitForGroup());
+    plat::files::SaveWriter::Get().Wait();
+    EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Written);
+    CXFileIO fresh;
+    fresh.OnLoadAll();
+    EXPECT_EQ(Gold(fresh), kNewGold);
+    EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
+}
+
+TEST_F(GroupCommitTest, TheCallerGoesOnWhileTheWriterIsBusyAndALoadSeesTheGroupsImages) {
+    plat::files::SetWritablePath(m_dir.Path());
+    CXFileIO io;
+    SaveOldState(io);
+    plat::files::SaveWriter::Get().HoldForTest(true);
+    ASSERT_TRUE(CommitNewState(io));
+    EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Waiting);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    // A plain save of the game asked now lands after the group, not in the place of an earlier one.
+    Gold(io) = 7;
+    io.m_pXFileIOGame->OnSave();
+    // A load meanwhile reads what the files are about to hold.
+    Gold(io) = 0;
+    Book(io).fRewardAmount = 99;
+    io.m_pXFileIOGame->OnLoad();
+    io.m_pXFileIOGameGift->OnLoad();
+    EXPECT_EQ(Gold(io), 7);
+    EXPECT_EQ(Book(io).fRewardAmount, kNewAmount);
+    plat::files::SaveWriter::Get().HoldForTest(false);
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
+    EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Written);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    CXFileIO fresh;
+    fresh.OnLoadAll();
+    EXPECT_EQ(Gold(fresh), 7);
+    EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
 }
 
 TEST_F(GroupCommitTest, AGroupAfterPlainSavesKeepsItsOwnBytes) {

@@ -29,7 +29,12 @@ void KillAtEvent(const std::string&) {
 template <class F> int InChild(F&& body) {
     plat::files::SaveWriter::Get().Wait();
     const pid_t pid = fork();
-    if (pid == 0) std::_Exit(body());
+    if (pid == 0) {
+        const int code = body();
+        // As an exit does: what the writer holds reaches the disk first.
+        plat::files::SaveWriter::Get().Wait();
+        std::_Exit(code);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
@@ -76,6 +81,7 @@ void RunKills(const XKillCase& c) {
             Game(io).fGold = kBase;
             c.setUp(io);
             if (!io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT})) return 6;
+            if (!plat::files::SaveWriter::Get().Wait()) return 7; // the set-up on disk before any write is counted
             g_events = 0;
             g_killAt = killAt;
             plat::files::SetWriteObserver(&KillAtEvent);
@@ -156,6 +162,7 @@ TEST(GiftStepKillTest, ADailyClaimLandsWithItsClaimedCounter) {
             Game(io).fGold = kBase;
             Gifts(io).m_XBook.bValid = 1;
             if (!io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT})) return 6;
+            if (!plat::files::SaveWriter::Get().Wait()) return 7; // the set-up on disk before any write is counted
             g_events = 0;
             g_killAt = killAt;
             plat::files::SetWriteObserver(&KillAtEvent);

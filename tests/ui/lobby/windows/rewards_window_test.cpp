@@ -2,6 +2,7 @@
 // survives a view switch or a kill and is granted exactly once.
 #include "WindowsFixture.h"
 
+#include "platform/SaveWriter.h"
 #include "platform/SaveFile.h"
 #include "render/CXSystemFilesText.h"
 #include "state/CXFileIO.h"
@@ -120,7 +121,12 @@ void KillAtEvent(const std::string&) {
 template <class F> int InChild(F&& body) {
     plat::files::SaveWriter::Get().Wait();
     const pid_t pid = fork();
-    if (pid == 0) std::_Exit(body());
+    if (pid == 0) {
+        const int code = body();
+        // As an exit does: what the writer holds reaches the disk first.
+        plat::files::SaveWriter::Get().Wait();
+        std::_Exit(code);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
