@@ -11,6 +11,7 @@
 #include "shell/CXGames.h"
 #include "shell/CXGamesMain.h"
 #include "shell/CXMusic.h"
+#include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystemGameServer.h"
 #include "shell/CXViewBattle.h"
@@ -38,6 +39,11 @@ CXEngine::~CXEngine() {
 }
 
 void CXEngine::Initialize() {
+    // Once-per-start words: a later start in the same process (a relaunch on the desktop) asks for the
+    // permissions and the server date again, as a new process would.
+    CXRenderBattleUI::m_bLoadGameInitialize = 0;
+    CXRenderBattleUI::m_iGameDateResetCount = 0;
+    CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
     MakeSingleton<CXGameInBuy>();
     CXSystemBasic* basic = MakeSingleton<CXSystemBasic>();
     basic->Create(CXSystemBasic::SLOT_FONTMANAGER);

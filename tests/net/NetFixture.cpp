@@ -12,11 +12,8 @@ void ServerFixture::Put(const std::string& path, const std::string& text) const 
 }
 
 std::vector<gameserver::LoggedRequest> ServerFixture::WaitLogged(size_t n, int ms) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    std::vector<gameserver::LoggedRequest> log;
-    while ((log = server.Requests()).size() < n && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return log;
+    server.WaitForRequests(n, ms);
+    return server.Requests();
 }
 
 } // namespace net_test

@@ -17,6 +17,7 @@ using plat::AudioEngine;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSeconds = 0.1;
+constexpr double kHungSeconds = 120;
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -37,8 +38,9 @@ protected:
         plat::files::Reset();
     }
 
-    // Frames (pumps of the frame queue) until done() holds or `limit` passes.
-    bool Frames(const std::function<bool()>& done, double limit = 3.0) {
+    // Frames (pumps of the frame queue) until done() holds. The mixer plays in real time and reports
+    // into the queue, so the frames are paced, not counted; `limit` ends only a hung run.
+    bool Frames(const std::function<bool()>& done, double limit = kHungSeconds) {
         auto deadline = Clock::now() + std::chrono::duration<double>(limit);
         while (!done()) {
             if (Clock::now() > deadline) return false;
@@ -49,8 +51,18 @@ protected:
         }
         return true;
     }
+    // Frames for a while, for what must not happen in it (a slow machine only makes the check weaker).
     void Wait(double seconds) {
         Frames([] { return false; }, seconds);
+    }
+    // Until the mixer has reported something into the queue, no frame running meanwhile.
+    static bool UntilReported() {
+        auto deadline = Clock::now() + std::chrono::duration<double>(kHungSeconds);
+        while (plat::FrameQueue::Get().PendingTasks() == 0) {
+            if (Clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     testing_support::TempDir dir;
@@ -71,8 +83,8 @@ TEST_F(AudioTest, SoundPlaysAndItsFinishCallbackArrivesInsideALaterFrame) {
         EXPECT_EQ(finished, id);
         file = f;
     });
-    // Without frames the callback waits, even once the sound is over.
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds * 3));
+    // Without frames the callback waits, even once the mixer has reported the end.
+    ASSERT_TRUE(UntilReported());
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(Frames([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);
@@ -177,7 +189,7 @@ TEST_F(AudioTest, SoundPreloadedAndPlayedInTheSameFramePlays) {
     AudioEngine::Uncache("wave03.ogg");
     EXPECT_FALSE(AudioEngine::IsPlaying(dropped));
     int fresh = AudioEngine::Play2d("wave03.ogg");
-    ASSERT_TRUE(Frames([&] { return !AudioEngine::IsPlaying(fresh); }, 5.0));
+    ASSERT_TRUE(Frames([&] { return !AudioEngine::IsPlaying(fresh); }));
     EXPECT_EQ(AudioEngine::GetFinishCount(), 2);
     EXPECT_EQ(AudioEngine::GetInstanceCount(), 0);
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,19 +53,24 @@ TEST_F(DeviceTest, OpenURLRefusesEveryOtherSchemeAndRecordsAll) {
 
 TEST_F(DeviceTest, OpenURLPassesTheURLAsOneArgumentWithoutAShell) {
     testing_support::TempDir dir;
+    // The opener writes into a pipe: its end is the reader's end of file, however long the start takes.
     std::string out = dir.File("opened");
+    ASSERT_EQ(mkfifo(out.c_str(), 0600), 0);
+    const int fd = open(out.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
     // The opener writes its last argument verbatim; a URL full of shell syntax must arrive unchanged.
     Device::SetURLOpener({"/bin/sh", "-c", "printf '%s' \"$1\" > '" + out + "'", "opener"});
     const std::string url = "https://example.org/?q=$(touch${IFS}" + dir.File("pwned") + ")&a=`id`;x|y";
     ASSERT_TRUE(Device::OpenURL(url));
     std::string got;
-    for (int i = 0; i < 500 && got.size() < url.size(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(out);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        got = ss.str();
+    // No hang-up is reported before a writer has come, so the first wake-up is the opener's.
+    for (pollfd p{fd, POLLIN, 0}; poll(&p, 1, 120000) > 0;) {
+        char buf[256];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        got.append(buf, static_cast<size_t>(n));
     }
+    close(fd);
     EXPECT_EQ(got, url);
     EXPECT_FALSE(std::filesystem::exists(dir.File("pwned")));
 

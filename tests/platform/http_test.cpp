@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -17,17 +18,20 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Bounds only a hung run reaches.
+constexpr long kHungMs = 120000;
 
 const char kBoundary[] = "---------------------------14737809831466499882746641449";
 
-// Pumps the frame queue until done() holds or five seconds pass.
+// Pumps the frame queue each time the client has answered all it was sent, until done() holds; false
+// when nothing more can come or the client hangs.
 bool PumpUntil(const std::function<bool()>& done) {
-    auto deadline = Clock::now() + std::chrono::seconds(5);
+    plat::HttpClient& client = plat::HttpClient::Get();
     while (!done()) {
-        if (Clock::now() > deadline) return false;
+        const bool answered = client.WaitForReplies(kHungMs);
         plat::FrameQueue::Get().Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (done()) return true;
+        if (!answered || (client.GetOutstanding() == 0 && plat::FrameQueue::Get().PendingTasks() == 0)) return false;
     }
     return true;
 }
@@ -83,9 +87,7 @@ TEST_F(HttpTest, GetReplyWaitsForTheFrameAndArrivesOnTheGLThread) {
     plat::HttpClient::Get().Send(r);
 
     // The transfer ends on the worker; without a frame the handler must not run.
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (plat::FrameQueue::Get().PendingTasks() == 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(plat::HttpClient::Get().WaitForReplies(kHungMs));
     ASSERT_EQ(plat::FrameQueue::Get().PendingTasks(), 1u);
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(plat::HttpClient::Get().GetOutstanding(), 1);
@@ -150,10 +152,9 @@ TEST_F(HttpTest, StatusMappingOfFailures) {
     for (const char* name : {"500.txt", "slow.txt", "cut.txt", "empty.txt"})
         dir.Write(std::string("www/f/") + name, std::string(200, 'x'));
     ASSERT_TRUE(server.SetFault("/f/500.txt", "500"));
-    ASSERT_TRUE(server.SetFault("/f/slow.txt", "slow", 3000));
+    ASSERT_TRUE(server.SetFault("/f/slow.txt", "slow", static_cast<int>(kHungMs)));
     ASSERT_TRUE(server.SetFault("/f/cut.txt", "cut"));
     ASSERT_TRUE(server.SetFault("/f/empty.txt", "empty"));
-    plat::HttpClient::Get().SetTimeouts(1000, 400);
 
     struct Case {
         std::string url;
@@ -165,13 +166,18 @@ TEST_F(HttpTest, StatusMappingOfFailures) {
         {server.Root() + "f/500.txt", 500, true},
         {server.Root() + "f/empty.txt", 200, true},
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x.txt", 0, false}, // refused
-        {server.Root() + "f/slow.txt", 0, false},                                  // time-out
         {server.Root() + "f/cut.txt", 0, false},                                   // cut reply
+        {server.Root() + "f/slow.txt", 0, false},                                  // time-out
     };
     std::vector<plat::HttpResponse> replies;
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        // The short bounds only once the others are answered: on a loaded machine they may take long.
+        if (i + 1 == std::size(cases)) {
+            ASSERT_TRUE(PumpUntil([&] { return replies.size() == i; }));
+            plat::HttpClient::Get().SetTimeouts(1000, 400);
+        }
         plat::HttpRequest r = Get("", &replies);
-        r.url = c.url;
+        r.url = cases[i].url;
         plat::HttpClient::Get().SendImmediate(r);
     }
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == std::size(cases); }));
@@ -193,29 +199,30 @@ TEST_F(HttpTest, ImmediateRequestOvertakesTheQueue) {
     std::filesystem::create_directories(dir.File("www/q"));
     for (const char* name : {"a.txt", "b.txt", "c.txt", "now.txt"})
         dir.Write(std::string("www/q/") + name, name);
-    ASSERT_TRUE(server.SetFault("/q/a.txt", "slow", 300));
-    ASSERT_TRUE(server.SetFault("/q/b.txt", "slow", 300));
-    ASSERT_TRUE(server.SetFault("/q/c.txt", "slow", 300));
+    // The first is answered only once the immediate one has reached the server too.
+    ASSERT_TRUE(server.SetFault("/q/a.txt", "until", kHungMs, 1, 2));
 
     std::vector<plat::HttpResponse> replies;
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
         plat::HttpClient::Get().Send(Get(std::string("q/") + name, &replies));
     // Wait until the first queued request is at the server, then send at once.
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (server.Requests().empty() && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(server.WaitForRequests(1));
     plat::HttpClient::Get().SendImmediate(Get("q/now.txt", &replies));
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 4; }));
 
-    EXPECT_EQ(replies[0].data, "now.txt");
-    EXPECT_EQ(replies[1].data, "a.txt");
-    EXPECT_EQ(replies[2].data, "b.txt");
-    EXPECT_EQ(replies[3].data, "c.txt");
+    // The immediate one and the first queued one are answered together, so their replies may land in
+    // either order; the server's log shows the overtaking.
+    std::vector<std::string> data;
+    for (const plat::HttpResponse& r : replies)
+        data.push_back(r.data);
+    std::sort(data.begin(), data.end());
+    EXPECT_EQ(data, (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "now.txt"}));
     auto log = server.Requests();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0].target, "/q/a.txt");
     EXPECT_EQ(log[1].target, "/q/now.txt"); // ahead of b and c, which wait for a
     EXPECT_EQ(log[2].target, "/q/b.txt");
+    EXPECT_EQ(log[3].target, "/q/c.txt");
 }
 
 TEST_F(HttpTest, ShutdownDropsQueuedRequestsAndLateReplies) {

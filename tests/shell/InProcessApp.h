@@ -58,6 +58,7 @@ protected:
     void Start() {
         // Once-a-process counters start as in a new process (the date is asked at the first lobby of a run).
         CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
         CXRenderBattleUI::m_bLoadGameInitialize = 0;
         app = CreateApplication();
         plat::RunConfig cfg;

@@ -58,6 +58,7 @@ public:
         view.m_iViewID = 1;
         view.m_iState = 1;
         CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
         CXRenderBattleUI::m_bLoadGameInitialize = 0;
     }
     ~UIHostFixture() {

@@ -111,7 +111,9 @@ TEST_F(LoadQueueTest, SoundBatchesKeepTheirFramesWhileTheWorkerDecodes) {
     int last = plat::AudioEngine::Play2d("wave89.ogg");
     ASSERT_NE(first, plat::AudioEngine::kInvalidAudioId);
     ASSERT_NE(last, plat::AudioEngine::kInvalidAudioId);
-    for (int frame = 0; frame < 2000 && plat::AudioEngine::GetInstanceCount() > 0; ++frame) {
+    // The mixer plays in real time: frames paced until both have ended, the two minutes only for a hung run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (plat::AudioEngine::GetInstanceCount() > 0 && std::chrono::steady_clock::now() < deadline) {
         plat::FrameQueue::Get().Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

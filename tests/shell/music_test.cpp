@@ -39,8 +39,9 @@ TEST(MusicTest, CopyLimitHoldsUntilTheFinishCallback) {
     // Copy limit 0: one copy at a time.
     EXPECT_EQ(music.PlayWave(0, 0, 0, -1.0f), plat::AudioEngine::kInvalidAudioId);
     EXPECT_EQ(music.m_mapPlayCount["wave01.ogg"], 1);
-    // The finish arrives inside a frame once the sound has ended.
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The finish arrives inside a frame once the sound has ended; the mixer plays in real time, so the
+    // frames are paced, and the two minutes end only a hung run.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (music.m_mapPlayCount["wave01.ogg"] != 0 && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         plat::FrameQueue::Get().Pump();

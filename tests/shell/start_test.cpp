@@ -247,3 +247,21 @@ TEST(EngineTest, InitializeMakesTheSingletonsInOrderAndTheEngineReleasesThemAll)
     EXPECT_EQ(CXGameUIParams::ms_pSingleton, nullptr);
     EXPECT_EQ(CXEngine::ms_pSingleton, nullptr);
 }
+
+// A second start in the same process is a start like the first: it asks for the permissions again.
+TEST(SecondStartTest, ASecondStartInOneProcessAsksForThePermissionsAgain) {
+    ShellFixture fixture;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const int before = fixture.java.Count("DrawRequestPermissions");
+        shell_test::FirstStart start;
+        ASSERT_TRUE(start.launched);
+        ASSERT_TRUE(start.StepTo(41));
+        shell_test::FirstStart::Tap();
+        const long running = start.StepToRunning();
+        ASSERT_NE(running, 0);
+        ASSERT_TRUE(start.StepTo(running + 1));
+        EXPECT_EQ(CXRenderBattleUI::m_bLoadGameInitialize, 1);
+        EXPECT_EQ(fixture.java.Count("DrawRequestPermissions"), before + 1);
+    }
+}

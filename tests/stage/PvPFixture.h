@@ -16,6 +16,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 #include "state/GameRecords.h"
+#include "support/ServerWaits.h"
 #include "tools/gameserver/LoopbackServer.h"
 
 #include <chrono>
@@ -134,13 +135,7 @@ protected:
     // The server's requests once n of them arrived (or the time ran out), and the client's server root on it.
     void UseServer() { constants::SetSetting(constants::Setting::ServerRoot, server.Root()); }
     std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 120000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        std::vector<gameserver::LoggedRequest> log;
-        while ((log = server.Requests()).size() < n && std::chrono::steady_clock::now() < deadline) {
-            plat::FrameQueue::Get().Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return log;
+        return testing_support::LoggedAfterReplies(server, n, ms);
     }
 
     plat::ScriptedJavaHost java;

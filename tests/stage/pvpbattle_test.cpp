@@ -4,6 +4,7 @@
 #include "ui/battle/CampaignFixture.h"
 
 #include "constants/ConstantSettings.h"
+#include "platform/HttpClient.h"
 #include "stage/CXGameRankingPVP.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -12,9 +13,7 @@
 #include "state/GameRecords.h"
 #include "tools/gameserver/LoopbackServer.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -64,7 +63,8 @@ protected:
         *record->GetClass() = live;
         return disk;
     }
-    // The bodies of the gift posts the server has logged (waiting a little for the first).
+    // The bodies of the gift posts the server has logged, frames stepping once every request is answered
+    // (the minute only bounds a hung server).
     std::string GiftBodies(size_t atLeast) {
         std::string bodies;
         for (int i = 0; i < 150; ++i) {
@@ -76,8 +76,8 @@ protected:
                     bodies += r.body;
                 }
             if (n >= atLeast) break;
+            EXPECT_TRUE(plat::HttpClient::Get().WaitForReplies(60000));
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return bodies;
     }

@@ -80,19 +80,20 @@ TEST_F(ZoruzirazovTest, SettlementKeepsTheBestsAndRefreshesTheRankingOnlyOnline)
 TEST_F(ZoruzirazovTest, ResultReadsItsRankingListFromTheServer) {
     Settled();
     // The upload stores the player's entry; the client then lists the folder and reads every entry.
+    // Each frame comes once the client has every answer it asked for (the minute bounds a hung server).
     for (int i = 0; i < 300 && Scene().m_tGameRankingList[3].empty(); ++i) {
+        EXPECT_TRUE(plat::HttpClient::Get().WaitForReplies(60000));
         plat::FrameQueue::Get().Pump();
         Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(Scene().m_tGameRankingList[3].size(), 1u);
     EXPECT_EQ(Scene().m_tGameRankingList[3].front()->strUserID, "MePlayer");
     Scene().m_iRankingMyPlace = 5;
     for (int i = 0; i < 300; ++i) {
+        EXPECT_TRUE(plat::HttpClient::Get().WaitForReplies(60000));
         plat::FrameQueue::Get().Pump();
         DrawnFrame();
         if (!Drawn("??", 242, 193)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(Drawn("??", 242, 193)) << "the client went idle";
     EXPECT_EQ(Scene().m_iRankingMyPlace, 0) << "first place: a medal";

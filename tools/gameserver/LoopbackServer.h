@@ -47,7 +47,8 @@ public:
 
     // Requests whose path starts with pathPrefix answer mode: a status ("404", "500"), "empty",
     // "slow" (after delayMs), "cut", "endless", "big" (size bytes), "html", "random", "binary",
-    // "status:S" (the normal answer with status S) or "text" (200 and text); times < 0: every such request.
+    // "status:S" (the normal answer with status S), "text" (200 and text) or "until" (the normal answer once
+    // size requests are logged, or after delayMs); times < 0: every such request.
     bool SetFault(const std::string& pathPrefix, const std::string& mode, int delayMs = 1000, int times = -1,
                   long size = 0, const std::string& text = "") {
         return Control("fault?path=" + pathPrefix + "&mode=" + mode + "&delay_ms=" + std::to_string(delayMs) +
@@ -72,6 +73,14 @@ public:
     // Fixes the server clock (seconds since 1970); 0 goes back to the real clock.
     bool SetClock(long long seconds) { return Control("clock?now=" + std::to_string(seconds)) == "OK"; }
 
+    // Waits, on the server's own notice of each request, until it has logged count requests since its
+    // start or the last Clear; false when ms pass first (a hung run).
+    bool WaitForRequests(size_t count, int ms = 120000) {
+        const std::string reply = Control("wait?count=" + std::to_string(count) + "&timeout_ms=" + std::to_string(ms),
+                                          ms / 1000 + 10);
+        return reply.rfind("OK ", 0) == 0;
+    }
+
     std::vector<LoggedRequest> Requests() {
         std::string text = Control("log");
         std::vector<LoggedRequest> out;
@@ -95,20 +104,22 @@ public:
     }
 
     // A raw GET of /_control/<command>: the body, or "" when the server does not answer.
-    std::string Control(const std::string& command) const { return Raw("GET", "/_control/" + command).body; }
+    std::string Control(const std::string& command, int waitSeconds = 30) const {
+        return Raw("GET", "/_control/" + command, "", "", waitSeconds).body;
+    }
 
     struct RawReply {
-        int status = 0; // 0: no answer within five seconds
+        int status = 0; // 0: no answer within waitSeconds
         std::string body;
     };
     // One HTTP/1.0 request over a plain socket, independent of the client under test.
     RawReply Raw(const std::string& method, const std::string& target, const std::string& body = "",
-                 const std::string& contentType = "") const {
+                 const std::string& contentType = "", int waitSeconds = 30) const {
         RawReply out;
         if (m_port <= 0) return out;
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         if (fd < 0) return out;
-        timeval tv{5, 0};
+        timeval tv{waitSeconds, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
         sockaddr_in addr{};
@@ -167,9 +178,9 @@ private:
         close(fds[1]);
         m_pid = pid;
         m_out = fds[0];
-        // The first line is "PORT n" once the server listens; give it ten seconds.
+        // The first line is "PORT n" once the server listens; a minute bounds only a hung start.
         std::string line;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (line.find('\n') == std::string::npos) {
             int left =
                 int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())

@@ -33,11 +33,13 @@ requests whose path starts with P answer M: a status number (404, 500, ...), "em
 connection closes), "endless" (200 and a body without a length that never ends), "big" (200 and a
 body of B bytes with its length), "html" (200 and a web server's error page), "random" (200 and
 printable random text), "binary" (200 and random bytes), "status:S" (the normal answer with status S,
-such as 302 or 429), "text" (200 and the text T); N answers (default: all). /_control/clear drops
+such as 302 or 429), "text" (200 and the text T), "until" (the normal answer once B requests are logged,
+or after D ms); N answers (default: all). /_control/clear drops
 faults and the log. /_control/clock?now=S fixes the clock at S seconds (0: the real clock).
 /_control/log gives every request so far as "METHOD TARGET BODYLENGTH\\n" + body + "\\n"; a body
 past LOGGED_BODY bytes is logged by its length only (an empty body), and the log keeps the last
-LOG_ENTRIES requests. /_control/ping answers "pong".
+LOG_ENTRIES requests. /_control/wait?count=N&timeout_ms=T answers "OK n" once n >= N requests were
+logged since the start or the last clear, or "TIMEOUT n" after T ms. /_control/ping answers "pong".
 
 Bounds: a connection idle for IDLE_SECONDS is closed, a request body past MAX_UPLOAD bytes is refused
 with 413 unread, and an upload only ever writes a regular file (never a FIFO or a device).
@@ -77,6 +79,8 @@ class State:
         self.root = os.path.realpath(root)
         self.lock = threading.Lock()
         self.log = []
+        self.logged = 0  # requests since the start or the last clear; the log keeps only the last ones
+        self.changed = threading.Condition(self.lock)
         self.faults = []  # dicts: path, mode, delay, times (-1 = always)
         self.clock = 0
 
@@ -251,6 +255,8 @@ def make_handler(state, verbose):
             with state.lock:
                 state.log.append((method, self.path, body if len(body) <= LOGGED_BODY else b""))
                 del state.log[:-LOG_ENTRIES]
+                state.logged += 1
+                state.changed.notify_all()
             fault = state.take_fault(path)
             mode = fault["mode"] if fault else ""
             if mode.isdigit():
@@ -272,6 +278,9 @@ def make_handler(state, verbose):
                 return self.reply(200, fault["text"])
             if mode == "slow":
                 time.sleep(fault["delay"] / 1000.0)
+            if mode == "until":
+                with state.changed:
+                    state.changed.wait_for(lambda: state.logged >= fault["size"], timeout=fault["delay"] / 1000.0)
             try:
                 status, answer = self.answer(method, path, query, body)
             except OSError as error:
@@ -296,6 +305,7 @@ def make_handler(state, verbose):
                 with state.lock:
                     state.faults.clear()
                     state.log.clear()
+                    state.logged = 0
                 return self.reply(200, "OK")
             if command == "clock":
                 with state.lock:
@@ -307,6 +317,13 @@ def make_handler(state, verbose):
                 out = b"".join(b"%s %s %d\n%s\n" % (m.encode(), t.encode("latin-1", "replace"), len(b), b)
                                for m, t, b in entries)
                 return self.reply(200, out)
+            if command == "wait":
+                count = to_int(arg("count", "0"))
+                with state.changed:
+                    arrived = state.changed.wait_for(lambda: state.logged >= count,
+                                                     timeout=max(0, to_int(arg("timeout_ms", "0"))) / 1000.0)
+                    logged = state.logged
+                return self.reply(200, "%s %d" % ("OK" if arrived else "TIMEOUT", logged))
             if command == "ping":
                 return self.reply(200, "pong")
             return self.reply(404, "unknown control")

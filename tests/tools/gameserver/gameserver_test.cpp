@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -191,3 +192,16 @@ TEST_F(GameServerTest, FaultsApplyToTheirPathForTheirCountAndTheLogKeepsOrderAnd
 }
 
 } // namespace
+
+TEST_F(GameServerTest, AWaitForRequestsEndsWhenTheyArriveAndCountsAgainFromAClear) {
+    EXPECT_FALSE(server.WaitForRequests(1, 50));
+    // A waiter already waiting is woken by the request that completes the count.
+    std::thread waiter([&] { EXPECT_TRUE(server.WaitForRequests(2)); });
+    EXPECT_EQ(server.Raw("GET", "/a.txt").status, 404);
+    EXPECT_EQ(server.Raw("GET", "/b.txt").status, 404);
+    waiter.join();
+    EXPECT_TRUE(server.WaitForRequests(2, 0));
+    ASSERT_TRUE(server.Clear());
+    EXPECT_FALSE(server.WaitForRequests(1, 0));
+    EXPECT_EQ(server.Control("wait?count=0&timeout_ms=0"), "OK 0");
+}

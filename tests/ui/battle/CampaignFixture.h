@@ -58,6 +58,7 @@ protected:
         };
         // One launch per test: the host's once-per-process words start over.
         CXRenderBattleUI::m_iGameDateResetCount = 0;
+        CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
         CXRenderBattleUI::m_bLoadGameInitialize = 0;
         start = std::make_unique<shell_test::FirstStart>(40000);
         CXRender2D::m_pfnTextWatch = [](int font, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 colour) {

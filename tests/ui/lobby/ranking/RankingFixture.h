@@ -16,6 +16,7 @@
 #include "state/CXFileIODeviceID.h"
 #include "state/CXGameUIGameServer.h"
 #include "state/GameRecords.h"
+#include "support/ServerWaits.h"
 #include "tools/gameserver/LoopbackServer.h"
 #include "ui/lobby/ranking/RankingList.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
@@ -128,22 +129,17 @@ protected:
     }
     // The server's requests once n of them arrived, the replies pumped meanwhile.
     std::vector<gameserver::LoggedRequest> Logged(size_t n, int ms = 120000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        std::vector<gameserver::LoggedRequest> log;
-        while ((log = server->Requests()).size() < n && std::chrono::steady_clock::now() < deadline) {
-            plat::FrameQueue::Get().Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return log;
+        return testing_support::LoggedAfterReplies(*server, n, ms);
     }
     // Frames (replies pumped) until done() holds or the time runs out.
     template <class F> bool StepUntil(F done, int ms = 120000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
+            // Each frame comes once the server has answered what the last one asked.
+            plat::HttpClient::Get().WaitForReplies(ms);
             plat::FrameQueue::Get().Pump();
             Step();
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return done();
     }

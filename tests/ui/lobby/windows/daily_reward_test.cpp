@@ -33,6 +33,22 @@ protected:
         for (int i = 0; i < 80 && s.m_iGameVideoDaily == 0; ++i) Step();
         ASSERT_NE(s.m_iGameVideoDaily, 0);
     }
+    // Frames until done() holds; -1 when it still fails after far more frames than any window waits.
+    template <class F> int StepsUntil(F done) {
+        for (int i = 1; i <= 3000; ++i) {
+            Step();
+            if (done()) return i;
+        }
+        ADD_FAILURE() << "still waiting after 3000 frames";
+        return -1;
+    }
+    // A rewarded ad on show for the scope, and none after it whatever the test's end.
+    struct AdInUse {
+        AdInUse() { CXGameInBilling::m_bRewardedAdUse = 1; }
+        ~AdInUse() { CXGameInBilling::m_bRewardedAdUse = 0; }
+        AdInUse(const AdInUse&) = delete;
+        AdInUse& operator=(const AdInUse&) = delete;
+    };
 };
 
 } // namespace
@@ -110,28 +126,30 @@ TEST_F(DailyRewardTest, ItemKindsSetTheOwnedFlagAndAddToTheCount) {
     }
 }
 
-TEST_F(DailyRewardTest, TheClaimCollectsByItselfAtFrame901UnlessAnAdIsInUse) {
-    for (const int adInUse : {1, 0}) {
-        SCOPED_TRACE(adInUse);
-        Game().fGold = 0;
-        CXGameUIScene& s = NewDay(1);
-        UntilClaimWindow(s);
-        CXGameInBilling::m_bRewardedAdUse = adInUse;
-        while (s.m_iGameVideoDaily != 0 && s.m_iGameVideoDaily < 901) Step();
-        Step();
-        EXPECT_EQ(s.m_iGameVideoDaily != 0, adInUse == 1);
-        CXGameInBilling::m_bRewardedAdUse = 0;
-        if (adInUse) {
-            Tap(kCollectX, kCollectY);
-            EXPECT_EQ(s.m_iGameVideoDaily, 0);
-        }
-        EXPECT_EQ(Game().fGold, 1000);
-        // The calendar closes by itself 900 frames after the claim, and not long before.
-        for (int i = 0; i < 880; ++i) Step();
-        EXPECT_NE(s.m_iGameEventDaily, 0);
-        for (int i = 0; i < 25; ++i) Step();
-        EXPECT_EQ(s.m_iGameEventDaily, 0);
-    }
+TEST_F(DailyRewardTest, TheClaimCollectsByItselfAtFrame901AndTheCalendarCloses900FramesLater) {
+    Game().fGold = 0;
+    CXGameUIScene& s = NewDay(1);
+    UntilClaimWindow(s);
+    const int shown = s.m_iGameVideoDaily;
+    const int collected = StepsUntil([&] { return s.m_iGameVideoDaily == 0; });
+    EXPECT_EQ(shown + collected, 901);
+    EXPECT_EQ(Game().fGold, 1000);
+    EXPECT_NE(s.m_iGameEventDaily, 0);
+    // The claim's own frame is the first of the 900.
+    EXPECT_EQ(StepsUntil([&] { return s.m_iGameEventDaily == 0; }), 899);
+}
+
+TEST_F(DailyRewardTest, AnAdInUseKeepsTheClaimOnShowPastFrame901UntilCollectIsTapped) {
+    Game().fGold = 0;
+    CXGameUIScene& s = NewDay(1);
+    UntilClaimWindow(s);
+    const AdInUse ad;
+    EXPECT_GT(StepsUntil([&] { return s.m_iGameVideoDaily == 0 || s.m_iGameVideoDaily > 905; }), 0);
+    EXPECT_NE(s.m_iGameVideoDaily, 0);
+    EXPECT_EQ(Game().fGold, 0);
+    Tap(kCollectX, kCollectY);
+    EXPECT_EQ(s.m_iGameVideoDaily, 0);
+    EXPECT_EQ(Game().fGold, 1000);
 }
 
 TEST_F(DailyRewardTest, ASecondResetWhileOpenRestartsBothCountersAndOnlyTodayIsDue) {
