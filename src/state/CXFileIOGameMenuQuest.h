@@ -28,12 +28,7 @@ public:
 
     // The slots of kind 0..2 (null for another kind) and the summary slot of a kind.
     XGameMenuQuestSlot* Slots(int kind) {
-        switch (kind) {
-        case 0: return m_XDaily;
-        case 1: return m_XWeekly;
-        case 2: return m_XAchievement;
-        default: return nullptr;
-        }
+        return kind == 0 ? m_XDaily : kind == 1 ? m_XWeekly : kind == 2 ? m_XAchievement : nullptr;
     }
     XGameMenuQuestSlot* Summary(int kind) { return kind >= 0 && kind < 3 ? &m_XSummary[kind] : nullptr; }
 };
