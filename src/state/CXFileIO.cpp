@@ -13,10 +13,8 @@ const char* const kSlotNames[CXFileIO::SLOT_COUNT] = {
 
 template <class T> void MakeHolder(CXFileIOBase<T>*& slot, int32_t iSlot) {
     delete slot;
-    slot = new CXFileIOBase<T>();
+    slot = new CXFileIOBase<T>(std::string(kSlotNames[iSlot]) + c_strFileIOSuffix, iSlot);
     slot->m_pClass = new T();
-    slot->m_strFileName = std::string(kSlotNames[iSlot]) + c_strFileIOSuffix;
-    slot->m_iIndex = iSlot;
 }
 
 template <class T> void Release(CXFileIOBase<T>*& slot) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace fileio {
 // Reads the record file over the record (writes it when missing). keepOriginal is raised when the
@@ -23,6 +24,8 @@ template <class T> class CXFileIOBase {
 
 public:
     CXFileIOBase() = default;
+    // A holder of the record file of that name (in the writable directory), save slot iIndex.
+    CXFileIOBase(std::string strFileName, int32_t iIndex) : m_strFileName(std::move(strFileName)), m_iIndex(iIndex) {}
     CXFileIOBase(const CXFileIOBase&) = delete;
     CXFileIOBase& operator=(const CXFileIOBase&) = delete;
     virtual ~CXFileIOBase() {

@@ -102,8 +102,9 @@ int CXPlayer::IsGameStageEnd() const {
 int CXPlayer::IsSideAttackHeld() const {
     const XBattleWorld* w = GetWorld();
     if (!w) return 0;
-    if (m_iGroup == 9) return w->iSideAttackHeld[0];
-    if (m_iGroup == 10) return w->iSideAttackHeld[1];
+    // The stage's end words: a clear holds the enemy side, a game over the player side.
+    if (m_iGroup == 9) return w->iStageClear != 0 ? 1 : 0;
+    if (m_iGroup == 10) return w->iGameOver != 0 ? 1 : 0;
     return 0;
 }
 

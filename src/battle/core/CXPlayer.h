@@ -230,6 +230,8 @@ public:
 
     // ---- Area checks (CXPlayer_Area.cpp) ----
     void OnCheckArea();
+    // A side-owned vehicle box (kind 54 of side 9 or 10): the area keeps it like a unit of its side.
+    bool IsSideVehicle() const { return m_iGroup == 7 && m_iBoxKind == 54 && (m_iBoxSide == 9 || m_iBoxSide == 10); }
     void OnCheckAreaHold(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase);
     void OnCheckAreaStageType(struct XBattleWorld& w, CXPlayer* pPlayerBase, CXPlayer* pEnemyBase, float fReach,
                               int iStageType, int bOwnTickBand);

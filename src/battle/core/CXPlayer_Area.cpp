@@ -99,11 +99,12 @@ void CXPlayer::OnCheckArea() {
             if (m_vTransform.y < 0) m_vTransform.y = 0;
             if (m_vTransform.y > 1728) m_vTransform.y = 1728;
             const float eSelf = GetBoxCollide(-1);
-            if (P && !bHeld) {
+            // A held unit is not pushed off a base, but it still stands at it.
+            if (P) {
                 const float eBase = P->GetBoxCollide(P->m_iType == 549 ? 0 : -1);
                 const float fSelf = bEnemy ? eSelf : -eSelf;
                 const float lim = P->m_vCheckAreaPos + (fSelf + eBase) * 0.99f;
-                if (m_vTransform.x < lim && !carried()) {
+                if (m_vTransform.x < lim && !carried() && !bHeld) {
                     m_vTransform.x = lim;
                     bPlayer ? setRear() : setFront();
                 }
@@ -111,11 +112,11 @@ void CXPlayer::OnCheckArea() {
                 if (bPlayer && std::fabs(m_vTransform.x - P->m_vCheckAreaPos) <= 1.1f * std::fabs(fSelf + eBase))
                     m_bAreaBack = 1;
             }
-            if (E && !bHeld) {
+            if (E) {
                 const float eBase = E->GetBoxCollide(E->m_iType == 549 ? 0 : -1);
                 const float fSelf = bEnemy ? -eSelf : eSelf;
                 const float lim = E->m_vCheckAreaPos - (fSelf + eBase) * 0.99f;
-                if (m_vTransform.x > lim && !carried()) {
+                if (m_vTransform.x > lim && !carried() && !bHeld) {
                     m_vTransform.x = lim;
                     bEnemy ? setRear() : setFront();
                 }
@@ -130,7 +131,7 @@ void CXPlayer::OnCheckArea() {
         if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2 + 200);
         m_vTransform.y = std::clamp(m_vTransform.y, -200.0f, 3200.0f);
         bOut = x0 != m_vTransform.x || y0 != m_vTransform.y;
-    } else if (m_iGroup == 7 && m_iBoxKind == 54 && (m_iBoxSide == 9 || m_iBoxSide == 10)) {
+    } else if (IsSideVehicle()) {
         // A side's vehicle keeps inside the walls and 150 clear of both bases.
         if (w.fAreaLeft != 0) m_vTransform.x = std::max(m_vTransform.x, w.fAreaLeft + wd / 2);
         if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2);
@@ -152,13 +153,16 @@ void CXPlayer::OnCheckArea() {
         if (m_iCriticalBuffTick != 0 && m_iCriticalBuffTickMax != 0) m_iCriticalBuffTick = m_iCriticalBuffTickMax;
         if (m_iInvincible != 0 && m_iInvincibleMax != 0) m_iInvincible = m_iInvincibleMax;
     };
+    // The mode's stop line holds player units and the player side's vehicles alike; a vehicle always
+    // stands there and takes no touch flag.
+    const bool bPlayerVehicle = IsSideVehicle() && m_iBoxSide == 10;
     auto frontStop = [&](float fLimit, bool bStand) {
-        if (!bPlayer || !bWithAttacks || m_vTransform.x + R < fLimit) return;
-        if (bStand)
+        if (!(bPlayer || bPlayerVehicle) || !bWithAttacks || m_vTransform.x + R < fLimit) return;
+        if (bStand || bPlayerVehicle)
             standStop(fLimit - R);
         else
             m_vTransform.x = fLimit - R;
-        m_bAttackTouch2 = 1;
+        if (bPlayer) m_bAttackTouch2 = 1;
     };
     switch (w.iGameMode) {
     case 0:
@@ -172,7 +176,7 @@ void CXPlayer::OnCheckArea() {
     case 2: baseMissingLog(); break;
     case 3:
         baseMissingLog();
-        if (bPlayer && bWithAttacks && m_vTransform.x + R > 4000) w.bFrontPassed = 1;
+        if ((bPlayer || bPlayerVehicle) && bWithAttacks && m_vTransform.x + R > 4000) w.bFrontPassed = 1;
         frontStop(5000, false);
         break;
     case 4: frontStop(2000, true); break;
@@ -303,6 +307,7 @@ void CXPlayer::OnCheckAreaHold(XBattleWorld& w, CXPlayer* P, CXPlayer* E) {
 void CXPlayer::OnCheckAreaStageType(XBattleWorld& w, CXPlayer* P, CXPlayer* E, float R, int iStageType,
                                     int bOwnTickBand) {
     const bool bPlayer = m_iGroup == 10;
+    const bool bPlayerVehicle = IsSideVehicle() && m_iBoxSide == 10;
     const bool bWithAttacks = GetAttackCount() > 0;
     auto stand = [&] {
         if (GetMotion() == 2 || GetMotion() == 3) SetMotion(1);
@@ -313,6 +318,9 @@ void CXPlayer::OnCheckAreaStageType(XBattleWorld& w, CXPlayer* P, CXPlayer* E, f
             m_vTransform.x = M - R;
             m_bAttackTouch2 = 1;
             if (m_bAttackTouch1 == 0) m_bAttackTouch1 = 1;
+        } else if (bPlayerVehicle && bWithAttacks && m_vTransform.x + R >= M) {
+            m_vTransform.x = M - R;
+            if (GetMotion() == 3) SetMotion(1);
         }
     } else if (iStageType == 10) {
         float M = 5800;
@@ -323,7 +331,7 @@ void CXPlayer::OnCheckAreaStageType(XBattleWorld& w, CXPlayer* P, CXPlayer* E, f
             M = std::min(M, u->m_vTransform.x);
             if (u == this) bProtected = true;
         }
-        if (bPlayer && bWithAttacks && m_vTransform.x > M) {
+        if ((bPlayer || bPlayerVehicle) && bWithAttacks && m_vTransform.x > M) {
             m_vTransform.x = M;
             stand();
         }
@@ -344,7 +352,7 @@ void CXPlayer::OnCheckAreaStageType(XBattleWorld& w, CXPlayer* P, CXPlayer* E, f
         }
     } else if (iStageType == 12) {
         const float K = P ? P->m_vTransform.x + 1100 + 0.1f * P->m_vCollide.x : 1100;
-        if (bPlayer && bWithAttacks && !w.bFreeAdvance && m_vTransform.x + R >= K && m_vTransform.x + R <= K + 300) {
+        if ((bPlayer || bPlayerVehicle) && bWithAttacks && !w.bFreeAdvance && m_vTransform.x + R >= K && m_vTransform.x + R <= K + 300) {
             m_vTransform.x -= m_vMoveDelta.x;
             stand();
         }

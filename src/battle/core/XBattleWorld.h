@@ -33,7 +33,7 @@ struct XBattleWorld {
     float fBattleAreaPosMaxX2 = 0; // the battle-area value stored after it
     int bWideFrame = 0;
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
-    int iGameModeSub = 0;
+    XOwnedWord<int> iGameModeSub; // the parameter block's sub-mode word
     int64_t iStageIndex = 0;                          // the current stage index
     int64_t iMode3LV = 0, iMode4LV = 0, iMode7LV = 0; // level values of modes 3, 4 and 7
     float fEnemyLevelRate = 0;
@@ -63,16 +63,17 @@ struct XBattleWorld {
 
     // Data singleton and save records.
     int bSavedWave = 0;
-    int iBattleship = 0;    // battleship record: the chosen battleship, 0-based
+    XOwnedWord<int> iBattleship; // battleship record: the chosen battleship, 0-based
     int bAutoToggle = 0;    // game record byte 52
     int bLowModulesOff = 0; // options-extension flag of the units' low-line module rule
     int iHeroRowBase = 0;   // first word of the game record (spawner mode 0)
-    int bBattleHold = 0;    // data singleton: the in-battle mini shop holds the attacks
-    int iArcadePlayCount = 0;
+    XOwnedWord<int> bBattleHold;      // data singleton: the in-battle mini shop holds the attacks
+    XOwnedWord<int> iArcadePlayCount; // data singleton: the battle's number in the arcade run
 
     // Scene.
     int bWorldRun = 1;    // the world updates at all
-    int bBattleRun = 1;   // the battle runs (scrolling backgrounds move only then)
+    // The scene's battle clock once a scene is attached (scrolling backgrounds move only while it runs).
+    XOwnedWord<int> bBattleRun{1};
     int bBattleUnits = 0; // units-present flag, kept by the object manager
     int iBattleUnitsLinger = 0;
     int bPulse = 0;
@@ -92,12 +93,11 @@ struct XBattleWorld {
     CXObjLink pSecondBase;
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
     XOwnedWord<float> fAreaLeft, fAreaRight;  // battle-area limits (0 = none); the scene's once attached
-    int iPause[2] = {};                        // the scene's two pause values
+    XOwnedWord<int> iPause[2]; // the scene's two pause values: the pause menu and the background pause
     int bFrontPassed = 0;
     int iHoldRelease[4] = {}; // the scene's hold-release counters
     int iReleasedEnemies = 0;
     int iOverrideCounter = 0;    // the scene's per-frame override counter
-    int iSideAttackHeld[2] = {}; // [0] enemy side after a clear, [1] player side after game over
     float fEnemyBaseX = 5020;
 
     // Battle UI and joystick.

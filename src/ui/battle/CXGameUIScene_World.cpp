@@ -9,6 +9,7 @@
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGameEquip.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
@@ -16,6 +17,7 @@
 #include "state/CXGameUIParams.h"
 #include "render/XRenderDESC.h"
 #include "state/CXGameUIPlayType.h"
+#include "state/CXGameUISingletons.h"
 #include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
@@ -48,6 +50,12 @@ int64_t SavedPlayerLevel(const CXFileIO* io) {
     return std::max<int64_t>(ext->m_XUnits[0][unit].fUnitLV, 0);
 }
 
+// The save's battleship record; null before the records exist.
+CXFileIOBattleShip* BattleshipRecord() {
+    CXFileIO* io = CXSystemBasic::GetFileIO();
+    return io && io->m_pXFileIOBattleShip ? io->m_pXFileIOBattleShip->GetClass() : nullptr;
+}
+
 } // namespace
 
 CXObjLink& CXGameUIScene::XBattleBaseLinks::operator[](int side) {
@@ -74,10 +82,19 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.iEnemyUnitLimit.Detach(&m_XBattleGAS[1].m_iUnitMax);
         w.iBattleFrame.Detach(&m_iGameStartTick);
         w.m_iBattleStart.Detach(&m_iBattleStart);
+        w.bBattleRun.Detach(&m_bBattleRunning);
+        w.iPause[0].Detach(&m_bUIPause);
+        w.iPause[1].Detach(&m_bUIPauseBackground);
+        if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
+            w.bBattleHold.Detach(&data->m_bBattleHold);
+            w.iArcadePlayCount.Detach(&data->m_iGameArcadePlayCount);
+        }
+        if (CXFileIOBattleShip* ships = BattleshipRecord()) w.iBattleship.Detach(&ships->iBattleShip);
         if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
             w.m_iWave.Detach(&params->m_iWaveZoruzirazov);
             for (int m = 0; m < 8; ++m)
                 if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
+            w.iGameModeSub.Detach(&params->m_iGameModeSub);
         }
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
@@ -93,11 +110,23 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->iEnemyUnitLimit.Attach(&m_XBattleGAS[1].m_iUnitMax);
     world->iBattleFrame.Attach(&m_iGameStartTick);
     world->m_iBattleStart.Attach(&m_iBattleStart);
+    // The battle clock and the two pauses are the scene's; the attack hold and the arcade run count the
+    // data singleton's.
+    world->bBattleRun.Attach(&m_bBattleRunning);
+    world->iPause[0].Attach(&m_bUIPause);
+    world->iPause[1].Attach(&m_bUIPauseBackground);
+    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
+        world->bBattleHold.Attach(&data->m_bBattleHold);
+        world->iArcadePlayCount.Attach(&data->m_iGameArcadePlayCount);
+    }
+    // The map set-up makes the player base from the battleship the lobby chose.
+    if (CXFileIOBattleShip* ships = BattleshipRecord()) world->iBattleship.Attach(&ships->iBattleShip);
     // The kill counters and the wave are the parameter block's, which the result screens read.
     if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
         world->m_iWave.Attach(&params->m_iWaveZoruzirazov);
         for (int m = 0; m < 8; ++m)
             if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
+        world->iGameModeSub.Attach(&params->m_iGameModeSub);
     }
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };

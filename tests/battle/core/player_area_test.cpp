@@ -251,3 +251,52 @@ TEST_F(AreaTest, SideVehiclesStayInsideTheWallsAndClearOfTheBases) {
     v->OnCheckArea();
     EXPECT_EQ(v->m_vTransform.x, 4500);
 }
+
+TEST_F(AreaTest, PlayerVehiclesStandAtTheModeAndStageLines) {
+    struct Case {
+        int iMode, iStageType;
+        float fStartX, fExpectedX;
+    } cases[] = {
+        {3, 0, 4900, 4700}, // mode 3: x + R at most 5000
+        {4, 0, 1900, 1700}, // mode 4: 2000
+        {7, 0, 3000, 2600}, // mode 7: 2900
+        {0, 1, 2800, 2600}, // a campaign stage of type 1 without an enemy base: 2900
+    };
+    auto vehicle = [&](int side, float x) {
+        CXPlayer* v = AddActor(1, 7, x);
+        v->Initialize();
+        v->SetBoxCollide();
+        v->m_iBoxKind = 54;
+        v->m_iBoxSide = side;
+        v->SetMotion(3);
+        return v;
+    };
+    for (const Case& c : cases) {
+        m_world.iGameMode = c.iMode;
+        m_world.iStageType = c.iStageType;
+        CXPlayer* v = vehicle(10, c.fStartX);
+        v->OnCheckArea();
+        EXPECT_EQ(v->m_vTransform.x, c.fExpectedX) << "mode " << c.iMode << " type " << c.iStageType;
+        EXPECT_EQ(v->GetMotion(), 1) << "mode " << c.iMode; // it stands
+        EXPECT_EQ(v->m_bAttackTouch2, 0) << "mode " << c.iMode;
+    }
+    // The enemy side's vehicle is not held by the player side's lines.
+    m_world.iGameMode = 4;
+    m_world.iStageType = 0;
+    CXPlayer* e = vehicle(9, 1900);
+    e->OnCheckArea();
+    EXPECT_EQ(e->m_vTransform.x, 1900);
+}
+
+TEST_F(AreaTest, AHeldUnitAtTheEnemyBaseIsNotPushedButStandsAtIt) {
+    CXPlayer* base = AddActor(545, 7, 3000);
+    base->m_fHP = 100;
+    base->m_vCheckAreaPos = 3000;
+    base->m_vScale = PVRTVec3(1, 1, 1);
+    m_world.pEnemyBase = base;
+    CXPlayer* p = AddUnit(1, 10, 2990);
+    p->SetMotion(46); // grabbed
+    p->OnCheckArea();
+    EXPECT_EQ(p->m_vTransform.x, 2990);
+    EXPECT_EQ(p->m_bAttackTouch2, 1);
+}

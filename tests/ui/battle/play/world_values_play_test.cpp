@@ -207,3 +207,59 @@ TEST_F(WaveScore, AModeThreeKillRaisesTheWaveScore) {
 }
 
 } // namespace
+
+namespace {
+
+// The world reads the scene's battle clock and pause and the stage's end words as they stand: a stopped
+// clock stops the units' battle ticks, the pause menu holds the area check, and a game over holds the
+// player side's attacks while the enemy side still fights.
+class SceneWords : public WorldValuesPlay {
+protected:
+    SceneWords() : WorldValuesPlay(0, [] {}) {}
+};
+
+TEST_F(SceneWords, TheWorldFollowsTheScenesClockPauseAndTheStagesEnd) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(Scene()->m_bBattleRunning, 1);
+    CXPlayer* hero = Make(18, 700);
+    ASSERT_NE(hero, nullptr);
+    const CXObjLink link(hero);
+    CXPlayer* enemy = Make(124, 1600);
+    ASSERT_NE(enemy, nullptr);
+    const CXObjLink enemyLink(enemy);
+
+    const int ticks = link.As<CXPlayer>()->m_iBattleTick;
+    Step();
+    EXPECT_EQ(link.As<CXPlayer>()->m_iBattleTick, ticks + 1);
+    Scene()->m_bBattleRunning = 0; // as a cut scene stops the clock
+    Step();
+    Step();
+    EXPECT_EQ(link.As<CXPlayer>()->m_iBattleTick, ticks + 1);
+    EXPECT_EQ(World()->bBattleRun, 0);
+    Scene()->m_bBattleRunning = 1;
+
+    // Pushed behind its own base: the area check puts it back in front, but not while the pause menu is open.
+    Scene()->SetUIPause();
+    ASSERT_NE(World()->iPause[0], 0);
+    CXPlayer* h = link.As<CXPlayer>();
+    ASSERT_NE(h, nullptr);
+    auto* base = World()->pPlayerBase.As<CXPlayer>();
+    ASSERT_NE(base, nullptr);
+    const float left = base->m_vCheckAreaPos;
+    h->m_vTransform.x = left - 300;
+    h->OnCheckArea();
+    EXPECT_EQ(h->m_vTransform.x, left - 300);
+    Scene()->ResetUIPause();
+    EXPECT_EQ(World()->iPause[0], 0);
+    h->OnCheckArea();
+    EXPECT_GT(h->m_vTransform.x, left - 300);
+
+    // A game over holds the player side's attacks only.
+    EXPECT_EQ(h->IsSideAttackHeld(), 0);
+    Stage()->m_iGameOverFrame = 1;
+    EXPECT_EQ(h->IsSideAttackHeld(), 1);
+    EXPECT_EQ(enemyLink.As<CXPlayer>()->IsSideAttackHeld(), 0);
+    Stage()->m_iGameOverFrame = 0;
+}
+
+} // namespace
