@@ -126,21 +126,25 @@ uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsig
                                std::vector<GroupRecord> records, Seal seal) {
     std::unique_lock<std::mutex> lock(m_mutex);
     const uint64_t id = ++m_lastGroup;
-    Job job{journalPath, std::move(journal), false, id, std::move(records), seal};
-    SetGroupState(id, GroupState::Waiting);
+    QueueGroup(Job{journalPath, std::move(journal), false, id, std::move(records), seal}, lock);
+    return id;
+}
+
+void SaveWriter::QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock) {
+    SetGroupState(job.group, GroupState::Waiting);
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         lock.unlock();
         const GroupState state = WriteGroup(job);
         lock.lock();
         GroupEnded(job, state);
-        return id;
+        lock.unlock();
+        return;
     }
     m_jobs.push_back(std::move(job));
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
-    return id;
 }
 
 void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
@@ -166,7 +170,8 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
     if (m_heldGroup.group == 0) return;
     // Durable: held no longer when this group wrote every record of the held one.
     for (const GroupRecord& r : m_heldGroup.records)
-        if (std::none_of(job.records.begin(), job.records.end(), [&](const GroupRecord& o) { return o.path == r.path; }))
+        if (std::none_of(job.records.begin(), job.records.end(),
+                         [&](const GroupRecord& o) { return o.path == r.path; }))
             return;
     m_heldGroup = Job{};
 }
@@ -180,19 +185,7 @@ bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsi
     std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
     Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
     const uint64_t id = ++m_lastGroup;
-    Job job{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
-    SetGroupState(id, GroupState::Waiting);
-    if (m_finished) {
-        lock.unlock();
-        const GroupState state = WriteGroup(job);
-        lock.lock();
-        GroupEnded(job, state);
-        return true;
-    }
-    m_jobs.push_back(std::move(job));
-    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
-    lock.unlock();
-    m_wake.notify_one();
+    QueueGroup(Job{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0}, lock);
     return true;
 }
 
@@ -342,8 +335,8 @@ bool SaveWriter::Write(Job& job) {
     if (job.keepOriginal && FileSize(job.path) >= 0) {
         std::string kept = PreserveFile(job.path, error);
         if (kept.empty()) {
-            LogError("OnSave failed: %s was not taken whole and could not be kept (%s); not replaced",
-                     job.path.c_str(), error.c_str());
+            LogError("OnSave failed: %s was not taken whole and could not be kept (%s); not replaced", job.path.c_str(),
+                     error.c_str());
             std::lock_guard<std::mutex> lock(m_mutex);
             m_keep.insert(job.path);
             return false;

@@ -34,10 +34,10 @@ public:
     };
     // What became of a group, by the number SaveGroup gave it.
     enum class GroupState {
-        Waiting,  // not on disk yet
-        Durable,  // the journal is on disk: the records are all new, now or after the next start's replay
-        Written,  // durable, every record written and the journal removed
-        Failed,   // the journal could not be written: no file changed
+        Waiting, // not on disk yet
+        Durable, // the journal is on disk: the records are all new, now or after the next start's replay
+        Written, // durable, every record written and the journal removed
+        Failed,  // the journal could not be written: no file changed
     };
 
     // Any thread. Takes the journal's bytes (in which every record's image lies) and queues the group
@@ -80,10 +80,10 @@ private:
         std::string path;
         std::vector<unsigned char> bytes;
         bool keepOriginal = false;
-        uint64_t group = 0;                // a group commit: path is its journal, bytes hold the images
+        uint64_t group = 0; // a group commit: path is its journal, bytes hold the images
         std::vector<GroupRecord> records;
         Seal seal = nullptr;
-        size_t sealed = 0;                 // bytes seal appended
+        size_t sealed = 0; // bytes seal appended
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -92,6 +92,9 @@ private:
     // image; false when no held group has that record.
     bool SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
                          std::unique_lock<std::mutex>& lock);
+    // With the lock held (released on return): queues a numbered group for the thread, or writes it
+    // here once the thread has ended with the process.
+    void QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock);
     // The writer thread's part of a group; the state it reached.
     GroupState WriteGroup(Job& job);
     // With the lock held: the state of a finished group is kept for a while for its pollers.
