@@ -260,7 +260,8 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     });
     for (const std::vector<int32_t>& slots : {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}}) {
         g_journal.clear();
-        if (!io.OnSaveGroup(slots) || g_journal.size() < 8) std::exit(1);
+        // The writer thread writes the journal (and calls the observer) after the call returns.
+        if (!io.OnSaveGroup(slots) || !fileio::WaitForSaves() || g_journal.size() < 8) std::exit(1);
         seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
         seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
     }
