@@ -2,21 +2,25 @@
 // give a unit: both are counted down here, frame by frame.
 #include "battle/core/CXPlayer.h"
 
-void CXPlayer::OnCheckHoldBack() {
-    if (m_bHoldBack == 0) return;
-    if (m_iHoldBackTick > 0) --m_iHoldBackTick;
-    if (m_iHoldBackTick <= 0) {
-        m_bHoldBack = 0;
-        m_iHoldBackTick = 0;
+namespace {
+
+// A shown state counts its frames down and ends with them.
+void CountDown(int& bOn, int& iTick) {
+    if (bOn == 0) return;
+    if (iTick > 0) --iTick;
+    if (iTick <= 0) {
+        bOn = 0;
+        iTick = 0;
     }
 }
 
+} // namespace
+
+void CXPlayer::OnCheckHoldBack() {
+    CountDown(m_bHoldBack, m_iHoldBackTick);
+}
+
 void CXPlayer::OnCheckEmotion() {
-    if (m_bEmotion == 0) return;
     // A spent bubble frees the unit for the next one (the writers refuse a bubble while one shows).
-    if (m_iEmotionTick > 0) --m_iEmotionTick;
-    if (m_iEmotionTick <= 0) {
-        m_bEmotion = 0;
-        m_iEmotionTick = 0;
-    }
+    CountDown(m_bEmotion, m_iEmotionTick);
 }

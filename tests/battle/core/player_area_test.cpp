@@ -18,6 +18,15 @@ protected:
         m_world.fAreaLeft = 100;
         m_world.fAreaRight = 5000;
     }
+    // The enemy base standing at x (checked there, unscaled), as the world's enemy base.
+    CXPlayer* EnemyBaseAt(float x) {
+        CXPlayer* base = AddActor(545, 7, x);
+        base->m_fHP = 100;
+        base->m_vCheckAreaPos = x;
+        base->m_vScale = PVRTVec3(1, 1, 1);
+        m_world.pEnemyBase = base;
+        return base;
+    }
 };
 
 } // namespace
@@ -113,11 +122,7 @@ TEST_F(AreaTest, MissingBaseLogsAndRestoresTheTimersEveryFrame) {
 }
 
 TEST_F(AreaTest, UnitsStopBeforeTheOpposingBase) {
-    CXPlayer* base = AddActor(545, 7, 3000);
-    base->m_fHP = 100;
-    base->m_vCheckAreaPos = 3000;
-    base->m_vScale = PVRTVec3(1, 1, 1);
-    m_world.pEnemyBase = base;
+    EnemyBaseAt(3000);
     CXPlayer* p = AddUnit(1, 10, 2990);
     p->OnCheckArea();
     // Both extents are 20: the limit is 3000 - 40 x 0.99.
@@ -289,11 +294,7 @@ TEST_F(AreaTest, PlayerVehiclesStandAtTheModeAndStageLines) {
 }
 
 TEST_F(AreaTest, AHeldUnitAtTheEnemyBaseIsNotPushedButStandsAtIt) {
-    CXPlayer* base = AddActor(545, 7, 3000);
-    base->m_fHP = 100;
-    base->m_vCheckAreaPos = 3000;
-    base->m_vScale = PVRTVec3(1, 1, 1);
-    m_world.pEnemyBase = base;
+    EnemyBaseAt(3000);
     CXPlayer* p = AddUnit(1, 10, 2990);
     p->SetMotion(46); // grabbed
     p->OnCheckArea();
