@@ -137,4 +137,11 @@ inline constexpr XMotionRow c_Rows[] = {
     {31, S::None, {}, kGuard31},
 };
 
+// The script of a hero on this set (46 to 62): its own rows over the set, the jump follow-up of set B, and
+// (bClipClear) the drawn attack's clip cleared on an attack motion's first tick.
+constexpr XAttackScript Script(int iOwnType, std::span<const XMotionRow> motions, bool bClipClear = false) {
+    return {.iOwnType = iOwnType, .bClipClear = bClipClear, .pJump = &c_JumpFollowUpB, .motions = motions,
+            .shared = c_Rows};
+}
+
 } // namespace later_moves
