@@ -63,11 +63,7 @@ bool Slam(XScriptCtx& c, const XScriptEvent&) {
         B::HitHeldUnit(u, *h);
         h->m_vTransform.x = u.m_vTransform.x + c.s * 110 * sx;
         h->m_vTransform.y = u.m_vTransform.y;
-        h->m_vTransform.z = E::ReleasedDepth(h->m_fGrabDepth);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(36);
-        h->m_iHitMotionPending = 0;
+        B::SetDownHeld(*h, 36);
         h->m_bThrown = 1;
         h->m_bAttackReaction = 1;
         XMotionDamage& d = h->m_XMotionDamage;

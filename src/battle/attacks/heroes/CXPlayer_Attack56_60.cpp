@@ -67,11 +67,7 @@ bool SlamDown60(XScriptCtx& c, const XScriptEvent&) {
     const float sx = u.m_vScale.x;
     if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
         h->m_vTransform = u.m_vTransform + PVRTVec3(150 * c.s * sx, -150 * sx, 0);
-        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(36);
-        h->m_iHitMotionPending = 0;
+        CXFighterBlocks::SetDownHeld(*h, 36);
         h->m_bThrown = 1;
         XMotionDamage& d = h->m_XMotionDamage;
         d.Reset();
