@@ -9,6 +9,7 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/CXLaterHeroMoves.h"
+#include "battle/attacks/heroes/XKickRows.h"
 
 // A striking loop over frames iFirst..iLast: iFirst's first tick makes a count of 0 iCount (else lowers
 // it); iLast's first tick steps back while it is not 0. An AI hero stops it against a target farther than
@@ -68,25 +69,6 @@ template <const int* kList>
 inline constexpr XScriptEvent kStrike[] = {
     {.iFrame = 0, .fn = R::StepUnderUnit},
     {.eWhen = W::Every, .fn = B::Counter, .pList = kList},
-};
-// 15 jump kick (jump motion 8 at 10 s and the rise), 16 rising kick (jump motion 4), 19 low kick.
-template <int kRise>
-inline constexpr XScriptEvent kJumpKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = kRise, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.eWhen = W::Every, .fn = CXHeroSteps::FollowJump},
-};
-template <int kRise>
-inline constexpr XScriptEvent kRisingKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = kRise},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
-inline constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
 };
 // The guards: the slow-down of the later heroes' set, then the counter from the list.
 template <const int* kList>

@@ -5,6 +5,7 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 
 namespace {
@@ -89,21 +90,6 @@ constexpr XScriptEvent kSlide[] = {
     {.iFrame = 10, .fn = B::Front},
     {.iFrame = 10, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_12},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.iFrame = 3, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
 // 17 grab, slam
 constexpr XScriptEvent kGrabSlam[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -128,13 +114,6 @@ constexpr XScriptEvent kGrabThrow[] = {
     {.iFrame = 8, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 315, .b = 145},
 };
-// 19 low kick
-constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
 constexpr XScriptEvent kGuardGround[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard30}};
 constexpr XScriptEvent kGuardAir[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard31}};
 
@@ -145,11 +124,11 @@ constexpr XMotionRow kMotions[] = {
     {12, S::S, {{4, 5}}, kShot},
     {13, S::S, {{20, 2}}, kHop},
     {14, S::S, {}, kSlide},
-    {15, S::S, {{9, 2}}, kJumpKick},
-    {16, S::S, {{9, 1}}, kRisingKick},
+    {15, S::S, {{9, 2}}, hero_rows::kJumpKick<-22, kCombo13_12, 4>},
+    {16, S::S, {{9, 1}}, hero_rows::kRisingKick<-22, kCombo13_12, 3>},
     {17, S::S, {{9, 4}}, kGrabSlam},
     {18, S::S, {{9, 4}}, kGrabThrow},
-    {19, S::D0, {{9, 1}}, kLowKick},
+    {19, S::D0, {{9, 1}}, hero_rows::kLowKick<kCombo13_12, 4>},
     {30, S::None, {}, kGuardGround},
     {31, S::None, {}, kGuardAir},
 };

@@ -6,6 +6,7 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXShoot.h"
 
@@ -183,27 +184,6 @@ constexpr XScriptEvent kSlide05[] = {
     {.iFrame = 10, .eWhen = W::Every, .fn = F::SlideDrop},
     {.iFrame = 10, .fn = B::Front},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
-// 17 grab, slam
-constexpr XScriptEvent kGrabSlam05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0, .iLastFrame = 4},
-    {.iFrame = 5, .fn = B::Throw, .a = 250, .b = 100},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
-};
 // 18 grab, long throw carried forward
 constexpr XScriptEvent kGrabThrow05[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -212,12 +192,6 @@ constexpr XScriptEvent kGrabThrow05[] = {
     {.iFrame = 2, .eWhen = W::Every, .fn = R::StepMove, .a = 10, .iLastFrame = 5},
     {.iFrame = 7, .fn = B::Throw, .a = 315, .b = 145},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 315, .b = 145},
-};
-// 19 low kick
-constexpr XScriptEvent kLowKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
 };
 constexpr XScriptEvent kGuard05a[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kStance05a}};
 constexpr XScriptEvent kGuard05b[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kStance05b}};
@@ -228,11 +202,11 @@ constexpr XMotionRow kMotions05[] = {
     {12, S::S, {{18, 5}}, kShot05Events},
     {13, S::S, {{18, 2}}, kHop05},
     {14, S::S, {{9, 1}, {10, 4}}, kSlide05},
-    {15, S::S, {{11, 2}}, kJumpKick05},
-    {16, S::S, {{11, 1}}, kRisingKick05},
-    {17, S::S, {{11, 4}}, kGrabSlam05},
+    {15, S::S, {{11, 2}}, hero_rows::kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, hero_rows::kRisingKick<-22>},
+    {17, S::S, {{11, 4}}, hero_rows::kGrabSlam},
     {18, S::S, {{11, 2}, {11, 7}}, kGrabThrow05},
-    {19, S::D0, {{11, 1}}, kLowKick05},
+    {19, S::D0, {{11, 1}}, hero_rows::kLowKick<>},
     {30, S::None, {}, kGuard05a},
     {31, S::None, {}, kGuard05b},
 };

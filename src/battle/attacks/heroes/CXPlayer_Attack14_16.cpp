@@ -257,19 +257,19 @@ constexpr XMotionRow kMotions14[] = {
     {10, S::S, {{1, 1}, {26, 11}}, kStomp},
     {11, S::D, {{1, 1}}, kHop},
     {12, S::S, {{1, 1}}, kRun},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 constexpr XMotionRow kMotions16[] = {
     {10, S::S, {}, kDoubleShot},
     {11, S::D, {{0, 3}}, kMelee},
     {12, S::D, {{0, 2}, {9, 10}}, kCharge},
-    {15, S::S, {{0, 2}}, kJumpKick},
-    {16, S::S, {{0, 2}}, kRisingKick},
+    {15, S::S, {{0, 2}}, kJumpKick<-22>},
+    {16, S::S, {{0, 2}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 
 constexpr XAttackScript kScript14{
@@ -284,10 +284,10 @@ constexpr XMotionRow kMotions128[] = {
     {10, S::S, {{9, 1}, {11, 11}}, kStomp},
     {11, S::D, {{9, 1}}, kHop},
     {12, S::S, {}, kRun128},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 constexpr XAttackScript kScript128{
     .iOwnType = 128,
