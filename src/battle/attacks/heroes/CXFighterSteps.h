@@ -24,6 +24,11 @@ struct XFighterThrow {
     float rx = 0, ry = 0;
 };
 
+// The jump follow-up of the close-combat heroes: motions 5 and 8 as set B without the steered skip, and no
+// follow-up in motion 9; D also has the tick-3 wait of motion 5.
+inline constexpr XJumpFollowUp c_JumpFollowUpC{300, {15, 16, 0}, false, false, false};
+inline constexpr XJumpFollowUp c_JumpFollowUpD{300, {15, 16, 0}, true, false, false};
+
 class CXFighterSteps {
 public:
     // The hop's clean jump state (a = 1: the start x noted too).

@@ -10,11 +10,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using W = EScriptWhen;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
+using namespace hero_rows;
 
 // Motion 14: the slide's sounds, after the loop has counted its pass.
 bool SlideSounds(XScriptCtx& c, const XScriptEvent&) {
@@ -117,28 +113,25 @@ constexpr XScriptEvent kGrabThrow[] = {
 constexpr XScriptEvent kGuardGround[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard30}};
 constexpr XScriptEvent kGuardAir[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard31}};
 
-using S = EScriptSetUp;
 constexpr XMotionRow kMotions[] = {
     {10, S::S, {{0, 2}}, kPunch},
     {11, S::D, {{1, 1}}, kDashPunch},
     {12, S::S, {{4, 5}}, kShot},
     {13, S::S, {{20, 2}}, kHop},
     {14, S::S, {}, kSlide},
-    {15, S::S, {{9, 2}}, hero_rows::kJumpKick<-22, kCombo13_12, 4>},
-    {16, S::S, {{9, 1}}, hero_rows::kRisingKick<-22, kCombo13_12, 3>},
+    {15, S::S, {{9, 2}}, kJumpKick<-22, kCombo13_12, 4>},
+    {16, S::S, {{9, 1}}, kRisingKick<-22, kCombo13_12, 3>},
     {17, S::S, {{9, 4}}, kGrabSlam},
     {18, S::S, {{9, 4}}, kGrabThrow},
-    {19, S::D0, {{9, 1}}, hero_rows::kLowKick<kCombo13_12, 4>},
+    {19, S::D0, {{9, 1}}, kLowKick<kCombo13_12, 4>},
     {30, S::None, {}, kGuardGround},
     {31, S::None, {}, kGuardAir},
 };
 
-constexpr XJumpFollowUp kJump{300, {15, 16, 0}, true, false, false};
-
 constexpr XAttackScript kScript{
     .iOwnType = 1,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpD,
     .motions = kMotions,
 };
 

@@ -12,12 +12,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 
 // The shot climbs toward a target's box instead of being aimed.
 void Climb(XScriptCtx& c, CXShoot& shot) {
@@ -202,21 +197,19 @@ constexpr XMotionRow kMotions05[] = {
     {12, S::S, {{18, 5}}, kShot05Events},
     {13, S::S, {{18, 2}}, kHop05},
     {14, S::S, {{9, 1}, {10, 4}}, kSlide05},
-    {15, S::S, {{11, 2}}, hero_rows::kJumpKick<-22>},
-    {16, S::S, {{11, 1}}, hero_rows::kRisingKick<-22>},
-    {17, S::S, {{11, 4}}, hero_rows::kGrabSlam},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
+    {17, S::S, {{11, 4}}, kGrabSlam},
     {18, S::S, {{11, 2}, {11, 7}}, kGrabThrow05},
-    {19, S::D0, {{11, 1}}, hero_rows::kLowKick<>},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     {30, S::None, {}, kGuard05a},
     {31, S::None, {}, kGuard05b},
 };
 
-constexpr XJumpFollowUp kJump05{300, {15, 16, 0}, true, false, false};
-
 constexpr XAttackScript kScript05{
     .iOwnType = 5,
     .bGrabOnContact = true,
-    .pJump = &kJump05,
+    .pJump = &c_JumpFollowUpD,
     .motions = kMotions05,
 };
 

@@ -10,12 +10,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 
 // 12 charge, every tick: forward at 25 until 600 far or 61 ticks, then the hop back.
 bool Charge(XScriptCtx& c, const XScriptEvent&) {
@@ -136,22 +131,20 @@ constexpr XMotionRow kMotions[] = {
     {12, S::None, {{9, 0}, {9, 4}}, kCharge},
     {13, S::S, {{37, 0}}, kFlurry},
     {14, S::S, {{9, 2}}, kHeavy},
-    {15, S::S, {{0, 2}}, hero_rows::kJumpKick<-22, kCombo19_12, 4>},
-    {16, S::S, {{0, 1}}, hero_rows::kRisingKick<-22, kCombo19_12, 3>},
+    {15, S::S, {{0, 2}}, kJumpKick<-22, kCombo19_12, 4>},
+    {16, S::S, {{0, 1}}, kRisingKick<-22, kCombo19_12, 3>},
     {17, S::S, {{16, 3}, {16, 5}}, kPummel},
     {18, S::S, {{9, 2}, {0, 6}}, kDouble},
-    {19, S::D0, {{0, 2}}, hero_rows::kLowKick<kCombo19_12, 4>},
+    {19, S::D0, {{0, 2}}, kLowKick<kCombo19_12, 4>},
     {28, S::None, {}, kBackWalk},
     {30, S::None, {}, kGuardGround},
     {31, S::None, {}, kGuardAir},
 };
 
-constexpr XJumpFollowUp kJump{300, {15, 16, 0}, false, false, false};
-
 constexpr XAttackScript kScript{
     .iOwnType = 3,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions,
 };
 

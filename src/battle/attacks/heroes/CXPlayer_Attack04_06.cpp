@@ -17,12 +17,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 
 void StartQueued(CXPlayer& u) {
     const int m = u.m_iMotionJumpAttack;
@@ -305,11 +300,11 @@ constexpr XMotionRow kMotions04[] = {
     {12, S::S, {{8, 1}}, kAirDash},
     {13, S::S, {{1, 2}}, kSpin},
     {14, S::S, {{1, 2}, {9, 9}}, kDrill},
-    {15, S::S, {{0, 1}}, hero_rows::kJumpKick<-22, kCombo11_13_19, 2>},
-    {16, S::S, {{0, 1}}, hero_rows::kRisingKick<-22, kCombo11_13_19, 4>},
+    {15, S::S, {{0, 1}}, kJumpKick<-22, kCombo11_13_19, 2>},
+    {16, S::S, {{0, 1}}, kRisingKick<-22, kCombo11_13_19, 4>},
     {17, S::S, {{0, 2}}, kSpikeThrow},
     {18, S::S, {{0, 2}}, kLongThrow04},
-    {19, S::D0, {{0, 2}}, hero_rows::kLowKick<kCombo11_13_19, 5>},
+    {19, S::D0, {{0, 2}}, kLowKick<kCombo11_13_19, 5>},
     {30, S::None, {}, kGuard04x},
     {31, S::None, {}, kGuard04y},
 };
@@ -463,11 +458,11 @@ constexpr XMotionRow kMotions06[] = {
     {12, S::S, {{18, 3}}, kShot06Events},
     {13, S::S, {{18, 7}}, kFlyingKick},
     {14, S::S, {{16, 5}}, kUpGrab},
-    {15, S::S, {{11, 2}}, hero_rows::kJumpKick<-23, kCombo13_12, 4>},
-    {16, S::S, {{11, 2}}, hero_rows::kRisingKick<-23, kCombo13_12, 4>},
+    {15, S::S, {{11, 2}}, kJumpKick<-23, kCombo13_12, 4>},
+    {16, S::S, {{11, 2}}, kRisingKick<-23, kCombo13_12, 4>},
     {17, S::S, {{6, 3}}, kSlam},
     {18, S::S, {{14, 3}}, kLongThrow06},
-    {19, S::D0, {{11, 2}, {11, 8}}, hero_rows::kLowKick<kCombo13_12, 10>},
+    {19, S::D0, {{11, 2}, {11, 8}}, kLowKick<kCombo13_12, 10>},
     {20, S::S, {{14, 3}}, kHopStrike},
     {21, S::S, {{14, 3}}, kHopStrike},
     {28, S::None, {}, kBackWalk06},

@@ -15,10 +15,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using H = CXHeroSteps;
-using W = EScriptWhen;
+using namespace hero_rows;
 
 bool IsAny(int m, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), m) != list.end();
@@ -146,13 +143,6 @@ constexpr XScriptEvent kRun128[] = {
     {.iFrame = 3, .fn = Shots, .a = 0, .b = 3, .pShot = kVolley},
 };
 
-// ---- Shared by 14 and 16: the kicks, grab and low kick (hero_rows) ----
-
-using hero_rows::kGrabSlam;
-using hero_rows::kJumpKick;
-using hero_rows::kLowKick;
-using hero_rows::kRisingKick;
-
 // ---- Hero 16 ----
 
 void Dormant(XScriptCtx&, CXShoot& shot) {
@@ -252,7 +242,6 @@ constexpr XScriptEvent kCharge[] = {
     {.iFrame = 17, .fn = nullptr}, // names the loop's last frame
 };
 
-using S = EScriptSetUp;
 constexpr XMotionRow kMotions14[] = {
     {10, S::S, {{1, 1}, {26, 11}}, kStomp},
     {11, S::D, {{1, 1}}, kHop},

@@ -19,13 +19,8 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using E = CXEnemyBlocks;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hero_rows;
+using E = CXEnemyBlocks;
 
 // ---- Hero 15 ----
 

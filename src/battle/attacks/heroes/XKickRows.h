@@ -4,14 +4,21 @@
 
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/attacks/CXFighterBlocks.h"
+#include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 
 #include <array>
 #include <cstddef>
 
+// The rows, and the short names the fighters' tables are written with.
 namespace hero_rows {
 
+using R = CXAttackRunner;
+using B = CXFighterBlocks;
+using F = CXFighterSteps;
+using H = CXHeroSteps;
 using W = EScriptWhen;
+using S = EScriptSetUp;
 
 constexpr bool HasList(const int* pList) {
     return pList != nullptr;
