@@ -127,12 +127,9 @@ public:
 // Rows several of these heroes share, and the short names their tables are written with.
 namespace hover_rows {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
+using namespace hero_rows;
 using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using V = CXHoverSteps;
 
 // rand() % n as a float, in the order the scripts draw their places.
 inline float Rand(int n) {

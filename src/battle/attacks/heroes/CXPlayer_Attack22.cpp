@@ -43,21 +43,8 @@ constexpr XShotRow kH22{
     .fnAfter = HeavyAim,
 };
 
-// The debris pieces of both shots, thrown out from the muzzle.
-constexpr XFxRow Debris22(PVRTVec3 vOffset) {
-    return XFxRow{
-        .iMotion = 26,
-        .vOffset = vOffset,
-        .fScale = 0.7f,
-        .bFrameHold = 1,
-        .bMotionEnd = 0,
-        .szName = "Enemy21_Boom02",
-        .bAttack = 1,
-        .fnCustom = H::DebrisFlat,
-    };
-}
-constexpr XFxRow kD22 = Debris22({40, 145, 0});
-constexpr XFxRow kB22 = Debris22({35, 140, -0.1f});
+constexpr XFxRow kD22 = H::DebrisRow({40, 145, 0}, 0.7f, false);
+constexpr XFxRow kB22 = H::DebrisRow({35, 140, -0.1f}, 0.7f, false);
 
 // 10 heavy shot
 constexpr XScriptEvent kHeavy[] = {

@@ -1,5 +1,6 @@
-// The kicks, grab and low kick that the fighter and grappler heroes share (01 to 17 and their enemy copies).
-// A kick with a combo list chains the follow-up from it at the end of its frame kComboFrame.
+// The kicks, grab and low kick that the fighter and grappler heroes share (01 to 17 and their enemy copies),
+// and the short names all hero tables are written with. A kick with a combo list chains the follow-up from
+// it at the end of its frame kComboFrame.
 #pragma once
 
 #include "battle/attacks/CXAttackRunner.h"
@@ -10,7 +11,6 @@
 #include <array>
 #include <cstddef>
 
-// The rows, and the short names the fighters' tables are written with.
 namespace hero_rows {
 
 using R = CXAttackRunner;
