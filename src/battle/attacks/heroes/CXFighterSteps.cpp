@@ -4,6 +4,7 @@
 #include "battle/attacks/CXEnemyBlocks.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXShoot.h"
 #include "battle/core/XJoyStickInput.h"
 #include "render/CXSurface.h"
 #include "render/CXTransform.h"
@@ -75,6 +76,10 @@ bool CXFighterSteps::SlideDrop(XScriptCtx& c, const XScriptEvent&) {
 bool CXFighterSteps::ApproachExact(XScriptCtx& c, const XScriptEvent&) {
     if (B::IsApproachOver(c.u, c.iMotion)) return true;
     return B::WalkToReach(c, B::EReach::Exact);
+}
+
+void CXFighterSteps::ClimbToBox(XScriptCtx& c, CXShoot& shot) {
+    shot.SetShootBoxClimbExt(&c.u, 1, 0);
 }
 
 bool CXFighterSteps::HitHeld(XScriptCtx& c, const XScriptEvent&) {

@@ -57,6 +57,19 @@ public:
     // sound of the long throw).
     static bool AirGrab(XScriptCtx& c, const XScriptEvent& e);
 
+    // The level shot of the close-combat heroes (a knife, a dart): 25 a tick straight ahead, one hit, gone
+    // after 600 (times the scale) or on its hit; iShootMotion -1 the unit's motion.
+    static constexpr XShotRow LevelShot(PVRTVec3 vOffset, const char* szName, int iShootMotion, int iAim,
+                                        void (*fnAfter)(XScriptCtx&, CXShoot&) = nullptr,
+                                        void (*fnCustom)(XScriptCtx&, CXShoot&) = nullptr) {
+        return XShotRow{.vOffset = vOffset, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
+                        .iHitRate = 1, .szName = szName, .fMoveLength = 600, .bReleaseFXMove = 1,
+                        .iShootMotion = iShootMotion, .bDeactiveHit = 1, .iAim = iAim, .fnCustom = fnCustom,
+                        .fnAfter = fnAfter};
+    }
+    // A step of a shot row: the shot climbs toward a target's box instead of being aimed.
+    static void ClimbToBox(XScriptCtx& c, CXShoot& shot);
+
     // The held state of a joystick button (0 attack, 1 skill, 2 jump) for the unit the player steers; 0
     // for any other unit.
     static bool IsButtonHeld(const CXPlayer& u, int iButton);

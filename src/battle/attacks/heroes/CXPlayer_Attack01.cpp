@@ -25,20 +25,7 @@ constexpr int kCombo11_13_12[] = {11, 13, 12, 0};
 constexpr int kGuard30[] = {11, 13, 12, 0};
 constexpr int kGuard31[] = {19, 13, 14, 0};
 
-constexpr XShotRow kShot01{
-    .vOffset = {120, 105, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero01_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-};
+constexpr XShotRow kShot01 = F::LevelShot({120, 105, 0}, "Hero01_Shoot01", 12, 1);
 
 // 10 punch
 constexpr XScriptEvent kPunch[] = {

@@ -14,24 +14,15 @@ namespace {
 
 using namespace hero_rows;
 
-// The shot climbs toward a target's box instead of being aimed.
-void Climb(XScriptCtx& c, CXShoot& shot) {
-    shot.SetShootBoxClimbExt(&c.u, 1, 0);
-}
-
 // Hero 02's shot sleeps through its first tick.
 void Sleeper(XScriptCtx& c, CXShoot& shot) {
     shot.m_vMoveDelta.x = 20 * c.s;
     shot.m_iStartTick = 1;
 }
 
-constexpr XShotRow Shot(float dy, void (*fnCustom)(XScriptCtx&, CXShoot&), const char* szName) {
-    return XShotRow{.vOffset = {120, dy, 0}, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
-                    .iHitRate = 1, .szName = szName, .fMoveLength = 600, .bReleaseFXMove = 1,
-                    .iShootMotion = 12, .bDeactiveHit = 1, .iAim = 2, .fnCustom = fnCustom, .fnAfter = Climb};
-}
-constexpr XShotRow kShot02 = Shot(120, Sleeper, "Hero02_Shoot01");
-constexpr XShotRow kShot05 = Shot(105, nullptr, "Hero05_Shoot01");
+// The shots climb toward a target's box instead of being aimed.
+constexpr XShotRow kShot02 = F::LevelShot({120, 120, 0}, "Hero02_Shoot01", 12, 2, F::ClimbToBox, Sleeper);
+constexpr XShotRow kShot05 = F::LevelShot({120, 105, 0}, "Hero05_Shoot01", 12, 2, F::ClimbToBox);
 
 // ---- Hero 02 ----
 

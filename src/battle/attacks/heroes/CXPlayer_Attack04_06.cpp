@@ -185,20 +185,7 @@ bool DropInAir(XScriptCtx& c, const XScriptEvent& e) {
     return true;
 }
 
-constexpr XShotRow kShot04{
-    .vOffset = {147, 147, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero04_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-};
+constexpr XShotRow kShot04 = F::LevelShot({147, 147, 0}, "Hero04_Shoot01", 12, 1);
 
 // ---- Hero 04 ----
 
@@ -354,21 +341,7 @@ void NoFrameDelay(XScriptCtx&, CXShoot& shot) {
     shot.m_fMotionDelay = 0;
 }
 
-constexpr XShotRow kShot06{
-    .vOffset = {150, 105, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero06_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-    .fnAfter = NoFrameDelay,
-};
+constexpr XShotRow kShot06 = F::LevelShot({150, 105, 0}, "Hero06_Shoot01", 12, 1, NoFrameDelay);
 
 constexpr int kCombo13_12[] = {13, 12, 0};
 constexpr int kGuard06a[] = {11, 20, 12, 0};

@@ -17,16 +17,8 @@ using namespace grappler_moves;
 // ---- Hero 11 ----
 
 // The knife is not aimed: it climbs toward a target's box instead.
-void Climb(XScriptCtx& c, CXShoot& shot) {
-    shot.SetShootBoxClimbExt(&c.u, 1, 0);
-}
-constexpr XShotRow Knife(float dx, float dy) {
-    return XShotRow{.vOffset = {dx, dy, 0}, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
-                    .iHitRate = 1, .szName = "Hero01_Shoot01", .fMoveLength = 600, .bReleaseFXMove = 1,
-                    .bDeactiveHit = 1, .iAim = 2, .fnAfter = Climb};
-}
-constexpr XShotRow kKnifeHigh = Knife(250, 150);
-constexpr XShotRow kKnifeLow = Knife(200, 80);
+constexpr XShotRow kKnifeHigh = F::LevelShot({250, 150, 0}, "Hero01_Shoot01", -1, 2, F::ClimbToBox);
+constexpr XShotRow kKnifeLow = F::LevelShot({200, 80, 0}, "Hero01_Shoot01", -1, 2, F::ClimbToBox);
 constexpr XFighterThrow kHurl11{.dx = 240, .dy = 220, .iMotion = 36, .vx = 10, .vy = -10};
 
 // 18, first tick: a fresh small hop.
