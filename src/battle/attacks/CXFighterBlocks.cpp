@@ -67,7 +67,7 @@ void CXFighterBlocks::HitHeldUnit(CXPlayer& u, CXPlayer& h) {
 bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     CXPlayer& u = c.u;
     const bool bFixed = eReach == EReach::Fixed90;
-    if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
+    if (IsApproachHeld(u)) return true;
     // The player closes in himself.
     if (u.IsControlPlayer()) return true;
     if (bFixed && !c.pTarget) return true;
@@ -78,6 +78,12 @@ bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     u.m_iApproachMotion = c.iMotion;
     u.m_fApproachReach = eReach == EReach::Exact || bFixed ? R : std::max(R, 90.0f);
     u.SetMotion(2);
+    HeadForTarget(c, u.m_fSpeedWalk);
+    return false;
+}
+
+void CXFighterBlocks::HeadForTarget(XScriptCtx& c, float fSpeed) {
+    CXPlayer& u = c.u;
     float dir = c.s;
     if (c.pTarget) {
         const float dx = c.pTarget->m_vTransform.x - u.m_vTransform.x;
@@ -85,9 +91,27 @@ bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     }
     u.m_bAttackEntry = 0;
     u.m_bJumpMove = 0;
-    u.m_vMoveDelta.x = dir * u.m_fSpeedWalk;
+    u.m_vMoveDelta.x = dir * fSpeed;
     u.ResetAttackAction(u.m_iApproachMotion);
-    return false;
+}
+
+bool CXFighterBlocks::IsApproachOver(CXPlayer& u, int iMotion) {
+    if (u.m_iApproachMotion != iMotion) return false;
+    u.m_iApproachMotion = 0;
+    u.m_bAttackEntry = 1;
+    return true;
+}
+
+bool CXFighterBlocks::IsApproachHeld(const CXPlayer& u) {
+    return u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2;
+}
+
+void CXFighterBlocks::SetDownHeld(CXPlayer& h, int iMotion) {
+    h.m_vTransform.z = std::clamp(h.m_fGrabDepth, 550.0f, 700.0f);
+    h.m_fGrabDepth = 0;
+    h.m_bAnimation = 1;
+    h.SetMotion(iMotion);
+    h.m_iHitMotionPending = 0;
 }
 
 bool CXFighterBlocks::IsDashOver(const CXPlayer& u) {
@@ -136,12 +160,7 @@ bool CXFighterBlocks::Restart(XScriptCtx& c, const XScriptEvent&) {
 }
 
 bool CXFighterBlocks::Approach(XScriptCtx& c, const XScriptEvent& e) {
-    CXPlayer& u = c.u;
-    if (u.m_iApproachMotion == c.iMotion) {
-        u.m_iApproachMotion = 0;
-        u.m_bAttackEntry = 1;
-        return true;
-    }
+    if (IsApproachOver(c.u, c.iMotion)) return true;
     // a = 90 (or another fixed reach): walks to that reach, and only with a target.
     if (e.a != 0) return WalkToReach(c, EReach::Fixed90, e.a);
     return WalkToReach(c, EReach::Usual);
@@ -272,11 +291,7 @@ bool CXFighterBlocks::Throw(XScriptCtx& c, const XScriptEvent& e) {
         HitHeld(u, *h);
         h->m_vTransform.x = u.m_vTransform.x + off.x;
         h->m_vTransform.y = u.m_vTransform.y + off.y;
-        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(36);
-        h->m_iHitMotionPending = 0;
+        SetDownHeld(*h, 36);
         h->m_bThrown = 1;
         h->m_bAttackReaction = 1;
         h->m_XMotionDamage.Reset();
@@ -300,16 +315,13 @@ bool CXFighterBlocks::GrabKeep(XScriptCtx& c, const XScriptEvent& e) {
 bool CXFighterBlocks::GrabStart(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
     const bool bHeld = u.m_ppTarget[CXPlayer::ID_TARGET_GRAB].Get() != nullptr;
-    if (c.iFrame == 0 && c.iTick == 0) {
-        if (u.m_iApproachMotion == c.iMotion) {
-            u.m_iApproachMotion = 0;
-            u.m_bAttackEntry = 1;
-        } else if (c.pTarget && !c.pTarget->IsAnimationGrabbed(-1, nullptr)) {
+    if (c.iFrame == 0 && c.iTick == 0 && !IsApproachOver(u, c.iMotion)) {
+        if (c.pTarget && !c.pTarget->IsAnimationGrabbed(-1, nullptr)) {
             u.OnResetParam();
             u.m_iAttackPause = 0;
             u.SetMotion(1);
             return false;
-        } else if (u.m_fApproachReach == 0 && !u.m_bAreaBack && !u.m_bAttackTouch2) {
+        } else if (!IsApproachHeld(u)) {
             if (c.pTarget && (c.pTarget->m_iGroup == 7 || c.pTarget->m_bNoGrab)) {
                 u.SetMotion(1);
                 return false;

@@ -41,6 +41,16 @@ public:
     // motion's reach as it is. False when the walk started (the tick ends).
     enum class EReach { Usual, Fixed90, Exact };
     static bool WalkToReach(XScriptCtx& c, EReach eReach, float fFixed = 90);
+    // The walk or run toward the target (the facing without one) at fSpeed, for the reach of the motion
+    // approached; the attack entry and jump drift off.
+    static void HeadForTarget(XScriptCtx& c, float fSpeed);
+    // The approach of iMotion has arrived: it is cleared and the motion plays on.
+    static bool IsApproachOver(CXPlayer& u, int iMotion);
+    // No approach starts while one is under way, the area holds the unit back or it already touches.
+    static bool IsApproachHeld(const CXPlayer& u);
+    // A held unit let down in iMotion: back at its depth from before the grab (within the band), animated,
+    // its pending hit motion dropped.
+    static void SetDownHeld(CXPlayer& h, int iMotion);
     // The dash ending of the charging heroes: over 600 from the start, 61 ticks, or (an AI unit held by the
     // area) attack boxes without size.
     static bool IsDashOver(const CXPlayer& u);

@@ -4,6 +4,7 @@
 #include "battle/attacks/CXEnemyBlocks.h"
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXShoot.h"
 #include "battle/core/XJoyStickInput.h"
 #include "render/CXSurface.h"
 #include "render/CXTransform.h"
@@ -73,13 +74,12 @@ bool CXFighterSteps::SlideDrop(XScriptCtx& c, const XScriptEvent&) {
 }
 
 bool CXFighterSteps::ApproachExact(XScriptCtx& c, const XScriptEvent&) {
-    CXPlayer& u = c.u;
-    if (u.m_iApproachMotion == c.iMotion) {
-        u.m_iApproachMotion = 0;
-        u.m_bAttackEntry = 1;
-        return true;
-    }
+    if (B::IsApproachOver(c.u, c.iMotion)) return true;
     return B::WalkToReach(c, B::EReach::Exact);
+}
+
+void CXFighterSteps::ClimbToBox(XScriptCtx& c, CXShoot& shot) {
+    shot.SetShootBoxClimbExt(&c.u, 1, 0);
 }
 
 bool CXFighterSteps::HitHeld(XScriptCtx& c, const XScriptEvent&) {
@@ -95,11 +95,7 @@ bool CXFighterSteps::Throw(XScriptCtx& c, const XFighterThrow& t) {
         if (t.bHit) B::HitHeldUnit(u, *h);
         h->m_vTransform.x = u.m_vTransform.x + off.x;
         h->m_vTransform.y = u.m_vTransform.y + off.y;
-        h->m_vTransform.z = CXEnemyBlocks::ReleasedDepth(h->m_fGrabDepth);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(t.iMotion);
-        h->m_iHitMotionPending = 0;
+        B::SetDownHeld(*h, t.iMotion);
         if (t.bToss) {
             h->m_bJumpMove = 1;
         } else {

@@ -24,6 +24,11 @@ struct XFighterThrow {
     float rx = 0, ry = 0;
 };
 
+// The jump follow-up of the close-combat heroes: motions 5 and 8 as set B without the steered skip, and no
+// follow-up in motion 9; D also has the tick-3 wait of motion 5.
+inline constexpr XJumpFollowUp c_JumpFollowUpC{300, {15, 16, 0}, false, false, false};
+inline constexpr XJumpFollowUp c_JumpFollowUpD{300, {15, 16, 0}, true, false, false};
+
 class CXFighterSteps {
 public:
     // The hop's clean jump state (a = 1: the start x noted too).
@@ -51,6 +56,19 @@ public:
     // Frame 1 of a jumping grab: a miss falls in motion 5; a catch plays sound a now (a < 0: the lift and
     // sound of the long throw).
     static bool AirGrab(XScriptCtx& c, const XScriptEvent& e);
+
+    // The level shot of the close-combat heroes (a knife, a dart): 25 a tick straight ahead, one hit, gone
+    // after 600 (times the scale) or on its hit; iShootMotion -1 the unit's motion.
+    static constexpr XShotRow LevelShot(PVRTVec3 vOffset, const char* szName, int iShootMotion, int iAim,
+                                        void (*fnAfter)(XScriptCtx&, CXShoot&) = nullptr,
+                                        void (*fnCustom)(XScriptCtx&, CXShoot&) = nullptr) {
+        return XShotRow{.vOffset = vOffset, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
+                        .iHitRate = 1, .szName = szName, .fMoveLength = 600, .bReleaseFXMove = 1,
+                        .iShootMotion = iShootMotion, .bDeactiveHit = 1, .iAim = iAim, .fnCustom = fnCustom,
+                        .fnAfter = fnAfter};
+    }
+    // A step of a shot row: the shot climbs toward a target's box instead of being aimed.
+    static void ClimbToBox(XScriptCtx& c, CXShoot& shot);
 
     // The held state of a joystick button (0 attack, 1 skill, 2 jump) for the unit the player steers; 0
     // for any other unit.

@@ -9,6 +9,7 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/CXLaterHeroMoves.h"
+#include "battle/attacks/heroes/XKickRows.h"
 
 // A striking loop over frames iFirst..iLast: iFirst's first tick makes a count of 0 iCount (else lowers
 // it); iLast's first tick steps back while it is not 0. An AI hero stops it against a target farther than
@@ -54,11 +55,12 @@ public:
     static bool TurnRound(XScriptCtx& c, const XScriptEvent& e);
 };
 
+// The grapplers' rows; their tables are written with the fighters' short names and these.
 namespace grappler_moves {
 
-using W = EScriptWhen;
-using B = CXFighterBlocks;
-using R = CXAttackRunner;
+using namespace hero_rows;
+using G = CXGrapplerSteps;
+using M = CXLaterHeroMoves;
 
 inline constexpr int kList11_12[] = {11, 12, 0};
 inline constexpr int kList19[] = {19, 0};
@@ -69,31 +71,38 @@ inline constexpr XScriptEvent kStrike[] = {
     {.iFrame = 0, .fn = R::StepUnderUnit},
     {.eWhen = W::Every, .fn = B::Counter, .pList = kList},
 };
-// 15 jump kick (jump motion 8 at 10 s and the rise), 16 rising kick (jump motion 4), 19 low kick.
-template <int kRise>
-inline constexpr XScriptEvent kJumpKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = kRise, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.eWhen = W::Every, .fn = CXHeroSteps::FollowJump},
-};
-template <int kRise>
-inline constexpr XScriptEvent kRisingKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = kRise},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
-inline constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
 // The guards: the slow-down of the later heroes' set, then the counter from the list.
 template <const int* kList>
 inline constexpr XScriptEvent kGuard[] = {
     {.iFrame = 0, .eWhen = W::Mask, .fn = CXLaterHeroMoves::GuardSlow, .iTicks = 0b10},
     {.eWhen = W::Every, .fn = B::Counter, .pList = kList},
 };
+
+// 17 grab and hurl: held in motion kHold on frames 0 to kLast and thrown by T on the next, the grab kept
+// at (kKeepX, kKeepY) until then.
+template <int kHold, int kLast, const XFighterThrow& T, int kKeepX, int kKeepY>
+inline constexpr XScriptEvent kHurl[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = kHold, .b = 0, .iLastFrame = kLast},
+    {.iFrame = kLast + 1, .fn = CXFighterSteps::ThrowBy<T>},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = kKeepX, .b = kKeepY},
+};
+// The hurl with the catch heard at once and the crunch of a grab hit before the throw.
+template <int kHold, int kLast, const XFighterThrow& T, int kKeepX, int kKeepY>
+inline constexpr XScriptEvent kCrunchHurl[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 0, .eWhen = W::Every, .fn = R::StepSoundNow, .a = 0},
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = kHold, .b = 0, .iLastFrame = kLast},
+    {.iFrame = kLast + 1, .fn = CXGrapplerSteps::CrunchHit},
+    {.iFrame = kLast + 1, .fn = CXFighterSteps::ThrowBy<T>},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = kKeepX, .b = kKeepY},
+};
+
+// The guards of heroes 08 to 11.
+inline constexpr XMotionRow c_Guard30{30, S::None, {}, kGuard<kList11_12>};
+inline constexpr XMotionRow c_Guard31{31, S::None, {}, kGuard<kList19>};
 
 // Motion 18 of heroes 08 and 09: grab, turn round at frame 1 with the catch held in motion 57, and hurl it
 // at frame 7 to the side the hero faced first.

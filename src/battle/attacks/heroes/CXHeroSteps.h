@@ -55,6 +55,19 @@ public:
     static void Debris(XScriptCtx& c, CXFx& fx, bool bDrift);
     static void DebrisDrift(XScriptCtx& c, CXFx& fx) { Debris(c, fx, true); }
     static void DebrisFlat(XScriptCtx& c, CXFx& fx) { Debris(c, fx, false); }
+    // The effect row of those pieces (they strike): where they start, their scale, and whether they drift.
+    static constexpr XFxRow DebrisRow(PVRTVec3 vOffset, float fScale, bool bDrift) {
+        return XFxRow{
+            .iMotion = 26,
+            .vOffset = vOffset,
+            .fScale = fScale,
+            .bFrameHold = 1,
+            .bMotionEnd = 0,
+            .szName = "Enemy21_Boom02",
+            .bAttack = 1,
+            .fnCustom = bDrift ? DebrisDrift : DebrisFlat,
+        };
+    }
     // The first tick of a charge or dash: a dodge (chance iDodge), a target already knocked up that an AI
     // unit on the ground does not chase (it stands; bPause: the before-attack pause cleared too), else the
     // dash's one-time start (bRise: it lifts off at 30 on this tick). False when the tick ends.

@@ -131,12 +131,8 @@ bool CXHoverSteps::CarryStart(XScriptCtx& c, const XScriptEvent& e) {
     if (u.IsControlPlayer()) return true;
     if (!CXFighterBlocks::Restart(c, XScriptEvent{})) return false;
     if (!bFirst) return true;
-    if (u.m_iApproachMotion == c.iMotion) {
-        u.m_iApproachMotion = 0;
-        u.m_bAttackEntry = 1;
-        return true;
-    }
-    if (u.m_fApproachReach != 0 || u.m_bAreaBack || u.m_bAttackTouch2) return true;
+    if (CXFighterBlocks::IsApproachOver(u, c.iMotion)) return true;
+    if (CXFighterBlocks::IsApproachHeld(u)) return true;
     CXPlayer* t = c.pTarget;
     if (t && (t->m_iGroup == 7 || t->m_bNoGrab)) {
         u.SetMotion(1);
@@ -151,15 +147,7 @@ bool CXHoverSteps::CarryStart(XScriptCtx& c, const XScriptEvent& e) {
     u.m_fApproachReach = std::max(R, 90.0f);
     u.m_iAttackMotion = u.m_iMotionAfter = u.m_iAttackDelayAfter = u.m_iAttackPause = u.m_bAttackReady = 0;
     u.SetMotion(3);
-    float dir = c.s;
-    if (t) {
-        const float dx = t->m_vTransform.x - u.m_vTransform.x;
-        if (dx != 0) dir = dx > 0 ? 1.0f : -1.0f;
-    }
-    u.m_bAttackEntry = 0;
-    u.m_bJumpMove = 0;
-    u.m_vMoveDelta.x = dir * u.m_fSpeedRun;
-    u.ResetAttackAction(u.m_iApproachMotion);
+    CXFighterBlocks::HeadForTarget(c, u.m_fSpeedRun);
     return false;
 }
 
@@ -220,11 +208,7 @@ bool CXHoverSteps::ThrowForward(XScriptCtx& c, const XScriptEvent& e) {
     const float sx = u.m_vScale.x;
     if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
         h->m_vTransform = u.m_vTransform + PVRTVec3(e.a * c.s * sx, -e.b * sx, 0);
-        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(44);
-        h->m_iHitMotionPending = 0;
+        CXFighterBlocks::SetDownHeld(*h, 44);
         h->m_bJumpMove = 1;
         h->m_XMotionDamage.Reset();
         h->SetFlip(u.IsFlip() ? 0 : 1);

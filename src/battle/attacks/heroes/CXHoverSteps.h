@@ -7,6 +7,8 @@
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/CXLaterHeroMoves.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <span>
 
@@ -122,8 +124,12 @@ public:
     static bool StrikeDust(XScriptCtx& c, const XScriptEvent& e);
 };
 
-// Rows several of these heroes share.
+// Rows several of these heroes share, and the short names their tables are written with.
 namespace hover_rows {
+
+using namespace hero_rows;
+using M = CXLaterHeroMoves;
+using V = CXHoverSteps;
 
 // rand() % n as a float, in the order the scripts draw their places.
 inline float Rand(int n) {
@@ -133,6 +139,16 @@ inline float Rand(int n) {
 // A row without set-up or sounds (stand resets, the back-walk).
 constexpr XMotionRow Idle(int iMotion, std::span<const XScriptEvent> ev) {
     return {iMotion, EScriptSetUp::None, {}, ev};
+}
+// A hero's motion table: the stand resets of motions 1 to 3 (stand on the stand, walk on both walks)
+// ahead of its own rows.
+template <std::size_t N>
+constexpr std::array<XMotionRow, N + 3> Motions(std::span<const XScriptEvent> stand,
+                                                std::span<const XScriptEvent> walk, const XMotionRow (&rows)[N]) {
+    std::array<XMotionRow, N + 3> t{Idle(1, stand), Idle(2, walk), Idle(3, walk)};
+    for (std::size_t i = 0; i < N; ++i)
+        t[i + 3] = rows[i];
+    return t;
 }
 // Hovering heroes: back on the hover line with both hit words cleared; inside the back-walk the hover line
 // and the parts word, then the counter.

@@ -8,6 +8,7 @@
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/attacks/XAttackScript.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
+#include "battle/attacks/heroes/XKickRows.h"
 
 class CXLaterHeroMoves {
 public:
@@ -38,12 +39,8 @@ public:
 // The rows, as data a hero's table can hold by value.
 namespace later_moves {
 
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 using M = CXLaterHeroMoves;
-using B = CXFighterBlocks;
-using R = CXAttackRunner;
-using H = CXHeroSteps;
 
 // 13 forward roll: a hop over the ground at 24 a tick, up 80 at frame 2 and down again at 5.
 inline constexpr XScriptEvent kRoll[] = {
@@ -136,5 +133,12 @@ inline constexpr XMotionRow c_Rows[] = {
     {30, S::None, {}, kGuard30},
     {31, S::None, {}, kGuard31},
 };
+
+// The script of a hero on this set (46 to 62): its own rows over the set, the jump follow-up of set B, and
+// (bClipClear) the drawn attack's clip cleared on an attack motion's first tick.
+constexpr XAttackScript Script(int iOwnType, std::span<const XMotionRow> motions, bool bClipClear = false) {
+    return {.iOwnType = iOwnType, .bClipClear = bClipClear, .pJump = &c_JumpFollowUpB, .motions = motions,
+            .shared = c_Rows};
+}
 
 } // namespace later_moves

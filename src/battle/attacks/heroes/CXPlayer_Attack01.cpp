@@ -5,15 +5,12 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using W = EScriptWhen;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
+using namespace hero_rows;
 
 // Motion 14: the slide's sounds, after the loop has counted its pass.
 bool SlideSounds(XScriptCtx& c, const XScriptEvent&) {
@@ -28,20 +25,7 @@ constexpr int kCombo11_13_12[] = {11, 13, 12, 0};
 constexpr int kGuard30[] = {11, 13, 12, 0};
 constexpr int kGuard31[] = {19, 13, 14, 0};
 
-constexpr XShotRow kShot01{
-    .vOffset = {120, 105, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero01_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-};
+constexpr XShotRow kShot01 = F::LevelShot({120, 105, 0}, "Hero01_Shoot01", 12, 1);
 
 // 10 punch
 constexpr XScriptEvent kPunch[] = {
@@ -89,21 +73,6 @@ constexpr XScriptEvent kSlide[] = {
     {.iFrame = 10, .fn = B::Front},
     {.iFrame = 10, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_12},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.iFrame = 3, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
 // 17 grab, slam
 constexpr XScriptEvent kGrabSlam[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -128,38 +97,28 @@ constexpr XScriptEvent kGrabThrow[] = {
     {.iFrame = 8, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 315, .b = 145},
 };
-// 19 low kick
-constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
 constexpr XScriptEvent kGuardGround[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard30}};
 constexpr XScriptEvent kGuardAir[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard31}};
 
-using S = EScriptSetUp;
 constexpr XMotionRow kMotions[] = {
     {10, S::S, {{0, 2}}, kPunch},
     {11, S::D, {{1, 1}}, kDashPunch},
     {12, S::S, {{4, 5}}, kShot},
     {13, S::S, {{20, 2}}, kHop},
     {14, S::S, {}, kSlide},
-    {15, S::S, {{9, 2}}, kJumpKick},
-    {16, S::S, {{9, 1}}, kRisingKick},
+    {15, S::S, {{9, 2}}, kJumpKick<-22, kCombo13_12, 4>},
+    {16, S::S, {{9, 1}}, kRisingKick<-22, kCombo13_12, 3>},
     {17, S::S, {{9, 4}}, kGrabSlam},
     {18, S::S, {{9, 4}}, kGrabThrow},
-    {19, S::D0, {{9, 1}}, kLowKick},
+    {19, S::D0, {{9, 1}}, kLowKick<kCombo13_12, 4>},
     {30, S::None, {}, kGuardGround},
     {31, S::None, {}, kGuardAir},
 };
 
-constexpr XJumpFollowUp kJump{300, {15, 16, 0}, true, false, false};
-
 constexpr XAttackScript kScript{
     .iOwnType = 1,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpD,
     .motions = kMotions,
 };
 

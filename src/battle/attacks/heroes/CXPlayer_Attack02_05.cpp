@@ -6,22 +6,13 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXShoot.h"
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
-
-// The shot climbs toward a target's box instead of being aimed.
-void Climb(XScriptCtx& c, CXShoot& shot) {
-    shot.SetShootBoxClimbExt(&c.u, 1, 0);
-}
+using namespace hero_rows;
 
 // Hero 02's shot sleeps through its first tick.
 void Sleeper(XScriptCtx& c, CXShoot& shot) {
@@ -29,13 +20,9 @@ void Sleeper(XScriptCtx& c, CXShoot& shot) {
     shot.m_iStartTick = 1;
 }
 
-constexpr XShotRow Shot(float dy, void (*fnCustom)(XScriptCtx&, CXShoot&), const char* szName) {
-    return XShotRow{.vOffset = {120, dy, 0}, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
-                    .iHitRate = 1, .szName = szName, .fMoveLength = 600, .bReleaseFXMove = 1,
-                    .iShootMotion = 12, .bDeactiveHit = 1, .iAim = 2, .fnCustom = fnCustom, .fnAfter = Climb};
-}
-constexpr XShotRow kShot02 = Shot(120, Sleeper, "Hero02_Shoot01");
-constexpr XShotRow kShot05 = Shot(105, nullptr, "Hero05_Shoot01");
+// The shots climb toward a target's box instead of being aimed.
+constexpr XShotRow kShot02 = F::LevelShot({120, 120, 0}, "Hero02_Shoot01", 12, 2, F::ClimbToBox, Sleeper);
+constexpr XShotRow kShot05 = F::LevelShot({120, 105, 0}, "Hero05_Shoot01", 12, 2, F::ClimbToBox);
 
 // ---- Hero 02 ----
 
@@ -183,27 +170,6 @@ constexpr XScriptEvent kSlide05[] = {
     {.iFrame = 10, .eWhen = W::Every, .fn = F::SlideDrop},
     {.iFrame = 10, .fn = B::Front},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
-// 17 grab, slam
-constexpr XScriptEvent kGrabSlam05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 37, .b = 0, .iLastFrame = 4},
-    {.iFrame = 5, .fn = B::Throw, .a = 250, .b = 100},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
-};
 // 18 grab, long throw carried forward
 constexpr XScriptEvent kGrabThrow05[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -212,12 +178,6 @@ constexpr XScriptEvent kGrabThrow05[] = {
     {.iFrame = 2, .eWhen = W::Every, .fn = R::StepMove, .a = 10, .iLastFrame = 5},
     {.iFrame = 7, .fn = B::Throw, .a = 315, .b = 145},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 315, .b = 145},
-};
-// 19 low kick
-constexpr XScriptEvent kLowKick05[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
 };
 constexpr XScriptEvent kGuard05a[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kStance05a}};
 constexpr XScriptEvent kGuard05b[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kStance05b}};
@@ -228,21 +188,19 @@ constexpr XMotionRow kMotions05[] = {
     {12, S::S, {{18, 5}}, kShot05Events},
     {13, S::S, {{18, 2}}, kHop05},
     {14, S::S, {{9, 1}, {10, 4}}, kSlide05},
-    {15, S::S, {{11, 2}}, kJumpKick05},
-    {16, S::S, {{11, 1}}, kRisingKick05},
-    {17, S::S, {{11, 4}}, kGrabSlam05},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
+    {17, S::S, {{11, 4}}, kGrabSlam},
     {18, S::S, {{11, 2}, {11, 7}}, kGrabThrow05},
-    {19, S::D0, {{11, 1}}, kLowKick05},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     {30, S::None, {}, kGuard05a},
     {31, S::None, {}, kGuard05b},
 };
 
-constexpr XJumpFollowUp kJump05{300, {15, 16, 0}, true, false, false};
-
 constexpr XAttackScript kScript05{
     .iOwnType = 5,
     .bGrabOnContact = true,
-    .pJump = &kJump05,
+    .pJump = &c_JumpFollowUpD,
     .motions = kMotions05,
 };
 

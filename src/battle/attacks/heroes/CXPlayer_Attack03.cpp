@@ -5,16 +5,12 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 
 // 12 charge, every tick: forward at 25 until 600 far or 61 ticks, then the hop back.
 bool Charge(XScriptCtx& c, const XScriptEvent&) {
@@ -101,21 +97,6 @@ constexpr XScriptEvent kHeavy[] = {
     {.iFrame = 5, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
     {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
-// 15 jump attack
-constexpr XScriptEvent kJumpAttack[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo19_12},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising attack
-constexpr XScriptEvent kRising[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.iFrame = 3, .eWhen = W::End, .fn = B::Combo, .pList = kCombo19_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
 // 17 grab, pummel (frames 3 to 8 twice: six hits), toss, hop back
 constexpr XScriptEvent kPummel[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -137,13 +118,6 @@ constexpr XScriptEvent kDouble[] = {
     {.iFrame = 7, .eWhen = W::End, .fn = B::Combo, .pList = kCombo19_12},
     {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
-// 19 low kick
-constexpr XScriptEvent kLowKick[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo19_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
 // 28 back-walk that turns into the charge
 constexpr XScriptEvent kBackWalk[] = {
     {.eWhen = W::Every, .fn = F::BackWalkCharge, .a = 1},
@@ -157,22 +131,20 @@ constexpr XMotionRow kMotions[] = {
     {12, S::None, {{9, 0}, {9, 4}}, kCharge},
     {13, S::S, {{37, 0}}, kFlurry},
     {14, S::S, {{9, 2}}, kHeavy},
-    {15, S::S, {{0, 2}}, kJumpAttack},
-    {16, S::S, {{0, 1}}, kRising},
+    {15, S::S, {{0, 2}}, kJumpKick<-22, kCombo19_12, 4>},
+    {16, S::S, {{0, 1}}, kRisingKick<-22, kCombo19_12, 3>},
     {17, S::S, {{16, 3}, {16, 5}}, kPummel},
     {18, S::S, {{9, 2}, {0, 6}}, kDouble},
-    {19, S::D0, {{0, 2}}, kLowKick},
+    {19, S::D0, {{0, 2}}, kLowKick<kCombo19_12, 4>},
     {28, S::None, {}, kBackWalk},
     {30, S::None, {}, kGuardGround},
     {31, S::None, {}, kGuardAir},
 };
 
-constexpr XJumpFollowUp kJump{300, {15, 16, 0}, false, false, false};
-
 constexpr XAttackScript kScript{
     .iOwnType = 3,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions,
 };
 

@@ -6,6 +6,7 @@
 #include "battle/attacks/heroes/CXFighterSteps.h"
 #include "battle/attacks/heroes/CXHeroSteps.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
+#include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXShoot.h"
 #include "render/CXSurface.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace hero_rows;
 
 void StartQueued(CXPlayer& u) {
     const int m = u.m_iMotionJumpAttack;
@@ -189,20 +185,7 @@ bool DropInAir(XScriptCtx& c, const XScriptEvent& e) {
     return true;
 }
 
-constexpr XShotRow kShot04{
-    .vOffset = {147, 147, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero04_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-};
+constexpr XShotRow kShot04 = F::LevelShot({147, 147, 0}, "Hero04_Shoot01", 12, 1);
 
 // ---- Hero 04 ----
 
@@ -273,21 +256,6 @@ constexpr XScriptEvent kDrill[] = {
     {.iFrame = 16, .fn = B::Front},
     {.iFrame = 16, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_19},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick04[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -22, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.iFrame = 2, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_19},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick04[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -22},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_19},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
 // 17 grab, spike throw
 constexpr XScriptEvent kSpikeThrow[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -307,13 +275,6 @@ constexpr XScriptEvent kLongThrow04[] = {
     {.iFrame = 5, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_19},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 0},
 };
-// 19 low kick
-constexpr XScriptEvent kLowKick04[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.iFrame = 5, .eWhen = W::End, .fn = B::Combo, .pList = kCombo11_13_19},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
-};
 constexpr XScriptEvent kGuard04x[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard04a}};
 constexpr XScriptEvent kGuard04y[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kGuard04b}};
 
@@ -326,11 +287,11 @@ constexpr XMotionRow kMotions04[] = {
     {12, S::S, {{8, 1}}, kAirDash},
     {13, S::S, {{1, 2}}, kSpin},
     {14, S::S, {{1, 2}, {9, 9}}, kDrill},
-    {15, S::S, {{0, 1}}, kJumpKick04},
-    {16, S::S, {{0, 1}}, kRisingKick04},
+    {15, S::S, {{0, 1}}, kJumpKick<-22, kCombo11_13_19, 2>},
+    {16, S::S, {{0, 1}}, kRisingKick<-22, kCombo11_13_19, 4>},
     {17, S::S, {{0, 2}}, kSpikeThrow},
     {18, S::S, {{0, 2}}, kLongThrow04},
-    {19, S::D0, {{0, 2}}, kLowKick04},
+    {19, S::D0, {{0, 2}}, kLowKick<kCombo11_13_19, 5>},
     {30, S::None, {}, kGuard04x},
     {31, S::None, {}, kGuard04y},
 };
@@ -380,21 +341,7 @@ void NoFrameDelay(XScriptCtx&, CXShoot& shot) {
     shot.m_fMotionDelay = 0;
 }
 
-constexpr XShotRow kShot06{
-    .vOffset = {150, 105, 0},
-    .fSpeed = 25,
-    .iSpeedRand = 0,
-    .fRise = 0,
-    .iRiseRand = 0,
-    .iHitRate = 1,
-    .szName = "Hero06_Shoot01",
-    .fMoveLength = 600,
-    .bReleaseFXMove = 1,
-    .iShootMotion = 12,
-    .bDeactiveHit = 1,
-    .iAim = 1,
-    .fnAfter = NoFrameDelay,
-};
+constexpr XShotRow kShot06 = F::LevelShot({150, 105, 0}, "Hero06_Shoot01", 12, 1, NoFrameDelay);
 
 constexpr int kCombo13_12[] = {13, 12, 0};
 constexpr int kGuard06a[] = {11, 20, 12, 0};
@@ -441,21 +388,6 @@ constexpr XScriptEvent kUpGrab[] = {
     {.iFrame = 5, .eWhen = W::End, .fn = F::ThrowBy<kUpThrow>},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 0, .b = 130},
 };
-// 15 jump kick
-constexpr XScriptEvent kJumpKick06[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 8, .b = 10, .c = -23, .d = 1},
-    {.iFrame = 2, .fn = B::Reach, .a = 1},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = H::FollowJump},
-};
-// 16 rising kick
-constexpr XScriptEvent kRisingKick06[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::JumpApproach, .a = 4, .b = 0, .c = -23},
-    {.iFrame = 4, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction},
-};
 // 17 grab, slam
 constexpr XScriptEvent kSlam[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -474,13 +406,6 @@ constexpr XScriptEvent kLongThrow06[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 50, .b = 0, .iLastFrame = 3},
     {.iFrame = 4, .fn = F::ThrowBy<kLong06>},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 0, .b = 130},
-};
-// 19 low kick
-constexpr XScriptEvent kLowKick06[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.iFrame = 0, .fn = B::Approach},
-    {.iFrame = 10, .eWhen = W::End, .fn = B::Combo, .pList = kCombo13_12},
-    {.eWhen = W::Every, .fn = R::StepAttackAction, .a = 1},
 };
 // 20, 21 hopping strike
 constexpr XScriptEvent kHopStrike[] = {
@@ -506,11 +431,11 @@ constexpr XMotionRow kMotions06[] = {
     {12, S::S, {{18, 3}}, kShot06Events},
     {13, S::S, {{18, 7}}, kFlyingKick},
     {14, S::S, {{16, 5}}, kUpGrab},
-    {15, S::S, {{11, 2}}, kJumpKick06},
-    {16, S::S, {{11, 2}}, kRisingKick06},
+    {15, S::S, {{11, 2}}, kJumpKick<-23, kCombo13_12, 4>},
+    {16, S::S, {{11, 2}}, kRisingKick<-23, kCombo13_12, 4>},
     {17, S::S, {{6, 3}}, kSlam},
     {18, S::S, {{14, 3}}, kLongThrow06},
-    {19, S::D0, {{11, 2}, {11, 8}}, kLowKick06},
+    {19, S::D0, {{11, 2}, {11, 8}}, kLowKick<kCombo13_12, 10>},
     {20, S::S, {{14, 3}}, kHopStrike},
     {21, S::S, {{14, 3}}, kHopStrike},
     {28, S::None, {}, kBackWalk06},

@@ -12,14 +12,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using G = CXGrapplerSteps;
-using H = CXHeroSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
+using namespace grappler_moves;
 
 // ---- Hero 07 ----
 
@@ -78,7 +71,20 @@ constexpr XFighterThrow kTumble18{.dx = 100, .dy = 190, .iMotion = 44, .vx = 7, 
                                   .bToss = true, .iMotionNext = 7};
 constexpr XFighterThrow kHurl17{.dx = 150, .dy = 100, .iMotion = 45, .vx = 10, .vy = -10};
 
-// 10, 11 strikes: the under-unit attack first, then now and then a counter at a frame end.
+// 14 and 18: grab, pummel (frame 1 seven times, a hit each pass) in motion kHold, then away by T; the grab
+// kept at (kKeepX, kKeepY) until then.
+template <int kHold, const XFighterThrow& T, int kKeepX, int kKeepY>
+constexpr XScriptEvent kPummelThrow[] = {
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
+    {.eWhen = W::Every, .fn = B::GrabStart},
+    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = kHold, .b = 0, .pList = kHit1, .iLastFrame = 2},
+    {.iFrame = 1, .fn = H::Count<kPummel07>},
+    {.iFrame = 2, .fn = H::Back<kPummel07>},
+    {.iFrame = 2, .eWhen = W::End, .fn = H::End<kPummel07>},
+    {.iFrame = 3, .fn = F::ThrowBy<T>},
+    {.eWhen = W::Every, .fn = B::GrabKeep, .a = kKeepX, .b = kKeepY},
+};
+
 constexpr XScriptEvent kDash07[] = {{.eWhen = W::Every, .fn = Dash07}};
 // 13 rush: frames 1 to 6 up to seven times
 constexpr XScriptEvent kRush[] = {
@@ -91,60 +97,27 @@ constexpr XScriptEvent kRush[] = {
     {.iFrame = 7, .fn = H::LoopClear},
     {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
-// 14 grab, pummel (frame 1 seven times, a hit each pass), tumble
-constexpr XScriptEvent kPummelTumble[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 51, .b = 0, .pList = kHit1, .iLastFrame = 2},
-    {.iFrame = 1, .fn = H::Count<kPummel07>},
-    {.iFrame = 2, .fn = H::Back<kPummel07>},
-    {.iFrame = 2, .eWhen = W::End, .fn = H::End<kPummel07>},
-    {.iFrame = 3, .fn = F::ThrowBy<kTumble14>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 150},
-};
-// 17 grab, hurl
-constexpr XScriptEvent kHurl07[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 52, .b = 0, .iLastFrame = 2},
-    {.iFrame = 3, .fn = F::ThrowBy<kHurl17>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 100},
-};
-// 18 grab, pummel, toss up
-constexpr XScriptEvent kPummelToss[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 53, .b = 0, .pList = kHit1, .iLastFrame = 2},
-    {.iFrame = 1, .fn = H::Count<kPummel07>},
-    {.iFrame = 2, .fn = H::Back<kPummel07>},
-    {.iFrame = 2, .eWhen = W::End, .fn = H::End<kPummel07>},
-    {.iFrame = 3, .fn = F::ThrowBy<kTumble18>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 100, .b = 190},
-};
 
 constexpr XMotionRow kMotions07[] = {
-    {10, S::S, {{14, 2}}, grappler_moves::kStrike<kList07a>},
-    {11, S::D, {{1, 1}}, grappler_moves::kStrike<kList07b>},
+    {10, S::S, {{14, 2}}, kStrike<kList07a>},
+    {11, S::D, {{1, 1}}, kStrike<kList07b>},
     {12, S::S, {{12, 2}}, kDash07},
     {13, S::S, {{9, 1}}, kRush},
-    {14, S::S, {{16, 1}, {16, 3}}, kPummelTumble},
-    {15, S::S, {{12, 1}}, grappler_moves::kJumpKick<-22>},
-    {16, S::S, {{14, 2}}, grappler_moves::kRisingKick<-22>},
-    {17, S::S, {{11, 3}}, kHurl07},
-    {18, S::S, {{2, 1}, {2, 3}}, kPummelToss},
-    {19, S::D0, {{12, 1}}, grappler_moves::kLowKick},
+    {14, S::S, {{16, 1}, {16, 3}}, kPummelThrow<51, kTumble14, 150, 150>},
+    {15, S::S, {{12, 1}}, kJumpKick<-22>},
+    {16, S::S, {{14, 2}}, kRisingKick<-22>},
+    {17, S::S, {{11, 3}}, kHurl<52, 2, kHurl17, 150, 100>},
+    {18, S::S, {{2, 1}, {2, 3}}, kPummelThrow<53, kTumble18, 100, 190>},
+    {19, S::D0, {{12, 1}}, kLowKick<>},
     later_moves::c_BackWalk,
-    {30, S::None, {}, grappler_moves::kGuard<kList07a>},
-    {31, S::None, {}, grappler_moves::kGuard<kList07b>},
+    {30, S::None, {}, kGuard<kList07a>},
+    {31, S::None, {}, kGuard<kList07b>},
 };
-
-// Motions 5 and 8 as set B, without the steered skip; motion 9 has none.
-constexpr XJumpFollowUp kJump{300, {15, 16, 0}, false, false, false};
 
 constexpr XAttackScript kScript07{
     .iOwnType = 7,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions07,
     .iHitResetFrame = 1,
 };
@@ -232,37 +205,27 @@ constexpr XScriptEvent kLeapSlam[] = {
     {.eWhen = W::Every, .fn = MoveWithJumpX},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 10},
 };
-// 17 grab, hurl
-constexpr XScriptEvent kHurl08[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = R::StepSoundNow, .a = 0},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 56, .b = 0, .iLastFrame = 6},
-    {.iFrame = 7, .fn = G::CrunchHit},
-    {.iFrame = 7, .fn = F::ThrowBy<kSlam14>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 10},
-};
 
 constexpr XMotionRow kMotions08[] = {
-    {10, S::S, {{1, 2}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
-    {11, S::D, {{0, 1}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {10, S::S, {{1, 2}}, kStrike<kList11_12>},
+    {11, S::D, {{0, 1}}, kStrike<kList19>},
     {12, S::S, {{9, 2}, {9, 4}}, kFlurry},
     {13, S::S, {{9, 5}, {9, 7}}, kHopSlam},
     {14, S::S, {{13, 5}}, kLeapSlam},
-    {15, S::S, {{11, 1}}, grappler_moves::kJumpKick<-25>},
-    {16, S::S, {{11, 1}}, grappler_moves::kRisingKick<-25>},
-    {17, S::S, {{13, 6}}, kHurl08},
-    {18, S::S, {{13, 6}}, grappler_moves::kTurnHurlBack},
-    {19, S::D0, {{11, 1}}, grappler_moves::kLowKick},
+    {15, S::S, {{11, 1}}, kJumpKick<-25>},
+    {16, S::S, {{11, 1}}, kRisingKick<-25>},
+    {17, S::S, {{13, 6}}, kCrunchHurl<56, 6, kSlam14, 150, 10>},
+    {18, S::S, {{13, 6}}, kTurnHurlBack},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     later_moves::c_BackWalk,
-    {30, S::None, {}, grappler_moves::kGuard<grappler_moves::kList11_12>},
-    {31, S::None, {}, grappler_moves::kGuard<grappler_moves::kList19>},
+    c_Guard30,
+    c_Guard31,
 };
 
 constexpr XAttackScript kScript08{
     .iOwnType = 8,
     .bGrabOnContact = true,
-    .pJump = &kJump,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions08,
 };
 

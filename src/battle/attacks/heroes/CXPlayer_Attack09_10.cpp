@@ -12,15 +12,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using G = CXGrapplerSteps;
-using H = CXHeroSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
-
+using namespace grappler_moves;
 
 // 10, 11 strikes behind the entry gate.
 
@@ -60,28 +52,25 @@ constexpr XScriptEvent kPummelTumble[] = {
 };
 
 constexpr XMotionRow kMotions09[] = {
-    {10, S::S, {{1, 2}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
-    {11, S::D, {{0, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {10, S::S, {{1, 2}}, kStrike<kList11_12>},
+    {11, S::D, {{0, 2}}, kStrike<kList19>},
     {12, S::D, {{0, 1}, {1, 8}}, kRunStrike},
     {13, S::D, {{0, 2}}, kQuickStrike},
     {14, S::D, {{0, 2}}, kQuickStrike},
-    {15, S::S, {{11, 2}}, grappler_moves::kJumpKick<-25>},
-    {16, S::S, {{11, 2}}, grappler_moves::kRisingKick<-25>},
+    {15, S::S, {{11, 2}}, kJumpKick<-25>},
+    {16, S::S, {{11, 2}}, kRisingKick<-25>},
     {17, S::S, {{13, 4}}, kPummelTumble},
-    {18, S::S, {{13, 6}}, grappler_moves::kTurnHurlBack},
-    {19, S::D0, {{11, 1}}, grappler_moves::kLowKick},
+    {18, S::S, {{13, 6}}, kTurnHurlBack},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     later_moves::c_BackWalk,
-    {30, S::None, {}, grappler_moves::kGuard<grappler_moves::kList11_12>},
-    {31, S::None, {}, grappler_moves::kGuard<grappler_moves::kList19>},
+    c_Guard30,
+    c_Guard31,
 };
-
-// Motions 5 and 8 as set B, without the steered skip; motion 9 has none.
-constexpr XJumpFollowUp kJump09{300, {15, 16, 0}, false, false, false};
 
 constexpr XAttackScript kScript09{
     .iOwnType = 9,
     .bGrabOnContact = true,
-    .pJump = &kJump09,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions09,
 };
 
@@ -188,16 +177,6 @@ constexpr XScriptEvent kAirCatch[] = {
     {.iFrame = 11, .eWhen = W::End, .fn = F::ThrowBy<kCatchThrow>},
     {.eWhen = W::Every, .fn = B::GrabKeep, .a = 200, .b = 50},
 };
-// 17 grab, hurl
-constexpr XScriptEvent kHurl10[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = R::StepSoundNow, .a = 0},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 60, .b = 0, .iLastFrame = 1},
-    {.iFrame = 2, .fn = G::CrunchHit},
-    {.iFrame = 2, .fn = F::ThrowBy<kHurl17>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 150, .b = 150},
-};
 // 18 back flips: backward at 15 a tick, up 60 at frames 1 and 5, down 30 at 3, 4, 6 and 7
 constexpr XScriptEvent kBackFlips[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -227,19 +206,19 @@ constexpr XMotionRow kMotions10[] = {
     {5, S::None, {}, kLanding},
     {8, S::None, {}, kSecondJump10},
     {9, S::None, {}, kSecondJump10},
-    {10, S::S, {{1, 2}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
-    {11, S::D, {{0, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {10, S::S, {{1, 2}}, kStrike<kList11_12>},
+    {11, S::D, {{0, 2}}, kStrike<kList19>},
     {12, S::D, {{0, 1}, {1, 8}}, kLeapStrike},
     {13, S::D, {{0, 1}, {1, 4}}, kJumpStrike},
     {14, S::S, {{0, 1}, {2, 6}}, kAirCatch},
-    {15, S::S, {{11, 1}}, grappler_moves::kJumpKick<-25>},
-    {16, S::S, {{11, 1}}, grappler_moves::kRisingKick<-25>},
-    {17, S::S, {{13, 2}}, kHurl10},
+    {15, S::S, {{11, 1}}, kJumpKick<-25>},
+    {16, S::S, {{11, 1}}, kRisingKick<-25>},
+    {17, S::S, {{13, 2}}, kCrunchHurl<60, 1, kHurl17, 150, 150>},
     {18, S::D0, {{0, 1}}, kBackFlips},
     {19, S::D0, {{11, 3}}, kDashKick},
     later_moves::c_BackWalk,
-    {30, S::None, {}, grappler_moves::kGuard<grappler_moves::kList11_12>},
-    {31, S::None, {}, grappler_moves::kGuard<grappler_moves::kList19>},
+    c_Guard30,
+    c_Guard31,
 };
 
 constexpr XAttackScript kScript10{

@@ -12,30 +12,13 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using F = CXFighterSteps;
-using G = CXGrapplerSteps;
-using H = CXHeroSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
-
-
+using namespace grappler_moves;
 
 // ---- Hero 11 ----
 
 // The knife is not aimed: it climbs toward a target's box instead.
-void Climb(XScriptCtx& c, CXShoot& shot) {
-    shot.SetShootBoxClimbExt(&c.u, 1, 0);
-}
-constexpr XShotRow Knife(float dx, float dy) {
-    return XShotRow{.vOffset = {dx, dy, 0}, .fSpeed = 25, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0,
-                    .iHitRate = 1, .szName = "Hero01_Shoot01", .fMoveLength = 600, .bReleaseFXMove = 1,
-                    .bDeactiveHit = 1, .iAim = 2, .fnAfter = Climb};
-}
-constexpr XShotRow kKnifeHigh = Knife(250, 150);
-constexpr XShotRow kKnifeLow = Knife(200, 80);
+constexpr XShotRow kKnifeHigh = F::LevelShot({250, 150, 0}, "Hero01_Shoot01", -1, 2, F::ClimbToBox);
+constexpr XShotRow kKnifeLow = F::LevelShot({200, 80, 0}, "Hero01_Shoot01", -1, 2, F::ClimbToBox);
 constexpr XFighterThrow kHurl11{.dx = 240, .dy = 220, .iMotion = 36, .vx = 10, .vy = -10};
 
 // 18, first tick: a fresh small hop.
@@ -67,14 +50,6 @@ constexpr XScriptEvent kHopStrike[] = {
     {.iFrame = 9, .eWhen = W::End, .fn = H::HoldClear},
     {.eWhen = W::Every, .fn = R::StepAttackAction},
 };
-// 17 grab, hurl
-constexpr XScriptEvent kHurl[] = {
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
-    {.eWhen = W::Every, .fn = B::GrabStart},
-    {.iFrame = 0, .eWhen = W::Every, .fn = B::Hold, .a = 61, .b = 0, .iLastFrame = 2},
-    {.iFrame = 3, .fn = F::ThrowBy<kHurl11>},
-    {.eWhen = W::Every, .fn = B::GrabKeep, .a = 250, .b = 100},
-};
 // 18 hop forward
 constexpr XScriptEvent kHop[] = {
     {.iFrame = 0, .fn = Hop},
@@ -83,28 +58,25 @@ constexpr XScriptEvent kHop[] = {
 };
 
 constexpr XMotionRow kMotions11[] = {
-    {10, S::S, {{1, 2}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
-    {11, S::D, {{0, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {10, S::S, {{1, 2}}, kStrike<kList11_12>},
+    {11, S::D, {{0, 2}}, kStrike<kList19>},
     {12, S::S, {{18, 2}}, kKnife},
     {13, S::S, {{18, 2}}, kHopStrike},
     {14, S::S, {{18, 2}}, kLowKnife},
-    {15, S::S, {{11, 2}}, grappler_moves::kJumpKick<-25>},
-    {16, S::S, {{11, 2}}, grappler_moves::kRisingKick<-25>},
-    {17, S::S, {{11, 2}}, kHurl},
+    {15, S::S, {{11, 2}}, kJumpKick<-25>},
+    {16, S::S, {{11, 2}}, kRisingKick<-25>},
+    {17, S::S, {{11, 2}}, kHurl<61, 2, kHurl11, 250, 100>},
     {18, S::S, {{11, 3}}, kHop},
-    {19, S::D0, {{11, 1}}, grappler_moves::kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     later_moves::c_BackWalk,
-    {30, S::None, {}, grappler_moves::kGuard<grappler_moves::kList11_12>},
-    {31, S::None, {}, grappler_moves::kGuard<grappler_moves::kList19>},
+    c_Guard30,
+    c_Guard31,
 };
-
-// Motions 5 and 8 as set B, without the steered skip; motion 9 has none.
-constexpr XJumpFollowUp kJump11{300, {15, 16, 0}, false, false, false};
 
 constexpr XAttackScript kScript11{
     .iOwnType = 11,
     .bGrabOnContact = true,
-    .pJump = &kJump11,
+    .pJump = &c_JumpFollowUpC,
     .motions = kMotions11,
 };
 
@@ -118,8 +90,8 @@ constexpr XMotionRow kMotions12[] = {
     {5, S::None, {}, kLanding},
     {8, S::None, {}, kSecondJump12},
     {9, S::None, {}, kSecondJump12},
-    {10, S::S, {{1, 4}}, grappler_moves::kStrike<grappler_moves::kList11_12>},
-    {11, S::D, {{12, 2}}, grappler_moves::kStrike<grappler_moves::kList19>},
+    {10, S::S, {{1, 4}}, kStrike<kList11_12>},
+    {11, S::D, {{12, 2}}, kStrike<kList19>},
     later_moves::c_SpinDash,
 };
 

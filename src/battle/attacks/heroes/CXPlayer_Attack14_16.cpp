@@ -15,10 +15,7 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using H = CXHeroSteps;
-using W = EScriptWhen;
+using namespace hero_rows;
 
 bool IsAny(int m, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), m) != list.end();
@@ -146,13 +143,6 @@ constexpr XScriptEvent kRun128[] = {
     {.iFrame = 3, .fn = Shots, .a = 0, .b = 3, .pShot = kVolley},
 };
 
-// ---- Shared by 14 and 16: the kicks, grab and low kick (hero_rows) ----
-
-using hero_rows::kGrabSlam;
-using hero_rows::kJumpKick;
-using hero_rows::kLowKick;
-using hero_rows::kRisingKick;
-
 // ---- Hero 16 ----
 
 void Dormant(XScriptCtx&, CXShoot& shot) {
@@ -252,24 +242,23 @@ constexpr XScriptEvent kCharge[] = {
     {.iFrame = 17, .fn = nullptr}, // names the loop's last frame
 };
 
-using S = EScriptSetUp;
 constexpr XMotionRow kMotions14[] = {
     {10, S::S, {{1, 1}, {26, 11}}, kStomp},
     {11, S::D, {{1, 1}}, kHop},
     {12, S::S, {{1, 1}}, kRun},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 constexpr XMotionRow kMotions16[] = {
     {10, S::S, {}, kDoubleShot},
     {11, S::D, {{0, 3}}, kMelee},
     {12, S::D, {{0, 2}, {9, 10}}, kCharge},
-    {15, S::S, {{0, 2}}, kJumpKick},
-    {16, S::S, {{0, 2}}, kRisingKick},
+    {15, S::S, {{0, 2}}, kJumpKick<-22>},
+    {16, S::S, {{0, 2}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 
 constexpr XAttackScript kScript14{
@@ -284,10 +273,10 @@ constexpr XMotionRow kMotions128[] = {
     {10, S::S, {{9, 1}, {11, 11}}, kStomp},
     {11, S::D, {{9, 1}}, kHop},
     {12, S::S, {}, kRun128},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
     {17, S::S, {{11, 4}}, kGrabSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 constexpr XAttackScript kScript128{
     .iOwnType = 128,

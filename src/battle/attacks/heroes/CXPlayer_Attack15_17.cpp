@@ -19,13 +19,8 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using B = CXFighterBlocks;
-using E = CXEnemyBlocks;
-using H = CXHeroSteps;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hero_rows;
+using E = CXEnemyBlocks;
 
 // ---- Hero 15 ----
 
@@ -63,11 +58,7 @@ bool Slam(XScriptCtx& c, const XScriptEvent&) {
         B::HitHeldUnit(u, *h);
         h->m_vTransform.x = u.m_vTransform.x + c.s * 110 * sx;
         h->m_vTransform.y = u.m_vTransform.y;
-        h->m_vTransform.z = E::ReleasedDepth(h->m_fGrabDepth);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(36);
-        h->m_iHitMotionPending = 0;
+        B::SetDownHeld(*h, 36);
         h->m_bThrown = 1;
         h->m_bAttackReaction = 1;
         XMotionDamage& d = h->m_XMotionDamage;
@@ -122,10 +113,10 @@ constexpr XMotionRow kMotions15[] = {
     {10, S::S, {{0, 2}}, kPound},
     {11, S::D, {{4, 3}, {8, 15}}, kDash15},
     {12, S::S, {{19, 5}}, kShort15},
-    {15, S::S, {{11, 2}}, kJumpKick},
-    {16, S::S, {{11, 1}}, kRisingKick},
+    {15, S::S, {{11, 2}}, kJumpKick<-22>},
+    {16, S::S, {{11, 1}}, kRisingKick<-22>},
     {18, S::S, {{14, 3}}, kAirSlam},
-    {19, S::D0, {{11, 1}}, kLowKick},
+    {19, S::D0, {{11, 1}}, kLowKick<>},
     {30, S::None, {}, kGuard11},
     {31, S::None, {}, kGuard19},
 };
@@ -306,13 +297,13 @@ constexpr XScriptEvent kShotRain129[] = {
 
 constexpr XMotionRow kMotions17[] = {
     {10, S::S, {{0, 2}}, kStrike},    {11, S::D, {{0, 2}}, kDashHop},  {12, S::D, {{1, 1}}, kMissiles},
-    {13, S::D0, {{1, 4}}, kShotRain}, {15, S::S, {{0, 2}}, kJumpKick}, {16, S::S, {{0, 2}}, kRisingKick},
-    {17, S::S, {{0, 4}}, kGrabSlam},  {19, S::D0, {{0, 2}}, kLowKick},
+    {13, S::D0, {{1, 4}}, kShotRain}, {15, S::S, {{0, 2}}, kJumpKick<-22>}, {16, S::S, {{0, 2}}, kRisingKick<-22>},
+    {17, S::S, {{0, 4}}, kGrabSlam},  {19, S::D0, {{0, 2}}, kLowKick<>},
 };
 constexpr XMotionRow kMotions129[] = {
     {10, S::S, {{0, 5}}, kStrike},    {11, S::D, {}, kDashHop129},      {12, S::D, {}, kMissiles129},
-    {13, S::D0, {}, kShotRain129},    {15, S::S, {{11, 2}}, kJumpKick}, {16, S::S, {{11, 1}}, kRisingKick},
-    {17, S::S, {{11, 4}}, kGrabSlam}, {19, S::D0, {{11, 1}}, kLowKick},
+    {13, S::D0, {}, kShotRain129},    {15, S::S, {{11, 2}}, kJumpKick<-22>}, {16, S::S, {{11, 1}}, kRisingKick<-22>},
+    {17, S::S, {{11, 4}}, kGrabSlam}, {19, S::D0, {{11, 1}}, kLowKick<>},
 };
 constexpr XAttackScript kScript17{
     .iOwnType = 17,

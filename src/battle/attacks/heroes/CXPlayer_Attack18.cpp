@@ -72,26 +72,8 @@ constexpr XShotRow kV18{
     .fnAfter = VolleyDrift,
 };
 
-constexpr XFxRow kE18{
-    .iMotion = 26,
-    .vOffset = {60, 135, 0},
-    .fScale = 0.9f,
-    .bFrameHold = 1,
-    .bMotionEnd = 0,
-    .szName = "Enemy21_Boom02",
-    .bAttack = 1,
-    .fnCustom = H::DebrisDrift,
-};
-constexpr XFxRow kB18{
-    .iMotion = 26,
-    .vOffset = {30, 145, -0.1f},
-    .fScale = 0.9f,
-    .bFrameHold = 1,
-    .bMotionEnd = 0,
-    .szName = "Enemy21_Boom02",
-    .bAttack = 1,
-    .fnCustom = H::DebrisFlat,
-};
+constexpr XFxRow kE18 = H::DebrisRow({60, 135, 0}, 0.9f, true);
+constexpr XFxRow kB18 = H::DebrisRow({30, 145, -0.1f}, 0.9f, false);
 
 constexpr XHeroLoop kLoop{.iFirst = 4, .iLast = 8, .iCount = 4, .iSound = 44, .bNeedNoNext = true, .bNoteStart = true};
 

@@ -43,26 +43,8 @@ constexpr XShotRow kH22{
     .fnAfter = HeavyAim,
 };
 
-constexpr XFxRow kD22{
-    .iMotion = 26,
-    .vOffset = {40, 145, 0},
-    .fScale = 0.7f,
-    .bFrameHold = 1,
-    .bMotionEnd = 0,
-    .szName = "Enemy21_Boom02",
-    .bAttack = 1,
-    .fnCustom = H::DebrisFlat,
-};
-constexpr XFxRow kB22{
-    .iMotion = 26,
-    .vOffset = {35, 140, -0.1f},
-    .fScale = 0.7f,
-    .bFrameHold = 1,
-    .bMotionEnd = 0,
-    .szName = "Enemy21_Boom02",
-    .bAttack = 1,
-    .fnCustom = H::DebrisFlat,
-};
+constexpr XFxRow kD22 = H::DebrisRow({40, 145, 0}, 0.7f, false);
+constexpr XFxRow kB22 = H::DebrisRow({35, 140, -0.1f}, 0.7f, false);
 
 // 10 heavy shot
 constexpr XScriptEvent kHeavy[] = {

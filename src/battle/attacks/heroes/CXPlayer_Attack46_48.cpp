@@ -19,12 +19,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // The hover heroes' shots hold the hero's full hit points, pass through what they hit and touch no tiles.
@@ -134,21 +128,14 @@ constexpr XScriptEvent kSkySlam46[] = {
     {.iFrame = 28, .fn = V::RiseBy<kRise46>},
 };
 
-constexpr XMotionRow kMotions46[] = {
-    Idle(1, kStandHoverOnly),
-    Idle(2, kStandHoverOnly),
-    Idle(3, kStandHoverOnly),
+constexpr XMotionRow kRows46[] = {
     {10, S::S, {{31, 9}, {31, 13}}, kVolley46},
     {11, S::D0, {{36, 1}, {38, 8}}, kSkySlam46},
     Idle(28, kBackWalkHoverOnly),
 };
+constexpr auto kMotions46 = Motions(kStandHoverOnly, kStandHoverOnly, kRows46);
 
-constexpr XAttackScript kScript46{
-    .iOwnType = 46,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions46,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript46 = later_moves::Script(46, kMotions46);
 
 // ---- Hero 47 ----
 
@@ -234,22 +221,15 @@ constexpr XScriptEvent kWaveBlast47[] = {
     {.iFrame = 17, .fn = R::StepFx, .pFx = &kFarBlast},
 };
 
-constexpr XMotionRow kMotions47[] = {
-    Idle(1, kIdleClear),
-    Idle(2, kPacedWalk),
-    Idle(3, kPacedWalk),
+constexpr XMotionRow kRows47[] = {
     {10, S::S, {{10, 3}, {11, 8}}, kDash47},
     {11, S::D0, {{21, 17}}, kWaveBlast47},
     later_moves::c_SpinDash,
     Idle(28, kBackWalkClear),
 };
+constexpr auto kMotions47 = Motions(kIdleClear, kPacedWalk, kRows47);
 
-constexpr XAttackScript kScript47{
-    .iOwnType = 47,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions47,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript47 = later_moves::Script(47, kMotions47);
 
 // ---- Hero 48 ----
 
@@ -357,22 +337,15 @@ constexpr XScriptEvent kSlam48[] = {
     {.iFrame = 34, .fn = V::RiseBy<kRise48>},
 };
 
-constexpr XMotionRow kMotions48[] = {
-    Idle(1, kStandHoverOnly),
-    Idle(2, kStandHoverOnly),
-    Idle(3, kStandHoverOnly),
+constexpr XMotionRow kRows48[] = {
     {10, S::S, {{37, 2}}, kShots48},
     {11, S::D0, {{16, 11}, {24, 14}}, kSlam48},
     later_moves::c_SpinDash,
     Idle(28, kBackWalkHoverOnly),
 };
+constexpr auto kMotions48 = Motions(kStandHoverOnly, kStandHoverOnly, kRows48);
 
-constexpr XAttackScript kScript48{
-    .iOwnType = 48,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions48,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript48 = later_moves::Script(48, kMotions48);
 
 } // namespace
 

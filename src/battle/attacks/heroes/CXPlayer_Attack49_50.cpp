@@ -14,12 +14,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // ---- Hero 49 ----
@@ -64,23 +58,15 @@ constexpr XScriptEvent kStrike49b[] = {
     kDistanceClear,
 };
 
-constexpr XMotionRow kMotions49[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows49[] = {
     {10, S::S, {{18, 5}}, kStrike49},
     {11, S::D0, {{22, 7}, {59, 11}}, kFlicker49},
     {12, S::D0, {{51, 3}, {22, 6}}, kStrike49b},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions49 = Motions(kStandHover, kStandHover, kRows49);
 
-constexpr XAttackScript kScript49{
-    .iOwnType = 49,
-    .bClipClear = true,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions49,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript49 = later_moves::Script(49, kMotions49, true);
 
 // ---- Hero 50 ----
 
@@ -180,22 +166,15 @@ constexpr XScriptEvent kCarrySlam50[] = {
     {.iFrame = 23, .fn = V::RiseBy<kRise50>},
 };
 
-constexpr XMotionRow kMotions50[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows50[] = {
     {10, S::S, {{36, 8}, {19, 11}}, kLongShot50},
     {11, S::D0, {{36, 9}, {19, 11}}, kDrop50Events},
     {12, S::D0, {{8, 5}, {11, 7}}, kCarrySlam50},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions50 = Motions(kStandHover, kStandHover, kRows50);
 
-constexpr XAttackScript kScript50{
-    .iOwnType = 50,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions50,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript50 = later_moves::Script(50, kMotions50);
 
 } // namespace
 

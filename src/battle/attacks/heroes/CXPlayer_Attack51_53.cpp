@@ -17,12 +17,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // ---- Hero 51 ----
@@ -104,23 +98,15 @@ constexpr XScriptEvent kDoubleDrop51[] = {
     {.iFrame = 55, .fn = V::RiseBy<kRise51>},
 };
 
-constexpr XMotionRow kMotions51[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows51[] = {
     {10, S::S, {{37, 4}, {38, 8}}, kStrike51},
     {11, S::D0, {}, kSink51},
     {12, S::D0, {{27, 5}, {37, 18}}, kDoubleDrop51},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions51 = Motions(kStandHover, kStandHover, kRows51);
 
-constexpr XAttackScript kScript51{
-    .iOwnType = 51,
-    .bClipClear = true,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions51,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript51 = later_moves::Script(51, kMotions51, true);
 
 // ---- Hero 52 ----
 
@@ -159,23 +145,15 @@ constexpr XScriptEvent kImages52[] = {
     {.iFrame = 12, .fn = Scatter52, .iLastFrame = 21},
 };
 
-constexpr XMotionRow kMotions52[] = {
-    Idle(1, kIdleClear),
-    Idle(2, kIdleClear),
-    Idle(3, kIdleClear),
+constexpr XMotionRow kRows52[] = {
     {10, S::S, {{1, 5}, {25, 10}}, {}},
     {11, S::D0, {{28, 5}, {4, 11}}, kImages52},
     later_moves::c_SpinDash,
     Idle(28, kBackWalkClear),
 };
+constexpr auto kMotions52 = Motions(kIdleClear, kIdleClear, kRows52);
 
-constexpr XAttackScript kScript52{
-    .iOwnType = 52,
-    .bClipClear = true,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions52,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript52 = later_moves::Script(52, kMotions52, true);
 
 // ---- Hero 53 ----
 
@@ -305,22 +283,15 @@ constexpr XScriptEvent kSpikes53[] = {
     {.iFrame = 15, .fn = GroundBlast53},
 };
 
-constexpr XMotionRow kMotions53[] = {
-    Idle(1, kIdleClear),
-    Idle(2, kPacedWalk),
-    Idle(3, kPacedWalk),
+constexpr XMotionRow kRows53[] = {
     {10, S::S, {{1, 6}, {11, 12}}, kStrike53},
     {11, S::D0, {{21, 2}}, kSpikes53},
     later_moves::c_SpinDash,
     Idle(28, kBackWalkClear),
 };
+constexpr auto kMotions53 = Motions(kIdleClear, kPacedWalk, kRows53);
 
-constexpr XAttackScript kScript53{
-    .iOwnType = 53,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions53,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript53 = later_moves::Script(53, kMotions53);
 
 } // namespace
 

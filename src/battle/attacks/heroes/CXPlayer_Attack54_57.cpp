@@ -9,11 +9,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // ---- Hero 54 ----
@@ -45,21 +40,14 @@ constexpr XScriptEvent kShot54[] = {
 };
 constexpr XScriptEvent kShot54b[] = {{.iFrame = 9, .fn = R::StepShot, .pShot = &kS2}};
 
-constexpr XMotionRow kMotions54[] = {
-    Idle(1, kIdle54),
-    Idle(2, kIdle54),
-    Idle(3, kIdle54),
+constexpr XMotionRow kRows54[] = {
     {10, S::S, {{1, 4}}, kShot54},
     {11, S::D0, {{59, 5}, {58, 9}}, kShot54b},
     later_moves::c_SpinDash,
 };
+constexpr auto kMotions54 = Motions(kIdle54, kIdle54, kRows54);
 
-constexpr XAttackScript kScript54{
-    .iOwnType = 54,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions54,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript54 = later_moves::Script(54, kMotions54);
 
 // ---- Hero 57 ----
 
@@ -87,22 +75,15 @@ constexpr XScriptEvent kBlasts57[] = {
     {.iFrame = 14, .fn = Blast57<1010, kFar57>},
 };
 
-constexpr XMotionRow kMotions57[] = {
-    Idle(1, kIdleClear),
-    Idle(2, kPacedWalk),
-    Idle(3, kPacedWalk),
+constexpr XMotionRow kRows57[] = {
     {10, S::S, {{21, 5}, {21, 9}}, kLunge57},
     {11, S::D0, {{63, 0}, {10, 5}}, kBlasts57},
     later_moves::c_SpinDash,
     Idle(28, kBackWalkClear),
 };
+constexpr auto kMotions57 = Motions(kIdleClear, kPacedWalk, kRows57);
 
-constexpr XAttackScript kScript57{
-    .iOwnType = 57,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions57,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript57 = later_moves::Script(57, kMotions57);
 
 } // namespace
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // r(n): a fresh rand() as a float, modulo n; R(n): a fresh rand() modulo n.
@@ -137,22 +131,15 @@ constexpr XScriptEvent kPound55[] = {
     {.iFrame = 41, .fn = V::RiseBy<kLift>},
 };
 
-constexpr XMotionRow kMotions55[] = {
-    Idle(1, kStand55),
-    Idle(2, kStand55),
-    Idle(3, kStand55),
+constexpr XMotionRow kRows55[] = {
     {10, S::S, {{4, 9}}, {}},
     {11, S::D0, {{36, 9}, {29, 11}}, kStrike55},
     {12, S::D0, {{11, 2}, {18, 9}}, kPound55},
     Idle(28, kBackWalk55),
 };
+constexpr auto kMotions55 = Motions(kStand55, kStand55, kRows55);
 
-constexpr XAttackScript kScript55{
-    .iOwnType = 55,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions55,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript55 = later_moves::Script(55, kMotions55);
 
 // ---- Hero 61 ----
 
@@ -193,21 +180,14 @@ constexpr XScriptEvent kLongSpray61[] = {
     {.iFrame = 13, .eWhen = W::Every, .fn = Spray<kD2>},
 };
 
-constexpr XMotionRow kMotions61[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows61[] = {
     {10, S::S, {{16, 3}, {21, 4}}, kSpray61},
     {11, S::D0, {{16, 2}}, kLongSpray61},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions61 = Motions(kStandHover, kStandHover, kRows61);
 
-constexpr XAttackScript kScript61{
-    .iOwnType = 61,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions61,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript61 = later_moves::Script(61, kMotions61);
 
 // ---- Hero 62 ----
 
@@ -218,21 +198,14 @@ constexpr XScriptEvent kStrike62[] = {
     {.iFrame = 31, .fn = V::RiseBy<kLift>},
 };
 
-constexpr XMotionRow kMotions62[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows62[] = {
     {10, S::S, {{24, 4}, {19, 10}}, kSpray62},
     {11, S::D0, {{31, 8}, {59, 18}}, kStrike62},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions62 = Motions(kStandHover, kStandHover, kRows62);
 
-constexpr XAttackScript kScript62{
-    .iOwnType = 62,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions62,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript62 = later_moves::Script(62, kMotions62);
 
 } // namespace
 

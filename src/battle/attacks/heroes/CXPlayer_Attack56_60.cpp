@@ -15,12 +15,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 void NoShotHits(XScriptCtx&, CXShoot& shot) {
@@ -73,11 +67,7 @@ bool SlamDown60(XScriptCtx& c, const XScriptEvent&) {
     const float sx = u.m_vScale.x;
     if (CXPlayer* h = CXFighterBlocks::GetHeldUnit(u)) {
         h->m_vTransform = u.m_vTransform + PVRTVec3(150 * c.s * sx, -150 * sx, 0);
-        h->m_vTransform.z = std::clamp(h->m_fGrabDepth, 550.0f, 700.0f);
-        h->m_fGrabDepth = 0;
-        h->m_bAnimation = 1;
-        h->SetMotion(36);
-        h->m_iHitMotionPending = 0;
+        CXFighterBlocks::SetDownHeld(*h, 36);
         h->m_bThrown = 1;
         XMotionDamage& d = h->m_XMotionDamage;
         d.Reset();
@@ -128,22 +118,14 @@ constexpr XScriptEvent kShot56[] = {
 };
 constexpr XScriptEvent kSwing[] = {kKeepDistanceClear, kDistanceClear};
 
-constexpr XMotionRow kMotions56[] = {
-    Idle(1, kIdle56),
-    Idle(2, kIdle56),
-    Idle(3, kIdle56),
+constexpr XMotionRow kRows56[] = {
     {10, S::S, {{1, 4}}, kShot56},
     {11, S::D0, {{59, 5}, {58, 9}}, kSwing},
     {12, S::D0, {{8, 5}, {11, 7}}, kCarrySlam56},
 };
+constexpr auto kMotions56 = Motions(kIdle56, kIdle56, kRows56);
 
-constexpr XAttackScript kScript56{
-    .iOwnType = 56,
-    .bClipClear = true,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions56,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript56 = later_moves::Script(56, kMotions56, true);
 
 // ---- Hero 60 ----
 
@@ -184,24 +166,16 @@ constexpr XScriptEvent kRollShots60[] = {
     {.iFrame = 14, .fn = R::StepShot, .pShot = &kH60Roll[2]},
 };
 
-constexpr XMotionRow kMotions60[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows60[] = {
     {10, S::S, {{19, 10}, {19, 14}}, kShots60},
     {11, S::D0, {{22, 5}, {22, 7}}, kLowSwing60},
     {12, S::D0, {{8, 5}, {11, 7}}, kCarrySlam60},
     {13, S::S, {}, kRollShots60},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions60 = Motions(kStandHover, kStandHover, kRows60);
 
-constexpr XAttackScript kScript60{
-    .iOwnType = 60,
-    .bClipClear = true,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions60,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript60 = later_moves::Script(60, kMotions60, true);
 
 } // namespace
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-using R = CXAttackRunner;
-using H = CXHeroSteps;
-using V = CXHoverSteps;
-using M = CXLaterHeroMoves;
-using W = EScriptWhen;
-using S = EScriptSetUp;
 using namespace hover_rows;
 
 // Asleep where it was made until its tick, then woken in place.
@@ -130,22 +124,15 @@ constexpr XScriptEvent kRowEvents[] = {
     {.iFrame = 7, .fn = Row},
 };
 
-constexpr XMotionRow kMotions59[] = {
-    Idle(1, kStandHover),
-    Idle(2, kStandHover),
-    Idle(3, kStandHover),
+constexpr XMotionRow kRows59[] = {
     {10, S::S, {{4, 4}, {18, 10}}, kTwin},
     {11, S::D0, {{36, 3}, {21, 7}}, kTrioEvents},
     {12, S::D0, {{4, 1}}, kRowEvents},
     Idle(28, kBackWalkHover),
 };
+constexpr auto kMotions59 = Motions(kStandHover, kStandHover, kRows59);
 
-constexpr XAttackScript kScript59{
-    .iOwnType = 59,
-    .pJump = &c_JumpFollowUpB,
-    .motions = kMotions59,
-    .shared = later_moves::c_Rows,
-};
+constexpr XAttackScript kScript59 = later_moves::Script(59, kMotions59);
 
 } // namespace
 
