@@ -783,6 +783,12 @@ def classify(unit, stack):
                     return "w"
                 if op == ",":
                     return None
+                # An array member offset by a count (`table + k` handed to a copy) writes as the array does.
+                if op in ("+", "-") and strip_ref(member_type).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) \
+                        and mutable_pointer(parent.type):
+                    node, cur = parent, parent.type
+                    i -= 1
+                    continue
             return "r"
         if k == K.COMPOUND_ASSIGNMENT_OPERATOR:
             kids = list(parent.get_children())

@@ -18,6 +18,7 @@ RECORD_H = """
     struct Score { int iGold; int iGems; };
     struct Header { int nAlign; int nCount; };
     template <class T> struct Holder { T* m_pRecord = nullptr; int m_iHeld = 0; };
+    struct Rows { int iRow[8]; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -47,6 +48,7 @@ GAME_CPP = """
     template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
     static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
     static void Bump(int& word) { word = 7; }
+    static void Fill(int* to, int n) { for (int k = 0; k < n; ++k) to[k] = k; }
     template <class T> void Make(Holder<T>*& h) { h = new Holder<T>(); h->m_pRecord = new T(); }
     const int Game::c_iTable[2] = {4, 5};
     int Game::Total() const {
@@ -69,10 +71,12 @@ GAME_CPP = """
         LoadHeader(bytes, h);
         Holder<Score>* held = nullptr;
         Make(held);
+        Rows rows;
+        Fill(rows.iRow + 4, 4);
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld;
+        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
     }
 """
 
@@ -151,8 +155,9 @@ class WordCheckFixture(unittest.TestCase):
         _, out, _ = self.run_check()
         # m_iReadByNothing is read only in a function nothing in the game calls
         # a header record filled by a byte copy through two calls; a table of constants; a class
-        # template's member written through a pointer inside a function template
-        for member in ("Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # template's member written through a pointer inside a function template; an array member
+        # written from an offset into it
+        for member in ("Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
