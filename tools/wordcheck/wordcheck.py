@@ -128,6 +128,27 @@ def specialized_template(c):
 _overloads = None
 
 
+def dependent_member(c):
+    """The field that `p->member` names inside a template, where the object's type still waits for its
+    arguments and libclang leaves the reference open: looked up by name in the class template."""
+    kids = list(c.get_children())
+    if not kids:
+        return None
+    t = kids[0].type
+    if t.kind == ci.TypeKind.POINTER:
+        t = t.get_pointee()
+    d = t.get_declaration()
+    if d is None or d.kind not in RECORD_KINDS:
+        return None
+    tokens = [tok.spelling for tok in c.get_tokens()]
+    if len(tokens) < 2 or tokens[-2] != "->":
+        return None
+    for f in d.get_children():
+        if f.kind == K.FIELD_DECL and f.spelling == tokens[-1]:
+            return f
+    return None
+
+
 def overloaded_decls(c):
     global _overloads
     if _overloads is None:
@@ -312,6 +333,8 @@ class Unit:
         try:
             if kind == K.MEMBER_REF_EXPR or kind == K.DECL_REF_EXPR:
                 d = c.referenced
+                if d is None and kind == K.MEMBER_REF_EXPR:
+                    d = dependent_member(c)
                 if d is not None:
                     dk = d.kind
                     if dk == K.FIELD_DECL or dk == K.VAR_DECL:
@@ -760,6 +783,12 @@ def classify(unit, stack):
                     return "w"
                 if op == ",":
                     return None
+                # An array member offset by a count (`table + k` handed to a copy) writes as the array does.
+                if op in ("+", "-") and strip_ref(member_type).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) \
+                        and mutable_pointer(parent.type):
+                    node, cur = parent, parent.type
+                    i -= 1
+                    continue
             return "r"
         if k == K.COMPOUND_ASSIGNMENT_OPERATOR:
             kids = list(parent.get_children())

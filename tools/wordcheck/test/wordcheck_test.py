@@ -17,6 +17,8 @@ RECORD_H = """
     #pragma once
     struct Score { int iGold; int iGems; };
     struct Header { int nAlign; int nCount; };
+    template <class T> struct Holder { T* m_pRecord = nullptr; int m_iHeld = 0; };
+    struct Rows { int iRow[8]; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -46,6 +48,8 @@ GAME_CPP = """
     template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
     static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
     static void Bump(int& word) { word = 7; }
+    static void Fill(int* to, int n) { for (int k = 0; k < n; ++k) to[k] = k; }
+    template <class T> void Make(Holder<T>*& h) { h = new Holder<T>(); h->m_pRecord = new T(); }
     const int Game::c_iTable[2] = {4, 5};
     int Game::Total() const {
         return m_iSpeed + m_iTestOnly + m_iByRef + m_iTicks + m_iSum + m_iOnlyInTest + m_iDormant + m_iReset +
@@ -65,10 +69,14 @@ GAME_CPP = """
         const unsigned char bytes[8] = {};
         Header h;
         LoadHeader(bytes, h);
+        Holder<Score>* held = nullptr;
+        Make(held);
+        Rows rows;
+        Fill(rows.iRow + 4, 4);
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return g.Total() + h.nAlign + h.nCount;
+        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
     }
 """
 
@@ -137,23 +145,25 @@ class WordCheckFixture(unittest.TestCase):
         self.assertEqual(rc, 1, out)
         found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
-        # setter only the test calls
+        # setter only the test calls; a class template's member never written
         self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
-                                 "Game::m_iTestOnly"], out)
+                                 "Game::m_iTestOnly", "Holder::m_iHeld"], out)
         self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
     def test_product_writes_are_not_findings(self):
         _, out, _ = self.run_check()
         # m_iReadByNothing is read only in a function nothing in the game calls
-        # a header record filled by a byte copy through two calls; a table of constants
-        for member in ("m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # a header record filled by a byte copy through two calls; a table of constants; a class
+        # template's member written through a pointer inside a function template; an array member
+        # written from an offset into it
+        for member in ("Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
@@ -161,7 +171,7 @@ class WordCheckFixture(unittest.TestCase):
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
         self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 3, out)
+        self.assertEqual(len(self.finding_lines(out)), 4, out)
         # an entry that is no longer a finding fails
         rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
         self.assertEqual(rc, 1, out)

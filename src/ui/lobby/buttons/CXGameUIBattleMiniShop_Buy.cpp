@@ -112,6 +112,17 @@ void Offer(int action, const std::string& text) {
 
 bool IsTutorialProgress(int64_t p) { return p == 1 || p == 2 || p == 5 || p == 6; }
 
+// A page of a unit not owned yet: the disappearing notice 35.
+void NotOwnedNotice() {
+    auto* p = new CXGameUIPopUp();
+    p->SetDisappear(minishop::Text(3, 0), 1);
+    p->m_iID = 35;
+    if (CXRenderBattleUI* host = CXSystems::GetBattleUI())
+        host->OBM_SendAddObjMsg(p);
+    else
+        delete p;
+}
+
 void BuyHero(XBuy& x) {
     Button& b = x.b;
     if (b.m_bUnlocked == 0) return;
@@ -152,13 +163,7 @@ void BuyHero(XBuy& x) {
     int64_t U = row ? Button::GetLevelUpHeroCost(Button::c_XGameBuyUnitCost, 0, X, L) : 10;
 
     if (!owned && page != 0) {
-        auto* p = new CXGameUIPopUp();
-        p->SetDisappear(minishop::Text(3, 0), 1);
-        p->m_iID = 35;
-        if (CXRenderBattleUI* host = CXSystems::GetBattleUI())
-            host->OBM_SendAddObjMsg(p);
-        else
-            delete p;
+        NotOwnedNotice();
         return;
     }
     if (page == 0 && L >= C - 1) {
@@ -318,13 +323,7 @@ void BuyUnit(XBuy& x, int f) {
     if (r->bOpen == 0) {
         // No cap is supplied for the main page: buying and the main level stay as saved.
         if (x.page == 0) return;
-        auto* p = new CXGameUIPopUp();
-        p->SetDisappear(minishop::Text(3, 0), 1);
-        p->m_iID = 35;
-        if (CXRenderBattleUI* host = CXSystems::GetBattleUI())
-            host->OBM_SendAddObjMsg(p);
-        else
-            delete p;
+        NotOwnedNotice();
         return;
     }
     if (x.page >= 1 && x.page <= 3) {

@@ -160,7 +160,7 @@ void CXGameUIBattleMiniShop::DrawSelectedDeck() {
     const bool selected = m_iPlayerID >= 45 && EntryOfUnit(m_iPlayerID) == scene->m_iSelectedID &&
                           (!newDeck || scene->m_iMiniShopUnitTab == (family ? m_iPlayerID / 10000 : 0));
     const bool front = m_iNewDeck == 0;
-    if (selected && m_bEnable) {
+    if (selected && m_bOpen) {
         const bool cues = family ? scene->m_iNewDeckCue01 < 0 : scene->m_iNewDeckCue01 < 0 && scene->m_iNewDeckCue02 < 0;
         if (front || newDeck || cues) {
             XRenderDESC d = FreshDesc(11, 0);

@@ -59,9 +59,14 @@ int Page(const XPowerUpCell& cell) {
 bool JumpToTools(Button& b, CXGameUIScene& s) {
     const int capacity = CXGameUIStage::GetBaseMineralPlayers();
     if (b.m_fSortValue == 0 || static_cast<float>(capacity) >= b.m_fSortValue) return false;
+    // The labs open on the capacity tool and, when they close, hand back to this hero's further page.
+    s.m_iMiniShopKeptSelectID = b.m_iID;
+    s.m_iMiniShopKeptScreen = s.m_iMiniShopScreen;
     s.SetMiniShopSelectID(4, c_iToolJump);
     s.m_iSelectedID = c_iToolJump;
     s.m_iMiniShopScreen = 0;
+    s.m_bOpenLabs = 1;
+    s.m_iMainMenuLabsReturn = 1;
     lobby_window::ReleaseTouches();
     Sound(103);
     Toast(minishop::Text(3, 20) + "\n\n" + minishop::Text(4, 18) + ": " + CXSystemFilesText::GetComma(capacity));

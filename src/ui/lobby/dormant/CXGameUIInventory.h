@@ -3,24 +3,18 @@
 
 #include "render/PVRTVec.h"
 #include "render/XRenderDESC.h"
+#include "ui/lobby/dormant/CXDormantListEntry.h"
 
 #include <string>
 
 struct VXSPRITE;
 
-class CXGameUIInventory {
+class CXGameUIInventory : public CXDormantListEntry {
 public:
     static constexpr int c_iNameBytes = 128;
 
     CXGameUIInventory();
-    virtual ~CXGameUIInventory() = default;
-    void Initialize() {}
-    void OnTransform() {}
-    void OnMove() {}
     void OnDeactive() {}
-    void OnDraw() {}
-    void OnRender2D() { ++m_iFrame; }
-    int IsDeactive() const { return m_iState == 3 ? 1 : 0; }
 
     // The bank's sprite of that id, kept and answered.
     VXSPRITE* Create2D(int id);
@@ -38,7 +32,5 @@ public:
     VXSPRITE* m_pSprite = nullptr;
     XRenderDESC m_XRenderDESC; // zero-filled, alpha too
     char m_szName[c_iNameBytes] = {};
-    int m_iFrame = 0;
     int m_bMaskHidden = 1;
-    int m_iState = 0;
 };

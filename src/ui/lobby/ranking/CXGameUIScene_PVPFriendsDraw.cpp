@@ -147,7 +147,6 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
 
     // Rows, over a copy: replies between frames do not disturb the walk.
     XRowScroll& scroll = Scroll(*this);
-    XListScrollMotion& motion = Motion(*this);
     XListDrag& drag = Drag(*this);
     const std::string own = OwnUserID();
     std::list<CXGameUIGameServer*>* tabList = TabList(*this);
@@ -253,18 +252,8 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
     }
     CXSurface::OnEndClip(c_vListClip);
 
-    if (AreListsEmpty({1})) {
-        const CXGameUIGameServer* target = m_bPVPFriendsFocusFound ? m_pPVPFriendsFocus : open >= 2 ? mine : nullptr;
-        if (target) {
-            if (drag.iCentre <= 4) {
-                scroll.fY = CentreOffset(target->m_iRank, true);
-                drag.iCentre = 5;
-            }
-            ++drag.iCentre;
-        }
-    }
-    motion.fRows = static_cast<float>(i);
-    motion.fAnyRow = anyDrawn ? 1.0f : 0.0f;
+    const CXGameUIGameServer* target = m_bPVPFriendsFocusFound ? m_pPVPFriendsFocus : open >= 2 ? mine : nullptr;
+    EndRows(*this, AreListsEmpty({1}) ? target : nullptr, true, i, anyDrawn);
     if (open == c_iReadyTimeout && drag.iCentre <= 4) drag.iCentre = 5;
 
     if (!IsEnabled(*this)) {

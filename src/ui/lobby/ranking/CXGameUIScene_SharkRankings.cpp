@@ -200,7 +200,6 @@ void CXGameUIScene::OnDrawUISharkRankings() {
         return;
     }
     XRowScroll& scroll = Scroll(*this);
-    XListScrollMotion& motion = Motion(*this);
     XListDrag& drag = Drag(*this);
     const bool nationScope = scene_records::OptionsExtWord(OFS_OPTIONSEXT_RANKING_SCOPE) == 1;
     const int64_t myNation = scene_records::OptionsExtWord(OFS_OPTIONSEXT_NATION);
@@ -266,15 +265,7 @@ void CXGameUIScene::OnDrawUISharkRankings() {
     }
     CXSurface::OnEndClip(c_vListClip);
 
-    if (AreListsEmpty({c_iSharkDownloads}) && open > 1 && mine) {
-        if (drag.iCentre <= 4) {
-            scroll.fY = CentreOffset(mine->m_iRank, false);
-            drag.iCentre = 5;
-        }
-        ++drag.iCentre;
-    }
-    motion.fRows = static_cast<float>(i);
-    motion.fAnyRow = anyDrawn ? 1.0f : 0.0f;
+    EndRows(*this, AreListsEmpty({c_iSharkDownloads}) && open > 1 ? mine : nullptr, false, i, anyDrawn);
 
     CEditBox* box = NameBox();
     if (box && box->IsVisible()) {

@@ -148,6 +148,20 @@ float CentreOffset(int rank, bool lift) {
     return lift && rank >= 7 ? y - 15 : y;
 }
 
+void EndRows(CXGameUIScene& scene, const CXGameUIGameServer* target, bool lift, int rows, bool anyDrawn) {
+    XListDrag& drag = Drag(scene);
+    if (target) {
+        if (drag.iCentre <= 4) {
+            Scroll(scene).fY = CentreOffset(target->m_iRank, lift);
+            drag.iCentre = 5;
+        }
+        ++drag.iCentre;
+    }
+    XListScrollMotion& motion = Motion(scene);
+    motion.fRows = static_cast<float>(rows);
+    motion.fAnyRow = anyDrawn ? 1.0f : 0.0f;
+}
+
 bool TouchedElement(CXGameUIScene& scene, int phase, int motion, int frame, PVRTVec3 scale, PVRTVec3 pos) {
     VXSPRITE* sheet = scene.m_pXSpriteUI[c_iWindowSheet];
     const CXMouse* mouse = CXSystems::GetMouse();

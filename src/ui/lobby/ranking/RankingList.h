@@ -69,6 +69,9 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
 
 // The offset that shows row r (the server's rank) in the list's fifth place, lifted 15 more from rank 7.
 float CentreOffset(int rank, bool lift);
+// The end of a board's row draw: while the list is still to be centred, target (when given) is brought
+// to the fifth place once and the count goes on; then the drawn rows are recorded for the scroll.
+void EndRows(CXGameUIScene& scene, const CXGameUIGameServer* target, bool lift, int rows, bool anyDrawn);
 
 // A touch of `phase` inside the box of (motion, frame) of the window sheet at scale, moved to pos.
 bool TouchedElement(CXGameUIScene& scene, int phase, int motion, int frame, PVRTVec3 scale, PVRTVec3 pos);

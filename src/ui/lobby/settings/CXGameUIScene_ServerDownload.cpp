@@ -79,20 +79,11 @@ void CXGameUIScene::OnMoveGameServerDownload() {
     if (m_iGameServerDownload == 0) return;
     VXSPRITE* sheet = m_pXSpriteUI[c_iSheet];
     const PVRTVec3 c = Centre();
-    bool close = Button(m_XWindowButton[c_iCloseRecord], sheet, 1, 0, PVRTVec3(1, 1, 1), c) || BackKey();
-    if (m_bGameServerDownloadClose) {
-        m_bGameServerDownloadClose = 0;
-        close = true;
-    }
-    if (close) {
-        CXMusic::OnPlayWave(100, -1, 0, -1.0f);
-        m_iGameServerDownload = 0;
-        cloud_window::ClearStatus(c_iDownload);
-        cloud_window::ClearStatus(c_iDownload02);
+    const bool clicked = Button(m_XWindowButton[c_iCloseRecord], sheet, 1, 0, PVRTVec3(1, 1, 1), c) || BackKey();
+    if (cloud_window::IsCloseAsked(clicked, m_bGameServerDownloadClose)) {
         HideBox();
         cloud_window::RemoveIDBox();
-        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(c_iTextTable);
-        FreeSheets(*this, {c_iSheet});
+        cloud_window::Close(*this, m_iGameServerDownload, c_iDownload, c_iDownload02, c_iTextTable, c_iSheet);
         return;
     }
     if (Waiting()) return;

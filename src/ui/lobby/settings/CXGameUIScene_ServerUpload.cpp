@@ -65,18 +65,9 @@ void FinishGuide(CXGameUIScene& s) {
 void CXGameUIScene::OnMoveGameServerUpload() {
     if (m_iGameServerUpload == 0) return;
     VXSPRITE* sheet = m_pXSpriteUI[c_iSheet];
-    bool close = Button(m_XWindowButton[c_iCloseRecord], sheet, 0, 0, PVRTVec3(1, 1, 1), Centre()) || BackKey();
-    if (m_bGameServerUploadClose) {
-        m_bGameServerUploadClose = 0;
-        close = true;
-    }
-    if (close) {
-        CXMusic::OnPlayWave(100, -1, 0, -1.0f);
-        m_iGameServerUpload = 0;
-        cloud_window::ClearStatus(c_iUpload);
-        cloud_window::ClearStatus(c_iUpload02);
-        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(c_iTextTable);
-        FreeSheets(*this, {c_iSheet});
+    const bool clicked = Button(m_XWindowButton[c_iCloseRecord], sheet, 0, 0, PVRTVec3(1, 1, 1), Centre()) || BackKey();
+    if (cloud_window::IsCloseAsked(clicked, m_bGameServerUploadClose)) {
+        cloud_window::Close(*this, m_iGameServerUpload, c_iUpload, c_iUpload02, c_iTextTable, c_iSheet);
         return;
     }
     if (Waiting()) return;

@@ -7,16 +7,19 @@
 #include "platform/Node.h"
 #include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
+#include "render/CXSystemFiles.h"
 #include "render/CXSystemFilesText.h"
 #include "render/CXSystemFont.h"
 #include "shell/CEditBoxLoad.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
+#include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <cstring>
 
@@ -154,6 +157,21 @@ void DrawOutlined(int font, const std::string& text, PVRTVec2 pos, float size, P
 
 float FitSize(const std::string& text, int limit, float size, float smallSize) {
     return CXSystemFilesText::GetConvertStringLength(text) > limit ? smallSize : size;
+}
+
+bool IsCloseAsked(bool clicked, int& closeFlag) {
+    if (closeFlag == 0) return clicked;
+    closeFlag = 0;
+    return true;
+}
+
+void Close(CXGameUIScene& scene, int& open, int request, int request02, int textTable, int sheet) {
+    CXMusic::OnPlayWave(100, -1, 0, -1.0f);
+    open = 0;
+    ClearStatus(request);
+    ClearStatus(request02);
+    if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(textTable);
+    lobby_window::FreeSheets(scene, {sheet});
 }
 
 } // namespace cloud_window

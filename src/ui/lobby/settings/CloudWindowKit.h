@@ -8,6 +8,7 @@
 #include <string>
 
 class CXGameUIPopUp;
+class CXGameUIScene;
 class CXNetwork;
 namespace plat {
 class EditBox;
@@ -37,6 +38,13 @@ void RemoveIDBox();
 // A request's status record: pending, and cleared (both words 0).
 bool IsPending(int request);
 void ClearStatus(int request);
+
+// Whether a cloud window closes this frame: its close button or the back key (clicked), or its close
+// flag, which is taken.
+bool IsCloseAsked(bool clicked, int& closeFlag);
+// A cloud window closed: sound 100, its open word and the statuses of its two requests cleared, its text
+// table emptied and its sheet freed.
+void Close(CXGameUIScene& scene, int& open, int request, int request02, int textTable, int sheet);
 
 // Hands a pop-up to the UI host's queue (deleted when there is no host).
 void Queue(CXGameUIPopUp* popUp);

@@ -12,6 +12,7 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/units/HeroWindowAccess.h"
+#include "ui/lobby/upgrade/UpgradeWindowKit.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <algorithm>
@@ -28,15 +29,7 @@ constexpr float c_fDegree = 3.14159265f / 180.0f;
 
 PVRTVec4 Colour(int r, int g, int b, float a) { return PVRTVec4(r / 255.0f, g / 255.0f, b / 255.0f, a); }
 
-void DrawPart(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, float scale, int blend = 0, float alpha = 255) {
-    if (!sheet) return;
-    XRenderDESC d;
-    d.iCurMotion = motion;
-    d.iCurFrame = frame;
-    d.iBlend = blend;
-    d.fAlpha = alpha;
-    CXRender2D::DrawSpriteSDF(sheet, pos, PVRTVec3(), PVRTVec3(scale, scale, scale), &d);
-}
+using upgrade_window::DrawPart;
 
 void DrawAnimated(VXSPRITE* sprite, int motion, long long tick, PVRTVec3 pos, float scale) {
     if (!sprite) return;

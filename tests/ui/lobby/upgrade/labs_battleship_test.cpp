@@ -6,6 +6,10 @@
 #include "shell/CXViewEntry.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXGameUISingletons.h"
+#include "stage/CXGameUIStage.h"
+#include "ui/battle/SceneButtons.h"
+#include "ui/lobby/buttons/MiniShopMove.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
 
 using upgrade_test::UpgradeTest;
 
@@ -38,24 +42,47 @@ protected:
 
 } // namespace
 
-TEST_F(LabsTest, ClosingReturnsToPowerUpPage18OnlyWhenOpenedFromIt) {
-    for (int fromPowerUp : {1, 0}) {
-        CXGameUIScene& s = OpenLabs();
-        EXPECT_FALSE(TextOf49().empty());
-        s.m_iMainMenuLabsReturn = fromPowerUp;
-        s.m_iMiniShopKeptScreen = 3;
-        s.m_iMiniShopKeptSelectID = 120;
-        s.m_iMiniShopScreen = 0;
-        s.m_iSelectedID = 188;
-        TapClose();
-        EXPECT_EQ(s.m_bOpenLabs, 0);
-        EXPECT_EQ(s.m_iMainMenuLabsReturn, 0);
-        EXPECT_EQ(s.m_bOpenPowerUp, fromPowerUp ? 18 : 0);
-        EXPECT_EQ(s.m_iMiniShopScreen, fromPowerUp ? 3 : 0);
-        EXPECT_EQ(s.m_iSelectedID, fromPowerUp ? 120 : 188);
-        EXPECT_TRUE(TextOf49().empty()) << "the tool table lives only while the page is open";
-        EXPECT_EQ(s.m_pXSpriteUI[31], nullptr);
-    }
+// The hero's further page asks for more base capacity than the base has: the labs open on the capacity
+// tool and hand back to that page when they close; labs opened from the lobby close onto the lobby.
+TEST_F(LabsTest, TheFurtherPageBeyondTheCapacityOpensTheLabsAndTheirCloseReturnsToIt) {
+    OwnHeroes(1);
+    GameExt().m_XUnits[0][0].fUnitLV = 1;
+    Game().XUnitsB[5].fUnitLV = -6; // the smallest base capacity, 200
+    const_cast<XStatePlayer*>(CXStateLoader::ms_pSingleton->GetXState(0, 1))->fBuildMineral = 500;
+    CXGameUIScene& s = OpenHeroWindow();
+    const int id = 108;
+    s.m_iMiniShopSelectHero = s.m_iSelectedID = id;
+    Step(); // the selected panel draws the cost
+    s.m_iMiniShopScreen = 3;
+    minishop_move::XPowerUpCell cells[minishop_move::c_iPowerUpCells];
+    const int n = minishop_move::GetPowerUpCells(scene_buttons::StatRow(0, id - 107), cells);
+    ASSERT_EQ(cells[n - 2].iButton, 12);
+    PVRTVec2 at, size;
+    ASSERT_TRUE(lobby_window::ElementRect(s.m_pXSpriteUI[32], 17, 0, PVRTVec3(1, 1, 1), minishop_move::PowerUpCellPos(n - 2), at, size));
+    Tap(at.x + size.x / 2, at.y + size.y / 2);
+    EXPECT_EQ(s.m_bOpenPowerUp, 0);
+    EXPECT_EQ(s.m_iMainMenuLabsReturn, 1);
+    EXPECT_EQ(s.m_iSelectedID, 188);
+    EXPECT_EQ(s.m_iMiniShopScreen, 0);
+    EXPECT_EQ(PopUps(), 1) << "the capacity message";
+    DrainPopUps();
+    RunOpen(s.m_bOpenLabs);
+    EXPECT_FALSE(TextOf49().empty());
+    TapClose();
+    EXPECT_EQ(s.m_bOpenLabs, 0);
+    EXPECT_EQ(s.m_iMainMenuLabsReturn, 0);
+    EXPECT_EQ(s.m_bOpenPowerUp, 18);
+    EXPECT_EQ(s.m_iMiniShopScreen, 3);
+    EXPECT_EQ(s.m_iSelectedID, id);
+    EXPECT_TRUE(TextOf49().empty()) << "the tool table lives only while the page is open";
+    EXPECT_EQ(s.m_pXSpriteUI[31], nullptr);
+    Step(); // the page drawn over the hero window
+
+    CXGameUIScene& lobby = OpenLabs();
+    lobby.m_iSelectedID = 188;
+    TapClose();
+    EXPECT_EQ(lobby.m_bOpenPowerUp, 0);
+    EXPECT_EQ(lobby.m_iSelectedID, 188);
 }
 
 TEST_F(LabsTest, TheLabTutorialShowsItsBubbleFromFrame30AndClosingStepsBack) {
