@@ -426,9 +426,6 @@ constexpr XScriptEvent k301Run[] = {{.eWhen = W::Every, .fn = Run301}, {.iFrame 
 constexpr XScriptEvent k301Attack10[] = {{.eWhen = W::Every, .fn = Attack301}, {.iFrame = 22}};
 constexpr XScriptEvent k301Attack11[] = {{.eWhen = W::Every, .fn = Attack301}, {.iFrame = 12}};
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev, XScriptSound a = {}, XScriptSound b = {}) {
-    return {iMotion, S::None, {a, b}, ev};
-}
 constexpr XMotionRow kM09[] = {Row(10, k09), Row(11, kHalt)};
 constexpr XMotionRow kM10[] = {Row(10, k10), Row(11, kHalt)};
 constexpr XMotionRow kM203[] = {Row(10, k203)};
