@@ -6,6 +6,7 @@
 #include "battle/attacks/enemies/XEnemyScripts.h"
 #include "battle/attacks/heroes/XHeroScripts.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
@@ -288,57 +289,130 @@ void CXAttackRunner::RunWalkShape(CXPlayer& u, const XWalkShape& w) {
     }
 }
 
-CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
+CXShoot* CXAttackRunner::MakeShot(XScriptCtx& c, const XShotRecipe& r) {
+    using Rc = XShotRecipe;
     CXPlayer& u = c.u;
-    const int iType = u.m_iGroup == 9 ? 426 : 425;
+    const int iType = r.iType != 0 ? r.iType : (u.m_iGroup == 9 ? 426 : 425);
     auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
     if (!p) {
         LogNoObject(iType);
         return nullptr;
     }
-    p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
-    p->SetMotion(row.iMotion);
-    p->m_vTransform = Place(c, row.vOffset, row.fDepth);
-    if (row.fnCustom) {
-        row.fnCustom(c, *p);
+    if (r.iSoundNow >= 0) u.SetPlayWave(r.iSoundNow, -1, 0, 3, -1);
+    if (r.iSheet >= 0) {
+        const XBattleWorld* w = u.GetWorld();
+        p->Create2D(w && w->fnGetSpriteGameBattle ? w->fnGetSpriteGameBattle(r.iSheet) : nullptr);
+    } else if (r.pSprite) {
+        p->Create2D(r.pSprite);
     } else {
-        const float v = row.fSpeed + (row.iSpeedRand > 0 ? static_cast<float>(std::rand() % row.iSpeedRand) : 0);
+        p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
+    }
+    p->SetMotion(r.iMotion);
+    const float sx = u.m_vScale.x;
+    const float k = r.bOffsetScaled ? sx : 1.0f;
+    p->m_vTransform = u.m_vTransform;
+    p->m_vTransform.x += c.s * r.vOffset.x * k;
+    p->m_vTransform.y -= r.vOffset.y * k;
+    p->m_vTransform.z += r.vOffset.z * k - r.fDepth;
+    if (r.bDepthSpread) p->m_vTransform.z += sx * static_cast<float>(std::rand() % 60 - 30);
+    if (r.fnSpeed) {
+        r.fnSpeed(c, *p);
+    } else {
+        const float v = r.fSpeed + (r.iSpeedRand > 0 ? static_cast<float>(std::rand() % r.iSpeedRand) : 0);
         p->m_vMoveDelta.x = c.s * v;
-        const float y = row.fRise - (row.iRiseRand > 0 ? static_cast<float>(std::rand() % row.iRiseRand) : 0);
-        p->m_XMotionDamage.vJump.y = y;
+        p->m_vMoveDelta.y = r.fSpeedY;
+        p->m_XMotionDamage.vJump.y = r.fRise - (r.iRiseRand > 0 ? static_cast<float>(std::rand() % r.iRiseRand) : 0);
     }
-    p->m_vScale = u.m_vScale * row.fScale;
-    p->m_iLifeTick = row.iLife;
-    p->m_bAnimationHold = row.bFrameHold;
-    p->m_bAnimationEnd = row.bMotionEnd;
-    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1) * row.fAPFactor);
-    p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), row.iHitRate));
-    if (row.szName) p->SetName(row.szName);
-    p->m_bHitShoots = 1;
-    p->m_bLandingShake = 1;
-    p->m_iHitType = row.iHitType;
-    p->m_bRotatePath = row.bRotateDelta;
-    p->SetOwner(&u);
-    p->SetShootTargetHierarchy();
+    if (r.fScale >= 0) p->m_vScale = u.m_vScale * r.fScale;
+    p->m_iLifeTick = r.iLife;
+    p->m_bAnimationHold = r.bFrameHold;
+    p->m_bAnimationEnd = r.bMotionEnd;
+    p->m_fAP = r.iAP >= 0 ? r.iAP : static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1) * r.fAPFactor);
+    switch (r.eHP) {
+    case Rc::EHP::Rate:
+        p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), r.iHitRate));
+        break;
+    case Rc::EHP::ShooterFull: p->m_fHP = u.m_fHPMax; break;
+    case Rc::EHP::Given: p->m_fHP = r.iHP; break;
+    }
+    if (r.szName) p->SetName(r.szName);
+    p->m_bHitShoots = r.bCollide;
+    if (r.bLandingShake >= 0) p->m_bLandingShake = r.bLandingShake;
+    p->m_iHitType = r.iHitType;
+    p->m_bRotatePath = r.bRotatePath;
+    if (r.bFacing) p->SetFlip(u.IsFlip());
+    if (r.bShooterTag) p->m_iShootTag = u.m_iShootTag;
+    if (r.eOwner != Rc::EOwner::None) {
+        p->SetOwner(r.eOwner == Rc::EOwner::Shooter ? &u : u.GetOwner());
+        p->SetShootTargetHierarchy();
+    }
     p->m_vRotateDelta.z = 0;
-    p->m_iShootMotion = row.iShootMotion >= 0 ? row.iShootMotion : u.GetMotion();
+    p->m_iShootMotion = r.iShootMotion >= 0 ? r.iShootMotion : u.GetMotion();
     p->m_bCollideBox = 0;
-    p->m_iAttackDownHit = u.m_iAttackDownHit;
-    p->m_bAttackReactionSoft = 1;
-    p->m_bAttackReaction = 1;
-    p->m_bReleaseFX = 1;
-    p->m_bReleaseFXMove = row.bReleaseFXMove;
-    p->m_fRange = row.fMoveLength * u.m_vScale.x;
-    p->m_iShootBreakType = row.iBreakType;
-    if (p->m_iStartTick != 0) p->m_bActive = 0;
-    if (row.bDeactiveHit) p->SetShootDeactiveHit(&u);
-    if (row.iAim == 0) {
-        if (c.pTarget && c.pTarget->m_fHP != 0) p->SetShootToTarget(c.pTarget, PVRTVec3(), PVRTVec3());
-    } else if (row.iAim == 1) {
-        p->SetShootToTarget();
+    p->m_iAttackDownHit = r.iDownHit >= 0 ? r.iDownHit : u.m_iAttackDownHit;
+    p->m_bAttackReactionSoft = r.iHitMotion >= 0 ? r.iHitMotion : u.m_bAttackReactionSoft;
+    p->m_bAttackReaction = r.iHitMotionForce;
+    p->m_bReleaseFX = r.bReleaseFX;
+    p->m_bReleaseFXMove = r.bReleaseFXMove;
+    p->m_fRange = r.fRange * (r.bRangeScaled ? sx : 1.0f);
+    p->m_iShootBreakType = r.iBreakType;
+    const bool bWaits = r.eDormant == Rc::EDormant::Always ||
+                        (r.eDormant == Rc::EDormant::Waits && p->m_iStartTick != 0);
+    if (r.eDormant == Rc::EDormant::Asleep && p->m_iStartTick != 0) p->m_bActive = 0;
+    if (bWaits) {
+        // Dormant until its tick: the velocity waits in the wake-up word.
+        p->m_bActive = 0;
+        p->m_bEnable = 0;
+        p->m_vStartMoveDelta = p->m_vMoveDelta;
+        p->m_vMoveDelta = PVRTVec3();
     }
-    if (row.fnAfter) row.fnAfter(c, *p);
+    if (r.bDeactiveHit) p->SetShootDeactiveHit(&u);
+    switch (r.eAim) {
+    case Rc::EAim::None: break;
+    case Rc::EAim::Target:
+        if (c.pTarget && c.pTarget->m_fHP != 0) p->SetShootToTarget(c.pTarget, PVRTVec3(), PVRTVec3());
+        break;
+    case Rc::EAim::Own: p->SetShootToTarget(); break;
+    case Rc::EAim::Homing:
+        p->m_bTrace = 1;
+        p->m_bRotatePath = 1;
+        p->m_iTraceTick = 15;
+        p->m_fTraceTurn = 0.04f;
+        if (c.pTarget && c.pTarget->m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_MISSILE] = c.pTarget;
+        break;
+    }
+    if (r.fnAfter) r.fnAfter(c, *p);
     return p;
+}
+
+CXShoot* CXAttackRunner::CreateShot(XScriptCtx& c, const XShotRow& row) {
+    using Aim = XShotRecipe::EAim;
+    return MakeShot(c, {.iMotion = row.iMotion,
+                        .vOffset = row.vOffset,
+                        .fDepth = row.fDepth,
+                        .fSpeed = row.fSpeed,
+                        .iSpeedRand = row.iSpeedRand,
+                        .fRise = row.fRise,
+                        .iRiseRand = row.iRiseRand,
+                        .fnSpeed = row.fnCustom,
+                        .fScale = row.fScale,
+                        .iLife = row.iLife,
+                        .bFrameHold = row.bFrameHold,
+                        .bMotionEnd = row.bMotionEnd,
+                        .fAPFactor = row.fAPFactor,
+                        .iHitRate = row.iHitRate,
+                        .szName = row.szName,
+                        .iHitType = row.iHitType,
+                        .bRotatePath = row.bRotateDelta,
+                        .iShootMotion = row.iShootMotion,
+                        .bReleaseFXMove = row.bReleaseFXMove,
+                        .fRange = row.fMoveLength,
+                        .bRangeScaled = true,
+                        .iBreakType = row.iBreakType,
+                        .eDormant = XShotRecipe::EDormant::Asleep,
+                        .bDeactiveHit = row.bDeactiveHit,
+                        .eAim = row.iAim == 0 ? Aim::Target : row.iAim == 1 ? Aim::Own : Aim::None,
+                        .fnAfter = row.fnAfter});
 }
 
 CXFx* CXAttackRunner::CreateFx(XScriptCtx& c, const XFxRow& row) {

@@ -5,11 +5,9 @@
 #include "battle/attacks/CXFighterBlocks.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
-#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
 #include "render/CXSurface.h"
 #include "render/VXSPRITE.h"
-#include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -417,53 +415,31 @@ bool CXEnemyBlocks::StepShot(XScriptCtx& c, const XScriptEvent& e) {
 }
 
 CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
-    CXPlayer& u = c.u;
-    const int iType = u.m_iGroup == 9 ? 426 : 425;
-    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
-    if (!p) {
-        CXAttackRunner::LogNoObject(iType);
-        return nullptr;
-    }
-    const float sx = u.m_vScale.x;
-    p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
-    p->SetMotion(22);
-    p->m_vTransform = u.m_vTransform;
-    p->m_vTransform.x += c.s * row.vOffset.x * sx;
-    p->m_vTransform.y -= row.vOffset.y * sx;
-    p->m_vTransform.z -= 0.15f;
-    p->m_vScale = u.m_vScale * row.fScale;
-    p->m_vMoveDelta = PVRTVec3(c.s * row.vSpeed.x, row.vSpeed.y, 0);
-    p->m_iLifeTick = row.iLife;
-    p->m_bAnimationHold = row.bFrameHold;
-    p->m_bAnimationEnd = row.bMotionEnd;
-    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1));
-    p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), row.iRate));
-    if (row.szName) p->SetName(row.szName);
-    p->m_bHitShoots = row.bCollide;
-    p->m_bLandingShake = row.bLandingShake;
-    p->m_iHitType = row.iHitType;
-    if (row.bRotateDelta) p->m_bRotatePath = 1;
-    p->SetOwner(&u);
-    p->SetShootTargetHierarchy();
-    p->m_iShootMotion = u.GetMotion();
-    p->m_iAttackDownHit = u.m_iAttackDownHit;
-    p->m_bCollideBox = 0;
-    p->m_bAttackReactionSoft = row.iHitMotion < 0 ? u.m_bAttackReactionSoft : row.iHitMotion;
-    if (row.iHitMotionForce >= 0) p->m_bAttackReaction = row.iHitMotionForce;
-    p->m_fRange = row.fMoveLength * (row.bLengthScaled ? sx : 1.0f);
-    p->m_bReleaseFX = row.bReleaseFX;
-    p->m_iShootBreakType = row.iBreakType;
-    if (row.bFacing) p->SetFlip(u.IsFlip());
-    if (row.bDeactiveHit) p->SetShootDeactiveHit(&u);
-    if (row.bHoming) {
-        p->m_bTrace = 1;
-        p->m_bRotatePath = 1;
-        p->m_iTraceTick = 15;
-        p->m_fTraceTurn = 0.04f;
-        if (c.pTarget && c.pTarget->m_fHP != 0) p->m_ppTarget[CXPlayer::ID_TARGET_MISSILE] = c.pTarget;
-    }
-    if (row.fnCustom) row.fnCustom(c, *p);
-    return p;
+    using Aim = XShotRecipe::EAim;
+    return CXAttackRunner::MakeShot(c, {.vOffset = {row.vOffset.x, row.vOffset.y, 0},
+                                        .fSpeed = row.vSpeed.x,
+                                        .fSpeedY = row.vSpeed.y,
+                                        .fScale = row.fScale,
+                                        .iLife = row.iLife,
+                                        .bFrameHold = row.bFrameHold,
+                                        .bMotionEnd = row.bMotionEnd,
+                                        .iHitRate = row.iRate,
+                                        .szName = row.szName,
+                                        .bCollide = row.bCollide,
+                                        .bLandingShake = row.bLandingShake,
+                                        .iHitType = row.iHitType,
+                                        .bRotatePath = row.bRotateDelta != 0 ? 1 : 0,
+                                        .bFacing = row.bFacing != 0,
+                                        .iHitMotion = row.iHitMotion,
+                                        // A row without the force word leaves it as a new shot has it (off).
+                                        .iHitMotionForce = row.iHitMotionForce >= 0 ? row.iHitMotionForce : 0,
+                                        .bReleaseFX = row.bReleaseFX,
+                                        .fRange = row.fMoveLength,
+                                        .bRangeScaled = row.bLengthScaled,
+                                        .iBreakType = row.iBreakType,
+                                        .bDeactiveHit = row.bDeactiveHit,
+                                        .eAim = row.bHoming ? Aim::Homing : Aim::None,
+                                        .fnAfter = row.fnCustom});
 }
 
 float CXEnemyBlocks::ReleasedDepth(float fGrabDepth) {

@@ -4,7 +4,6 @@
 
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/core/XBattleWorld.h"
-#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/Log.h"
 #include "render/CXSurface.h"
@@ -55,21 +54,40 @@ constexpr XItemRow kItems[] = {
 };
 
 void MakeItemShot(CXPlayer& boss, const XItemRow& r, VXSPRITE* sprite) {
-    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(426));
-    if (!p) {
-        CXAttackRunner::LogNoObject(426);
-        return;
-    }
-    p->Create2D(sprite);
-    p->SetMotion(0);
+    using Rc = XShotRecipe;
+    // The items fall the same way whatever the boss faces; they have no owner and wait dormant for their tick.
+    XScriptCtx c{boss, 1.0f, nullptr, boss.GetMotion()};
+    CXShoot* p = CXAttackRunner::MakeShot(c, {.iType = 426,
+                                              .pSprite = sprite,
+                                              .iMotion = 0,
+                                              .fSpeed = r.vMove.x,
+                                              .fSpeedY = r.vMove.y,
+                                              .fScale = -1,
+                                              .bFrameHold = r.bFrameHold,
+                                              .bMotionEnd = r.bMotionEnd,
+                                              .iAP = r.fAP,
+                                              .eHP = Rc::EHP::Given,
+                                              .iHP = r.fHP,
+                                              .szName = r.szName,
+                                              .bCollide = 0,
+                                              .bLandingShake = r.bLandingShakeOff ? 0 : -1,
+                                              .iHitType = 2,
+                                              .bRotatePath = r.bRotateDelta,
+                                              .eOwner = Rc::EOwner::None,
+                                              .iShootMotion = 0,
+                                              .iDownHit = 1,
+                                              .iHitMotionForce = 0,
+                                              .eDormant = Rc::EDormant::Always});
+    if (!p) return;
+    // The boxes are read in the new shot's own scale, before the rolled one.
     p->SetAttack();
     p->SetCollide();
-    float c = r.fScale;
+    float c3 = r.fScale;
     if (r.bScaleRoll) {
-        c = 1.3f + std::fmod(static_cast<float>(std::rand()), 0.9f);
-        plat::LogDebug("%s, %.2f", r.szStartLog, c);
+        c3 = 1.3f + std::fmod(static_cast<float>(std::rand()), 0.9f);
+        plat::LogDebug("%s, %.2f", r.szStartLog, c3);
     }
-    p->m_vScale = PVRTVec3(c, c, c);
+    p->m_vScale = PVRTVec3(c3, c3, c3);
     const PVRTVec3& b = boss.m_vTransform;
     p->m_vTransform.x = b.x + static_cast<float>(r.iXBase + r.iXSign * (std::rand() % r.iXRand));
     if (r.iYBase < 0)
@@ -77,12 +95,6 @@ void MakeItemShot(CXPlayer& boss, const XItemRow& r, VXSPRITE* sprite) {
     else
         p->m_vTransform.y = static_cast<float>(r.iYRand > 0 ? r.iYBase - std::rand() % r.iYRand : r.iYBase);
     p->m_vTransform.z = static_cast<float>(540 + std::rand() % 120);
-    if (r.vMove.x != 0 || r.vMove.y != 0) p->m_vMoveDelta = PVRTVec3(r.vMove.x, r.vMove.y, 0);
-    p->m_bAnimationHold = r.bFrameHold;
-    p->m_bAnimationEnd = r.bMotionEnd;
-    p->m_fAP = r.fAP;
-    p->m_fHP = r.fHP;
-    p->m_bRotatePath = r.bRotateDelta;
     if (r.fItemRate != 0) {
         p->m_fAttackRate = r.fItemRate;
         p->m_fAPStart = r.fAPStart;
@@ -91,31 +103,18 @@ void MakeItemShot(CXPlayer& boss, const XItemRow& r, VXSPRITE* sprite) {
         p->m_bMeteorShot = 1;
         p->m_bShadowOff = 0;
     }
-    if (r.bLandingShakeOff) p->m_bLandingShake = 0;
     if (r.bMeteor || r.bBlast) p->m_vCollide = PVRTVec3();
     if (r.bBlast) {
         p->m_fItemBlast = 1;
         p->SetFlip(1);
         p->m_iItemHitKind = 7;
     }
-    p->SetName(r.szName);
     p->m_iStartTick = r.iWakeBase + std::rand() % r.iWakeRand;
     p->m_bDeactive = 0;
-    p->m_iLifeTick = 0;
     p->m_bCollideTile = 0;
-    p->m_bHitShoots = 0;
-    p->m_iAttackDownHit = 1;
-    p->m_bAttackReactionSoft = 1;
     p->m_bItemAttack = 1;
-    p->m_iHitType = 2;
-    p->m_bCollideBox = 0;
     p->m_bItemHit = 1;
     p->m_iShootTag = -1;
-    // Dormant until its tick: the velocity waits in the wake-up word.
-    p->m_bActive = 0;
-    p->m_bEnable = 0;
-    p->m_vStartMoveDelta = p->m_vMoveDelta;
-    p->m_vMoveDelta = PVRTVec3();
 }
 
 void ItemAttack(CXPlayer& boss, int iItem) {

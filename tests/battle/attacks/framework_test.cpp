@@ -192,6 +192,45 @@ TEST_F(ScriptRunnerTest, ShotRecipeOnBothSidesAndItsAim) {
     }
 }
 
+namespace {
+// A speed step that gives the shot a wake tick, as a dormant row's own draws do.
+void WakeAtFive(XScriptCtx& c, CXShoot& shot) {
+    shot.m_vMoveDelta.x = c.s * 30;
+    shot.m_iStartTick = 5;
+}
+} // namespace
+
+// The families' dormant forms: script shots only sleep when they have a wake tick, the ground burst also
+// holds its velocity for the tick, the boss items always wait; a row without its own landing shake keeps
+// the new shot's.
+TEST_F(ScriptRunnerTest, ShotRecipeDormantFormsAndTheLandingShakeItLeaves) {
+    using D = XShotRecipe::EDormant;
+    struct Case {
+        D eDormant;
+        bool bWakeTick;
+        int bActive, bEnable;
+        float fMoveX, fStartX;
+    };
+    const Case cases[] = {
+        {D::None, true, 1, 1, 30, 0},     {D::Asleep, false, 1, 1, 20, 0}, {D::Asleep, true, 0, 1, 30, 0},
+        {D::Waits, false, 1, 1, 20, 0},   {D::Waits, true, 0, 0, 0, 30},   {D::Always, false, 0, 0, 0, 20},
+    };
+    CXPlayer* u = Unit(20, 10, 3000);
+    u->SetFlip(0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.eDormant) * 10 + k.bWakeTick);
+        XScriptCtx c = Ctx(*u);
+        CXShoot* s = CXAttackRunner::MakeShot(
+            c, {.fSpeed = 20, .fnSpeed = k.bWakeTick ? WakeAtFive : nullptr, .bLandingShake = -1, .eDormant = k.eDormant});
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->m_bActive, k.bActive);
+        EXPECT_EQ(s->m_bEnable, k.bEnable);
+        EXPECT_EQ(s->m_vMoveDelta.x, k.fMoveX);
+        EXPECT_EQ(s->m_vStartMoveDelta.x, k.fStartX);
+        EXPECT_EQ(s->m_bLandingShake, 0) << "a new shot has none";
+    }
+}
+
 TEST_F(ScriptRunnerTest, ApproachWalkStartsOnlyBeyondTheReachAndNeverBelow90) {
     CXPlayer* u = Unit(1, 10, 3000);
     CXPlayer* t = Unit(106, 9, 3500);

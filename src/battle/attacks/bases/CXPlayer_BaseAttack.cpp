@@ -10,9 +10,7 @@
 #include "battle/objects/CXShoot.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "platform/Log.h"
-#include "state/CXGameUIPlayer.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -200,66 +198,50 @@ int CXBaseScripts::GetBaseGroup(const CXPlayer& b) {
 }
 
 CXShoot* CXBaseScripts::CreateShot(CXPlayer& b, const Shot& r) {
+    using Rc = XShotRecipe;
     const bool bGroup7 = b.m_iGroup == 7;
     const int side = GetBaseGroup(b);
-    const int iKind = bGroup7 && side == 9 ? 426 : 425;
-    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iKind));
-    if (!p) {
-        CXAttackRunner::LogNoObject(iKind);
-        return nullptr;
-    }
-    if (r.iSoundNow >= 0) b.SetPlayWave(r.iSoundNow, -1, 0, 3, -1);
-    const float s = Sign(b), sc = b.m_vScale.x;
     const int f = b.GetFrame(), t = b.m_iFrameStepTick;
-    if (r.eSprite == EBaseSprite::Sheet85) {
-        const XBattleWorld* w = b.GetWorld();
-        p->Create2D(w && w->fnGetSpriteGameBattle ? w->fnGetSpriteGameBattle(85) : nullptr);
-    } else {
-        p->SetXSprite(b.m_pXSprite, b.m_pBitmap);
-    }
-    p->SetMotion(r.iMotion);
-    const float k = r.bOffsetScaled ? sc : 1.0f;
-    const float dx = r.dxA * static_cast<float>(f) + r.dxB;
-    p->m_vTransform = b.m_vTransform + PVRTVec3(s * dx * k, r.dy * k, -0.15f);
-    if (r.bDepthSpread) p->m_vTransform.z += sc * static_cast<float>(std::rand() % 60 - 30);
-    p->m_vMoveDelta.x = s * r.fSpeedX;
+    float fSpeedY = 0; // a shot that keeps its vertical speed has none
     if (!r.bKeepSpeedY)
-        p->m_vMoveDelta.y = r.iSlopeFrom >= 0 ? static_cast<float>(35 - 6 * ((f + t - r.iSlopeFrom) % 5)) : r.fSpeedY;
-    p->m_vScale = b.m_vScale * r.fScale;
-    p->m_iLifeTick = r.iLife;
-    p->m_bAnimationHold = r.bFrameHold;
-    p->m_bAnimationEnd = r.bMotionEnd;
-    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&b, -1) * r.fAPFactor);
-    p->m_fHP = static_cast<int64_t>(CXShoot::GetBattleShootRateHP(static_cast<float>(p->m_fAP), r.iRate));
-    if (r.szName) p->SetName(r.szName);
-    p->m_bHitShoots = r.bCollide;
-    p->m_bLandingShake = r.bLandingShake;
-    p->m_iHitType = r.iHitType;
-    p->SetOwner(r.bGroundBurst ? b.GetOwner() : &b);
-    p->SetShootTargetHierarchy();
-    p->m_iShootMotion = b.GetMotion();
-    p->m_vRotateDelta.z = 0;
-    p->m_bCollideBox = 0;
-    p->m_bAttackReactionSoft = 1;
-    p->m_bAttackReaction = 1;
-    p->m_iAttackDownHit = b.m_iAttackDownHit;
+        fSpeedY = r.iSlopeFrom >= 0 ? static_cast<float>(35 - 6 * ((f + t - r.iSlopeFrom) % 5)) : r.fSpeedY;
+    const bool bBurst = r.bGroundBurst;
+    XScriptCtx c{b, Sign(b), nullptr, b.GetMotion()};
+    // The offset's up is the base table's down.
+    CXShoot* p = CXAttackRunner::MakeShot(c, {.iType = bGroup7 && side == 9 ? 426 : 425,
+                                              .iSoundNow = r.iSoundNow,
+                                              .iSheet = r.eSprite == EBaseSprite::Sheet85 ? 85 : -1,
+                                              .iMotion = r.iMotion,
+                                              .vOffset = {r.dxA * static_cast<float>(f) + r.dxB, -r.dy, 0},
+                                              .bOffsetScaled = r.bOffsetScaled,
+                                              .bDepthSpread = r.bDepthSpread,
+                                              .fSpeed = r.fSpeedX,
+                                              .fSpeedY = fSpeedY,
+                                              .fScale = r.fScale,
+                                              .iLife = r.iLife,
+                                              .bFrameHold = r.bFrameHold,
+                                              .bMotionEnd = r.bMotionEnd,
+                                              .fAPFactor = r.fAPFactor,
+                                              .iHitRate = r.iRate,
+                                              .szName = r.szName,
+                                              .bCollide = r.bCollide,
+                                              .bLandingShake = r.bLandingShake,
+                                              .iHitType = r.iHitType,
+                                              .bFacing = bBurst,
+                                              .bShooterTag = bBurst,
+                                              .eOwner = bBurst ? Rc::EOwner::ShooterOwner : Rc::EOwner::Shooter,
+                                              .iDownHit = bBurst ? 2 : -1,
+                                              .bReleaseFX = bBurst ? 0 : 1,
+                                              .fRange = bBurst ? 0.0f : 2000.0f,
+                                              .bRangeScaled = !bBurst,
+                                              .eDormant = bBurst ? Rc::EDormant::Waits : Rc::EDormant::None});
+    if (!p) return nullptr;
     p->m_bReleaseSpark = 0;
     if (r.bVariantZero) p->m_iShootVariant = 0;
-    if (r.bGroundBurst) {
-        p->SetFlip(b.IsFlip());
+    if (bBurst) {
         plat::LogDebug("base03, %lld, %lld", static_cast<long long>(p->m_fAP), static_cast<long long>(p->m_fHP));
-        p->m_iAttackDownHit = 2;
-        p->m_iShootTag = b.m_iShootTag;
-        p->m_bReleaseFX = 0;
-        if (p->m_iStartTick != 0) {
-            p->m_bActive = 0;
-            p->m_bEnable = 0;
-            p->m_vStartMoveDelta = p->m_vMoveDelta;
-            p->m_vMoveDelta = PVRTVec3();
-        }
         return p;
     }
-    p->m_fRange = sc * 2000;
     if (bGroup7) p->m_iShooterGroup = side;
     const float x = p->m_vTransform.x, bx = b.m_vTransform.x;
     if (r.fAbilityRate > 0 && (b.IsFlip() ? x > bx - 500 : x < bx + 500)) {

@@ -14,10 +14,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 // ---- 18: type 123 and hero copy 35, hovering diver
 // Back on its hover line (the flying height it was made with).
 bool Hover(XScriptCtx& c, const XScriptEvent&) {
@@ -408,17 +404,17 @@ const XAttackScript* GetEnemyScriptBrawl(int iNumber) {
     return i < 0 ? nullptr : &kScripts[i];
 }
 
-void CXPlayer::SetEnemyAttack18(int iCheck) { CXAttackRunner::Run(*this, kScripts[I18], iCheck); }
-void CXPlayer::SetEnemyAttack20(int iCheck) { CXAttackRunner::Run(*this, kScripts[I20], iCheck); }
-void CXPlayer::SetEnemyAttack33(int iCheck) { CXAttackRunner::Run(*this, kScripts[I33], iCheck); }
-void CXPlayer::SetEnemyAttack37(int iCheck) { CXAttackRunner::Run(*this, kScripts[I37], iCheck); }
-void CXPlayer::SetEnemyAttack38(int iCheck) { CXAttackRunner::Run(*this, kScripts[I38], iCheck); }
-void CXPlayer::SetEnemyAttack39(int iCheck) { CXAttackRunner::Run(*this, kScripts[I39], iCheck); }
-void CXPlayer::SetEnemyAttack40(int iCheck) { CXAttackRunner::Run(*this, kScripts[I40], iCheck); }
-void CXPlayer::SetEnemyAttack41(int iCheck) { CXAttackRunner::Run(*this, kScripts[I41], iCheck); }
-void CXPlayer::SetEnemyAttack42(int iCheck) { CXAttackRunner::Run(*this, kScripts[I42], iCheck); }
-void CXPlayer::SetEnemyAttack43(int iCheck) { CXAttackRunner::Run(*this, kScripts[I43], iCheck); }
-void CXPlayer::SetEnemyAttack44(int iCheck) { CXAttackRunner::Run(*this, kScripts[I44], iCheck); }
-void CXPlayer::SetEnemyAttack50(int iCheck) { CXAttackRunner::Run(*this, kScripts[I50], iCheck); }
-void CXPlayer::SetEnemyAttack51(int iCheck) { CXAttackRunner::Run(*this, kScripts[I51], iCheck); }
-void CXPlayer::SetEnemyAttack52(int iCheck) { CXAttackRunner::Run(*this, kScripts[I52], iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack18, kScripts[I18])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack20, kScripts[I20])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack33, kScripts[I33])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack37, kScripts[I37])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack38, kScripts[I38])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack39, kScripts[I39])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack40, kScripts[I40])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack41, kScripts[I41])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack42, kScripts[I42])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack43, kScripts[I43])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack44, kScripts[I44])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack50, kScripts[I50])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack51, kScripts[I51])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack52, kScripts[I52])

@@ -7,10 +7,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 // ---- 01: type 106
 constexpr XScriptEvent k01Blow[] = {
     {.iFrame = 0, .eWhen = W::Every, .fn = B::Restart},
@@ -79,21 +75,14 @@ constexpr XAttackScript kScripts[] = {
 } // namespace
 
 const XAttackScript& GetEnemyScriptClose(int iNumber) {
-    switch (iNumber) {
-    case 1: return kScripts[0];
-    case 2: return kScripts[1];
-    case 3: return kScripts[2];
-    case 8: return kScripts[3];
-    case 11: return kScripts[4];
-    case 16: return kScripts[5];
-    default: return kScripts[6];
-    }
+    static constexpr int kNumbers[] = {1, 2, 3, 8, 11, 16, 19};
+    return ScriptOfNumber(kScripts, kNumbers, iNumber);
 }
 
-void CXPlayer::SetEnemyAttack01(int iCheck) { CXAttackRunner::Run(*this, kScripts[0], iCheck); }
-void CXPlayer::SetEnemyAttack02(int iCheck) { CXAttackRunner::Run(*this, kScripts[1], iCheck); }
-void CXPlayer::SetEnemyAttack03(int iCheck) { CXAttackRunner::Run(*this, kScripts[2], iCheck); }
-void CXPlayer::SetEnemyAttack08(int iCheck) { CXAttackRunner::Run(*this, kScripts[3], iCheck); }
-void CXPlayer::SetEnemyAttack11(int iCheck) { CXAttackRunner::Run(*this, kScripts[4], iCheck); }
-void CXPlayer::SetEnemyAttack16(int iCheck) { CXAttackRunner::Run(*this, kScripts[5], iCheck); }
-void CXPlayer::SetEnemyAttack19(int iCheck) { CXAttackRunner::Run(*this, kScripts[6], iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack01, kScripts[0])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack02, kScripts[1])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack03, kScripts[2])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack08, kScripts[3])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack11, kScripts[4])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack16, kScripts[5])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack19, kScripts[6])

@@ -309,9 +309,6 @@ bool Stomp(XScriptCtx& c, const XScriptEvent&) {
     return true;
 }
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
 constexpr XScriptEvent kShake[] = {{.eWhen = W::Every, .fn = Shake}};
 constexpr XScriptEvent kBackWalk[] = {{.eWhen = W::Every, .fn = BackWalk}};
 constexpr XScriptEvent kStomp[] = {{.eWhen = W::Every, .fn = Stomp}, {.iFrame = 28, .fn = nullptr}};
@@ -363,21 +360,9 @@ const XAttackScript* GetEnemyScriptDasher(int iNumber) {
     return &kScripts[iNumber - 27];
 }
 
-void CXPlayer::SetEnemyAttack27(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[0], iCheck);
-}
-void CXPlayer::SetEnemyAttack28(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[1], iCheck);
-}
-void CXPlayer::SetEnemyAttack29(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[2], iCheck);
-}
-void CXPlayer::SetEnemyAttack30(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[3], iCheck);
-}
-void CXPlayer::SetEnemyAttack31(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[4], iCheck);
-}
-void CXPlayer::SetEnemyAttack32(int iCheck) {
-    CXAttackRunner::Run(*this, kScripts[5], iCheck);
-}
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack27, kScripts[0])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack28, kScripts[1])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack29, kScripts[2])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack30, kScripts[3])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack31, kScripts[4])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack32, kScripts[5])

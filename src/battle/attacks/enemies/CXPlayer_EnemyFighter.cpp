@@ -13,10 +13,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 float Rand(int n) {
     return static_cast<float>(std::rand() % n);
 }
@@ -343,20 +339,15 @@ constexpr XAttackScript kScripts[] = {
 } // namespace
 
 const XAttackScript& GetEnemyScriptFighter(int iNumber) {
-    switch (iNumber) {
-    case 6: return kScripts[0];
-    case 7: return kScripts[1];
-    case 9: return kScripts[2];
-    case 10: return kScripts[3];
-    default: return kScripts[4];
-    }
+    static constexpr int kNumbers[] = {6, 7, 9, 10, 17};
+    return ScriptOfNumber(kScripts, kNumbers, iNumber);
 }
 
-void CXPlayer::SetEnemyAttack06(int iCheck) { CXAttackRunner::Run(*this, kScripts[0], iCheck); }
-void CXPlayer::SetEnemyAttack07(int iCheck) { CXAttackRunner::Run(*this, kScripts[1], iCheck); }
-void CXPlayer::SetEnemyAttack09(int iCheck) { CXAttackRunner::Run(*this, kScripts[2], iCheck); }
-void CXPlayer::SetEnemyAttack10(int iCheck) { CXAttackRunner::Run(*this, kScripts[3], iCheck); }
-void CXPlayer::SetEnemyAttack17(int iCheck) { CXAttackRunner::Run(*this, kScripts[4], iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack06, kScripts[0])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack07, kScripts[1])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack09, kScripts[2])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack10, kScripts[3])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack17, kScripts[4])
 
 const XAttackScript* GetEnemyScript(int iNumber) {
     switch (iNumber) {

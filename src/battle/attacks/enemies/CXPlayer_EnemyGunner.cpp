@@ -199,9 +199,6 @@ constexpr XScriptEvent kArmed[] = {{.eWhen = W::Every, .fn = Armed}};
 constexpr XScriptEvent kGun25Rows[] = {{.eWhen = W::Every, .fn = Gun<kGun25>}, {.iFrame = 12, .fn = nullptr}};
 constexpr XScriptEvent kGun26Rows[] = {{.eWhen = W::Every, .fn = Gun<kGun26>}, {.iFrame = 6, .fn = nullptr}};
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
 constexpr XMotionRow kMotions25[] = {
     Row(1, kArmed),
     Row(2, kArmed),
@@ -231,10 +228,6 @@ const XAttackScript* GetEnemyScriptGunner(int iNumber) {
     return nullptr;
 }
 
-void CXPlayer::SetEnemyAttack25(int iCheck) {
-    CXAttackRunner::Run(*this, kScript25, iCheck);
-}
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack25, kScript25)
 
-void CXPlayer::SetEnemyAttack26(int iCheck) {
-    CXAttackRunner::Run(*this, kScript26, iCheck);
-}
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack26, kScript26)

@@ -16,10 +16,6 @@ namespace {
 using namespace enemy_rows;
 using FS = CXFighterSteps;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 // ---- steps 60, 61 and 70 share
 
 // The jump kick's step back is kept by these target motions (a standing target does not keep it).
@@ -264,8 +260,8 @@ const XAttackScript* GetEnemyScriptHeroStyle(int iNumber) {
     return nullptr;
 }
 
-void CXPlayer::SetEnemyAttack60(int iCheck) { CXAttackRunner::Run(*this, Script(60), iCheck); }
-void CXPlayer::SetEnemyAttack61(int iCheck) { CXAttackRunner::Run(*this, Script(61), iCheck); }
-void CXPlayer::SetEnemyAttack63(int iCheck) { CXAttackRunner::Run(*this, Script(63), iCheck); }
-void CXPlayer::SetEnemyAttack70(int iCheck) { CXAttackRunner::Run(*this, Script(70), iCheck); }
-void CXPlayer::SetEnemyAttack72(int iCheck) { CXAttackRunner::Run(*this, Script(72), iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack60, Script(60))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack61, Script(61))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack63, Script(63))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack70, Script(70))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack72, Script(72))

@@ -13,10 +13,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 int Rand(int n) {
     return std::rand() % n;
 }
@@ -383,20 +379,20 @@ const XAttackScript* GetEnemyScriptLater(int iNumber) {
     return nullptr;
 }
 
-void CXPlayer::SetEnemyAttack54(int iCheck) { CXAttackRunner::Run(*this, Script(54), iCheck); }
-void CXPlayer::SetEnemyAttack55(int iCheck) { CXAttackRunner::Run(*this, Script(55), iCheck); }
-void CXPlayer::SetEnemyAttack57(int iCheck) { CXAttackRunner::Run(*this, Script(57), iCheck); }
-void CXPlayer::SetEnemyAttack58(int iCheck) { CXAttackRunner::Run(*this, Script(58), iCheck); }
-void CXPlayer::SetEnemyAttack62(int iCheck) { CXAttackRunner::Run(*this, Script(62), iCheck); }
-void CXPlayer::SetEnemyAttack64(int iCheck) { CXAttackRunner::Run(*this, Script(64), iCheck); }
-void CXPlayer::SetEnemyAttack65(int iCheck) { CXAttackRunner::Run(*this, Script(65), iCheck); }
-void CXPlayer::SetEnemyAttack66(int iCheck) { CXAttackRunner::Run(*this, Script(66), iCheck); }
-void CXPlayer::SetEnemyAttack67(int iCheck) { CXAttackRunner::Run(*this, Script(67), iCheck); }
-void CXPlayer::SetEnemyAttack68(int iCheck) { CXAttackRunner::Run(*this, Script(68), iCheck); }
-void CXPlayer::SetEnemyAttack69(int iCheck) { CXAttackRunner::Run(*this, Script(69), iCheck); }
-void CXPlayer::SetEnemyAttack81(int iCheck) { CXAttackRunner::Run(*this, Script(81), iCheck); }
-void CXPlayer::SetEnemyAttack105(int iCheck) { CXAttackRunner::Run(*this, Script(105), iCheck); }
-void CXPlayer::SetEnemyAttack125(int iCheck) { CXAttackRunner::Run(*this, Script(125), iCheck); }
-void CXPlayer::SetEnemyAttack126(int iCheck) { CXAttackRunner::Run(*this, Script(126), iCheck); }
-void CXPlayer::SetEnemyAttack132(int iCheck) { CXAttackRunner::Run(*this, Script(132), iCheck); }
-void CXPlayer::SetEnemyAttack139(int iCheck) { CXAttackRunner::Run(*this, Script(139), iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack54, Script(54))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack55, Script(55))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack57, Script(57))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack58, Script(58))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack62, Script(62))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack64, Script(64))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack65, Script(65))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack66, Script(66))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack67, Script(67))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack68, Script(68))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack69, Script(69))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack81, Script(81))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack105, Script(105))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack125, Script(125))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack126, Script(126))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack132, Script(132))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack139, Script(139))

@@ -168,9 +168,9 @@ const XAttackScript* GetEnemyScriptMortar(int iNumber) {
     return iNumber >= 82 && iNumber <= 87 ? &kScripts[iNumber - 82] : nullptr;
 }
 
-void CXPlayer::SetEnemyAttack82(int iCheck) { CXAttackRunner::Run(*this, kScripts[0], iCheck); }
-void CXPlayer::SetEnemyAttack83(int iCheck) { CXAttackRunner::Run(*this, kScripts[1], iCheck); }
-void CXPlayer::SetEnemyAttack84(int iCheck) { CXAttackRunner::Run(*this, kScripts[2], iCheck); }
-void CXPlayer::SetEnemyAttack85(int iCheck) { CXAttackRunner::Run(*this, kScripts[3], iCheck); }
-void CXPlayer::SetEnemyAttack86(int iCheck) { CXAttackRunner::Run(*this, kScripts[4], iCheck); }
-void CXPlayer::SetEnemyAttack87(int iCheck) { CXAttackRunner::Run(*this, kScripts[5], iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack82, kScripts[0])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack83, kScripts[1])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack84, kScripts[2])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack85, kScripts[3])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack86, kScripts[4])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack87, kScripts[5])

@@ -17,10 +17,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 float Rand(int n) {
     return static_cast<float>(std::rand() % n);
 }
@@ -395,21 +391,14 @@ constexpr XAttackScript kScripts[] = {
 } // namespace
 
 const XAttackScript& GetEnemyScriptShoot(int iNumber) {
-    switch (iNumber) {
-    case 4: return kScripts[0];
-    case 5: return kScripts[1];
-    case 12: return kScripts[2];
-    case 13: return kScripts[3];
-    case 14: return kScripts[4];
-    case 15: return kScripts[5];
-    default: return kScripts[6];
-    }
+    static constexpr int kNumbers[] = {4, 5, 12, 13, 14, 15, 21};
+    return ScriptOfNumber(kScripts, kNumbers, iNumber);
 }
 
-void CXPlayer::SetEnemyAttack04(int iCheck) { CXAttackRunner::Run(*this, kScripts[0], iCheck); }
-void CXPlayer::SetEnemyAttack05(int iCheck) { CXAttackRunner::Run(*this, kScripts[1], iCheck); }
-void CXPlayer::SetEnemyAttack12(int iCheck) { CXAttackRunner::Run(*this, kScripts[2], iCheck); }
-void CXPlayer::SetEnemyAttack13(int iCheck) { CXAttackRunner::Run(*this, kScripts[3], iCheck); }
-void CXPlayer::SetEnemyAttack14(int iCheck) { CXAttackRunner::Run(*this, kScripts[4], iCheck); }
-void CXPlayer::SetEnemyAttack15(int iCheck) { CXAttackRunner::Run(*this, kScripts[5], iCheck); }
-void CXPlayer::SetEnemyAttack21(int iCheck) { CXAttackRunner::Run(*this, kScripts[6], iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack04, kScripts[0])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack05, kScripts[1])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack12, kScripts[2])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack13, kScripts[3])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack14, kScripts[4])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack15, kScripts[5])
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack21, kScripts[6])

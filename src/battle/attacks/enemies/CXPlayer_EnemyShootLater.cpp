@@ -14,10 +14,6 @@ namespace {
 
 using namespace enemy_rows;
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev) {
-    return {iMotion, S::None, {}, ev};
-}
-
 // ---- single shots: 53 (type 158), 56 (161), 71 (176), 137 (242)
 
 // Whether some living unit of the actor's side was made by it (a summoner's brood keeps its shot counted).
@@ -357,11 +353,11 @@ const XAttackScript* GetEnemyScriptShootLater(int iNumber) {
     return nullptr;
 }
 
-void CXPlayer::SetEnemyAttack53(int iCheck) { CXAttackRunner::Run(*this, Script(53), iCheck); }
-void CXPlayer::SetEnemyAttack56(int iCheck) { CXAttackRunner::Run(*this, Script(56), iCheck); }
-void CXPlayer::SetEnemyAttack71(int iCheck) { CXAttackRunner::Run(*this, Script(71), iCheck); }
-void CXPlayer::SetEnemyAttack137(int iCheck) { CXAttackRunner::Run(*this, Script(137), iCheck); }
-void CXPlayer::SetEnemyAttack106(int iCheck) { CXAttackRunner::Run(*this, Script(106), iCheck); }
-void CXPlayer::SetEnemyAttack107(int iCheck) { CXAttackRunner::Run(*this, Script(107), iCheck); }
-void CXPlayer::SetEnemyAttack108(int iCheck) { CXAttackRunner::Run(*this, Script(108), iCheck); }
-void CXPlayer::SetEnemyAttack110(int iCheck) { CXAttackRunner::Run(*this, Script(110), iCheck); }
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack53, Script(53))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack56, Script(56))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack71, Script(71))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack137, Script(137))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack106, Script(106))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack107, Script(107))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack108, Script(108))
+ENEMY_SCRIPT_MEMBER(SetEnemyAttack110, Script(110))

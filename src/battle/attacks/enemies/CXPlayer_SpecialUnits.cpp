@@ -2,12 +2,10 @@
 // 203 to 210, the sparks, the ground wave, and the run, guard and shot patterns of the 301 family.
 #include "battle/attacks/enemies/XEnemyScripts.h"
 #include "battle/core/CXPlayer.h"
-#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
-#include "state/CXGameUIPlayer.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -78,52 +76,30 @@ struct XUnreachedShot {
 };
 
 CXShoot* Unreached(XScriptCtx& c, const XUnreachedShot& r) {
-    CXPlayer& u = c.u;
-    const int iType = u.m_iGroup == 9 ? 426 : 425;
-    auto* p = ObjCast<CXShoot>(CXCreateObj::Set(iType));
-    if (!p) {
-        CXAttackRunner::LogNoObject(iType);
-        return nullptr;
-    }
-    const float sx = u.m_vScale.x;
-    p->SetXSprite(u.m_pXSprite, u.m_pBitmap);
-    p->SetMotion(22);
-    p->m_vTransform = u.m_vTransform;
-    p->m_vTransform.x += c.s * r.dx * sx;
-    p->m_vTransform.y -= r.dy * sx;
-    p->m_vTransform.z -= 0.15f;
-    p->m_vMoveDelta.x = c.s * r.vx;
-    p->m_XMotionDamage.vJump.y = r.vy;
-    p->m_vScale = u.m_vScale * r.fScale;
-    p->m_iLifeTick = r.iLife;
-    p->m_bAnimationHold = r.bFrameHold;
-    p->m_bAnimationEnd = r.bMotionEnd;
-    p->m_fAP = static_cast<int64_t>(CXGameUIPlayer::GetAbilitiesAP(&u, -1));
-    p->m_fHP = u.m_fHPMax;
-    if (r.szName) p->SetName(r.szName);
-    p->m_bHitShoots = r.bCollide;
-    p->m_bLandingShake = r.bLandingShake;
-    p->m_iHitType = r.iHitType;
-    p->m_bRotatePath = 1;
-    if (r.bOwnFacing) {
-        p->SetFlip(u.IsFlip());
-        p->m_iShootTag = u.m_iShootTag;
-    }
-    p->SetOwner(&u);
-    p->SetShootTargetHierarchy();
-    p->m_vRotateDelta.z = 0;
-    p->m_iShootMotion = u.GetMotion();
-    p->m_bCollideBox = 0;
-    p->m_iAttackDownHit = u.m_iAttackDownHit;
-    if (!r.bHitMotionRoll)
-        p->m_bAttackReactionSoft = u.m_bAttackReactionSoft;
-    else if (CXSurface::IsRandom(100, HitMotionRate(u)))
-        p->m_bAttackReactionSoft = 1;
-    p->m_bAttackReaction = 1;
-    p->m_bReleaseFX = 1;
-    p->m_fRange = r.fMoveLength != 0 ? r.fMoveLength : 2000 * sx;
-    p->m_iShootBreakType = 1;
-    if (r.bDeactiveHit) p->SetShootDeactiveHit(&u);
+    const bool bGivenLength = r.fMoveLength != 0;
+    const bool bFacing = r.bOwnFacing != 0;
+    CXShoot* p = CXAttackRunner::MakeShot(c, {.vOffset = {r.dx, r.dy, 0},
+                                              .fSpeed = r.vx,
+                                              .fRise = r.vy,
+                                              .fScale = r.fScale,
+                                              .iLife = r.iLife,
+                                              .bFrameHold = r.bFrameHold,
+                                              .bMotionEnd = r.bMotionEnd,
+                                              .eHP = XShotRecipe::EHP::ShooterFull,
+                                              .szName = r.szName,
+                                              .bCollide = r.bCollide,
+                                              .bLandingShake = r.bLandingShake,
+                                              .iHitType = r.iHitType,
+                                              .bRotatePath = 1,
+                                              .bFacing = bFacing,
+                                              .bShooterTag = bFacing,
+                                              .iHitMotion = r.bHitMotionRoll ? 0 : -1,
+                                              .fRange = bGivenLength ? r.fMoveLength : 2000.0f,
+                                              .bRangeScaled = !bGivenLength,
+                                              .iBreakType = 1,
+                                              .bDeactiveHit = r.bDeactiveHit});
+    if (!p) return nullptr;
+    if (r.bHitMotionRoll && CXSurface::IsRandom(100, HitMotionRate(c.u))) p->m_bAttackReactionSoft = 1;
     if (r.fnAfter) r.fnAfter(c, *p);
     return p;
 }
@@ -188,53 +164,43 @@ enum EShot {
     SHOT_301K7,
     SHOT_COUNT
 };
+
+// The droids' shots (09, 10, 210): level at 40, facing with the unit, no landing shake.
+constexpr XUnreachedShot Droid(float dx, float dy, int64_t iLife, float fLength, int bHitMotionRoll = 0,
+                               void (*fnAfter)(XScriptCtx&, CXShoot&) = nullptr) {
+    return {.dx = dx,
+            .dy = dy,
+            .vx = 40,
+            .iLife = iLife,
+            .bLandingShake = 0,
+            .iHitType = 2,
+            .fMoveLength = fLength,
+            .bOwnFacing = 1,
+            .bHitMotionRoll = bHitMotionRoll,
+            .fnAfter = fnAfter};
+}
+
+// The 301 family's shots.
+constexpr XUnreachedShot Row301Shot(float dx, float dy, float vx, float fLength) {
+    return {.dx = dx,
+            .dy = dy,
+            .vx = vx,
+            .iLife = 60,
+            .iHitType = 2,
+            .fMoveLength = fLength,
+            .szName = "Enemy305-Shoot01",
+            .bOwnFacing = 1,
+            .fnAfter = Shot301};
+}
+
 constexpr XUnreachedShot kShots[] = {
     // SHOT_09A, SHOT_09B: script 09's frames 5 and 7
-    {.dx = 100,
-     .dy = 83,
-     .vx = 40,
-     .iLife = 50,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 800,
-     .bOwnFacing = 1,
-     .bHitMotionRoll = 1},
-    {.dx = 130,
-     .dy = 95,
-     .vx = 40,
-     .iLife = 50,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 800,
-     .bOwnFacing = 1,
-     .bHitMotionRoll = 1},
+    Droid(100, 83, 50, 800, 1),
+    Droid(130, 95, 50, 800, 1),
     // SHOT_10A to SHOT_10C: script 10's three, made in this order
-    {.dx = 405,
-     .dy = 100,
-     .vx = 40,
-     .iLife = 70,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 1000,
-     .bOwnFacing = 1,
-     .fnAfter = Back60},
-    {.dx = 405,
-     .dy = 140,
-     .vx = 40,
-     .iLife = 70,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 1000,
-     .bOwnFacing = 1},
-    {.dx = 405,
-     .dy = 180,
-     .vx = 40,
-     .iLife = 70,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 1000,
-     .bOwnFacing = 1,
-     .fnAfter = Back60},
+    Droid(405, 100, 70, 1000, 0, Back60),
+    Droid(405, 140, 70, 1000),
+    Droid(405, 180, 70, 1000, 0, Back60),
     // SHOT_203
     {.dx = 130,
      .dy = 50,
@@ -278,33 +244,10 @@ constexpr XUnreachedShot kShots[] = {
      .bDeactiveHit = 1,
      .fnAfter = Closing208},
     // SHOT_210
-    {.dx = 250,
-     .dy = 180,
-     .vx = 40,
-     .iLife = 70,
-     .bLandingShake = 0,
-     .iHitType = 2,
-     .fMoveLength = 1000,
-     .bOwnFacing = 1},
+    Droid(250, 180, 70, 1000),
     // SHOT_301K4, SHOT_301K7
-    {.dx = 150,
-     .dy = 90,
-     .vx = 45,
-     .iLife = 60,
-     .iHitType = 2,
-     .fMoveLength = 750,
-     .szName = "Enemy305-Shoot01",
-     .bOwnFacing = 1,
-     .fnAfter = Shot301},
-    {.dx = 300,
-     .dy = 154,
-     .vx = 55,
-     .iLife = 60,
-     .iHitType = 2,
-     .fMoveLength = 800,
-     .szName = "Enemy305-Shoot01",
-     .bOwnFacing = 1,
-     .fnAfter = Shot301},
+    Row301Shot(150, 90, 45, 750),
+    Row301Shot(300, 154, 55, 800),
 };
 static_assert(std::size(kShots) == SHOT_COUNT);
 
@@ -483,9 +426,6 @@ constexpr XScriptEvent k301Run[] = {{.eWhen = W::Every, .fn = Run301}, {.iFrame 
 constexpr XScriptEvent k301Attack10[] = {{.eWhen = W::Every, .fn = Attack301}, {.iFrame = 22}};
 constexpr XScriptEvent k301Attack11[] = {{.eWhen = W::Every, .fn = Attack301}, {.iFrame = 12}};
 
-constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev, XScriptSound a = {}, XScriptSound b = {}) {
-    return {iMotion, S::None, {a, b}, ev};
-}
 constexpr XMotionRow kM09[] = {Row(10, k09), Row(11, kHalt)};
 constexpr XMotionRow kM10[] = {Row(10, k10), Row(11, kHalt)};
 constexpr XMotionRow kM203[] = {Row(10, k203)};

@@ -5,6 +5,8 @@
 #include "battle/attacks/CXEnemyBlocks.h"
 #include "battle/attacks/CXFighterBlocks.h"
 
+#include <cstddef>
+
 // The table of SetEnemyAttackNN; null while that script is not written.
 const XAttackScript* GetEnemyScript(int iNumber);
 
@@ -24,6 +26,20 @@ const XAttackScript* GetEnemyScriptHeroStyle(int iNumber);  // 60, 61, 63, 70, 7
 // The special-unit script a type runs when it is wired in (droids 09/10, 203 to 210, 301); null for others.
 const XAttackScript* GetSpecialUnitScript(int iType);
 
+// A family's script by number: the numbers name the table's scripts in order; any other number gets the last.
+template <std::size_t N>
+const XAttackScript& ScriptOfNumber(const XAttackScript (&scripts)[N], const int (&numbers)[N], int iNumber) {
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (numbers[i] == iNumber) return scripts[i];
+    return scripts[N - 1];
+}
+
+// The CXPlayer member the dispatch calls for a script: one tick of it on the unit.
+#define ENEMY_SCRIPT_MEMBER(name, script)                                                                          \
+    void CXPlayer::name(int iCheck) {                                                                              \
+        CXAttackRunner::Run(*this, script, iCheck);                                                                \
+    }
+
 namespace enemy_rows {
 
 using W = EScriptWhen;
@@ -31,6 +47,11 @@ using S = EScriptSetUp;
 using E = CXEnemyBlocks;
 using B = CXFighterBlocks;
 using R = CXAttackRunner;
+
+// A motion row without a set-up, with up to two sounds.
+constexpr XMotionRow Row(int iMotion, std::span<const XScriptEvent> ev, XScriptSound a = {}, XScriptSound b = {}) {
+    return {iMotion, S::None, {a, b}, ev};
+}
 
 // Motions 5 and 8: the enemy jump follow-up (and its form that waits on jump tick 3).
 inline constexpr XScriptEvent kJump[] = {{.eWhen = W::Every, .fn = E::Jump}};
