@@ -25,11 +25,7 @@ void SetDown(const XScriptCtx& c, CXPlayer& h, const XThrowRow& t) {
     const float sx = u.m_vScale.x;
     h.m_vTransform.x = u.m_vTransform.x + c.s * t.dx * sx;
     h.m_vTransform.y = u.m_vTransform.y - t.dy * sx;
-    h.m_vTransform.z = CXEnemyBlocks::ReleasedDepth(h.m_fGrabDepth);
-    h.m_fGrabDepth = 0;
-    h.m_bAnimation = 1;
-    h.SetMotion(t.iMotion);
-    h.m_iHitMotionPending = 0;
+    CXFighterBlocks::SetDownHeld(h, t.iMotion);
 }
 
 // The grab let go at the row's release offset.
@@ -440,10 +436,6 @@ CXShoot* CXEnemyBlocks::CreateShot(XScriptCtx& c, const XEnemyShotRow& row) {
                                         .bDeactiveHit = row.bDeactiveHit,
                                         .eAim = row.bHoming ? Aim::Homing : Aim::None,
                                         .fnAfter = row.fnCustom});
-}
-
-float CXEnemyBlocks::ReleasedDepth(float fGrabDepth) {
-    return std::clamp(fGrabDepth, 550.0f, 700.0f);
 }
 
 namespace {

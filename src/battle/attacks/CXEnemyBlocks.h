@@ -111,8 +111,6 @@ public:
     static bool LoopEnd(XScriptCtx& c, const XScriptEvent& e);
     // m_vMoveDelta.x = 0 (a walk that halts).
     static bool HaltX(XScriptCtx& c, const XScriptEvent& e);
-    // A held victim's depth once it is let go: its saved depth within the battlefield's band.
-    static float ReleasedDepth(float fGrabDepth);
 
     // The enemy shot recipe; null (logged once) when the factory makes no shot.
     static CXShoot* CreateShot(XScriptCtx& c, const XEnemyShotRow& row);
