@@ -180,6 +180,28 @@ TEST_F(DeckRowsTest, PauseMenuSelectionNeedsTheNewDeckAndKeepsOrClearsTheEffectF
 
 namespace {
 
+TEST_F(DeckRowsTest, OpeningThePauseDropsADragUnderWay) {
+    CXGameUIScene& s = Lobby();
+    MiniShop* e = AtSlot(s.m_vMiniShopDeck, 3);
+    const PVRTVec2 from = At(*e);
+    Touch(1, from, from);
+    LobbyFrame();
+    PVRTVec2 p = from;
+    for (int i = 1; i <= 5; ++i) {
+        const PVRTVec2 q(from.x - 20 * i, from.y);
+        Touch(2, q, p);
+        LobbyFrame();
+        p = q;
+    }
+    ASSERT_EQ(s.m_XMiniShopDeckTouch.XDrag[0].iID, e->m_iID);
+    ASSERT_NE(s.m_XMiniShopDeckTouch.fMoved, 0);
+    s.SetUIPause();
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.XDrag[0].iID, 0);
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.fMoved, 0);
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.fSwipe, 0);
+    EXPECT_EQ(s.m_bUIPause, 1);
+}
+
 TEST_F(DeckRowsTest, FirstDragShowsTheDeckTutorialAndThePauseMenuKeepsLoadedSlotsOpen) {
     Ext().Word(OFS_NEWDECK_GUIDE) = 0;
     CXGameUIScene& s = Lobby(false); // the deck rows alone, as the fixture runs them
