@@ -320,7 +320,9 @@ void CXFx::OnTargetVirtualCamera(CXPlayer* /*m*/) {
     CXRenderCamera* cam = m_pXRenderCamera;
     if (!cam) return;
     const XBattleWorld* w = GetWorld();
-    if (CXPlayer* ctl = w ? w->pJoyControl.As<CXPlayer>() : nullptr; ctl && ctl->m_fHP != 0) {
+    // The camera stays on a live unit of the player's that it follows; a steered unit the camera has left
+    // (for a base, say) does not keep the point from taking it.
+    if (const auto* u = ObjCast<const CXPlayer>(cam->m_pTarget.Get()); u && u->m_iGroup == 10 && u->m_fHP != 0) {
         OnSendMessage(MSG_REMOVE, this);
         return;
     }
