@@ -113,7 +113,7 @@ TEST_F(EnemyBaseTest, TheCampaignBaseMovesOnlyWhenAnEventFiresIt) {
     CXGameUIBattleCreateButton& s2 = Skill(2);
     s2.m_fBattleGAS = 5;
     enemy->SetMotion(1);
-    enemy->m_fMoveRange = 300;
+    enemy->m_fMoveDistance = 300;
     EXPECT_EQ(Calls(s2, 30), 0);
     EXPECT_EQ(enemy->m_bMoveForward + enemy->m_bMoveBack, 0);
     s2.m_bFireNow = 1;
@@ -126,7 +126,7 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     CXRenderCamera& camera = *CXGames::GetRenderCamera();
     CXGameUIBattleCreateButton& s2 = Skill(2);
     enemy->SetMotion(1);
-    enemy->m_fMoveRange = 300;
+    enemy->m_fMoveDistance = 300;
     s2.m_bFireNow = 1;
     s2.OnMoveEnemy();
     EXPECT_NE(camera.m_pTarget.Get(), enemy);
@@ -173,7 +173,7 @@ TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedLiveOwnUnit) {
         enemy->SetMotion(1);
         enemy->m_bMoveForward = 0;
         enemy->m_bCameraFocus = 1;
-        enemy->m_fMoveRange = 300;
+        enemy->m_fMoveDistance = 300;
         s2.m_bFireNow = 1;
         s2.OnMoveEnemy();
         objects.OBM_ListAddProc();
