@@ -155,9 +155,9 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     EXPECT_LE(frames, 65);
 }
 
-// The point gives way only to a live unit of the player's that the camera follows, not to a steered unit
-// the camera has left for a base.
-TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedLiveOwnUnit) {
+// The point gives way only to a live unit of the player's that the camera follows and controls: not to a
+// steered unit the camera has left, nor to a base the camera controls (as a base skill leaves it).
+TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedSteeredUnit) {
     CXRenderCamera& camera = *CXGames::GetRenderCamera();
     CXObjManager& objects = *CXGames::GetObjManager();
     auto* hero = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(10, 10));
@@ -165,9 +165,10 @@ TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedLiveOwnUnit) {
     hero->m_fHP = hero->m_fHPMax = 100;
     objects.OBM_ListAddProc();
     struct Case {
-        bool followHero;
+        CXObj* control;
+        bool follow;
         bool takes;
-    } const cases[] = {{false, true}, {true, false}};
+    } const cases[] = {{hero, false, true}, {hero, true, false}, {player, true, true}};
     for (const Case& c : cases) {
         CXGameUIBattleCreateButton& s2 = Skill(2);
         enemy->SetMotion(1);
@@ -180,15 +181,15 @@ TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedLiveOwnUnit) {
         CXObj* point = nullptr;
         for (CXObj* o : objects.m_listObj[13])
             if (o->GetCompareName("Fx_ID_VIRTUAL_CAMERA") && !o->IsDeactive()) point = o;
-        ASSERT_NE(point, nullptr) << c.followHero;
-        World().pJoyControl = hero; // steered all along
-        if (c.followHero) camera.SetCamera(hero);
+        ASSERT_NE(point, nullptr);
+        World().pJoyControl = c.control;
+        if (c.follow) camera.SetCamera(c.control);
         bool took = false;
         for (int i = 0; i < 120 && !took; ++i) {
             objects.OnTransform();
             took = camera.m_pTarget.Get() == point;
         }
-        EXPECT_EQ(took, c.takes) << c.followHero;
+        EXPECT_EQ(took, c.takes) << (c.control == hero) << c.follow;
         if (!c.takes) {
             EXPECT_NE(point->IsDeactive(), 0) << "removed at once";
         }
