@@ -88,12 +88,11 @@ public:
     int m_bIntro = 0;
 
     // The map camera's words: a lock counter (the map camera rests while it runs, 30 frames), the scroll
-    // speed a drag gives the free camera (moved by it on the next step), the hero under the user's
-    // control and whether manual control is on.
+    // speed a drag gives the free camera (moved by it on the next step) and the hero under the user's
+    // control.
     int m_iLockTick = 0;
     float m_fScrollSpeed = 0;
     CXObjLink m_pControlPlayer;
-    int m_bControlPlayer = 0;
     // Team following: how many player units follow the steered hero (counted by the hero's team step).
     int m_iTeamFollowers = 0;
     float GetViewCentreX() const { return m_vPos.x + c_fScreenW / 2; }

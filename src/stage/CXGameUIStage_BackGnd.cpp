@@ -498,7 +498,8 @@ void CXGameUIStage::SetWeatherRain() {
     if (f == 0 || w->bReducedEffects || params->m_iGameMode < 0 || params->m_iGameMode > 3) return;
     CXGameUIScene* scene = GetScene();
     VXSPRITE* sheet = scene ? scene->LoadSpriteGameBattle(82) : nullptr;
-    if (f < m_iRainStartFrame || w->bCrowded || (m_iRainEndFrame != 0 && f > m_iRainEndFrame)) return;
+    // The crowded field is the units-present flag: more units than the limit, held 90 frames.
+    if (f < m_iRainStartFrame || w->bBattleUnits || (m_iRainEndFrame != 0 && f > m_iRainEndFrame)) return;
     CXObjManager* objects = CXGames::GetObjManager();
     const PVRTVec3 tint = m_vBackGndTint;
     if (objects && (tint.x != 0 || tint.y != 0 || tint.z != 0)) {

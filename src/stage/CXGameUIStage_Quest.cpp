@@ -100,6 +100,8 @@ void CXGameUIStage::OnDrawStageQuestTime() {
     }
     if (const int unit = GetStageQuestUnit(q.iType)) OnMoveStageQuestHints(unit);
     if (q.iType != 1 && !IsTimed(q.iType) && q.iPanelFrames != 0) ++q.iPanelFrames;
+    // A type-3 quest keeps the skill buttons in the player's hands for its first 180 frames.
+    m_bQuestSkillManual = q.iType == 3 && q.iPanelFrames < 180 ? 1 : 0;
     if (q.iAchieved != 0) {
         if (q.iAchieved == 1) q.iAchievedPopup = 1;
         ++q.iAchieved;

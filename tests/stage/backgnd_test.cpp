@@ -297,10 +297,10 @@ TEST_F(RainTest, ClosedWindowCrowdingAndReducedEffectsStopIt) {
     At(201);
     EXPECT_FLOAT_EQ(ground->m_XRenderDESC.vColor.x, painted) << "the colours stay as last painted";
     Stage().m_iRainEndFrame = 0;
-    World().bCrowded = 1;
+    World().bBattleUnits = 1; // the object manager's units-present flag
     At(700);
     EXPECT_FLOAT_EQ(ground->m_XRenderDESC.vColor.x, painted);
-    World().bCrowded = 0;
+    World().bBattleUnits = 0;
     World().bReducedEffects = 1;
     At(700);
     EXPECT_FLOAT_EQ(ground->m_XRenderDESC.vColor.x, painted);

@@ -115,6 +115,13 @@ void CXPlayer::OnMoveControl() {
 void CXPlayer::OnMoveController() {
     if (!m_pXJoyStick) return;
     XJoyStickInput& j = *m_pXJoyStick;
+    // A fresh press of the attack or skill button opens its tap window: (1, 1) or (2, 1), which the
+    // joystick takes up before its next frame and ages; its frames are the step counter read below.
+    for (int k = 0; k < 2; ++k)
+        if (j.bButtonDown[k]) {
+            j.iComboRequest[k][0] = k + 1;
+            j.iComboRequest[k][1] = 1;
+        }
     const int m = GetMotion();
     if (m_XActionStep.iState == 4 || m_iControlTick != 0 || IsAnimationHit(m)) return;
     if (m_XMotionDamage.iHit != 0 || m_XMotionDamage.iHitCount != 0) return;

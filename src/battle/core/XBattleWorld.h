@@ -83,7 +83,6 @@ struct XBattleWorld {
     // The scene's words once a scene is attached: the two main sides' unit limits and the battle frame.
     XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
     XOwnedWord<int> iBattleFrame;
-    int bCrowded = 0; // the scene's crowded flag: more units on the field than the limit
     int iMapCameraHold = 0; // map-camera extra hold
     int iMapCameraDrag = 0; // map-camera drag counter
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run

@@ -349,11 +349,7 @@ public:
     int32_t m_bSkillFired = 0;
     int32_t m_bLinked = 0, m_iLinkCount = 0;
     int32_t m_iGate1 = 0, m_iGate2 = 0, m_iGate3 = 0;
-    int32_t m_bAir = 0; // its record in the stage is the actor's m_iBaseRecord
-    float m_fAirHeight = 0;
     int32_t m_bItemBoostA = 0, m_bItemBoostB = 0;
     int32_t m_bBoost = 0; // the enemy's first base
     int32_t m_bCameraFocus = 0;
-    float m_fMoveRange = 0;
-    int32_t m_bMovedForward = 0;
 };

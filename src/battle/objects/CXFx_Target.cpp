@@ -320,7 +320,10 @@ void CXFx::OnTargetVirtualCamera(CXPlayer* /*m*/) {
     CXRenderCamera* cam = m_pXRenderCamera;
     if (!cam) return;
     const XBattleWorld* w = GetWorld();
-    if (CXPlayer* ctl = w ? w->pJoyControl.As<CXPlayer>() : nullptr; ctl && ctl->m_fHP != 0) {
+    // The camera stays on the live unit of the player's that it follows and controls. A base the camera
+    // controls (a base skill hands it the camera) is no unit, and a steered unit it has left keeps nothing.
+    if (const auto* u = w ? w->pJoyControl.As<CXPlayer>() : nullptr;
+        u && u->m_iGroup == 10 && u->m_fHP != 0 && cam->m_pTarget.Get() == u) {
         OnSendMessage(MSG_REMOVE, this);
         return;
     }

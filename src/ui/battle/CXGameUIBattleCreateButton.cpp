@@ -193,7 +193,7 @@ void CXGameUIBattleCreateButton::OnCheckPlayer() {
     } else if (m_iType == ID_TYPE_SKILL) {
         c.fHP += c.fRate;
         const CXBox* base = create_button::LiveBase(m_iTypeBase);
-        if (m_iID == 2 && base && base->m_bMovedForward) c.fHP += 20 * c.fRate;
+        if (m_iID == 2 && base && base->m_bMoveArrived) c.fHP += 20 * c.fRate;
     } else {
         c.fHP += c.fRate;
     }

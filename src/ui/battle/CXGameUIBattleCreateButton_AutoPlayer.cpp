@@ -491,7 +491,7 @@ int Button::IsAutoSkillHeld(XAutoPress& press) {
     if (skill != 2) return 0;
     if (v.side != ID_GROUP_BASE_PLAYER02 && v.side != ID_GROUP_BASE_PLAYER03) return 1;
     if (!v.box || !v.base) return 1;
-    const float x = v.base->m_vTransform.x, x0 = v.base->m_vTransformInit.x, r = v.box->m_fMoveRange;
+    const float x = v.base->m_vTransform.x, x0 = v.base->m_vTransformInit.x, r = v.box->m_fMoveDistance;
     const CXObjManager* objects = CXGames::GetObjManager();
     if (x <= x0) {
         bool go = false;

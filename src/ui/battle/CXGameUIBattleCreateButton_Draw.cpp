@@ -207,7 +207,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         desc.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iSlideTick, frame->pMotion[desc.iCurMotion].fDelay,
                                                        frame->pMotion[desc.iCurMotion].nFrameCount);
     XRenderDESC drawn = desc;
-    if (m_iType == ID_TYPE_SKILL && m_iID == 2 && base->m_fHP > 0 && base->m_bMovedForward) {
+    if (m_iType == ID_TYPE_SKILL && m_iID == 2 && base->m_fHP > 0 && base->m_bMoveArrived) {
         drawn = XRenderDESC();
         drawn.iCurMotion = 10;
         drawn.iCurFrame = 2;

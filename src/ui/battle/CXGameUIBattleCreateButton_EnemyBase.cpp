@@ -193,7 +193,7 @@ void FollowBase(XEnemyMove& m) {
 EStep MoveBaseSkill(XEnemyMove& m) {
     CXBox* box = m.box;
     if (!box) return EStep::Stop;
-    const float x = m.B->m_vTransform.x, x0 = m.B->m_vTransformInit.x, rng = box->m_fMoveRange;
+    const float x = m.B->m_vTransform.x, x0 = m.B->m_vTransformInit.x, rng = box->m_fMoveDistance;
     if (m.opponent && IsSideEnemy(m.side))
         if (EStep e = DecideMove(m, x, x0, rng); e != EStep::Next) return e;
     if (IsMoving(*m.B, box)) return EStep::Stop;

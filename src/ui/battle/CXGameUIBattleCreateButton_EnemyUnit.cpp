@@ -333,11 +333,11 @@ EStep MakeStageUnit(XEnemyMove& m) {
     u->m_iUnitFamily = b.m_iUnitFamily;
     u->SetTargetBase();
     const CXBox* box = m.box;
-    if (box && box->m_bAir) {
+    if (box && box->m_iFly) {
         u->m_fAirStart[0] = 0;
         u->m_fAirStart[1] = -1.0f;
         Protect(*u, 30);
-        u->m_vTransform.y -= box->m_fAirHeight;
+        u->m_vTransform.y -= box->m_fAir;
     }
     if (box && (box->m_bItemBoostA || box->m_bItemBoostB)) {
         Protect(*u, 30);
@@ -351,7 +351,7 @@ EStep MakeStageUnit(XEnemyMove& m) {
         if (const XStatePlayer* row = u->m_pXStatePlayer)
             for (int k = 0; k < row->iAttackMax; ++k) u->ResetAttackAction(10 + k);
     }
-    if ((!box || !box->m_bAir) && u->m_fAir != 0) u->m_vTransform.y -= u->m_fAir;
+    if ((!box || !box->m_iFly) && u->m_fAir != 0) u->m_vTransform.y -= u->m_fAir;
     ApplyPattern(m, *u);
     ExtraStates(m, *u);
     return EStep::Produced;

@@ -189,10 +189,14 @@ std::vector<CXGameUIBattleCreateButton*> EnemyButtons(const CXGameUIScene& scene
 std::vector<CXGameUIBattleCreateButton*> PlayerButtons(const CXGameUIScene& scene) { return Copy(scene.m_vBattleCreateButton); }
 std::vector<CXGameUIBattleCreateButton*> EnemyUnitButtons(const CXGameUIScene& scene) { return Copy(scene.m_vBattleUnitEnemy); }
 
-void StepFirstRun(XGamePlayContext& c) {
+bool StartSteps(XGamePlayContext& c) {
+    if (c.FirstRun() != 0) return false;
+    if (c.e.m_iEndTick != 0) c.e.m_iEndTick += c.t;
     const float w2 = static_cast<float>(c.e.m_iStartTick);
     for (float* w : {&c.W11(), &c.W12(), &c.W13()})
         if (*w != 0) *w += w2;
+    c.FirstRun() = 1;
+    return true;
 }
 
 int StepCheck(XGamePlayContext& c) {

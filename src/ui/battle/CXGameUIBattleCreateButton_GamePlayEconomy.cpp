@@ -48,11 +48,7 @@ void OnMoveEnemyCoolDown(XGamePlayContext& c) {
     if (!c.IsActive()) return;
     // As for waves and alarms, the table's end counts from the first active frame: the cut runs from w2
     // to w2 + w3.
-    if (c.FirstRun() == 0) {
-        if (e.m_iEndTick != 0) e.m_iEndTick += c.t;
-        StepFirstRun(c);
-        c.FirstRun() = 1;
-    }
+    StartSteps(c);
     const bool bSteps = c.HasSteps();
     const bool bCut = !bSteps || StepCheck(c) >= 0 || c.t == e.m_iStartTick;
     const int k = std::clamp(e.m_iKind - 9, 0, 5);

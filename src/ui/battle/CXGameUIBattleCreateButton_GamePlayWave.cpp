@@ -85,13 +85,7 @@ void SkipOddTick(XGamePlayContext& c) {
 void OnMoveWave(XGamePlayContext& c) {
     Button& e = c.e;
     if (!c.IsActive()) return;
-    if (c.FirstRun() == 0) {
-        if (e.m_iEndTick != 0) e.m_iEndTick += c.t;
-        StepFirstRun(c);
-        c.FirstRun() = 1;
-    } else if (e.m_iEndTick != 0 && e.m_iEndTick < c.t) {
-        e.m_iEndTick = 0;
-    }
+    if (!StartSteps(c) && e.m_iEndTick != 0 && e.m_iEndTick < c.t) e.m_iEndTick = 0;
     bool bFire = false, bProducers = false;
     int step = -1;
     if (c.HasSteps()) {

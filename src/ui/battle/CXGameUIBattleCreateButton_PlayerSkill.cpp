@@ -74,14 +74,14 @@ void CXGameUIBattleCreateButton::OnProduceSkill(XPress& p) {
         base.SetMotion(m_iID == 0 ? 10 : 11);
         base.m_bSkillFired = 1;
     } else {
-        const float x = base.m_vTransform.x, x0 = base.m_vTransformInit.x, r = base.m_fMoveRange;
+        const float x = base.m_vTransform.x, x0 = base.m_vTransformInit.x, r = base.m_fMoveDistance;
         const bool turned = base.IsFlip() != 0;
         if (!turned ? x <= x0 : x >= x0) {
             base.m_bMoveForward = 1;
             moved = true;
         } else if (!turned ? x >= x0 + r : x <= x0 - r) {
             base.m_bMoveBack = 1;
-            base.m_bMovedForward = 0;
+            base.m_bMoveArrived = 0;
             moved = true;
         }
     }

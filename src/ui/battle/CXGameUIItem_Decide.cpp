@@ -18,6 +18,7 @@
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/ItemAccess.h"
+#include "ui/battle/ItemEffects.h"
 
 #include <cstdlib>
 #include <vector>
@@ -39,14 +40,7 @@ namespace {
 using Button = CXGameUIBattleCreateButton;
 
 // Objects of a group that take part (a copy of the list: the item's effect may change it).
-std::vector<CXPlayer*> Live(int group) {
-    std::vector<CXPlayer*> out;
-    CXObjManager* m = Objects();
-    if (!m || group < 0 || group >= CXObjManager::GROUP_COUNT) return out;
-    for (CXObj* o : m->m_listObj[group])
-        if (IsLive(o)) out.push_back(static_cast<CXPlayer*>(o));
-    return out;
-}
+std::vector<CXPlayer*> Live(int group) { return item_fx::Units(group); }
 
 bool IsGrabbed(const CXPlayer* p) { return p->IsAnimationGrab() != 0 || p->m_bGrabAttack != 0; }
 bool IsFrozen(const CXPlayer* p) { return p->m_bIced != 0; }

@@ -176,8 +176,15 @@ void CXGameUIJoyStick::OnMoveJoyStick() {
         if (in.bHoldReset[0]) m_pXController[STICK].m_iExtra = 0;
         for (int k = 0; k < 3; ++k)
             if (in.bHoldReset[k + 1]) m_pXController[BUTTON_A + k].m_iExtra = 0;
-        for (int t = 0; t < 2; ++t)
+        for (int t = 0; t < 2; ++t) {
             if (in.bStepTaken[t]) m_XTapWindow[t * 2] = m_XTapWindow[t * 2 + 1] = 0;
+            // A fresh press the hero noted opens the button's window {flag, frames}.
+            if (in.iComboRequest[t][0] != 0) {
+                m_XTapWindow[t * 2] = in.iComboRequest[t][0];
+                m_XTapWindow[t * 2 + 1] = in.iComboRequest[t][1];
+                in.iComboRequest[t][0] = in.iComboRequest[t][1] = 0;
+            }
+        }
         std::fill(std::begin(in.bHoldReset), std::end(in.bHoldReset), 0);
         std::fill(std::begin(in.bStepTaken), std::end(in.bStepTaken), 0);
     }

@@ -38,7 +38,14 @@ void WireWorldHooks() {
     if (!games) return;
     XBattleWorld& w = games->m_XBattleWorld;
     w.fnAttackCombo = [] {
-        if (CXGameUI* ui = LiveUI()) ui->SetAttackCombo();
+        CXGameUI* ui = LiveUI();
+        if (!ui) return;
+        ui->SetAttackCombo();
+        // The battle's result keeps the best streak, for the combo row and the combo bonus.
+        if (CXGameUIStage* stage = ui->m_pXGameUIManager ? ui->m_pXGameUIManager->m_pXGameUIStage : nullptr) {
+            int& best = stage->m_XGameResult.iMaxCombo;
+            best = std::max(best, ui->m_XAttackCombo.iCount);
+        }
     };
     w.fnSkillCombo = [] {
         CXGameUIJoyStick* stick = LiveJoyStick();

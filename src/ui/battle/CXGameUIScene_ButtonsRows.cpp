@@ -41,6 +41,19 @@ bool EnemyRecordsOn() {
 
 using Pages = std::vector<CXGameUIBattleMiniShop*>*;
 
+// Every button of the three deck pages (main, new deck 1, new deck 2) with its page number, its shake
+// and move counters cleared first.
+template <class F>
+void ForEachDeckPageButton(const Pages (&pages)[3], F f) {
+    for (int p = 0; p < 3; ++p)
+        for (CXGameUIBattleMiniShop* b : *pages[p]) {
+            if (!b) continue;
+            b->m_bShake = 0;
+            b->m_iMoveStep = b->m_iMoveTick = 0;
+            f(*b, p);
+        }
+}
+
 } // namespace
 
 void CXGameUIScene::SetNewDeckBattleCreateButtons(int row) {
@@ -99,17 +112,13 @@ void CXGameUIScene::RotateNewDeckPosition() {
     };
     if (!Away(m_vMiniShopNewDeck) && !Away(m_vMiniShopNewDeck02)) return;
     const Pages pages[3] = {&m_vMiniShopDeck, &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02};
-    for (int p = 0; p < 3; ++p)
-        for (CXGameUIBattleMiniShop* b : *pages[p]) {
-            if (!b) continue;
-            b->m_bShake = 0;
-            b->m_iMoveStep = b->m_iMoveTick = 0;
-            b->m_iDragState = p == 0 ? 5 : 0;
-            b->m_iNewDeck = b->m_iNewDeck < 1 ? b->m_iNewDeck + 2 : b->m_iNewDeck - 1;
-            b->m_vPos = p == 0 ? b->m_vPos + c_vDeckRowStep : b->m_vPos - c_vDeckRowStep;
-            b->m_vPos.y = std::clamp(b->m_vPos.y, 575 + c_vDeckRowStep.y, 575 - c_vDeckRowStep.y);
-            b->m_vPosOrigin = b->m_vPos;
-        }
+    ForEachDeckPageButton(pages, [](CXGameUIBattleMiniShop& b, int p) {
+        b.m_iDragState = p == 0 ? 5 : 0;
+        b.m_iNewDeck = b.m_iNewDeck < 1 ? b.m_iNewDeck + 2 : b.m_iNewDeck - 1;
+        b.m_vPos = p == 0 ? b.m_vPos + c_vDeckRowStep : b.m_vPos - c_vDeckRowStep;
+        b.m_vPos.y = std::clamp(b.m_vPos.y, 575 + c_vDeckRowStep.y, 575 - c_vDeckRowStep.y);
+        b.m_vPosOrigin = b.m_vPos;
+    });
 }
 
 void CXGameUIScene::ResetNewDeckPosition() {
@@ -125,16 +134,12 @@ void CXGameUIScene::ResetNewDeckPosition() {
     };
     static constexpr XPageHome kHomes[3] = {{0, {0, -1, -2}, 0}, {5, {1, 0, -1}, 1}, {5, {2, 1, 0}, 2}};
     const Pages pages[3] = {&m_vMiniShopDeck, &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02};
-    for (int p = 0; p < 3; ++p)
-        for (CXGameUIBattleMiniShop* b : *pages[p]) {
-            if (!b) continue;
-            b->m_bShake = 0;
-            b->m_iMoveStep = b->m_iMoveTick = 0;
-            b->m_iDragState = kHomes[p].iSlideWord;
-            if (b->m_iNewDeck >= 0 && b->m_iNewDeck <= 2) b->m_vPos += c_vDeckRowStep * kHomes[p].fMove[b->m_iNewDeck];
-            b->m_iNewDeck = kHomes[p].iHome;
-            b->m_vPosOrigin = b->m_vPos;
-        }
+    ForEachDeckPageButton(pages, [](CXGameUIBattleMiniShop& b, int p) {
+        b.m_iDragState = kHomes[p].iSlideWord;
+        if (b.m_iNewDeck >= 0 && b.m_iNewDeck <= 2) b.m_vPos += c_vDeckRowStep * kHomes[p].fMove[b.m_iNewDeck];
+        b.m_iNewDeck = kHomes[p].iHome;
+        b.m_vPosOrigin = b.m_vPos;
+    });
 }
 
 void CXGameUIScene::ResetBestAttackPower() {

@@ -349,6 +349,8 @@ void CXGameUIScene::OnDrawUIInfomation() {
         const XBattleGAS& gas = m_XBattleGAS[0];
         const auto amount = static_cast<int64_t>(gas.m_fGAS);
         const auto capacity = static_cast<int64_t>(gas.m_fGASMax);
+        // The production buttons turn a price above the shown amount red.
+        m_iPlayerGASInt = static_cast<int>(amount);
         float size = mode == 5 ? 50.0f : 60.0f;
         if (capacity >= 10000) size *= 0.95f;
         const float x = m_fUISlideTop.x + (mode == 5 ? 190 : 220);

@@ -73,6 +73,12 @@ std::string CXGameUIScene::GetPauseModeLine(int mode) {
 }
 
 void CXGameUIScene::SetUIPause() {
+    // A deck drag or swipe the lobby list had under way is dropped, so the menu's rows start at rest.
+    XMiniShopDeckTouch& touch = m_XMiniShopDeckTouch;
+    for (XMiniShopDrag& d : touch.XDrag)
+        d = XMiniShopDrag();
+    touch.fMoved = touch.fSwipe = 0;
+    touch.vTouchStart = PVRTVec2();
     m_bUIPause = 1;
     m_iSpeedExpiredTick = 0;
     CXRenderBattleUI* host = CXSystems::GetBattleUI();

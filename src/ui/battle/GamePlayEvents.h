@@ -76,8 +76,9 @@ inline bool IsSkill(const CXGameUIBattleCreateButton& b) {
     return b.m_iType == CXGameUIBattleCreateButton::ID_TYPE_SKILL && b.m_iID >= 0 && b.m_iID <= 2;
 }
 
-// The step rule of the waves and cool-down cuts. First run: the non-zero step ticks count from w2.
-void StepFirstRun(XGamePlayContext& c);
+// The step rule of the waves and cool-down cuts. First run: the table's end counts from this frame and
+// the non-zero step ticks from w2; true on that run only.
+bool StartSteps(XGamePlayContext& c);
 // 0, 1, 2 for the step met at this frame (m_iCount takes its count), -1 for none.
 int StepCheck(XGamePlayContext& c);
 // The steps of a windowed event (kinds 6, 73): on the first run the step ticks count from the end tick;

@@ -266,4 +266,30 @@ TEST_F(DeckScreenTest, DarkHeroIconsKeepTheirTint) {
     CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
+TEST_F(DeckScreenTest, APriceAboveTheMineralsTheHUDShowsIsRed) {
+    static std::vector<std::pair<std::string, PVRTVec3>> texts;
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3 colour) {
+        texts.emplace_back(text, colour);
+    };
+    Button* b = Hero(150);
+    Scene().m_iGameStartTick = 20;
+    auto priceColour = [&](float minerals) {
+        GAS(0).m_fGAS = minerals;
+        GAS(0).m_fGASMax = 1000;
+        Scene().OnDrawUIInfomation(); // the HUD shows the amount
+        texts.clear();
+        Turn(b);
+        for (const auto& [text, colour] : texts)
+            if (text == "150") return colour;
+        ADD_FAILURE() << "no price drawn";
+        return PVRTVec3();
+    };
+    const PVRTVec3 poor = priceColour(100);
+    EXPECT_FLOAT_EQ(poor.x, 0.5f) << "red, under the grey of an unaffordable button";
+    EXPECT_FLOAT_EQ(poor.y, 0);
+    const PVRTVec3 rich = priceColour(200);
+    EXPECT_GT(rich.y, 0.5f);
+    CXRender2D::m_pfnTextWatch = nullptr;
+}
+
 } // namespace

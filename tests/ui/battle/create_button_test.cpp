@@ -57,7 +57,7 @@ TEST_F(CreateButtonTest, ChargeByKindFactoryLevelSuitAndClamp) {
         Stage().m_XSideStat[0][6].fLV = r.factoryLV;
         const int index = std::max(0, r.family == 0 ? r.id - 1 : r.id - 750);
         Params().m_XPlayerSuits[r.family][index].k[9] = r.suit;
-        m_pBase0->m_bMovedForward = r.movedForward != 0;
+        m_pBase0->m_bMoveArrived = r.movedForward != 0;
         b.OnCheckPlayer();
         EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, r.expected) << r.what;
         Params().m_XPlayerSuits[r.family][index].k[9] = 0;
@@ -547,7 +547,7 @@ TEST_F(CreateButtonTest, SkillsFireByMotionAndMoveTheBaseByFacing) {
         ally.SetFlip(r.turned);
         ally.m_vTransform.x = r.x;
         ally.m_vTransformInit.x = 400;
-        ally.m_fMoveRange = 500;
+        ally.m_fMoveDistance = 500;
         GAS(2).m_fGAS = 100;
         b->m_fBattleGAS = 10;
         Tap(300, 300);

@@ -3,6 +3,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXCreateObj.h"
 #include "render/CXRenderCamera.h"
 #include "render/XStatePlayer.h"
 #include "state/CXGameUIParams.h"
@@ -112,7 +113,7 @@ TEST_F(EnemyBaseTest, TheCampaignBaseMovesOnlyWhenAnEventFiresIt) {
     CXGameUIBattleCreateButton& s2 = Skill(2);
     s2.m_fBattleGAS = 5;
     enemy->SetMotion(1);
-    enemy->m_fMoveRange = 300;
+    enemy->m_fMoveDistance = 300;
     EXPECT_EQ(Calls(s2, 30), 0);
     EXPECT_EQ(enemy->m_bMoveForward + enemy->m_bMoveBack, 0);
     s2.m_bFireNow = 1;
@@ -125,7 +126,7 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     CXRenderCamera& camera = *CXGames::GetRenderCamera();
     CXGameUIBattleCreateButton& s2 = Skill(2);
     enemy->SetMotion(1);
-    enemy->m_fMoveRange = 300;
+    enemy->m_fMoveDistance = 300;
     s2.m_bFireNow = 1;
     s2.OnMoveEnemy();
     EXPECT_NE(camera.m_pTarget.Get(), enemy);
@@ -152,6 +153,49 @@ TEST_F(EnemyBaseTest, AFiredMoveTakesTheCameraOnlyWithTheBasesCameraFlag) {
     EXPECT_EQ(camera.m_pTarget.Get(), point) << "the point never took the camera";
     EXPECT_GE(frames, 55);
     EXPECT_LE(frames, 65);
+}
+
+// The point gives way only to a live unit of the player's that the camera follows and controls: not to a
+// steered unit the camera has left, nor to a base the camera controls (as a base skill leaves it).
+TEST_F(EnemyBaseTest, TheVirtualCameraPointYieldsOnlyToAFollowedSteeredUnit) {
+    CXRenderCamera& camera = *CXGames::GetRenderCamera();
+    CXObjManager& objects = *CXGames::GetObjManager();
+    auto* hero = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(10, 10));
+    ASSERT_NE(hero, nullptr);
+    hero->m_fHP = hero->m_fHPMax = 100;
+    objects.OBM_ListAddProc();
+    struct Case {
+        CXObj* control;
+        bool follow;
+        bool takes;
+    } const cases[] = {{hero, false, true}, {hero, true, false}, {player, true, true}};
+    for (const Case& c : cases) {
+        CXGameUIBattleCreateButton& s2 = Skill(2);
+        enemy->SetMotion(1);
+        enemy->m_bMoveForward = 0;
+        enemy->m_bCameraFocus = 1;
+        enemy->m_fMoveDistance = 300;
+        s2.m_bFireNow = 1;
+        s2.OnMoveEnemy();
+        objects.OBM_ListAddProc();
+        CXObj* point = nullptr;
+        for (CXObj* o : objects.m_listObj[13])
+            if (o->GetCompareName("Fx_ID_VIRTUAL_CAMERA") && !o->IsDeactive()) point = o;
+        ASSERT_NE(point, nullptr);
+        World().pJoyControl = c.control;
+        if (c.follow) camera.SetCamera(c.control);
+        bool took = false;
+        for (int i = 0; i < 120 && !took; ++i) {
+            objects.OnTransform();
+            took = camera.m_pTarget.Get() == point;
+        }
+        EXPECT_EQ(took, c.takes) << (c.control == hero) << c.follow;
+        if (!c.takes) {
+            EXPECT_NE(point->IsDeactive(), 0) << "removed at once";
+        }
+        objects.OBM_MessageProc();
+        camera.SetCamera(player);
+    }
 }
 
 // An opponent's deck unit joins the enemy camp whatever its id.

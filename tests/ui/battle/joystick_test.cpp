@@ -31,6 +31,30 @@ protected:
         UIFrame();
         return hero;
     }
+    // A controlled hero with one skill attack (motion 11) on a sprite of 20 motions of 4 frames, unlocked.
+    CXPlayer* SkilledHero() {
+        CXPlayer* hero = Controlled();
+        static std::vector<VXSPRITEFRAME> frames(20 * 4);
+        static std::vector<VXSPRITEMOTION> motions(20);
+        for (int m = 0; m < 20; ++m) {
+            motions[m].nFrameCount = 4;
+            motions[m].fDelay = 1;
+            motions[m].pFrame = &frames[static_cast<size_t>(m) * 4];
+        }
+        static VXSPRITE sprite{};
+        sprite.pMotion = motions.data();
+        sprite.nSprCount = 20;
+        static XAttack skill{};
+        skill.iMotion = 12;
+        static XStatePlayer row{};
+        row.iAttackMax = 1;
+        row.pXAttack = &skill;
+        hero->m_pXSprite = &sprite;
+        hero->m_pXStatePlayer = &row;
+        hero->CreateAttackAction();
+        hero->m_iBuffUnlock = 1;
+        return hero;
+    }
     // A press and its release at a point, one frame each.
     void Tap(float x, float y, float releaseX = -1, float releaseY = -1) {
         Touch(TOUCH_PHASE_BEGAN, x, y);
@@ -220,27 +244,7 @@ TEST_F(JoyStickTest, PortraitPlacementByUnitID) {
 } // namespace
 
 TEST_F(JoyStickTest, TwoSkillMovesWithinTheWindowCountATwoSkillCombo) {
-    CXPlayer* hero = Controlled();
-    // A hero with one skill attack (motion 11) on a sprite of 20 motions of 4 frames, unlocked, standing.
-    static std::vector<VXSPRITEFRAME> frames(20 * 4);
-    static std::vector<VXSPRITEMOTION> motions(20);
-    for (int m = 0; m < 20; ++m) {
-        motions[m].nFrameCount = 4;
-        motions[m].fDelay = 1;
-        motions[m].pFrame = &frames[static_cast<size_t>(m) * 4];
-    }
-    static VXSPRITE sprite{};
-    sprite.pMotion = motions.data();
-    sprite.nSprCount = 20;
-    static XAttack skill{};
-    skill.iMotion = 12;
-    static XStatePlayer row{};
-    row.iAttackMax = 1;
-    row.pXAttack = &skill;
-    hero->m_pXSprite = &sprite;
-    hero->m_pXStatePlayer = &row;
-    hero->CreateAttackAction();
-    hero->m_iBuffUnlock = 1;
+    CXPlayer* hero = SkilledHero();
     auto skillMove = [&] {
         hero->SetMotion(1);
         UIFrame();
@@ -262,4 +266,29 @@ TEST_F(JoyStickTest, TwoSkillMovesWithinTheWindowCountATwoSkillCombo) {
     EXPECT_EQ(UI().m_XSkillCombo.iCount, 0);
     skillMove();
     EXPECT_EQ(UI().m_XSkillCombo.iCount, 1);
+}
+
+TEST_F(JoyStickTest, AFreshPressOpensItsTapWindowUntilItAgesOutOrAFollowUpTakesIt) {
+    CXPlayer* hero = SkilledHero();
+    const XJoyStickInput& in = World().XJoyInput;
+    hero->SetMotion(1);
+    UIFrame();
+    Tap(1072, 430); // button B
+    ASSERT_EQ(hero->GetMotion(), 11);
+    EXPECT_GE(in.iComboStep[1], 1);
+    EXPECT_LE(in.iComboStep[1], 9) << "the skill's step counter runs after the press";
+    EXPECT_EQ(in.iComboStep[0], 0);
+    UIFrames(16);
+    EXPECT_EQ(in.iComboStep[1], 0) << "the window closes after fifteen frames";
+    // Within the window, the attack button held on the ground takes the pending skill request.
+    hero->SetMotion(1);
+    UIFrame();
+    Tap(1072, 430);
+    hero->SetMotion(1);
+    UIFrame();
+    ASSERT_NE(in.iComboStep[1], 0);
+    Touch(TOUCH_PHASE_BEGAN, 962, 460); // button A, held
+    UIFrame();
+    UIFrame();
+    EXPECT_EQ(in.iComboStep[1], 0) << "taken by the follow-up";
 }

@@ -5,6 +5,8 @@
 #include "battle/core/XBattleWorld.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXViewBattle.h"
+#include "stage/CXGameUIStage.h"
+#include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIJoyPad.h"
 
 using uiroot_test::UIRootTest;
@@ -91,11 +93,20 @@ TEST_F(ComboTest, HitsFortyFramesApartKeepCountingAndAFiftyFrameGapEndsIt) {
     EXPECT_EQ(Attack().iPulse, 0);
 }
 
-TEST_F(ComboTest, TheWorldsHitHookCountsAttackHits) {
+TEST_F(ComboTest, TheWorldsHitHookCountsAttackHitsAndTheResultKeepsTheBestStreak) {
     World().fnAttackCombo();
     World().fnAttackCombo();
     EXPECT_EQ(Attack().iCount, 2);
     EXPECT_EQ(Attack().iPulse2, 1);
+    const int& best = UI().m_pXGameUIManager->m_pXGameUIStage->m_XGameResult.iMaxCombo;
+    EXPECT_EQ(best, 2);
+    UIFrames(60); // the streak ends
+    World().fnAttackCombo();
+    EXPECT_EQ(Attack().iCount, 1);
+    EXPECT_EQ(best, 2) << "a shorter streak keeps the best";
+    for (int i = 0; i < 3; ++i)
+        World().fnAttackCombo();
+    EXPECT_EQ(best, 4);
 }
 
 TEST_F(ComboTest, ASkillComboOfTwoKeepsTheAttackComboAlive) {

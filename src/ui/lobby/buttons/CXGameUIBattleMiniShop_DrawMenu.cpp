@@ -92,12 +92,12 @@ bool UpgradeOffered(const XMenuState& st, bool held) {
 using Ctx = Button::XDrawContext;
 
 // The in-battle shop button steps aside while the camera follows the player's own unit. The camera keeps
-// three main slots, so the fourth that the rule names is never there: with the control flag set the button
-// stays, with it clear the joystick's shown flag decides.
+// three main slots, so the fourth that the rule names is never there: with manual control on the button
+// stays, with it off the joystick's shown flag decides.
 bool IsShopButtonAside() {
     const CXGames* games = CXSystems::GetGames();
     const CXRenderCamera* cam = games ? games->m_pXRenderCamera : nullptr;
-    if (!cam || cam->m_bControlPlayer != 0) return false;
+    if (!cam || cam->m_bManualControl != 0) return false;
     const CXRenderBattleUI* host = CXSystems::GetBattleUI();
     const CXGameUIManager* m = host && host->m_pXGameUI ? host->m_pXGameUI->m_pXGameUIManager : nullptr;
     return m && m->m_pXGameUIJoyStick && m->m_pXGameUIJoyStick->m_bVisible != 0;

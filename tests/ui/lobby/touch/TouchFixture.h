@@ -71,8 +71,9 @@ protected:
         LobbyFrame();
         LobbyFrame(); // a button takes a new press one frame after its click
     }
-    // A finger from a to b in steps of at most `step`, one frame each, then lifted at b.
-    void Drag(PVRTVec2 a, PVRTVec2 b, float step) {
+    // A finger down at a and moved to b in steps of at most `step`, one frame each, still down; the last
+    // point it reported.
+    PVRTVec2 Hold(PVRTVec2 a, PVRTVec2 b, float step) {
         Touch(1, a, a);
         LobbyFrame();
         PVRTVec2 p = a;
@@ -84,6 +85,11 @@ protected:
             LobbyFrame();
             p = q;
         }
+        return p;
+    }
+    // The same, then lifted at b.
+    void Drag(PVRTVec2 a, PVRTVec2 b, float step) {
+        const PVRTVec2 p = Hold(a, b, step);
         Touch(4, b, p);
         LobbyFrame();
     }

@@ -57,15 +57,7 @@ TEST_F(DeckRowsTest, NeighboursTradeWithinTenAndDragsStopAtTheEndSlots) {
     for (const float end : {1100.0f, 50.0f}) {
         MiniShop* e = AtSlot(s.m_vMiniShopDeck, 3);
         const PVRTVec2 from = At(*e);
-        Touch(1, from, from);
-        LobbyFrame();
-        PVRTVec2 p = from;
-        for (int i = 1; i <= 30; ++i) {
-            const PVRTVec2 q(from.x + (end - from.x) * i / 30, from.y);
-            Touch(2, q, p);
-            LobbyFrame();
-            p = q;
-        }
+        const PVRTVec2 p = Hold(from, PVRTVec2(end, from.y), std::fabs(end - from.x) / 30);
         EXPECT_FLOAT_EQ(e->m_vPosBase.x, end > 500 ? s.m_fDeckRightX : s.m_fDeckLeftX);
         Touch(4, PVRTVec2(e->m_vPos.x, e->m_vPos.y), p);
         LobbyFrame();
@@ -179,6 +171,20 @@ TEST_F(DeckRowsTest, PauseMenuSelectionNeedsTheNewDeckAndKeepsOrClearsTheEffectF
 } // namespace
 
 namespace {
+
+TEST_F(DeckRowsTest, OpeningThePauseDropsADragUnderWay) {
+    CXGameUIScene& s = Lobby();
+    MiniShop* e = AtSlot(s.m_vMiniShopDeck, 3);
+    const PVRTVec2 from = At(*e);
+    Hold(from, PVRTVec2(from.x - 100, from.y), 20);
+    ASSERT_EQ(s.m_XMiniShopDeckTouch.XDrag[0].iID, e->m_iID);
+    ASSERT_NE(s.m_XMiniShopDeckTouch.fMoved, 0);
+    s.SetUIPause();
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.XDrag[0].iID, 0);
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.fMoved, 0);
+    EXPECT_EQ(s.m_XMiniShopDeckTouch.fSwipe, 0);
+    EXPECT_EQ(s.m_bUIPause, 1);
+}
 
 TEST_F(DeckRowsTest, FirstDragShowsTheDeckTutorialAndThePauseMenuKeepsLoadedSlotsOpen) {
     Ext().Word(OFS_NEWDECK_GUIDE) = 0;
