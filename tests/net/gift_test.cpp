@@ -165,19 +165,11 @@ TEST_F(GiftTest, StartUpAndWindowFetchesTogetherMergeOnce) {
 
 TEST_F(GiftTest, TheDeleteWaitsForTheMergeOnDiskWhileFramesGoOn) {
     Put(GiftFile(), kGift);
-    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
-    writer.Wait();
-    const std::string kept = plat::files::GetWritablePath() + IO().m_pXFileIOGame->m_strFileName + ".giftkept";
-    writer.HoldForTest(true); // a disk that keeps every save waiting
-    Fetch();
-    std::vector<unsigned char> bytes;
-    const bool replied = PumpUntil([&] { return writer.Latest(kept, bytes); });
-    for (int frame = 0; frame < 5; ++frame)
-        Frame();
-    const bool posted = State(147).bSend != 0 || State(16).bRecv != 0;
-    const bool journal = std::filesystem::exists(CXGiftJournal::Path());
-    writer.HoldForTest(false);
-    ASSERT_TRUE(replied);
+    bool posted = true, journal = true;
+    ASSERT_TRUE(WithTheDiskHeld([&] { Fetch(); }, IO().m_pXFileIOGame->m_strFileName + ".giftkept", [&] {
+        posted = State(147).bSend != 0 || State(16).bRecv != 0;
+        journal = std::filesystem::exists(CXGiftJournal::Path());
+    }));
     EXPECT_FALSE(posted);
     EXPECT_FALSE(journal);
     EXPECT_EQ(Stored(IO(), 500), 0); // nothing merged before the journal is on disk

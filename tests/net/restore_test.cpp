@@ -224,18 +224,9 @@ TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
 
 TEST_F(RestoreTest, TheServerCopyGoesOnlyOnceTheRestoredRecordsAreOnDisk) {
     Put(Upload(), OtherGame());
-    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
-    writer.Wait();
-    const std::string game = plat::files::GetWritablePath() + IO().m_pXFileIOGame->m_strFileName;
-    writer.HoldForTest(true);
-    Download();
-    std::vector<unsigned char> bytes;
-    const bool queued = PumpUntil([&] { return writer.Latest(game, bytes); });
-    for (int frame = 0; frame < 5; ++frame)
-        Frame();
-    const bool deleted = State(145).bSend != 0 || State(23).bRecv != 0;
-    writer.HoldForTest(false);
-    ASSERT_TRUE(queued);
+    bool deleted = true;
+    ASSERT_TRUE(WithTheDiskHeld([&] { Download(); }, IO().m_pXFileIOGame->m_strFileName,
+                                [&] { deleted = State(145).bSend != 0 || State(23).bRecv != 0; }));
     EXPECT_FALSE(deleted);
     EXPECT_EQ(Game().fGold, 12345); // restored in memory meanwhile
     ASSERT_TRUE(Done());
