@@ -1,5 +1,7 @@
-// Cost of every frame of the first start (loading screen, load queue, first lobby), headless, each
-// frame finished on the GL side before it is counted: the largest, the 95th percentile and which.
+// Cost of every frame of two starts, headless, each frame finished on the GL side before it is counted:
+// the largest, the 95th percentile and which. The first start: loading screen, load queue, the age
+// window, the first battle's set-up and its first seconds. The demo player's start: its lobby, then a
+// battle from the lobby's BATTLE, whose set-up loads the sheets of a whole deck.
 // Wall time is what a player sees; the GL thread's CPU time is the same cost without the waits of a
 // machine that others share. KEEPLOG=FILE keeps the run's log there, with a line for each frame.
 #include "platform/Application.h"
@@ -21,14 +23,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
-constexpr long kFrames = 300;
+constexpr long kFrames = 700;
 
 struct FrameCost {
     double wallMs = 0, cpuMs = 0;
@@ -40,12 +45,24 @@ double ThreadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// One first start as the desktop program makes it; the cost of each frame.
-std::vector<FrameCost> FirstStart(bool logFile, long& logLines) {
+struct Start {
+    bool demoSave = false; // the demo player's save, else an empty folder
+    std::vector<plat::ScheduledTap> taps;
+};
+
+// One start as the desktop program makes it; the cost of each frame.
+std::vector<FrameCost> RunStart(const Start& start, bool logFile, long& logLines) {
     setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
     std::string error;
     testing_support::TempDir save;
-    if (getenv("KEEPLOG")) plat::OpenLogFile(getenv("KEEPLOG"), error);
+    if (start.demoSave) {
+        const std::filesystem::path demo = std::filesystem::path(testing_support::PackageDir()).parent_path() / "demo_save";
+        std::filesystem::copy(demo, save.Path(), std::filesystem::copy_options::recursive);
+    }
+    if (getenv("KEEPLOG")) {
+        plat::OpenLogFile(getenv("KEEPLOG"), error);
+        plat::SetFileLevel(plat::LogLevel::Debug); // the frame lines and what each frame did
+    }
     plat::files::SetSearchPaths({testing_support::PackageDir()});
     plat::files::SetWritablePath(save.Path());
     plat::SetTerminalLevel(plat::LogLevel::Warning);
@@ -59,7 +76,7 @@ std::vector<FrameCost> FirstStart(bool logFile, long& logLines) {
     CXApplication* app = CreateApplication();
     plat::RunConfig config;
     config.frames = kFrames;
-    config.taps.push_back(plat::ScheduledTap{568, 320, 40});
+    config.taps = start.taps;
     if (app->Launch(config)) {
         using Clock = std::chrono::steady_clock;
         for (;;) {
@@ -90,8 +107,35 @@ std::vector<FrameCost> FirstStart(bool logFile, long& logLines) {
     return costs;
 }
 
-// The game's process-wide state allows one first start a process: LOADING_FRAMES_LOG=0 measures it
-// without the log file (warnings to the terminal only).
+// The game's process-wide state allows one start a process: each runs in a child of its own, which
+// hands back its frames' costs and the log's lines.
+std::vector<FrameCost> StartInChild(const Start& start, bool logFile, long& logLines) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        long lines = 0;
+        const std::vector<FrameCost> costs = RunStart(start, logFile, lines);
+        const size_t n = costs.size();
+        bool ok = write(fds[1], &lines, sizeof lines) == sizeof lines && write(fds[1], &n, sizeof n) == sizeof n;
+        if (ok && n) ok = write(fds[1], costs.data(), n * sizeof(FrameCost)) == ssize_t(n * sizeof(FrameCost));
+        _exit(ok ? 0 : 1);
+    }
+    close(fds[1]);
+    std::vector<FrameCost> costs;
+    size_t n = 0;
+    FILE* in = fdopen(fds[0], "rb");
+    if (in && std::fread(&logLines, sizeof logLines, 1, in) == 1 && std::fread(&n, sizeof n, 1, in) == 1) {
+        costs.resize(n);
+        if (n && std::fread(costs.data(), sizeof(FrameCost), n, in) != n) costs.clear();
+    }
+    if (in) std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return costs;
+}
+
 void Report(benchmark::State& state, const std::vector<FrameCost>& costs, double FrameCost::*field,
             const std::string& name) {
     std::vector<double> v;
@@ -106,27 +150,27 @@ void Report(benchmark::State& state, const std::vector<FrameCost>& costs, double
     state.counters[name + "_over"] = double(std::count_if(v.begin(), v.end(), [](double x) { return x > kBudgetMs; }));
 }
 
-// The game's process-wide state allows one first start a process: LOADING_FRAMES_LOG=0 measures it
-// without the log file (warnings to the terminal only).
-void BM_FirstStartFrames(benchmark::State& state) {
+// LOADING_FRAMES_LOG=0 measures without the log file (warnings to the terminal only).
+void Measure(benchmark::State& state, const Start& start) {
     const char* env = std::getenv("LOADING_FRAMES_LOG");
     const bool logFile = !(env && std::string(env) == "0");
     std::vector<FrameCost> costs;
     long logLines = 0;
     for (auto _ : state)
-        costs = FirstStart(logFile, logLines);
+        costs = StartInChild(start, logFile, logLines);
     if (costs.empty()) {
-        state.SkipWithError("the first start did not run (no package or no GL)");
+        state.SkipWithError("the start did not run (no package or no GL)");
         return;
     }
     state.counters["frames"] = double(costs.size());
     if (logFile) state.counters["log_lines"] = double(logLines);
     Report(state, costs, &FrameCost::wallMs, "wall");
     Report(state, costs, &FrameCost::cpuMs, "cpu");
-    // Every frame past the budget, by either measure.
+    // Every frame past the budget on the GL thread's CPU (the wall time of a shared machine is in the
+    // counters).
     std::string over;
     for (size_t i = 0; i < costs.size(); ++i) {
-        if (costs[i].wallMs <= kBudgetMs && costs[i].cpuMs <= kBudgetMs) continue;
+        if (costs[i].cpuMs <= kBudgetMs) continue;
         char item[64];
         std::snprintf(item, sizeof item, " %zu:%.1f/%.1fms", i + 1, costs[i].wallMs, costs[i].cpuMs);
         over += item;
@@ -134,7 +178,18 @@ void BM_FirstStartFrames(benchmark::State& state) {
     state.SetLabel(std::string(logFile ? "log file" : "no log file") + (over.empty() ? "" : "; over (wall/cpu):" + over));
 }
 
+void BM_FirstStartFrames(benchmark::State& state) {
+    // The loading prompt, then the age window over the first battle, whose answer starts its set-up.
+    Measure(state, Start{false, {{568, 320, 40}, {663, 470, 200}}});
+}
+
+void BM_DemoBattleFrames(benchmark::State& state) {
+    // The loading prompt to the lobby, then BATTLE.
+    Measure(state, Start{true, {{568, 320, 40}, {980, 570, 300}}});
+}
+
 } // namespace
 
 BENCHMARK(BM_FirstStartFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

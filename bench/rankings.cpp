@@ -1,5 +1,6 @@
 // The arcade ranking built from served save texts: time per reply (parse, entry, sort) while the list
 // grows to 500 entries, and the process's peak memory (an entry is about 380 KB).
+#include "platform/SaveWriter.h"
 #include "formats/StatTableWriter.h"
 #include "net/CXNetwork.h"
 #include "platform/FileUtils.h"
@@ -83,7 +84,7 @@ struct World {
         DeleteSingleton<CXGameUISingletons>();
         DeleteSingleton<CXGameUIParams>();
         DeleteSingleton<CXSystemBasic>();
-        fileio::WaitForSaves();
+        plat::files::SaveWriter::Get().Wait();
     }
 };
 

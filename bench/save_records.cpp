@@ -1,5 +1,6 @@
 // Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits. A save's or a
 // group's time is the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
+#include "platform/SaveWriter.h"
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
@@ -20,7 +21,7 @@ struct Records {
         plat::files::SetWritablePath(dir.Path());
         io = std::make_unique<CXFileIO>();
         io->OnSaveAll();
-        fileio::WaitForSaves();
+        plat::files::SaveWriter::Get().Wait();
     }
 };
 
@@ -61,7 +62,7 @@ void TimeSaves(benchmark::State& state, const std::function<bool()>& save) {
         Clock::time_point start = Clock::now();
         bool queued = save();
         Clock::time_point handed = Clock::now();
-        if (!fileio::WaitForSaves() || !queued) state.SkipWithError("save failed");
+        if (!plat::files::SaveWriter::Get().Wait() || !queued) state.SkipWithError("save failed");
         writer += std::chrono::duration<double, std::milli>(Clock::now() - handed).count();
         state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
     }
@@ -116,7 +117,7 @@ void BM_SavePlainUntilOnDisk(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& save : saves)
             save();
-        if (!fileio::WaitForSaves()) state.SkipWithError("save failed");
+        if (!plat::files::SaveWriter::Get().Wait()) state.SkipWithError("save failed");
     }
 }
 

@@ -99,7 +99,10 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         // The thread has ended with the process: write here, in order with what came before.
         Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0, 0, {}, nullptr};
         lock.unlock();
-        Write(job);
+        if (!Write(job)) {
+            lock.lock();
+            ++m_failures;
+        }
         return;
     }
     // A waiting save of path takes the new bytes in its place, unless a group queued after it would
@@ -134,6 +137,11 @@ void SaveWriter::QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock) {
     SetGroupState(job.group, GroupState::Waiting);
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
+        if (job.mark) {
+            SetGroupState(job.group, EndMark());
+            lock.unlock();
+            return;
+        }
         lock.unlock();
         const GroupState state = WriteGroup(job);
         lock.lock();
@@ -163,6 +171,7 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
     SetGroupState(job.group, state);
     if (state == GroupState::Failed) {
         m_failed = true;
+        ++m_failures;
         m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
         m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
         return;
@@ -196,15 +205,20 @@ SaveWriter::GroupState SaveWriter::GetGroupState(uint64_t id) const {
     return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;
 }
 
-bool SaveWriter::WaitGroup(uint64_t id) {
+uint64_t SaveWriter::Mark() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    auto state = [&] {
-        auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
-        if (known != m_groups.end()) return known->second;
-        return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;
-    };
-    m_done.wait(lock, [&] { return state() != GroupState::Waiting; });
-    return state() != GroupState::Failed;
+    const uint64_t id = ++m_lastGroup;
+    Job job;
+    job.group = id;
+    job.mark = true;
+    QueueGroup(std::move(job), lock);
+    return id;
+}
+
+SaveWriter::GroupState SaveWriter::EndMark() {
+    const bool failed = m_failures != m_failuresAtMark;
+    m_failuresAtMark = m_failures;
+    return failed ? GroupState::Failed : GroupState::Written;
 }
 
 std::vector<unsigned char> SaveWriter::TakeJournalBuffer() {
@@ -261,7 +275,9 @@ void SaveWriter::Run() {
 
         bool ok = true;
         GroupState state = GroupState::Written;
-        if (m_current.group != 0) {
+        if (m_current.mark) {
+            // Nothing to write: every job before it has ended.
+        } else if (m_current.group != 0) {
             state = WriteGroup(m_current);
             ok = state != GroupState::Failed;
         } else {
@@ -269,9 +285,14 @@ void SaveWriter::Run() {
         }
 
         lock.lock();
-        if (!ok) m_failed = true;
+        if (!ok && m_current.group == 0) {
+            m_failed = true;
+            ++m_failures;
+        }
         // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
-        if (m_current.group != 0) {
+        if (m_current.mark) {
+            SetGroupState(m_current.group, EndMark());
+        } else if (m_current.group != 0) {
             GroupEnded(m_current, state);
             if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
         } else if (m_current.bytes.capacity() > m_spare.capacity()) {

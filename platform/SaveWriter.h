@@ -50,8 +50,11 @@ public:
                        std::vector<GroupRecord> records, Seal seal = nullptr);
     // Any thread, without waiting. The state of group id; Written for a number too old to be kept.
     GroupState GetGroupState(uint64_t id) const;
-    // Any thread. Waits until group id is durable or has failed; true when durable.
-    bool WaitGroup(uint64_t id);
+    // Any thread. A mark behind every save and group asked before it: its number (never 0, of the
+    // groups' numbering) is Written once the writer has reached it, Failed when a save or a group
+    // queued between the previous mark and this one failed. A step that may only follow saves on disk
+    // polls it rather than waiting.
+    uint64_t Mark();
     // Any thread. A buffer for the next journal, given back by the writer once one was written, so
     // that a snapshot is not copied into freshly faulted pages; empty when none is free.
     std::vector<unsigned char> TakeJournalBuffer();
@@ -84,6 +87,7 @@ private:
         std::vector<GroupRecord> records;
         Seal seal = nullptr;
         size_t sealed = 0; // bytes seal appended
+        bool mark = false; // a Mark: writes nothing
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -95,6 +99,8 @@ private:
     // With the lock held (released on return): queues a numbered group for the thread, or writes it
     // here once the thread has ended with the process.
     void QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock);
+    // With the lock held: the state of a mark the writer has reached.
+    GroupState EndMark();
     // The writer thread's part of a group; the state it reached.
     GroupState WriteGroup(Job& job);
     // With the lock held: the state of a finished group is kept for a while for its pollers.
@@ -121,6 +127,7 @@ private:
     // records is durable: alone, a record of it could land without the others it changed with.
     Job m_heldGroup;
     bool m_failed = false;
+    uint64_t m_failures = 0, m_failuresAtMark = 0; // failed saves and groups, and their count at the last mark
     bool m_finished = false;
     bool m_held = false;
     std::thread m_thread;

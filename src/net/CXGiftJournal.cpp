@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
 
 #include <cstdio>
@@ -15,11 +16,9 @@ constexpr const char* kKept = ".giftkept";
 
 template <class T> bool Keep(CXFileIOBase<T>* holder) {
     if (!holder || !holder->m_pClass) return false;
-    std::string error;
-    const std::string path = plat::files::GetWritablePath() + holder->m_strFileName + kKept;
-    if (plat::files::WriteFileAtomic(path, holder->m_pClass, sizeof(T), error)) return true;
-    plat::Log("CXGiftJournal: cannot keep %s: %s", path.c_str(), error.c_str());
-    return false;
+    plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + holder->m_strFileName + kKept,
+                                        holder->m_pClass, sizeof(T), false);
+    return true;
 }
 
 template <class T> bool PutBack(CXFileIOBase<T>* holder) {
@@ -67,12 +66,9 @@ CXGiftJournal::State CXGiftJournal::Load(std::string& text) {
     return bytes[0] == '1' ? RECEIVED : APPLIED;
 }
 
-bool CXGiftJournal::Save(State state, const std::string& text) {
+void CXGiftJournal::Save(State state, const std::string& text) {
     const std::string bytes = std::string(state == RECEIVED ? "1\n" : "2\n") + text;
-    std::string error;
-    if (plat::files::WriteFileAtomic(Path(), bytes.data(), bytes.size(), error)) return true;
-    plat::Log("CXGiftJournal: cannot write the journal: %s", error.c_str());
-    return false;
+    plat::files::SaveWriter::Get().Save(Path(), bytes.data(), bytes.size(), false);
 }
 
 void CXGiftJournal::Remove(CXFileIO* io) {
@@ -90,6 +86,5 @@ bool CXGiftJournal::KeepRecords(CXFileIO& io) {
 }
 
 bool CXGiftJournal::RestoreRecords(CXFileIO& io) {
-    const bool ok = EachRecord(io, [](auto* holder) { return PutBack(holder); });
-    return fileio::WaitForSaves() && ok;
+    return EachRecord(io, [](auto* holder) { return PutBack(holder); });
 }

@@ -13,14 +13,16 @@ public:
 
     // The journal in the writable folder; NONE when there is none (or it cannot be read).
     static State Load(std::string& text);
-    // Atomic; false when it could not be written.
-    static bool Save(State state, const std::string& text);
+    // Queued on the save writer (atomic there); whether it reached the disk is a mark's to tell.
+    static void Save(State state, const std::string& text);
     // Drops the journal and the kept records.
     static void Remove(CXFileIO* io);
 
-    // Keeps every record the merge and the gift store write, as they are in memory now.
+    // Keeps every record the merge and the gift store write, as they are in memory now: copies queued
+    // on the save writer. False when a record is missing.
     static bool KeepRecords(CXFileIO& io);
-    // Puts the kept records back, in memory and in their files.
+    // Puts the kept records back in memory and queues their saves; false when a kept one is missing
+    // or cut.
     static bool RestoreRecords(CXFileIO& io);
 
     static std::string Path();

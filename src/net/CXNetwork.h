@@ -4,10 +4,12 @@
 
 #include "platform/HttpClient.h"
 #include "platform/Node.h"
+#include "state/CXSavePoll.h"
 #include "state/XGameUploadDatas.h"
 #include "state/XGameUploadExt.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -112,11 +114,13 @@ public:
     // then "0, 0, " and the three amounts, each followed by ", ".
     static std::string SetCloudMessageDatas(const XGameServerUpdate* update);
 
-    // Gift, restriction and cloud restore.
+    // Gift, restriction and cloud restore. 1 once the gift's merge is under way (it ends frames later,
+    // in the reply flow of 16); 0 when it could not start.
     int OnDownloadGameGiftServer(std::string text);
-    // 1 when the save was restored; 0 when the text was refused (nothing changed) or a record could
-    // not be saved.
-    int OnDownloadGameDownloadData(std::string text);
+    // 1 when the save was restored in memory and its records are queued as one group; 0 when the text
+    // was refused (nothing changed). done, when given, runs in a later frame with whether the group
+    // reached the disk; when it did not, the records are read back from their files first.
+    int OnDownloadGameDownloadData(std::string text, std::function<void(bool saved)> done = nullptr);
     // Once per run, after the save records are loaded: finishes a gift the journal holds.
     void CheckGiftJournal();
     // The reply flows of 16 (gift) and of 22 and 23 (restore).
@@ -241,9 +245,21 @@ private:
     int ReadFriendFolder(std::string_view text, int nextMode);
     int ReadRankingEntry(std::string_view text, XEntryKind kind);
     int ReadOwnEntry(std::string_view text, XEntryKind kind);
-    // Merges a gift from its journal: the records are kept first (unless they were just put back).
-    bool ApplyGift(const std::string& text, bool keep);
+    // Merges a gift over several frames, each step once the saves before it are on disk: the records
+    // kept (or, after a cut, put back from the kept ones), the journal, the merge and its store, the
+    // journal marked applied. done runs with the outcome; false when the merge could not start.
+    bool ApplyGift(const std::string& text, bool restore, std::function<void(bool)> done);
+    void OnGiftSaved(bool ok);
+    // The reply of 16; one that comes while a gift is being saved is handled once that is done.
+    void OnGiftReply(const std::string& body, int responseCode);
     int32_t m_bGiftJournalChecked = 0;
+    CXSavePoll m_XGiftSaves, m_XRestoreSaves;
+    int m_iGiftStep = 0;
+    std::string m_strGiftText;
+    std::function<void(bool)> m_fnGiftDone;
+    bool m_bGiftReplyWaiting = false;
+    std::string m_strGiftReply;
+    int m_iGiftReplyCode = 0;
     // Follow-ups of the reply table.
     friend struct XNetReplyActions;
 

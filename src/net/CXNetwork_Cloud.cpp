@@ -19,6 +19,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,18 +62,53 @@ void RemoveCloudIDBox() {
 
 } // namespace
 
-bool CXNetwork::ApplyGift(const std::string& text, bool keep) {
+bool CXNetwork::ApplyGift(const std::string& text, bool restore, std::function<void(bool)> done) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
-    if (!io) return false;
+    if (!io || m_XGiftSaves.Busy()) return false;
     // Kept records first, then the journal: a journal always finds the records it was made from.
-    if (keep && !CXGiftJournal::KeepRecords(*io)) return false;
-    if (!CXGiftJournal::Save(CXGiftJournal::RECEIVED, text)) return false;
-    OnDownloadGameGiftData(text, ID_GIFT_SOURCE_USER);
-    // The merge leaves the positive amounts in the gift list only: store them before the delete.
-    if (!CXGameUIScene::SaveGameGift(Scene())) return false;
-    // Saves go through the writer thread: the journal says applied only once they are on disk.
-    if (!fileio::WaitForSaves()) return false;
-    return CXGiftJournal::Save(CXGiftJournal::APPLIED, text);
+    if (restore ? !CXGiftJournal::RestoreRecords(*io) : !CXGiftJournal::KeepRecords(*io)) return false;
+    m_strGiftText = text;
+    m_fnGiftDone = std::move(done);
+    m_iGiftStep = 0;
+    m_XGiftSaves.AfterSaves([this](bool ok) { OnGiftSaved(ok); });
+    return true;
+}
+
+void CXNetwork::OnGiftSaved(bool ok) {
+    const int step = m_iGiftStep++;
+    // From the merge on, memory holds the gift whatever the disk got.
+    const bool merged = step >= 2 || (step == 1 && ok);
+    if (ok) {
+        switch (step) {
+        case 0:
+            CXGiftJournal::Save(CXGiftJournal::RECEIVED, m_strGiftText);
+            break;
+        case 1:
+            OnDownloadGameGiftData(m_strGiftText, ID_GIFT_SOURCE_USER);
+            // The merge leaves the positive amounts in the gift list only: store them before the delete.
+            ok = CXGameUIScene::SaveGameGift(Scene());
+            break;
+        case 2:
+            // Saves go through the writer thread: the journal says applied only once they are on disk.
+            CXGiftJournal::Save(CXGiftJournal::APPLIED, m_strGiftText);
+            break;
+        default:
+            break;
+        }
+    }
+    if (ok && step < 3) {
+        m_XGiftSaves.AfterSaves([this](bool saved) { OnGiftSaved(saved); });
+        return;
+    }
+    // Once the merge may have reached the records, a retry first puts the kept ones back.
+    if (!ok && merged) m_bGiftJournalChecked = 0;
+    std::function<void(bool)> done = std::move(m_fnGiftDone);
+    m_fnGiftDone = nullptr;
+    if (done) done(ok);
+    if (m_bGiftReplyWaiting && !m_XGiftSaves.Busy()) {
+        m_bGiftReplyWaiting = false;
+        OnGiftReply(std::exchange(m_strGiftReply, {}), m_iGiftReplyCode);
+    }
 }
 
 int CXNetwork::OnDownloadGameGiftServer(std::string text) {
@@ -82,24 +118,42 @@ int CXNetwork::OnDownloadGameGiftServer(std::string text) {
         if (scene && scene->m_iGameServerGift == 0) scene->m_bGameServerGiftQuiet = 1;
     }
     state.iValue = 0;
-    return ApplyGift(text.substr(0, text.find('\0')), true) ? 1 : 0;
+    const bool started = ApplyGift(text.substr(0, text.find('\0')), false, [this](bool ok) {
+        XNetRequestState& done = m_XRequest[16];
+        if (ok) {
+            done.bRecv = 1;
+            PostGiftDelete(*this);
+        } else {
+            plat::Log("CXNetwork: the gift could not be kept; the server file stays");
+        }
+        done.bSend = 0;
+    });
+    return started ? 1 : 0;
 }
 
 void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::HttpResponse& response) {
     m_iRecvID = row.id;
-    const std::string_view body = GetResponseData(&response);
-    XNetRequestState& state = m_XRequest[row.id];
+    OnGiftReply(std::string(GetResponseData(&response)), response.responseCode);
+}
+
+void CXNetwork::OnGiftReply(const std::string& text, int responseCode) {
+    XNetRequestState& state = m_XRequest[16];
+    auto wait = [&] {
+        // The journal is the saving gift's until its last step: this reply is read after it.
+        m_bGiftReplyWaiting = true;
+        m_strGiftReply = text;
+        m_iGiftReplyCode = responseCode;
+    };
+    if (m_XGiftSaves.Busy()) return wait();
     std::string journal;
     CXGiftJournal::State stage = CXGiftJournal::Load(journal);
-    if (body.empty()) {
+    if (text.empty()) {
         // No gift file: a gift already applied was deleted after all.
-        if (stage == CXGiftJournal::APPLIED && response.responseCode == 404)
-            CXGiftJournal::Remove(CXSystemBasic::GetFileIO());
-        Error(row.id);
+        if (stage == CXGiftJournal::APPLIED && responseCode == 404) CXGiftJournal::Remove(CXSystemBasic::GetFileIO());
+        Error(16);
         state = XNetRequestState();
         return;
     }
-    const std::string text(body);
     if (const char* why = GiftRefusal(text)) {
         plat::Log("CXNetwork: the gift file is refused (%s); it is neither applied nor deleted", why);
         state.bSend = 0;
@@ -107,18 +161,18 @@ void CXNetwork::OnFinishedGameGiftServer(const XNetReplyRow& row, const plat::Ht
     }
     if (stage == CXGiftJournal::RECEIVED) {
         CheckGiftJournal();
+        if (m_XGiftSaves.Busy()) return wait();
         stage = CXGiftJournal::Load(journal);
     }
     if (stage == CXGiftJournal::APPLIED && journal == text) {
         plat::Log("CXNetwork: the gift was applied before; only its delete is sent again");
+        state.bRecv = 1;
+        PostGiftDelete(*this);
+        state.bSend = 0;
     } else if (OnDownloadGameGiftServer(text) != 1) {
         plat::Log("CXNetwork: the gift could not be kept; the server file stays");
         state.bSend = 0;
-        return;
     }
-    state.bRecv = 1;
-    PostGiftDelete(*this);
-    state.bSend = 0;
 }
 
 void CXNetwork::CheckGiftJournal() {
@@ -128,14 +182,17 @@ void CXNetwork::CheckGiftJournal() {
     std::string text;
     const CXGiftJournal::State stage = CXGiftJournal::Load(text);
     if (!io || stage == CXGiftJournal::NONE) return;
-    if (stage == CXGiftJournal::RECEIVED) {
-        plat::Log("CXNetwork: a gift was cut short; it is merged again from its journal");
-        if (!CXGiftJournal::RestoreRecords(*io) || !ApplyGift(text, false)) return;
+    if (stage == CXGiftJournal::APPLIED) {
+        PostGiftDelete(*this);
+        return;
     }
-    PostGiftDelete(*this);
+    plat::Log("CXNetwork: a gift was cut short; it is merged again from its journal");
+    ApplyGift(text, true, [this](bool ok) {
+        if (ok) PostGiftDelete(*this);
+    });
 }
 
-int CXNetwork::OnDownloadGameDownloadData(std::string text) {
+int CXNetwork::OnDownloadGameDownloadData(std::string text, std::function<void(bool)> done) {
     text = text.substr(0, text.find('\0'));
     std::string user;
     // The whole text first: a restore overwrites the records and then deletes the server copy.
@@ -175,22 +232,28 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text) {
     ext.Word(136) = 1;
     ext.Word(144) = 1;
     // One group: a cut restore leaves the old records or (after the next start's replay) the restored ones,
-    // never a mix; the server copy may go once the group is on disk, so its journal is waited for.
+    // never a mix; the server copy may go once the group is on disk, which a frame polls.
+    auto saved = [io, done = std::move(done)](bool ok) {
+        if (!ok) {
+            plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
+            io->m_pXFileIODeviceID->OnLoad();
+            io->m_pXFileIOOptions->OnLoad();
+            io->m_pXFileIOOptionsExt->OnLoad();
+            io->m_pXFileIOGame->OnLoad();
+            io->m_pXFileIOGameExt->OnLoad();
+            io->m_pXFileIOGameEquip->OnLoad();
+            io->m_pXFileIOBattleShip->OnLoad();
+            io->m_pXFileIOGameParamsUint64->OnLoad();
+        }
+        if (done) done(ok);
+    };
     if (!io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT,
                           CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64}) ||
-        !io->WaitForGroup()) {
-        plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
-        io->m_pXFileIODeviceID->OnLoad();
-        io->m_pXFileIOOptions->OnLoad();
-        io->m_pXFileIOOptionsExt->OnLoad();
-        io->m_pXFileIOGame->OnLoad();
-        io->m_pXFileIOGameExt->OnLoad();
-        io->m_pXFileIOGameEquip->OnLoad();
-        io->m_pXFileIOBattleShip->OnLoad();
-        io->m_pXFileIOGameParamsUint64->OnLoad();
+                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64})) {
+        saved(false);
         return 0;
     }
+    m_XRestoreSaves.AfterGroup(io->GetGroupID(), std::move(saved));
     return 1;
 }
 
@@ -210,14 +273,21 @@ void CXNetwork::OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpR
         Show(0, upload ? "No.03 " + Text(28) : "No.01 " + Text(28) + "\n" + Text(55));
         return;
     }
-    if (OnDownloadGameDownloadData(std::string(body)) != 1) {
-        state = XNetRequestState();
+    const int id = row.id;
+    auto refused = [this, id, upload] {
+        m_XRequest[id] = XNetRequestState();
         Show(0, (upload ? "No.04 " : "No.02 ") + Text(28));
-        return;
-    }
-    state.bRecv = 1;
-    RemoveCloudIDBox();
-    OnPost(upload ? 145 : 136, &next);
-    state.bSend = 0;
-    Show(46, Text(27) + "\n" + Text(57));
+    };
+    // The server copy is deleted only once the restored records are on disk.
+    const int restored = OnDownloadGameDownloadData(std::string(body), [this, id, upload, refused](bool saved) {
+        if (!saved) return refused();
+        XNetRequestState& done = m_XRequest[id];
+        XGameServerUpdate post;
+        done.bRecv = 1;
+        RemoveCloudIDBox();
+        OnPost(upload ? 145 : 136, &post);
+        done.bSend = 0;
+        Show(46, Text(27) + "\n" + Text(57));
+    });
+    if (restored != 1) refused();
 }

@@ -32,6 +32,12 @@ public:
     // record and sets pBitmap first. Returns sprite, or null when nothing usable was read.
     // bCopyName keeps a copy of name in pFileName; iMaxMotions > 0 limits the motions read.
     static VXSPRITE* SDF(std::string name, VXSPRITE* sprite, int bCopyName, int iMaxMotions);
+    // Starts reading name's sprite file (and inflating a ".sdf.ccz") on a worker thread; the next SDF of
+    // name takes those bytes instead of doing that work on the GL thread. Nothing for a missing file, one
+    // already started, or past a few reads at once.
+    static void PrefetchSDF(const std::string& name);
+    // Drops the reads that no SDF took (after their workers end).
+    static void DropPrefetchedSDF();
     // Parses sprite-file bytes held in memory (the step of SDF after the file is read). A file whose
     // counts run past its bytes is refused with a log line before anything is allocated.
     static VXSPRITE* ParseSDF(const unsigned char* data, int size, VXSPRITE* sprite, const std::string& path,

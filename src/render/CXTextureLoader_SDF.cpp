@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <map>
 #include <vector>
 
 int CXTextureLoader::m_bPassSDF = 0;
@@ -20,6 +22,37 @@ int CXTextureLoader::m_bAlignScale = 0;
 float CXTextureLoader::m_fAlignScale = 100.0f;
 
 namespace {
+
+// A sprite file's bytes as read, and inflated for a compressed one: SDF's reading step, on whichever
+// thread runs it.
+struct XSdfBytes {
+    std::vector<unsigned char> file, inflated;
+};
+
+XSdfBytes ReadSdfBytes(const std::string& path, bool compressed) {
+    XSdfBytes read;
+    plat::files::ReadFile(path, read.file);
+    if (compressed && !read.file.empty()) plat::files::Inflate(read.file.data(), read.file.size(), read.inflated);
+    return read;
+}
+
+// name + ".sdf", else name + ".sdf.ccz"; false when neither exists.
+bool FindSdf(const std::string& name, std::string& path, bool& compressed) {
+    path = name + ".sdf";
+    compressed = false;
+    if (plat::files::IsFileExist(path)) return true;
+    path = name + ".sdf.ccz";
+    compressed = true;
+    return plat::files::IsFileExist(path);
+}
+
+// Reads started on workers, by path; GL thread only.
+std::map<std::string, std::future<XSdfBytes>>& Prefetched() {
+    static std::map<std::string, std::future<XSdfBytes>> reads;
+    return reads;
+}
+// At most this many reads at once: their threads run beside the GL thread only while a batch loads.
+constexpr size_t kPrefetchLimit = 8;
 
 constexpr int64_t kHeaderSize = sizeof(_tagSprFileHeader) + sizeof(_tagSprColorKey);
 constexpr int64_t kInfoSize = sizeof(_tagSprInfoHeader);
@@ -214,22 +247,22 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
     }
     if (!sprite || name.empty()) return nullptr;
 
-    std::string path = name + ".sdf";
+    std::string path;
     bool compressed = false;
-    if (!plat::files::IsFileExist(path)) {
-        path = name + ".sdf.ccz";
-        compressed = true;
-        if (!plat::files::IsFileExist(path)) {
-            plat::LogWarning("2-2. SDF is null (%s)", name.c_str());
-            return nullptr;
-        }
+    if (!FindSdf(name, path, compressed)) {
+        plat::LogWarning("2-2. SDF is null (%s)", name.c_str());
+        return nullptr;
     }
     plat::LogDebug("CXTextureLoader::SDF, (%s)", path.c_str());
-    std::vector<unsigned char> file;
-    plat::files::ReadFile(path, file);
-    std::vector<unsigned char> inflated;
-    if (compressed && !file.empty()) plat::files::Inflate(file.data(), file.size(), inflated);
-    const std::vector<unsigned char>& bytes = inflated.empty() ? file : inflated;
+    XSdfBytes read;
+    auto started = Prefetched().find(path);
+    if (started != Prefetched().end()) {
+        read = started->second.get();
+        Prefetched().erase(started);
+    } else {
+        read = ReadSdfBytes(path, compressed);
+    }
+    const std::vector<unsigned char>& bytes = read.inflated.empty() ? read.file : read.inflated;
     if (bytes.empty()) {
         plat::LogWarning("not find sdf, CXTextureLoader::SDF, (%s)", path.c_str());
         return nullptr;
@@ -244,6 +277,19 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
         return nullptr;
     }
     return ParseSDF(bytes.data(), static_cast<int>(bytes.size()), sprite, path, iMaxMotions);
+}
+
+void CXTextureLoader::PrefetchSDF(const std::string& name) {
+    std::string path;
+    bool compressed = false;
+    if (name.empty() || Prefetched().size() >= kPrefetchLimit || !FindSdf(name, path, compressed) ||
+        Prefetched().count(path))
+        return;
+    Prefetched().emplace(path, std::async(std::launch::async, ReadSdfBytes, path, compressed));
+}
+
+void CXTextureLoader::DropPrefetchedSDF() {
+    Prefetched().clear();
 }
 
 VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRITE* sprite, const std::string& path,

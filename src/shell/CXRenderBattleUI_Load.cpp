@@ -241,7 +241,11 @@ int CXRenderBattleUI::OnReloadBattleTexture() {
         scene->SetDeckChanged();
         scene->ResetNewDeckPosition();
         scene->CreateSpritePlayerFaceID();
+        // The deck's sheets are read on workers side by side, then made in the order asked.
+        CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
+        if (playType) playType->BeginLoadBatch();
         scene->OnLoadBattlePlayer();
+        if (playType) playType->EndLoadBatch();
         scene->OnLoadBattleEnemies();
         scene->OnLoadBackGndFX();
     }

@@ -52,7 +52,7 @@ public:
     // the save writer's, behind every save queued before; a later plain save of one of these records
     // lands after it. Answers true once queued (unknown slot numbers are skipped). Whether the group
     // reached the disk is GetGroupState's: a step that tells the server something is used up polls it
-    // (or WaitForGroup) first. A group whose journal failed changed no file; its records go along with
+    // (or its number, GetGroupID, through a CXSavePoll) first. A group whose journal failed changed no file; its records go along with
     // the next group, since memory holds their change.
     bool OnSaveGroup(std::initializer_list<int32_t> slots) { return OnSaveGroup(std::vector<int32_t>(slots)); }
     bool OnSaveGroup(const std::vector<int32_t>& slots);
@@ -64,8 +64,8 @@ public:
     int ReplayGroupJournal();
     // The state of the last group queued (Written when there was none); polled, never waits.
     plat::files::SaveWriter::GroupState GetGroupState() const;
-    // Waits until the last group queued is durable; false when its journal failed.
-    bool WaitForGroup() const;
+    // The save writer's number of the last group queued; 0 when there was none.
+    uint64_t GetGroupID() const { return m_iGroupLast; }
 
     CXFileIOBase<CXFileIOGame>* m_pXFileIOGame = nullptr;
     CXFileIOBase<CXFileIOGameExt>* m_pXFileIOGameExt = nullptr;

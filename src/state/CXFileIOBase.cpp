@@ -56,8 +56,4 @@ bool SaveRecord(const std::string& fileName, const void* record, size_t size, bo
     return true;
 }
 
-bool WaitForSaves() {
-    return plat::files::SaveWriter::Get().Wait();
-}
-
 } // namespace fileio

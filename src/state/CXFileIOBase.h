@@ -14,8 +14,6 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
 // Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
 // logged there and the old file stays). True once queued.
 bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal);
-// Waits until every record saved so far is on disk; false when a save failed since the last wait.
-bool WaitForSaves();
 } // namespace fileio
 
 template <class T> class CXFileIOBase {

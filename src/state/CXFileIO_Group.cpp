@@ -146,10 +146,6 @@ plat::files::SaveWriter::GroupState CXFileIO::GetGroupState() const {
                              : plat::files::SaveWriter::Get().GetGroupState(m_iGroupLast);
 }
 
-bool CXFileIO::WaitForGroup() const {
-    return m_iGroupLast == 0 || plat::files::SaveWriter::Get().WaitGroup(m_iGroupLast);
-}
-
 int CXFileIO::ReplayGroupJournal() {
     const std::string path = GetGroupJournalPath();
     // A journal whose write was cut never named a group: its temporary goes, as a record's does.

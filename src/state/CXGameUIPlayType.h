@@ -51,6 +51,11 @@ public:
 
     // Battle sprite lists, one per side 0..5: unit sheets (key: type id) and costume pieces.
     void CreateBattlePlayer(int side, int type, int keepName);
+    // While a batch is open, CreateBattlePlayer only notes what it is asked and starts reading those
+    // sprite files on workers; EndLoadBatch then makes the sheets in the order asked, so the lists end
+    // as they would have, without the reads' cost on the GL thread. Batches do not nest.
+    void BeginLoadBatch();
+    void EndLoadBatch();
     void CreateBattleEnemy(int side, int type, int keepName, int force, int immediate);
     void CreateBattleCostume(int side, int hero, int costume);
     void CreateBattleEnemyCostume(int side, int enemy, int costume, int part);
@@ -108,6 +113,12 @@ public:
     int m_iPVPNewBestTierFloor = 0;
 
 private:
+    struct XLoadAsk {
+        int side, type, keepName;
+    };
+    bool m_bLoadBatch = false;
+    std::vector<XLoadAsk> m_vLoadBatch;
+
     static bool IsSlot(int side) { return side >= 0 && side < ID_PLAY_SLOTS; }
     static bool IsSide(int side) { return side >= 0 && side < ID_BATTLE_SIDES; }
 

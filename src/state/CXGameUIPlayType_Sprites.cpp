@@ -270,8 +270,30 @@ void CXGameUIPlayType::FreeSprite(SpriteLists& family, VXSPRITE* sprite) {
     FreeRecord(sprite);
 }
 
+void CXGameUIPlayType::BeginLoadBatch() {
+    m_bLoadBatch = true;
+}
+
+void CXGameUIPlayType::EndLoadBatch() {
+    m_bLoadBatch = false;
+    std::vector<XLoadAsk> asks;
+    asks.swap(m_vLoadBatch);
+    for (const XLoadAsk& ask : asks)
+        CreateBattlePlayer(ask.side, ask.type, ask.keepName);
+    CXTextureLoader::DropPrefetchedSDF();
+}
+
 void CXGameUIPlayType::CreateBattlePlayer(int side, int type, int keepName) {
     if (!IsSide(side)) return;
+    if (m_bLoadBatch) {
+        m_vLoadBatch.push_back({side, type, keepName});
+        // A sheet already listed, or one the host's queue will load, reads nothing now.
+        if (FindSprite(m_pvBattlePlayer[side], type) || (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture())) return;
+        if (const PlayerSheet* s = FindPlayerSheet(type); s && s->companion)
+            CXTextureLoader::PrefetchSDF(GetBattlePlayerName(s->companion));
+        CXTextureLoader::PrefetchSDF(GetBattlePlayerName(type));
+        return;
+    }
     if (const PlayerSheet* s = FindPlayerSheet(type); s && s->companion)
         CreateBattlePlayer(side, s->companion, keepName);
     if (FindSprite(m_pvBattlePlayer[side], type)) return;

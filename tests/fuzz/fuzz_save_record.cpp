@@ -1,5 +1,6 @@
 // The save-record loader on a file of any size and content: the same bytes stand as the file of every
 // one of the eleven records, all are loaded, and the save and ranking texts are built from them.
+#include "platform/SaveWriter.h"
 #include "FuzzSupport.h"
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A save the last input queued would land over this input's files, or be read in their place.
-    fileio::WaitForSaves();
+    plat::files::SaveWriter::Get().Wait();
     fuzz::WriteScratchFile("input", data, size);
     const std::string input = fuzz::ScratchDir() + "/input";
     for (int slot = 0; slot < CXFileIO::SLOT_COUNT; ++slot) {

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets: make_fuzz_seeds OUT_DIR SOURCE_DIR PACKAGE_DIR.
 // Small, valid files of every form a reader accepts (from the format writers, the tests' fixtures and the
 // demo package), so the fuzzer starts past the format checks.
+#include "platform/SaveWriter.h"
 #include "formats/CczWriter.h"
 #include "formats/LayoutTableWriter.h"
 #include "formats/PkmWriter.h"
@@ -241,7 +242,7 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     // large seeds would fill the fuzzer's memory with megabyte copies; it grows inputs from these.
     io.OnSaveAll();
     // The saves go through the writer thread: the files are there only once it is done.
-    if (!fileio::WaitForSaves()) std::exit(1);
+    if (!plat::files::SaveWriter::Get().Wait()) std::exit(1);
     for (int slot : {4, 7, 10}) {
         const std::string name = std::string(CXFileIO::GetSlotName(slot)) + c_strFileIOSuffix;
         const Bytes record = ReadAll(plat::files::GetWritablePath() + name);
@@ -261,7 +262,7 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
     for (const std::vector<int32_t>& slots : {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}}) {
         g_journal.clear();
         // The writer thread writes the journal (and calls the observer) after the call returns.
-        if (!io.OnSaveGroup(slots) || !fileio::WaitForSaves() || g_journal.size() < 8) std::exit(1);
+        if (!io.OnSaveGroup(slots) || !plat::files::SaveWriter::Get().Wait() || g_journal.size() < 8) std::exit(1);
         seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
         seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
     }

@@ -6,9 +6,11 @@
 
 #include "constants/ConstantSettings.h"
 #include "net/CXNetwork.h"
+#include "platform/FileUtils.h"
 #include "platform/FrameQueue.h"
 #include "platform/HttpClient.h"
 #include "platform/JavaBridge.h"
+#include "platform/SaveWriter.h"
 #include "platform/ScriptedJavaHost.h"
 #include "shell/CXGameInBuy.h"
 #include "tools/gameserver/LoopbackServer.h"
@@ -95,6 +97,23 @@ public:
         plat::FrameQueue::Get().Pump();
         host->OnTransform();
         host->OnRender2D();
+    }
+    // Runs start with the save writer held, as a disk that keeps every save waiting: frames until a save
+    // of record (a file of the writable folder) is queued, then five more; `held` looks at the state then,
+    // before the writer is let go. False when the save was never queued.
+    bool WithTheDiskHeld(const std::function<void()>& start, const std::string& record,
+                         const std::function<void()>& held) {
+        plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
+        writer.Wait();
+        writer.HoldForTest(true);
+        start();
+        std::vector<unsigned char> bytes;
+        const bool queued = PumpUntil([&] { return writer.Latest(plat::files::GetWritablePath() + record, bytes); });
+        for (int frame = 0; frame < 5; ++frame)
+            Frame();
+        held();
+        writer.HoldForTest(false);
+        return queued;
     }
 
     static XGameServerUpdate Update(int mode = 0, int64_t info = 0, float value = 0, const char* target = "") {

@@ -1,7 +1,9 @@
 #include "NetFixture.h"
 
 #include "net/CXGiftJournal.h"
+#include "platform/FileUtils.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 #include "state/CXGameUISingletons.h"
 #include "state/XGameUIGift.h"
 
@@ -100,6 +102,8 @@ TEST_F(GiftRecorderTest, NoticeWordAndTheGiftArrivedFlag) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(State(16).iValue, int(c.notice));
         Answer(sent[0].request, 200, kGift + std::to_string(c.windowOpen)); // a new text each time
+        // The delete goes once the merge is on disk, frames later.
+        ASSERT_TRUE(PumpUntil([&] { return sent.size() >= 2; }));
         EXPECT_EQ(State(16).iValue, 0);
         EXPECT_EQ(Scene().m_bGameServerGiftQuiet, 0);
         EXPECT_EQ(Scene().m_iGameServerGiftOpenDelay, c.openDelay);
@@ -157,6 +161,23 @@ TEST_F(GiftTest, StartUpAndWindowFetchesTogetherMergeOnce) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Stored(IO(), 500), 1);
     EXPECT_EQ(Stored(IO(), 7), 1);
+}
+
+TEST_F(GiftTest, TheDeleteWaitsForTheMergeOnDiskWhileFramesGoOn) {
+    Put(GiftFile(), kGift);
+    bool posted = true, journal = true;
+    ASSERT_TRUE(WithTheDiskHeld([&] { Fetch(); }, IO().m_pXFileIOGame->m_strFileName + ".giftkept", [&] {
+        posted = State(147).bSend != 0 || State(16).bRecv != 0;
+        journal = std::filesystem::exists(CXGiftJournal::Path());
+    }));
+    EXPECT_FALSE(posted);
+    EXPECT_FALSE(journal);
+    EXPECT_EQ(Stored(IO(), 500), 0); // nothing merged before the journal is on disk
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(State(16).bRecv, 1);
+    EXPECT_FALSE(std::filesystem::exists(GiftFile()));
+    IO().m_pXFileIOGameGift->OnLoad();
+    EXPECT_EQ(Stored(IO(), 500), 1);
 }
 
 TEST_F(GiftTest, ARestrictionFileRestrictsAnEmptyOneDoesNot) {

@@ -1,5 +1,6 @@
 // A broken or hostile server, one way of answering per row, through the loopback server's faults: the
 // save records stay byte for byte, no server copy is deleted, and no reply grows past its bound.
+#include "platform/SaveWriter.h"
 #include "NetFixture.h"
 
 #include "platform/Clock.h"
@@ -129,14 +130,14 @@ TEST_F(HostileReplyTest, NoHostileReplyChangesARecordOrDeletesACopy) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host->Release();
-        ASSERT_TRUE(fileio::WaitForSaves());
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
         const auto before = Files(save.Path());
         ASSERT_TRUE(server.Clear());
         ASSERT_TRUE(server.SetFault(row.path, row.mode, 1000, -1, row.size, row.text));
         plat::LogCapture log;
         Send(row.ids);
         ASSERT_TRUE(Settled());
-        ASSERT_TRUE(fileio::WaitForSaves());
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
         EXPECT_EQ(Changed(Files(save.Path()), before), std::vector<std::string>{});
         EXPECT_EQ(State(16).bRecv, 0);
         EXPECT_EQ(State(23).bRecv, 0);

@@ -1,6 +1,7 @@
 #include "NetFixture.h"
 
 #include "platform/Clock.h"
+#include "platform/FileUtils.h"
 #include "platform/SaveWriter.h"
 
 #include "shell/CXEngine.h"
@@ -200,13 +201,13 @@ TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
         SCOPED_TRACE(row.name);
         const std::string& bad = row.text;
         host->Release();
-        fileio::WaitForSaves();
+        plat::files::SaveWriter::Get().Wait();
         const auto before = Files(save.Path());
         Put(Upload(), bad);
         Download();
         ASSERT_TRUE(Done());
         EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
-        fileio::WaitForSaves();
+        plat::files::SaveWriter::Get().Wait();
         EXPECT_TRUE(Files(save.Path()) == before);
         EXPECT_TRUE(std::filesystem::exists(Upload()));
     }
@@ -219,6 +220,18 @@ TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
     std::string slash = text;
     slash.replace(0, slash.find('\n'), "..");
     EXPECT_EQ(net->OnDownloadGameDownloadData(slash), 0);
+}
+
+TEST_F(RestoreTest, TheServerCopyGoesOnlyOnceTheRestoredRecordsAreOnDisk) {
+    Put(Upload(), OtherGame());
+    bool deleted = true;
+    ASSERT_TRUE(WithTheDiskHeld([&] { Download(); }, IO().m_pXFileIOGame->m_strFileName,
+                                [&] { deleted = State(145).bSend != 0 || State(23).bRecv != 0; }));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(Game().fGold, 12345); // restored in memory meanwhile
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(State(23).bRecv, 1);
+    EXPECT_FALSE(std::filesystem::exists(Upload()));
 }
 
 TEST_F(RestoreTest, VIPFromTheRestoredTotals) {

@@ -1,3 +1,4 @@
+#include "platform/SaveWriter.h"
 #include "NetFixture.h"
 
 #include "constants/StringConstants.h"
@@ -151,7 +152,7 @@ TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
     SetUserID("U1");
     SetCloudID("C7");
     Put(GameFile("update/C7.txt"), "old copy");
-    fileio::WaitForSaves();
+    plat::files::SaveWriter::Get().Wait();
     const std::set<std::string> before = Listing(save.Path());
     const std::string text = CXNetwork::SetGameUploadDatas(
         XGameDataLinks{IO(), 0, CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[0].fRankingScore}, nullptr);
@@ -164,7 +165,7 @@ TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored, text);
     EXPECT_FALSE(std::filesystem::exists(GameFile("update/C7.txt")));
-    fileio::WaitForSaves();
+    plat::files::SaveWriter::Get().Wait();
     // The replies' handlers save records; the upload itself leaves nothing beside them.
     for (const std::string& f : Listing(save.Path()))
         if (!before.count(f)) {

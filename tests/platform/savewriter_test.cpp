@@ -1,4 +1,5 @@
 // The save writer thread: a forked child that saves, and two saves of one record that join in the queue.
+#include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "support/TestSupport.h"
 
@@ -97,4 +98,39 @@ TEST(SaveWriterTest, ALargeImageCopiedOverAKeptBufferIsWrittenExactly) {
         ASSERT_TRUE(SaveWriter::Get().Wait());
         EXPECT_EQ(dir.Read(c.file), std::vector<unsigned char>(image.begin(), image.begin() + c.size)) << c.file;
     }
+}
+
+// A mark tells, without waiting, when the saves before it have ended: Waiting behind a held disk,
+// Failed when one since the previous mark failed, Written after; a save asked after a mark never
+// joins a waiting one before it, which would put its bytes on disk ahead of the mark.
+TEST(SaveWriterTest, AMarkEndsBehindTheSavesBeforeItAndTellsTheirFailure) {
+    using State = SaveWriter::GroupState;
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.File("folder")); // a save over a folder fails
+    const std::string path = dir.File("record");
+    SaveWriter& writer = SaveWriter::Get();
+    writer.Wait();
+    static int s_writes = 0;
+    s_writes = 0;
+    plat::files::SetWriteObserver([](const std::string& p) { s_writes += p.ends_with("/record"); });
+    writer.HoldForTest(true);
+    SaveText(dir.File("folder"), "cannot land", false);
+    SaveText(path, "before the mark", false);
+    const uint64_t failed = writer.Mark();
+    SaveText(path, "after the mark", false);
+    const uint64_t written = writer.Mark();
+    const State held = writer.GetGroupState(failed);
+    std::vector<unsigned char> latest;
+    const bool waiting = writer.Latest(path, latest);
+    writer.HoldForTest(false);
+    EXPECT_EQ(held, State::Waiting);
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(Text(latest), "after the mark");
+    writer.WaitIdle();
+    plat::files::SetWriteObserver(nullptr);
+    EXPECT_EQ(s_writes, 2);
+    EXPECT_EQ(writer.GetGroupState(failed), State::Failed);
+    EXPECT_EQ(writer.GetGroupState(written), State::Written);
+    EXPECT_EQ(Text(dir.Read("record")), "after the mark");
+    EXPECT_FALSE(writer.Wait()); // the failure is still Wait's to report
 }

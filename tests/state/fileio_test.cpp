@@ -129,7 +129,7 @@ void SaveUntilTheSizeLimitKills() {
     io.m_pXFileIOOptions->OnSave();
     io.m_pXFileIOGameExt->OnSave();
     io.m_pXFileIOGame->OnSave();
-    fileio::WaitForSaves();
+    plat::files::SaveWriter::Get().Wait();
     std::_Exit(0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(FileIOTest, HoldersCarryTheirSlotAndFileName) {
 TEST_F(FileIOTest, FirstStartWritesEveryFileWithItsDefaults) {
     CXFileIO io;
     io.OnLoadAll();
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     for (const SlotFile& s : kSlots) {
         std::vector<unsigned char> file = Bytes(s.name);
         ASSERT_EQ(file.size(), s.size) << s.name;
@@ -230,12 +230,12 @@ TEST_F(FileIOTest, FileOfAnotherSizeIsReadLoggedAndKept) {
         EXPECT_TRUE(Bytes("xfileio_options.xpp") == original);
 
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
-        ASSERT_TRUE(fileio::WaitForSaves());
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
         EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
         EXPECT_TRUE(Bytes("xfileio_options.xpp") == expected);
         // Once replaced by a whole record, later saves keep nothing more.
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
-        ASSERT_TRUE(fileio::WaitForSaves());
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
         EXPECT_FALSE(Exists(m_dir.File("xfileio_options.xpp.bak2")));
     }
 }
@@ -260,7 +260,7 @@ TEST_F(FileIOTest, UnreadableFileIsLoggedNeverOverwrittenByLoadAndKeptBySave) {
         EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 50);
         io.m_pXFileIOOptions->GetClass()->fMusicVolume = 20;
         ASSERT_TRUE(io.m_pXFileIOOptions->OnSave());
-        ASSERT_TRUE(fileio::WaitForSaves());
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     }
     chmod((path + ".bak").c_str(), 0600);
     EXPECT_TRUE(Bytes("xfileio_options.xpp.bak") == original);
@@ -274,7 +274,7 @@ TEST_F(FileIOTest, UnreadableFileIsLoggedNeverOverwrittenByLoadAndKeptBySave) {
 TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
     CXFileIO io;
     io.OnLoadAll();
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     std::vector<unsigned char> before = Bytes("xfileio_gameext.xpp");
     io.m_pXFileIOGameExt->GetClass()->m_XUnits[0][0].fUnitLV = 33;
 
@@ -289,7 +289,7 @@ TEST_F(FileIOTest, FailedSaveKeepsTheOldFileAndTheRecord) {
         plat::LogCapture log;
         // Queued at once; the writer finds out and logs it.
         EXPECT_TRUE(io.m_pXFileIOGameExt->OnSave());
-        saved = fileio::WaitForSaves();
+        saved = plat::files::SaveWriter::Get().Wait();
         EXPECT_EQ(log.Count("OnSave failed"), 1);
     }
     setrlimit(RLIMIT_FSIZE, &old);
@@ -333,7 +333,7 @@ TEST_F(FileIOTest, SaveInterruptedBeforeItsRenameLeavesTheOldRecord) {
     // The torn temporary is never read, and the next load removes it.
     EXPECT_FALSE(Exists(m_dir.File("xfileio_gameext.xpp.tmp")));
     ASSERT_TRUE(io.m_pXFileIOGameExt->OnSave());
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
 }
 
 TEST_F(FileIOTest, ExitWaitsForTheSavesStillBeingWritten) {
@@ -351,7 +351,7 @@ TEST_F(FileIOTest, ExitWaitsForTheSavesStillBeingWritten) {
 TEST_F(FileIOTest, SaveAskedTwiceBeforeItIsWrittenWritesTheSecondBytes) {
     CXFileIO io;
     io.OnLoadAll();
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, m_dir.Path().c_str(), IN_MOVED_TO), 0);
@@ -364,7 +364,7 @@ TEST_F(FileIOTest, SaveAskedTwiceBeforeItIsWrittenWritesTheSecondBytes) {
     io.m_pXFileIOOptions->GetClass()->fMusicVolume = 2;
     io.m_pXFileIOOptions->OnSave();
     io.m_pXFileIOOptions->GetClass()->fMusicVolume = 3; // after the call: not saved
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
 
     std::vector<std::string> renamed;
     alignas(inotify_event) char buffer[4096];
@@ -390,7 +390,7 @@ TEST_F(FileIOTest, StaleTemporaryIsRemovedAtTheNextSave) {
     ASSERT_EQ(symlink(outside.File("victim").c_str(), m_dir.File("xfileio_options.xpp.tmp").c_str()), 0);
     CXFileIO io;
     io.m_pXFileIOOptions->OnSave();
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     EXPECT_FALSE(Exists(m_dir.File("xfileio_options.xpp.tmp")));
     auto victim = outside.Read("victim");
     EXPECT_EQ(std::string(victim.begin(), victim.end()), "keep me");
@@ -411,7 +411,7 @@ TEST_F(FileIOTest, SymlinkedRecordIsKeptByCopy) {
     io.m_pXFileIOOptions->OnLoad();
     EXPECT_EQ(io.m_pXFileIOOptions->GetClass()->fMusicVolume, 0x3333333333333333);
     io.m_pXFileIOOptions->OnSave();
-    ASSERT_TRUE(fileio::WaitForSaves());
+    ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     struct stat st;
     ASSERT_EQ(lstat(m_dir.File("xfileio_options.xpp.bak").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));

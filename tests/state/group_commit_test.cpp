@@ -23,6 +23,12 @@ namespace {
 constexpr int64_t kOldGold = 100, kNewGold = 1100;
 constexpr int64_t kOldAmount = 5, kNewAmount = 0;
 
+// Once the writer has ended everything queued: whether the last group reached the disk.
+bool WaitedGroup(const CXFileIO& io) {
+    plat::files::SaveWriter::Get().WaitIdle();
+    return io.GetGroupState() != plat::files::SaveWriter::GroupState::Failed;
+}
+
 int g_killAt = 0, g_events = 0;
 void KillAtEvent(const std::string&) {
     if (++g_events == g_killAt) std::raise(SIGKILL);
@@ -72,7 +78,7 @@ int RunKilledAt(const std::string& dir, int killAt) {
         g_events = 0;
         g_killAt = killAt;
         plat::files::SetWriteObserver(&KillAtEvent);
-        return CommitNewState(io) && io.WaitForGroup() ? 3 : 4;
+        return CommitNewState(io) && WaitedGroup(io) ? 3 : 4;
     });
 }
 
@@ -192,7 +198,7 @@ TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoT
     {
         plat::LogCapture log;
         ASSERT_TRUE(CommitNewState(io)); // queued: the caller goes on
-        EXPECT_FALSE(io.WaitForGroup());
+        EXPECT_FALSE(WaitedGroup(io));
         EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Failed);
         EXPECT_FALSE(plat::files::SaveWriter::Get().Wait());
         EXPECT_EQ(log.Count("no record changed"), 1);
@@ -215,7 +221,7 @@ TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoT
     }
     // The next group, of the options only, takes both records along.
     ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_OPTIONS}));
-    ASSERT_TRUE(io.WaitForGroup());
+    ASSERT_TRUE(WaitedGroup(io));
     plat::files::SaveWriter::Get().Wait();
     EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Written);
     CXFileIO fresh;

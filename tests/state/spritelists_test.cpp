@@ -5,6 +5,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
+#include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
 #include "render/CXStateLoader.h"
@@ -16,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -114,6 +119,68 @@ TEST_F(SpriteListTest, PlayerSheetsWithCompanionsAndBorrowing) {
     ASSERT_EQ(playType->m_pvBattlePlayer[3].size(), 2u);
     EXPECT_EQ(playType->m_pvBattlePlayer[3][1]->iShare, 0);
     EXPECT_EQ(playType->m_pvBattlePlayer[3][1]->pMotion[0].nFrameCount, 1);
+}
+
+// A battle set-up's sheets go through a load batch: nothing is listed while it is open, then the
+// lists hold what one-by-one loads make, in the order asked, and a sheet whose compressed sprite file
+// was read on a worker draws the same pixels.
+TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixels) {
+    // 4 x 2 texels: red left, blue right; a frame of two modules side by side.
+    std::vector<unsigned char> rgba(4 * 2 * 4);
+    for (int i = 0; i < 8; ++i) {
+        const bool left = i % 4 < 2;
+        rgba[size_t(i) * 4] = left ? 255 : 0, rgba[size_t(i) * 4 + 2] = left ? 0 : 255, rgba[size_t(i) * 4 + 3] = 255;
+    }
+    formats::SdfFile file = formats::SingleModuleSdf(2, 2);
+    formats::SdfModule blue;
+    blue.srcX1 = 2, blue.srcX2 = 4, blue.srcY2 = 2, blue.dstX = 2;
+    file.motions[0].frames[0].modules.push_back(blue);
+    for (const char* name : {"player05", "enemy28", "enemy52"}) {
+        ASSERT_TRUE(plat::WritePNG(package.File(std::string(name) + ".png"), rgba.data(), 4, 2));
+        package.Write(std::string(name) + ".sdf.ccz", formats::WriteSdfCompressed(file));
+    }
+    // What the sheet of unit 5 draws, 10 times its size, as the frame's pixels around it.
+    const auto draw = [&] {
+        std::vector<std::array<unsigned char, 4>> pixels;
+        const VXSPRITE* sheet = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[0], 5);
+        if (!sheet) return pixels;
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        XRenderDESC desc;
+        CXRender2D::DrawSpriteSDF(const_cast<VXSPRITE*>(sheet), {100, 200, 0}, {}, {10, 10, 1}, &desc);
+        for (int y = 195; y < 225; y += 3)
+            for (int x = 95; x < 145; x += 3)
+                pixels.push_back(gl.Pixel(x, y));
+        return pixels;
+    };
+    const auto load = [&](bool batch) {
+        if (batch) playType->BeginLoadBatch();
+        playType->CreateBattlePlayer(0, 5, 0);
+        playType->CreateBattlePlayer(0, 40, 0); // its companion 45 first
+        playType->CreateBattlePlayer(0, 5, 0);  // listed by then: nothing more
+        if (batch) {
+            EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
+            playType->EndLoadBatch();
+        }
+    };
+    load(false);
+    const std::vector<int> keys = Keys(playType->m_pvBattlePlayer[0]);
+    const auto pixels = draw();
+    ASSERT_EQ(keys, (std::vector<int>{5, 45, 40}));
+    ASSERT_EQ(pixels.size(), 170u);
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{255, 0, 0, 255}), 0);
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{0, 0, 255, 255}), 0);
+    playType->ReleaseBattlePlayer();
+    CXTextureLoader::Release();
+
+    load(true);
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), keys);
+    for (const VXSPRITE* s : playType->m_pvBattlePlayer[0]) {
+        EXPECT_EQ(s->bLoaded, 1);
+        EXPECT_EQ(s->iShare, 0);
+    }
+    EXPECT_EQ(draw(), pixels);
 }
 
 TEST_F(SpriteListTest, AlternateKeyAndEnemySheets) {

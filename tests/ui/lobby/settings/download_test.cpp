@@ -171,7 +171,9 @@ TEST_F(DownloadTest, ARestoreCutByAKillLeavesTheOldRecordsOrTheRestoredOnes) {
             g_events = 0;
             g_killAt = killAt;
             plat::files::SetWriteObserver(&KillAtEvent);
-            std::_Exit(Net().OnDownloadGameDownloadData(text) == 1 ? 3 : 5);
+            const int restored = Net().OnDownloadGameDownloadData(text);
+            plat::files::SaveWriter::Get().WaitIdle(); // the group's writes, each a point to kill at
+            std::_Exit(restored == 1 ? 3 : 5);
         }
         int status = 0;
         waitpid(pid, &status, 0);
