@@ -37,6 +37,8 @@ public:
     void OnMoveJumpDamaged() override;
     // End of life, run in every frame's draw pass.
     virtual void OnDeactive();
+    // The shot's end of its own: it counts as expired (not as a hit) and is removed.
+    void Expire(CXObj* pSender);
     // A shot flies on without its shooter, and ends with the object it follows.
     int OnOwnerRemoved() override { return 0; }
     int OnFollowedRemoved() override;
