@@ -144,6 +144,8 @@ public:
     void OnMoveState();
     void OnMoveCheck();
     void SetMoveParams();
+    // The frame step's first half that units, boxes and vehicles share: set-up, move, attack boxes, collision.
+    void OnTransformMove();
     void SetTargetSlave();
     void ResetTargetSlave() {}
     void InitialTargetSlave() {}

@@ -361,26 +361,16 @@ void CXFx::OnLandingRest() {
         return;
     }
     case NAME_ENEMY21_BOOM03:
-        m_vTransform.y = c_fGround;
-        if (m_iDropValue != 0) {
-            MakeLandingItem(646, 24, PVRTVec2(60, 60));
-            return;
-        }
+        if (LandAsItem(m_iDropValue != 0, 646, 24, PVRTVec2(60, 60))) return;
         break;
     case NAME_WEAPON01:
-        m_vTransform.y = c_fGround;
-        if (m_iDropLife != 0) {
-            MakeLandingItem(646, 24, PVRTVec2(120, 60));
-            return;
-        }
+        if (LandAsItem(m_iDropLife != 0, 646, 24, PVRTVec2(120, 60))) return;
         break;
     case NAME_SUPPLY:
     case NAME_ITEM01:
-        m_vTransform.y = c_fGround;
-        if (m_iDropLife != 0) {
-            MakeLandingItem(m_iTypeSwap, GetNameID() == NAME_SUPPLY ? 4 : GetMotion(), PVRTVec2(120, 60));
+        if (LandAsItem(m_iDropLife != 0, m_iTypeSwap, GetNameID() == NAME_SUPPLY ? 4 : GetMotion(),
+                       PVRTVec2(120, 60)))
             return;
-        }
         break;
     case NAME_DEADFINISH_BODY:
         SetLandingStop();
@@ -392,6 +382,13 @@ void CXFx::OnLandingRest() {
     default: break;
     }
     SetLandingRestFade();
+}
+
+bool CXFx::LandAsItem(bool bDrop, int iType, int iMotion, PVRTVec2 vCollide) {
+    m_vTransform.y = c_fGround;
+    if (!bDrop) return false;
+    MakeLandingItem(iType, iMotion, vCollide);
+    return true;
 }
 
 CXItem* CXFx::MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide) {

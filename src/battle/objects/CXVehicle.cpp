@@ -45,12 +45,7 @@ CXVehicle::CXVehicle() = default;
 CXVehicle::~CXVehicle() = default;
 
 void CXVehicle::OnTransform() {
-    Initialize();
-    SetMoveParams();
-    ResetMoveDelta();
-    OnMove();
-    OnAttackCollide();
-    OnCollide();
+    OnTransformMove();
     OnCheck();
     CheckReleaseTargetLink(0);
 }
