@@ -932,12 +932,9 @@ void CXShoot::OnReleaseNuclearBlast(int iType) {
         s->SetMotion(1);
         s->SetName("Shoot_ID_SPRITE_NUCLEARBOMB_Exp");
         s->m_vScale = m_vScale * 2.0f;
-        s->m_fAP = m_fAP;
-        s->m_fHP = m_fHP;
+        CopyHitWords(s); // its rush word is set just below
         s->m_fAttackRate = m_fAttackRate;
         s->m_bAddFlatAP = m_bAddFlatAP;
-        s->m_bHitDown = m_bHitDown;
-        s->m_bAttackDown = m_bAttackDown;
         s->m_fMinAP = static_cast<float>(m_fAP);
         s->m_iLifeTick = 0;
         s->m_bCollideTile = 0;
