@@ -51,9 +51,7 @@ void CXVehicle::OnTransform() {
 }
 
 void CXVehicle::OnRender2D() {
-    if (!m_bDraw) return;
-    CXObj::OnRender2D();
-    OnDrawDuplicate();
+    DrawPlainWithDuplicate();
 }
 
 void CXVehicle::OnSendMessage(int iMsg, CXObj* pSender) {
