@@ -17,6 +17,16 @@
 #include "shell/CXViewEntry.h"
 #include "ui/battle/CXGameUIScene.h"
 
+namespace {
+
+// One part of the live game set, or null without one.
+template <class T> T* PartOfLiveGames(T* CXGames::*part) {
+    const CXGames* g = CXSystems::GetGames();
+    return g ? g->*part : nullptr;
+}
+
+} // namespace
+
 CXSprite* CXGames::ms_pXSprite = nullptr;
 
 CXGames::CXGames() {
@@ -133,22 +143,17 @@ void CXGames::Delete(int slot) {
 }
 
 CXSprite* CXGames::GetSprite() {
-    CXGames* g = CXSystems::GetGames();
-    return g ? g->m_pXSprite : nullptr;
+    return PartOfLiveGames(&CXGames::m_pXSprite);
 }
 CXRenderCamera* CXGames::GetRenderCamera() {
-    CXGames* g = CXSystems::GetGames();
-    return g ? g->m_pXRenderCamera : nullptr;
+    return PartOfLiveGames(&CXGames::m_pXRenderCamera);
 }
 CXObjManager* CXGames::GetObjManager() {
-    CXGames* g = CXSystems::GetGames();
-    return g ? g->m_pXObjManager : nullptr;
+    return PartOfLiveGames(&CXGames::m_pXObjManager);
 }
 CXMapLoader* CXGames::GetMapLoader() {
-    CXGames* g = CXSystems::GetGames();
-    return g ? g->m_pXMapLoader : nullptr;
+    return PartOfLiveGames(&CXGames::m_pXMapLoader);
 }
 CXStateGlobalLoader* CXGames::GetStateGlobal() {
-    CXGames* g = CXSystems::GetGames();
-    return g ? g->m_pXStateGlobalLoader : nullptr;
+    return PartOfLiveGames(&CXGames::m_pXStateGlobalLoader);
 }

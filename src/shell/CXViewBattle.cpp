@@ -20,6 +20,15 @@ CXGameUIManager* Manager() {
     return host && host->m_pXGameUI ? host->m_pXGameUI->m_pXGameUIManager : nullptr;
 }
 
+// A battle overlay (the tutorial, a scene) holds the view while it is active; one that has ended is deleted.
+template <class T> bool OverlayHolds(CXGameUIManager* manager, T* CXGameUIManager::*overlay,
+                                     void (CXGameUIManager::*remove)()) {
+    if (!manager || !(manager->*overlay)) return false;
+    if ((manager->*overlay)->m_bActive) return true;
+    (manager->*remove)();
+    return false;
+}
+
 } // namespace
 
 void CXViewBattle::Initialize() {
@@ -81,25 +90,17 @@ void CXViewBattle::SetTutorial() {
 }
 
 int CXViewBattle::OnBattleTutorial() {
-    CXGameUIManager* manager = Manager();
-    if (!manager || !manager->m_pXGameUIBattleTutorial) return 0;
-    if (manager->m_pXGameUIBattleTutorial->m_bActive) {
-        SetTutorial();
-        return 1;
-    }
-    manager->OnDeleteBattleTutorial();
-    return 0;
+    if (!OverlayHolds(Manager(), &CXGameUIManager::m_pXGameUIBattleTutorial, &CXGameUIManager::OnDeleteBattleTutorial))
+        return 0;
+    SetTutorial();
+    return 1;
 }
 
 int CXViewBattle::OnBattleScene() {
-    CXGameUIManager* manager = Manager();
-    if (!manager || !manager->m_pXGameUIBattleScene) return 0;
-    if (manager->m_pXGameUIBattleScene->m_bActive) {
-        SetTutorial();
-        return 1;
-    }
-    manager->OnDeleteBattleScene();
-    return 0;
+    if (!OverlayHolds(Manager(), &CXGameUIManager::m_pXGameUIBattleScene, &CXGameUIManager::OnDeleteBattleScene))
+        return 0;
+    SetTutorial();
+    return 1;
 }
 
 void CXViewBattle::OnRunning() {

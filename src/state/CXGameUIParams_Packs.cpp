@@ -84,20 +84,34 @@ struct PackDelivery {
         if (kind == 2) AddPackGoods(game, 0, &gems, &gold);
     }
 
+    // The timed offers of one shop page: a speed, a factory and a gold pack, each stamped with its start.
+    struct XTimedOffers {
+        int iSpeedPack, iSpeedStamp;
+        int iFactoryPack, iFactoryStamp, iFactoryDays;
+        int iGoldPack, iGoldStamp;
+        int64_t iGold;
+        int iGoldA, iGoldB;
+    };
+    // The timed page always counts as changing the parameters record.
+    void TimedOffer(int pack, const XTimedOffers& t) {
+        if (pack == t.iSpeedPack) Stamp(t.iSpeedStamp);
+        if (pack == t.iFactoryPack) {
+            Stamp(t.iFactoryStamp);
+            FactoryOffer(t.iFactoryDays);
+        }
+        if (pack == t.iGoldPack) {
+            Stamp(t.iGoldStamp);
+            links.GamePackGold(t.iGold, t.iGoldA, t.iGoldB, 0);
+        }
+        stamped = true;
+    }
+
     // Packs 12..24 and 26..35 on the offers page.
     void OffersPage(int pack) {
         const int sub = links.GetShopSubPage();
         if (sub == ID_SUB_TIMED) {
-            if (pack == 31) Stamp(ID_PARAMS64_OFFER_SPEED3_30DAY);
-            if (pack == 32) {
-                Stamp(ID_PARAMS64_OFFER_FACTORY_30DAY);
-                FactoryOffer(10);
-            }
-            if (pack == 33) {
-                Stamp(ID_PARAMS64_OFFER_GOLD_30DAY);
-                links.GamePackGold(8000000, 6000, 7000, 0);
-            }
-            stamped = true;
+            TimedOffer(pack, {31, ID_PARAMS64_OFFER_SPEED3_30DAY, 32, ID_PARAMS64_OFFER_FACTORY_30DAY, 10, 33,
+                              ID_PARAMS64_OFFER_GOLD_30DAY, 8000000, 6000, 7000});
         } else if (sub == ID_SUB_SPEED) {
             const int kind = links.GetShopOfferKind();
             vipOffer = kind == 0 || kind == 2;
@@ -124,20 +138,12 @@ struct PackDelivery {
             AddPackGoods(game, 26, &gems, &gold);
             OpenSlots(ID_BLOCK_DROIDS, &XGamePackLinks::SetBuyPlayerBattleSlotDroids);
         } else if (sub == ID_SUB_TIMED) {
-            if (pack == 38) Stamp(ID_PARAMS64_OFFER_SPEED2_1DAY);
-            if (pack == 39) {
-                Stamp(ID_PARAMS64_OFFER_FACTORY_1DAY);
-                FactoryOffer(7);
-            }
-            if (pack == 41) {
-                Stamp(ID_PARAMS64_OFFER_GOLD_1DAY);
-                links.GamePackGold(6000000, 4500, 5000, 0);
-            }
+            TimedOffer(pack, {38, ID_PARAMS64_OFFER_SPEED2_1DAY, 39, ID_PARAMS64_OFFER_FACTORY_1DAY, 7, 41,
+                              ID_PARAMS64_OFFER_GOLD_1DAY, 6000000, 4500, 5000});
             if (pack == 43) {
                 Stamp(ID_PARAMS64_OFFER_HALFPRICE_1DAY);
                 links.GamePackMineral(2, 0);
             }
-            stamped = true;
         }
     }
 

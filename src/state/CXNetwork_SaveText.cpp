@@ -81,20 +81,15 @@ public:
         out = *t;
         return true;
     }
-    bool Read(int64_t& v) {
+    // A whole number that fits the word it lands in.
+    template <class T> bool ReadWhole(T& v, T (*convert)(std::string_view)) {
         std::string_view t;
-        if (!Token(t) || !Whole(t, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()))
-            return false;
-        v = CXSaveTextTokenizer::ToInt64(t);
+        if (!Token(t) || !Whole(t, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
+        v = convert(t);
         return true;
     }
-    bool Read(int32_t& v) {
-        std::string_view t;
-        if (!Token(t) || !Whole(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
-            return false;
-        v = CXSaveTextTokenizer::ToInt32(t);
-        return true;
-    }
+    bool Read(int64_t& v) { return ReadWhole(v, &CXSaveTextTokenizer::ToInt64); }
+    bool Read(int32_t& v) { return ReadWhole(v, &CXSaveTextTokenizer::ToInt32); }
     template <class A, class B> bool ReadPair(A& a, B& b) { return Read(a) && Read(b); }
     bool ReadUnit(XPlayerLevelIO& u) {
         if (!Read(u.bOpen) || !Read(u.fUnitLV)) return false;

@@ -55,15 +55,19 @@ CXPlayer::~CXPlayer() {
 // ---- Frame step ----
 
 void CXPlayer::OnTransform() {
+    OnTransformMove();
+    OnArmsPlayer();
+    OnRotate();
+    OnCheck();
+}
+
+void CXPlayer::OnTransformMove() {
     Initialize();
     SetMoveParams();
     ResetMoveDelta();
     OnMove();
     OnAttackCollide();
     OnCollide();
-    OnArmsPlayer();
-    OnRotate();
-    OnCheck();
 }
 
 void CXPlayer::SetMoveParams() {

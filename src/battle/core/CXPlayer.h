@@ -111,6 +111,8 @@ public:
     virtual void OnMoveController();
     virtual void OnAnimationPlayer();
     virtual void OnDrawDuplicate();
+    // The plain sprite draw and its duplicate, for the actors (vehicles, equipment) without the unit's layers.
+    void DrawPlainWithDuplicate();
     virtual void OnDrawPlayerHPBar();
     virtual void OnMotionDead(CXObj* pAttacker, XAttackDamage& damage);
     virtual int IsAnimationAttack(int iMotion);
@@ -144,6 +146,8 @@ public:
     void OnMoveState();
     void OnMoveCheck();
     void SetMoveParams();
+    // The frame step's first half that units, boxes and vehicles share: set-up, move, attack boxes, collision.
+    void OnTransformMove();
     void SetTargetSlave();
     void ResetTargetSlave() {}
     void InitialTargetSlave() {}

@@ -120,6 +120,12 @@ void CXPlayer::OnDrawColoredAlpha() {
     });
 }
 
+void CXPlayer::DrawPlainWithDuplicate() {
+    if (!m_bDraw) return;
+    CXObj::OnRender2D();
+    OnDrawDuplicate();
+}
+
 void CXPlayer::OnDrawDuplicate() {
     const XBattleWorld* w = GetWorld();
     if (w && w->bBattleUnits) return;

@@ -469,8 +469,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 }
                 if (!m_bGuard) {
                     m_iNoGuardTick = 0;
-                    m_bGuard = 1;
-                    m_iGuardTicks = guard_start::Length(*this);
+                    guard_start::Open(*this);
                 }
                 if (GetMotion() != 30 && GetMotion() != 31) {
                     h.GUARDED = true;

@@ -12,6 +12,12 @@ inline int Length(const CXPlayer& p) {
     return std::clamp(static_cast<int>(p.m_fMotionDelay * 3.5f * static_cast<float>(p.m_iFrameCount)), 30, 150);
 }
 
+// Raises the guard for its full length.
+inline void Open(CXPlayer& p) {
+    p.m_bGuard = 1;
+    p.m_iGuardTicks = Length(p);
+}
+
 // A guardable hit starts a guard unless a guard break holds it off; a no-guard time drops the guard
 // instead. True when a guard was started.
 inline bool Start(CXPlayer& p, bool bGuardable) {
@@ -20,8 +26,7 @@ inline bool Start(CXPlayer& p, bool bGuardable) {
         return false;
     }
     if (p.m_fGuardBreak != 0 || !bGuardable) return false;
-    p.m_bGuard = 1;
-    p.m_iGuardTicks = Length(p);
+    Open(p);
     return true;
 }
 

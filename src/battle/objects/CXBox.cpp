@@ -33,12 +33,7 @@ CXBox::~CXBox() {
 }
 
 void CXBox::OnTransform() {
-    Initialize();
-    SetMoveParams();
-    ResetMoveDelta();
-    OnMove();
-    OnAttackCollide();
-    OnCollide();
+    OnTransformMove();
     OnRotate();
     OnCheck();
 }

@@ -133,18 +133,8 @@ void CXFx::OnAnimation() {
 
 void CXFx::OnDeactive() {
     if (!m_bDeactive || IsDeactive()) return;
-    if (m_iDeleteTick == 0) {
-        OnSendMessage(MSG_REMOVE, this);
-        return;
-    }
-    if (m_iCurTick <= m_iDeleteTick) return;
-    XFadeOut fade;
-    fade.iDeleteTick = m_iDeleteTick;
-    fade.iMode = m_iDeleteAlpha;
-    fade.iValue = m_iDeleteAlphaValue;
-    fade.pStart = &m_fDeleteAlphaStart;
-    fade.pSavedColor = &m_vTintColour;
-    if (fade.Step(m_XRenderDESC, m_iCurTick)) OnSendMessage(MSG_REMOVE, this);
+    const XFadeOut fade{m_iDeleteTick, m_iDeleteAlpha, m_iDeleteAlphaValue, &m_fDeleteAlphaStart, &m_vTintColour};
+    if (fade.End(m_XRenderDESC, m_iCurTick) == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
 }
 
 void CXFx::SetDeleteAlpha(int iValue) {

@@ -115,6 +115,8 @@ public:
     void ClearJumpBlock();
     // A crate that lands becomes a pick-up item of that type; the crate removes itself.
     class CXItem* MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide);
+    // Dropped goods settle on the ground line; with a drop they become an item (true) and the effect goes.
+    bool LandAsItem(bool bDrop, int iType, int iMotion, PVRTVec2 vCollide);
     void SetLandingHelpLabel(CXPlayer* pItem, int iLine);
     // "BoxItem_Troops01": the crate goes and its unit comes out.
     void OnReleaseTroop();

@@ -22,6 +22,21 @@
 
 namespace {
 
+// The rebound a landing takes from its fall start: a hard fall (start below -4) bounces back up at half of
+// it; a soft one (any other start but 0) stops the piece. True when it stopped.
+bool StopsOnLanding(XMotionDamage& j) {
+    const float i = j.fJumpStartY;
+    if (i < -4) {
+        j.fJumpStartY = 0;
+        j.vJump.y = 0.5f * i;
+        return false;
+    }
+    if (i == 0) return false;
+    j.vJump = PVRTVec3();
+    j.fJumpStartY = 0;
+    return true;
+}
+
 std::string UIText(int iTable, int iLine) {
     const CXSystemFiles* f = CXSystemBasic::GetSystemFiles();
     return f ? f->GetGameUIFileTXT(iTable, iLine) : std::string();
@@ -175,13 +190,7 @@ int CXFx::OnLandingBounce(int iVariant) {
     j.vJump.z = 0;
     j.vJump.x *= 0.35f;
     j.vJump.y *= -0.1f;
-    const float i = j.fJumpStartY;
-    if (i < -4) {
-        j.fJumpStartY = 0;
-        j.vJump.y = 0.5f * i;
-    } else if (i != 0) {
-        j.vJump = PVRTVec3();
-        j.fJumpStartY = 0;
+    if (StopsOnLanding(j)) {
         ++m_iJumpCount;
         if (iVariant == BOUNCE_ENEMY51) m_bAnimationEnable = 0;
         return LANDING_REST;
@@ -231,13 +240,7 @@ void CXFx::OnCollideLanding(CXObj* /*pGround*/) {
         j.vJump.x *= 0.35f;
         j.vJump.y = -2;
         j.vJump.z = 0;
-        const float i = j.fJumpStartY;
-        if (i < -4) {
-            j.fJumpStartY = 0;
-            j.vJump.y = 0.5f * i;
-        } else if (i != 0) {
-            j.vJump = PVRTVec3();
-            j.fJumpStartY = 0;
+        if (StopsOnLanding(j)) {
             SetMotion(39);
             break;
         }
@@ -361,26 +364,16 @@ void CXFx::OnLandingRest() {
         return;
     }
     case NAME_ENEMY21_BOOM03:
-        m_vTransform.y = c_fGround;
-        if (m_iDropValue != 0) {
-            MakeLandingItem(646, 24, PVRTVec2(60, 60));
-            return;
-        }
+        if (LandAsItem(m_iDropValue != 0, 646, 24, PVRTVec2(60, 60))) return;
         break;
     case NAME_WEAPON01:
-        m_vTransform.y = c_fGround;
-        if (m_iDropLife != 0) {
-            MakeLandingItem(646, 24, PVRTVec2(120, 60));
-            return;
-        }
+        if (LandAsItem(m_iDropLife != 0, 646, 24, PVRTVec2(120, 60))) return;
         break;
     case NAME_SUPPLY:
     case NAME_ITEM01:
-        m_vTransform.y = c_fGround;
-        if (m_iDropLife != 0) {
-            MakeLandingItem(m_iTypeSwap, GetNameID() == NAME_SUPPLY ? 4 : GetMotion(), PVRTVec2(120, 60));
+        if (LandAsItem(m_iDropLife != 0, m_iTypeSwap, GetNameID() == NAME_SUPPLY ? 4 : GetMotion(),
+                       PVRTVec2(120, 60)))
             return;
-        }
         break;
     case NAME_DEADFINISH_BODY:
         SetLandingStop();
@@ -392,6 +385,13 @@ void CXFx::OnLandingRest() {
     default: break;
     }
     SetLandingRestFade();
+}
+
+bool CXFx::LandAsItem(bool bDrop, int iType, int iMotion, PVRTVec2 vCollide) {
+    m_vTransform.y = c_fGround;
+    if (!bDrop) return false;
+    MakeLandingItem(iType, iMotion, vCollide);
+    return true;
 }
 
 CXItem* CXFx::MakeLandingItem(int iType, int iMotion, PVRTVec2 vCollide) {

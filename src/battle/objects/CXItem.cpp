@@ -305,18 +305,8 @@ void CXItem::OnAnimation() {
 
 void CXItem::OnDeactive() {
     if (!m_bDeactive || IsDeactive()) return;
-    if (m_iItemLife == 0) {
-        OnSendMessage(MSG_REMOVE, this);
-        return;
-    }
-    if (m_iCurTick <= m_iItemLife) return;
-    XFadeOut fade;
-    fade.iDeleteTick = m_iItemLife;
-    fade.iMode = m_iDeleteAlpha;
-    fade.iValue = m_iDeleteAlphaValue;
-    fade.pStart = &m_fDeleteAlphaStart;
-    fade.pSavedColor = &m_vFadeColor;
-    if (fade.Step(m_XRenderDESC, m_iCurTick)) OnSendMessage(MSG_REMOVE, this);
+    const XFadeOut fade{m_iItemLife, m_iDeleteAlpha, m_iDeleteAlphaValue, &m_fDeleteAlphaStart, &m_vFadeColor};
+    if (fade.End(m_XRenderDESC, m_iCurTick) == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
 }
 
 void CXItem::Release() {

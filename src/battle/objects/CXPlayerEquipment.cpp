@@ -37,9 +37,7 @@ void CXPlayerEquipment::OnTransform() {
 }
 
 void CXPlayerEquipment::OnRender2D() {
-    if (!m_bDraw) return;
-    CXObj::OnRender2D();
-    OnDrawDuplicate();
+    DrawPlainWithDuplicate();
 }
 
 void CXPlayerEquipment::OnAnimation() {

@@ -172,8 +172,7 @@ void CXShoot::OnCheck() {
                 if (m_iRangeWait != 0) return;
             }
             m_bDraw = 0;
-            m_bExpired = 1;
-            OnSendMessage(MSG_REMOVE, nullptr);
+            Expire(nullptr);
         }
     }
 }
@@ -256,28 +255,17 @@ void CXShoot::Release() {
 
 void CXShoot::OnDeactive() {
     if (!m_bDeactive) return;
-    auto expire = [this] {
-        m_bExpired = 1;
-        OnSendMessage(MSG_REMOVE, this);
-    };
-    if (m_iLifeTick == 0) {
-        expire();
-        return;
-    }
-    if (m_iCurTick <= m_iLifeTick) return;
-    if (m_iDeleteAlphaMode == 0) {
-        expire();
-        return;
-    }
-    m_fAP = 0; // a fading shot does no damage
-    XFadeOut fade;
-    fade.iDeleteTick = m_iLifeTick;
-    fade.iMode = m_iDeleteAlphaMode;
-    fade.iValue = m_iDeleteAlpha;
-    fade.pStart = &m_fDeleteAlphaWork;
-    fade.pSavedColor = &m_vTintColour;
-    fade.bAlphaFadeBlends = true;
-    if (fade.Step(m_XRenderDESC, m_iCurTick)) expire();
+    const XFadeOut fade{m_iLifeTick,         m_iDeleteAlphaMode, m_iDeleteAlpha,
+                        &m_fDeleteAlphaWork, &m_vTintColour,     true};
+    const XFadeOut::EEnd end = fade.End(m_XRenderDESC, m_iCurTick);
+    if (end == XFadeOut::END_LIVING) return;
+    if (m_iLifeTick != 0 && fade.iMode != 0) m_fAP = 0; // a fading shot does no damage
+    if (end == XFadeOut::END_GONE) Expire(this);
+}
+
+void CXShoot::Expire(CXObj* pSender) {
+    m_bExpired = 1;
+    OnSendMessage(MSG_REMOVE, pSender);
 }
 
 void CXShoot::SetDeleteAlpha(int iValue) {

@@ -37,6 +37,8 @@ public:
     void OnMoveJumpDamaged() override;
     // End of life, run in every frame's draw pass.
     virtual void OnDeactive();
+    // The shot's end of its own: it counts as expired (not as a hit) and is removed.
+    void Expire(CXObj* pSender);
     // A shot flies on without its shooter, and ends with the object it follows.
     int OnOwnerRemoved() override { return 0; }
     int OnFollowedRemoved() override;
@@ -74,7 +76,9 @@ public:
     // A follow-up shot of that type (0 = this shot's side) with this shot's sprite, scale and facing.
     CXShoot* CreateReleaseShot(int iType, int iMotion, PVRTVec3 vPos);
     int GetFrameModuleFade();
-    void CopyHitWords(CXShoot* s) const;
+    void CopyHitWords(CXShoot* s, bool bRush = true) const;
+    // Hero 11's follow-up shots: its hit words without the rush, one hit, no block, no spin, no area check.
+    void SetHero11Shot(CXShoot* s, bool bReleaseFX) const;
     void OnReleaseStuck();
     void OnReleaseDebrisBurst();
     void OnReleaseHero49Ground(int iMotion, int iFrame);
@@ -123,8 +127,8 @@ public:
     // ---- Helpers shared by the steps ----
     // A type-619 effect with this shot's sprite (iSprite < 0) or a sprite by id, queued; null without a factory.
     class CXFx* CreateShootFx(int iSprite, int iMotion, PVRTVec3 vPos);
-    // A shot of this shot's side with its sprite, queued; null without a factory.
-    CXShoot* CreateSubShoot(int iMotion, PVRTVec3 vPos);
+    // A shot of that type (0 = this shot's side) with its sprite and facing, queued; null without a factory.
+    CXShoot* CreateSubShoot(int iMotion, PVRTVec3 vPos, int iType = 0);
     // The shot removes itself (message 3) with itself or nobody as sender.
     void RemoveSelf(bool bSelfSender) { OnSendMessage(MSG_REMOVE, bSelfSender ? this : nullptr); }
     // Velocity (x, y) scaled to speed s, z cleared; a still shot stays still.

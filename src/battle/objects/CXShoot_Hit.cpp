@@ -227,10 +227,11 @@ CXFx* CXShoot::CreateShootFx(int iSprite, int iMotion, PVRTVec3 vPos) {
     return fx;
 }
 
-CXShoot* CXShoot::CreateSubShoot(int iMotion, PVRTVec3 vPos) {
+CXShoot* CXShoot::CreateSubShoot(int iMotion, PVRTVec3 vPos, int iType) {
     XBattleWorld* w = GetWorld();
     if (!w || !w->fnCreateObj) return nullptr;
-    auto* s = ObjCast<CXShoot>(w->fnCreateObj(m_iGroup == 11 ? 426 : 425, -1));
+    if (iType == 0) iType = m_iGroup == 11 ? 426 : 425;
+    auto* s = ObjCast<CXShoot>(w->fnCreateObj(iType, -1));
     if (!s) return nullptr;
     s->m_pXRenderCamera = m_pXRenderCamera;
     s->SetXSprite(m_pXSprite, m_pBitmap);

@@ -215,17 +215,8 @@ CXFx* CXShoot::CreateReleaseFx(int iMotion, bool bRotate) {
 }
 
 CXShoot* CXShoot::CreateReleaseShot(int iType, int iMotion, PVRTVec3 vPos) {
-    XBattleWorld* w = GetWorld();
-    if (!w || !w->fnCreateObj) return nullptr;
-    if (iType == 0) iType = m_iGroup == 11 ? 426 : 425;
-    auto* s = ObjCast<CXShoot>(w->fnCreateObj(iType, -1));
-    if (!s) return nullptr;
-    s->m_pXRenderCamera = m_pXRenderCamera;
-    s->SetXSprite(m_pXSprite, m_pBitmap);
-    s->SetMotion(iMotion);
-    s->m_vTransform = vPos;
-    s->SetFlip(IsFlip());
-    s->m_vScale = m_vScale;
+    CXShoot* s = CreateSubShoot(iMotion, vPos, iType);
+    if (s) s->m_vScale = m_vScale;
     return s;
 }
 
@@ -597,10 +588,7 @@ void CXShoot::SetReleaseFX() {
         if (CXShoot* s = CreateReleaseShot(425, 71, PVRTVec3(p.x + m_vStartMoveDelta.x, c_fGround, p.z - 0.15f))) {
             s->SetName("Hero49-Shoot-03");
             s->m_vScale = m_vScale * 1.774f;
-            s->m_fAP = m_fAP;
-            s->m_fHP = m_fHP;
-            s->m_bHitDown = m_bHitDown;
-            s->m_bAttackRush = m_bAttackRush;
+            CopyHitWords(s); // its attack-down word is set just below
             s->SetOwner(GetOwner());
             s->m_iLifeTick = 0;
             s->m_bCollideTile = 0;
@@ -626,36 +614,16 @@ void CXShoot::SetReleaseFX() {
             s->m_bRotatePath = 1;
             s->OnRotate();
             s->m_bAnimationHold = s->m_bAnimationEnd = 0;
-            s->m_fAP = m_fAP;
-            s->m_fHP = m_fHP;
-            s->m_bHitDown = m_bHitDown;
-            s->m_bAttackDown = m_bAttackDown;
-            s->m_iShootMotion = GetMotion();
-            s->m_iLifeTick = 0;
-            s->m_iHitType = 2;
-            s->m_bBlockShoot = 0;
-            s->m_bReleaseFX = 1;
-            s->m_vRotateDelta.z = 0;
-            s->m_bAreaCheck = 0;
+            SetHero11Shot(s, true);
         }
         return;
     case FU_HERO11_03:
         if (CXShoot* s = CreateReleaseShot(0, 24, ground)) {
             s->SetName("Hero11-Shoot-04");
             s->m_vScale = m_vScale * 1.5f;
-            s->m_fAP = m_fAP;
-            s->m_fHP = m_fHP;
-            s->m_bHitDown = m_bHitDown;
-            s->m_bAttackDown = m_bAttackDown;
-            s->m_iShootMotion = GetMotion();
-            s->m_iLifeTick = 0;
             s->m_bAnimationHold = 0;
             s->m_bAnimationEnd = 1;
-            s->m_iHitType = 2;
-            s->m_bBlockShoot = 0;
-            s->m_bReleaseFX = 0;
-            s->m_vRotateDelta.z = 0;
-            s->m_bAreaCheck = 0;
+            SetHero11Shot(s, false);
             s->m_bHideLow = 1;
             if (bCrowded) s->m_bDraw = 0;
         }
@@ -666,10 +634,7 @@ void CXShoot::SetReleaseFX() {
             s->SetName("Hero23_Shoot03");
             s->m_vScale = PVRTVec3(1, 1, 1);
             s->m_vMoveDelta.x = 0;
-            s->m_fAP = m_fAP;
-            s->m_fHP = m_fHP;
-            s->m_bHitDown = m_bHitDown;
-            s->m_bAttackDown = m_bAttackDown;
+            CopyHitWords(s); // its rush word is set just below
             s->SetOwner(GetOwner());
             s->m_iShootMotion = m_iShootMotion;
             s->m_iLifeTick = 0;
@@ -803,10 +768,7 @@ void CXShoot::SetReleaseFX() {
         if (CXShoot* s = CreateReleaseShot(0, 23, PVRTVec3(p.x, p.y, p.z - 0.15f))) {
             s->SetName("Shoot-AttackEnemy-Fire");
             s->m_vScale = m_vScale * 1.2f;
-            s->m_fAP = m_fAP;
-            s->m_bHitDown = m_bHitDown;
-            s->m_bAttackRush = m_bAttackRush;
-            s->m_bAttackDown = m_bAttackDown;
+            CopyHitWords(s); // its hit points are set just below
             s->SetOwner(GetOwner());
             s->m_fHP = 1;
             s->m_bBlockShoot = 1;
@@ -837,12 +799,23 @@ void CXShoot::SetReleaseFX() {
     }
 }
 
-void CXShoot::CopyHitWords(CXShoot* s) const {
+void CXShoot::CopyHitWords(CXShoot* s, bool bRush) const {
     s->m_fAP = m_fAP;
     s->m_fHP = m_fHP;
     s->m_bHitDown = m_bHitDown;
-    s->m_bAttackRush = m_bAttackRush;
+    if (bRush) s->m_bAttackRush = m_bAttackRush;
     s->m_bAttackDown = m_bAttackDown;
+}
+
+void CXShoot::SetHero11Shot(CXShoot* s, bool bReleaseFX) const {
+    CopyHitWords(s, false);
+    s->m_iShootMotion = GetMotion();
+    s->m_iLifeTick = 0;
+    s->m_iHitType = 2;
+    s->m_bBlockShoot = 0;
+    s->m_bReleaseFX = bReleaseFX ? 1 : 0;
+    s->m_vRotateDelta.z = 0;
+    s->m_bAreaCheck = 0;
 }
 
 void CXShoot::OnReleaseHero49Ground(int iMotion, int iFrame) {
@@ -959,12 +932,9 @@ void CXShoot::OnReleaseNuclearBlast(int iType) {
         s->SetMotion(1);
         s->SetName("Shoot_ID_SPRITE_NUCLEARBOMB_Exp");
         s->m_vScale = m_vScale * 2.0f;
-        s->m_fAP = m_fAP;
-        s->m_fHP = m_fHP;
+        CopyHitWords(s); // its rush word is set just below
         s->m_fAttackRate = m_fAttackRate;
         s->m_bAddFlatAP = m_bAddFlatAP;
-        s->m_bHitDown = m_bHitDown;
-        s->m_bAttackDown = m_bAttackDown;
         s->m_fMinAP = static_cast<float>(m_fAP);
         s->m_iLifeTick = 0;
         s->m_bCollideTile = 0;

@@ -45,20 +45,13 @@ CXVehicle::CXVehicle() = default;
 CXVehicle::~CXVehicle() = default;
 
 void CXVehicle::OnTransform() {
-    Initialize();
-    SetMoveParams();
-    ResetMoveDelta();
-    OnMove();
-    OnAttackCollide();
-    OnCollide();
+    OnTransformMove();
     OnCheck();
     CheckReleaseTargetLink(0);
 }
 
 void CXVehicle::OnRender2D() {
-    if (!m_bDraw) return;
-    CXObj::OnRender2D();
-    OnDrawDuplicate();
+    DrawPlainWithDuplicate();
 }
 
 void CXVehicle::OnSendMessage(int iMsg, CXObj* pSender) {

@@ -10,6 +10,12 @@ int XFadeOut::ModeOf(int iValue) {
     return 3;
 }
 
+XFadeOut::EEnd XFadeOut::End(XRenderDESC& d, int64_t iCurTick) const {
+    if (iDeleteTick == 0) return END_GONE;
+    if (iCurTick <= iDeleteTick) return END_LIVING;
+    return Step(d, iCurTick) ? END_GONE : END_FADING;
+}
+
 bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
     const int64_t e = iCurTick - iDeleteTick - 1; // 0 on the first fading tick
     float fScratch = 0;

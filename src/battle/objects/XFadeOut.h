@@ -19,6 +19,17 @@ struct XFadeOut {
     // The mode a fade value selects: 0 none, 2 and 5..19 themselves, anything else the alpha fade.
     static int ModeOf(int iValue);
 
+    // Where an object marked to go stands at iCurTick.
+    enum EEnd {
+        END_LIVING, // within its life: nothing happens yet
+        END_FADING, // past its life: this tick stepped the fade
+        END_GONE,   // it must be removed now (no life, no fade, or the fade is done)
+    };
+
+    // The end of an object marked to go: without a life it goes at once, within it nothing happens, past it
+    // the fade runs, tick by tick, until it is done.
+    EEnd End(XRenderDESC& desc, int64_t iCurTick) const;
+
     // One fading tick at iCurTick (after iDeleteTick): steps the descriptor, true when the object must go.
     bool Step(XRenderDESC& desc, int64_t iCurTick) const;
 };

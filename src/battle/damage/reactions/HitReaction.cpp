@@ -532,6 +532,16 @@ int Down7(const XCall& c) {
     return 0;
 }
 
+// The end that the knock-back and the low hit share: the victim drops its queued attack, rolls when the row
+// says so, and the row's sound and effect play.
+void EndKnock(const XCall& c) {
+    CXPlayer& V = c.V;
+    DropQueuedAttack(V);
+    if (Has(c, ROLL)) V.SetTargetHitDamaged(c.A, c.dir, c.m, c.res, c.row.iStun, 0);
+    PlayRowSound(c);
+    SpawnFx(c, false);
+}
+
 // 1 when the block returned without the common step.
 int RunBlock(const XCall& c) {
     CXPlayer& V = c.V;
@@ -545,10 +555,7 @@ int RunBlock(const XCall& c) {
         Start(c, 35, false);
         d.iJumpState = 1;
         d.vJump = PVRTVec3(c.dir * row.k, row.y, 0);
-        DropQueuedAttack(V);
-        if (Has(c, ROLL)) V.SetTargetHitDamaged(c.A, c.dir, c.m, c.res, row.iStun, 0);
-        PlayRowSound(c);
-        SpawnFx(c, false);
+        EndKnock(c);
         return 0;
     case LOWHIT:
         V.m_bHitTaken = 1;
@@ -568,10 +575,7 @@ int RunBlock(const XCall& c) {
         d.vJump.x = c.dir * 7;
         d.iJumpState = 1;
         if (V.IsJumpingAir(0)) V.SetTargetAirDamaged(c.res, 0);
-        DropQueuedAttack(V);
-        if (Has(c, ROLL)) V.SetTargetHitDamaged(c.A, c.dir, c.m, c.res, row.iStun, 0);
-        PlayRowSound(c);
-        SpawnFx(c, false);
+        EndKnock(c);
         return 0;
     case GRAB_GROUND:
     case GRAB_AIR: Grab(c); return 0;
