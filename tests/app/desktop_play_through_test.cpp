@@ -22,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -58,20 +59,33 @@ std::vector<std::string> Lines(const std::string& log, const std::string& text) 
     return out;
 }
 
+// The numbers of each log line holding prefix that matches pattern, one T (an aggregate of long longs,
+// one per group, in order) a line.
+template <class T> std::vector<T> Parsed(const std::string& log, const std::string& prefix, const char* pattern) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(long long) == 0);
+    constexpr size_t n = sizeof(T) / sizeof(long long);
+    const std::regex re(pattern);
+    std::vector<T> out;
+    for (const std::string& line : Lines(log, prefix)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, re) || m.size() != n + 1) continue;
+        long long v[n];
+        for (size_t i = 0; i < n; ++i) v[i] = std::stoll(m[i + 1]);
+        T t;
+        std::memcpy(static_cast<void*>(&t), v, sizeof(T));
+        out.push_back(t);
+    }
+    return out;
+}
+
 struct Reward {
     long long gold, gems, goldBefore, goldAfter, gemsBefore, gemsAfter;
 };
 
 std::vector<Reward> Rewards(const std::string& log) {
-    static const std::regex re(R"(battle reward: gold \+(-?\d+), gems \+(-?\d+) \(gold (-?\d+) -> (-?\d+), gems (-?\d+) -> (-?\d+)\))");
-    std::vector<Reward> out;
-    for (const std::string& line : Lines(log, "battle reward: ")) {
-        std::smatch m;
-        if (!std::regex_search(line, m, re)) continue;
-        out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4]), std::stoll(m[5]),
-                       std::stoll(m[6])});
-    }
-    return out;
+    return Parsed<Reward>(
+        log, "battle reward: ",
+        R"(battle reward: gold \+(-?\d+), gems \+(-?\d+) \(gold (-?\d+) -> (-?\d+), gems (-?\d+) -> (-?\d+)\))");
 }
 
 // The folder where a part leaves its save for the next one.
@@ -194,14 +208,8 @@ struct Purchase {
 };
 
 std::vector<Purchase> Purchases(const std::string& log) {
-    static const std::regex re(R"(purchase: id (-?\d+), page (-?\d+), gold -(-?\d+), gems -(-?\d+))");
-    std::vector<Purchase> out;
-    for (const std::string& line : Lines(log, "purchase: ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re))
-            out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
-    }
-    return out;
+    return Parsed<Purchase>(log, "purchase: ",
+                            R"(purchase: id (-?\d+), page (-?\d+), gold -(-?\d+), gems -(-?\d+))");
 }
 
 // The gift window's TAKE ALL: what it granted.
@@ -210,13 +218,8 @@ struct GiftGrant {
 };
 
 std::vector<GiftGrant> GiftGrants(const std::string& log) {
-    static const std::regex re(R"(ReceiveAll: gold \+(-?\d+), gems \+(-?\d+))");
-    std::vector<GiftGrant> out;
-    for (const std::string& line : Lines(log, "ReceiveAll: ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re)) out.push_back({std::stoll(m[1]), std::stoll(m[2])});
-    }
-    return out;
+    return Parsed<GiftGrant>(log, "ReceiveAll: ",
+                             R"(ReceiveAll: gold \+(-?\d+), gems \+(-?\d+))");
 }
 
 // The hero of record is owned and stands in the main deck (the first deck block).
@@ -279,13 +282,8 @@ struct Daily {
 };
 
 std::vector<Daily> Dailies(const std::string& log) {
-    static const std::regex re(R"(SetGameVideoDaily, (-?\d+), (-?\d+), (-?\d+))");
-    std::vector<Daily> out;
-    for (const std::string& line : Lines(log, "SetGameVideoDaily, ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re)) out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3])});
-    }
-    return out;
+    return Parsed<Daily>(log, "SetGameVideoDaily, ",
+                         R"(SetGameVideoDaily, (-?\d+), (-?\d+), (-?\d+))");
 }
 
 // A quest claimed in the quest window: kind, index, gold and gems.
@@ -294,14 +292,8 @@ struct QuestClaim {
 };
 
 std::vector<QuestClaim> QuestClaims(const std::string& log) {
-    static const std::regex re(R"(ClaimGameMenuQuest, (-?\d+), (-?\d+), (-?\d+), (-?\d+))");
-    std::vector<QuestClaim> out;
-    for (const std::string& line : Lines(log, "ClaimGameMenuQuest, ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re))
-            out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
-    }
-    return out;
+    return Parsed<QuestClaim>(log, "ClaimGameMenuQuest, ",
+                              R"(ClaimGameMenuQuest, (-?\d+), (-?\d+), (-?\d+), (-?\d+))");
 }
 
 // The demo server folder served on the loopback address for one part; the environment that points the
@@ -424,8 +416,9 @@ TEST(PlayThrough, DISABLED_LaterStages) {
     EXPECT_GT(raised[0].gold, 0) << "a level is paid in gold";
     // Nothing but the lines logged changed the gold and gems before the first result screen: the daily
     // claim, the gifts and the quest, less the level's price.
-    long long gold = before->m_XGameIO.fGold + gifts[0].gold + quests[0].gold + (dailies[0].kind == 0 ? dailies[0].amount : 0);
-    long long gems = before->m_XGameIO.fGems + gifts[0].gems + quests[0].gems + (dailies[0].kind == 1 ? dailies[0].amount : 0);
+    const long long daily = dailies[0].amount;
+    long long gold = before->m_XGameIO.fGold + gifts[0].gold + quests[0].gold + (dailies[0].kind == 0 ? daily : 0);
+    long long gems = before->m_XGameIO.fGems + gifts[0].gems + quests[0].gems + (dailies[0].kind == 1 ? daily : 0);
     long long spentGold = 0, spentGems = 0;
     ExpectRewardsAddUp(rewards, gold, gems, spentGold, spentGems);
     EXPECT_EQ(spentGold, Sum(raised, &Purchase::gold));
