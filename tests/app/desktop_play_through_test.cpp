@@ -5,6 +5,7 @@
 #include "DesktopProgram.h"
 
 #include "state/CXFileIOGame.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
@@ -21,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_iSeed = 7;
+constexpr int c_iNewHero = 18; // hero 19's record, granted by the third cleared stage
 
 std::string Text(const std::string& path) {
     if (!fs::exists(path)) return "";
@@ -56,20 +59,33 @@ std::vector<std::string> Lines(const std::string& log, const std::string& text) 
     return out;
 }
 
+// The numbers of each log line holding prefix that matches pattern, one T (an aggregate of long longs,
+// one per group, in order) a line.
+template <class T> std::vector<T> Parsed(const std::string& log, const std::string& prefix, const char* pattern) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(long long) == 0);
+    constexpr size_t n = sizeof(T) / sizeof(long long);
+    const std::regex re(pattern);
+    std::vector<T> out;
+    for (const std::string& line : Lines(log, prefix)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, re) || m.size() != n + 1) continue;
+        long long v[n];
+        for (size_t i = 0; i < n; ++i) v[i] = std::stoll(m[i + 1]);
+        T t;
+        std::memcpy(static_cast<void*>(&t), v, sizeof(T));
+        out.push_back(t);
+    }
+    return out;
+}
+
 struct Reward {
     long long gold, gems, goldBefore, goldAfter, gemsBefore, gemsAfter;
 };
 
 std::vector<Reward> Rewards(const std::string& log) {
-    static const std::regex re(R"(battle reward: gold \+(-?\d+), gems \+(-?\d+) \(gold (-?\d+) -> (-?\d+), gems (-?\d+) -> (-?\d+)\))");
-    std::vector<Reward> out;
-    for (const std::string& line : Lines(log, "battle reward: ")) {
-        std::smatch m;
-        if (!std::regex_search(line, m, re)) continue;
-        out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4]), std::stoll(m[5]),
-                       std::stoll(m[6])});
-    }
-    return out;
+    return Parsed<Reward>(
+        log, "battle reward: ",
+        R"(battle reward: gold \+(-?\d+), gems \+(-?\d+) \(gold (-?\d+) -> (-?\d+), gems (-?\d+) -> (-?\d+)\))");
 }
 
 // The folder where a part leaves its save for the next one.
@@ -179,17 +195,50 @@ void ExpectRewardsAddUp(const std::vector<Reward>& rewards, long long gold, long
     }
 }
 
-long long Sum(const std::vector<Reward>& rewards, long long Reward::*field) {
+template <class T> long long Sum(const std::vector<T>& rows, long long T::*field) {
     long long s = 0;
-    for (const Reward& r : rewards) s += r.*field;
+    for (const T& r : rows) s += r.*field;
     return s;
+}
+
+// A lobby purchase: the selected id (a hero's card is 108 + its record), the window's page (0 the main
+// page: a hero bought or raised a level) and the prices charged.
+struct Purchase {
+    long long id, page, gold, gems;
+};
+
+std::vector<Purchase> Purchases(const std::string& log) {
+    return Parsed<Purchase>(log, "purchase: ",
+                            R"(purchase: id (-?\d+), page (-?\d+), gold -(-?\d+), gems -(-?\d+))");
+}
+
+// The gift window's TAKE ALL: what it granted.
+struct GiftGrant {
+    long long gold, gems;
+};
+
+std::vector<GiftGrant> GiftGrants(const std::string& log) {
+    return Parsed<GiftGrant>(log, "ReceiveAll: ",
+                             R"(ReceiveAll: gold \+(-?\d+), gems \+(-?\d+))");
+}
+
+// The hero of record is owned and stands in the main deck (the first deck block).
+void ExpectHeroInDeck(const std::string& save, int record) {
+    auto ext = std::make_unique<CXFileIOGameExt>();
+    ASSERT_TRUE(ReadRecord(save, "xfileio_gameext", *ext));
+    EXPECT_EQ(ext->m_XUnits[0][record].bOpen, 1) << "hero record " << record << " owned";
+    bool fielded = false;
+    for (int s = 0; s < 8; ++s)
+        fielded = fielded || (ext->m_XBattleSlot[0][s].bOpen == 1 && ext->m_XBattleSlot[0][s].iType == 45 + record);
+    EXPECT_TRUE(fielded) << "hero record " << record << " in the main deck";
 }
 
 } // namespace
 
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
-// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won; its result screen opens
-// the new hero card (hero 19), where the part ends and leaves its save for the next.
+// stage, stage 2 won, back to the lobby, stage 3 started from the lobby and won; its result screen's new
+// hero card leads through the first hero tutorial into the hero window, where hero 19 is bought for gems
+// and goes into the deck; back to the lobby, where the part ends and leaves its save for the next.
 TEST(PlayThrough, Campaign) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
@@ -211,8 +260,17 @@ TEST(PlayThrough, Campaign) {
     auto game = std::make_unique<CXFileIOGame>();
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
     EXPECT_EQ(game->m_XGameIO.fStage[0], 3) << "the campaign progress";
+    // After the last result screen's grant, the hero bought: its gems and nothing else.
+    const std::vector<Purchase> bought = Purchases(log);
+    ASSERT_EQ(bought.size(), 1u) << "one purchase in the hero window";
+    EXPECT_EQ(bought[0].id, 108 + c_iNewHero) << "hero 19's card";
+    EXPECT_EQ(bought[0].page, 0);
+    EXPECT_EQ(bought[0].gold, 0);
+    EXPECT_GT(bought[0].gems, 0);
     EXPECT_EQ(game->m_XGameIO.fGold, Sum(rewards, &Reward::gold)) << "the sum of the result screens' gold";
-    EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems)) << "the sum of the result screens' gems";
+    EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems) - bought[0].gems)
+        << "the sum of the result screens' gems less the hero's price";
+    ExpectHeroInDeck(part.Save(), c_iNewHero);
     if (!::testing::Test::HasFailure()) part.HandOn();
 }
 
@@ -224,13 +282,8 @@ struct Daily {
 };
 
 std::vector<Daily> Dailies(const std::string& log) {
-    static const std::regex re(R"(SetGameVideoDaily, (-?\d+), (-?\d+), (-?\d+))");
-    std::vector<Daily> out;
-    for (const std::string& line : Lines(log, "SetGameVideoDaily, ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re)) out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3])});
-    }
-    return out;
+    return Parsed<Daily>(log, "SetGameVideoDaily, ",
+                         R"(SetGameVideoDaily, (-?\d+), (-?\d+), (-?\d+))");
 }
 
 // A quest claimed in the quest window: kind, index, gold and gems.
@@ -239,14 +292,8 @@ struct QuestClaim {
 };
 
 std::vector<QuestClaim> QuestClaims(const std::string& log) {
-    static const std::regex re(R"(ClaimGameMenuQuest, (-?\d+), (-?\d+), (-?\d+), (-?\d+))");
-    std::vector<QuestClaim> out;
-    for (const std::string& line : Lines(log, "ClaimGameMenuQuest, ")) {
-        std::smatch m;
-        if (std::regex_search(line, m, re))
-            out.push_back({std::stoll(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
-    }
-    return out;
+    return Parsed<QuestClaim>(log, "ClaimGameMenuQuest, ",
+                              R"(ClaimGameMenuQuest, (-?\d+), (-?\d+), (-?\d+), (-?\d+))");
 }
 
 // The demo server folder served on the loopback address for one part; the environment that points the
@@ -336,10 +383,11 @@ TEST(PlayThrough, Arcade) {
     EXPECT_EQ(Rewards(log).size(), 1u) << "the end screen's reward";
 }
 
-// From the save Campaign left, against the loopback server: the daily reward claimed, a quest claimed in
-// the quest window, stage 4 from the lobby's BATTLE and back to the lobby, stage 5 from the lobby. The
-// records hold the grants on top of what Campaign left. Off until the script wins stage 4: with hero 18
-// alone in the deck its taps hold the field for more than 20,000 frames without a decision.
+// From the save Campaign left, against the loopback server: the daily reward claimed, the server's gifts
+// taken, a hero raised a level in the hero window, the daily quest that completes claimed in the quest
+// window, stage 4 from the lobby's BATTLE and back to the lobby, stage 5 from the lobby. The records hold
+// the grants and the price on top of what Campaign left. Off until the script wins stage 4: with heroes 18
+// and 19 in the deck its taps lose it (frame 5,822 with both at level 0).
 TEST(PlayThrough, DISABLED_LaterStages) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
@@ -358,20 +406,32 @@ TEST(PlayThrough, DISABLED_LaterStages) {
     ASSERT_EQ(rewards.size(), 2u) << "one grant per result screen";
     const std::vector<Daily> dailies = Dailies(log);
     ASSERT_EQ(dailies.size(), 1u) << "the daily reward claimed";
+    const std::vector<GiftGrant> gifts = GiftGrants(log);
+    ASSERT_EQ(gifts.size(), 1u) << "the gifts taken";
     const std::vector<QuestClaim> quests = QuestClaims(log);
     ASSERT_EQ(quests.size(), 1u) << "one quest claimed";
-    // Nothing but the grants logged changed the gold and gems: the daily claim, the quest, two result screens.
-    long long gold = before->m_XGameIO.fGold + quests[0].gold + (dailies[0].kind == 0 ? dailies[0].amount : 0);
-    long long gems = before->m_XGameIO.fGems + quests[0].gems + (dailies[0].kind == 1 ? dailies[0].amount : 0);
+    const std::vector<Purchase> raised = Purchases(log);
+    ASSERT_EQ(raised.size(), 1u) << "one hero raised";
+    EXPECT_EQ(raised[0].page, 0);
+    EXPECT_GT(raised[0].gold, 0) << "a level is paid in gold";
+    // Nothing but the lines logged changed the gold and gems before the first result screen: the daily
+    // claim, the gifts and the quest, less the level's price.
+    const long long daily = dailies[0].amount;
+    long long gold = before->m_XGameIO.fGold + gifts[0].gold + quests[0].gold + (dailies[0].kind == 0 ? daily : 0);
+    long long gems = before->m_XGameIO.fGems + gifts[0].gems + quests[0].gems + (dailies[0].kind == 1 ? daily : 0);
     long long spentGold = 0, spentGems = 0;
     ExpectRewardsAddUp(rewards, gold, gems, spentGold, spentGems);
-    EXPECT_EQ(spentGold, 0);
-    EXPECT_EQ(spentGems, 0);
+    EXPECT_EQ(spentGold, Sum(raised, &Purchase::gold));
+    EXPECT_EQ(spentGems, Sum(raised, &Purchase::gems));
     auto game = std::make_unique<CXFileIOGame>();
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
     EXPECT_EQ(game->m_XGameIO.fStage[0], 5) << "the campaign progress";
-    EXPECT_EQ(game->m_XGameIO.fGold, gold + Sum(rewards, &Reward::gold));
-    EXPECT_EQ(game->m_XGameIO.fGems, gems + Sum(rewards, &Reward::gems));
+    EXPECT_EQ(game->m_XGameIO.fGold, gold - spentGold + Sum(rewards, &Reward::gold));
+    EXPECT_EQ(game->m_XGameIO.fGems, gems - spentGems + Sum(rewards, &Reward::gems));
+    ExpectHeroInDeck(part.Save(), c_iNewHero);
+    auto ext = std::make_unique<CXFileIOGameExt>();
+    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_gameext", *ext));
+    EXPECT_EQ(ext->m_XUnits[0][raised[0].id - 108].fUnitLV, 1) << "the raised hero's level";
     auto quest = std::make_unique<CXFileIOGameMenuQuest>();
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_gamemenuquest", *quest));
     const XGameMenuQuestSlot* slots = quest->Slots(static_cast<int>(quests[0].kind));

@@ -379,28 +379,36 @@ TEST_F(QuestTest, AFollowedPointerOpensItsScreenOnTheCardAndHandsTheLobbyItsHand
         Fresh();
         Campaign(c.progress, c.progress);
         Scene().m_iMiniShopScreen = 5;
-        // The pointer's picture (bank sprite 749, frame 6 of motion 0): a box of (-40, -40) to (40, 40).
+        // The pointer's picture (bank sprite 749, frame 6 of motion 0) and the HUD pause button's under it
+        // (frame 0 of motion 6): both a box of (-40, -40) to (40, 40).
         VXSPRITEFRAME frames[7]{};
         frames[6].rcBoxLeft[0] = frames[6].rcBoxTop[0] = -40;
         frames[6].rcBoxRight[0] = frames[6].rcBoxBottom[0] = 40;
-        VXSPRITEMOTION motion{};
-        motion.nFrameCount = 7;
-        motion.fDelay = 1;
-        motion.pFrame = frames;
+        frames[0] = frames[6];
+        VXSPRITEMOTION motions[7]{};
+        for (VXSPRITEMOTION& m : motions) {
+            m.nFrameCount = 7;
+            m.fDelay = 1;
+            m.pFrame = frames;
+        }
         VXSPRITE pointer{};
-        pointer.nSprCount = 1;
-        pointer.pMotion = &motion;
+        pointer.nSprCount = 7;
+        pointer.pMotion = motions;
+        S().m_iGameResultFrame = 90;
         CXSprite& bank = *CXGames::GetSprite();
         bank.m_pvXSpriteIndex.assign(750, nullptr);
         bank.m_pvXSpriteIndex[749] = &pointer;
         ASSERT_EQ(S().DrawGameStageTutorial(), 1);
         EXPECT_EQ(Scene().m_iSelectedID, c.card) << "the card is the selection from the start";
         EXPECT_EQ(Scene().*c.open, 0);
-        // A tap on the pointer at the top left.
+        // A tap on the pointer at the top left, over the HUD pause button: each frame moves the HUD, then
+        // draws the result screen; the pointer takes the tap.
         Mouse().Set(1, {35, 640 - 35}, {35, 640 - 35});
+        Scene().OnMoveUIInfomation(1);
         S().DrawGameStageTutorial();
         Mouse().Release();
         Mouse().Set(4, {35, 640 - 35}, {35, 640 - 35});
+        Scene().OnMoveUIInfomation(1);
         S().DrawGameStageTutorial();
         Mouse().Release();
         EXPECT_EQ(Scene().m_bUIPause, 1);

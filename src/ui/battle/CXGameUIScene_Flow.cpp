@@ -353,6 +353,11 @@ void CXGameUIScene::OnMoveUIInfomation(int readTouches) {
         const int tutorial = m_pXGameUIStage->GetStageTutorialID();
         if (((tutorial == 1 || tutorial == 2) && m_pXGameUIStage->IsGameStageEnd()) || m_pXGameUIStage->m_iPauseLock)
             pressed = 0;
+        // The result screen's tutorial pointer lies over this button and takes its tap itself: it pauses
+        // and opens its screen. A pause from here would leave the pointer waiting under the pause menu.
+        const int step = m_iTutorialStep;
+        const bool pointer = step == 1003 || step == 1004 || step == 1007 || step == 1008 || step == 1009;
+        if (pointer && m_pXGameUIStage->m_iGameResultFrame != 0) pressed = 0;
     }
     if (pressed) {
         SetUIPause();

@@ -48,6 +48,8 @@ void ReportCurrencies(const XGameIO& game) {
 void Finish(XBuy& x, bool reports) {
     x.game.fGems = x.G - x.gems;
     x.game.fGold = x.D - x.gold;
+    plat::Log("purchase: id %d, page %d, gold -%lld, gems -%lld", x.s, x.page, static_cast<long long>(x.gold),
+              static_cast<long long>(x.gems));
     SaveGame();
     SaveGameExt();
     if (x.gems > 0) Sound(102);

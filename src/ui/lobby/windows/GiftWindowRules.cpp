@@ -56,8 +56,11 @@ bool ReceiveAll(CXFileIO& io) {
     }
     if (!any) return false;
     if (io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                        CXFileIO::SLOT_GAMEGIFT}))
+                        CXFileIO::SLOT_GAMEGIFT})) {
+        plat::Log("ReceiveAll: gold +%lld, gems +%lld, stones +%lld", static_cast<long long>(game.fGold - oldGold),
+                  static_cast<long long>(game.fGems - oldGems), static_cast<long long>(game.fStone - oldStone));
         return true;
+    }
     plat::LogWarning("ReceiveAll: the gifts could not be saved; they stay in the list");
     record = oldRecord;
     game.fGold = oldGold;
