@@ -216,6 +216,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {7, 62, "Ends in", "남은 시간"},
         {7, 63, "d", "일"},
         {7, 64, "h", "시간"},
+        {8, 11, "Get it now in the event shop", "이벤트 상점에서 지금 받으세요"},
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
         {10, 34, "STAY", "머무르기"},
