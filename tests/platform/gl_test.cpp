@@ -53,3 +53,20 @@ TEST(HeadlessGLTest, ColouredTriangleCoversOnlyItsHalf) {
     EXPECT_EQ(gl.Pixel(60, 4)[1], 0);   // top right, outside
     glDeleteProgram(prog);
 }
+
+// The driver may give a new context the buffer of the last one, frame and all; a test that reads a
+// pixel before it draws there must not see the last test's picture.
+TEST(HeadlessGLTest, ANewContextReadsZerosWhereTheLastOneDrew) {
+    for (int round = 0; round < 3; ++round) {
+        {
+            HeadlessGL last;
+            ASSERT_TRUE(last.Ok());
+            glClearColor(1, 0.5f, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            ASSERT_EQ(last.Pixel(568, 200)[0], 255);
+        }
+        HeadlessGL next;
+        ASSERT_TRUE(next.Ok());
+        EXPECT_EQ(next.Pixel(568, 200), (std::array<unsigned char, 4>{0, 0, 0, 0})) << round;
+    }
+}

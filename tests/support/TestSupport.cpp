@@ -92,6 +92,10 @@ HeadlessGL::HeadlessGL(int width, int height) {
     if (m_view) {
         plat::Director::Get().SetGLView(m_view.get());
         glViewport(0, 0, width, height);
+        // A new surface's pixels are undefined: the driver may hand back the buffer of the last test's
+        // context with its frame still in it. Every test starts on zeros, as a fresh buffer reads.
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 }
 
