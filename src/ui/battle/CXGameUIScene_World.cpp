@@ -96,6 +96,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
                 if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
             w.iGameModeSub.Detach(&params->m_iGameModeSub);
         }
+        w.pBaseTables = nullptr;
+        w.pDefenseItems = nullptr;
+        w.pMechanicTables = nullptr;
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
         w.fnAddTotalKill = nullptr;
@@ -127,6 +130,10 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         for (int m = 0; m < 8; ++m)
             if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
         world->iGameModeSub.Attach(&params->m_iGameModeSub);
+        // The bases, defence objects and mechanics take their levels from the parameter block's side tables.
+        world->pBaseTables = params->m_XGameBaseLV;
+        world->pDefenseItems = params->m_XDefenseItems;
+        world->pMechanicTables = params->m_XGameMechanicLV;
     }
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };

@@ -9,7 +9,12 @@ namespace {
 
 class BoxSetupTest : public BoxTest {
 protected:
-    void SetUp() override { LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)}); }
+    void SetUp() override {
+        LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)});
+        m_world.pSideStat = m_sideStat;
+    }
+    // The stage's per-side stat tables the bases read their level and model from.
+    XSideStat m_sideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 };
 
 TEST_F(BoxSetupTest, BaseWalkDistanceFollowsTheBattleAreaOffsetAndModelEightNeverWalks) {
@@ -21,7 +26,7 @@ TEST_F(BoxSetupTest, BaseWalkDistanceFollowsTheBattleAreaOffsetAndModelEightNeve
     const Case cases[] = {{0, 0, 1500, 7}, {-100, 0, 1500, 7}, {500, 0, 1600, 7}, {500, 8, 0, 0}, {0, 7, 1500, 7}};
     for (const Case& c : cases) {
         m_world.fBattleAreaPosMaxX = c.fOffset;
-        m_world.iBaseModel[0] = c.iModel;
+        m_sideStat[0][0].iKind = c.iModel;
         CXBox* b = AddBase(541, 0, 1000);
         Frame();
         EXPECT_FLOAT_EQ(b->m_fMoveDistance, c.fDistance) << c.fOffset << " model " << c.iModel;
@@ -80,7 +85,6 @@ TEST_F(BoxSetupTest, Type546StartsWeakOnlyInStagesOneAndTwo) {
 TEST_F(BoxSetupTest, EnemyBaseHPFactorAndTwoBasesPerSide) {
     m_world.fEnemyBaseHPFactor = 2;
     m_world.iBasesPerSide = 2;
-    m_world.iSecondBaseModel[1] = 0;
     CXBox* e = AddBase(540, 1, 5000);
     Frame();
     Frame();
@@ -200,11 +204,11 @@ TEST_F(BoxSetupTest, ScaledBoxTakesItsTableEntry) {
 TEST_F(BoxSetupTest, ResetCreateBaseSwapsThePlayerBaseForTheChosenModel) {
     CXBox* b = AddBase(541, 0, 1000);
     Frame();
-    m_world.iBaseModel[0] = 0; // already a 541
+    m_sideStat[0][0].iKind = 0; // already a 541
     EXPECT_EQ(b->ResetCreateBase(0), 0);
-    m_world.iBaseModel[0] = 7; // excluded
+    m_sideStat[0][0].iKind = 7; // excluded
     EXPECT_EQ(b->ResetCreateBase(0), 0);
-    m_world.iBaseModel[0] = 1;
+    m_sideStat[0][0].iKind = 1;
     EXPECT_EQ(b->ResetCreateBase(1), 1);
     EXPECT_TRUE(b->IsDeactive());
     auto* n = dynamic_cast<CXBox*>(m_world.pPlayerBase.Get());
@@ -217,7 +221,8 @@ TEST_F(BoxSetupTest, ResetCreateBaseSwapsThePlayerBaseForTheChosenModel) {
 
 TEST_F(BoxSetupTest, EnemyBaseAbilitiesFromItsLevel) {
     CXBox* b = AddBox(540, 5000);
-    m_world.iBaseLV[1] = 10;
+    b->SetBaseIndex(1);
+    for (int stat : {0, 1, 2}) m_sideStat[1][stat].fLV = 10;
     m_world.iStageType = 12;
     b->SetAvilitiesEnemyBase();
     EXPECT_EQ(b->m_fHP, 39200);
