@@ -6,6 +6,7 @@
 #include "battle/core/CXObjLink.h"
 #include "battle/core/XJoyStickInput.h"
 #include "stage/XSideStat.h"
+#include "state/XGameUploadDatas.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XPlayerLevelIO.h"
 #include "render/PVRTVec.h"
@@ -253,8 +254,13 @@ struct XBattleWorld {
     int bPlayerBaseHit = 0, bEnemyBaseHit = 0;           // that side's base is being hit
     int iStunLength = 0, iPlayerStunLength = 0;          // lightning lengths: last on any base, the player's first
     float fPlayerBaseX = 0;                              // the player's first-base x (fEnemyBaseX: the enemy's)
-    int iNation[6] = {};                                 // per base index: the side's nation word (flag motion)
-    std::string strCommander[6];                         // per base index: the commander name (flag title)
+    // The player data of each side (six records by base index; 0 the player): the nation word is the flag's
+    // motion and the nickname the commander name of its title. Null = none; not owned.
+    const XGameUploadDatas* pSideDatas = nullptr;
+    int Nation(int iSide) const { return pSideDatas && IsSide(iSide) ? pSideDatas[iSide].iNation : 0; }
+    std::string CommanderName(int iSide) const {
+        return pSideDatas && IsSide(iSide) ? pSideDatas[iSide].strNickname : std::string();
+    }
     std::vector<std::pair<int, VXSPRITE*>> vItemSprites; // loaded battle item sprites by item type id (not owned)
     // Stage.
     int iBaseProtect = 0;       // 1 or 2: the player's first base takes no hits (2 after the repair item)

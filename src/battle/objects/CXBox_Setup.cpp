@@ -390,7 +390,7 @@ void CXBox::CreateFlagFx() {
     if (!fx) return;
     const int i = std::clamp(m_iBoxIndex, 0, 5);
     if (sheet) fx->Create2D(sheet);
-    fx->SetMotion(w ? w->iNation[i] : 0);
+    fx->SetMotion(w ? w->Nation(i) : 0);
     fx->m_vScale = PVRTVec3(1, 1, 1);
     fx->m_vTransform = m_vTransform;
     fx->SetName("Fx_Particle_Nation");
@@ -400,7 +400,7 @@ void CXBox::CreateFlagFx() {
     fx->m_vLinkOffset = PVRTVec3(IsFlip() ? 80.0f : -80.0f, -m_vCollide.y, -0.3f);
     fx->m_iDeleteTick = 0;
     fx->m_bHoldLastFrame = 1;
-    const std::string& name = w ? w->strCommander[i] : std::string();
+    const std::string name = w ? w->CommanderName(i) : std::string();
     fx->SetFontTitle(name.empty() ? "Commander" : name);
 }
 

@@ -89,6 +89,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
             w.iArcadePlayCount.Detach(&data->m_iGameArcadePlayCount);
         }
+        w.pSideDatas = nullptr;
         if (CXFileIOBattleShip* ships = BattleshipRecord()) w.iBattleship.Detach(&ships->iBattleShip);
         if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
             w.m_iWave.Detach(&params->m_iWaveZoruzirazov);
@@ -121,6 +122,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
         world->iArcadePlayCount.Attach(&data->m_iGameArcadePlayCount);
+        // The PVP bases fly their side's nation flag under its commander's name.
+        world->pSideDatas = data->m_tGamePVPPlayer;
     }
     // The map set-up makes the player base from the battleship the lobby chose.
     if (CXFileIOBattleShip* ships = BattleshipRecord()) world->iBattleship.Attach(&ships->iBattleShip);
