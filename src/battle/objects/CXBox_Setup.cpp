@@ -315,9 +315,9 @@ void CXBox::InitBoxStateBase() {
 
 void CXBox::SetBaseModel(const XStatePlayer* row, float V) {
     const XBattleWorld* w = GetWorld();
-    const int side = XBattleWorld::IsSide(m_iBoxIndex) ? m_iBoxIndex : (m_iSideGroup == 9 ? 1 : 0);
-    const int stageModel = w ? w->BaseModel(side) : -1;
-    const int model = stageModel >= 0 ? stageModel : m_iType - 541;
+    const int side = m_iSideGroup == 9 ? 1 : 0;
+    // The model is the base's own type: the stage's enemy kind stays 5 whatever base the stage table makes.
+    const int model = m_iType - 541;
     if (model != 8 && IsDeactive()) return;
     const auto FromRow = [&] {
         m_vScale = PVRTVec3(row->fScale, row->fScale, row->fScale);

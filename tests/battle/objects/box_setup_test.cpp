@@ -10,7 +10,7 @@ namespace {
 class BoxSetupTest : public BoxTest {
 protected:
     void SetUp() override {
-        LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)});
+        LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500), BaseRow(8), BaseRow(9)});
         m_world.pSideStat = m_sideStat;
     }
     // The stage's per-side stat tables the bases read their level and model from.
@@ -20,17 +20,18 @@ protected:
 TEST_F(BoxSetupTest, BaseWalkDistanceFollowsTheBattleAreaOffsetAndModelEightNeverWalks) {
     struct Case {
         float fOffset;
-        int iModel;
+        int iType;
         float fDistance, fSpeed;
     };
-    const Case cases[] = {{0, 0, 1500, 7}, {-100, 0, 1500, 7}, {500, 0, 1600, 7}, {500, 8, 0, 0}, {0, 7, 1500, 7}};
+    const Case cases[] = {{0, 541, 1500, 7}, {-100, 541, 1500, 7}, {500, 541, 1600, 7}, {500, 549, 0, 0}, {0, 548, 1500, 7}};
     for (const Case& c : cases) {
         m_world.fBattleAreaPosMaxX = c.fOffset;
-        m_sideStat[0][0].iKind = c.iModel;
-        CXBox* b = AddBase(541, 0, 1000);
+        // The stage's kind of the side does not choose the model; the base's type does.
+        m_sideStat[0][0].iKind = 5;
+        CXBox* b = AddBase(c.iType, 0, 1000);
         Frame();
-        EXPECT_FLOAT_EQ(b->m_fMoveDistance, c.fDistance) << c.fOffset << " model " << c.iModel;
-        EXPECT_FLOAT_EQ(b->m_fSpeedWalk, c.fSpeed) << c.iModel;
+        EXPECT_FLOAT_EQ(b->m_fMoveDistance, c.fDistance) << c.fOffset << " type " << c.iType;
+        EXPECT_FLOAT_EQ(b->m_fSpeedWalk, c.fSpeed) << c.iType;
         EXPECT_EQ(b->m_bBaseActive, 1);
         EXPECT_FLOAT_EQ(b->m_vScale.x, 0.8f);
         EXPECT_FLOAT_EQ(b->m_vCollide.y, 400);

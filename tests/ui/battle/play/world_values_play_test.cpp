@@ -295,6 +295,7 @@ TEST_F(SavedLevels, BaseAndDefenceLevelsAreTheSavedOnes) {
     ASSERT_NE(enemyBase, nullptr);
     EXPECT_EQ(enemyBase->m_fLV, Stage()->m_XSideStat[1][0].fLV);
 
+
     // A barricade placed by the player, as the item manager places it.
     auto* box = ObjCast<CXBox>(World()->fnCreateObj(493, 10));
     ASSERT_NE(box, nullptr);
