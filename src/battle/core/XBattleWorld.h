@@ -208,20 +208,20 @@ struct XBattleWorld {
     PVRTVec3 vScriptScene;      // the script's scene vector
     int bVehicleExit = 0;       // the scene's exit switch: the vehicle leaves at its exit tick
     int iStageArea[2] = {};     // the stage's two area words
-    int bStageResultSet = 0, bStageGameOverSet = 0;
+    XStageWord bStageResultSet, bStageGameOverSet; // the stage's result-set and game-over-set flags
 
     // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
     int bExplain[2] = {};                     // the scene's two explain switches
     int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
     int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
-    int bTutorial = 0, iTutorialStep = 0;     // the scene's tutorial flag and step counter
+    int bTutorial = 0;                        // the scene's tutorial flag
+    XOwnedWord<int> iTutorialStep;            // the scene's tutorial step counter
     int64_t iTutorialSaved = 0;               // the saved tutorial word of the current slot
     int bAutoUse = 0;                         // the saved automatic-use option
     int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
 
     // Follow-ups and airdrops.
-    int iTroopMode = 0;           // parameter-block mode word: 1 = released troops get no protection
     int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
     PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
 
@@ -274,7 +274,7 @@ struct XBattleWorld {
     CXObjLink pBaseEntry[8];
     int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
     int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
-    float fEnemyBaseHPFactor = 0; // multiplies the enemy base's HP and DP when not 0
+    XOwnedWord<float> fEnemyBaseHPFactor; // the stage's enemy base HP rate: multiplies its HP and DP when not 0
     int iStageQuest = 0;          // the stage's quest number
     int bStageQuestDone = 0;
     PVRTVec4 vBloodColor{1, 0, 0, 1}; // the stage's blood colour

@@ -90,6 +90,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
             w.iArcadePlayCount.Detach(&data->m_iGameArcadePlayCount);
         }
         w.pSideDatas = nullptr;
+        w.iTutorialStep.Detach(&m_iTutorialStep);
         if (CXFileIOBattleShip* ships = BattleshipRecord()) w.iBattleship.Detach(&ships->iBattleShip);
         if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
             w.m_iWave.Detach(&params->m_iWaveZoruzirazov);
@@ -138,6 +139,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         world->pDefenseItems = params->m_XDefenseItems;
         world->pMechanicTables = params->m_XGameMechanicLV;
     }
+    world->iTutorialStep.Attach(&m_iTutorialStep);
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };
     // The game record's total (byte 40) the achievements read; saved with the record at the battle's end.
