@@ -36,6 +36,12 @@ CXGameUIStage::CXGameUIStage() {
         w->iBackGndStageID.Attach(&m_iBackGndStageID);
         w->fFrontLine.Attach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Attach(&m_XCameraArea[m_iCameraArea].bAreaMax);
+        // The bases read their levels and kinds from these tables; the player base's set-up refreshes side 0.
+        w->pSideStat = m_XSideStat;
+        w->fnSetBaseStatLV = [this] { SetBaseStatLV(); };
+        w->fEnemyBaseHPFactor.Attach(&m_fEnemyBaseHPRate);
+        w->bStageResultSet.Attach(&m_bGameResultSet);
+        w->bStageGameOverSet.Attach(&m_bGameOverSet);
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -52,6 +58,13 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBackGndStageID.Detach(&m_iBackGndStageID);
         w->fFrontLine.Detach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
+        w->fEnemyBaseHPFactor.Detach(&m_fEnemyBaseHPRate);
+        w->bStageResultSet.Detach(&m_bGameResultSet);
+        w->bStageGameOverSet.Detach(&m_bGameOverSet);
+        if (w->pSideStat == m_XSideStat) {
+            w->pSideStat = nullptr;
+            w->fnSetBaseStatLV = nullptr;
+        }
     }
     delete[] m_pXButton;
     m_pXButton = nullptr;

@@ -5,6 +5,8 @@
 
 #include "battle/core/CXObjLink.h"
 #include "battle/core/XJoyStickInput.h"
+#include "stage/XSideStat.h"
+#include "state/XGameUploadDatas.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XPlayerLevelIO.h"
 #include "render/PVRTVec.h"
@@ -205,20 +207,20 @@ struct XBattleWorld {
     PVRTVec3 vScriptScene;      // the script's scene vector
     int bVehicleExit = 0;       // the scene's exit switch: the vehicle leaves at its exit tick
     int iStageArea[2] = {};     // the stage's two area words
-    int bStageResultSet = 0, bStageGameOverSet = 0;
+    XStageWord bStageResultSet, bStageGameOverSet; // the stage's result-set and game-over-set flags
 
     // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
     int bExplain[2] = {};                     // the scene's two explain switches
     int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
     int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
-    int bTutorial = 0, iTutorialStep = 0;     // the scene's tutorial flag and step counter
+    int bTutorial = 0;                        // the scene's tutorial flag
+    XOwnedWord<int> iTutorialStep;            // the scene's tutorial step counter
     int64_t iTutorialSaved = 0;               // the saved tutorial word of the current slot
     int bAutoUse = 0;                         // the saved automatic-use option
     int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
 
     // Follow-ups and airdrops.
-    int iTroopMode = 0;           // parameter-block mode word: 1 = released troops get no protection
     int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
     PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
 
@@ -251,8 +253,13 @@ struct XBattleWorld {
     int bPlayerBaseHit = 0, bEnemyBaseHit = 0;           // that side's base is being hit
     int iStunLength = 0, iPlayerStunLength = 0;          // lightning lengths: last on any base, the player's first
     float fPlayerBaseX = 0;                              // the player's first-base x (fEnemyBaseX: the enemy's)
-    int iNation[6] = {};                                 // per base index: the side's nation word (flag motion)
-    std::string strCommander[6];                         // per base index: the commander name (flag title)
+    // The player data of each side (six records by base index; 0 the player): the nation word is the flag's
+    // motion and the nickname the commander name of its title. Null = none; not owned.
+    const XGameUploadDatas* pSideDatas = nullptr;
+    int Nation(int iSide) const { return pSideDatas && IsSide(iSide) ? pSideDatas[iSide].iNation : 0; }
+    std::string CommanderName(int iSide) const {
+        return pSideDatas && IsSide(iSide) ? pSideDatas[iSide].strNickname : std::string();
+    }
     std::vector<std::pair<int, VXSPRITE*>> vItemSprites; // loaded battle item sprites by item type id (not owned)
     // Stage.
     int iBaseProtect = 0;       // 1 or 2: the player's first base takes no hits (2 after the repair item)
@@ -265,19 +272,13 @@ struct XBattleWorld {
     int bBaseEntry = 0; // the player's advancing base clears the entry objects when it arrives
     CXObjLink pBaseEntry[8];
     int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
-    int64_t iBaseLV[2] = {};      // base level per side
-    int iBaseModel[2] = {};       // base model per side (base type id - 541)
-    int iSecondBaseModel[2] = {}; // the second base's model per side (parameter block)
     int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
-    float fEnemyBaseHPFactor = 0; // multiplies the enemy base's HP and DP when not 0
+    XOwnedWord<float> fEnemyBaseHPFactor; // the stage's enemy base HP rate: multiplies its HP and DP when not 0
     int iStageQuest = 0;          // the stage's quest number
     int bStageQuestDone = 0;
     PVRTVec4 vBloodColor{1, 0, 0, 1}; // the stage's blood colour
     int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
     // Parameter block and save records.
-    int64_t iDefenseLV[2][8] = {};       // per side the levels of defence slots 0..7
-    int64_t iMechanicLV[2][3] = {};      // per side the level of mechanic types 595..597
-    int64_t iHeroLV[2][63] = {};         // per side the level of each hero index
     std::map<int, int64_t> mapItemStock; // the player's stock of each battle item number
     int iRewardLevel = 0;
     int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
@@ -310,6 +311,43 @@ struct XBattleWorld {
     std::function<void(int iSide, float (&fChance)[3], float (&fRatio)[2])> fnButtonPlayProfile;
     // Whether a side's play-type list holds that unit type (the carrier loads only those heroes).
     std::function<bool(int iSide, int iType)> fnIsPlayTypeListed;
+
+    // ---- Level tables, read where they live (sides by base index 0..5; 0 player, 1 enemy) ----
+    // The stage's per-side stat tables: stat 0 holds the side's base level and the kind of its base.
+    const XSideStat (*pSideStat)[XSideStat::ID_STATS] = nullptr;
+    // The parameter block's per-side base tables (entry 0 also the side's battleship type), defence item
+    // tables (entry n: defence slot n) and mechanic tables (entry k: mechanic type 595 + k). Not owned.
+    const XGameVSPlayer (*pBaseTables)[XGAME_PLAYER_UNITS] = nullptr;
+    const XGameBattleItem (*pDefenseItems)[XGAME_PLAYER_UNITS] = nullptr;
+    const XGameVSPlayer (*pMechanicTables)[XGAME_PLAYER_UNITS] = nullptr;
+    static bool IsSide(int iSide) { return iSide >= 0 && iSide < XSideStat::ID_SIDES; }
+    int64_t SideStatLV(int iSide, int iStat) const {
+        return pSideStat && IsSide(iSide) && iStat >= 0 && iStat < XSideStat::ID_STATS ? pSideStat[iSide][iStat].fLV : 0;
+    }
+    int64_t BaseLV(int iSide) const { return SideStatLV(iSide, 0); }
+    // The side's base model (base type id - 541); -1 without the stage's tables.
+    int BaseModel(int iSide) const { return pSideStat && IsSide(iSide) ? pSideStat[iSide][0].iKind : -1; }
+    // The model of a side's second base: the battleship type of the side table that base stands for.
+    int SecondBaseModel(int iSide) const {
+        return pBaseTables ? pBaseTables[iSide == 0 ? 2 : 3][0].iFamily : 0;
+    }
+    // The level of defence slot 0..7 of a side (the 64-bit word at byte 16 of its entry).
+    int64_t DefenseLV(int iSide, int iSlot) const {
+        if (!pDefenseItems || !IsSide(iSide) || iSlot < 0 || iSlot >= 8) return 0;
+        int64_t lv;
+        std::memcpy(&lv, &pDefenseItems[iSide][iSlot].iValue[3], sizeof lv);
+        return lv;
+    }
+    int64_t MechanicLV(int iSide, int k) const {
+        return pMechanicTables && IsSide(iSide) && k >= 0 && k < 3 ? pMechanicTables[iSide][k].iLV : 0;
+    }
+    // A side's level of hero index 0..62 from its unit table; the player's table entry is filled only
+    // once such a hero joins, so before that the player's level is the saved one.
+    int64_t HeroLV(int iSide, int iHero) const {
+        if (iHero < 0 || iHero > 62 || !IsSide(iSide)) return 0;
+        const int64_t lv = pVSPlayer ? pVSPlayer[iSide][iHero].iLV : 0;
+        return lv == 0 && iSide == 0 && pHeroSaved ? pHeroSaved[iHero].fUnitLV : lv;
+    }
 
     // The slot of base index 0..5 (0 and 1 the sides' first bases); null for another index.
     CXObjLink* GetBaseSlot(int iIndex) {

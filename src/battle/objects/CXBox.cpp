@@ -151,7 +151,7 @@ int CXBox::ResetCreateBase(int bKeepFlag) {
     if (m_iBoxType != ID_TYPE_BOX_BASE || m_iBoxIndex != 0) return 0;
     XBattleWorld* w = GetWorld();
     static const int kTypes[12] = {541, 545, 546, 542, 543, 544, 547, 541, 541, 550, 551, 552};
-    const int c = w ? w->iBaseModel[0] : 0;
+    const int c = w ? w->BaseModel(0) : 0;
     if (c < 0 || c > 11 || c == 7 || c == 8) return 0;
     const int iType = kTypes[c];
     if (iType == m_iType) return 0;
@@ -173,8 +173,7 @@ int CXBox::ResetCreateBase(int bKeepFlag) {
 void CXBox::SetAvilitiesEnemyBase() {
     XBattleWorld* w = GetWorld();
     if (!w) return;
-    const int side = m_iBoxIndex == 1 ? 1 : 0;
-    const int64_t lv = w->iBaseLV[side];
+    const int64_t lv = w->BaseLV(m_iBoxIndex);
     m_fLV = lv;
     m_fHP = m_fHPMax = static_cast<int64_t>(static_cast<int64_t>(lv * 3500 + 3500) + lv / 10 * 700);
     const int st = w->iStageType;
@@ -182,10 +181,10 @@ void CXBox::SetAvilitiesEnemyBase() {
         m_bDraw = m_bEnable = 0;
         if (st == 12) m_iUpgradeLimit[2] = 1;
     }
-    // The side's level word stands for its second and third level words; no upgrade count is saved.
-    const float lv1 = static_cast<float>(lv);
+    // The side's second and third level words; no upgrade count is saved.
     const float d = 0;
     for (int i = 0; i < 2; ++i) {
+        const float lv1 = static_cast<float>(w->SideStatLV(m_iBoxIndex, 1 + i));
         const float k = i == 0 ? 625.0f : 1250.0f;
         const float ap = (lv1 * 225 + 300 + lv1 * 60 / 10) * k * (1 + d);
         m_fBaseAttackAP[i] = ap * (1 + 0.1f * static_cast<float>(m_iBoxLevel));

@@ -459,7 +459,7 @@ void CXBox::SetBoxDropUnits() {
                 fx->SetCreateAttackCollide();
                 fx->m_iTintMode = 2;
                 const int side = m_iSideIndex & 1;
-                fx->m_fLV = w->iHeroLV[side][std::clamp(a - 1, 0, 62)];
+                fx->m_fLV = w->HeroLV(side, std::clamp(a - 1, 0, 62));
                 plat::LogDebug("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(fx->m_fLV));
                 fx->OnCreateID(ID_CREATE_FX_SHADOW, nullptr);
                 fx->m_bDropPlaced = 1;

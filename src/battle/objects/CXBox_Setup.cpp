@@ -38,11 +38,6 @@ int GetDefenceSlot(int iType) {
     }
 }
 
-// A side index 0 (player) or 1 (enemy) from a base or side index word.
-int SideOf(int iIndex) {
-    return (iIndex & 1) ? 1 : 0;
-}
-
 float AttackValue(const XStatePlayer* row, int i) {
     const XAttack* a = row ? row->GetAttack(i) : nullptr;
     return a ? a->fAP : 0;
@@ -111,7 +106,7 @@ void CXBox::InitBoxStateDefence() {
     m_bEnable = 0;
     m_fLV = pBase->m_fLV;
     const int iSlot = GetDefenceSlot(m_iType);
-    if (iSlot >= 0 && w) m_fLV = w->iDefenseLV[SideOf(m_iBoxIndex)][iSlot];
+    if (iSlot >= 0 && w) m_fLV = w->DefenseLV(m_iBoxIndex, iSlot);
     if (m_iType == 493) {
         // The hidden operator that comes out when the barricade breaks.
         if (w && w->fnCreateBattlePlayer) w->fnCreateBattlePlayer(m_iSideGroup == 9 ? 1 : 0, 18);
@@ -254,7 +249,6 @@ void CXBox::InitBoxStateBase() {
     if (!row) return;
     XBattleWorld* w = GetWorld();
     if (m_iBoxIndex >= 0 && m_iBoxIndex <= 5) SetBaseGroup();
-    const int side = m_iSideGroup == 9 ? 1 : 0;
     const float fOffset = w ? w->fBattleAreaPosMaxX : 0;
     const float V = fOffset > 0 ? 1500 + 0.2f * fOffset : 1500;
     CXRenderCamera* cam = m_pXRenderCamera;
@@ -287,7 +281,7 @@ void CXBox::InitBoxStateBase() {
     static const XAttackRange kRanges[4] = {{0, 300, 0}, {0, 600, 0}, {0, 440, 0}, {460, 1100, 0}};
     for (int i = 0; i < 4; ++i)
         m_XAttackRange[i] = kRanges[i];
-    m_fLV = w ? w->iBaseLV[side] : m_fLV;
+    m_fLV = w ? w->BaseLV(m_iBoxIndex) : m_fLV;
     const int iAttack = row->iAttackMax > 0 ? GetAttackID(10) : -1;
     const XStateAbilities a = RowAbilities(row, iAttack, m_fLV, m_fAPAdd, m_fAPRate, m_fHPAdd, m_fHPRate);
     m_fAP = a.fAP;
@@ -322,7 +316,8 @@ void CXBox::InitBoxStateBase() {
 void CXBox::SetBaseModel(const XStatePlayer* row, float V) {
     const XBattleWorld* w = GetWorld();
     const int side = m_iSideGroup == 9 ? 1 : 0;
-    const int model = w ? w->iBaseModel[side] : m_iType - 541;
+    // The model is the base's own type: the stage's enemy kind stays 5 whatever base the stage table makes.
+    const int model = m_iType - 541;
     if (model != 8 && IsDeactive()) return;
     const auto FromRow = [&] {
         m_vScale = PVRTVec3(row->fScale, row->fScale, row->fScale);
@@ -395,7 +390,7 @@ void CXBox::CreateFlagFx() {
     if (!fx) return;
     const int i = std::clamp(m_iBoxIndex, 0, 5);
     if (sheet) fx->Create2D(sheet);
-    fx->SetMotion(w ? w->iNation[i] : 0);
+    fx->SetMotion(w ? w->Nation(i) : 0);
     fx->m_vScale = PVRTVec3(1, 1, 1);
     fx->m_vTransform = m_vTransform;
     fx->SetName("Fx_Particle_Nation");
@@ -405,7 +400,7 @@ void CXBox::CreateFlagFx() {
     fx->m_vLinkOffset = PVRTVec3(IsFlip() ? 80.0f : -80.0f, -m_vCollide.y, -0.3f);
     fx->m_iDeleteTick = 0;
     fx->m_bHoldLastFrame = 1;
-    const std::string& name = w ? w->strCommander[i] : std::string();
+    const std::string name = w ? w->CommanderName(i) : std::string();
     fx->SetFontTitle(name.empty() ? "Commander" : name);
 }
 
@@ -413,7 +408,7 @@ void CXBox::CreateSecondBase() {
     XBattleWorld* w = GetWorld();
     const int side = m_iBoxIndex == 1 ? 1 : 0;
     m_vTransform.z = 550;
-    auto* b = ObjCast<CXBox>(CreateObject(541 + w->iSecondBaseModel[side]));
+    auto* b = ObjCast<CXBox>(CreateObject(541 + w->SecondBaseModel(side)));
     if (!b) return;
     b->m_vTransform = PVRTVec3(m_vTransform.x, c_fGround - b->m_fAir, 650);
     b->SetFlip(IsFlip());
@@ -426,7 +421,7 @@ void CXBox::InitBoxStateMechanic() {
     if (!row) return;
     XBattleWorld* w = GetWorld();
     m_fLV = static_cast<int64_t>(row->fLV);
-    if (m_iBoxIndex != 0 && w) m_fLV = w->iMechanicLV[SideOf(m_iBoxIndex)][std::clamp(m_iType - 595, 0, 2)];
+    if (m_iBoxIndex != 0 && w) m_fLV = w->MechanicLV(m_iBoxIndex, std::clamp(m_iType - 595, 0, 2));
     CXPlayer* pMaster = GetMaster();
     if (pMaster) m_fDamageRate = pMaster->m_fDamageRate;
     const XStateAbilities a = RowAbilities(row, row->iAttackMax > 0 ? GetAttackID(10) : -1, m_fLV);

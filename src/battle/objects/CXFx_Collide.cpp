@@ -481,7 +481,8 @@ void CXFx::OnReleaseTroop() {
     u->m_iProtectTime = bLife ? 600 : 90;
     u->m_iInvincible = 1;
     u->m_iInvincibleMax = bLife ? 600 : 120;
-    if (w->iTroopMode == 1) {
+    // PVP troops fight at once.
+    if (w->iGameMode == 1) {
         u->m_bProtect = u->m_iProtectTime = 0;
         u->m_iInvincibleMax = 60;
     }

@@ -89,6 +89,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
             w.iArcadePlayCount.Detach(&data->m_iGameArcadePlayCount);
         }
+        w.pSideDatas = nullptr;
+        w.iTutorialStep.Detach(&m_iTutorialStep);
         if (CXFileIOBattleShip* ships = BattleshipRecord()) w.iBattleship.Detach(&ships->iBattleShip);
         if (CXGameUIParams* params = CXGameUIParams::ms_pSingleton) {
             w.m_iWave.Detach(&params->m_iWaveZoruzirazov);
@@ -96,6 +98,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
                 if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
             w.iGameModeSub.Detach(&params->m_iGameModeSub);
         }
+        w.pBaseTables = nullptr;
+        w.pDefenseItems = nullptr;
+        w.pMechanicTables = nullptr;
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
         w.fnAddTotalKill = nullptr;
@@ -118,6 +123,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
         world->iArcadePlayCount.Attach(&data->m_iGameArcadePlayCount);
+        // The PVP bases fly their side's nation flag under its commander's name.
+        world->pSideDatas = data->m_tGamePVPPlayer;
     }
     // The map set-up makes the player base from the battleship the lobby chose.
     if (CXFileIOBattleShip* ships = BattleshipRecord()) world->iBattleship.Attach(&ships->iBattleShip);
@@ -127,7 +134,12 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         for (int m = 0; m < 8; ++m)
             if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
         world->iGameModeSub.Attach(&params->m_iGameModeSub);
+        // The bases, defence objects and mechanics take their levels from the parameter block's side tables.
+        world->pBaseTables = params->m_XGameBaseLV;
+        world->pDefenseItems = params->m_XDefenseItems;
+        world->pMechanicTables = params->m_XGameMechanicLV;
     }
+    world->iTutorialStep.Attach(&m_iTutorialStep);
     world->fnBattleUnitTotal = [this] { return GetBattleUnitTotal(); };
     world->fnIsNotDrawStatus = [this](int limit) { return IsNotDrawStatus(limit); };
     // The game record's total (byte 40) the achievements read; saved with the record at the battle's end.

@@ -338,13 +338,16 @@ TEST_F(BoxHitTest, ItemBoxThrowsItsCarriedItemNamedByItsDropWords) {
 
 TEST_F(BoxHitTest, PVPBasesCarryTheirSidesFlag) {
     m_world.iGameMode = 1;
-    m_world.iNation[1] = 3;
+    std::vector<XGameUploadDatas> sides(6);
+    sides[1].iNation = 3;
+    sides[1].strNickname = "Ivo";
+    m_world.pSideDatas = sides.data();
     CXBox* e = AddBase(540, 1, 6000);
     Frame();
     std::vector<CXFx*> flags = Named("Fx_Particle_Nation");
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_EQ(flags[0]->GetOwner(), e);
-    EXPECT_EQ(flags[0]->m_strFontTitle, "Commander");
+    EXPECT_EQ(flags[0]->m_strFontTitle, "Ivo");
     EXPECT_FLOAT_EQ(flags[0]->m_vLinkOffset.x, 80); // the enemy base faces -x
 }
 

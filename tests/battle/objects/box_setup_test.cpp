@@ -9,23 +9,29 @@ namespace {
 
 class BoxSetupTest : public BoxTest {
 protected:
-    void SetUp() override { LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500)}); }
+    void SetUp() override {
+        LoadRows(2, {BaseRow(0), BaseRow(1), BaseRow(5), BaseRow(6, 10000, 500), BaseRow(8), BaseRow(9)});
+        m_world.pSideStat = m_sideStat;
+    }
+    // The stage's per-side stat tables the bases read their level and model from.
+    XSideStat m_sideStat[XSideStat::ID_SIDES][XSideStat::ID_STATS] = {};
 };
 
 TEST_F(BoxSetupTest, BaseWalkDistanceFollowsTheBattleAreaOffsetAndModelEightNeverWalks) {
     struct Case {
         float fOffset;
-        int iModel;
+        int iType;
         float fDistance, fSpeed;
     };
-    const Case cases[] = {{0, 0, 1500, 7}, {-100, 0, 1500, 7}, {500, 0, 1600, 7}, {500, 8, 0, 0}, {0, 7, 1500, 7}};
+    const Case cases[] = {{0, 541, 1500, 7}, {-100, 541, 1500, 7}, {500, 541, 1600, 7}, {500, 549, 0, 0}, {0, 548, 1500, 7}};
     for (const Case& c : cases) {
         m_world.fBattleAreaPosMaxX = c.fOffset;
-        m_world.iBaseModel[0] = c.iModel;
-        CXBox* b = AddBase(541, 0, 1000);
+        // The stage's kind of the side does not choose the model; the base's type does.
+        m_sideStat[0][0].iKind = 5;
+        CXBox* b = AddBase(c.iType, 0, 1000);
         Frame();
-        EXPECT_FLOAT_EQ(b->m_fMoveDistance, c.fDistance) << c.fOffset << " model " << c.iModel;
-        EXPECT_FLOAT_EQ(b->m_fSpeedWalk, c.fSpeed) << c.iModel;
+        EXPECT_FLOAT_EQ(b->m_fMoveDistance, c.fDistance) << c.fOffset << " type " << c.iType;
+        EXPECT_FLOAT_EQ(b->m_fSpeedWalk, c.fSpeed) << c.iType;
         EXPECT_EQ(b->m_bBaseActive, 1);
         EXPECT_FLOAT_EQ(b->m_vScale.x, 0.8f);
         EXPECT_FLOAT_EQ(b->m_vCollide.y, 400);
@@ -80,7 +86,6 @@ TEST_F(BoxSetupTest, Type546StartsWeakOnlyInStagesOneAndTwo) {
 TEST_F(BoxSetupTest, EnemyBaseHPFactorAndTwoBasesPerSide) {
     m_world.fEnemyBaseHPFactor = 2;
     m_world.iBasesPerSide = 2;
-    m_world.iSecondBaseModel[1] = 0;
     CXBox* e = AddBase(540, 1, 5000);
     Frame();
     Frame();
@@ -200,11 +205,11 @@ TEST_F(BoxSetupTest, ScaledBoxTakesItsTableEntry) {
 TEST_F(BoxSetupTest, ResetCreateBaseSwapsThePlayerBaseForTheChosenModel) {
     CXBox* b = AddBase(541, 0, 1000);
     Frame();
-    m_world.iBaseModel[0] = 0; // already a 541
+    m_sideStat[0][0].iKind = 0; // already a 541
     EXPECT_EQ(b->ResetCreateBase(0), 0);
-    m_world.iBaseModel[0] = 7; // excluded
+    m_sideStat[0][0].iKind = 7; // excluded
     EXPECT_EQ(b->ResetCreateBase(0), 0);
-    m_world.iBaseModel[0] = 1;
+    m_sideStat[0][0].iKind = 1;
     EXPECT_EQ(b->ResetCreateBase(1), 1);
     EXPECT_TRUE(b->IsDeactive());
     auto* n = dynamic_cast<CXBox*>(m_world.pPlayerBase.Get());
@@ -217,7 +222,8 @@ TEST_F(BoxSetupTest, ResetCreateBaseSwapsThePlayerBaseForTheChosenModel) {
 
 TEST_F(BoxSetupTest, EnemyBaseAbilitiesFromItsLevel) {
     CXBox* b = AddBox(540, 5000);
-    m_world.iBaseLV[1] = 10;
+    b->SetBaseIndex(1);
+    for (int stat : {0, 1, 2}) m_sideStat[1][stat].fLV = 10;
     m_world.iStageType = 12;
     b->SetAvilitiesEnemyBase();
     EXPECT_EQ(b->m_fHP, 39200);

@@ -85,7 +85,7 @@ TEST_F(LandingTest, TroopCrateReleasesItsUnitAtItsFirstContact) {
         int iProtect, bProtect, iInvincible;
     };
     for (const Row r : {Row{6000, 0, 600, 1, 600}, Row{0, 0, 90, 1, 120}, Row{6000, 1, 0, 0, 60}}) {
-        m_world.iTroopMode = r.iMode;
+        m_world.iGameMode = r.iMode; // PVP troops get no protection
         CXFx* box = Falling("BoxItem_Troops01");
         box->m_iTypeSwap = 1;
         box->m_iDropGroup = 10;

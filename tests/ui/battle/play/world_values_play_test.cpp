@@ -3,7 +3,9 @@
 // the bought battle items, the replay rule of the rewards, the gold booster and the player's level.
 #include "ui/battle/CampaignFixture.h"
 
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXItem.h"
+#include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/XGameVSPlayer.h"
@@ -260,6 +262,49 @@ TEST_F(SceneWords, TheWorldFollowsTheScenesClockPauseAndTheStagesEnd) {
     EXPECT_EQ(h->IsSideAttackHeld(), 1);
     EXPECT_EQ(enemyLink.As<CXPlayer>()->IsSideAttackHeld(), 0);
     Stage()->m_iGameOverFrame = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The bases, defence objects and troop crates take their levels from where the game keeps them: the
+// player's base from the chosen battleship's saved level (through the stage's side tables), a defence
+// object from its saved slot level (through the parameter block's defence table).
+class SavedLevels : public WorldValuesPlay {
+protected:
+    SavedLevels()
+        : WorldValuesPlay(0, [] {
+              CXFileIO* io = CXSystemBasic::GetFileIO();
+              CXFileIOBattleShip* ships = io->m_pXFileIOBattleShip->GetClass();
+              ships->m_XBattleShips[ships->iBattleShip].fUnitLV = 7;
+              XGameTableEntry& barricade = io->m_pXFileIOGame->GetClass()->m_XGameIO.XTableB[0]; // item 296
+              barricade.iKey = 1;
+              barricade.fValue = 2;
+              barricade.iExtra = 4;
+          }) {}
+};
+
+TEST_F(SavedLevels, BaseAndDefenceLevelsAreTheSavedOnes) {
+    ASSERT_TRUE(StepToHUD());
+    auto* base = World()->pPlayerBase.As<CXPlayer>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->m_fLV, 7);
+    EXPECT_EQ(Stage()->m_XSideStat[0][0].fLV, 7);
+    auto* enemyBase = World()->pEnemyBase.As<CXPlayer>();
+    ASSERT_NE(enemyBase, nullptr);
+    EXPECT_EQ(enemyBase->m_fLV, Stage()->m_XSideStat[1][0].fLV);
+
+
+    // A barricade placed by the player, as the item manager places it.
+    auto* box = ObjCast<CXBox>(World()->fnCreateObj(493, 10));
+    ASSERT_NE(box, nullptr);
+    box->m_vTransform.x = 900;
+    box->SetBaseIndex(0);
+    const CXObjLink link(box);
+    Step();
+    ASSERT_NE(link.As<CXBox>(), nullptr);
+    EXPECT_EQ(link.As<CXBox>()->m_fLV, 4);
 }
 
 } // namespace
