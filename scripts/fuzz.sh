@@ -14,6 +14,8 @@ jobs="${FUZZ_JOBS:-8}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF \
   -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" --target fuzz --parallel "$(nproc)"
+# FUZZ_BUILD_ONLY=1: build the targets and stop (the test command builds them behind the normal tests).
+if [ "${FUZZ_BUILD_ONLY:-0}" = "1" ]; then exit 0; fi
 
 # The targets write their inputs to files; a memory file system keeps that (and the save records'
 # syncs) cheap.

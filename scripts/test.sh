@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, build and run every test: the normal build, then the sanitizer build (ASan + UBSan), then the
-# fuzz targets briefly. Ends with one line that adds up every test run: "total: N passed, N failed".
+# fuzz targets briefly (the last two compile while the normal tests run). Ends with one line that adds
+# up every test run: "total: N passed, N failed".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -11,7 +12,8 @@ status=0
 passed=0
 failed=0
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+later_log="$(mktemp)"
+trap 'rm -f "$log" "$later_log"' EXIT
 
 # Runs ctest in a build folder and adds its counts ("N% tests passed, F tests failed out of T").
 run_ctest() {
@@ -33,10 +35,29 @@ run_ctest() {
 }
 
 "$root/scripts/build.sh" "$root/build"
+
+# The sanitizer and fuzz builds compile behind the normal tests, at a lower priority: the tests' last
+# minutes are a few long plays alone, which leave most cores to the compiler.
+(
+  if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
+    nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=Debug || exit 1
+  fi
+  if [ "${SKIP_FUZZ:-0}" != "1" ]; then FUZZ_BUILD_ONLY=1 nice "$root/scripts/fuzz.sh" || exit 1; fi
+) >"$later_log" 2>&1 &
+later=$!
+
 run_ctest "$root/build" || status=1
 
+if ! wait "$later"; then
+  cat "$later_log"
+  echo "the sanitizer or fuzz build failed" >&2
+  failed=$((failed + 1))
+  echo "total: $passed passed, $failed failed"
+  exit 1
+fi
+
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
-  "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 || status=1
 fi
 
