@@ -105,13 +105,7 @@ void CXGameUIScene::OnMoveGameServerDownload() {
 
 void CXGameUIScene::OnDrawGameServerDownload() {
     if (m_iGameServerDownload == 0) return;
-    if (m_iGameServerDownload == 1) {
-        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->LoadFileTXT("context_upload01", c_iTextTable);
-        LoadSpriteGameBattle(c_iSheet);
-        m_iGameServerDownload = 2;
-    } else {
-        ++m_iGameServerDownload;
-    }
+    cloud_window::CountOpenFrame(*this, m_iGameServerDownload, c_iTextTable, c_iSheet);
     // The id: the stored one in black; while the box is shown, grey under an empty box and not at all
     // over typed text (the box shows it).
     std::string id = cloud_window::RestoreID();

@@ -86,13 +86,7 @@ void CXGameUIScene::OnMoveGameServerUpload() {
 
 void CXGameUIScene::OnDrawGameServerUpload() {
     if (m_iGameServerUpload == 0) return;
-    if (m_iGameServerUpload == 1) {
-        if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->LoadFileTXT("context_upload01", c_iTextTable);
-        LoadSpriteGameBattle(c_iSheet);
-        m_iGameServerUpload = 2;
-    } else {
-        ++m_iGameServerUpload;
-    }
+    cloud_window::CountOpenFrame(*this, m_iGameServerUpload, c_iTextTable, c_iSheet);
     VXSPRITE* sheet = m_pXSpriteUI[c_iSheet];
     const PVRTVec3 c = Centre();
     const PVRTVec2 c2(c.x, c.y);

@@ -19,6 +19,7 @@
 #include "shell/CXSystems.h"
 #include "state/CXFileIO.h"
 #include "ui/battle/CXGameUIPopUp.h"
+#include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <cstring>
@@ -172,6 +173,16 @@ void Close(CXGameUIScene& scene, int& open, int request, int request02, int text
     ClearStatus(request02);
     if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->ResetGameUIFileTXT(textTable);
     lobby_window::FreeSheets(scene, {sheet});
+}
+
+void CountOpenFrame(CXGameUIScene& scene, int& open, int textTable, int sheet) {
+    if (open != 1) {
+        ++open;
+        return;
+    }
+    if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles()) files->LoadFileTXT("context_upload01", textTable);
+    scene.LoadSpriteGameBattle(sheet);
+    open = 2;
 }
 
 } // namespace cloud_window

@@ -45,6 +45,8 @@ bool IsCloseAsked(bool clicked, int& closeFlag);
 // A cloud window closed: sound 100, its open word and the statuses of its two requests cleared, its text
 // table emptied and its sheet freed.
 void Close(CXGameUIScene& scene, int& open, int request, int request02, int textTable, int sheet);
+// The open window's frame count: the first frame loads the window's texts and sheet, later ones count on.
+void CountOpenFrame(CXGameUIScene& scene, int& open, int textTable, int sheet);
 
 // Hands a pop-up to the UI host's queue (deleted when there is no host).
 void Queue(CXGameUIPopUp* popUp);
