@@ -35,6 +35,7 @@ void SaveWriter::StartOverInChild() {
     ::new (&m_thread) std::thread;
     m_jobs.clear();
     m_current = Job{};
+    m_copyStarted.clear();
     // The parent's groups are not this process's to write: their pollers are not left waiting.
     for (auto& group : m_groups)
         if (group.second == GroupState::Waiting) group.second = GroupState::Failed;
@@ -169,11 +170,17 @@ void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
 
 void SaveWriter::GroupEnded(Job& job, GroupState state) {
     SetGroupState(job.group, state);
+    if (state == GroupState::Failed && job.origin != 0) {
+        auto started = m_copyStarted.find(job.origin);
+        if (started != m_copyStarted.end() && started->second == job.group) m_copyStarted.erase(started);
+    }
+    if (state == GroupState::Failed && job.dropped) return;
     if (state == GroupState::Failed) {
         m_failed = true;
         ++m_failures;
         m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
         m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
+        m_heldGroup.origin = job.origin != 0 ? job.origin : job.group;
         return;
     }
     if (m_heldGroup.group == 0) return;
@@ -194,8 +201,30 @@ bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsi
     std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
     Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
     const uint64_t id = ++m_lastGroup;
-    QueueGroup(Job{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0}, lock);
+    Job copy{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
+    copy.origin = m_heldGroup.origin;
+    QueueGroup(std::move(copy), lock);
     return true;
+}
+
+uint64_t SaveWriter::DropGroup(uint64_t id) {
+    if (id == 0) return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_heldGroup.group != 0 && m_heldGroup.origin == id) m_heldGroup = Job{};
+    for (auto it = m_jobs.begin(); it != m_jobs.end();) {
+        if (it->group != 0 && !it->mark && it->origin == id) {
+            SetGroupState(it->group, GroupState::Failed);
+            it = m_jobs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A copy past its journal's start may land: its number is the answer.
+    auto started = m_copyStarted.find(id);
+    const uint64_t copy = started == m_copyStarted.end() ? 0 : started->second;
+    if (copy != 0) m_copyStarted.erase(started);
+    if (m_busy && m_current.origin == id && m_current.group != copy) m_current.dropped = true;
+    return copy;
 }
 
 SaveWriter::GroupState SaveWriter::GetGroupState(uint64_t id) const {
@@ -259,7 +288,7 @@ bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& byt
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_jobs.rbegin(); it != m_jobs.rend(); ++it)
         if (image(*it)) return true;
-    return m_busy && image(m_current);
+    return m_busy && !m_current.dropped && image(m_current);
 }
 
 void SaveWriter::Run() {
@@ -305,6 +334,10 @@ void SaveWriter::Run() {
 }
 
 SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (job.dropped) return GroupState::Failed;
+    }
     if (job.seal) {
         // Latest may copy an image meanwhile: the bytes are only read until the end is appended.
         const std::vector<unsigned char> end = job.seal(job.bytes);
@@ -332,6 +365,16 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
         }
         m_keep.erase(r.path);
         Log("OnSaveGroup: the earlier %s is kept as %s", r.path.c_str(), kept.c_str());
+    }
+    {
+        // From its journal's start on, a held group's copy may land: DropGroup then answers it.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (job.dropped) return GroupState::Failed;
+        if (job.origin != 0) {
+            m_copyStarted[job.origin] = job.group;
+            while (m_copyStarted.size() > 256)
+                m_copyStarted.erase(m_copyStarted.begin());
+        }
     }
     if (!WriteFileAtomic(job.path, job.bytes.data(), job.bytes.size(), error)) {
         LogError("OnSaveGroup failed: %s; no record changed", error.c_str());

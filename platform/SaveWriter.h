@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -55,6 +56,12 @@ public:
     // queued between the previous mark and this one failed. A step that may only follow saves on disk
     // polls it rather than waiting.
     uint64_t Mark();
+    // Any thread. Gives up group id, which failed (its change has left memory): it is no longer held
+    // to go with a later plain save of one of its records, and the copies of it that such saves queued
+    // and that are not on their way to the disk yet are dropped (Failed), so that none of it lands
+    // later nor is served by Latest. Answers 0 when nothing of it can land any more, or else the
+    // number of a copy that went past its journal's start, whose state tells whether it landed.
+    uint64_t DropGroup(uint64_t id);
     // Any thread. A buffer for the next journal, given back by the writer once one was written, so
     // that a snapshot is not copied into freshly faulted pages; empty when none is free.
     std::vector<unsigned char> TakeJournalBuffer();
@@ -86,8 +93,10 @@ private:
         uint64_t group = 0; // a group commit: path is its journal, bytes hold the images
         std::vector<GroupRecord> records;
         Seal seal = nullptr;
-        size_t sealed = 0; // bytes seal appended
-        bool mark = false; // a Mark: writes nothing
+        size_t sealed = 0;    // bytes seal appended
+        bool mark = false;    // a Mark: writes nothing
+        uint64_t origin = 0;  // a held group's copy: the group that failed first
+        bool dropped = false; // given up by DropGroup before its journal: writes nothing
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -126,6 +135,8 @@ private:
     // The last group whose journal failed (bytes without their seal), until a group with all its
     // records is durable: alone, a record of it could land without the others it changed with.
     Job m_heldGroup;
+    // By the group a held copy repeats: the copy that went past its journal's start last.
+    std::map<uint64_t, uint64_t> m_copyStarted;
     bool m_failed = false;
     uint64_t m_failures = 0, m_failuresAtMark = 0; // failed saves and groups, and their count at the last mark
     bool m_finished = false;

@@ -5,6 +5,7 @@
 #include "net/CXNetworkRows.h"
 #include "net/XNetNames.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
@@ -58,6 +59,34 @@ void RemoveCloudIDBox() {
     if (plat::Node* input = box->GetChildByTag(4)) input->SetVisible(false);
     box->SetVisible(false);
     box->RemoveFromParent();
+}
+
+// The records a refused restore replaced in memory are read again from what is saved.
+void ReloadRestoredRecords(CXFileIO& io) {
+    plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
+    io.m_pXFileIODeviceID->OnLoad();
+    io.m_pXFileIOOptions->OnLoad();
+    io.m_pXFileIOOptionsExt->OnLoad();
+    io.m_pXFileIOGame->OnLoad();
+    io.m_pXFileIOGameExt->OnLoad();
+    io.m_pXFileIOGameEquip->OnLoad();
+    io.m_pXFileIOBattleShip->OnLoad();
+    io.m_pXFileIOGameParamsUint64->OnLoad();
+}
+
+// done(true) once the restore's group, or a copy of it that a plain save of a restored record queued
+// after it failed, is on disk. Otherwise the group is given up first, so that no copy of it lands
+// later nor is what the reload reads, and the old records are read again: done(false).
+void AfterRestoreGroup(CXSavePoll& poll, CXFileIO& io, uint64_t group, uint64_t wait,
+                       std::function<void(bool)> done) {
+    poll.AfterGroup(wait, [&poll, &io, group, done = std::move(done)](bool ok) mutable {
+        if (!ok) {
+            if (const uint64_t copy = plat::files::SaveWriter::Get().DropGroup(group))
+                return AfterRestoreGroup(poll, io, group, copy, std::move(done));
+            ReloadRestoredRecords(io);
+        }
+        if (done) done(ok);
+    });
 }
 
 } // namespace
@@ -233,27 +262,14 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text, std::function<void(b
     ext.Word(144) = 1;
     // One group: a cut restore leaves the old records or (after the next start's replay) the restored ones,
     // never a mix; the server copy may go once the group is on disk, which a frame polls.
-    auto saved = [io, done = std::move(done)](bool ok) {
-        if (!ok) {
-            plat::Log("OnDownloadGameDownloadData: the records could not be saved; the old ones stay, and the server copy");
-            io->m_pXFileIODeviceID->OnLoad();
-            io->m_pXFileIOOptions->OnLoad();
-            io->m_pXFileIOOptionsExt->OnLoad();
-            io->m_pXFileIOGame->OnLoad();
-            io->m_pXFileIOGameExt->OnLoad();
-            io->m_pXFileIOGameEquip->OnLoad();
-            io->m_pXFileIOBattleShip->OnLoad();
-            io->m_pXFileIOGameParamsUint64->OnLoad();
-        }
-        if (done) done(ok);
-    };
     if (!io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT,
                           CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
                           CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64})) {
-        saved(false);
+        ReloadRestoredRecords(*io);
+        if (done) done(false);
         return 0;
     }
-    m_XRestoreSaves.AfterGroup(io->GetGroupID(), std::move(saved));
+    AfterRestoreGroup(m_XRestoreSaves, *io, io->GetGroupID(), io->GetGroupID(), std::move(done));
     return 1;
 }
 

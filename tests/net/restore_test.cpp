@@ -254,12 +254,20 @@ TEST_F(RestoreTest, ARecordThatCannotBeSavedKeepsTheServerCopy) {
     plat::files::SaveWriter::Get().Wait(); // the saves above are written before the folder is planted
     // A folder where the group's journal would go: nothing can be saved, the old records stay.
     std::filesystem::create_directories(CXFileIO::GetGroupJournalPath() + ".tmp");
-    const int64_t gold = Game().fGold;
+    const int64_t gold = Game().fGold, gems = Game().fGems;
     Download();
     ASSERT_TRUE(Done());
     EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
     EXPECT_TRUE(std::filesystem::exists(Upload()));
     EXPECT_EQ(Game().fGold, gold); // the records in memory are the saved ones again
+    // Once the disk is back, nothing of the refused restore lands with a later save of a record.
+    plat::files::SaveWriter::Get().Wait();
+    std::filesystem::remove_all(CXFileIO::GetGroupJournalPath() + ".tmp");
+    IO().m_pXFileIOGameExt->OnSave();
+    plat::files::SaveWriter::Get().Wait();
+    IO().OnLoadAll();
+    EXPECT_EQ(Game().fGold, gold);
+    EXPECT_EQ(Game().fGems, gems);
 }
 
 TEST_F(RestoreTest, TheGameIDBoxLeavesWithTheRestore) {

@@ -273,3 +273,70 @@ TEST_F(GroupCommitTest, AGroupAfterPlainSavesKeepsItsOwnBytes) {
     EXPECT_EQ(Gold(fresh), kNewGold);
     EXPECT_EQ(Book(fresh).bRewardOpen, 0);
 }
+
+// A failed group whose change leaves memory (a refused restore) is given up: a copy of it that a plain
+// save queued meanwhile is dropped before it writes or is read, nothing of it lands once the disk is
+// back, and a later plain save goes alone. A copy that has landed already is answered instead.
+TEST_F(GroupCommitTest, AGivenUpGroupNeverLandsLaterUnlessACopyAlreadyDid) {
+    using plat::files::SaveWriter;
+    plat::files::SetWritablePath(m_dir.Path());
+    CXFileIO io;
+    SaveOldState(io);
+    const auto game = Bytes("xfileio_game.xpp"), gift = Bytes("xfileio_gamegift.xpp");
+    auto failGroup = [&] {
+        std::filesystem::create_directories(Journal() + "/in-the-way");
+        EXPECT_TRUE(CommitNewState(io));
+        EXPECT_FALSE(WaitedGroup(io));
+        SaveWriter::Get().Wait();
+        return io.GetGroupID();
+    };
+
+    // A copy still waiting is dropped, and a load no longer sees its images.
+    const uint64_t waiting = failGroup();
+    SaveWriter::Get().HoldForTest(true);
+    io.m_pXFileIOGame->OnSave(); // queued as the failed group again
+    std::vector<unsigned char> pending;
+    EXPECT_TRUE(SaveWriter::Get().Latest(m_dir.File("xfileio_gamegift.xpp"), pending));
+    std::filesystem::remove_all(Journal()); // the disk is back: only the drop keeps the copy off it
+    EXPECT_EQ(SaveWriter::Get().DropGroup(waiting), 0u);
+    EXPECT_FALSE(SaveWriter::Get().Latest(m_dir.File("xfileio_gamegift.xpp"), pending));
+    SaveWriter::Get().HoldForTest(false);
+    SaveWriter::Get().Wait();
+    EXPECT_EQ(Bytes("xfileio_game.xpp"), game);
+    EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    {
+        // The memory is old again; its plain save goes alone.
+        plat::LogCapture log;
+        io.OnLoadAll();
+        io.m_pXFileIOGame->OnSave();
+        ASSERT_TRUE(SaveWriter::Get().Wait());
+        EXPECT_EQ(log.Count("goes with the records of a group"), 0);
+        EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+        EXPECT_EQ(Gold(io), kOldGold);
+    }
+
+    // A held group with no copy, or whose copy failed too, is simply dropped.
+    const uint64_t failedTwice = failGroup();
+    io.m_pXFileIOGame->OnSave(); // the copy fails on the same folder
+    SaveWriter::Get().Wait();
+    EXPECT_EQ(SaveWriter::Get().DropGroup(failedTwice), 0u);
+    std::filesystem::remove_all(Journal());
+    io.OnLoadAll();
+    io.m_pXFileIOGame->OnSave();
+    ASSERT_TRUE(SaveWriter::Get().Wait());
+    EXPECT_EQ(Bytes("xfileio_gamegift.xpp"), gift);
+
+    // A copy that reached the disk before the drop is answered: the change has landed whole.
+    const uint64_t landed = failGroup();
+    std::filesystem::remove_all(Journal());
+    io.m_pXFileIOGame->OnSave();
+    ASSERT_TRUE(SaveWriter::Get().Wait());
+    const uint64_t copy = SaveWriter::Get().DropGroup(landed);
+    ASSERT_NE(copy, 0u);
+    EXPECT_EQ(SaveWriter::Get().GetGroupState(copy), SaveWriter::GroupState::Written);
+    CXFileIO fresh;
+    fresh.OnLoadAll();
+    EXPECT_EQ(Gold(fresh), kNewGold);
+    EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
+}
