@@ -2,6 +2,7 @@
 // 203 to 210, the sparks, the ground wave, and the run, guard and shot patterns of the 301 family.
 #include "battle/attacks/enemies/XEnemyScripts.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XRowTables.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
 #include "render/CXSurface.h"
@@ -277,12 +278,7 @@ bool WaveReset(XScriptCtx& c, const XScriptEvent&) {
 }
 
 // ---- 301: k is the type's place in either range (406 to 420, 770 to 784)
-constexpr uint32_t Frames(std::initializer_list<int> l) {
-    uint32_t m = 0;
-    for (int f : l)
-        m |= 1u << f;
-    return m;
-}
+using row_tables::Frames;
 
 struct X301Row {
     bool bRunShape;        // the run speed is reset and shaped on the listed frames

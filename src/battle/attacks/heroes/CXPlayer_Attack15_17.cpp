@@ -9,6 +9,7 @@
 #include "battle/attacks/heroes/XKickRows.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XRowTables.h"
 #include "battle/objects/CXShoot.h"
 #include "state/CXGameUISingletons.h"
 
@@ -238,15 +239,7 @@ constexpr XHeroLoop kRainLoopQuiet{.iFirst = 12, .iLast = 17, .iCount = 4};
 // 10 strike
 constexpr XScriptEvent kStrike[] = {{.eWhen = W::Every, .fn = B::Counter, .pList = kCounter11}};
 // Enemy 129's rows are hero 17's with its own sounds in front.
-template <size_t N, size_t M>
-constexpr std::array<XScriptEvent, N + M> Join(const XScriptEvent (&a)[N], const XScriptEvent (&b)[M]) {
-    std::array<XScriptEvent, N + M> r{};
-    for (size_t i = 0; i < N; ++i)
-        r[i] = a[i];
-    for (size_t i = 0; i < M; ++i)
-        r[N + i] = b[i];
-    return r;
-}
+using row_tables::Join;
 
 // 11 dash hop: up at frame 1, down at frame 5, forward all along
 constexpr XScriptEvent kDashHop[] = {

@@ -2,6 +2,7 @@
 // length, extras), the 301 family's special hits by type and frame, and the bug's clinging effects.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XRowTables.h"
 
 #include "battle/attacks/CXAttackRunner.h"
 #include "battle/objects/CXCreateObj.h"
@@ -138,12 +139,7 @@ struct X301Special {
     uint32_t iFrames;
     XSlideRow row;
 };
-constexpr uint32_t Frames(std::initializer_list<int> l) {
-    uint32_t m = 0;
-    for (int f : l)
-        m |= 1u << f;
-    return m;
-}
+using row_tables::Frames;
 constexpr X301Special k301Special[] = {
     {8, Frames({17, 18}), {40, 20, true, 900, 90, 13500}},
     {9, Frames({7, 8}), {34, 40, true, 90, 90, 4500, STUN}},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/core/CXPlayer.h"
+#include "battle/core/XRowTables.h"
 
 #include <array>
 #include <cstdint>
@@ -148,15 +149,7 @@ constexpr XHitMember Member(const int16_t (&ids)[I], Check c, const std::array<X
 }
 
 // Rows of one member made of shared parts.
-template <size_t A, size_t B>
-constexpr std::array<XHitRow, A + B> Join(const std::array<XHitRow, A>& a, const std::array<XHitRow, B>& b) {
-    std::array<XHitRow, A + B> r{};
-    for (size_t i = 0; i < A; ++i)
-        r[i] = a[i];
-    for (size_t i = 0; i < B; ++i)
-        r[A + i] = b[i];
-    return r;
-}
+using row_tables::Join;
 
 // Runs a member on the victim: entry test, attack motion, its row's block, the common step.
 void Run(CXPlayer& V, const XHitMember& member, CXObj* pAttacker, CXShoot* pShot, float fDir, int& iMotion,
