@@ -1,6 +1,7 @@
 // Settling a won battle: menu quests, progress, gold, gems and score, the new hero, hero skills, the
 // advertisement bonus roll and the showdown exchange.
 #include "stage/CXGameUIStage.h"
+#include "stage/BattleRewardLog.h"
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
@@ -278,11 +279,7 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
         const int64_t oldGold = game->fGold, oldGems = game->fGems;
         game->fGold = gold;
         game->fGems = SaturatingAdd(game->fGems, r.iGetGems);
-        // What the result screen grants, with the balances around it (scripted runs sum these).
-        plat::Log("battle reward: gold +%lld, gems +%lld (gold %lld -> %lld, gems %lld -> %lld)",
-                  static_cast<long long>(game->fGold - oldGold), static_cast<long long>(game->fGems - oldGems),
-                  static_cast<long long>(oldGold), static_cast<long long>(game->fGold),
-                  static_cast<long long>(oldGems), static_cast<long long>(game->fGems));
+        LogBattleReward(*game, oldGold, oldGems);
     }
     r.fShowScore = std::trunc(r.fResultScore / 2);
     r.iShowGold = gold / 2;
@@ -460,4 +457,11 @@ void CXGameUIStage::SetRewardStageMode(int iStage) {
         s->m_iGameServerGift = 1;
         s->SetUIPause();
     }
+}
+
+void LogBattleReward(const XGameIO& game, int64_t oldGold, int64_t oldGems) {
+    plat::Log("battle reward: gold +%lld, gems +%lld (gold %lld -> %lld, gems %lld -> %lld)",
+              static_cast<long long>(game.fGold - oldGold), static_cast<long long>(game.fGems - oldGems),
+              static_cast<long long>(oldGold), static_cast<long long>(game.fGold), static_cast<long long>(oldGems),
+              static_cast<long long>(game.fGems));
 }

@@ -1,6 +1,7 @@
 // The settlement of PVP-type battles: the player's PVP score and tier, the loss gold, one ranking row per
 // participant, the gifts to the other real players, and the reward bonuses of the best and winning rows.
 #include "stage/CXGameUIStage.h"
+#include "stage/BattleRewardLog.h"
 
 #include "battle/core/XBattleWorld.h"
 #include "net/CXNetwork.h"
@@ -248,8 +249,10 @@ void CXGameUIStage::SetGameClearPVP() {
     if (m_iGameOverFrame != 0) {
         SetPvPClearLose();
         if (XGameIO* g = Game(); g && params) {
+            const int64_t oldGold = g->fGold;
             g->fGold = SaturatingAdd(g->fGold, static_cast<int64_t>(params->m_iBattleLoseGold));
             plat::Log("XParams->m_iBattleLoseGold, %d, %lld", params->m_iBattleLoseGold, static_cast<long long>(g->fGold));
+            LogBattleReward(*g, oldGold, g->fGems);
         }
     }
     if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton)

@@ -368,8 +368,10 @@ TEST(PlayThrough, Pvp) {
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_optionsext", ext));
     if (!Lines(log, "battle won: ").empty())
         EXPECT_GT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a win raises the PVP score";
-    else
+    else if (score > 0)
         EXPECT_LT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a loss lowers the PVP score";
+    else
+        EXPECT_EQ(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), 0) << "a loss keeps a score of 0 at 0";
 }
 
 // One arcade battle from the arcade map's START to its end screen.
