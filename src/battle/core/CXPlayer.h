@@ -339,7 +339,9 @@ public:
     float m_fHPRate = 0;
     float m_fAddScale = 0;
     int m_iBmpPartsID = 0;
+    // The row's guard rate: the chance in percent that a hit is guarded (the hit path's guard rolls).
     float m_fGuard = 0;
+    // The row's low guard rate: non-zero lets the unit take the low guard (motion 31) against low and air hits.
     float m_fGuardBottom = 0;
     float m_fGuardAttack = 0;
     float m_fGuardAttackCount = 0;
@@ -853,7 +855,6 @@ public:
     int m_bResetMotionDamage = 0;
     int m_bGuard = 0;
     int m_iGuardTicks = 0;
-    float m_fGuardChance = 0;
     int m_iNoGuardTick = 0;
     int m_bArmourPierced = 0;
     int m_iMountKind = 0;
@@ -918,8 +919,6 @@ public:
     int m_iTransformTick = 0;
     int m_iTransformWord = 0;
     int m_iConvertBlock = 0;
-    float m_fGuardRate = 0;
-    float m_fAirGuard = 0;
     float m_fGuardRateOverride = 0;
     float m_fBlockingRate = 0;
     float m_fDownRate = 0;

@@ -310,12 +310,12 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
             if (A->IsGroupShoot() && !AnyOf(A->m_iInvincible, {1, 4, 5, 6}) && Roll(m_fBlockingRate)) m_iInvincible = 1;
             bool bGuard = true;
             if (!grounded()) {
-                if (m_fAirGuard != 0) SetMotion(31);
+                if (m_fGuardBottom != 0) SetMotion(31);
             } else if (bMismatch) {
                 SetMotion(30);
                 d.vJump.y = 0;
             } else if (bBottom) {
-                if (m_fAirGuard != 0) {
+                if (m_fGuardBottom != 0) {
                     SetMotion(31);
                     lowReset();
                 } else {
@@ -331,7 +331,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
             }
         } else if (gm == 30) {
             if (d.iHit <= 1 && O) turn();
-            if (!bMismatch && bBottom && m_fAirGuard != 0) {
+            if (!bMismatch && bBottom && m_fGuardBottom != 0) {
                 SetMotion(31);
                 lowReset();
                 hold();
@@ -356,7 +356,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
         } else if (A->m_iGroup == 7) {
             S = A->m_iBoxKind == 53 && (A->GetMotion() == 10 || A->GetMotion() == 11);
         }
-        bool G = IsGuardTriggerCode(m_iBossCode) || (!m_bGuard && Roll(m_fGuardChance));
+        bool G = IsGuardTriggerCode(m_iBossCode) || (!m_bGuard && Roll(m_fGuard));
         bool Pc = false;
         if (m_bForceCritical || m_bCriticalHit) {
             G = false;
@@ -395,7 +395,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
         }
     }
     // 5. The guard's damage factor; its roll is drawn on every call.
-    if (Roll(m_fGuardRate) && m_fGuardDamageRate != 0) R.fAP *= m_fGuardDamageRate;
+    if (Roll(m_fGuard) && m_fGuardDamageRate != 0) R.fAP *= m_fGuardDamageRate;
 }
 
 void CXPlayer::SetParticleAttackMiss() {

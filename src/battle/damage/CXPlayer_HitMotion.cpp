@@ -414,7 +414,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
             // The guard roll.
             bool G1 = IsGuardBossCode(m_iBossCode);
             if (!m_bGuard && !(vm >= 10 && vm <= 21 && m_bAttackNoGuard)) {
-                float c = m_fGuardRateOverride != 0 ? m_fGuardRateOverride : m_fGuardRate;
+                float c = m_fGuardRateOverride != 0 ? m_fGuardRateOverride : m_fGuard;
                 if (!m_bSkipEmptyHit) c *= 0.5f;
                 if (m_bGuardStrong && (vm == 1 || vm == 2 || vm == 3 || vm == 28)) c *= 0.1f;
                 if (CXSurface::IsRandom(100, c)) G1 = true;
@@ -439,9 +439,9 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 }
                 if (guard_start::Start(*this, G1)) return;
                 if ((m_bGuard && !CRIT) || (CRIT && m_fHitDamage > static_cast<float>(m_fHP))) return;
-                if (m_fGuardRate != 0 && A->IsGroupPlayer() && A->IsAnimationAttackToBackWalk(-1))
+                if (m_fGuard != 0 && A->IsGroupPlayer() && A->IsAnimationAttackToBackWalk(-1))
                     m_fDamagedRate = 0.5f;
-                const bool TAKE = h.PIERCE || (m_XMotionDamage.fReduce == 0 && CXSurface::IsRandom(100, m_fGuardRate));
+                const bool TAKE = h.PIERCE || (m_XMotionDamage.fReduce == 0 && CXSurface::IsRandom(100, m_fGuard));
                 if (IsAttackInvincible() != 0 || !TAKE) return;
                 if (m_iStun != 0) {
                     h.GUARDED = true;
@@ -450,7 +450,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 const bool bAir = IsJumpingAir(0) && !(m_fAir != 0 && m_vTransform.y <= c_fGround - m_fAir + 1);
                 const bool HIGH = S && m_fAir != 0 && std::fabs(S->m_vTransform.y - m_vTransform.y) > 0.5f * m_fAir;
                 if (bAir) {
-                    if (m_fAirGuard == 0) {
+                    if (m_fGuardBottom == 0) {
                         h.GUARDED = true;
                         return;
                     }
@@ -458,7 +458,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 } else {
                     if (HIGH || (!A->IsAnimationAttackBottom(m_iHitAttackMotion) && m_iBoxCollideType != 2)) {
                         SetMotion(30);
-                    } else if (m_fAirGuard == 0) {
+                    } else if (m_fGuardBottom == 0) {
                         h.GUARDED = true;
                         return;
                     } else {

@@ -136,6 +136,36 @@ TEST_F(HitFxTest, ShieldBearerGuardsUnlessTheBlowIsLow) {
     EXPECT_EQ(low->GetMotion(), 1) << "no air guard: a low blow is not guarded";
 }
 
+// The guard values come from the unit's stat row at set-up: the row's guard rate starts a guard, and its
+// low guard rate lets a shield bearer take a low blow in the low guard.
+TEST_F(HitFxTest, TheRowsGuardRatesGuard) {
+    m_hero->m_vCollide.y = 120; // a small attacker's blows count as low
+    formats::StatRow guarding = player_test::UnitRow(38), plain = player_test::UnitRow(137 - 105),
+                     low = player_test::UnitRow(193 - 105);
+    guarding.row.fGuard = 100;
+    low.row.fGuardBottom = 50;
+    LoadRows(0, {guarding});
+    LoadRows(1, {plain, low});
+    struct Case {
+        int type, lowBlow;
+        int guards, motion;
+    };
+    const Case cases[] = {
+        {137, 0, 0, 30}, // a shield bearer holds high blows on its own
+        {38, 0, 1, 30},  // the row's guard rate starts the timed guard
+        {137, 1, 0, 1},  // no low guard rate: a low blow is not guarded
+        {193, 1, 0, 31}, // the low guard takes it
+    };
+    for (const Case& c : cases) {
+        CXPlayer* v = AddUnit(c.type, 9, 1100);
+        v->SetMotion(1);
+        v->m_iBoxCollideType = c.lowBlow ? 2 : 0;
+        Hit(v);
+        EXPECT_EQ(v->m_bGuard, c.guards) << c.type;
+        EXPECT_EQ(v->GetMotion(), c.motion) << c.type;
+    }
+}
+
 TEST_F(HitFxTest, DamagedMoveByMotion) {
     CXPlayer* v = Unit(106, 9, 1100);
     v->m_XMotionDamage.vJump = PVRTVec3(5, -3, 0);

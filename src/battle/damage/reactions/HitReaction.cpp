@@ -713,7 +713,7 @@ bool OwnsGate(Block b) {
 void PreSteps(const XCall& c) {
     CXPlayer& V = c.V;
     CXPlayer& A = *c.A;
-    if (Has(c, GUARDBREAK) && A.SetDrawAttackEnableDistance(&V, 0) && V.m_fGuardRate != 0) V.m_fGuardBreak = 100;
+    if (Has(c, GUARDBREAK) && A.SetDrawAttackEnableDistance(&V, 0) && V.m_fGuard != 0) V.m_fGuardBreak = 100;
     if (Has(c, SHOT_TARGET) && c.shot && V.m_fHP != 0) c.shot->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = &V;
     const XRecoil& r = c.row.recoil;
     if (r.k != 0 && r.iFrame >= 0 && A.GetFrame() != r.iFrame) return;
