@@ -951,7 +951,6 @@ public:
     int m_iStageShotGuard = 0;
     int m_iStageHitRule = 0;
     int m_iBoxKind = 0;
-    int m_iRebirthAwakeTick = 0; // revival tick of a unit (the ice sign logs it when a frozen unit dies)
     // Words the stage's scene script writes on its actors; their effect lies with the unit's own steps.
     int m_bSceneScripted = 0;   // matched as a boss variant once
     int m_bSceneStrong = 0;     // the strong flag
