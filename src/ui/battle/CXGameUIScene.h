@@ -595,7 +595,6 @@ public:
     // The level by game mode: changes nothing and answers the value.
     float GetChangedModeLV(float& /*level*/, float value) const { return value; }
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
-    int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 
     // ---- What the end screens read and write of the scene ----

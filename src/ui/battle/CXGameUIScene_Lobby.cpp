@@ -156,8 +156,7 @@ const CXGameUIBattleMiniShop* FindEntry(const std::vector<CXGameUIBattleMiniShop
 
 int CXGameUIScene::IsShopOpen() const {
     const CXRenderBattleUI* host = Host(*this);
-    const bool first = host && host->m_pXGameUIShop && host->m_pXGameUIShop->IsOpen();
-    return first || m_bOpenBattleMenuWindow != 0 ? 1 : 0;
+    return host && host->m_pXGameUIShop && host->m_pXGameUIShop->IsOpen() ? 1 : 0;
 }
 
 bool CXGameUIScene::IsLobbyWindowOpen() const {
