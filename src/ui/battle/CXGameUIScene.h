@@ -316,7 +316,7 @@ public:
     VXSPRITE* SetSpriteUI(int n, const std::string& name);
     // Any lobby window of the chain open.
     bool IsLobbyWindowOpen() const;
-    // A lobby entry with this id has its state word set (entry 352 while it darkens the lobby).
+    // A lobby entry with this id has its panel open (entry 352: the stage choice, which darkens the lobby).
     bool IsActiveMiniShop(int buttonID) const;
 
     // Battle set-up steps called by the UI host's load lists; the battle-buttons and loading work fills them.

@@ -231,7 +231,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
         const int mode = params ? params->m_iGameMode : 0;
         if (view && view->m_iNextViewID == 1 && (mode == 1 || mode == 2)) layer = false;
         const CXGameUIBattleMiniShop* hint = FindEntry(m_vMiniShopLobby, c_iHintEntry);
-        if (hint && hint->m_iState != 0) CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.35f), nullptr);
+        if (hint && hint->m_iToggle != 0) CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.35f), nullptr);
     }
     if (layer || (m_bUIPause != 0 && m_bUIPauseBackground != 0)) {
         WalkList(m_vMiniShopLobby, nullptr, [](CXGameUIBattleMiniShop& b) { b.OnRender2D(); });

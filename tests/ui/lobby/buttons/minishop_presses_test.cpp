@@ -248,13 +248,17 @@ TEST_F(PressTest, StageSelectToggleShowsTheArrowsAndRestoresTheChoice) {
     Ext().Word(minishop_move::OFS_STAGE_CHOICE) = 7;
     Ext().Word(minishop_move::OFS_LOBBY_HINT) = 2;
     MiniShop& b = Button(352);
+    Scene().m_vMiniShopLobby.push_back(&b);
     b.OnPressMenu(1);
     EXPECT_EQ(b.m_iToggle, 1);
     EXPECT_EQ(arrow.m_bVisible, 1);
     EXPECT_EQ(Params().m_iCurrentStage, 7);
+    // While the panel is open the button counts as active: no lobby pop-up is offered over it.
+    EXPECT_TRUE(Scene().IsActiveMiniShop(352));
     b.OnPressMenu(1);
     EXPECT_EQ(b.m_iToggle, 0);
     EXPECT_EQ(arrow.m_bVisible, 0);
+    EXPECT_FALSE(Scene().IsActiveMiniShop(352));
     Scene().m_vMiniShopLobby.clear();
     // In the pause menu it does nothing.
     Scene().m_bUIPause = 1;
