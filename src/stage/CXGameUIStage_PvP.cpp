@@ -76,12 +76,10 @@ int64_t OpponentScore() {
     return p ? p->m_iPVPOpponentScore : 0;
 }
 
-// Kills of a participant's side in this battle.
+// Kills of a participant's side in this battle: the death handling counts them in the world.
 int64_t SideKills(int side) {
-    if (const XBattleWorld* w = World()) return side >= 0 && side < 6 ? w->m_iSideKills[side] : 0;
-    const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
-    return data && side >= 0 && side < CXGameUISingletons::ID_BATTLE_SIDES ? data->m_tGamePVPPlayer[side].iBattleKillCount
-                                                                          : 0;
+    const XBattleWorld* w = World();
+    return w && side >= 0 && side < 6 ? w->m_iSideKills[side] : 0;
 }
 
 bool ArmyInUse(const CXGameUIParams& p, int slot, int index) {

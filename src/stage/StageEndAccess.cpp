@@ -21,7 +21,6 @@
 #include "shell/CXViewEntry.h"
 #include "state/CXFileIO.h"
 #include "state/CXGameUIParams.h"
-#include "state/CXGameUISingletons.h"
 #include "stage/CXGameUIScript.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIManager.h"
@@ -104,9 +103,8 @@ CXPlayer* PlayerBase() {
 }
 
 int64_t PlayerKills() {
-    if (const XBattleWorld* w = World()) return w->m_iSideKills[0];
-    const CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
-    return data ? data->m_tGamePVPPlayer[0].iBattleKillCount : 0;
+    const XBattleWorld* w = World();
+    return w ? w->m_iSideKills[0] : 0;
 }
 
 std::string Text(int iSlot, int iLine) {

@@ -826,11 +826,14 @@ def address_taken(unit, stack, i, member_type):
     if member_type.is_const_qualified():
         return "r"
     node = stack[i]
+    typed = node  # the last step with a type: a designator (`.field = &C::m`) is an untyped wrapper
     while i > 0:
         parent = stack[i - 1]
         k = parent.kind
         if k in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
             node = parent
+            if parent.type.kind not in (T.VOID, T.INVALID):
+                typed = parent
             i -= 1
             continue
         if k in CAST_KINDS:
@@ -859,7 +862,7 @@ def address_taken(unit, stack, i, member_type):
             if len(kids) == 2 and same(kids[1], node):
                 return "w" if mutable_pointer(kids[0].type) else "r"
             return "r"
-        return "w" if mutable_pointer(node.type) else "r"
+        return "w" if mutable_pointer(typed.type) else "r"
     return "r"
 
 

@@ -327,7 +327,10 @@ void SideBaseEnergy(XUse& u) {
     if (!IsPlayer(u)) return;
     if (CXGameUIStage* st = Stage()) st->m_iBaseEnergy = 2;
     if (XBattleGAS* g = SideGAS(0); g && g->m_fGAS < g->m_fGASMax) g->m_fGAS = g->m_fGASMax;
-    if (CXGameUIScene* s = Scene()) s->m_iBoostPlayer = 1;
+    if (CXGameUIScene* s = Scene()) {
+        s->m_iBoostPlayer = 1;
+        s->m_iBattleGASFullTick = 1; // the stage tutorial's title names the full resource
+    }
     Glow(u.own, 180);
     CameraFollow(u.own);
     if (CXRenderCamera* cam = Camera(); cam && u.own) cam->m_iLockTick = cam->m_iHoldTick = 1;

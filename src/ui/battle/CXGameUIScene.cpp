@@ -232,6 +232,6 @@ void CXGameUIScene::ReleaseSpriteGameBattle(int n) {
 
 bool CXGameUIScene::IsActiveMiniShop(int buttonID) const {
     for (const CXGameUIBattleMiniShop* button : m_vMiniShopLobby)
-        if (button && button->m_iState != 0 && button->m_iID == buttonID) return true;
+        if (button && button->m_iToggle != 0 && button->m_iID == buttonID) return true;
     return false;
 }

@@ -316,7 +316,7 @@ public:
     VXSPRITE* SetSpriteUI(int n, const std::string& name);
     // Any lobby window of the chain open.
     bool IsLobbyWindowOpen() const;
-    // A lobby entry with this id has its state word set (entry 352 while it darkens the lobby).
+    // A lobby entry with this id has its panel open (entry 352: the stage choice, which darkens the lobby).
     bool IsActiveMiniShop(int buttonID) const;
 
     // Battle set-up steps called by the UI host's load lists; the battle-buttons and loading work fills them.
@@ -595,7 +595,6 @@ public:
     // The level by game mode: changes nothing and answers the value.
     float GetChangedModeLV(float& /*level*/, float value) const { return value; }
     void GetChangedModeLV(int64_t& /*iLV*/, float /*fFactor*/) const {}
-    int m_bOpenBattleMenuWindow = 0; // the shop panel's second open word
     CXGameUIJoyPad m_XGameUIJoyPad; // the on-screen button pad
 
     // ---- What the end screens read and write of the scene ----

@@ -453,6 +453,8 @@ void CXGameUIScene::OnCheck() {
     if (m_iStimpackTick != 0) {
         if (m_iStimpackTick++ >= 360 || !IsStimpackRunning()) m_iStimpackTick = 0;
     }
+    // Counts on once started; only its first 360 frames are ever read.
+    if (m_iBattleGASFullTick != 0 && m_iBattleGASFullTick <= 360) ++m_iBattleGASFullTick;
     OnCheckBattleGAS(0);
     OnCheckBattleGAS(1);
     const int bases = CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->m_iBasesPerSide : 0;

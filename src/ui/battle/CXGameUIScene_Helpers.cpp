@@ -101,10 +101,10 @@ void CXGameUIScene::SetWaveModeSaved() {
 int CXGameUIScene::IsOpenBattleMenuWindow() const {
     const int flags[] = {m_bOpenHero,     m_bOpenSuits,      m_bOpenLabs,       m_bOpenBattleShip,
                          m_bOpenBooster,  m_bOpenCostume,    m_bOpenVideo,      m_iGameVideoDaily,
-                         m_iGameVideoTimer, m_iUIRanking, m_bOpenBattleMenuWindow};
+                         m_iGameVideoTimer, m_iUIRanking};
     for (int f : flags)
         if (f) return 1;
-    return 0;
+    return IsShopOpen();
 }
 
 void CXGameUIScene::ResetGetColonyBonus() {

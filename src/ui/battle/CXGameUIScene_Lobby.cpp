@@ -156,8 +156,7 @@ const CXGameUIBattleMiniShop* FindEntry(const std::vector<CXGameUIBattleMiniShop
 
 int CXGameUIScene::IsShopOpen() const {
     const CXRenderBattleUI* host = Host(*this);
-    const bool first = host && host->m_pXGameUIShop && host->m_pXGameUIShop->IsOpen();
-    return first || m_bOpenBattleMenuWindow != 0 ? 1 : 0;
+    return host && host->m_pXGameUIShop && host->m_pXGameUIShop->IsOpen() ? 1 : 0;
 }
 
 bool CXGameUIScene::IsLobbyWindowOpen() const {
@@ -232,7 +231,7 @@ void CXGameUIScene::OnDrawUIMiniShop() {
         const int mode = params ? params->m_iGameMode : 0;
         if (view && view->m_iNextViewID == 1 && (mode == 1 || mode == 2)) layer = false;
         const CXGameUIBattleMiniShop* hint = FindEntry(m_vMiniShopLobby, c_iHintEntry);
-        if (hint && hint->m_iState != 0) CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.35f), nullptr);
+        if (hint && hint->m_iToggle != 0) CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.35f), nullptr);
     }
     if (layer || (m_bUIPause != 0 && m_bUIPauseBackground != 0)) {
         WalkList(m_vMiniShopLobby, nullptr, [](CXGameUIBattleMiniShop& b) { b.OnRender2D(); });

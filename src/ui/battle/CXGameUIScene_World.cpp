@@ -249,6 +249,8 @@ void CXGameUIScene::PushBattleGAS() {
         const int32_t* ints = &g.m_iUnitMax;
         for (int k = 3; k < XBattleWorld::GAS_WORDS; ++k)
             words[k] = static_cast<float>(ints[k - 3]);
+        // The field mode's finite pool of the side's camp: the stage ends the battle once both are spent.
+        w->fCombatBudget[s] = m_XBattleGASPool[s % 2].m_fGAS;
     }
 }
 

@@ -251,6 +251,21 @@ TEST_F(ItemEffectTest, CoolingTimeBoostersByPriceAndMode) {
     }
 }
 
+TEST_F(ItemEffectTest, BaseEnergyFillsTheResourceAndStartsTheFullCounter) {
+    Base(0, 400); // a base above half its HP refuses the item
+    Base(1);
+    Scene().m_XBattleGAS[0].m_fGASMax = 500;
+    Scene().m_XBattleGAS[0].m_fGAS = 20;
+    UseNow(CXGameUIItem::ID_TYPE_BASEENERGY);
+    EXPECT_FLOAT_EQ(Scene().m_XBattleGAS[0].m_fGAS, 500);
+    ASSERT_EQ(Scene().m_iBattleGASFullTick, 1);
+    // The stage tutorial's title reads frames 10 to 360 of the counter.
+    for (int i = 0; i < 9; ++i) Scene().OnCheck();
+    EXPECT_EQ(Scene().m_iBattleGASFullTick, 10);
+    for (int i = 0; i < 400; ++i) Scene().OnCheck();
+    EXPECT_GT(Scene().m_iBattleGASFullTick, 360);
+}
+
 TEST_F(ItemEffectTest, MeteorRainIsSeededAndStartsTheEnemyWait) {
     CXBox* p = Base(0);
     CXBox* e = Base(1);

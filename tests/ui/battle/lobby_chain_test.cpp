@@ -78,17 +78,14 @@ TEST_F(LobbyChainTest, TwoPopUpsTakeTheFrameNewestFirst) {
 
 TEST_F(LobbyChainTest, TheShopOverAWindowRunsAlone) {
     CXGameUIShop& shop = *host->m_pXGameUIShop;
-    for (int second : {0, 1}) {
-        shop.m_iTab = second ? 0 : 3;
-        Scene().m_bOpenBattleMenuWindow = second;
-        Scene().m_bOpenHero = 1;
-        const int frame = shop.m_iFrame;
-        moved.clear();
-        Scene().OnMoveUIMiniShop();
-        EXPECT_EQ(shop.m_iFrame, frame + 1) << second; // either open word gives the shop the frame
-        // Only the shop's own menu buttons move with it.
-        EXPECT_EQ(moved, (std::vector<int>{372, 373})) << second;
-    }
+    shop.Set(3);
+    Scene().m_bOpenHero = 1;
+    const int frame = shop.m_iFrame;
+    moved.clear();
+    Scene().OnMoveUIMiniShop();
+    EXPECT_EQ(shop.m_iFrame, frame + 1); // the open page gives the shop the frame
+    // Only the shop's own menu buttons move with it.
+    EXPECT_EQ(moved, (std::vector<int>{372, 373}));
 }
 
 TEST_F(LobbyChainTest, EveryOpenWindowHoldsTheLobbyButtons) {

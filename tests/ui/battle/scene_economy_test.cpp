@@ -167,6 +167,17 @@ TEST_F(EconomyTest, FieldModePool) {
     EXPECT_FLOAT_EQ(pool.m_fGAS, 4.8f);
 }
 
+TEST_F(EconomyTest, FieldModePoolsReachTheWorldAsEachSidesCombatBudget) {
+    Params().m_iGameMode = 5;
+    Scene().SetBattleWorld(&World());
+    Scene().OnTransform(); // the first frame sets the camps' pools up with the buttons
+    // The stage's combat end waits while either camp's pool lasts; sides 2 to 5 share their camp's.
+    EXPECT_GT(World().fCombatBudget[0], 900000);
+    for (int side = 0; side < 6; ++side)
+        EXPECT_FLOAT_EQ(World().fCombatBudget[side], Scene().m_XBattleGASPool[side % 2].m_fGAS) << side;
+    Scene().SetBattleWorld(nullptr);
+}
+
 TEST_F(EconomyTest, CoolingTimerLengthsAndEarlyEnd) {
     Params().m_iGameMode = 1;
     XBattleGAS& g = Scene().m_XBattleGAS[0];

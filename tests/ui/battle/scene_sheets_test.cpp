@@ -13,6 +13,7 @@
 #include "render/CXTextureLoader.h"
 #include "render/DrawFixture.h"
 #include "render/VXSPRITE.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 using scene_test::SceneTest;
 
@@ -284,6 +285,12 @@ TEST_F(HelpersTest, BattleMenuWindowsAndResets) {
     EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 0);
     Scene().m_bOpenBattleShip = 1;
     EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 1);
+    Scene().m_bOpenBattleShip = 0;
+    // The shop panel over the lobby counts as an open window: a tap then picks up no item.
+    host->m_pXGameUIShop->Set(CXGameUIShop::ID_TAB_FREE);
+    EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 1);
+    host->m_pXGameUIShop->Reset();
+    EXPECT_EQ(Scene().IsOpenBattleMenuWindow(), 0);
     Scene().m_XMoneyCountUp[1] = {1, 40, 2.0f};
     Scene().m_iColonyBonusLast = 9;
     Scene().ResetGetColonyBonus();

@@ -38,8 +38,10 @@ RECORD_H = """
         int m_iReadByNothing = 0;
         Score m_score{};
         Score m_designated{};
+        int m_iViaTable = 0;
         static const int c_iTable[2];
     };
+    struct Slot { int Game::*word; };
 """
 
 GAME_CPP = """
@@ -51,9 +53,10 @@ GAME_CPP = """
     static void Fill(int* to, int n) { for (int k = 0; k < n; ++k) to[k] = k; }
     template <class T> void Make(Holder<T>*& h) { h = new Holder<T>(); h->m_pRecord = new T(); }
     const int Game::c_iTable[2] = {4, 5};
+    static const Slot c_slot{.word = &Game::m_iViaTable};
     int Game::Total() const {
         return m_iSpeed + m_iTestOnly + m_iByRef + m_iTicks + m_iSum + m_iOnlyInTest + m_iDormant + m_iReset +
-               m_score.iGold + m_score.iGems + m_designated.iGems + c_iTable[1];
+               m_score.iGold + m_score.iGems + m_designated.iGems + c_iTable[1] + m_iViaTable;
     }
     void Game::Tick() {
         ++m_iTicks;
@@ -64,6 +67,7 @@ GAME_CPP = """
         m_designated = Score{.iGems = 3};
         m_iLogged = 1;
         m_iReset = 0;
+        this->*c_slot.word = 2;
     }
     int main() {
         const unsigned char bytes[8] = {};
@@ -156,8 +160,8 @@ class WordCheckFixture(unittest.TestCase):
         # m_iReadByNothing is read only in a function nothing in the game calls
         # a header record filled by a byte copy through two calls; a table of constants; a class
         # template's member written through a pointer inside a function template; an array member
-        # written from an offset into it
-        for member in ("Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # written from an offset into it; a member written through a member pointer of a designated table
+        for member in ("m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 

@@ -165,8 +165,7 @@ public:
     int64_t m_iItemCount = 0; // item entries: the saved count and level
     int64_t m_iItemLevel = 0;
     int64_t m_iDefenseCount = 0;
-    // Lobby entry 352: its state word darkens the lobby, its two show words make it the hint target.
-    int m_iState = 0;
+    // Lobby entry 352: its two show words make it the hint target (its open panel is m_iToggle).
     int m_bShow[2] = {};
 
     // ---- Battle resume ----

@@ -375,7 +375,14 @@ void PressBattle(XMenu& m) {
         }
     } else {
         if (p) ClearPendingBattle(*p, p->m_iStageType != 0);
-        if (view) view->m_iFadeTick = 0;
+        if (view) {
+            // The fade starts over; an older stage's rebuild then fades out under the black cover, so
+            // the switch happens behind black even after a battle that loaded in this view.
+            view->m_iFadeMode = 0;
+            view->m_bFade = 1;
+            view->m_iFadeTick = 0;
+            if (p && p->m_iCurrentStage < m.progress) view->m_bFadeRect = 1;
+        }
         for (int sheet : {12, 32, 33, 68})
             m.scene.ReleaseSpriteGameBattle(sheet);
         if (m.data) m.data->m_bBattleHold = 0;

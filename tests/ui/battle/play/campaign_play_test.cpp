@@ -53,9 +53,30 @@ struct PlaceholderWatch {
     }
 };
 
+// The positions at which the tutorial hand (UI sheet 18, motion 1) is drawn in the frames watched.
+std::vector<PVRTVec3>& Hands() {
+    static std::vector<PVRTVec3> at;
+    return at;
+}
+
 class Stage1Play : public CampaignTest {
 protected:
-    void TearDown() override { PlaceholderWatch::ExpectNone(); }
+    void TearDown() override {
+        CXRender2D::m_pfnSpriteWatch = nullptr;
+        PlaceholderWatch::ExpectNone();
+    }
+    // One frame with the sprite watch on: whether the hand points at the button (60 above its centre).
+    bool HandOver(const CXGameUIBattleCreateButton* b) {
+        Hands().clear();
+        CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& desc) {
+            if (sprite && sprite == Scene()->m_pXSpriteUI[18] && desc.iCurMotion == 1) Hands().push_back(pos);
+        };
+        Step();
+        CXRender2D::m_pfnSpriteWatch = nullptr;
+        for (const PVRTVec3& p : Hands())
+            if (p.x == b->m_vPos.x && p.y == b->m_vPos.y - 60) return true;
+        return false;
+    }
     PlaceholderWatch m_watch;
 
     // The opening every stage-1 play shares: the drag ends the hint, hero 18 goes out, the base buys a
@@ -80,15 +101,18 @@ protected:
                        Scene()->m_XBattleGAS[0].m_fGAS >= hero->m_fBattleGAS;
             },
             1800));
+        EXPECT_TRUE(HandOver(hero)) << "at step 1 the tutorial hand points at the charged hero";
         Tap(hero->m_vPos.x, hero->m_vPos.y);
         ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vPlayerUnits, 18) > 0; }, 60)) << "hero 18 is out";
         EXPECT_EQ(Scene()->m_iTutorialStep, 2);
+        EXPECT_FALSE(HandOver(hero)) << "and leaves it once the hero is out";
         Screenshot("stage1_02_hero_sent.png");
 
         // The base level.
         CXGameUIBattleCreateButton* base = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_BASE, -1);
         ASSERT_NE(base, nullptr);
         const int level = base->m_iBaseLV;
+        EXPECT_TRUE(HandOver(base)) << "at step 2 the hand points at the base level";
         ASSERT_TRUE(StepUntil([&] { return Scene()->m_XBattleGAS[0].m_fGAS >= base->m_fBattleGAS; }, 1200));
         Tap(base->m_vPos.x, base->m_vPos.y);
         ASSERT_TRUE(StepUntil([&] { return base->m_iBaseLV > level; }, 30)) << "a base level is bought";
@@ -157,7 +181,7 @@ TEST_F(Stage1Play, WinsToTheResultScreen) {
 
 // Stage 1's timed events in the whole program, each checked at its own frame while the battle runs on:
 // the waves at 150, 300 and 600 raise the enemy base by 1, 2 and 3 levels and refill its minerals, the cut
-// lives until 1200, the gate holds the enemy's production from 1350 to 1650 and the kill bonus (10 % more)
+// lives from 600 to 1800, the gate holds the enemy's production from 1350 to 1650 and the kill bonus (10 % more)
 // lasts from 30 to 3000. The frame is the kill bonus's count; an event ends in the turn after its last
 // frame, one frame either way by where its turn falls.
 TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {

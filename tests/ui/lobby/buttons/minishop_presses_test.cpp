@@ -95,9 +95,14 @@ TEST_F(PressTest, CampaignStartOfTheNewestStageStaysInTheView) {
     Progress(0);
     Params().m_iCurrentStage = 0;
     view.m_iNextViewID = 0;
+    view.m_bFade = 0;
+    view.m_iFadeTick = 7;
     Press(332);
     EXPECT_EQ(view.m_iNextViewID, 0);
     EXPECT_EQ(Scene().m_iGameStartTick, 1); // the battle loads here
+    EXPECT_EQ(view.m_bFade, 1) << "the fade-in runs again";
+    EXPECT_EQ(view.m_iFadeMode, 0);
+    EXPECT_EQ(view.m_iFadeTick, 0);
     EXPECT_EQ(Ext().Word(minishop_move::OFS_GUIDE_STEP), 1);
     EXPECT_EQ(GameExt().m_XBattleSlot[0][0].iType, 62);
     EXPECT_EQ(GameExt().m_XBattleSlot[0][0].bOpen, 1);
@@ -111,11 +116,22 @@ TEST_F(PressTest, CampaignStartOfAnOlderStageRebuildsTheView) {
     GameExt().m_XBattleSlot[0][0].bOpen = 1;
     GameExt().m_XBattleSlot[0][0].iType = 45;
     Params().m_iCurrentStage = 2;
+    // A battle loaded in this view before took the black cover off the view's fades.
+    view.m_bFadeRect = 0;
+    view.m_bFade = 0;
     Press(332);
     EXPECT_EQ(view.m_iNextViewID, 1);
     EXPECT_EQ(Params().m_iBattleStartRequest, 1);
     EXPECT_EQ(Scene().m_iGameStartTick, 0);
     EXPECT_EQ(Params().m_iGameMode, 0);
+    // The fade-out runs under the black cover and the switch comes once it is complete.
+    EXPECT_EQ(view.m_bFadeRect, 1);
+    for (int i = 0; i < 200 && view.m_bChangeView == 0; ++i) {
+        view.OnState();
+        ++view.m_iCurTick;
+    }
+    EXPECT_EQ(view.m_bChangeView, 1);
+    EXPECT_EQ(view.m_bFadeRect, 1) << "the switch happens behind black";
 }
 
 TEST_F(PressTest, VersusStartTakesModeOneOrTwo) {
@@ -232,13 +248,17 @@ TEST_F(PressTest, StageSelectToggleShowsTheArrowsAndRestoresTheChoice) {
     Ext().Word(minishop_move::OFS_STAGE_CHOICE) = 7;
     Ext().Word(minishop_move::OFS_LOBBY_HINT) = 2;
     MiniShop& b = Button(352);
+    Scene().m_vMiniShopLobby.push_back(&b);
     b.OnPressMenu(1);
     EXPECT_EQ(b.m_iToggle, 1);
     EXPECT_EQ(arrow.m_bVisible, 1);
     EXPECT_EQ(Params().m_iCurrentStage, 7);
+    // While the panel is open the button counts as active: no lobby pop-up is offered over it.
+    EXPECT_TRUE(Scene().IsActiveMiniShop(352));
     b.OnPressMenu(1);
     EXPECT_EQ(b.m_iToggle, 0);
     EXPECT_EQ(arrow.m_bVisible, 0);
+    EXPECT_FALSE(Scene().IsActiveMiniShop(352));
     Scene().m_vMiniShopLobby.clear();
     // In the pause menu it does nothing.
     Scene().m_bUIPause = 1;
