@@ -42,6 +42,9 @@ CXGameUIStage::CXGameUIStage() {
         w->fEnemyBaseHPFactor.Attach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Attach(&m_bGameResultSet);
         w->bStageGameOverSet.Attach(&m_bGameOverSet);
+        w->iStageQuest.Attach(&m_XStageQuest.iType);
+        w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
+        w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
     OnSetInit();
     CXGameInBilling::ResetAdsParams();
@@ -61,6 +64,9 @@ CXGameUIStage::~CXGameUIStage() {
         w->fEnemyBaseHPFactor.Detach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Detach(&m_bGameResultSet);
         w->bStageGameOverSet.Detach(&m_bGameOverSet);
+        w->iStageQuest.Detach(&m_XStageQuest.iType);
+        w->fnGetBloodColor = nullptr;
+        w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {
             w->pSideStat = nullptr;
             w->fnSetBaseStatLV = nullptr;

@@ -33,7 +33,7 @@ struct XBattleWorld {
     int iStageType = 0; // 1 countdown, 5 survive timer, 10 destroy listed units, 12 special stage
     float fBattleAreaPosMaxX = 0;
     float fBattleAreaPosMaxX2 = 0; // the battle-area value stored after it
-    int bWideFrame = 0;
+    XOwnedWord<int> bWideFrame; // the parameter block's wide-frame word: marching-base stages framed wider
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
     XOwnedWord<int> iGameModeSub; // the parameter block's sub-mode word
     int64_t iStageIndex = 0;                          // the current stage index
@@ -64,7 +64,7 @@ struct XBattleWorld {
     std::vector<CXObjLink> vProtectedUnits; // the protected-unit list of stage type 10
 
     // Data singleton and save records.
-    int bSavedWave = 0;
+    XOwnedWord<int> bSavedWave; // the data singleton's saved-wave flag: the wave mode's camera x is not pinned
     XOwnedWord<int> iBattleship; // battleship record: the chosen battleship, 0-based
     int bAutoToggle = 0;    // game record byte 52
     int bLowModulesOff = 0; // options-extension flag of the units' low-line module rule
@@ -177,9 +177,10 @@ struct XBattleWorld {
     int64_t m_iSideKills[6] = {};   // kill counter of each side's player data
     int bAutoItem = 0;              // the player's automatic battle-item option
     int bEnemiesDeadDone = 0;       // OnSetEnemiesDead ran this battle
-    // Set when the saved game's parameter-block version is above 8: hit particles, creation events and
-    // the infection of some types run only then.
-    int bPlayGameVersion = 1;
+    // The parameter block's version is above 8 (CXGameUIShop::IsPlayGameVersion): hit particles, creation
+    // events and the infection of some types run only then. Without the hook (a bare world) they run.
+    std::function<int()> fnPlayGameVersion;
+    int IsPlayGameVersion() const { return fnPlayGameVersion ? fnPlayGameVersion() : 1; }
     std::function<int(int iLimit)> fnIsNotDrawStatus;
     std::function<void()> fnAttackCombo;
     std::function<void(CXObj* pUnit, int bHit)> fnCreateItemsStage; // by the unit's side
@@ -260,7 +261,9 @@ struct XBattleWorld {
     std::string CommanderName(int iSide) const {
         return pSideDatas && IsSide(iSide) ? pSideDatas[iSide].strNickname : std::string();
     }
-    std::vector<std::pair<int, VXSPRITE*>> vItemSprites; // loaded battle item sprites by item type id (not owned)
+    // The scene's loaded battle item sprite of an item type id, without loading it; null when not loaded.
+    std::function<VXSPRITE*(int iTypeID)> fnFindItemSprite;
+    VXSPRITE* FindItemSprite(int iTypeID) const { return fnFindItemSprite ? fnFindItemSprite(iTypeID) : nullptr; }
     // Stage.
     int iBaseProtect = 0;       // 1 or 2: the player's first base takes no hits (2 after the repair item)
     float fStageScore = 0;      // the stage score (+30 for a weapon box)
@@ -274,15 +277,18 @@ struct XBattleWorld {
     int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
     int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
     XOwnedWord<float> fEnemyBaseHPFactor; // the stage's enemy base HP rate: multiplies its HP and DP when not 0
-    int iStageQuest = 0;          // the stage's quest number
+    XStageWord iStageQuest;       // the stage's quest number
     int bStageQuestDone = 0;
-    PVRTVec4 vBloodColor{1, 0, 0, 1}; // the stage's blood colour
+    // The stage's blood colour of a colour count (CXGameUIStage::GetPlayerBloodColor); without a stage red.
+    std::function<PVRTVec4(int iCount)> fnGetBloodColor;
     int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
     // Parameter block and save records.
     std::map<int, int64_t> mapItemStock; // the player's stock of each battle item number
     int iRewardLevel = 0;
     int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
-    int bReplayStop = 0;        // data singleton stop flag: no box HP bars, no saved-count changes
+    // The data singleton's stop flag (the hold flag the stage's item accounting also obeys): no box HP
+    // bars, in-battle buttons idle, no saved-count changes.
+    XOwnedWord<int> bReplayStop;
     int64_t iLightningTips = 0; // options extension: lightning tips shown
     // The item manager's side lists (0 player, 1 enemy); a taken item goes to the front.
     struct XSideItem {
@@ -306,7 +312,7 @@ struct XBattleWorld {
     float fEnemyEdgeX = 0;         // the following enemy base's x plus its width during the march
     int bStripStage = 0;           // a stage holds the strip words below
     float fStripY = 0, fStripOffset = 0; // the stage's strip y and strip offset of the looping strips
-    int bCurrentStageCleared = 0;  // the save record shows the current stage cleared once
+    int bCurrentStageCleared = 0;  // the save record shows the current stage cleared once (progress past it)
     // A side's automatic-play profile for the in-battle button: three chances (percent), two HP ratios.
     std::function<void(int iSide, float (&fChance)[3], float (&fRatio)[2])> fnButtonPlayProfile;
     // Whether a side's play-type list holds that unit type (the carrier loads only those heroes).
@@ -363,8 +369,9 @@ struct XBattleWorld {
     }
     // Battle resource earned for destroying a box of that HP.
     static float GetEarnBattleGAS(float fHP, float fRate) { return fHP * (0.025f + 0.001f * fRate); }
-    // The stage's blood colour (the colour index is the stage's; one colour here).
-    void GetPlayerBloodColor(int /*iIndex*/, PVRTVec4& vOut) const { vOut = vBloodColor; }
+    void GetPlayerBloodColor(int iCount, PVRTVec4& vOut) const {
+        vOut = fnGetBloodColor ? fnGetBloodColor(iCount) : PVRTVec4(1, 0, 0, 1);
+    }
     // 0 when the stage's quest is done or another; quest 34 with a flag is marked done and answers 1.
     int OnMoveStageQuest(int iQuest, int bFlag, CXObj* pObj) {
         if (fnMoveStageQuest) return fnMoveStageQuest(iQuest, bFlag, pObj);

@@ -626,7 +626,7 @@ void CXPlayer::SetDeadFinishMotion(CXObj* pAttacker) {
     default: break;
     }
     // 3.
-    if (w && !w->bPlayGameVersion) return;
+    if (w && !w->IsPlayGameVersion()) return;
     // 4.
     if (bAllows && m_iConvertBlock == 0 && m_iInfected != 3 && (iMode != 0 || !enemyBase || enemyBase->m_bEnableHit)) {
         if (m_iType == 146 || ((m_iType == 142 || m_iType == 144) && CXSurface::IsRandom(100, 30))) {

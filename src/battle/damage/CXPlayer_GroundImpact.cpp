@@ -30,7 +30,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 P, float fDir, int bImpact, int
     if (IsGroupShoot() && m_bShootGroundFx == 0) return;
     if (P.y != 0 && P.y < c_fGround) return;
     const XBattleWorld* w = GetWorld();
-    const bool bVersion = !w || w->bPlayGameVersion;
+    const bool bVersion = !w || w->IsPlayGameVersion();
     const float W = m_vCollide.x != 0 ? m_vCollide.x : 50.0f;
     const float H = m_vCollide.y != 0 ? m_vCollide.y : 50.0f;
     // Depth spread: the depth word, else the raw width; a caller without either spreads over one unit.

@@ -201,7 +201,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
     else if (A && A->IsGroupShoot())
         O = A->GetOwner();
     const XBattleWorld* w = GetWorld();
-    const bool version = w ? w->bPlayGameVersion != 0 : true;
+    const bool version = w ? w->IsPlayGameVersion() != 0 : true;
     const float W = m_vCollide.x, H = m_vCollide.y;
     const float D = std::min(m_vCollide.z != 0 ? m_vCollide.z : W, 30.0f);
     XHitFxCall h{V, A, O, IsFlip() ? -1.0f : 1.0f, W, H, m_vScale.x, std::max(static_cast<int>(W), 1),

@@ -512,7 +512,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         pdir = A->IsFlip() ? -1.0f : 1.0f;
     }
     if (bHadRes || h.GRAB) {
-        const bool bVersion = w ? w->bPlayGameVersion != 0 : true;
+        const bool bVersion = w ? w->IsPlayGameVersion() != 0 : true;
         if (bVersion && !(m_bSkipEmptyHit && R.fAP == 0 && m_iReflectTick != 0 && m_iHitCountTick != 0)) {
             // A grab's sparks fly from the grabbing hand, not from the victim's centre.
             PVRTVec3 P;

@@ -319,11 +319,7 @@ void DrawCarried(const CXBox& b, VXSPRITE* s, int iMotion, int iBlend, PVRTVec3 
 void CXBox::OnDrawBoxItems() {
     const XBattleWorld* w = GetWorld();
     if (!w) return;
-    for (const auto& e : w->vItemSprites)
-        if (e.first == m_iTypeSwap) {
-            DrawCarried(*this, e.second, m_iItemMotion, 16, m_vItemScale);
-            return;
-        }
+    if (VXSPRITE* s = w->FindItemSprite(m_iTypeSwap)) DrawCarried(*this, s, m_iItemMotion, 16, m_vItemScale);
 }
 
 void CXBox::OnDrawBoxItemsBase() {

@@ -455,13 +455,7 @@ void CXBox::ReleaseItem(CXObj* pAttacker, CXPlayer* pDestroyer) {
     XBattleWorld* w = GetWorld();
     const float k = m_vScale.x;
     if (m_iBoxType == ID_TYPE_BOX_ITEM_SPRITE) {
-        VXSPRITE* sprite = nullptr;
-        if (w)
-            for (const auto& e : w->vItemSprites)
-                if (e.first == m_iTypeSwap) {
-                    sprite = e.second;
-                    break;
-                }
+        VXSPRITE* sprite = w ? w->FindItemSprite(m_iTypeSwap) : nullptr;
         if (!sprite) return;
         CXFx* fx = CreateEffect();
         if (!fx) return;

@@ -157,7 +157,7 @@ void CXBox::ReleaseDefence() {
         fx->m_iJumpCountMax = 210;
         if (bBlood) {
             fx->m_iTintMode = 2;
-            if (const XBattleWorld* w = GetWorld()) fx->m_vTintColour = w->vBloodColor;
+            fx->m_vTintColour = PVRTVec4(1, 0, 0, 1); // the fixed blood tint
         }
     }
     RemoveSignFx();

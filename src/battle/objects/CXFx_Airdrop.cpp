@@ -213,9 +213,7 @@ void CXFx::DropSupply() {
     const int iItem = m_iItemType;
     VXSPRITE* spr = nullptr;
     if (CXGameUIScene* scene = CXCreateObj::GetScene()) spr = scene->SetLoadSpriteItems(iItem - 644);
-    if (!spr)
-        for (const auto& e : w->vItemSprites)
-            if (e.first == iItem) spr = e.second;
+    if (!spr && w) spr = w->FindItemSprite(iItem);
     CXFx* b = CreateFx(619, -1, 0, PVRTVec3(m_vTransform.x, m_vTransform.y, m_vTransform.z - 0.15f));
     if (!b) return;
     if (spr) b->SetXSprite(spr, spr->pBitmap);

@@ -399,6 +399,8 @@ public:
     // ---- Battle sprite family: the sprites of battle objects by number, each loaded once ----
     // Item sprite of item type n + 644 ("item%02d" n + 1; n >= 1000 a texture variant without frames).
     VXSPRITE* SetLoadSpriteItems(int n);
+    // The loaded battle object sprite of that id (an item's is its type id), without loading; null when none.
+    VXSPRITE* FindSpriteObject(int iID) const;
     // Shot sprite n ("shoot%02d" n + 1), id n + 428.
     VXSPRITE* SetLoadSpriteShoot(int n);
     // Box sprite n ("box%02d" n + 1), id n + 440.

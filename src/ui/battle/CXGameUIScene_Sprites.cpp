@@ -105,6 +105,8 @@ VXSPRITE* CXGameUIScene::SetLoadSpriteBattlePlayer(int side, int id) {
     return CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[side], id);
 }
 
+VXSPRITE* CXGameUIScene::FindSpriteObject(int iID) const { return FindID(m_vSpriteObjects, iID); }
+
 VXSPRITE* CXGameUIScene::GetSpriteChest() {
     return m_pXSpriteChest;
 }

@@ -21,6 +21,7 @@
 #include "state/SaturatingAdd.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 #include "ui/lobby/combat/CombatTables.h"
 
 #include <algorithm>
@@ -87,6 +88,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.iPause[1].Detach(&m_bUIPauseBackground);
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
+            w.bReplayStop.Detach(&data->m_bBattleHold);
+            w.bSavedWave.Detach(&data->m_bGameSavedWave);
             w.iArcadePlayCount.Detach(&data->m_iGameArcadePlayCount);
         }
         w.pSideDatas = nullptr;
@@ -97,6 +100,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
             for (int m = 0; m < 8; ++m)
                 if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
             w.iGameModeSub.Detach(&params->m_iGameModeSub);
+            w.bWideFrame.Detach(&params->m_iWideFrame);
         }
         w.pBaseTables = nullptr;
         w.pDefenseItems = nullptr;
@@ -104,6 +108,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.fnBattleUnitTotal = nullptr;
         w.fnIsNotDrawStatus = nullptr;
         w.fnAddTotalKill = nullptr;
+        w.fnFindItemSprite = nullptr;
+        w.fnPlayGameVersion = nullptr;
+        w.fnIsPlayTypeListed = nullptr;
     }
     m_pXBattleWorld = world;
     m_pBattleBase.pWorld = world;
@@ -122,6 +129,10 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->iPause[1].Attach(&m_bUIPauseBackground);
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
+        // The stage's item accounting takes the hold flag as the data singleton's stop flag; so do the boxes
+        // and the in-battle buttons.
+        world->bReplayStop.Attach(&data->m_bBattleHold);
+        world->bSavedWave.Attach(&data->m_bGameSavedWave);
         world->iArcadePlayCount.Attach(&data->m_iGameArcadePlayCount);
         // The PVP bases fly their side's nation flag under its commander's name.
         world->pSideDatas = data->m_tGamePVPPlayer;
@@ -134,6 +145,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         for (int m = 0; m < 8; ++m)
             if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
         world->iGameModeSub.Attach(&params->m_iGameModeSub);
+        world->bWideFrame.Attach(&params->m_iWideFrame);
         // The bases, defence objects and mechanics take their levels from the parameter block's side tables.
         world->pBaseTables = params->m_XGameBaseLV;
         world->pDefenseItems = params->m_XDefenseItems;
@@ -149,6 +161,10 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         int64_t& total = io->m_pXFileIOGame->m_pClass->m_XGameIO.iValue32[1];
         total = SaturatingAdd(total, 1);
     };
+    world->fnFindItemSprite = [this](int id) { return FindSpriteObject(id); };
+    world->fnPlayGameVersion = [] { return CXGameUIShop::IsPlayGameVersion(); };
+    // A side's play list holds the unit types whose battle sheets the play types prepared for it.
+    world->fnIsPlayTypeListed = [this](int side, int type) { return SetLoadSpriteBattlePlayer(side, type) != nullptr; };
     world->fnGetSpriteGameBattle = [this](int n) -> VXSPRITE* {
         return n >= 0 && n < c_iSpriteUICount ? m_pXSpriteUI[n] : nullptr;
     };
@@ -188,6 +204,8 @@ void CXGameUIScene::FillBattleWorld() {
     // Rewards: the saved progress (stages below it are replays), the player's level (gold scales by it),
     // the combat difficulty.
     w->m_iCampaignProgress = w->iCampaignProgress = scene_records::GetCampaignProgress();
+    // The campaign runs in order: a stage below the saved progress was cleared once.
+    w->bCurrentStageCleared = w->iStageIndex < w->m_iCampaignProgress ? 1 : 0;
     w->m_iGoldLevel = w->iPlayerLV = SavedPlayerLevel(io);
     w->m_iDifficulty =
         static_cast<int>(std::clamp<int64_t>(scene_records::OptionsExtWord(combat_tables::OFS_COMBAT_DIFFICULTY), 0, 2));

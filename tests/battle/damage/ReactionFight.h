@@ -38,7 +38,6 @@ struct XReactionFight {
             }
         field->OnFrame();
         world.bBattleUI = 1;
-        world.bPlayGameVersion = 1;
     }
     void End() {
         field->Release();

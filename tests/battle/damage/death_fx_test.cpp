@@ -222,11 +222,11 @@ TEST_F(GroundImpactTest, EffectsByHeightAndFlags) {
         {1728, 1, 1, 3, 1, 0, 6}, // version off: debris and puffs only
     };
     for (const Case& c : cases) {
-        m_world.bPlayGameVersion = c.bVersion;
+        m_world.fnPlayGameVersion = [v = c.bVersion] { return v; };
         EXPECT_EQ(Impact(p, c.y, c.bImpact, c.bPuffs, c.iCount, c.bSpark), c.eMade) << c.y << " " << c.iCount;
     }
     m_bDebrisSheet = false;
-    m_world.bPlayGameVersion = 1;
+    m_world.fnPlayGameVersion = nullptr;
     EXPECT_EQ(Impact(p, 1728, 1, 1, 4, 1), 3); // no background sheet: no debris
 }
 

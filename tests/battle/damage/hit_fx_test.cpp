@@ -51,7 +51,7 @@ TEST_F(HitFxTest, BodyTypesChooseTheirEffects) {
         {143, 0, 1, 0, 1, 1}, // bleeds without the version; odd tick: no splash
     };
     for (const Case& c : cases) {
-        m_world.bPlayGameVersion = c.version;
+        m_world.fnPlayGameVersion = [v = c.version] { return v; };
         CXPlayer* v = Unit(c.type, 9, 1100);
         Mark();
         v->SetMotion(1);

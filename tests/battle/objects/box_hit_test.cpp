@@ -308,7 +308,7 @@ TEST_F(BoxHitTest, BasePartsSwitchAtFortyFiveTwentyAndZeroPercent) {
 TEST_F(BoxHitTest, ItemBoxThrowsItsCarriedItemNamedByItsDropWords) {
     CXPlayer* hero = AddAttacker(10, 100);
     VXSPRITE item{};
-    m_world.vItemSprites = {{650, &item}};
+    m_world.fnFindItemSprite = [&item](int id) { return id == 650 ? &item : nullptr; };
     struct Case {
         int iDropValue, iDropLife;
         const char* szName;

@@ -423,7 +423,7 @@ TEST_F(FxMoveTest, BloodExplosionSpraysDropsThatSplashOnTheGround) {
     CXSprite bank; // every sprite id draws the fixture sprite
     bank.m_pvXSpriteIndex.assign(700, &m_sprite);
     CXRender2D::m_pSpriteBank = &bank;
-    m_world.vBloodColor = PVRTVec4(0.5f, 0, 0, 1);
+    m_world.fnGetBloodColor = [](int) { return PVRTVec4(0.5f, 0, 0, 1); };
     CXFx* boom = Lasting();
     boom->SetName("Fx_Boom_Blood");
     boom->m_vCollide = PVRTVec3(80, 80, 0);

@@ -4,14 +4,19 @@
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
+#include "battle/objects/CXFx.h"
 #include "battle/objects/CXItem.h"
+#include "render/VXSPRITE.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XSaveTableEntry.h"
+#include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/CXGameUIItemManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using campaign_test::CampaignTest;
@@ -118,6 +123,64 @@ protected:
     FirstPlay() : Replay(0) {}
 };
 
+// Battle items open once the first stage was cleared.
+class ItemsOpen : public Replay {
+protected:
+    ItemsOpen() : Replay(1) {}
+};
+
+// The shield item's bubble on hero 1 sits on the hand of its attack motion: the tool point of the frame
+// on the sheet the battle loaded for the hero, measured from the motion's first frame.
+TEST_F(ItemsOpen, AShieldSitsOnTheToolPointOfTheLoadedSheet) {
+    ASSERT_TRUE(StepToHUD());
+    World()->fnCreateBattlePlayer(0, 1); // its sheet joins the player's list, as a troop crate's does
+    CXPlayer* hero = Make(1, 700);
+    ASSERT_NE(hero, nullptr);
+    const CXObjLink link(hero);
+    ASSERT_NE(hero->m_pXSprite, nullptr);
+    ASSERT_GT(hero->m_pXSprite->nSprCount, 11);
+    const VXSPRITEMOTION& attack = hero->m_pXSprite->pMotion[11];
+    ASSERT_GT(attack.nFrameCount, 3);
+    const VXSPRITEFRAME& first = attack.pFrame[0];
+    const VXSPRITEFRAME& later = attack.pFrame[3];
+    ASSERT_NE(later.iPivotX, first.iPivotX) << "the hand moves between the frames";
+
+    // A shield in the player's item slots, tapped.
+    auto* item = new CXGameUIItem();
+    item->m_iType = CXGameUIItem::ID_TYPE_SHIELD;
+    item->m_fPower = 50;
+    item->m_iCreateID = 496;
+    Scene()->m_pXGameUIItemManager->AppendItem(item);
+    Step();
+    Tap(956, 45); // the first slot
+    Step();
+    hero = link.As<CXPlayer>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->m_bItemShield, 1);
+    CXFx* shield = nullptr;
+    for (CXObj* o : Objects()->m_listObj[13])
+        if (auto* f = ObjCast<CXFx>(o); f && f->m_szName == "Fx-ID_SPRITE_FX_PARTICLE12" && f->GetMaster() == hero)
+            shield = f;
+    ASSERT_NE(shield, nullptr);
+    const CXObjLink shieldLink(shield);
+
+    hero->SetMotion(11);
+    hero->m_bAnimationEnable = 0;
+    auto offsetAt = [&](int frame) {
+        link.As<CXPlayer>()->SetFrame(frame);
+        Step();
+        return shieldLink.As<CXFx>()->m_vTransform - link.As<CXPlayer>()->m_vTransform;
+    };
+    const PVRTVec3 at0 = offsetAt(0);
+    const PVRTVec3 at3 = offsetAt(3);
+    ASSERT_NE(shieldLink.Get(), nullptr);
+    const float sx = std::fabs(link.As<CXPlayer>()->m_vScale.x);
+    const float sy = link.As<CXPlayer>()->m_vScale.y;
+    EXPECT_FLOAT_EQ(std::fabs(at3.x - at0.x), std::fabs(static_cast<float>(later.iPivotX - first.iPivotX)) * sx);
+    EXPECT_FLOAT_EQ(at3.y - at0.y, static_cast<float>(later.iPivotY - first.iPivotY) * sy);
+    Screenshot("world_shield_tool_point.png");
+}
+
 TEST_F(Replay, AReplayedStageRollsNoGems) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(World()->m_iCampaignProgress, 5);
@@ -139,12 +202,26 @@ TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
 // item 7); taken, it adds its value raised by 2 % per level of the player's saved level.
 class GoldLevel : public WorldValuesPlay {
 protected:
-    GoldLevel()
-        : WorldValuesPlay(0, [] {
+    explicit GoldLevel(int64_t level = 10)
+        : WorldValuesPlay(0, [level] {
               CXFileIO* io = CXSystemBasic::GetFileIO();
               const int unit = io->m_pXFileIOGame->GetClass()->m_XGameIO.iPlayerUnit;
-              io->m_pXFileIOGameExt->m_pClass->m_XUnits[0][unit].fUnitLV = 10;
+              io->m_pXFileIOGameExt->m_pClass->m_XUnits[0][unit].fUnitLV = level;
           }) {}
+    // Kills until one drops a coin (at most 80 kills); the coin, or null.
+    CXItem* KillForCoin() {
+        for (int tries = 0; tries < 80; ++tries) {
+            KillEnemies(1);
+            for (const std::vector<CXObj*>& list : Objects()->m_listObj)
+                for (CXObj* o : list)
+                    if (auto* item = ObjCast<CXItem>(o); item && item->m_iType == 646) return item;
+        }
+        return nullptr;
+    }
+};
+class GoldLevelFive : public GoldLevel {
+protected:
+    GoldLevelFive() : GoldLevel(5) {}
 };
 
 TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
@@ -157,15 +234,8 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
     const CXObjLink takerLink(taker);
     for (const int64_t booster : {0, 1}) {
         SetSelected(Params().m_XFactoryItems[0][6], booster);
-        CXItem* coin = nullptr;
-        int64_t value = 0;
-        for (int tries = 0; tries < 80 && !coin; ++tries) {
-            KillEnemies(1);
-            value = std::clamp<int64_t>(m_iLastAP / 2, 1, 100) * (booster ? 2 : 1);
-            for (const std::vector<CXObj*>& list : Objects()->m_listObj)
-                for (CXObj* o : list)
-                    if (auto* item = ObjCast<CXItem>(o); item && item->m_iType == 646) coin = item;
-        }
+        CXItem* coin = KillForCoin();
+        const int64_t value = std::clamp<int64_t>(m_iLastAP / 2, 1, 100) * (booster ? 2 : 1);
         ASSERT_NE(coin, nullptr) << "a kill drops a coin (booster " << booster << ")";
         EXPECT_EQ(coin->m_fHP, value) << "booster " << booster;
         // Taken: its value plus 2 % per player level.
@@ -175,6 +245,23 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
         EXPECT_FLOAT_EQ(Stage()->m_XGameResult.fGetGold, before + v + v * 0.02f * 10) << "booster " << booster;
         Step();
     }
+}
+
+// At player level 5 a taken coin adds its value raised by 10 %.
+TEST_F(GoldLevelFive, ACoinTakenAtLevelFiveAddsTenPercent) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(World()->iPlayerLV, 5);
+    std::srand(5);
+    CXPlayer* taker = Make(18, 700);
+    ASSERT_NE(taker, nullptr);
+    const CXObjLink takerLink(taker);
+    CXItem* coin = KillForCoin();
+    ASSERT_NE(coin, nullptr);
+    const float before = Stage()->m_XGameResult.fGetGold;
+    const float v = static_cast<float>(coin->m_fHP);
+    ASSERT_GT(v, 0);
+    coin->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
+    EXPECT_FLOAT_EQ(Stage()->m_XGameResult.fGetGold, before + v * 1.1f);
 }
 
 } // namespace
