@@ -24,7 +24,7 @@ bool GlyphAtlas::NewPage() {
     std::unique_ptr<unsigned char, void (*)(void*)> clear(
         static_cast<unsigned char*>(std::calloc(size_t(kPageSize) * kPageSize, 4)), std::free);
     if (!clear) return false;
-    Texture* t = Texture::CreateWithRGBA(clear.get(), kPageSize, kPageSize, true);
+    Texture* t = Texture::CreateWithRGBA(clear.get(), kPageSize, kPageSize, true, true);
     if (!t) return false;
     m_pages.push_back({t, kPadding, kPadding, 0});
     return true;

@@ -31,24 +31,63 @@ GLuint NewTexture() {
     return name;
 }
 
+// The box of the texels that are not wholly zero. Rows wholly zero at the top and the bottom are
+// passed whole; a row in between is read from each end only up to the columns already in the box.
+Texture::TexelBox ContentBox(const unsigned char* rgba, int width, int height) {
+    auto zero = [&](int x, int y) {
+        const unsigned char* t = rgba + 4 * (size_t(y) * size_t(width) + size_t(x));
+        return (t[0] | t[1] | t[2] | t[3]) == 0;
+    };
+    auto rowZero = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (!zero(x, y)) return false;
+        return true;
+    };
+    Texture::TexelBox box;
+    int y0 = 0;
+    while (y0 < height && rowZero(y0))
+        ++y0;
+    if (y0 == height) return box; // every texel is zero
+    int y1 = height;
+    while (rowZero(y1 - 1))
+        --y1;
+    int x0 = width, x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (!zero(x, y)) {
+                x0 = x;
+                break;
+            }
+        for (int x = width - 1; x >= x1; --x)
+            if (!zero(x, y)) {
+                x1 = x + 1;
+                break;
+            }
+    }
+    return {x0, y0, x1, y1};
+}
+
 } // namespace
 
 TexturePixelFormat Texture::s_defaultFormat = TexturePixelFormat::Auto;
 bool Texture::s_compressedUpload = true;
 
-Texture* Texture::CreateWithRGBA(const unsigned char* rgba, int width, int height, bool premultiplied) {
+Texture* Texture::CreateWithRGBA(const unsigned char* rgba, int width, int height, bool premultiplied,
+                                 bool drawnInto) {
     if (width <= 0 || height <= 0) return nullptr;
     Texture* t = new Texture;
     t->m_name = NewTexture();
     t->m_width = width;
     t->m_height = height;
     t->m_premultiplied = premultiplied;
-    if (rgba) {
+    t->m_content = {0, 0, width, height};
+    if (rgba && !drawnInto) {
         const size_t texels = size_t(width) * size_t(height);
         size_t i = 0;
         while (i < texels && rgba[4 * i + 3] == 255)
             ++i;
         t->m_opaque = i == texels;
+        if (!t->m_opaque) t->m_content = ContentBox(rgba, width, height);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return t;
@@ -68,6 +107,7 @@ Texture* Texture::CreateWithImage(const Image& image) {
     t->m_height = image.GetHeight();
     t->m_etc1 = true;
     t->m_opaque = true; // ETC1 holds colour only
+    t->m_content = {0, 0, t->m_width, t->m_height};
     if (s_compressedUpload && HasETC1Upload()) {
         while (glGetError() != GL_NO_ERROR) {
         }

@@ -17,7 +17,9 @@ enum class TexturePixelFormat { Auto };
 class Texture {
 public:
     // A texture of an RGBA8888 picture (top row first). Holds one reference. Needs a current context.
-    static Texture* CreateWithRGBA(const unsigned char* rgba, int width, int height, bool premultiplied);
+    // drawnInto: texels are written later (a glyph page), so nothing is known of them from rgba.
+    static Texture* CreateWithRGBA(const unsigned char* rgba, int width, int height, bool premultiplied,
+                                   bool drawnInto = false);
     // A texture of a decoded image: ETC1 is uploaded compressed where the GL offers
     // GL_OES_compressed_ETC1_RGB8_texture, else decoded in software. Null for an empty image.
     static Texture* CreateWithImage(const Image& image);
@@ -41,6 +43,14 @@ public:
     // Every texel is fully opaque as uploaded (ETC1 always; RGBA when no alpha is below 255). Textures
     // drawn into later (the glyph atlas) start transparent, so they never count as opaque.
     bool IsOpaque() const { return m_opaque; }
+    // The texels that are not wholly zero (all four channels 0), as columns x0..x1 and rows y0..y1
+    // (ends excluded, row 0 the picture's top row); the whole texture when that is not known (ETC1,
+    // textures drawn into later), empty when every texel is zero. A blend that keeps the destination
+    // for a zero source draws nothing outside it.
+    struct TexelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    const TexelBox& GetContentBox() const { return m_content; }
     // True when the ETC1 blocks went to GL compressed (not decoded in software).
     bool IsCompressedUpload() const { return m_compressed; }
 
@@ -75,6 +85,7 @@ private:
     bool m_etc1 = false;
     bool m_opaque = false;
     bool m_compressed = false;
+    TexelBox m_content;
     TextureFilter m_filter = TextureFilter::Linear;
     GLProgram* m_program = nullptr;
     Texture* m_alpha = nullptr;

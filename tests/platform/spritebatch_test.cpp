@@ -83,6 +83,30 @@ protected:
         draw::DrawTexturedQuad(t, pos, uv, colours);
     }
 
+    // The scene drawn with one call a quad, then batched: the two frames and the counts of each.
+    struct TwoWays {
+        std::vector<unsigned char> frames[2];
+        gl::StateCallCounts counts[2];
+    };
+    template <class Scene> TwoWays UnbatchedThenBatched(Scene scene) {
+        TwoWays out;
+        for (int batched = 0; batched < 2; ++batched) {
+            Clear(30, 60, 90);
+            gl::BlendResetToDefault();
+            gl::ResetStateCallCounts();
+            {
+                draw::SpriteBatchScope batch;
+                if (!batched) draw::SetSpriteBatchEnabled(false);
+                scene();
+            }
+            draw::SetSpriteBatchEnabled(true);
+            gl::DisableScissor();
+            out.counts[batched] = gl::GetStateCallCounts();
+            out.frames[batched] = Frame();
+        }
+        return out;
+    }
+
     void Run(const std::vector<Op>& scene) {
         Clear(30, 60, 90);
         gl::BlendResetToDefault();
@@ -255,28 +279,75 @@ TEST_F(SpriteBatchTest, OpaqueQuadsDrawUnblendedWithTheSamePixels) {
         {"additive", GL_SRC_ALPHA, GL_ONE, 255, false},
     };
     for (const Case& c : cases) {
-        std::vector<unsigned char> frames[2];
-        double blended[2] = {};
-        for (int batched = 0; batched < 2; ++batched) {
-            Clear(30, 60, 90);
-            gl::BlendResetToDefault();
-            gl::ResetStateCallCounts();
-            {
-                draw::SpriteBatchScope batch;
-                if (!batched) draw::SetSpriteBatchEnabled(false);
-                quad(m_a, 100, 100, 255);
-                gl::BlendFunc(c.src, c.dst);
-                quad(opaque, 150, 140, c.alpha);
-                quad(m_a, 220, 180, 255);
-            }
-            draw::SetSpriteBatchEnabled(true);
-            blended[batched] = gl::GetStateCallCounts().blendedQuadFill;
-            frames[batched] = Frame();
-        }
-        EXPECT_TRUE(frames[0] == frames[1]) << c.name;
-        const double quadArea = gl::GetStateCallCounts().quadFill / 3;
-        EXPECT_NEAR(blended[0], 3 * quadArea, 1) << c.name << ": unbatched, every quad blends";
-        EXPECT_NEAR(blended[1], c.unblended ? 2 * quadArea : 3 * quadArea, 1) << c.name;
+        const TwoWays drawn = UnbatchedThenBatched([&] {
+            quad(m_a, 100, 100, 255);
+            gl::BlendFunc(c.src, c.dst);
+            quad(opaque, 150, 140, c.alpha);
+            quad(m_a, 220, 180, 255);
+        });
+        EXPECT_TRUE(drawn.frames[0] == drawn.frames[1]) << c.name;
+        const double quadArea = drawn.counts[1].quadFill / 3;
+        EXPECT_NEAR(drawn.counts[0].blendedQuadFill, 3 * quadArea, 1) << c.name << ": unbatched, every quad blends";
+        EXPECT_NEAR(drawn.counts[1].blendedQuadFill, c.unblended ? 2 * quadArea : 3 * quadArea, 1) << c.name;
     }
     opaque->Release();
+}
+
+// A picture with wholly clear margins, drawn large under blends that keep the destination for a clear
+// source, is drawn scissored to its content: the pixels are those of one call a quad, under a clip too,
+// and a quad that samples only clear texels draws nothing. Rotated quads and the unblended stay whole.
+TEST_F(SpriteBatchTest, ClearMarginsAreLeftOutWithTheSamePixels) {
+    // 64 x 32, content in columns 20..43 and rows 10..21 (a gradient, some of it at alpha 0 with colour).
+    std::vector<unsigned char> rgba(64 * 32 * 4, 0);
+    for (int y = 10; y < 22; ++y)
+        for (int x = 20; x < 44; ++x) {
+            unsigned char* p = &rgba[size_t(y * 64 + x) * 4];
+            p[0] = (unsigned char)(x * 5), p[1] = (unsigned char)(y * 11), p[2] = 70;
+            p[3] = (unsigned char)(x == 30 ? 0 : 100 + (x + y) * 2);
+        }
+    plat::Texture* framed = plat::Texture::CreateWithRGBA(rgba.data(), 64, 32, false);
+    framed->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
+
+    auto upright = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+        const float pos[8] = {x0, y0, x1, y0, x0, y1, x1, y1};
+        const float uv[8] = {u0, v1, u1, v1, u0, v0, u1, v0};
+        const unsigned char colours[16] = {255, 255, 255, 255, 200, 255, 255, 255,
+                                           255, 180, 255, 255, 255, 255, 160, 255};
+        draw::DrawTexturedQuad(framed, pos, uv, colours);
+    };
+    struct Case {
+        const char* name;
+        GLenum src, dst;
+        bool clip;
+        bool trims;
+    } cases[] = {
+        {"over, premultiplied", GL_ONE, GL_ONE_MINUS_SRC_ALPHA, false, true},
+        {"over, straight, clipped", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, true},
+        {"additive", GL_SRC_ALPHA, GL_ONE, false, true},
+        {"unblended writes the clear texels", GL_ONE, GL_ZERO, false, false},
+    };
+    for (const Case& c : cases) {
+        const TwoWays drawn = UnbatchedThenBatched([&] {
+            if (c.clip) gl::EnableScissor(130, 90, 700, 400);
+            Quad(m_a, 0);
+            gl::BlendFunc(c.src, c.dst);
+            upright(40, 30, 680, 350, 0, 0, 1, 1);            // magnified about ten times
+            upright(1100, 620, 700, 420, 0.1f, 0.2f, 0.9f, 1); // mirrored both ways, part of the picture
+            upright(300, 400, 332, 416, 0, 0, 1, 1);           // shrunk: texels smaller than pixels
+            upright(800, 100, 1000, 300, 0, 0, 0.25f, 1);      // only clear columns
+            Quad(m_b, 1);
+            Quad(framed, 2); // rotated: drawn whole
+            upright(-500, -300, 900, 500, 0, 0, 1, 1);         // past the screen's corner
+        });
+        int differ = 0;
+        for (size_t i = 0; i < drawn.frames[0].size(); ++i)
+            differ += drawn.frames[0][i] != drawn.frames[1][i];
+        EXPECT_EQ(differ, 0) << c.name;
+        const double unbatched = drawn.counts[0].quadFill, batched = drawn.counts[1].quadFill;
+        if (c.trims)
+            EXPECT_LT(batched, 0.6 * unbatched) << c.name << ": the margins are not filled";
+        else
+            EXPECT_DOUBLE_EQ(batched, unbatched) << c.name;
+    }
+    framed->Release();
 }

@@ -379,3 +379,38 @@ TEST_F(TextureCacheTest, PicturesLargerThanATextureAreRefusedBeforeTheirPixels) 
     // A header that tells the truth within the limit still loads.
     EXPECT_NE(TextureCache::Get().AddImage("good.png"), nullptr);
 }
+
+// The box of the texels that are not wholly zero: what a clear-margin trim may leave out.
+TEST_F(TextureTest, ContentBoxHoldsEveryTexelNotWhollyZero) {
+    struct Mark {
+        int x, y;
+        unsigned char r, a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Mark> marks;
+        Texture::TexelBox box;
+    } cases[] = {
+        {"all zero", {}, {0, 0, 0, 0}},
+        {"one texel in a corner", {{6, 4, 9, 9}}, {6, 4, 7, 5}},
+        {"colour at alpha 0 counts", {{2, 1, 40, 0}, {5, 3, 0, 1}}, {2, 1, 6, 4}},
+        {"rows apart", {{3, 0, 1, 1}, {1, 4, 1, 1}}, {1, 0, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> rgba(7 * 5 * 4, 0);
+        for (const Mark& m : c.marks)
+            rgba[size_t(m.y * 7 + m.x) * 4] = m.r, rgba[size_t(m.y * 7 + m.x) * 4 + 3] = m.a;
+        Texture* t = Texture::CreateWithRGBA(rgba.data(), 7, 5, true);
+        const Texture::TexelBox b = t->GetContentBox();
+        EXPECT_TRUE(b.x0 == c.box.x0 && b.y0 == c.box.y0 && b.x1 == c.box.x1 && b.y1 == c.box.y1)
+            << c.name << ": " << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
+        t->Release();
+    }
+    // Texels drawn in later are unknown, so the whole texture counts.
+    std::vector<unsigned char> clear(8 * 8 * 4, 0);
+    Texture* page = Texture::CreateWithRGBA(clear.data(), 8, 8, true, true);
+    EXPECT_EQ(page->GetContentBox().x1, 8);
+    EXPECT_EQ(page->GetContentBox().y1, 8);
+    EXPECT_FALSE(page->IsOpaque());
+    page->Release();
+}
