@@ -79,6 +79,7 @@ void CXPlayer::SetBoxCollide() {
             if (m_vCollide.y == 0) m_vCollide.y = m_vBodyBox[i].w;
         }
     }
+    m_fBodyReachX = BodyReachX(m_vBodyBox);
 }
 
 void CXPlayer::SetBoxCollide(int i) {
@@ -88,6 +89,7 @@ void CXPlayer::SetBoxCollide(int i) {
         return;
     }
     m_vBodyBox[i] = FrameBox(*GetCurrentFrame(), 2 + i, m_vScale);
+    m_fBodyReachX = BodyReachX(m_vBodyBox);
 }
 
 void CXPlayer::SetTypeBoxCollide(int i, float& x, float& y, float& w, float& h) const {
@@ -118,6 +120,14 @@ float CXPlayer::GetBoxCollide(int iKind) const {
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) return 0;
     // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
+    if (iKind < 0) {
+        // The scans ask this of every candidate. Scaling by |sx| keeps the order of the edges, so the widest
+        // edge scaled is the widest scaled edge; an empty edge (0) never widens it, and a scale that is not
+        // a number leaves it at 0 as the comparison would.
+        const int m = std::max({std::abs(f->rcBoxRight[2]), std::abs(f->rcBoxRight[3]), std::abs(f->rcBoxRight[4])});
+        const float e = std::fabs(m_vScale.x) * static_cast<float>(m);
+        return e > 0 ? e : 0;
+    }
     float e = 0;
     for (int i = 0; i < 3; ++i) {
         const bool bTake = iKind < 0 || iKind == i;

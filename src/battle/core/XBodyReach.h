@@ -9,11 +9,16 @@
 #include <algorithm>
 #include <cmath>
 
-inline float GetBodyReachX(const CXPlayer& p) {
+inline float BodyReachX(const PVRTVec4 (&boxes)[3]) {
     float r = 0;
-    for (const PVRTVec4& b : p.m_vBodyBox)
+    for (const PVRTVec4& b : boxes)
         r = std::max(r, std::fabs(b.x) + std::fabs(b.z));
     return r;
+}
+
+// Kept with the boxes by SetBoxCollide, so the scans read one word a candidate.
+inline float GetBodyReachX(const CXPlayer& p) {
+    return p.m_fBodyReachX;
 }
 
 inline bool IsBodyApartX(float x1, float r1, float x2, float r2) {
