@@ -352,7 +352,7 @@ void CXPlayer::OnAttack() {
                     continue;
                 }
                 const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
-                const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
+                const float fEdge = O->m_vTransform.x + BodyExtentX(*O) * s;
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 // The behind test only writes bBehind, so it is left out where the distance alone puts the

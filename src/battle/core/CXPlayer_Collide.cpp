@@ -50,13 +50,7 @@ void PlayWave(CXPlayer& p, int iWave) {
 // ---- Body boxes ----
 
 const VXSPRITEFRAME* CXPlayer::GetCurrentFrame() const {
-    const VXSPRITE* s = m_pXSprite;
-    if (!s || !s->pMotion) return nullptr;
-    const int m = GetMotion(), f = GetFrame();
-    if (m < 0 || m >= s->nSprCount) return nullptr;
-    const VXSPRITEMOTION& mo = s->pMotion[m];
-    if (!mo.pFrame || f < 0 || f >= mo.nFrameCount) return nullptr;
-    return &mo.pFrame[f];
+    return CurrentFrameOf(*this);
 }
 
 void CXPlayer::SetBoxCollide() {
@@ -116,26 +110,13 @@ void CXPlayer::SetCollide() {
 }
 
 float CXPlayer::GetBoxCollide(int iKind) const {
-    if (IsDeactive()) return 0;
+    // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
+    if (iKind < 0) return BodyExtentX(*this);
+    if (IsDeactive() || iKind > 2) return 0;
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) return 0;
-    // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
-    if (iKind < 0) {
-        // The scans ask this of every candidate. Scaling by |sx| keeps the order of the edges, so the widest
-        // edge scaled is the widest scaled edge; an empty edge (0) never widens it, and a scale that is not
-        // a number leaves it at 0 as the comparison would.
-        const int m = std::max({std::abs(f->rcBoxRight[2]), std::abs(f->rcBoxRight[3]), std::abs(f->rcBoxRight[4])});
-        const float e = std::fabs(m_vScale.x) * static_cast<float>(m);
-        return e > 0 ? e : 0;
-    }
-    float e = 0;
-    for (int i = 0; i < 3; ++i) {
-        const bool bTake = iKind < 0 || iKind == i;
-        const int x2 = f->rcBoxRight[2 + i];
-        if (!bTake || x2 == 0) continue;
-        e = std::max(e, std::fabs(m_vScale.x * static_cast<float>(x2)));
-    }
-    return e;
+    const float e = std::fabs(m_vScale.x * static_cast<float>(f->rcBoxRight[2 + iKind]));
+    return e > 0 ? e : 0;
 }
 
 int CXPlayer::IsOBBCollide(CXObj* pOther) const {
