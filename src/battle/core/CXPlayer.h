@@ -438,6 +438,8 @@ public:
     int m_bAttackStop = 0;
     PVRTVec4 m_vAttackBox[2];
     PVRTVec4 m_vBodyBox[3];
+    // The x reach of the body boxes (XBodyReach.h), made again wherever the boxes are written.
+    float m_fBodyReachX = 0;
     float m_fLandingValues[4] = {}; // per-frame landing values cleared by the ground step
     // Box roles, set by the box classes (group 7) and read by the platform and blocking steps.
     int m_bBoxPlatform = 0;

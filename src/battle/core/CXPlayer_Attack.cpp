@@ -37,8 +37,7 @@ bool IsUnderUnit(const CXPlayer& o) {
 
 // Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
 // when the stage lets the type's motion shoot, or by a 30 % roll.
-bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion) {
-    const bool bA = OnLevelTop(a), bO = OnLevelTop(o);
+bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion, bool bA, bool bO) {
     if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
     const bool bSplit =
         (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
@@ -290,6 +289,22 @@ void CXPlayer::OnAttack() {
             g.bOpen = IsAttackLVOpen(i, *g.pAttack);
             g.bIceOpens = !g.bOpen;
         }
+        // The hulk, finish and disabled skips read only this actor's words, which the scan leaves alone: an
+        // attack they skip is skipped for every candidate. Asked after the level gate, as that only reads.
+        auto isSkipped = [&](int i, const XAttack* a) {
+            if (m_iSuitsHulkModeTick && i < 2) return true;
+            if (a->iFinishAttack == 4) {
+                if (!m_iAttackFinishMotion) return true;
+            } else if (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion) {
+                return true;
+            }
+            return m_iAttackDisabled != 0 && a->iMotion - 1 == m_iAttackDisabled;
+        };
+        bool bSkipped[c_iKeptRates] = {};
+        for (int i = 0; i < n && i < c_iKeptRates; ++i)
+            bSkipped[i] = gates[i].pAttack && isSkipped(i, gates[i].pAttack);
+        // Whether this actor stands on a levelled box top: the scan moves nothing.
+        const bool bMineTop = OnLevelTop(*this);
         auto isLevelEnabled = [&](int i) {
             if (i >= c_iKeptRates) {
                 int bEnabled = 1;
@@ -337,7 +352,7 @@ void CXPlayer::OnAttack() {
                     continue;
                 }
                 const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
-                const float fEdge = O->m_vTransform.x + O->GetBoxCollide(-1) * s;
+                const float fEdge = O->m_vTransform.x + BodyExtentX(*O) * s;
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 // The behind test only writes bBehind, so it is left out where the distance alone puts the
@@ -406,25 +421,25 @@ void CXPlayer::OnAttack() {
                 // candidate, when first needed.
                 PVRTVec3 vAim;
                 bool bAimKnown = false;
+                // The candidate's own level-top answer, made once when first needed.
+                int iTheirTop = -1;
+                auto theirTop = [&] {
+                    if (iTheirTop < 0) iTheirTop = OnLevelTop(*O) ? 1 : 0;
+                    return iTheirTop != 0;
+                };
                 for (int i = 0; i < n; ++i) {
                     if (!isLevelEnabled(i)) continue;
                     const XAttack* a = i < c_iKeptRates ? gates[i].pAttack : GetXAttack(i);
                     int bEnabled = 1;
-                    if (m_iSuitsHulkModeTick && i < 2) continue;
-                    if (a->iFinishAttack == 4) {
-                        if (!m_iAttackFinishMotion) continue;
-                    } else if (m_iAttackFinishMotion && a->iMotion - 1 == m_iAttackFinishMotion) {
-                        continue;
-                    }
-                    if (m_iAttackDisabled != 0 && a->iMotion - 1 == m_iAttackDisabled) continue;
+                    if (i < c_iKeptRates ? bSkipped[i] : isSkipped(i, a)) continue;
                     const XAttackRates ar = attackRates(i, a);
                     float fRate = ar.fRate;
                     const float fMax = ar.fMax;
-                    if (bUnit && !LevelAllows(*this, *O, a->iMotion)) continue;
+                    if (bUnit && !LevelAllows(*this, *O, a->iMotion, bMineTop, theirTop())) continue;
                     if (m_fAttackForceDist == 0) {
                         const int k = a->iFinishAttack;
-                        const bool bSmall = IsUnderUnit(*O);
-                        const bool bSameLevel = OnLevelTop(*this) == OnLevelTop(*O);
+                        const bool bSmall = (k == 1 || k == 6 || k == 7) && IsUnderUnit(*O);
+                        const bool bSameLevel = (k == 2 || k == 6) && bMineTop == theirTop();
                         if (!bUnit && (k == 1 || k == 2 || k == 6 || k == 7)) continue;
                         if (k == 0 && std::fabs(m_vTransform.y - 0.5f * m_vCollide.y - O->m_vTransform.y) > fMax) {
                             fRate = 0;

@@ -127,6 +127,22 @@ void CXPlayer::OnAttackCollide() {
         if (m_bHitShots) groups.push_back(m_iGroup == 9 ? 12 : 11);
         if (m_bHitBoxes) groups.push_back(7);
     }
+    // Whether the current motion is a grab attack reads only the motion, the stat row and the type: asked
+    // again only when a blow taken in the scan has changed one of them.
+    struct XGrabAsked {
+        int iMotion = -1, iType = 0;
+        const XStatePlayer* pRow = nullptr;
+        bool bGrab = false;
+    } grab;
+    auto isGrabAttack = [&] {
+        const int m = GetMotion();
+        if (grab.iMotion < 0 || grab.iMotion != m || grab.iType != m_iType || grab.pRow != m_pXStatePlayer) {
+            int g = 0;
+            grab.bGrab = IsAnimationAttackGrab(m, g) != 0;
+            grab.iMotion = m, grab.iType = m_iType, grab.pRow = m_pXStatePlayer;
+        }
+        return grab.bGrab;
+    };
     for (int g : groups) {
         if (g < 0 || g >= CXObjManager::GROUP_COUNT) continue;
         const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
@@ -144,8 +160,7 @@ void CXPlayer::OnAttackCollide() {
                     SetTargetBase();
                     continue;
                 }
-                if (int g = 0; !m_ppTarget[ID_TARGET_GRAB].Get() && IsAnimationAttackGrab(-1, g) && !v->IsAnimationGrabbed(-1, this))
-                    continue;
+                if (!m_ppTarget[ID_TARGET_GRAB].Get() && isGrabAttack() && !v->IsAnimationGrabbed(-1, this)) continue;
             }
             if (bBox) {
                 // The box's hittable flag is its body-collide word; the attackable flag only marks low boxes

@@ -50,13 +50,7 @@ void PlayWave(CXPlayer& p, int iWave) {
 // ---- Body boxes ----
 
 const VXSPRITEFRAME* CXPlayer::GetCurrentFrame() const {
-    const VXSPRITE* s = m_pXSprite;
-    if (!s || !s->pMotion) return nullptr;
-    const int m = GetMotion(), f = GetFrame();
-    if (m < 0 || m >= s->nSprCount) return nullptr;
-    const VXSPRITEMOTION& mo = s->pMotion[m];
-    if (!mo.pFrame || f < 0 || f >= mo.nFrameCount) return nullptr;
-    return &mo.pFrame[f];
+    return CurrentFrameOf(*this);
 }
 
 void CXPlayer::SetBoxCollide() {
@@ -79,6 +73,7 @@ void CXPlayer::SetBoxCollide() {
             if (m_vCollide.y == 0) m_vCollide.y = m_vBodyBox[i].w;
         }
     }
+    m_fBodyReachX = BodyReachX(m_vBodyBox);
 }
 
 void CXPlayer::SetBoxCollide(int i) {
@@ -88,6 +83,7 @@ void CXPlayer::SetBoxCollide(int i) {
         return;
     }
     m_vBodyBox[i] = FrameBox(*GetCurrentFrame(), 2 + i, m_vScale);
+    m_fBodyReachX = BodyReachX(m_vBodyBox);
 }
 
 void CXPlayer::SetTypeBoxCollide(int i, float& x, float& y, float& w, float& h) const {
@@ -114,18 +110,13 @@ void CXPlayer::SetCollide() {
 }
 
 float CXPlayer::GetBoxCollide(int iKind) const {
-    if (IsDeactive()) return 0;
+    // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
+    if (iKind < 0) return BodyExtentX(*this);
+    if (IsDeactive() || iKind > 2) return 0;
     const VXSPRITEFRAME* f = GetCurrentFrame();
     if (!f) return 0;
-    // The extent of a body is the reach of its far (right) edge: -1 takes all three boxes, 0..2 one box.
-    float e = 0;
-    for (int i = 0; i < 3; ++i) {
-        const bool bTake = iKind < 0 || iKind == i;
-        const int x2 = f->rcBoxRight[2 + i];
-        if (!bTake || x2 == 0) continue;
-        e = std::max(e, std::fabs(m_vScale.x * static_cast<float>(x2)));
-    }
-    return e;
+    const float e = std::fabs(m_vScale.x * static_cast<float>(f->rcBoxRight[2 + iKind]));
+    return e > 0 ? e : 0;
 }
 
 int CXPlayer::IsOBBCollide(CXObj* pOther) const {

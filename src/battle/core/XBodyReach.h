@@ -5,18 +5,48 @@
 #pragma once
 
 #include "battle/core/CXPlayer.h"
+#include "render/VXSPRITE.h"
 
 #include <algorithm>
 #include <cmath>
 
-inline float GetBodyReachX(const CXPlayer& p) {
+inline float BodyReachX(const PVRTVec4 (&boxes)[3]) {
     float r = 0;
-    for (const PVRTVec4& b : p.m_vBodyBox)
+    for (const PVRTVec4& b : boxes)
         r = std::max(r, std::fabs(b.x) + std::fabs(b.z));
     return r;
+}
+
+// Kept with the boxes by SetBoxCollide, so the scans read one word a candidate.
+inline float GetBodyReachX(const CXPlayer& p) {
+    return p.m_fBodyReachX;
 }
 
 inline bool IsBodyApartX(float x1, float r1, float x2, float r2) {
     const float fRoom = 1.0f + 1e-4f * (std::fabs(x1) + std::fabs(x2) + r1 + r2);
     return std::fabs(x2 - x1) > r1 + r2 + fRoom;
+}
+
+// The frame an actor shows (null when its motion or frame is out of its sheet). Inline, as the scans ask it
+// of every candidate through the body extent below.
+inline const VXSPRITEFRAME* CurrentFrameOf(const CXPlayer& p) {
+    const VXSPRITE* s = p.m_pXSprite;
+    if (!s || !s->pMotion) return nullptr;
+    const int m = p.GetMotion(), f = p.GetFrame();
+    if (m < 0 || m >= s->nSprCount) return nullptr;
+    const VXSPRITEMOTION& mo = s->pMotion[m];
+    if (!mo.pFrame || f < 0 || f >= mo.nFrameCount) return nullptr;
+    return &mo.pFrame[f];
+}
+
+// GetBoxCollide(-1): the widest right edge of the body boxes of the frame shown, scaled. Scaling by |sx| keeps
+// the order of the edges, so the widest edge scaled is the widest scaled edge; an empty edge (0) never
+// widens it, and a scale that is not a number leaves it at 0 as the comparison would.
+inline float BodyExtentX(const CXPlayer& p) {
+    if (p.IsDeactive()) return 0;
+    const VXSPRITEFRAME* f = CurrentFrameOf(p);
+    if (!f) return 0;
+    const int m = std::max({std::abs(f->rcBoxRight[2]), std::abs(f->rcBoxRight[3]), std::abs(f->rcBoxRight[4])});
+    const float e = std::fabs(p.m_vScale.x) * static_cast<float>(m);
+    return e > 0 ? e : 0;
 }
