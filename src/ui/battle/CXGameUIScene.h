@@ -449,8 +449,6 @@ public:
     int m_iTutorialCardID = 0; // the card the tutorial or quest points the pause menu at
     float m_fQuestBaseCheckX = 0;
 
-    // The server-date reader runs only the four-weekly reset while this is set.
-    int m_b4WeeklySwitch = 0;
     int m_bOpenHeroWindow = 0;  // pop-up 19
     int m_bOpenOfferWindow = 0; // pop-up 35, with its companion value
     int m_iOfferWindowValue = 0;
