@@ -112,6 +112,7 @@ void OpenScreen(XMenu& m, int* open, int screen, int family) {
     if (open) *open = 1;
     m.scene.m_iMiniShopScreen = screen;
     m.scene.m_iSelectedID = m.scene.m_XSelection[family].iSelectedID;
+    m.scene.m_iMiniShopHintCount[0] = 1;
 }
 
 // ---- 328, 349, 358: windows ----
