@@ -89,7 +89,8 @@ void CXRenderBattleUI::SetGameDateReset(int32_t daily, int32_t weekly, int32_t f
     if (ext) {
         bool changed = false;
         CXGameUIScene* scene = GetScene();
-        if (scene && scene->m_b4WeeklySwitch) {
+        // A reply the PVP lobby's date request brings while its opponent search runs is the season's.
+        if (scene && scene->m_iBattleVSmodeMatch != 0) {
             if (fourWeekly > static_cast<int32_t>(ext->Word(192))) {
                 ext->Word(192) = fourWeekly;
                 changed = true;

@@ -212,19 +212,8 @@ TEST_F(DesktopServerTest, TheGiftButtonOpensTheServedGiftAndItsRowCollectsIt) {
             ASSERT_TRUE(app->StepFrame());
     }
     ASSERT_FALSE(covered());
-    // The demo player's shop offer is running, so the lobby shows the offer's shop button (392) at 70,120, over
-    // the gift button, until the offer's frame counter reaches 300 and the button hides itself; a tap before
-    // that opens the shop. On a busy machine the start-up replies come in fewer frames and the lobby is clear
-    // of windows while the button still shows.
-    const auto offerShown = [] {
-        const CXGameUIScene* s = Scene();
-        for (const CXGameUIBattleMiniShop* b : s->m_vMiniShopVersion)
-            if (b && b->m_iID == 392 && b->m_bVisible && s->m_iShopOfferTimer > 0 && s->m_iShopOfferTimer < 300)
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(StepUntil([&] { return !offerShown(); }));
-    ASSERT_FALSE(covered());
+    // The demo player's shop offer is running, but its shop button (392) shows only in a battle's first
+    // seconds: the gift button takes the lobby's tap at once, however far the offer's lobby counter has run.
     const auto gold = [] {
         CXFileIO records;
         records.m_pXFileIOGame->OnLoad();

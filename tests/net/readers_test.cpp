@@ -116,8 +116,8 @@ TEST_F(ReaderTest, DateReplyKeysAndSeason) {
     EXPECT_EQ(s.m_iPVPSeasonValue, 5);
     EXPECT_EQ(s.m_fPVPSeasonEndTime, 90000);
 
-    // While a VS search ran only the four-weekly key is looked at.
-    Scene().m_b4WeeklySwitch = 1;
+    // While a VS search runs only the four-weekly key is looked at.
+    Scene().SetBattleVSmodeMatch();
     Data().m_bGameDateResetHold = 1;
     EXPECT_EQ(net->OnDownloadGameDateFile("200 20 4 0 0 0"), 1);
     EXPECT_EQ(Ext().Word(152), 100);

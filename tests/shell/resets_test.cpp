@@ -54,8 +54,8 @@ TEST_F(ResetsTest, EachKeyRunsItsResetWhenItPassesTheKeptOne) {
     DateReply(101, 14, 3);
     EXPECT_EQ(Quests()[0], 2);
     EXPECT_EQ(Quests()[1], 1);
-    // While the PVP-mode counter is set only the four-weekly key is looked at.
-    Scene().m_b4WeeklySwitch = 1;
+    // While the PVP lobby's opponent search counts only the four-weekly key is looked at.
+    Scene().SetBattleVSmodeMatch();
     DateReply(200, 20, 3);
     DateReply(200, 20, 3);
     EXPECT_EQ(Quests()[2], 1);
@@ -64,6 +64,11 @@ TEST_F(ResetsTest, EachKeyRunsItsResetWhenItPassesTheKeptOne) {
     EXPECT_EQ(Ext().Word(192), 4);
     EXPECT_EQ(Quests()[0], 2);
     EXPECT_EQ(Ext().Word(152), 101);
+    // The search over, the day keys count again.
+    Scene().m_iBattleVSmodeMatch = 0;
+    DateReply(200, 20, 4);
+    EXPECT_EQ(Quests()[0], 3);
+    EXPECT_EQ(Ext().Word(152), 200);
 }
 
 TEST_F(ResetsTest, HoldFlagStopsTheResetsForOneReply) {

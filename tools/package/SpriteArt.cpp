@@ -407,8 +407,18 @@ void ShapeCloudSheet(formats::SdfFile& file) {
 
 } // namespace
 
+// A plain panel of w x h points centred on the origin, stretched from a 4 x 4 patch of cell c below its
+// number, where the cell holds only its fill: no label grows with the panel.
+static formats::SdfModule PlainPanel(const Rect& c, int w, int h) {
+    formats::SdfModule m = Module(Rect{c.x + 8, c.y + 52, 4, 4}, -w / 2, -h / 2);
+    m.scaleW = w * 25 - 100; // 4 points to w
+    m.scaleH = h * 25 - 100;
+    return m;
+}
+
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
-// window's top right, its three tab buttons side by side above the list.
+// window's top right, its three tab buttons side by side above the list. The window picture spans the
+// list, the tabs and the summary row; each row's background is a lighter strip under its elements.
 static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     auto place = [&](int dx, int dy, int w, int h) {
         f.boxes[0] = Box(dx - w / 2, dy - h / 2, dx + w / 2, dy + h / 2);
@@ -417,12 +427,13 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
     };
     if (motion == 0 && frame == 0) {
         place(490, -240, 64, 64);
-        // The window picture itself, four times a cell, under the close box.
-        formats::SdfModule body = Module(l.cells[0], -128, -128);
-        body.scaleW = body.scaleH = 300;
-        f.modules.insert(f.modules.begin(), body);
+        f.modules.insert(f.modules.begin(), PlainPanel(l.cells[0], 1040, 560));
     } else if (motion == 1 && frame <= 5) {
         place(-225 + 225 * (frame % 3), -170, 200, 60);
+    } else if (motion == 2 && frame <= 1) {
+        // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button.
+        f.modules.assign(1, PlainPanel(l.cells[1], 856, 100));
+        f.boxes[0] = Box(-428, -50, 428, 50);
     }
 }
 

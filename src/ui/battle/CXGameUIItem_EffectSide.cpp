@@ -58,6 +58,8 @@ void PopUp(const char* text, int kind) {
     p->SetDisappear(text, 1);
     p->m_iKind = kind;
     p->m_vPos = PVRTVec3(568, 270, 0);
+    // An icon toast blocks nothing: the battle goes on under it.
+    p->m_bPassive = 1;
     host->OBM_SendAddObjMsg(p);
 }
 

@@ -451,8 +451,6 @@ public:
     int m_iTutorialCardID = 0; // the card the tutorial or quest points the pause menu at
     float m_fQuestBaseCheckX = 0;
 
-    // The server-date reader runs only the four-weekly reset while this is set.
-    int m_b4WeeklySwitch = 0;
     int m_bOpenHeroWindow = 0;  // pop-up 19
     int m_bOpenOfferWindow = 0; // pop-up 35, with its companion value
     int m_iOfferWindowValue = 0;
@@ -1036,7 +1034,9 @@ public:
     // Attention on the selected entry's action buttons, raised by the tutorial flow.
     int m_bMiniShopUpgradeHint = 0;    // the action buttons blink while set
     int m_iMiniShopHintBlink = 0;      // 1: the action buttons blink
-    int m_iMiniShopHintCount[2] = {};  // counting blinks: the first stops after 59 frames, the second wraps at 60
+    // Counting blinks. The first is the highlight of a selection or a newly opened lobby screen: 1 then, one
+    // up a frame from the action face, blinking for 59 frames; the second wraps at 60.
+    int m_iMiniShopHintCount[2] = {};
     float m_fMiniShopSlide = 0;
     int m_iNewDeckCue01 = -1, m_iNewDeckCue02 = -1;
     int m_iLobbyTutorialStep = 0;
@@ -1139,7 +1139,6 @@ public:
     int m_iBattleSlotBlink = 0;   // non-zero: the deck costs blink
     int m_bMiniShopHeroPick = 0;  // set and cleared by the hero buttons' move step
     int& m_iHeroWindowCount = m_bOpenHero; // the hero window's open flag counts its frames from 4
-    int m_iMiniShopHighlight = 0; // 1 on a selection or a new screen, then one up a frame
     // The power-up window's row texts (value, comma form, increase), its flag and two attack numbers.
     std::string m_strPowerUpText[3];
     int m_bPowerUpFlag = 0;

@@ -7,6 +7,7 @@
 #include "battle/objects/CXShoot.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/ItemUse.h"
 
@@ -329,6 +330,19 @@ TEST_F(ItemEffectTest, LightningDealsNoDamageOnCampaignStageType12) {
     UseNow(CXGameUIItem::ID_TYPE_LIGHTNING);
     for (const CXShoot* b : Named<CXShoot>(12, "Shoot-ID_SPRITE_LIGHTNING"))
         EXPECT_EQ(b->m_fAP, 0);
+}
+
+TEST_F(ItemEffectTest, AnItemsIconToastLeavesTheBattleItsInput) {
+    Base(0);
+    Base(1);
+    UseNow(CXGameUIItem::ID_TYPE_LIGHTNING);
+    host->OBM_ListAddProc();
+    ASSERT_EQ(host->m_vecPopUp.size(), 1u);
+    const CXGameUIPopUp* toast = host->m_vecPopUp[0];
+    EXPECT_EQ(toast->m_strToast, "Stun Base");
+    EXPECT_EQ(toast->m_iKind, 3);
+    // The battle under the flying icon still takes its taps.
+    EXPECT_EQ(toast->m_bPassive, 1);
 }
 
 TEST_F(ItemEffectTest, NuclearBombCountsDownThenDetonates) {

@@ -277,7 +277,8 @@ bool CXGameUIBattleMiniShop::DrawFaceShop(XDrawContext& c) {
     if (stage->m_iStageClearFrame != 0 || stage->m_iGameOverFrame != 0 || stage->m_XStageQuest.iType != 29) return false;
     if (GameMode() == 0 && params && params->m_iStageType != 0) return false;
     MoveBonusAdsCount(c.pos);
-    const int offer = scene ? scene->m_iShopOfferTimer : 0;
+    // Shown in the battle's frames 30 to 299, as its press takes them.
+    const int offer = scene ? scene->m_iGameStartTick : 0;
     if (offer < 30 || offer > 299) return false;
     m_vPos = PVRTVec3(70, 120, 0);
     m_vScale = PVRTVec3(0.7f, 0.7f, 0.7f);

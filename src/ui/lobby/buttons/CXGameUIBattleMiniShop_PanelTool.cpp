@@ -92,7 +92,7 @@ void CXGameUIBattleMiniShop::DrawToolPanel(const XPanelValues& v) {
         }
         if (m_iID == 188) {
             Draw(pictures, PVRTVec3(770, 150, 0), PVRTVec3(0.5f, 0.5f, 0.5f), FreshDesc(1, 0));
-            const int highlight = scene ? scene->m_iMiniShopHighlight : 0;
+            const int highlight = scene ? scene->m_iMiniShopHintCount[0] : 0;
             const bool blinkOff = highlight != 0 && highlight <= 59 && m_iTick % 20 <= 9;
             Text(kFontBoldPlain, blinkOff ? std::string("MAX: ") : "MAX: " + CXSystemFilesText::GetComma(MineralMax(L, tab)),
                  730, 226, 50, kWhite, 0, 1);

@@ -66,6 +66,7 @@ void CXGameUIBattleMiniShop::OnPressHero(bool paused) {
     }
     if (m_iID != scene->m_XSelection[0].iSelectedID && stage) stage->m_iStageLobbyTutorial = stage->m_iStageLobbyTutorialTick = 0;
     minishop_move::SelectHero(*this, m_iID);
+    scene->m_iMiniShopHintCount[0] = 1;
     scene->m_bOpenPowerUp = 0;
     minishop_move::Sound(103);
     for (const auto* row : {&scene->m_vMiniShopDeck, &scene->m_vMiniShopNewDeck, &scene->m_vMiniShopNewDeck02})
@@ -86,6 +87,7 @@ void CXGameUIBattleMiniShop::OnPressFamily() {
         return;
     }
     scene->m_iSelectedID = m_iID;
+    scene->m_iMiniShopHintCount[0] = 1;
     scene->m_bOpenPowerUp = 0;
     scene->m_pMiniShopSelect = this;
     minishop_move::Sound(103);

@@ -112,6 +112,7 @@ void OpenScreen(XMenu& m, int* open, int screen, int family) {
     if (open) *open = 1;
     m.scene.m_iMiniShopScreen = screen;
     m.scene.m_iSelectedID = m.scene.m_XSelection[family].iSelectedID;
+    m.scene.m_iMiniShopHintCount[0] = 1;
 }
 
 // ---- 328, 349, 358: windows ----
@@ -197,7 +198,9 @@ bool CanShop(const XMenu& m) {
     if (!CXGameUIShop::IsPlayGameVersion() || m.b.m_iBuyCount > 1) return false;
     if (m.b.m_iID != 392) return true;
     const CXGameUIStage* st = m.stage;
-    const int frame = m.scene.m_iShopOfferTimer;
+    // The offer's button takes presses in a battle's frames 30 to 299 only, never in the lobby, where the
+    // gift button lies under it.
+    const int frame = m.scene.m_iGameStartTick;
     return st && st->m_iGameOverFrame == 0 && st->m_iStageClearFrame == 0 && st->m_XStageQuest.iType == 29 &&
            frame >= 30 && frame <= 299;
 }
@@ -210,11 +213,10 @@ void OpenShop(int tab) {
 void PressShop(XMenu& m) {
     if (m.b.m_iID == 392 && m.mode == 0) {
         if (!m.params || m.params->m_iStageType != 0) return;
-        // Only a running battle is paused: the offer's button also shows in the lobby, where a pause would
-        // leave the pause menu over the lobby once the shop closes.
-        if (m.scene.m_iGameStartTick != 0) m.scene.SetUIPause();
+        m.scene.SetUIPause();
     }
-    if (m.scene.m_iGameStartTick != 0 && m.scene.m_iShopOfferTimer < 300) m.scene.m_iShopOfferTimer = 300;
+    // Past frame 299 the offer's button hides for the rest of the battle.
+    if (m.scene.m_iGameStartTick != 0 && m.scene.m_iGameStartTick < 300) m.scene.m_iGameStartTick = 300;
     OpenShop(4);
     if (m.data) m.data->m_bSeenShop = 1;
     Sound(100);

@@ -399,10 +399,14 @@ TEST_F(FacesTest, InBattleShopOnlyInQuestBattlesAndItsPlace) {
     Scene().m_vMiniShopLobby.push_back(&lobbyShop);
     MiniShop& b = Button(392, 0);
     b.m_iSpriteSlot = 12;
-    Scene().m_iShopOfferTimer = 10;
+    // In the lobby, with the offer's lobby counter running, and in a battle's first frames: not drawn.
+    Scene().m_iShopOfferTimer = 120;
     Draw(b);
     EXPECT_TRUE(Of(12).empty());
-    Scene().m_iShopOfferTimer = 120;
+    Scene().m_iGameStartTick = 10;
+    Draw(b);
+    EXPECT_TRUE(Of(12).empty());
+    Scene().m_iGameStartTick = 120;
     Draw(b);
     ASSERT_EQ(Of(12).size(), 1u);
     EXPECT_FLOAT_EQ(b.m_vPos.x, 70);

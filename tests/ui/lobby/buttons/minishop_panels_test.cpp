@@ -320,8 +320,10 @@ TEST_F(DetailPanelTest, ToolPanels) {
     Draw(maxTool);
     EXPECT_EQ(TextAt(730, 226), "MAX: 1,700");
     EXPECT_EQ(TextAt(790, 310), "+600");
-    Scene().m_iMiniShopHighlight = 5;
     maxTool.m_iTick = 25;
+    Draw(maxTool);
+    EXPECT_EQ(TextAt(730, 226), "MAX: 1,700") << "no selection made yet";
+    maxTool.OnPressFamily();
     Draw(maxTool);
     EXPECT_EQ(TextAt(730, 226), "MAX: ");
     // At its cap: the maximum state and no price.

@@ -279,23 +279,29 @@ TEST_F(PressTest, ShopButtonOpensTheBattleShop) {
     EXPECT_EQ(host->m_pXGameUIShop->m_iTab, 0);
 }
 
-// The offer's shop button (392) opens the shop in the lobby as in a campaign battle, and pauses only the battle.
-TEST_F(PressTest, OfferButtonPausesOnlyABattle) {
+// The offer's shop button (392) opens the shop in a campaign battle's frames 30 to 299 and pauses it; in the
+// lobby it takes no press, so the gift button under it does.
+TEST_F(PressTest, OfferButtonOpensTheShopOnlyInABattle) {
     Params().m_iGameVersion[1] = 9;
     Params().m_iGameMode = 0;
     Params().m_iStageType = 0;
     Scene().m_pXGameUIStage->m_XStageQuest.iType = 29;
     MiniShop& b = Button(392);
     b.m_iBuyCount = 1;
-    for (int tick : {0, 120}) {
-        Scene().m_iGameStartTick = tick;
-        Scene().m_iShopOfferTimer = 100;
+    const struct {
+        int tick;
+        bool opens;
+    } cases[] = {{0, false}, {29, false}, {120, true}, {300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tick);
+        Scene().m_iGameStartTick = c.tick;
+        Scene().m_iShopOfferTimer = 100; // the lobby's offer counter does not gate the press
         Scene().m_bUIPause = 0;
         host->m_pXGameUIShop->m_iTab = 0;
         b.OnPressMenu(1);
-        EXPECT_EQ(host->m_pXGameUIShop->m_iTab, 4) << tick;
-        EXPECT_EQ(Scene().m_bUIPause, tick ? 1 : 0) << tick;
-        EXPECT_EQ(Scene().m_iShopOfferTimer, tick ? 300 : 100) << tick;
+        EXPECT_EQ(host->m_pXGameUIShop->m_iTab, c.opens ? 4 : 0);
+        EXPECT_EQ(Scene().m_bUIPause, c.opens ? 1 : 0);
+        EXPECT_EQ(Scene().m_iGameStartTick, c.opens ? 300 : c.tick);
     }
 }
 

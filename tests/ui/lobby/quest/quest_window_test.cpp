@@ -41,6 +41,23 @@ protected:
     }
 };
 
+TEST_F(QuestWindowTest, TheLobbyButtonOpensTheListOverAPlainWindow) {
+    // The press of the lobby's QUESTS button.
+    for (CXGameUIBattleMiniShop* b : Scene().m_vMiniShopLobby)
+        if (b && b->m_iID == 358) b->OnPressMenu(1);
+    ASSERT_NE(Scene().m_iGameMenuQuest, 0);
+    Frames(3);
+    ASSERT_EQ(Scene().m_vGameMenuQuest[0].size(), 6u);
+    // Between the rows, from the icons to the claim buttons, only the window picture shows: one colour,
+    // as at its left edge beside the list. A stray picture over the list breaks the run.
+    const auto window = m_gl.Pixel(100, 300);
+    for (int gap : {260, 342, 424})
+        for (int x = 250; x <= 890; x += 5) {
+            const auto p = m_gl.Pixel(x, gap);
+            for (int c = 0; c < 3; ++c) ASSERT_NEAR(p[c], window[c], 6) << x << "," << gap;
+        }
+}
+
 TEST_F(QuestWindowTest, ClaimingAVideoQuestPaysOnceAndSavesTheClaim) {
     // The away window's video finishes daily quest 4.
     Params().m_iOfflineTime = 1800;
