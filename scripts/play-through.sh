@@ -25,11 +25,8 @@ for ((s = 6; s <= stages; ++s)); do
 # Stage $s from the lobby's BATTLE, after the result screen's LOBBY.
 touch 438,525@+330
 touch 980,570@+300
-touch 210,575@"battle start: music"+100 every 45 for 300
-touch 80,565@+45 every 45 for 300
-touch 210,575@+45 every 45 for 900
-touch 80,565@+45 every 45 for 300
-touch 210,575@+45 every 45 until "battle won: stage $s,"|"battle lost"
+touch 80,565@"battle start: music"+100 every 30 for 900
+touch 80,565 210,575 309,575@+20 every 20 until "battle won: stage $s,"|"battle lost"
 STEPS
 done
 printf 'wait@+330\nend@+1\n' >> "$steps"
