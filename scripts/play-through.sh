@@ -41,7 +41,7 @@ play() {
   while kill -0 "$pid" 2>/dev/null; do
     if grep -q 'battle lost: ' "$save/battlegame.log" 2>/dev/null; then
       pkill -TERM -P "$pid" -x battlegame 2>/dev/null || kill "$pid" 2>/dev/null
-      wait "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null || true
       rc=5
       return
     fi
