@@ -70,10 +70,11 @@ public:
         } while (Take('|'));
         return true;
     }
-    bool PeekQuote() {
+    bool Peek(char c) {
         SkipSpaces();
-        return m_p < m_s.size() && m_s[m_p] == '"';
+        return m_p < m_s.size() && m_s[m_p] == c;
     }
+    bool PeekQuote() { return Peek('"'); }
 
 private:
     std::string_view m_s;
@@ -87,6 +88,11 @@ bool ParseStep(std::string_view text, TouchScript::Step& step, std::string& why)
     if (r.Word("touch")) {
         step.action = Action::Touch;
         if (!r.Point(step.x1, step.y1)) return (why = "touch takes X,Y"), false;
+        while (!r.Peek('@')) {
+            float x = 0, y = 0;
+            if (!r.Point(x, y)) return (why = "touch takes X,Y points separated by blanks"), false;
+            step.more.emplace_back(x, y);
+        }
     } else if (r.Word("drag")) {
         step.action = Action::Drag;
         if (!r.Point(step.x1, step.y1) || !r.Take('>') || !r.Point(step.x2, step.y2))
@@ -186,6 +192,7 @@ void TouchScript::Begin(long frame) {
     m_repeatNext = -1;
     m_repeatEnd = -1;
     m_repeating = false;
+    m_turn = 0;
 }
 
 std::string TouchScript::Waiting() const {
@@ -198,7 +205,11 @@ bool TouchScript::BeforeFrame(long frame, std::vector<ScheduledTap>& taps, std::
     while (!Finished()) {
         const Step& s = m_steps[m_next];
         auto act = [&] {
-            if (s.action == Action::Touch) taps.push_back({s.x1, s.y1, frame});
+            if (s.action == Action::Touch) {
+                const size_t turn = m_turn++ % (s.more.size() + 1);
+                const auto [x, y] = turn == 0 ? std::pair(s.x1, s.y1) : s.more[turn - 1];
+                taps.push_back({x, y, frame});
+            }
             if (s.action == Action::Drag) drags.push_back({s.x1, s.y1, s.x2, s.y2, frame});
         };
         if (m_repeating && m_repeatEnd >= 0 && frame >= m_repeatEnd) {

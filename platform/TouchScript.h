@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -25,6 +26,8 @@ public:
         std::string source;     // the step as written
         Action action = Action::Wait;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        // A touch of several points taps them in turn, one an act: x1,y1 first, then these.
+        std::vector<std::pair<float, float>> more;
         When when = When::Frame;
         long frame = 0;                 // When::Frame
         long delay = 0;                 // When::After, When::Line: frames later
@@ -62,6 +65,7 @@ private:
     long m_repeatNext = -1;
     long m_repeatEnd = -1; // `for N`: the frame the repeat ends on
     bool m_repeating = false;
+    size_t m_turn = 0; // the point of a several-point touch that acts next
     // Lines logged since the current step started waiting, with the frame that logged them.
     std::vector<std::pair<long, std::string>> m_seen;
     LogCapture m_capture;

@@ -3,7 +3,7 @@
 # PlayThrough plays it, with a fixed seed and a screenshot every 600 frames: the steps of
 # tests/app/data/play-through.txt (stages 1 to 3), then on the same save against
 # the loopback server those of play-through-later.txt (the daily reward, a quest, stages 4 and 5) and each
-# further stage from the lobby's BATTLE with the same taps, up to STAGES (default 10).
+# further stage from the lobby's BATTLE with the same taps, up to STAGES (default 10); a lost battle ends the run.
 # scripts/play-through.sh [BUILD_DIR [OUT_DIR [STAGES]]]: the program and package of BUILD_DIR (default
 # build), the save folder, the scripts and the screenshots under OUT_DIR (default BUILD_DIR/play-through-run).
 set -euo pipefail
@@ -25,26 +25,41 @@ for ((s = 6; s <= stages; ++s)); do
 # Stage $s from the lobby's BATTLE, after the result screen's LOBBY.
 touch 438,525@+330
 touch 980,570@+300
-touch 210,575@"battle start: music"+100 every 45 for 300
-touch 80,565@+45 every 45 for 300
-touch 210,575@+45 every 45 for 900
-touch 80,565@+45 every 45 for 300
-touch 210,575@+45 every 45 until "battle won: stage $s,"|"battle lost"
+touch 80,565@"battle start: music"+100 every 30 for 900
+touch 80,565 210,575 309,575@+20 every 20 until "battle won: stage $s,"|"battle lost"
 STEPS
 done
 printf 'wait@+330\nend@+1\n' >> "$steps"
 
 opts=(--headless --package "$build/package" --save "$save" --seed "${SEED:-7}" --frames 200000 --screenshot-every 600)
+# Runs a command whose game writes $save/battlegame.log; a lost battle ends it (the steps after it would
+# wait for screens that never come): the program, or the one it runs, is stopped and rc set to 5.
 rc=0
-"$build/app/battlegame" "${opts[@]}" --script "$root/tests/app/data/play-through.txt" --screenshot-dir "$shots/campaign" ||
-  rc=$?
+play() {
+  "$@" &
+  local pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    if grep -q 'battle lost: ' "$save/battlegame.log" 2>/dev/null; then
+      pkill -TERM -P "$pid" -x battlegame 2>/dev/null || kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null || true
+      rc=5
+      return
+    fi
+    sleep 2
+  done
+  wait "$pid" || rc=$?
+}
+play "$build/app/battlegame" "${opts[@]}" --script "$root/tests/app/data/play-through.txt" --screenshot-dir "$shots/campaign"
 if [ "$rc" = 0 ]; then
-  SERVER_FOLDER="$out/server" "$root/scripts/with-server.sh" "$build/app/battlegame" "${opts[@]}" --wait-replies \
-    --script "$steps" --screenshot-dir "$shots/later" || rc=$?
+  SERVER_FOLDER="$out/server" play "$root/scripts/with-server.sh" "$build/app/battlegame" "${opts[@]}" --wait-replies \
+    --script "$steps" --screenshot-dir "$shots/later"
 fi
 count="$(find "$shots" -name 'frame_*.png' | wc -l)"
 grep -o 'battle \(won\|lost\): stage [0-9]*' "$save/battlegame.log" || true
-if [ "$rc" != 0 ]; then
+if [ "$rc" = 5 ]; then
+  echo "the play-through lost a battle; log: $save/battlegame.log; $count screenshots in $shots" >&2
+  exit 1
+elif [ "$rc" != 0 ]; then
   echo "the play-through stopped (exit $rc); log: $save/battlegame.log; $count screenshots in $shots" >&2
   exit 1
 fi

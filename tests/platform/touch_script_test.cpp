@@ -60,6 +60,8 @@ TEST(TouchScript, BadLinesNameTheirLineAndGoodOnesParse) {
         "touch 1,2@5 every 5",              // no until / for
         "wait@5 every 5 for 10",            // only taps and drags repeat
         "touch 1,2@5 extra",                // trailing words
+        "touch 1,2 3@5",                    // a second point without y
+        "drag 1,2>3,4 5,6@5",               // a drag has one path
     };
     for (const char* line : bad) {
         std::vector<TouchScript::Step> steps;
@@ -104,6 +106,14 @@ TEST(TouchScript, RepeatsRunForASpanOrUntilALineThatTheNextStepSees) {
                                                   "10:touch 3,3", "14:touch 3,3"}));
     EXPECT_EQ(run.endedAt, 19) << "the end step saw the line that ended the repeat";
     EXPECT_TRUE(script->Finished());
+}
+
+TEST(TouchScript, ATouchOfSeveralPointsTapsThemInTurnFromTheFirstInEachStep) {
+    auto script = Make("touch 1,1 2,2 3,3@2 every 2 for 8\n" // 2, 4, 6, 8; ends at 10
+                       "touch 4,4 5,5@+0 every 3 for 4\n");  // 10, 13
+    const Played run = Play(*script, 20, {});
+    EXPECT_EQ(run.acts, (std::vector<std::string>{"2:touch 1,1", "4:touch 2,2", "6:touch 3,3", "8:touch 1,1",
+                                                  "10:touch 4,4", "13:touch 5,5"}));
 }
 
 TEST(TouchScript, AStepStillWaitingIsNamedAndItsOwnLinesAreNotWaitedOn) {
