@@ -57,8 +57,9 @@ struct LogSinks {
             fwrite_unlocked(start, 1, size_t(p - start), file);
             fwrite_unlocked(line.data(), 1, line.size(), file);
             fputc_unlocked('\n', file);
-            // What a person must see survives a crash right after it.
-            if (level >= LogLevel::Warning) std::fflush(file);
+            // Info lines are few and are what a person or a script watching the file waits for;
+            // only the debug stream stays buffered.
+            if (level >= LogLevel::Info) std::fflush(file);
         }
         for (LogCapture* c = capture; c; c = c->m_outer)
             if (level >= c->m_minLevel) c->m_lines.emplace_back(line);

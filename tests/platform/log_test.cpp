@@ -67,6 +67,8 @@ TEST(LogTest, LogFileHoldsItsLevelsAndTheTerminalOnlyWarningsAndErrors) {
         EXPECT_EQ(plat::LogFormatCount(), before);
         EXPECT_FALSE(plat::LogEnabled(plat::LogLevel::Debug));
         plat::Log("what happened");
+        // An info line is on disk at once, for whoever watches the file while the game runs.
+        EXPECT_NE(ReadText(dir, "quiet.log").find(" I what happened\n"), std::string::npos);
         plat::CloseLogFile();
         const std::string quiet = ReadText(dir, "quiet.log");
         EXPECT_EQ(quiet.find("a dump row"), std::string::npos) << quiet;
