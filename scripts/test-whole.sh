@@ -2,7 +2,9 @@
 # Runs every test program whole, each in one process with its tests shuffled, as a check that no test
 # leans on another's leftovers or on a process of its own (ctest gives each test one).
 #   scripts/test-whole.sh [SEED] [BUILD_DIR]     SEED 0 picks one from the clock; JOBS=N programs at once
-# A program still running after WHOLE_TIMEOUT seconds (3600) counts as failed. Ends with "whole: N passed, N failed", counting programs; the log of each goes to BUILD_DIR/whole/.
+# A program still running after WHOLE_TIMEOUT seconds (10800: test_app with its play-through takes about
+# 40 minutes on a busy machine) counts as failed. Ends with "whole: N passed, N failed", counting programs;
+# the log of each goes to BUILD_DIR/whole/.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seed="${1:-0}"
@@ -18,7 +20,8 @@ run_one() {
   local exe="$1" seed="$2" logs="$3"
   local name
   name="$(basename "$exe")"
-  if (cd "$(dirname "$exe")" && timeout "${WHOLE_TIMEOUT:-3600}" "$exe" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) \
+  # A KILL a minute after the TERM: the window layer takes TERM as a quit event, which a hung test never reads.
+  if (cd "$(dirname "$exe")" && timeout -k 60 "${WHOLE_TIMEOUT:-10800}" "$exe" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1) \
       >"$logs/$name.log" 2>&1; then
     echo "ok     $name"
   else

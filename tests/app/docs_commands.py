@@ -41,6 +41,9 @@ def main():
         private_tmp = os.path.join(top, "tmp")
         os.mkdir(private_tmp)
         env["TMPDIR"] = private_tmp
+        # No command reaches a server outside the machine: those without the loopback one
+        # (scripts/with-server.sh sets its own) get an address that refuses at once.
+        env.setdefault("GAME_SERVER_ROOT", "http://127.0.0.1:1/")
         for doc in documents:
             for line, text in blocks(doc):
                 where = f"{os.path.relpath(doc, source)}:{line}"

@@ -37,6 +37,9 @@ TEST(StringConstantsTest, ComposedServerAddresses) {
 }
 
 TEST(StringConstantsTest, RootSettingFromEnvironmentAndSetter) {
+    // The test programs' own root (the main's) comes back for the tests after this one.
+    const char* before = std::getenv("GAME_SERVER_ROOT");
+    const std::string kept = before ? before : "";
     setenv("GAME_SERVER_ROOT", "http://127.0.0.1:8080", 1);
     constants::ResetConstantSettings();
     // A root without its final "/" gets one: nothing else adds it.
@@ -48,6 +51,8 @@ TEST(StringConstantsTest, RootSettingFromEnvironmentAndSetter) {
     constants::ResetConstantSettings();
     EXPECT_EQ(c_strServerRoot().rfind("https://", 0), 0u);
     EXPECT_EQ(c_strServerRoot().back(), '/');
+    if (before) setenv("GAME_SERVER_ROOT", kept.c_str(), 1);
+    constants::ResetConstantSettings();
 }
 
 TEST(StringConstantsTest, PlainTexts) {

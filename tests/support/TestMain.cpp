@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     // Tests never need a real window or sound device.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Nor a server outside the machine: a test that does not start the loopback server gets an address
+    // that refuses at once, with no name to look up (the programs a test starts inherit it).
+    setenv("GAME_SERVER_ROOT", "http://127.0.0.1:1/", 0);
     setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
     setenv("GAME_SOURCE_DIR", GAME_SOURCE_DIR_DEFAULT, 0);
     setenv("GAME_BINARY_DIR", GAME_BINARY_DIR_DEFAULT, 0);

@@ -63,7 +63,12 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     // Saves queued by the test still land in this folder on the writer thread: let them finish first,
     // or they would recreate it after the removal and leave it behind.
-    plat::files::SaveWriter::Get().Wait();
+    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
+    writer.Wait();
+    // A mark reports the failures since the previous one: a save this test made fail is counted here,
+    // not by the first mark of the next test in this process (or of a child it forks).
+    writer.Mark();
+    writer.WaitIdle();
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
 }
