@@ -176,6 +176,7 @@ TEST_F(EconomyTest, FieldModePoolsReachTheWorldAsEachSidesCombatBudget) {
     for (int side = 0; side < 6; ++side)
         EXPECT_FLOAT_EQ(World().fCombatBudget[side], Scene().m_XBattleGASPool[side % 2].m_fGAS) << side;
     Scene().SetBattleWorld(nullptr);
+    Scene().ReleaseBattleCreateButton(); // the first frame made the battle's buttons
 }
 
 TEST_F(EconomyTest, CoolingTimerLengthsAndEarlyEnd) {
