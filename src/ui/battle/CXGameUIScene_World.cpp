@@ -111,6 +111,7 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.fnFindItemSprite = nullptr;
         w.fnPlayGameVersion = nullptr;
         w.fnIsPlayTypeListed = nullptr;
+        w.fnGetSpriteGameBattle = nullptr;
     }
     m_pXBattleWorld = world;
     m_pBattleBase.pWorld = world;
