@@ -1,11 +1,18 @@
 #include "platform/FrameQueue.h"
 
 #include <algorithm>
+#include <pthread.h>
 
 namespace plat {
 
 FrameQueue& FrameQueue::Get() {
-    static FrameQueue queue;
+    static FrameQueue& queue = []() -> FrameQueue& {
+        static FrameQueue made;
+        // A fork never copies the lock while another thread posts: the child's frames pump as before.
+        ::pthread_atfork([] { Get().m_mutex.lock(); }, [] { Get().m_mutex.unlock(); },
+                         [] { Get().m_mutex.unlock(); });
+        return made;
+    }();
     return queue;
 }
 

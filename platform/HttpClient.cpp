@@ -3,8 +3,11 @@
 #include "platform/FrameQueue.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
+#include <new>
+#include <pthread.h>
 
 namespace plat {
 
@@ -39,7 +42,14 @@ void InitCurlOnce() {
 } // namespace
 
 HttpClient& HttpClient::Get() {
-    static HttpClient client;
+    static HttpClient& client = [] () -> HttpClient& {
+        static HttpClient made;
+        // A fork never copies the lock while a worker holds it. Registered after the frame queue's
+        // handlers, so the child's queue is usable when this client's child handler posts to it.
+        ::pthread_atfork([] { Get().m_mutex.lock(); }, [] { Get().m_mutex.unlock(); },
+                         [] { Get().StartOverInChild(); });
+        return made;
+    }();
     return client;
 }
 
@@ -61,6 +71,35 @@ void HttpClient::SetTimeouts(long connectMs, long totalMs) {
 int HttpClient::GetOutstanding() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_outstanding;
+}
+
+void HttpClient::StartOverInChild() {
+    // Called with m_mutex held (taken before the fork). As with the save writer: the condition variables
+    // still count the parent's waiters and the thread handles name threads the child does not have, so
+    // they are made anew, never destroyed. The parent answers its own requests; here they fail, so that
+    // nothing in the child waits for a reply that cannot come.
+    ::new (&m_wake) std::condition_variable;
+    ::new (&m_answered) std::condition_variable;
+    ::new (&m_worker) std::thread;
+    for (Immediate& im : m_immediates)
+        ::new (&im.thread) std::thread;
+    m_immediates.clear();
+    std::vector<HttpRequest> orphans(m_queue.begin(), m_queue.end());
+    for (const HttpRequest* request : m_inFlight)
+        orphans.push_back(*request);
+    m_queue.clear();
+    m_inFlight.clear();
+    // Answered between the transfer and the post when the fork came: neither here nor in the frame queue.
+    m_outstanding -= std::max(0, m_unanswered - static_cast<int>(orphans.size()));
+    m_unanswered = 0;
+    m_stopping = false;
+    for (HttpRequest& request : orphans) {
+        HttpResponse response;
+        response.request = std::move(request);
+        response.errorBuffer = "the process was forked while this request was on its way";
+        PostReply(std::move(response));
+    }
+    m_mutex.unlock();
 }
 
 bool HttpClient::WaitForReplies(long ms) {
@@ -92,9 +131,10 @@ void HttpClient::SendImmediate(HttpRequest request) {
     ++m_outstanding;
     ++m_unanswered;
     auto done = std::make_shared<bool>(false);
-    m_immediates.push_back({std::thread([this, request = std::move(request), done] {
-                                HttpResponse response = Perform(request);
-                                Deliver(std::move(response));
+    auto owned = std::make_shared<HttpRequest>(std::move(request));
+    m_inFlight.push_back(owned.get());
+    m_immediates.push_back({std::thread([this, owned, done] {
+                                Serve(*owned);
                                 std::lock_guard<std::mutex> lock(m_mutex);
                                 *done = true;
                             }),
@@ -122,9 +162,14 @@ void HttpClient::WorkerLoop() {
             if (m_stopping) return;
             request = std::move(m_queue.front());
             m_queue.pop_front();
+            m_inFlight.push_back(&request);
         }
-        Deliver(Perform(request));
+        Serve(request);
     }
+}
+
+void HttpClient::Serve(const HttpRequest& request) {
+    Deliver(Perform(request), &request);
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) const {
@@ -186,25 +231,23 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     return response;
 }
 
-void HttpClient::Deliver(HttpResponse response) {
-    unsigned generation;
+void HttpClient::Deliver(HttpResponse response, const HttpRequest* inFlight) {
     {
+        // The reply is posted and the request struck off in one step under the lock, so a fork sees the
+        // request either in flight or answered, never both.
         std::lock_guard<std::mutex> lock(m_mutex);
+        std::erase(m_inFlight, inFlight);
         if (m_stopping) return; // shutting down: nobody pumps for this reply any more
-        generation = m_generation;
+        PostReply(std::move(response));
+        // Counted as answered only once the reply is in the frame queue, so the next pump finds it.
+        if (m_unanswered > 0) --m_unanswered;
     }
-    // Counted as answered only once the reply is in the frame queue, so the next pump finds it.
-    struct Answered {
-        HttpClient* client;
-        ~Answered() {
-            {
-                std::lock_guard<std::mutex> lock(client->m_mutex);
-                if (client->m_unanswered > 0) --client->m_unanswered;
-            }
-            client->m_answered.notify_all();
-        }
-    } answered{this};
-    FrameQueue::Get().Post([this, generation, response = std::move(response)] {
+    m_answered.notify_all();
+}
+
+void HttpClient::PostReply(HttpResponse response) {
+    // Called with m_mutex held.
+    FrameQueue::Get().Post([this, generation = m_generation, response = std::move(response)] {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (generation != m_generation) return;

@@ -75,8 +75,15 @@ private:
     void EnsureWorker();
     void WorkerLoop();
     HttpResponse Perform(const HttpRequest& request) const;
-    void Deliver(HttpResponse response);
+    // Performs the request and posts its reply; the request is listed as in flight meanwhile.
+    void Serve(const HttpRequest& request);
+    void Deliver(HttpResponse response, const HttpRequest* inFlight);
+    // With the lock held: the reply waits for the next pump, where it is dropped after a Shutdown.
+    void PostReply(HttpResponse response);
     void ReapImmediates();
+    // In a forked child, which has only the forking thread: the parent's requests in flight or queued
+    // are answered as failed at the child's next frame, and the next request starts a worker anew.
+    void StartOverInChild();
 
     struct Immediate {
         std::thread thread;
@@ -88,6 +95,7 @@ private:
     std::deque<HttpRequest> m_queue;
     std::thread m_worker;
     std::vector<Immediate> m_immediates;
+    std::vector<const HttpRequest*> m_inFlight; // being performed by the worker or an immediate thread
     bool m_stopping = false;
     int m_outstanding = 0;
     int m_unanswered = 0; // queued or in flight: no reply posted to the frame queue yet

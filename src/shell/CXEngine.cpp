@@ -22,6 +22,7 @@
 #include "state/CXGameUISingletons.h"
 
 #include <new>
+#include <utility>
 
 CXEngine::CXEngine() {
     ms_pSingleton = this;
@@ -63,7 +64,8 @@ void CXEngine::Initialize() {
     plat::LogDebug("CXEngine::Initialize. CXGameUISingletons");
     MakeSingleton<CXGameUIPlayer>();
     MakeSingleton<CXGameUIPlayType>();
-    if (ms_fnBeforeFirstView) ms_fnBeforeFirstView();
+    // Taken, not kept: a later start in this process (or a child forked from it) opens the lobby again.
+    if (auto hook = std::exchange(ms_fnBeforeFirstView, nullptr)) hook();
     // A start-battle request opens the first view in the battle phase.
     CreateView(1, CXGameUIParams::ms_pSingleton->m_iBattleStartRequest ? 1 : 0);
     plat::LogDebug("CXEngine::Initialize. end");

@@ -28,7 +28,8 @@ public:
     // The view id of the live engine's current view, or 0.
     static int GetCurrentViewID();
     static CXViewEntry* GetCurrentView();
-    // Run once the parameter block exists, before the first view is built (the desktop's --battle).
+    // Run once, by the next start, once the parameter block exists and before the first view is built
+    // (the desktop's --battle).
     static inline std::function<void()> ms_fnBeforeFirstView;
     // The first view opens campaign stage iStage's battle (1-based) instead of the lobby.
     static void OpenCampaignBattle(int iStage);

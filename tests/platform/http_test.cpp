@@ -8,6 +8,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -241,6 +242,50 @@ TEST_F(HttpTest, ShutdownDropsQueuedRequestsAndLateReplies) {
     plat::HttpClient::Get().Send(Get("s/a.txt", &replies));
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 1; }));
     EXPECT_EQ(replies[0].data, "a");
+}
+
+// A forked child has none of the parent's threads: what the parent had on its way is answered there as
+// failed at the child's next frame, and the child's own requests start a worker anew.
+TEST_F(HttpTest, AForkedChildFailsTheParentsRequestsAndSendsItsOwn) {
+    std::filesystem::create_directories(dir.File("www/h"));
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        dir.Write(std::string("www/h/") + name, name);
+    // Held until a third request reaches the server.
+    ASSERT_TRUE(server.SetFault("/h/", "until", kHungMs, -1, 3));
+    std::vector<plat::HttpResponse> replies;
+    plat::HttpClient::Get().Send(Get("h/a.txt", &replies));
+    plat::HttpClient::Get().Send(Get("h/d.txt", &replies)); // queued behind a
+    plat::HttpClient::Get().SendImmediate(Get("h/b.txt", &replies));
+    ASSERT_TRUE(server.WaitForRequests(2));
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int code = 0;
+        if (!plat::HttpClient::Get().WaitForReplies(kHungMs)) code = 2;
+        plat::FrameQueue::Get().Pump();
+        if (replies.size() != 3) code = 3;
+        for (const plat::HttpResponse& r : replies)
+            if (r.succeed || r.errorBuffer.empty()) code = 4;
+        if (plat::HttpClient::Get().GetOutstanding() != 0) code = 5;
+        // The third request at the server lets every held one through, the parent's too.
+        replies.clear();
+        plat::HttpClient::Get().Send(Get("h/c.txt", &replies));
+        if (code == 0 && !PumpUntil([&] { return replies.size() == 1; })) code = 6;
+        if (code == 0 && (!replies[0].succeed || replies[0].data != "c.txt")) code = 7;
+        std::_Exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The parent's own requests are answered in the parent as sent (the child's request let them through).
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 3; }));
+    std::vector<std::string> data;
+    for (const plat::HttpResponse& r : replies)
+        data.push_back(r.data);
+    std::sort(data.begin(), data.end());
+    EXPECT_EQ(data, (std::vector<std::string>{"a.txt", "b.txt", "d.txt"}));
 }
 
 } // namespace

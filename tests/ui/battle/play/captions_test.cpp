@@ -41,9 +41,6 @@ protected:
     ~DemoCaptions() override {
         CXRender2D::m_pfnTextWatch = nullptr;
         start.reset();
-        // The battle's opening hook outlives the launch: a later start in this process (or a child forked
-        // from it) would open stage 1's battle instead of the lobby.
-        CXEngine::ms_fnBeforeFirstView = nullptr;
     }
     void SetUp() override {
         ASSERT_TRUE(start->launched);
