@@ -2,6 +2,7 @@
 // choreographies of 8, 47 and 75, the targets of 5, 29, 30, 32, 35, 160 and 170, the actors of 77, 90 and
 // 100, the carriers of 114 and 152, the story start of 7 and the decorations of 26 and 36.
 #include "stage/SceneScriptActions.h"
+#include "stage/SceneScriptStages.h"
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"

@@ -1,33 +1,12 @@
 // The scene script's stage table: the case of each of the 400 campaign stages, the object requests and
 // the rows of the scripted stages.
 #include "stage/SceneScriptRows.h"
+#include "stage/SceneScriptStages.h"
 
 #include <algorithm>
 #include <array>
 
 namespace scene_script {
-
-// Scripted stages whose choreography does not fit a row (CXGameUIStage_SceneScriptStages.cpp).
-void RunStage4(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage11(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage5(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage7(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage8(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage47(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage75(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage26(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage29(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage30(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage32(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage35(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage36(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage77(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage90(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage100(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage114(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage152(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage160(CXGameUIStage& stage, XSceneFrame& f);
-void RunStage170(CXGameUIStage& stage, XSceneFrame& f);
 
 namespace {
 

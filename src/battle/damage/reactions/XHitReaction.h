@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace hit_reaction {
 
@@ -138,14 +139,11 @@ struct XHitMember {
     int bNoCommon; // the member never runs the common step
 };
 
-template <size_t I, size_t R>
-constexpr XHitMember Member(const int16_t (&ids)[I], Check c, const XHitRow (&rows)[R], int bEnemy, int bNoCommon = 0) {
-    return XHitMember{ids, static_cast<int>(I), c, rows, static_cast<int>(R), bEnemy, bNoCommon};
-}
-template <size_t I, size_t R>
-constexpr XHitMember Member(const int16_t (&ids)[I], Check c, const std::array<XHitRow, R>& rows, int bEnemy,
+// A member over its id list and rows (a plain array or a joined table).
+constexpr XHitMember Member(std::span<const int16_t> ids, Check c, std::span<const XHitRow> rows, int bEnemy,
                             int bNoCommon = 0) {
-    return XHitMember{ids, static_cast<int>(I), c, rows.data(), static_cast<int>(R), bEnemy, bNoCommon};
+    return XHitMember{ids.data(), static_cast<int>(ids.size()), c, rows.data(), static_cast<int>(rows.size()),
+                      bEnemy, bNoCommon};
 }
 
 // Rows of one member made of shared parts.
