@@ -208,6 +208,9 @@ void CXGameUIScene::FillBattleWorld() {
     // The campaign runs in order: a stage below the saved progress was cleared once.
     w->bCurrentStageCleared = w->iStageIndex < w->m_iCampaignProgress ? 1 : 0;
     w->m_iGoldLevel = w->iPlayerLV = SavedPlayerLevel(io);
+    // The tutorial word of the current slot is that same record's level, the one the battle tutorial reads:
+    // the help labels of landed crates show while it is 39 or less.
+    w->iTutorialSaved = w->iPlayerLV;
     w->m_iDifficulty =
         static_cast<int>(std::clamp<int64_t>(scene_records::OptionsExtWord(combat_tables::OFS_COMBAT_DIFFICULTY), 0, 2));
     // Suits and mechanics of the actors: the parameter block's suit tables, the saved heroes and their

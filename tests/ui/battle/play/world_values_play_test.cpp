@@ -12,12 +12,14 @@
 #include "state/CXFileIOGameExt.h"
 #include "state/XGameVSPlayer.h"
 #include "state/XSaveTableEntry.h"
+#include "stage/XStageCreateInit.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 using campaign_test::CampaignTest;
 
@@ -72,6 +74,15 @@ protected:
         }
     }
     int64_t m_iLastAP = 0; // the attack of the last enemy killed
+
+    // Save preparation: the player's level, the level of the player's own unit record.
+    static std::function<void()> AtPlayerLevel(int64_t level) {
+        return [level] {
+            CXFileIO* io = CXSystemBasic::GetFileIO();
+            const int unit = io->m_pXFileIOGame->GetClass()->m_XGameIO.iPlayerUnit;
+            io->m_pXFileIOGameExt->m_pClass->m_XUnits[0][unit].fUnitLV = level;
+        };
+    }
 };
 
 // Hero 13 is offered only from game version 9: below it the hero is a dark figure. Battle item 1 (the
@@ -203,11 +214,7 @@ TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
 class GoldLevel : public WorldValuesPlay {
 protected:
     explicit GoldLevel(int64_t level = 10)
-        : WorldValuesPlay(0, [level] {
-              CXFileIO* io = CXSystemBasic::GetFileIO();
-              const int unit = io->m_pXFileIOGame->GetClass()->m_XGameIO.iPlayerUnit;
-              io->m_pXFileIOGameExt->m_pClass->m_XUnits[0][unit].fUnitLV = level;
-          }) {}
+        : WorldValuesPlay(0, AtPlayerLevel(level)) {}
     // Kills until one drops a coin (at most 80 kills); the coin, or null.
     CXItem* KillForCoin() {
         for (int tries = 0; tries < 80; ++tries) {
@@ -392,6 +399,61 @@ TEST_F(SavedLevels, BaseAndDefenceLevelsAreTheSavedOnes) {
     Step();
     ASSERT_NE(link.As<CXBox>(), nullptr);
     EXPECT_EQ(link.As<CXBox>()->m_fLV, 4);
+}
+
+} // namespace
+
+namespace {
+
+// The help label of a landed supply crate shows while the player's saved tutorial word, the level of the
+// player's own unit record, is 39 or less.
+class CrateLabel : public WorldValuesPlay {
+protected:
+    explicit CrateLabel(int64_t level)
+        : WorldValuesPlay(0, AtPlayerLevel(level)) {}
+    // A squad without heroes (support event 66) drops a supply crate; once the crate has landed as its item,
+    // whether that item carries a label.
+    bool LandedCrateHasLabel() {
+        XStageCreateInit squad{};
+        squad.iKind = 66;
+        squad.iTickStart = 5;
+        squad.vStep = PVRTVec3(8, 0, 0);
+        squad.vStepTick = PVRTVec3(2, 0, 0);
+        Scene()->m_iTutorialStep = 1; // past the drag hint
+        Scene()->CreateEventButtons(&squad, 1);
+        const CXItem* item = nullptr;
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                for (CXObj* o : Objects()->m_listObj[8])
+                    if (auto* it = ObjCast<CXItem>(o); it && it->m_szName == "BoxItem_Supply01") item = it;
+                return item != nullptr;
+            },
+            900))
+            << "the crate lands";
+        Step();
+        for (CXObj* o : Objects()->m_listObj[13])
+            if (auto* f = ObjCast<CXFx>(o); f && f->m_szName == "Fx_Particle_Explain" && item && f->GetMaster() == item)
+                return true;
+        return false;
+    }
+};
+class CrateLabelLevel39 : public CrateLabel {
+protected:
+    CrateLabelLevel39() : CrateLabel(39) {}
+};
+class CrateLabelLevel40 : public CrateLabel {
+protected:
+    CrateLabelLevel40() : CrateLabel(40) {}
+};
+
+TEST_F(CrateLabelLevel39, ALandedCrateIsLabelledUpToLevel39) {
+    ASSERT_TRUE(StepToHUD());
+    EXPECT_TRUE(LandedCrateHasLabel());
+}
+
+TEST_F(CrateLabelLevel40, ALandedCrateIsNotLabelledFromLevel40) {
+    ASSERT_TRUE(StepToHUD());
+    EXPECT_FALSE(LandedCrateHasLabel());
 }
 
 } // namespace
