@@ -138,14 +138,18 @@ struct XHitMember {
     int bNoCommon; // the member never runs the common step
 };
 
+constexpr XHitMember MakeMember(const int16_t* ids, int nIds, Check c, const XHitRow* rows, int nRows, int bEnemy,
+                                int bNoCommon) {
+    return XHitMember{ids, nIds, c, rows, nRows, bEnemy, bNoCommon};
+}
 template <size_t I, size_t R>
 constexpr XHitMember Member(const int16_t (&ids)[I], Check c, const XHitRow (&rows)[R], int bEnemy, int bNoCommon = 0) {
-    return XHitMember{ids, static_cast<int>(I), c, rows, static_cast<int>(R), bEnemy, bNoCommon};
+    return MakeMember(ids, static_cast<int>(I), c, rows, static_cast<int>(R), bEnemy, bNoCommon);
 }
 template <size_t I, size_t R>
 constexpr XHitMember Member(const int16_t (&ids)[I], Check c, const std::array<XHitRow, R>& rows, int bEnemy,
                             int bNoCommon = 0) {
-    return XHitMember{ids, static_cast<int>(I), c, rows.data(), static_cast<int>(R), bEnemy, bNoCommon};
+    return MakeMember(ids, static_cast<int>(I), c, rows.data(), static_cast<int>(R), bEnemy, bNoCommon);
 }
 
 // Rows of one member made of shared parts.
