@@ -127,6 +127,8 @@ const char* AppUsage() {
            "                         always shows warnings and errors)\n"
            "  --log-level LEVEL      the lowest level battlegame.log in the save folder keeps: debug,\n"
            "                         info (the default), warning or error\n"
+           "  --dump-tables FILE     write every value the stat tables read, as read, to FILE\n"
+           "  --trace-draws          log every text and sprite frame drawn (debug lines)\n"
            "  --help                 this text\n";
 }
 
@@ -231,6 +233,15 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             }
             o.seedGiven = true;
             o.seed = unsigned(n);
+        } else if (a == "--dump-tables") {
+            if (!value(v)) return false;
+            if (!*v) {
+                error = "--dump-tables takes a file name";
+                return false;
+            }
+            o.dumpTablesPath = v;
+        } else if (a == "--trace-draws") {
+            o.traceDraws = true;
         } else if (a == "--script") {
             if (!value(v)) return false;
             o.scriptPath = v;
