@@ -145,6 +145,15 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // A value that names something: an empty one is refused.
+        auto named = [&](const char*& out, const char* what) {
+            if (!value(out)) return false;
+            if (!*out) {
+                error = std::string(a) + " takes a " + what;
+                return false;
+            }
+            return true;
+        };
         const char* v = nullptr;
         long n = 0;
         if (a == "--help" || a == "-h") {
@@ -185,11 +194,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(v)) return false;
             o.packageDir = v;
         } else if (a == "--save") {
-            if (!value(v)) return false;
-            if (!*v) {
-                error = "--save takes a folder name";
-                return false;
-            }
+            if (!named(v, "folder name")) return false;
             o.saveDir = v;
             saveGiven = true;
         } else if (a == "--frames") {
@@ -234,11 +239,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.seedGiven = true;
             o.seed = unsigned(n);
         } else if (a == "--dump-tables") {
-            if (!value(v)) return false;
-            if (!*v) {
-                error = "--dump-tables takes a file name";
-                return false;
-            }
+            if (!named(v, "file name")) return false;
             o.dumpTablesPath = v;
         } else if (a == "--trace-draws") {
             o.traceDraws = true;
