@@ -127,6 +127,8 @@ const char* AppUsage() {
            "                         always shows warnings and errors)\n"
            "  --log-level LEVEL      the lowest level battlegame.log in the save folder keeps: debug,\n"
            "                         info (the default), warning or error\n"
+           "  --dump-tables FILE     write every value the stat tables read, as read, to FILE\n"
+           "  --trace-draws          log every text and sprite frame drawn (debug lines)\n"
            "  --help                 this text\n";
 }
 
@@ -141,6 +143,15 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             out = argv[++i];
+            return true;
+        };
+        // A value that names something: an empty one is refused.
+        auto named = [&](const char*& out, const char* what) {
+            if (!value(out)) return false;
+            if (!*out) {
+                error = std::string(a) + " takes a " + what;
+                return false;
+            }
             return true;
         };
         const char* v = nullptr;
@@ -183,11 +194,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             if (!value(v)) return false;
             o.packageDir = v;
         } else if (a == "--save") {
-            if (!value(v)) return false;
-            if (!*v) {
-                error = "--save takes a folder name";
-                return false;
-            }
+            if (!named(v, "folder name")) return false;
             o.saveDir = v;
             saveGiven = true;
         } else if (a == "--frames") {
@@ -231,6 +238,11 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             }
             o.seedGiven = true;
             o.seed = unsigned(n);
+        } else if (a == "--dump-tables") {
+            if (!named(v, "file name")) return false;
+            o.dumpTablesPath = v;
+        } else if (a == "--trace-draws") {
+            o.traceDraws = true;
         } else if (a == "--script") {
             if (!value(v)) return false;
             o.scriptPath = v;

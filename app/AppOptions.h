@@ -33,6 +33,10 @@ struct AppOptions {
     unsigned seed = 0;
     // --script FILE: its steps go to run.script.
     std::string scriptPath;
+    // --dump-tables FILE: every stat value the tables read, as read, goes to FILE.
+    std::string dumpTablesPath;
+    // --trace-draws: every text and sprite frame drawn goes to the log as a debug line.
+    bool traceDraws = false;
 };
 
 // Parses argv into options; false with a message in error on a bad option.

@@ -9,7 +9,10 @@
 #include "platform/Log.h"
 #include "platform/Clock.h"
 #include "platform/TouchScript.h"
+#include "render/CXRender2D.h"
+#include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
+#include "render/XRenderDESC.h"
 #include "shell/CXApplication.h"
 #include "shell/CXBattlefield.h"
 #include "shell/CXEngine.h"
@@ -51,6 +54,21 @@ private:
     bool m_bBaseWalk;
 };
 
+// --trace-draws: what a screen shows, line by line in the log.
+void TraceText(int fontId, const std::string& text, PVRTVec2 pos, float size, PVRTVec3) {
+    plat::LogDebug("draw text: font %d at %.0f,%.0f size %.0f \"%s\"", fontId, pos.x, pos.y, size, text.c_str());
+}
+void TraceSprite(const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& desc) {
+    plat::LogDebug("draw sprite: %p motion %d at %.0f,%.0f,%.2f scale %.2f", static_cast<const void*>(sprite),
+                   desc.iCurMotion, pos.x, pos.y, pos.z, scale.x);
+}
+
+void CloseTableDump(std::FILE* dump) {
+    if (!dump) return;
+    CXStateLoader::ms_pDumpFile = nullptr;
+    std::fclose(dump);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +103,19 @@ int main(int argc, char** argv) {
         plat::Log("battlegame: run started %s, package %s", started, options.packageDir.c_str());
     } else {
         plat::LogWarning("battlegame: no log file: %s", error.c_str());
+    }
+
+    std::FILE* tableDump = nullptr;
+    if (!options.dumpTablesPath.empty()) {
+        tableDump = std::fopen(options.dumpTablesPath.c_str(), "w");
+        if (tableDump)
+            CXStateLoader::ms_pDumpFile = tableDump;
+        else
+            plat::LogWarning("battlegame: no table dump: cannot write %s", options.dumpTablesPath.c_str());
+    }
+    if (options.traceDraws) {
+        CXRender2D::m_pfnTextWatch = TraceText;
+        CXRender2D::m_pfnSpriteWatch = TraceSprite;
     }
 
     if (options.seedGiven) {
@@ -125,6 +156,7 @@ int main(int argc, char** argv) {
             rc = 4;
         }
         plat::JavaBridge::SetHost(nullptr);
+        CloseTableDump(tableDump);
         plat::CloseLogFile();
         return rc;
     }
@@ -140,6 +172,7 @@ int main(int argc, char** argv) {
     }
     DestroyApplication();
     plat::JavaBridge::SetHost(nullptr);
+    CloseTableDump(tableDump);
     plat::CloseLogFile();
     return rc;
 }

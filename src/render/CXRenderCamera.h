@@ -78,10 +78,9 @@ public:
     int m_iEdgeHoldTick = 0;
     int m_iZoomTick = 0, m_iZoomTicks = 0;
     CXObjLink m_pMainCamera[3];
-    CXObjLink m_pCamSaved;
-    // Effects: the focus object (install buttons and supply crates take it) and the selected unit.
+    CXObjLink m_pCamSaved; // the hero selected for manual control; it carries the selection sign
+    // Effects: the focus object (install buttons and supply crates take it).
     CXObjLink m_pFocus;
-    CXObjLink m_pSelected;
     // The hero picked for joystick control (weak: a deleted hero is no pick).
     CXObjLink m_pTouchedPlayer;
     // Set when an entering enemy base takes the camera for its walk-in.

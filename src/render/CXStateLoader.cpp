@@ -55,8 +55,11 @@ bool ReadCount(CXStateReader& reader, const char* label, int& count) {
 
 } // namespace
 
+std::FILE* CXStateLoader::ms_pDumpFile = nullptr;
+
 CXStateLoader::CXStateLoader() {
     ms_pSingleton = this;
+    if (ms_pDumpFile) SetDumpOutput(ms_pDumpFile);
     m_vXAttack.clear();
     Release();
 }

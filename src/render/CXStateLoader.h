@@ -51,6 +51,9 @@ public:
     }
 
     int m_iXStateMax[c_iKindCount] = {};
+    // Where every loader made from now on dumps its tables (the desktop program's --dump-tables); null:
+    // the debug log.
+    static std::FILE* ms_pDumpFile;
 
 private:
     enum class ERow { Complete, CutInAttacks, Dropped };

@@ -81,3 +81,20 @@ TEST(DesktopLogTest, AnUnknownLogLevelIsABadOption) {
     EXPECT_NE(Text(dir, "err.txt").find("--log-level takes debug, info, warning or error"), std::string::npos)
         << Text(dir, "err.txt");
 }
+
+TEST(DesktopLogTest, TheTablesDumpToTheirFileAndTheDrawTraceLogsWhatTheScreenShows) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(RunFirstStart(dir, "--log-level debug --trace-draws --dump-tables " + dir.File("tables.txt")), 0);
+    const std::string tables = Text(dir, "tables.txt");
+    EXPECT_NE(tables.find("iID: 1"), std::string::npos) << tables.substr(0, 400);
+    const std::string log = Text(dir, "save/battlegame.log");
+    EXPECT_NE(log.find(" D draw sprite: "), std::string::npos);
+    EXPECT_NE(log.find(" D draw text: "), std::string::npos);
+    // The dump went to its file, not into the log.
+    ASSERT_GT(tables.size(), 200u);
+    EXPECT_EQ(log.find(tables.substr(0, 200)), std::string::npos);
+
+    // Without the trace no draw reaches the log.
+    ASSERT_EQ(RunFirstStart(dir, "--log-level debug"), 0);
+    EXPECT_EQ(Text(dir, "save/battlegame.log").find(" D draw "), std::string::npos);
+}

@@ -816,7 +816,13 @@ def classify(unit, stack):
             return "r"
         if k == K.RETURN_STMT:
             rt = enclosing_result(stack, i - 1)
-            return "w" if rt is not None and mutable_lref(rt) else "r"
+            if rt is not None and mutable_lref(rt):
+                return "w"
+            # An array member handed out as a pointer to its elements: the callers write through it.
+            if rt is not None and strip_ref(cur).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) and \
+                    mutable_pointer(rt):
+                return "w"
+            return "r"
         return "r"
     return "r"
 

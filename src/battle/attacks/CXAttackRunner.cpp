@@ -431,15 +431,8 @@ CXFx* CXAttackRunner::CreateFx(XScriptCtx& c, const XFxRow& row) {
     p->m_vTransform = Place(c, row.vOffset, row.fDepth);
     p->m_vScale = u.m_vScale * row.fScale;
     p->SetFlip(u.IsFlip());
+    // Falling or spinning pieces take their flight from the row's own step (fnCustom).
     p->m_vMoveDelta = PVRTVec3(c.s * row.vMove.x, row.vMove.y, row.vMove.z);
-    if (row.vJump.x != 0 || row.vJump.y != 0 || row.vJump.z != 0) {
-        p->m_vJumpSpeed = PVRTVec3(c.s * row.vJump.x, row.vJump.y, row.vJump.z);
-        p->m_bJump = 1;
-        p->m_bGroundCollide = 1;
-        p->m_iJumpCountMax = row.iJumpCount;
-    }
-    p->m_vRotateDelta = row.vSpin;
-    p->m_bRotateDelta = row.bRotateDelta;
     p->m_iDeleteTick = row.iLife;
     p->m_bHoldLastFrame = row.bFrameHold;
     p->m_bDeleteAnimationEnd = row.bMotionEnd;

@@ -79,10 +79,6 @@ struct XFxRow {
     float fDepth = 0.15f;
     float fScale = 1;        // of the unit's scale
     PVRTVec3 vMove{};        // forward-signed velocity
-    PVRTVec3 vJump{};        // falling pieces: jump velocity (x forward-signed)
-    int iJumpCount = 0;
-    PVRTVec3 vSpin{};
-    int bRotateDelta = 0;
     int64_t iLife = 0;
     int bFrameHold = 0;
     int bMotionEnd = 1;

@@ -1638,9 +1638,7 @@ public:
     int m_iItemTimer = 0;       // a base's lightning / zombie-bomb timer
     float m_fAttackRate2 = 0;   // the second attack rate word of a clone
     int m_iPlayTypeWord[2] = {};
-    float m_fDefenseWord[2] = {}; // a placed trap: price and rate
     int m_iTrapWord[2] = {};
-    float m_fInstall[9] = {};     // a placed defence box's install record
     int m_iRefund = 0;
 
     // ---- Attack scripts (src/battle/attacks): the words a script keeps on its unit between ticks ----

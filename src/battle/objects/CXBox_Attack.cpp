@@ -203,6 +203,8 @@ void CXBox::OnAttackBox() {
         if (!u || u->m_fHP == 0 || !u->m_bEnable || IsHitMotion(u->GetMotion())) continue;
         const int j = u->m_XMotionDamage.iJumpState;
         if (j >= 1 && j <= 4) continue;
+        // Every unit near the trap gets its chance to dodge it.
+        u->AvoidEnableShootUnit(this, 90, 1);
         if (!pFront || u->m_vTransform.x > pFront->m_vTransform.x) pFront = u;
         u->SetBoxCollide();
         if (!IsAttackCollide(0, u, 1) && !IsAttackCollide(1, u, 1)) continue;

@@ -6,6 +6,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXGeometry.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
@@ -89,6 +90,9 @@ void CXBox::AddMoveDelta() {
         m_vMoveDelta = PVRTVec3();
         return;
     }
+    // No box steps further than the largest per-axis step of the battle.
+    m_vMoveDelta.x = std::clamp(m_vMoveDelta.x, -c_vMoveDeltaMax.x, c_vMoveDeltaMax.x);
+    m_vMoveDelta.y = std::clamp(m_vMoveDelta.y, -c_vMoveDeltaMax.y, c_vMoveDeltaMax.y);
     if (!m_bAttackStop) m_vTransform += m_vMoveDelta;
 }
 
@@ -424,6 +428,8 @@ void CXBox::OnMoveAIMechanic() {
     if (!chase) chase = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     const int m = GetMotion();
     if (IsAnimationAttack(m)) return;
+    // 2. Over an object the jump request lets go (no mechanic holds a second jump to drop first).
+    if (IsAnimationObjectJump(m)) m_bJumpRequest = 0;
     const bool bLift = m_iAttackWaitMoveKind == 1;
     const float cw = m_vCollide.x;
     // 3. Steering toward the chase target.

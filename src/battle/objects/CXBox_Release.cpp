@@ -181,7 +181,7 @@ void CXBox::ReleaseTurret() {
     }
     CXFx* shadow = FindOwnedFx(m_pXObjManager, 13, this, 622, nullptr);
     if (CXFx* fx = CreateWreck(14, "Fx_Boom_Base")) {
-        fx->m_iNextMotion = 14;
+        fx->m_iMotionNext = 14;
         fx->m_iArriveTick = 1;
         if (m_fAir != 0 || IsJumpingAir(0)) fx->m_vMoveDelta = PVRTVec3(0, 2, 0);
         fx->m_iDeleteTick = bOpening ? 1110 : 90;
@@ -293,7 +293,7 @@ void CXBox::ReleaseBase() {
     CXFx* shadow = FindOwnedFx(m_pXObjManager, 13, this, 622, nullptr);
     SetPlayWave(49, -1, 0, -1, -1);
     if (CXFx* fx = CreateWreck(35, "Fx_Boom_Base")) {
-        fx->m_iNextMotion = 36;
+        fx->m_iMotionNext = 36;
         if (m_fAir != 0) fx->m_vMoveDelta = PVRTVec3(0, 2, 0);
         fx->m_iJumpCountMax = 900;
         fx->m_iDeleteTick = 0;

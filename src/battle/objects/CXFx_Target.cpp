@@ -816,7 +816,7 @@ void CXFx::OnTargetItemArrow(CXPlayer* m) {
 }
 
 void CXFx::OnTargetCamSelected(CXPlayer* m) {
-    const CXObj* sel = m_pXRenderCamera ? m_pXRenderCamera->m_pSelected.Get() : nullptr;
+    const CXObj* sel = m_pXRenderCamera ? m_pXRenderCamera->m_pCamSaved.Get() : nullptr;
     if (IsDead(m) || sel != m) {
         OnSendMessage(MSG_REMOVE, this);
         m_bSkipTail = true;

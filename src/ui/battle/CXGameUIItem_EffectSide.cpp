@@ -571,6 +571,12 @@ void DefenseOverlays(CXBox* box) {
     }
 }
 
+// A placed defence object waits for the player to install it with a fresh button record.
+void GiveInstallButton(CXButton*& pButton) {
+    delete[] pButton;
+    pButton = new CXButton[1]();
+}
+
 } // namespace
 
 void PlaceDefense(XUse& u) {
@@ -593,9 +599,13 @@ void PlaceDefense(XUse& u) {
         if (player) {
             o->m_bDraw = o->m_bEnable = 0;
             o->m_iTrapWord[0] = 0;
-            std::fill(std::begin(o->m_fInstall), std::end(o->m_fInstall), 0.0f);
-            o->m_fDefenseWord[0] = u.item.m_fBattleGAS;
-            o->m_fDefenseWord[1] = u.item.m_fParam;
+            // It waits for its install button: the price to pay, and the base's HP share that
+            // installs it by itself while the automatic use is on.
+            if (auto* fx = ObjCast<CXFx>(o)) {
+                GiveInstallButton(fx->m_pXInstallButton);
+                fx->m_iInstallCost = static_cast<int32_t>(u.item.m_fBattleGAS);
+                fx->m_fInstallAutoHP = u.item.m_fParam;
+            }
         } else {
             o->m_iTrapWord[0] = 1;
             o->m_iTrapWord[1] = 10;
@@ -613,7 +623,7 @@ void PlaceDefense(XUse& u) {
         if (box && GameMode() == 0) DefenseOverlays(box);
         return;
     }
-    std::fill(std::begin(o->m_fInstall), std::end(o->m_fInstall), 0.0f);
+    if (box) GiveInstallButton(box->m_pXInstallButton);
     o->m_iRefund = static_cast<int>(u.item.m_fBattleGAS);
     const int64_t progress = Progress();
     if ((type == 23 && progress <= 14) || (type == 24 && progress <= 24)) ExplainBox(o, type);

@@ -139,6 +139,20 @@ TEST_F(BoxMoveTest, APlatformOfThreeStartsItsCycleWithOneUnitStandingOnIt) {
     EXPECT_EQ(p->m_iStandTick, 0);
 }
 
+TEST_F(BoxMoveTest, ABoxStepsAtMostTheBattlesLargestStepPerAxis) {
+    CXBox* b = AddBox(496, 1000);
+    Frame();
+    const PVRTVec3 at = b->m_vTransform;
+    b->m_vMoveDelta = PVRTVec3(80, -70, 90);
+    b->AddMoveDelta();
+    EXPECT_FLOAT_EQ(b->m_vTransform.x - at.x, 50);
+    EXPECT_FLOAT_EQ(b->m_vTransform.y - at.y, -50);
+    EXPECT_FLOAT_EQ(b->m_vTransform.z - at.z, 90) << "depth is not clamped";
+    b->m_vMoveDelta = PVRTVec3(-12, 3, 0);
+    b->AddMoveDelta();
+    EXPECT_FLOAT_EQ(b->m_vTransform.x - at.x, 38);
+}
+
 class MechanicMoveTest : public BoxMoveTest {
 protected:
     // A mechanic on a fixture row (no battle table fills the mechanics' rows).
@@ -175,6 +189,17 @@ TEST_F(MechanicMoveTest, AMechanicStopsForThirtyTicksWhenItsTargetComesInReach) 
     EXPECT_EQ(m->m_XActionStep.iLimit, 30);
     EXPECT_EQ(m->m_vMoveDelta.x, 0);
     EXPECT_EQ(m->m_vMoveDir.x, 0);
+}
+
+TEST_F(MechanicMoveTest, OverAnObjectTheJumpRequestLetsGoAndNowhereElse) {
+    CXBox* m = Mechanic(1000, false);
+    m->m_bJumpRequest = 1;
+    m->OnMoveAI();
+    EXPECT_EQ(m->m_bJumpRequest, 1) << "standing";
+    m->m_XRenderDESC.iCurMotion = 262; // the fixture's sheet is shorter than the carried motions
+    ASSERT_TRUE(m->IsAnimationObjectJump());
+    m->OnMoveAI();
+    EXPECT_EQ(m->m_bJumpRequest, 0);
 }
 
 TEST_F(MechanicMoveTest, ARecordWithoutCoolDownAfterTheCountingOneLeavesNoReach) {

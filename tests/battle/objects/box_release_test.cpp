@@ -74,7 +74,8 @@ TEST_F(BoxReleaseTest, AKeptBaseIsReleasedOnceAndItsLaterRemovalOnlyRemoves) {
     Frame();
     Destroy(e, 10);
     ASSERT_EQ(Named("Fx_Boom_Base").size(), 1u);
-    EXPECT_EQ(Named("Fx_Boom_Base")[0]->m_iNextMotion, 36);
+    CXFx* wreck = Named("Fx_Boom_Base")[0];
+    EXPECT_EQ(wreck->GetMotion(), 35);
     EXPECT_FALSE(e->IsDeactive());
     EXPECT_EQ(e->m_iDisappearTick, e->m_iCurTick);
     const size_t fx = Made<CXFx>(619).size();
@@ -83,6 +84,9 @@ TEST_F(BoxReleaseTest, AKeptBaseIsReleasedOnceAndItsLaterRemovalOnlyRemoves) {
     EXPECT_TRUE(e->IsDeactive());
     EXPECT_EQ(Named("Fx_Boom_Base").size(), 1u);
     EXPECT_EQ(Made<CXFx>(619).size(), fx);
+    // On the ground, the wreck's falling motion ends in its lying one.
+    for (int i = 0; i < 120 && wreck->GetMotion() == 35; ++i) Frame();
+    EXPECT_EQ(wreck->GetMotion(), 36);
 }
 
 TEST_F(BoxReleaseTest, ABaseRemovedWithoutASenderLeavesItsSlotAndTheBattle) {

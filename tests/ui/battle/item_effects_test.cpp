@@ -392,8 +392,29 @@ TEST_F(ItemEffectTest, DefencePlacementsByFacing) {
             EXPECT_EQ(placed->m_iBoxSide, 10);
             EXPECT_EQ(placed->IsFlip(), facing);
             EXPECT_EQ(placed->m_iRefund, 120);
+            EXPECT_NE(placed->m_pXInstallButton, nullptr) << "it waits for the player to install it";
             placed->m_iState = CXObj::STATE_DEACTIVE;
         }
+}
+
+TEST_F(ItemEffectTest, TheBarrierWaitsForItsInstallButtonWithItsPriceAndAutoShare) {
+    CXBox* p = Base(0);
+    p->m_vTransform = PVRTVec3(2000, 1728, 600);
+    Base(1);
+    CXGameUIItem* d = Item(CXGameUIItem::ID_TYPE_DEFENSE06);
+    d->m_fBattleGAS = 250.5f;
+    d->m_fParam = 0.15f;
+    ItemFrame();
+    m_manager.OBM_ListAddProc();
+    CXFx* placed = nullptr;
+    for (CXObj* o : m_manager.m_listObj[13])
+        if (o->m_iType == 439 && !o->IsDeactive()) placed = static_cast<CXFx*>(o);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->m_bEnable, 0);
+    ASSERT_NE(placed->m_pXInstallButton, nullptr);
+    EXPECT_EQ(placed->m_pXInstallButton->m_iPressed, 0);
+    EXPECT_EQ(placed->m_iInstallCost, 250);
+    EXPECT_FLOAT_EQ(placed->m_fInstallAutoHP, 0.15f);
 }
 
 } // namespace

@@ -42,6 +42,13 @@ RECORD_H = """
         static const int c_iTable[2];
     };
     struct Slot { int Game::*word; };
+    struct Quests {
+        int m_iDaily[4] = {};
+        int m_iWeekly[4] = {};
+        int m_iShown[4] = {};
+        int* Slots(int k) { return k == 0 ? m_iDaily : m_iWeekly; }
+        const int* Shown() const { return m_iShown; }
+    };
 """
 
 GAME_CPP = """
@@ -77,10 +84,12 @@ GAME_CPP = """
         Make(held);
         Rows rows;
         Fill(rows.iRow + 4, 4);
+        Quests q;
+        q.Slots(1)[2] = 3;
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
+        return q.m_iDaily[0] + q.m_iWeekly[2] + q.Shown()[1] + g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
     }
 """
 
@@ -150,8 +159,9 @@ class WordCheckFixture(unittest.TestCase):
         found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
         # setter only the test calls; a class template's member never written
+        # an array handed out only as a pointer to const elements
         self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
-                                 "Game::m_iTestOnly", "Holder::m_iHeld"], out)
+                                 "Game::m_iTestOnly", "Holder::m_iHeld", "Quests::m_iShown"], out)
         self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
@@ -160,14 +170,15 @@ class WordCheckFixture(unittest.TestCase):
         # m_iReadByNothing is read only in a function nothing in the game calls
         # a header record filled by a byte copy through two calls; a table of constants; a class
         # template's member written through a pointer inside a function template; an array member
-        # written from an offset into it; a member written through a member pointer of a designated table
-        for member in ("m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # written from an offset into it; a member written through a member pointer of a designated table;
+        # arrays handed out by an accessor as pointers to their elements
+        for member in ("Quests::m_iDaily", "Quests::m_iWeekly", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nQuests::m_iShown\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
@@ -175,7 +186,7 @@ class WordCheckFixture(unittest.TestCase):
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
         self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 4, out)
+        self.assertEqual(len(self.finding_lines(out)), 5, out)
         # an entry that is no longer a finding fails
         rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
         self.assertEqual(rc, 1, out)
