@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
-inline float BodyReachX(const PVRTVec4 (&boxes)[3]) {
+// Also bounds the attack boxes, laid out by the same rule.
+template <size_t N>
+inline float BodyReachX(const PVRTVec4 (&boxes)[N]) {
     float r = 0;
     for (const PVRTVec4& b : boxes)
         r = std::max(r, std::fabs(b.x) + std::fabs(b.z));
