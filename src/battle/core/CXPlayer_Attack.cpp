@@ -328,7 +328,7 @@ void CXPlayer::OnAttack() {
         };
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
-            const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
+            const CXObjManager::XListCopy snapshot(m_pXObjManager, lists[li]);
             for (CXObj* o : snapshot) {
                 if (bForced) break;
                 auto* O = ObjCast<CXPlayer>(o);

@@ -158,7 +158,7 @@ void CXPlayer::OnAttackCollide() {
     };
     for (int g : groups) {
         if (g < 0 || g >= CXObjManager::GROUP_COUNT) continue;
-        const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
+        const CXObjManager::XListCopy list(m_pXObjManager, g);
         for (CXObj* o : list) {
             auto* v = ObjCast<CXPlayer>(o);
             if (!v || v == this || IsDeactive() || isSureMiss(*v)) continue;
