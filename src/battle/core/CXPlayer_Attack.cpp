@@ -360,7 +360,8 @@ void CXPlayer::OnAttack() {
                 }
                 // A ground candidate whose body edge cannot come within view in any frame of its motion is
                 // out of view: it is left as the distance test below leaves it, without reading its frame.
-                if (m_fAttackForceDist == 0 && O->m_fAir == 0) {
+                if (m_fAttackForceDist == 0 && O->m_fAir == 0 &&
+                    std::fabs(O->m_vTransform.x - m_vTransform.x) > m_fView) {
                     const float fEdgeBound = BodyExtentBoundX(*O);
                     if (fEdgeBound >= 0 && IsFartherThanX(m_vTransform.x, O->m_vTransform.x, fEdgeBound, m_fView)) {
                         leaveOutOfView(O, bUnit);
