@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -208,6 +209,13 @@ void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap,
     if (motion) {
         motion->nFrameCount = frames;
         motion->pFrame = pFrame;
+        int64_t iEdge = 0;
+        for (int f = 0; f < frames; ++f)
+            for (int k = 2; k <= 4; ++k) {
+                const int64_t v = pFrame[f].rcBoxRight[k];
+                iEdge = std::max(iEdge, v < 0 ? -v : v);
+            }
+        motion->iBodyEdgeBound = iEdge < std::numeric_limits<int>::max() ? static_cast<int>(iEdge) + 1 : 0;
     }
 }
 

@@ -36,6 +36,9 @@ struct VXSPRITEMOTION {
     int nFrameCount;
     float fDelay;
     VXSPRITEFRAME* pFrame;
+    // The widest |right edge| of body boxes 2-4 over the motion's frames, plus one, as the loader read
+    // them; 0 when not known (a motion made by hand). It travels with the frames, as borrowers share both.
+    int iBodyEdgeBound = 0;
 };
 
 struct VXSPRITE {

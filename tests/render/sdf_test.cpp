@@ -282,6 +282,31 @@ TEST_F(SdfTest, MissingEmptyAndPassedFilesGiveNull) {
     EXPECT_EQ(CXTextureLoader::SDF("ok", &sprite, 0, 0), &sprite);
 }
 
+// Each motion keeps the widest |right edge| of its body boxes (2-4) over its frames, plus one; the attack
+// boxes do not count, and a bound past the int range is left unknown (0).
+TEST_F(SdfTest, MotionsKeepTheirBodyEdgeBound) {
+    SdfFile file = formats::SingleModuleSdf(4, 4);
+    SdfFrame a = file.motions[0].frames[0], b = a;
+    a.boxes[0] = {0, -10, 300, 0}; // attack box, wider than any body box
+    a.boxes[2] = {-30, -80, -5, 0};
+    a.boxes[3] = {0, -80, 40, 0};
+    b.boxes[4] = {-70, -80, -55, 0};
+    file.motions.push_back({.frames = {a, b}});
+    Save("bounds", file);
+    ASSERT_TRUE(CXTextureLoader::SDF("bounds", &sprite, 0, 0));
+    EXPECT_EQ(sprite.pMotion[0].iBodyEdgeBound, 1); // no body box: known, 0 wide
+    EXPECT_EQ(sprite.pMotion[1].iBodyEdgeBound, 56);
+
+    VXSPRITE huge{};
+    huge.SetDefaults();
+    SdfFile wide = OneModule(1929379890, SdfModule{});
+    wide.motions[0].frames[0].boxes[3] = {-500, -500, 500, 500};
+    Save("huge", wide);
+    ASSERT_TRUE(CXTextureLoader::SDF("huge", &huge, 0, 0));
+    EXPECT_EQ(huge.pMotion[0].iBodyEdgeBound, 0);
+    CXSprite::ReleaseSDFData(huge);
+}
+
 TEST_F(SdfTest, MotionWithoutFramesStaysEmptyAndTheReadGoesOn) {
     SdfFile file;
     file.motions.push_back(SdfMotion{});

@@ -230,6 +230,24 @@ void CXObjManager::GetTileClipSize(int& x0, int& x1, int& y0, int& y1) const {
     y1 = std::min(hy + ty, m_iTileY);
 }
 
+CXObjManager::XListCopy::XListCopy(CXObjManager* pManager, int iGroup) : m_pManager(pManager) {
+    static const std::vector<CXObj*> kNone;
+    if (!pManager || iGroup < 0 || iGroup >= GROUP_COUNT) {
+        m_pManager = nullptr;
+        m_pList = &kNone;
+        return;
+    }
+    auto& pool = pManager->m_vListCopies;
+    if (pManager->m_iOpenCopies == pool.size()) pool.push_back(std::make_unique<std::vector<CXObj*>>());
+    std::vector<CXObj*>& copy = *pool[pManager->m_iOpenCopies++];
+    copy.assign(pManager->m_listObj[iGroup].begin(), pManager->m_listObj[iGroup].end());
+    m_pList = &copy;
+}
+
+CXObjManager::XListCopy::~XListCopy() {
+    if (m_pManager) --m_pManager->m_iOpenCopies;
+}
+
 int CXObjManager::GetObjectTotal() const {
     int n = 0;
     for (const auto& list : m_listObj)
@@ -283,7 +301,7 @@ void CXObjManager::OnTransform() {
     ResetFrameCounters();
 
     for (int g : c_iGroupOrder) {
-        const std::vector<CXObj*> snapshot = m_listObj[g];
+        const XListCopy snapshot(this, g);
         for (CXObj* pObj : snapshot) {
             if (!pObj || !IsEnableTransform(pObj)) continue;
             pObj->OnTransform();

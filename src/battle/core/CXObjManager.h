@@ -5,6 +5,7 @@
 #include "render/PVRTVec.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CXObj;
@@ -62,6 +63,24 @@ public:
     // Counts the objects of every group list (tests and the benchmark).
     int GetObjectTotal() const;
 
+    // A copy of a group list as it stands when a scan starts: the scan's steps may add to the lists or take
+    // from them. The copies' buffers are kept between scans, so the per-frame scans allocate nothing; scans
+    // nest (a blow in one may start another), so each open copy holds a buffer of its own. A null manager
+    // gives an empty copy.
+    class XListCopy {
+    public:
+        XListCopy(CXObjManager* pManager, int iGroup);
+        ~XListCopy();
+        XListCopy(const XListCopy&) = delete;
+        XListCopy& operator=(const XListCopy&) = delete;
+        std::vector<CXObj*>::const_iterator begin() const { return m_pList->begin(); }
+        std::vector<CXObj*>::const_iterator end() const { return m_pList->end(); }
+
+    private:
+        CXObjManager* m_pManager;
+        const std::vector<CXObj*>* m_pList;
+    };
+
     std::deque<CXObj*> m_listDelObj;
     std::deque<CXObj*> m_listAddObj;
     std::vector<CXObj*> m_listCheckRelease;
@@ -91,6 +110,10 @@ public:
     float m_fTileSize = 54;
 
 private:
+    // The buffers of the open list copies (the first m_iOpenCopies are in use) and the spare ones.
+    std::vector<std::unique_ptr<std::vector<CXObj*>>> m_vListCopies;
+    size_t m_iOpenCopies = 0;
+
     void CountUnit(CXObj* pObj);
     void ResetFrameCounters();
     // Deletes one object that no list holds any more, after sweeping the add queue with it.

@@ -213,7 +213,7 @@ void CXPlayer::OnMoveAI() {
     if (iScan >= 0 && m_pXObjManager) {
         // The scan only reads, so this actor's radius is the same for every candidate.
         const float fRadius = GetBodyRadius();
-        const std::vector<CXObj*> list = m_pXObjManager->m_listObj[iScan];
+        const CXObjManager::XListCopy list(m_pXObjManager, iScan);
         for (CXObj* o : list) {
             auto* c = ObjCast<CXPlayer>(o);
             if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) continue;

@@ -326,9 +326,16 @@ void CXPlayer::OnAttack() {
         auto setTarget = [this](CXPlayer* p) {
             if (m_ppTarget[ID_TARGET_TARGET].Get() != p) m_ppTarget[ID_TARGET_TARGET] = p;
         };
+        // A unit target out of view is dropped.
+        auto leaveOutOfView = [this](const CXPlayer* O, bool bUnit) {
+            if (O == m_ppTarget[ID_TARGET_TARGET].Get() && bUnit) {
+                m_ppTarget[ID_TARGET_TARGET].Reset();
+                SetTargetBase();
+            }
+        };
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
-            const std::vector<CXObj*> snapshot = m_pXObjManager->m_listObj[lists[li]];
+            const CXObjManager::XListCopy snapshot(m_pXObjManager, lists[li]);
             for (CXObj* o : snapshot) {
                 if (bForced) break;
                 auto* O = ObjCast<CXPlayer>(o);
@@ -351,6 +358,16 @@ void CXPlayer::OnAttack() {
                     SetTargetBase();
                     continue;
                 }
+                // A ground candidate whose body edge cannot come within view in any frame of its motion is
+                // out of view: it is left as the distance test below leaves it, without reading its frame.
+                if (m_fAttackForceDist == 0 && O->m_fAir == 0 &&
+                    std::fabs(O->m_vTransform.x - m_vTransform.x) > m_fView) {
+                    const float fEdgeBound = BodyExtentBoundX(*O);
+                    if (fEdgeBound >= 0 && IsFartherThanX(m_vTransform.x, O->m_vTransform.x, fEdgeBound, m_fView)) {
+                        leaveOutOfView(O, bUnit);
+                        continue;
+                    }
+                }
                 const float s = O->m_vTransform.x < m_vTransform.x ? 1.0f : -1.0f;
                 const float fEdge = O->m_vTransform.x + BodyExtentX(*O) * s;
                 const float fDist =
@@ -365,10 +382,7 @@ void CXPlayer::OnAttack() {
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
-                    if (O == m_ppTarget[ID_TARGET_TARGET].Get() && bUnit) {
-                        m_ppTarget[ID_TARGET_TARGET].Reset();
-                        SetTargetBase();
-                    }
+                    leaveOutOfView(O, bUnit);
                     continue;
                 }
                 if (row->fMovePos < 0 && GetDirect() * O->GetDirect() < 0 &&

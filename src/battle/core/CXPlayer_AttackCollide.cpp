@@ -4,6 +4,7 @@
 #include "battle/core/CXCollide.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XBodyReach.h"
 #include "platform/Log.h"
 #include "render/CXGeometry.h"
 #include "render/VXSPRITE.h"
@@ -143,12 +144,24 @@ void CXPlayer::OnAttackCollide() {
         }
         return grab.bGrab;
     };
+    // Whether the box test of a victim is sure to miss, asked before the checks that only read: then the
+    // victim is passed over as the full test would pass it. The attack boxes and every position are read at
+    // the test, as a blow taken in the scan may move or re-pose either side. Left to the full test are a
+    // thrown body (its boxes change per victim), the OBB test (it sets the victim's boxes), a rushing runner
+    // (it drops its target at every unit) and a victim whose type rectangle stands in for empty body boxes.
+    auto isSureMiss = [&](const CXPlayer& v) {
+        if (m_bThrown || m_bOBBCollide || v.m_bOBBCollide || (m_bRunner && m_iRunnerTick != 0)) return false;
+        if (!v.m_bBoxCollide || !v.m_pXSprite) return false;
+        if (v.m_iCollideType != 0 && std::all_of(std::begin(v.m_vBodyBox), std::end(v.m_vBodyBox), IsEmptyBox))
+            return false;
+        return IsBodyApartX(m_vTransform.x, BodyReachX(m_vAttackBox), v.m_vTransform.x, GetBodyReachX(v));
+    };
     for (int g : groups) {
         if (g < 0 || g >= CXObjManager::GROUP_COUNT) continue;
-        const std::vector<CXObj*> list = m_pXObjManager->m_listObj[g];
+        const CXObjManager::XListCopy list(m_pXObjManager, g);
         for (CXObj* o : list) {
             auto* v = ObjCast<CXPlayer>(o);
-            if (!v || v == this || IsDeactive()) continue;
+            if (!v || v == this || IsDeactive() || isSureMiss(*v)) continue;
             const bool bCandidate = (!v->IsDeactive() && v->m_bActive && v->m_fHP > 0 && v->m_bHittable) ||
                                     (m_bHitAny == 1 && v->m_bHitAlt && !v->m_bHitBlock);
             if (!bCandidate) continue;

@@ -332,7 +332,7 @@ void CXPlayer::OnCollideBox() {
         const bool bReady =
             m_piAttackAction && iAttack >= 0 && iAttack < m_iAttackActionCount && m_piAttackAction[2 * iAttack + 1] == 0;
         if (a && bReady && fTargetDist >= 0.5f * m_vCollide.x && fTargetDist <= 2 * m_vCollide.x) {
-            const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
+            const CXObjManager::XListCopy boxes(m_pXObjManager, 7);
             for (CXObj* o : boxes) {
                 auto* b = ObjCast<CXPlayer>(o);
                 if (!b || b->IsDeactive() || b->m_fHP <= 0 || b->m_iBoxKind < 0 || b->m_iBoxKind > 2 ||
@@ -349,7 +349,7 @@ void CXPlayer::OnCollideBox() {
 
     // Finding a platform.
     if (!pBox && m >= 1 && m <= 3 && m_bCollideEnable) {
-        const std::vector<CXObj*> boxes = m_pXObjManager->m_listObj[7];
+        const CXObjManager::XListCopy boxes(m_pXObjManager, 7);
         for (CXObj* o : boxes) {
             auto* b = ObjCast<CXPlayer>(o);
             if (!b || b->IsDeactive() || !b->m_bBoxPlatform || (!b->m_bBoxOpen && !bControlled)) continue;
@@ -566,7 +566,7 @@ void CXPlayer::OnMoveCollide() {
     // a pair out of reach would fail the box test below, which is the only way a pair acts.
     const float fMineReach = GetBodyReachX(*this);
     for (int iGroup : iGroups) {
-        const std::vector<CXObj*> list = m_pXObjManager ? m_pXObjManager->m_listObj[iGroup] : std::vector<CXObj*>();
+        const CXObjManager::XListCopy list(m_pXObjManager, iGroup);
         for (CXObj* o : list) {
             auto* p = ObjCast<CXPlayer>(o);
             if (!p || p == this || IsBodyApartX(m_vTransform.x, fMineReach, p->m_vTransform.x, GetBodyReachX(*p)))

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
-inline float BodyReachX(const PVRTVec4 (&boxes)[3]) {
+// Also bounds the attack boxes, laid out by the same rule.
+template <size_t N>
+inline float BodyReachX(const PVRTVec4 (&boxes)[N]) {
     float r = 0;
     for (const PVRTVec4& b : boxes)
         r = std::max(r, std::fabs(b.x) + std::fabs(b.z));
@@ -49,4 +52,25 @@ inline float BodyExtentX(const CXPlayer& p) {
     const int m = std::max({std::abs(f->rcBoxRight[2]), std::abs(f->rcBoxRight[3]), std::abs(f->rcBoxRight[4])});
     const float e = std::fabs(p.m_vScale.x) * static_cast<float>(m);
     return e > 0 ? e : 0;
+}
+
+// A bound of BodyExtentX over every frame of the motion shown (its frame may change, its bound holds), or a
+// negative number when the motion carries no bound. Cheaper than the extent: no frame is read.
+inline float BodyExtentBoundX(const CXPlayer& p) {
+    if (p.IsDeactive()) return 0;
+    const VXSPRITE* s = p.m_pXSprite;
+    if (!s || !s->pMotion) return 0;
+    const int m = p.GetMotion();
+    if (m < 0 || m >= s->nSprCount) return 0;
+    const VXSPRITEMOTION& mo = s->pMotion[m];
+    if (!mo.pFrame) return 0;
+    if (mo.iBodyEdgeBound <= 0) return -1;
+    return std::fabs(p.m_vScale.x) * static_cast<float>(mo.iBodyEdgeBound - 1);
+}
+
+// Whether an actor at x2 whose body edge reaches at most fReach toward x1 stays farther than fLimit from x1
+// along x, whatever the edge: the room covers float rounding of the edge and of the distance.
+inline bool IsFartherThanX(float x1, float x2, float fReach, float fLimit) {
+    const float fRoom = 1.0f + 1e-4f * (std::fabs(x1) + std::fabs(x2) + fReach + std::fabs(fLimit));
+    return std::fabs(x2 - x1) > fLimit + fReach + fRoom;
 }

@@ -1,5 +1,9 @@
 #include "PlayerFixture.h"
 
+#include "formats/FigureSdf.h"
+#include "formats/SdfWriter.h"
+#include "render/CXSprite.h"
+#include "render/CXTextureLoader.h"
 #include "render/XStatePlayer.h"
 
 #include <cstdlib>
@@ -264,6 +268,41 @@ TEST_F(AttackTest, AChoiceEndsTheScanAtTheNextCandidateThatGetsToItsAttacks) {
     ASSERT_EQ(e->m_iAttackMotion, 10);
     EXPECT_EQ(e->m_iAttackDelayInit, 1);
     EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), second);
+}
+
+// A ground candidate is in view when its body edge, scaled, comes within view: a loaded sheet whose every
+// frame has a body edge of 20 on a unit of scale 2 brings a unit 330 away to 290, inside a view of 300; 430
+// away it stays out, and a target that far is dropped.
+TEST_F(AttackTest, TheScaledBodyEdgeOfALoadedSheetDecidesTheView) {
+    const auto bytes = formats::WriteSdf(formats::FigureSdf(40, 80, 70, 4));
+    VXSPRITE sheet{};
+    sheet.SetDefaults();
+    ASSERT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), int(bytes.size()), &sheet, "figure", 0));
+    formats::StatRow big = UnitRow(2);
+    big.row.fScale = 2;
+    LoadRows(0, {big});
+    formats::StatRow shortSighted = UnitRow(9);
+    shortSighted.row.fView = 300;
+    LoadRows(1, {shortSighted});
+
+    CXPlayer* victim = AddActor(2, 10, 1000);
+    victim->m_pXSprite = &sheet;
+    victim->Initialize();
+    victim->SetBoxCollide();
+    ASSERT_EQ(victim->m_vScale.x, 2);
+    CXPlayer* e = AddUnit(114, 9, 1330);
+    e->m_iCurTick = 100;
+    ASSERT_EQ(e->m_fView, 300);
+    e->OnAttack();
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), victim);
+
+    e->m_vTransform.x = 1430;
+    e->OnAttack();
+    EXPECT_NE(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), victim);
+    e->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    victim->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    m_manager.OBM_MessageProc();
+    CXSprite::ReleaseSDFData(sheet);
 }
 
 TEST_F(AttackTest, DelayThresholdsAreDrawnEvenWhenABusterSuitSkipsTheWait) {
