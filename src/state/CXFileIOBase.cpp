@@ -46,6 +46,9 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
         plat::LogWarning("OnLoad: %s holds %lld bytes, the record %zu; %zu bytes read, the rest keeps its values",
                   path.c_str(), fileSize, size, got);
         keepOriginal = true;
+    } else {
+        // The writer keeps the file's bytes ready for the first save's copy.
+        plat::files::SaveWriter::Get().PrepareImage(path, size);
     }
 }
 
