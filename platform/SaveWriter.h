@@ -41,10 +41,10 @@ public:
         Failed,  // the journal could not be written: no file changed
     };
 
-    // Any thread, without waiting. A record of size bytes was just read whole from path: the writer
-    // reads the file again, when it has nothing to write, into a buffer that the first save of path
-    // then takes, so that save copies only the blocks that changed, into pages already faulted in.
-    // Only for large records; a file of another size by then leaves nothing.
+    // Any thread, without waiting. A record of size bytes was just read whole from path (or saved
+    // there first): the writer reads the file again, when it has nothing to write, into a buffer
+    // that the next save of path takes, so that save copies only the blocks that changed, into pages
+    // already faulted in. Only for large records; a file of another size by then leaves nothing.
     void PrepareImage(const std::string& path, size_t size);
 
     // Any thread. Takes the journal's bytes (in which every record's image lies) and queues the group

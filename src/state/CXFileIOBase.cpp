@@ -26,6 +26,8 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     long long fileSize = plat::files::FileSize(path);
     if (fileSize < 0) {
         SaveRecord(fileName, record, size, keepOriginal);
+        // Read back once that save is on disk (the writer prepares only with nothing to write).
+        plat::files::SaveWriter::Get().PrepareImage(path, size);
         return;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
