@@ -45,6 +45,7 @@ FT_Face Face(void* f) {
 } // namespace
 
 FontFace::~FontFace() {
+    DropOutlines();
     if (m_stroker) FT_Stroker_Done(static_cast<FT_Stroker>(m_stroker));
     if (m_face) {
         FT_Done_Face(Face(m_face));
@@ -115,21 +116,53 @@ float FontFace::GetLineHeight(int size64) {
     return SetSize(size64) ? float(Face(m_face)->size->metrics.height) / 64.f : 0.f;
 }
 
-const FontFace::Metrics& FontFace::GetMetrics(char32_t c, int size64) {
-    auto key = std::make_pair(c, size64);
-    auto it = m_metrics.find(key);
-    if (it != m_metrics.end()) return it->second;
-    Metrics m;
-    if (SetSize(size64) &&
-        FT_Load_Glyph(Face(m_face), FT_Get_Char_Index(Face(m_face), FT_ULong(c)), FT_LOAD_DEFAULT) == 0) {
-        const FT_Glyph_Metrics& g = Face(m_face)->glyph->metrics;
-        m.advance = float(Face(m_face)->glyph->advance.x) / 64.f;
+void FontFace::DropOutlines() {
+    for (auto& kept : m_outlines)
+        FT_Done_Glyph(static_cast<FT_Glyph>(kept.second));
+    m_outlines.clear();
+}
+
+bool FontFace::LoadGlyph(char32_t c, int size64, bool forMetrics) {
+    FT_Face face = Face(m_face);
+    // A face without bitmap strikes loads the same hinted outline either way: the metrics and
+    // every glyph made of it (fill and outlines) take one load, whose hinting is most of a glyph's cost.
+    const bool shared = !FT_HAS_FIXED_SIZES(face);
+    const FT_Int32 flags = forMetrics && !shared ? FT_LOAD_DEFAULT : FT_LOAD_NO_BITMAP;
+    if (!SetSize(size64) || FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), flags) != 0) return false;
+    const auto key = std::make_pair(c, size64);
+    if (shared || forMetrics) {
+        Metrics m;
+        const FT_Glyph_Metrics& g = face->glyph->metrics;
+        m.advance = float(face->glyph->advance.x) / 64.f;
         if (g.width > 0) {
             m.inkLeft = float(g.horiBearingX) / 64.f;
             m.inkRight = float(g.horiBearingX + g.width) / 64.f;
         }
+        m_metrics.emplace(key, m);
     }
-    return m_metrics[key] = m;
+    if (!shared || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return true;
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return true;
+    // Kept for the glyphs still to be made of it; a bound keeps a long run's texts from piling up.
+    constexpr size_t kKeptOutlines = 4096;
+    if (m_outlines.size() >= kKeptOutlines) DropOutlines();
+    auto [at, added] = m_outlines.emplace(key, glyph);
+    if (!added) {
+        FT_Done_Glyph(static_cast<FT_Glyph>(at->second));
+        at->second = glyph;
+    }
+    return true;
+}
+
+const FontFace::Metrics& FontFace::GetMetrics(char32_t c, int size64) {
+    auto key = std::make_pair(c, size64);
+    auto it = m_metrics.find(key);
+    if (it != m_metrics.end()) return it->second;
+    if (LoadGlyph(c, size64, true)) {
+        it = m_metrics.find(key);
+        if (it != m_metrics.end()) return it->second;
+    }
+    return m_metrics[key] = Metrics{};
 }
 
 float FontFace::GetAdvance(char32_t c, int size64) {
@@ -148,11 +181,18 @@ const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAt
     if (it != m_glyphs.end()) return &it->second;
     if (!SetSize(size64)) return nullptr;
     FT_Face face = Face(m_face);
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), FT_LOAD_NO_BITMAP) != 0) return nullptr;
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
     GlyphInfo info;
-    info.advance = float(face->glyph->advance.x) / 64.f;
+    auto kept = m_outlines.find(std::make_pair(c, size64));
+    auto metrics = m_metrics.find(std::make_pair(c, size64));
+    if (kept != m_outlines.end() && metrics != m_metrics.end()) {
+        if (FT_Glyph_Copy(static_cast<FT_Glyph>(kept->second), &glyph) != 0) return nullptr;
+        info.advance = metrics->second.advance;
+    } else {
+        if (!LoadGlyph(c, size64, false)) return nullptr;
+        if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+        info.advance = float(face->glyph->advance.x) / 64.f;
+    }
     if (outline > 0 && m_stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker stroker = static_cast<FT_Stroker>(m_stroker);
         FT_Stroker_Set(stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);

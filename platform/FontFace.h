@@ -60,7 +60,12 @@ private:
         float advance = 0, inkLeft = 0, inkRight = 0;
     };
     const Metrics& GetMetrics(char32_t c, int size64);
+    // Loads c's hinted glyph into the face's slot; records its metrics and keeps its outline where
+    // the face allows (forMetrics: loaded as the metrics want it). False when it cannot be loaded.
+    bool LoadGlyph(char32_t c, int size64, bool forMetrics);
+    void DropOutlines();
     std::map<std::pair<char32_t, int>, Metrics> m_metrics;
+    std::map<std::pair<char32_t, int>, void*> m_outlines; // FT_Glyph: hinted outlines loaded
 };
 
 } // namespace plat

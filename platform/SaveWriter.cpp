@@ -5,6 +5,7 @@
 #include "platform/SaveFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -34,12 +35,15 @@ void SaveWriter::StartOverInChild() {
     ::new (&m_done) std::condition_variable;
     ::new (&m_thread) std::thread;
     m_jobs.clear();
+    m_toPrepare.clear();
+    m_prepared.clear();
     m_current = Job{};
     m_copyStarted.clear();
     // The parent's groups are not this process's to write: their pollers are not left waiting.
     for (auto& group : m_groups)
         if (group.second == GroupState::Waiting) group.second = GroupState::Failed;
     m_busy = false;
+    m_preparing = false;
     m_failed = false;
     m_held = false;
     m_mutex.unlock();
@@ -68,12 +72,14 @@ void SaveWriter::Finish() {
 
 namespace {
 
+constexpr size_t kLargeImage = 256 * 1024;
+
 // Copies size bytes into bytes. A kept buffer of the same size mostly holds the record's last image
 // already: only the blocks that differ are written, which costs reads, not stores into every page.
 void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size) {
     const unsigned char* from = static_cast<const unsigned char*>(data);
-    constexpr size_t kBlock = 4096, kLarge = 256 * 1024;
-    if (size < kLarge || bytes.size() != size) {
+    constexpr size_t kBlock = 4096;
+    if (size < kLargeImage || bytes.size() != size) {
         bytes.assign(from, from + size);
         return;
     }
@@ -91,7 +97,12 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     std::vector<unsigned char> bytes;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
+        auto prepared = m_prepared.find(path);
+        if (prepared != m_prepared.end()) {
+            if (prepared->second.size() == size) bytes.swap(prepared->second);
+            m_prepared.erase(prepared);
+        }
+        if (bytes.empty() && m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
     }
     CopyImage(bytes, data, size);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -124,6 +135,34 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
+}
+
+void SaveWriter::PrepareImage(const std::string& path, size_t size) {
+    if (size < kLargeImage) return; // a small copy costs little wherever its pages come from
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_finished) return;
+    m_toPrepare.emplace_back(path, size);
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    lock.unlock();
+    m_wake.notify_one();
+}
+
+void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
+    const auto [path, size] = m_toPrepare.front();
+    m_toPrepare.pop_front();
+    m_preparing = true;
+    lock.unlock();
+    // Read here, the pages are faulted in on this thread rather than in the caller's frame.
+    std::vector<unsigned char> bytes;
+    if (FILE* f = FileSize(path) == static_cast<long long>(size) ? std::fopen(path.c_str(), "rb") : nullptr) {
+        bytes.resize(size);
+        if (std::fread(bytes.data(), 1, size, f) != size) bytes.clear();
+        std::fclose(f);
+    }
+    lock.lock();
+    if (!bytes.empty()) m_prepared[path].swap(bytes);
+    m_preparing = false;
+    m_done.notify_all();
 }
 
 uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsigned char>&& journal,
@@ -257,9 +296,13 @@ std::vector<unsigned char> SaveWriter::TakeJournalBuffer() {
     return buffer;
 }
 
+bool SaveWriter::Idle() const {
+    return m_jobs.empty() && !m_busy && m_toPrepare.empty() && !m_preparing;
+}
+
 bool SaveWriter::Wait() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    m_done.wait(lock, [this] { return Idle(); });
     bool ok = !m_failed;
     m_failed = false;
     return ok;
@@ -267,7 +310,7 @@ bool SaveWriter::Wait() {
 
 void SaveWriter::WaitIdle() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    m_done.wait(lock, [this] { return Idle(); });
 }
 
 bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& bytes) const {
@@ -294,8 +337,14 @@ bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& byt
 void SaveWriter::Run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_finished || (!m_jobs.empty() && !m_held); });
-        if (m_jobs.empty()) return;
+        m_wake.wait(lock, [this] { return m_finished || (!m_held && !m_jobs.empty()) || !m_toPrepare.empty(); });
+        if (m_jobs.empty() || (m_held && !m_finished)) {
+            if (m_finished) return;
+            // Only with nothing to write: a prepared buffer is a help, never a wait. It writes
+            // nothing, so a held writer reads it too.
+            if (!m_toPrepare.empty()) PrepareNext(lock);
+            continue;
+        }
         m_current = std::move(m_jobs.front());
         m_jobs.pop_front();
         if (m_current.group == 0) m_current.keepOriginal = m_keep.erase(m_current.path) > 0 || m_current.keepOriginal;

@@ -41,6 +41,12 @@ public:
         Failed,  // the journal could not be written: no file changed
     };
 
+    // Any thread, without waiting. A record of size bytes was just read whole from path (or saved
+    // there first): the writer reads the file again, when it has nothing to write, into a buffer
+    // that the next save of path takes, so that save copies only the blocks that changed, into pages
+    // already faulted in. Only for large records; a file of another size by then leaves nothing.
+    void PrepareImage(const std::string& path, size_t size);
+
     // Any thread. Takes the journal's bytes (in which every record's image lies) and queues the group
     // behind every save asked before it: the originals asked for are kept first, then the journal is
     // written, then each record from its image, then the journal is removed. Answers the group's
@@ -66,8 +72,8 @@ public:
     // that a snapshot is not copied into freshly faulted pages; empty when none is free.
     std::vector<unsigned char> TakeJournalBuffer();
 
-    // Any thread. Returns once every save asked so far is on disk or has failed; false when a save
-    // (or a group's journal) failed since the previous Wait.
+    // Any thread. Returns once every save asked so far is on disk or has failed (and every
+    // PrepareImage is done); false when a save (or a group's journal) failed since the previous Wait.
     bool Wait();
 
     // Any thread. Like Wait, but leaves a failure to be reported by the next Wait.
@@ -110,6 +116,10 @@ private:
     void QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock);
     // With the lock held: the state of a mark the writer has reached.
     GroupState EndMark();
+    // With the lock held: nothing is waiting or being written or read.
+    bool Idle() const;
+    // With the lock held (released while the file is read): the next PrepareImage.
+    void PrepareNext(std::unique_lock<std::mutex>& lock);
     // The writer thread's part of a group; the state it reached.
     GroupState WriteGroup(Job& job);
     // With the lock held: the state of a finished group is kept for a while for its pollers.
@@ -130,6 +140,9 @@ private:
     std::set<std::string> m_keep; // paths whose original could not be kept yet
     std::vector<unsigned char> m_spare;
     std::vector<unsigned char> m_journalSpare;
+    std::deque<std::pair<std::string, size_t>> m_toPrepare;           // asked by PrepareImage
+    std::map<std::string, std::vector<unsigned char>> m_prepared;     // by path: a file's bytes
+    bool m_preparing = false;                                         // a PrepareImage is being read
     uint64_t m_lastGroup = 0;
     std::deque<std::pair<uint64_t, GroupState>> m_groups; // states of the latest groups, oldest first
     // The last group whose journal failed (bytes without their seal), until a group with all its

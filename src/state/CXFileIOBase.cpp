@@ -26,6 +26,8 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     long long fileSize = plat::files::FileSize(path);
     if (fileSize < 0) {
         SaveRecord(fileName, record, size, keepOriginal);
+        // Read back once that save is on disk (the writer prepares only with nothing to write).
+        plat::files::SaveWriter::Get().PrepareImage(path, size);
         return;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -46,6 +48,9 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
         plat::LogWarning("OnLoad: %s holds %lld bytes, the record %zu; %zu bytes read, the rest keeps its values",
                   path.c_str(), fileSize, size, got);
         keepOriginal = true;
+    } else {
+        // The writer keeps the file's bytes ready for the first save's copy.
+        plat::files::SaveWriter::Get().PrepareImage(path, size);
     }
 }
 

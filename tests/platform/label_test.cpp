@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/FontCache.h"
+#include "platform/FontFace.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
@@ -270,4 +271,29 @@ TEST_F(LabelTest, BrokenTextIsDrawnWithoutReadingPastIt) {
     l->SetString("");
     EXPECT_FLOAT_EQ(l->GetContentWidth(), 0);
     l->Draw();
+}
+
+// A glyph's hinted outline is loaded once for its metrics, its fill and its outline: a fill or an
+// outline made from the kept copy draws the same pixels as one made straight from the load.
+TEST_F(LabelTest, GlyphsMadeFromAKeptOutlineDrawTheSamePixels) {
+    const std::string text = "Kept 0123 Wy";
+    const auto draw = [&](int firstOutline) {
+        plat::FontCache::Get().Reset();
+        if (firstOutline >= 0) {
+            // These glyphs are made before the label asks any metrics: straight from their load.
+            plat::FontFace* face = plat::FontCache::Get().GetFace(kNoto);
+            for (char c : text)
+                face->GetGlyph(char32_t(c), 40 * 64, firstOutline, plat::FontCache::Get().GetAtlas());
+        }
+        LabelRef l(Label::CreateWithTTF(text, kNoto, 40));
+        l->EnableOutline({255, 0, 0, 255}, 3);
+        l->SetPosition({568, 320});
+        Clear(0, 0, 0);
+        l->Draw();
+        return Frame();
+    };
+    const std::vector<unsigned char> fromMetrics = draw(-1);
+    EXPECT_EQ(draw(3), fromMetrics) << "outline made first";
+    EXPECT_EQ(draw(0), fromMetrics) << "fill made first";
+    EXPECT_GT(InkBox(kBlack).width, 100);
 }

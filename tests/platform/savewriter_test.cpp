@@ -134,3 +134,33 @@ TEST(SaveWriterTest, AMarkEndsBehindTheSavesBeforeItAndTellsTheirFailure) {
     EXPECT_EQ(Text(dir.Read("record")), "after the mark");
     EXPECT_FALSE(writer.Wait()); // the failure is still Wait's to report
 }
+
+// A record read whole has its file's bytes read again on the writer, for its first save to copy
+// over: whatever the file holds by then (the image read, other bytes of that size, another size),
+// the save writes exactly the record.
+TEST(SaveWriterTest, AFirstSaveOverAPreparedImageIsWrittenExactly) {
+    const size_t size = 512 * 1024 + 77;
+    const struct {
+        const char* name;
+        size_t fileSize;     // what the file holds when the writer reads it
+        bool sameAsRead;     // it holds the image the record was read from
+    } kCases[] = {
+        {"the image read", size, true},
+        {"other bytes", size, false},
+        {"another size", size - 4096, false},
+    };
+    for (const auto& c : kCases) {
+        testing_support::TempDir dir;
+        std::vector<unsigned char> image(size);
+        for (size_t i = 0; i < size; ++i) image[i] = static_cast<unsigned char>(i * 13);
+        std::vector<unsigned char> onDisk(c.fileSize);
+        for (size_t i = 0; i < c.fileSize; ++i) onDisk[i] = c.sameAsRead ? image[i] : static_cast<unsigned char>(i * 5 + 1);
+        dir.Write("record", onDisk);
+        SaveWriter::Get().PrepareImage(dir.File("record"), size);
+        ASSERT_TRUE(SaveWriter::Get().Wait());
+        for (size_t at : {size_t(0), size / 3, size - 1}) image[at] ^= 0xa5;
+        SaveWriter::Get().Save(dir.File("record"), image.data(), size, false);
+        ASSERT_TRUE(SaveWriter::Get().Wait());
+        EXPECT_EQ(dir.Read("record"), image) << c.name;
+    }
+}
