@@ -19,6 +19,8 @@ RECORD_H = """
     struct Header { int nAlign; int nCount; };
     template <class T> struct Holder { T* m_pRecord = nullptr; int m_iHeld = 0; };
     struct Rows { int iRow[8]; };
+    struct Words { long long iWord[2]; };
+    struct Peek { int iPeek[2]; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -77,10 +79,15 @@ GAME_CPP = """
         Make(held);
         Rows rows;
         Fill(rows.iRow + 4, 4);
+        Words words{};
+        reinterpret_cast<int*>(&words)[1] = 3;
+        Peek peek{};
+        const int* seen = reinterpret_cast<const int*>(&peek);
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
+        return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5] +
+               static_cast<int>(words.iWord[0]) + peek.iPeek[1] + seen[0];
     }
 """
 
@@ -149,9 +156,10 @@ class WordCheckFixture(unittest.TestCase):
         self.assertEqual(rc, 1, out)
         found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
-        # setter only the test calls; a class template's member never written
+        # setter only the test calls; a class template's member never written; a record only looked at
+        # through a read-only view of its raw words
         self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
-                                 "Game::m_iTestOnly", "Holder::m_iHeld"], out)
+                                 "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek"], out)
         self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
@@ -160,14 +168,15 @@ class WordCheckFixture(unittest.TestCase):
         # m_iReadByNothing is read only in a function nothing in the game calls
         # a header record filled by a byte copy through two calls; a table of constants; a class
         # template's member written through a pointer inside a function template; an array member
-        # written from an offset into it; a member written through a member pointer of a designated table
-        for member in ("m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # written from an offset into it; a member written through a member pointer of a designated table;
+        # a record written through a writable view of its raw words
+        for member in ("Words::iWord", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nPeek::iPeek\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
@@ -175,7 +184,7 @@ class WordCheckFixture(unittest.TestCase):
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
         self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 4, out)
+        self.assertEqual(len(self.finding_lines(out)), 5, out)
         # an entry that is no longer a finding fails
         rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
         self.assertEqual(rc, 1, out)
