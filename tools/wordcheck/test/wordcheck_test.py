@@ -21,6 +21,7 @@ RECORD_H = """
     struct Rows { int iRow[8]; };
     struct Words { long long iWord[2]; };
     struct Peek { int iPeek[2]; };
+    struct Stored { int iStored; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -83,11 +84,13 @@ GAME_CPP = """
         reinterpret_cast<int*>(&words)[1] = 3;
         Peek peek{};
         const int* seen = reinterpret_cast<const int*>(&peek);
+        Stored stored{};
+        reinterpret_cast<unsigned char*>(&stored)[0] = bytes[0];
         Game g;
         g.SetSpeed(2);
         g.Tick();
         return g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5] +
-               static_cast<int>(words.iWord[0]) + peek.iPeek[1] + seen[0];
+               static_cast<int>(words.iWord[0]) + peek.iPeek[1] + seen[0] + stored.iStored;
     }
 """
 
@@ -157,9 +160,9 @@ class WordCheckFixture(unittest.TestCase):
         found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
         # setter only the test calls; a class template's member never written; a record only looked at
-        # through a read-only view of its raw words
+        # through a read-only view of its raw words; one only copied in as stored bytes
         self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
-                                 "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek"], out)
+                                 "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek", "Stored::iStored"], out)
         self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
@@ -176,7 +179,7 @@ class WordCheckFixture(unittest.TestCase):
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nPeek::iPeek\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nPeek::iPeek\nStored::iStored\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
@@ -184,7 +187,7 @@ class WordCheckFixture(unittest.TestCase):
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
         self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 5, out)
+        self.assertEqual(len(self.finding_lines(out)), 6, out)
         # an entry that is no longer a finding fails
         rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
         self.assertEqual(rc, 1, out)
