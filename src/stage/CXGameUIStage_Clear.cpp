@@ -237,7 +237,8 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
     case ID_BATTLEMODE_ZORUZIRAZOV: SetGameClearPVP(); break;
     case ID_BATTLEMODE_COMBAT:
         if (params) {
-            r.fGetBonus = static_cast<float>(params->m_iCombatScoreBase);
+            // The bonus is the gold prize the combat lobby set for this battle.
+            r.fGetBonus = static_cast<float>(params->m_iBattleCombatGold);
             if (const CXPlayer* b = PlayerBase(); b && b->m_fHP != 0 && b->m_fHPMax != 0)
                 params->m_iCombatScore += Whole(3000.0f * static_cast<float>(b->m_fHP) / static_cast<float>(b->m_fHPMax));
             const XBattleWorld* w = World();

@@ -268,8 +268,7 @@ public:
     int32_t m_iTimeAttackStep = 0;
     int32_t m_iBattleRewardGems = 0; // the gold reward is m_iBattlePVPReward
     int32_t m_iGameVSPlayType = 0;   // the VS lobby's play type of the coming battle (-4 arcade)
-    int64_t m_iCombatScoreBase = 0;
-    int64_t m_iCombatScore = 0;
+    int64_t m_iCombatScore = 0; // the combat score; its bonus base is m_iBattleCombatGold
     int32_t m_iBattleShowdownLoseGold = 0;
     int32_t m_iBattleShowdownLoseGems = 0;
     std::string m_strRankingShowdownEnemy;

@@ -119,7 +119,7 @@ TEST_F(ClearTest, ModesSetTheirOwnScoreAndRewards) {
 
 TEST_F(ClearTest, CombatAndArcadeScores) {
     P().m_iGameMode = ID_BATTLEMODE_COMBAT;
-    P().m_iCombatScoreBase = 250;
+    P().m_iBattleCombatGold = 250; // the prize the combat lobby set
     P().m_iCombatScore = 10;
     CXPlayer* base = AddPlayerBase(1000);
     base->m_fHP = 500;

@@ -12,7 +12,8 @@ Writes: assignment, compound assignment, ++/--, a non-const reference or pointer
 parameter, a return value, a range-for variable), a call of a non-const member function on a member of
 class type, an aggregate or designated initialiser, memset/memcpy/memmove into the object, and a
 constructor's member initialiser that takes a value from outside (a parameter, a call), a column of
-a loader's offsetof table. Not writes: the declaration's own initialiser, a constructor's member
+a loader's offsetof table, and a record's address cast to a writable pointer of words (not bytes: the
+record written through its raw words). Not writes: the declaration's own initialiser, a constructor's member
 initialiser of constants only, and an assignment that puts the declared default back (a reset). A write
 counts only when the function it stands in can run in the game: something in the product names that
 function, or it is a constructor, destructor, operator, virtual function or exported entry point.
@@ -362,6 +363,8 @@ class Unit:
                 for d in overloaded_decls(c):
                     if d.kind in FUNCTION_KINDS and is_product(self.rel(d.location.file)):
                         self.called.add(self.func_key(d))
+            elif kind in (K.CXX_REINTERPRET_CAST_EXPR, K.CSTYLE_CAST_EXPR):
+                self.raw_words(c, stack)
             elif kind == K.MEMBER_REF:
                 self.offset_of(c, stack)
             elif kind == K.FIELD_DECL:
@@ -463,6 +466,27 @@ class Unit:
             return
         for key in self.record_fields(t, nested=True):
             self.note_write(key, call, stack)
+
+    def raw_words(self, cast, stack):
+        """A record's address cast to a writable pointer of plain words: every word of the record may be
+        written through it."""
+        if not mutable_pointer(cast.type):
+            return
+        pointee = strip_ref(cast.type).get_pointee().get_canonical()
+        # Bytes are how a loader or a restore copies a stored record in; only a view by words writes.
+        if pointee.kind in (T.RECORD, T.VOID, T.INVALID, T.CHAR_U, T.UCHAR, T.CHAR_S, T.SCHAR, T.ENUM):
+            return
+        kids = [k for k in cast.get_children() if k.kind != K.TYPE_REF]
+        a = kids[-1] if kids else None
+        while a is not None and a.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+            a = next(iter(a.get_children()), None)
+        if a is None or a.kind != K.UNARY_OPERATOR or first_token(a) != "&":
+            return
+        t = object_type(a)
+        if t is None:
+            return
+        for key in self.record_fields(t, nested=True):
+            self.note_write(key, cast, stack)
 
     def param_index(self, a, stack):
         """(function key, index) when expression a names (the address of) a parameter of its function."""

@@ -19,6 +19,9 @@ RECORD_H = """
     struct Header { int nAlign; int nCount; };
     template <class T> struct Holder { T* m_pRecord = nullptr; int m_iHeld = 0; };
     struct Rows { int iRow[8]; };
+    struct Words { long long iWord[2]; };
+    struct Peek { int iPeek[2]; };
+    struct Stored { int iStored; };
     class Game {
     public:
         void SetSpeed(int v) { m_iSpeed = v; }
@@ -86,10 +89,18 @@ GAME_CPP = """
         Fill(rows.iRow + 4, 4);
         Quests q;
         q.Slots(1)[2] = 3;
+        Words words{};
+        reinterpret_cast<int*>(&words)[1] = 3;
+        Peek peek{};
+        const int* seen = reinterpret_cast<const int*>(&peek);
+        Stored stored{};
+        reinterpret_cast<unsigned char*>(&stored)[0] = bytes[0];
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return q.m_iDaily[0] + q.m_iWeekly[2] + q.Shown()[1] + g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold + held->m_iHeld + rows.iRow[5];
+        return q.m_iDaily[0] + q.m_iWeekly[2] + q.Shown()[1] + g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold +
+               held->m_iHeld + rows.iRow[5] + static_cast<int>(words.iWord[0]) + peek.iPeek[1] + seen[0] +
+               stored.iStored;
     }
 """
 
@@ -158,10 +169,11 @@ class WordCheckFixture(unittest.TestCase):
         self.assertEqual(rc, 1, out)
         found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
-        # setter only the test calls; a class template's member never written
-        # an array handed out only as a pointer to const elements
-        self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset",
-                                 "Game::m_iTestOnly", "Holder::m_iHeld", "Quests::m_iShown"], out)
+        # setter only the test calls; a class template's member never written; an array handed out only as
+        # a pointer to const elements; a record only looked at through a read-only view of its raw words; one
+        # only copied in as stored bytes
+        self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly",
+                                 "Holder::m_iHeld", "Peek::iPeek", "Quests::m_iShown", "Stored::iStored"], out)
         self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
 
@@ -171,14 +183,15 @@ class WordCheckFixture(unittest.TestCase):
         # a header record filled by a byte copy through two calls; a table of constants; a class
         # template's member written through a pointer inside a function template; an array member
         # written from an offset into it; a member written through a member pointer of a designated table;
-        # arrays handed out by an accessor as pointers to their elements
-        for member in ("Quests::m_iDaily", "Quests::m_iWeekly", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        # arrays handed out by an accessor as pointers to their elements; a record written through a writable
+        # view of its raw words
+        for member in ("Quests::m_iDaily", "Quests::m_iWeekly", "Words::iWord", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
         allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nQuests::m_iShown\n"
+        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nPeek::iPeek\nQuests::m_iShown\nStored::iStored\n"
         rc, out, _ = self.run_check(allowed, opened)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
@@ -186,7 +199,7 @@ class WordCheckFixture(unittest.TestCase):
         # a new finding fails
         rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
         self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 5, out)
+        self.assertEqual(len(self.finding_lines(out)), 7, out)
         # an entry that is no longer a finding fails
         rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
         self.assertEqual(rc, 1, out)
