@@ -14,13 +14,18 @@ stages="${3:-10}"
 save="$out/save"
 shots="$out/screenshots"
 steps="$out/later-steps.txt"
-rm -rf "$save" "$shots" "$out/server"
+rm -rf "$save" "$shots" "$out/server" "$out/campaign.log"
 mkdir -p "$save" "$shots/campaign" "$shots/later"
 cp -r "$build/server" "$out/server"
 
 # The later visit's steps up to its closing wait, then one block per further stage.
 sed '/^wait@/,$d' "$root/tests/app/data/play-through-later.txt" > "$steps"
+# Stages 6, 8 and 10 show a new hero's card on their result screen once it is drawn: its GET opens the
+# hero window over the paused screen; its close (20,43) and the pause menu's RESUME lead back to LOBBY.
 for ((s = 6; s <= stages; ++s)); do
+  if [ $((s - 1)) = 6 ] || [ $((s - 1)) = 8 ]; then
+    printf 'touch 398,485@+700\ntouch 20,43@+150\ntouch 728,355@+100\n' >> "$steps"
+  fi
   cat >> "$steps" <<STEPS
 # Stage $s from the lobby's BATTLE, after the result screen's LOBBY.
 touch 438,525@+330
@@ -50,12 +55,14 @@ play() {
   wait "$pid" || rc=$?
 }
 play "$build/app/battlegame" "${opts[@]}" --script "$root/tests/app/data/play-through.txt" --screenshot-dir "$shots/campaign"
+# The later run starts a new log: the campaign's is kept beside it.
+cp "$save/battlegame.log" "$out/campaign.log" 2>/dev/null || true
 if [ "$rc" = 0 ]; then
   SERVER_FOLDER="$out/server" play "$root/scripts/with-server.sh" "$build/app/battlegame" "${opts[@]}" --wait-replies \
     --script "$steps" --screenshot-dir "$shots/later"
 fi
 count="$(find "$shots" -name 'frame_*.png' | wc -l)"
-grep -o 'battle \(won\|lost\): stage [0-9]*' "$save/battlegame.log" || true
+grep -ho 'battle \(won\|lost\): stage [0-9]*' "$out/campaign.log" "$save/battlegame.log" | uniq || true
 if [ "$rc" = 5 ]; then
   echo "the play-through lost a battle; log: $save/battlegame.log; $count screenshots in $shots" >&2
   exit 1

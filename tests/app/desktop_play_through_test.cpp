@@ -388,13 +388,8 @@ TEST(PlayThrough, Arcade) {
 // From the save Campaign left, against the loopback server: the daily reward claimed, the server's gifts
 // taken, a hero raised a level in the hero window, the daily quest that completes claimed in the quest
 // window, stage 4 from the lobby's BATTLE and back to the lobby, stage 5 from the lobby. The records hold
-// the grants and the price on top of what Campaign left. Off while no play a new player can make wins
-// stage 4 with the demo package's rows: its seven waves raise the enemy base from level 1 to 46 by tick
-// 2,400 (income 6.27 minerals a frame against the player's 0.43 to 0.55), and half its units come at
-// level 5 (HP and attack x2.5) against heroes 18 and 19 at levels 0 and 1. These taps lose it at frame
-// 12,294 (74 enemy units made, 43 at level 5; the player's base at level 3), the same taps without the
-// first base levels at 7,448, automatic play at 5,253; hero-only taps hold the field past 17,000 frames.
-TEST(PlayThrough, DISABLED_LaterStages) {
+// the grants and the price on top of what Campaign left. ctest runs it after Campaign (whose save it needs).
+TEST(PlayThrough, LaterStages) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
 #endif

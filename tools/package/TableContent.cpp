@@ -153,7 +153,16 @@ formats::StatRow RowFor(int kind, int id) {
     case 1:
         // The two droids, bugs and devils a player fields cost what a hero does, so that an army of
         // them is not saved up against as a cheap filler.
-        if (const int k = FamilyRowPlace(id); k >= 0) r.row.fBuildMineral = float(150 + 50 * k);
+        if (const int k = FamilyRowPlace(id); k >= 0) {
+            r.row.fBuildMineral = float(150 + 50 * k);
+        } else {
+            // The stages' own enemies come at levels up to 10 and in dozens, from a base whose waves
+            // level it for free: at a tenth a level and half again the time between two of a kind, a
+            // new player's heroes at levels 0 and 1 can still break through the early stages.
+            r.row.fHPParam = 0.1f;
+            r.row.fAPParam = 0.1f;
+            r.row.fBuildCoolDown *= 1.5f;
+        }
         break;
     case 5: // mechanics: big, tough, slow, hitting at close range
         SetBody(r, {200, 150, 3000, 2, 0, 160});

@@ -242,7 +242,9 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
     for (const int64_t booster : {0, 1}) {
         SetSelected(Params().m_XFactoryItems[0][6], booster);
         CXItem* coin = KillForCoin();
-        const int64_t value = std::clamp<int64_t>(m_iLastAP / 2, 1, 100) * (booster ? 2 : 1);
+        // Halved in float before the booster doubles it: an odd attack keeps its half.
+        const auto value = static_cast<int64_t>(std::clamp(static_cast<float>(m_iLastAP) / 2, 1.0f, 100.0f) *
+                                                (booster ? 2.0f : 1.0f));
         ASSERT_NE(coin, nullptr) << "a kill drops a coin (booster " << booster << ")";
         EXPECT_EQ(coin->m_fHP, value) << "booster " << booster;
         // Taken: its value plus 2 % per player level.
