@@ -1,5 +1,5 @@
-// The bases' threat flags: a base keeps flag A (B) set while a hostile unit stands within the reach of its
-// first (second) skill attack, so the side's production knows when a base skill would hit.
+// The bases' threat flags: a base keeps flag A (B) set while a hostile unit stands within the reach of the
+// attack of its motion 10 (11), so the side's production knows when a base skill would hit.
 #include "battle/objects/CXBox.h"
 
 #include "battle/core/CXObjManager.h"
@@ -9,10 +9,11 @@
 
 namespace {
 
-// The reach of a base skill attack, or 0 when the base lacks it.
-float SkillReach(const XStatePlayer* row, int skill) {
-    if (!row || row->iAttackMax < skill + 1) return 0;
-    const XAttack* a = row->GetAttack(skill);
+// The reach of the attack a motion maps to, or 0 when the base has no attack for that motion (the map's
+// fallback to the first attack would lend motion 11 the reach of motion 10).
+float MotionReach(CXBox& b, int motion) {
+    if (!b.IsEnableAttackID(motion)) return 0;
+    const XAttack* a = b.GetXAttack(b.GetAttackID(motion));
     return a ? a->fMaxDist : 0;
 }
 
@@ -20,7 +21,7 @@ float SkillReach(const XStatePlayer* row, int skill) {
 
 void CXBox::OnCheckThreat() {
     if (m_iBoxType != ID_TYPE_BOX_BASE) return;
-    const float reachA = SkillReach(m_pXStatePlayer, 0), reachB = SkillReach(m_pXStatePlayer, 1);
+    const float reachA = MotionReach(*this, 10), reachB = MotionReach(*this, 11);
     bool a = false, b = false;
     const int g = m_iTargetGroup;
     if (m_pXObjManager && g > 0 && g < CXObjManager::GROUP_COUNT && (reachA > 0 || reachB > 0)) {

@@ -152,14 +152,16 @@ TEST_F(BoxCheckTest, AUnitAtTheBoxDepthSeesThroughItOneInFrontDoesNot) {
 
 } // namespace
 
-// A base whose two skill attacks reach 300 and 800.
+// A base whose attacks of motions 10 and 11 reach 300 and 800, listed in the row the other way round (the
+// file names a motion as id + 1), and a base with an attack for motion 10 only.
 class BoxThreatTest : public BoxTest {
 protected:
     void SetUp() override {
-        formats::StatRow row = BaseRow(1);
-        row.attacks = {player_test::MakeAttack(10, 0, 300, 5, 10, 100, 60),
-                       player_test::MakeAttack(11, 0, 800, 5, 10, 100, 60)};
-        LoadRows(2, {BaseRow(0), row});
+        formats::StatRow row = BaseRow(1), single = BaseRow(2);
+        row.attacks = {player_test::MakeAttack(12, 0, 800, 5, 10, 100, 60),
+                       player_test::MakeAttack(11, 0, 300, 5, 10, 100, 60)};
+        single.attacks = {player_test::MakeAttack(11, 0, 300, 5, 10, 100, 60)};
+        LoadRows(2, {BaseRow(0), row, single});
     }
 };
 
@@ -188,4 +190,15 @@ TEST_F(BoxThreatTest, ABaseKeepsItsThreatFlagsWhileAHostileUnitIsWithinItsSkillR
         EXPECT_EQ(base->m_bThreatA, c.a) << c.x;
         EXPECT_EQ(base->m_bThreatB, c.b) << c.x;
     }
+}
+
+TEST_F(BoxThreatTest, ABaseWithoutAnAttackForMotion11NeverSetsFlagB) {
+    CXBox* base = AddBase(542, 0, 1000);
+    Frame();
+    ASSERT_NE(base->m_pXStatePlayer, nullptr);
+    CXPlayer* enemy = AddUnit(1, 9, 1100);
+    enemy->m_fHP = enemy->m_fHPMax = 100;
+    base->OnCheck();
+    EXPECT_EQ(base->m_bThreatA, 1);
+    EXPECT_EQ(base->m_bThreatB, 0) << "the first attack is no stand-in for a missing one";
 }
