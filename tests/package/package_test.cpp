@@ -395,6 +395,9 @@ TEST_F(DemoPackage, BaseAndDefenceRowsCarryWhatTheBoxesRead) {
         EXPECT_EQ(row->iAttackMax, 4) << id; // one per base attack motion group
         EXPECT_GT(row->fScale, 0.0f);
         EXPECT_GT(row->fDP, 0.0f);
+        // The two skill attacks carry no cool-down of their own (a unit's before-attack delay would make
+        // the skill buttons charge in a few frames), so the buttons keep their 2400 and 800.
+        for (int k : {0, 1}) EXPECT_EQ(row->GetAttack(k)->iDelayMinInit, 0) << id << " skill " << k;
     }
     for (int id = 54; id <= 62; ++id) {
         const XStatePlayer* row = loader.GetXState(3, id);

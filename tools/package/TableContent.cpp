@@ -137,6 +137,9 @@ formats::StatRow RowFor(int kind, int id) {
                 r.attacks[size_t(i)].fMaxDist = reach[i];
                 r.attacks[size_t(i)].fMinDist = i == 3 ? 460.0f : 0.0f;
             }
+            // The first two attacks are the base skills, whose first-delay word is their cool-down: none,
+            // so the skill buttons keep their own 2400 and 800 frames instead of firing every few frames.
+            r.attacks[0].iDelayMinInit = r.attacks[1].iDelayMinInit = 0;
         }
         break;
     case 3:

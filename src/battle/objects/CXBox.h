@@ -221,6 +221,8 @@ public:
 
     // ---- Checks and collisions (CXBox_Check.cpp) ----
     void OnCheckFX();
+    // Bases: the threat flags from the hostile units within reach of the two skill attacks.
+    void OnCheckThreat();
     int OnCheckBackGnd();
     void OnCheckAttackAction();
     void OnCollideBoxAlpha();

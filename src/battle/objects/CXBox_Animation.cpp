@@ -288,6 +288,10 @@ void CXBox::OnAnimationBase(int m, bool bEnded) {
             const int q = m_iPoseKind;
             m_iPoseKind = 0;
             SetMotion(q);
+        } else if ((n == 10 || n == 11) && m_iType != 549) {
+            // A skill attack plays once: looping it would keep the base firing and out of reach of its
+            // next skill press, which waits for motion 1.
+            SetMotion(1);
         }
     }
 }

@@ -60,6 +60,7 @@ int GetLightningLength(XBattleWorld& w, int iSideGroup) {
 void CXBox::OnCheck() {
     CXObj::OnCheck();
     OnCheckFX();
+    OnCheckThreat();
     CheckReleaseTargetLink(0);
     if (OnCheckBackGnd() || m_bAttackStop2) return;
     for (float PVRTVec3::*a : {&PVRTVec3::x, &PVRTVec3::y, &PVRTVec3::z})

@@ -151,3 +151,54 @@ TEST_F(BoxCheckTest, AUnitAtTheBoxDepthSeesThroughItOneInFrontDoesNot) {
 }
 
 } // namespace
+
+// A base whose attacks of motions 10 and 11 reach 300 and 800, listed in the row the other way round (the
+// file names a motion as id + 1), and a base with an attack for motion 10 only.
+class BoxThreatTest : public BoxTest {
+protected:
+    void SetUp() override {
+        formats::StatRow row = BaseRow(1), single = BaseRow(2);
+        row.attacks = {player_test::MakeAttack(12, 0, 800, 5, 10, 100, 60),
+                       player_test::MakeAttack(11, 0, 300, 5, 10, 100, 60)};
+        single.attacks = {player_test::MakeAttack(11, 0, 300, 5, 10, 100, 60)};
+        LoadRows(2, {BaseRow(0), row, single});
+    }
+};
+
+TEST_F(BoxThreatTest, ABaseKeepsItsThreatFlagsWhileAHostileUnitIsWithinItsSkillReach) {
+    CXBox* base = AddBase(541, 0, 1000);
+    Frame();
+    ASSERT_NE(base->m_pXStatePlayer, nullptr);
+    CXPlayer* enemy = AddUnit(1, 9, 3000);
+    CXPlayer* own = AddUnit(1, 10, 1100);
+    own->m_fHP = own->m_fHPMax = 100;
+    const struct {
+        float x;
+        int64_t hp;
+        int a, b;
+    } cases[] = {
+        {3000, 100, 0, 0}, // beyond both reaches; the own unit beside the base is no threat
+        {1500, 100, 0, 1}, // within the second skill's reach only
+        {800, 100, 1, 1},  // behind the base, within both
+        {1100, 0, 0, 0},   // a dead unit is no threat
+    };
+    for (const auto& c : cases) {
+        enemy->m_vTransform.x = c.x;
+        enemy->m_fHP = c.hp;
+        enemy->m_fHPMax = 100;
+        base->OnCheck();
+        EXPECT_EQ(base->m_bThreatA, c.a) << c.x;
+        EXPECT_EQ(base->m_bThreatB, c.b) << c.x;
+    }
+}
+
+TEST_F(BoxThreatTest, ABaseWithoutAnAttackForMotion11NeverSetsFlagB) {
+    CXBox* base = AddBase(542, 0, 1000);
+    Frame();
+    ASSERT_NE(base->m_pXStatePlayer, nullptr);
+    CXPlayer* enemy = AddUnit(1, 9, 1100);
+    enemy->m_fHP = enemy->m_fHPMax = 100;
+    base->OnCheck();
+    EXPECT_EQ(base->m_bThreatA, 1);
+    EXPECT_EQ(base->m_bThreatB, 0) << "the first attack is no stand-in for a missing one";
+}

@@ -181,6 +181,15 @@ TEST_F(BoxDrawTest, AnimationRulesOfBasesTurretsAndTheTrap) {
     m_pBase->m_vMoveDelta = PVRTVec3(-7, 0, 0);
     m_pBase->OnAnimation();
     EXPECT_EQ(m_pBase->GetMotion(), 28);
+    // A skill attack plays once: at its end the base stands again, or takes the motion queued for it.
+    m_pBase->m_vMoveDelta = PVRTVec3();
+    for (const int queued : {0, 32}) {
+        m_pBase->SetMotion(11);
+        m_pBase->m_iPoseKind = queued;
+        m_pBase->SetFrame(m_pBase->m_iFrameCount);
+        m_pBase->OnAnimation();
+        EXPECT_EQ(m_pBase->GetMotion(), queued ? queued : 1) << queued;
+    }
     // A turret whose loading ended is ready with a release button; the camera turns to it.
     CXBox* t = AddBox(501, 2000);
     t->m_iBoxType = CXBox::ID_TYPE_BOX_DEFENCE;
