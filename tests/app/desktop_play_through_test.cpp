@@ -1,7 +1,8 @@
 // A new player's first hour, played by the taps of the scripts in data/ in headless runs of the desktop
 // program, then the save records checked against what the runs logged. Campaign starts from an empty
 // save folder and leaves its save in the build tree (play-through/campaign), where the later visit picks
-// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13).
+// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13). The
+// sanitizer build plays FirstStages alone: Campaign's first two stages, from an empty save folder.
 #include "DesktopProgram.h"
 
 #include "state/CXFileIOGame.h"
@@ -351,7 +352,8 @@ TEST(PlayThrough, FirstStages) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     PlayThroughPart part("first-stages");
     const std::string script = part.File("first-stages.txt");
-    ASSERT_TRUE(ScriptPrefix("play-through.txt", "until \"battle won: stage 2,\"", script));
+    ASSERT_TRUE(ScriptPrefix("play-through.txt", "until \"battle won: stage 2,\"", script))
+        << "play-through.txt holds no step waiting for stage 2's win, or " << script << " was not written";
     const std::string log = part.Run(script, 30000);
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the run did not reach its script's end";
     auto game = std::make_unique<CXFileIOGame>();
