@@ -11,18 +11,27 @@ jobs="$(nproc)"
 status=0
 passed=0
 failed=0
-log="$(mktemp)"
-later_log="$(mktemp)"
-trap 'rm -f "$log" "$later_log"' EXIT
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
 
-# Runs ctest in a build folder and adds its counts ("N% tests passed, F tests failed out of T").
+# Runs ctest in a build folder: run_ctest DIR [VAR=VALUE ...] [-- CTEST_OPTIONS ...].
 run_ctest() {
   local dir="$1"
   shift
-  local rc=0
-  (cd "$dir" && env "$@" ctest --output-on-failure -j "$jobs" ${CTEST_EXTRA:-}) 2>&1 | tee "$log" || rc=1
+  local vars=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    vars+=("$1")
+    shift
+  done
+  if [ $# -gt 0 ]; then shift; fi
+  (cd "$dir" && env ${vars[@]+"${vars[@]}"} ctest --output-on-failure -j "$jobs" ${CTEST_EXTRA:-} "$@" 2>&1)
+}
+
+# Adds the counts of a ctest run's output ("N% tests passed, F tests failed out of T"); a run that ended
+# without them counts as one failure.
+count_ctest() {
   local line total bad
-  line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1 || true)"
+  line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$1" | tail -1 || true)"
   if [ -z "$line" ]; then
     failed=$((failed + 1))
     return 1
@@ -31,46 +40,73 @@ run_ctest() {
   bad="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')"
   passed=$((passed + total - bad))
   failed=$((failed + bad))
-  [ "$rc" = 0 ] && [ "$bad" = 0 ]
+  [ "$bad" = 0 ]
 }
 
 "$root/scripts/build.sh" "$root/build"
 
-# The sanitizer and fuzz builds compile behind the normal tests, at a lower priority: the tests' last
-# minutes are a few long plays alone, which leave most cores to the compiler.
-(
-  if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
-    nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
-      -DCMAKE_BUILD_TYPE=Debug || exit 1
+# The normal tests run in the background while the sanitizer and fuzz builds compile at a lower
+# priority: the tests' last minutes are a few long plays alone, which leave most cores to the compiler.
+(run_ctest "$root/build" | tee "$tmp/normal.log") &
+normal=$!
+
+# The sanitizer build's play of the first stages takes longer than all its other tests together: it
+# starts as soon as its build is done, beside the normal tests' last minutes and the fuzz build.
+built=1
+play=""
+play_test='^PlayThrough\.FirstStages$'
+if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
+  if nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Debug >"$tmp/later.log" 2>&1; then
+    (run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -R "$play_test" >"$tmp/play.log") &
+    play=$!
+  else
+    built=0
   fi
-  if [ "${SKIP_FUZZ:-0}" != "1" ]; then FUZZ_BUILD_ONLY=1 nice "$root/scripts/fuzz.sh" || exit 1; fi
-) >"$later_log" 2>&1 &
-later=$!
+fi
+if [ "$built" = 1 ] && [ "${SKIP_FUZZ:-0}" != "1" ]; then
+  FUZZ_BUILD_ONLY=1 nice "$root/scripts/fuzz.sh" >>"$tmp/later.log" 2>&1 || built=0
+fi
 
-run_ctest "$root/build" || status=1
+wait "$normal" || status=1
+count_ctest "$tmp/normal.log" || status=1
 
-if ! wait "$later"; then
-  cat "$later_log"
+# The play's output and counts once it has ended.
+end_play() {
+  [ -n "$play" ] || return 0
+  local rc=0
+  wait "$play" || rc=1
+  play=""
+  cat "$tmp/play.log"
+  count_ctest "$tmp/play.log" || rc=1
+  return $rc
+}
+
+if [ "$built" != 1 ]; then
+  cat "$tmp/later.log"
   echo "the sanitizer or fuzz build failed" >&2
   failed=$((failed + 1))
+  end_play || true
   echo "total: $passed passed, $failed failed"
   exit 1
 fi
 
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
-  run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 || status=1
+  run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -E "$play_test" | tee "$tmp/sanitized.log" || status=1
+  count_ctest "$tmp/sanitized.log" || status=1
 fi
 
 # The parsers of outside input under libFuzzer, a few seconds each (scripts/fuzz.sh 600 for a long run).
 if [ "${SKIP_FUZZ:-0}" != "1" ]; then
   rc=0
-  "$root/scripts/fuzz.sh" 5 2>&1 | tee "$log" || rc=1
-  ok="$(grep -c '^fuzz: .* ok,' "$log" || true)"
-  bad="$(grep -c '^fuzz: .* FAILED' "$log" || true)"
+  "$root/scripts/fuzz.sh" 5 2>&1 | tee "$tmp/fuzz.log" || rc=1
+  ok="$(grep -c '^fuzz: .* ok,' "$tmp/fuzz.log" || true)"
+  bad="$(grep -c '^fuzz: .* FAILED' "$tmp/fuzz.log" || true)"
   passed=$((passed + ok))
   failed=$((failed + bad))
   if [ "$rc" != 0 ] || [ "$bad" != 0 ] || [ "$ok" = 0 ]; then status=1; fi
 fi
 
+end_play || status=1
 echo "total: $passed passed, $failed failed"
 exit $status

@@ -1,7 +1,8 @@
 // A new player's first hour, played by the taps of the scripts in data/ in headless runs of the desktop
 // program, then the save records checked against what the runs logged. Campaign starts from an empty
 // save folder and leaves its save in the build tree (play-through/campaign), where the later visit picks
-// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13).
+// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13). The
+// sanitizer build plays FirstStages alone: Campaign's first two stages, from an empty save folder.
 #include "DesktopProgram.h"
 
 #include "state/CXFileIOGame.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,10 +127,15 @@ public:
         return true;
     }
 
-    // The run; the log it wrote. Fails the test, naming the step and frame, when it did not end at its script's end.
-    // With a server (env names it), every frame waits for its replies, so the taps meet the same screens.
+    std::string File(const std::string& name) const { return m_dir.File(name); }
+
+    // The run; the log it wrote. Fails the test, naming the step and frame, when it did not end at its script's end
+    // or the sanitizers stopped it. scriptName is a file of data/ or a full path. With a server (env names it),
+    // every frame waits for its replies, so the taps meet the same screens.
     std::string Run(const std::string& scriptName, int frames, const std::string& env = "") {
-        const std::string script = testing_support::SourceDir() + "/tests/app/data/" + scriptName;
+        const std::string script = fs::path(scriptName).is_absolute()
+                                       ? scriptName
+                                       : testing_support::SourceDir() + "/tests/app/data/" + scriptName;
         EXPECT_TRUE(fs::exists(script)) << script;
         std::cout << "play-through " << m_name << ": screenshots every 300 frames in " << m_dir.File("shots") << "\n";
         const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + " " + desktop_test::Program() + " --package " +
@@ -140,10 +148,20 @@ public:
         const std::string log = Text(Save() + "/battlegame.log");
         std::string seen;
         for (const std::string& line : Lines(log, "script: line ")) seen += line + "\n";
+        const std::string err = Text(m_dir.File("err.txt"));
+        // A sanitizer report ends the process at once, before the script can name its step: the last step
+        // seen and the last screenshot place it.
+        const size_t report = SanitizerReport(err);
+        if (report != std::string::npos) {
+            ADD_FAILURE() << m_name << " (" << scriptName << "): the sanitizers stopped the run past frame " << LastShot()
+                          << " (the last screenshot), the steps seen:\n"
+                          << seen << err.substr(report, 6000);
+            return log;
+        }
         // Exit 4 names the step still waiting and its frame; exit 2 the bad line.
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << m_name << " (" << scriptName << "), exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": "
-            << Text(m_dir.File("err.txt")) << "the steps seen:\n"
+            << err << "the steps seen:\n"
             << seen;
         return log;
     }
@@ -157,6 +175,29 @@ public:
     }
 
 private:
+    // Where err holds an AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer report, or npos.
+    static size_t SanitizerReport(const std::string& err) {
+        size_t at = std::string::npos;
+        for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: "}) {
+            const size_t found = err.find(mark);
+            if (found == std::string::npos) continue;
+            const size_t line = err.rfind('\n', found);
+            at = std::min(at, line == std::string::npos ? 0 : line + 1);
+        }
+        return at;
+    }
+
+    // The frame of the last screenshot written (frame_NNNNNN.png), 0 before the first.
+    int LastShot() const {
+        int last = 0;
+        std::error_code ec;
+        for (const auto& f : fs::directory_iterator(m_dir.File("shots"), ec)) {
+            const std::string name = f.path().filename().string();
+            if (name.rfind("frame_", 0) == 0) last = std::max(last, std::atoi(name.c_str() + 6));
+        }
+        return last;
+    }
+
     std::string m_name;
     testing_support::TempDir m_dir;
 };
@@ -233,6 +274,42 @@ void ExpectHeroInDeck(const std::string& save, int record) {
     EXPECT_TRUE(fielded) << "hero record " << record << " in the main deck";
 }
 
+// A campaign run from an empty save folder: stages 1 to last each started and won once, no error line,
+// one grant per result screen from none with nothing taken between them, and the progress at last. The
+// grants; the game record read into game.
+std::vector<Reward> ExpectCampaignFromEmpty(const std::string& save, const std::string& log, int last,
+                                            CXFileIOGame& game) {
+    ExpectStagesWon(log, 1, last);
+    ExpectNoErrorLines(log);
+    const std::vector<Reward> rewards = Rewards(log);
+    EXPECT_EQ(rewards.size(), size_t(last)) << "one grant per result screen";
+    long long spentGold = 0, spentGems = 0;
+    ExpectRewardsAddUp(rewards, 0, 0, spentGold, spentGems);
+    EXPECT_EQ(spentGold, 0);
+    EXPECT_EQ(spentGems, 0);
+    EXPECT_TRUE(ReadRecord(save, "xfileio_game", game));
+    EXPECT_EQ(game.m_XGameIO.fStage[0], last) << "the campaign progress";
+    return rewards;
+}
+
+// The steps of the data/ script from its start to the one waiting on until, and the step after it, then
+// a wait and the end, into path (the lines keep their numbers, so the log's "script: line L" lines hold).
+bool ScriptPrefix(const std::string& scriptName, const std::string& until, const std::string& path) {
+    std::ifstream in(testing_support::SourceDir() + "/tests/app/data/" + scriptName);
+    std::ofstream out(path);
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool step = !line.empty() && line[0] != '#';
+        out << line << "\n";
+        if (found && step) {
+            out << "wait@+300\nend@+1\n";
+            return bool(out);
+        }
+        found = found || (step && line.find(until) != std::string::npos);
+    }
+    return false;
+}
+
 } // namespace
 
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
@@ -247,19 +324,9 @@ TEST(PlayThrough, Campaign) {
     fs::remove_all(HandOver("campaign"));
     PlayThroughPart part("campaign");
     const std::string log = part.Run("play-through.txt", 60000);
-    ExpectStagesWon(log, 1, 3);
-    ExpectNoErrorLines(log);
-
     // The records hold what the result screens granted, from the empty save's none.
-    const std::vector<Reward> rewards = Rewards(log);
-    ASSERT_EQ(rewards.size(), 3u) << "one grant per result screen";
-    long long spentGold = 0, spentGems = 0;
-    ExpectRewardsAddUp(rewards, 0, 0, spentGold, spentGems);
-    EXPECT_EQ(spentGold, 0);
-    EXPECT_EQ(spentGems, 0);
     auto game = std::make_unique<CXFileIOGame>();
-    ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *game));
-    EXPECT_EQ(game->m_XGameIO.fStage[0], 3) << "the campaign progress";
+    const std::vector<Reward> rewards = ExpectCampaignFromEmpty(part.Save(), log, 3, *game);
     // After the last result screen's grant, the hero bought: its gems and nothing else.
     const std::vector<Purchase> bought = Purchases(log);
     ASSERT_EQ(bought.size(), 1u) << "one purchase in the hero window";
@@ -272,6 +339,27 @@ TEST(PlayThrough, Campaign) {
         << "the sum of the result screens' gems less the hero's price";
     ExpectHeroInDeck(part.Save(), c_iNewHero);
     if (!::testing::Test::HasFailure()) part.HandOn();
+}
+
+// Under the sanitizers, stages 1 and 2 by Campaign's taps from an empty save folder: the age window, the
+// loading prompt, the first battle's hint, stage 1, the result screen's NEXT STAGE, stage 2 and its
+// LOBBY. The records hold the two result screens' grants and the progress, and no sanitizer report
+// stopped the run. (The normal build's Campaign plays these stages and more.)
+TEST(PlayThrough, FirstStages) {
+#ifndef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the normal build's Campaign plays these stages";
+#endif
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    PlayThroughPart part("first-stages");
+    const std::string script = part.File("first-stages.txt");
+    ASSERT_TRUE(ScriptPrefix("play-through.txt", "until \"battle won: stage 2,\"", script))
+        << "play-through.txt holds no step waiting for stage 2's win, or " << script << " was not written";
+    const std::string log = part.Run(script, 30000);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the run did not reach its script's end";
+    auto game = std::make_unique<CXFileIOGame>();
+    const std::vector<Reward> rewards = ExpectCampaignFromEmpty(part.Save(), log, 2, *game);
+    EXPECT_EQ(game->m_XGameIO.fGold, Sum(rewards, &Reward::gold)) << "the sum of the result screens' gold";
+    EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems)) << "the sum of the result screens' gems";
 }
 
 namespace {
