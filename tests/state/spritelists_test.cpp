@@ -1,5 +1,6 @@
 #include "StateFixture.h"
 
+#include "formats/PkmWriter.h"
 #include "formats/SdfWriter.h"
 #include "formats/StatTableWriter.h"
 #include "platform/FileUtils.h"
@@ -122,64 +123,104 @@ TEST_F(SpriteListTest, PlayerSheetsWithCompanionsAndBorrowing) {
 }
 
 // A battle set-up's sheets go through a load batch: nothing is listed while it is open, then the
-// lists hold what one-by-one loads make, in the order asked, and a sheet whose compressed sprite file
-// was read on a worker draws the same pixels.
+// lists hold what one-by-one loads make, in the order asked, with the same log lines, and sheets whose
+// pictures were decoded and compressed sprite files read on workers draw the same pixels. A picture
+// that is missing or does not decode fails as it does one by one.
 TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixels) {
     // 4 x 2 texels: red left, blue right; a frame of two modules side by side.
-    std::vector<unsigned char> rgba(4 * 2 * 4);
+    std::vector<unsigned char> rgba(4 * 2 * 4), rgb(4 * 2 * 3);
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 4 < 2;
         rgba[size_t(i) * 4] = left ? 255 : 0, rgba[size_t(i) * 4 + 2] = left ? 0 : 255, rgba[size_t(i) * 4 + 3] = 255;
+        rgb[size_t(i) * 3] = rgba[size_t(i) * 4], rgb[size_t(i) * 3 + 2] = rgba[size_t(i) * 4 + 2];
     }
     formats::SdfFile file = formats::SingleModuleSdf(2, 2);
     formats::SdfModule blue;
     blue.srcX1 = 2, blue.srcX2 = 4, blue.srcY2 = 2, blue.dstX = 2;
     file.motions[0].frames[0].modules.push_back(blue);
-    for (const char* name : {"player05", "enemy28", "enemy52"}) {
-        ASSERT_TRUE(plat::WritePNG(package.File(std::string(name) + ".png"), rgba.data(), 4, 2));
-        package.Write(std::string(name) + ".sdf.ccz", formats::WriteSdfCompressed(file));
+    enum class Picture { Png, EtcWithAlpha, TruncatedPng, Missing };
+    const struct {
+        int type;
+        const char* name;
+        Picture picture;
+    } sheets[] = {{5, "player05", Picture::Png},          {6, "player06", Picture::EtcWithAlpha},
+                  {7, "player07", Picture::TruncatedPng}, {8, "player08", Picture::Missing},
+                  {40, "enemy28", Picture::Png},          {45, "enemy52", Picture::Png}};
+    for (const auto& sheet : sheets) {
+        const std::string name = sheet.name;
+        package.Write(name + ".sdf.ccz", formats::WriteSdfCompressed(file));
+        if (sheet.picture == Picture::EtcWithAlpha) {
+            const std::vector<unsigned char> alpha(4 * 2, 255);
+            package.Write(name + ".pkm", formats::MakePKM(rgb.data(), 4, 2));
+            package.Write(name + "_a.pkm", formats::MakeAlphaPKM(alpha.data(), 4, 2));
+        } else if (sheet.picture != Picture::Missing) {
+            ASSERT_TRUE(plat::WritePNG(package.File(name + ".png"), rgba.data(), 4, 2));
+        }
+        if (sheet.picture == Picture::TruncatedPng) {
+            std::vector<unsigned char> whole = package.Read(name + ".png");
+            whole.resize(whole.size() / 2);
+            package.Write(name + ".png", whole);
+        }
     }
-    // What the sheet of unit 5 draws, 10 times its size, as the frame's pixels around it.
+    // What each listed sheet draws, 10 times its size, one beside the other, as the frame's pixels.
     const auto draw = [&] {
-        std::vector<std::array<unsigned char, 4>> pixels;
-        const VXSPRITE* sheet = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[0], 5);
-        if (!sheet) return pixels;
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        XRenderDESC desc;
-        CXRender2D::DrawSpriteSDF(const_cast<VXSPRITE*>(sheet), {100, 200, 0}, {}, {10, 10, 1}, &desc);
+        float x = 100;
+        for (VXSPRITE* sheet : playType->m_pvBattlePlayer[0]) {
+            XRenderDESC desc;
+            CXRender2D::DrawSpriteSDF(sheet, {x, 200, 0}, {}, {10, 10, 1}, &desc);
+            x += 50;
+        }
+        std::vector<std::array<unsigned char, 4>> pixels;
         for (int y = 195; y < 225; y += 3)
-            for (int x = 95; x < 145; x += 3)
+            for (int x = 95; x < 95 + 50 * int(playType->m_pvBattlePlayer[0].size()); x += 3)
                 pixels.push_back(gl.Pixel(x, y));
         return pixels;
     };
     const auto load = [&](bool batch) {
         if (batch) playType->BeginLoadBatch();
-        playType->CreateBattlePlayer(0, 5, 0);
-        playType->CreateBattlePlayer(0, 40, 0); // its companion 45 first
-        playType->CreateBattlePlayer(0, 5, 0);  // listed by then: nothing more
+        for (int type : {5, 6, 7, 8, 40, 5}) // 40 makes its companion 45 first; the last 5 is listed by then
+            playType->CreateBattlePlayer(0, type, 0);
         if (batch) {
             EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
             playType->EndLoadBatch();
         }
     };
-    load(false);
+    std::vector<std::string> plainWarnings;
+    plat::LogCapture plainLog(plat::LogLevel::Debug);
+    {
+        plat::LogCapture warned(plat::LogLevel::Warning);
+        load(false);
+        plainWarnings = warned.Lines();
+    }
     const std::vector<int> keys = Keys(playType->m_pvBattlePlayer[0]);
     const auto pixels = draw();
-    ASSERT_EQ(keys, (std::vector<int>{5, 45, 40}));
-    ASSERT_EQ(pixels.size(), 170u);
+    ASSERT_EQ(keys, (std::vector<int>{5, 6, 45, 40}));
+    ASSERT_EQ(pixels.size(), 10u * 67u);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{255, 0, 0, 255}), 0);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{0, 0, 255, 255}), 0);
+    EXPECT_EQ(plainLog.Count("Image: broken PNG player07.png"), 1);
+    EXPECT_EQ(plainLog.Count("Failed: CXTextureLoader::Load player07.png"), 1);
+    EXPECT_EQ(plainLog.Count("not found: CXTextureLoader::Load player08.png"), 1);
+    EXPECT_EQ(plainLog.Count("decoded on a worker"), 0);
     playType->ReleaseBattlePlayer();
     CXTextureLoader::Release();
 
-    load(true);
+    plat::LogCapture batchLog(plat::LogLevel::Debug);
+    {
+        plat::LogCapture warned(plat::LogLevel::Warning);
+        load(true);
+        EXPECT_EQ(warned.Lines(), plainWarnings);
+    }
     EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), keys);
     for (const VXSPRITE* s : playType->m_pvBattlePlayer[0]) {
         EXPECT_EQ(s->bLoaded, 1);
         EXPECT_EQ(s->iShare, 0);
     }
+    for (const char* worker : {"player05.png", "player06.pkm", "enemy28.png", "enemy52.png"})
+        EXPECT_TRUE(batchLog.Contains(std::string(worker) + ", decoded on a worker")) << worker;
     EXPECT_EQ(draw(), pixels);
 }
 
