@@ -124,8 +124,8 @@ TEST_F(SpriteListTest, PlayerSheetsWithCompanionsAndBorrowing) {
 
 // A battle set-up's sheets go through a load batch: nothing is listed while it is open, then the
 // lists hold what one-by-one loads make, in the order asked, with the same log lines, and sheets whose
-// pictures were decoded and compressed sprite files read on workers draw the same pixels. A picture
-// that is missing or does not decode fails as it does one by one.
+// pictures were decoded and sprite files read and parsed on workers draw the same pixels. A picture
+// that is missing or does not decode, or a damaged sprite file, fails as it does one by one.
 TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixels) {
     // 4 x 2 texels: red left, blue right; a frame of two modules side by side.
     std::vector<unsigned char> rgba(4 * 2 * 4), rgb(4 * 2 * 3);
@@ -138,17 +138,25 @@ TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixe
     formats::SdfModule blue;
     blue.srcX1 = 2, blue.srcX2 = 4, blue.srcY2 = 2, blue.dstX = 2;
     file.motions[0].frames[0].modules.push_back(blue);
-    enum class Picture { Png, EtcWithAlpha, TruncatedPng, Missing };
+    file.motions.emplace_back(); // a motion of no frames: the parse says so in a debug line
+    enum class Picture { Png, EtcWithAlpha, TruncatedPng, Missing, DamagedSheet };
     const struct {
         int type;
         const char* name;
         Picture picture;
     } sheets[] = {{5, "player05", Picture::Png},          {6, "player06", Picture::EtcWithAlpha},
                   {7, "player07", Picture::TruncatedPng}, {8, "player08", Picture::Missing},
-                  {40, "enemy28", Picture::Png},          {45, "enemy52", Picture::Png}};
+                  {9, "player09", Picture::DamagedSheet}, {40, "enemy28", Picture::Png},
+                  {45, "enemy52", Picture::Png}};
     for (const auto& sheet : sheets) {
         const std::string name = sheet.name;
-        package.Write(name + ".sdf.ccz", formats::WriteSdfCompressed(file));
+        if (sheet.picture == Picture::DamagedSheet) {
+            std::vector<unsigned char> cut = formats::WriteSdf(file);
+            cut.resize(cut.size() - 8); // the trailer runs past the end
+            package.Write(name + ".sdf", cut);
+        } else {
+            package.Write(name + ".sdf.ccz", formats::WriteSdfCompressed(file));
+        }
         if (sheet.picture == Picture::EtcWithAlpha) {
             const std::vector<unsigned char> alpha(4 * 2, 255);
             package.Write(name + ".pkm", formats::MakePKM(rgb.data(), 4, 2));
@@ -181,46 +189,62 @@ TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixe
     };
     const auto load = [&](bool batch) {
         if (batch) playType->BeginLoadBatch();
-        for (int type : {5, 6, 7, 8, 40, 5}) // 40 makes its companion 45 first; the last 5 is listed by then
+        for (int type : {5, 6, 7, 8, 9, 40, 5}) // 40 makes its companion 45 first; the last 5 is listed by then
             playType->CreateBattlePlayer(0, type, 0);
         if (batch) {
             EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
             playType->EndLoadBatch();
         }
     };
-    std::vector<std::string> plainWarnings;
-    plat::LogCapture plainLog(plat::LogLevel::Debug);
+    // Each listed sheet's loaded flag, motions and align.
+    const auto shapes = [&] {
+        std::vector<int> v;
+        for (const VXSPRITE* s : playType->m_pvBattlePlayer[0])
+            v.insert(v.end(), {s->bLoaded, s->nSprCount, s->iAlignScale});
+        return v;
+    };
+    // Every line of a load, but the notes of what workers did.
+    const auto said = [](const plat::LogCapture& log) {
+        std::vector<std::string> lines = log.Lines();
+        std::erase_if(lines, [](const std::string& line) { return line.find("on a worker") != std::string::npos; });
+        return lines;
+    };
+    std::vector<std::string> plainLines;
     {
-        plat::LogCapture warned(plat::LogLevel::Warning);
+        plat::LogCapture log(plat::LogLevel::Debug);
         load(false);
-        plainWarnings = warned.Lines();
+        plainLines = said(log);
+        EXPECT_EQ(log.Count("Image: broken PNG player07.png"), 1);
+        EXPECT_EQ(log.Count("Failed: CXTextureLoader::Load player07.png"), 1);
+        EXPECT_EQ(log.Count("not found: CXTextureLoader::Load player08.png"), 1);
+        EXPECT_EQ(log.Count("damaged file (player09.sdf): trailer past the end"), 1);
+        EXPECT_EQ(log.Count("(1) FrameInfoHeader.nFrameCount (0)"), 4);
+        EXPECT_EQ(log.Count("on a worker"), 0);
     }
     const std::vector<int> keys = Keys(playType->m_pvBattlePlayer[0]);
+    const std::vector<int> plainShapes = shapes();
     const auto pixels = draw();
-    ASSERT_EQ(keys, (std::vector<int>{5, 6, 45, 40}));
-    ASSERT_EQ(pixels.size(), 10u * 67u);
+    ASSERT_EQ(keys, (std::vector<int>{5, 6, 9, 45, 40}));
+    EXPECT_EQ(plainShapes, (std::vector<int>{1, 2, 100, 1, 2, 100, 0, 0, 100, 1, 2, 100, 1, 2, 100}));
+    ASSERT_EQ(pixels.size(), 10u * 84u);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{255, 0, 0, 255}), 0);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{0, 0, 255, 255}), 0);
-    EXPECT_EQ(plainLog.Count("Image: broken PNG player07.png"), 1);
-    EXPECT_EQ(plainLog.Count("Failed: CXTextureLoader::Load player07.png"), 1);
-    EXPECT_EQ(plainLog.Count("not found: CXTextureLoader::Load player08.png"), 1);
-    EXPECT_EQ(plainLog.Count("decoded on a worker"), 0);
     playType->ReleaseBattlePlayer();
     CXTextureLoader::Release();
 
-    plat::LogCapture batchLog(plat::LogLevel::Debug);
     {
-        plat::LogCapture warned(plat::LogLevel::Warning);
+        plat::LogCapture log(plat::LogLevel::Debug);
         load(true);
-        EXPECT_EQ(warned.Lines(), plainWarnings);
+        EXPECT_EQ(said(log), plainLines);
+        for (const char* picture : {"player05.png", "player06.pkm", "player09.png", "enemy28.png", "enemy52.png"})
+            EXPECT_TRUE(log.Contains(std::string("Load ") + picture + ", decoded on a worker")) << picture;
+        for (const char* sheet : {"player05.sdf.ccz", "player06.sdf.ccz", "enemy28.sdf.ccz", "enemy52.sdf.ccz"})
+            EXPECT_TRUE(log.Contains(std::string("SDF ") + sheet + ", parsed on a worker")) << sheet;
     }
     EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), keys);
-    for (const VXSPRITE* s : playType->m_pvBattlePlayer[0]) {
-        EXPECT_EQ(s->bLoaded, 1);
+    for (const VXSPRITE* s : playType->m_pvBattlePlayer[0])
         EXPECT_EQ(s->iShare, 0);
-    }
-    for (const char* worker : {"player05.png", "player06.pkm", "enemy28.png", "enemy52.png"})
-        EXPECT_TRUE(batchLog.Contains(std::string(worker) + ", decoded on a worker")) << worker;
+    EXPECT_EQ(shapes(), plainShapes);
     EXPECT_EQ(draw(), pixels);
 }
 
