@@ -1,9 +1,10 @@
 // Cost of every frame of two starts, headless, each frame finished on the GL side before it is counted:
-// the largest, the 95th percentile and which. The first start: loading screen, load queue, the age
-// window, the first battle's set-up and its first seconds. The demo player's start: its lobby, then a
-// battle from the lobby's BATTLE, whose set-up loads the sheets of a whole deck.
-// Wall time is what a player sees; the GL thread's CPU time is the same cost without the waits of a
-// machine that others share. KEEPLOG=FILE keeps the run's log there, with a line for each frame.
+// the largest, the 95th percentile and which, and the largest of the battle set-up's frames (from the
+// view's return to loading to the set-up's end, as the info lines tell). The first start: loading
+// screen, load queue, the age window, the first battle's set-up and its first seconds. The demo
+// player's start: its lobby, then a battle from the lobby's BATTLE, whose set-up loads the sheets of a
+// whole deck. Wall time is what a player sees; the GL thread's CPU time is the same cost without the
+// waits of a machine that others share. KEEPLOG=FILE keeps the run's log there, with a line for each frame.
 #include "platform/Application.h"
 #include "platform/DesktopJavaHost.h"
 #include "platform/Director.h"
@@ -37,6 +38,7 @@ constexpr long kFrames = 700;
 
 struct FrameCost {
     double wallMs = 0, cpuMs = 0;
+    bool setUp = false; // one of the battle set-up's frames
 };
 
 double ThreadCpuMs() {
@@ -77,8 +79,10 @@ std::vector<FrameCost> RunStart(const Start& start, bool logFile, long& logLines
     plat::RunConfig config;
     config.frames = kFrames;
     config.taps = start.taps;
+    plat::LogCapture info(plat::LogLevel::Info); // info lines are few: this costs the frames nothing
     if (app->Launch(config)) {
         using Clock = std::chrono::steady_clock;
+        bool setUp = false;
         for (;;) {
             Clock::time_point start = Clock::now();
             double cpu = ThreadCpuMs();
@@ -86,6 +90,13 @@ std::vector<FrameCost> RunStart(const Start& start, bool logFile, long& logLines
             glFinish();
             if (!more) break;
             FrameCost c{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ThreadCpuMs() - cpu};
+            bool setUpEnds = false;
+            for (const std::string& line : info.Take()) {
+                if (line.find("battle start: the view returns to loading") != std::string::npos) setUp = true;
+                if (line.find("battle start: set-up done") != std::string::npos) setUpEnds = true;
+            }
+            c.setUp = setUp;
+            if (setUpEnds) setUp = false;
             costs.push_back(c);
             plat::LogDebug("bench: frame %zu took %.2f ms (%.2f ms on the GL thread)", costs.size(), c.wallMs,
                            c.cpuMs);
@@ -166,6 +177,11 @@ void Measure(benchmark::State& state, const Start& start) {
     if (logFile) state.counters["log_lines"] = double(logLines);
     Report(state, costs, &FrameCost::wallMs, "wall");
     Report(state, costs, &FrameCost::cpuMs, "cpu");
+    double setUpWall = 0, setUpCpu = 0;
+    for (const FrameCost& c : costs)
+        if (c.setUp) setUpWall = std::max(setUpWall, c.wallMs), setUpCpu = std::max(setUpCpu, c.cpuMs);
+    state.counters["setup_wall_max_ms"] = setUpWall;
+    state.counters["setup_cpu_max_ms"] = setUpCpu;
     // Every frame past the budget on the GL thread's CPU (the wall time of a shared machine is in the
     // counters).
     std::string over;

@@ -12,10 +12,11 @@ public:
     enum class Format { None, RGBA8888, ETC1 };
 
     // Decodes a whole file's bytes; the format is taken from the bytes (PNG signature or "PKM 10").
-    // A broken or truncated file logs a line naming 'name' and returns false; the image stays empty.
-    bool InitWithData(const unsigned char* data, size_t size, const std::string& name);
+    // A broken or truncated file logs a line naming 'name' (unless quiet) and returns false; the image
+    // stays empty. Any thread: a decode touches nothing shared.
+    bool InitWithData(const unsigned char* data, size_t size, const std::string& name, bool quiet = false);
     // Reads the file through the search paths and decodes it.
-    bool InitWithFile(const std::string& path);
+    bool InitWithFile(const std::string& path, bool quiet = false);
 
     Format GetFormat() const { return m_format; }
     // Pixel size. For ETC1 the encoded size (a multiple of 4), which the GL texture has.
@@ -38,8 +39,8 @@ public:
     std::vector<unsigned char> DecodeToRGB() const;
 
 private:
-    bool InitWithPNG(const unsigned char* data, size_t size, const std::string& name);
-    bool InitWithPKM(const unsigned char* data, size_t size, const std::string& name);
+    bool InitWithPNG(const unsigned char* data, size_t size, const std::string& name, bool quiet);
+    bool InitWithPKM(const unsigned char* data, size_t size, const std::string& name, bool quiet);
 
     Format m_format = Format::None;
     int m_width = 0, m_height = 0;

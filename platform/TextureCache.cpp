@@ -25,6 +25,12 @@ Texture* TextureCache::AddImage(const std::string& path, const std::string& key)
         LogWarning("TextureCache: no texture for %s", path.c_str());
         return nullptr;
     }
+    return AddImage(path, image, key);
+}
+
+Texture* TextureCache::AddImage(const std::string& path, const Image& image, const std::string& key) {
+    const std::string& k = key.empty() ? path : key;
+    if (Texture* cached = GetTextureForKey(k)) return cached;
     Texture* texture = Texture::CreateWithImage(image);
     if (!texture) {
         LogWarning("TextureCache: no texture for %s", path.c_str());

@@ -6,6 +6,7 @@
 
 namespace plat {
 
+class Image;
 class Texture;
 
 class TextureCache {
@@ -18,6 +19,8 @@ public:
     // nothing is read. Null, with a log line, for a missing, broken or truncated file. The cache
     // holds one reference; the caller gets none (Retain to keep it past a remove).
     Texture* AddImage(const std::string& path, const std::string& key = "");
+    // The same with path's pictures already decoded (on a worker, say): only the upload is done here.
+    Texture* AddImage(const std::string& path, const Image& image, const std::string& key = "");
     // Null when the key is not cached.
     Texture* GetTextureForKey(const std::string& key) const;
     // Drops the cache's reference; the texture goes when nobody else holds one.

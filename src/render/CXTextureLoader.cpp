@@ -6,11 +6,14 @@
 #include "platform/FileUtils.h"
 #include "platform/GLProgram.h"
 #include "platform/GLProgramCache.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 std::vector<_MyBitmap*> CXTextureLoader::m_vecMyBitmapManager;
 int CXTextureLoader::m_iTexType = 0;
@@ -18,16 +21,63 @@ int CXTextureLoader::m_bSetName = 0;
 int CXTextureLoader::m_bPassPNG = 0;
 int CXTextureLoader::m_bPassProgress = 0;
 
+namespace {
+
+// A texture's pictures as read and decoded on a worker. Quietly: a picture that does not decode is
+// read again on the GL thread by the plain path, which logs its fault once, as it always does.
+struct XDecodedTexture {
+    plat::Image image, alpha;
+    bool ok = false, alphaOk = false;
+};
+
+XDecodedTexture DecodeTexture(const std::string& path, const std::string& alphaPath) {
+    XDecodedTexture decoded;
+    decoded.ok = decoded.image.InitWithFile(path, true);
+    if (!alphaPath.empty()) decoded.alphaOk = decoded.alpha.InitWithFile(alphaPath, true);
+    return decoded;
+}
+
+// Decodes started on workers, by path; GL thread only.
+std::map<std::string, std::future<XDecodedTexture>>& PrefetchedTextures() {
+    static std::map<std::string, std::future<XDecodedTexture>> decodes;
+    return decodes;
+}
+// At most this many decoded pictures wait at once: a batch's sheets, not a whole package.
+constexpr size_t kPrefetchLimit = 8;
+
+// name + ".pkm" (an ETC1 picture), else name + ".png"; false when neither exists.
+bool FindTexture(const std::string& name, std::string& path, bool& etc1) {
+    path = name + ".pkm";
+    etc1 = plat::files::IsFileExist(path);
+    if (etc1) return true;
+    path = name + ".png";
+    return plat::files::IsFileExist(path);
+}
+
+// The alpha picture of an ETC1 texture, or "" when it has none.
+std::string FindAlpha(const std::string& name) {
+    std::string path = name + "_a.pkm";
+    return plat::files::IsFileExist(path) ? path : std::string();
+}
+
+// The worker's decode of path (waiting for it), when one was started.
+bool TakePrefetched(const std::string& path, XDecodedTexture& out) {
+    auto started = PrefetchedTextures().find(path);
+    if (started == PrefetchedTextures().end()) return false;
+    out = started->second.get();
+    PrefetchedTextures().erase(started);
+    return true;
+}
+
+} // namespace
+
 _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
-    std::string path = name + ".pkm";
-    const bool etc1 = plat::files::IsFileExist(path);
-    if (!etc1) {
-        path = name + ".png";
-        if (!plat::files::IsFileExist(path)) {
-            plat::LogWarning("not found: CXTextureLoader::Load %s", path.c_str());
-            m_bSetName = 0;
-            return nullptr;
-        }
+    std::string path;
+    bool etc1 = false;
+    if (!FindTexture(name, path, etc1)) {
+        plat::LogWarning("not found: CXTextureLoader::Load %s", path.c_str());
+        m_bSetName = 0;
+        return nullptr;
     }
     plat::Texture::SetDefaultPixelFormat(plat::TexturePixelFormat::Auto);
     plat::TextureCache& cache = plat::TextureCache::Get();
@@ -36,7 +86,10 @@ _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
         m_bSetName = 0;
         return nullptr;
     }
-    plat::Texture* texture = cache.AddImage(path);
+    XDecodedTexture decoded;
+    const bool prefetched = TakePrefetched(path, decoded);
+    if (prefetched && decoded.ok) plat::LogDebug("CXTextureLoader::Load %s, decoded on a worker", path.c_str());
+    plat::Texture* texture = prefetched && decoded.ok ? cache.AddImage(path, decoded.image) : cache.AddImage(path);
     if (!texture) {
         plat::LogWarning("Failed: CXTextureLoader::Load %s", path.c_str());
         m_bSetName = 0;
@@ -52,10 +105,11 @@ _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
             program->Use();
             program->SetUniform1i(program->GetUniformLocation(plat::kUniformTexture1), 1);
         }
-        const std::string candidate = name + "_a.pkm";
-        if (plat::files::IsFileExist(candidate)) {
-            alphaPath = candidate;
-            if (plat::Texture* alpha = cache.AddImage(candidate)) texture->SetAlphaTexture(alpha);
+        alphaPath = FindAlpha(name);
+        if (!alphaPath.empty()) {
+            plat::Texture* alpha =
+                prefetched && decoded.alphaOk ? cache.AddImage(alphaPath, decoded.alpha) : cache.AddImage(alphaPath);
+            if (alpha) texture->SetAlphaTexture(alpha);
         }
     } else {
         texture->SetGLProgram(plat::GLProgramCache::Get().GetProgram(plat::kProgramPositionTextureColor));
@@ -73,6 +127,20 @@ _MyBitmap* CXTextureLoader::Load(std::string name, int id) {
     m_bSetName = 0;
     if (id >= 0) AddMyBitmapManager(bitmap);
     return bitmap;
+}
+
+void CXTextureLoader::PrefetchTexture(const std::string& name) {
+    std::string path;
+    bool etc1 = false;
+    if (name.empty() || PrefetchedTextures().size() >= kPrefetchLimit || !FindTexture(name, path, etc1) ||
+        PrefetchedTextures().count(path) || plat::TextureCache::Get().GetTextureForKey(path))
+        return;
+    PrefetchedTextures().emplace(path,
+                                 std::async(std::launch::async, DecodeTexture, path, etc1 ? FindAlpha(name) : ""));
+}
+
+void CXTextureLoader::DropPrefetchedTextures() {
+    PrefetchedTextures().clear();
 }
 
 _MyBitmap* CXTextureLoader::LoadExist(std::string name, plat::Texture*& out, int bMake) {

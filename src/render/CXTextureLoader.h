@@ -15,6 +15,12 @@ public:
     static _MyBitmap* Load(std::string name, int id);
     // A record over an already cached texture (bMake set and found), not registered and holding no
     // reference; out is the cached texture or null.
+    // Starts reading and decoding name's picture(s) (as Load finds them) on a worker thread; the next
+    // Load of name only uploads those pixels. Nothing for a missing or cached texture, one already
+    // started, or past a few at once. A picture the worker cannot decode is loaded the plain way.
+    static void PrefetchTexture(const std::string& name);
+    // Drops the decodes that no Load took (after their workers end).
+    static void DropPrefetchedTextures();
     static _MyBitmap* LoadExist(std::string name, plat::Texture*& out, int bMake);
     static void AddMyBitmapManager(_MyBitmap* bitmap);
     // Frees a bitmap and its cache entries; a registered bitmap is unregistered first, so it is never

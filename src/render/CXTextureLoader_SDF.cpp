@@ -1,6 +1,7 @@
 // The sprite-file reader: ".sdf" / ".sdf.ccz" bytes into a VXSPRITE.
 #include "render/CXTextureLoader.h"
 
+#include "render/CXSprite.h"
 #include "render/CXSpriteEngine.h"
 #include "render/MyBitmap.h"
 #include "render/VXSPRITE.h"
@@ -10,12 +11,17 @@
 #include "platform/Texture.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 int CXTextureLoader::m_bPassSDF = 0;
@@ -24,16 +30,100 @@ float CXTextureLoader::m_fAlignScale = 100.0f;
 
 namespace {
 
+// A parse's log lines: said at once, or kept by a worker's parse and said when the GL thread takes it,
+// so that the log reads as if the parse had run there.
+class XParseLog {
+public:
+    explicit XParseLog(bool keep) : m_keep(keep) {}
+    void Say(plat::LogLevel level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+    void Replay() const {
+        for (const auto& [level, text] : m_lines)
+            plat::LogText(level, text);
+    }
+
+private:
+    bool m_keep;
+    std::vector<std::pair<plat::LogLevel, std::string>> m_lines;
+};
+
+void XParseLog::Say(plat::LogLevel level, const char* fmt, ...) {
+    if (!plat::LogEnabled(level)) return;
+    va_list args, again;
+    va_start(args, fmt);
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::string text(size_t(std::max(n, 0)) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), fmt, again);
+    va_end(again);
+    text.pop_back();
+    if (m_keep)
+        m_lines.emplace_back(level, std::move(text));
+    else
+        plat::LogText(level, text);
+}
+
+// What a parse gives the record, the checks against its texture aside: nothing for a damaged file, no
+// motions for an empty one, else the motions, owned here until handed to the record.
+struct XSdfParse {
+    enum class Result { Damaged, Empty, Parsed };
+    Result result = Result::Damaged;
+    int nSprCount = 0, iAlignScale = 0;
+    VXSPRITEMOTION* pMotion = nullptr;
+
+    XSdfParse() = default;
+    XSdfParse(XSdfParse&& other) noexcept { *this = std::move(other); }
+    XSdfParse& operator=(XSdfParse&& other) noexcept {
+        std::swap(result, other.result);
+        std::swap(nSprCount, other.nSprCount);
+        std::swap(iAlignScale, other.iAlignScale);
+        std::swap(pMotion, other.pMotion);
+        return *this;
+    }
+    ~XSdfParse() {
+        if (!pMotion) return;
+        VXSPRITE owner{};
+        owner.SetDefaults();
+        owner.pMotion = pMotion;
+        owner.nSprCount = nSprCount;
+        CXSprite::ReleaseSDFData(owner);
+    }
+};
+
+// The align every file's own is replaced by, when one is set.
+std::optional<int> ForcedAlign() {
+    if (!CXTextureLoader::m_bAlignScale) return std::nullopt;
+    return static_cast<int>(CXTextureLoader::m_fAlignScale);
+}
+
+XSdfParse ParseMotions(const unsigned char* data, int size, const std::string& path, int iMaxMotions, bool hasBitmap,
+                       std::optional<int> align, XParseLog& log);
+
 // A sprite file's bytes as read, and inflated for a compressed one: SDF's reading step, on whichever
-// thread runs it.
+// thread runs it. A worker also parses them, as a record with a texture and no motion limit takes them.
 struct XSdfBytes {
     std::vector<unsigned char> file, inflated;
+    const std::vector<unsigned char>& Bytes() const { return inflated.empty() ? file : inflated; }
+    bool parsed = false;
+    std::optional<int> align; // what the parse was made with
+    XSdfParse parse;
+    XParseLog log{true};
 };
 
 XSdfBytes ReadSdfBytes(const std::string& path, bool compressed) {
     XSdfBytes read;
     plat::files::ReadFile(path, read.file);
     if (compressed && !read.file.empty()) plat::files::Inflate(read.file.data(), read.file.size(), read.inflated);
+    return read;
+}
+
+XSdfBytes ReadAndParseSdf(const std::string& path, bool compressed, std::optional<int> align) {
+    XSdfBytes read = ReadSdfBytes(path, compressed);
+    const std::vector<unsigned char>& bytes = read.Bytes();
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return read;
+    read.parse = ParseMotions(bytes.data(), static_cast<int>(bytes.size()), path, 0, true, align, read.log);
+    read.parsed = true;
+    read.align = align;
     return read;
 }
 
@@ -176,13 +266,14 @@ void ReadModule(const _tagSprFrame& rec, float s, bool hasBitmap, VXSPRITEMODULE
 }
 
 // Reads one motion block at the cursor; frames stays null when frames is 0.
-void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap, VXSPRITEMOTION* motion, int index) {
+void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap, VXSPRITEMOTION* motion, int index,
+                XParseLog& log) {
     _tagSprInfoHeader info{}, second{};
     CXSpriteEngine::Load(data, cursor, info);
     CXSpriteEngine::Load(data, cursor, second);
     const int frames = info.nFrameCount;
     if (frames == 0) {
-        if (motion) plat::LogDebug("(%d) FrameInfoHeader.nFrameCount (%d) \n", index, 0);
+        if (motion) log.Say(plat::LogLevel::Debug, "(%d) FrameInfoHeader.nFrameCount (%d) \n", index, 0);
         return;
     }
     VXSPRITEFRAME* pFrame = motion ? new VXSPRITEFRAME[frames] : nullptr;
@@ -238,12 +329,74 @@ void CheckSheetSize(const VXSPRITE& sprite, const std::string& path) {
     }
     const int w = texture->GetPixelWidth(), h = texture->GetPixelHeight();
     if (right <= w && bottom <= h) return;
-    const std::string& picture = sprite.pBitmap->strFileName.empty() ? std::string("its texture")
-                                                                      : sprite.pBitmap->strFileName;
+    const std::string& picture =
+        sprite.pBitmap->strFileName.empty() ? std::string("its texture") : sprite.pBitmap->strFileName;
     plat::LogWarning("CXTextureLoader::SDF: %s: the modules cut up to %lld x %lld from %s of %d x %d; drawn clamped "
                      "to the texture",
                      path.c_str(), static_cast<long long>(right), static_cast<long long>(bottom), picture.c_str(), w,
                      h);
+}
+
+} // namespace
+
+namespace {
+
+XSdfParse ParseMotions(const unsigned char* data, int size, const std::string& path, int iMaxMotions, bool hasBitmap,
+                       std::optional<int> align, XParseLog& log) {
+    XSdfParse parse;
+    if (size < kHeaderSize) {
+        log.Say(plat::LogLevel::Warning, "CXTextureLoader::SDF, damaged file (%s): header past the end", path.c_str());
+        return parse;
+    }
+    int cursor = 0;
+    _tagSprFileHeader header{};
+    _tagSprColorKey key{};
+    CXSpriteEngine::Load(data, cursor, header);
+    CXSpriteEngine::Load(data, cursor, key);
+    if (header.nSprCount == 0) {
+        log.Say(plat::LogLevel::Debug, "SprFileHeader.nSprCount (%d) \n", 0);
+        parse.result = XSdfParse::Result::Empty;
+        return parse;
+    }
+    const char* fault = "";
+    if (!CheckLayout(data, size, header.nSprCount, fault)) {
+        log.Say(plat::LogLevel::Warning, "CXTextureLoader::SDF, damaged file (%s): %s", path.c_str(), fault);
+        return parse;
+    }
+
+    const int total = header.nSprCount;
+    const int n = iMaxMotions > 0 ? std::min(total, iMaxMotions) : total;
+    parse.result = XSdfParse::Result::Parsed;
+    parse.nSprCount = n;
+    parse.iAlignScale = align ? *align : header.nAlign;
+    parse.pMotion = new VXSPRITEMOTION[n]();
+    const float s = static_cast<float>(parse.iAlignScale) * 0.01f;
+    for (int i = 0; i < total; ++i)
+        ReadMotion(data, cursor, s, hasBitmap, i < n ? &parse.pMotion[i] : nullptr, i, log);
+    for (int i = 0; i < n; ++i) {
+        _tagSprInfoHeader info{};
+        CXSpriteEngine::Load(data, cursor, info);
+        parse.pMotion[i].fDelay = static_cast<float>(info.nDelay) * 0.01f;
+    }
+    return parse;
+}
+
+// Hands a parse's motions to the record and checks them against its texture.
+VXSPRITE* ApplyParse(XSdfParse& parse, VXSPRITE* sprite, const std::string& path) {
+    switch (parse.result) {
+    case XSdfParse::Result::Damaged: return nullptr;
+    case XSdfParse::Result::Empty:
+        sprite->pMotion = nullptr;
+        sprite->nSprCount = 0;
+        return nullptr;
+    case XSdfParse::Result::Parsed: break;
+    }
+    sprite->nSprCount = parse.nSprCount;
+    sprite->iAlignScale = parse.iAlignScale;
+    sprite->pMotion = std::exchange(parse.pMotion, nullptr);
+    CheckSheetSize(*sprite, path);
+    sprite->bLoaded = 1;
+    return sprite;
 }
 
 } // namespace
@@ -270,7 +423,7 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
     } else {
         read = ReadSdfBytes(path, compressed);
     }
-    const std::vector<unsigned char>& bytes = read.inflated.empty() ? read.file : read.inflated;
+    const std::vector<unsigned char>& bytes = read.Bytes();
     if (bytes.empty()) {
         plat::LogWarning("not find sdf, CXTextureLoader::SDF, (%s)", path.c_str());
         return nullptr;
@@ -284,6 +437,12 @@ VXSPRITE* CXTextureLoader::SDF(std::string name, VXSPRITE* sprite, int bCopyName
         plat::LogWarning("CXTextureLoader::SDF, file too large (%s)", path.c_str());
         return nullptr;
     }
+    // The worker's parse holds when the record is as the worker took it to be.
+    if (read.parsed && sprite->pBitmap && iMaxMotions <= 0 && read.align == ForcedAlign()) {
+        plat::LogDebug("CXTextureLoader::SDF %s, parsed on a worker", path.c_str());
+        read.log.Replay();
+        return ApplyParse(read.parse, sprite, path);
+    }
     return ParseSDF(bytes.data(), static_cast<int>(bytes.size()), sprite, path, iMaxMotions);
 }
 
@@ -293,7 +452,7 @@ void CXTextureLoader::PrefetchSDF(const std::string& name) {
     if (name.empty() || Prefetched().size() >= kPrefetchLimit || !FindSdf(name, path, compressed) ||
         Prefetched().count(path))
         return;
-    Prefetched().emplace(path, std::async(std::launch::async, ReadSdfBytes, path, compressed));
+    Prefetched().emplace(path, std::async(std::launch::async, ReadAndParseSdf, path, compressed, ForcedAlign()));
 }
 
 void CXTextureLoader::DropPrefetchedSDF() {
@@ -302,42 +461,7 @@ void CXTextureLoader::DropPrefetchedSDF() {
 
 VXSPRITE* CXTextureLoader::ParseSDF(const unsigned char* data, int size, VXSPRITE* sprite, const std::string& path,
                                     int iMaxMotions) {
-    if (size < kHeaderSize) {
-        plat::LogWarning("CXTextureLoader::SDF, damaged file (%s): header past the end", path.c_str());
-        return nullptr;
-    }
-    int cursor = 0;
-    _tagSprFileHeader header{};
-    _tagSprColorKey key{};
-    CXSpriteEngine::Load(data, cursor, header);
-    CXSpriteEngine::Load(data, cursor, key);
-    if (header.nSprCount == 0) {
-        plat::LogDebug("SprFileHeader.nSprCount (%d) \n", 0);
-        sprite->pMotion = nullptr;
-        sprite->nSprCount = 0;
-        return nullptr;
-    }
-    const char* fault = "";
-    if (!CheckLayout(data, size, header.nSprCount, fault)) {
-        plat::LogWarning("CXTextureLoader::SDF, damaged file (%s): %s", path.c_str(), fault);
-        return nullptr;
-    }
-
-    const int total = header.nSprCount;
-    const int n = iMaxMotions > 0 ? std::min(total, iMaxMotions) : total;
-    sprite->nSprCount = n;
-    sprite->iAlignScale = m_bAlignScale ? static_cast<int>(m_fAlignScale) : header.nAlign;
-    sprite->pMotion = new VXSPRITEMOTION[n]();
-    const float s = static_cast<float>(sprite->iAlignScale) * 0.01f;
-    const bool hasBitmap = sprite->pBitmap != nullptr;
-    for (int i = 0; i < total; ++i)
-        ReadMotion(data, cursor, s, hasBitmap, i < n ? &sprite->pMotion[i] : nullptr, i);
-    for (int i = 0; i < n; ++i) {
-        _tagSprInfoHeader info{};
-        CXSpriteEngine::Load(data, cursor, info);
-        sprite->pMotion[i].fDelay = static_cast<float>(info.nDelay) * 0.01f;
-    }
-    CheckSheetSize(*sprite, path);
-    sprite->bLoaded = 1;
-    return sprite;
+    XParseLog log(false);
+    XSdfParse parse = ParseMotions(data, size, path, iMaxMotions, sprite->pBitmap != nullptr, ForcedAlign(), log);
+    return ApplyParse(parse, sprite, path);
 }

@@ -52,8 +52,9 @@ public:
     // Battle sprite lists, one per side 0..5: unit sheets (key: type id) and costume pieces.
     void CreateBattlePlayer(int side, int type, int keepName);
     // While a batch is open, CreateBattlePlayer only notes what it is asked and starts reading those
-    // sprite files on workers; EndLoadBatch then makes the sheets in the order asked, so the lists end
-    // as they would have, without the reads' cost on the GL thread. Batches do not nest.
+    // sheets' pictures and sprite files (and decoding them) on workers; EndLoadBatch then makes the
+    // sheets in the order asked, so the lists end as they would have, with only the uploads and the
+    // parses on the GL thread. Batches do not nest.
     void BeginLoadBatch();
     void EndLoadBatch();
     void CreateBattleEnemy(int side, int type, int keepName, int force, int immediate);

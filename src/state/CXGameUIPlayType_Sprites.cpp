@@ -132,6 +132,12 @@ void ReadSheet(VXSPRITE* sprite, const std::string& name, int keepName, int maxM
     if (CXTextureLoader::SDF(name, sprite, keepName, maxMotions)) sprite->bLoaded = 1;
 }
 
+// Starts reading and decoding a batched sheet's picture and sprite file on workers; LoadNow takes them.
+void PrefetchSheet(const std::string& name) {
+    CXTextureLoader::PrefetchTexture(name);
+    CXTextureLoader::PrefetchSDF(name);
+}
+
 void FreeRecord(VXSPRITE* sprite) {
     if (!sprite) return;
     CXTextureLoader::FreeMyBitmap(sprite);
@@ -280,6 +286,7 @@ void CXGameUIPlayType::EndLoadBatch() {
     asks.swap(m_vLoadBatch);
     for (const XLoadAsk& ask : asks)
         CreateBattlePlayer(ask.side, ask.type, ask.keepName);
+    CXTextureLoader::DropPrefetchedTextures();
     CXTextureLoader::DropPrefetchedSDF();
 }
 
@@ -290,8 +297,8 @@ void CXGameUIPlayType::CreateBattlePlayer(int side, int type, int keepName) {
         // A sheet already listed, or one the host's queue will load, reads nothing now.
         if (FindSprite(m_pvBattlePlayer[side], type) || (m_pXSpriteHost && m_pXSpriteHost->IsReloadTexture())) return;
         if (const PlayerSheet* s = FindPlayerSheet(type); s && s->companion)
-            CXTextureLoader::PrefetchSDF(GetBattlePlayerName(s->companion));
-        CXTextureLoader::PrefetchSDF(GetBattlePlayerName(type));
+            PrefetchSheet(GetBattlePlayerName(s->companion));
+        PrefetchSheet(GetBattlePlayerName(type));
         return;
     }
     if (const PlayerSheet* s = FindPlayerSheet(type); s && s->companion)

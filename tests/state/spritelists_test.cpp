@@ -1,5 +1,6 @@
 #include "StateFixture.h"
 
+#include "formats/PkmWriter.h"
 #include "formats/SdfWriter.h"
 #include "formats/StatTableWriter.h"
 #include "platform/FileUtils.h"
@@ -122,64 +123,128 @@ TEST_F(SpriteListTest, PlayerSheetsWithCompanionsAndBorrowing) {
 }
 
 // A battle set-up's sheets go through a load batch: nothing is listed while it is open, then the
-// lists hold what one-by-one loads make, in the order asked, and a sheet whose compressed sprite file
-// was read on a worker draws the same pixels.
+// lists hold what one-by-one loads make, in the order asked, with the same log lines, and sheets whose
+// pictures were decoded and sprite files read and parsed on workers draw the same pixels. A picture
+// that is missing or does not decode, or a damaged sprite file, fails as it does one by one.
 TEST_F(SpriteListTest, ABatchMakesTheSheetsOfOneByOneLoadsAndTheyDrawTheSamePixels) {
     // 4 x 2 texels: red left, blue right; a frame of two modules side by side.
-    std::vector<unsigned char> rgba(4 * 2 * 4);
+    std::vector<unsigned char> rgba(4 * 2 * 4), rgb(4 * 2 * 3);
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 4 < 2;
         rgba[size_t(i) * 4] = left ? 255 : 0, rgba[size_t(i) * 4 + 2] = left ? 0 : 255, rgba[size_t(i) * 4 + 3] = 255;
+        rgb[size_t(i) * 3] = rgba[size_t(i) * 4], rgb[size_t(i) * 3 + 2] = rgba[size_t(i) * 4 + 2];
     }
     formats::SdfFile file = formats::SingleModuleSdf(2, 2);
     formats::SdfModule blue;
     blue.srcX1 = 2, blue.srcX2 = 4, blue.srcY2 = 2, blue.dstX = 2;
     file.motions[0].frames[0].modules.push_back(blue);
-    for (const char* name : {"player05", "enemy28", "enemy52"}) {
-        ASSERT_TRUE(plat::WritePNG(package.File(std::string(name) + ".png"), rgba.data(), 4, 2));
-        package.Write(std::string(name) + ".sdf.ccz", formats::WriteSdfCompressed(file));
+    file.motions.emplace_back(); // a motion of no frames: the parse says so in a debug line
+    enum class Picture { Png, EtcWithAlpha, TruncatedPng, Missing, DamagedSheet };
+    const struct {
+        int type;
+        const char* name;
+        Picture picture;
+    } sheets[] = {{5, "player05", Picture::Png},          {6, "player06", Picture::EtcWithAlpha},
+                  {7, "player07", Picture::TruncatedPng}, {8, "player08", Picture::Missing},
+                  {9, "player09", Picture::DamagedSheet}, {40, "enemy28", Picture::Png},
+                  {45, "enemy52", Picture::Png}};
+    for (const auto& sheet : sheets) {
+        const std::string name = sheet.name;
+        if (sheet.picture == Picture::DamagedSheet) {
+            std::vector<unsigned char> cut = formats::WriteSdf(file);
+            cut.resize(cut.size() - 8); // the trailer runs past the end
+            package.Write(name + ".sdf", cut);
+        } else {
+            package.Write(name + ".sdf.ccz", formats::WriteSdfCompressed(file));
+        }
+        if (sheet.picture == Picture::EtcWithAlpha) {
+            const std::vector<unsigned char> alpha(4 * 2, 255);
+            package.Write(name + ".pkm", formats::MakePKM(rgb.data(), 4, 2));
+            package.Write(name + "_a.pkm", formats::MakeAlphaPKM(alpha.data(), 4, 2));
+        } else if (sheet.picture != Picture::Missing) {
+            ASSERT_TRUE(plat::WritePNG(package.File(name + ".png"), rgba.data(), 4, 2));
+        }
+        if (sheet.picture == Picture::TruncatedPng) {
+            std::vector<unsigned char> whole = package.Read(name + ".png");
+            whole.resize(whole.size() / 2);
+            package.Write(name + ".png", whole);
+        }
     }
-    // What the sheet of unit 5 draws, 10 times its size, as the frame's pixels around it.
+    // What each listed sheet draws, 10 times its size, one beside the other, as the frame's pixels.
     const auto draw = [&] {
-        std::vector<std::array<unsigned char, 4>> pixels;
-        const VXSPRITE* sheet = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[0], 5);
-        if (!sheet) return pixels;
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        XRenderDESC desc;
-        CXRender2D::DrawSpriteSDF(const_cast<VXSPRITE*>(sheet), {100, 200, 0}, {}, {10, 10, 1}, &desc);
+        float x = 100;
+        for (VXSPRITE* sheet : playType->m_pvBattlePlayer[0]) {
+            XRenderDESC desc;
+            CXRender2D::DrawSpriteSDF(sheet, {x, 200, 0}, {}, {10, 10, 1}, &desc);
+            x += 50;
+        }
+        std::vector<std::array<unsigned char, 4>> pixels;
         for (int y = 195; y < 225; y += 3)
-            for (int x = 95; x < 145; x += 3)
+            for (int x = 95; x < 95 + 50 * int(playType->m_pvBattlePlayer[0].size()); x += 3)
                 pixels.push_back(gl.Pixel(x, y));
         return pixels;
     };
     const auto load = [&](bool batch) {
         if (batch) playType->BeginLoadBatch();
-        playType->CreateBattlePlayer(0, 5, 0);
-        playType->CreateBattlePlayer(0, 40, 0); // its companion 45 first
-        playType->CreateBattlePlayer(0, 5, 0);  // listed by then: nothing more
+        for (int type : {5, 6, 7, 8, 9, 40, 5}) // 40 makes its companion 45 first; the last 5 is listed by then
+            playType->CreateBattlePlayer(0, type, 0);
         if (batch) {
             EXPECT_TRUE(playType->m_pvBattlePlayer[0].empty());
             playType->EndLoadBatch();
         }
     };
-    load(false);
+    // Each listed sheet's loaded flag, motions and align.
+    const auto shapes = [&] {
+        std::vector<int> v;
+        for (const VXSPRITE* s : playType->m_pvBattlePlayer[0])
+            v.insert(v.end(), {s->bLoaded, s->nSprCount, s->iAlignScale});
+        return v;
+    };
+    // Every line of a load, but the notes of what workers did.
+    const auto said = [](const plat::LogCapture& log) {
+        std::vector<std::string> lines = log.Lines();
+        std::erase_if(lines, [](const std::string& line) { return line.find("on a worker") != std::string::npos; });
+        return lines;
+    };
+    std::vector<std::string> plainLines;
+    {
+        plat::LogCapture log(plat::LogLevel::Debug);
+        load(false);
+        plainLines = said(log);
+        EXPECT_EQ(log.Count("Image: broken PNG player07.png"), 1);
+        EXPECT_EQ(log.Count("Failed: CXTextureLoader::Load player07.png"), 1);
+        EXPECT_EQ(log.Count("not found: CXTextureLoader::Load player08.png"), 1);
+        EXPECT_EQ(log.Count("damaged file (player09.sdf): trailer past the end"), 1);
+        EXPECT_EQ(log.Count("(1) FrameInfoHeader.nFrameCount (0)"), 4);
+        EXPECT_EQ(log.Count("on a worker"), 0);
+    }
     const std::vector<int> keys = Keys(playType->m_pvBattlePlayer[0]);
+    const std::vector<int> plainShapes = shapes();
     const auto pixels = draw();
-    ASSERT_EQ(keys, (std::vector<int>{5, 45, 40}));
-    ASSERT_EQ(pixels.size(), 170u);
+    ASSERT_EQ(keys, (std::vector<int>{5, 6, 9, 45, 40}));
+    EXPECT_EQ(plainShapes, (std::vector<int>{1, 2, 100, 1, 2, 100, 0, 0, 100, 1, 2, 100, 1, 2, 100}));
+    ASSERT_EQ(pixels.size(), 10u * 84u);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{255, 0, 0, 255}), 0);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), std::array<unsigned char, 4>{0, 0, 255, 255}), 0);
     playType->ReleaseBattlePlayer();
     CXTextureLoader::Release();
 
-    load(true);
-    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), keys);
-    for (const VXSPRITE* s : playType->m_pvBattlePlayer[0]) {
-        EXPECT_EQ(s->bLoaded, 1);
-        EXPECT_EQ(s->iShare, 0);
+    {
+        plat::LogCapture log(plat::LogLevel::Debug);
+        load(true);
+        EXPECT_EQ(said(log), plainLines);
+        for (const char* picture : {"player05.png", "player06.pkm", "player09.png", "enemy28.png", "enemy52.png"})
+            EXPECT_TRUE(log.Contains(std::string("Load ") + picture + ", decoded on a worker")) << picture;
+        for (const char* sheet : {"player05.sdf.ccz", "player06.sdf.ccz", "enemy28.sdf.ccz", "enemy52.sdf.ccz"})
+            EXPECT_TRUE(log.Contains(std::string("SDF ") + sheet + ", parsed on a worker")) << sheet;
     }
+    EXPECT_EQ(Keys(playType->m_pvBattlePlayer[0]), keys);
+    for (const VXSPRITE* s : playType->m_pvBattlePlayer[0])
+        EXPECT_EQ(s->iShare, 0);
+    EXPECT_EQ(shapes(), plainShapes);
     EXPECT_EQ(draw(), pixels);
 }
 
