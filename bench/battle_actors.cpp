@@ -36,6 +36,13 @@ namespace {
 
 constexpr int kPerSide = 100;
 
+// GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
+int64_t Frames() {
+    const char* env = std::getenv("GAME_BENCH_FRAMES");
+    const long n = env ? std::strtol(env, nullptr, 10) : 0;
+    return n > 0 ? n : 300;
+}
+
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -209,7 +216,7 @@ BENCHMARK(BM_BattleActors200)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Args({0, 0})
-    ->Iterations(300)
+    ->Iterations(Frames())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -28,6 +28,13 @@
 namespace {
 
 constexpr int kPerSide = 100;
+
+// GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
+int64_t Frames() {
+    const char* env = std::getenv("GAME_BENCH_FRAMES");
+    const long n = env ? std::strtol(env, nullptr, 10) : 0;
+    return n > 0 ? n : 300;
+}
 // The stage's own units: the player's hero 18 and the enemy's 124.
 constexpr int kPlayerUnit = 18, kEnemyUnit = 124;
 
@@ -139,7 +146,7 @@ void BM_CampaignStage200(benchmark::State& state) {
     state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
     state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
 }
-BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Frames());
 
 } // namespace
 
