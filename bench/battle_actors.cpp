@@ -192,12 +192,20 @@ void BM_BattleActors200(benchmark::State& state) {
     const double frames = double(std::max<int64_t>(state.iterations(), 1));
 
     // The reference: one quad a unit of the same texture at the unit's place, all in one call.
+    const double gl_s = calls.drawSeconds;
     const double ref_s = ReferenceFrameSeconds(texture, manager, camera.m_vPos, 20);
+    const double ref_gl_s = (plat::gl::GetStateCallCounts().drawSeconds - gl_s) / 20;
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()) / frame_s);
     state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
     state.counters["actors"] = 2 * kPerSide;
     state.counters["logic_ms"] = 1e3 * logic_s / frames;
     state.counters["draw_data_ms"] = 1e3 * draw_s / frames;
+    // Of the draw data, the GL's own work inside the draw calls (the one-call reference's is beside it), and
+    // the game's own part.
+    state.counters["draw_data_gl_ms"] = 1e3 * gl_s / frames;
+    state.counters["one_call_gl_ms"] = 1e3 * ref_gl_s;
+    state.counters["draw_data_own_ms"] = 1e3 * (draw_s - gl_s) / frames;
+    state.counters["logic_and_own_draw_data_ms"] = 1e3 * (logic_s + draw_s - gl_s) / frames;
     state.counters["draw_calls"] = double(calls.drawCalls) / frames;
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
