@@ -36,6 +36,13 @@ namespace {
 
 constexpr int kPerSide = 100;
 
+// GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
+int64_t Frames() {
+    const char* env = std::getenv("GAME_BENCH_FRAMES");
+    const long n = env ? std::strtol(env, nullptr, 10) : 0;
+    return n > 0 ? n : 300;
+}
+
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -185,12 +192,20 @@ void BM_BattleActors200(benchmark::State& state) {
     const double frames = double(std::max<int64_t>(state.iterations(), 1));
 
     // The reference: one quad a unit of the same texture at the unit's place, all in one call.
+    const double gl_s = calls.drawSeconds;
     const double ref_s = ReferenceFrameSeconds(texture, manager, camera.m_vPos, 20);
+    const double ref_gl_s = (plat::gl::GetStateCallCounts().drawSeconds - gl_s) / 20;
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()) / frame_s);
     state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
     state.counters["actors"] = 2 * kPerSide;
     state.counters["logic_ms"] = 1e3 * logic_s / frames;
     state.counters["draw_data_ms"] = 1e3 * draw_s / frames;
+    // Of the draw data, the GL's own work inside the draw calls (the one-call reference's is beside it), and
+    // the game's own part.
+    state.counters["draw_data_gl_ms"] = 1e3 * gl_s / frames;
+    state.counters["one_call_gl_ms"] = 1e3 * ref_gl_s;
+    state.counters["draw_data_own_ms"] = 1e3 * (draw_s - gl_s) / frames;
+    state.counters["logic_and_own_draw_data_ms"] = 1e3 * (logic_s + draw_s - gl_s) / frames;
     state.counters["draw_calls"] = double(calls.drawCalls) / frames;
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
@@ -209,7 +224,7 @@ BENCHMARK(BM_BattleActors200)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Args({0, 0})
-    ->Iterations(300)
+    ->Iterations(Frames())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -28,6 +28,13 @@
 namespace {
 
 constexpr int kPerSide = 100;
+
+// GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
+int64_t Frames() {
+    const char* env = std::getenv("GAME_BENCH_FRAMES");
+    const long n = env ? std::strtol(env, nullptr, 10) : 0;
+    return n > 0 ? n : 300;
+}
 // The stage's own units: the player's hero 18 and the enemy's 124.
 constexpr int kPlayerUnit = 18, kEnemyUnit = 124;
 
@@ -115,6 +122,7 @@ void BM_CampaignStage200(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double frame_s = 0;
     const double logic0 = GetFrameCosts().fTransformSeconds, draw0 = GetFrameCosts().fRenderSeconds;
+    const double drawGL0 = GetFrameCosts().fRenderGLSeconds;
     int64_t units = 0;
     plat::gl::ResetStateCallCounts();
     for (auto _ : state) {
@@ -130,6 +138,12 @@ void BM_CampaignStage200(benchmark::State& state) {
     state.counters["frame_ms"] = 1e3 * frame_s / frames;
     state.counters["logic_ms"] = 1e3 * (GetFrameCosts().fTransformSeconds - logic0) / frames;
     state.counters["draw_data_ms"] = 1e3 * (GetFrameCosts().fRenderSeconds - draw0) / frames;
+    // Of the draw data, the GL's own work inside the draw calls, and the game's own part (what it adds to
+    // the GL work that any drawing of the quads pays).
+    const double drawGL = 1e3 * (GetFrameCosts().fRenderGLSeconds - drawGL0) / frames;
+    state.counters["draw_data_gl_ms"] = drawGL;
+    state.counters["draw_data_own_ms"] = state.counters["draw_data_ms"] - drawGL;
+    state.counters["logic_and_own_draw_data_ms"] = state.counters["logic_ms"] + state.counters["draw_data_own_ms"];
     state.counters["units"] = double(units) / frames;
     state.counters["draw_calls"] = double(calls.drawCalls) / frames;
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
@@ -139,7 +153,7 @@ void BM_CampaignStage200(benchmark::State& state) {
     state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
     state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
 }
-BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Frames());
 
 } // namespace
 

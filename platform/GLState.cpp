@@ -6,6 +6,7 @@
 #include "platform/SpriteBatch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -236,8 +237,12 @@ void MakeOrthographic(float width, float height, float out[16]) {
     out[15] = 1;
 }
 
-void CountDrawCall() {
-    ++S().counts.drawCalls;
+void DrawArrays(GLenum mode, GLint first, GLsizei count) {
+    const auto t0 = std::chrono::steady_clock::now();
+    glDrawArrays(mode, first, count);
+    StateCallCounts& c = S().counts;
+    c.drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++c.drawCalls;
 }
 
 void CountQuadFill(const float p[8], bool blended) {

@@ -65,12 +65,16 @@ struct StateCallCounts {
     int activeTexture = 0;
     int useProgram = 0;
     int vertexAttribArray = 0;
-    int drawCalls = 0; // counted by the platform's drawing code through CountDrawCall
+    int drawCalls = 0; // counted by the platform's drawing code, which draws through DrawArrays
+    // Seconds spent inside those draw calls: the GL's own work on them (on the software rasteriser, vertex
+    // processing and binning), apart from the caller's work that gathered what they draw.
+    double drawSeconds = 0;
     // Area of the textured quads drawn, in design units squared (a screen is 1136 x 640 of them), and
     // the part of it drawn with blending on (the rasteriser reads the destination there).
     double quadFill = 0, blendedQuadFill = 0;
 };
-void CountDrawCall();
+// glDrawArrays, counted and timed.
+void DrawArrays(GLenum mode, GLint first, GLsizei count);
 // The screen area one quad of the strip order 0-1-2, 1-2-3 covers, counted as drawn blended or not.
 void CountQuadFill(const float positions[8], bool blended);
 // True when the factors BlendFunc was given last switch blending on (or are unknown).

@@ -95,8 +95,7 @@ public:
         glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->x);
         glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->u);
         glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
-        gl::CountDrawCall();
+        gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
         m_vertices.clear();
     }
 

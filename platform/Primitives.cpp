@@ -33,8 +33,7 @@ void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     gl::EnableVertexAttribs(gl::kVertexAttribFlagPosition | gl::kVertexAttribFlagColor);
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, points);
     glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors);
-    glDrawArrays(mode, 0, count);
-    gl::CountDrawCall();
+    gl::DrawArrays(mode, 0, count);
 }
 
 float g_pointSize = 1;
@@ -88,8 +87,7 @@ void DrawTexturedQuad(const Texture* texture, const float positions[8], const fl
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    gl::CountDrawCall();
+    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 } // namespace plat::draw

@@ -245,8 +245,7 @@ void DrawPlainRun(Batch& b) {
             if (call.trimmed >= 0 && !TrimScissor(b.plain[size_t(call.trimmed)].keep, run, viewport, want)) want = run;
             ApplyScissor(want, have);
         }
-        glDrawArrays(GL_TRIANGLE_STRIP, call.first, call.count);
-        gl::CountDrawCall();
+        gl::DrawArrays(GL_TRIANGLE_STRIP, call.first, call.count);
     }
     if (anyTrimmed) ApplyScissor(run, have);
     // GL's blend as the last quad's own draw would have left it, for whatever draws next.
@@ -318,8 +317,7 @@ void FlushSpriteBatch() {
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->x);
     glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &v->u);
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), v->color);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(b.vertices.size()));
-    gl::CountDrawCall();
+    gl::DrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(b.vertices.size()));
     b.vertices.clear();
     b.flushing = false;
 }

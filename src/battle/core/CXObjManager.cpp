@@ -6,6 +6,7 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/core/XFrameCosts.h"
+#include "platform/GLState.h"
 #include "platform/Log.h"
 #include "platform/SpriteBatch.h"
 #include "render/CXGeometry.h"
@@ -425,6 +426,7 @@ void CXObjManager::ExecuteObjectSort() {
 
 void CXObjManager::OnRender2D() {
     const XElapsed elapsed(GetFrameCosts().fRenderSeconds);
+    const double fGLBefore = plat::gl::GetStateCallCounts().drawSeconds;
     CXRenderCamera* cam = m_pXRenderCamera;
     const PVRTVec3 p = cam ? cam->m_vPos + cam->m_vRenderOffset : PVRTVec3();
     PVRTVec3 vSaved;
@@ -457,6 +459,7 @@ void CXObjManager::OnRender2D() {
     }
     // The field's gathered quads are drawn here, so the GL work of the field is this step's own.
     plat::draw::FlushSpriteBatch();
+    GetFrameCosts().fRenderGLSeconds += plat::gl::GetStateCallCounts().drawSeconds - fGLBefore;
 }
 
 int CXObjManager::GetListCount(int iGroup, PVRTVec2 vRange, CXObj* /*pUnused*/, int iMode) {

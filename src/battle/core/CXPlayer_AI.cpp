@@ -4,6 +4,7 @@
 #include "battle/core/CXCollide.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "battle/core/XBodyReach.h"
 #include "render/CXRenderCamera.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -221,7 +222,8 @@ void CXPlayer::OnMoveAI() {
             if (pFound && !(m_iGroup == 9 ? c->m_vTransform.x > pFound->m_vTransform.x
                                           : c->m_vTransform.x < pFound->m_vTransform.x))
                 continue;
-            if ((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) {
+            if (((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) &&
+                !IsAheadOfBehindTest(*this, *c, fRadius)) {
                 int bBehind = 0;
                 SetTargetBackwardSide(c, fRadius + c->GetBodyRadius(), bBehind, 0);
                 if (bBehind) continue;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -37,12 +38,15 @@ bool IsUnderUnit(const CXPlayer& o) {
 
 // Whether an attack may go between two units of whom one stands on the top of a levelled box and is higher:
 // when the stage lets the type's motion shoot, or by a 30 % roll.
+bool IsLevelSplit(const CXPlayer& a, const CXPlayer& o, bool bA, bool bO) {
+    return (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
+}
+
 bool LevelAllows(const CXPlayer& a, const CXPlayer& o, int iMotion, bool bA, bool bO) {
     if ((a.m_iType == 18 || a.m_iType == 112) && bA && iMotion == 13) return false;
-    const bool bSplit =
-        (bA && !bO && a.m_vTransform.y < o.m_vTransform.y) || (bO && !bA && o.m_vTransform.y < a.m_vTransform.y);
     // iMotion is the record's (numbered from 1); the stage asks by motion.
-    return !bSplit || CXGameUIStage::IsPlayerEnableShootAttack(a.m_iType, iMotion - 1) || IsRandom(100, 30);
+    return !IsLevelSplit(a, o, bA, bO) || CXGameUIStage::IsPlayerEnableShootAttack(a.m_iType, iMotion - 1) ||
+           IsRandom(100, 30);
 }
 
 int MotionFromAttack(int iMotion) {
@@ -305,6 +309,45 @@ void CXPlayer::OnAttack() {
             bSkipped[i] = gates[i].pAttack && isSkipped(i, gates[i].pAttack);
         // Whether this actor stands on a levelled box top: the scan moves nothing.
         const bool bMineTop = OnLevelTop(*this);
+        // What the attacks can do to a candidate out of their reach, made once a scan when first needed, from
+        // the attacks that can act at all (a level gate or a skip that closes one closes it for every
+        // candidate). Out of reach of all of them, an attack acts before its reach test only through the
+        // condition kinds 0 (a target too far above or below is dropped) and 5 (the edge distance is kept),
+        // and through the level split's roll; where none of these can act the candidate is passed over, as
+        // every attack would pass it. The reach is the ring test's, on squared distances.
+        struct XQuietBounds {
+            bool bKnown = false, bUsable = true;
+            float fLo = 0, fHi = 0; // squared distances some attack may reach: [fLo, fHi)
+            bool bKind0 = false, bKind5 = false;
+            float fKind0Max = 0, fKind5Max = 0; // the least reach of kind 0, the widest edge distance of 5
+        } quiet;
+        auto quietBounds = [&]() -> const XQuietBounds& {
+            if (quiet.bKnown) return quiet;
+            quiet.bKnown = true;
+            quiet.fLo = std::numeric_limits<float>::infinity();
+            if (n > c_iKeptRates) quiet.bUsable = false;
+            for (int i = 0; i < n && quiet.bUsable; ++i) {
+                const XAttackGate& g = gates[i];
+                if (!g.pAttack || (!g.bOpen && !g.bIceOpens) || bSkipped[i]) continue;
+                const float fMin = g.pAttack->fMinDist, fMax = attackRates(i, g.pAttack).fMax;
+                const int k = g.pAttack->iFinishAttack;
+                if (std::isnan(fMin) || std::isnan(fMax) || std::isnan(g.pAttack->fMaxDist)) {
+                    quiet.bUsable = false;
+                    break;
+                }
+                if (k == 0)
+                    quiet.fKind0Max = quiet.bKind0 ? std::min(quiet.fKind0Max, fMax) : fMax, quiet.bKind0 = true;
+                if (k == 5) {
+                    quiet.fKind5Max =
+                        quiet.bKind5 ? std::max(quiet.fKind5Max, g.pAttack->fMaxDist) : g.pAttack->fMaxDist;
+                    quiet.bKind5 = true;
+                }
+                if (fMin == 0 && fMax == 0) continue;
+                quiet.fLo = std::min(quiet.fLo, fMin * fMin);
+                quiet.fHi = fMin < fMax ? std::max(quiet.fHi, fMax * fMax) : std::numeric_limits<float>::infinity();
+            }
+            return quiet;
+        };
         auto isLevelEnabled = [&](int i) {
             if (i >= c_iKeptRates) {
                 int bEnabled = 1;
@@ -315,11 +358,6 @@ void CXPlayer::OnAttack() {
             if (!g.bIceOpens) return false;
             const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
             return t && t->m_bIced;
-        };
-        // Asked last, only of a candidate the behind test would take: most candidates are out of view.
-        auto isAhead = [&](const CXPlayer* O) {
-            const float dx = m_vTransform.x - O->m_vTransform.x;
-            return (IsFlip() ? dx >= 0 : dx <= 0) && fRadius >= 0 && O->m_vScale.x >= 0;
         };
         // Assigning a link the object it already holds leaves it as it is (an object keeps one anchor for
         // life), so the write is made only when the target changes.
@@ -333,13 +371,24 @@ void CXPlayer::OnAttack() {
                 SetTargetBase();
             }
         };
+        // Outside a forced reach and a runner's rush, a candidate out of view acts only when it is the current
+        // target (it is dropped); any other one is passed over whatever its flags, so the view bound is asked
+        // first, before the filters (the rush drops its target at every unit, so it is left to the full path).
+        const bool bViewFirst = m_fAttackForceDist == 0 && !(m_bRunner && m_iRunnerTick);
+        const float fViewX = m_vTransform.x, fView = m_fView;
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
             const CXObjManager::XListCopy snapshot(m_pXObjManager, lists[li]);
             for (CXObj* o : snapshot) {
                 if (bForced) break;
                 auto* O = ObjCast<CXPlayer>(o);
-                if (!O || O == this || O->IsDeactive() || !O->m_bEnable || !O->m_bActive || O->m_fHP <= 0) continue;
+                if (!O) continue;
+                if (bViewFirst && O->m_fAir == 0 && std::fabs(O->m_vTransform.x - fViewX) > fView &&
+                    O != m_ppTarget[ID_TARGET_TARGET].Get()) {
+                    const float fEdgeBound = BodyExtentBoundX(*O);
+                    if (fEdgeBound >= 0 && IsFartherThanX(fViewX, O->m_vTransform.x, fEdgeBound, fView)) continue;
+                }
+                if (O == this || O->IsDeactive() || !O->m_bEnable || !O->m_bActive || O->m_fHP <= 0) continue;
                 const bool bUnit = O->IsGroupPlayer();
                 bool bTargetable = bUnit;
                 bool bContactOnly = false;
@@ -373,12 +422,12 @@ void CXPlayer::OnAttack() {
                 const float fDist =
                     O->m_fAir != 0 ? (O->m_vTransform - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
                 // The behind test only writes bBehind, so it is left out where the distance alone puts the
-                // candidate out of view: the result is the same. It can only answer "behind" for a candidate
-                // on this actor's back side while the radius sum is not negative (neither scale is), so a
-                // candidate ahead is left out of it too, and of its radius.
+                // candidate out of view: the result is the same. Asked last, only of a candidate the behind
+                // test could take: most candidates are out of view.
                 int bBehind = 0;
                 const bool bInReach = m_fAttackForceDist != 0 || fDist <= m_fView;
-                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4 && !isAhead(O))
+                if (bInReach && (m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4 &&
+                    !IsAheadOfBehindTest(*this, *O, fRadius))
                     SetTargetBackwardSide(O, fRadius + O->GetBodyRadius(), bBehind, 0);
                 const bool bView = m_fAttackForceDist != 0 || (!bBehind && fDist <= m_fView);
                 if (!bView) {
@@ -441,6 +490,38 @@ void CXPlayer::OnAttack() {
                     if (iTheirTop < 0) iTheirTop = OnLevelTop(*O) ? 1 : 0;
                     return iTheirTop != 0;
                 };
+                // The edge distance of condition kind 5 and the height gap of kind 0, as the attacks ask them.
+                auto edgeDist = [&] {
+                    PVRTVec3 vEdge = O->m_vTransform;
+                    vEdge.x = fEdge;
+                    return m_fAir != 0 ? (vEdge - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
+                };
+                auto heightGap = [&] { return std::fabs(m_vTransform.y - 0.5f * m_vCollide.y - O->m_vTransform.y); };
+                auto makeAim = [&] {
+                    if (bAimKnown) return;
+                    vAim = O->m_vTransform;
+                    if (O->m_fAir == 0) vAim.x = fEdge;
+                    PVRTVec3 vHit;
+                    O->SetHitPosFromTools(vHit);
+                    vAim += vHit;
+                    bAimKnown = true;
+                };
+                // A candidate out of every attack's reach, with no box contact and nothing that raises its rate,
+                // is passed over when no attack can act on it before its reach test.
+                if (!bContact && !bSpawnContact && m_fAttackForceDist == 0) {
+                    const XQuietBounds& q = quietBounds();
+                    if (q.bUsable) {
+                        makeAim();
+                        const float dx = m_vTransform.x - vAim.x, dy = m_vTransform.y - vAim.y;
+                        const float fSq = O->m_fAir != 0 ? dx * dx + dy * dy : dx * dx;
+                        const bool bMayReach = fSq >= q.fLo && fSq < q.fHi;
+                        const bool bKind0 = q.bKind0 && heightGap() > q.fKind0Max;
+                        const bool bKind5 = q.bKind5 && !(edgeDist() > q.fKind5Max);
+                        if (!bMayReach && !bKind0 && !bKind5 &&
+                            !(bUnit && IsLevelSplit(*this, *O, bMineTop, theirTop())))
+                            continue;
+                    }
+                }
                 for (int i = 0; i < n; ++i) {
                     if (!isLevelEnabled(i)) continue;
                     const XAttack* a = i < c_iKeptRates ? gates[i].pAttack : GetXAttack(i);
@@ -455,7 +536,7 @@ void CXPlayer::OnAttack() {
                         const bool bSmall = (k == 1 || k == 6 || k == 7) && IsUnderUnit(*O);
                         const bool bSameLevel = (k == 2 || k == 6) && bMineTop == theirTop();
                         if (!bUnit && (k == 1 || k == 2 || k == 6 || k == 7)) continue;
-                        if (k == 0 && std::fabs(m_vTransform.y - 0.5f * m_vCollide.y - O->m_vTransform.y) > fMax) {
+                        if (k == 0 && heightGap() > fMax) {
                             fRate = 0;
                             if (O == m_ppTarget[ID_TARGET_TARGET].Get()) {
                                 m_ppTarget[ID_TARGET_TARGET].Reset();
@@ -468,11 +549,7 @@ void CXPlayer::OnAttack() {
                         } else if (k == 2) {
                             if (!O->IsAnimationGrabbed(-1, this) || !bSameLevel) continue;
                         } else if (k == 5) {
-                            PVRTVec3 vEdge = O->m_vTransform;
-                            vEdge.x = fEdge;
-                            const float fEdgeDist =
-                                m_fAir != 0 ? (vEdge - m_vTransform).length() : std::fabs(fEdge - m_vTransform.x);
-                            if (fEdgeDist > a->fMaxDist) continue;
+                            if (edgeDist() > a->fMaxDist) continue;
                             m_fAttackDistUsed = a->fMaxDist;
                         } else if (k == 6 || k == 7) {
                             if (bSmall || O->IsAnimationDown(-1) || O->m_vTransform.y >= m_vTransform.y) continue;
@@ -489,14 +566,7 @@ void CXPlayer::OnAttack() {
                     if (!bUnit && ((m_iType == 12 && a->iMotion - 1 == 14) || (m_iType == 4 && a->iMotion - 1 == 12)))
                         continue;
                     if (int g = 0; !bUnit && IsAnimationAttackGrab(a->iMotion - 1, g)) continue;
-                    if (!bAimKnown) {
-                        vAim = O->m_vTransform;
-                        if (O->m_fAir == 0) vAim.x = fEdge;
-                        PVRTVec3 vHit;
-                        O->SetHitPosFromTools(vHit);
-                        vAim += vHit;
-                        bAimKnown = true;
-                    }
+                    makeAim();
                     bool bReach = O->m_fAir != 0 ? CXCollide::IsDistance(m_vTransform, vAim, a->fMinDist, fMax) != 0
                                                  : CXCollide::IsDistanceX(m_vTransform, vAim, a->fMinDist, fMax) != 0;
                     if (m_fAttackForceDist != 0) {

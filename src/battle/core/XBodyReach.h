@@ -74,3 +74,12 @@ inline bool IsFartherThanX(float x1, float x2, float fReach, float fLimit) {
     const float fRoom = 1.0f + 1e-4f * (std::fabs(x1) + std::fabs(x2) + fReach + std::fabs(fLimit));
     return std::fabs(x2 - x1) > fLimit + fReach + fRoom;
 }
+
+// Whether the behind test (SetTargetBackwardSide without the frame offset) of o by p, with p's body radius
+// fRadius, surely answers "not behind": it answers behind only for a candidate on p's back side while the
+// radius sum is not negative (neither radius is where neither scale is), so a candidate ahead is left out of
+// it, and of its own radius, which reads its frame.
+inline bool IsAheadOfBehindTest(const CXPlayer& p, const CXPlayer& o, float fRadius) {
+    const float dx = p.m_vTransform.x - o.m_vTransform.x;
+    return (p.IsFlip() ? dx >= 0 : dx <= 0) && fRadius >= 0 && o.m_vScale.x >= 0;
+}

@@ -5,6 +5,9 @@
 struct XFrameCosts {
     double fTransformSeconds = 0;
     double fRenderSeconds = 0;
+    // Of the draw-data step, the seconds spent inside the GL's draw calls, which a frame pays for its quads
+    // however the game gathers them.
+    double fRenderGLSeconds = 0;
 };
 
 XFrameCosts& GetFrameCosts();

@@ -305,6 +305,83 @@ TEST_F(AttackTest, TheScaledBodyEdgeOfALoadedSheetDecidesTheView) {
     CXSprite::ReleaseSDFData(sheet);
 }
 
+// A unit in view but out of every attack's reach still meets what its attacks do before their reach test:
+// kind 5 keeps its edge distance for a unit inside it but short of the attack's least distance, kind 0 drops
+// a unit target far above, the level split draws its roll, and a ring of "at least" its least distance takes
+// a far unit.
+TEST_F(AttackTest, AUnitOutOfReachMeetsWhatTheAttacksDoBeforeTheReachTest) {
+    formats::StatRow kind5 = UnitRow(10);
+    kind5.attacks = {MakeAttack(11, 100, 150, 5, 10, 100, 60)};
+    kind5.attacks[0].iFinishAttack = 5;
+    formats::StatRow kind0 = UnitRow(11);
+    kind0.attacks[0].iFinishAttack = 0;
+    formats::StatRow atLeast = UnitRow(12);
+    atLeast.attacks = {MakeAttack(11, 300, 150, 5, 10, 100, 60)};
+    LoadRows(1, {kind5, kind0, atLeast, UnitRow(13)}); // types 115 to 118
+    auto pair = [&](int iType, float fGap, float fVictimY = CXPlayer::c_fGround) {
+        m_pVictim = AddActor(1, 10, 1000, fVictimY);
+        m_pVictim->Initialize();
+        m_pVictim->SetBoxCollide();
+        CXPlayer* e = AddUnit(iType, 9, 1000 + fGap);
+        e->m_iCurTick = 100;
+        return e;
+    };
+
+    CXPlayer* e = pair(115, 70); // the near edge 50 away: inside 150, short of 100
+    ASSERT_NE(e->m_fAttackDistUsed, 150);
+    e->OnAttack();
+    EXPECT_EQ(e->m_fAttackDistUsed, 150);
+    EXPECT_EQ(e->m_iAttackDelayInit, 0);
+    RemovePair(e);
+
+    e = pair(116, 400, CXPlayer::c_fGround - 400);
+    e->OnAttack();
+    EXPECT_NE(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pVictim) << "a target 360 above a reach of 150";
+    RemovePair(e);
+
+    CXPlayer* box = AddActor(545, 7, 3000);
+    box->m_bBoxLevel = 1;
+    e = pair(118, 600);
+    e->m_iFloor = 1;
+    e->m_ppTarget[CXPlayer::ID_TARGET_STAND] = box;
+    e->m_vTransform.y = CXPlayer::c_fGround - 100;
+    std::srand(5);
+    std::rand();
+    const int iSecond = std::rand();
+    std::srand(5);
+    e->OnAttack();
+    EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pVictim);
+    EXPECT_EQ(std::rand(), iSecond) << "the split's roll is drawn once";
+    RemovePair(e);
+
+    e = pair(117, 600);
+    e->OnAttack();
+    EXPECT_EQ(e->m_iAttackDelayInit, 1);
+    RemovePair(e);
+}
+
+// A runner in its rush drops its unit target at every unit it scans, out of view too (a loaded sheet, so the
+// unit's motion carries its body edge bound).
+TEST_F(AttackTest, ARushingRunnerDropsItsUnitTargetAtAUnitOutOfView) {
+    const auto bytes = formats::WriteSdf(formats::FigureSdf(40, 80, 70, 4));
+    VXSPRITE sheet{};
+    sheet.SetDefaults();
+    ASSERT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), int(bytes.size()), &sheet, "figure", 0));
+    CXPlayer* e = Pair(106, 5000);
+    m_pVictim->m_pXSprite = &sheet;
+    m_pVictim->SetBoxCollide();
+    CXPlayer* mate = AddUnit(106, 9, 6100);
+    for (bool bRush : {false, true}) {
+        e->m_bRunner = bRush ? 1 : 0;
+        e->m_iRunnerTick = bRush ? 5 : 0;
+        e->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = mate;
+        e->OnAttack();
+        EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), bRush ? nullptr : mate) << bRush;
+    }
+    RemovePair(e);
+    CXSprite::ReleaseSDFData(sheet);
+}
+
 TEST_F(AttackTest, DelayThresholdsAreDrawnEvenWhenABusterSuitSkipsTheWait) {
     std::srand(3);
     std::rand();
