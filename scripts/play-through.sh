@@ -53,6 +53,8 @@ play() {
     sleep 2
   done
   wait "$pid" || rc=$?
+  # A loss in the last seconds, or one the steps go past (a step waits for "battle lost" too), ends the run.
+  if grep -q 'battle lost: ' "$save/battlegame.log" 2>/dev/null; then rc=5; fi
 }
 play "$build/app/battlegame" "${opts[@]}" --script "$root/tests/app/data/play-through.txt" --screenshot-dir "$shots/campaign"
 # The later run starts a new log: the campaign's is kept beside it.
