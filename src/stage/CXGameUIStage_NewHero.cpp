@@ -117,16 +117,21 @@ int CXGameUIStage::DrawBuyNewHero() {
     const bool bButton = IsSheetTouched(40, 1, 0, c_vCardButton, 0.8f);
     const bool bClose = !bButton && IsSheetTouched(22, 19, 2, c_vCardClose, 0.8f);
     if (!bButton && !bClose) return 1;
+    const int64_t progress = Progress();
     if (scene) {
+        // The hero window opens over the paused result screen on the hero's card; its close ends the pause.
         scene->SetUIPause();
-        scene->m_bOpenHeroWindow = 1;
+        scene->m_bOpenHero = 1;
+        scene->m_iMainMenuHeroFromBattle = 1;
+        scene->m_iMiniShopUnitTab = 0;
+        scene->m_iSelectedID = scene->m_XSelection[0].iSelectedID = t + 108;
         scene->m_iSelectedMenuID = t + 108;
+        if (progress != 3) scene->SetBattleHeroesSort();
     }
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_iSelectedMenuID = t + 108;
-    const int64_t progress = Progress();
     if (progress == 3 && scene) {
         // The first hero tutorial takes the place of the hero window.
-        scene->m_bOpenHeroWindow = 0;
+        scene->m_bOpenHero = scene->m_iMainMenuHeroFromBattle = 0;
         scene->m_bUIPause = 0;
         scene->m_iTutorialStep = 1003;
         char name[32];

@@ -135,6 +135,8 @@ void CXGameUIStage::OnMoveButtonGameResult() {
     }
     if (m_iGameResultButtonFrame == 0) {
         m_iGameResultButtonFrame = 1;
+        // Scripted runs tap the buttons once this line is out: the panels before them take a varying time.
+        plat::Log("battle result: the buttons take input (mode %d)", mode);
         return;
     }
     if (SetDrawGameReview()) return;

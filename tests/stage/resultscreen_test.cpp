@@ -167,23 +167,27 @@ TEST_F(ResultScreenTest, HeroCardWaitsTheScreenAndProgress3StartsTheHeroTutorial
     Tap(398, 485);
     EXPECT_EQ(S().m_bNewHero, 0);
     EXPECT_EQ(Scene().m_iTutorialStep, 1003);
-    EXPECT_EQ(Scene().m_bOpenHeroWindow, 0);
+    EXPECT_EQ(Scene().m_bOpenHero, 0) << "the tutorial in place of the hero window";
+    EXPECT_EQ(Scene().m_iMainMenuHeroFromBattle, 0);
     EXPECT_EQ(Scene().m_bUIPause, 0);
     EXPECT_EQ(Scene().m_iSelectedMenuID, 18 + 108);
     EXPECT_EQ(S().m_iNewHeroID, 19) << "kept below progress 90";
 }
 
-TEST_F(ResultScreenTest, HeroCardOfAHeroOutsideTheTableClosesIntoTheHeroWindow) {
+TEST_F(ResultScreenTest, HeroCardOpensTheHeroWindowOnItsHero) {
     Campaign(40, 40);
     S().OnSetStageClear(1);
     S().m_bNewHero = 1;
-    S().m_iNewHeroIndex = 30;
+    S().m_iNewHeroIndex = 30; // outside the layout table
     Frames(3);
     Tap(867, 80); // the close mark
     EXPECT_EQ(S().m_bNewHero, 0);
-    EXPECT_EQ(Scene().m_bOpenHeroWindow, 1);
     EXPECT_EQ(Scene().m_bUIPause, 1);
-    EXPECT_EQ(Scene().m_iSelectedMenuID, 138);
+    EXPECT_EQ(Scene().m_bOpenHero, 1) << "the lobby's hero window, not a flag nothing reads";
+    EXPECT_EQ(Scene().m_iMainMenuHeroFromBattle, 1) << "its close ends the pause (the deck bar's tests)";
+    EXPECT_EQ(Scene().m_iMiniShopUnitTab, 0);
+    EXPECT_EQ(Scene().m_iSelectedID, 138) << "on the hero's card";
+    EXPECT_EQ(Scene().m_XSelection[0].iSelectedID, 138);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_iSelectedMenuID, 138);
 }
 
