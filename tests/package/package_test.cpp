@@ -271,6 +271,36 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
     EXPECT_EQ(files.GetGameUIFileTXT(19, 41), "No network connection");
     slot = 1;
     EXPECT_EQ(files.GetGameUIFileTXT(1, 40), "로비");
+    // The result screen's and the gift window's review question (table 19 lines 19 to 21).
+    slot = 0;
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 19), "Enjoying the game?");
+    EXPECT_EQ(files.GetGameUIFileTXT(19, 21), "in the store?");
+}
+
+// The story scene types every line of its table it reaches, and the story and map scenes show the
+// information table's caption and place names: none of them may read as a numbered placeholder.
+TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
+    CXSystemFiles files;
+    files.SetTrace(false);
+    int slot = 0;
+    files.SetLanguageCodeSource([&slot] { return slot; });
+    struct Range {
+        const char* table;
+        int first, last; // last -1: every line of the table
+    };
+    for (const Range& r : {Range{"context_battlestory01", 0, -1}, Range{"context_battleinformation01", 4, 33}}) {
+        files.LoadFileTXT(r.table, 0);
+        const int last = r.last < 0 ? files.GetGameUIFileTXTCount(0, 0) - 1 : r.last;
+        ASSERT_GT(last, r.first) << r.table;
+        for (slot = 0; slot <= 1; ++slot)
+            for (int line = r.first; line <= last; ++line) {
+                const std::string text = files.GetGameUIFileTXT(0, line), n = std::to_string(line);
+                EXPECT_FALSE(text.empty() || text.ends_with(" line " + n) || text.ends_with(" 줄 " + n))
+                    << r.table << " slot " << slot << " line " << line << ": " << text;
+            }
+        slot = 0;
+        files.ResetGameUIFileTXT(0);
+    }
 }
 
 TEST_F(DemoPackage, StatTablesGiveAPlayableRowForEveryId) {

@@ -3,6 +3,7 @@
 #include "state/CXGameUIPlayType.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace demo {
 
@@ -243,9 +244,9 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {15, 61, "Wave", "웨이브"},
         {15, 68, "VICTORY", "승리"},
         {15, 69, "Best combo", "최고 콤보"},
-        {19, 19, "Watch a video", "동영상 보기"},
-        {19, 20, "for double rewards", "보상 두 배"},
-        {19, 21, "from this battle?", "이 전투의 보상을?"},
+        {19, 19, "Enjoying the game?", "게임이 즐거우신가요?"},
+        {19, 20, "Would you rate it", "평점을 남겨 주시겠어요?"},
+        {19, 21, "in the store?", "스토어에서 평가해 주세요."},
         {19, 41, "No network connection", "네트워크 연결 없음"},
         {19, 73, "Energy", "에너지"},
         {19, 74, "Base level up", "기지 레벨 업"},
@@ -259,6 +260,32 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
                 t.korean.emplace_back(l.line, l.korean);
                 if (l.line >= t.lines) t.lines = l.line + 1;
             }
+    }
+}
+
+// The story scene's typed lines and the scene captions: every line of the story table gets a short
+// sentence made from a subject and a deed, and the information table its caption and the map's place names.
+void NameStoryLines(std::vector<TextEntry>& texts) {
+    static const char* const c_Subjects[] = {"The scouts", "Our army", "The enemy", "The base crew",
+                                             "The heroes", "A lone rider", "The old guard"};
+    static const char* const c_Deeds[] = {
+        "march toward the far hills.", "hold the line until dawn.", "gather at the river ford.",
+        "hear drums beyond the ridge.", "raise the walls of the base.", "wait for the signal to strike.",
+        "see smoke over the valley.", "follow the road into the dark.", "count the fires of the foe.",
+        "send word back to the lobby."};
+    constexpr int c_iSubjects = int(std::size(c_Subjects)), c_iDeeds = int(std::size(c_Deeds));
+    static const char* const c_Places[] = {"North", "Red", "Stone", "Iron", "Misty", "Old", "Sun"};
+    static const char* const c_Grounds[] = {"Pass", "Ford", "Hills", "Gate", "Woods"};
+    for (TextEntry& t : texts) {
+        if (t.name == "context_battlestory01")
+            for (int line = 0; line < t.lines; ++line)
+                t.named.emplace_back(line, std::string(c_Subjects[line % c_iSubjects]) + " " +
+                                               c_Deeds[(line / c_iSubjects + line) % c_iDeeds]);
+        if (t.name == "context_battleinformation01") {
+            t.named.emplace_back(4, "The battle begins");
+            for (int line = 5; line <= 33; ++line)
+                t.named.emplace_back(line, std::string(c_Places[line % 7]) + " " + c_Grounds[(line / 7) % 5]);
+        }
     }
 }
 
@@ -286,6 +313,7 @@ std::vector<TextEntry> MakeTexts() {
                              std::string(t.stem) + Format(" %d", n), c_iLines, false});
     NameLobbyLines(texts);
     NameBattleLines(texts);
+    NameStoryLines(texts);
     return texts;
 }
 
