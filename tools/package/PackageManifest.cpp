@@ -289,6 +289,30 @@ void NameStoryLines(std::vector<TextEntry>& texts) {
     }
 }
 
+// The stage quest's intro panel: its title (line 0), the goal of each quest type (line = type) and the
+// time-limit caption (line 35).
+void NameStageQuestLines(std::vector<TextEntry>& texts) {
+    for (TextEntry& t : texts) {
+        if (t.name != "context_stagequest01") continue;
+        auto goal = [&t](int first, int last, const char* text) {
+            for (int type = first; type <= last; ++type) t.named.emplace_back(type, text);
+        };
+        goal(0, 0, "STAGE QUEST");
+        goal(1, 1, "Keep your base at full HP");
+        goal(2, 3, "Win the battle");
+        goal(4, 20, "Win without that unit falling");
+        goal(21, 21, "Send one heavy fighter");
+        goal(22, 22, "Send two heavy fighters");
+        goal(23, 23, "Send three heavy fighters");
+        goal(24, 27, "Win before the time runs out");
+        goal(28, 28, "Send a special fighter");
+        goal(29, 32, "Win the battle");
+        goal(33, 33, "Keep every hero standing");
+        goal(34, 34, "Install a defence box");
+        goal(35, 35, "Time left");
+    }
+}
+
 std::vector<TextEntry> MakeTexts() {
     std::vector<TextEntry> texts;
     constexpr int c_iLines = 120; // the highest line any screen asks for is below 80
@@ -314,6 +338,7 @@ std::vector<TextEntry> MakeTexts() {
     NameLobbyLines(texts);
     NameBattleLines(texts);
     NameStoryLines(texts);
+    NameStageQuestLines(texts);
     return texts;
 }
 
