@@ -278,7 +278,7 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
 }
 
 // The story scene types every line of its table it reaches, and the story and map scenes show the
-// information table's caption and place names, the quest panel its title, goals and time caption: none of
+// information table's caption and place names, the speech bubbles, the quest panel its title, goals and time caption: none of
 // them may read as a numbered placeholder.
 TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
     CXSystemFiles files;
@@ -290,7 +290,7 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
         int first, last; // last -1: every line of the table
     };
     for (const Range& r : {Range{"context_battlestory01", 0, -1}, Range{"context_battleinformation01", 4, 33},
-                          Range{"context_stagequest01", 0, 35}}) {
+                          Range{"context_stagequest01", 0, 35}, Range{"context_comments01", 0, -1}}) {
         files.LoadFileTXT(r.table, 0);
         const int last = r.last < 0 ? files.GetGameUIFileTXTCount(0, 0) - 1 : r.last;
         ASSERT_GT(last, r.first) << r.table;

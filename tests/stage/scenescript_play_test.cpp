@@ -68,7 +68,7 @@ protected:
 
 TEST_F(Stage8Play, ChoreographyBubbles) {
     ASSERT_TRUE(StepUntil([] { return CountNamed("Fx_Particle03_SystemFont") > 0; }, 900)) << "the first bubble";
-    EXPECT_NE(FindText("comments 1 line 0"), nullptr);
+    EXPECT_NE(FindText("Here they come!"), nullptr);
     Screenshot("stage8_bubble.png");
     ASSERT_TRUE(StepUntil([] { return FindText("!!") != nullptr; }, 600)) << "the signs";
     Screenshot("stage8_signs.png");

@@ -264,7 +264,8 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
 }
 
 // The story scene's typed lines and the scene captions: every line of the story table gets a short
-// sentence made from a subject and a deed, and the information table its caption and the map's place names.
+// sentence made from a subject and a deed, the information table its caption and the map's place names,
+// and every speech bubble a battle cry.
 void NameStoryLines(std::vector<TextEntry>& texts) {
     static const char* const c_Subjects[] = {"The scouts", "Our army", "The enemy", "The base crew",
                                              "The heroes", "A lone rider", "The old guard"};
@@ -276,7 +277,13 @@ void NameStoryLines(std::vector<TextEntry>& texts) {
     constexpr int c_iSubjects = int(std::size(c_Subjects)), c_iDeeds = int(std::size(c_Deeds));
     static const char* const c_Places[] = {"North", "Red", "Stone", "Iron", "Misty", "Old", "Sun"};
     static const char* const c_Grounds[] = {"Pass", "Ford", "Hills", "Gate", "Woods"};
+    // The speech bubbles of the scripted battles.
+    static const char* const c_Cries[] = {"Here they come!", "Hold the line!", "Push forward!", "Watch the flank!",
+                                          "For the base!",   "Stay together!", "Fire at will!", "They are falling back!"};
     for (TextEntry& t : texts) {
+        if (t.name == "context_comments01")
+            for (int line = 0; line < t.lines; ++line)
+                t.named.emplace_back(line, c_Cries[line % int(std::size(c_Cries))]);
         if (t.name == "context_battlestory01")
             for (int line = 0; line < t.lines; ++line)
                 t.named.emplace_back(line, std::string(c_Subjects[line % c_iSubjects]) + " " +
