@@ -52,8 +52,8 @@ touch 20,43@+400 every 60 for 240
 STEPS
     ;;
   9)
-    # From the ninth battle on the result screen asks for a review (the demo package's question offers a
-    # video's double rewards): NO (418,450) declines it, and the screen's LOBBY goes on.
+    # From the ninth battle on the result screen asks for a review: NO (418,450) declines it, and the
+    # screen's LOBBY goes on.
     cat >> "$steps" <<STEPS
 # Stage 9's result screen: the review question declined, then LOBBY.
 touch 418,450@"battle result: the buttons take input"+20 every 20 for 100
