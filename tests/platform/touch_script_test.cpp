@@ -109,11 +109,14 @@ TEST(TouchScript, RepeatsRunForASpanOrUntilALineThatTheNextStepSees) {
 }
 
 TEST(TouchScript, ATouchOfSeveralPointsTapsThemInTurnFromTheFirstInEachStep) {
-    auto script = Make("touch 1,1 2,2 3,3@2 every 2 for 8\n" // 2, 4, 6, 8; ends at 10
-                       "touch 4,4 5,5@+0 every 3 for 4\n");  // 10, 13
+    // Six taps before the third step: a turn counted on from them would start its four points at the third.
+    auto script = Make("touch 1,1 2,2 3,3@2 every 2 for 8\n"    // 2, 4, 6, 8; ends at 10
+                       "touch 4,4 5,5@+0 every 3 for 4\n"       // 10, 13; ends at 14
+                       "touch 6,6 7,7 8,8 9,9@+0 every 1 for 2\n"); // 14, 15
     const Played run = Play(*script, 20, {});
     EXPECT_EQ(run.acts, (std::vector<std::string>{"2:touch 1,1", "4:touch 2,2", "6:touch 3,3", "8:touch 1,1",
-                                                  "10:touch 4,4", "13:touch 5,5"}));
+                                                  "10:touch 4,4", "13:touch 5,5", "14:touch 6,6",
+                                                  "15:touch 7,7"}));
 }
 
 TEST(TouchScript, AStepStillWaitingIsNamedAndItsOwnLinesAreNotWaitedOn) {

@@ -317,7 +317,11 @@ TEST_F(AttackTest, AUnitOutOfReachMeetsWhatTheAttacksDoBeforeTheReachTest) {
     kind0.attacks[0].iFinishAttack = 0;
     formats::StatRow atLeast = UnitRow(12);
     atLeast.attacks = {MakeAttack(11, 300, 150, 5, 10, 100, 60)};
-    LoadRows(1, {kind5, kind0, atLeast, UnitRow(13)}); // types 115 to 118
+    // Two kind-0 attacks: the nearer one drops a target higher than its reach, whatever the other's reach.
+    formats::StatRow twoKind0 = UnitRow(14);
+    twoKind0.attacks = {MakeAttack(11, 0, 500, 5, 10, 100, 60), MakeAttack(12, 0, 150, 5, 10, 100, 60)};
+    for (XAttack& a : twoKind0.attacks) a.iFinishAttack = 0;
+    LoadRows(1, {kind5, kind0, atLeast, UnitRow(13), twoKind0}); // types 115 to 119
     auto pair = [&](int iType, float fGap, float fVictimY = CXPlayer::c_fGround) {
         m_pVictim = AddActor(1, 10, 1000, fVictimY);
         m_pVictim->Initialize();
@@ -357,6 +361,11 @@ TEST_F(AttackTest, AUnitOutOfReachMeetsWhatTheAttacksDoBeforeTheReachTest) {
     e = pair(117, 600);
     e->OnAttack();
     EXPECT_EQ(e->m_iAttackDelayInit, 1);
+    RemovePair(e);
+
+    e = pair(119, 700, CXPlayer::c_fGround - 300); // out of both reaches, 260 above: within 500, not 150
+    e->OnAttack();
+    EXPECT_NE(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), m_pVictim) << "the reach of 150 drops it";
     RemovePair(e);
 }
 

@@ -192,6 +192,19 @@ TEST_F(BoxThreatTest, ABaseKeepsItsThreatFlagsWhileAHostileUnitIsWithinItsSkillR
     }
 }
 
+TEST_F(BoxThreatTest, EachFlagLooksAtEveryUnitForItsOwnReach) {
+    CXBox* base = AddBase(541, 0, 1000);
+    Frame();
+    ASSERT_NE(base->m_pXStatePlayer, nullptr);
+    // The first hostile unit is within the second skill's reach only; the one after it within both.
+    CXPlayer* far = AddUnit(1, 9, 1500);
+    CXPlayer* near = AddUnit(1, 9, 1100);
+    for (CXPlayer* p : {far, near}) p->m_fHP = p->m_fHPMax = 100;
+    base->OnCheck();
+    EXPECT_EQ(base->m_bThreatA, 1) << "a unit within the second reach must not end the scan for the first";
+    EXPECT_EQ(base->m_bThreatB, 1);
+}
+
 TEST_F(BoxThreatTest, ABaseWithoutAnAttackForMotion11NeverSetsFlagB) {
     CXBox* base = AddBase(542, 0, 1000);
     Frame();
