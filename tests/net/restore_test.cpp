@@ -169,6 +169,12 @@ TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
         t.replace(t.find("12345"), 5, with);
         return t;
     };
+    // The gems are the token after the gold.
+    const auto gems = [&](const std::string& with) {
+        std::string t = text;
+        t.replace(t.find("99", t.find("12345") + 5), 2, with);
+        return t;
+    };
     std::string negative = text;
     negative.replace(negative.find('\n') + 1, 1, "-1"); // the state: first value of the second line
     std::string otherID = text;
@@ -185,6 +191,7 @@ TEST_F(RestoreTest, ADamagedCopyIsRefusedAndTheRecordsStayByteForByte) {
         {"a stray byte in a number", gold("12\xff" "345")},
         {"a letter in a number", gold("12x345")},
         {"negative gold", gold("-12345")},
+        {"negative gems", gems("-99")},
         {"gold past int64", gold("99999999999999999999")},
         {"another game id", otherID},
         {"a word after the record", text + "more\n"},
