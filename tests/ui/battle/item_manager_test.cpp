@@ -122,25 +122,31 @@ TEST_F(ManagerTest, DropEventCounts) {
 }
 
 TEST_F(ManagerTest, TheEnemyWeaponLevelOfTheStageRaisesThePlayerSidesDropChance) {
+    std::srand(11);
     Params().m_iGameMode = 0;
     CXPlayer* player = Unit(10);
+    // The stage the drops read: the scene's own, the one its battle sets up.
+    CXGameUIStage& stage = *Scene().m_pXGameUIStage;
     // Drops at 90 %: level 0 makes it 91.8 %, the enemy level of a late stage (its number x 0.04, at least
     // 5 here) more than 100 %.
     auto drops = [&](int64_t stageIndex) {
         Params().m_iCurrentStage = stageIndex;
-        Stage().OnSetInit();
+        stage.OnSetInit();
         const size_t before = Items().m_listItem[1].size();
+        // One roll an event: an event whose roll failed would be rolled again at the next death.
         for (int i = 0; i < 200; ++i) {
             Button* b = DropEvent(32, 655, 0);
             b->m_vPos.x = 90;
             Items().CreatePlayerItemsStage(player, 0);
+            b->m_iStartTick = 0;
         }
         return Items().m_listItem[1].size() - before;
     };
     EXPECT_LT(drops(0), 200u) << "stage 1: the enemy weapon level is 0";
-    EXPECT_EQ(Stage().m_XSideStat[1][11].fLV, 0);
+    EXPECT_EQ(stage.m_XSideStat[1][11].fLV, 0);
     EXPECT_EQ(drops(150), 200u) << "stage 151: level 5 makes every roll pass";
-    EXPECT_GE(Stage().m_XSideStat[1][11].fLV, 5);
+    EXPECT_GE(stage.m_XSideStat[1][11].fLV, 5);
+    EXPECT_EQ(stage.m_XSideStat[0][11].fLV, 0) << "the player's own level leaves the roll at 91.8 %";
 }
 
 TEST_F(ManagerTest, RowOfTenAndTheCampaignGate) {
