@@ -45,6 +45,7 @@ bool CXBattlefield::Init() {
     m_pXStateLoader->LoadBase();
     m_pXStateLoader->LoadBox();
     m_pXStateLoader->LoadShoot();
+    m_pXStateLoader->Load("state_mechanic", 5); // as the battle's own load: ridden mechanics read their rows
     if (!CXGameUIPlayType::ms_pSingleton) m_pXPlayType = std::make_unique<CXGameUIPlayType>();
     m_pXGameUIManager = std::make_unique<CXGameUIManager>();
 

@@ -269,6 +269,8 @@ CXPlayer* CXPlayer::CreateMechanic(int iMechanicID) {
         m_ppTarget[ID_TARGET_SLAVE] = mech;
     }
     mech->m_iVSPlayerIndex = m_iVSPlayerIndex;
+    // The rider's side slot is the box's own: its group and its level in the side's mechanic table follow it.
+    mech->m_iBoxIndex = m_iVSPlayerIndex;
     mech->SetBaseGroup();
     if (m == 0) {
         mech->m_vScale *= 1.25f;

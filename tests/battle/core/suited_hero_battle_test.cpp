@@ -127,3 +127,54 @@ TEST(SuitedHeroBattleTest, RidesItsMechanicThenFightsOnFootUnderTheJoystick) {
     field.reset(); // effects of the wreck still point at the sheet
     scene_sprites::FreeSprite(sheet);
 }
+
+// An enemy rider of side 1 gives its mechanic that side: the mechanic takes the side's group and its own
+// entry of the side's mechanic table (the level the combat lobby rolled for that mechanic).
+TEST(SuitedHeroBattleTest, AnEnemyRidersMechanicTakesItsSidesLevelForItsKind) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    plat::files::SetSearchPaths({testing_support::PackageDir()});
+    static XGameVSPlayer levels[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    levels[1][0].iLV = 4;
+    levels[1][1].iLV = 7;
+    levels[1][2].iLV = 9;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        std::srand(5);
+        auto field = std::make_unique<CXBattlefield>();
+        ASSERT_TRUE(field->Init());
+        XBattleWorld& world = field->GetGames()->m_XBattleWorld;
+        // Every enemy of the field rides mechanic k (their types share the suit table's last entry).
+        static XGameEnemySuit suits[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+        suits[1][61].iHeader[4] = 140000 + k;
+        world.pEnemySuits = suits;
+        world.pMechanicTables = levels;
+        const std::string name = "mechanic0" + std::to_string(k + 1);
+        _MyBitmap* texture = CXTextureLoader::Load(name.c_str(), -1);
+        ASSERT_NE(texture, nullptr);
+        VXSPRITE* sheet = new VXSPRITE;
+        sheet->SetDefaults();
+        sheet->Set(texture, 595 + k);
+        ASSERT_TRUE(CXTextureLoader::SDF(name.c_str(), sheet, 0, 0));
+        world.fnGetMechanicSprite = [&](int i) { return i == k ? sheet : nullptr; };
+        field->OnFrame();
+        field->OnFrame();
+        int seen = 0;
+        for (CXObj* o : field->GetGames()->m_pXObjManager->m_listObj[9]) {
+            auto* rider = static_cast<CXPlayer*>(o);
+            if (dynamic_cast<CXBox*>(rider)) continue;
+            auto* mech = rider->m_ppTarget[CXPlayer::ID_TARGET_BOX].As<CXBox>();
+            if (!mech) continue;
+            ++seen;
+            EXPECT_EQ(mech->m_iType, 595 + k);
+            EXPECT_EQ(mech->m_iSideGroup, 9) << "the enemy side's group";
+            EXPECT_EQ(mech->m_fLV, levels[1][k].iLV) << "its own kind's entry";
+        }
+        EXPECT_GT(seen, 0) << "an enemy rides its mechanic";
+        world.pEnemySuits = nullptr;
+        world.pMechanicTables = nullptr;
+        world.fnGetMechanicSprite = nullptr;
+        field.reset();
+        scene_sprites::FreeSprite(sheet);
+    }
+}
