@@ -2,6 +2,7 @@
 // disk, the pause menu's clear only disables with its notice once a battle; and the window's drawing.
 #include "UnitsFixture.h"
 
+#include "render/CXRender2D.h"
 #include "stage/CXGameUIScript.h"
 #include "ui/battle/SceneRecords.h"
 
@@ -235,4 +236,39 @@ TEST_F(HeroDrawTest, CampaignHintsFollowProgressStepAndTheOpenFrames) {
     Stage().m_iLobbyHintCount = 1;
     for (int i = 0; i < 95; ++i) s.OnDrawMainMenuHero();
     EXPECT_EQ(Stage().m_iLobbyHintCount, 91); // counted up to 90 + 1, then no longer shown
+}
+
+// A cleared entry that a hero joins and leaves again is an ordinary free slot: the clear's mark (taken and
+// empty until the next lobby) ends once the entry is active.
+TEST_F(DeckBarTest, AClearedEntryJoinedAndLeftAgainFreesItsSlot) {
+    OwnHeroes(7); // eight would start the guided deck step
+    CXGameUIScene& s = OpenHeroWindow();
+    FillMainDeck(s, {0, 1, 2, 3});
+    Step();
+    TapClear();
+    for (const Slot* b : s.m_vMiniShopDeck) ASSERT_EQ(b->m_bOpen, 0) << b->m_iID;
+    // Hero 108 (unit 45) picked in the list, then its panel's deck button pressed twice.
+    Slot* card = nullptr;
+    for (Slot* h : s.m_vMiniShopHeroes)
+        if (h && h->m_iID == 108) card = h;
+    ASSERT_NE(card, nullptr);
+    Tap(card->m_vPos.x, card->m_vPos.y);
+    ASSERT_EQ(s.m_iMiniShopSelectHero, 108);
+    PVRTVec4 box;
+    CXRender2D::GetCollideBox(s.LoadSpriteGameBattle(32), 9, 3, PVRTVec3(0.5f, 0.5f, 1), box, 0);
+    const float x = 345 + box.x + box.z / 2, y = 118 + box.y + box.w / 2;
+    Tap(x, y);
+    Step();
+    Slot* e = nullptr;
+    for (Slot* b : s.m_vMiniShopDeck)
+        if (b->m_iPlayerID == 45 && b->m_bOpen) e = b;
+    ASSERT_NE(e, nullptr) << "the hero joined a cleared entry";
+    const int k = e->m_iSlotIndex;
+    ASSERT_GE(k, 0);
+    Tap(x, y);
+    Step();
+    ASSERT_EQ(e->m_bOpen, 0);
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(GameExt().m_XBattleSlot[0][k].bOpen, 0) << "free again, as any entry a hero left";
+    EXPECT_EQ(GameExt().m_XBattleSlot[0][k].iType, -1);
 }
