@@ -7,6 +7,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
+#include "battle/objects/XDropModule.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
@@ -172,6 +173,7 @@ void CXFx::DropTroop(int u) {
         p->m_iDropGroup = 10;
         p->m_bDropPlaced = 1;
         p->m_iSideIndex = m_iSideIndex;
+        drop_module::AddDropModule(*p, u, spr);
         dropped = p;
     } else {
         CXFx* b = CreateFx(619, -1, 13, pos);
@@ -203,6 +205,7 @@ void CXFx::DropTroop(int u) {
         b->m_fLV = w->HeroLV(0, std::clamp(u - 1, 0, 62));
         plat::Log("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(b->m_fLV));
         b->OnCreateID(0, nullptr);
+        drop_module::AddDropModule(*b, u, spr);
         dropped = b;
     }
     SetCameraFollowZoom(dropped);
