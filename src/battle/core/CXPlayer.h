@@ -1337,6 +1337,8 @@ public:
     void SetRebirthTypeChange(int iType, float fHPRate);
     void CreateRebirthFx();
     void Rejoin();
+    // The costume id a reborn hero wears: its player slot's entry when the costume is enabled, else 0.
+    int GetRebirthCostumeID() const;
 
     // ---- Creation events (CXPlayer_Events.cpp) ----
     enum {
