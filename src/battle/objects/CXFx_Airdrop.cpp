@@ -455,7 +455,9 @@ void CXFx::OnTargetAirFighter(CXPlayer* /*m*/) {
             if (m_pXObjManager)
                 for (CXObj* o : m_pXObjManager->m_listObj[13])
                     if (auto* v = ObjCast<CXFx>(o); v && v->GetNameID() == NAME_VIRTUAL_CAMERA)
-                        v->m_iJumpCount = static_cast<int>(v->m_iCurTick);
+                        // A point still within the first half of its hold starts when the half is over: a
+                        // start tick it can no longer reach would leave it waiting for ever.
+                        v->m_iJumpCount = std::max(static_cast<int>(v->m_iCurTick), v->m_iJumpCountMax / 2);
             if (bFar) {
                 OnSendMessage(MSG_REMOVE, nullptr);
                 m_bSkipTail = true;
