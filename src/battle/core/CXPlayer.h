@@ -124,6 +124,13 @@ public:
 
     // The hit point offset of heroes in some attack motions; other actors leave it unchanged.
     virtual void SetHitPosFromTools(PVRTVec3& vOffset);
+    // The anchor offset of a frame of the current motion from its frame 0 (mirrored by the facing and the
+    // frame's flip, scaled); the frame, or null when the sprite has none for the motion.
+    const struct VXSPRITEFRAME* GetFrameAnchorOffset(int iFrame, PVRTVec3& vOffset) const;
+    // Offered drawing helpers no step calls: the frame-anchor point (frame 0: the current one), and the
+    // HP bar's point moved by the current frame's offset (flag 1 for a frame of several modules).
+    void SetCenterPosFromTools(PVRTVec3& vPoint, int iFrame) const;
+    void SetHPBarPosFromTools(PVRTVec3& vPoint, int& bFlag) const;
     int IsListCounted() const override;
 
     // ---- Link roles ----
@@ -1014,6 +1021,11 @@ public:
     int IsShootEnableGroupUnit(const CXPlayer* p) const;
     void SetAttackMinMaxDistForScale(float& a, float& b) const;
     void SetAttackMotionEnable(CXObj* pBy, float& v) const;
+    // Helpers no step calls: a boss base's combo roll on the first frame of a motion, and the attack
+    // power of a target kept for later (its levelled AP, or the AP of its attack 10; a box's own).
+    void SetAttackComboRate(int iMotion);
+    void SetTargetAPSave(CXPlayer* p);
+    float m_fTargetAPSave = 0;
     int IsAttackSpecial(int iMotion);
     void SetPlayerMissileTarget() { OnCreateID(ID_CREATE_UI_SHOOT02_BAT, nullptr); }
     int IsAttackEnableSkillCoolTime(int /*i*/) const { return 1; }
@@ -1324,6 +1336,18 @@ public:
     void OnDrawPlayerCore();
     void OnDrawColoredAlpha();
     int IsSuitsAlpha() const;
+    // The suit silhouette's two passes, and whether this frame would draw it (flag set to 1).
+    void OnDrawSuitsAlpha();
+    void SetDrawSuitsAlpha(int& bFlag) const;
+    // Offered passes no step draws: a grey outline of a tinted actor, a black silhouette of a fighter, and
+    // the boss gauge above a boss; and the empty hooks beside them.
+    void OnDrawPlayerOutline();
+    void OnDrawColoredBack();
+    void OnDrawBossHPBar();
+    void OnMoveRender2D() {}
+    void OnDrawGameUIPlayer() {}
+    void OnTouch() {}
+    void SetParts() {}
     // One pass: the draw descriptor, scale and position as changed by fn, drawn, then restored.
     template <class F> void DrawPass(F fn);
     void DrawGauge(int iSpriteID, const PVRTVec3& vPos, float sx, float sy, float fFraction, int iBlend);
@@ -1337,6 +1361,8 @@ public:
     void SetRebirthTypeChange(int iType, float fHPRate);
     void CreateRebirthFx();
     void Rejoin();
+    // The costume id a reborn hero wears: its player slot's entry when the costume is enabled, else 0.
+    int GetRebirthCostumeID() const;
 
     // ---- Creation events (CXPlayer_Events.cpp) ----
     enum {

@@ -628,10 +628,17 @@ void CXPlayer::OnMoveCollide() {
                         if (m_fHP != 0) p->m_ppTarget[ID_TARGET_TARGET] = this;
                     }
                 }
-            } else if (!bUnit && !bMovesV && !bOtherMovesV && (bStandWalk) && std::fabs(dx) < GetBoxCollide(-1)) {
-                const float dir = dx > 0 ? -1.0f : (dx < 0 ? 1.0f : GetDirect());
-                m_vTransform.x += dir * m_fSpeedWalk;
-                m_vMoveDelta.x = 0;
+            } else if (!bUnit && p->m_iBoxKind == 56) {
+                // A defence box answers the contact as a blow would; only this kind makes the actor step away.
+                if (IsGroupPlayer()) {
+                    int bChanged = 0;
+                    SetAttackChangeState(bChanged, p, 0);
+                }
+                if (!bMovesV && !bOtherMovesV && bStandWalk && std::fabs(dx) < GetBoxCollide(-1)) {
+                    const float dir = dx > 0 ? -1.0f : (dx < 0 ? 1.0f : GetDirect());
+                    m_vTransform.x += dir * m_fSpeedWalk;
+                    m_vMoveDelta.x = 0;
+                }
             }
             m_bAttackTouch1 = 1;
             m_ppTarget[ID_TARGET_COLLIDE] = p;

@@ -5,6 +5,10 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "render/VXSPRITE.h"
+#include "state/CXGameUIParams.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -49,6 +53,13 @@ void CXPlayer::OnAnimationLieDead() {
     bool bFx = false;
     float fRate = 0;
     if (m_iSuitsRebirthState == 1) {
+        // The suit gives back the sheet of the actor's own type in the costume it wears.
+        const int iCostume = GetRebirthCostumeID();
+        const int iSlot = std::clamp(m_iVSPlayerIndex, 0, XGAME_PLAYER_SLOTS - 1);
+        VXSPRITE* s = nullptr;
+        if (w && iCostume != 0 && w->fnGetCostumeSprite) s = w->fnGetCostumeSprite(iSlot, m_iType);
+        if (w && iCostume == 0 && w->fnGetBattleSprite) s = w->fnGetBattleSprite(iSlot, GetSpriteID(m_iType));
+        if (s) m_pXSprite = s;
         fRate = m_fSuitsRebirthHPRate;
         if (fRate != 0) m_fHP = static_cast<int64_t>(fRate * static_cast<float>(m_fHPMax));
         m_iSuitsRebirthState = 2;
@@ -108,6 +119,16 @@ void CXPlayer::OnAnimationLieDead() {
         StartNextMotion();
     else
         SetMotion(29);
+}
+
+int CXPlayer::GetRebirthCostumeID() const {
+    if (m_iType < 1 || m_iType > 105) return 0;
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!params || !params->IsEnableCostumeID(m_iType + 107)) return 0;
+    // Slot 0's entries are the hero table's own (the set-up copies them from the saved heroes).
+    const XBattleWorld* w = GetWorld();
+    if (!w || !w->pVSPlayer || m_iVSPlayerIndex < 0 || m_iVSPlayerIndex >= XGAME_PLAYER_SLOTS) return 0;
+    return w->pVSPlayer[m_iVSPlayerIndex][m_iType - 1].iCostume;
 }
 
 void CXPlayer::Rejoin() {

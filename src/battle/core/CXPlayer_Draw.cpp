@@ -40,9 +40,8 @@ void CXPlayer::OnRender2D() {
     SetDrawAttackClipSize(clip);
     const bool bClip = clip.w != 0;
     if (bClip) CXSurface::OnBeginClip(clip);
-    const XBattleWorld* w = GetWorld();
-    const bool bFar = w && w->bBattleUnits && m_vTransform.z > 640;
-    const bool bSuits = IsSuitsAlpha() && !bFar;
+    int bSuits = 0;
+    SetDrawSuitsAlpha(bSuits);
     if (!bSuits) OnDrawFxBackgound();
     OnDrawPlayerCore();
     if (!bSuits) {
@@ -57,21 +56,73 @@ void CXPlayer::OnRender2D() {
         }
         OnDrawDuplicate();
     } else {
-        DrawPass([&] {
-            m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
-            m_XRenderDESC.iEffect = 3;
-            m_vScale *= 1.12f;
-            m_XRenderDESC.vColor = PVRTVec4(0, 0, 0, 0.7f);
-            m_vTransform.y += 0.08f * m_vCollide.y * m_vScale.y;
-        });
-        DrawPass([&] {
-            m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
-            m_XRenderDESC.iEffect = 3;
-            m_XRenderDESC.vColor = PVRTVec4(0.7f, 0.7f, 0.7f, 1);
-        });
+        OnDrawSuitsAlpha();
     }
     if (bClip) CXSurface::OnEndClip(clip);
     OnDrawPlayerHPBar();
+}
+
+void CXPlayer::SetDrawSuitsAlpha(int& bFlag) const {
+    const XBattleWorld* w = GetWorld();
+    // A crowded battle draws no silhouette for the actors far back.
+    const bool bFar = w && w->bBattleUnits && m_vTransform.z > 640;
+    if (IsSuitsAlpha() && !bFar) bFlag = 1;
+}
+
+void CXPlayer::OnDrawSuitsAlpha() {
+    DrawPass([&] {
+        m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
+        m_XRenderDESC.iEffect = 3;
+        m_vScale *= 1.12f;
+        m_XRenderDESC.vColor = PVRTVec4(0, 0, 0, 0.7f);
+        m_vTransform.y += 0.08f * m_vCollide.y * m_vScale.y;
+    });
+    DrawPass([&] {
+        m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
+        m_XRenderDESC.iEffect = 3;
+        m_XRenderDESC.vColor = PVRTVec4(0.7f, 0.7f, 0.7f, 1);
+    });
+}
+
+void CXPlayer::OnDrawPlayerOutline() {
+    if (m_iTintMode != 2 || m_XRenderDESC.iBlend != 0) return;
+    DrawPass([&] {
+        m_vScale *= 1.05f;
+        m_vTransform.y += 3 * m_vScale.y;
+        m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
+        m_XRenderDESC.vColor = PVRTVec4(0.5f, 0.5f, 0.5f, m_XRenderDESC.fAlpha / 255);
+    });
+}
+
+void CXPlayer::OnDrawColoredBack() {
+    if (!IsGroupPlayer()) return;
+    DrawPass([&] {
+        m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
+        m_XRenderDESC.iEffect = 1;
+        m_XRenderDESC.vColor = PVRTVec4(0, 0, 0, 1);
+    });
+}
+
+void CXPlayer::OnDrawBossHPBar() {
+    if (!m_bBoss || m_fHP == 0 || m_fHP == m_fHPMax || m_fHPMax == 0) return;
+    const float top = m_vTransform.y - 120 - m_vCollide.y;
+    XRenderDESC frame;
+    frame.bProjection = m_bProjection;
+    frame.fProjectionZ = m_vTransform.z;
+    frame.iCurFrame = 3;
+    CXRender2D::DrawSprite(749, m_vTransform.x - 38, top, 1, 1, 0, 0, &frame);
+    CXSprite* bank = CXRender2D::m_pSpriteBank;
+    VXSPRITE* s = bank ? bank->GetAppendSDF(788) : nullptr;
+    if (!s || !s->pBitmap || !s->pBitmap->pTexture) return;
+    const float W = static_cast<float>(s->pBitmap->pTexture->GetPixelWidth());
+    const float H = static_cast<float>(s->pBitmap->pTexture->GetPixelHeight());
+    const float f = std::clamp(static_cast<float>(m_fHP) / static_cast<float>(m_fHPMax), 0.0f, 1.0f);
+    XRenderDESC fill;
+    fill.pBitmap = s->pBitmap;
+    fill.bProjection = m_bProjection;
+    fill.fProjectionZ = m_vTransform.z - 1;
+    CXRender2D::DrawSprite(m_vTransform.x + 5 - W / 11 - W / 2, top + 7 - 0.75f * H, 0.776f * W * f, 0.776f * H, 0, 0,
+                           W * f, H, &fill, PVRTVec3());
 }
 
 void CXPlayer::OnDrawFxBackgound() {

@@ -4,7 +4,9 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
+#include "state/CXGameUIPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,4 +349,35 @@ int CXPlayer::IsAttackSpecial(int iMotion) {
 
 void CXPlayer::OnCheckStateAgilitySpeedMove() {
     if (m_fAgility != 0) m_fSpeedWalk = m_fSpeedWalkBase + 0.005f * m_fAgility * m_fSpeedWalkBase;
+}
+
+void CXPlayer::SetAttackComboRate(int iMotion) {
+    if (m_iCreateType != 12 || GetFrame() != 0) return;
+    const int i = GetAttackID(iMotion);
+    const XAttack* a = GetXAttack(i);
+    if (!a) return;
+    int d0 = a->iDelayMinInit, d1 = a->iDelayMaxInit, d2 = a->iDelayMinAfter, d3 = a->iDelayMaxAfter;
+    int iReAttack = a->iReAttack;
+    float fRate = a->fRate != 0 ? a->fRate + m_fAttackRateAdd : 0;
+    SetExAttackParams(d0, d1, d2, d3, fRate, iReAttack);
+    if (m_fLV < a->iLV || !IsAnimationAttackSkillUse(i)) return;
+    if (!IsAttackEnableDirection(m_ppTarget[ID_TARGET_TARGET].Get())) return;
+    if (CXSurface::IsRandom(100, fRate)) m_iPendingStartMotion = iMotion;
+}
+
+void CXPlayer::SetTargetAPSave(CXPlayer* p) {
+    if (!p) return;
+    if (p->m_iGroup == 7 || p->m_iBoxKind != 0) {
+        m_fTargetAPSave = static_cast<float>(p->m_fAP);
+        return;
+    }
+    if (p->m_fAP != 0) {
+        m_fTargetAPSave = static_cast<float>(p->m_fAP);
+        return;
+    }
+    // Without its levelled attack, the attack of motion 10 through the stat formulas.
+    const XAttack* a = p->GetXAttack(p->GetAttackID(10));
+    float v = a ? a->fAP : 0;
+    CXGameUIPlayer::SetAP(p, v);
+    m_fTargetAPSave = v;
 }

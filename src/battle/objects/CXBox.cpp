@@ -77,6 +77,8 @@ void CXBox::Initialize() {
     // The offset is a placement offset: applied once.
     m_vTransform += m_vLinkOffset;
     m_vRotateDeltaInit = m_vRotateDelta;
+    m_fSpeedWalkSaved = m_fSpeedWalk;
+    m_fSpeedRunSaved = m_fSpeedRun;
     if (m_fHP == 0) m_fHP = 1;
     if (!m_bJump) m_fJumpAngle = m_fFallAngle = 0;
     SetObjSortCountDepthZ(0);

@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
+#include "battle/objects/XDropModule.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
@@ -436,6 +437,7 @@ void CXBox::SetBoxDropUnits() {
                     u->m_bProtect = 0;
                     u->m_iInvincibleMax = 60;
                 }
+                drop_module::AddDropModule(*u, a, sheet);
             }
         } else {
             SetPlayWave(0, -1, 0, -1, -1);
@@ -458,11 +460,13 @@ void CXBox::SetBoxDropUnits() {
                 fx->m_iDropTargetGroup = m_iSideGroup == 9 ? 10 : 9;
                 fx->SetCreateAttackCollide();
                 fx->m_iTintMode = 2;
+                fx->m_vTintColour = w->vHeroTint;
                 const int side = m_iSideIndex & 1;
                 fx->m_fLV = w->HeroLV(side, std::clamp(a - 1, 0, 62));
                 plat::LogDebug("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(fx->m_fLV));
                 fx->OnCreateID(ID_CREATE_FX_SHADOW, nullptr);
                 fx->m_bDropPlaced = 1;
+                drop_module::AddDropModule(*fx, a, sheet);
             }
         }
         e.iType = 0;

@@ -421,12 +421,19 @@ void CXBox::InitBoxStateMechanic() {
     if (!row) return;
     XBattleWorld* w = GetWorld();
     m_fLV = static_cast<int64_t>(row->fLV);
+    m_fAttackRateAdd = row->fAG;
+    m_fUltraRate = row->fUT;
+    m_fCritical = row->fCritical;
+    // The low-HP check returns the rate bonus to this base every frame.
+    m_fAPRateSaved = m_fAttackRateAdd;
     if (m_iBoxIndex != 0 && w) m_fLV = w->MechanicLV(m_iBoxIndex, std::clamp(m_iType - 595, 0, 2));
     CXPlayer* pMaster = GetMaster();
     if (pMaster) m_fDamageRate = pMaster->m_fDamageRate;
     const XStateAbilities a = RowAbilities(row, row->iAttackMax > 0 ? GetAttackID(10) : -1, m_fLV);
     m_fHP = m_fHPMax = a.fHP;
     m_fAP += a.fAP;
+    for (float& f : m_fHPThreshold)
+        f = 0.8f * static_cast<float>(m_fHP);
     m_bProtect = 1;
     m_iProtectTime = 90;
     m_iInvincible = 1;

@@ -7,6 +7,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
+#include "battle/objects/XDropModule.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
@@ -172,6 +173,7 @@ void CXFx::DropTroop(int u) {
         p->m_iDropGroup = 10;
         p->m_bDropPlaced = 1;
         p->m_iSideIndex = m_iSideIndex;
+        drop_module::AddDropModule(*p, u, spr);
         dropped = p;
     } else {
         CXFx* b = CreateFx(619, -1, 13, pos);
@@ -203,6 +205,7 @@ void CXFx::DropTroop(int u) {
         b->m_fLV = w->HeroLV(0, std::clamp(u - 1, 0, 62));
         plat::Log("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(b->m_fLV));
         b->OnCreateID(0, nullptr);
+        drop_module::AddDropModule(*b, u, spr);
         dropped = b;
     }
     SetCameraFollowZoom(dropped);
@@ -452,7 +455,9 @@ void CXFx::OnTargetAirFighter(CXPlayer* /*m*/) {
             if (m_pXObjManager)
                 for (CXObj* o : m_pXObjManager->m_listObj[13])
                     if (auto* v = ObjCast<CXFx>(o); v && v->GetNameID() == NAME_VIRTUAL_CAMERA)
-                        v->m_iJumpCount = static_cast<int>(v->m_iCurTick);
+                        // A point still within the first half of its hold starts when the half is over: a
+                        // start tick it can no longer reach would leave it waiting for ever.
+                        v->m_iJumpCount = std::max(static_cast<int>(v->m_iCurTick), v->m_iJumpCountMax / 2);
             if (bFar) {
                 OnSendMessage(MSG_REMOVE, nullptr);
                 m_bSkipTail = true;

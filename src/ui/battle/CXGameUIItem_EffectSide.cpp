@@ -307,9 +307,13 @@ void SideAirFighter(XUse& u) {
     if (auto* v = ObjCast<CXFx>(CXCreateObj::Set(619))) {
         if (const CXObj* two = cam->m_pMainCamera[2].Get()) v->m_vTransform = two->m_vTransform;
         v->m_vTransform.x = cam->GetViewCentreX();
-        v->m_iDeleteTick = 300;
-        v->m_bDeleteAnimationEnd = 0;
         v->SetName("Fx_ID_VIRTUAL_CAMERA");
+        // No life: the point ends itself once the fighter has passed and handed it the camera.
+        v->m_iDeleteTick = 0;
+        v->m_bDeleteAnimationEnd = 0;
+        v->m_bHoldLastFrame = 1;
+        v->m_bDeactive = 0;
+        v->m_iJumpCountMax = 300;
     }
 }
 

@@ -231,3 +231,77 @@ TEST_F(AppearTest, DeathExplosionTakesAFifthOfTheLevelledAttack) {
     EXPECT_TRUE(shot->GetCompareName("Droids09-Explosion"));
     Frame();
 }
+
+// Two helpers no step calls. The combo roll: only a boss base's (creation type 12) attack on frame 0, from
+// its level on, toward a target ahead, at the adjusted rate (100 held at 20 %).
+TEST_F(AppearTest, ComboRateRollsOnlyForABossFacingItsTarget) {
+    formats::StatRow r = UnitRow(2);
+    r.attacks[0].iLV = 3;
+    LoadRows(0, {r});
+    struct Case {
+        int iCreateType;
+        int64_t lv;
+        float fTargetDX;
+        bool bRolls;
+    };
+    for (const Case& c : {Case{12, 3, 200, true}, Case{12, 2, 200, false}, Case{12, 3, -200, false},
+                          Case{0, 3, 200, false}}) {
+        SCOPED_TRACE(testing::Message() << c.iCreateType << " lv" << c.lv << " dx" << c.fTargetDX);
+        CXPlayer* p = AddUnit(2, 10, 1000);
+        CXPlayer* t = AddUnit(1, 9, p->m_vTransform.x + c.fTargetDX);
+        t->m_fHP = 100;
+        p->m_iCreateType = c.iCreateType;
+        p->m_fLV = c.lv;
+        p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;
+        p->SetMotion(10);
+        std::srand(3);
+        int set = 0;
+        for (int i = 0; i < 200; ++i) {
+            p->m_iPendingStartMotion = 0;
+            p->SetAttackComboRate(10);
+            set += p->m_iPendingStartMotion == 10;
+        }
+        if (c.bRolls) {
+            EXPECT_GT(set, 20);
+            EXPECT_LT(set, 70);
+        } else {
+            EXPECT_EQ(set, 0);
+        }
+    }
+}
+
+TEST_F(AppearTest, TargetAPSaveKeepsTheLevelledOrTheRowAttack) {
+    CXPlayer* p = Unit();
+    CXPlayer* u = Unit();
+    u->m_fAP = 50;
+    p->SetTargetAPSave(u);
+    EXPECT_FLOAT_EQ(p->m_fTargetAPSave, 50);
+    // Without a levelled attack: attack 10 of its row at its level (100 x (1 + 0.5 x 2)).
+    u->m_fAP = 0;
+    u->m_fLV = 2;
+    p->SetTargetAPSave(u);
+    EXPECT_FLOAT_EQ(p->m_fTargetAPSave, 200);
+    CXPlayer* box = AddActor(497, 7, 2000);
+    box->m_fAP = 0;
+    p->SetTargetAPSave(box);
+    EXPECT_FLOAT_EQ(p->m_fTargetAPSave, 0) << "a box keeps its own, even none";
+}
+
+// The silhouette question: a shielded suit asks for it, except far back in a crowded battle.
+TEST_F(AppearTest, SuitSilhouetteIsAskedForOnlyWhereItWouldBeDrawn) {
+    CXPlayer* p = Unit();
+    int flag = 0;
+    p->SetDrawSuitsAlpha(flag);
+    EXPECT_EQ(flag, 0);
+    p->m_iSuitState = 1;
+    p->m_bSuitsStart = 1;
+    p->m_bShieldOn = 1;
+    p->SetDrawSuitsAlpha(flag);
+    EXPECT_EQ(flag, 1);
+    flag = 0;
+    m_world.bBattleUnits = 1;
+    p->m_vTransform.z = 641;
+    p->SetDrawSuitsAlpha(flag);
+    EXPECT_EQ(flag, 0);
+    m_world.bBattleUnits = 0;
+}

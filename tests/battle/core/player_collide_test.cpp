@@ -259,3 +259,34 @@ TEST_F(BodyCollideTest, StageTypeListsKeepJumplessAndGrabbingUnitsOffThePlatform
         m_manager.OBM_MessageProc();
     }
 }
+
+// A walker against a box of the other side: every blocking box undoes its step; a defence box (kind 56)
+// also answers as a blow would (the walker's step impulse) and makes it step away.
+TEST_F(BodyCollideTest, OnlyADefenceBoxMakesTheWalkerReactAndStepAway) {
+    struct Case {
+        int kind;
+        bool reacts;
+    };
+    float x = 1000;
+    for (const Case& c : {Case{56, true}, Case{53, false}}) {
+        SCOPED_TRACE(c.kind);
+        CXPlayer* a = AddUnit(1, 10, x);
+        CXPlayer* box = AddActor(497, 7, x + 15);
+        box->m_fHP = 100;
+        box->m_iBoxKind = c.kind;
+        box->m_iBoxSide = 9;
+        box->m_bBoxBlocking = 1;
+        box->m_vScale = PVRTVec3(1, 1, 1);
+        box->SetMotion(1);
+        box->SetBoxCollide();
+        a->SetMotion(2);
+        a->m_fSpeedWalk = 2;
+        a->m_vTransform.x = x + 3;
+        a->m_vMoveDelta.x = 3;
+        a->OnMoveCollide();
+        EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_COLLIDE].Get(), box);
+        EXPECT_EQ(a->m_bWalkStep, c.reacts ? 1 : 0);
+        EXPECT_FLOAT_EQ(a->m_vTransform.x, c.reacts ? x - 2 : x);
+        x += 1000;
+    }
+}

@@ -83,6 +83,30 @@ TEST_F(DeathTest, SuitRebirthRateIsNeverInfected) {
     EXPECT_EQ(p->m_iGroup, 10);
 }
 
+TEST_F(DeathTest, SuitRebirthTakesTheSheetOfItsTypeInItsCostume) {
+    CXPlayer* p = Fallen(1, 10);
+    // The slot's entry names costume 2, but no costume is enabled: the plain sheet is the match.
+    XGameVSPlayer table[XGAME_PLAYER_SLOTS][XGAME_PLAYER_UNITS] = {};
+    table[0][0].iCostume = 2;
+    m_world.pVSPlayer = table;
+    VXSPRITE plain{}, costume{};
+    int asked = -1;
+    m_world.fnGetBattleSprite = [&](int, int id) {
+        asked = id;
+        return &plain;
+    };
+    m_world.fnGetCostumeSprite = [&](int, int) { return &costume; };
+    p->m_iRebirthCounter = p->m_iRebirthDelay = 1;
+    p->m_iSuitsRebirthState = 1;
+    p->m_fSuitsRebirthHPRate = 0.5f;
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_fHP, 500);
+    EXPECT_EQ(p->GetRebirthCostumeID(), 0);
+    EXPECT_EQ(p->m_pXSprite, &plain);
+    EXPECT_EQ(asked, CXPlayer::GetSpriteID(1));
+    m_world.pVSPlayer = nullptr;
+}
+
 TEST_F(DeathTest, FallenPlayerUnitIsInfectedAndReturnsWhenItDiesAgain) {
     CXPlayer* p = Fallen(1, 10);
     p->m_iRebirthCounter = p->m_iRebirthDelay = 1;

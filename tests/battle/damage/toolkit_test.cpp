@@ -458,3 +458,32 @@ TEST_F(ToolkitTest, RotateDeltaTurnsTowardTheMovement) {
 }
 
 } // namespace
+
+// The offered frame-anchor helpers: the point of a frame (0: the current one) and the HP bar's point moved
+// by the current frame, flagged for a frame of several modules.
+TEST_F(ToolkitTest, CenterAndHPBarPointsFollowTheFrameAnchor) {
+    CXPlayer* p = U(1, 10, 500);
+    p->SetMotion(10);
+    Frame(10, 0).iPivotX = 10;
+    Frame(10, 2).iPivotX = 40;
+    Frame(10, 2).iPivotY = 6;
+    Frame(10, 2).nModuleCount = 2;
+    p->m_vScale = PVRTVec3(2, 1, 1);
+    p->SetFlip(1);
+    p->SetFrame(2);
+    PVRTVec3 v(5, 5, 5);
+    p->SetCenterPosFromTools(v, 0);
+    ExpectVec(v, PVRTVec3(-60, 6, 5));
+    p->SetCenterPosFromTools(v, 1);
+    ExpectVec(v, PVRTVec3(20, 0, 5)); // frame 1 sits at frame 0's anchor
+    PVRTVec3 bar(100, 100, 1);
+    int flag = 0;
+    p->SetHPBarPosFromTools(bar, flag);
+    ExpectVec(bar, PVRTVec3(40, 106, 1));
+    EXPECT_EQ(flag, 1);
+    Frame(10, 2).nModuleCount = 1;
+    flag = 0;
+    p->SetHPBarPosFromTools(bar, flag);
+    EXPECT_EQ(flag, 0);
+    Frame(10, 2).nModuleCount = 0;
+}

@@ -1,6 +1,7 @@
 // Boxes leaving the battle: the end of a battle by bases per side, wrecks and the one release of a kept
 // base, troop drops, score popups, thrown blocks and debris of boxes without a size.
 #include "BoxFixture.h"
+#include "render/XPartsModule.h"
 
 using namespace box_test;
 
@@ -142,6 +143,9 @@ TEST_F(BoxReleaseTest, TroopEntriesOf18BecomePickUpsAndOthersJumpOutAsUnits) {
     EXPECT_EQ(pick[0]->m_iTypeSwap, 18);
     EXPECT_EQ(pick[0]->GetMotion(), 13);
     EXPECT_EQ(pick[0]->m_iDropTargetGroup, 9);
+    EXPECT_EQ(pick[0]->m_iTintMode, 2);
+    EXPECT_FLOAT_EQ(pick[0]->m_vTintColour.x, m_world.vHeroTint.x);
+    EXPECT_FLOAT_EQ(pick[0]->m_vTintColour.w, m_world.vHeroTint.w);
     EXPECT_TRUE(Made(20).empty());
     t->SetBoxDropUnits();
     std::vector<CXPlayer*> units = Made(20);
@@ -151,6 +155,21 @@ TEST_F(BoxReleaseTest, TroopEntriesOf18BecomePickUpsAndOthersJumpOutAsUnits) {
     EXPECT_FLOAT_EQ(units[0]->m_XMotionDamage.vJump.x, 10);
     EXPECT_EQ(units[0]->m_iInvincibleMax, 120);
     EXPECT_EQ(units[0]->m_bDropUnit, 1);
+    // Each shows its fixed part of its own sheet: the hero's crate, the trooper's gear.
+    struct Slot {
+        const CXObj* o;
+        float sx, sy, x, y, w, h;
+    };
+    for (const Slot& c : {Slot{pick[0], 309, 3, 521, 6, 63, 69}, Slot{units[0], 325, 6, 553, 285, 153, 172}}) {
+        ASSERT_GE(c.o->m_iModuleCount, 1);
+        const XPartsModule& m = c.o->m_pXModule[c.o->m_iModuleCount - 1];
+        EXPECT_FLOAT_EQ(m.vSrcPos.x, c.sx);
+        EXPECT_FLOAT_EQ(m.vSrcPos.y, c.sy);
+        EXPECT_FLOAT_EQ(m.vSrcReplace.x, c.x);
+        EXPECT_FLOAT_EQ(m.vSrcReplace.y, c.y);
+        EXPECT_FLOAT_EQ(m.vSrcReplaceSize.x, c.w);
+        EXPECT_FLOAT_EQ(m.vSrcReplaceSize.y, c.h);
+    }
     // Without a loaded sheet the entry waits.
     t->m_vecDropUnits = {{5, 0}};
     m_world.fnGetBattleSprite = [](int, int) -> VXSPRITE* { return nullptr; };

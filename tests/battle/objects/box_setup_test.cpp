@@ -256,3 +256,30 @@ TEST_F(BoxSetupTest, OnlyKind26CountsInGroupSeven) {
 }
 
 } // namespace
+
+TEST_F(BoxSetupTest, MechanicTakesItsRowsRatesHitValuesAndSpeedCopies) {
+    formats::StatRow r = player_test::UnitRow(1, 2000);
+    r.row.fAG = 12;
+    r.row.fUT = 30;
+    r.row.fCritical = 7;
+    r.row.fSpeed = 3;
+    LoadRows(5, {r});
+    CXBox* m = AddBox(595, 2000);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_NE(m->m_pXStatePlayer, nullptr);
+    // The frame's low-HP check returns the bonus to the row's value, not to nothing.
+    EXPECT_FLOAT_EQ(m->m_fAttackRateAdd, 12);
+    EXPECT_FLOAT_EQ(m->m_fUltraRate, 30);
+    EXPECT_FLOAT_EQ(m->m_fCritical, 7);
+    ASSERT_GT(m->m_fHP, 0);
+    for (float f : m->m_fHPThreshold)
+        EXPECT_FLOAT_EQ(f, 0.8f * static_cast<float>(m->m_fHPMax));
+    EXPECT_FLOAT_EQ(m->m_fSpeedWalk, 3);
+    EXPECT_FLOAT_EQ(m->m_fSpeedWalkSaved, 3);
+    EXPECT_FLOAT_EQ(m->m_fSpeedRunSaved, m->m_fSpeedRun);
+    // Below a tenth of its HP the ultra rate lifts the chance bonus.
+    m->m_fHP = m->m_fHPMax / 20;
+    Frame();
+    EXPECT_FLOAT_EQ(m->m_fAttackRateAdd, 42);
+}

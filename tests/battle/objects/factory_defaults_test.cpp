@@ -10,6 +10,8 @@
 #include "render/XPartsModule.h"
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 using namespace factory_test;
 
@@ -165,6 +167,91 @@ TEST_F(FactoryTest, SeededCostumesOf106And107) {
         }
         EXPECT_EQ(p->m_pXModule[6].pBitmap, nullptr);
         break;
+    }
+}
+
+// The enemies whose costume sets are other enemies' part sheets: the sheets their creation loads give the
+// pieces, and each slot takes the piece its pick names.
+TEST_F(FactoryTest, CostumeSetsVariantsAndPerSlotRolls) {
+    for (int type : {142, 145, 237, 238, 239, 240, 241, 242})
+        m_playType.CreateBattleEnemy(1, type, 0, 0, 1);
+    auto piece = [this](int set, int variant) {
+        XRenderDESC desc;
+        VXSPRITE* s = nullptr;
+        m_playType.GetBattleEnemyCostume(desc, 1, set, 1, variant, s);
+        return s ? s->pBitmap : nullptr;
+    };
+    // 158: a 40 % roll leaves only the source positions; otherwise its three variant slots follow j.
+    int bare = 0, dressed = 0;
+    for (unsigned seed = 1; seed <= 40 && (bare == 0 || dressed == 0); ++seed) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        CXPlayer* p = Unit(158);
+        ASSERT_EQ(p->m_iModuleCount, 13);
+        const int j = p->m_iCostumeVariant;
+        ASSERT_TRUE(j >= 0 && j < 4);
+        EXPECT_FLOAT_EQ(p->m_pXModule[4].vSrcPos.x, 3);
+        EXPECT_FLOAT_EQ(p->m_pXModule[4].vSrcPos.y, 403);
+        if (p->m_pXModule[0].pBitmap == nullptr) {
+            ++bare;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(p->m_pXModule[i].pBitmap, nullptr);
+            continue;
+        }
+        ++dressed;
+        EXPECT_EQ(p->m_pXModule[0].pBitmap, piece(36, 1 + p->m_iCostumeIndex));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(p->m_pXModule[2 + i].pBitmap, piece(36, 501 + 100 * i + j));
+            EXPECT_NE(p->m_pXModule[2 + i].pBitmap, nullptr);
+        }
+    }
+    EXPECT_GT(bare, 0);
+    EXPECT_GT(dressed, 0);
+    // 145: its second slot is from set 39, whose part 6 has six pieces; beyond them the slot stays empty.
+    int inSet = 0, past = 0;
+    for (unsigned seed = 1; seed <= 200 && (inSet == 0 || past == 0); ++seed) {
+        std::srand(seed);
+        CXPlayer* p = Unit(145);
+        if (p->m_iModuleCount == 0) continue;
+        const int k = p->m_iCostumeIndex;
+        EXPECT_EQ(p->m_pXModule[0].pBitmap, piece(36, 1 + k));
+        EXPECT_EQ(p->m_pXModule[1].pBitmap, piece(39, 601 + k));
+        ++(k < 6 ? inSet : past);
+    }
+    EXPECT_GT(inSet, 0);
+    EXPECT_GT(past, 0);
+    // 237-243: each slot rolls among the pieces of its own set's part; over seeds every piece turns up.
+    struct Slot {
+        int set, part, choices;
+    };
+    struct Case {
+        int type;
+        std::vector<Slot> slots;
+    };
+    const Case cases[] = {
+        {237, {{131, 0, 1}, {131, 3, 3}}},
+        {240, {{131, 0, 1}, {133, 2, 6}, {134, 2, 4}}},
+        {241, {{131, 0, 1}, {132, 1, 4}, {133, 3, 5}, {135, 2, 2}}},
+        {242, {{131, 0, 1}, {133, 2, 6}, {134, 1, 3}, {136, 0, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::vector<std::set<int>> seen(c.slots.size());
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            std::srand(seed);
+            CXPlayer* p = Unit(c.type);
+            if (p->m_iModuleCount == 0) continue;
+            for (size_t i = 0; i < c.slots.size(); ++i) {
+                const Slot& s = c.slots[i];
+                int found = -1;
+                for (int r = 0; r < s.choices; ++r)
+                    if (p->m_pXModule[i].pBitmap == piece(s.set, 1 + 100 * s.part + r)) found = r;
+                ASSERT_GE(found, 0) << "slot " << i;
+                seen[i].insert(found);
+            }
+        }
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            EXPECT_EQ(static_cast<int>(seen[i].size()), c.slots[i].choices) << "slot " << i;
     }
 }
 

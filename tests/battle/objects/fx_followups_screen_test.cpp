@@ -6,6 +6,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXItem.h"
 #include "battle/objects/CXShoot.h"
+#include "render/XPartsModule.h"
 
 #include <string>
 
@@ -61,7 +62,15 @@ TEST_F(FollowUpScreenTest, AirdropTroopsAndASupplyCrateThatLandsBecomesAnItemAnd
     for (int i = 0; i < 400 && !item; ++i) {
         Draw();
         bBoxSeen |= Find<CXFx>(13, "BoxItem_Supply01") != nullptr;
-        iCrates += Find<CXFx>(13, "BoxItem_Troops01") != nullptr && iCrates == 0;
+        if (const CXFx* crate = Find<CXFx>(13, "BoxItem_Troops01"); crate && iCrates == 0) {
+            ++iCrates;
+            // The crate shows hero 18's part of its sheet.
+            ASSERT_GE(crate->m_iModuleCount, 1);
+            const XPartsModule& m = crate->m_pXModule[crate->m_iModuleCount - 1];
+            EXPECT_FLOAT_EQ(m.vSrcPos.x, 309);
+            EXPECT_FLOAT_EQ(m.vSrcReplace.x, 521);
+            EXPECT_FLOAT_EQ(m.vSrcReplaceSize.y, 69);
+        }
         for (CXObj* o : m_manager.m_listObj[8])
             if (auto* it = dynamic_cast<CXItem*>(o); it && it->m_iType == 648) item = it;
     }

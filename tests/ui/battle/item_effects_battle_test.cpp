@@ -4,6 +4,7 @@
 #include "BattlefieldItemsFixture.h"
 
 #include "battle/objects/CXBox.h"
+#include "battle/objects/CXFx.h"
 #include "state/CXGameUISingletons.h"
 
 namespace {
@@ -126,3 +127,27 @@ TEST_F(ItemEffectsBattleTest, EachItemShowsItsEffectAfterATap) {
 }
 
 } // namespace
+
+// The air fighter takes the camera; once past the enemy base it hands the point it left where the view was
+// its start, which waits out half of its 300-frame hold; the point then takes the camera and ends itself.
+TEST_F(ItemEffectsBattleTest, AirFighterPointHoldsThenTakesTheCameraAndEnds) {
+    Frame();
+    CXRenderCamera* camera = m_field->GetGames()->m_pXRenderCamera;
+    TapUse(CXGameUIItem::ID_TYPE_AIRFIGHTER);
+    ASSERT_EQ(Named(13, "Fx_Item_AirFighter"), 1u);
+    CXFx* point = nullptr;
+    for (CXObj* o : Objects()->m_listObj[13])
+        if (o->m_szName == "Fx_ID_VIRTUAL_CAMERA" && !o->IsDeactive()) point = dynamic_cast<CXFx*>(o);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->m_iDeleteTick, 0);
+    EXPECT_EQ(point->m_iJumpCountMax, 300);
+    const CXObjLink link(point);
+    int64_t took = -1;
+    for (int i = 0; i < 400 && link.Get() && !point->IsDeactive(); ++i) {
+        if (took < 0 && camera->m_pTarget.Get() == point) took = point->m_iCurTick;
+        Frame();
+    }
+    EXPECT_EQ(Named(13, "Fx_Item_AirFighter"), 0u) << "the fighter has flown off";
+    EXPECT_GE(took, 150) << "taken within the first half of the hold";
+    EXPECT_TRUE(!link.Get() || point->IsDeactive()) << "the point never ended";
+}
