@@ -1,6 +1,7 @@
-// A battle of 200 actors, 100 a side, stepped and drawn headless: frames per second, the logic and draw
-// steps' times, GL draw calls and state changes a frame, and the frame against the same number of quads
-// drawn in one call. Arguments: hits on (1) or off, sprite batch on (1) or off. Each run is the same 300
+// A battle of actors, stepped and drawn headless: frames per second, the logic and draw steps' times (and
+// the logic's GL-thread CPU time a unit, which shows how the step grows with the crowd), GL draw calls
+// and state changes a frame, and the frame against the same number of quads drawn in one call.
+// Arguments: hits on (1) or off, sprite batch on (1) or off, units a side. Each run is the same 300
 // frames from the same start (the units close in and fight), so the figures do not depend on how many
 // frames the library would pick: later frames of this field are much cheaper than the first ones.
 #include "battle/core/CXObjManager.h"
@@ -29,12 +30,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr int kPerSide = 100;
 
 // GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
 int64_t Frames() {
@@ -45,6 +45,12 @@ int64_t Frames() {
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // A unit row: 40 x 80 body, walk 3, run 5, one attack of reach 150 in motion 10.
@@ -99,7 +105,8 @@ double ReferenceFrameSeconds(const plat::Texture* texture, CXObjManager& manager
     return Seconds(std::chrono::steady_clock::now() - t0) / frames;
 }
 
-void BM_BattleActors200(benchmark::State& state) {
+void BM_BattleActors(benchmark::State& state) {
+    const int kPerSide = static_cast<int>(state.range(2));
     testing_support::HeadlessGL gl;
     if (!gl.Ok()) {
         state.SkipWithError("no headless GL");
@@ -157,12 +164,13 @@ void BM_BattleActors200(benchmark::State& state) {
         enemies.push_back(static_cast<CXPlayer*>(o));
 
     const bool bBatch = state.range(1) != 0;
-    double frame_s = 0, logic_s = 0, hit_s = 0, draw_s = 0;
+    double frame_s = 0, logic_s = 0, logic_cpu_s = 0, hit_s = 0, draw_s = 0;
     int64_t frame = 0;
     plat::gl::ResetStateCallCounts();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = ThreadCpuSeconds();
         if (bHits && ++frame % 6 == 0) {
             for (size_t i = 0; i < units.size() && i < enemies.size(); ++i) {
                 units[i]->m_bAttackReaction = enemies[i]->m_bAttackReaction = 1;
@@ -176,6 +184,7 @@ void BM_BattleActors200(benchmark::State& state) {
         hit_s += Seconds(th - t0);
         manager.OnTransform();
         const auto t1 = std::chrono::steady_clock::now();
+        logic_cpu_s += ThreadCpuSeconds() - cpu0;
         if (bBatch) plat::draw::BeginSpriteBatch();
         manager.OnRender2D();
         if (bBatch) plat::draw::EndSpriteBatch();
@@ -199,6 +208,7 @@ void BM_BattleActors200(benchmark::State& state) {
     state.counters["logic_share_pct"] = benchmark::Counter(frame_s > 0 ? 100.0 * logic_s / frame_s : 0);
     state.counters["actors"] = 2 * kPerSide;
     state.counters["logic_ms"] = 1e3 * logic_s / frames;
+    state.counters["logic_cpu_us_per_unit"] = 1e6 * logic_cpu_s / frames / (2 * kPerSide);
     state.counters["draw_data_ms"] = 1e3 * draw_s / frames;
     // Of the draw data, the GL's own work inside the draw calls (the one-call reference's is beside it), and
     // the game's own part.
@@ -210,7 +220,7 @@ void BM_BattleActors200(benchmark::State& state) {
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
     state.counters["blend_changes"] = double(calls.blendFunc) / frames;
-    // Textured quads' area a frame in screens (1136 x 640), and the part drawn blended.
+    // The area drawn a frame in screens (1136 x 640), and the part drawn blended.
     state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
     state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
     state.counters["frame_vs_one_call"] = ref_s > 0 ? frame_s / frames / ref_s : 0;
@@ -220,10 +230,14 @@ void BM_BattleActors200(benchmark::State& state) {
     texture->Release();
     plat::GLProgramCache::Get().Reset();
 }
-BENCHMARK(BM_BattleActors200)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 0})
+BENCHMARK(BM_BattleActors)
+    ->Args({0, 1, 25})
+    ->Args({0, 1, 50})
+    ->Args({0, 1, 100})
+    ->Args({0, 1, 200})
+    ->Args({0, 1, 400})
+    ->Args({1, 1, 100})
+    ->Args({0, 0, 100})
     ->Iterations(Frames())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,8 +1,9 @@
 // A real battle: the whole program on the demo package opens the first campaign stage as a player does
-// (loading, title tap, stage start), then 100 units a side are put on the field as the production buttons
-// put them (the factory, at the side's base, landed and reset). Every frame is the program's own frame:
-// the stage's scripts, the HUD, the sprite batch and the swap, finished on the GL side before it is
-// counted. Counters: the object manager's logic and draw-data times, draw calls and state changes a frame.
+// (loading, title tap, stage start), then the argument's units a side are put on the field as the
+// production buttons put them (the factory, at the side's base, landed and reset). Every frame is the
+// program's own frame: the stage's scripts, the HUD, the sprite batch and the swap, finished on the GL side
+// before it is counted. Counters: the object manager's logic and draw-data times (and the logic's time a
+// unit, which shows how the step grows with the crowd), draw calls and state changes a frame.
 #include "shell/ShellFixture.h"
 
 #include "battle/core/CXObjManager.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int kPerSide = 100;
-
 // GAME_BENCH_FRAMES shortens the run for a profiler (figures then cover only the first frames).
 int64_t Frames() {
     const char* env = std::getenv("GAME_BENCH_FRAMES");
@@ -49,7 +48,7 @@ CXGameUIScene* Scene() {
 }
 
 // Units of one side spread over the stretch before their base, facing the other side.
-int PutUnits(int iType, int iGroup, float fBaseX, float fToward) {
+int PutUnits(int kPerSide, int iType, int iGroup, float fBaseX, float fToward) {
     int n = 0;
     for (int i = 0; i < kPerSide; ++i) {
         auto* u = ObjCast<CXPlayer>(CXCreateObj::SetGroup(iType, iGroup));
@@ -95,7 +94,8 @@ struct XOpenStage {
     bool ok = false;
 };
 
-void BM_CampaignStage200(benchmark::State& state) {
+void BM_CampaignStage(benchmark::State& state) {
+    const int kPerSide = static_cast<int>(state.range(0));
     setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
     plat::SetTerminalLevel(plat::LogLevel::Error);
     XOpenStage stage;
@@ -109,8 +109,8 @@ void BM_CampaignStage200(benchmark::State& state) {
     }
     std::srand(11);
     const float fDir = enemyBase->m_vTransform.x > playerBase->m_vTransform.x ? 1.0f : -1.0f;
-    int placed = PutUnits(kPlayerUnit, 10, playerBase->m_vTransform.x, fDir);
-    placed += PutUnits(kEnemyUnit, 9, enemyBase->m_vTransform.x, -fDir);
+    int placed = PutUnits(kPerSide, kPlayerUnit, 10, playerBase->m_vTransform.x, fDir);
+    placed += PutUnits(kPerSide, kEnemyUnit, 9, enemyBase->m_vTransform.x, -fDir);
     if (placed != 2 * kPerSide) {
         state.SkipWithError("the factory made fewer units than asked");
         return;
@@ -145,15 +145,24 @@ void BM_CampaignStage200(benchmark::State& state) {
     state.counters["draw_data_own_ms"] = state.counters["draw_data_ms"] - drawGL;
     state.counters["logic_and_own_draw_data_ms"] = state.counters["logic_ms"] + state.counters["draw_data_own_ms"];
     state.counters["units"] = double(units) / frames;
+    state.counters["logic_us_per_unit"] = units > 0 ? 1e6 * (GetFrameCosts().fTransformSeconds - logic0) / double(units) : 0;
     state.counters["draw_calls"] = double(calls.drawCalls) / frames;
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
     state.counters["blend_changes"] = double(calls.blendFunc) / frames;
-    // Textured quads' area a frame in screens (1136 x 640), and the part drawn blended.
+    // The area drawn a frame in screens (1136 x 640), and the part drawn blended.
     state.counters["fill_screens"] = calls.quadFill / (1136.0 * 640.0) / frames;
     state.counters["blended_fill_screens"] = calls.blendedQuadFill / (1136.0 * 640.0) / frames;
 }
-BENCHMARK(BM_CampaignStage200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Frames());
+BENCHMARK(BM_CampaignStage)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(Frames());
 
 } // namespace
 

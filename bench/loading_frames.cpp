@@ -4,7 +4,9 @@
 // screen, load queue, the age window, the first battle's set-up and its first seconds. The demo
 // player's start: its lobby, then a battle from the lobby's BATTLE, whose set-up loads the sheets of a
 // whole deck. Wall time is what a player sees; the GL thread's CPU time is the same cost without the
-// waits of a machine that others share. KEEPLOG=FILE keeps the run's log there, with a line for each frame.
+// waits of a machine that others share. Each start also gives the time from its beginning to the end of
+// its first frame, and the cost of the lobby's first frame (the one its set-up runs in).
+// KEEPLOG=FILE keeps the run's log there, with a line for each frame.
 #include "platform/Application.h"
 #include "platform/DesktopJavaHost.h"
 #include "platform/Director.h"
@@ -14,6 +16,7 @@
 #include "platform/Log.h"
 #include "shell/CXApplication.h"
 #include "shell/CXNativeFunctions.h"
+#include "shell/CXRenderBattleUI.h"
 #include "support/TestSupport.h"
 
 #include <GLES2/gl2.h>
@@ -38,7 +41,9 @@ constexpr long kFrames = 700;
 
 struct FrameCost {
     double wallMs = 0, cpuMs = 0;
-    bool setUp = false; // one of the battle set-up's frames
+    double sinceStartMs = 0; // from the start's beginning to this frame's end
+    bool setUp = false;      // one of the battle set-up's frames
+    bool lobbyFirst = false; // the lobby's first frame
 };
 
 double ThreadCpuMs() {
@@ -54,6 +59,7 @@ struct Start {
 
 // One start as the desktop program makes it; the cost of each frame.
 std::vector<FrameCost> RunStart(const Start& start, bool logFile, long& logLines) {
+    const auto begun = std::chrono::steady_clock::now();
     setenv("GAME_PACKAGE_DIR", GAME_PACKAGE_DIR_DEFAULT, 0);
     std::string error;
     testing_support::TempDir save;
@@ -82,14 +88,18 @@ std::vector<FrameCost> RunStart(const Start& start, bool logFile, long& logLines
     plat::LogCapture info(plat::LogLevel::Info); // info lines are few: this costs the frames nothing
     if (app->Launch(config)) {
         using Clock = std::chrono::steady_clock;
-        bool setUp = false;
+        bool setUp = false, lobbySeen = false;
         for (;;) {
             Clock::time_point start = Clock::now();
             double cpu = ThreadCpuMs();
             bool more = app->StepFrame();
             glFinish();
             if (!more) break;
-            FrameCost c{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ThreadCpuMs() - cpu};
+            const Clock::time_point end = Clock::now();
+            FrameCost c{std::chrono::duration<double, std::milli>(end - start).count(), ThreadCpuMs() - cpu,
+                        std::chrono::duration<double, std::milli>(end - begun).count()};
+            c.lobbyFirst = CXRenderBattleUI::m_bLoadGameInitialize != 0 && !lobbySeen;
+            lobbySeen = lobbySeen || c.lobbyFirst;
             bool setUpEnds = false;
             for (const std::string& line : info.Take()) {
                 if (line.find("battle start: the view returns to loading") != std::string::npos) setUp = true;
@@ -182,6 +192,13 @@ void Measure(benchmark::State& state, const Start& start) {
         if (c.setUp) setUpWall = std::max(setUpWall, c.wallMs), setUpCpu = std::max(setUpCpu, c.cpuMs);
     state.counters["setup_wall_max_ms"] = setUpWall;
     state.counters["setup_cpu_max_ms"] = setUpCpu;
+    state.counters["first_frame_ms"] = costs.front().sinceStartMs;
+    for (const FrameCost& c : costs)
+        if (c.lobbyFirst) {
+            state.counters["lobby_first_wall_ms"] = c.wallMs;
+            state.counters["lobby_first_cpu_ms"] = c.cpuMs;
+            state.counters["lobby_first_since_start_ms"] = c.sinceStartMs;
+        }
     // Every frame past the budget on the GL thread's CPU (the wall time of a shared machine is in the
     // counters).
     std::string over;

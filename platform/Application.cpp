@@ -6,17 +6,12 @@
 #include "platform/GLProgramCache.h"
 #include "platform/GLState.h"
 #include "platform/HttpClient.h"
-#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Primitives.h"
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
-#include "platform/Texture.h"
 #include "platform/TextureCache.h"
 #include "platform/TouchScript.h"
-
-#include <android/ETC1/etc1.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,51 +27,6 @@ namespace plat {
 namespace {
 Application* g_instance = nullptr;
 
-// A software rasteriser builds its code for each program, texture format, filter and blend when a
-// draw first meets them, tens of milliseconds on a cold cache. One unit square of each combination the
-// game draws with is drawn here, before the first frame (whose clear covers it), so no frame builds one.
-void WarmDrawStates() {
-    const unsigned char rgba[16] = {255, 255, 255, 255, 0, 0, 0, 0, 90, 90, 90, 128, 255, 0, 0, 255};
-    Texture* picture = Texture::CreateWithRGBA(rgba, 2, 2, true);
-    // A 4 x 4 ETC1 picture, and one with an alpha picture, as the sheets with alpha are drawn.
-    unsigned char pkm[ETC_PKM_HEADER_SIZE + 8] = {};
-    etc1_pkm_format_header(pkm, 4, 4);
-    Image image;
-    Texture* etc = image.InitWithData(pkm, sizeof pkm, "warm-up") ? Texture::CreateWithImage(image) : nullptr;
-    Texture* masked = etc ? Texture::CreateWithImage(image) : nullptr;
-    GLProgramCache& programs = GLProgramCache::Get();
-    if (picture) picture->SetGLProgram(programs.GetProgram(kProgramPositionTextureColor));
-    if (etc) etc->SetGLProgram(programs.GetProgram(kProgramPositionTextureColor));
-    if (masked) {
-        masked->SetGLProgram(programs.GetProgram(kProgramETC1Alpha));
-        masked->SetAlphaTexture(etc);
-    }
-    // The sprite blends (premultiplied over, straight over, additive, darkening) and blending off.
-    static const GLenum kBlends[][2] = {{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
-                                        {GL_SRC_ALPHA, GL_ONE}, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, {GL_ONE, GL_ZERO}};
-    const float positions[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-    const float texCoords[8] = {0, 1, 1, 1, 0, 0, 1, 0};
-    const unsigned char colors[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    for (int clipped = 0; clipped < 2; ++clipped) {
-        if (clipped) gl::EnableScissor(0, 0, 1, 1);
-        for (const auto& blend : kBlends) {
-            gl::BlendFunc(blend[0], blend[1]);
-            for (TextureFilter filter : {TextureFilter::Linear, TextureFilter::Nearest}) {
-                for (Texture* t : {picture, etc, masked}) {
-                    if (!t) continue;
-                    t->SetFilter(filter);
-                    draw::DrawTexturedQuad(t, positions, texCoords, colors);
-                }
-            }
-            draw::DrawSolidRect({0, 0}, {1, 1}, {1, 1, 1, 0.5f});
-        }
-        if (clipped) gl::DisableScissor();
-    }
-    gl::BlendResetToDefault();
-    glFinish();
-    for (Texture* t : {masked, etc, picture})
-        if (t) t->Release();
-}
 } // namespace
 
 class Application::Events final : public GLViewEvents {
@@ -142,10 +92,11 @@ bool Application::Launch(const RunConfig& config) {
     m_view = GLView::Create(vc);
     if (!m_view) return false;
     Director::Get().SetGLView(m_view.get());
-    // The built-in programs are compiled before the first frame rather than inside it.
+    // The built-in programs are compiled before the first frame rather than inside it. The rasteriser's
+    // code for each state is left to the first draw that meets it: drawing every combination the game
+    // uses ahead cost a second before the first frame and saved only one loading frame's build.
     for (const char* key : {kProgramPositionTextureColor, kProgramETC1Alpha, kProgramPositionColor})
         GLProgramCache::Get().GetProgram(key);
-    WarmDrawStates();
     if (config.screenshotEvery > 0) {
         std::error_code ec;
         std::filesystem::create_directories(config.screenshotDir, ec);

@@ -69,8 +69,9 @@ struct StateCallCounts {
     // Seconds spent inside those draw calls: the GL's own work on them (on the software rasteriser, vertex
     // processing and binning), apart from the caller's work that gathered what they draw.
     double drawSeconds = 0;
-    // Area of the textured quads drawn, in design units squared (a screen is 1136 x 640 of them), and
-    // the part of it drawn with blending on (the rasteriser reads the destination there).
+    // Area of everything drawn (textured quads, glyphs, solid shapes and lines), in design units squared
+    // (a screen is 1136 x 640 of them), and the part of it drawn with blending on (the rasteriser reads
+    // the destination there).
     double quadFill = 0, blendedQuadFill = 0;
 };
 // glDrawArrays, counted and timed.

@@ -85,6 +85,8 @@ public:
         Vertex d{x1, y0, g.u1, g.v1, {c.r, c.g, c.b, c.a}};
         Vertex e{x1, y1, g.u1, g.v0, {c.r, c.g, c.b, c.a}};
         m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
+        const float corners[8] = {x0, y1, x0, y0, x1, y1, x1, y0};
+        gl::CountQuadFill(corners, gl::IsBlendOn());
     }
     void Flush() {
         if (m_vertices.empty() || !m_page) return;

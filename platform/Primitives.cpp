@@ -7,11 +7,43 @@
 #include "platform/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace plat::draw {
 
 namespace {
+
+float g_pointSize = 1, g_lineWidth = 1;
+
+// The screen area a shape covers goes into the fill counts as the textured quads' does: each triangle of a
+// strip or fan as a quad with its last corner twice, a line as the rectangle its width sweeps.
+void CountShapeFill(GLenum mode, const Vec2* v, int count) {
+    const bool blended = gl::IsBlendOn();
+    auto triangle = [&](const Vec2& a, const Vec2& b, const Vec2& c) {
+        const float q[8] = {a.x, a.y, b.x, b.y, c.x, c.y, c.x, c.y};
+        gl::CountQuadFill(q, blended);
+    };
+    if (mode == GL_TRIANGLE_STRIP && count == 4) {
+        const float q[8] = {v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, v[3].x, v[3].y};
+        gl::CountQuadFill(q, blended);
+    } else if (mode == GL_TRIANGLE_STRIP) {
+        for (int i = 2; i < count; ++i)
+            triangle(v[i - 2], v[i - 1], v[i]);
+    } else if (mode == GL_TRIANGLE_FAN) {
+        for (int i = 2; i < count; ++i)
+            triangle(v[0], v[i - 1], v[i]);
+    } else if (mode == GL_LINES) {
+        for (int i = 0; i + 1 < count; i += 2) {
+            const float dx = v[i + 1].x - v[i].x, dy = v[i + 1].y - v[i].y, len = std::hypot(dx, dy);
+            if (!(len > 0)) continue;
+            const float nx = -dy / len * g_lineWidth / 2, ny = dx / len * g_lineWidth / 2;
+            const float q[8] = {v[i].x + nx,     v[i].y + ny,     v[i].x - nx,     v[i].y - ny,
+                                v[i + 1].x + nx, v[i + 1].y + ny, v[i + 1].x - nx, v[i + 1].y - ny};
+            gl::CountQuadFill(q, blended);
+        }
+    }
+}
 
 // Every vertex gets the same colour; the colour program needs it per vertex.
 void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
@@ -19,6 +51,7 @@ void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     FlushSpriteBatch();
     GLProgram* program = GLProgramCache::Get().GetProgram(kProgramPositionColor);
     if (!program) return;
+    CountShapeFill(mode, points, count);
     program->SetUniformsForBuiltins();
     // Shapes here are small; a long polygon gets a heap array.
     Color4F local[16];
@@ -35,8 +68,6 @@ void DrawColored(GLenum mode, const Vec2* points, int count, Color4F color) {
     glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors);
     gl::DrawArrays(mode, 0, count);
 }
-
-float g_pointSize = 1;
 
 } // namespace
 
@@ -56,7 +87,8 @@ void DrawPoints(const Vec2* points, int count, Color4F color) {
 }
 
 void SetLineWidth(float width) {
-    glLineWidth(width > 0 ? width : 1);
+    g_lineWidth = width > 0 ? width : 1;
+    glLineWidth(g_lineWidth);
 }
 
 void DrawLine(Vec2 from, Vec2 to, Color4F color) {

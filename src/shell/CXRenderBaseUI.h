@@ -42,6 +42,9 @@ public:
 protected:
     // Kinds 0-3 here; the set-up steps and the battle sprite kinds belong to the battle host.
     virtual LoadResult OnLoadingJob(CXSpriteLoading& job, CXSprite& bank);
+    // Starts reading and decoding on workers the files a job's load will read (kind 0 here), so that
+    // its load only takes them; a job it cannot tell the files of starts nothing.
+    virtual void OnPrefetchJob(const CXSpriteLoading& job);
     // Called once when the queue is finished, before the index is built.
     virtual void OnLoadingFinished() {}
 };

@@ -18,7 +18,24 @@ int KindOf(const CXSpriteLoading& job) {
     return job.iKind >= 1 && job.iKind <= 11 ? job.iKind : 0;
 }
 
+// The jobs of the batch starting at `from`, as far as the loop below can tell it ahead: up to the first
+// job's count, of its kind.
+template <class F> void ForBatch(const std::vector<CXSpriteLoading*>& jobs, size_t from, F&& f) {
+    if (from >= jobs.size()) return;
+    const CXSpriteLoading& first = *jobs[from];
+    const size_t count = static_cast<size_t>(first.iCount < 1 ? 1 : first.iCount);
+    for (size_t i = from; i < jobs.size() && i - from < count && KindOf(*jobs[i]) == KindOf(first); ++i)
+        f(*jobs[i]);
+}
+
 } // namespace
+
+void CXRenderBaseUI::OnPrefetchJob(const CXSpriteLoading& job) {
+    // Jobs that read another picture, no picture or no sprite file are left to their loads.
+    if (KindOf(job) != 0 || job.strName.empty() || job.pBitmap || job.bNoTexture || job.bNullBmp || job.bPassPNG) return;
+    CXTextureLoader::PrefetchTexture(job.strName);
+    if (!job.bPassSDF) CXTextureLoader::PrefetchSDF(job.strSDFName.empty() ? job.strName : job.strSDFName);
+}
 
 CXRenderBaseUI::LoadResult CXRenderBaseUI::OnLoadingJob(CXSpriteLoading& job, CXSprite& bank) {
     switch (KindOf(job)) {
@@ -48,8 +65,16 @@ int CXRenderBaseUI::OnLoadingTexture(int indexCount) {
     CXSprite* bank = CXGames::GetSprite();
     if (!bank) return 0;
     std::vector<CXSpriteLoading*>& jobs = bank->m_pvXSpriteLoading;
+    // A batch's files are read and decoded on workers: the one about to run (unless its files were
+    // started a frame before), and the next one when this frame's batch is done. The loads wait for
+    // them, so each job still lands in the frame the queue gives it.
+    auto prefetch = [&] {
+        ForBatch(jobs, static_cast<size_t>(bank->m_iLoadingIndex),
+                 [&](const CXSpriteLoading& job) { OnPrefetchJob(job); });
+    };
     for (;;) {
         if (bank->m_iLoadingIndex >= static_cast<int>(jobs.size())) break;
+        prefetch();
         CXSpriteLoading* last = nullptr;
         int handled = 0;
         for (;;) {
@@ -70,9 +95,15 @@ int CXRenderBaseUI::OnLoadingTexture(int indexCount) {
             }
         }
         if (bank->m_iLoadingIndex >= static_cast<int>(jobs.size())) break;
-        if (!last->bPassProgress) return 0;
+        if (!last->bPassProgress) {
+            prefetch();
+            return 0;
+        }
     }
     plat::LogDebug("pSprite->m_pvXSpriteLoading.size(), %d", static_cast<int>(jobs.size()));
+    // What a job did not take (its sprite was in the bank already) goes with the queue.
+    CXTextureLoader::DropPrefetchedTextures();
+    CXTextureLoader::DropPrefetchedSDF();
     bank->ReleaseLoading();
     OnLoadingFinished();
     if (!bank->m_bMakeIndex) {

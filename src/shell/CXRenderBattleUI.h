@@ -186,6 +186,7 @@ public:
 
 protected:
     LoadResult OnLoadingJob(CXSpriteLoading& job, CXSprite& bank) override;
+    void OnPrefetchJob(const CXSpriteLoading& job) override;
     void OnLoadingFinished() override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
+#include "render/CXTextureLoader.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXMusic.h"
@@ -26,11 +27,27 @@ XPlayerLevelIO& UnitOf(CXFileIOGameExt& ext, int id) {
     return ext.m_XUnits[0][index];
 }
 
+// The lobby's own sheets, loaded at the end of its set-up.
+constexpr int c_iLobbySheets[] = {12, 32, 33, 68};
+
+// Starts reading and decoding the lobby sheets not loaded yet on workers. Their loads take the workers'
+// results, waiting for them, so the sheets land in this frame whatever the workers' pace.
+void PrefetchLobbySheets(const CXGameUIScene& scene) {
+    if (scene.m_bLoadMenuQueue) return; // the queue loads them later, on frames of its own
+    for (int sheet : c_iLobbySheets) {
+        if (scene.m_pXSpriteUI[sheet]) continue;
+        const std::string name = CXGameUIScene::GetSpriteGameBattleName(sheet);
+        CXTextureLoader::PrefetchTexture(name);
+        CXTextureLoader::PrefetchSDF(name);
+    }
+}
+
 } // namespace
 
 void CXRenderBattleUI::Initialize() {
     if (m_iCurTick != 0) return;
     plat::LogDebug("CXRenderBattleUI::Initialize");
+    if (const CXGameUIScene* scene = GetScene()) PrefetchLobbySheets(*scene);
     CXMusic::InitVolume();
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->ReleaseMusic();
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
@@ -131,7 +148,7 @@ void CXRenderBattleUI::Initialize() {
     }
     OnLoadGameInitialize();
     if (scene)
-        for (int sheet : {12, 32, 33, 68})
+        for (int sheet : c_iLobbySheets)
             scene->LoadSpriteGameBattle(sheet);
 }
 

@@ -295,6 +295,14 @@ CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingJob(CXSpriteLoading& job, 
     return CXRenderBaseUI::OnLoadingJob(job, bank);
 }
 
+void CXRenderBattleUI::OnPrefetchJob(const CXSpriteLoading& job) {
+    // The sprite kinds read the picture and sprite file of the job's name.
+    if (job.iKind < 5 || job.iKind > 11) return CXRenderBaseUI::OnPrefetchJob(job);
+    if (job.strName.empty()) return;
+    CXTextureLoader::PrefetchTexture(job.strName);
+    CXTextureLoader::PrefetchSDF(job.strName);
+}
+
 CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& job) {
     CXGameUIScene* scene = GetScene();
     CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;

@@ -225,3 +225,50 @@ TEST_F(PrimitivesTest, HalfBlackOverTheScreenDimsByHalf) {
     EXPECT_NEAR(At(0, 0)[0], 100, 1);
     EXPECT_NEAR(At(1135, 639)[1], 100, 1);
 }
+
+// Solid shapes and lines count in the fill figures as textured quads do: their on-screen area, and the
+// blended part when blending is on.
+TEST_F(PrimitivesTest, ShapesAndLinesCountTheirScreenAreaInTheFill) {
+    const plat::Vec2 tri[] = {{600, 100}, {700, 100}, {600, 200}};
+    const plat::Vec2 square[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    struct Case {
+        const char* name;
+        void (*draw)(const plat::Vec2* tri, const plat::Vec2* square);
+        bool blended;
+        double area;
+    } cases[] = {
+        {"half the screen, blended", [](const plat::Vec2*, const plat::Vec2*) {
+             plat::draw::DrawSolidRect({0, 0}, {1136, 320}, {0, 0, 0, 0.5f});
+         }, true, 1136.0 * 320},
+        {"a rectangle half off the screen", [](const plat::Vec2*, const plat::Vec2*) {
+             plat::draw::DrawSolidRect({-100, 0}, {100, 50}, {1, 0, 0, 1});
+         }, false, 100.0 * 50},
+        {"a triangle", [](const plat::Vec2* t, const plat::Vec2*) { plat::draw::DrawSolidPoly(t, 3, {1, 1, 0, 1}); },
+         false, 5000},
+        {"a square as a fan", [](const plat::Vec2*, const plat::Vec2* s) { plat::draw::DrawSolidPoly(s, 4, {1, 1, 0, 1}); },
+         true, 10000},
+        {"a line 3 wide", [](const plat::Vec2*, const plat::Vec2*) {
+             plat::draw::SetLineWidth(3);
+             plat::draw::DrawLine({100, 300}, {200, 300}, {0, 1, 0, 1});
+             plat::draw::SetLineWidth(1);
+         }, false, 300},
+        {"two points", [](const plat::Vec2*, const plat::Vec2*) {
+             plat::draw::SetPointSize(4);
+             const plat::Vec2 p[] = {{10, 10}, {50, 50}};
+             plat::draw::DrawPoints(p, 2, {1, 1, 1, 1});
+             plat::draw::SetPointSize(1);
+         }, false, 32},
+        {"too few points", [](const plat::Vec2* t, const plat::Vec2*) { plat::draw::DrawSolidPoly(t, 2, {1, 1, 1, 1}); },
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.blended)
+            gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            gl::BlendFunc(GL_ONE, GL_ZERO);
+        gl::ResetStateCallCounts();
+        c.draw(tri, square);
+        EXPECT_NEAR(gl::GetStateCallCounts().quadFill, c.area, 0.01) << c.name;
+        EXPECT_NEAR(gl::GetStateCallCounts().blendedQuadFill, c.blended ? c.area : 0, 0.01) << c.name;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "platform/FontCache.h"
 #include "platform/FontFace.h"
+#include "platform/GLState.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
@@ -296,4 +297,18 @@ TEST_F(LabelTest, GlyphsMadeFromAKeptOutlineDrawTheSamePixels) {
     EXPECT_EQ(draw(3), fromMetrics) << "outline made first";
     EXPECT_EQ(draw(0), fromMetrics) << "fill made first";
     EXPECT_GT(InkBox(kBlack).width, 100);
+}
+
+// Glyph quads count in the fill figures: something inside the label's box, not nothing.
+TEST_F(LabelTest, GlyphsCountInTheFill) {
+    LabelRef l(Label::CreateWithTTF("jolly World", kNoto, 40));
+    ASSERT_NE(l.label, nullptr);
+    l->SetPosition({568, 320});
+    Clear(0, 0, 0);
+    plat::gl::ResetStateCallCounts();
+    l->Draw();
+    const plat::Rect box = l->GetBoundingBox();
+    const double fill = plat::gl::GetStateCallCounts().quadFill;
+    EXPECT_GT(fill, 0.2 * box.width * box.height);
+    EXPECT_LT(fill, 1.5 * box.width * box.height);
 }

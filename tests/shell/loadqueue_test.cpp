@@ -4,6 +4,7 @@
 #include "formats/SdfWriter.h"
 #include "platform/AudioEngine.h"
 #include "platform/FrameQueue.h"
+#include "platform/Log.h"
 #include "platform/Screenshot.h"
 #include "render/CXSprite.h"
 #include "render/CXSpriteLoading.h"
@@ -253,6 +254,33 @@ TEST_F(LoadQueueTest, EnemySheetOnASourceKeyMakesTheSourceAndBorrowsItsTexture) 
     // The textures go while the context is still there.
     playType.ReleaseBattlePlayer();
     Scene().ReleaseSpriteGameBattle(41);
+    CXTextureLoader::Release();
+}
+
+// Sheet batches are read and decoded on workers, the next batch while the frames between run, and
+// every batch still lands in the frame its counts give it.
+TEST_F(LoadQueueTest, SheetBatchesAreDecodedOnWorkersAndKeepTheirFrames) {
+    testing_support::HeadlessGL gl;
+    for (const char* name : {"ui_q1", "ui_q2", "ui_q3", "bank_q4", "bank_q5"})
+        Sheet(name);
+    host->m_bLoadQueued = 1;
+    Push(10, "ui_q1", 2, 41);
+    Push(10, "ui_q2", 2, 42);
+    Push(10, "ui_q3", 1, 43);
+    Push(0, "bank_q4", 2, 7001);
+    Push(0, "bank_q5", 2, 7002);
+    plat::LogCapture log(plat::LogLevel::Debug);
+    EXPECT_EQ(DrainLoading(), (std::vector<int>{2, 3}));
+    for (int slot : {41, 42, 43}) {
+        ASSERT_NE(Scene().m_pXSpriteUI[slot], nullptr) << slot;
+        EXPECT_NE(Scene().m_pXSpriteUI[slot]->pBitmap, nullptr) << slot;
+    }
+    for (const char* name : {"ui_q1", "ui_q2", "ui_q3", "bank_q4", "bank_q5"}) {
+        EXPECT_TRUE(log.Contains(std::string("Load ") + name + ".png, decoded on a worker")) << name;
+        EXPECT_TRUE(log.Contains(std::string("SDF ") + name + ".sdf, parsed on a worker")) << name;
+    }
+    for (int slot : {41, 42, 43})
+        Scene().ReleaseSpriteGameBattle(slot);
     CXTextureLoader::Release();
 }
 
