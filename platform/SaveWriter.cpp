@@ -67,7 +67,8 @@ void SaveWriter::Finish() {
         // What the game asked to save reaches the disk before the process ends, and a group that
         // failed is tried once more behind it: the disk may have room again.
         m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
-        if (m_heldGroup.group != 0 && !m_retrying) {
+        // Not when the run already had its last try: what landed was told from that one.
+        if (m_heldGroup.group != 0 && !m_retrying && !m_lastTried) {
             QueueHeldCopy(true, lock);
             lock.lock();
             m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
@@ -211,6 +212,7 @@ bool HasAllRecords(const std::vector<SaveWriter::GroupRecord>& of, const std::ve
 void SaveWriter::RetryNow() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_done.wait(lock, [this] { return Idle(); });
+    m_lastTried = true;
     if (m_heldGroup.group == 0 || m_retrying || m_finished) return;
     m_retryFrames = 0;
     QueueHeldCopy(true, lock);

@@ -65,8 +65,8 @@ public:
     // failing, so that it lands once space is freed or the folder is writable again. These attempts
     // are no failures of the saves that marks and Wait report. Exit tries it once more.
     void OnFrame();
-    // Any thread. Once the writer has ended what waits, a failed group is written again at once (the
-    // end of a run, before telling what landed).
+    // Any thread. Once the writer has ended what waits, a failed group is written again at once: the
+    // end of a run, before telling what landed; exit then tries no more, so that nothing lands after.
     void RetryNow();
     // Any thread. A mark behind every save and group asked before it: its number (never 0, of the
     // groups' numbering) is Written once the writer has reached it, Failed when a save or a group
@@ -169,6 +169,7 @@ private:
     uint64_t m_lastSaveGroup = 0;
     unsigned m_retryFrames = 0, m_retryEvery = 0; // frames since the last attempt, and the wait before the next
     bool m_retrying = false;                      // a retry of the held group is queued or being written
+    bool m_lastTried = false;                     // RetryNow ran: exit tries no more
     // By the group a held copy repeats: the copy that went past its journal's start last.
     std::map<uint64_t, uint64_t> m_copyStarted;
     bool m_failed = false;

@@ -81,10 +81,24 @@ bool MountSmallDisk(const std::string& path, size_t bytes, unsigned long flags) 
 }
 } // namespace
 
-SmallDisk::SmallDisk(const std::string& path, size_t bytes) : m_path(path), m_bytes(bytes) {
+SmallDisk::SmallDisk(const std::string& path, size_t bytes, bool keep) : m_path(path), m_bytes(bytes) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    m_mounted = MountSmallDisk(path, bytes, 0);
+    std::vector<std::pair<std::string, std::string>> files;
+    if (keep) {
+        plat::files::SaveWriter::Get().WaitIdle();
+        for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.emplace_back(entry.path().filename().string(),
+                               std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+            m_bytes += files.back().second.size() + 4096;
+        }
+    }
+    m_mounted = MountSmallDisk(path, m_bytes, 0);
+    if (!m_mounted) return;
+    for (const auto& [name, bytes] : files)
+        std::ofstream(path + "/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 SmallDisk::~SmallDisk() {

@@ -35,7 +35,8 @@ private:
 // mount (root); Ok() tells whether it is there.
 class SmallDisk {
 public:
-    SmallDisk(const std::string& path, size_t bytes);
+    // keep: the files the folder holds now are put on the new filesystem (with room for bytes more).
+    SmallDisk(const std::string& path, size_t bytes, bool keep = false);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
