@@ -282,7 +282,12 @@ TEST_F(RankingTest, AHugeRankingReplyKeepsWhatABoardShows) {
         EXPECT_EQ(List(list).back()->m_iRank, 10);
         EXPECT_EQ(log.Count("rows past what the board shows"), 1);
     }
-    EXPECT_LE(testing_support::PeakResidentBytes(), std::max(peakBefore, before + (size_t(160) << 20)));
+#ifdef __SANITIZE_ADDRESS__
+    const size_t bound = size_t(640) << 20; // the sanitizer keeps freed blocks a while and pads every one
+#else
+    const size_t bound = size_t(160) << 20;
+#endif
+    EXPECT_LE(testing_support::PeakResidentBytes(), std::max(peakBefore, before + bound));
 }
 
 TEST_F(RankingTest, SeasonRewardByOwnRank) {
