@@ -115,6 +115,8 @@ const char* AppUsage() {
            "                         (docs/playing.md); exit 4 when the run ends with a step waiting\n"
            "  --seed N               seed the random numbers with N (0-4294967295) instead of the clock\n"
            "  --purchase PACK@F      the store reports pack number PACK bought on frame F; repeatable\n"
+           "  --store FILE           the store's packs bought and not consumed yet (default: in the save\n"
+           "                         folder); one not consumed is delivered again at the next start\n"
            "  --ads completed:N      ads are offered; each ad shown is watched to the end N frames later\n"
            "  --ads cancelled:N      ads are offered; each ad shown is closed early N frames later\n"
            "  --ads none             ads are offered; an ad shown never ends\n"
@@ -259,6 +261,9 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.purchases.push_back(purchase);
+        } else if (a == "--store") {
+            if (!named(v, "file name")) return false;
+            o.storePath = v;
         } else if (a == "--ads") {
             if (!value(v)) return false;
             if (!ParseAds(v, o)) {

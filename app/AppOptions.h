@@ -23,6 +23,9 @@ struct AppOptions {
         long frame;
     };
     std::vector<Purchase> purchases;
+    // --store FILE: where the store keeps the packs bought and not consumed yet (default: in the save
+    // folder), so that a save folder that is full or read-only loses none of them.
+    std::string storePath;
     // --ads completed:N | cancelled:N | none: ads are offered and every ad shown is watched to the end or
     // closed after N frames, or never ends; without the option the desktop Java side shows no ads.
     enum class Ads { Off, Completed, Cancelled, None };

@@ -18,7 +18,9 @@
 #include "shell/CXEngine.h"
 #include "shell/CXNativeFunctions.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -63,10 +65,18 @@ void TraceSprite(const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale,
                    desc.iCurMotion, pos.x, pos.y, pos.z, scale.x);
 }
 
-void CloseTableDump(std::FILE* dump) {
-    if (!dump) return;
+// The run's exit status after the dump is closed: 5 when it did not reach the disk whole.
+int CloseTableDump(std::FILE* dump, const std::string& path, int rc) {
+    if (!dump) return rc;
     CXStateLoader::ms_pDumpFile = nullptr;
-    std::fclose(dump);
+    const bool failed = std::ferror(dump) != 0;
+    errno = 0;
+    if (std::fclose(dump) != 0 || failed) {
+        plat::LogError("battlegame: the table dump %s could not be written whole: %s", path.c_str(),
+                       errno != 0 ? std::strerror(errno) : "a write failed");
+        return rc == 0 ? 5 : rc;
+    }
+    return rc;
 }
 
 } // namespace
@@ -145,18 +155,20 @@ int main(int argc, char** argv) {
     javaHost.PostStartupCalls(30, "US");
     for (const AppOptions::Purchase& p : options.purchases)
         javaHost.AddPurchase(p.pack, p.frame);
+    if (!options.storePath.empty()) javaHost.SetStorePath(std::filesystem::absolute(options.storePath).string());
 
     if (options.battlefield) {
         BattlefieldApp field(options.baseWalk);
         int rc = field.Run(options.run);
         plat::Log("battlegame: %ld frames", field.GetFramesDrawn());
+        javaHost.SettlePurchases();
         if (rc == 0 && options.run.script && !options.run.script->Finished()) {
             plat::LogError("battlegame: the run ended at frame %ld with script %s %s still waiting",
                            field.GetFramesDrawn(), options.scriptPath.c_str(), options.run.script->Waiting().c_str());
             rc = 4;
         }
         plat::JavaBridge::SetHost(nullptr);
-        CloseTableDump(tableDump);
+        rc = CloseTableDump(tableDump, options.dumpTablesPath, rc);
         plat::CloseLogFile();
         return rc;
     }
@@ -171,8 +183,9 @@ int main(int argc, char** argv) {
         rc = 4;
     }
     DestroyApplication();
+    javaHost.SettlePurchases();
     plat::JavaBridge::SetHost(nullptr);
-    CloseTableDump(tableDump);
+    rc = CloseTableDump(tableDump, options.dumpTablesPath, rc);
     plat::CloseLogFile();
     return rc;
 }

@@ -3,8 +3,12 @@
 #include "platform/FileUtils.h"
 #include "platform/JavaNatives.h"
 #include "platform/Log.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -14,6 +18,10 @@ namespace plat {
 namespace {
 
 const char kDeviceIdFile[] = "desktop_device_id.txt";
+const char kStoreFile[] = "desktop_store.txt";
+// Pack numbers the store knows, and the purchases it keeps at most.
+constexpr long kMaxPack = 1000;
+constexpr size_t kMaxOwned = 100;
 
 std::string NewDeviceId() {
     std::random_device random;
@@ -123,10 +131,87 @@ void DesktopJavaHost::PostStartupCalls(int sdkLevel, const std::string& countryC
     JavaNatives::Post("SetGDPRMessage", {JavaArg::Int(0)});
 }
 
+void DesktopJavaHost::LoadStore() {
+    m_storeLoaded = true;
+    if (m_storePath.empty() && !files::GetWritablePath().empty()) m_storePath = files::GetWritablePath() + kStoreFile;
+    std::vector<unsigned char> bytes;
+    if (m_storePath.empty() || files::FileSize(m_storePath) < 0) return;
+    if (!files::ReadFile(m_storePath, bytes)) {
+        LogWarning("DesktopJavaHost: the store's purchases in %s cannot be read", m_storePath.c_str());
+        return;
+    }
+    std::string line;
+    for (size_t at = 0; at <= bytes.size(); ++at) {
+        if (at < bytes.size() && bytes[at] != '\n') {
+            line += static_cast<char>(bytes[at]);
+            continue;
+        }
+        char* end = nullptr;
+        const long pack = line.empty() ? -1 : std::strtol(line.c_str(), &end, 10);
+        if (!line.empty() && (*end != '\0' || pack < 0 || pack > kMaxPack))
+            LogWarning("DesktopJavaHost: a line of %s names no pack; skipped", m_storePath.c_str());
+        else if (!line.empty() && m_owned.size() < kMaxOwned)
+            m_owned.push_back({static_cast<int>(pack)});
+        line.clear();
+    }
+    if (!m_owned.empty())
+        Log("DesktopJavaHost: %zu purchases not consumed yet are delivered again", m_owned.size());
+}
+
+void DesktopJavaHost::SaveStore() {
+    if (m_storePath.empty()) return;
+    std::string text;
+    for (const Owned& o : m_owned)
+        text += std::to_string(o.pack) + "\n";
+    std::string error;
+    if (!files::WriteFileAtomic(m_storePath, text.data(), text.size(), error))
+        LogWarning("DesktopJavaHost: the store cannot keep its purchases: %s", error.c_str());
+}
+
+void DesktopJavaHost::Deliver(Owned& owned) {
+    files::SaveWriter& writer = files::SaveWriter::Get();
+    const uint64_t before = writer.GetLastGroup();
+    owned.delivered = true;
+    JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(owned.pack)});
+    const uint64_t after = writer.GetLastGroup();
+    owned.group = after != before ? after : 0;
+}
+
+void DesktopJavaHost::ConsumeLanded() {
+    using State = files::SaveWriter::GroupState;
+    const size_t owned = m_owned.size();
+    std::erase_if(m_owned, [](const Owned& o) {
+        if (!o.delivered) return false;
+        const State state = o.group == 0 ? State::Written : files::SaveWriter::Get().GetGroupState(o.group);
+        if (state != State::Durable && state != State::Written) return false;
+        Log("DesktopJavaHost: the purchase of pack %d is consumed", o.pack);
+        return true;
+    });
+    if (m_owned.size() != owned) SaveStore();
+}
+
 void DesktopJavaHost::OnFrame() {
     ++m_frame;
+    if (!m_storeLoaded) LoadStore();
     for (const Purchase& p : m_purchases)
-        if (p.frame == m_frame) JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(p.pack)});
+        if (p.frame == m_frame && m_owned.size() < kMaxOwned) {
+            // The store has it before the game does: a run cut now delivers it at the next start.
+            m_owned.push_back({p.pack});
+            SaveStore();
+            Deliver(m_owned.back());
+        }
+    if (m_frame == kRedeliverFrame)
+        for (Owned& o : m_owned)
+            if (!o.delivered) Deliver(o);
+    ConsumeLanded();
+}
+
+void DesktopJavaHost::SettlePurchases() {
+    if (std::none_of(m_owned.begin(), m_owned.end(), [](const Owned& o) { return o.delivered; })) return;
+    files::SaveWriter& writer = files::SaveWriter::Get();
+    writer.RetryNow();
+    writer.WaitIdle();
+    ConsumeLanded();
 }
 
 bool DesktopJavaHost::CallStatic(const JavaMethodInfo& method, const std::vector<JavaArg>& args) {

@@ -3,6 +3,7 @@
 
 #include "platform/JavaBridge.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ public:
     void AddPurchase(int pack, long frame) { m_purchases.push_back({pack, frame}); }
     void OnFrame() override;
 
+    // The store keeps a bought pack until it is consumed, in a file of one pack number a line
+    // ("desktop_store.txt" in the writable directory unless set before the first frame). A purchase is
+    // consumed once the group of records its delivery saved is on disk; one still owned from an earlier
+    // run is delivered again on frame kRedeliverFrame.
+    void SetStorePath(const std::string& path) { m_storePath = path; }
+    static constexpr long kRedeliverFrame = 10;
+    // At the end of a run, once nothing saves any more: a failed group gets its last try and what has
+    // landed is consumed; what has not stays owned for the next start.
+    void SettlePurchases();
+
     // The static methods the Java class offers: name and JNI signature.
     struct Method {
         const char* name;
@@ -51,6 +62,18 @@ private:
         long frame;
     };
     std::vector<Purchase> m_purchases;
+    struct Owned {
+        int pack;
+        bool delivered = false;
+        uint64_t group = 0; // the save writer's group of the delivery; 0 when it saved none
+    };
+    void LoadStore();
+    void SaveStore();
+    void Deliver(Owned& owned);
+    void ConsumeLanded();
+    std::string m_storePath;
+    bool m_storeLoaded = false;
+    std::vector<Owned> m_owned;
     long m_frame = 0;
     std::string m_deviceId;
     std::vector<std::string> m_clipboard;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <pthread.h>
+#include <sys/stat.h>
 
 namespace plat::files {
 
@@ -46,6 +47,7 @@ void SaveWriter::StartOverInChild() {
     m_preparing = false;
     m_failed = false;
     m_held = false;
+    m_retrying = false;
     m_mutex.unlock();
 }
 
@@ -62,8 +64,15 @@ void SaveWriter::Finish() {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_held = false;
         m_wake.notify_all();
-        // What the game asked to save reaches the disk before the process ends.
+        // What the game asked to save reaches the disk before the process ends, and a group that
+        // failed is tried once more behind it: the disk may have room again.
         m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        // Not when the run already had its last try: what landed was told from that one.
+        if (m_heldGroup.group != 0 && !m_retrying && !m_lastTried) {
+            QueueHeldCopy(true, lock);
+            lock.lock();
+            m_done.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        }
         m_finished = true;
     }
     m_wake.notify_all();
@@ -169,8 +178,56 @@ uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsig
                                std::vector<GroupRecord> records, Seal seal) {
     std::unique_lock<std::mutex> lock(m_mutex);
     const uint64_t id = ++m_lastGroup;
+    m_lastSaveGroup = id;
     QueueGroup(Job{journalPath, std::move(journal), false, id, std::move(records), seal}, lock);
     return id;
+}
+
+uint64_t SaveWriter::GetLastGroup() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastSaveGroup;
+}
+
+namespace {
+// Frames before the first retry of a failed group, and the longest wait between two.
+constexpr unsigned kFirstRetry = 120, kLastRetry = 3840;
+// Failed groups a held one answers for at most; the oldest are forgotten first.
+constexpr size_t kMaxCovers = 64;
+
+// The folder of path is still there: a group whose folder went has nowhere to land.
+bool FolderOfExists(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    struct stat st{};
+    return ::stat(slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1)).c_str(), &st) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+bool HasAllRecords(const std::vector<SaveWriter::GroupRecord>& of, const std::vector<SaveWriter::GroupRecord>& in) {
+    return std::all_of(of.begin(), of.end(), [&](const SaveWriter::GroupRecord& r) {
+        return std::any_of(in.begin(), in.end(), [&](const SaveWriter::GroupRecord& o) { return o.path == r.path; });
+    });
+}
+} // namespace
+
+void SaveWriter::RetryNow() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return Idle(); });
+    m_lastTried = true;
+    if (m_heldGroup.group == 0 || m_retrying || m_finished) return;
+    m_retryFrames = 0;
+    QueueHeldCopy(true, lock);
+}
+
+void SaveWriter::OnFrame() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_heldGroup.group == 0 || m_retrying || m_finished) return;
+    if (m_retryEvery == 0) m_retryEvery = kFirstRetry;
+    if (m_retryFrames < m_retryEvery) ++m_retryFrames;
+    // Only behind nothing: a save or group waiting now is newer and must land after it.
+    if (m_retryFrames < m_retryEvery || m_held || !Idle()) return;
+    m_retryFrames = 0;
+    Log("OnSaveGroup: a group not on disk yet is written again");
+    QueueHeldCopy(true, lock);
 }
 
 void SaveWriter::QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock) {
@@ -202,33 +259,58 @@ void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
     } else {
         m_groups.emplace_back(id, state);
     }
-    // Finished groups are remembered a while; one still waiting is never forgotten.
-    while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting)
+    // Finished groups are remembered a while; one still waiting, or whose change a held group carries,
+    // is never forgotten.
+    while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting &&
+           std::find(m_heldCovers.begin(), m_heldCovers.end(), m_groups.front().first) == m_heldCovers.end())
         m_groups.pop_front();
 }
 
 void SaveWriter::GroupEnded(Job& job, GroupState state) {
     SetGroupState(job.group, state);
+    if (job.retry) m_retrying = false;
     if (state == GroupState::Failed && job.origin != 0) {
         auto started = m_copyStarted.find(job.origin);
         if (started != m_copyStarted.end() && started->second == job.group) m_copyStarted.erase(started);
     }
     if (state == GroupState::Failed && job.dropped) return;
     if (state == GroupState::Failed) {
-        m_failed = true;
-        ++m_failures;
+        if (job.retry) {
+            // Still no room: the next attempt waits longer. The change was reported failed already.
+            m_retryEvery = std::min(std::max(m_retryEvery, kFirstRetry) * 2, kLastRetry);
+        } else {
+            m_failed = true;
+            ++m_failures;
+        }
+        // The held group's change goes on with this one when this one has all its records.
+        std::vector<uint64_t> covers;
+        if (m_heldGroup.group != 0 && HasAllRecords(m_heldGroup.records, job.records)) covers.swap(m_heldCovers);
+        for (uint64_t id : {job.origin, job.group})
+            if (id != 0 && std::find(covers.begin(), covers.end(), id) == covers.end()) covers.push_back(id);
+        if (covers.size() > kMaxCovers) covers.erase(covers.begin(), covers.end() - kMaxCovers);
+        m_heldCovers.swap(covers);
         m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
         m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
         m_heldGroup.origin = job.origin != 0 ? job.origin : job.group;
         return;
     }
     if (m_heldGroup.group == 0) return;
-    // Durable: held no longer when this group wrote every record of the held one.
-    for (const GroupRecord& r : m_heldGroup.records)
-        if (std::none_of(job.records.begin(), job.records.end(),
-                         [&](const GroupRecord& o) { return o.path == r.path; }))
-            return;
+    if (!HasAllRecords(m_heldGroup.records, job.records)) {
+        // Its records that this group wrote are newer here: a retry must not put them back.
+        for (const GroupRecord& r : m_heldGroup.records)
+            for (const GroupRecord& o : job.records)
+                if (o.path == r.path && o.size == r.size)
+                    std::copy_n(job.bytes.begin() + o.offset, r.size, m_heldGroup.bytes.begin() + r.offset);
+        return;
+    }
+    // Durable: held no longer, and the failed groups it carried are on disk now.
+    for (uint64_t id : m_heldCovers)
+        if (GetKnownState(id) == GroupState::Failed) SetGroupState(id, GroupState::Durable);
+    if (job.retry) Log("OnSaveGroup: the group not on disk is written now");
     m_heldGroup = Job{};
+    m_heldCovers.clear();
+    m_retryFrames = 0;
+    m_retryEvery = kFirstRetry;
 }
 
 bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
@@ -239,20 +321,37 @@ bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsi
     if (record == m_heldGroup.records.end() || record->size != bytes.size()) return false;
     std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
     Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
+    QueueHeldCopy(false, lock);
+    return true;
+}
+
+void SaveWriter::QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock) {
+    if (retry && !FolderOfExists(m_heldGroup.path)) {
+        LogWarning("OnSaveGroup: the folder of %s is gone; the group not on disk is given up", m_heldGroup.path.c_str());
+        m_heldGroup = Job{};
+        m_heldCovers.clear();
+        lock.unlock();
+        return;
+    }
     const uint64_t id = ++m_lastGroup;
     Job copy{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
     copy.origin = m_heldGroup.origin;
+    copy.retry = retry;
+    if (retry) m_retrying = true;
     QueueGroup(std::move(copy), lock);
-    return true;
 }
 
 uint64_t SaveWriter::DropGroup(uint64_t id) {
     if (id == 0) return 0;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_heldGroup.group != 0 && m_heldGroup.origin == id) m_heldGroup = Job{};
+    if (m_heldGroup.group != 0 && m_heldGroup.origin == id) {
+        m_heldGroup = Job{};
+        m_heldCovers.clear();
+    }
     for (auto it = m_jobs.begin(); it != m_jobs.end();) {
         if (it->group != 0 && !it->mark && it->origin == id) {
             SetGroupState(it->group, GroupState::Failed);
+            if (it->retry) m_retrying = false;
             it = m_jobs.erase(it);
         } else {
             ++it;
@@ -268,6 +367,10 @@ uint64_t SaveWriter::DropGroup(uint64_t id) {
 
 SaveWriter::GroupState SaveWriter::GetGroupState(uint64_t id) const {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return GetKnownState(id);
+}
+
+SaveWriter::GroupState SaveWriter::GetKnownState(uint64_t id) const {
     auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
     if (known != m_groups.end()) return known->second;
     return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;

@@ -38,7 +38,8 @@ public:
         Waiting, // not on disk yet
         Durable, // the journal is on disk: the records are all new, now or after the next start's replay
         Written, // durable, every record written and the journal removed
-        Failed,  // the journal could not be written: no file changed
+        Failed,  // the journal could not be written: no file changed (Durable once a later group, a
+                 // retry of it or one that took its records along, has written its change)
     };
 
     // Any thread, without waiting. A record of size bytes was just read whole from path (or saved
@@ -57,6 +58,16 @@ public:
                        std::vector<GroupRecord> records, Seal seal = nullptr);
     // Any thread, without waiting. The state of group id; Written for a number too old to be kept.
     GroupState GetGroupState(uint64_t id) const;
+    // Any thread. The number of the last group SaveGroup queued; 0 before the first.
+    uint64_t GetLastGroup() const;
+    // GL thread, once a frame. A group whose journal failed is written again whenever the writer has
+    // nothing else to write, on a schedule counted in these calls that backs off while it keeps
+    // failing, so that it lands once space is freed or the folder is writable again. These attempts
+    // are no failures of the saves that marks and Wait report. Exit tries it once more.
+    void OnFrame();
+    // Any thread. Once the writer has ended what waits, a failed group is written again at once: the
+    // end of a run, before telling what landed; exit then tries no more, so that nothing lands after.
+    void RetryNow();
     // Any thread. A mark behind every save and group asked before it: its number (never 0, of the
     // groups' numbering) is Written once the writer has reached it, Failed when a save or a group
     // queued between the previous mark and this one failed. A step that may only follow saves on disk
@@ -103,6 +114,7 @@ private:
         bool mark = false;    // a Mark: writes nothing
         uint64_t origin = 0;  // a held group's copy: the group that failed first
         bool dropped = false; // given up by DropGroup before its journal: writes nothing
+        bool retry = false;   // a held group's copy that OnFrame or exit queued
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -111,6 +123,8 @@ private:
     // image; false when no held group has that record.
     bool SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
                          std::unique_lock<std::mutex>& lock);
+    // With the lock held (released on return): queues a copy of the held group as it is now.
+    void QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock);
     // With the lock held (released on return): queues a numbered group for the thread, or writes it
     // here once the thread has ended with the process.
     void QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock);
@@ -122,6 +136,8 @@ private:
     void PrepareNext(std::unique_lock<std::mutex>& lock);
     // The writer thread's part of a group; the state it reached.
     GroupState WriteGroup(Job& job);
+    // With the lock held: GetGroupState's answer.
+    GroupState GetKnownState(uint64_t id) const;
     // With the lock held: the state of a finished group is kept for a while for its pollers.
     void SetGroupState(uint64_t id, GroupState state);
     void Run();
@@ -148,6 +164,12 @@ private:
     // The last group whose journal failed (bytes without their seal), until a group with all its
     // records is durable: alone, a record of it could land without the others it changed with.
     Job m_heldGroup;
+    // The failed groups whose change the held group carries: Durable once it lands.
+    std::vector<uint64_t> m_heldCovers;
+    uint64_t m_lastSaveGroup = 0;
+    unsigned m_retryFrames = 0, m_retryEvery = 0; // frames since the last attempt, and the wait before the next
+    bool m_retrying = false;                      // a retry of the held group is queued or being written
+    bool m_lastTried = false;                     // RetryNow ran: exit tries no more
     // By the group a held copy repeats: the copy that went past its journal's start last.
     std::map<uint64_t, uint64_t> m_copyStarted;
     bool m_failed = false;

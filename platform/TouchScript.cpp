@@ -3,10 +3,15 @@
 #include "platform/Application.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <sstream>
+#include <unistd.h>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace plat {
 namespace {
@@ -167,20 +172,53 @@ bool TouchScript::Parse(const std::string& text, std::vector<Step>& steps, std::
 }
 
 std::shared_ptr<TouchScript> TouchScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    // Without a wait: a pipe with no writer answers at once, and fails the regular-file check below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + " is not a regular file";
+    } else if (st.st_size > kMaxBytes) {
+        error = path + " is larger than " + std::to_string(kMaxBytes) + " bytes";
+    } else {
+        // One byte past the limit tells a file that grew meanwhile.
+        text.resize(static_cast<size_t>(kMaxBytes) + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read " + path + ": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (error.empty() && got > static_cast<size_t>(kMaxBytes))
+            error = path + " is larger than " + std::to_string(kMaxBytes) + " bytes";
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!error.empty()) return nullptr;
     std::vector<Step> steps;
-    if (!Parse(text.str(), steps, error)) {
+    if (!Parse(text, steps, error)) {
         error = path + ": " + error;
         return nullptr;
     }
     return std::make_shared<TouchScript>(std::move(steps));
 }
+
+namespace {
+// n frames after frame; a step so far off that the sum passes a long never comes.
+long Later(long frame, long n) {
+    long due = 0;
+    return __builtin_add_overflow(frame, n, &due) ? std::numeric_limits<long>::max() : due;
+}
+} // namespace
 
 TouchScript::TouchScript(std::vector<Step> steps) : m_steps(std::move(steps)), m_capture(LogLevel::Debug) {
     Begin(0);
@@ -220,7 +258,7 @@ bool TouchScript::BeforeFrame(long frame, std::vector<ScheduledTap>& taps, std::
         if (m_repeating) {
             if (frame >= m_repeatNext) {
                 act();
-                m_repeatNext = frame + s.every;
+                m_repeatNext = Later(frame, s.every);
             }
             return true;
         }
@@ -232,7 +270,7 @@ bool TouchScript::BeforeFrame(long frame, std::vector<ScheduledTap>& taps, std::
                 LogWarning("script: line %d: frame %ld had passed when its turn came; acting on frame %ld", s.line,
                            s.frame, frame);
             break;
-        case When::After: due = m_startFrame + s.delay; break;
+        case When::After: due = Later(m_startFrame, s.delay); break;
         case When::Line: due = m_dueFrame; break;
         }
         if (due < 0 || due > frame) return true;
@@ -244,8 +282,8 @@ bool TouchScript::BeforeFrame(long frame, std::vector<ScheduledTap>& taps, std::
         act();
         if (s.every > 0) {
             m_repeating = true;
-            m_repeatNext = frame + s.every;
-            m_repeatEnd = s.span > 0 ? frame + s.span : -1;
+            m_repeatNext = Later(frame, s.every);
+            m_repeatEnd = s.span > 0 ? Later(frame, s.span) : -1;
             return true;
         }
         ++m_next;
@@ -272,7 +310,7 @@ void TouchScript::AfterFrame(long frame) {
                 Begin(frame);
                 moved = true;
             } else {
-                m_dueFrame = frame + s.delay;
+                m_dueFrame = Later(frame, s.delay);
             }
             break;
         }

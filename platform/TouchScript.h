@@ -39,7 +39,9 @@ public:
 
     // Parses script text; false with "line N: ..." in error on a bad line.
     static bool Parse(const std::string& text, std::vector<Step>& steps, std::string& error);
-    // Reads and parses a script file.
+    // Reads and parses a script file: a regular file of at most kMaxBytes, read without waiting on a
+    // pipe or a device; anything else, or a read that fails, is an error.
+    static constexpr long kMaxBytes = 1 << 20;
     static std::shared_ptr<TouchScript> Load(const std::string& path, std::string& error);
 
     explicit TouchScript(std::vector<Step> steps);

@@ -75,14 +75,25 @@ void ReleaseRanking(int list) {
     if (CXGameUIScene* scene = netrows::Scene()) scene->ReleaseRanking(list);
 }
 
+// What a board shows: the server's top rows and the rows from five above the player to five below.
+// An entry is large (it can hold a player's whole game data), so a reply with more rows keeps only these.
+constexpr int c_iTopRows = 100, c_iAroundRows = 11;
+
 // The stage (list 0) and PVP (list 1) rankings: the server's order, the own section left out, a
 // separator row before the rows around the player.
 int ReadRankingRows(std::string_view text, int list) {
     ReleaseRanking(list);
     std::list<CXGameUIGameServer*>* rows = RankingList(list);
     bool separatorDue = false;
+    int top = 0, around = 0;
+    bool cut = false;
     ReadRankingLines(text, [&](Section section, const RankingLine& l) {
         if (section == Section::MyRank) return;
+        if (section == Section::Top ? top++ >= c_iTopRows : around++ >= c_iAroundRows) {
+            if (!cut) plat::LogWarning("ranking list %d: rows past what the board shows are left out", list);
+            cut = true;
+            return;
+        }
         if (section == Section::Around && !separatorDue) {
             separatorDue = true;
             if (rows) {

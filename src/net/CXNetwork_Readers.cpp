@@ -99,7 +99,17 @@ int CXNetwork::OnDownloadGameDateFile(std::string text) {
     if (RefusedNumbers("OnDownloadGameDateFile", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     int32_t field[6] = {};
-    if (!numbers.ReadGroups(6, [&](int i, std::string_view token) { field[i] = Number(token); })) return 0;
+    bool fits = true;
+    if (!numbers.ReadGroups(6, [&](int i, std::string_view token) {
+            fits = fits && XServerText::FitsInt(token);
+            field[i] = Number(token);
+        }))
+        return 0;
+    // A key held at the int limit would stop the resets for good: such a reply is not the server's.
+    if (!fits) {
+        plat::Log("OnDownloadGameDateFile: reply refused (a number past the int range); nothing changed");
+        return 0;
+    }
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     if (CXRenderBattleUI* host = Host()) host->SetGameDateReset(field[0], field[1], field[2]);
     // In 64 bits: the two server times may lie further apart than an int holds.

@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "render/CXTokenizer.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +54,14 @@ public:
                 return "a token that is not a number";
         }
         return any ? nullptr : "no token";
+    }
+
+    // A whole-number token (as NumbersRefusal lets through) that an int holds.
+    static bool FitsInt(std::string_view token) {
+        if (!token.empty() && token[0] == '+') token.remove_prefix(1);
+        long long value = 0;
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+        return error == std::errc() && end == token.data() + token.size() && value >= INT32_MIN && value <= INT32_MAX;
     }
 
     // Numbers: blanks, punctuation and every letter separate them.

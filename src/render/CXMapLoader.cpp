@@ -12,6 +12,7 @@
 #include "render/CXRenderCamera.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ bool IsDelimiter(unsigned char c) {
 // are delimiters so that words are skipped; digits glued to a word ("Layer0") belong to the word.
 std::vector<int> Tokens(const std::string& text) {
     std::vector<int> out;
+    bool saidRange = false;
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
@@ -47,7 +49,14 @@ std::vector<int> Tokens(const std::string& text) {
         while (i < n && !IsDelimiter(static_cast<unsigned char>(text[i])) && text[i] != '\0')
             ++i;
         const std::string tok = text.substr(start, i - start);
-        out.push_back(static_cast<int>(std::strtol(tok.c_str(), nullptr, 10)));
+        // Held at the int range: a wrapped number could pass the size checks as a small one.
+        const long long value = std::strtoll(tok.c_str(), nullptr, 10);
+        const int clamped = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+        if (clamped != value && !saidRange) {
+            plat::LogWarning("CXMapLoader: the number %s is past the int range; read as %d", tok.c_str(), clamped);
+            saidRange = true;
+        }
+        out.push_back(clamped);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 // Creation, loading order and release of the eleven save records.
 #include "state/CXFileIO.h"
 
+#include "platform/FrameQueue.h"
 #include "platform/SaveWriter.h"
 #include "state/SaveTextConstants.h"
 
@@ -33,6 +34,7 @@ CXFileIO::CXFileIO() {
 CXFileIO::~CXFileIO() {
     // The saves these records queued reach the disk before the records go: none asked for is lost.
     plat::files::SaveWriter::Get().WaitIdle();
+    if (m_iRetryHook >= 0) plat::FrameQueue::Get().RemoveHook(m_iRetryHook);
     Release(m_pXFileIOGame);
     Release(m_pXFileIOGameExt);
     Release(m_pXFileIOGameEquip);

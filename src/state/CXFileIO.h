@@ -86,4 +86,5 @@ private:
     // next group takes its slots along, so that the journal it replaces drops none of them.
     uint64_t m_iGroupLast = 0;
     std::vector<int32_t> m_vGroupLast;
+    int m_iRetryHook = -1; // the frame hook that has a failed group written again
 };

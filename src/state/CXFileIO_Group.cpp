@@ -2,6 +2,7 @@
 #include "state/CXFileIO.h"
 
 #include "platform/FileUtils.h"
+#include "platform/FrameQueue.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
@@ -138,6 +139,10 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
     // asked before.
     m_iGroupLast = writer.SaveGroup(GetGroupJournalPath(), std::move(journal), std::move(records), &Seal);
     m_vGroupLast = group;
+    // A group whose journal fails is written again on the frames' schedule until it lands.
+    plat::FrameQueue& frames = plat::FrameQueue::Get();
+    if (m_iRetryHook < 0 && frames.IsPumpThread())
+        m_iRetryHook = frames.AddHook([] { plat::files::SaveWriter::Get().OnFrame(); });
     return true;
 }
 

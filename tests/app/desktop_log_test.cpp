@@ -98,3 +98,14 @@ TEST(DesktopLogTest, TheTablesDumpToTheirFileAndTheDrawTraceLogsWhatTheScreenSho
     ASSERT_EQ(RunFirstStart(dir, "--log-level debug"), 0);
     EXPECT_EQ(Text(dir, "save/battlegame.log").find(" D draw "), std::string::npos);
 }
+
+// A dump that cannot be written whole (a full device) is said on the terminal and ends the run with 5.
+TEST(DesktopLogTest, ATableDumpToAFullDeviceExitsWithFive) {
+    testing_support::TempDir dir;
+    const int status = RunFirstStart(dir, "--dump-tables /dev/full");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 5);
+    EXPECT_NE(Text(dir, "err.txt").find("the table dump /dev/full could not be written whole"),
+              std::string::npos)
+        << Text(dir, "err.txt");
+}

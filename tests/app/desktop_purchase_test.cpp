@@ -56,3 +56,41 @@ TEST(DesktopPurchaseTest, ABadPurchaseOptionExitsWithTwo) {
     for (const char* bad : {"--purchase 3", "--purchase x@5", "--purchase 3@0", "--purchase -1@5"})
         EXPECT_EQ(WEXITSTATUS(RunGame(dir, bad)), 2) << bad;
 }
+
+// On a save folder that runs out of space, or one that is read-only, the pack's records cannot land:
+// the store keeps the purchase (its file lies elsewhere), and the next start with room delivers it
+// again and consumes it, so that the pack is granted once and never lost.
+TEST(DesktopPurchaseTest, APurchaseWhoseRecordsNeverLandedIsDeliveredAgainAtTheNextStart) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    // The records take about 10 MB and the pack's group as much again.
+    constexpr size_t kRecords = 14u << 20, kRoomy = 40u << 20;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        testing_support::TempDir dir;
+        testing_support::SmallDisk disk(dir.File("save"), readOnly ? kRoomy : kRecords);
+        if (!disk.Ok()) {
+            GTEST_SKIP() << "no right to mount a small filesystem here";
+        }
+        const std::string store = " --store " + dir.File("store.txt");
+        const std::string frames = " --frames 60"; // the purchase and a redelivery (frame 10) come early
+        if (readOnly) {
+            ASSERT_EQ(RunGame(dir, store + frames), 0);
+            ASSERT_TRUE(disk.SetReadOnly(true));
+        }
+        // Late enough that the first run has written every record.
+        ASSERT_EQ(RunGame(dir, "--purchase 3@170" + store), 0);
+        EXPECT_NE(BoughtGems(dir), 3500);
+        auto owned = dir.Read("store.txt");
+        EXPECT_EQ(std::string(owned.begin(), owned.end()), "3\n");
+
+        ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(kRoomy));
+        ASSERT_EQ(RunGame(dir, store + frames), 0);
+        EXPECT_EQ(BoughtGems(dir), 3500);
+        EXPECT_EQ(BonusGifts(dir, 350), 1);
+        EXPECT_TRUE(dir.Read("store.txt").empty()) << "consumed once its records landed";
+        if (readOnly) continue; // a run after a consumed purchase is the full folder's to show
+        ASSERT_EQ(RunGame(dir, store + frames), 0);
+        EXPECT_EQ(BoughtGems(dir), 3500);
+        EXPECT_EQ(BonusGifts(dir, 350), 1);
+    }
+}

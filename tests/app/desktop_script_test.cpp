@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,3 +79,31 @@ TEST(DesktopScript, ASeededBattleReplaysFrameForFrame) {
 }
 
 } // namespace
+
+// What --script names must be a regular file it can read: a pipe with no writer, a device that never
+// ends, a folder or a file it may not read stop the program before its first frame with status 2 and
+// one line, rather than hanging, filling memory or running an empty script.
+TEST(DesktopScript, AScriptThatIsNoReadableRegularFileExitsWithTwo) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    Write(dir, "secret.txt", "touch 568,320@41\n");
+    ASSERT_EQ(::chmod(dir.File("secret.txt").c_str(), 0), 0);
+    // An unreadable file is unreadable only to someone other than its owner, and never to root.
+    const bool asOther = ::geteuid() == 0 && std::system("setpriv --version > /dev/null 2>&1") == 0;
+    ::chmod(dir.Path().c_str(), 0755);
+    struct Case {
+        std::string path, prefix;
+    };
+    std::vector<Case> cases = {{dir.File("fifo"), ""}, {"/dev/zero", ""}, {dir.Path(), ""}};
+    if (::geteuid() != 0 || asOther)
+        cases.push_back({dir.File("secret.txt"), asOther ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string cmd = c.prefix + desktop_test::Program() + " --package " + testing_support::PackageDir() +
+                                " --headless --frames 1 --script " + c.path + " > /dev/null 2> " + dir.File("err.txt");
+        EXPECT_EQ(Exit(std::system(cmd.c_str())), 2);
+        const std::string err = Text(dir, "err.txt");
+        EXPECT_EQ(err.rfind("battlegame: --script: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}

@@ -180,6 +180,53 @@ TEST_F(GiftTest, TheDeleteWaitsForTheMergeOnDiskWhileFramesGoOn) {
     EXPECT_EQ(Stored(IO(), 500), 1);
 }
 
+// A gift fetched onto a save folder that is full or read-only cannot be kept: it is not taken, its
+// file stays on the server, and once the disk takes writes again the next fetch merges it once.
+TEST_F(GiftTest, AGiftOnAFullOrReadOnlyFolderStaysOwedUntilTheDiskTakesIt) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        Put(GiftFile(), kGift);
+        plat::files::SaveWriter::Get().Wait();
+        int before[2] = {};
+        {
+            CXFileIO fresh;
+            fresh.OnLoadAll();
+            before[0] = Stored(fresh, 500);
+            before[1] = Stored(fresh, 7);
+        }
+        {
+            testing_support::SmallDisk disk(save.Path(), readOnly ? 64 << 20 : 64 << 10, true);
+            if (!disk.Ok()) {
+                GTEST_SKIP() << "no right to mount a small filesystem here";
+            }
+            if (readOnly) {
+                ASSERT_TRUE(disk.SetReadOnly(true));
+            }
+            Fetch();
+            ASSERT_TRUE(Settled());
+            EXPECT_EQ(State(16).bRecv, 0);
+            EXPECT_TRUE(std::filesystem::exists(GiftFile()));
+            {
+                CXFileIO fresh;
+                fresh.OnLoadAll();
+                EXPECT_EQ(Stored(fresh, 500), before[0]);
+            }
+            ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(64 << 20));
+            for (int fetch = 0; fetch < 2; ++fetch) {
+                Fetch();
+                ASSERT_TRUE(Settled());
+            }
+            EXPECT_FALSE(std::filesystem::exists(GiftFile()));
+            CXFileIO fresh;
+            fresh.OnLoadAll();
+            EXPECT_EQ(Stored(fresh, 500), before[0] + 1);
+            EXPECT_EQ(Stored(fresh, 7), before[1] + 1);
+        }
+        // The next round starts from the records under the small filesystem.
+        IO().OnLoadAll();
+    }
+}
+
 TEST_F(GiftTest, ARestrictionFileRestrictsAnEmptyOneDoesNot) {
     Put(GameFile("restrictions/u1.txt"), "");
     net->OnSend(21, nullptr);

@@ -261,6 +261,35 @@ TEST_F(RankingTest, RankingLinesBySection) {
     EXPECT_EQ(List(0).front()->m_iRank, INT32_MIN);
 }
 
+// A reply far longer than the server's format keeps only what a board shows, and its memory stays
+// near that: without the cut, 100,000 rows of full entries take tens of gigabytes.
+TEST_F(RankingTest, AHugeRankingReplyKeepsWhatABoardShows) {
+    const std::string row = "|7|x|3|Nick|50|60|70|2|900|a|b|u\n";
+    std::string text = "TOP\n";
+    for (int i = 1; i <= 50000; ++i)
+        text += std::to_string(i) + row;
+    text += "AROUND\n";
+    for (int i = 1; i <= 50000; ++i)
+        text += std::to_string(i) + row;
+    const size_t before = testing_support::ResidentBytes(), peakBefore = testing_support::PeakResidentBytes();
+    for (int list : {0, 1}) {
+        plat::LogCapture log;
+        if (list == 0)
+            net->OnDownloadReadGameStage(text);
+        else
+            net->OnDownloadReadGamePVP(text);
+        ASSERT_EQ(List(list).size(), 100u + 1 + 11);
+        EXPECT_EQ(List(list).back()->m_iRank, 10);
+        EXPECT_EQ(log.Count("rows past what the board shows"), 1);
+    }
+#ifdef __SANITIZE_ADDRESS__
+    const size_t bound = size_t(640) << 20; // the sanitizer keeps freed blocks a while and pads every one
+#else
+    const size_t bound = size_t(160) << 20;
+#endif
+    EXPECT_LE(testing_support::PeakResidentBytes(), std::max(peakBefore, before + bound));
+}
+
 TEST_F(RankingTest, SeasonRewardByOwnRank) {
     const std::string row = "|0|0|0|n|0|0|0|0|0|0|0|me\n";
     struct Case {

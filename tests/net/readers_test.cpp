@@ -147,6 +147,26 @@ TEST_F(ReaderTest, DateReplyGroupsAndRemainingTime) {
     EXPECT_EQ(net->OnDownloadGameDateFile(""), 0);
 }
 
+// A number past the int range would hold a key at the limit, and no later day is larger: the reply
+// is refused whole, in any field or group, and the next sound reply still resets.
+TEST_F(ReaderTest, ADateReplyPastTheIntRangeChangesNoKey) {
+    Ext().Word(152) = 7;
+    Ext().Word(176) = 8;
+    const int64_t seasonEnd = CXGameUIScene::m_tXGamePvPSeasonInfo.m_fPVPSeasonEndTime;
+    for (const char* reply : {"2147483648 8 9 0 0 0", "7 99999999999999999999 9 0 0 0", "7 8 9 1 -2147483649 0",
+                              "9 9 9 1 1 1 2147483648 8 9 0 0 0"}) {
+        SCOPED_TRACE(reply);
+        Data().m_bGameDateResetHold = 1;
+        EXPECT_EQ(net->OnDownloadGameDateFile(reply), 0);
+        EXPECT_EQ(Ext().Word(152), 7);
+        EXPECT_EQ(Ext().Word(176), 8);
+        EXPECT_EQ(CXGameUIScene::m_tXGamePvPSeasonInfo.m_fPVPSeasonEndTime, seasonEnd);
+        EXPECT_EQ(Data().m_bGameDateResetHold, 1);
+    }
+    EXPECT_EQ(net->OnDownloadGameDateFile("+2147483647 9 9 0 0 0"), 1);
+    EXPECT_EQ(Ext().Word(152), 2147483647);
+}
+
 TEST_F(ReaderTest, TimerPeriods) {
     Ext().Word(88) = 1;
     ASSERT_EQ(Timer(kStart), 1); // first reply: stored, measuring starts

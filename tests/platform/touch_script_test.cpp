@@ -2,10 +2,12 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/TouchScript.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -128,3 +130,49 @@ TEST(TouchScript, AStepStillWaitingIsNamedAndItsOwnLinesAreNotWaitedOn) {
 }
 
 } // namespace
+
+// Waits near the long range: a due frame past it never comes, rather than wrapping into the past and
+// acting on every frame.
+TEST(TouchScript, StepsFarBeyondTheLongRangeNeverActAndNothingOverflows) {
+    const std::string max = "9223372036854775807";
+    const struct {
+        std::string script;
+        std::vector<std::string> acts;
+    } cases[] = {
+        {"touch 1,1@2\ntouch 2,2@+" + max + "\n", {"2:touch 1,1"}},
+        {"touch 1,1@\"go\"+" + max + "\n", {}},
+        {"touch 1,1@2 every " + max + " for " + max + "\n", {"2:touch 1,1"}},
+        {"touch 1,1@2 every " + max + " until \"go\"\ntouch 2,2@+" + max + "\n", {"2:touch 1,1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto script = Make(c.script);
+        EXPECT_EQ(Play(*script, 8, {{3, "go"}}).acts, c.acts);
+        EXPECT_FALSE(script->Finished());
+    }
+}
+
+// A script is a regular file of bounded size: a pipe with no writer, a device, a folder or a file too
+// large is refused at once with a line that says why.
+TEST(TouchScript, OnlyABoundedRegularFileLoads) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    dir.Write("large.txt", std::string(TouchScript::kMaxBytes + 1, '#'));
+    dir.Write("ok.txt", "touch 1,2@3\n");
+    const struct {
+        std::string path, why;
+    } cases[] = {
+        {dir.File("fifo"), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.Path(), "is not a regular file"},
+        {dir.File("large.txt"), "is larger than 1048576 bytes"},
+        {dir.File("missing.txt"), "cannot read"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(TouchScript::Load(c.path, error), nullptr) << c.path;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    std::string error;
+    ASSERT_NE(TouchScript::Load(dir.File("ok.txt"), error), nullptr) << error;
+}

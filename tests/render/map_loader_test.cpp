@@ -183,6 +183,19 @@ TEST(MapTileTest, ShortAndBrokenTextsKeepWhatWasRead) {
     EXPECT_EQ(signs.m_pLayer0, (CXMapLoader::Layer{{-3, 4}, {5, 7}}));
     EXPECT_TRUE(signs.m_pLayer1.empty());
 
+    // Numbers past the int range are held at its ends, never wrapped: a size of 2^32 + 1 is no 1.
+    {
+        plat::LogCapture log;
+        CXMapLoader wide;
+        wide.LoadData("0 Layer0 0 1 2 (4294967297 -99999999999)");
+        EXPECT_EQ(wide.m_pLayer0, (CXMapLoader::Layer{{INT32_MAX, INT32_MIN}}));
+        EXPECT_EQ(log.Count("past the int range"), 1);
+        CXMapLoader wrapped;
+        wrapped.LoadData("0 0 4294967297 1 (5)");
+        EXPECT_TRUE(wrapped.m_pLayer0.empty());
+        EXPECT_EQ(log.Count("refused"), 1);
+    }
+
     plat::LogCapture log;
     CXMapLoader huge;
     huge.LoadData("0 0 -1 5");

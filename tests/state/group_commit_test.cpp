@@ -1,5 +1,6 @@
 // Records saved as one change: a kill at any write leaves them all old or all new after the next start.
 #include "platform/FileUtils.h"
+#include "platform/FrameQueue.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
@@ -339,4 +340,68 @@ TEST_F(GroupCommitTest, AGivenUpGroupNeverLandsLaterUnlessACopyAlreadyDid) {
     fresh.OnLoadAll();
     EXPECT_EQ(Gold(fresh), kNewGold);
     EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
+}
+
+// A group that cannot land on a full or read-only folder is written again on the frames' schedule while
+// the game goes on, and lands once the disk has room or is writable again; its retries are no failures
+// of the saves a mark reports.
+TEST_F(GroupCommitTest, AFailedGroupIsWrittenAgainOnTheFramesUntilTheDiskTakesIt) {
+    using plat::files::SaveWriter;
+    using State = SaveWriter::GroupState;
+    // The two records take about 650 KB, and the group's journal as much again.
+    constexpr size_t kRecords = 1u << 20, kRoomy = 4u << 20;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        const std::string folder = m_dir.File(readOnly ? "ro" : "full");
+        testing_support::SmallDisk disk(folder, readOnly ? kRoomy : kRecords);
+        if (!disk.Ok()) {
+            GTEST_SKIP() << "no right to mount a small filesystem here";
+        }
+        plat::files::SetWritablePath(folder);
+        plat::FrameQueue::Get().Pump(); // the game's thread: the group's frame hook goes on it
+        {
+            CXFileIO io;
+            SaveOldState(io);
+            const auto game = m_dir.Read(std::string(readOnly ? "ro" : "full") + "/xfileio_game.xpp");
+            if (readOnly) {
+                ASSERT_TRUE(disk.SetReadOnly(true));
+            }
+            {
+                plat::LogCapture log;
+                ASSERT_TRUE(CommitNewState(io));
+                EXPECT_FALSE(WaitedGroup(io));
+                const uint64_t failed = io.GetGroupID();
+                // Tried again from the 120th frame on, and it fails again: still owed, nothing changed.
+                for (int frame = 0; frame < 130; ++frame) {
+                    plat::FrameQueue::Get().Pump();
+                    SaveWriter::Get().WaitIdle();
+                }
+                EXPECT_EQ(log.Count("is written again"), 1);
+                EXPECT_EQ(SaveWriter::Get().GetGroupState(failed), State::Failed);
+                EXPECT_EQ(m_dir.Read(std::string(readOnly ? "ro" : "full") + "/xfileio_game.xpp"), game);
+                SaveWriter::Get().Wait(); // the group's own failure, reported once
+                const uint64_t failedMark = SaveWriter::Get().Mark();
+                SaveWriter::Get().WaitIdle();
+                EXPECT_EQ(SaveWriter::Get().GetGroupState(failedMark), State::Failed);
+
+                // Room again: the next attempt, twice as late, lands it; a mark after it is clean.
+                ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(kRoomy));
+                int frames = 0;
+                while (SaveWriter::Get().GetGroupState(failed) == State::Failed && frames < 1000) {
+                    plat::FrameQueue::Get().Pump();
+                    SaveWriter::Get().WaitIdle();
+                    ++frames;
+                }
+                EXPECT_EQ(frames, 240 - 10);
+                EXPECT_NE(SaveWriter::Get().GetGroupState(failed), State::Failed);
+                EXPECT_EQ(log.Count("is written now"), 1);
+                const uint64_t mark = SaveWriter::Get().Mark();
+                SaveWriter::Get().WaitIdle();
+                EXPECT_EQ(SaveWriter::Get().GetGroupState(mark), State::Written);
+            }
+            EXPECT_FALSE(std::filesystem::exists(folder + "/xfileio_groupjournal.xpp"));
+        }
+        EXPECT_EQ(FreshStartState(folder), 1);
+        plat::FrameQueue::Get().Reset();
+    }
 }

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -71,6 +72,49 @@ TempDir::~TempDir() {
     writer.WaitIdle();
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+namespace {
+bool MountSmallDisk(const std::string& path, size_t bytes, unsigned long flags) {
+    const std::string options = "size=" + std::to_string(bytes);
+    return ::mount("tmpfs", path.c_str(), "tmpfs", flags, options.c_str()) == 0;
+}
+} // namespace
+
+SmallDisk::SmallDisk(const std::string& path, size_t bytes, bool keep) : m_path(path), m_bytes(bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    std::vector<std::pair<std::string, std::string>> files;
+    if (keep) {
+        plat::files::SaveWriter::Get().WaitIdle();
+        for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.emplace_back(entry.path().filename().string(),
+                               std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+            m_bytes += files.back().second.size() + 4096;
+        }
+    }
+    m_mounted = MountSmallDisk(path, m_bytes, 0);
+    if (!m_mounted) return;
+    for (const auto& [name, bytes] : files)
+        std::ofstream(path + "/" + name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+SmallDisk::~SmallDisk() {
+    if (!m_mounted) return;
+    // The writer may still be writing under it.
+    plat::files::SaveWriter::Get().WaitIdle();
+    ::umount2(m_path.c_str(), MNT_DETACH);
+}
+
+bool SmallDisk::Resize(size_t bytes) {
+    m_bytes = bytes;
+    return m_mounted && MountSmallDisk(m_path, bytes, MS_REMOUNT);
+}
+
+bool SmallDisk::SetReadOnly(bool readOnly) {
+    return m_mounted && MountSmallDisk(m_path, m_bytes, MS_REMOUNT | (readOnly ? MS_RDONLY : 0));
 }
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const {

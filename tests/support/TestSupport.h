@@ -30,6 +30,27 @@ private:
     std::string m_path;
 };
 
+// A small filesystem of its own (tmpfs) mounted at path, a folder made for it, unmounted at
+// destruction: real "no space" and "read-only" errors for the saves under it. Needs the right to
+// mount (root); Ok() tells whether it is there.
+class SmallDisk {
+public:
+    // keep: the files the folder holds now are put on the new filesystem (with room for bytes more).
+    SmallDisk(const std::string& path, size_t bytes, bool keep = false);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Ok() const { return m_mounted; }
+    // Remounts with a new size (space freed or taken) or read-only or writable again.
+    bool Resize(size_t bytes);
+    bool SetReadOnly(bool readOnly);
+
+private:
+    std::string m_path;
+    size_t m_bytes;
+    bool m_mounted = false;
+};
+
 // Removes the temporary folders in dir of runs that ended without their clean-up: the process of the
 // name is gone and the folder was left alone for an hour. The first temporary folder of a run calls it.
 void RemoveFoldersOfEndedRuns(const std::string& dir);

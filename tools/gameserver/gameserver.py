@@ -42,7 +42,10 @@ LOG_ENTRIES requests. /_control/wait?count=N&timeout_ms=T answers "OK n" once n 
 logged since the start or the last clear, or "TIMEOUT n" after T ms. /_control/ping answers "pong".
 
 Bounds: a connection idle for IDLE_SECONDS is closed, a request body past MAX_UPLOAD bytes is refused
-with 413 unread, and an upload only ever writes a regular file (never a FIFO or a device).
+with 413 unread, one that would take the bodies being read at once past IN_FLIGHT bytes with 503
+unread, the log keeps LOG_BYTES of bodies at most (the oldest entries go first), an upload only ever
+writes a regular file (never a FIFO or a device), and a name that is not UTF-8 is neither stored
+(400) nor listed.
 
 Usage: gameserver.py --root DIR [--port N] [--clock S] [--verbose]; prints "PORT n" on its first
 line once it listens, on 127.0.0.1 only.
@@ -68,8 +71,10 @@ TOP_ROWS = 100
 AROUND_ROWS = 5
 IDLE_SECONDS = 10
 MAX_UPLOAD = 16 << 20
+IN_FLIGHT = 64 << 20  # request bodies of every connection being read at once
 LOGGED_BODY = 1 << 20
 LOG_ENTRIES = 10000
+LOG_BYTES = 64 << 20  # bodies the log keeps, all entries together
 ERROR_PAGE = ("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<html><head><title>503 Service Unavailable"
               "</title></head><body><h1>Service Unavailable</h1><p>2 3 4, 12345</p></body></html>\n")
 
@@ -79,6 +84,8 @@ class State:
         self.root = os.path.realpath(root)
         self.lock = threading.Lock()
         self.log = []
+        self.log_bytes = 0
+        self.reading = 0  # body bytes being read now, over every connection
         self.logged = 0  # requests since the start or the last clear; the log keeps only the last ones
         self.changed = threading.Condition(self.lock)
         self.faults = []  # dicts: path, mode, delay, times (-1 = always)
@@ -108,10 +115,19 @@ def inside(root, path):
     return resolved == root or resolved.startswith(root + os.sep)
 
 
+def utf8_name(name):
+    """A name whose bytes are UTF-8: only such a name can be written in a reply."""
+    try:
+        name.encode("utf-8")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def safe_name(name):
-    """A file name that stays inside its folder."""
+    """A file name that stays inside its folder, and that a listing can show."""
     return (bool(name) and name not in (".", "..") and "/" not in name and "\\" not in name
-            and "\0" not in name)
+            and "\0" not in name and utf8_name(name))
 
 
 def to_int(text):
@@ -153,7 +169,7 @@ def list_names(root, folder):
     if not os.path.isdir(folder):
         return []
     return sorted(n for n in os.listdir(folder)
-                  if os.path.isfile(os.path.join(folder, n)) and n not in SCRIPTS
+                  if utf8_name(n) and os.path.isfile(os.path.join(folder, n)) and n not in SCRIPTS
                   and not n.endswith(".php") and inside(root, os.path.join(folder, n)))
 
 
@@ -242,19 +258,33 @@ def make_handler(state, verbose):
                 pass  # the client stopped reading, as it should
 
         def handle_any(self, method):
-            length = to_int(self.headers.get("Content-Length", "0"))
+            length = max(0, to_int(self.headers.get("Content-Length", "0")))
             if length > MAX_UPLOAD:
                 self.close_connection = True
                 return self.reply(413, "too large")
-            body = self.rfile.read(length) if length > 0 else b""
+            with state.lock:
+                busy = state.reading + length > IN_FLIGHT
+                if not busy:
+                    state.reading += length
+            if busy:
+                self.close_connection = True
+                return self.reply(503, "busy")
+            try:
+                body = self.rfile.read(length) if length > 0 else b""
+            finally:
+                with state.lock:
+                    state.reading -= length
             url = urllib.parse.urlsplit(self.path)
             path = urllib.parse.unquote(url.path)
             query = urllib.parse.parse_qs(url.query, keep_blank_values=True)
             if path.startswith("/_control/"):
                 return self.control(path[len("/_control/"):], query)
             with state.lock:
-                state.log.append((method, self.path, body if len(body) <= LOGGED_BODY else b""))
-                del state.log[:-LOG_ENTRIES]
+                kept = body if len(body) <= LOGGED_BODY else b""
+                state.log.append((method, self.path, kept))
+                state.log_bytes += len(kept)
+                while len(state.log) > LOG_ENTRIES or (state.log_bytes > LOG_BYTES and len(state.log) > 1):
+                    state.log_bytes -= len(state.log.pop(0)[2])
                 state.logged += 1
                 state.changed.notify_all()
             fault = state.take_fault(path)
@@ -305,6 +335,7 @@ def make_handler(state, verbose):
                 with state.lock:
                     state.faults.clear()
                     state.log.clear()
+                    state.log_bytes = 0
                     state.logged = 0
                 return self.reply(200, "OK")
             if command == "clock":

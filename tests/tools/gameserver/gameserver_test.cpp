@@ -78,6 +78,27 @@ TEST_F(GameServerTest, RequestsItCannotServeGetAnAnswerAndTheServerGoesOn) {
     EXPECT_TRUE(std::filesystem::is_directory(Www("up/taken")));
 }
 
+// A name that is not UTF-8 cannot be written in a listing: it is not stored, and one put there by
+// other means is left out, so that the folder's listing still answers.
+TEST_F(GameServerTest, ANameThatIsNotUTF8IsNeitherStoredNorListed) {
+    EXPECT_EQ(server.Raw("POST", "/up/_Create_File.php", Upload("bad\xff\xfe.txt", "x"), kType).status, 400);
+    EXPECT_EQ(server.Raw("POST", "/up/_Create_File.php", Upload("good.txt", "x"), kType).status, 200);
+    dir.Write("www/up/other\xc3(.txt", "y");
+    auto r = server.Raw("GET", "/up/_Read_File.php");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "good.txt\n#\n");
+}
+
+// The request log keeps its bodies within a bound of bytes: the oldest entries go first.
+TEST_F(GameServerTest, TheLogKeepsALimitedAmountOfBodies) {
+    const std::string body((1 << 20) - 512, 'b');
+    for (int i = 0; i < 70; ++i)
+        ASSERT_EQ(server.Raw("POST", "/up/_Create_File.php", Upload("f.txt", body), kType).status, 200);
+    const std::string log = server.Raw("GET", "/_control/log").body;
+    EXPECT_LE(log.size(), size_t(64 << 20) + 70 * 100);
+    EXPECT_GT(log.size(), size_t(60 << 20));
+}
+
 TEST_F(GameServerTest, LinksInsideTheRootAreConfinedByWhereTheyLead) {
     dir.Write("secret.txt", "s");
     dir.Write("www/g/own.txt", "mine");

@@ -1,6 +1,8 @@
 // The ranking boards' shared records and steps.
 #include "ui/lobby/ranking/RankingList.h"
 
+#include <cstdint>
+
 #include "net/CXNetwork.h"
 #include "net/XNameList.h"
 #include "platform/EditBox.h"
@@ -144,7 +146,8 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
 }
 
 float CentreOffset(int rank, bool lift) {
-    const float y = -static_cast<float>(std::max(rank - 4, 0) * 75);
+    // In 64 bits: a rank from the server may be anything an int holds.
+    const float y = -static_cast<float>(std::max<int64_t>(int64_t(rank) - 4, 0) * 75);
     return lift && rank >= 7 ? y - 15 : y;
 }
 

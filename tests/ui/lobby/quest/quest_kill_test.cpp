@@ -2,11 +2,13 @@
 // event: a fresh start finds each reward exactly once, either still owed or granted.
 #include "QuestFixture.h"
 
+#include "platform/FrameQueue.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <csignal>
+#include <vector>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,3 +138,49 @@ TEST_F(QuestKillTest, EveryQuestAndAwayRewardLandsExactlyOnce) {
 }
 
 } // namespace
+
+// A claim on a save folder that is full or read-only cannot land: a start meanwhile finds the quest
+// still owed and its gold not paid; once the disk takes writes again, the frames' retry lands the claim
+// with its gold, once.
+TEST_F(QuestKillTest, AClaimOnAFullOrReadOnlyFolderStaysOwedUntilTheDiskTakesIt) {
+    using State = plat::files::SaveWriter::GroupState;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        G(IO()).fGold = 100;
+        Qs(IO()) = CXFileIOGameMenuQuest{};
+        Qs(IO()).m_XDaily[0] = {.iState = 1, .iCount = 3, .iGold = 500};
+        std::vector<int32_t> all;
+        for (int s = 0; s < CXFileIO::SLOT_COUNT; ++s) all.push_back(s);
+        ASSERT_TRUE(IO().OnSaveGroup(all));
+        plat::files::SaveWriter::Get().Wait();
+        // The records on a filesystem of their own, with less room than the claim's journal takes.
+        testing_support::SmallDisk disk(save.Path(), readOnly ? 64 << 20 : 256 << 10, true);
+        if (!disk.Ok()) {
+            GTEST_SKIP() << "no right to mount a small filesystem here";
+        }
+        if (readOnly) {
+            ASSERT_TRUE(disk.SetReadOnly(true));
+        }
+        plat::FrameQueue::Get().Pump();
+        XGameMenuQuest row = *menu_quest::Catalogue(0, 0);
+        row.iState = 1;
+        ASSERT_TRUE(Scene().ClaimGameMenuQuest(row, 0));
+        plat::files::SaveWriter::Get().WaitIdle();
+        ASSERT_EQ(IO().GetGroupState(), State::Failed);
+        {
+            CXFileIO fresh;
+            fresh.OnLoadAll();
+            EXPECT_EQ(Qs(fresh).m_XDaily[0].iState, 1);
+            EXPECT_EQ(G(fresh).fGold, 100);
+        }
+        ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(64 << 20));
+        for (int frame = 0; frame < 200 && IO().GetGroupState() == State::Failed; ++frame) {
+            plat::FrameQueue::Get().Pump();
+            plat::files::SaveWriter::Get().WaitIdle();
+        }
+        CXFileIO fresh;
+        fresh.OnLoadAll();
+        EXPECT_EQ(Qs(fresh).m_XDaily[0].iState, 2);
+        EXPECT_EQ(G(fresh).fGold, 600);
+    }
+}

@@ -381,6 +381,18 @@ TEST_F(RankingsWindowTest, CentringOnThePlayersRank) {
         EXPECT_EQ(Drag().iCentre, 6);
         s.ReleaseRanking();
     }
+    // A rank from the server at either end of the int range: no wrap, the far one centred far down.
+    for (const int rank : {28633120, INT32_MAX, INT32_MIN}) {
+        CXGameUIScene& s = Open(0);
+        Rows(0, 11);
+        Row(0, "me", rank);
+        Step();
+        if (rank > 0)
+            EXPECT_LT(Scroll().fY, -2.0e9f) << rank;
+        else
+            EXPECT_EQ(Scroll().fY, 0) << rank;
+        s.ReleaseRanking();
+    }
     // No player's row: the counter gives up at state 150.
     CXGameUIScene& s = Open(0);
     Rows(0, 3);

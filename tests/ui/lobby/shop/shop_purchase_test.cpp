@@ -50,9 +50,11 @@ Found Check(CXFileIO& io) {
     const XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
     const CXFileIOGameExt& ext = *io.m_pXFileIOGameExt->m_pClass;
     Found f;
-    f.heroPack = ext.m_XUnits[0][17].bOpen != 0;
+    // The starting hero's record is open in every game; the pack raises its level.
+    f.heroPack = ext.m_XUnits[0][18].bOpen != 0;
     for (int record : {17, 18, 21}) {
-        EXPECT_EQ(ext.m_XUnits[0][record].bOpen != 0, f.heroPack) << record;
+        EXPECT_EQ(ext.m_XUnits[0][record].bOpen != 0, f.heroPack || record == CXFileIOGameExt::START_HERO_RECORD)
+            << record;
         EXPECT_EQ(ext.m_XUnits[0][record].fUnitLV, f.heroPack ? 4 : 0) << record;
     }
     EXPECT_EQ(game.XUnitsB[4].fUnitLV, f.heroPack ? 4 : 0);
@@ -80,7 +82,7 @@ Found Check(CXFileIO& io) {
 TEST(ShopPurchaseKillTest, KilledAfterEveryWriteEachPackIsWholeOrAbsent) {
     testing_support::TempDir dir;
     bool ranThrough = false;
-    int bothSeen = 0, heroOnlySeen = 0;
+    int bothSeen = 0, heroOnlySeen = 0, noneSeen = 0;
     for (int killAt = 1; killAt < 60 && !ranThrough; ++killAt) {
         SCOPED_TRACE(killAt);
         std::filesystem::remove_all(dir.Path());
@@ -127,10 +129,12 @@ TEST(ShopPurchaseKillTest, KilledAfterEveryWriteEachPackIsWholeOrAbsent) {
         const Found f = Check(io);
         bothSeen += f.heroPack && f.gemPack ? 1 : 0;
         heroOnlySeen += f.heroPack && !f.gemPack ? 1 : 0;
+        noneSeen += !f.heroPack && !f.gemPack ? 1 : 0;
         plat::files::SaveWriter::Get().Wait();
     }
     EXPECT_TRUE(ranThrough);
     EXPECT_GT(bothSeen, 0);
     EXPECT_GT(heroOnlySeen, 0);
+    EXPECT_GT(noneSeen, 0) << "a kill once the store holds the pack and before the game does";
     plat::files::Reset();
 }
