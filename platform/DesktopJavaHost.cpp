@@ -1,5 +1,6 @@
 #include "platform/DesktopJavaHost.h"
 
+#include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaNatives.h"
 #include "platform/Log.h"
@@ -15,12 +16,14 @@ namespace {
 
 const char kDeviceIdFile[] = "desktop_device_id.txt";
 
+// A replayed run draws it from its seed: the records it names are then the same in every replay.
 std::string NewDeviceId() {
-    std::random_device random;
+    std::random_device device;
+    std::mt19937 seeded(clock::RandomSeed());
     std::string id;
     char hex[9];
     for (int i = 0; i < 4; ++i) {
-        std::snprintf(hex, sizeof hex, "%08x", unsigned(random()));
+        std::snprintf(hex, sizeof hex, "%08x", clock::IsReplay() ? unsigned(seeded()) : unsigned(device()));
         id += hex;
     }
     return id;

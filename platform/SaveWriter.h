@@ -57,6 +57,9 @@ public:
                        std::vector<GroupRecord> records, Seal seal = nullptr);
     // Any thread, without waiting. The state of group id; Written for a number too old to be kept.
     GroupState GetGroupState(uint64_t id) const;
+    // Any thread but the writer's. Returns the state of group id (or of a Mark) once it is no longer
+    // Waiting, or Waiting after ms. For a step that must resume on a frame the frame count decides.
+    GroupState WaitForGroup(uint64_t id, long ms);
     // Any thread. A mark behind every save and group asked before it: its number (never 0, of the
     // groups' numbering) is Written once the writer has reached it, Failed when a save or a group
     // queued between the previous mark and this one failed. A step that may only follow saves on disk
@@ -116,6 +119,8 @@ private:
     void QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock);
     // With the lock held: the state of a mark the writer has reached.
     GroupState EndMark();
+    // With the lock held: GetGroupState's answer.
+    GroupState StateOf(uint64_t id) const;
     // With the lock held: nothing is waiting or being written or read.
     bool Idle() const;
     // With the lock held (released while the file is read): the next PrepareImage.
