@@ -430,7 +430,8 @@ TEST(PlayThrough, CampaignUnderLoad) {
         const CpuLoad load;
         EXPECT_GT(load.Count(), 0u) << "no busy process";
         EXPECT_TRUE(load.Pin()) << "the loaded run is not pinned to the busy CPUs";
-        loadedLog = loaded.Run("play-through.txt", 60000);
+        // As many rasteriser threads as it has CPUs.
+        loadedLog = loaded.Run("play-through.txt", 60000, "LP_NUM_THREADS=" + std::to_string(load.Count()) + " ");
     });
     const std::string log = quiet.Run("play-through.txt", 60000);
     beside.join();
