@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
     }
 
     if (options.seedGiven) {
-        plat::clock::SetRandomSeed(options.seed);
-        plat::Log("battlegame: random seed %u", options.seed);
+        plat::clock::StartReplay(options.seed);
+        plat::Log("battlegame: random seed %u; the clock starts at 00:00 UTC and moves with the frames", options.seed);
     }
 
     // The Java side on the desktop: it answers the game's calls and calls the natives back.

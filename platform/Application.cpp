@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/AudioEngine.h"
+#include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FontCache.h"
 #include "platform/GLProgramCache.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -111,7 +113,8 @@ bool Application::StepFrame() {
     if (!m_launched || m_quit || director.IsEnded()) return false;
     if (m_config.frames >= 0 && m_framesDrawn >= m_config.frames) return false;
 
-    if (m_config.waitReplies && !HttpClient::Get().WaitForReplies(60000))
+    // A replayed run waits for its replies too: the frame a reply lands on is then the frame count's.
+    if ((m_config.waitReplies || clock::IsReplay()) && !HttpClient::Get().WaitForReplies(60000))
         LogWarning("Application: a server request is still unanswered after a minute; frames go on");
     Events events(*this);
     m_view->PollEvents(events);
@@ -146,6 +149,8 @@ bool Application::StepFrame() {
     }
 
     if (director.IsAnimating()) director.DrawScene();
+    // A replay's clock moves by the frame as a window's run would in real time, never by the machine's.
+    if (clock::IsReplay()) clock::AdvanceTime(std::llround(director.GetAnimationInterval() * 1e6));
     m_framesDrawn = frame;
     if (m_config.script) m_config.script->AfterFrame(frame);
     if (m_config.screenshotEvery > 0 && frame % m_config.screenshotEvery == 0) {

@@ -38,6 +38,7 @@ struct RunConfig {
     int width = 1136, height = 640;
     // Each frame starts once every server request asked so far is answered (a scripted run: its taps
     // then meet the same screens on any machine). A request unanswered after a minute no longer holds it.
+    // A replayed run (clock::IsReplay) waits so whatever this says.
     bool waitReplies = false;
 };
 

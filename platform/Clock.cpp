@@ -14,6 +14,7 @@ struct State {
     TimeOfDay fixedTime;
     bool seedFixed = false;
     unsigned seed = 0;
+    bool replay = false;
 };
 
 // Keeps microseconds in 0..999999, carrying into the seconds (either sign).
@@ -72,6 +73,26 @@ void ClearRandomSeed() {
     State& state = GetState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.seedFixed = false;
+    state.replay = false;
+}
+
+void StartReplay(unsigned seed) {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    State& state = GetState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.seedFixed = true;
+    state.seed = seed;
+    // A whole day: a timer's lapse then falls on the same frame whatever second the run began in.
+    state.fixed = true;
+    state.fixedTime = {static_cast<int64_t>(tv.tv_sec) - static_cast<int64_t>(tv.tv_sec) % 86400, 0};
+    state.replay = true;
+}
+
+bool IsReplay() {
+    State& state = GetState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.replay;
 }
 
 int64_t GetMillis() {
@@ -119,6 +140,7 @@ void ClearOverride() {
     std::lock_guard<std::mutex> lock(state.mutex);
     state.fixed = false;
     state.source = nullptr;
+    state.replay = false;
 }
 
 } // namespace plat::clock

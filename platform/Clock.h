@@ -37,4 +37,12 @@ unsigned RandomSeed();
 void SetRandomSeed(unsigned seed);
 void ClearRandomSeed();
 
+// A run that replays frame for frame (the desktop's --seed): the seed fixed, and the clock pinned to
+// 00:00 UTC of the day the run starts, moved from then on only by AdvanceTime (each frame by its
+// interval), so that no timer of the game follows the machine's speed. Steps that wait for another
+// thread ask IsReplay and then resume on a frame the frame count decides. ClearOverride or
+// ClearRandomSeed ends it.
+void StartReplay(unsigned seed);
+bool IsReplay();
+
 } // namespace plat::clock

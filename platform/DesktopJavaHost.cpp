@@ -1,5 +1,6 @@
 #include "platform/DesktopJavaHost.h"
 
+#include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaNatives.h"
 #include "platform/Log.h"
@@ -23,12 +24,14 @@ const char kStoreFile[] = "desktop_store.txt";
 constexpr long kMaxPack = 1000;
 constexpr size_t kMaxOwned = 100;
 
+// A replayed run draws it from its seed: the records it names are then the same in every replay.
 std::string NewDeviceId() {
-    std::random_device random;
+    std::random_device device;
+    std::mt19937 seeded(clock::RandomSeed());
     std::string id;
     char hex[9];
     for (int i = 0; i < 4; ++i) {
-        std::snprintf(hex, sizeof hex, "%08x", unsigned(random()));
+        std::snprintf(hex, sizeof hex, "%08x", clock::IsReplay() ? unsigned(seeded()) : unsigned(device()));
         id += hex;
     }
     return id;

@@ -5,6 +5,7 @@
 #include "platform/SaveFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -374,6 +375,13 @@ SaveWriter::GroupState SaveWriter::GetKnownState(uint64_t id) const {
     auto known = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.first == id; });
     if (known != m_groups.end()) return known->second;
     return id == 0 || id > m_lastGroup ? GroupState::Failed : GroupState::Written;
+}
+
+SaveWriter::GroupState SaveWriter::WaitForGroup(uint64_t id, long ms) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    GroupState now = GroupState::Waiting;
+    m_done.wait_for(lock, std::chrono::milliseconds(ms), [&] { return (now = GetKnownState(id)) != GroupState::Waiting; });
+    return now;
 }
 
 uint64_t SaveWriter::Mark() {

@@ -68,6 +68,9 @@ public:
     // Any thread. Once the writer has ended what waits, a failed group is written again at once: the
     // end of a run, before telling what landed; exit then tries no more, so that nothing lands after.
     void RetryNow();
+    // Any thread but the writer's. Returns the state of group id (or of a Mark) once it is no longer
+    // Waiting, or Waiting after ms. For a step that must resume on a frame the frame count decides.
+    GroupState WaitForGroup(uint64_t id, long ms);
     // Any thread. A mark behind every save and group asked before it: its number (never 0, of the
     // groups' numbering) is Written once the writer has reached it, Failed when a save or a group
     // queued between the previous mark and this one failed. A step that may only follow saves on disk

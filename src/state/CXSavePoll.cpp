@@ -1,6 +1,8 @@
 #include "state/CXSavePoll.h"
 
+#include "platform/Clock.h"
 #include "platform/FrameQueue.h"
+#include "platform/Log.h"
 #include "platform/SaveWriter.h"
 
 #include <utility>
@@ -12,6 +14,7 @@ void CXSavePoll::AfterSaves(Done done) {
 void CXSavePoll::AfterGroup(uint64_t id, Done done) {
     Cancel();
     m_iID = id;
+    m_bWaited = false;
     m_fnDone = std::move(done);
     m_iHook = plat::FrameQueue::Get().AddHook([this] { Poll(); });
 }
@@ -24,8 +27,15 @@ void CXSavePoll::Cancel() {
 
 void CXSavePoll::Poll() {
     using State = plat::files::SaveWriter::GroupState;
-    const State state = plat::files::SaveWriter::Get().GetGroupState(m_iID);
-    if (state == State::Waiting) return;
+    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
+    // A replay resumes on the frame after the ask, however slow the disk: the frame waits for it.
+    const bool wait = plat::clock::IsReplay() && !m_bWaited;
+    const State state = wait ? writer.WaitForGroup(m_iID, c_iReplayWaitMs) : writer.GetGroupState(m_iID);
+    if (state == State::Waiting) {
+        if (wait) plat::LogWarning("CXSavePoll: the saves are not on disk after %d ms; frames go on", c_iReplayWaitMs);
+        m_bWaited = true;
+        return;
+    }
     // The step may ask for the next one, which takes this one's place.
     Done done = std::move(m_fnDone);
     Cancel();

@@ -1,7 +1,8 @@
 // A new player's first hour, played by the taps of the scripts in data/ in headless runs of the desktop
 // program, then the save records checked against what the runs logged. Campaign starts from an empty
 // save folder and leaves its save in the build tree (play-through/campaign), where the later visit picks
-// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13). The
+// it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13);
+// CampaignUnderLoad plays Campaign's steps quiet and loaded at once and compares the two. The
 // sanitizer build plays FirstStages alone: Campaign's first two stages, from an empty save folder.
 #include "DesktopProgram.h"
 
@@ -26,7 +27,14 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -310,6 +318,73 @@ bool ScriptPrefix(const std::string& scriptName, const std::string& until, const
     return false;
 }
 
+// A busy process on each of the last CPUs this process may use (a quarter of them, 1 to 4), for as
+// long as it lives; a thread that calls Pin runs on those CPUs alone, and so do the programs it starts.
+class CpuLoad {
+public:
+    CpuLoad() {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        CPU_ZERO(&m_cpus);
+        if (sched_getaffinity(0, sizeof all, &all) != 0) return;
+        std::vector<int> cpus;
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &all)) cpus.push_back(c);
+        const size_t n = std::clamp<size_t>(cpus.size() / 4, 1, 4);
+        for (size_t i = cpus.size() - std::min(n, cpus.size()); i < cpus.size(); ++i) {
+            CPU_SET(cpus[i], &m_cpus);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                // Gone with the thread that made it, should the test end without its clean-up.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() == 1) _exit(0);
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpus[i], &one);
+                sched_setaffinity(0, sizeof one, &one);
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (pid > 0) m_pids.push_back(pid);
+        }
+    }
+    ~CpuLoad() {
+        for (pid_t pid : m_pids) kill(pid, SIGKILL);
+        for (pid_t pid : m_pids) waitpid(pid, nullptr, 0);
+    }
+    CpuLoad(const CpuLoad&) = delete;
+    CpuLoad& operator=(const CpuLoad&) = delete;
+    size_t Count() const { return m_pids.size(); }
+    bool Pin() const { return sched_setaffinity(0, sizeof m_cpus, &m_cpus) == 0; }
+
+private:
+    cpu_set_t m_cpus;
+    std::vector<pid_t> m_pids;
+};
+
+// The frames of a run: the script's lines that saw a battle won, without their times.
+std::vector<std::string> WonAtFrames(const std::string& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines(log, "script: line ")) {
+        const size_t at = line.find("script: line ");
+        if (line.find("saw \"battle won: ", at) != std::string::npos) out.push_back(line.substr(at));
+    }
+    return out;
+}
+
+// The records of two save folders, byte for byte: the names of those that differ or are missing.
+std::vector<std::string> DifferentRecords(const std::string& a, const std::string& b) {
+    std::vector<std::string> out;
+    for (const auto& f : fs::directory_iterator(a)) {
+        const std::string name = f.path().filename().string();
+        if (f.path().extension() != ".xpp") continue;
+        if (!fs::exists(fs::path(b) / name) || Text(f.path().string()) != Text((fs::path(b) / name).string()))
+            out.push_back(name);
+    }
+    return out;
+}
+
 } // namespace
 
 // The age window, the loading prompt, the first battle's hint, stage 1 won, the result screen's next
@@ -339,6 +414,31 @@ TEST(PlayThrough, Campaign) {
         << "the sum of the result screens' gems less the hero's price";
     ExpectHeroInDeck(part.Save(), c_iNewHero);
     if (!::testing::Test::HasFailure()) part.HandOn();
+}
+
+// Campaign's steps played twice at once from empty save folders, one run on a few CPUs that a busy
+// process each keeps loaded, so that it takes about twice the time: a replay follows frames and taps,
+// never the machine's speed, so both win at the same frames and leave the same records.
+TEST(PlayThrough, CampaignUnderLoad) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    PlayThroughPart quiet("campaign-quiet"), loaded("campaign-loaded");
+    std::string loadedLog;
+    std::thread beside([&] {
+        const CpuLoad load;
+        EXPECT_GT(load.Count(), 0u) << "no busy process";
+        EXPECT_TRUE(load.Pin()) << "the loaded run is not pinned to the busy CPUs";
+        // As many rasteriser threads as it has CPUs.
+        loadedLog = loaded.Run("play-through.txt", 60000, "LP_NUM_THREADS=" + std::to_string(load.Count()) + " ");
+    });
+    const std::string log = quiet.Run("play-through.txt", 60000);
+    beside.join();
+    EXPECT_EQ(WonAtFrames(log).size(), 3u) << "stages 1 to 3 won";
+    EXPECT_EQ(WonAtFrames(loadedLog), WonAtFrames(log)) << "the loaded run won at other frames";
+    const std::vector<std::string> differ = DifferentRecords(quiet.Save(), loaded.Save());
+    EXPECT_TRUE(differ.empty()) << "the loaded run left other records, the first: " << differ.front();
 }
 
 // Under the sanitizers, stages 1 and 2 by Campaign's taps from an empty save folder: the age window, the
@@ -490,6 +590,12 @@ TEST(PlayThrough, LaterStages) {
     const std::string log = part.Run("play-through-later.txt", 60000, server.Env() + " ");
     ExpectStagesWon(log, 4, 5);
     ExpectNoErrorLines(log);
+    // Stage 5 was started from the lobby, not from stage 4's result screen.
+    const size_t won4 = log.find("battle won: stage 4,");
+    const size_t start5 = log.find("battle start: set-up done (mode 0, stage type 0): stage 5,");
+    const size_t lobby = log.find("lobby: BATTLE pressed", won4 == std::string::npos ? 0 : won4);
+    EXPECT_TRUE(won4 != std::string::npos && start5 != std::string::npos && lobby < start5)
+        << "no BATTLE pressed in the lobby between stage 4's win and stage 5's start";
 
     const std::vector<Reward> rewards = Rewards(log);
     ASSERT_EQ(rewards.size(), 2u) << "one grant per result screen";

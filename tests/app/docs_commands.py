@@ -54,7 +54,9 @@ def main():
                 problems = []
                 if run.returncode != 0:
                     problems.append(f"exit {run.returncode}: {run.stderr.strip()[-2000:]}")
-                for folder in re.findall(r"--screenshot-dir\s+(\S+)", text):
+                # Where the command wrote: its /tmp folders are the private one's, and relative
+                # ones lie under the top.
+                for folder in re.findall(r"--screenshot-dir\s+(\S+)", command):
                     shots = glob.glob(os.path.join(top, folder, "frame_*.png"))
                     if not shots:
                         problems.append(f"no screenshot in {folder}")

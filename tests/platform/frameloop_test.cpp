@@ -1,5 +1,7 @@
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Director.h"
+#include "platform/HttpClient.h"
 #include "platform/Node.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
@@ -8,7 +10,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -173,4 +182,57 @@ TEST(FrameLoopTest, ScheduledDragPressesMovesTenFramesAlongTheLineAndReleases) {
     app.StepFrame();
     EXPECT_EQ(app.moved.size(), 10u);
     EXPECT_EQ(app.ended.size(), 1u);
+}
+
+// A replay (--seed): the clock starts at a whole day and moves by the frame interval alone, and a
+// reply the server is slow to send lands in the frame after its request, as it would on a fast
+// machine. The server here answers only after 200 ms, which headless frames outrun many times over.
+TEST(FrameLoopTest, AReplayMovesTheClockByFramesAndWaitsForReplies) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    std::thread slow([listener] {
+        const int c = accept(listener, nullptr, nullptr);
+        if (c < 0) return;
+        char request[4096];
+        (void)!recv(c, request, sizeof request, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const char reply[] = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        (void)!send(c, reply, sizeof reply - 1, 0);
+        close(c);
+    });
+
+    plat::clock::StartReplay(7);
+    const plat::clock::TimeOfDay start = plat::clock::GetTimeOfDay();
+    EXPECT_EQ(start.seconds % 86400, 0);
+    EXPECT_EQ(start.microseconds, 0);
+    EXPECT_EQ(plat::clock::RandomSeed(), 7u);
+    TestApp app;
+    plat::RunConfig cfg;
+    cfg.frames = 120;
+    ASSERT_TRUE(app.Launch(cfg));
+    plat::Director::Get().SetAnimationInterval(1.0 / 60.0);
+    long answeredIn = 0;
+    plat::HttpRequest r;
+    r.url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/slow";
+    r.handler = [&](plat::HttpClient&, const plat::HttpResponse&) { answeredIn = app.GetFramesDrawn() + 1; };
+    ASSERT_TRUE(app.StepFrame());
+    plat::HttpClient::Get().Send(r);
+    while (app.StepFrame()) {
+    }
+    slow.join();
+    close(listener);
+    const plat::clock::TimeOfDay end = plat::clock::GetTimeOfDay();
+    plat::clock::ClearOverride();
+    EXPECT_FALSE(plat::clock::IsReplay());
+    plat::clock::ClearRandomSeed();
+    app.Shutdown();
+    EXPECT_EQ(answeredIn, 2) << "the reply landed in frame " << answeredIn;
+    EXPECT_EQ((end.seconds - start.seconds) * 1000000 + end.microseconds, 120 * 16667);
 }

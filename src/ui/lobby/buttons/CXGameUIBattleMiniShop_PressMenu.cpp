@@ -359,6 +359,8 @@ void PressBattle(XMenu& m) {
         m.scene.m_iVersusMatchBase = 0;
         return;
     }
+    // Scripted runs check that a battle was started from the lobby by this line.
+    plat::Log("lobby: BATTLE pressed (unit tab %d)", tab);
     if (m.scene.m_iGameStartTick == 0) {
         m.scene.m_iGameStartTick = 1;
         m.scene.ResetCreateBattleShip();
