@@ -427,8 +427,7 @@ void CXBox::InitBoxStateMechanic() {
     const XStateAbilities a = RowAbilities(row, row->iAttackMax > 0 ? GetAttackID(10) : -1, m_fLV);
     m_fHP = m_fHPMax = a.fHP;
     m_fAP += a.fAP;
-    m_bProtect = 1;
-    m_iProtectTime = 90;
+    SetProtection(90);
     m_iInvincible = 1;
     m_iInvincibleMax = 150;
     m_fSpeedWalk = m_fSpeedWalkBase = row->fSpeed;
