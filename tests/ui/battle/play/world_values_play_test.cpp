@@ -196,7 +196,7 @@ TEST_F(ItemsOpen, AShieldSitsOnTheToolPointOfTheLoadedSheet) {
 TEST_F(Replay, AReplayedStageRollsNoGems) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(World()->m_iCampaignProgress, 5);
-    std::srand(3);
+    std::srand(5);
     int gems = 0;
     KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
     EXPECT_EQ(gems, 0);
@@ -204,7 +204,7 @@ TEST_F(Replay, AReplayedStageRollsNoGems) {
 
 TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
     ASSERT_TRUE(StepToHUD());
-    std::srand(3);
+    std::srand(5);
     int gems = 0;
     KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
     EXPECT_GT(gems, 0);
