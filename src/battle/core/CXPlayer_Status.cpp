@@ -161,7 +161,7 @@ void CXPlayer::SetProtection(int iTicks) {
 
 void CXPlayer::ClearProtection() {
     m_bProtect = 0;
-    m_iReflectHoldTick = 0;
+    m_iReflectHoldTick = m_iReflectHoldTicks = 0;
 }
 
 void CXPlayer::OnCheckHitCount() {
