@@ -187,7 +187,7 @@ TEST_F(ProtectionFight, Hero18DebrisFliesLandsAndIsGone) {
     EXPECT_TRUE(bFlew);
     EXPECT_TRUE(bLanded);
     for (const CXObjLink& l : debris)
-        EXPECT_EQ(l.Get(), nullptr) << "a piece stays";
+        EXPECT_EQ(l.Get(), nullptr) << "a fragment stays";
     EXPECT_LE(f.objects->m_listObj[13].size(), before);
 }
 
