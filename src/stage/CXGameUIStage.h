@@ -755,6 +755,9 @@ public:
     int m_iGetGoldCount = 0;
     int m_iGetGemsCount = 0;
     int64_t m_iGemsTotal = 0;
+    // Gold and gems this battle has earned so far: the pick-ups and the kills credited at once.
+    float GetBattleGold() const;
+    int64_t GetBattleGems() const;
 
     // ---- Stage clear, rewards, result screen, new hero and game over ----
     // Settles a won battle once; counted = 0 settles without progress (the lost quest battle).

@@ -72,6 +72,16 @@ XPlayerLevelIO* HeroRecord(int heroID) {
 
 } // namespace
 
+float CXGameUIStage::GetBattleGold() const {
+    const XBattleWorld* w = m_bBattleCountersTaken ? nullptr : World();
+    return m_XGameResult.fGetGold + (w ? w->m_fGetGold : 0);
+}
+
+int64_t CXGameUIStage::GetBattleGems() const {
+    const XBattleWorld* w = m_bBattleCountersTaken ? nullptr : World();
+    return (m_bBattleCountersTaken ? 0 : m_iGemsTotal) + m_XGameResult.iGetGems + (w ? w->m_iGetGems : 0);
+}
+
 void CXGameUIStage::TakeBattleCounters() {
     if (m_bBattleCountersTaken) return;
     m_bBattleCountersTaken = 1;

@@ -67,8 +67,8 @@ void Hold(CXPlayer& u, int a, int b) {
 }
 
 void Hold2(CXPlayer& u, int a, int b) {
-    u.m_iProtectTick = a;
-    u.m_iProtectTicks = b;
+    u.m_iReflectHoldTick = a;
+    u.m_iReflectHoldTicks = b;
 }
 
 void Place(CXPlayer& u, float x, float z) {

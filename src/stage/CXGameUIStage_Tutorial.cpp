@@ -69,7 +69,7 @@ PVRTVec4 CXGameUIStage::GetPlayerBloodColor(int iCount, float /*fUnused*/) {
 void CXGameUIStage::SetCameraControllerTutorial(CXObj* pUnit) {
     auto* unit = ObjCast<CXPlayer>(pUnit);
     if (!unit || GetJoyStickHintStep() != 0) return;
-    if (stage_access::GetCampaignProgress() <= 0) unit->m_bCameraUnit = 0;
+    if (stage_access::GetCampaignProgress() <= 0) unit->m_bPlayerMade = 0;
 }
 
 void CXGameUIStage::DrawStageTutorialRect(PVRTVec3 vPos, PVRTVec3 vScale) {

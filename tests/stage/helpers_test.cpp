@@ -124,17 +124,17 @@ TEST_F(StageHelpersTest, SecondTitleCountsTheQuestFailureInTheCampaignOnly) {
 
 TEST_F(StageHelpersTest, CameraTutorialClearsTheControlledFlagBeforeTheFirstWin) {
     CXPlayer unit;
-    unit.m_bCameraUnit = 1;
+    unit.m_bPlayerMade = 1;
     Game().fStage[Params().m_iCampaignSlot] = 3;
     Stage().SetCameraControllerTutorial(&unit);
-    EXPECT_EQ(unit.m_bCameraUnit, 1);
+    EXPECT_EQ(unit.m_bPlayerMade, 1);
     Game().fStage[Params().m_iCampaignSlot] = 0;
     SetJoyStickHintStep(1, false); // the hint has started: the step leaves units alone
     Stage().SetCameraControllerTutorial(&unit);
-    EXPECT_EQ(unit.m_bCameraUnit, 1);
+    EXPECT_EQ(unit.m_bPlayerMade, 1);
     SetJoyStickHintStep(0, false);
     Stage().SetCameraControllerTutorial(&unit);
-    EXPECT_EQ(unit.m_bCameraUnit, 0);
+    EXPECT_EQ(unit.m_bPlayerMade, 0);
     Stage().SetCameraControllerTutorial(nullptr);
 }
 

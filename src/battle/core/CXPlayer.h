@@ -285,6 +285,9 @@ public:
 
     // ---- Status timers read by this half (the full step is the status-timer code) ----
     void OnCheckHitCount();
+    // Protection for a number of ticks: the switch on and the counter started.
+    void SetProtection(int iTicks);
+    void ClearProtection();
     void OnCheckAnimation();
     void OnCheckCreateAppear();
     void OnCheckReleaseDisappear();
@@ -413,7 +416,6 @@ public:
     int m_iScriptCountdown = 0;   // countdown word of the attack scripts
     float m_fScriptScratch = 0;   // the float word beside it
     int m_iLandFrame = 0;         // stored landing frame (set by attack scripts)
-    int m_bAttackLandPending = 0; // landing-pending flag of an attack motion
     int m_bPlatformLanding = 0;   // platform-landing flag of attack scripts
     float m_fChaseRate = 0;       // chase percent of the arc (stat-row column)
     float m_fJumpGravityRow = 0;  // jump gravity of the arc (stat-row column)
@@ -624,7 +626,6 @@ public:
     int m_iHitFxCount = 0;
     int m_bHitFxFull = 0;
     int m_bProtect = 0;
-    int m_iProtectTime = 0;
     int m_bLinkAlive = 0;
     int m_iHoldTick = 0;
     int m_bFlashDuplicate = 0;
@@ -641,7 +642,6 @@ public:
     int m_iDyingTick = 0;
     int m_bFrozenPose = 0;
     int m_bFaceMove = 0;
-    int m_bCountCombo = 1;
     int m_iComboHits = 0;
     int m_bComboRun = 0;
     int m_iActionState = 0;
@@ -800,7 +800,7 @@ public:
     int m_bHitTaken = 0;
     int m_bMoveForward = 0;
     int m_bFaceMoveDirection = 0;
-    int m_bComboCount = 0;
+    int m_bComboCount = 1; // this unit's hits count toward a combo
     int m_iComboCount = 0;
     int m_iComboTick = 0;
     int m_iSubKind = 0;
@@ -827,8 +827,8 @@ public:
     int m_iPartsFxStep = 0;
     int m_bAttackNoGuard = 0;
     int m_iReflectWord = 0;
-    int m_iReflectTick = 0;
-    int m_iReflectHoldTick = 0;
+    int m_iReflectTick = 0;      // protection: hits do no damage while set
+    int m_iReflectHoldTick = 0;  // protection counter, with its length
     int m_iReflectHoldTicks = 0;
     int m_bFullDamageInMode = 0;
     int m_bAlwaysCritical = 0;
@@ -906,7 +906,8 @@ public:
     int m_iBossCode = 0;
     int m_bAreaEdge = 0;
     int m_iAIPauseTick = 0;
-    int m_bCameraUnit = 0;
+    // The unit the battle camera follows.
+    bool IsCameraUnit() const;
     int m_bGrabAttack = 0;
     int m_iGrabAttack = 0;
     float m_fMaxShieldHP = 0;
@@ -922,6 +923,7 @@ public:
     float m_fBaseHP = 0;
     float m_fHPBeforeHit = 0;
     float m_fGuardPower = 0;
+    float m_fGuardPowerMax = 0; // from the stage's unit record; the guard power refills toward it
     int m_iTypeBody = 0;
     int m_iTransformType = 0;
     int m_iSuitsLifeType = 0;
@@ -953,7 +955,6 @@ public:
     int m_bStatusHit = 0;
     float m_fGuardBreak = 0;
     PVRTVec3 m_vAttackAction;
-    CXObjLink m_pSuitsShield;
     CXObjLink m_pBossLink;
     CXObjLink m_pLastHit;
     CXObjLink m_pLinkObj;
@@ -1417,6 +1418,8 @@ public:
     void SetCreateMechanicID();
     void SetCreateSuitsID(int& bShield);
     void CreateSuitsShield();
+    // The suit's shield in the shield link slot, while there is one.
+    CXPlayer* GetSuitsShield() const;
     void CreateSuitsLife();
     void CreateParts(int iArg);
     void SetCreateID(int iSpriteID, int iMotion);
@@ -1496,10 +1499,6 @@ public:
     int m_iLinkedCount[2] = {};
     int m_iFallStopTick = 0;
     int m_iBusterTick = 0;
-    int m_iProtectTick = 0;
-    int m_iProtectTicks = 0;
-    int m_bProtectAbility = 0;
-    int m_iHitAbilityTick = 0;
     int m_bHitAbility2 = 0;
     int m_iProtectCycleTick = 0;
     int m_iProtectCyclePeriod = 0;
@@ -1545,7 +1544,6 @@ public:
     int m_iDisplayFlagTick = 0;
     int m_iDisplayFlagTicks = 90;
     int m_bDisplayFlag = 0;
-    int m_iCapValue = 0;
     float m_fAvoidAttackSaved = 0;
     int m_bPartsBroken = 0;
     // Death and rebirth.
@@ -1914,7 +1912,6 @@ public:
     int m_iRecordEnd = 0;
     int m_iStageKind = 0;
     int m_bGuardUnit = 0;
-    float m_fGuardPercent = 0;
     int m_bArrived = 0;
     int m_bStageHold = 0, m_bStageRelease = 0; // a unit the stage holds counts for no producer
 

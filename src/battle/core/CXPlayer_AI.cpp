@@ -136,7 +136,7 @@ void CXPlayer::OnMoveAI() {
     XBattleWorld* w = GetWorld();
     const XStatePlayer* row = m_pXStatePlayer;
     if (IsGameStageEnd() || m_bMoveStop || !row || m_iAttackDelayInit || m_iAttackDelayAfter || m_iControlTick ||
-        m_XActionStep.iState == 4)
+        m_XActionStep.iState == 4 || m_iAIPauseTick != 0)
         return;
     CXPlayer* T = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     if (m_ppTarget[ID_TARGET_TARGET].Get() && (!T || !(T->IsGroupPlayer() || T->m_iGroup == 7))) {

@@ -293,6 +293,8 @@ int CXPlayer::IsControllerAfterDelay(bool bGround) const {
 
 int CXPlayer::StartControlMotion(int iMotion, bool bF) {
     if (!IsEnableAttackCount(iMotion)) return 0;
+    // An attack started again over itself asks its script to begin afresh.
+    if (GetMotion() == iMotion) m_bAttackRestart = 1;
     SetMotion(iMotion);
     m_iAttackMotion = iMotion;
     if (bF) {

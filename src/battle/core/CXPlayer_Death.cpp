@@ -111,8 +111,8 @@ void CXPlayer::OnAnimationLieDead() {
     if (m_iSmallerMode == 2) m_iSmallerModeTick = m_iCurTick;
     m_iCriticalBuffTick = 1;
     m_iCriticalBuffTickMax = 60;
-    m_iProtectTick = 1;
-    m_iProtectTicks = 90;
+    m_iReflectHoldTick = 1;
+    m_iReflectHoldTicks = 90;
     OnResetParam();
     GetRebirth();
     if (m_iNextMotion != 0)

@@ -220,7 +220,7 @@ void CXPlayer::OnDrawPlayerHPBar() {
     bool bShow = (w && w->bShowBars) || m_iHitDisplayTick != 0;
     const bool bSpecial = m_iInfected != 0 || m_bConvertReturned || m_bBusterSuits || m_iSuitState != 0 ||
                           m_fSuitsLife != 0 || m_fTeamOffset != 0;
-    if (bSpecial && (m_iProtectTick == 0 || (m_iProduceKind == 0 && m_iProduceKind2 == 0))) bShow = true;
+    if (bSpecial && (m_iReflectHoldTick == 0 || (m_iProduceKind == 0 && m_iProduceKind2 == 0))) bShow = true;
     if (w && w->iGameMode == 2 && !w->bMode2Bars) bShow = true;
     if (bBox54) bShow = true;
     if (m_iDPRefillTick != 0 || (w && w->bAlwaysShowBars == 1)) bShow = true;

@@ -426,6 +426,11 @@ void CXPlayer::CreateSuitsShield() {
     plat::LogDebug("bSuitsShield, %d, %lld", t, static_cast<long long>(fx->m_fHP));
 }
 
+CXPlayer* CXPlayer::GetSuitsShield() const {
+    auto* fx = m_ppTarget[ID_TARGET_SHIELD].As<CXFx>();
+    return fx && fx->GetNameID() == CXFx::NAME_SUITS_SHIELD ? fx : nullptr;
+}
+
 void CXPlayer::CreateSuitsLife() {
     if ((m_iType == 44 || m_iType == 45) && m_bHalfLife) {
         m_fHP /= 2;

@@ -389,8 +389,8 @@ void CXPlayer::OnRotate() {
 // ---- Landing ----
 
 void CXPlayer::SetLanding() {
-    if (IsAnimationAttack(-1) && m_bAttackLandPending) {
-        m_bAttackLandPending = 0;
+    if (IsAnimationAttack(-1) && m_bAttackLanding) {
+        m_bAttackLanding = 0;
         return;
     }
     m_bLanded = 1;

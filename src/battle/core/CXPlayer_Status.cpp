@@ -5,6 +5,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
+#include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -76,7 +77,7 @@ void WearType(CXPlayer& p, int iType, bool bEnemyRow) {
 
 // The suit transformation into the scene's hulk type and back, started by a battle item.
 void StepSuitsHulkMode(CXPlayer& p) {
-    p.m_iCapValue = 50;
+    p.m_fDownRate = 50;
     p.m_iAttackPause = 0;
     const int m = p.GetMotion();
     const bool bMoving = m == 1 || m == 2 || m == 3 || m == 28;
@@ -151,6 +152,17 @@ void StepSuitsHulkMode(CXPlayer& p) {
 }
 
 } // namespace
+
+void CXPlayer::SetProtection(int iTicks) {
+    m_bProtect = 1;
+    m_iReflectHoldTick = 1;
+    m_iReflectHoldTicks = iTicks;
+}
+
+void CXPlayer::ClearProtection() {
+    m_bProtect = 0;
+    m_iReflectHoldTick = m_iReflectHoldTicks = 0;
+}
 
 void CXPlayer::OnCheckHitCount() {
     // An approach walk that stalls standing for 90 ticks is given up.
@@ -250,20 +262,20 @@ void CXPlayer::OnCheckHitCount() {
             SetAPRateRecompute();
         }
     }
-    // 6. Protection.
-    if (m_iProtectTick != 0) {
+    // 6. Protection: while it holds, hits keep the reflect on (no damage) and the hit count at 0.
+    if (m_iReflectHoldTick != 0) {
         m_XMotionDamage.iHitCount = 0;
-        m_iCapValue = 50;
-        m_bProtectAbility = 1;
-        if (++m_iProtectTick >= m_iProtectTicks) {
-            m_iProtectTick = 0;
+        m_fDownRate = 50;
+        m_iReflectTick = 1;
+        if (++m_iReflectHoldTick >= m_iReflectHoldTicks) {
+            m_iReflectHoldTick = 0;
             m_bBlink = 0;
             m_bProtect = 0;
-            if (m_iLinkedCount[0] == 0) m_bProtectAbility = m_bHitAbility2 = 0;
+            if (m_iLinkedCount[0] == 0) m_iReflectTick = m_bHitAbility2 = 0;
             if (m_iProtectCyclePeriod != 0) m_iProtectCycleTick = 1;
         }
-    } else if (m_iHitAbilityTick != 0 && ++m_iHitAbilityTick > 900) {
-        m_iHitAbilityTick = 0;
+    } else if (m_iReflectTick != 0 && ++m_iReflectTick > 900) {
+        m_iReflectTick = 0;
         m_bHitAbility2 = 0;
     }
     // 7. Protection cycle.
@@ -277,14 +289,23 @@ void CXPlayer::OnCheckHitCount() {
         }
         if (++m_iProtectCycleTick >= std::max(P / 100, 1)) {
             m_iProtectCycleTick = 1;
-            m_iProtectTick = 1;
+            m_iReflectHoldTick = 1;
         }
-        m_iProtectTicks += P / 10;
-        if (m_iProtectTicks >= P) {
-            m_iProtectTicks = P;
+        m_iReflectHoldTicks += P / 10;
+        if (m_iReflectHoldTicks >= P) {
+            m_iReflectHoldTicks = P;
             m_iProtectCyclePeriod = 0;
         }
     }
+    // The hit path's counters: the combo, the guard power, the guard pause and the AI pause.
+    if (m_iComboTick != 0 && m_iComboTick++ >= 90) m_iComboCount = m_iComboTick = 0;
+    if (m_iGuardPowerTick > 0) {
+        if (--m_iGuardPowerTick == 0) m_fGuardPower = m_fGuardPowerMax;
+    } else if (m_fGuardPower < m_fGuardPowerMax) {
+        m_fGuardPower = std::min(m_fGuardPower + 0.001f * m_fGuardPowerMax, m_fGuardPowerMax);
+    }
+    Step(m_iNoGuardTick, 4);
+    if (m_iAIPauseTick > 0) --m_iAIPauseTick;
     // 8. Regeneration.
     Regenerate(*this);
     // 9. Held by the target: this unit's own grab ends.
@@ -331,7 +352,7 @@ void CXPlayer::OnCheckHitCount() {
     if (m_iSuitsHulkModeTick != 0) StepSuitsHulkMode(*this);
     // Life time.
     if (m_iLifeTick != 0) {
-        m_iCapValue = 50;
+        m_fDownRate = 50;
         if (++m_iLifeTick > 539) {
             m_iLifeTick = 0;
             OnSendMessage(MSG_REMOVE, nullptr);
@@ -353,11 +374,20 @@ void CXPlayer::OnCheckHitCount() {
     OnCheckAttackAction();
     OnCheckAttackDelay();
     OnCheckAttackScale();
+    // The timed power state, after the low-HP step that would reset the critical chance.
+    if (m_iPowerTick != 0) {
+        m_fCritical = 100;
+        m_fDownRate = 50;
+        if (m_iPowerTick++ >= m_iPowerTicks) {
+            m_iPowerTick = 0;
+            m_fCritical = m_fCriticalSetUp;
+        }
+    }
     if (m_iCriticalBuffTick != 0) {
         m_fCritical = 100;
         m_fAvoidAttack = 0.01f;
-        m_iCapValue = 50;
-        if (m_iProtectTick == 0) m_iProtectTick = 1;
+        m_fDownRate = 50;
+        if (m_iReflectHoldTick == 0) m_iReflectHoldTick = 1;
         if (++m_iCriticalBuffTick >= m_iCriticalBuffTickMax) {
             m_iCriticalBuffTick = 0;
             m_fCritical = 0;
@@ -483,4 +513,8 @@ int CXPlayer::SetGetObject(CXObj* pObj) {
         OnCreateID(ID_CREATE_FX_PARTS_DROP, &d);
     }
     return 1;
+}
+
+bool CXPlayer::IsCameraUnit() const {
+    return m_pXRenderCamera && m_pXRenderCamera->m_pTarget.Get() == this;
 }

@@ -146,12 +146,11 @@ struct XBattleWorld {
     // Hit path: the stage's kill and reward words, the scene's side blocks and attack gauge.
     // The side blocks are m_XBattleGAS below (words 8, 9, 11 side flags, 14 the drop-stop flag).
     VXSPRITE* pBusterSprite = nullptr; // the scene's buster sprite (not owned)
-    int iShieldFx[2] = {}; // the item manager's shield effects reaching a unit this frame: [0] player, [1] enemy
+    int iShieldFx[2] = {}; // shield effects over a unit this frame, by its side: [0] player, [1] enemy
     float m_fKillPoint = 0, m_fScore = 0, m_fGetGold = 0, m_fKillCount = 0, m_fKillBonus = 0;
     int m_iGetGems = 0, m_iGemsItemCount = 0, m_iGoldItemCount = 0;
     float m_fDropAreaMaxX = 0;
     float m_fEarnRatePlayer = 0, m_fEarnRateEnemy = 0;
-    float m_fGoldLimit = 0;
     int64_t m_fEarnLVPlayer = 0, m_fEarnLVEnemy = 0;
     int m_iQuestBossID = 0, m_iQuestBackwardID = 0;
     int m_bFirstInfection = 0;
@@ -222,7 +221,6 @@ struct XBattleWorld {
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
 
     // Follow-ups and airdrops.
-    int iShieldedUnits[2] = {};   // the scene's shielded-unit counters: [0] player side (10), [1] enemy side (9)
     PVRTVec4 vHeroTint{1, 1, 1, 1}; // the battle's shared hero tint colour given to troop crates
 
     // ---- Filled by the scene's battle set-up ----

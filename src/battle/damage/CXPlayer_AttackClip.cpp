@@ -204,7 +204,7 @@ int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
     }
     fx->m_vTransform = PVRTVec3(x, y, E.z - 0.15f);
     fx->m_vScale = PVRTVec3(sc, sc, sc);
-    fx->m_vJumpSpeed.y = vy;
+    fx->SetFlight(PVRTVec3(0, vy, 0));
     fx->m_iDeleteTick = 0;
     fx->m_bDeleteAlpha = 1;
     return 1;

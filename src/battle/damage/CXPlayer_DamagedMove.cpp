@@ -28,11 +28,10 @@ bool IsCopyMotion(int m) {
 // Source rectangles (x, y, width, height) of the vehicle parts by part index.
 constexpr float kVehicleParts[3][4] = {{15, 5, 193, 192}, {20, 338, 124, 132}, {475, 350, 83, 53}};
 
-// The stat row's weight roll: its chance and factor. The loaded rows carry no such columns yet, so the
-// roll never draws.
-void WeightRoll(const XStatePlayer* /*row*/, float& fChance, float& fFactor) {
-    fChance = 0;
-    fFactor = 0;
+// The stat row's weight roll: the chance of the hit-get-back column and the factor of the one after it.
+void WeightRoll(const XStatePlayer* row, float& fChance, float& fFactor) {
+    fChance = row->fHitGetBack;
+    fFactor = row->fHitMaxRate;
 }
 
 } // namespace

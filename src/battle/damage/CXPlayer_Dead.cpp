@@ -8,6 +8,9 @@
 #include "state/SaturatingAdd.h"
 #include "battle/damage/XDamageFx.h"
 #include "battle/objects/CXBox.h"
+#include "battle/objects/CXCreateObj.h"
+#include "stage/CXGameUIStage.h"
+#include "ui/battle/CXGameUIManager.h"
 #include "platform/Log.h"
 #include "render/CXSurface.h"
 #include "render/XPartsModule.h"
@@ -68,7 +71,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             w->m_fKillPoint += 100;
             if (m_pXRenderCamera)
                 if (auto* c = m_pXRenderCamera->m_pTarget.As<CXPlayer>())
-                    if (c->m_bCameraUnit) c->m_iReflectTick = 1;
+                    if (c->IsCameraUnit()) c->m_iReflectTick = 1;
             if (!w->bEnemiesDeadDone && w->fnOnSetEnemiesDead) {
                 w->bEnemiesDeadDone = 1;
                 w->fnOnSetEnemiesDead();
@@ -120,8 +123,8 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             A->m_iAttackMotion = 0;
             K = A;
             const int am = A->GetMotion();
-            if (A->m_iBoxKind == 53 && (am == 2 || am == 3 || am == 10 || am == 11))
-                bNoRevival = !(m_pXStatePlayer && CXSurface::IsRandom(100, m_pXStatePlayer->fHitMaxRate * 0.1f));
+            // The stat rows carry no revival chance against the crushing box, so its victims stay dead.
+            if (A->m_iBoxKind == 53 && (am == 2 || am == 3 || am == 10 || am == 11)) bNoRevival = true;
         }
     }
     if (K && K->m_iInvincible == 5) bNoRevival = true;
@@ -191,7 +194,12 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     // 10. Mode flags.
     const int st = w->iStageType;
     const bool bReplay = iMode == 0 && w->iStageIndex < w->m_iCampaignProgress;
-    const float t = iMode == 0 ? w->m_fGoldLimit : 0;
+    // The campaign stage's cap on what kills earn, against what the battle has earned so far.
+    const CXGameUIManager* ui = CXCreateObj::GetUIManager();
+    const CXGameUIStage* stage = ui ? ui->m_pXGameUIStage : nullptr;
+    const float t = iMode == 0 && stage ? stage->m_fBattleGemsLimit : 0;
+    auto earnedGold = [&] { return stage ? stage->GetBattleGold() : w->m_fGetGold; };
+    auto earnedGems = [&] { return stage ? stage->GetBattleGems() : int64_t(w->m_iGetGems); };
     const int64_t n = iMode == 3 ? w->m_iWave : w->iStageIndex;
     bool bNoRewards = false, bEnemyEarns = false;
     const bool bBasesOnly = w->iBasesPerSide != 0;
@@ -259,7 +267,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             } else if (iMode == 0 && bKillerUnit && !bReplay) {
                 c = m_bCriticalReceived ? 0.004f : 0.002f;
                 if ((n + 1) % 10 == 0) c *= 2;
-                if (static_cast<float>(w->m_iGetGems) > t * 0.01f) c = 0;
+                if (static_cast<float>(earnedGems()) > t * 0.01f) c = 0;
             }
             const bool bGem = CXSurface::IsRandom(100, c);
             if (bGem) {
@@ -300,8 +308,9 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     }
                     if (m_bCriticalReceived) g *= 2;
                     if (bGem) g = 0;
-                    if (w->m_fGetGold > t) g = 0;
-                    if (w->m_fGetGold < t * 0.3f) g *= 2;
+                    const float got = earnedGold();
+                    if (got > t) g = 0;
+                    if (got < t * 0.3f) g *= 2;
                 }
             } else {
                 g = c;

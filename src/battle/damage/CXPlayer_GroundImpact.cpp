@@ -77,7 +77,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 P, float fDir, int bImpact, int
         if (m_bAnimationHit == 0) v.y *= 0.5f;
         v.x = -fDir * static_cast<float>(R(8) + 4);
         v.z = static_cast<float>(R(8) - 4);
-        p->m_vJumpSpeed = v;
+        p->SetFlight(v);
         if (CXSurface::IsRandom(100, 30)) {
             if (CXSurface::IsRandom(100, 50))
                 p->m_vRotateDelta.y = static_cast<float>(R(50));

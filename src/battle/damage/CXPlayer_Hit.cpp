@@ -180,7 +180,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
             if (iMode == 7 && x > 3300) R.fAP = 0;
             if (iMode == 7 && x > 2800) bDrop = true;
         }
-        if (m_iGroup == 10 && m_bCameraUnit && w && w->bBattleUI &&
+        if (m_iGroup == 10 && IsCameraUnit() && w && w->bBattleUI &&
             (w->iStageClear != 0 || w->iGameOver != 0))
             R.fAP = 0;
         // 13.3 Reflect.
@@ -196,8 +196,8 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
                 ++m_iCounterHits;
             }
         }
-        // 13.4 Suit shield.
-        if (m_pSuitsShield.Get() && GetNameID(m_pSuitsShield.Get()) == 40) {
+        // 13.4 Suit shield: it takes the hit in place of the unit.
+        if (GetSuitsShield()) {
             HELD = R.fAP;
             R.fAP = 0;
         }
@@ -348,7 +348,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     // 26.
     SetAttackCoolingTime(pSender);
     // 27. Attack combo.
-    if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->m_bCameraUnit) && m_iGroup == 9 && m_bNoCombo == 0 &&
+    if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->IsCameraUnit()) && m_iGroup == 9 && m_bNoCombo == 0 &&
         GetMotion() != 164 && GetMotion() != 165 && w->fnAttackCombo)
         w->fnAttackCombo();
 }
@@ -356,7 +356,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
 void CXPlayer::SetAttackComboUI(CXObj* pAttacker) {
     auto* A = ObjCast<CXPlayer>(pAttacker);
     XBattleWorld* w = GetWorld();
-    if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->m_bCameraUnit) && m_iGroup == 9 && m_bNoCombo == 0 &&
+    if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->IsCameraUnit()) && m_iGroup == 9 && m_bNoCombo == 0 &&
         GetMotion() != 164 && GetMotion() != 165 && w->fnAttackCombo)
         w->fnAttackCombo();
 }

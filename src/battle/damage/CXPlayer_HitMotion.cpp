@@ -171,10 +171,12 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         if ((m_bBoss || m_bBoss2) && m_vTransform.x <= 4000) bossCode();
     }
 
-    // 5. Suit shield.
-    if (auto* shield = m_pSuitsShield.As<CXPlayer>())
-        if (GetNameID(shield) == 40)
-            shield->m_fHP = std::max<int64_t>(static_cast<int64_t>(static_cast<double>(shield->m_fHP) - R.fAP), 0);
+    // 5. Suit shield: it takes the blow, and only what its HP cannot hold reaches the unit.
+    if (CXPlayer* shield = GetSuitsShield()) {
+        const double held = static_cast<double>(shield->m_fHP);
+        shield->m_fHP = std::max<int64_t>(static_cast<int64_t>(held - R.fAP), 0);
+        R.fAP = static_cast<float>(std::max(static_cast<double>(R.fAP) - held, 0.0));
+    }
 
     // 6. Stage rule 6: the unit never reacts.
     if (A->m_iSubKind != 11 && A->m_iSubKind != 12 && m_iStageHitRule == 6) {
@@ -254,7 +256,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     if (IsAnimationInvincible() || m_bNoHitReaction) return;
     if (m_iReflectTick && m_bSkipEmptyHit) return;
     if (m_iReflectHoldTick && m_iDeadCount && !h.PIERCE) return;
-    if (m_pSuitsShield.Get()) return;
+    if (m_ppTarget[ID_TARGET_SHIELD].Get()) return;
     if (m_bHulkMode || m_iRageTick) return;
     if (m_bInvincibleSuits != 0) {
         m_bInvincibleSuits += 5;
@@ -350,7 +352,8 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         const float* t = w->m_XBattleGAS[other];
         const bool bOtherFull = own == 1 ? (w->iPlayerUnitLimit != 0 && w->iPlayerUnitCount >= w->iPlayerUnitLimit)
                                          : (w->iEnemyUnitLimit != 0 && w->iEnemyUnitCount >= w->iEnemyUnitLimit);
-        if ((o[8] != 0 || o[9] != 0 || t[11] != 0 || bOtherFull || h.PIERCE) && o[11] == 0) REFRESH = true;
+        if (w->iShieldFx[own] == 0 && (o[8] != 0 || o[9] != 0 || t[11] != 0 || bOtherFull || h.PIERCE) && o[11] == 0)
+            REFRESH = true;
     }
     if (REFRESH && m_iReflectHoldTick != 0) m_iReflectHoldTick = m_iReflectHoldTicks;
 

@@ -19,7 +19,7 @@ inline void SetLife(CXPlayer* p, int64_t iLife, int bHold, int bEndWithMotion, i
 
 inline void SetVelocity(CXPlayer* p, PVRTVec3 v) {
     if (auto* fx = ObjCast<CXFx>(p))
-        fx->m_vJumpSpeed = v;
+        fx->SetFlight(v);
     else if (p)
         p->m_XMotionDamage.vJump = v;
 }

@@ -180,9 +180,9 @@ void CXBox::OnCheckFX() {
     const PVRTVec3 base = m_vFXOffset.x != 0 ? m_vFXOffset : m_vScale * 0.8f;
     const float add = static_cast<float>(std::rand() % 10 + 1) * 0.01f;
     fx->m_vScale = PVRTVec3(base.x + add, base.y + add, base.z + add);
-    fx->m_vJumpSpeed.x = -0.5f * s * static_cast<float>(4 + std::rand() % 8);
-    fx->m_vJumpSpeed.y = 0.5f * static_cast<float>(-15 + std::rand() % 5);
-    fx->m_vJumpSpeed.z = 0.5f * static_cast<float>(-4 + std::rand() % 8);
+    const float vx = -0.5f * s * static_cast<float>(4 + std::rand() % 8);
+    const float vy = 0.5f * static_cast<float>(-15 + std::rand() % 5);
+    fx->SetFlight(PVRTVec3(vx, vy, 0.5f * static_cast<float>(-4 + std::rand() % 8)));
     SetOwnPieceEnd(fx);
     CreateSmokePuffs(fx->m_vTransform, 0.8f);
 }

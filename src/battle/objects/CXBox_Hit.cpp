@@ -470,7 +470,7 @@ void CXBox::ReleaseItem(CXObj* pAttacker, CXPlayer* pDestroyer) {
         fx->m_bGroundCollide = 1;
         fx->m_iDeleteTick = 0;
         fx->m_iDropLife = 6000;
-        fx->m_vJumpSpeed = PVRTVec3(7 * dir, -7, 0);
+        fx->SetFlight(PVRTVec3(7 * dir, -7, 0));
         fx->m_bFaceMove = 0;
         fx->m_iTypeSwap = m_iTypeSwap;
         fx->m_iDropTargetGroup = m_iDropTargetGroup;
@@ -682,8 +682,8 @@ CXFx* CXBox::CreateOwnPiece(int iMotion, int iFrameLimit, float fY) {
     const float add = static_cast<float>(std::rand() % 10 + 1) * 0.01f;
     const float f = std::min(0.7f, 0.7f * k);
     fx->m_vScale = PVRTVec3(base.x * f + add, base.y * f + add, base.z * f + add);
-    fx->m_vJumpSpeed = PVRTVec3(-s * static_cast<float>(4 + std::rand() % 8), -static_cast<float>(11 + std::rand() % 5),
-                                static_cast<float>(std::rand() % 8 - 4));
+    const float vx = -s * static_cast<float>(4 + std::rand() % 8), vy = -static_cast<float>(11 + std::rand() % 5);
+    fx->SetFlight(PVRTVec3(vx, vy, static_cast<float>(std::rand() % 8 - 4)));
     SetOwnPieceEnd(fx);
     return fx;
 }
@@ -720,8 +720,8 @@ void CXBox::CreateDebrisPiece() {
     const float sc = std::min(0.7f, 0.7f * k) + 0.003f * static_cast<float>(std::rand() % 100);
     fx->m_vScale = PVRTVec3(sc, sc, sc);
     fx->SetFlip(std::rand() % 2);
-    fx->m_vJumpSpeed = PVRTVec3(-s * static_cast<float>(4 + std::rand() % 8), -static_cast<float>(6 + std::rand() % 5),
-                                static_cast<float>(std::rand() % 8 - 4));
+    const float vx = -s * static_cast<float>(4 + std::rand() % 8), vy = -static_cast<float>(6 + std::rand() % 5);
+    fx->SetFlight(PVRTVec3(vx, vy, static_cast<float>(std::rand() % 8 - 4)));
     SetRestingPiece(fx);
     if (CXSurface::IsRandom(100, 30))
         (std::rand() % 2 ? fx->m_vRotateDelta.x : fx->m_vRotateDelta.y) = static_cast<float>(std::rand() % 50);

@@ -432,9 +432,9 @@ void CXBox::OnFlyingScript(const XFlyingScript& r) {
                     fx->m_iDeleteTick = 0;
                     fx->m_bHoldLastFrame = 1;
                     fx->SetName("Enemy21_Boom02");
-                    fx->m_vJumpSpeed = PVRTVec3(-(s * static_cast<float>(std::rand() % 8 + 4)),
-                                                static_cast<float>(std::rand() % 5 - 10),
-                                                static_cast<float>(std::rand() % 3 - 1) * 0.8f);
+                    const float vx = -(s * static_cast<float>(std::rand() % 8 + 4));
+                    const float vy = static_cast<float>(std::rand() % 5 - 10);
+                    fx->SetFlight(PVRTVec3(vx, vy, static_cast<float>(std::rand() % 3 - 1) * 0.8f));
                     fx->m_vRotateDelta.z = -static_cast<float>(std::rand() % 40);
                     if (fx->m_vRotateDelta.z == 0) fx->m_bRotatePath = 1;
                     fx->SetFlip(IsFlip());

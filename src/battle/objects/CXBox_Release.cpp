@@ -425,8 +425,7 @@ void CXBox::SetBoxDropUnits() {
                 u->m_XMotionDamage.vJump = PVRTVec3(10 * dir, -2, 0);
                 u->SetTargetBase();
                 u->m_bDropUnit = 1;
-                u->m_bProtect = 1;
-                u->m_iProtectTime = 90;
+                u->SetProtection(90);
                 u->m_bNoGrab = 1;
                 u->m_iInvincible = 1;
                 u->m_iInvincibleMax = 120;
@@ -434,7 +433,7 @@ void CXBox::SetBoxDropUnits() {
                 u->m_iDropGroup = m_iSideGroup;
                 u->SetName("BoxItem_Troops01");
                 if (w->iGameMode == 1) {
-                    u->m_bProtect = 0;
+                    u->ClearProtection();
                     u->m_iInvincibleMax = 60;
                 }
                 drop_module::AddDropModule(*u, a, sheet);

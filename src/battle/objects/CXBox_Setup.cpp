@@ -434,8 +434,7 @@ void CXBox::InitBoxStateMechanic() {
     m_fAP += a.fAP;
     for (float& f : m_fHPThreshold)
         f = 0.8f * static_cast<float>(m_fHP);
-    m_bProtect = 1;
-    m_iProtectTime = 90;
+    SetProtection(90);
     m_iInvincible = 1;
     m_iInvincibleMax = 150;
     m_fSpeedWalk = m_fSpeedWalkBase = row->fSpeed;

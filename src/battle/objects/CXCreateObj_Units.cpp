@@ -119,7 +119,7 @@ const XFieldRow kFieldRows[] = {
 void SetField(CXPlayer* p, EField f, float v) {
     const int i = static_cast<int>(v);
     switch (f) {
-    case F_COUNT_COMBO: p->m_bCountCombo = i; break;
+    case F_COUNT_COMBO: p->m_bComboCount = i; break;
     case F_MOVE_COLLIDE: p->m_bBodyCollide = i; break;
     case F_MOVE_COLLIDE_EX: p->m_bBodyPass = i; break;
     case F_NO_GRAB: p->m_bNoGrab = i; break;

@@ -66,6 +66,11 @@ public:
 #undef CXFX_NAME
         NAME_COUNT
     };
+    // A thrown effect: its flight runs on the jump block (gravity, landing), not on the bounce-kept speed.
+    void SetFlight(const PVRTVec3& v) {
+        m_bJump = 1;
+        m_XMotionDamage.vJump = v;
+    }
     int GetNameID() const {
         return m_iNameKind;
     }

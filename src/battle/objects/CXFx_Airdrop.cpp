@@ -123,8 +123,7 @@ void CXFx::DropVehicle() {
     v->m_XMotionDamage.vJump.y = -2;
     v->m_iSideIndex = 0;
     v->SetTargetBase();
-    v->m_bProtect = 1;
-    v->m_iProtectTime = 900;
+    v->SetProtection(900);
     v->m_bDropUnit = 1;
     v->m_iInvincible = 1;
     v->m_iInvincibleMax = 1800;
@@ -164,8 +163,7 @@ void CXFx::DropTroop(int u) {
         p->m_XMotionDamage.vJump.x = 10 * d;
         p->m_XMotionDamage.vJump.y = -2;
         p->SetTargetBase();
-        p->m_bProtect = 1;
-        p->m_iProtectTime = 150;
+        p->SetProtection(150);
         p->m_bDropUnit = 1;
         p->m_bNoGrab = 1;
         p->m_iInvincible = 1;

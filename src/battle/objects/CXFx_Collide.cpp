@@ -477,13 +477,12 @@ void CXFx::OnReleaseTroop() {
     u->m_bDropUnit = u->m_bDropPlaced = 1;
     u->m_bColoredAlpha = 0;
     const bool bLife = m_iDropLife != 0;
-    u->m_bProtect = 1;
-    u->m_iProtectTime = bLife ? 600 : 90;
+    u->SetProtection(bLife ? 600 : 90);
     u->m_iInvincible = 1;
     u->m_iInvincibleMax = bLife ? 600 : 120;
     // PVP troops fight at once.
     if (w->iGameMode == 1) {
-        u->m_bProtect = u->m_iProtectTime = 0;
+        u->ClearProtection();
         u->m_iInvincibleMax = 60;
     }
     if (m_pXModule && m_iModuleCount > 0) {

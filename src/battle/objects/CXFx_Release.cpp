@@ -263,8 +263,7 @@ void CXFx::OnReleaseRisenEnemy() {
     u->SetTargetBase();
     // 3.
     u->m_bColoredAlpha = 0;
-    u->m_bProtect = 1;
-    u->m_iProtectTime = 90;
+    u->SetProtection(90);
     u->m_fDamageRate = 0.5f;
     u->m_iInvincible = 1;
     u->m_iInvincibleMax = 90;

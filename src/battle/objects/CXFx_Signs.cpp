@@ -136,7 +136,7 @@ void CXFx::OnTargetShield(CXPlayer* m) {
         return;
     }
     // The scene clears the counters; each frame a shield lives adds one.
-    if (XBattleWorld* w = GetWorld(); w && m->IsGroupPlayer()) ++w->iShieldedUnits[m->m_iGroup == 10 ? 0 : 1];
+    if (XBattleWorld* w = GetWorld(); w && m->IsGroupPlayer()) ++w->iShieldFx[m->m_iGroup == 10 ? 0 : 1];
 }
 
 // ---- Freezing ----

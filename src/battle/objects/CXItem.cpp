@@ -195,8 +195,10 @@ void CXItem::OnTrace() {
     else if (n == 0)
         off = PVRTVec2(532, -270);
     const PVRTVec3 target(cam->m_vPos.x + off.x, cam->m_vPos.y + off.y, m_vTransform.z);
-    // The camera's scroll speed: a pick-up flying after a scrolling view is caught from further off.
-    const float s = cam->m_fScrollSpeed;
+    // The scene's drag scroll step (the camera spends its own at once): a pick-up flying after a scrolling
+    // view is caught from further off.
+    const CXGameUIScene* scene = CXCreateObj::GetScene();
+    const float s = scene ? scene->m_fMapCameraSpeed : 0;
     const float radius = s != 0 ? 100 + 5 * std::fabs(s) : 100;
     const PVRTVec3 d3 = target - m_vTransform;
     const float d = std::sqrt(d3.x * d3.x + d3.y * d3.y + d3.z * d3.z);

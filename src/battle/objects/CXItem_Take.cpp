@@ -62,8 +62,7 @@ void SetInvincible(CXPlayer* u, int iTime) {
 }
 
 void SetProtect(CXPlayer* u, int iTime) {
-    u->m_bProtect = 1;
-    u->m_iProtectTime = iTime;
+    u->SetProtection(iTime);
 }
 
 void SetRecover(CXPlayer* u) {

@@ -34,8 +34,8 @@ void Freeze(CXPlayer& u, int ticks) {
     u.m_iFreezeTickMax = ticks;
 }
 void Protect(CXPlayer& u, int ticks) {
-    u.m_iProtectTick = 1;
-    u.m_iProtectTicks = ticks;
+    u.m_iReflectHoldTick = 1;
+    u.m_iReflectHoldTicks = ticks;
 }
 void HoldBack(CXPlayer& u, int ticks) {
     u.m_bHoldBack = 1;
@@ -95,7 +95,7 @@ void CommonTail(CXPlayer& u, const Button& b, float range) {
     if (b.m_vPos.z != 0) u.m_vTransform.z = 600 + b.m_vPos.z;
     if (b.m_iHoldTick < 0 && !u.m_bNoHoldBack) HoldBack(u, -b.m_iHoldTick);
     u.m_bGuardUnit = 1;
-    u.m_fGuardPercent = 100.0f;
+    u.m_fGuardPowerMax = 100.0f;
 }
 
 // Step 11.

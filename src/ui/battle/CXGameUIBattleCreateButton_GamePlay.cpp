@@ -164,8 +164,8 @@ void SetProtect(CXObj* o, int a, int b) {
     auto* p = ObjCast<CXPlayer>(o);
     if (!p) return;
     p->m_bProtect = 1;
-    p->m_iProtectTick = a;
-    p->m_iProtectTicks = b;
+    p->m_iReflectHoldTick = a;
+    p->m_iReflectHoldTicks = b;
 }
 
 CXGameUIBattleCreateButton* AddEvent(CXGameUIScene& scene, int kind, int side) {

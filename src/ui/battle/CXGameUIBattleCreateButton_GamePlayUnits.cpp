@@ -184,7 +184,7 @@ void OnMoveReinforce(XGamePlayContext& c) {
                 u->m_iHoldBackTick = -e.m_iHoldTick;
             }
             u->m_bGuardUnit = 1;
-            u->m_fGuardPercent = 100.0f;
+            u->m_fGuardPowerMax = 100.0f;
             SetFreeze(*u, 1, c_iGuardHoldFrames[g]);
             SetProtect(u, 1, c_iGuardHoldFrames[g]);
         }

@@ -35,8 +35,8 @@ void SetFreeze(CXPlayer& u, int ticks) {
     u.m_iFreezeTickMax = ticks;
 }
 void SetProtect(CXPlayer& u, int ticks) {
-    u.m_iProtectTick = 1;
-    u.m_iProtectTicks = ticks;
+    u.m_iReflectHoldTick = 1;
+    u.m_iReflectHoldTicks = ticks;
 }
 
 // The guard rows of the creation kinds: which class word takes the kind, the two factors, the default
@@ -167,7 +167,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
         if (m_vPos.z != 0) unit->m_vTransform.z = c_fDepth + m_vPos.z;
         unit->m_bGuardUnit = 1;
         unit->m_fGuardValue = row->fValue;
-        unit->m_fGuardPercent = 100.0f;
+        unit->m_fGuardPowerMax = 100.0f;
     } else if (m_iKind >= 69 && m_iKind <= 71) {
         if (m_vPos.x != 0) unit->m_fLV = static_cast<int64_t>(m_vPos.x);
         if (m_vPos.y != 0) unit->m_fSizeAdd = m_vPos.y;

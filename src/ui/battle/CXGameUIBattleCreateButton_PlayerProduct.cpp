@@ -111,8 +111,8 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         }
         unit->m_iFreezeTick = 1;
         unit->m_iFreezeTickMax = 90;
-        unit->m_iProtectTick = 1;
-        unit->m_iProtectTicks = 90;
+        unit->m_iReflectHoldTick = 1;
+        unit->m_iReflectHoldTicks = 90;
         unit->m_iProduceKind2 = 1;
         unit->m_bGuardUnit = 1;
         if (playerGroup) {

@@ -113,7 +113,8 @@ void CXGameUIItemManager::OnCheck() {
             }
         }
     }
-    m_iFxTargetCount[0] = m_iFxTargetCount[1] = 0;
+    // The shield effects count the units they reach afresh each frame.
+    if (m_pXBattleWorld) m_pXBattleWorld->iShieldFx[0] = m_pXBattleWorld->iShieldFx[1] = 0;
     if (m_iFxCount != 0) {
         if (m_iFxCountTick++ >= 30) m_iFxCount = m_iFxCountTick = 0;
     }

@@ -96,7 +96,6 @@ public:
     int m_iCountItemEnemy[c_iItemKinds] = {};
     int m_bAutoItemPlayer[c_iItemKinds] = {}; // word 2: the shield-armed flag
     int m_bAutoItemEnemy[c_iItemKinds] = {};
-    int m_iFxTargetCount[2] = {};
     std::list<CXGameUIItem*> m_listItem[2]; // owned: 0 player side, 1 enemy side
     std::list<CXGameUIItem*> m_listDel;
     std::list<CXGameUIItem*> m_listAdd;

@@ -68,7 +68,7 @@ TEST_F(DeathTest, RebirthAfterTheDelayWithHalfHP) {
     EXPECT_EQ(p->m_iGroup, 10);
     EXPECT_EQ(p->GetMotion(), 29);
     EXPECT_EQ(p->m_iSuitsRebirthState, 2);
-    EXPECT_EQ(p->m_iProtectTicks, 90);
+    EXPECT_EQ(p->m_iReflectHoldTicks, 90);
     EXPECT_EQ(p->m_bCollideEnable, 1);
 }
 

@@ -103,14 +103,14 @@ TEST_F(StatusTest, ProtectionCycleRestartsAndGrows) {
     CXPlayer* p = Unit();
     p->m_iProtectCycleTick = 1;
     p->m_iProtectCyclePeriod = 1000;
-    p->m_iProtectTicks = 0;
+    p->m_iReflectHoldTicks = 0;
     int restarts = 0;
     for (int i = 0; i < 30; ++i) {
-        const int before = p->m_iProtectTick;
+        const int before = p->m_iReflectHoldTick;
         p->OnCheckHitCount();
-        if (p->m_iProtectTick == 1 && before != 1) ++restarts;
+        if (p->m_iReflectHoldTick == 1 && before != 1) ++restarts;
     }
-    EXPECT_EQ(p->m_iProtectTicks, 1000);
+    EXPECT_EQ(p->m_iReflectHoldTicks, 1000);
     EXPECT_EQ(p->m_iProtectCyclePeriod, 0);
     EXPECT_GE(restarts, 1);
 }
@@ -223,7 +223,7 @@ TEST_F(StatusTest, SuitTransformationWearsTheHulkTypeAndReturns) {
     EXPECT_FLOAT_EQ(p->m_fSpeedRun, 10);
     EXPECT_FLOAT_EQ(p->m_fAnimationSpeed, 200);
     EXPECT_EQ(p->m_iWalkScalingMode, 2);
-    EXPECT_EQ(p->m_iCapValue, 50);
+    EXPECT_EQ(p->m_fDownRate, 50);
     // Due at 511, it waits out an attack.
     p->SetMotion(10);
     for (int i = 0; i < 600; ++i)

@@ -518,7 +518,7 @@ TEST_F(MembersTest, BurnsOfHeroes19And46) {
 
     // Hero 46's fire shot: the 30 in 100 roll won but no burn ends on a plain hit without the common step.
     CXPlayer* h = Unit(46, 10, 1000);
-    h->m_bCountCombo = 1;
+    h->m_bComboCount = 1;
     for (bool bWin : {true, false}) {
         CXShoot* s = Shot(12, 1050, h);
         s->m_iShootMotion = 11;

@@ -102,7 +102,7 @@ TEST_F(LandingTest, TroopCrateReleasesItsUnitAtItsFirstContact) {
         const CXPlayer* u = units.back();
         EXPECT_EQ(u->m_iType, 1);
         EXPECT_EQ(u->m_bProtect, r.bProtect);
-        EXPECT_EQ(u->m_iProtectTime, r.iProtect);
+        EXPECT_EQ(u->m_iReflectHoldTicks, r.iProtect);
         EXPECT_EQ(u->m_iInvincibleMax, r.iInvincible);
         EXPECT_EQ(u->m_bDropUnit, 1);
         EXPECT_EQ(u->m_iModuleCount, 3);

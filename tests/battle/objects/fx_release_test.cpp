@@ -224,7 +224,7 @@ TEST_F(FxReleaseTest, KeptCopyOfEnemy53RaisesTheRisenEnemy) {
     EXPECT_EQ(u->m_iType, 143);
     EXPECT_EQ(u->IsFlip(), 1);
     EXPECT_EQ(u->m_iSideIndex, 1);
-    EXPECT_EQ(u->m_iProtectTime, 90);
+    EXPECT_EQ(u->m_iReflectHoldTicks, 90);
     EXPECT_EQ(u->m_iInvincibleMax, 90);
     EXPECT_FLOAT_EQ(u->m_fDamageRate, 0.5f);
     EXPECT_EQ(u->m_iCostumeIndex, 3);

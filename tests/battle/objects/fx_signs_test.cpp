@@ -68,7 +68,7 @@ TEST_F(SignTest, ShieldHoldsItsMasterAndCountsItsSide) {
     EXPECT_EQ(u->m_iShieldKind, 2);
     EXPECT_EQ(u->m_iAttackOverride, 1);
     EXPECT_FLOAT_EQ(u->m_fShieldValue, 50);
-    EXPECT_EQ(m_world.iShieldedUnits[0], 3);
+    EXPECT_EQ(m_world.iShieldFx[0], 3);
     u->m_iShieldHitCount = 11;
     Frame();
     EXPECT_FALSE(Alive(s));
@@ -186,7 +186,7 @@ TEST_F(AirdropTest, TransportDropsFiveTroopsOnItsTicks) {
             if (p->m_bDropPlaced && std::find(seen.begin(), seen.end(), p) == seen.end()) {
                 seen.push_back(p);
                 dropped.push_back(p->m_iType);
-                EXPECT_EQ(p->m_iProtectTime, 150);
+                EXPECT_EQ(p->m_iReflectHoldTicks, 150);
                 EXPECT_EQ(p->m_iInvincibleMax, 240);
                 EXPECT_GE(p->m_vTransform.z, 540);
             }

@@ -189,21 +189,6 @@ TEST_F(ItemTest, TouchedChestOpensSpillsOnTheFifthFrameAndEnds) {
     EXPECT_EQ(frames, 20);
 }
 
-TEST_F(ItemTest, FlightRadiusGrowsWithTheCamerasScrollSpeed) {
-    for (float step : {0.0f, 4.0f, -4.0f}) {
-        SCOPED_TRACE(step);
-        CXItem* p = MakeItem(654);
-        Frame();
-        m_camera.m_fScrollSpeed = step; // as a drag of the view leaves it
-        p->m_iCurTick = 100;
-        const PVRTVec3 target(m_camera.m_vPos.x, m_camera.m_vPos.y - 250, 0);
-        p->m_vTransform = PVRTVec3(target.x + 110, target.y, 0);
-        p->OnTrace();
-        EXPECT_EQ(p->IsDeactive(), step == 0 ? 0 : 1);
-        EXPECT_LE(p->m_vMoveDelta.x, -5); // the step toward the bar, at least 5
-    }
-}
-
 TEST_F(ItemTest, BouncesScaleTheSpeedsUntilTheThirdLanding) {
     CXItem* p = MakeItem(646);
     Frame();
@@ -350,7 +335,7 @@ TEST_F(PickUpTest, PlayerUnitsComeFirstAndTheCampaignKeepsOwnSupplies) {
     EXPECT_EQ(player->m_fHP, 200);
     EXPECT_EQ(enemy->m_fHP, 50);
     EXPECT_EQ(player->m_iInvincibleMax, 90);
-    EXPECT_EQ(player->m_iProtectTime, 180);
+    EXPECT_EQ(player->m_iReflectHoldTicks, 180);
     // The healed unit flashes white through the whole count, not only its first steps.
     for (int i = 0; i < 9; ++i) {
         player->OnCheckHitCount();
@@ -370,7 +355,7 @@ TEST_F(PickUpTest, PlayerUnitsComeFirstAndTheCampaignKeepsOwnSupplies) {
     EXPECT_EQ(player->m_fHP, 50);
     EXPECT_EQ(enemy->m_fHP, 200);
     EXPECT_EQ(enemy->m_iInvincibleMax, 180);
-    EXPECT_EQ(enemy->m_iProtectTime, 360);
+    EXPECT_EQ(enemy->m_iReflectHoldTicks, 360);
 }
 
 TEST_F(PickUpTest, BulletBoxesOnlyTopUpAStockThatIsNotLarger) {
@@ -450,7 +435,7 @@ TEST_F(PickUpTest, WeaponTakeSwapsTypeRowAndSpeeds) {
     EXPECT_FLOAT_EQ(u->m_fSpeedRun, 9);
     EXPECT_FLOAT_EQ(u->m_fHitChance, 0.25f);
     EXPECT_EQ(u->m_iInvincibleMax, 90);
-    EXPECT_EQ(u->m_iProtectTime, 180);
+    EXPECT_EQ(u->m_iReflectHoldTicks, 180);
     EXPECT_EQ(u->m_iRecoverTick, 20);
 
     // A unit already carrying a weapon takes no other.

@@ -298,7 +298,7 @@ TEST_F(CreateButtonTest, ArmyLimitFadesTheSignInAndBoostersPassIt) {
     ASSERT_EQ(made.size(), 2u) << "two boosters, then the charge and the limit hold again";
     EXPECT_EQ(made[0]->m_bBoosted, 1);
     EXPECT_EQ(made[0]->m_iFreezeTickMax, 60);
-    EXPECT_EQ(made[0]->m_iProtectTicks, 90);
+    EXPECT_EQ(made[0]->m_iReflectHoldTicks, 90);
     EXPECT_EQ(b->m_iBoosterCount, 0);
     EXPECT_EQ(Made(619).size(), 2u) << "a booster sign follows each unit";
 }
@@ -357,6 +357,9 @@ TEST_F(CreateButtonTest, CreationRowsByKind) {
         EXPECT_FLOAT_EQ(u->m_fGuardValue, r.value);
         EXPECT_EQ(u->m_iSpawnTag, 77);
         EXPECT_EQ(u->m_bGuardUnit, 1);
+        // A guard's guard power fills toward the record's full 100, a thousandth of it a tick.
+        u->OnCheckHitCount();
+        EXPECT_FLOAT_EQ(u->m_fGuardPower, 0.1f) << "kind " << r.kind;
         if (r.pos.z != 0) {
             EXPECT_FLOAT_EQ(u->m_vTransform.z, 620);
         }

@@ -237,7 +237,7 @@ TEST_F(EnemyProducersTest, ABoosterUnitCarriesItsSign) {
     CXPlayer& u = *EnemyUnits()[0];
     EXPECT_EQ(u.m_bBoosted, 1);
     EXPECT_EQ(u.m_iFreezeTickMax, 60);
-    EXPECT_EQ(u.m_iProtectTicks, 90);
+    EXPECT_EQ(u.m_iReflectHoldTicks, 90);
     CXFx* sign = nullptr;
     for (CXObj* o : Objects().m_listObj[13])
         if (auto* fx = dynamic_cast<CXFx*>(o); fx && fx->GetOwner() == &u) sign = fx;

@@ -257,7 +257,7 @@ TEST_F(GamePlayEventsTest, BaseAlarmBelowHalfHealth) {
     Frame();
     EXPECT_EQ(m_base->m_iBaseLV, 2);
     EXPECT_EQ(m_enemy->m_bProtect, 1);
-    EXPECT_EQ(m_enemy->m_iProtectTicks, 60);
+    EXPECT_EQ(m_enemy->m_iReflectHoldTicks, 60);
     EXPECT_EQ(reserve->m_iEndTick, 0) << "a reserve is released even with more than 10 units";
     EXPECT_EQ(reserve->m_iAlarmTimerA, 1);
     EXPECT_EQ(m_producer->m_iFireTimer, 0) << "ordinary producers wait with more than 10 units";
@@ -395,7 +395,7 @@ TEST_F(GamePlayEventsTest, ProducerStopAtLowHealth) {
     EXPECT_EQ(m_producer->m_iState, Button::ID_STATE_FINISHED);
     EXPECT_EQ(other->m_iState, Button::ID_STATE_LIVE) << "a pattern outside the list keeps producing";
     EXPECT_EQ(stop->m_iState, Button::ID_STATE_FINISHED);
-    EXPECT_EQ(m_enemy->m_iProtectTicks, 30);
+    EXPECT_EQ(m_enemy->m_iReflectHoldTicks, 30);
 }
 
 TEST_F(GamePlayEventsTest, DefenseItemReleaseWaitsForItsItem) {

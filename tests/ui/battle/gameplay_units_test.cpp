@@ -83,7 +83,7 @@ TEST_F(GamePlayUnitsTest, ReinforcementsComeInTurn) {
             EXPECT_FLOAT_EQ(u->m_fHPRate, c.rate);
             EXPECT_FLOAT_EQ(u->m_fAPRate, c.rate);
             EXPECT_EQ(u->m_iFreezeTickMax, c.freeze);
-            EXPECT_EQ(u->m_iProtectTicks, c.freeze);
+            EXPECT_EQ(u->m_iReflectHoldTicks, c.freeze);
             EXPECT_EQ(u->m_iAppearDelay, 5 * i);
             EXPECT_EQ(u->m_bActive, i == 0 ? 1 : 0);
             EXPECT_EQ(u->m_bEmotion, 1);

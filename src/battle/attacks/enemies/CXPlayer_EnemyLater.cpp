@@ -281,8 +281,7 @@ void Debris(XScriptCtx& c, CXFx& fx) {
     fx.m_vScale = u.m_vScale + PVRTVec3(k, k, k);
     const float jx = static_cast<float>(Rand(8) + 4), jy = static_cast<float>(Rand(5) - 15);
     const float jz = static_cast<float>(Rand(3) - 1) * 0.8f;
-    fx.m_vJumpSpeed = PVRTVec3(-c.s * jx, jy, jz);
-    fx.m_bJump = 1;
+    fx.SetFlight(PVRTVec3(-c.s * jx, jy, jz));
     const int spin = Rand(60) - 30;
     fx.m_vRotateDelta.z = static_cast<float>(spin);
     if (spin == 30) fx.m_bRotateDelta = 1;

@@ -136,10 +136,10 @@ bool CXHeroSteps::ReachGap(XScriptCtx& c) {
 }
 
 void CXHeroSteps::Debris(XScriptCtx& c, CXFx& fx, bool bDrift) {
-    fx.m_vJumpSpeed.x = -c.s * static_cast<float>(std::rand() % 8 + 4);
-    fx.m_vJumpSpeed.y = static_cast<float>(std::rand() % 5 - 10);
-    fx.m_vJumpSpeed.z = bDrift ? static_cast<float>(std::rand() % 3 - 1) * 0.8f : 0.0f;
-    fx.m_bJump = 1;
+    const float x = -c.s * static_cast<float>(std::rand() % 8 + 4);
+    const float y = static_cast<float>(std::rand() % 5 - 10);
+    const float z = bDrift ? static_cast<float>(std::rand() % 3 - 1) * 0.8f : 0.0f;
+    fx.SetFlight(PVRTVec3(x, y, z));
     const int spin = std::rand() % 40;
     fx.m_vRotateDelta.z = static_cast<float>(-spin);
     if (spin == 0) fx.m_bRotateDelta = 1;

@@ -175,7 +175,7 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
         }
     }
     // 8. The combo count.
-    if (A->m_bCountCombo) {
+    if (A->m_bComboCount) {
         A->m_iComboTick = 1;
         const int c = A->m_iComboCount;
         A->m_iComboCount = c + 1;

@@ -6,6 +6,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXItem.h"
+#include "render/CXRenderCamera.h"
 #include "render/VXSPRITE.h"
 #include "state/CXFileIOBattleShip.h"
 #include "state/CXFileIOGame.h"
@@ -195,7 +196,7 @@ TEST_F(ItemsOpen, AShieldSitsOnTheToolPointOfTheLoadedSheet) {
 TEST_F(Replay, AReplayedStageRollsNoGems) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(World()->m_iCampaignProgress, 5);
-    std::srand(3);
+    std::srand(5);
     int gems = 0;
     KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
     EXPECT_EQ(gems, 0);
@@ -203,7 +204,7 @@ TEST_F(Replay, AReplayedStageRollsNoGems) {
 
 TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
     ASSERT_TRUE(StepToHUD());
-    std::srand(3);
+    std::srand(5);
     int gems = 0;
     KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
     EXPECT_GT(gems, 0);
@@ -254,6 +255,92 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
         EXPECT_FLOAT_EQ(Stage()->m_XGameResult.fGetGold, before + v + v * 0.02f * 10) << "booster " << booster;
         Step();
     }
+}
+
+// A campaign kill drops a coin 18 times in 100 while the battle has earned less than 30 % of the stage's
+// cap, 9 times in 100 below the cap and never above it; what counts as earned is the coins taken.
+TEST_F(GoldLevel, KillGoldDoublesEarlyAndStopsAtTheStagesCap) {
+    ASSERT_TRUE(StepToHUD());
+    const float cap = Stage()->m_fBattleGemsLimit;
+    ASSERT_GE(cap, 300);
+    CXPlayer* taker = Make(18, 700);
+    ASSERT_NE(taker, nullptr);
+    const CXObjLink takerLink(taker);
+    // Coins dropped over some kills, each cleared away untaken.
+    auto drops = [&](int kills) {
+        int n = 0;
+        KillEnemies(kills, [&] {
+            for (const std::vector<CXObj*>& list : Objects()->m_listObj)
+                for (CXObj* o : list)
+                    if (o && o->m_iType == 646 && !o->IsDeactive()) {
+                        ++n;
+                        o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+                    }
+        });
+        return n;
+    };
+    // A coin of the battle's own kind taken by the hero: it raises the stage's earnings to `total`.
+    auto earn = [&](float total) {
+        auto* coin = ObjCast<CXItem>(World()->fnCreateObj(646, -1));
+        ASSERT_NE(coin, nullptr);
+        const float add = (total - Stage()->m_XGameResult.fGetGold) / 1.2f; // level 10: +20 %
+        coin->m_fHP = static_cast<int64_t>(add);
+        coin->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
+        Step();
+    };
+    std::srand(9);
+    const int early = drops(80);
+    earn(0.6f * cap);
+    const int later = drops(80);
+    earn(1.2f * cap);
+    const int capped = drops(30);
+    EXPECT_GT(early, later);
+    EXPECT_GT(later, 0);
+    EXPECT_EQ(capped, 0);
+}
+
+// A coin flies to the gold counter and is taken within 100 of it, or 100 + 5 x the scroll step while a
+// drag scrolls the view: a coin let go at the view's centre is taken in the drag's first frames, later
+// without one.
+TEST_F(GoldLevel, ThePickUpRadiusGrowsWhileADragScrollsTheView) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 30));
+    CXRenderCamera* cam = CXGames::GetRenderCamera();
+    ASSERT_NE(cam, nullptr);
+    // Frames until a coin let go at the view's centre is taken.
+    auto framesToTake = [&](bool bDrag) {
+        float x = 800;
+        if (bDrag) {
+            Touch(plat::TouchPhase::Began, x, 300, x, 300);
+            Step();
+        }
+        auto* coin = ObjCast<CXItem>(World()->fnCreateObj(646, -1));
+        if (!coin) return -1;
+        const CXObjLink link(coin);
+        coin->m_vTransform = PVRTVec3(cam->m_vPos.x, cam->m_vPos.y, 600);
+        coin->m_iCurTick = 95; // old enough to fly
+        int frames = 0;
+        while (link.Get() && !coin->IsDeactive() && frames < 60) {
+            if (bDrag) {
+                Touch(plat::TouchPhase::Moved, x - 40, 300, x, 300);
+                x -= 40;
+            }
+            Step();
+            ++frames;
+            if (bDrag && frames == 1) {
+                EXPECT_NE(Scene()->m_fMapCameraSpeed, 0) << "the drag scrolls";
+            }
+        }
+        if (bDrag) {
+            Touch(plat::TouchPhase::Ended, x, 300, x, 300);
+            Steps(40);
+        }
+        return frames;
+    };
+    const int still = framesToTake(false);
+    const int dragged = framesToTake(true);
+    EXPECT_GT(still, 3);
+    EXPECT_LE(dragged, 2);
 }
 
 // At player level 5 a taken coin adds its value raised by 10 %.

@@ -1,0 +1,194 @@
+// Protection, freeze, the suit shield, the combo and thrown debris on the demo package's battlefield,
+// through the real hit path and the units' own per-tick steps, drawn every frame.
+#include "ReactionFight.h"
+
+#include "battle/core/CXObjManager.h"
+#include "battle/core/CXPlayer.h"
+#include "battle/core/XBattleWorld.h"
+#include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXFx.h"
+#include "battle/objects/CXItem.h"
+#include "render/CXRenderCamera.h"
+#include "shell/CXBattlefield.h"
+#include "shell/CXGames.h"
+#include "state/XGameVSPlayer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using damage_test::XReactionFight;
+
+struct ProtectionFight : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(gl.Ok());
+        f.Begin(17);
+    }
+    void TearDown() override { f.End(); }
+    XBattleWorld& World() { return f.field->GetGames()->m_XBattleWorld; }
+    // One blow whose loss is read at once, before the next tick's steps.
+    int64_t Loss(CXPlayer* a, int iMotion, CXPlayer* v) {
+        const int64_t hp = v->m_fHP;
+        a->SetMotion(iMotion);
+        a->m_bAttackReaction = 1;
+        v->SetMotion(1);
+        v->m_XMotionDamage.Reset();
+        v->OnSendMessage(CXObj::MSG_HIT, a);
+        return hp - v->m_fHP;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            f.Step();
+    }
+    testing_support::HeadlessGL gl;
+    XReactionFight f;
+};
+
+// Hero 55's ice holds the reflect for its 30 ticks: no blow hurts, then blows hurt again.
+TEST_F(ProtectionFight, AFrozenTargetTakesDamageAgainOnceItsReflectHasRun) {
+    CXPlayer* ice = f.Unit(55, 10, 2400);
+    CXPlayer* hero = f.Unit(1, 10, 2380);
+    CXPlayer* v = f.Unit(106, 9, 2460);
+    ASSERT_GT(Loss(hero, 10, v), 0) << "a plain blow hurts";
+    for (int i = 0; i < 80 && !v->m_bIced; ++i)
+        Loss(ice, 11, v);
+    ASSERT_EQ(v->m_bIced, 1) << "one blow in five freezes";
+    f.Step();
+    EXPECT_EQ(Loss(hero, 10, v), 0) << "frozen";
+    int ticks = 0;
+    while (v->m_iReflectTick != 0 && ticks < 100) {
+        f.Step();
+        ++ticks;
+    }
+    EXPECT_LE(ticks, 31);
+    EXPECT_GT(Loss(hero, 10, v), 0) << "thawed after " << ticks << " ticks";
+}
+
+// An airdrop's troops land protected for 150 ticks (and invincible, a blow taking a hundredth of itself,
+// for longer): a hard blow does nothing inside the protection and its hundredth once it is over.
+TEST_F(ProtectionFight, ADroppedTroopIsProtectedForItsWindowOnly) {
+    CXPlayer* e = f.Unit(106, 9, 2700);
+    e->m_fAP = 1000000;
+    e->m_pXStatePlayer = nullptr; // its blows take the plain attack value
+    World().fnGetBattleSprite = [this](int, int) { return f.sprite[0]; }; // the field's hero sheet
+    auto* t = ObjCast<CXFx>(CXCreateObj::Set(619));
+    ASSERT_NE(t, nullptr);
+    t->Create2D(621);
+    t->m_vTransform = PVRTVec3(2000, 1300, 600);
+    t->SetName("Fx_ID_SPRITE_SHOOT10");
+    t->m_iDeleteTick = 0;
+    t->m_bDeleteAnimationEnd = 0;
+    t->m_vMoveDelta.x = 20;
+    t->m_vJumpSpeed = PVRTVec3(1, 0, 0); // the transport's troops: unit 1
+    t->m_iSpriteID = 5;
+    CXPlayer* u = nullptr;
+    for (int i = 0; i < 60 && !u; ++i) {
+        f.Step();
+        for (CXObj* o : f.objects->m_listObj[10])
+            if (auto* p = ObjCast<CXPlayer>(o); p && p->m_bDropPlaced) u = p;
+    }
+    ASSERT_NE(u, nullptr) << "a troop jumped out";
+    u->m_fHP = u->m_fHPMax = 100000000;
+    EXPECT_EQ(u->m_bProtect, 1);
+    EXPECT_EQ(Loss(e, 10, u), 0);
+    Steps(100);
+    EXPECT_EQ(Loss(e, 10, u), 0) << "inside the protection";
+    Steps(60);
+    EXPECT_EQ(u->m_bProtect, 0);
+    EXPECT_GT(Loss(e, 10, u), 0) << "the protection is over";
+    World().fnGetBattleSprite = nullptr;
+}
+
+// A suit with a shield: blows go to the shield while it lasts, then to the hero.
+TEST_F(ProtectionFight, AShieldSuitTakesTheBlowsUntilItBreaks) {
+    static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
+    suits[0][0].k[12] = 1;
+    World().pPlayerSuits = suits;
+    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* e = f.Unit(106, 9, 2460);
+    f.Step();
+    auto* shield = hero->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].As<CXFx>();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->m_szName, "Fx-ID_SUITS_SHIELD");
+    const int64_t before = shield->m_fHP;
+    EXPECT_EQ(Loss(e, 10, hero), 0);
+    EXPECT_LT(shield->m_fHP, before);
+    bool bHurt = false;
+    for (int i = 0; i < 400 && !bHurt; ++i) {
+        bHurt = Loss(e, 10, hero) > 0;
+        f.Step();
+    }
+    EXPECT_TRUE(bHurt) << "the broken shield lets blows through";
+    EXPECT_EQ(hero->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].Get(), nullptr);
+    World().pPlayerSuits = nullptr;
+}
+
+// A hero's blows feed its own combo, which drops 90 ticks after the last; the battle's combo counter
+// takes the blows of the hero the camera follows only.
+TEST_F(ProtectionFight, MeleeHitsRaiseTheCombo) {
+    int shown = 0;
+    World().fnAttackCombo = [&] { ++shown; };
+    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* other = f.Unit(2, 10, 2380);
+    CXPlayer* e = f.Unit(106, 9, 2460);
+    f.field->GetGames()->m_pXRenderCamera->m_pTarget = hero;
+    for (int i = 1; i <= 3; ++i) {
+        Loss(hero, 10, e);
+        EXPECT_EQ(hero->m_iComboCount, i);
+        EXPECT_EQ(shown, i);
+    }
+    Loss(other, 10, e);
+    EXPECT_EQ(shown, 3) << "a hero the camera does not follow";
+    EXPECT_EQ(other->m_iComboCount, 1);
+    e->OnSendMessage(CXObj::MSG_REMOVE, nullptr); // nothing left to hit
+    Steps(92);
+    EXPECT_EQ(hero->m_iComboCount, 0);
+    EXPECT_EQ(hero->m_iComboTick, 0);
+    World().fnAttackCombo = nullptr;
+}
+
+// Hero 18's volley throws debris that flies, lands and fades: the battle's effects return to their count.
+TEST_F(ProtectionFight, Hero18DebrisFliesLandsAndIsGone) {
+    CXPlayer* hero = f.Unit(18, 10, 2400);
+    f.Unit(106, 9, 2900);
+    Steps(5);
+    const size_t before = f.objects->m_listObj[13].size();
+    std::vector<CXObjLink> debris;
+    std::vector<float> y0;
+    auto collect = [&] {
+        for (CXObj* o : f.objects->m_listObj[13])
+            if (o->m_szName == "Enemy21_Boom02" && std::none_of(debris.begin(), debris.end(),
+                                                                [&](const CXObjLink& l) { return l.Get() == o; })) {
+                debris.emplace_back(o);
+                y0.push_back(o->m_vTransform.y);
+            }
+    };
+    for (int i = 0; i < 40; ++i) {
+        if (!hero->IsAnimationAttack(-1)) hero->SetMotion(10);
+        f.Step();
+        collect();
+    }
+    ASSERT_FALSE(debris.empty());
+    bool bFlew = false, bLanded = false;
+    for (int i = 0; i < 600; ++i) {
+        hero->SetMotion(1);
+        f.Step();
+        for (size_t k = 0; k < debris.size(); ++k)
+            if (auto* p = debris[k].As<CXFx>()) {
+                bFlew = bFlew || std::fabs(p->m_vTransform.y - y0[k]) > 5;
+                bLanded = bLanded || p->m_iJumpCount > 0;
+            }
+    }
+    EXPECT_TRUE(bFlew);
+    EXPECT_TRUE(bLanded);
+    for (const CXObjLink& l : debris)
+        EXPECT_EQ(l.Get(), nullptr) << "a fragment stays";
+    EXPECT_LE(f.objects->m_listObj[13].size(), before);
+}
+
+} // namespace
