@@ -196,7 +196,7 @@ TEST_F(FacesTest, MenuFacesShownTests) {
         for (XPlayerLevelIO& u : Game().XUnitsB) u = {};
         for (XPlayerLevelIO& u : IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0]) u.bOpen = 0;
         IO().m_pXFileIOBattleShip->m_pClass->m_XBattleShips[6].bOpen = 0;
-        data.m_bPVPAttention = 0;
+        data.m_bGameDataChanged = 0;
         c.set();
         MiniShop& b = Button(c.id);
         Draw(b);
