@@ -806,6 +806,8 @@ public:
     // ---- Stage tutorials of the result screen ----
     // The pointer into a pause-menu screen after certain first clears; 1 while drawn.
     int DrawGameStageTutorial();
+    // The result screen's tutorial pointer steps: its buttons and countdown wait while one runs.
+    static bool IsResultPointerStep(int step);
     // The tap prompt drawn over the result screen.
     void DrawStageGameTutorial();
     void LoadStageGameTutorialText(int bLoad);
@@ -881,6 +883,7 @@ public:
     int m_bEnemiesDeadSet = 0;
     int m_iAdsBonusGold = 0, m_iAdsBonusGems = 0;
     int m_bNewHero = 0;
+    // m_iNewHeroIndex: the new hero's number; also the hero the lobby tutorial points the panel's cost row at.
     int m_iNewHeroIndex = 0, m_iNewHeroID = 0;
     int m_iNewHeroPanel = 0;
     int m_bGotNewHero = 0, m_iGotNewHeroIndex = 0, m_iGotNewHeroFrame = 0, m_iGotNewHeroSound = 0;
@@ -958,6 +961,4 @@ public:
     int m_iStageHintTimer = 0;
     int m_bStageFirstHint = 0;
     int m_iStageToolHint = 0;           // the tools' action face counts it up and resets it after 29
-    // The hero number the lobby tutorial points the hero panel's cost row at (0 none).
-    int m_iTutorialHero = 0;
 };

@@ -129,6 +129,12 @@ void CXGameUIStage::OnDrawStageQuest() {
             b->m_bFlashSign = 1;
             b->m_iFlash = 1;
             b->m_iFlashLimit = 90;
+            // A deck button behind a second row: a stored swipe whose slide has run out turns the rows on
+            // the next frame.
+            if (b->m_bDeckOpen && !scene->m_vNewDeckButton[1].empty()) {
+                scene->m_fSwipeValue = -1.0f;
+                scene->m_vNewDeckButton[1].front()->m_iSlideTick = 15;
+            }
             break;
         }
     }

@@ -119,7 +119,8 @@ void CXGameUIStage::OnMoveButtonGameResult() {
     // A story scene or the quest's reward panel takes the touches first.
     const CXGameUIScript* panel = scene ? scene->m_pXGameUIScript : nullptr;
     if ((panel && panel->m_bScenePlaying) || IsStageQuestRewardPending()) return;
-    if (bCampaign && scene && scene->m_iTutorialStep == 1003) return;
+    // Every pointer step waits as 1003 does: the countdown would start the next stage under the pointer.
+    if (bCampaign && scene && IsResultPointerStep(scene->m_iTutorialStep)) return;
     if (m_iGameResultFrame == 150)
         if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton) play->SetGameSpeedEx(0);
     switch (mode) {

@@ -101,8 +101,6 @@ bool IsPointerWanted(int64_t p) {
     }
 }
 
-bool IsPointerStep(int step) { return step == 1003 || step == 1004 || step == 1007 || step == 1008 || step == 1009; }
-
 VXSPRITE* Pointer() {
     CXSprite* bank = CXGames::GetSprite();
     return bank ? bank->GetAppendSDF(c_iPointer) : nullptr;
@@ -124,6 +122,10 @@ int AnimatedFrame(const VXSPRITE* s, int motion, int frameCount) {
 }
 
 } // namespace
+
+bool CXGameUIStage::IsResultPointerStep(int step) {
+    return step == 1003 || step == 1004 || step == 1007 || step == 1008 || step == 1009;
+}
 
 int CXGameUIStage::DrawGameStageTutorial() {
     if (!IsCampaign()) return 0;
@@ -149,7 +151,7 @@ int CXGameUIStage::DrawGameStageTutorial() {
         }
     }
     const int step = scene->m_iTutorialStep;
-    if (!IsPointerStep(step)) return 0;
+    if (!IsResultPointerStep(step)) return 0;
 
     const float W = CXSurface::m_vSize.x, H = CXSurface::m_vSize.y;
     Sheet(12);

@@ -150,7 +150,7 @@ public:
     XGameEventParams m_XGameEventParams;
 
     // 6. Offer and ad switches
-    int32_t m_iShowEventPack[2] = {};
+    int32_t m_iShowEventPack[2] = {}; // [0] the event-pack notice (lobby button 346 takes it), [1] its alternating counter
     std::string m_strOfferSpare[3];
     int32_t m_iAdvDefault = 1;
     int32_t m_iSalesEvent = 0;
@@ -293,11 +293,10 @@ public:
     int32_t m_iPVPState = 0;
     int64_t m_iCurrentStage02 = 0; // the stage index of the second route
 
-    // Lobby requests the lobby buttons consume: the return from a versus battle, the campaign start, the
-    // event-pack notice; the combat choice pending blocks the battle button.
+    // Lobby requests the lobby buttons consume: the return from a versus battle, the campaign start (the
+    // event-pack notice is m_iShowEventPack[0]); the combat choice pending blocks the battle button.
     int32_t m_bVersusReturnRequest = 0;
     int32_t m_bCampaignRequest = 0;
-    int32_t m_bGameEventPackNotice = 0;
     int32_t m_iCombatChoice = 0;
     // Combat mode: the battle armed by the combat lobby, its gold prize, the battle-start words START clears.
     int32_t m_iBattleCombatReady = 0;

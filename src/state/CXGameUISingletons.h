@@ -122,7 +122,8 @@ public:
     // The costume window's last chosen costume and its once-a-run new-costume-set notice.
     int m_iMainMenuCostumeIDSaved = 0;
     int m_iCostumeSetShown = 0;
-    // Set when a battle's settlement changed the player's own server data (record 6).
+    // The PVP notice request: a PVP result that moved the rating sets it; the PVP button shows its attention
+    // sign while it is set and takes it with notice 331 when it opens the PVP lobby.
     int m_bGameDataChanged = 0;
     // The shop's free page: the booster its video will give (0 = not yet picked) and the copy of its
     // switch (the lobby's free-reward alert shows only while it is 0).
@@ -147,7 +148,6 @@ public:
     int m_bSeenShop = 0;
     int m_bSeenHeroes = 0;
     int m_bSeenBattleShip = 0;
-    int m_bPVPAttention = 0;
     int m_iGiftNotice = 0;
     int m_iQuestNotice = 0;
 };

@@ -7,6 +7,8 @@
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/shop/CXGameUIShop.h"
 
 using namespace results_test;
 
@@ -173,6 +175,41 @@ TEST_F(GameOverTest, EventPackAtEverySecondQualifyingGameOver) {
     LeaveNow(s);
     EXPECT_EQ(P().m_iShowEventPack[1], counter) << "neither requested nor advanced";
     EXPECT_EQ(P().m_iShowEventPack[0], 0);
+}
+
+// The request the game over leaves is the notice the lobby's event-pack button takes: the lobby the
+// scene builds next opens the shop on its event page once, by itself.
+TEST_F(GameOverTest, TheLobbyAfterAGameOverOpensTheEventPackPage) {
+    P().m_iGameVersion[1] = 9;
+    P().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
+    P().m_iShowEventPack[1] = 0;
+    Lose();
+    RunTo(91);
+    LeaveNow(S());
+    ASSERT_EQ(P().m_iShowEventPack[0], 1);
+    // The view change to the lobby is done; the parameter block lives on.
+    View().m_iNextViewID = 0;
+    View().m_bChangeView = 0;
+
+    CXGameUIScene& lobby = Scene();
+    lobby.CreateMiniShop();
+    CXGameUIBattleMiniShop* pack = nullptr;
+    for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
+        if (b->m_iID == 346) pack = b;
+    ASSERT_NE(pack, nullptr);
+    pack->m_bVisible = 1;
+    CXGameUIShop* shop = host->host->m_pXGameUIShop;
+    ASSERT_NE(shop, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopMenu) b->OnTransform();
+        pack->OnTransform();
+        if (frame == 0) {
+            EXPECT_EQ(shop->m_iTab, 3) << "the event page opens without a tap";
+            EXPECT_EQ(P().m_iShowEventPack[0], 0) << "the notice is taken";
+            shop->m_iTab = 0;
+        }
+    }
+    EXPECT_EQ(shop->m_iTab, 0) << "once";
 }
 
 TEST_F(GameOverTest, ShowdownSendsSixOrTwoRequestsAndReturnsToItsWindow) {

@@ -3,6 +3,7 @@
 #include "ResultsFixture.h"
 
 #include "formats/TextTableWriter.h"
+#include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXGameInBilling.h"
 #include "state/CXFileIOOptions.h"
@@ -63,6 +64,28 @@ TEST_F(ResultScreenTest, CampaignCountdownGoesOnByItselfOnThe600thInputFrame) {
     EXPECT_EQ(P().m_iResetBattleRequest, 0);
     EXPECT_EQ(P().m_iCurrentStage, 1) << "the next stage";
     EXPECT_EQ(Game().fStage[0], 1);
+}
+
+// Stage 4's first win points at the labs: the screen's buttons and countdown wait under the pointer, so
+// the next stage never starts before the player follows it.
+TEST_F(ResultScreenTest, TheStage4PointerHoldsTheCountdownUntilItOpensTheLabs) {
+    // The pointer's picture and touch box, as the game's sprite bank holds it.
+    CXSprite* bank = CXGames::GetSprite();
+    bank->Load("ui_battle12", 749, nullptr, "", 0, 0);
+    bank->MakeAppendSdf(750);
+    ASSERT_NE(bank->GetAppendSDF(749), nullptr);
+    Campaign(3, 3);
+    S().OnSetStageClear(1);
+    ASSERT_EQ(Game().fStage[0], 4);
+    Frames(800); // past the 600 input frames of the countdown
+    EXPECT_EQ(Scene().m_iTutorialStep, 1004);
+    EXPECT_EQ(View().m_iNextViewID, 0) << "no stage starts under the pointer";
+    EXPECT_EQ(P().m_iBattleStartRequest, 0);
+    EXPECT_EQ(Scene().m_bOpenLabs, 0);
+    Tap(35, 35);
+    EXPECT_EQ(Scene().m_bOpenLabs, 1) << "the pointer opens the labs";
+    EXPECT_EQ(Scene().m_iTutorialStep, 2004);
+    EXPECT_EQ(View().m_iNextViewID, 0);
 }
 
 TEST_F(ResultScreenTest, EachExitLeavesItsFlagsForTheNextView) {

@@ -135,7 +135,8 @@ void CXGameUIBattleCreateButton::OnMovePlayer() {
         if (!affordable) {
             XBattleGAS& g0 = p.pScene->m_XBattleGAS[0];
             if (m_iTypeBase == 0 && (p.bFinger || p.bManual)) {
-                if (m_iFlashNoGAS == 0) m_iFlashNoGAS = 1;
+                // On the base button the counter runs the gain notice of a bought level, not a failed press.
+                if (m_iFlashNoGAS == 0 && m_iType != ID_TYPE_BASE) m_iFlashNoGAS = 1;
                 if (g0.m_iCoolingTick != 0 && g0.m_iStunTick == 0 && p.pScene->m_iTipTick == 0 &&
                     p.pScene->m_iHintShownCount <= 1) {
                     p.pScene->m_iTipTick = 1;

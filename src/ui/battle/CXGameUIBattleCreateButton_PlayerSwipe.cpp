@@ -147,10 +147,13 @@ void CXGameUIBattleCreateButton::OnRotateDeckRows() {
         int place = 0;
         for (CXGameUIBattleCreateButton* b : s.m_vNewDeckButton[row]) {
             b->m_iRowSlot = slot;
-            const PVRTVec3 point(c_fRowX + c_fRowStepX * static_cast<float>(place++), c_fRowY, 0);
-            b->m_vPos = point + c_vRowSlotOffset * static_cast<float>(slot);
-            b->m_vPos.z = 0;
-            b->m_vIndexSaved = b->m_vPos;
+            // As the start layout: a hidden button gives up its column to the next shown one.
+            if (b->m_bDraw) {
+                const PVRTVec3 point(c_fRowX + c_fRowStepX * static_cast<float>(place++), c_fRowY, 0);
+                b->m_vPos = point + c_vRowSlotOffset * static_cast<float>(slot);
+                b->m_vPos.z = 0;
+                b->m_vIndexSaved = b->m_vPos;
+            }
             std::memset(b->m_pTouch, 0, 9 * sizeof(int));
             b->m_iSlideStep = 0;
             b->m_iSlideTick = 0;

@@ -920,7 +920,7 @@ public:
     int m_iBattleSlotClearBlink = 0;        // 1..30 while the clear button blinks
     int m_iMiniShopHintTick = 0;            // frames of the one-time lobby hint
     int m_iMiniShopDeckHoverID = 0, m_iMiniShopNewDeckHoverID = 0, m_iMiniShopNewDeck02HoverID = 0;
-    CXGameUIBattleMiniShop* m_pMiniShopSelectDeck = nullptr; // not owned
+    CXGameUIBattleMiniShop* m_pMiniShopSelectDeck = nullptr; // the deck slot of the selected hero (not owned)
     int m_piMiniShopSortOrder[62] = {};     // hero card ids in grid order
     // The deck bar's clear and sort buttons.
     // The hero window's steps: the refused-close check by tab, the close, the list step of normal mode.
@@ -1038,6 +1038,7 @@ public:
     // up a frame from the action face, blinking for 59 frames; the second wraps at 60.
     int m_iMiniShopHintCount[2] = {};
     float m_fMiniShopSlide = 0;
+    // The tab-reset words of new decks 1 and 2 (-1 or 0), set by a deck row's selection or swipe.
     int m_iNewDeckCue01 = -1, m_iNewDeckCue02 = -1;
     int m_iLobbyTutorialStep = 0;
 
@@ -1081,20 +1082,18 @@ public:
         PVRTVec3 vStart;
         PVRTVec3 vPos;
     };
-    // The three rows' drags and what they share: the moved flag, the swipe value, the touch start; the
-    // tab-reset words of new decks 1 and 2.
+    // The three rows' drags and what they share: the moved flag, the swipe value, the touch start (the
+    // tab-reset words of new decks 1 and 2 are m_iNewDeckCue01 and m_iNewDeckCue02).
     struct XMiniShopDeckTouch {
         XMiniShopDrag XDrag[3];
         float fMoved = 0;
         float fSwipe = 0;
         PVRTVec2 vTouchStart;
-        int iTabReset[2] = {};
     } m_XMiniShopDeckTouch;
     int m_iMiniShopScrollRequest = 0; // 1: the hero list scrolls to m_iMiniShopScrollTarget (an m_iNumber)
     int m_iMiniShopScrollTarget = 0;
     int m_iMiniShopAlertTick = 0;     // the empty-deck alert: 1..90 while it runs
     int m_bModeLobbyStart = 0;        // raised by the mode lobbies' start buttons
-    int m_bMiniShopDeckJoin = 0;      // the selected hero's deck-join button is shown
     int m_bMiniShopDeckFull = 0;      // the deck-full hint
     int m_iVersusMatchBase = 0;
     int m_iShopOfferCount = 0;
@@ -1134,10 +1133,9 @@ public:
     std::vector<CXGameUIBattleMiniShop*> m_vMiniShopDeckDroids, m_vMiniShopDeckBugs, m_vMiniShopDeckDevils;
 
     // ---- What the lobby labels and detail panels read and write ----
-    CXGameUIBattleMiniShop* m_pMiniShopSelectSlot = nullptr; // the deck slot of the selected hero (not owned)
     int m_iNewDeckChoice1 = -1, m_iNewDeckChoice2 = -1; // negative: the new-deck row is not chosen
     int m_iBattleSlotBlink = 0;   // non-zero: the deck costs blink
-    int m_bMiniShopHeroPick = 0;  // set and cleared by the hero buttons' move step
+    int m_bMiniShopHeroPick = 0;  // the hero panel's deck-join flag: 1 while the selected owned hero sits in a deck row
     int& m_iHeroWindowCount = m_bOpenHero; // the hero window's open flag counts its frames from 4
     // The power-up window's row texts (value, comma form, increase), its flag and two attack numbers.
     std::string m_strPowerUpText[3];

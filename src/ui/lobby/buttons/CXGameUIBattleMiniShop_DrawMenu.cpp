@@ -170,7 +170,7 @@ bool CXGameUIBattleMiniShop::DrawFaceMenu(XDrawContext& c) {
         face();
         StandardCaption(c, Text(7, 15));
         if (!c.bPauseMenu && st.hint == 1 && !IsPopUpOpen() && scene &&
-            (scene->m_iMiniShopHintTimer == 0 || scene->m_iMiniShopHintTimer >= 90) && !(data && data->m_bPVPAttention)) {
+            (scene->m_iMiniShopHintTimer == 0 || scene->m_iMiniShopHintTimer >= 90) && !(data && data->m_bGameDataChanged)) {
             VXSPRITE* hand = SceneSheet(18);
             Draw(hand, c.pos, PVRTVec3(1, 1, 1), FreshDesc(7, AnimatedFrame(hand, 7, m_iTick)));
         }
@@ -238,7 +238,7 @@ bool CXGameUIBattleMiniShop::DrawFaceMenu(XDrawContext& c) {
         if (st.paused) return false;
         if (!tutorialStarted) return true;
         face();
-        if (!c.bPauseMenu && st.hint == 0 && !IsPopUpOpen() && !(data && data->m_bPVPAttention) && m_iTick % 20 <= 9)
+        if (!c.bPauseMenu && st.hint == 0 && !IsPopUpOpen() && !(data && data->m_bGameDataChanged) && m_iTick % 20 <= 9)
             DrawSelf(c, c.desc, c.pos, c.scale * 1.1f);
         return true;
     case 358: {
@@ -358,7 +358,7 @@ void CXGameUIBattleMiniShop::DrawFacePVP(XDrawContext& c) {
     Text(kFontNormal, third, x - 70, y + 34, sx * 30, grey, 0, 1);
     ResetFont();
     const CXGameUISingletons* data = Singletons();
-    if (st.progress > 13 && data && data->m_bPVPAttention) {
+    if (st.progress > 13 && data && data->m_bGameDataChanged) {
         VXSPRITE* pulse = BankSprite(760);
         Draw(pulse, PVRTVec3(x, y - 40, c.pos.z), PVRTVec3(1, 1, 1), FreshDesc(2, AnimatedFrame(pulse, 2, m_iTick)));
     }

@@ -348,7 +348,7 @@ void CXGameUIBattleMiniShop::DrawLabelMarks(XDrawContext& c) {
     }
     if (deck) {
         // Each slot gives up the pointer only when it held it, so the slot of the selected hero keeps it.
-        if (scene->m_pMiniShopSelectSlot == this) scene->m_pMiniShopSelectSlot = nullptr;
-        if (u > 0 && scene->m_iSelectedID == u + 63 && m_bOpen) scene->m_pMiniShopSelectSlot = this;
+        if (scene->m_pMiniShopSelectDeck == this) scene->m_pMiniShopSelectDeck = nullptr;
+        if (u > 0 && scene->m_iSelectedID == u + 63 && m_bOpen) scene->m_pMiniShopSelectDeck = this;
     }
 }

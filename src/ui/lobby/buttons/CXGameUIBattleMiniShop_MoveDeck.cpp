@@ -51,6 +51,9 @@ int SlotOf(const Button& b) { return static_cast<int>((b.m_vPosBase.x - 210.0f) 
 
 // The saved battle record of a unit is loaded (pause menu): the main deck's by hero index, a new deck's
 // by any of its eight records.
+// The tab-reset word of new-deck row 1 or 2.
+int& NewDeckCue(CXGameUIScene& s, int row) { return row == 1 ? s.m_iNewDeckCue01 : s.m_iNewDeckCue02; }
+
 bool IsLoadedInBattle(int row, int unit) {
     const CXGameUIParams* params = minishop::Params();
     if (!params) return false;
@@ -226,7 +229,7 @@ void Release(Button& b, XMove& m, CXGameUIScene& s, int row) {
         if (row > 0) {
             const int64_t tab = scene_records::OptionsExtWord(scene_records::OFS_ARMY_FAMILY);
             s.m_iMiniShopUnitTab = 0;
-            dt.iTabReset[row - 1] = tab == 0 ? -1 : 0;
+            NewDeckCue(s, row) = tab == 0 ? -1 : 0;
         }
     }
     b.m_vPos.x = b.m_vPosBase.x = drag.vStart.x;
@@ -236,7 +239,7 @@ void Release(Button& b, XMove& m, CXGameUIScene& s, int row) {
             const int tab = static_cast<int>(scene_records::OptionsExtWord(scene_records::OFS_ARMY_FAMILY));
             if (tab != s.m_iMiniShopUnitTab) {
                 s.m_iMiniShopUnitTab = tab;
-                dt.iTabReset[row - 1] = -1;
+                NewDeckCue(s, row) = -1;
             }
             if (row == 1 && s.m_iMiniShopUnitTab >= 0 && s.m_iMiniShopUnitTab <= 3)
                 s.m_iSelectedID = s.m_XSelection[s.m_iMiniShopUnitTab].iSelectedID;

@@ -145,13 +145,13 @@ bool HeroPanel(Button& b, XMove& m) {
     CXGameUIScene* s = minishop::Scene();
     if (!s || Word(OFS_GUIDE_STEP) == 0 || b.m_bUnlocked == 0 || s->m_iMiniShopSelectHero != b.m_iID) return true;
     if (lobby_window::Touched(4, PVRTVec2(160, 90), PVRTVec2(170, 170))) s->m_iSelectedID = b.m_iID;
-    s->m_bMiniShopDeckJoin = 1;
+    s->m_bMiniShopHeroPick = 1;
     const XPlayerLevelIO* unit = minishop::UnitRecord(0, b.m_iID - 108);
     if (unit && unit->bOpen) {
         if (!DeckButton(b, m, *s)) return true;
         const int u = b.m_iID - 63;
         if (!IsOpenIn(s->m_vMiniShopDeck, u) && !IsOpenIn(s->m_vMiniShopNewDeck, u) && !IsOpenIn(s->m_vMiniShopNewDeck02, u))
-            s->m_bMiniShopDeckJoin = 0;
+            s->m_bMiniShopHeroPick = 0;
     }
     PowerUpCells(b, m);
     m.pSprite = b.GetSpriteID();

@@ -86,6 +86,10 @@ void OpenPage(Button& b, XMove& m, CXGameUIScene& s, const XPowerUpCell& cell) {
         if ((p == 6 && cell.iButton == 13) || (p == 5 && cell.iButton == 12) || (p == 2 && cell.iButton == 1))
             s.m_iLobbyTutorialStep = 7;
     }
+    // The cost page reached: the result screen's hint on this hero's cost row has done its work.
+    if (minishop::GameMode() == 0 && stage && minishop::Progress() == 7 && cell.iButton == 12 &&
+        s.m_iTutorialStep == 2007 && stage->m_iNewHeroIndex != 0 && stage->m_iNewHeroIndex + 108 == b.m_iID)
+        stage->m_iNewHeroIndex = 0;
     s.m_pMiniShopSelect = &b;
     s.m_iSelectedID = s.m_iMiniShopSelectHero = b.m_iID;
     s.m_iMiniShopScrollRequest = s.m_iMiniShopScrollTarget = 0;

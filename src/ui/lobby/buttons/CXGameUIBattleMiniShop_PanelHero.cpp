@@ -325,8 +325,9 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
         if (Dim) Tint(bg, 0.8f);
         Draw(marks, PVRTVec3(x, y, 0), PVRTVec3(1, 1, 1), bg);
         // b. the tutorial's cost hint
-        if (row == 12 && scene->m_iLobbyTutorialStep == 2007 && stage && stage->m_iTutorialHero != 0 &&
-            scene->m_iSelectedID == stage->m_iTutorialHero + 108 && !IsPopUpOpen()) {
+        // The result screen's hero pointer (step 1007) became 2007 when it opened this window.
+        if (row == 12 && scene->m_iTutorialStep == 2007 && stage && stage->m_iNewHeroIndex != 0 &&
+            scene->m_iSelectedID == stage->m_iNewHeroIndex + 108 && !IsPopUpOpen()) {
             XRenderDESC again = bg;
             again.iBlend = 3;
             again.fAlpha = 255;

@@ -277,7 +277,7 @@ void PressVersus(XMenu& m) {
         PopUp(3, 0, minishop::Text(19, 22), &second);
         return;
     }
-    if (m.data) m.data->m_bPVPAttention = 0;
+    // The versus notice is the PVP notice request: it is taken below, once the window opens.
     if (m.scene.m_iMiniShopUnitTab == 0 && DeckCount(0) == 0) {
         PopUp(3, 19, minishop::Text(23, 9));
         FlagEmptySlots(0);

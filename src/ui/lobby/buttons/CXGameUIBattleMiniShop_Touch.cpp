@@ -147,7 +147,7 @@ bool PrePress(Button& b, XMove& m) {
     int none = 0;
     switch (b.m_iID) {
     case 331:
-        if (!m.bPaused && params && params->m_bGameEventPackNotice == 0 && scene && scene->m_bShopBoosterRequest == 0 &&
+        if (!m.bPaused && params && params->m_iShowEventPack[0] == 0 && scene && scene->m_bShopBoosterRequest == 0 &&
             scene->m_bShopDefenseRequest == 0)
             Consume(params->m_bVersusReturnRequest, m);
         break;
@@ -180,8 +180,8 @@ bool PrePress(Button& b, XMove& m) {
         if (m.iPress == 0 && m.bPaused) m.iPress = lobby_window::BackKey() ? 1 : 0;
         break;
     case 346:
-        if (!m.bPaused && InLobby() && params && params->m_bGameEventPackEnable && params->m_bGameEventPackNotice) {
-            params->m_bGameEventPackNotice = 0;
+        if (!m.bPaused && InLobby() && params && params->m_bGameEventPackEnable && params->m_iShowEventPack[0]) {
+            params->m_iShowEventPack[0] = 0;
             m.iPress = 1;
         }
         break;

@@ -241,7 +241,13 @@ void CXGameUIScene::OnDrawMainMenuPowerUp() {
     if (preview && preview->pMotion && motion < preview->nSprCount) {
         const VXSPRITEMOTION& m = preview->pMotion[motion];
         delay = m.fDelay;
-        if (++m_iPowerUpTick >= static_cast<int>(std::max(m.fDelay, 1.0f))) {
+        // Each frame waits its own delay (its delay percent), the motion's when it gives none.
+        float wait = m.fDelay;
+        if (m.pFrame && m.nFrameCount > 0) {
+            const int percent = m.pFrame[std::clamp(m_iPowerUpMotionFrame, 0, m.nFrameCount - 1)].rcBoxLeft[7];
+            if (percent != 0) wait = static_cast<float>(percent) * 0.01f;
+        }
+        if (++m_iPowerUpTick >= static_cast<int>(std::max(wait, 1.0f))) {
             m_iPowerUpTick = 0;
             m_iPowerUpMotionFrame = m.nFrameCount > 0 ? (m_iPowerUpMotionFrame + 1) % m.nFrameCount : 0;
         }

@@ -1,6 +1,7 @@
 // The draw step's faces through real GL: gates, tints, locks, the shake and every lobby menu face's rules.
 #include "MiniShopFixture.h"
 
+#include "render/CXSprite.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameGift.h"
 #include "state/CXFileIOGameMenuQuest.h"
@@ -196,7 +197,7 @@ TEST_F(FacesTest, MenuFacesShownTests) {
         for (XPlayerLevelIO& u : Game().XUnitsB) u = {};
         for (XPlayerLevelIO& u : IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0]) u.bOpen = 0;
         IO().m_pXFileIOBattleShip->m_pClass->m_XBattleShips[6].bOpen = 0;
-        data.m_bPVPAttention = 0;
+        data.m_bGameDataChanged = 0;
         c.set();
         MiniShop& b = Button(c.id);
         Draw(b);
@@ -303,6 +304,29 @@ TEST_F(FacesTest, PvpLinesInAndOutOfASeason) {
     EXPECT_EQ(Of(33).at(0).desc.iBlend, 2);
     season = {};
     season.m_iPVPSeasonRankPosition = -1;
+}
+
+// The PVP notice request a PVP result leaves (pvp_test) signs the PVP button past stage 13.
+TEST_F(FacesTest, ThePvpButtonSignsAPendingPvpNotice) {
+    CXSprite* bank = CXGames::GetSprite();
+    bank->AppendSDF(nullptr, "", 760, "", 1);
+    bank->MakeAppendSdf(800);
+    Texts(7, 70);
+    Tutorial(1);
+    auto signs = [&] {
+        int n = 0;
+        for (const XDrawn& d : sprites) n += d.sprite == bank->GetAppendSDF(760) && d.desc.iCurMotion == 2;
+        return n;
+    };
+    SetProgress(20);
+    Draw(Button(331, 33));
+    EXPECT_EQ(signs(), 0);
+    CXGameUISingletons::ms_pSingleton->m_bGameDataChanged = 1;
+    Draw(Button(331, 33));
+    EXPECT_EQ(signs(), 1);
+    SetProgress(13);
+    Draw(Button(331, 33));
+    EXPECT_EQ(signs(), 0) << "not before the PVP lobby opens";
 }
 
 TEST_F(FacesTest, BattleButtonPlateStageLineAndBlink) {

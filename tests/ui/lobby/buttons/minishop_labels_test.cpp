@@ -233,12 +233,12 @@ TEST_F(LabelsTest, SelectedHerosSlotIsHandedToTheScene) {
     };
     Scene().m_iSelectedID = 109;
     frame();
-    EXPECT_EQ(Scene().m_pMiniShopSelectSlot, Deck()[1]);
+    EXPECT_EQ(Scene().m_pMiniShopSelectDeck, Deck()[1]);
     frame();
-    EXPECT_EQ(Scene().m_pMiniShopSelectSlot, Deck()[1]);
+    EXPECT_EQ(Scene().m_pMiniShopSelectDeck, Deck()[1]);
     Deck()[1]->m_bOpen = 0;
     frame();
-    EXPECT_EQ(Scene().m_pMiniShopSelectSlot, nullptr);
+    EXPECT_EQ(Scene().m_pMiniShopSelectDeck, nullptr);
 }
 
 TEST_F(LabelsTest, InactiveButtonShowsItsFaceOnly) {

@@ -221,6 +221,52 @@ TEST_F(HeroPanelTest, DeckJoinButtonByTheRowsOpenState) {
     EXPECT_FLOAT_EQ(join(), -1);
 }
 
+// Stage 7's result screen points at hero 13 (card 120); followed, the hero's cost row carries the hint
+// (sheet 18, motion 2, at the right of the row) until the cost page is opened.
+TEST_F(HeroPanelTest, TheProgress7PointerHintsAtHero13sCostRow) {
+    Params().m_iGameMode = 0;
+    SetProgress(7);
+    Stage().m_iGameResultFrame = 90;
+    ASSERT_EQ(Stage().DrawGameStageTutorial(), 1);
+    ASSERT_EQ(Scene().m_iTutorialStep, 1007);
+    EXPECT_EQ(Stage().m_iNewHeroIndex, 12);
+    // Followed: the tap on the pointer (QuestTest.AFollowedPointerOpensItsScreenOnTheCardAndHandsTheLobbyItsHand)
+    // moves the step on by 1000.
+    Scene().m_iTutorialStep += 1000;
+    auto hints = [&] {
+        int n = 0;
+        for (const XDrawn& d : Of(18, 2)) n += d.pos.x == 1030 && d.pos.y == 310;
+        return n;
+    };
+    Draw(Selected(120));
+    EXPECT_EQ(hints(), 1);
+    Draw(Selected(121));
+    EXPECT_EQ(hints(), 0) << "another hero's row";
+}
+
+// The move step's deck-join flag is the panel's pick flag: an owned hero in a deck row is drawn without
+// the grey look and without the status caption; out of every row it is greyed under the caption.
+TEST_F(HeroPanelTest, AnOwnedHeroInADeckIsDrawnWithoutTheGreyLookOrTheCaption) {
+    Own(112);
+    ExtWord(88) = 1; // past the first battle: the panel's move step runs
+    MiniShop& b = Selected(112);
+    MiniShop& slot = Slot(Scene().m_vMiniShopDeck, 45, 112, 1);
+    auto frame = [&] {
+        b.OnTransform();
+        Draw(b);
+    };
+    frame();
+    EXPECT_EQ(FindText("t15.10"), nullptr);
+    ASSERT_EQ(Figures().size(), 1u);
+    EXPECT_EQ(Figures()[0].desc.iBlendEx, 0) << "in colour";
+    slot.m_bOpen = 0;
+    slot.m_iPlayerID = -1;
+    frame();
+    EXPECT_NE(FindText("t15.10"), nullptr) << "in no deck row";
+    ASSERT_EQ(Figures().size(), 1u);
+    EXPECT_EQ(Figures()[0].desc.iBlendEx, 2) << "the grey look";
+}
+
 class DetailPanelTest : public PanelTest {
 protected:
     DetailPanelTest() {
