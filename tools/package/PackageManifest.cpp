@@ -472,8 +472,9 @@ Manifest MakeManifest() {
     for (int n = 1; n <= 10; ++n)
         m.sounds.push_back({Format("music%02d", n), 0.6f, 110.0f + 20.0f * float(n)});
 
-    // LilitaOne has no Debian package; labels that name it fall back to a present font.
+    // LilitaOne has no Debian package: the labels that name it (the display captions) get a bold face under its name.
     m.fonts = {{"fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+               {"fonts/LilitaOne-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
                {"fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"}};
     return m;
 }
