@@ -336,6 +336,14 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context09", 46, "MASTER LEAGUE", "마스터 리그"},
         {"context09", 61, "LEGEND LEAGUE", "레전드 리그"},
         {"context09", 49, "Points", "점수"},
+        // The PVP result screens and the league reward box.
+        {"context09", 47, "VICTORY", "승리"},
+        {"context09", 48, "DEFEAT", "패배"},
+        {"context09", 50, "Reward", "보상"},
+        {"context09", 51, "Rewards", "보상"},
+        {"context09", 52, "Better luck in the next battle", "다음 전투에서 행운을 빕니다"},
+        {"context09", 56, "Opening the reward box...", "보상 상자를 여는 중..."},
+        {"context09", 57, "A reward for your league", "리그 보상입니다"},
         {"context09", 58, "Streak bonus", "연승 보너스"},
         {"context09", 59, "Your rank", "내 순위"},
         // The PVP lobby's first-visit tips: the toast, then the notice outside and during a season.
@@ -344,6 +352,10 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context_tutorial04", 4, "Battles count again when the next season starts.", "다음 시즌이 시작되면 전투가 다시 집계됩니다."},
         {"context_tutorial04", 5, "PVP SEASON", "PVP 시즌"},
         {"context_tutorial04", 6, "Win battles to climb the leagues.", "전투에서 이겨 리그를 올라가세요."},
+        // The quest window's video bonus without a video; the screen of a hero just got.
+        {"context04", 25, "No video is ready. Try again later.", "준비된 동영상이 없습니다. 나중에 다시 해 보세요."},
+        {"context20", 35, "A new hero joins you!", "새 영웅이 합류했습니다!"},
+        {"context01", 19, "Find it in your hero list.", "영웅 목록에서 확인하세요."},
         // The cloud windows' texts (their table, loaded while one is open), and the game-id window's.
         {"context_upload01", 0, "Keep a copy of your game", "게임 사본을 보관하세요"},
         {"context_upload01", 1, "on the game server.", "게임 서버에 저장됩니다."},

@@ -440,11 +440,21 @@ static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
 }
 
 // The window panels of the settings sheet (ui_battle06): motion 21 frame 2 the settings window, frame 3 the
-// game-id window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title).
+// game-id window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title), motion 1 the calendar's.
+// Their touch boxes stay as they are.
 static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     if (motion == 21 && frame == 2) f.modules.assign(1, DarkPanel(l.cells[0], 1060, 540));
     if (motion == 21 && frame == 3) f.modules.assign(1, DarkPanel(l.cells[0], 720, 420));
     if (motion == 17 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 760, 400));
+    if (motion == 1 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 1000, 500)); // the calendar
+    // The calendar's tomorrow cell: its last dressing (frame 5, a big cell's 6) is a light tag under the
+    // black "Tomorrow item" written above the cell.
+    if (motion == 28 && (frame == 5 || frame == 6)) {
+        formats::SdfModule tag = Module(Rect{l.cells[0].x + 10, l.cells[0].y + 2, 4, 2}, -100, -92);
+        tag.scaleW = 190 * 25 - 100; // 4 points to 190
+        tag.scaleH = 38 * 50 - 100;  // 2 points to 38
+        f.modules.assign(1, tag);
+    }
 }
 
 // The first battle's drag hint (ui_battle05 motion 5, drawn at the screen centre): the word "DRAG" over a
