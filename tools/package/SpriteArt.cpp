@@ -461,7 +461,15 @@ static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats:
 // finger that slides to the right along its trail, frame by frame. Its pieces lie in a strip below the
 // sheet's cells (c_iHintStripY, painted by MakeSpriteTexture).
 constexpr int c_iHintStripY = 256, c_iHintStripH = 64;
+// Motion 7 is the pointing marker laid on a button or a field (the settings' upload, the PVP lobby's hints):
+// half size, at the upper right of its point, so the caption under it stays readable.
 static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
+    if (motion == 7 && !f.modules.empty()) {
+        f.modules.resize(1);
+        f.modules[0].dstX = 16;
+        f.modules[0].dstY = -48;
+        f.modules[0].scaleW = f.modules[0].scaleH = -50;
+    }
     if (motion != 5) return;
     const int fingerX = -140 + 18 * frame;
     formats::SdfModule trail = Module(Rect{216, c_iHintStripY, 8, 8}, -140, 34);
