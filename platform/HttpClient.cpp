@@ -254,8 +254,15 @@ void HttpClient::PostReply(HttpResponse response) {
             --m_outstanding;
         }
         // Logged here rather than on the worker: log captures belong to the GL thread.
-        if (!response.succeed)
+        const bool bUnanswered = !response.succeed && response.responseCode == 0 && !response.cutOff;
+        if (bUnanswered && !m_bOffline)
+            LogNotice("HttpClient: no server answers (%s); the game plays offline", response.errorBuffer.c_str());
+        else if (bUnanswered)
+            LogDebug("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
+        else if (!response.succeed)
             LogWarning("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
+        if (response.succeed && m_bOffline) Log("HttpClient: the server answers again");
+        m_bOffline = bUnanswered || (m_bOffline && !response.succeed);
         if (response.request.handler) response.request.handler(*this, response);
     });
 }
@@ -274,6 +281,7 @@ void HttpClient::Shutdown() {
         im.thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopping = false;
+    m_bOffline = false;
     m_outstanding = 0;
     m_unanswered = 0;
     ++m_generation;

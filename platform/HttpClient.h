@@ -101,6 +101,9 @@ private:
     int m_unanswered = 0; // queued or in flight: no reply posted to the frame queue yet
     std::condition_variable m_answered;
     unsigned m_generation = 0; // replies of an earlier generation are dropped after Shutdown
+    // Pump thread only: the last reply came without any answer from a server. The first such reply says
+    // once that the game plays offline; the ones after it are debug lines until a server answers.
+    bool m_bOffline = false;
     long m_connectMs = 10000;
     long m_totalMs = 30000;
 };

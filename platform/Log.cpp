@@ -33,11 +33,11 @@ struct LogSinks {
         lowest.store(low, std::memory_order_relaxed);
     }
 
-    void Write(LogLevel level, std::string_view line) {
+    void Write(LogLevel level, std::string_view line, bool bTerminal = false) {
         while (!line.empty() && line.back() == '\n')
             line.remove_suffix(1);
         std::lock_guard<std::mutex> lock(mutex);
-        if (level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        if (bTerminal || level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
         if (file && level >= fileLevel) {
             // "%9.3f %c " by hand: with debug lines kept the file takes many, so its prefix must cost little.
             static const char kLetters[] = {'D', 'I', 'W', 'E'};
@@ -77,21 +77,21 @@ bool Wanted(LogLevel level) {
     return int(level) >= Sinks().lowest.load(std::memory_order_relaxed);
 }
 
-void Format(LogLevel level, const char* fmt, va_list args) {
+void Format(LogLevel level, const char* fmt, va_list args, bool bTerminal = false) {
     Sinks().formatted.fetch_add(1, std::memory_order_relaxed);
     char stackBuf[1024];
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(stackBuf, sizeof stackBuf, fmt, args);
     if (n < 0) {
-        Sinks().Write(level, fmt);
+        Sinks().Write(level, fmt, bTerminal);
     } else if (static_cast<size_t>(n) < sizeof stackBuf) {
-        Sinks().Write(level, std::string_view(stackBuf, static_cast<size_t>(n)));
+        Sinks().Write(level, std::string_view(stackBuf, static_cast<size_t>(n)), bTerminal);
     } else {
         std::string line(static_cast<size_t>(n) + 1, '\0');
         std::vsnprintf(line.data(), line.size(), fmt, copy);
         line.resize(static_cast<size_t>(n));
-        Sinks().Write(level, line);
+        Sinks().Write(level, line, bTerminal);
     }
     va_end(copy);
 }
@@ -119,6 +119,13 @@ void LogError(const char* fmt, ...) {
 }
 
 #undef PLAT_LOG_AT
+
+void LogNotice(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    Format(LogLevel::Info, fmt, args, true);
+    va_end(args);
+}
 
 void LogText(LogLevel level, std::string_view text) {
     if (Wanted(level)) Sinks().Write(level, text);

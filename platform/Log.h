@@ -17,6 +17,9 @@ void Log(const char* fmt, ...) __attribute__((format(printf, 1, 2))); // an info
 void LogDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void LogWarning(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void LogError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// An info line the terminal shows whatever its level: a state a person must know of that is no fault
+// (the game plays offline).
+void LogNotice(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Writes text that is already made (no formatting); it may hold many lines.
 void LogText(LogLevel level, std::string_view text);
 

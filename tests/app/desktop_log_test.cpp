@@ -46,8 +46,12 @@ TEST(DesktopLogTest, TerminalShowsWarningsTheFileWhatHappenedAndDebugLinesOnlyWh
     ASSERT_EQ(RunFirstStart(dir), 0);
     std::string terminal = Text(dir, "err.txt");
     EXPECT_EQ(Text(dir, "out.txt"), "");
-    EXPECT_LE(Lines(terminal), 5) << terminal;
     EXPECT_EQ(terminal.find("CXEngine::Initialize"), std::string::npos) << terminal;
+    // Offline (no server here): one line says so, in place of a warning per request; every label finds its font.
+    EXPECT_LE(Lines(terminal), 2) << terminal;
+    EXPECT_NE(terminal.find("the game plays offline"), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find("failed: "), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find("is missing"), std::string::npos) << terminal;
     // A start keeps its log short: the tables' dumps and traces are debug lines.
     std::string log = Text(dir, "save/battlegame.log");
     EXPECT_LE(Lines(log), 2000);

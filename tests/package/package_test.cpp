@@ -107,7 +107,7 @@ TEST_F(DemoPackage, ListsEveryKindAndWritesEveryFileItNames) {
     EXPECT_GT(kinds["sprite"], 1000);
     EXPECT_EQ(kinds["stat"], 6); // players, enemies, bases, boxes, shots, mechanics
     EXPECT_EQ(kinds["layout"], 1);
-    EXPECT_EQ(kinds["font"], 2);
+    EXPECT_EQ(kinds["font"], 3); // the two faces and the display face under the name the labels ask for
     // 89 effects (01-85, 101-104) and the music.
     EXPECT_EQ(kinds["sound"], 89 + 10);
     for (const char* f : {"wave01.ogg", "wave85.ogg", "wave101.ogg", "wave104.ogg", "music01.ogg"})

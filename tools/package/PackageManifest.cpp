@@ -197,14 +197,14 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
         {1, 64, "DAILY REWARDS", "출석 보상"},
-        {1, 58, "Not during this battle", "이 전투 중에는 안 됩니다"},
+        {1, 58, "Leave this battle?", "이 전투를 떠날까요?"}, // the pause menu's LOBBY and the arcade button while paused
         {1, 66, "MAIN MENU", "메인 메뉴"},
         {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
         {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
         {4, 8, "Your army is gone", "군대가 전멸했습니다"},
         {4, 14, "Progress", "진행도"},
-        {7, 10, "FREE", "무료"},
-        {7, 11, "SHOP", "상점"},
+        {7, 10, "SHOP", "상점"}, // the event-pack button (the shop's packs) and the shop panel's title
+        {7, 11, "FREE", "무료"}, // the button that opens the free-rewards page
         {7, 12, "RANKING", "랭킹"},
         {7, 13, "GIFTS", "선물"},
         {7, 15, "SETTINGS", "설정"},
@@ -220,7 +220,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {8, 11, "Get it now in the event shop", "이벤트 상점에서 지금 받으세요"},
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
-        {10, 34, "STAY", "머무르기"},
+        {10, 34, "EMAIL US", "문의하기"}, // the support mail button and the restricted account's answer
         {10, 43, "Installing", "설치 중"},
         {10, 48, "Rebuilding", "재건 중"},
         {10, 49, "Troops", "병력"},
@@ -236,7 +236,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 11, "Speed", "속도"},
         {12, 17, "DEVILS", "악마"},
         {15, 6, "NEXT", "다음"},
-        {15, 36, "LATER", "나중에"},
+        {15, 36, "BUY", "구매"}, // the plate of what is not owned yet, a free install, the offer's other answer
         {15, 49, "QUEST CLEAR", "퀘스트 완료"},
         {15, 55, "Base HP", "기지 체력"},
         {15, 56, "Kills", "처치"},
@@ -261,6 +261,130 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
                 if (l.line >= t.lines) t.lines = l.line + 1;
             }
     }
+}
+
+// The words of the lobby's windows that have none above: the settings and the windows it opens (game id,
+// cloud upload and download, their pop-ups), the pause menu's questions, the free-rewards page, the
+// ranking board and the PVP lobby. The tables by name; Korean in slot 1.
+void NameWindowLines(std::vector<TextEntry>& texts) {
+    struct Line {
+        const char* table;
+        int line;
+        const char* english;
+        const char* korean;
+    };
+    static const Line c_Lines[] = {
+        // Settings: the copy-id button (also the game-id window's title), the cloud and drawing buttons.
+        {"context02", 6, "GAME ID", "게임 ID"},
+        {"context11", 1, "CLOUD UPLOAD", "클라우드 업로드"},
+        {"context11", 2, "CLOUD DOWNLOAD", "클라우드 다운로드"},
+        {"context11", 3, "UPLOAD", "업로드"},
+        {"context11", 4, "DOWNLOAD", "다운로드"},
+        {"context11", 39, "LOW GRAPHICS", "간단한 그래픽"},
+        {"context11", 40, "Fewer effects are drawn in battle.", "전투에서 효과를 줄여 그립니다."},
+        {"context20", 51, "Opening your mail app...", "메일 앱을 여는 중..."},
+        {"context20", 48, "Uploading your game...", "게임을 업로드하는 중..."},
+        // The pop-ups of the game id and the cloud copies (each line is one line of its pop-up).
+        {"context02", 3, "Your game ID is copied:", "게임 ID가 복사되었습니다:"},
+        {"context02", 25, "Upload complete!", "업로드 완료!"},
+        {"context02", 26, "The upload failed. Try again later.", "업로드에 실패했습니다. 나중에 다시 해 보세요."},
+        {"context02", 27, "Your game is restored!", "게임이 복원되었습니다!"},
+        {"context02", 28, "The download failed.", "다운로드에 실패했습니다."},
+        {"context02", 33, "Enter it on a new device to download.", "새 기기에서 입력하면 내려받습니다."},
+        {"context02", 55, "No copy is stored under this ID.", "이 ID로 저장된 사본이 없습니다."},
+        {"context02", 56, "Enter your game ID first.", "먼저 게임 ID를 입력하세요."},
+        {"context02", 57, "The server copy is deleted.", "서버의 사본은 삭제되었습니다."},
+        // The pause menu's RETRY question.
+        {"context02", 59, "Start this battle again?", "이 전투를 다시 시작할까요?"},
+        // The rankings before their stage, and the arcade before a deck can play it.
+        {"context20", 31, "Rankings open after stage 3.", "랭킹은 스테이지 3 이후에 열립니다."},
+        {"context20", 32, "Clear more stages first!", "먼저 스테이지를 더 깨세요!"},
+        {"context_wave01", 16, "Put a hero in the deck to play the arcade.", "아케이드를 하려면 덱에 영웅을 넣으세요."},
+        // The free-rewards page: its tab, the switch, the waiting time.
+        {"context05", 19, "FREE", "무료"},
+        {"context09", 8, "Hide the free-reward alert", "무료 보상 알림 끄기"},
+        {"context16", 33, "Time left", "남은 시간"},
+        // The ranking board: its buttons and scopes.
+        {"context16", 57, "ACHIEVEMENTS", "업적"},
+        {"context16", 58, "LEADERBOARD", "리더보드"},
+        {"context08", 19, "WORLD", "세계"},
+        {"context08", 20, "NATION", "국가"},
+        // The PVP lobby (table 8): tiers and leagues, the record, the points at stake, the buttons.
+        {"context09", 21, "BRONZE", "브론즈"},
+        {"context09", 22, "SILVER", "실버"},
+        {"context09", 23, "GOLD", "골드"},
+        {"context09", 24, "PLATINUM", "플래티넘"},
+        {"context09", 25, "DIAMOND", "다이아몬드"},
+        {"context09", 30, "MASTER", "마스터"},
+        {"context09", 60, "LEGEND", "레전드"},
+        {"context09", 26, "SEARCH", "다시 찾기"},
+        {"context09", 27, "NATIONS", "국가"},
+        {"context09", 28, "Win rate", "승률"},
+        {"context09", 29, "Win to earn the league reward", "승리하면 리그 보상을 받습니다"},
+        {"context09", 31, "Opponent", "상대"},
+        {"context09", 32, "Win streak", "연승"},
+        {"context09", 33, "Win", "승리"},
+        {"context09", 34, "Loss", "패배"},
+        {"context09", 35, "streak bonus", "연승 보너스"},
+        {"context09", 39, "Strong", "강함"},
+        {"context09", 40, "Very strong", "매우 강함"},
+        {"context09", 41, "BRONZE LEAGUE", "브론즈 리그"},
+        {"context09", 42, "SILVER LEAGUE", "실버 리그"},
+        {"context09", 43, "GOLD LEAGUE", "골드 리그"},
+        {"context09", 44, "PLATINUM LEAGUE", "플래티넘 리그"},
+        {"context09", 45, "DIAMOND LEAGUE", "다이아몬드 리그"},
+        {"context09", 46, "MASTER LEAGUE", "마스터 리그"},
+        {"context09", 61, "LEGEND LEAGUE", "레전드 리그"},
+        {"context09", 49, "Points", "점수"},
+        // The PVP result screens and the league reward box.
+        {"context09", 47, "VICTORY", "승리"},
+        {"context09", 48, "DEFEAT", "패배"},
+        {"context09", 50, "Reward", "보상"},
+        {"context09", 51, "Rewards", "보상"},
+        {"context09", 52, "Better luck in the next battle", "다음 전투에서 행운을 빕니다"},
+        {"context09", 56, "Opening the reward box...", "보상 상자를 여는 중..."},
+        {"context09", 57, "A reward for your league", "리그 보상입니다"},
+        {"context09", 58, "Streak bonus", "연승 보너스"},
+        {"context09", 59, "Your rank", "내 순위"},
+        // The PVP lobby's first-visit tips: the toast, then the notice outside and during a season.
+        {"context_tutorial04", 1, "Fight the armies of other players!", "다른 플레이어의 군대와 싸우세요!"},
+        {"context_tutorial04", 3, "OFF SEASON", "시즌 휴식"},
+        {"context_tutorial04", 4, "Battles count again when the next season starts.", "다음 시즌이 시작되면 전투가 다시 집계됩니다."},
+        {"context_tutorial04", 5, "PVP SEASON", "PVP 시즌"},
+        {"context_tutorial04", 6, "Win battles to climb the leagues.", "전투에서 이겨 리그를 올라가세요."},
+        // The quest window's video bonus without a video; the screen of a hero just got.
+        {"context04", 25, "No video is ready. Try again later.", "준비된 동영상이 없습니다. 나중에 다시 해 보세요."},
+        {"context20", 35, "A new hero joins you!", "새 영웅이 합류했습니다!"},
+        {"context01", 19, "Find it in your hero list.", "영웅 목록에서 확인하세요."},
+        // The cloud windows' texts (their table, loaded while one is open), and the game-id window's.
+        {"context_upload01", 0, "Keep a copy of your game", "게임 사본을 보관하세요"},
+        {"context_upload01", 1, "on the game server.", "게임 서버에 저장됩니다."},
+        {"context_upload01", 2, "Upload now, then download it", "지금 업로드하고"},
+        {"context_upload01", 3, "on a new device with your game ID.", "새 기기에서 게임 ID로 내려받으세요."},
+        {"context_upload01", 4, "How it works", "사용 방법"},
+        {"context_upload01", 5, "1. Upload: the server keeps your game.", "1. 업로드: 서버가 게임을 보관합니다."},
+        {"context_upload01", 6, "2. Your game ID is copied for you.", "2. 게임 ID가 복사됩니다."},
+        {"context_upload01", 7, "3. Download: enter the ID on the new device.", "3. 다운로드: 새 기기에서 ID를 입력하세요."},
+        {"context_upload01", 8, "Bring back your game", "게임을 되찾으세요"},
+        {"context_upload01", 9, "Enter the game ID of the device", "게임을 업로드한 기기의"},
+        {"context_upload01", 10, "that uploaded the game.", "게임 ID를 입력하세요."},
+        {"context_upload01", 11, "The game here is replaced by the copy.", "이 기기의 게임은 사본으로 바뀝니다."},
+        {"context_upload01", 12, "The server copy is deleted after.", "서버의 사본은 그 후 삭제됩니다."},
+        {"context_upload01", 13, "Game ID", "게임 ID"},
+        {"context_upload01", 14, "Tap the box", "칸을 눌러"},
+        {"context_upload01", 15, "to type it", "입력하세요"},
+        {"context_upload01", 16, "Keep your game ID", "게임 ID를 보관하세요"},
+        {"context_upload01", 17, "Write it down or keep it in a note.", "적어 두거나 메모에 보관하세요."},
+        {"context_upload01", 18, "A cloud download asks for it.", "클라우드 다운로드에 필요합니다."},
+        {"context_upload01", 19, "It is on your clipboard", "클립보드에 복사되었습니다"},
+    };
+    for (const Line& l : c_Lines)
+        for (TextEntry& t : texts)
+            if (t.name == l.table) {
+                t.named.emplace_back(l.line, l.english);
+                t.korean.emplace_back(l.line, l.korean);
+                if (l.line >= t.lines) t.lines = l.line + 1;
+            }
 }
 
 // The story scene's typed lines and the scene captions: every line of the story table gets a short
@@ -344,6 +468,7 @@ std::vector<TextEntry> MakeTexts() {
                              std::string(t.stem) + Format(" %d", n), c_iLines, false});
     NameLobbyLines(texts);
     NameBattleLines(texts);
+    NameWindowLines(texts);
     NameStoryLines(texts);
     NameStageQuestLines(texts);
     return texts;
@@ -472,8 +597,9 @@ Manifest MakeManifest() {
     for (int n = 1; n <= 10; ++n)
         m.sounds.push_back({Format("music%02d", n), 0.6f, 110.0f + 20.0f * float(n)});
 
-    // LilitaOne has no Debian package; labels that name it fall back to a present font.
+    // LilitaOne has no Debian package: the labels that name it (the display captions) get a bold face under its name.
     m.fonts = {{"fonts/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
+               {"fonts/LilitaOne-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
                {"fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"}};
     return m;
 }

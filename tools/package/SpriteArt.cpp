@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "battle/attacks/CXAttackRunner.h"
 
@@ -416,6 +417,75 @@ static formats::SdfModule PlainPanel(const Rect& c, int w, int h) {
     return m;
 }
 
+// A plate that rings its area (l, t)-(r, b) with a white line of the given width, cut from the frame line
+// along the top of cell c and stretched: a plate drawn after a caption leaves the caption readable.
+static std::vector<formats::SdfModule> RingPlate(const Rect& c, int l, int t, int r, int b, int width) {
+    auto line = [&](int x, int y, int w, int h) {
+        formats::SdfModule m = Module(Rect{c.x + 10, c.y + 2, 4, 2}, x, y);
+        m.scaleW = w * 25 - 100; // 4 points to w
+        m.scaleH = h * 50 - 100; // 2 points to h
+        return m;
+    };
+    return {line(l, t, r - l, width), line(l, b - width, r - l, width), line(l, t, width, b - t),
+            line(r - width, t, width, b - t)};
+}
+
+// A dark panel of w x h points centred on the origin, stretched from the dark patch every UI sheet holds in
+// its first cell (MakeSpriteTexture): a window drawn over the lobby or the battle hides what lies below.
+static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
+    formats::SdfModule m = Module(Rect{c.x + 4, c.y + 52, 4, 4}, -w / 2, -h / 2);
+    m.scaleW = w * 25 - 100;
+    m.scaleH = h * 25 - 100;
+    return m;
+}
+
+// The window panels of the settings sheet (ui_battle06): motion 21 frame 2 the settings window, frame 3 the
+// game-id window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title), motion 1 the calendar's.
+// Their touch boxes stay as they are.
+static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    if (motion == 21 && frame == 2) f.modules.assign(1, DarkPanel(l.cells[0], 1060, 540));
+    if (motion == 21 && frame == 3) f.modules.assign(1, DarkPanel(l.cells[0], 720, 420));
+    if (motion == 17 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 760, 400));
+    if (motion == 1 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 1000, 500)); // the calendar
+    // The calendar's tomorrow cell: its last dressing (frame 5, a big cell's 6) is a light tag under the
+    // black "Tomorrow item" written above the cell.
+    if (motion == 28 && (frame == 5 || frame == 6)) {
+        formats::SdfModule tag = Module(Rect{l.cells[0].x + 10, l.cells[0].y + 2, 4, 2}, -100, -92);
+        tag.scaleW = 190 * 25 - 100; // 4 points to 190
+        tag.scaleH = 38 * 50 - 100;  // 2 points to 38
+        f.modules.assign(1, tag);
+    }
+}
+
+// The first battle's drag hint (ui_battle05 motion 5, drawn at the screen centre): the word "DRAG" over a
+// finger that slides to the right along its trail, frame by frame. Its pieces lie in a strip below the
+// sheet's cells (c_iHintStripY, painted by MakeSpriteTexture).
+constexpr int c_iHintStripY = 256, c_iHintStripH = 64;
+// Motion 7 is the pointing marker laid on a button or a field (the settings' upload, the PVP lobby's hints):
+// half size, at the upper right of its point, so the caption under it stays readable.
+static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
+    if (motion == 7 && !f.modules.empty()) {
+        f.modules.resize(1);
+        f.modules[0].dstX = 16;
+        f.modules[0].dstY = -48;
+        f.modules[0].scaleW = f.modules[0].scaleH = -50;
+    }
+    if (motion != 5) return;
+    const int fingerX = -140 + 18 * frame;
+    formats::SdfModule trail = Module(Rect{216, c_iHintStripY, 8, 8}, -140, 34);
+    trail.scaleW = (fingerX + 140) * 100 / 8 - 100;
+    trail.scaleH = -25; // 8 points to 6
+    f.modules = {Module(Rect{0, c_iHintStripY, 176, 56}, -88, -110), Module(Rect{176, c_iHintStripY, 40, 40}, fingerX - 20, 17)};
+    if (fingerX > -140) f.modules.insert(f.modules.begin() + 1, trail);
+}
+
+// The lobby's battle button (ui_battle01 motion 5) draws its plate, frame 3, behind the button and again
+// after its "BATTLE" caption: the plate rings the button and the caption instead of covering them.
+static void PlaceBattlePlate(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    if (motion != 5 || frame != 3) return;
+    f.modules = RingPlate(l.cells[0], -44, -38, 112, 34, 3);
+}
+
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
 // window's top right, its three tab buttons side by side above the list. The window picture spans the
 // list, the tabs and the summary row; each row's background is a lighter strip under its elements.
@@ -481,16 +551,21 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle11") PlaceLeagueArrows(l, m, f, motion.frames.back());
+            if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
+            if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
+            if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
+    if (entry.name == "ui_battle05") file.height += c_iHintStripH;
     return file;
 }
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
-    PixelCanvas p(l.width, l.height);
+    const bool bHintSheet = entry.name == "ui_battle05";
+    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -529,6 +604,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
             p.DrawTextCentred(c.x + 32, c.y + 22, entry.label, entry.label.size() > 5 ? 1 : 2, c_White);
             p.DrawTextCentred(c.x + 32, c.y + 44, std::to_string(i), 2, c_Black);
         }
+        // The patch the window panels stretch (DarkPanel), in the first cell's fill below its number.
+        p.FillRect(l.cells[0].x + 3, l.cells[0].y + 51, 6, 6, {24, 30, 48, 235});
         break;
     case EArt::Background: {
         // Layer k of a set (number = set x 5 + k). Row 128 is the piece's origin: the far layer is sky and
@@ -597,6 +674,14 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         break;
     }
     case EArt::Count: break;
+    }
+    if (bHintSheet) {
+        // The drag hint's pieces: the word on a dark plate, the finger, the trail.
+        p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
+        p.DrawTextCentred(88, c_iHintStripY + 28, "DRAG", 6, c_White);
+        p.FillCircle(196, c_iHintStripY + 20, 18, {20, 24, 40, 255});
+        p.FillCircle(196, c_iHintStripY + 20, 14, {250, 220, 170, 255});
+        p.FillRect(216, c_iHintStripY, 8, 8, {255, 255, 255, 170});
     }
     return p;
 }

@@ -136,7 +136,7 @@ TEST_F(SettingsWindowTest, CopyingTheIDFillsTheClipboardAndOpensTheGameIDWindowW
     Frame();
     // The first drawn frame already has the window's lines.
     EXPECT_EQ(s.m_bOpenIDInformation, 2);
-    EXPECT_TRUE(Drawn("upload 1 line 16"));
+    EXPECT_TRUE(Drawn("Keep your game ID")); // line 16 of the window's table in the demo package
     EXPECT_TRUE(Drawn("my-game-1"));
     CXSystems::GetMouse()->Release();
     ASSERT_FALSE(java.GetClipboardTexts().empty());
