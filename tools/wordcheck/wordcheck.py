@@ -85,6 +85,8 @@ SHRINKERS = {"clear", "erase", "pop_back", "pop_front", "reset", "erase_if"}
 # Where a container's iterators go decides what the container suffers.
 ITERATORS = {"begin", "end", "rbegin", "rend"}
 REMOVERS = {"remove", "remove_if", "unique", "erase"}
+FILLERS = {"push_back", "emplace_back", "push_front", "emplace_front", "insert", "emplace", "push", "resize",
+           "reserve", "assign", "insert_or_assign", "try_emplace", "append"}
 LOOKERS = {"find", "find_if", "find_if_not", "any_of", "all_of", "none_of", "count", "count_if", "distance",
            "accumulate", "min_element", "max_element", "minmax_element", "lower_bound", "upper_bound",
            "equal_range", "binary_search", "equal", "mismatch", "search", "adjacent_find", "is_sorted"}
@@ -305,6 +307,9 @@ class Unit:
         self.note_use(self.bulk, key, c, stack)
 
     def note(self, how, key, c, stack):
+        if how in ("wr", "dr"):  # changed and used: a member function called on it, `return ++n;`
+            self.note_use(self.writes if how == "wr" else self.drops, key, c, stack)
+            how = "r"
         table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops}.get(how)
         if table is not None:
             self.note_use(table, key, c, stack)
@@ -873,6 +878,24 @@ def brings_nothing(unit, field, rhs):
     return v is not None and v == start
 
 
+def value_used(stack, j):
+    """Whether the value of the expression stack[j] is used (it is not a statement of its own)."""
+    while j > 0 and stack[j - 1].kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+        j -= 1
+    if j == 0:
+        return False
+    parent, node = stack[j - 1], stack[j]
+    if parent.kind in (K.COMPOUND_STMT, K.FOR_STMT, K.CXX_FOR_RANGE_STMT, K.CASE_STMT, K.DEFAULT_STMT,
+                       K.LABEL_STMT):
+        return False
+    if parent.kind in (K.IF_STMT, K.WHILE_STMT, K.SWITCH_STMT, K.DO_STMT):
+        # only the condition is used; a body without braces is a statement
+        kids = list(parent.get_children())
+        cond = kids[-1] if parent.kind == K.DO_STMT else (kids[0] if kids else None)
+        return cond is not None and same(cond, node)
+    return True
+
+
 def iterator_use(unit, stack, j):
     """What a container suffers from an iterator `m.begin()` handed on (stack[j] is the call)."""
     node = stack[j]
@@ -899,7 +922,8 @@ def iterator_use(unit, stack, j):
 
 
 def classify(unit, stack, field=None):
-    """'w' for a write, 'r' for a read, None for neither (sizeof); 'c' for a write that puts the member's
+    """'w' for a write, 'r' for a read, 'wr'/'dr' for both (a member function called on it, `return ++n;`), None for neither
+    (sizeof); 'c' for a write that puts the member's
     start value back, 'd' for one that only counts it down or empties it; 'a' when a local reference
     takes the member's name (unit.pending_alias: the reference, and whether it names the whole member).
     `field` is the member's declaration when stack[-1] names the whole member."""
@@ -954,7 +978,8 @@ def classify(unit, stack, field=None):
                     arrow_ok = d.spelling == "operator->"
                     i -= 2
                     continue
-                return "w"
+                # A container only filled is written; any other call also works with what it holds.
+                return "w" if library and d.spelling in FILLERS else "wr"
             if d.kind == K.FIELD_DECL:
                 node, cur = parent, parent.type
                 arrow_ok = False
@@ -1032,10 +1057,10 @@ def classify(unit, stack, field=None):
             return "d" if operator_token(parent, node) == "-=" else "w"
         if k == K.UNARY_OPERATOR:
             op = unary_token(parent, node)
-            if op == "--":
-                return "d"
-            if op == "++":
-                return "w"
+            if op in ("++", "--"):
+                # `if (m_iTick++ > 3)`, `return ++n;`: the old or new value is used too
+                used = value_used(stack, i - 1)
+                return ("d" if op == "--" else "w") + ("r" if used else "")
             if op == "&":
                 return address_taken(unit, stack, i - 1, member_type)
             return "r"
@@ -1407,6 +1432,9 @@ def sort_uses(g):
         locs = live_locs(uses["writes"], key) + live_locs(uses["clears"], key) + live_locs(uses["drops"], key)
         if locs:
             write_only[key] = min(locs)
+            dead = sorted({names.get(fk, fk) for fk in reads.get(key, {})})
+            if dead:
+                notes[key] = " (its readers run nowhere in the game: %s)" % ", ".join(dead)
     return findings, notes, write_only
 
 
@@ -1501,7 +1529,7 @@ def main(argv=None):
 
     def unread_text(key):
         f, line = write_only[key]
-        return "%s:%d %s: written here, read nowhere" % (f, line, key)
+        return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
 
     out = []
     c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,

@@ -48,6 +48,7 @@ RECORD_H = """
     struct Slot { int Game::*word; };
     struct Stamp { int iUsed; int iSpare; };
     struct Vec { float x = 0, y = 0; };
+    struct Ticker { int n = 0; int Next() { return ++n; } };
     class Counters {
     public:
         Counters() : m_iCtorStart(4) {}
@@ -67,6 +68,9 @@ RECORD_H = """
         std::vector<int> m_vSeen;
         int m_iBossItems = 0;
         Vec m_vType;
+        Ticker m_ticker;
+        std::vector<int> m_vPushed;
+        int m_iTally = 0;
         int m_iFirst = 0, m_iSecond = 0;
     };
     struct XBattleWorld { int iKillCap = 0; };
@@ -128,6 +132,8 @@ GAME_CPP = """
         m_iBossItems = 2;
         m_vType = Vec();
         m_iFirst = m_iSecond = 0;
+        m_vPushed.push_back(m_ticker.Next());
+        if (m_iLives) ++m_iTally;
     }
     int main() {
         const unsigned char bytes[8] = {};
@@ -188,7 +194,8 @@ ALLOWED = "Game::m_iDormant: nothing in the game opens it\n"
 OPENED = "# other\n" + "\n".join(sorted(
     ["Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek",
      "Quests::m_iShown", "Stored::iStored", "Counters::m_vSeen", "XBattleWorld::iKillCap", "Vec::x"] + BRING_NOTHING)) + "\n"
-OPEN_UNREAD = "# other\nCXGameUIParams::m_iKillCapStage\nCounters::m_iBossItems\nGame::m_iLogged\n"
+OPEN_UNREAD = ("# other\nCXGameUIParams::m_iKillCapStage\nCounters::m_iBossItems\nCounters::m_iTally\n"
+               "Counters::m_vPushed\nGame::m_iLogged\n")
 
 
 class WordCheckFixture(unittest.TestCase):
@@ -292,7 +299,7 @@ class WordCheckFixture(unittest.TestCase):
             ("a written-only member on neither list", dict(opened_unread="Counters::m_iBossItems\n"),
              LOGGED + " Game::m_iLogged: written here, read nowhere"),
             ("a stale entry of the open written-only list", dict(opened_unread=OPEN_UNREAD + "Game::m_iSpeed\n"),
-             "open-unread.txt:5 Game::m_iSpeed: no longer a finding"),
+             "open-unread.txt:%d Game::m_iSpeed: no longer a finding" % (OPEN_UNREAD.count("\n") + 1)),
             ("a stale entry of the allowed written-only list",
              dict(allowed_unread="Header::nAlign: the stored layout\n"),
              "allowed-unread.txt:1 Header::nAlign: no longer a finding"),
@@ -306,7 +313,7 @@ class WordCheckFixture(unittest.TestCase):
                 self.assertIn(line, out)
         # a written-only member with a reason passes
         rc, out, _ = self.run_check(ALLOWED, OPENED, allowed_unread="Game::m_iLogged: shown in the log only\n",
-                                    opened_unread="Counters::m_iBossItems\nCXGameUIParams::m_iKillCapStage\n")
+                                    opened_unread=OPEN_UNREAD.replace("Game::m_iLogged\n", ""))
         self.assertEqual(rc, 0, out)
 
     def test_update_open_rewrites_both_open_lists(self):
@@ -325,9 +332,12 @@ class WordCheckFixture(unittest.TestCase):
     def test_write_only_members_are_listed(self):
         _, out, _ = self.run_check(ALLOWED, OPENED, ["--write-only"])
         self.assertIn("open: " + LOGGED + " Game::m_iLogged: written here, read nowhere", out)
-        # fields only a byte copy fills are the stored layout, not words anybody sets
+        # a container only filled and a count only raised as a statement are written and never read; a
+        # member whose own function is called, or whose raised value is returned, is used; fields only a
+        # byte copy fills are the stored layout, not words anybody sets
         self.assertEqual(self.found(out, "written here, read nowhere"),
-                         ["CXGameUIParams::m_iKillCapStage", "Counters::m_iBossItems", "Game::m_iLogged"], out)
+                         ["CXGameUIParams::m_iKillCapStage", "Counters::m_iBossItems", "Counters::m_iTally",
+                          "Counters::m_vPushed", "Game::m_iLogged"], out)
 
     def test_twins_are_printed(self):
         twins = os.path.join(self.root, "twins.txt")
