@@ -1,29 +1,53 @@
 #!/usr/bin/python3
-"""Finds the data members the game reads but never writes, from the game's own sources.
+"""Finds the data members the game reads but never writes, and those it writes but never reads.
 
 Every translation unit of the product (src/, app/, tools/jni) in the build's compile_commands.json is
 parsed with libclang; each use of a member of the game's classes is sorted into a read or a write by
-where it stands in the syntax tree. A member that is read and has no write in product code is a
-finding: printed as "file:line member: read here, written nowhere", it fails the check unless
-allowed.txt (keeps its default on purpose) or open.txt (known, not yet mended) names it. An entry of
-either list that is no longer a finding fails too, so the lists stay true.
+where it stands in the syntax tree. Two halves, each with an allow-list (a reason per entry) and an open
+list (known, not yet mended; rewritten by --update-open):
+- read and written nowhere: "file:line member: read here, written nowhere" (allowed.txt, open.txt);
+- written and read nowhere: "file:line member: written here, read nowhere" (allowed-unread.txt,
+  open-unread.txt).
+A finding on neither list of its half fails the check, and so does an entry that is no longer a finding.
 
-Writes: assignment, compound assignment, ++/--, a non-const reference or pointer taken (a variable, a
-parameter, a return value, a range-for variable), a call of a non-const member function on a member of
-class type, an aggregate or designated initialiser, memset/memcpy/memmove into the object, and a
-constructor's member initialiser that takes a value from outside (a parameter, a call), a column of
-a loader's offsetof table, and a record's address cast to a writable pointer of words (not bytes: the
-record written through its raw words). Not writes: the declaration's own initialiser, a constructor's member
-initialiser of constants only, and an assignment that puts the declared default back (a reset). A write
-counts only when the function it stands in can run in the game: something in the product names that
-function, or it is a constructor, destructor, operator, virtual function or exported entry point.
+Writes: assignment, compound assignment, ++, a non-const reference or pointer taken (a variable, a
+parameter, a return value), a call of a non-const member function on a member of class type, an
+aggregate or designated initialiser, memset/memcpy/memmove into the object, and a constructor's member
+initialiser that takes a value from outside (a parameter, a call), a column of a loader's offsetof
+table, and a record's address cast to a writable pointer of words (not bytes: the record written through
+its raw words). A local reference (`auto& list = m_vList;`, a range-for variable) is the member: its own
+uses decide. Not writes: the declaration's own initialiser and a constructor's member initialiser of
+constants only.
+
+Writes that bring no value count as written nowhere, wherever they stand (the reader's own reset after
+use is the usual one):
+- an assignment whose value, with the member at its declared start (0, false, null, empty without an
+  initialiser), is that start again: `= 0` of a member that starts at 0, `= {}`, `= T()`, a copy of the
+  same member (`m = m`, `other.m = m`), `m = std::max(m - 1, 0)`, `a = b = 0`. A constructor that starts
+  the member at another constant makes such a clear a real write;
+- a count down: `--`, `-=` (any amount);
+- a library call that only empties: clear(), erase(), pop_back(), pop_front(), reset() with no argument,
+  std::erase/erase_if, and iterators handed to std::remove/remove_if/unique or erase.
+Iterators handed to a library look-up (find, any_of, count...) read the container.
+
+A write counts only when the function it stands in can run in the game: something in the product names
+that function, or it is a constructor, destructor, operator, virtual function or exported entry point.
+For the second half a byte copy into a whole record (a loader's memcpy) does not count: the record's
+fields are its stored layout, not words anybody sets.
+
+Twins: for each member read and written nowhere, the members written and read nowhere in its record (for
+the battle world, in the scene, the stage, the parameter block and the data singleton too) whose name is
+close (or close and of the same type) are candidates for one word built under two names. A new finding
+prints them; --twins FILE writes the table for every finding.
 """
 
 import argparse
 import ctypes
+import difflib
 import json
 import multiprocessing
 import os
+import re
 import shlex
 import sys
 import time
@@ -55,6 +79,17 @@ ACCESSORS = {"operator[]", "operator*", "operator->", "at", "front", "back", "va
 PASS_THROUGH = {"move", "forward"}
 EXPLAIN = os.environ.get("WORDCHECK_EXPLAIN") == "1"
 BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
+USE_TABLES = ("reads", "writes", "clears", "drops", "bulk")
+# Library calls that only take away: a container emptied or shortened, a smart pointer let go.
+SHRINKERS = {"clear", "erase", "pop_back", "pop_front", "reset", "erase_if"}
+# Where a container's iterators go decides what the container suffers.
+ITERATORS = {"begin", "end", "rbegin", "rend"}
+REMOVERS = {"remove", "remove_if", "unique", "erase"}
+FILLERS = {"push_back", "emplace_back", "push_front", "emplace_front", "insert", "emplace", "push", "resize",
+           "reserve", "assign", "insert_or_assign", "try_emplace", "append"}
+LOOKERS = {"find", "find_if", "find_if_not", "any_of", "all_of", "none_of", "count", "count_if", "distance",
+           "accumulate", "min_element", "max_element", "minmax_element", "lower_bound", "upper_bound",
+           "equal_range", "binary_search", "equal", "mismatch", "search", "adjacent_find", "is_sorted"}
 
 
 def is_const_object(t):
@@ -184,6 +219,14 @@ class Unit:
         self.decls = {}     # member key -> (file, line)
         self.reads = {}     # member key -> {function key or "": (file, line)}
         self.writes = {}    # member key -> {function key or "": (file, line)}
+        self.clears = {}    # writes that put the member's default back (`= 0`, `= m`, `= max(m - 1, 0)`)
+        self.drops = {}     # writes that only count down or empty (`--`, `-=`, clear(), erase())
+        self.bulk = {}      # byte copies into the whole record (a loader's memcpy, a raw view)
+        self.own_default = set()  # members a constructor starts at a constant other than their declared one
+        self.local_alias = {}     # a local reference -> [(member key, field or None)] it names
+        self.pending_alias = None
+        self.default_cache = {}
+        self.last_place = None
         self.called = set()  # function keys named by product code
         self.always = set()  # function keys that run without being named (virtual, constructors...)
         self.func_names = {}
@@ -222,6 +265,7 @@ class Unit:
         """The key of a member declaration in the game's sources, or None."""
         loc = d.location
         ck = (loc.file.name if loc.file else None, loc.offset, d.spelling)
+        self.last_place = ck[:2]  # what local_id gives: a local reference is looked up without asking again
         if ck in self.key_cache:
             return self.key_cache[ck]
         key = None
@@ -231,7 +275,7 @@ class Unit:
                                  and d.semantic_parent.kind in RECORD_KINDS)):
             if not is_const_object(d.type):
                 key = self.qualname(d)
-                self.decls.setdefault(key, (rel, loc.line))
+                self.decls.setdefault(key, (rel, loc.line, d.type.spelling))
         self.key_cache[ck] = key
         return key
 
@@ -258,6 +302,17 @@ class Unit:
 
     def note_write(self, key, c, stack):
         self.note_use(self.writes, key, c, stack)
+
+    def note_bulk(self, key, c, stack):
+        self.note_use(self.bulk, key, c, stack)
+
+    def note(self, how, key, c, stack):
+        if how in ("wr", "dr"):  # changed and used: a member function called on it, `return ++n;`
+            self.note_use(self.writes if how == "wr" else self.drops, key, c, stack)
+            how = "r"
+        table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops}.get(how)
+        if table is not None:
+            self.note_use(table, key, c, stack)
 
     def note_use(self, table, key, c, stack):
         """Keeps the first use of a member in each function (a use outside functions: key "")."""
@@ -290,6 +345,7 @@ class Unit:
 
     # --- the walk ---
     def run(self, path, args):
+        self.local_alias = {}  # a function's local references live in one unit's walk
         index = ci.Index.create()
         try:
             tu = index.parse(path, args=args)
@@ -341,13 +397,11 @@ class Unit:
                     if dk == K.FIELD_DECL or dk == K.VAR_DECL:
                         key = self.member_key(d)
                         if key is not None:
-                            how = classify(self, stack)
-                            if EXPLAIN:
-                                print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
-                            if how == "w":
-                                self.note_write(key, c, stack)
-                            elif how == "r":
-                                self.note_read(key, c, stack)
+                            self.use(c, stack, [(key, d)])
+                        elif dk == K.VAR_DECL and self.local_alias:
+                            named = self.local_alias.get(self.last_place)
+                            if named:
+                                self.use(c, stack, named)
                     elif dk in FUNCTION_KINDS:
                         self.called.add(self.func_key(d))
             elif kind == K.CALL_EXPR:
@@ -377,6 +431,21 @@ class Unit:
                 self.walk(ch, stack)
         finally:
             stack.pop()
+
+    def use(self, c, stack, members):
+        """One use of a member (or of a local reference naming members): sorted and kept."""
+        for key, field in members:
+            self.pending_alias = None
+            how = classify(self, stack, field)
+            alias = self.pending_alias
+            if EXPLAIN:
+                print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
+            if how == "a":
+                # `auto& list = m_vList;`: the reference's own uses decide; through an element or a
+                # field of the member, a write through it is a write, never a reset of the member.
+                self.local_alias.setdefault(local_id(alias[0]), []).append((key, field if alias[1] else None))
+            else:
+                self.note(how, key, c, stack)
 
     def offset_of(self, c, stack):
         """offsetof(Record, member) outside a static_assert: a column table a loader writes through."""
@@ -465,7 +534,7 @@ class Unit:
         if t is None:
             return
         for key in self.record_fields(t, nested=True):
-            self.note_write(key, call, stack)
+            self.note_bulk(key, call, stack)
 
     def raw_words(self, cast, stack):
         """A record's address cast to a writable pointer of plain words: every word of the record may be
@@ -486,7 +555,7 @@ class Unit:
         if t is None:
             return
         for key in self.record_fields(t, nested=True):
-            self.note_write(key, cast, stack)
+            self.note_bulk(key, cast, stack)
 
     def param_index(self, a, stack):
         """(function key, index) when expression a names (the address of) a parameter of its function."""
@@ -563,6 +632,12 @@ class Unit:
                 j += 1
             if outside:
                 self.note_write(key, ch, stack + [ctor])
+            elif j > i + 1:
+                # A constant start value other than the declared default: a clear back to the declared
+                # default is then a new value.
+                start = evaluate(kids[j - 1], None, None, self)
+                if start is None or start != declared_default(ch.referenced, self):
+                    self.own_default.add(key)
 
 
 def strip_to_object(a):
@@ -667,14 +742,6 @@ def enclosing_result(stack, i):
     return None
 
 
-ZERO = {"0", "0.0", "0.f", "0.0f", "0.F", "0.0F", "false", "nullptr", "NULL", "{}", "0u", "0U", "0L", "0LL"}
-
-
-def spelled(e):
-    text = "".join(t.spelling for t in e.get_tokens())
-    return "0" if text in ZERO else text
-
-
 def node_is_member(stack, i):
     """Whether stack[i] is the member itself (through parentheses and implicit casts only)."""
     for a in stack[i:-1]:
@@ -683,31 +750,183 @@ def node_is_member(stack, i):
     return True
 
 
-def puts_back_default(field, rhs):
-    """`member = value` where value is the member's own default: a reset, not a new value."""
+def local_id(d):
+    loc = d.location
+    return (loc.file.name if loc.file else None, loc.offset)
+
+
+def is_local(var):
+    p = var.semantic_parent
+    return p is not None and (p.kind in FUNCTION_KINDS or p.kind == K.LAMBDA_EXPR)
+
+
+def literal(text, floating):
+    t = text.replace("'", "")
+    if floating:
+        return float(t.rstrip("fFlL"))
+    return int(t.rstrip("uUlL"), 0)
+
+
+def evaluate(e, key, default, unit):
+    """The value of a constant expression, with the member `key` standing at `default` (None: unknown).
+    A value-initialised object (`{}`, `T()`, `T(0, 0)`, `""`) counts as 0: what a member with no
+    initialiser starts as."""
+    if e is None:
+        return None
+    k = e.kind
+    if k == K.INTEGER_LITERAL or k == K.FLOATING_LITERAL:
+        toks = [t.spelling for t in e.get_tokens()]
+        if len(toks) != 1:
+            return None
+        try:
+            return literal(toks[0], k == K.FLOATING_LITERAL)
+        except ValueError:
+            return None
+    if k == K.CXX_BOOL_LITERAL_EXPR:
+        return 1 if first_token(e) == "true" else 0
+    if k in (K.CXX_NULL_PTR_LITERAL_EXPR, K.GNU_NULL_EXPR):
+        return 0
+    if k == K.STRING_LITERAL:
+        return 0 if first_token(e) == '""' else None
+    kids = [ch for ch in e.get_children() if ch.kind not in (K.TYPE_REF, K.NAMESPACE_REF, K.TEMPLATE_REF)]
+    if k in (K.PAREN_EXPR, K.UNEXPOSED_EXPR) or k in CAST_KINDS:
+        if not kids:
+            return 0 if k in (K.UNEXPOSED_EXPR, K.CXX_FUNCTIONAL_CAST_EXPR) and e.type.kind == T.RECORD else None
+        return evaluate(kids[-1], key, default, unit) if len(kids) == 1 or k in CAST_KINDS else None
+    if k == K.INIT_LIST_EXPR:
+        vals = [evaluate(ch, key, default, unit) for ch in kids]
+        return 0 if all(v == 0 for v in vals) else None
+    if k in (K.MEMBER_REF_EXPR, K.DECL_REF_EXPR):
+        d = e.referenced
+        if d is None:
+            return None
+        if d.kind == K.ENUM_CONSTANT_DECL:
+            return d.enum_value
+        if key is not None and d.kind in (K.FIELD_DECL, K.VAR_DECL) and unit.member_key(d) == key:
+            return default
+        return None
+    if k == K.UNARY_OPERATOR:
+        v = evaluate(kids[0], key, default, unit) if len(kids) == 1 else None
+        op = first_token(e)
+        if v is None:
+            return None
+        return {"-": -v, "+": v, "!": int(not v)}.get(op)
+    if k == K.BINARY_OPERATOR and len(kids) == 2:
+        x, y = (evaluate(ch, key, default, unit) for ch in kids)
+        op = operator_token(e, kids[0])
+        if op == "=":
+            return y  # a = b = 0
+        if x is None or y is None:
+            return None
+        if op == "/" and y == 0:
+            return None
+        return {"+": lambda: x + y, "-": lambda: x - y, "*": lambda: x * y, "/": lambda: x / y}.get(
+            op, lambda: None)()
+    if k == K.CONDITIONAL_OPERATOR and len(kids) == 3:
+        a, b = evaluate(kids[1], key, default, unit), evaluate(kids[2], key, default, unit)
+        return a if a is not None and a == b else None
+    if k == K.CALL_EXPR:
+        f = e.referenced
+        args = list(e.get_arguments())
+        vals = [evaluate(x, key, default, unit) for x in args]
+        if f is not None and f.kind == K.CONSTRUCTOR:
+            return 0 if all(v == 0 for v in vals) else None
+        if f is None or any(v is None for v in vals) or is_product(unit.rel(f.location.file)):
+            return None
+        name = f.spelling
+        if name in ("max", "fmax") and len(vals) == 2:
+            return max(vals)
+        if name in ("min", "fmin") and len(vals) == 2:
+            return min(vals)
+        if name == "clamp" and len(vals) == 3:
+            return min(max(vals[0], vals[1]), vals[2])
+        if name in ("abs", "fabs") and len(vals) == 1:
+            return abs(vals[0])
+        return None
+    return None
+
+
+def declared_default(field, unit):
+    """The start value of a member from its declaration (0 with no initialiser), None when unknown."""
+    if field is None or field.kind != K.FIELD_DECL:
+        return None
+    cache = unit.default_cache
+    ck = local_id(field)
+    if ck in cache:
+        return cache[ck]
+    toks = [t.spelling for t in field.get_tokens()]
+    after = toks[toks.index(field.spelling) + 1:] if field.spelling in toks else []
+    if "=" not in after and "{" not in after:
+        v = 0
+    else:
+        init = [ch for ch in field.get_children() if ch.kind not in (K.TYPE_REF, K.NAMESPACE_REF, K.TEMPLATE_REF)]
+        v = evaluate(init[-1], None, None, unit) if init else None
+    cache[ck] = v
+    return v
+
+
+def brings_nothing(unit, field, rhs):
+    """`member = value` where the value, with the member at its declared start, is that start again: a
+    reset (`= 0` of a member that starts at 0), a copy of the member itself, `= max(m - 1, 0)`."""
     if field is None:
         return False
-    while rhs.kind == K.BINARY_OPERATOR or rhs.kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
-        kids = list(rhs.get_children())
-        if not kids:
-            return False
-        if rhs.kind == K.BINARY_OPERATOR:
-            if operator_token(rhs, kids[0]) != "=" or len(kids) != 2:
-                return False
-            rhs = kids[1]  # a = b = 0
-        else:
-            rhs = kids[0]
-    if rhs.kind not in (K.INTEGER_LITERAL, K.FLOATING_LITERAL, K.CXX_BOOL_LITERAL_EXPR,
-                        K.CXX_NULL_PTR_LITERAL_EXPR, K.INIT_LIST_EXPR):
+    key = unit.member_key(field)
+    start = declared_default(field, unit)
+    if key is None or start is None:
         return False
-    init = [ch for ch in field.get_children() if ch.kind not in (K.TYPE_REF, K.NAMESPACE_REF, K.TEMPLATE_REF)]
-    if field.kind != K.FIELD_DECL or not init:
-        return False
-    return spelled(init[-1]) == spelled(rhs)
+    v = evaluate(rhs, key, start, unit)
+    return v is not None and v == start
 
 
-def classify(unit, stack):
-    """'w' for a write, 'r' for a read, None for neither (sizeof)."""
+def value_used(stack, j):
+    """Whether the value of the expression stack[j] is used (it is not a statement of its own)."""
+    while j > 0 and stack[j - 1].kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+        j -= 1
+    if j == 0:
+        return False
+    parent, node = stack[j - 1], stack[j]
+    if parent.kind in (K.COMPOUND_STMT, K.FOR_STMT, K.CXX_FOR_RANGE_STMT, K.CASE_STMT, K.DEFAULT_STMT,
+                       K.LABEL_STMT):
+        return False
+    if parent.kind in (K.IF_STMT, K.WHILE_STMT, K.SWITCH_STMT, K.DO_STMT):
+        # only the condition is used; a body without braces is a statement
+        kids = list(parent.get_children())
+        cond = kids[-1] if parent.kind == K.DO_STMT else (kids[0] if kids else None)
+        return cond is not None and same(cond, node)
+    return True
+
+
+def iterator_use(unit, stack, j):
+    """What a container suffers from an iterator `m.begin()` handed on (stack[j] is the call)."""
+    node = stack[j]
+    while j > 0:
+        parent = stack[j - 1]
+        if parent.kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR) or (
+                parent.kind == K.CALL_EXPR and parent.referenced is not None and
+                parent.referenced.kind == K.CONSTRUCTOR and
+                any(same(a, node) for a in parent.get_arguments())):
+            node = parent
+            j -= 1
+            continue
+        if parent.kind == K.CALL_EXPR:
+            f = parent.referenced
+            if f is None or not any(same(a, node) for a in parent.get_arguments()) or \
+                    is_product(unit.rel(f.location.file)):
+                return "w"
+            if f.spelling in REMOVERS:
+                return "d"
+            if f.spelling in LOOKERS:
+                return "r"
+        return "w"
+    return "w"
+
+
+def classify(unit, stack, field=None):
+    """'w' for a write, 'r' for a read, 'wr'/'dr' for both (a member function called on it, `return ++n;`), None for neither
+    (sizeof); 'c' for a write that puts the member's
+    start value back, 'd' for one that only counts it down or empties it; 'a' when a local reference
+    takes the member's name (unit.pending_alias: the reference, and whether it names the whole member).
+    `field` is the member's declaration when stack[-1] names the whole member."""
     i = len(stack) - 1
     node = stack[i]
     cur = node.type
@@ -746,13 +965,21 @@ def classify(unit, stack):
             if d.kind == K.CXX_METHOD:
                 if d.is_static_method() or d.is_const_method():
                     return "r"
+                library = not is_product(unit.rel(d.location.file))
+                if library and d.spelling in ITERATORS and i >= 2 and stack[i - 2].kind == K.CALL_EXPR:
+                    return iterator_use(unit, stack, i - 2)
+                if library and d.spelling in SHRINKERS and node_is_member(stack, i) and i >= 2 and \
+                        stack[i - 2].kind == K.CALL_EXPR and \
+                        (d.spelling != "reset" or not list(stack[i - 2].get_arguments())):
+                    return "d"
                 if d.spelling in ACCESSORS and i >= 2 and stack[i - 2].kind == K.CALL_EXPR:
                     node = stack[i - 2]
                     cur = node.type
                     arrow_ok = d.spelling == "operator->"
                     i -= 2
                     continue
-                return "w"
+                # A container only filled is written; any other call also works with what it holds.
+                return "w" if library and d.spelling in FILLERS else "wr"
             if d.kind == K.FIELD_DECL:
                 node, cur = parent, parent.type
                 arrow_ok = False
@@ -772,6 +999,11 @@ def classify(unit, stack):
                 if j == 0:
                     if f.is_const_method():
                         return "r"
+                    if name == "operator=" and len(args) == 2 and node_is_member(stack, i) and \
+                            brings_nothing(unit, field, args[1]):
+                        return "c"
+                    if name == "operator-=":
+                        return "d"
                     if name in ACCESSORS:
                         node, cur = parent, parent.type
                         arrow_ok = name == "operator->"
@@ -781,6 +1013,8 @@ def classify(unit, stack):
                         return "r"
                     return "w"
                 j -= 1
+            if name in ("erase", "erase_if") and j == 0 and not is_product(unit.rel(f.location.file)):
+                return "d"
             if name in PASS_THROUGH and not is_product(unit.rel(f.location.file)):
                 node, cur = parent, parent.type
                 i -= 1
@@ -792,7 +1026,7 @@ def classify(unit, stack):
                 if forwarding_or_value(f, j):
                     return "r"
                 return "w"
-            if strip_ref(member_type).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) and \
+            if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
                     node is not stack[-1] and mutable_pointer(pt):
                 return "w"
             return "r"
@@ -801,14 +1035,16 @@ def classify(unit, stack):
             if kids and same(kids[0], node):
                 op = operator_token(parent, node)
                 if op == "=" and node_is_member(stack, i) and len(kids) == 2 and \
-                        puts_back_default(stack[-1].referenced, kids[1]):
-                    return None
+                        brings_nothing(unit, field, kids[1]):
+                    return "c"
+                if op == "-=":
+                    return "d"
                 if op in ASSIGN_OPS:
                     return "w"
                 if op == ",":
                     return None
                 # An array member offset by a count (`table + k` handed to a copy) writes as the array does.
-                if op in ("+", "-") and strip_ref(member_type).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) \
+                if op in ("+", "-") and strip_ref(cur).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) \
                         and mutable_pointer(parent.type):
                     node, cur = parent, parent.type
                     i -= 1
@@ -816,11 +1052,15 @@ def classify(unit, stack):
             return "r"
         if k == K.COMPOUND_ASSIGNMENT_OPERATOR:
             kids = list(parent.get_children())
-            return "w" if kids and same(kids[0], node) else "r"
+            if not kids or not same(kids[0], node):
+                return "r"
+            return "d" if operator_token(parent, node) == "-=" else "w"
         if k == K.UNARY_OPERATOR:
             op = unary_token(parent, node)
             if op in ("++", "--"):
-                return "w"
+                # `if (m_iTick++ > 3)`, `return ++n;`: the old or new value is used too
+                used = value_used(stack, i - 1)
+                return ("d" if op == "--" else "w") + ("r" if used else "")
             if op == "&":
                 return address_taken(unit, stack, i - 1, member_type)
             return "r"
@@ -832,11 +1072,19 @@ def classify(unit, stack):
             i -= 1
             continue
         if k == K.VAR_DECL:
-            return "w" if mutable_lref(parent.type) else "r"
+            if not mutable_lref(parent.type):
+                return "r"
+            if is_local(parent):
+                unit.pending_alias = (parent, node_is_member(stack, i))
+                return "a"
+            return "w"
         if k == K.CXX_FOR_RANGE_STMT:
             kids = list(parent.get_children())
             if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
-                return "w" if mutable_lref(kids[0].type) else "r"
+                if not mutable_lref(kids[0].type):
+                    return "r"
+                unit.pending_alias = (kids[0], False)  # an element
+                return "a"
             return "r"
         if k == K.RETURN_STMT:
             rt = enclosing_result(stack, i - 1)
@@ -947,22 +1195,24 @@ def gather_parallel(root, build, jobs):
         ctx = multiprocessing.get_context("fork")
         with ctx.Pool(jobs) as pool:
             parts = pool.map(run_share, [(root, s) for s in shares], chunksize=1)
-    decls, reads, writes = {}, {}, {}
-    called, always, names, problems, aliases = set(), set(), {}, [], {}
+    decls = {}
+    uses = {t: {} for t in USE_TABLES}
+    called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
-    for d, r, w, c, a, n, p, al, bp, be, bpend in parts:
-        aliases.update(al)
-        bulk_params |= bp
-        bulk_edges |= be
-        bulk_pending.extend(bpend)
-        for k, v in d.items():
+    for part in parts:
+        aliases.update(part["aliases"])
+        bulk_params |= part["bulk_params"]
+        bulk_edges |= part["bulk_edges"]
+        bulk_pending.extend(part["bulk_pending"])
+        for k, v in part["decls"].items():
             decls.setdefault(k, v)
-        merge_uses(reads, r)
-        merge_uses(writes, w)
-        called.update(c)
-        always.update(a)
-        names.update(n)
-        problems.extend(p)
+        for t in USE_TABLES:
+            merge_uses(uses[t], part[t])
+        called.update(part["called"])
+        always.update(part["always"])
+        own_default.update(part["own_default"])
+        names.update(part["names"])
+        problems.extend(part["problems"])
     # Byte copiers: a parameter a copy writes into, and every parameter handed on to one.
     grew = True
     while grew:
@@ -973,13 +1223,16 @@ def gather_parallel(root, build, jobs):
                 grew = True
     for callee, j, fields, fk, where in bulk_pending:
         if (callee, j) in bulk_params:
-            merge_uses(writes, {key: {fk: tuple(where)} for key in fields})
+            merge_uses(uses["bulk"], {key: {fk: tuple(where)} for key in fields})
     # A reference member's uses are its target's uses.
     for alias, target in aliases.items():
         decls.pop(alias, None)
-        merge_uses(reads, {target: reads.pop(alias, {})})
-        merge_uses(writes, {target: writes.pop(alias, {})})
-    return len(items), decls, reads, writes, called, always, names, problems
+        for t in USE_TABLES:
+            merge_uses(uses[t], {target: uses[t].pop(alias, {})})
+        if alias in own_default:
+            own_default.add(target)
+    return {"units": len(items), "decls": decls, "uses": uses, "called": sorted(called),
+            "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default)}
 
 
 def merge_uses(dst, src):
@@ -996,8 +1249,11 @@ def run_share(arg):
     u = Unit(root)
     for path, args in share:
         u.run(path, args)
-    return (u.decls, u.reads, u.writes, u.called, u.always, u.func_names, u.problems, u.aliases,
-            u.bulk_params, u.bulk_edges, u.bulk_pending)
+    out = {t: getattr(u, t) for t in USE_TABLES}
+    out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
+               aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
+               bulk_pending=u.bulk_pending, own_default=u.own_default)
+    return out
 
 
 # --- the lists ---
@@ -1018,14 +1274,21 @@ def read_list(path):
     return out
 
 
-def write_open(path, findings, decls):
+HALVES = {
+    "unwritten": ("Members the game reads and writes nowhere, known and not yet mended, by area.",
+                  "By where it is read: that is the part of the game that runs on the missing word."),
+    "unread": ("Members the game writes and reads nowhere, known and not yet mended, by area.",
+               "By where it is written: that part of the game sets a word nobody looks at."),
+}
+
+
+def write_open(path, findings, half="unwritten"):
     groups = {}
     for key, where in findings.items():
-        # By where it is read: that is the part of the game that runs on the missing word.
         groups.setdefault(area_of(where[0]), []).append((key, where))
     order = [a for a, _ in AREAS] + [OTHER_AREA]
-    lines = ["# Members the game reads and writes nowhere, known and not yet mended, by area.",
-             "# Regenerated by: tools/wordcheck/wordcheck.py --build build --update-open",
+    lines = ["# " + HALVES[half][0],
+             "# Regenerated (with the other open list) by: tools/wordcheck/wordcheck.py --build build --update-open",
              ""]
     for area in order:
         if area not in groups:
@@ -1038,6 +1301,168 @@ def write_open(path, findings, decls):
         f.write("\n".join(lines).rstrip("\n") + "\n")
 
 
+# --- twins: one word built under two names, one only read, the other only written ---
+
+# The battle world is filled by its owners: a word it reads may be written under another name there.
+LINKED = {"XBattleWorld": ("CXGameUIScene", "CXGameUIStage", "CXGameUIParams", "CXGameUISingletons")}
+for _owner in LINKED["XBattleWorld"]:
+    LINKED.setdefault(_owner, ("XBattleWorld",))
+TWIN_SCORE = 0.6
+TWINS_SHOWN = 3
+
+
+def record_of(key):
+    return key.rsplit("::", 1)[0] if "::" in key else ""
+
+
+def name_words(key):
+    """A member's name without its m_ and type prefix, lower case, and split into its words."""
+    name = key.rsplit("::", 1)[-1]
+    if name.startswith("m_"):
+        name = name[2:]
+    core = re.sub(r"^[a-z]+(?=[A-Z])", "", name) or name
+    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b)|[A-Z]?[a-z]+|\d+", core)
+    return core.lower(), {w.lower() for w in words}
+
+
+def closeness(a, b):
+    (ca, wa), (cb, wb) = name_words(a), name_words(b)
+    ratio = difflib.SequenceMatcher(None, ca, cb).ratio()
+    shared = {w for w in wa & wb if len(w) > 2}
+    overlap = len(shared) / min(len(wa), len(wb)) if shared else 0.0
+    return max(ratio, overlap)
+
+
+def twin_table(findings, write_only, decls):
+    """For every member read and written nowhere: the close members written and read nowhere in its
+    record (and the records linked to it), best first."""
+    by_record = {}
+    for key in write_only:
+        by_record.setdefault(record_of(key), []).append(key)
+    table = {}
+    for key in findings:
+        rec = record_of(key)
+        pool = by_record.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in by_record.get(r, [])]
+        kind = decls.get(key, (None, None, None))[2]
+        scored = []
+        for other in pool:
+            same_type = kind is not None and decls.get(other, (None, None, None))[2] == kind
+            near = closeness(key, other)
+            # The same type makes a near name nearer; a type alone pairs every int of a large class.
+            rank = near + (0.15 if same_type else 0.0)
+            if rank >= TWIN_SCORE:
+                scored.append((-rank, other, near, same_type))
+        if scored:
+            table[key] = [(other, near, same_type) for _, other, near, same_type in sorted(scored)[:TWINS_SHOWN]]
+    return table
+
+
+def twin_text(other, score, same_type, write_only):
+    f, line = write_only[other]
+    return "%s (written at %s:%d; name %.2f%s)" % (other, f, line, score, ", same type" if same_type else "")
+
+
+def write_twins(path, table, findings, write_only, status):
+    lines = ["# Candidate twins: a member read and written nowhere <- members written and read nowhere",
+             "# in its record (for the battle world, also in the scene, the stage, the parameter block and",
+             "# the data singleton) whose name or type is close. Join each real pair under one name.",
+             ""]
+    for key in sorted(table, key=lambda k: findings[k]):
+        f, line = findings[key]
+        lines.append("%s (read at %s:%d; %s)" % (key, f, line, status[key]))
+        for other, score, same_type in table[key]:
+            lines.append("    <- " + twin_text(other, score, same_type, write_only))
+    text = "\n".join(lines) + "\n"
+    if path == "-":
+        sys.stdout.write(text)
+    else:
+        with open(path, "w") as f:
+            f.write(text)
+
+
+def load_results(path):
+    with open(path) as f:
+        g = json.load(f)
+    g["uses"] = {t: {k: {fk: tuple(loc) for fk, loc in r.items()} for k, r in table.items()}
+                 for t, table in g["uses"].items()}
+    g["decls"] = {k: tuple(v) for k, v in g["decls"].items()}
+    return g
+
+
+def sort_uses(g):
+    """Findings of both halves from what the parse gathered."""
+    uses, names = g["uses"], g["names"]
+    called, always = set(g["called"]), set(g["always"])
+
+    def live(fk):
+        return fk == "" or fk in always or fk in called
+
+    def live_locs(table, key):
+        return [loc for fk, loc in table.get(key, {}).items() if live(fk)]
+
+    own_default = set(g["own_default"])
+    reads = uses["reads"]
+    # Only uses in functions that can run count: a read in a function nothing calls reads nothing.
+    live_reads = {}
+    for key in reads:
+        locs = live_locs(reads, key)
+        if locs:
+            live_reads[key] = min(locs)
+    findings, notes = {}, {}
+    for key, where in live_reads.items():
+        real = [t for t in ("writes", "bulk") + (("clears",) if key in own_default else ())]
+        if any(live_locs(uses[t], key) for t in real):
+            continue
+        findings[key] = where
+        weak = sorted({names.get(fk, fk) for t in ("clears", "drops") for fk in uses[t].get(key, {})
+                       if live(fk)})
+        dead = sorted({names.get(fk, fk) for t in real for fk in uses[t].get(key, {})})
+        said = []
+        if weak:
+            said.append("only put back to its start, counted down or emptied, by: %s" % ", ".join(weak))
+        if dead:
+            said.append("its writers run nowhere in the game: %s" % ", ".join(dead))
+        if said:
+            notes[key] = " (%s)" % "; ".join(said)
+    # A record's words filled by a byte copy are its stored layout: a word nobody named is no finding.
+    write_only = {}
+    for key in set(uses["writes"]) | set(uses["clears"]) | set(uses["drops"]):
+        if key in live_reads:
+            continue
+        locs = live_locs(uses["writes"], key) + live_locs(uses["clears"], key) + live_locs(uses["drops"], key)
+        if locs:
+            write_only[key] = min(locs)
+            dead = sorted({names.get(fk, fk) for fk in reads.get(key, {})})
+            if dead:
+                notes[key] = " (its readers run nowhere in the game: %s)" % ", ".join(dead)
+    return findings, notes, write_only
+
+
+def check_half(lists, found, text, show_open, out):
+    """Prints a half's findings against its two lists; returns (new, open, allowed) counts and whether
+    it fails."""
+    (allowed_path, allowed), (open_path, opened) = lists
+    counts = [0, 0, 0]
+    for key in sorted(found, key=lambda k: found[k]):
+        line = text(key)
+        if key in allowed:
+            counts[2] += 1
+        elif key in opened:
+            counts[1] += 1
+            if show_open:
+                out.append("open: " + line)
+        else:
+            counts[0] += 1
+            out.append(line)
+    stale = 0
+    for path, entries in lists:
+        for key, (n, _) in sorted(entries.items(), key=lambda e: e[1][0]):
+            if key not in found:
+                stale += 1
+                out.append("%s:%d %s: no longer a finding; take it off the list" % (path, n, key))
+    return counts, counts[0] > 0 or stale > 0
+
+
 def main(argv=None):
     here = os.path.dirname(os.path.realpath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
@@ -1047,98 +1472,81 @@ def main(argv=None):
     ap.add_argument("--allowed", default=None, help="the allow-list (default: allowed.txt beside this)")
     ap.add_argument("--open", dest="open_list", default=None,
                     help="the list of known findings (default: open.txt beside this)")
+    ap.add_argument("--allowed-unread", default=None,
+                    help="the allow-list of members written and never read (default: allowed-unread.txt)")
+    ap.add_argument("--open-unread", default=None,
+                    help="the known members written and never read (default: open-unread.txt)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--update-open", action="store_true",
-                    help="rewrite the open list from the current findings (the allow-list stays)")
+                    help="rewrite both open lists from the current findings (the allow-lists stay)")
     ap.add_argument("--results", default=None,
                     help="save what the parse gathered to this JSON file, or reuse it when it exists")
     ap.add_argument("--write-only", action="store_true",
-                    help="also print every member written and never read")
+                    help="also print the members written and never read that the open list names")
+    ap.add_argument("--twins", default=None, metavar="FILE",
+                    help="write the candidate twins of every member read and never written to FILE (- prints)")
     a = ap.parse_args(argv)
     root = os.path.realpath(a.root)
     build = os.path.realpath(a.build or os.path.join(root, "build"))
-    allowed_path = a.allowed or os.path.join(here, "allowed.txt")
-    open_path = a.open_list or os.path.join(here, "open.txt")
+    paths = [a.allowed or os.path.join(here, "allowed.txt"), a.open_list or os.path.join(here, "open.txt"),
+             a.allowed_unread or os.path.join(here, "allowed-unread.txt"),
+             a.open_unread or os.path.join(here, "open-unread.txt")]
     if not os.path.exists(os.path.join(build, "compile_commands.json")):
         print("wordcheck: no compile_commands.json in %s (configure the build first)" % build)
         return 2
 
     started = time.monotonic()
     if a.results and os.path.exists(a.results):
-        with open(a.results) as f:
-            saved = json.load(f)
-        units, decls, reads, writes, names, problems = (saved[k] for k in (
-            "units", "decls", "reads", "writes", "names", "problems"))
-        called, always = set(saved["called"]), set(saved["always"])
+        g = load_results(a.results)
     else:
-        units, decls, reads, writes, called, always, names, problems = gather_parallel(root, build, a.jobs)
+        g = gather_parallel(root, build, a.jobs)
         if a.results:
             with open(a.results, "w") as f:
-                json.dump({"units": units, "decls": decls, "reads": reads, "writes": writes, "names": names,
-                           "problems": problems, "called": sorted(called), "always": sorted(always)}, f)
-    reads = {k: {fk: tuple(loc) for fk, loc in r.items()} for k, r in reads.items()}
-    writes = {k: {fk: tuple(loc) for fk, loc in w.items()} for k, w in writes.items()}
-    decls = {k: tuple(v) for k, v in decls.items()}
-    for p in problems:
+                json.dump(g, f)
+            g = load_results(a.results)
+    for p in g["problems"]:
         print("wordcheck: warning: %s" % p)
+    findings, notes, write_only = sort_uses(g)
+    decls = g["decls"]
 
-    def live(fk):
-        return fk == "" or fk in always or fk in called
-
-    # Only uses in functions that can run count: a read in a function nothing calls reads nothing.
-    live_reads = {k: min(loc for fk, loc in r.items() if live(fk))
-                  for k, r in reads.items() if any(live(fk) for fk in r)}
-    findings = {}
-    dead_writers = {}
-    for key, where in live_reads.items():
-        w = writes.get(key, {})
-        if not any(live(fk) for fk in w):
-            findings[key] = where
-            if w:
-                dead_writers[key] = sorted(names.get(fk, fk) for fk in w)
-    write_only = {}
-    for key, w in writes.items():
-        if key not in live_reads and any(live(fk) for fk in w):
-            write_only[key] = min(loc for fk, loc in w.items() if live(fk))
-
-    allowed = read_list(allowed_path)
-    status = 0
+    allowed, allowed_unread = read_list(paths[0]), read_list(paths[2])
     if a.update_open:
-        write_open(open_path, {k: v for k, v in findings.items() if k not in allowed}, decls)
-    opened = read_list(open_path)
+        write_open(paths[1], {k: v for k, v in findings.items() if k not in allowed}, "unwritten")
+        write_open(paths[3], {k: v for k, v in write_only.items() if k not in allowed_unread}, "unread")
+    opened, opened_unread = read_list(paths[1]), read_list(paths[3])
+    twins = twin_table(findings, write_only, decls)
 
-    counts = {"open": 0, "allowed": 0, "new": 0}
-    for key in sorted(findings, key=lambda k: findings[k]):
+    def shown(path):
+        return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
+
+    def unwritten_text(key):
         f, line = findings[key]
-        text = "%s:%d %s: read here, written nowhere" % (f, line, key)
-        if key in dead_writers:
-            text += " (its writers run nowhere in the game: %s)" % ", ".join(dead_writers[key])
-        if key in allowed:
-            counts["allowed"] += 1
-            continue
-        if key in opened:
-            counts["open"] += 1
-            print("open: " + text)
-            continue
-        counts["new"] += 1
-        status = 1
-        print(text)
-    for path, entries in ((allowed_path, allowed), (open_path, opened)):
-        for key, (n, _) in sorted(entries.items(), key=lambda e: e[1][0]):
-            if key not in findings:
-                status = 1
-                print("%s:%d %s: no longer a finding; take it off the list" % (
-                    os.path.relpath(path, root) if path.startswith(root) else path, n, key))
-    if a.write_only:
-        for key in sorted(write_only, key=lambda k: write_only[k]):
-            f, line = write_only[key]
-            print("%s:%d %s: written here, read nowhere" % (f, line, key))
+        text = "%s:%d %s: read here, written nowhere%s" % (f, line, key, notes.get(key, ""))
+        if key not in allowed and key not in opened:
+            for other, score, same_type in twins.get(key, []):
+                text += "\n    twin? " + twin_text(other, score, same_type, write_only)
+        return text
+
+    def unread_text(key):
+        f, line = write_only[key]
+        return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
+
+    out = []
+    c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,
+                           True, out)
+    c2, fail2 = check_half([(shown(paths[2]), allowed_unread), (shown(paths[3]), opened_unread)], write_only,
+                           unread_text, a.write_only, out)
+    if a.twins:
+        status = {k: "allowed" if k in allowed else "open" if k in opened else "new" for k in findings}
+        write_twins(a.twins, twins, findings, write_only, status)
+    for line in out:
+        print(line)
     elapsed = time.monotonic() - started
     print("wordcheck: %d units, %d members; %d read and written nowhere (%d new, %d open, %d allowed); "
-          "%d written and read nowhere; %.1f s" % (
-              units, len(decls), len(findings), counts["new"], counts["open"], counts["allowed"],
-              len(write_only), elapsed))
-    return status
+          "%d written and read nowhere (%d new, %d open, %d allowed); %d with candidate twins; %.1f s" % (
+              g["units"], len(decls), len(findings), c1[0], c1[1], c1[2],
+              len(write_only), c2[0], c2[1], c2[2], len(twins), elapsed))
+    return 1 if fail1 or fail2 else 0
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ import wordcheck  # noqa: E402
 
 RECORD_H = """
     #pragma once
+    #include <vector>
     struct Score { int iGold; int iGems; };
     struct Header { int nAlign; int nCount; };
     template <class T> struct Holder { T* m_pRecord = nullptr; int m_iHeld = 0; };
@@ -45,6 +46,35 @@ RECORD_H = """
         static const int c_iTable[2];
     };
     struct Slot { int Game::*word; };
+    struct Stamp { int iUsed; int iSpare; };
+    struct Vec { float x = 0, y = 0; };
+    struct Ticker { int n = 0; int Next() { return ++n; } };
+    class Counters {
+    public:
+        Counters() : m_iCtorStart(4) {}
+        int Use();
+        void Step(Counters& other);
+        int m_iCleared = 0;
+        int m_iSelf = 0;
+        int m_iCopied = 0;
+        int m_iBossItemCount = 0;
+        int m_iCountDown = 0;
+        float m_fTimer = 0;
+        std::vector<int> m_vProtected;
+        int m_iLives = 3;
+        int m_iCtorStart;
+        int m_iGrown = 0;
+        std::vector<int> m_vFilled;
+        std::vector<int> m_vSeen;
+        int m_iBossItems = 0;
+        Vec m_vType;
+        Ticker m_ticker;
+        std::vector<int> m_vPushed;
+        int m_iTally = 0;
+        int m_iFirst = 0, m_iSecond = 0;
+    };
+    struct XBattleWorld { int iKillCap = 0; };
+    class CXGameUIParams { public: int m_iKillCapStage = 0; };
     struct Quests {
         int m_iDaily[4] = {};
         int m_iWeekly[4] = {};
@@ -56,6 +86,7 @@ RECORD_H = """
 
 GAME_CPP = """
     #include "Game.h"
+    #include <algorithm>
     #include <cstring>
     template <class T> void Copy(const unsigned char* data, T& record) { std::memcpy(&record, data, sizeof(T)); }
     static void LoadHeader(const unsigned char* data, Header& h) { Copy(data, h); }
@@ -79,6 +110,31 @@ GAME_CPP = """
         m_iReset = 0;
         this->*c_slot.word = 2;
     }
+    int Counters::Use() {
+        int n = static_cast<int>(m_vType.x) + m_iFirst + m_iSecond + m_iCleared + m_iSelf + m_iCopied + m_iBossItemCount + m_iCountDown + static_cast<int>(m_fTimer) +
+                      m_iLives + m_iCtorStart + m_iGrown + static_cast<int>(m_vFilled.size());
+        m_iCleared = 0;
+        for (auto& v : m_vSeen) n += v;
+        return n + (std::any_of(m_vProtected.begin(), m_vProtected.end(), [](int v) { return v == 1; }) ? 1 : 0);
+    }
+    void Counters::Step(Counters& other) {
+        m_iSelf = m_iSelf;
+        other.m_iCopied = m_iCopied;
+        m_iBossItemCount = std::max(m_iBossItemCount - 1, 0);
+        --m_iCountDown;
+        m_fTimer -= 1.5f;
+        auto& list = m_vProtected;
+        list.erase(std::remove_if(list.begin(), list.end(), [](int v) { return v < 0; }), list.end());
+        m_iLives = 0;
+        m_iCtorStart = 0;
+        m_iGrown = m_iGrown + 1;
+        m_vFilled.push_back(1);
+        m_iBossItems = 2;
+        m_vType = Vec();
+        m_iFirst = m_iSecond = 0;
+        m_vPushed.push_back(m_ticker.Next());
+        if (m_iLives) ++m_iTally;
+    }
     int main() {
         const unsigned char bytes[8] = {};
         Header h;
@@ -95,10 +151,17 @@ GAME_CPP = """
         const int* seen = reinterpret_cast<const int*>(&peek);
         Stored stored{};
         reinterpret_cast<unsigned char*>(&stored)[0] = bytes[0];
+        Stamp stamp;
+        std::memcpy(&stamp, bytes, sizeof stamp);
+        Counters c, d;
+        c.Step(d);
+        XBattleWorld world;
+        CXGameUIParams params;
+        params.m_iKillCapStage = 30;
         Game g;
         g.SetSpeed(2);
         g.Tick();
-        return q.m_iDaily[0] + q.m_iWeekly[2] + q.Shown()[1] + g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold +
+        return c.Use() + world.iKillCap + stamp.iUsed + q.m_iDaily[0] + q.m_iWeekly[2] + q.Shown()[1] + g.Total() + h.nAlign + h.nCount + held->m_pRecord->iGold +
                held->m_iHeld + rows.iRow[5] + static_cast<int>(words.iWord[0]) + peek.iPeek[1] + seen[0] +
                stored.iStored;
     }
@@ -122,6 +185,17 @@ def line_of(text, needle):
 
 READ = "src/Game.cpp:%d" % line_of(GAME_CPP, "return m_iSpeed")
 LOGGED = "src/Game.cpp:%d" % line_of(GAME_CPP, "m_iLogged = 1")
+# Read, and only cleared by the reader, copied from itself or another object's same word, counted down
+# (clamped, --, -=), emptied through a local reference while read through iterators, a record put back to a
+# fresh value, two words cleared in one chain.
+BRING_NOTHING = ["Counters::m_vType", "Counters::m_iFirst", "Counters::m_iSecond", "Counters::m_iCleared", "Counters::m_iSelf", "Counters::m_iCopied", "Counters::m_iBossItemCount",
+                 "Counters::m_iCountDown", "Counters::m_fTimer", "Counters::m_vProtected"]
+ALLOWED = "Game::m_iDormant: nothing in the game opens it\n"
+OPENED = "# other\n" + "\n".join(sorted(
+    ["Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek",
+     "Quests::m_iShown", "Stored::iStored", "Counters::m_vSeen", "XBattleWorld::iKillCap", "Vec::x"] + BRING_NOTHING)) + "\n"
+OPEN_UNREAD = ("# other\nCXGameUIParams::m_iKillCapStage\nCounters::m_iBossItems\nCounters::m_iTally\n"
+               "Counters::m_vPushed\nGame::m_iLogged\n")
 
 
 class WordCheckFixture(unittest.TestCase):
@@ -142,40 +216,62 @@ class WordCheckFixture(unittest.TestCase):
               for src in ("src/Game.cpp", "tests/Game_test.cpp")]
         with open(os.path.join(cls.build, "compile_commands.json"), "w") as f:
             json.dump(db, f)
+        cls.results = os.path.join(cls.root, "results.json")  # one parse for all the cases
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.root)
 
-    def run_check(self, allowed="", opened="", extra=()):
-        allowed_path = os.path.join(self.root, "allowed.txt")
-        open_path = os.path.join(self.root, "open.txt")
-        with open(allowed_path, "w") as f:
-            f.write(allowed)
-        with open(open_path, "w") as f:
-            f.write(opened)
+    def run_check(self, allowed="", opened="", extra=(), allowed_unread="", opened_unread=OPEN_UNREAD):
+        """Runs the check with the four lists given; returns (status, output, open lists as rewritten)."""
+        paths = {}
+        for name, text in (("allowed", allowed), ("open", opened), ("allowed-unread", allowed_unread),
+                           ("open-unread", opened_unread)):
+            paths[name] = os.path.join(self.root, name + ".txt")
+            with open(paths[name], "w") as f:
+                f.write(text)
         out = io.StringIO()
         with contextlib.redirect_stdout(out):
-            rc = wordcheck.main(["--root", self.root, "--build", self.build, "--allowed", allowed_path,
-                                 "--open", open_path, "--jobs", "2"] + list(extra))
-        with open(open_path) as f:
-            return rc, out.getvalue(), f.read()
+            rc = wordcheck.main(["--root", self.root, "--build", self.build, "--jobs", "2",
+                                 "--results", self.results] +
+                                ["--%s=%s" % (name, path) for name, path in paths.items()] + list(extra))
+        lists = []
+        for name in ("open", "open-unread"):
+            with open(paths[name]) as f:
+                lists.append(f.read())
+        return rc, out.getvalue(), lists
 
     def finding_lines(self, out):
         return [line for line in out.splitlines() if "read here, written nowhere" in line]
 
+    def found(self, out, what="read here, written nowhere"):
+        return sorted(line.replace("open: ", "").split()[1].rstrip(":") for line in out.splitlines() if what in line)
+
     def test_members_written_only_by_tests_are_the_findings(self):
         rc, out, _ = self.run_check()
         self.assertEqual(rc, 1, out)
-        found = sorted(line.split()[1].rstrip(":") for line in self.finding_lines(out))
         # never written; written in the test file only; only put back to its default; written by a
         # setter only the test calls; a class template's member never written; an array handed out only as
         # a pointer to const elements; a record only looked at through a read-only view of its raw words; one
-        # only copied in as stored bytes
-        self.assertEqual(found, ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly",
-                                 "Holder::m_iHeld", "Peek::iPeek", "Quests::m_iShown", "Stored::iStored"], out)
-        self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere", out)
+        # only copied in as stored bytes; a container only looked at through a writable loop reference; the
+        # world's word its owner writes under another name; a field keeping its declared start; and the writes
+        # that bring no value below
+        self.assertEqual(self.found(out), sorted(
+            ["Game::m_iDormant", "Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly", "Holder::m_iHeld",
+             "Peek::iPeek", "Quests::m_iShown", "Stored::iStored", "Counters::m_vSeen", "XBattleWorld::iKillCap", "Vec::x"] +
+            BRING_NOTHING), out)
+        self.assertIn(READ + " Game::m_iOnlyInTest: read here, written nowhere\n", out)
         self.assertIn("its writers run nowhere in the game: Game::SetTestOnly", out)
+
+    def test_writes_that_bring_no_value_are_no_writes(self):
+        _, out, _ = self.run_check()
+        for member in BRING_NOTHING:
+            self.assertIn(" %s: read here, written nowhere (only put back to its start, counted down or emptied, "
+                          "by: Counters::" % member, out)
+        # a clear from a start other than 0 (declared or given by the constructor), a growth computed from
+        # itself and a container filled are writes
+        for member in ("m_iLives", "m_iCtorStart", "m_iGrown", "m_vFilled"):
+            self.assertNotIn("Counters::%s:" % member, out)
 
     def test_product_writes_are_not_findings(self):
         _, out, _ = self.run_check()
@@ -190,32 +286,78 @@ class WordCheckFixture(unittest.TestCase):
             self.assertNotIn(member + ":", out)
 
     def test_listed_findings_pass_and_stale_entries_fail(self):
-        allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        opened = "# other\nGame::m_iOnlyInTest\nGame::m_iReset\nGame::m_iTestOnly\nHolder::m_iHeld\nPeek::iPeek\nQuests::m_iShown\nStored::iStored\n"
-        rc, out, _ = self.run_check(allowed, opened)
+        rc, out, _ = self.run_check(ALLOWED, OPENED)
         self.assertEqual(rc, 0, out)
         self.assertIn("open: %s Game::m_iOnlyInTest: read here, written nowhere" % READ, out)
-        self.assertNotIn("m_iDormant", out.replace("1 allowed", ""))
-        # a new finding fails
-        rc, out, _ = self.run_check(allowed, "Game::m_iOnlyInTest\n")
-        self.assertEqual(rc, 1, out)
-        self.assertEqual(len(self.finding_lines(out)), 7, out)
-        # an entry that is no longer a finding fails
-        rc, out, _ = self.run_check(allowed + "Game::m_iSpeed: stays\n", opened)
-        self.assertEqual(rc, 1, out)
-        self.assertIn("Game::m_iSpeed: no longer a finding", out)
-
-    def test_update_open_rewrites_the_open_list(self):
-        allowed = "Game::m_iDormant: nothing in the game opens it\n"
-        rc, out, opened = self.run_check(allowed, "Game::m_iSpeed\n", ["--update-open"])
+        self.assertNotIn("m_iDormant", out)
+        self.assertNotIn("written here, read nowhere", out)
+        cases = [
+            # (what is changed, the line that must be printed)
+            ("a new finding", dict(opened="Game::m_iOnlyInTest\n"), "Game::m_iReset: read here, written nowhere"),
+            ("a stale allowed entry", dict(allowed=ALLOWED + "Game::m_iSpeed: stays\n"),
+             "allowed.txt:2 Game::m_iSpeed: no longer a finding"),
+            ("a written-only member on neither list", dict(opened_unread="Counters::m_iBossItems\n"),
+             LOGGED + " Game::m_iLogged: written here, read nowhere"),
+            ("a stale entry of the open written-only list", dict(opened_unread=OPEN_UNREAD + "Game::m_iSpeed\n"),
+             "open-unread.txt:%d Game::m_iSpeed: no longer a finding" % (OPEN_UNREAD.count("\n") + 1)),
+            ("a stale entry of the allowed written-only list",
+             dict(allowed_unread="Header::nAlign: the stored layout\n"),
+             "allowed-unread.txt:1 Header::nAlign: no longer a finding"),
+        ]
+        for what, change, line in cases:
+            with self.subTest(what):
+                lists = dict(allowed=ALLOWED, opened=OPENED)
+                lists.update(change)
+                rc, out, _ = self.run_check(**lists)
+                self.assertEqual(rc, 1, out)
+                self.assertIn(line, out)
+        # a written-only member with a reason passes
+        rc, out, _ = self.run_check(ALLOWED, OPENED, allowed_unread="Game::m_iLogged: shown in the log only\n",
+                                    opened_unread=OPEN_UNREAD.replace("Game::m_iLogged\n", ""))
         self.assertEqual(rc, 0, out)
-        self.assertIn("# other\nGame::m_iOnlyInTest {0}\nGame::m_iReset {0}\nGame::m_iTestOnly {0}\n".format(READ),
-                      opened)
+
+    def test_update_open_rewrites_both_open_lists(self):
+        rc, out, (opened, unread) = self.run_check(ALLOWED, "Game::m_iSpeed\n", ["--update-open"],
+                                                   allowed_unread="Game::m_iLogged: shown in the log only\n",
+                                                   opened_unread="Game::m_iSpeed\n")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("# other\nCounters::m_fTimer src/Game.cpp:", opened)
+        self.assertIn("\nGame::m_iOnlyInTest {0}\nGame::m_iReset {0}\nGame::m_iTestOnly {0}\n".format(READ), opened)
         self.assertNotIn("m_iDormant", opened)
+        self.assertIn("# other\nCXGameUIParams::m_iKillCapStage src/Game.cpp:", unread)
+        self.assertIn("\nCounters::m_iBossItems src/Game.cpp:", unread)
+        self.assertNotIn("m_iLogged", unread)
+        self.assertNotIn("m_iSpeed", opened + unread)
 
     def test_write_only_members_are_listed(self):
-        rc, out, _ = self.run_check(extra=["--write-only"])
-        self.assertIn(LOGGED + " Game::m_iLogged: written here, read nowhere", out)
+        _, out, _ = self.run_check(ALLOWED, OPENED, ["--write-only"])
+        self.assertIn("open: " + LOGGED + " Game::m_iLogged: written here, read nowhere", out)
+        # a container only filled and a count only raised as a statement are written and never read; a
+        # member whose own function is called, or whose raised value is returned, is used; fields only a
+        # byte copy fills are the stored layout, not words anybody sets
+        self.assertEqual(self.found(out, "written here, read nowhere"),
+                         ["CXGameUIParams::m_iKillCapStage", "Counters::m_iBossItems", "Counters::m_iTally",
+                          "Counters::m_vPushed", "Game::m_iLogged"], out)
+
+    def test_twins_are_printed(self):
+        twins = os.path.join(self.root, "twins.txt")
+        _, out, _ = self.run_check(extra=["--twins", twins])
+        # under a new finding: the written-only member of its record, and for the battle world the
+        # parameter block's; a written-only member with an unlike name pairs with nothing
+        self.assertRegex(out, r"Counters::m_iBossItemCount: read here, written nowhere .*\n"
+                              r"    twin\? Counters::m_iBossItems \(written at src/Game.cpp:\d+; name 0.\d\d, same type\)")
+        self.assertRegex(out, r"XBattleWorld::iKillCap: read here, written nowhere\n"
+                              r"    twin\? CXGameUIParams::m_iKillCapStage ")
+        self.assertEqual(out.count("twin?"), 2, out)
+        with open(twins) as f:
+            table = f.read()
+        self.assertRegex(table, r"\nCounters::m_iBossItemCount \(read at src/Game.cpp:\d+; new\)\n"
+                                r"    <- Counters::m_iBossItems ")
+        # listed findings keep their twins in the table, not in the check's output
+        _, out, _ = self.run_check(ALLOWED, OPENED, ["--twins", twins])
+        self.assertNotIn("twin?", out)
+        with open(twins) as f:
+            self.assertIn("XBattleWorld::iKillCap (read at src/Game.cpp:", f.read())
 
 
 if __name__ == "__main__":
