@@ -311,7 +311,7 @@ public:
     int m_bNotCounted = 0;
     // Set-up from the stat tables.
     int m_iGroupOwner = 0;
-    int m_iCreateType = 0; // 9 production unit, 0 default, 11 regenerated, 8 left out of GetListCount
+    int m_iCreateType = 0; // how it entered the battle: 9 production unit, 0 default, 3 carried-object attack, 11 regenerated, 8 left out of GetListCount
     int m_iStrongLevel = 0;
     int m_iPowerLevel = 0;
     int m_iTypeCopy = 0;
@@ -572,7 +572,7 @@ public:
     int m_bVisible = 1;
     int m_iBossFlag = 0;
     int m_bBlink = 0;
-    float m_fSuitsLifeMax = 0;
+    float m_fSuitsLifeMax = 0; // the larger of full HP and the suit life: the bar's full value, full HP on revert
     float m_fSuitsLife = 0;
     PVRTVec2 m_vHPBarScale{0.25f, 0.25f};
     float m_fHPBarOffsetY = 10.0f;
@@ -645,7 +645,7 @@ public:
     int m_iComboHits = 0;
     int m_bComboRun = 0;
     int m_iActionState = 0;
-    int m_iCreatorGroup = 0;
+    int m_iCreatorGroup = 0; // shots: group of the object that made the shot (7 = a box)
     int m_bCostume = 0;
     int m_iCostumeIndex = 0;
     int m_iCostumeVariant = 0;
@@ -803,8 +803,6 @@ public:
     int m_bComboCount = 1; // this unit's hits count toward a combo
     int m_iComboCount = 0;
     int m_iComboTick = 0;
-    int m_iSubKind = 0;
-    int m_iMakerGroup = 0;
     int m_iXPartsSaveCount = 0;
     int m_iXPartsSaveFlag = 0;
     int m_bThrown = 0;
@@ -869,8 +867,7 @@ public:
     int m_iMountKind = 0;
     int m_iSide = 0;
     int m_iSideInfo = 0;
-    float m_fSuitsLifeBase = 0;
-    float m_fSuitsLifeBonus = 0;
+    float m_fSuitsLifeBonus = 0; // the suit life given, kept beside the one hits use up
     int m_bItemAttack = 0;
     int m_bHulkMode = 0;
     int m_iInfected = 0;
@@ -1568,7 +1565,6 @@ public:
     std::unique_ptr<XPartsModule[]> m_pXModulePending;
     int m_iModulePendingCount = 0;
     float m_fDamagedAP = 0;
-    float m_fSuitsLifeSecond = 0;
     int m_bHalfLife = 0;
     int m_bHeadShown = 1;
     std::string m_pGameItemName;

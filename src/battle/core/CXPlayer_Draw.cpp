@@ -248,7 +248,7 @@ void CXPlayer::OnDrawPlayerHPBar() {
         CXRender2D::DrawSprite(749, P.x, P.y + 12, sx, sy, 4, 0, &frame);
         if (m_bBusterSuits && static_cast<float>(m_fHP) > m_fBusterHPRef / 2) {
             const float fr =
-                m_fSuitsLifeBase != 0 ? 1.0f : m_fBusterHPRef / std::max(0.1f, static_cast<float>(m_fHPMax));
+                m_fSuitsLifeMax != 0 ? 1.0f : m_fBusterHPRef / std::max(0.1f, static_cast<float>(m_fHPMax));
             DrawGauge(763, P, sx, sy, fr, 11);
         }
         const double hp = static_cast<double>(std::max<int64_t>(0, m_fHP));

@@ -438,7 +438,7 @@ void CXPlayer::CreateSuitsLife() {
     }
     if (m_fShieldRate == 0) return;
     const float b = m_fShieldRate * static_cast<float>(m_fHPMax);
-    m_fSuitsLife = m_fSuitsLifeSecond = b;
+    m_fSuitsLife = m_fSuitsLifeBonus = b;
     m_fSuitsLifeMax = std::max(static_cast<float>(m_fHPMax), b);
     m_fHP = m_fHPMax = m_fHP + static_cast<int64_t>(b);
 }

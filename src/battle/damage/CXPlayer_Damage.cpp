@@ -251,7 +251,7 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
 
     // Final rules by the attacker's group.
     const int am = A->GetMotion();
-    if ((A->m_iGroup == 7 || bUnitA) && A->m_iSubKind == 3) {
+    if ((A->m_iGroup == 7 || bUnitA) && A->m_iCreateType == 3) {
         if (IsAnimationAttack(-1) || (GetMotion() >= 32 && GetMotion() <= 62) || m_iHitObjectTick != 0) {
             R.fAP = 0;
             return 0;

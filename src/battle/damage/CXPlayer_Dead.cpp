@@ -64,9 +64,9 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     const int iMode = w ? w->iGameMode : 0;
     // 1. Kill points.
     if (w) {
-        if (m_iSubKind == 6 || m_iSubKind == 9 || m_iSubKind == 10) {
+        if (m_iCreateType == 6 || m_iCreateType == 9 || m_iCreateType == 10) {
             w->m_fKillPoint += 40;
-        } else if (m_iSubKind == 11 || m_iSubKind == 12) {
+        } else if (m_iCreateType == 11 || m_iCreateType == 12) {
             m_bMoveJumpDamaged = m_bFaceMoveDirection = 1;
             w->m_fKillPoint += 100;
             if (m_pXRenderCamera)
@@ -153,7 +153,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             m_iConvertLock == 0 && m_iConvertBlock == 0) {
             m_iRebirthGroup = id == 157 ? 10 : 9;
             m_iInfected = 1;
-            m_fSuitsLifeBase = m_fSuitsLifeBonus = 0;
+            m_fSuitsLifeMax = m_fSuitsLifeBonus = 0;
             ++m_iDeadCount;
             m_iRebirthCount = 0;
         } else {

@@ -273,7 +273,7 @@ void CXPlayer::SetDeathRevert(int bVehicle) {
     } else {
         m_bEnableHit = 1;
     }
-    m_fHPMax = static_cast<int64_t>(m_fSuitsLifeBase);
+    m_fHPMax = static_cast<int64_t>(m_fSuitsLifeMax);
     m_fHP = static_cast<int64_t>(m_fBaseHP);
     m_fAP = static_cast<int64_t>(m_fBaseAP);
     SetTargetBase();

@@ -388,7 +388,7 @@ void CXPlayer::SetAttackCoolingTime(CXObj* pAttacker) {
     if (m_fHP > 0) {
         share = static_cast<int>(static_cast<float>(w->m_iAttackCoolingTimeMax) * 0.001f);
     } else {
-        if (m_iSubKind == 11 || m_iSubKind == 12) return;
+        if (m_iCreateType == 11 || m_iCreateType == 12) return;
         share = static_cast<int>(static_cast<float>(w->m_iAttackCoolingTimeMax) * 0.01f);
     }
     if (share <= 1) share = 1;

@@ -179,8 +179,8 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     }
 
     // 6. Stage rule 6: the unit never reacts.
-    if (A->m_iSubKind != 11 && A->m_iSubKind != 12 && m_iStageHitRule == 6) {
-        if (A->IsGroupShoot() || (A->IsGroupPlayer() && (IsCarriedAttackLate(A->GetMotion()) || A->m_iSubKind == 3)))
+    if (A->m_iCreateType != 11 && A->m_iCreateType != 12 && m_iStageHitRule == 6) {
+        if (A->IsGroupShoot() || (A->IsGroupPlayer() && (IsCarriedAttackLate(A->GetMotion()) || A->m_iCreateType == 3)))
             if (m_iHitObjectTick == 0) m_iHitObjectTick = 1;
         return;
     }
@@ -231,7 +231,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     }
 
     // 12. Sub-kind rules.
-    switch (m_iSubKind) {
+    switch (m_iCreateType) {
     case 6:
     case 8:
     case 10:
@@ -301,12 +301,12 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     m_iAttackerMotion = A->GetMotion();
     bool REFRESH = false;
     if (A->IsGroupPlayer()) {
-        if (A->m_iSubKind == 3) {
+        if (A->m_iCreateType == 3) {
             if (m_iHitObjectTick == 0) m_iHitObjectTick = 1;
             if (m_iHitObjectTick2 == 0) m_iHitObjectTick2 = 1;
         }
         if (IsCarriedAttackLate(A->GetMotion())) {
-            if (A->m_iSubKind == 11 || A->m_iSubKind == 12) {
+            if (A->m_iCreateType == 11 || A->m_iCreateType == 12) {
                 m_iHitObjectTick = 1;
             } else if (m_iStageShotGuard == 2 || m_XEnchant.e10.bEnable) {
                 m_iHitObjectTick = 1;
@@ -325,7 +325,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         m_iAttackerMotion = 0;
         auto* shot = ObjCast<CXShoot>(A);
         if (shot && shot->m_iHitType >= 2 && m_iHitPierceTick != 0) return;
-        if (A->m_iSubKind == 11 || A->m_iSubKind == 12 || A->m_iSubKind == 3) {
+        if (A->m_iCreateType == 11 || A->m_iCreateType == 12 || A->m_iCreateType == 3) {
             m_iHitObjectTick = m_iHitObjectTick2 = 1;
         } else {
             const int id = GetNameID(A);

@@ -104,7 +104,7 @@ TEST_F(DeathFxTest, TransformedBodiesTurnBack) {
     EXPECT_EQ(v->m_iType, 42);
     // 42 transformed from hero 1: it reverts, hittable at once.
     v->m_iTransformType = 1;
-    v->m_fSuitsLifeBase = 800;
+    v->m_fSuitsLifeMax = 800;
     v->m_fBaseHP = 640.7f;
     v->m_fBaseAP = 55;
     EXPECT_EQ(v->OnSetDeathMotionFx(0), nullptr);
@@ -117,7 +117,7 @@ TEST_F(DeathFxTest, TransformedBodiesTurnBack) {
     // 39 transformed: it cannot be hit until it lands.
     CXPlayer* w = Mount(39, 10, 2000);
     w->m_iTransformType = 1;
-    w->m_fSuitsLifeBase = w->m_fBaseHP = 500;
+    w->m_fSuitsLifeMax = w->m_fBaseHP = 500;
     EXPECT_EQ(w->OnSetDeathMotionFx(1), nullptr);
     EXPECT_EQ(w->m_bEnableHit, 0);
     CXPlayer* e = Unit(106, 9, 2050);

@@ -134,3 +134,28 @@ TEST(ReactionFightTest, PackageCarriesTheSoundsAndSheetsTheRowsName) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
     }
 }
+
+TEST(ReactionFightTest, FallenProducedUnitsAddKillPoints) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    XReactionFight f;
+    f.Begin(7);
+    XBattleWorld& w = f.field->GetGames()->m_XBattleWorld;
+    CXPlayer* hero = f.Unit(1, 10, 2400); // the factory makes heroes as production units
+    CXPlayer* foe = f.Unit(106, 9, 2480); // and enemies with the default kind
+    f.field->GetGames()->m_pXRenderCamera->SetCamera(hero);
+    const float k0 = w.m_fKillPoint;
+    hero->m_fHP = 1;
+    foe->m_fAP = 100000;
+    f.Blow(foe, 10, hero);
+    EXPECT_LE(hero->m_fHP, 0);
+    EXPECT_FLOAT_EQ(w.m_fKillPoint, k0 + 40);
+    CXPlayer* foe2 = f.Unit(107, 9, 2480);
+    foe2->m_fHP = 1;
+    CXPlayer* hero2 = f.Unit(2, 10, 2400);
+    hero2->m_fAP = 100000;
+    f.Blow(hero2, 10, foe2);
+    EXPECT_LE(foe2->m_fHP, 0);
+    EXPECT_FLOAT_EQ(w.m_fKillPoint, k0 + 40);
+    f.End();
+}

@@ -232,6 +232,14 @@ TEST_F(BoxHitTest, DestroyedHydrantSpraysFromTheGroundLine) {
     EXPECT_EQ(shots[0]->m_fHP, static_cast<int64_t>(CXShoot::GetBattleShootRateHP(10, 1)));
     EXPECT_FLOAT_EQ(shots[0]->m_vTransform.y, 1728);
     EXPECT_EQ(shots[0]->GetOwner(), hero);
+    // The spray strikes as the box's shot, not as its owner's: the victim shows its bar and takes the
+    // box-shot push.
+    CXPlayer* foe = AddAttacker(9, 100, 2100);
+    foe->SetMotion(1);
+    int res = 0;
+    foe->SetPlayerHits(shots[0], -1, res);
+    EXPECT_EQ(foe->m_bShowHPBar, 1);
+    EXPECT_EQ(res, 32);
 }
 
 TEST_F(BoxHitTest, DropBoxGivesItsItemToTheEnemyOrDropsNothingForABaseShot) {

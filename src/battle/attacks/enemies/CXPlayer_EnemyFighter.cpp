@@ -190,7 +190,7 @@ void LobDraws(XScriptCtx& c, CXShoot& shot) {
     shot.m_iActiveTick = 30;
     shot.m_fMissileTurn = 0.05f;
     if (c.pTarget && c.pTarget->m_fHP != 0) shot.m_ppTarget[CXPlayer::ID_TARGET_MISSILE] = c.pTarget;
-    shot.m_iSubKind = u.m_iSubKind;
+    shot.m_iCreateType = u.m_iCreateType;
     shot.m_bColoredAlpha = 1;
     shot.m_iCreateAppear = 3;
     shot.m_iCreateAppearTick = 3;

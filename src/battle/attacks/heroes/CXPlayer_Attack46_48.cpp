@@ -269,7 +269,7 @@ void B48Draws(XScriptCtx& c, CXShoot& shot) {
     shot.m_iActiveTick = 30;
     if (c.pTarget && c.pTarget->m_fHP != 0) shot.m_ppTarget[CXPlayer::ID_TARGET_MISSILE] = c.pTarget;
     shot.m_iRangeWait = 1;
-    shot.m_iSubKind = u.m_iSubKind;
+    shot.m_iCreateType = u.m_iCreateType;
 }
 void B48Words(XScriptCtx& c, CXShoot& shot) {
     shot.m_fHP = c.u.m_fHPMax;

@@ -199,9 +199,9 @@ void CXPlayer::SetPlayerHits(CXObj* pAttacker, float fDir, int& iRes) {
         S = A;
     } else if (A->IsGroupShoot()) {
         shot = ObjCast<CXShoot>(A);
-        S = A->m_iMakerGroup == 7 ? nullptr : A->GetOwner();
+        S = A->m_iCreatorGroup == 7 ? nullptr : A->GetOwner();
         if (!S) {
-            if (A->m_iMakerGroup == 7) m_bShowHPBar = 1;
+            if (A->m_iCreatorGroup == 7) m_bShowHPBar = 1;
             const int side = shot ? shot->m_iShooterGroup : 0;
             if (side == 9 || side == 10)
                 SetBoxHit02(A, shot, fDir, iRes);
@@ -361,7 +361,7 @@ void CXPlayer::SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes) {
         if (IsGroupPlayer()) {
             if (m_iRebirthGroup != 0) return;
             if (!m_iConvertLock && !m_bStageTarget && !m_iConvertBlock) {
-                m_fSuitsLifeBase = m_fSuitsLifeBonus = 0;
+                m_fSuitsLifeMax = m_fSuitsLifeBonus = 0;
                 m_iInfected = 1;
                 m_iRebirthCount = 1;
                 m_iRebirthGroup = m_iGroup == 10 ? 9 : 10;
