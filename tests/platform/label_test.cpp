@@ -221,11 +221,12 @@ TEST_F(LabelTest, DimensionsAndScale) {
 
 TEST_F(LabelTest, MissingFontFallsBackAndSaysSoOnce) {
     plat::LogCapture log;
-    LabelRef a(Label::CreateWithTTF("Loading", "fonts/LilitaOne-Regular.ttf", 40));
-    LabelRef b(Label::CreateWithTTF("again", "fonts/LilitaOne-Regular.ttf", 20));
+    // A font file neither the package nor the test folder has.
+    LabelRef a(Label::CreateWithTTF("Loading", "fonts/Absent-Regular.ttf", 40));
+    LabelRef b(Label::CreateWithTTF("again", "fonts/Absent-Regular.ttf", 20));
     ASSERT_TRUE(a.label && b.label);
-    EXPECT_EQ(log.Count("LilitaOne-Regular.ttf"), 1);
-    EXPECT_EQ(a->GetFontFile(), "fonts/LilitaOne-Regular.ttf");
+    EXPECT_EQ(log.Count("Absent-Regular.ttf"), 1);
+    EXPECT_EQ(a->GetFontFile(), "fonts/Absent-Regular.ttf");
     EXPECT_NE(a->GetResolvedFontFile().find("NotoSans-Regular.ttf"), std::string::npos);
     a->SetPosition({568, 320});
     Clear(0, 0, 0);

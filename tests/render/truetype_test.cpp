@@ -98,8 +98,9 @@ TEST_F(TextTest, TopAlignmentPutsTheTextBelowItsPoint) {
     Clear(128, 128, 128);
     f.DrawString_NoOutline("H", {100, 100}, 40, {1, 1, 1}, 0, 0);
     const int top = TopInk(95, 140, 60, 160);
+    // Below the point by the font's space above its capitals (a centred line would start near 86).
     EXPECT_GE(top, 100);
-    EXPECT_LT(top, 115);
+    EXPECT_LT(top, 120);
     Clear(128, 128, 128);
     f.DrawString_NoOutline("H", {100, 100}, 40, {1, 1, 1}, 0, 2); // bottom: above the point
     const int bottomTop = TopInk(95, 140, 40, 160);

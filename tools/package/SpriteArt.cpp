@@ -430,8 +430,8 @@ static std::vector<formats::SdfModule> RingPlate(const Rect& c, int l, int t, in
             line(r - width, t, width, b - t)};
 }
 
-// A dark panel of w x h points centred on the origin, stretched from the dark patch every UI sheet holds in
-// its first cell (MakeSpriteTexture): a window drawn over the lobby or the battle hides what lies below.
+// A dark panel of w x h points centred on the origin, stretched from the dark patch the settings sheet holds
+// in its first cell (MakeSpriteTexture): a window drawn over the lobby or the battle hides what lies below.
 static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
     formats::SdfModule m = Module(Rect{c.x + 4, c.y + 52, 4, 4}, -w / 2, -h / 2);
     m.scaleW = w * 25 - 100;
@@ -604,8 +604,9 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
             p.DrawTextCentred(c.x + 32, c.y + 22, entry.label, entry.label.size() > 5 ? 1 : 2, c_White);
             p.DrawTextCentred(c.x + 32, c.y + 44, std::to_string(i), 2, c_Black);
         }
-        // The patch the window panels stretch (DarkPanel), in the first cell's fill below its number.
-        p.FillRect(l.cells[0].x + 3, l.cells[0].y + 51, 6, 6, {24, 30, 48, 235});
+        // The patch the window panels stretch (DarkPanel), in the first cell's fill below its number: only on
+        // the sheet whose panels use it, as other sheets draw their first cell whole.
+        if (entry.name == "ui_battle06") p.FillRect(l.cells[0].x + 3, l.cells[0].y + 51, 6, 6, {24, 30, 48, 235});
         break;
     case EArt::Background: {
         // Layer k of a set (number = set x 5 + k). Row 128 is the piece's origin: the far layer is sky and
