@@ -21,9 +21,14 @@ cp -r "$build/server" "$out/server"
 # The later visit's steps up to its closing wait, then one block per further stage: from the result screen
 # before it back to the lobby's BATTLE, then the battle: base levels alone for 900 frames, then in turn the
 # base level, every hero of the deck and the base's skill buttons (1085,565, 1010,585 and 1030,575), which
-# the enemy's pushes from stage 7 on need.
+# the enemy's pushes from stage 7 on need. The result screens of stages 7, 8 and 9 point at the pause
+# button (35,35) and wait, as stage 4's does: the tap opens the heroes (the boosters after stage 8) over
+# the paused screen, and the close (20,43) and RESUME (728,355) return to it.
 sed '/^wait@/,$d' "$root/tests/app/data/play-through-later.txt" > "$steps"
 deck="210,575 309,575"
+pointer() {
+  printf 'touch 35,35@%s\ntouch 20,43@+100\ntouch 728,355@+100\n' "$1" >> "$steps"
+}
 for ((s = 6; s <= stages; ++s)); do
   case $((s - 1)) in
   6 | 8)
@@ -37,8 +42,9 @@ touch 580,440@+150
 touch 465,405@+40
 touch 580,440@+40
 touch 20,43@"purchase: id "+60
-touch 438,525@+100
 STEPS
+    if ((s - 1 == 8)); then pointer +100; fi
+    echo 'touch 438,525@+100' >> "$steps"
     deck="$deck $((210 + 99 * $(wc -w <<< "$deck"))),575"
     ;;
   7)
@@ -46,8 +52,11 @@ STEPS
     # button's place: it leads to the lobby, which opens one of its windows by itself (the labs, the
     # boosters or, most often, the heroes; each closes at 20,43, a spot the lobby leaves empty).
     cat >> "$steps" <<STEPS
-# Stage 7's result screen's main menu, and the window the lobby opens by itself closed.
-touch 438,525@"battle result: the buttons take input"+30
+# Stage 7's result screen's pointer, its main menu, and the window the lobby opens by itself closed.
+STEPS
+    pointer '"battle result: the buttons take input"+60'
+    cat >> "$steps" <<STEPS
+touch 438,525@+100
 touch 20,43@+400 every 60 for 240
 STEPS
     ;;
@@ -55,8 +64,11 @@ STEPS
     # From the ninth battle on the result screen asks for a review: NO (418,450) declines it, and the
     # screen's LOBBY goes on.
     cat >> "$steps" <<STEPS
-# Stage 9's result screen: the review question declined, then LOBBY.
-touch 418,450@"battle result: the buttons take input"+20 every 20 for 100
+# Stage 9's result screen: the pointer, the review question declined, then LOBBY.
+STEPS
+    pointer '"battle result: the buttons take input"+60'
+    cat >> "$steps" <<STEPS
+touch 418,450@+100 every 20 for 100
 touch 438,525@+30
 STEPS
     ;;
