@@ -1,14 +1,19 @@
 // The built desktop program and one headless run of it over a save folder in a temporary directory.
 #pragma once
 
+#include "platform/Image.h"
 #include "support/TestSupport.h"
 #include "tools/gameserver/LoopbackServer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +113,57 @@ inline bool Drawn(const std::vector<std::string>& lines, const std::string& text
     for (const std::string& line : lines)
         if (line.find(" draw text: ") != std::string::npos && line.find("\"" + text) != std::string::npos) return true;
     return false;
+}
+
+// A decoded RGBA picture file (a screenshot, or a texture of the package); empty when it does not decode.
+inline plat::Image ReadPicture(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    plat::Image image;
+    if (bytes.empty() || !image.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path, true) ||
+        image.GetFormat() != plat::Image::Format::RGBA8888)
+        return plat::Image();
+    return image;
+}
+
+// The colours a package texture fills its cells with: its opaque colours other than white and the near-black
+// of its numbers.
+inline std::set<unsigned> FillColours(const plat::Image& texture) {
+    std::set<unsigned> colours;
+    const std::vector<unsigned char>& d = texture.GetData();
+    for (size_t i = 0; i + 3 < d.size(); i += 4) {
+        if (d[i + 3] != 255) continue;
+        const int r = d[i], g = d[i + 1], b = d[i + 2];
+        if ((r > 240 && g > 240 && b > 240) || (r < 40 && g < 40 && b < 40)) continue;
+        colours.insert(unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b));
+    }
+    return colours;
+}
+
+// Shares of a box of game points of a screenshot: pixels showing one of the colours times `tint` (each channel
+// within 3), and pixels whose brightest channel is below 60.
+struct PixelShares {
+    double art = 0, dark = 0;
+};
+inline PixelShares Shares(const plat::Image& shot, int x0, int y0, int x1, int y1, const std::set<unsigned>& colours,
+                          float tint = 1) {
+    int art = 0, dark = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int px = x * shot.GetWidth() / 1136, py = y * shot.GetHeight() / 640;
+            const unsigned char* p = &shot.GetData()[(static_cast<size_t>(py) * shot.GetWidth() + px) * 4];
+            ++all;
+            dark += std::max({p[0], p[1], p[2]}) < 60;
+            for (unsigned c : colours) {
+                const int r = int((c >> 16 & 255) * tint + 0.5f), g = int((c >> 8 & 255) * tint + 0.5f),
+                          b = int((c & 255) * tint + 0.5f);
+                if (std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3) {
+                    ++art;
+                    break;
+                }
+            }
+        }
+    return {all ? double(art) / all : 0, all ? double(dark) / all : 0};
 }
 
 } // namespace desktop_test

@@ -88,3 +88,40 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
     EXPECT_EQ(std::memcmp(static_cast<const void*>(restarted.get()), static_cast<const void*>(after.get()), sizeof(CXFileIOGameExt)), 0);
     for (int s = 1; s < 8; ++s) EXPECT_EQ(restarted->m_XBattleSlot[1][s].bOpen, 0) << s;
 }
+
+// The hero window over the demo player's save: hero 6 (owned, in the deck) picked, then hero 25 (not owned,
+// its unlock stage not reached). The picked hero's figure comes from its body sheet and shows the sheet's own
+// colours, where a black colour blend over a plain figure once left a black square; the locked hero's figure
+// stays dark. A deck hero's tile in the list shows its face in the middle of the tile.
+TEST(DesktopHeroWindowTest, AnOwnedHeroShowsItsPictureAndALockedOneStaysDark) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 400,
+                                       "--touch 568,320@40 --touch 740,565@200 --drag '530,570>530,440@260' "
+                                       "--touch 243,415@300 --touch 243,235@360"),
+              0)
+        << "see " << dir.File("err.txt");
+    const fs::path package = testing_support::PackageDir();
+    const auto body = desktop_test::FillColours(desktop_test::ReadPicture((package / "ui_body01.png").string()));
+    const auto face = desktop_test::FillColours(desktop_test::ReadPicture((package / "ui_face01.png").string()));
+    ASSERT_FALSE(body.empty());
+    ASSERT_FALSE(face.empty());
+    const plat::Image owned = desktop_test::ReadPicture(dir.File("shots/frame_000340.png"));
+    const plat::Image locked = desktop_test::ReadPicture(dir.File("shots/frame_000400.png"));
+    ASSERT_GT(owned.GetWidth(), 0);
+    ASSERT_GT(locked.GetWidth(), 0);
+
+    // The figure stands over (580, 360) in a box of about 64 points.
+    const auto figure = desktop_test::Shares(owned, 556, 334, 604, 382, body);
+    EXPECT_GT(figure.art, 0.6) << "hero 6's figure in its sheet's colours (dark share " << figure.dark << ")";
+    EXPECT_LT(figure.dark, 0.2);
+    const auto dark = desktop_test::Shares(locked, 556, 334, 604, 382, body);
+    EXPECT_EQ(dark.art, 0) << "hero 25 is not owned";
+    EXPECT_GT(dark.dark, 0.95);
+
+    // Hero 4's tile (153, 415): its face, tinted 0.9, fills the middle of the tile.
+    const auto tile = desktop_test::Shares(owned, 140, 402, 166, 428, face, 0.9f);
+    EXPECT_GT(tile.art, 0.5) << "dark share " << tile.dark;
+}

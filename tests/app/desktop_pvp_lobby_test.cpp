@@ -98,3 +98,27 @@ TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
     ASSERT_TRUE(ReadRecord(dir, "xfileio_deviceid", device));
     EXPECT_NE(device.strNickname[0], '\0') << "a nickname";
 }
+
+// The player's army in the PVP lobby stands in the body sheet's own colours: the lobby draws it under a
+// black colour blend, which once turned every owned hero into a black square.
+TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
+                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
+                         "--touch 568,420@380 --touch 568,420@420"),
+              0)
+        << "see " << dir.File("err.txt");
+    const auto body = desktop_test::FillColours(
+        desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_body01.png").string()));
+    ASSERT_FALSE(body.empty());
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    // Heroes 1 to 8 of the demo deck, all on body sheet 1, between x 100 and 430; the field shows between them.
+    const auto army = desktop_test::Shares(shot, 100, 405, 430, 515, body);
+    EXPECT_GT(army.art, 0.25) << "dark share " << army.dark;
+    EXPECT_LT(army.dark, 0.5);
+}

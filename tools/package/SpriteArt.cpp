@@ -518,6 +518,18 @@ static void PlaceLeagueArrows(const ArtLayout& l, int motion, int frame, formats
     f.boxes[1] = Box(200, -32, 264, 32);
 }
 
+// The hero body sheets (ui_body01..04, motion = hero id) are the heroes' pictures in the lobby screens, which
+// draw them under a black colour blend: a figure module with draw code 12 keeps its own colours there and
+// turns black, grey or dark only under the locked looks (effect selectors 101, 1 and 4, 95). The nine
+// heroes those screens draw untinted, or grey while not owned, have plain figures.
+static void MarkBodyFigure(int motion, formats::SdfFrame& f) {
+    static constexpr int c_iPlainFigures[] = {21, 47, 49, 50, 52, 53, 54, 56, 57};
+    for (int id : c_iPlainFigures)
+        if (id == motion) return;
+    for (formats::SdfModule& m : f.modules)
+        m.code = 12;
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -554,6 +566,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
+            if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }

@@ -175,7 +175,7 @@ void CXGameUIBattleMiniShop::DrawLabelHero(XDrawContext& c) {
     const int n = m_iID - 108;
     const float s = c.s;
     const PVRTVec3 P = c.pos;
-    const PVRTVec2 off = PortraitOffset(m_iID, false);
+    PVRTVec2 off = PortraitOffset(m_iID, false);
     const PVRTVec4 box = TileBox(P, 70 * s, 68 * s, kClipUnitList);
     const bool owned = IsHeroOwned(n);
     const int row = PlacedRow(*scene, m_iID, c.bPauseMenu);
@@ -193,6 +193,7 @@ void CXGameUIBattleMiniShop::DrawLabelHero(XDrawContext& c) {
     const float tint = PortraitTint(n, 0);
     if (!(tint == 0.9f && selected)) Tint(desc, tint);
     VXSPRITE* sprite = HeroPicture(n, desc, true);
+    if (sprite && sprite == scene->m_pXSpriteUI[71]) off = PVRTVec2(0, 0); // a face sits on the tile's centre
     scene->DrawRenderPlayerIcon(n, PVRTVec3(P.x + off.x, P.y + off.y, 0), PVRTVec3(0.6f * s, 0.6f * s, 0.6f * s), desc,
                                 box, selected ? m_iTick : 0, 1, 0, 0, 0, sprite);
 
@@ -238,7 +239,7 @@ void CXGameUIBattleMiniShop::DrawLabelDeck(XDrawContext& c) {
     const int n = u - 45, heroID = u + 63;
     const float s = c.s;
     const PVRTVec3 P = c.pos;
-    const PVRTVec2 off = PortraitOffset(heroID, true);
+    PVRTVec2 off = PortraitOffset(heroID, true);
     const float side = 85 * s;
     const PVRTVec4 box(P.x - side / 2, P.y - side / 2, side, side);
     const float k = 0.8f * s;
@@ -271,6 +272,7 @@ void CXGameUIBattleMiniShop::DrawLabelDeck(XDrawContext& c) {
         XRenderDESC desc = FreshDesc();
         Tint(desc, PortraitTint(n, 1));
         VXSPRITE* sprite = HeroPicture(n, desc, true);
+        if (sprite && sprite == scene->m_pXSpriteUI[71]) off = PVRTVec2(0, 0);
         scene->DrawRenderPlayerIcon(n, PVRTVec3(P.x + off.x, P.y + off.y, 0), PVRTVec3(k, k, k), desc, box,
                                     scene->m_iSelectedID == heroID ? m_iTick : 0, 1, 0, 0, 0, sprite);
     }

@@ -20,26 +20,44 @@ protected:
 };
 
 TEST_F(LabelsTest, PortraitOffsetsInTheListAndInADeckSlot) {
+    // A body sheet's figure stands on its feet: each hero's offset lifts it into the tile.
+    Scene().ReleaseSpriteGameBattle(71);
+    for (int slot : {72, 73, 74}) Sheet(slot, 80);
     struct Case {
-        int id;
+        int id, bodySlot;
         float dx, dyList, dyDeck;
     };
-    for (const Case c : {Case{108, 0, 75, 85}, Case{118, -5, 95, 105}, Case{167, 0, 80, 90}, Case{168, 0, 70, 80}}) {
+    for (const Case c : {Case{108, 72, 0, 75, 85}, Case{118, 73, -5, 95, 105}, Case{167, 72, 0, 80, 90},
+                         Case{168, 74, 0, 70, 80}}) {
         Own(c.id);
         Draw(Button(c.id, 33, PVRTVec3(200, 200, 0)));
-        std::vector<XDrawn> icons = Of(71);
+        std::vector<XDrawn> icons = Of(c.bodySlot);
         ASSERT_EQ(icons.size(), 1u) << c.id;
         EXPECT_FLOAT_EQ(icons[0].pos.x, 200 + c.dx) << c.id;
         EXPECT_FLOAT_EQ(icons[0].pos.y, 200 + c.dyList) << c.id;
-        EXPECT_EQ(icons[0].desc.iCurMotion, c.id - 108);
+        EXPECT_EQ(icons[0].desc.iCurMotion, c.id - 107) << "motion = hero id";
         EXPECT_FLOAT_EQ(icons[0].scale.x, 0.6f);
         Draw(Slot(Deck(), 45, c.id, 1, PVRTVec3(300, 560, 0)));
-        icons = Of(71);
+        icons = Of(c.bodySlot);
         ASSERT_EQ(icons.size(), 1u) << c.id;
         EXPECT_FLOAT_EQ(icons[0].pos.x, 300 + c.dx) << c.id;
         EXPECT_FLOAT_EQ(icons[0].pos.y, 560 + c.dyDeck) << c.id;
         EXPECT_FLOAT_EQ(icons[0].scale.x, 0.8f);
     }
+    // The face sheet replaces the figure and sits on the tile's and the slot's centre.
+    Sheet(71, 80);
+    Draw(Button(118, 33, PVRTVec3(200, 200, 0)));
+    std::vector<XDrawn> faces = Of(71);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_FLOAT_EQ(faces[0].pos.x, 200);
+    EXPECT_FLOAT_EQ(faces[0].pos.y, 200);
+    EXPECT_EQ(faces[0].desc.iCurMotion, 10);
+    EXPECT_TRUE(Of(73).empty());
+    Draw(Slot(Deck(), 45, 118, 1, PVRTVec3(300, 560, 0)));
+    faces = Of(71);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_FLOAT_EQ(faces[0].pos.x, 300);
+    EXPECT_FLOAT_EQ(faces[0].pos.y, 560);
 }
 
 TEST_F(LabelsTest, TileBoxCutsToTheListAndKeepsASliver) {
