@@ -419,7 +419,6 @@ public:
     int m_bPlatformLanding = 0;   // platform-landing flag of attack scripts
     float m_fChaseRate = 0;       // chase percent of the arc (stat-row column)
     float m_fJumpGravityRow = 0;  // jump gravity of the arc (stat-row column)
-    int m_iDamagedMove = 0;       // the unit flies from a damaged move
     int m_bCollideEnableSuspended = 0;
     // Collision.
     int m_bCollideEnable = 1;
@@ -487,7 +486,7 @@ public:
     // Bases: the quest's move of the check area (its shift and the forward flag).
     float m_fCheckAreaShift = 0;
     int m_bCheckAreaForward = 0;
-    float m_fFormationOffset = 0;
+    float m_fFormationOffset = 0; // offset from the squad leader
     int m_bShotOut = 0;
     int m_iShotKind = 0;
     // Attack choice.
@@ -540,7 +539,6 @@ public:
     float m_fSpeedRunBase = 0;
     XActionStep m_XActionStep;
     int m_iControlTick = 0; // the 60-frame control counter
-    int m_iStunWord = 0;    // the stun word of the hit reactions
     float m_fMotionSpeedFactor = 0;
     int m_bFloorClimb = 0; // the climb word of a platform
     // Motions.
@@ -617,7 +615,6 @@ public:
     int m_bCollideBox = 1;
     int m_bDeactiveHit = 0;
     int m_bAttackHit = 0;
-    int m_bCollideOBB = 0;
     int m_iLandFlag = 0;
     float m_fDrawClipWidth = 0;
     float m_fAttackReach = 0;
@@ -771,7 +768,7 @@ public:
     int m_iTargetCount[6] = {};
     int m_iLaunchState = 0;
     int m_bBackAttack = 0;
-    int m_bMoveJumpDamaged = 0;
+    int m_bMoveJumpDamaged = 0; // the unit flies from a damaged move
     int m_bNoWeightRoll = 0;
     int m_bControlTarget = 0;
     int m_bEnableHit = 1;
@@ -803,7 +800,6 @@ public:
     int m_bComboCount = 1; // this unit's hits count toward a combo
     int m_iComboCount = 0;
     int m_iComboTick = 0;
-    int m_iXPartsSaveCount = 0;
     int m_iXPartsSaveFlag = 0;
     int m_bThrown = 0;
     int m_iAttackerMotion = 0;
@@ -871,8 +867,8 @@ public:
     int m_bItemAttack = 0;
     int m_bHulkMode = 0;
     int m_iInfected = 0;
-    int m_iStun = 0;
-    int m_iStunTick = 0;
+    int m_iStun = 0;      // stun state: 1 just stunned, then the steps of the stun; 0 none
+    int m_iStunTick = 30; // the stun's length in steps (back to 30 when a stun ends)
     float m_fBusterSuitsAPRate = 0;
     int m_bMechanicMode = 0;
     int m_iRebirthCount = 0;
@@ -1474,12 +1470,12 @@ public:
     // Motions.
     int m_bJumpStarted = 0;
     int m_iGuardCount = 0;
-    int m_iKnockAwayState = 0;
-    int m_iKnockAwayTicks = 30;
     int m_bStayLanded = 0;
     int m_bLieLoop = 0;
     int m_bGetUpFlag = 0;
-    int m_iStunTicks = 0;
+    // The guard-break stun: its running step and its length (nothing starts it yet).
+    int m_iGuardStunTick = 0;
+    int m_iGuardStunTicks = 0;
     // Drawing.
     int m_iDrawEffectMode = 0;
     int m_bCrowdedBattle = 0;
@@ -1562,6 +1558,7 @@ public:
     int m_iXPartsAmmo = 0;
     int m_iXItemsTick = 0;
     int m_iTypeNext = 0;
+    // Modules waiting to replace the actor's own (kept at a death for the revival); owned until applied.
     std::unique_ptr<XPartsModule[]> m_pXModulePending;
     int m_iModulePendingCount = 0;
     float m_fDamagedAP = 0;
@@ -1630,8 +1627,6 @@ public:
     int m_bEnableTargetMiss = 0;  // a shot's miss mode: 0 never, 1 may miss, 2 just missed
     int m_bShootMark = 0;         // a marking shot
     float m_fGuardCritical = 0;   // a guard-breaking shot's critical-for-guard chance (percent)
-    // The copy of the part modules kept for an infected revival; owned.
-    std::unique_ptr<XPartsModule[]> m_pXPartsSave;
     // ---- Battle UI words ----
     int m_iStimpack = 0; // the stimpack state of an item effect (the scene's timer ends when none has it)
     int m_bLevelUp = 0;  // the level-up flag the damage display's notice clears
@@ -1901,7 +1896,6 @@ public:
     float m_fMoveRate = 0, m_fMoveRateInit = 0, m_fMoveRate2 = 0;
     float m_fAirStart[2] = {};
     int m_bStageSign = 0;
-    float m_fLeaderRange = 0;
     int m_iFollowState = 0;
     int m_iBaseRecord = 0;
     int m_iUnitFamily = 0;

@@ -157,7 +157,7 @@ void CXPlayer::OnMoveAI() {
         m_fSpeedWalk = m_fSpeedWalkBase;
         m_fSpeedRun = m_fSpeedRunBase;
         const XMotionDamage& d = m_XMotionDamage;
-        const int iFirst = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStunWord);
+        const int iFirst = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStun);
         if (iFirst != 0) {
             m_fSpeedWalk = std::max(0.7f * m_fSpeedWalkBase, 3.0f);
             m_fSpeedRun = std::max(0.7f * m_fSpeedRunBase, 3.0f);

@@ -213,7 +213,7 @@ void CXPlayer::OnCheckAreaHold(XBattleWorld& w, CXPlayer* P, CXPlayer* E) {
     const int T = m_iSpawnTag;
     if (T == -1) return;
     const XMotionDamage& d = m_XMotionDamage;
-    const int iRecent = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStunWord);
+    const int iRecent = d.iHit != 0 ? d.iHit : (d.iHitCount != 0 ? d.iHitCount : m_iStun);
     const bool bRecentHit = iRecent != 0 && iRecent <= 89 && m_iSlowCount <= 269;
     auto suspend = [&] {
         if (m_iSlowCount == 0) m_iSlowCount = 1;

@@ -249,7 +249,7 @@ void CXPlayer::OnCollideLanding(CXObj* /*pObj*/) {
         if (d.iBounce == 0) {
             PlayWave(*this, bThrown ? 11 : 26);
             // Ground dust; a thrown body also arms its landing damage for the next touch.
-            const int iDust = bThrown ? 3 : (m_iDamagedMove != 0 ? 5 : 1);
+            const int iDust = bThrown ? 3 : (m_bMoveJumpDamaged != 0 ? 5 : 1);
             SetParticleCollideGround(m_vTransform, GetDirect(), 0, 0, iDust, bThrown ? 1 : 0, 1, 1,
                                      PVRTVec3(1, 1, 1));
         } else if (d.iBounce == 1) {

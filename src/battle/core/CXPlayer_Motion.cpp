@@ -474,7 +474,7 @@ void CXPlayer::OnAnimationPlayer() {
         if (!bAir && bNoKB && !bSliding) {
             if (m == 48) m_iNextMotion = 0;
             standOrQueued();
-            if (m_iKnockAwayState == 1) m_iNextMotion = 34;
+            if (m_iStun == 1) m_iNextMotion = 34;
         } else if (bAir) {
             SetFallCheck();
         }
@@ -482,14 +482,14 @@ void CXPlayer::OnAnimationPlayer() {
     }
 
     if (m == 34 || m == 129) {
-        if (m_iKnockAwayState == 1) {
+        if (m_iStun == 1) {
             m_XMotionDamage.Reset();
             OnCreateID(ID_CREATE_FX_STUN, nullptr);
-            m_iKnockAwayState = 2;
+            m_iStun = 2;
         }
         m_iBackWalkStop = 0;
         m_iNextMotion = m_iNextMotionLand = 0;
-        if (!bAir && m_iKnockAwayState == 0 && bNoKB) {
+        if (!bAir && m_iStun == 0 && bNoKB) {
             SetMotion(1);
             return;
         }
@@ -528,7 +528,7 @@ void CXPlayer::OnAnimationPlayer() {
                     StartNextMotion();
                 } else {
                     SetMotion(29);
-                    if (m_iKnockAwayState == 1) m_iNextMotion = 34;
+                    if (m_iStun == 1) m_iNextMotion = 34;
                 }
             }
         }
@@ -569,7 +569,7 @@ void CXPlayer::OnAnimationPlayer() {
             m_bMoveBackward = 1;
         } else if (bNoKB && !bAir) {
             standOrQueued();
-            if (m_iKnockAwayState == 1) m_iNextMotion = 34;
+            if (m_iStun == 1) m_iNextMotion = 34;
         }
         return;
     }
@@ -666,7 +666,7 @@ void CXPlayer::OnCheckAnimation() {
     }
     SetMotionSpeedByGround();
     // A guard broken for 60 steps shows circling stars over the head.
-    if (IsAnimationGuard(-1) && m_iStunTicks == 60 && m_iStunTick == 1) {
+    if (IsAnimationGuard(-1) && m_iGuardStunTicks == 60 && m_iGuardStunTick == 1) {
         const float h = m_vCollide.y;
         if (CXFx* fx =
                 CreateFx(619, 602, 2, PVRTVec3(m_vTransform.x, m_vTransform.y - h, m_vTransform.z - 0.15f))) {
@@ -677,9 +677,9 @@ void CXPlayer::OnCheckAnimation() {
             SetFxAttach(fx, PVRTVec3(0, -h, -0.1f));
         }
     }
-    if (m_iStunTick != 0 && ++m_iStunTick >= (m_iStunTicks != 0 ? m_iStunTicks : 30)) {
-        m_iStunTick = 0;
-        m_iStunTicks = 0;
+    if (m_iGuardStunTick != 0 && ++m_iGuardStunTick >= (m_iGuardStunTicks != 0 ? m_iGuardStunTicks : 30)) {
+        m_iGuardStunTick = 0;
+        m_iGuardStunTicks = 0;
     }
 }
 

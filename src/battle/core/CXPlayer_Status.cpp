@@ -201,10 +201,10 @@ void CXPlayer::OnCheckHitCount() {
     constexpr int kShort[5] = {5, 5, 14, 14, 5};
     for (int i = 0; i < 5; ++i)
         Step(m_iShortCount[i], kShort[i]);
-    // 3. Knock-away state.
-    if (m_iKnockAwayState > 1 && ++m_iKnockAwayState >= m_iKnockAwayTicks) {
-        m_iKnockAwayState = 0;
-        m_iKnockAwayTicks = 30;
+    // 3. The stun: from the stun motion's first step it runs to its length, then the stun ends.
+    if (m_iStun > 1 && ++m_iStun >= m_iStunTick) {
+        m_iStun = 0;
+        m_iStunTick = 30;
         SetAPRateRecompute();
     }
     // 4. Slow.

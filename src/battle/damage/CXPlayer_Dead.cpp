@@ -648,10 +648,10 @@ void CXPlayer::SetDeadFinishMotion(CXObj* pAttacker) {
     if ((t >= 142 && t <= 146) || t == 151 || t == 156 || t == 157) {
         if (m_iXPartsSaveFlag != 0 && m_pXModule && m_iModuleCount > 0) {
             const int n = m_iInfected ? m_iModuleCount : m_iModuleCount + 1;
-            m_pXPartsSave = std::make_unique<XPartsModule[]>(static_cast<size_t>(n));
-            m_iXPartsSaveCount = n;
+            m_pXModulePending = std::make_unique<XPartsModule[]>(static_cast<size_t>(n));
+            m_iModulePendingCount = n;
             for (int i = 0; i < m_iModuleCount; ++i)
-                m_pXPartsSave[i] = m_pXModule[i];
+                m_pXModulePending[i] = m_pXModule[i];
         }
     }
 }

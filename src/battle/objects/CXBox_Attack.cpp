@@ -551,7 +551,7 @@ void CXBox::OnAttackCollide() {
                 float ax, ay, aw, ah, bx, by, bw, bh;
                 SetAttackCollideBody(o, this, bx, by, bw, bh, ax, ay, aw, ah);
                 bHit = CXCollide::IsRect2D(ax, ay, aw, ah, bx, by, bw, bh) != 0;
-            } else if (m_bCollideOBB || o->m_bCollideOBB) {
+            } else if (m_bOBBCollide || o->m_bOBBCollide) {
                 bHit = IsOBBCollide(o) != 0;
             } else {
                 o->SetBoxCollide();

@@ -133,7 +133,7 @@ void CXPlayerEquipment::OnAttackCollide() {
                 continue;
             if (!ObjCast<CXBox>(o) && group == 7) continue;
             o->SetBoxCollide();
-            const bool bHit = (m_bCollideOBB || o->m_bCollideOBB) ? IsOBBCollide(o) != 0
+            const bool bHit = (m_bOBBCollide || o->m_bOBBCollide) ? IsOBBCollide(o) != 0
                                                                   : IsAttackCollide(0, o, 1) || IsAttackCollide(1, o, 1); // against the prepared body box
             if (!bHit) continue;
             if (o->m_iGroup != m_iGroup && o->m_fHP != 0) m_ppTarget[ID_TARGET_TARGET] = o;

@@ -385,7 +385,7 @@ void CXShoot::OnBoxLaser() {
     seg->m_fAP = 1;
     seg->m_iCreateType = 3;
     seg->m_vCollide = PVRTVec3(20, 756, 0);
-    seg->m_bCollideOBB = 1;
+    seg->m_bOBBCollide = 1;
     seg->m_bHide = 1;
     seg->m_bDeactive = 1;
     const int r = m % 10;

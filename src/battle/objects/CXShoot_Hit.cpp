@@ -92,7 +92,7 @@ void CXShoot::OnAttack() {
             if (O->m_iMechanicID != 0 && O->m_ppTarget[ID_TARGET_BOX].Get()) continue;
             bool bContact;
             O->SetBoxCollide();
-            if (m_bCollideOBB || O->m_bCollideOBB)
+            if (m_bOBBCollide || O->m_bOBBCollide)
                 bContact = IsOBBCollide(O) != 0;
             else
                 bContact = (IsAttackCollide(0, O, 1) || IsAttackCollide(1, O, 1)) && !O->m_bShootProof;

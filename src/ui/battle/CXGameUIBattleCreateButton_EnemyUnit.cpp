@@ -282,7 +282,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
                 CXPlayer* leader = *it;
                 if (leader == &u || leader->m_iType != escort) continue;
                 u.m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
-                u.m_fLeaderRange = b.m_vPos.x;
+                u.m_fFormationOffset = b.m_vPos.x;
                 u.m_vTransform.z = leader->m_vTransform.z + b.m_vPos.z + static_cast<float>(RandMod(30) - 15);
                 u.m_iSpawnTag = b.m_iHoldTick;
                 u.m_iFollowState = 0;

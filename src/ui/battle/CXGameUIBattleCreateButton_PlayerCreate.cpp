@@ -253,7 +253,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
                 auto* leader = ObjCast<CXPlayer>(*it);
                 if (!leader || leader == unit || leader->m_iType != leaderID || leader->m_fHP <= 0) continue;
                 unit->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = leader;
-                unit->m_fLeaderRange = m_vPos.x;
+                unit->m_fFormationOffset = m_vPos.x;
                 unit->m_vTransform.z = leader->m_vTransform.z + m_vPos.z + static_cast<float>(std::rand() % 30 - 15);
                 unit->m_iSpawnTag = m_iHoldTick;
                 unit->m_iFollowState = 0;

@@ -127,7 +127,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         unit->m_iSpawnTag = static_cast<int>(m_vPos.y);
         if (anchor) {
             unit->m_ppTarget[CXPlayer::ID_TARGET_SQUAD] = anchor;
-            unit->m_fLeaderRange = m_vPos.x;
+            unit->m_fFormationOffset = m_vPos.x;
         }
     }
     m_iStartTick = 0;

@@ -232,9 +232,9 @@ TEST_F(DamageTest, SecondDeathReplacesTheSavedPartsCopy) {
     v->m_iConvertBlock = 1; // no infection: the copy has one spare module
     CXPlayer* a = Unit(1, 10, 1000, 1000, 500);
     v->SetDeadFinishMotion(a);
-    EXPECT_EQ(v->m_iXPartsSaveCount, 4);
+    EXPECT_EQ(v->m_iModulePendingCount, 4);
     v->m_iInfected = 1;
     v->SetDeadFinishMotion(a); // the first copy is freed (the sanitizer build checks)
-    EXPECT_EQ(v->m_iXPartsSaveCount, 3);
-    EXPECT_NE(v->m_pXPartsSave.get(), nullptr);
+    EXPECT_EQ(v->m_iModulePendingCount, 3);
+    EXPECT_NE(v->m_pXModulePending.get(), nullptr);
 }

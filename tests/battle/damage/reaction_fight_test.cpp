@@ -118,6 +118,54 @@ TEST(ReactionFightTest, ReplayOfASeedIsStable) {
 
 } // namespace
 
+// A stun through the hit path lasts its length: the knock-down that stuns holds the stun until the unit is
+// up, then the unit shows the stars, stays in the stun motion for the stun's length and stands again.
+TEST(ReactionFightTest, StunLastsItsLengthAndEnds) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    XReactionFight f;
+    f.Begin(7);
+    CXPlayer* h3 = f.Unit(3, 10, 2200);
+    CXPlayer* s = f.Unit(107, 9, 2320);
+    s->m_vCollide.y = 60; // the knock-down after thirteen hits in a row stuns
+    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
+        s->SetMotion(1);
+        s->m_XMotionDamage.iJumpState = 0;
+        f.Blow(h3, 18, s, 0);
+        if (s->m_iStun == 0) f.Step();
+    }
+    ASSERT_EQ(s->m_iStun, 1);
+    const int iLength = s->m_iStunTick;
+    EXPECT_EQ(iLength, 30);
+    h3->m_vTransform.x = 1200; // out of reach: nothing else hits the stunned unit
+    int iFrames = 0;
+    for (; iFrames < 200 && s->GetMotion() != 34; ++iFrames) {
+        EXPECT_EQ(s->m_iStun, 1) << iFrames; // held while the unit falls, lies and gets up
+        f.Step();
+    }
+    ASSERT_EQ(s->GetMotion(), 34);
+    auto stars = [&] {
+        for (CXObj* o : f.objects->m_listAddObj)
+            if (o->m_szName == "Fx_Particle_Stun") return true;
+        for (const auto& list : f.objects->m_listObj)
+            for (CXObj* o : list)
+                if (o->m_szName == "Fx_Particle_Stun") return true;
+        return false;
+    };
+    bool bStars = false;
+    for (iFrames = 0; iFrames < 200 && s->GetMotion() == 34; ++iFrames) {
+        EXPECT_NE(s->m_iStun, 0) << iFrames;
+        f.Step();
+        bStars = bStars || stars();
+    }
+    EXPECT_TRUE(bStars);
+    EXPECT_EQ(iFrames, iLength - 1); // from the stun motion's first step to the length
+    EXPECT_EQ(s->m_iStun, 0);
+    EXPECT_EQ(s->m_iStunTick, 30);
+    EXPECT_TRUE(s->GetMotion() == 1 || s->GetMotion() == 2) << s->GetMotion();
+    f.End();
+}
+
 // Every sound and effect sheet the reaction rows name is in the demo package.
 TEST(ReactionFightTest, PackageCarriesTheSoundsAndSheetsTheRowsName) {
     namespace fs = std::filesystem;

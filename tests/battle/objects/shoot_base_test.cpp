@@ -25,7 +25,7 @@ protected:
         s->m_vScale = PVRTVec3(1, 1, 1);
         s->m_vCollide = PVRTVec3(20, 20, 0);
         s->m_iCollideType = 0;
-        s->m_bCollideOBB = 1; // the fixture frames carry no attack rectangle
+        s->m_bOBBCollide = 1; // the fixture frames carry no attack rectangle
         s->m_bBlockShoot = 1;
         s->m_bAreaCheck = 0;
         s->m_bAnimationEnd = 0;

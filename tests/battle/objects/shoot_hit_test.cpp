@@ -73,7 +73,7 @@ TEST_F(ShootHitTest, CandidatesNeedHitPointsAndAreFoundByRectangleOrOrientedBox)
     CXShoot* beam = Scanner(425, PVRTVec3(1150, 1700, 0));
     beam->m_vCollide = PVRTVec3(400, 20, 0);
     beam->m_iCollideType = 0;
-    beam->m_bCollideOBB = 1;
+    beam->m_bOBBCollide = 1;
     Frame();
     EXPECT_TRUE(dead->m_vHits.empty());
     EXPECT_EQ(proof->m_vHits.size(), 1u); // only the oriented box ignores the shoot-proof flag
