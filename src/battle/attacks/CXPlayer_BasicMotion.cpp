@@ -23,7 +23,7 @@ void JumpBackCheck(CXPlayer& u, CXPlayer& t) {
     const int J = u.IsEnableStateJumpBack();
     if (!t.IsAnimationAttackToBackWalk(-1)) return;
     const float d = std::fabs(t.m_vTransform.x - u.m_vTransform.x);
-    if (!(d < 650 && u.IsAnimationFrameEnd() && CXSurface::IsRandom(100, 50) && !u.m_bNoBackWalk)) return;
+    if (!(d < 650 && u.IsAnimationFrameEnd() && CXSurface::IsRandom(100, 50) && !u.m_bNoJumpBack)) return;
     u.m_iNextMotionLand = 28;
     XMotionDamage& dmg = u.m_XMotionDamage;
     if (!(J && d < 500 && CXSurface::IsRandom(100, 50) && dmg.iHit == 0)) return;
@@ -63,7 +63,7 @@ void CXPlayer::SetPlayerBasicMotion() {
     case 31:
         if (!t || IsControlPlayer() || (GetMotion() == 31 && m_fAir == 0) || Dodge(*this, t) || !IsFacing(*this, t))
             return;
-        if (t->IsAnimationAttackToBackWalk(-1) && IsAnimationFrameEnd() && CXSurface::IsRandom(100, 30) && !m_bNoBackWalk)
+        if (t->IsAnimationAttackToBackWalk(-1) && IsAnimationFrameEnd() && CXSurface::IsRandom(100, 30) && !m_bNoJumpBack)
             m_iNextMotionLand = 28;
         return;
     default: return;

@@ -664,12 +664,12 @@ public:
     int m_bAttackStop2 = 0;
     int m_bNoGrab = 0;
     int m_bNoGrabEx = 0;
-    int m_bNoGrabAnimation = 0;
-    int m_bNoJumpBack = 0;
-    int m_bNoFireElectric = 0;
-    int m_bGuardQuarter = 0;
+    int m_bNoGrabAnimation = 0; // as a grabber it takes no victim in hit motions 32 to 34
+    int m_bNoJumpBack = 0;      // never steps back nor jumps back
+    int m_bNoFireElectric = 0;  // takes no fire or electric state
+    int m_bGuardQuarter = 0;    // strong guard: guarded damage halved again, a rarer guard roll
     int m_iShieldRule = 0;
-    float m_fHoldRange = 0;
+    float m_fHoldRange = 0;     // non-zero: no jump back
     int m_iThrowKind = 0;
     int m_bInvincible = 0;
     int m_iAttackOverride = 0;
@@ -793,7 +793,7 @@ public:
     int m_iGuardArmour = 0;
     int m_iMotionAfter = 0;
     int m_iMotionJumpAttack = 0;
-    int m_iDisappearHit = 0;
+    int m_iDisappearHit = 0; // 1: the attack also takes objects that are disappearing
     int m_bHitTaken = 0;
     int m_bMoveForward = 0;
     int m_bFaceMoveDirection = 0;
@@ -807,17 +807,12 @@ public:
     int m_bItemHitOnly = 0;
     int m_bAIStop = 0;
     int m_bReverted = 0;
-    int m_bGrabStandingOnly = 0;
-    int m_bNoBackWalk = 0;
-    int m_bTypeImmune = 0;
     int m_bStunImmune = 0;
-    int m_bGuardStrong = 0;
     int m_iShieldBreakCount = 0;
     int m_bShieldBroken = 0;
     int m_bInvincibleOnHit = 0;
     int m_bInvincibleOnHitUsed = 0;
     int m_iUnitGrade = 0;
-    float m_fBaseAttackDist = 0;
     int m_iPartsFxStep = 0;
     int m_bAttackNoGuard = 0;
     int m_iReflectWord = 0;
@@ -1704,7 +1699,6 @@ public:
     CXObjLink m_pAttackDistanceTarget; // the object of that choice
     int m_iMotionPrev = 0;             // the motion the tick began in
     int m_iAttackRunCount = 0;         // finished volleys of heroes 18 and 22
-    int m_bAttackDisappear = 0;        // the attack collision also takes disappearing objects
     int m_bMotionStart = 0;            // a charge's start latch; SetMotion clears it on a change
     PVRTVec3 m_vChargeDelta;           // hero 16's charge velocity; (0, 0, 0) the default
     // Gunners (enemy scripts 25, 26): the count of shots left is m_iXPartsAmmo, the next type m_iTypeNext.

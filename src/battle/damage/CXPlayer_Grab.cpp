@@ -68,7 +68,7 @@ int CXPlayer::IsAnimationGrabbed(int iMotion, CXObj* pGrabber) const {
     if (AnyOf(b, {1, 2, 3, 28, 30, 31}))
         flag = 1;
     else if (In(b, 32, 34))
-        flag = !(g && g->m_bGrabStandingOnly) ? 1 : 0;
+        flag = !(g && g->m_bNoGrabAnimation) ? 1 : 0;
     else if (b == 35 || b == 36)
         return 0;
     if (!IsGrounded() && m_fAir == 0) return 0; // only flyers are held in the air

@@ -265,7 +265,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         const int vm = GetMotion();
         if (vm == 30 || vm == 31) {
             R.fAP *= 0.5f;
-            if (m_bGuardStrong) R.fAP *= 0.5f;
+            if (m_bGuardQuarter) R.fAP *= 0.5f;
         }
         if (A && ((A->IsGroupShoot() && A->m_iReflectTick != 0) ||
                   (A->m_iGroup == 7 && A->m_iBoxKind == 53 &&

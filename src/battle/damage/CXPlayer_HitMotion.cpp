@@ -419,7 +419,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
             if (!m_bGuard && !(vm >= 10 && vm <= 21 && m_bAttackNoGuard)) {
                 float c = m_fGuardRateOverride != 0 ? m_fGuardRateOverride : m_fGuard;
                 if (!m_bSkipEmptyHit) c *= 0.5f;
-                if (m_bGuardStrong && (vm == 1 || vm == 2 || vm == 3 || vm == 28)) c *= 0.1f;
+                if (m_bGuardQuarter && (vm == 1 || vm == 2 || vm == 3 || vm == 28)) c *= 0.1f;
                 if (CXSurface::IsRandom(100, c)) G1 = true;
             }
             if (A->IsGroupShoot() && A->m_iReflectTick != 0 && CXSurface::IsRandom(100, A->m_fGuardCritical))
@@ -479,7 +479,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                     return;
                 }
                 face();
-                if (GetMotion() == 30 && S && S->IsGroupShoot() && m_bGuardStrong && m_fGuardRateOverride != 0)
+                if (GetMotion() == 30 && S && S->IsGroupShoot() && m_bGuardQuarter && m_fGuardRateOverride != 0)
                     kb.x *= 0.5f;
                 scale();
                 m_bGuardTurn = 0;

@@ -186,7 +186,7 @@ TEST_F(EarlyHeroTest, Hero19StrikeLoopsOnceAndTakesDisappearingObjectsUntilFrame
     PlayOut(10);
     EXPECT_EQ(Passes(10, 10), 2);
     EXPECT_EQ(Sounds(36), 3); // frame 5 once, frame 10 on both passes
-    EXPECT_EQ(m_pHero->m_bAttackDisappear, 0);
+    EXPECT_EQ(m_pHero->m_iDisappearHit, 0);
     // Broken off inside the loop, the flag stays until a later run reaches frame 21.
     Clear();
     m_attacker = CXObjLink(m_pHero);
@@ -194,10 +194,10 @@ TEST_F(EarlyHeroTest, Hero19StrikeLoopsOnceAndTakesDisappearingObjectsUntilFrame
     m_pHero->SetFrame(0);
     for (int i = 0; i < 200 && m_pHero->GetFrame() < 11; ++i)
         Frame();
-    ASSERT_EQ(m_pHero->m_bAttackDisappear, 1);
+    ASSERT_EQ(m_pHero->m_iDisappearHit, 1);
     m_pHero->SetMotion(1);
     Frame();
-    EXPECT_EQ(m_pHero->m_bAttackDisappear, 1);
+    EXPECT_EQ(m_pHero->m_iDisappearHit, 1);
 }
 
 // ---- Hero 20 ----

@@ -98,13 +98,13 @@ TEST_F(EvasiveTest, StandingUnitStepsBackAndJumpsBackOnlyWhenBothRollsPass) {
 TEST_F(EvasiveTest, NoStepBackSteeredUnitsAndTheStageEndStopIt) {
     const unsigned pass = SeedFor(true, true);
     Face(9);
-    m_u->m_bNoBackWalk = 1;
+    m_u->m_bNoJumpBack = 1;
     std::srand(pass);
     m_u->SetPlayerBasicMotion();
     EXPECT_EQ(m_u->m_iNextMotionLand, 0);
     EXPECT_EQ(m_u->GetMotion(), 1);
 
-    m_u->m_bNoBackWalk = 0;
+    m_u->m_bNoJumpBack = 0;
     World().pJoyControl = m_u;
     std::srand(pass);
     m_u->SetPlayerBasicMotion();

@@ -36,10 +36,10 @@ TEST_F(GrabTest, GrabbableByMotionAndBody) {
     const Case cases[] = {{1, 0, 1}, {28, 0, 1}, {31, 0, 1}, {34, 0, 1}, {34, 1, 0},
                           {35, 0, 0}, {36, 0, 0}, {10, 0, 0}, {39, 0, 0}};
     for (const Case& c : cases) {
-        g->m_bGrabStandingOnly = c.standingOnly;
+        g->m_bNoGrabAnimation = c.standingOnly;
         EXPECT_EQ(h->IsAnimationGrabbed(c.motion, g), c.expected) << "motion " << c.motion;
     }
-    g->m_bGrabStandingOnly = 1;
+    g->m_bNoGrabAnimation = 1;
     EXPECT_EQ(h->IsAnimationGrabbed(34, nullptr), 1) << "no grabber: its flag is not asked";
 
     h->m_vCollide.y = 80;

@@ -11,7 +11,7 @@ using H = CXHeroSteps;
 using W = EScriptWhen;
 
 bool Disappear(XScriptCtx& c, const XScriptEvent& e) {
-    c.u.m_bAttackDisappear = static_cast<int>(e.a);
+    c.u.m_iDisappearHit = static_cast<int>(e.a);
     return true;
 }
 

@@ -97,7 +97,7 @@ ENEMY_FORWARD(102, 07, 207, 208)
 int CXPlayer::IsEnableStateJumpBack() {
     if (m_bBoss || m_bBoss2) return 0;
     if (IsEnableUnderUnit()) return 0;
-    if (m_fBaseAttackDist != 0 || m_bNoBackWalk || m_iInfected != 0) return 0;
+    if (m_fHoldRange != 0 || m_bNoJumpBack || m_iInfected != 0) return 0;
     if (m_fWeight > 100) return 0;
     if (m_iTypeBody == 1 || m_iTypeBody == 2) return 0;
     const int t = m_iType;

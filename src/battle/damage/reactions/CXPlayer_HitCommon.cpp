@@ -122,7 +122,7 @@ int CXPlayer::IsAttackCollideRect() const {
 }
 
 int CXPlayer::IsEnableStateFireElectric() const {
-    return !m_bInvincible && !m_iReleaseTick && !m_bIced && !m_bBoss && !m_bBoss2 && !m_bTypeImmune && !m_bGuard &&
+    return !m_bInvincible && !m_iReleaseTick && !m_bIced && !m_bBoss && !m_bBoss2 && !m_bNoFireElectric && !m_bGuard &&
                    m_iTypeBody != 1 && m_iTypeBody != 2
                ? 1
                : 0;
