@@ -604,8 +604,8 @@ public:
         float fWord16 = 0;
         int bTextLoaded = 0;    // text slots 36 and 37 hold the quest tables
         int bHint = 0;          // type 3: hint on the base button while the panel's frames are below 180
-        int iBossTypeID = 0;    // nothing sets it
-        int iBaseForwardTypeID = 0; // nothing sets it
+        int iBossTypeID = 0;        // a quest boss's unit type id; 0 none (no path sets it)
+        int iBaseForwardTypeID = 0; // its death moves the enemy base's check area forward; 0 none (no path sets it)
     } m_XStageQuest;
     // Reward panel of the result screen: its frame counter and the one-frame close flag.
     int m_iQuestRewardFrame = 0;

@@ -43,6 +43,9 @@ CXGameUIStage::CXGameUIStage() {
         w->bStageResultSet.Attach(&m_bGameResultSet);
         w->bStageGameOverSet.Attach(&m_bGameOverSet);
         w->iStageQuest.Attach(&m_XStageQuest.iType);
+        w->iBossTypeID.Attach(&m_XStageQuest.iBossTypeID);
+        w->iBaseForwardTypeID.Attach(&m_XStageQuest.iBaseForwardTypeID);
+        w->iStageTypeSaved.Attach(&m_iStageTypeSaved);
         w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
         w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
@@ -65,6 +68,9 @@ CXGameUIStage::~CXGameUIStage() {
         w->bStageResultSet.Detach(&m_bGameResultSet);
         w->bStageGameOverSet.Detach(&m_bGameOverSet);
         w->iStageQuest.Detach(&m_XStageQuest.iType);
+        w->iBossTypeID.Detach(&m_XStageQuest.iBossTypeID);
+        w->iBaseForwardTypeID.Detach(&m_XStageQuest.iBaseForwardTypeID);
+        w->iStageTypeSaved.Detach(&m_iStageTypeSaved);
         w->fnGetBloodColor = nullptr;
         w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {

@@ -105,6 +105,27 @@ TEST_F(StageControllerTest, SpecialStageTypesKeepSide1AndCopyItToSides3And5) {
     }
 }
 
+// The camera reads the saved stage type and the death handling the quest's two unit types through the
+// world; each is the stage's own word, and the world keeps the last value once the stage is gone.
+TEST_F(StageControllerTest, WorldReadsTheSavedStageTypeAndTheQuestUnitTypesOfTheStage) {
+    Params().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
+    Params().m_iStageType = 12;
+    auto s = NewStage();
+    EXPECT_EQ(World().iStageTypeSaved, 12);
+    CXPlayer* boss = AddUnit(9);
+    boss->m_iType = 150;
+    s->SetStageQuestBossBattleID(boss);
+    boss->m_iType = 160;
+    s->SetStageQuestBaseForwardID(boss);
+    EXPECT_EQ(World().iBossTypeID, 150);
+    EXPECT_EQ(World().iBaseForwardTypeID, 160);
+    s->m_XStageQuest.iBossTypeID = 0;
+    EXPECT_EQ(World().iBossTypeID, 0);
+    s.reset();
+    EXPECT_EQ(World().iStageTypeSaved, 12);
+    EXPECT_EQ(World().iBaseForwardTypeID, 160);
+}
+
 TEST_F(StageControllerTest, PlayerLevelsFromTheSavesPassThroughAFloat) {
     for (int i = 0; i < 14; ++i) Game().XUnitsB[i].fUnitLV = i + 1;
     Game().XUnitsB[4].fUnitLV = (int64_t(1) << 24) + 1;

@@ -37,7 +37,7 @@ bool CXCamera::IsEnd() const {
     bool bEnd = !w->pLeader.Get();
     if (w->iGameMode == 0 || w->iGameMode == 6) {
         if (IsEndStageType(w->iStageType) && w->iStageClear != 0) bEnd = true;
-        if (w->iStageOwnType == 12) bEnd = true;
+        if (w->iStageTypeSaved == 12) bEnd = true;
     }
     return bEnd;
 }

@@ -113,7 +113,7 @@ struct XBattleWorld {
     std::function<void(CXPlayer* pUnit)> fnCreateBossBar;
 
     // Stage.
-    int iStageOwnType = 0;  // the stage's own stage type
+    XStageWord iStageTypeSaved; // the stage's m_iStageTypeSaved: the campaign's special stage type at its start
     XStageWord bCameraAreaMax; // the stage's IsCameraAreaMax (its current camera area's flag)
     int iEnemyBaseKind = 0; // set by the stage loader from the stage table
     int iPlayerBattleship = 0;
@@ -152,7 +152,9 @@ struct XBattleWorld {
     float m_fDropAreaMaxX = 0;
     float m_fEarnRatePlayer = 0, m_fEarnRateEnemy = 0;
     int64_t m_fEarnLVPlayer = 0, m_fEarnLVEnemy = 0;
-    int m_iQuestBossID = 0, m_iQuestBackwardID = 0;
+    // The stage quest's iBossTypeID (a dying unit of that type clears the stage) and iBaseForwardTypeID (a
+    // dying unit of that type moves the enemy base's check area forward); 0 = none.
+    XStageWord iBossTypeID, iBaseForwardTypeID;
     int m_bFirstInfection = 0;
     XOwnedWord<int> m_iBattleStart; // the scene's count of battle-music starts: the battle has begun
     int m_iAttackCoolingTime = 0, m_iAttackCoolingTimeMax = 1000;

@@ -243,9 +243,9 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                                           [&](const CXObjLink& l) { return l.Get() == this || !l.Get(); }),
                            list.end());
                 if (before != 0 && list.empty()) clearCheck();
-            } else if (m_iType == w->m_iQuestBossID) {
+            } else if (m_iType == w->iBossTypeID) {
                 clearCheck();
-            } else if (m_iType == w->m_iQuestBackwardID && w->fnStageQuestBaseBackward) {
+            } else if (m_iType == w->iBaseForwardTypeID && w->fnStageQuestBaseBackward) {
                 w->fnStageQuestBaseBackward(0);
             }
         }

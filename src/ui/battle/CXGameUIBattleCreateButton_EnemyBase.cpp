@@ -216,7 +216,7 @@ EStep MoveBaseSkill(XEnemyMove& m) {
             started = true;
         }
     }
-    const bool noQuestBoss = !m.world || m.world->m_iQuestBossID == 0;
+    const bool noQuestBoss = !m.world || m.world->iBossTypeID == 0;
     if (started && m.side == ID_GROUP_BASE_ENEMY01 && m.F && noQuestBoss && box->m_bCameraFocus) FollowBase(m);
     return EStep::Produced;
 }
