@@ -43,6 +43,7 @@ CXGameUIStage::CXGameUIStage() {
         w->bStageResultSet.Attach(&m_bGameResultSet);
         w->bStageGameOverSet.Attach(&m_bGameOverSet);
         w->iStageQuest.Attach(&m_XStageQuest.iType);
+        w->iBaseEnergy.Attach(&m_iBaseEnergy);
         w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
         w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
@@ -65,6 +66,7 @@ CXGameUIStage::~CXGameUIStage() {
         w->bStageResultSet.Detach(&m_bGameResultSet);
         w->bStageGameOverSet.Detach(&m_bGameOverSet);
         w->iStageQuest.Detach(&m_XStageQuest.iType);
+        w->iBaseEnergy.Detach(&m_iBaseEnergy);
         w->fnGetBloodColor = nullptr;
         w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {
