@@ -110,12 +110,14 @@ void CXGames::Create(int slot) {
         break;
     case SLOT_OBJMANAGER:
         m_pXObjManager = new CXObjManager(m_pXRenderCamera, &m_XBattleWorld);
+        m_pXObjManager->m_pXMapLoader = m_pXMapLoader;
         if (m_pXRenderCamera) m_pXRenderCamera->m_pXObjManager = m_pXObjManager;
         m_XCreateView.pXObjManager = m_pXObjManager;
         break;
     case SLOT_MAPLOADER:
         m_pXMapLoader = new CXMapLoader(m_pXRenderCamera, &m_XBattleWorld);
         m_pXMapLoader->OnCreate();
+        if (m_pXObjManager) m_pXObjManager->m_pXMapLoader = m_pXMapLoader;
         break;
     case SLOT_GLOBAL: m_pXStateGlobalLoader = new CXStateGlobalLoader(); break;
     default: break;
@@ -137,6 +139,7 @@ void CXGames::Delete(int slot) {
     case SLOT_MAPLOADER:
         delete m_pXMapLoader;
         m_pXMapLoader = nullptr;
+        if (m_pXObjManager) m_pXObjManager->m_pXMapLoader = nullptr;
         break;
     default: break;
     }

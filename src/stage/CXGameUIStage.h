@@ -579,7 +579,9 @@ public:
     int m_bCameraTutorial = 0;
     int m_iBoosterUseFrame = 0;
     std::vector<int> m_vBoosterUse;
-    int m_iBaseEnergy = 0; // set to 2 by the player's base-energy item
+    // Set to 2 by the player's base-energy item: the player's first base takes no hits until its HP bar
+    // clears it and starts the refill (the battle reads it as the world's iBaseEnergy).
+    int m_iBaseEnergy = 0;
 
     // The stage quest of a first play: the kind-36 record's side goal, its reports and its reward.
     struct XStageQuest {

@@ -46,6 +46,7 @@ CXGameUIStage::CXGameUIStage() {
         w->iBossTypeID.Attach(&m_XStageQuest.iBossTypeID);
         w->iBaseForwardTypeID.Attach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Attach(&m_iStageTypeSaved);
+        w->iBaseEnergy.Attach(&m_iBaseEnergy);
         w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
         w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
@@ -71,6 +72,7 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBossTypeID.Detach(&m_XStageQuest.iBossTypeID);
         w->iBaseForwardTypeID.Detach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Detach(&m_iStageTypeSaved);
+        w->iBaseEnergy.Detach(&m_iBaseEnergy);
         w->fnGetBloodColor = nullptr;
         w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {

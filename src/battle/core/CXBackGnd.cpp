@@ -129,8 +129,8 @@ void CXBackGnd::OnCheck() {
             if (m_vMoveDelta.y != 0) {
                 float s = 0;
                 if (w->bBattleUI) {
-                    b = w->fBaseY;
-                    s = w->fBaseS;
+                    b = w->fStripY;
+                    s = w->fStripOffset;
                 }
                 if (m_vTransform.y >= fh + b) {
                     m_vTransform.y = b - 3 * fh + 2 * m_vMoveDelta.y - 2 * s;

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SpriteBatch.h"
 #include "render/CXGeometry.h"
+#include "render/CXMapLoader.h"
 #include "render/CXRenderCamera.h"
 
 #include <algorithm>
@@ -216,19 +217,22 @@ void CXObjManager::SetTileCameraDelta(float x, float y) {
 }
 
 void CXObjManager::GetTileClipSize(int& x0, int& x1, int& y0, int& y1) const {
+    const int iTileX = m_pXMapLoader ? m_pXMapLoader->m_iTileX : 0;
+    const int iTileY = m_pXMapLoader ? m_pXMapLoader->m_iTileY : 0;
+    const float fTileSize = m_pXMapLoader ? m_pXMapLoader->m_fTileSize : 0;
     CXObj* pTarget = m_pXRenderCamera ? m_pXRenderCamera->m_pTarget.Get() : nullptr;
-    if (!pTarget || m_fTileSize == 0) {
-        x0 = 0, x1 = m_iTileX, y0 = 0, y1 = m_iTileY;
+    if (!pTarget || fTileSize == 0) {
+        x0 = 0, x1 = iTileX, y0 = 0, y1 = iTileY;
         return;
     }
-    const int tx = static_cast<int>(pTarget->m_vTransform.x / m_fTileSize);
-    const int ty = static_cast<int>(pTarget->m_vTransform.y / m_fTileSize);
+    const int tx = static_cast<int>(pTarget->m_vTransform.x / fTileSize);
+    const int ty = static_cast<int>(pTarget->m_vTransform.y / fTileSize);
     const int hx = static_cast<int>(m_vTileCameraDelta.x);
     const int hy = static_cast<int>(m_vTileCameraDelta.y);
     x0 = std::max(0, tx - hx);
-    x1 = std::min(hx + tx, m_iTileX);
+    x1 = std::min(hx + tx, iTileX);
     y0 = std::max(0, ty - hy);
-    y1 = std::min(hy + ty, m_iTileY);
+    y1 = std::min(hy + ty, iTileY);
 }
 
 CXObjManager::XListCopy::XListCopy(CXObjManager* pManager, int iGroup) : m_pManager(pManager) {

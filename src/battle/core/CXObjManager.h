@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CXMapLoader;
 class CXObj;
 class CXRenderCamera;
 struct XBattleWorld;
@@ -105,9 +106,9 @@ public:
 
     CXRenderCamera* m_pXRenderCamera = nullptr;
     XBattleWorld* m_pXWorld = nullptr;
-    // Tile map size in cells, for GetTileClipSize (the map loader's store, empty in this game).
-    int m_iTileX = 0, m_iTileY = 0;
-    float m_fTileSize = 54;
+    // The map loader whose tile store (size in cells and cell width) GetTileClipSize and the effects' area
+    // check read; not owned, null = no tile map.
+    const CXMapLoader* m_pXMapLoader = nullptr;
 
 private:
     // The buffers of the open list copies (the first m_iOpenCopies are in use) and the spare ones.

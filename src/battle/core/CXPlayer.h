@@ -808,6 +808,8 @@ public:
     int m_bAIStop = 0;
     int m_bReverted = 0;
     int m_bStunImmune = 0;
+    // Shield-break events armed: 1 by a charged shield item, 2 by the freeze over a shielded unit; a hit
+    // that takes the shield below a quarter of its maximum uses one and marks the shield broken.
     int m_iShieldBreakCount = 0;
     int m_bShieldBroken = 0;
     int m_bInvincibleOnHit = 0;
@@ -1640,7 +1642,6 @@ public:
     } m_XGlow;
     float m_fGlowStrength = 0;
     int m_iGlowPhase = 0;
-    int m_iShieldBreak = 0;  // 1 a charged shield, 2 a shield the freeze breaks
     int m_iGuardTimer = 0, m_iGuardKind = 0;
     int m_bFlash = 0;
     int64_t m_fStimpackHP = 0;  // HP when the stimpack took

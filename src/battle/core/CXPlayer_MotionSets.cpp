@@ -123,7 +123,7 @@ int CXPlayer::IsAnimationAttackObjectJump(int iMotion) const {
 int CXPlayer::IsPlayerAnimationStop() const {
     const XBattleWorld* w = GetWorld();
     if (!w || !w->bBattleUI) return 0;
-    if (m_iGroup == 9) return w->bSideMoveStop[0] ? 1 : 0;
-    if (m_iGroup == 10) return w->bSideMoveStop[1] ? 1 : 0;
+    if (m_iGroup == 9) return w->bStopEnemy ? 1 : 0;
+    if (m_iGroup == 10) return w->bStopPlayer ? 1 : 0;
     return 0;
 }

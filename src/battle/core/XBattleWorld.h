@@ -126,7 +126,6 @@ struct XBattleWorld {
     int bNoTint = 0;
     PVRTVec3 vLight; // the stage's light colour
     XStageWord iBackGndStageID; // the stage's m_iBackGndStageID
-    float fBaseY = 0, fBaseS = 0;           // vertical base value and the second stage value of vertical wraps
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 
     // The stage's locked area: set by the boss script when the boss's HP bar appears; its left edge.
@@ -150,6 +149,8 @@ struct XBattleWorld {
     float m_fKillPoint = 0, m_fScore = 0, m_fGetGold = 0, m_fKillCount = 0, m_fKillBonus = 0;
     int m_iGetGems = 0, m_iGemsItemCount = 0, m_iGoldItemCount = 0;
     float m_fDropAreaMaxX = 0;
+    // The reward of a kill and of a destroyed base, by the side that receives it: the bonus percents and the
+    // reward levels (times 5 x the versus stage + 1).
     float m_fEarnRatePlayer = 0, m_fEarnRateEnemy = 0;
     int64_t m_fEarnLVPlayer = 0, m_fEarnLVEnemy = 0;
     // The stage quest's iBossTypeID (a dying unit of that type clears the stage) and iBaseForwardTypeID (a
@@ -205,8 +206,12 @@ struct XBattleWorld {
     int64_t iCampaignProgress = 0;  // the saved progress of the current campaign
 
     // Scene script and stage words read by the vehicle and the equipment.
-    int iScriptHold[3] = {};    // the script's hold words 14, 15 and 16
-    PVRTVec3 vScriptScene;      // the script's scene vector
+    // The scene script's hold words, the script's own once attached: m_bStopEnemy (the equipment fires no
+    // shots; enemy units' animation stops), m_bStopPlayer (the vehicle reads no pad, the equipment holds;
+    // player units' animation stops), m_iBossScriptTick (the equipment holds) and m_vAnimationHold (the
+    // equipment's attack timer stops while it is not zero).
+    XStageWord bStopEnemy, bStopPlayer, iBossScriptTick;
+    XOwnedWord<PVRTVec3> vAnimationHold;
     int bVehicleExit = 0;       // the scene's exit switch: the vehicle leaves at its exit tick
     int iStageArea[2] = {};     // the stage's two area words
     XStageWord bStageResultSet, bStageGameOverSet; // the stage's result-set and game-over-set flags
@@ -265,11 +270,11 @@ struct XBattleWorld {
     std::function<VXSPRITE*(int iTypeID)> fnFindItemSprite;
     VXSPRITE* FindItemSprite(int iTypeID) const { return fnFindItemSprite ? fnFindItemSprite(iTypeID) : nullptr; }
     // Stage.
-    int iBaseProtect = 0;       // 1 or 2: the player's first base takes no hits (2 after the repair item)
+    // The stage's m_iBaseEnergy (2 after the player's base-energy item): while 1 or 2 the player's first base
+    // takes no hits; its HP bar turns 2 back to 0 and starts the refill.
+    XStageWord iBaseEnergy;
     float fStageScore = 0;      // the stage score (+30 for a weapon box)
     float fBoxScore = 0;        // the box-destruction score of the result screen
-    int64_t iReward[2] = {};    // reward values of the player and the enemy side
-    float fRewardBonus[2] = {}; // their bonus percents
     int bLeftEdgeLock = 0;      // boxes more than 270 behind the locked left edge remove themselves
     float fLeftEdgeX = 0;
     int bBaseEntry = 0; // the player's advancing base clears the entry objects when it arrives
@@ -284,7 +289,6 @@ struct XBattleWorld {
     int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
     // Parameter block and save records.
     std::map<int, int64_t> mapItemStock; // the player's stock of each battle item number
-    int iRewardLevel = 0;
     int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
     // The data singleton's stop flag (the hold flag the stage's item accounting also obeys): no box HP
     // bars, in-battle buttons idle, no saved-count changes.
@@ -311,7 +315,9 @@ struct XBattleWorld {
     float fBattleAreaShift = 0;    // the parameter block's battle-area shift
     float fEnemyEdgeX = 0;         // the following enemy base's x plus its width during the march
     int bStripStage = 0;           // a stage holds the strip words below
-    float fStripY = 0, fStripOffset = 0; // the stage's strip y and strip offset of the looping strips
+    // The stage's strip y and strip offset: the vertical base of the looping strips and of the vertically
+    // moving background pieces.
+    float fStripY = 0, fStripOffset = 0;
     int bCurrentStageCleared = 0;  // the save record shows the current stage cleared once (progress past it)
     // A side's automatic-play profile for the in-battle button: three chances (percent), two HP ratios.
     std::function<void(int iSide, float (&fChance)[3], float (&fRatio)[2])> fnButtonPlayProfile;
@@ -424,6 +430,4 @@ struct XBattleWorld {
     std::function<int(int iHero)> fnGetHeroMechanic;
     // The scene's loaded sheet of mechanic 0..2; null = not loaded (the mechanic is not made).
     std::function<VXSPRITE*(int iIndex)> fnGetMechanicSprite;
-    // The scene script's stop flags of the two sides: [0] group 9, [1] group 10.
-    int bSideMoveStop[2] = {};
 };

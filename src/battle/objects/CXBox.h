@@ -228,7 +228,6 @@ public:
     void OnCollideBoxAlpha();
     void SetJumpCount();
     float m_fMoveSpeed = 0;     // bounce speed along x
-    float m_fMoveSpeedInit = 0; // the row's move speed kept at set-up
 
     // ---- Attacks (CXBox_Attack.cpp) ----
     void OnAttackMechanic();

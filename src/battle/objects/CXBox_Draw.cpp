@@ -337,8 +337,8 @@ void CXBox::OnDrawPlayerHPBar() {
     const bool bDefence =
         (m_iBoxType == ID_TYPE_BOX_PLAIN || m_iBoxType == ID_TYPE_BOX_DEFENCE) && m_iType >= 493 && m_iType <= 501;
     if (!bDefence && m_iBoxType != ID_TYPE_BOX_BASE) return;
-    if (m_iBoxType == ID_TYPE_BOX_BASE && m_iBoxIndex == 0 && w && w->iBaseProtect == 2) {
-        w->iBaseProtect = 0;
+    if (m_iBoxType == ID_TYPE_BOX_BASE && m_iBoxIndex == 0 && w && w->iBaseEnergy == 2) {
+        w->iBaseEnergy = 0;
         // No refill without a full HP to divide by, and none for a base that is whole (it would never end
         // and the base would ignore every hit).
         if (m_fHPMax != 0 && m_fHP < m_fHPMax)

@@ -157,7 +157,7 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     if (m_fHPBarTick != 0) return;
     if (m_iBoxIndex == 0 && w) {
         const bool bLightning = ag == 11 && pAttacker->GetCompareName(kEnemyLightning);
-        if (!bLightning && (w->iBaseProtect == 1 || w->iBaseProtect == 2)) return;
+        if (!bLightning && (w->iBaseEnergy == 1 || w->iBaseEnergy == 2)) return;
     }
 
     if (m_iHitCountTick == 0) m_iHitCountTick = 1;
@@ -384,14 +384,16 @@ void CXBox::EarnBattleGAS() {
     XBattleWorld* w = GetWorld();
     if (!w) return;
     const int r = m_iSideGroup == 9 ? 0 : 1; // the side that receives
-    const float rate = 2.0f * (1 + 5 * static_cast<float>(w->iRewardLevel)) * static_cast<float>(w->iReward[r]);
+    const int64_t level = r == 0 ? w->m_fEarnLVPlayer : w->m_fEarnLVEnemy;
+    const float bonus = r == 0 ? w->m_fEarnRatePlayer : w->m_fEarnRateEnemy;
+    const float rate = 2.0f * (1 + 5 * static_cast<float>(w->m_iBattleSelectedStage)) * static_cast<float>(level);
     float earn = XBattleWorld::GetEarnBattleGAS(static_cast<float>(m_fHPMax), rate);
     const auto* first = ObjCast<const CXBox>((r == 0 ? w->pPlayerBase : w->pEnemyBase).Get());
     const float lvl = first ? static_cast<float>(first->m_iBoxLevel) : 0;
     const float cap = w->m_XBattleGAS[r][XBattleWorld::GAS_CAPACITY];
     const float limit = std::max(0.15f, 1 - 0.07f * lvl) * cap;
     if (earn > limit) earn = limit + XBattleWorld::GetEarnBattleGAS(limit, rate);
-    if (w->fRewardBonus[r] != 0) earn += earn * w->fRewardBonus[r] * 0.01f;
+    if (bonus != 0) earn += earn * bonus * 0.01f;
     earn = std::clamp(earn, 1.0f, 2000.0f);
     if (w->m_XBattleGAS[r][XBattleWorld::GAS_AMOUNT] >= cap) return;
     for (int i = r; i < 6; i += 2) {

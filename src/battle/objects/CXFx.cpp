@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/XFadeOut.h"
 #include "platform/Log.h"
+#include "render/CXMapLoader.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
@@ -241,8 +242,9 @@ void CXFx::OnCheckArea() {
     if (w->bBossBattle) {
         const CXRenderCamera* cam = m_pXRenderCamera;
         if (cam) x = std::max(x, cam->m_fWorldMinX + 108 + hw);
-        if (m_pXObjManager && m_pXObjManager->m_iTileX > 0)
-            x = std::min(x, 54.0f * static_cast<float>(m_pXObjManager->m_iTileX) - 270 - hw);
+        // The map loader's tile columns: its store stays empty in the battle, so no right end applies.
+        const CXMapLoader* map = m_pXObjManager ? m_pXObjManager->m_pXMapLoader : nullptr;
+        if (map && map->m_iTileX > 0) x = std::min(x, 54.0f * static_cast<float>(map->m_iTileX) - 270 - hw);
     }
 }
 

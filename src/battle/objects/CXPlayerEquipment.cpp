@@ -146,8 +146,8 @@ void CXPlayerEquipment::OnCheckAnimation() {
     const XBattleWorld* w = GetWorld();
     if (w) {
         if (w->bStageResultSet || w->bStageGameOverSet) return;
-        if (w->iScriptHold[1] || w->iScriptHold[2]) return;
-        if (w->vScriptScene.x != 0 || w->vScriptScene.y != 0 || w->vScriptScene.z != 0) return;
+        if (w->bStopPlayer || w->iBossScriptTick) return;
+        if (const PVRTVec3 hold = w->vAnimationHold; hold.x != 0 || hold.y != 0 || hold.z != 0) return;
         if (IsAreaHeld(w)) {
             m_iEquipTick = 0;
             return;
@@ -170,7 +170,7 @@ void CXPlayerEquipment::OnCheckAnimation() {
 
 void CXPlayerEquipment::OnArmsPlayer() {
     const XBattleWorld* w = GetWorld();
-    if (w && (w->iScriptHold[0] || w->iScriptHold[1] || w->iScriptHold[2] || IsAreaHeld(w))) return;
+    if (w && (w->bStopEnemy || w->bStopPlayer || w->iBossScriptTick || IsAreaHeld(w))) return;
     if (GetMotion() != 3 || GetFrame() != 2 || m_iFrameStepTick != 0) return;
     if (m_iEquipKind != 6 && m_iEquipKind != 5) return;
     float ap = static_cast<float>(m_fAP);

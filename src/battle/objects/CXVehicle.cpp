@@ -121,7 +121,7 @@ void CXVehicle::OnMovePlayer() {
 
 void CXVehicle::OnMoveControl() {
     const XBattleWorld* w = GetWorld();
-    if (w && w->iScriptHold[1]) return;
+    if (w && w->bStopPlayer) return;
     if (!m_bControlReady || (m_bAttackStop && m_iHoldTick == 0)) return;
     CXGameUIScene* scene = CXCreateObj::GetScene();
     if (!scene) return;

@@ -145,7 +145,7 @@ bool ApplyShield(XUse& u, CXPlayer* p) {
         b->m_vLinkOffset.y = -s.fUpH * p->m_vCollide.y - s.fExtra;
         b->m_vTransform = p->m_vTransform + b->m_vLinkOffset;
     }
-    if (u.bCharged) p->m_iShieldBreak = 1;
+    if (u.bCharged) p->m_iShieldBreakCount = 1;
     p->m_bItemShield = 1;
     p->m_bGlow = 1;
     p->m_XGlow = {1, 5};
@@ -178,7 +178,7 @@ bool ApplyFreeze(XUse& u, CXPlayer* p) {
     p->m_fHP = ScaledHP(p->m_fHP, p->m_fHPMax, 0, 0.8);
     p->m_bIced = 1;
     p->m_iFreezeWord = 1;
-    if (p->m_bItemShield) p->m_iShieldBreak = 2;
+    if (p->m_bItemShield) p->m_iShieldBreakCount = 2;
     if (p->m_iStimpack != 0) p->m_iStimpack = 358;
     if (CXFx* fan = MakeFx(FX_ICE_FAN_FREEZE, ice)) {
         fan->m_vLinkOffset = PVRTVec3(0, -(200 + p->m_vCollide.y) - p->m_fAir, 0.1f);

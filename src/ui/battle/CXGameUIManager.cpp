@@ -92,10 +92,25 @@ CXGameUIManager::CXGameUIManager() {
     m_pXGameUIScene->m_pXGameUIScript = m_pXGameUIScript;
     m_pXGameUIScene->m_iBackGndStageID.Attach(&m_pXGameUIStage->m_iBackGndStageID);
     WireWorldHooks();
+    // The equipment, the vehicle and the units obey the script's hold words.
+    if (CXGames* games = CXSystems::GetGames()) {
+        XBattleWorld& w = games->m_XBattleWorld;
+        w.bStopEnemy.Attach(&m_pXGameUIScript->m_bStopEnemy);
+        w.bStopPlayer.Attach(&m_pXGameUIScript->m_bStopPlayer);
+        w.iBossScriptTick.Attach(&m_pXGameUIScript->m_iBossScriptTick);
+        w.vAnimationHold.Attach(&m_pXGameUIScript->m_vAnimationHold);
+    }
 }
 
 CXGameUIManager::~CXGameUIManager() {
     if (m_pXGameUIScene) m_pXGameUIScene->m_iBackGndStageID.Detach(&m_pXGameUIStage->m_iBackGndStageID);
+    if (CXGames* games = CXSystems::GetGames(); games && m_pXGameUIScript) {
+        XBattleWorld& w = games->m_XBattleWorld;
+        w.bStopEnemy.Detach(&m_pXGameUIScript->m_bStopEnemy);
+        w.bStopPlayer.Detach(&m_pXGameUIScript->m_bStopPlayer);
+        w.iBossScriptTick.Detach(&m_pXGameUIScript->m_iBossScriptTick);
+        w.vAnimationHold.Detach(&m_pXGameUIScript->m_vAnimationHold);
+    }
     delete m_pXGameUIStage;
     m_pXGameUIStage = nullptr;
     delete m_pXGameUIScript;

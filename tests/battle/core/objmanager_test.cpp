@@ -2,6 +2,7 @@
 #include "WorldFixture.h"
 
 #include "battle/core/CXObject.h"
+#include "render/CXMapLoader.h"
 
 #include <algorithm>
 
@@ -358,8 +359,10 @@ TEST(ObjLinkTest, CopiesMovesAndReassignmentsOutliveTheirObjectOrIt) {
 }
 
 TEST_F(WorldTest, TileWindowAroundTheCameraTargetAndClipSizes) {
-    m_manager.m_iTileX = 100;
-    m_manager.m_iTileY = 30;
+    CXMapLoader map; // the tile store the window is cut from
+    map.m_iTileX = 100;
+    map.m_iTileY = 30;
+    m_manager.m_pXMapLoader = &map;
     m_manager.SetTileCameraDelta(10, 5);
     EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap), PVRTVec2(540, 270));
     EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap5), PVRTVec2(0, -270));
@@ -371,4 +374,5 @@ TEST_F(WorldTest, TileWindowAroundTheCameraTargetAndClipSizes) {
     EXPECT_EQ(std::vector<int>({x0, x1, y0, y1}), std::vector<int>({85, 100, 0, 7}));
     m_manager.OnCreate();
     EXPECT_EQ(CXPVRTVec2(m_manager.m_vClipMap1), PVRTVec2(10692, 1242));
+    m_manager.m_pXMapLoader = nullptr;
 }

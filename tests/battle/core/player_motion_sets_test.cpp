@@ -74,7 +74,7 @@ TEST_F(MotionSetsTest, FlagsAndSidesWidenOrNarrowTheSets) {
     EXPECT_EQ(fx->IsAnimationAttackExcept(), 0);
     // The scene script's stop flags by side, only while the battle UI runs.
     CXPlayer* e = AddActor(1, 9, 1200);
-    m_world.bSideMoveStop[1] = 1;
+    m_world.bStopPlayer = 1;
     EXPECT_EQ(p->IsPlayerAnimationStop(), 1);
     EXPECT_EQ(e->IsPlayerAnimationStop(), 0);
     m_world.bBattleUI = 0;

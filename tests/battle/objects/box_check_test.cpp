@@ -87,6 +87,22 @@ TEST_F(BoxCheckTest, EveryBounceHalvesTheAttackAndHeavyBoxesKeepATenthOfTheirSpe
     }
 }
 
+TEST_F(BoxCheckTest, ABoxStandingOnAnotherBouncesAtAQuarterOfItsRowsSpeed) {
+    CXBox* below = AddBox(440, 2000);
+    CXBox* b = AddBox(440, 2000, 1500);
+    XStatePlayer row{};
+    row.fSpeed = 12;
+    row.fWeight = 100;
+    b->SetParam(&row);
+    b->m_bFaceMove = 1;
+    b->m_fMoveSpeed = 8;
+    b->SetJumpCount();
+    EXPECT_FLOAT_EQ(b->m_vMoveDelta.x, 8) << "on the ground it keeps its speed";
+    b->m_ppTarget[CXPlayer::ID_TARGET_STAND] = below;
+    b->SetJumpCount();
+    EXPECT_FLOAT_EQ(b->m_vMoveDelta.x, 3);
+}
+
 TEST_F(BoxCheckTest, BouncesRunOutIntoASlide) {
     CXBox* b = AddBox(440, 2000);
     b->m_fMoveSpeed = 8;

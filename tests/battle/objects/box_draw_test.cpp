@@ -108,9 +108,9 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
 TEST_F(BoxDrawTest, RepairRefillClimbsTwoPercentAFrameAndRestoresHPAtTheEnd) {
     CXPlayer* foe = AddAttacker(9, 100);
     m_pBase->m_fHP = 4000;
-    m_world.iBaseProtect = 2;
+    m_world.iBaseEnergy = 2;
     Frame();
-    EXPECT_EQ(m_world.iBaseProtect, 0);
+    EXPECT_EQ(m_world.iBaseEnergy, 0);
     EXPECT_FLOAT_EQ(m_pBase->m_fHPBarTick, 21); // shows 42 %
     m_pBase->m_XMotionDamage.Reset();
     m_pBase->OnSendMessage(CXObj::MSG_HIT, foe); // ignored while the bar climbs
@@ -131,15 +131,15 @@ TEST_F(BoxDrawTest, NoRefillForAWholeBaseOrWithoutFullHP) {
     for (const Case& c : {Case{10000, 10000}, Case{500, 0}}) {
         m_pBase->m_fHP = c.hp;
         m_pBase->m_fHPMax = c.full;
-        m_world.iBaseProtect = 2;
+        m_world.iBaseEnergy = 2;
         Frame();
-        EXPECT_EQ(m_world.iBaseProtect, 0);
+        EXPECT_EQ(m_world.iBaseEnergy, 0);
         EXPECT_FLOAT_EQ(m_pBase->m_fHPBarTick, 0) << c.hp << "/" << c.full;
     }
     // A base at 0 HP starts none either (0 / full).
     m_pBase->m_fHP = 0;
     m_pBase->m_fHPMax = 10000;
-    m_world.iBaseProtect = 2;
+    m_world.iBaseEnergy = 2;
     Frame();
     EXPECT_FLOAT_EQ(m_pBase->m_fHPBarTick, 0);
 }

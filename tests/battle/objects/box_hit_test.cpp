@@ -163,14 +163,14 @@ TEST_F(BoxHitTest, BasesOfAnEndedSideTakeNoHits) {
     Hit(m_pBase, foe);
     EXPECT_EQ(m_pBase->m_fHP, 10000);
     m_world.iStageClear = 0;
-    m_world.iBaseProtect = 1;
+    m_world.iBaseEnergy = 1;
     Hit(m_pBase, foe);
     EXPECT_EQ(m_pBase->m_fHP, 10000);
 }
 
 TEST_F(BoxHitTest, RewardForADestroyedBaseIsLimitedByTheSideCapacity) {
     CXPlayer* hero = AddAttacker(10, 100);
-    m_world.iReward[0] = 10; // rate 2 x (1 + 0) x 10 = 20: earn = full HP x 0.045
+    m_world.m_fEarnLVPlayer = 10; // rate 2 x (1 + 0) x 10 = 20: earn = full HP x 0.045
     for (int i : {0, 2, 4}) {
         m_world.m_XBattleGAS[i][XBattleWorld::GAS_CAPACITY] = 5000;
         m_world.m_XBattleGAS[i][XBattleWorld::GAS_AMOUNT] = 0;
@@ -193,6 +193,32 @@ TEST_F(BoxHitTest, RewardForADestroyedBaseIsLimitedByTheSideCapacity) {
     EXPECT_EQ(m_world.iStageClear, 1);
 }
 
+// The receiving side's reward level and bonus percent, with the versus stage's factor 1 + 5 x stage.
+TEST_F(BoxHitTest, RewardForADestroyedBaseTakesTheVersusStageAndTheReceiversBonus) {
+    struct Case {
+        bool bPlayerReceives;
+        float fAmount;
+    };
+    m_world.m_iBattleSelectedStage = 1;
+    m_world.m_fEarnLVPlayer = 1;  // rate 2 x 6 x 1 = 12: earn = 10000 x 0.037 = 370
+    m_world.m_fEarnRatePlayer = 10; // + 10 %
+    m_world.m_fEarnLVEnemy = 2;   // rate 24: earn = 10000 x 0.049 = 490, no bonus
+    for (const Case c : {Case{true, 407}, Case{false, 490}}) {
+        m_world.iStageClear = m_world.iGameOver = 0; // the first destruction ends the battle
+        for (int i = 0; i < 6; ++i) {
+            m_world.m_XBattleGAS[i][XBattleWorld::GAS_CAPACITY] = 5000;
+            m_world.m_XBattleGAS[i][XBattleWorld::GAS_AMOUNT] = 0;
+        }
+        CXBox* victim = c.bPlayerReceives ? m_pEnemy : m_pBase;
+        victim->m_fHPMax = 10000;
+        victim->m_fHP = 1;
+        Hit(victim, AddAttacker(c.bPlayerReceives ? 10 : 9, 100));
+        const int receiver = c.bPlayerReceives ? 0 : 1;
+        EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[receiver][XBattleWorld::GAS_AMOUNT], c.fAmount) << c.bPlayerReceives;
+        EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[1 - receiver][XBattleWorld::GAS_AMOUNT], 0.0f) << c.bPlayerReceives;
+    }
+}
+
 TEST_F(BoxHitTest, HPIsReducedInDoubleAboveTwoToTheTwentyFour) {
     CXPlayer* hero = AddAttacker(10, 3);
     m_pEnemy->m_fHPMax = 100000000;
@@ -206,7 +232,7 @@ TEST_F(BoxHitTest, ItemEffectWordsAndTipsOfTheBases) {
     shot->SetName("eShoot-ID_SPRITE_LIGHTNING");
     shot->m_fAP = 10;
     m_manager.OBM_ListAddProc();
-    m_world.iBaseProtect = 1; // the enemy's lightning goes through the protection
+    m_world.iBaseEnergy = 1; // the enemy's lightning goes through the protection
     int saved = 0;
     m_world.fnSaveOptionsExt = [&] { ++saved; };
     Hit(m_pBase, shot);

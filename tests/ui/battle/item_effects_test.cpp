@@ -162,7 +162,7 @@ TEST_F(ItemEffectTest, ShieldsUseTheEnemysCounterItemChargesThenTurnPlain) {
         CXPlayer* u = Unit(10);
         UseNow(CXGameUIItem::ID_TYPE_SHIELD);
         EXPECT_EQ(u->m_bItemShield, 1);
-        breaks.push_back(u->m_iShieldBreak);
+        breaks.push_back(u->m_iShieldBreakCount);
     }
     EXPECT_EQ(breaks, (std::vector<int>{1, 1, 0}));
     EXPECT_EQ(r.Charge(), 0);

@@ -267,7 +267,7 @@ TEST_F(ItemEnemyTest, EnemyChargedShieldUsesUpTheCounterItemOfThePlayer) {
     ItemFrame();
     EXPECT_EQ(shield->m_iUseCount, 999);
     EXPECT_EQ(a->m_bItemShield, 1);
-    EXPECT_EQ(a->m_iShieldBreak, 1) << "a charged use";
+    EXPECT_EQ(a->m_iShieldBreakCount, 1) << "a charged use";
     EXPECT_EQ(r.Charge(), 0);
     EXPECT_EQ(r.Count(), 3) << "the battle count stays";
     EXPECT_EQ(Items().m_bAutoItemEnemy[2], 0) << "the applied shield clears the armed flag";

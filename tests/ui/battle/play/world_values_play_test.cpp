@@ -141,6 +141,27 @@ protected:
     ItemsOpen() : Replay(1) {}
 };
 
+// The base-energy item tapped in the battle: the stage's word reaches the player's first base, whose HP
+// bar turns it back and starts the refill; within fifty frames the base is whole again.
+TEST_F(ItemsOpen, BaseEnergyRefillsThePlayersFirstBase) {
+    ASSERT_TRUE(StepToHUD());
+    auto* base = World()->pPlayerBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    const CXObjLink baseLink(base);
+    base->m_fHP = base->m_fHPMax * 3 / 10; // at most half: the item takes
+    auto* item = new CXGameUIItem();
+    item->m_iType = CXGameUIItem::ID_TYPE_BASEENERGY;
+    item->m_iCreateID = 496;
+    Scene()->m_pXGameUIItemManager->AppendItem(item);
+    Step();
+    Tap(956, 45); // the first slot
+    auto box = [&] { return baseLink.As<CXBox>(); };
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->m_fHPBarTick != 0; }, 5)) << "the refill starts";
+    EXPECT_EQ(Stage()->m_iBaseEnergy, 0) << "the HP bar turns the word back";
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->m_fHP == box()->m_fHPMax; }, 50));
+    EXPECT_EQ(box()->m_fHPBarTick, 0);
+}
+
 // The shield item's bubble on hero 1 sits on the hand of its attack motion: the tool point of the frame
 // on the sheet the battle loaded for the hero, measured from the motion's first frame.
 TEST_F(ItemsOpen, AShieldSitsOnTheToolPointOfTheLoadedSheet) {
