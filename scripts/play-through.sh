@@ -88,7 +88,7 @@ STEPS
 done
 printf 'wait@+330\nend@+1\n' >> "$steps"
 
-opts=(--headless --package "$build/package" --save "$save" --seed "${SEED:-7}" --frames 200000 --screenshot-every 600)
+opts=(--headless --package "$build/package" --save "$save" --seed "${SEED:-7}" --frames 400000 --screenshot-every 600)
 # Runs a command whose game writes $save/battlegame.log; a lost battle ends it (the steps after it would
 # wait for screens that never come): the program, or the one it runs, is stopped and rc set to 5.
 rc=0

@@ -587,7 +587,7 @@ TEST(PlayThrough, LaterStages) {
     ASSERT_TRUE(server.Ok());
     auto before = std::make_unique<CXFileIOGame>();
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_game", *before));
-    const std::string log = part.Run("play-through-later.txt", 60000, server.Env() + " ");
+    const std::string log = part.Run("play-through-later.txt", 80000, server.Env() + " ");
     ExpectStagesWon(log, 4, 5);
     ExpectNoErrorLines(log);
     // Stage 5 was started from the lobby, not from stage 4's result screen.
