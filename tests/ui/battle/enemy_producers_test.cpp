@@ -1,10 +1,14 @@
 // Stage producers of the enemy side on fixture records: timing words, waits, caps, patterns, the size and
-// colour rules, the hold windows and the modes that limit production.
+// colour rules, the hold windows, the modes that limit production and the guard of the guard patterns.
 #include "EnemyFixture.h"
 
 #include "battle/core/CXPlayer.h"
+#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
+#include "formats/StatTableWriter.h"
+#include "render/CXStateLoader.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayType.h"
 
 #include <cmath>
 
@@ -255,6 +259,99 @@ TEST_F(EnemyProducersTest, AHaltedSideOrAMissingBaseMakesNothing) {
     enemy->m_fHP = 0;
     EXPECT_FALSE(TurnUntilMade(b, 30));
     EXPECT_FLOAT_EQ(b.m_XCoolTime.fHP, b.m_XCoolTime.fFullHP);
+}
+
+// Guard units with stat rows and battle sheets: the units take their guard rates from their rows at set-up.
+class ProducedGuardTest : public EnemyTest {
+protected:
+    ProducedGuardTest() {
+        MakeSingleton<CXStateLoader>()->SetDumpOutput(nullptr);
+        // Every motion up to the low guard, each with a 40 x 80 body box.
+        m_guardMotions.assign(40, VXSPRITEMOTION{});
+        m_guardFrames.assign(40, VXSPRITEFRAME{});
+        for (int k = 0; k < 40; ++k) {
+            VXSPRITEFRAME& f = m_guardFrames[k];
+            f.rcBoxLeft[2] = -20;
+            f.rcBoxTop[2] = -80;
+            f.rcBoxRight[2] = 20;
+            f.rcBoxBottom[2] = 0;
+            m_guardMotions[k].nFrameCount = 1;
+            m_guardMotions[k].fDelay = 1;
+            m_guardMotions[k].pFrame = &f;
+        }
+    }
+    ~ProducedGuardTest() override {
+        for (auto& list : CXGameUIPlayType::ms_pSingleton->m_pvBattlePlayer)
+            list.clear();
+        DeleteSingleton<CXStateLoader>();
+    }
+    // A unit type's row (enemy types past 105 sit in table 1 at type - 105) and its battle sheet.
+    void AddType(int type, float guard = 0, float guardBottom = 0) {
+        formats::StatRow r;
+        r.row.iID = type <= 105 ? type : type - 105;
+        r.row.fScale = 1;
+        r.row.fWeight = 100;
+        r.row.fHP = 1000;
+        r.row.fGuard = guard;
+        r.row.fGuardBottom = guardBottom;
+        CXStateLoader::ms_pSingleton->LoadData(formats::WriteStatTable({r}), type <= 105 ? 0 : 1);
+        auto sheet = std::make_unique<VXSPRITE>();
+        sheet->pMotion = m_guardMotions.data();
+        sheet->nSprCount = static_cast<int>(m_guardMotions.size());
+        sheet->iKey = type;
+        for (auto& list : CXGameUIPlayType::ms_pSingleton->m_pvBattlePlayer)
+            list.push_back(sheet.get());
+        m_sheets.push_back(std::move(sheet));
+    }
+
+    std::vector<VXSPRITEMOTION> m_guardMotions;
+    std::vector<VXSPRITEFRAME> m_guardFrames;
+    std::vector<std::unique_ptr<VXSPRITE>> m_sheets;
+};
+
+// The guard roll of a standing unit reads the row's guard rate; the low guard rate only decides whether a
+// low blow that the roll missed is taken in the low guard.
+TEST_F(ProducedGuardTest, TheGuardRollTakesTheGuardRateAndTheLowGuardOnlyTheLowBlow) {
+    struct Case {
+        int type;
+        float guard, guardBottom;
+        int minGuards, maxGuards; // of 40 blows
+        int minLow, maxLow;       // of them in the low guard
+    };
+    const Case cases[] = {
+        {124, 0, 100, 0, 0, 0, 0},       // no guard rate: the low guard alone never guards
+        {106, 100, 0, 10, 30, 0, 0},     // the roll (half the rate) guards; a missed low blow is not taken
+        {107, 100, 100, 40, 40, 10, 30}, // the low guard takes the low blows that the roll missed
+    };
+    for (const Case& c : cases)
+        AddType(c.type, c.guard, c.guardBottom);
+    AddType(1); // the hero's sheet makes it 80 high: a small attacker's blows come low
+    auto* hero = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(1, 10));
+    ASSERT_NE(hero, nullptr);
+    hero->m_vTransform = PVRTVec3(1000, 1728, 600);
+    for (const Case& c : cases) {
+        CXGameUIBattleCreateButton& b = Producer(Record(c.type, 1)); // a front guard: it fills guard power
+        std::srand(7);
+        int guards = 0, low = 0;
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(TurnUntilMade(b)) << c.type;
+            CXPlayer& u = *EnemyUnits().back();
+            ASSERT_EQ(u.m_iType, c.type);
+            ASSERT_GT(u.m_fGuardPower, 0) << c.type;
+            ASSERT_EQ(u.GetMotion(), 1) << c.type;
+            ASSERT_EQ(u.m_bGuard, 0) << c.type;
+            hero->SetMotion(10);
+            hero->m_bAttackReaction = 1;
+            u.OnSendMessage(CXObj::MSG_HIT, hero);
+            guards += u.m_bGuard;
+            low += u.GetMotion() == 31;
+            u.OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        }
+        EXPECT_GE(guards, c.minGuards) << c.type;
+        EXPECT_LE(guards, c.maxGuards) << c.type;
+        EXPECT_GE(low, c.minLow) << c.type;
+        EXPECT_LE(low, c.maxLow) << c.type;
+    }
 }
 
 } // namespace
