@@ -12,6 +12,8 @@
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
+#include "render/MyBitmap.h"
+#include "render/VXSPRITE.h"
 #include "render/XRenderDESC.h"
 #include "shell/CXApplication.h"
 #include "shell/CXBattlefield.h"
@@ -61,8 +63,11 @@ void TraceText(int fontId, const std::string& text, PVRTVec2 pos, float size, PV
     plat::LogDebug("draw text: font %d at %.0f,%.0f size %.0f \"%s\"", fontId, pos.x, pos.y, size, text.c_str());
 }
 void TraceSprite(const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& desc) {
-    plat::LogDebug("draw sprite: %p motion %d at %.0f,%.0f,%.2f scale %.2f", static_cast<const void*>(sprite),
-                   desc.iCurMotion, pos.x, pos.y, pos.z, scale.x);
+    plat::LogDebug("draw sprite: %p motion %d at %.0f,%.0f,%.2f scale %.2f frame %d sheet %s",
+                   static_cast<const void*>(sprite), desc.iCurMotion, pos.x, pos.y, pos.z, scale.x, desc.iCurFrame,
+                   sprite && sprite->pBitmap && !sprite->pBitmap->strFileName.empty()
+                       ? sprite->pBitmap->strFileName.c_str()
+                       : "-");
 }
 
 // The run's exit status after the dump is closed: 5 when it did not reach the disk whole.

@@ -1,12 +1,14 @@
 // Every screen the lobby and the pause menu open, walked in one headless run of the desktop program by the
 // taps of data/screen-walk.txt over the demo player's save and the loopback server: no drawn text may be a
-// table's placeholder line ("<table> N line L"), and the lobby's BATTLE caption shows whole over its plate.
+// table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
+// gold and gem numbers sit on their counters' plates beside their icons.
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,9 +32,22 @@ int WhitePixels(const plat::Image& image, int x0, int y0, int x1, int y1) {
     return n;
 }
 
+// Pixels of a box of game points that show a colour: neither grey nor white nor dark, as the sky, a cell's
+// fill or an icon do and a dark plate and white letters do not.
+int ColourfulPixels(const plat::Image& image, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int px = x * image.GetWidth() / 1136, py = y * image.GetHeight() / 640;
+            const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
+            n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60;
+        }
+    return n;
+}
+
 } // namespace
 
-TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheBattleCaptionShowsWhole) {
+TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
@@ -70,4 +85,19 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheBattleCaptionShowsWhol
     const int first = WhitePixels(image, 952, 548, 1006, 588), last = WhitePixels(image, 1008, 548, 1062, 588);
     EXPECT_GT(last, 150) << "no caption after BAT";
     EXPECT_GT(first * 10, last * 6) << "BAT " << first << ", TLE " << last << " white pixels";
+
+    // The currency counters (at x, y 35, scale 0.8) write their number centred 10 right of x. Around the
+    // number lies the counter's own plate, not the sky or a labelled cell; left of it the icon shows its
+    // colours and none of the number's white.
+    const struct {
+        const char* counter;
+        int x;
+    } c_Counters[] = {{"gold", 790}, {"gems", 1020}};
+    for (const auto& c : c_Counters) {
+        const int number = WhitePixels(image, c.x - 45, 20, c.x + 65, 50);
+        EXPECT_GT(number, 150) << c.counter << ": no number";
+        EXPECT_LT(ColourfulPixels(image, c.x - 45, 20, c.x + 65, 50), 40) << c.counter << ": the number is not on its plate";
+        EXPECT_EQ(WhitePixels(image, c.x - 102, 18, c.x - 68, 52), 0) << c.counter << ": the number runs onto its icon";
+        EXPECT_GT(ColourfulPixels(image, c.x - 102, 18, c.x - 68, 52), 400) << c.counter << ": no icon left of the number";
+    }
 }

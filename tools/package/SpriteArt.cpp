@@ -486,6 +486,120 @@ static void PlaceBattlePlate(const ArtLayout& l, int motion, int frame, formats:
     f.modules = RingPlate(l.cells[0], -44, -38, 112, 34, 3);
 }
 
+// Plates and icons that captions and numbers are written over, from a strip below the cells of the sheets
+// that carry them (c_CaptionPlates): a cell's own label would show through a caption and crowd a number.
+constexpr int c_iPlateStripY = 256, c_iPlateStripH = 64;
+// The strip's 8 x 8 fill patches, one after another from its left; stretched from their middle 4 x 4.
+enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit };
+constexpr Rgba c_PlateFills[] = {{24, 30, 48, 255},   {255, 255, 255, 255}, {60, 62, 70, 235}, {110, 30, 34, 235},
+                                 {36, 92, 150, 255},  {14, 44, 58, 255},    {236, 236, 228, 255}, {250, 226, 120, 255}};
+// The strip's icons, 48 x 48 each from x 64: a coin, a gem and a tick.
+enum class EPlateIcon { None, Coin, Gem, Tick };
+
+struct CaptionPlate {
+    const char* sheet;
+    int motion, firstFrame, lastFrame;
+    int w, h;   // the plate, centred on the origin moved by (dx, dy)
+    int dx, dy;
+    EPlateFill fill;
+    bool bRing; // a line around the plate: white around a button, dark around a box to tick
+    EPlateIcon icon;
+};
+
+// Sizes are in frame points: a plate drawn at scale s covers s times as much of the screen.
+constexpr CaptionPlate c_CaptionPlates[] = {
+    // The lobby's gold and gem counters (scale 0.8): the number is centred 10 points right of the origin,
+    // the icon sits at the plate's left end, clear of a number of six characters. Frames 2 and 3 show
+    // while the shop panel shows a page or the amount counts up.
+    {"ui_battle01", 0, 0, 0, 270, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::Coin},
+    {"ui_battle01", 0, 1, 1, 270, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::Gem},
+    {"ui_battle01", 0, 2, 2, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Coin},
+    {"ui_battle01", 0, 3, 3, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Gem},
+    // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
+    // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
+    {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle09", 17, 3, 3, 176, 62, 0, 0, EPlateFill::Grey, false, EPlateIcon::None},
+    {"ui_battle09", 17, 4, 4, 176, 62, 0, 0, EPlateFill::Red, false, EPlateIcon::None},
+    // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
+    {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
+    // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
+    {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle02", 22, 0, 0, 60, 35, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
+    {"ui_battle02", 22, 1, 1, 60, 35, 0, 0, EPlateFill::Lit, true, EPlateIcon::None},
+    {"ui_battle02", 22, 2, 2, 60, 35, 0, 0, EPlateFill::Paper, true, EPlateIcon::Tick},
+    // The new hero card's GET button (scale 0.8, its caption at size 65).
+    {"ui_battle20", 1, 0, 1, 190, 88, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    // The page panel of the labs, boosters, defence and free-rewards windows (scale 1.05 at the screen
+    // centre): the whole screen, so the lobby does not show through.
+    {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
+};
+
+static bool HasCaptionPlates(const std::string& sheet) {
+    for (const CaptionPlate& p : c_CaptionPlates)
+        if (sheet == p.sheet) return true;
+    return false;
+}
+
+// Module showing src stretched to w x h with its top left at (x, y).
+static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h) {
+    formats::SdfModule m = Module(src, x, y);
+    m.scaleW = w * 100 / src.w - 100;
+    m.scaleH = h * 100 / src.h - 100;
+    return m;
+}
+
+static Rect PlateFillPatch(EPlateFill fill) {
+    return {int(fill) * 8 + 2, c_iPlateStripY + 2, 4, 4};
+}
+
+static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    for (const CaptionPlate& p : c_CaptionPlates) {
+        if (sheet != p.sheet || motion != p.motion || frame < p.firstFrame || frame > p.lastFrame) continue;
+        const int l = p.dx - p.w / 2, t = p.dy - p.h / 2;
+        f.modules = {Stretched(PlateFillPatch(p.fill), l, t, p.w, p.h)};
+        if (p.bRing) {
+            const Rect line = PlateFillPatch(p.fill == EPlateFill::Paper || p.fill == EPlateFill::Lit ? EPlateFill::Dark
+                                                                                                      : EPlateFill::White);
+            f.modules.push_back(Stretched(line, l, t, p.w, 2));
+            f.modules.push_back(Stretched(line, l, t + p.h - 2, p.w, 2));
+            f.modules.push_back(Stretched(line, l, t, 2, p.h));
+            f.modules.push_back(Stretched(line, l + p.w - 2, t, 2, p.h));
+        }
+        if (p.icon != EPlateIcon::None) {
+            const Rect icon{64 + 48 * (int(p.icon) - 1), c_iPlateStripY, 48, 48};
+            // A counter's icon at the left end, a tick in the middle of its box.
+            const int size = std::min(48, p.h - 8);
+            const int x = p.icon == EPlateIcon::Tick ? p.dx - size / 2 : l + 4;
+            f.modules.push_back(Stretched(icon, x, p.dy - size / 2, size, size));
+        }
+        return;
+    }
+}
+
+static void PaintPlateStrip(PixelCanvas& p) {
+    for (size_t i = 0; i < std::size(c_PlateFills); ++i)
+        p.FillRect(int(i) * 8, c_iPlateStripY, 8, 8, c_PlateFills[i]);
+    // The coin: a gold disc with a darker ring and a stamped bar.
+    const Rgba gold{240, 196, 56, 255}, deepGold{176, 120, 24, 255};
+    p.FillCircle(88, c_iPlateStripY + 24, 22, deepGold);
+    p.FillCircle(88, c_iPlateStripY + 24, 18, gold);
+    p.FillRect(84, c_iPlateStripY + 12, 8, 24, deepGold);
+    // The gem: a diamond, its upper half lighter.
+    for (int row = 0; row < 44; ++row) {
+        const int half = row < 22 ? row + 1 : 44 - row;
+        p.FillRect(136 - half, c_iPlateStripY + 2 + row, 2 * half, 1,
+                   row < 16 ? Rgba{120, 220, 250, 255} : Rgba{40, 128, 210, 255});
+    }
+    // The tick: a short and a long green stroke.
+    const Rgba green{40, 160, 70, 255};
+    for (int k = 0; k < 12; ++k)
+        p.FillRect(166 + k, c_iPlateStripY + 22 + k, 6, 6, green);
+    for (int k = 0; k < 26; ++k)
+        p.FillRect(178 + k, c_iPlateStripY + 34 - k, 6, 6, green);
+}
+
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
 // window's top right, its three tab buttons side by side above the list. The window picture spans the
 // list, the tabs and the summary row; each row's background is a lighter strip under its elements.
@@ -566,19 +680,21 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
+            PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
     if (entry.name == "ui_battle05") file.height += c_iHintStripH;
+    if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
     return file;
 }
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
-    const bool bHintSheet = entry.name == "ui_battle05";
-    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0));
+    const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
+    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -689,6 +805,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     }
     case EArt::Count: break;
     }
+    if (bPlateSheet) PaintPlateStrip(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
