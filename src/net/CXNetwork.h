@@ -54,6 +54,7 @@ public:
 };
 
 class CXFileIO;
+class CXGameUIGameServer;
 class CXSaveTextTokenizer;
 
 // What the exchange reads besides the save records; the parameter block and the data singleton
@@ -199,6 +200,8 @@ public:
     static void SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& d);
     // Parses another player's text into d; an empty text leaves d untouched.
     static void SetUserIDGamePVP(std::string_view text, XGameUploadDatas& d);
+    // The entry of a downloaded VS opponent, filled from its parsed text as a ranking entry is.
+    static void SetOpponentEntry(const XGameUploadDatas& d, CXGameUIGameServer& e);
 
     // The save text of the live records (ext may be null). Sets the live options bVIP by the VIP rule.
     static std::string SetGameUploadDatas(const XGameDataLinks& links, const XGameUploadExt* ext);

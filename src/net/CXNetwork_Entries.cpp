@@ -245,6 +245,26 @@ int CXNetwork::ReadRankingEntry(std::string_view text, XEntryKind kind) {
     return 1;
 }
 
+void CXNetwork::SetOpponentEntry(const XGameUploadDatas& d, CXGameUIGameServer& e) {
+    e.strUserID = d.strUserID;
+    e.strNickname = d.strNickname;
+    e.fListValue[0] = d.fStage;
+    e.fListValue[1] = d.fPVPWin;
+    e.fListValue[2] = d.fPVPLose;
+    e.iNation = d.iNation;
+    e.iPVPTier = d.iPVPTier;
+    e.fPVPRating = d.fPVPRating;
+    e.m_iRatingBonus = d.fRankingScore;
+    BestHeroSearch search(d, false);
+    search.FirstList(true);
+    search.LaterList(d.XDeck2);
+    search.LaterList(d.XDeck3);
+    SetBestHero(e, d, search.Best());
+    CopyTables(e, d);
+    e.m_fRating = Rating(e, search.Best().fPower);
+    e.bFilled = 1;
+}
+
 int CXNetwork::ReadOwnEntry(std::string_view text, XEntryKind kind) {
     std::unique_ptr<XGameUploadDatas> d = Parse(text);
     auto e = std::make_unique<CXGameUIGameServer>();

@@ -16,6 +16,7 @@
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
+#include "state/CXGameUIGameServer.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
@@ -23,12 +24,14 @@
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/ItemTables.h"
 #include "ui/lobby/pvp/PVPBuildTables.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 
 using namespace pvp_build;
@@ -428,6 +431,93 @@ void LoadFriend(XBuild& b) {
     b.scene.SetBattlePVPLoadInfo();
 }
 
+// The deck slots of a downloaded text that would give the side a unit: open, owned, of a type the game has.
+int FieldableUnits(const CXGameUIGameServer& e) {
+    int n = 0;
+    for (const XBattleSlotExt& s : e.XDeck) {
+        const int h = std::clamp(s.iType, 45, 106) - 45;
+        if (s.bOpen != 0 && s.iType >= 0 && e.XUnitData.XUnits[h].bOpen != 0 && !CXGameUIStage::IsPlayerTypeHasNot(h + 1))
+            ++n;
+    }
+    return n;
+}
+
+// A downloaded side held to what a generated side may reach: unit and part levels to the hero cap,
+// bases to their caps, suits to their level-up caps, a flag and points that exist.
+void CutDownloadedSide(XBuild& b, int k) {
+    const bool enemy = b.IsEnemy(k);
+    const int64_t heroCap = 49 + (enemy ? b.t.iHeroBonus : 0);
+    int cut = 0;
+    auto limit = [&cut](int64_t& v, int64_t lo, int64_t hi) {
+        const int64_t c = std::clamp(v, lo, hi);
+        if (c != v) ++cut;
+        v = c;
+    };
+    for (int i = 0; i < XGAME_PLAYER_UNITS; ++i) {
+        XGameVSPlayer& u = b.p.m_XGameVSPlayer[k][i];
+        if (u.iLV == 0) continue;
+        if (i < kHeroes && CXGameUIStage::IsPlayerTypeHasNot(i + 1)) {
+            u.iLV = 0;
+            continue;
+        }
+        limit(u.iLV, 1, heroCap);
+        for (XGameVSUpgrade& part : u.XUpgrade) limit(part.fLV, 0, heroCap);
+        const int suit = b.p.m_iGameVSSuits[k][i] - 100145;
+        if (suit >= 0 && suit < 20) {
+            float& lv = b.p.m_fGameVSSuitsLV[k][i];
+            const float c = std::clamp(lv, 0.0f, static_cast<float>(item_tables::SuitLevelCap(suit)));
+            if (c != lv) ++cut;
+            lv = c;
+        }
+    }
+    const int baseBonus = enemy ? b.t.iBaseBonus : 0;
+    XGameVSPlayer* base = b.p.m_XGameBaseLV[k];
+    for (int r = 0; r < kBaseRecords; ++r) {
+        int64_t cap = 29 + baseBonus; // the battleship's, also for the records no cap of their own holds
+        switch (GetBaseCapRule(r)) {
+        case XBaseCap::WithBonus:
+        case XBaseCap::OverCap: cap = c_iBaseLVAdd[r] - 1 + baseBonus; break;
+        case XBaseCap::NoBonus: cap = c_iBaseLVAdd[r] - 1; break;
+        case XBaseCap::Battleship:
+        case XBaseCap::Free: break;
+        }
+        limit(base[r].iLV, 0, cap);
+    }
+    if (CXGameUIStage::IsBattleshipTypeHasNot(base[0].iFamily + 541)) base[0].iFamily = 6;
+    XGameUploadDatas& slot = b.data->m_tGamePVPPlayer[k];
+    XGamePVPSide& side = b.scene.m_XGamePVPSide[k];
+    side.iNation = slot.iNation = std::clamp(slot.iNation, 0, 234);
+    side.iPoint = std::max<int64_t>(side.iPoint, 0);
+    if (cut != 0) plat::Log("PVP opponent %s, side %d: %d values past their caps cut", slot.strUserID.c_str(), k, cut);
+}
+
+// A search's downloaded opponent takes the side it was fetched for, unless the side keeps a chosen
+// player in its second record. It is fielded for this build only: the second record stays empty, so the
+// next search fields what it downloads. A text that gives no unit leaves the generated side.
+void DownloadedOpponents(XBuild& b) {
+    if (!b.data) return;
+    for (int k = 1; k < kSides; ++k) {
+        XGameUploadDatas& slot = b.data->m_tGamePVPPlayer[k];
+        if (!b.used[k] || k == b.friendSlot || slot.bLoaded == 0 || slot.strUserID.empty()) continue;
+        if (!b.data->m_tGamePVPSavedID[k].strUserID.empty()) continue;
+        auto entry = std::make_unique<CXGameUIGameServer>();
+        CXNetwork::SetOpponentEntry(slot, *entry);
+        if (FieldableUnits(*entry) == 0) {
+            plat::LogWarning("PVP opponent %s, side %d: its text holds no unit to field; the generated side stays",
+                             slot.strUserID.c_str(), k);
+            slot.Reset();
+            continue;
+        }
+        const std::string id = slot.strUserID;
+        b.scene.SetBattlePVPLoadData(k, entry.get(), false);
+        b.data->m_tGamePVPSavedID[k].Reset();
+        slot.bLoaded = 1;
+        CutDownloadedSide(b, k);
+        if (k == 1) b.p.m_iPVPOpponentScore = b.scene.m_XGamePVPSide[k].iPoint;
+        plat::Log("PVP opponent %s fields side %d", id.c_str(), k);
+    }
+}
+
 void SecondRecords(XBuild& b) {
     if (!b.data) return;
     CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton;
@@ -752,6 +842,7 @@ void CXGameUIScene::SetBattlePVPBuild() {
     ThinHeroes(b);
     GenerateBases(b);
     LoadFriend(b);
+    DownloadedOpponents(b);
     SecondRecords(b);
     UnitNumbers(b.p, false);
     FactoryItems(b);

@@ -1,6 +1,11 @@
 // The opponent search against the loopback server (five uploaded players) and the build of the PVP
-// window step for leagues 0, 3 and 6: recorded results, and no save record touched.
+// window step for leagues 0, 3 and 6: recorded results, and no save record touched. Then the opponent a
+// search downloads as the side the build fields: two decks, and texts the game could not have written.
 #include "net/NetFixture.h"
+
+#include "state/CXFileIOBattleShip.h"
+#include "state/CXFileIOGameEquip.h"
+#include "state/CXFileIOGameExt.h"
 
 #include "platform/Log.h"
 #include "platform/SaveWriter.h"
@@ -16,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 using net_test::ServerFixture;
@@ -118,6 +124,183 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
     }
     scene.m_pPVPHeroLV = nullptr;
     scene.m_pPVPBaseLV = nullptr;    testing_support::ExpectRecordedText(replay, __FILE__, "pvp_search_replay.txt", "PVP_SEARCH_RECORD");
+}
+
+// One uploaded player: the first deck row's heroes (record, level), written from the live records by the
+// game's own writer; the records are put back after.
+struct XOpponent {
+    std::vector<std::pair<int, int64_t>> deck;
+    int64_t part = 0, base = 0, suit = 0, rating = 0;
+    int nation = 0;
+};
+
+class PVPDownloadedOpponentTest : public PVPSearchTest {
+protected:
+    std::string Text(const std::string& id, const XOpponent& o) {
+        CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+        CXFileIOGameEquip& equip = *IO().m_pXFileIOGameEquip->m_pClass;
+        CXFileIOOptionsExt& options = *IO().m_pXFileIOOptionsExt->m_pClass;
+        const auto keepExt = std::make_unique<CXFileIOGameExt>(ext);
+        const auto keepEquip = std::make_unique<CXFileIOGameEquip>(equip);
+        CXFileIOBattleShip& ships = *IO().m_pXFileIOBattleShip->m_pClass;
+        const auto keepShips = std::make_unique<CXFileIOBattleShip>(ships);
+        const CXFileIOOptionsExt keepOptions = options;
+        const auto keepGame = std::make_unique<XGameIO>(Game());
+        for (XBattleSlotExt& s : ext.m_XBattleSlot[0]) s = XBattleSlotExt{0, -1, 0};
+        for (size_t n = 0; n < o.deck.size(); ++n) {
+            const auto [record, level] = o.deck[n];
+            ext.m_XBattleSlot[0][n] = XBattleSlotExt{1, 45 + record, 0};
+            ext.m_XUnits[0][record].bOpen = 1;
+            ext.m_XUnits[0][record].fUnitLV = level;
+            ext.m_XUnits[0][record].XPartsLevel[1].fLV = o.part;
+        }
+        for (int b = 0; b < 14; ++b) Game().XUnitsB[b].fUnitLV = o.base;
+        ships.m_XBattleShips[0].bOpen = 1;
+        ships.m_XBattleShips[0].fUnitLV = o.base;
+        equip.m_XEquipA[0][2] = XEquipEntry{};
+        if (o.suit != 0) {
+            equip.m_XEquipA[0][2].iKey = 1;
+            equip.m_XEquipA[0][2].fValue = o.suit;
+        }
+        options.Word(CXFileIOOptionsExt::OFS_NATION) = o.nation;
+        options.Word(CXFileIOOptionsExt::OFS_PVPRATING) = o.rating;
+        const std::string text = CXNetwork::SetGameUploadDatas(XGameDataLinks{IO(), 0, 0}, nullptr);
+        ext = *keepExt;
+        equip = *keepEquip;
+        ships = *keepShips;
+        options = keepOptions;
+        Game() = *keepGame;
+        return id + text.substr(text.find('\n'));
+    }
+    // The update folder holds fifty copies of the text: the search's first band always finds one.
+    void Serve(const std::string& id, const std::string& text) {
+        std::filesystem::remove_all(GameFile("update"));
+        for (int n = 0; n < 50; ++n) {
+            const std::string name = id + "-" + std::to_string(n);
+            Write(GameFile("update/" + name + ".txt"), text.empty() ? "" : name + text.substr(text.find('\n')));
+        }
+    }
+    // A search, then the window's build step in league 3.
+    void SearchAndBuild() {
+        CXGameUIScene& scene = Scene();
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, 1);
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, 3);
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
+        scene.OnOpenGameModePVP();
+        scene.m_bOpenPVP = 3;
+        std::srand(17);
+        scene.SetBattleVSmodeMatch();
+        scene.SetBattleVSmodeSwitch(1);
+        net->m_iVSRequestID = 0;
+        net->OnSend(25, nullptr);
+        ASSERT_TRUE(PumpUntil([&] {
+            for (int id = 25; id <= 30; ++id)
+                if (State(id).bSend != 0) return false;
+            return true;
+        }));
+        std::srand(23);
+        scene.OnMoveGameModePVP();
+        ASSERT_EQ(scene.m_iBattleVSmodeMatch, 2) << "built";
+    }
+    std::map<int, int64_t> SideOne() {
+        std::map<int, int64_t> units;
+        for (int i = 0; i < XGAME_PLAYER_UNITS; ++i)
+            if (Params().m_XGameVSPlayer[1][i].iLV != 0) units[i] = Params().m_XGameVSPlayer[1][i].iLV;
+        return units;
+    }
+    const XGameUploadDatas& Slot(int k) { return CXGameUISingletons::ms_pSingleton->m_tGamePVPPlayer[k]; }
+    const XGameUploadDatas& Second(int k) { return CXGameUISingletons::ms_pSingleton->m_tGamePVPSavedID[k]; }
+};
+
+// Two searches in turn find two players of different heroes: each time side 1 is that player's deck at
+// its levels, not a side grown from the player's own army.
+TEST_F(PVPDownloadedOpponentTest, TheSideTheBuildFieldsIsTheDownloadedPlayersDeck) {
+    const XOpponent first{{{2, 9}, {5, 4}}, 3, 5, 0, 1200, 17};
+    const XOpponent second{{{12, 11}, {18, 6}, {47, 2}}, 0, 8, 0, 40, 90};
+    const std::string firstText = Text("First", first), secondText = Text("Second", second);
+
+    Serve("First", firstText);
+    SearchAndBuild();
+    EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{2, 9}, {5, 4}}));
+    EXPECT_EQ(Params().m_XGameVSPlayer[1][2].XUpgrade[1].fLV, 3) << "the text's part level";
+    EXPECT_EQ(Params().m_XGameBaseLV[1][4].iLV, 5) << "the text's base level";
+    EXPECT_EQ(Slot(1).strUserID.rfind("First-", 0), 0u) << Slot(1).strUserID;
+    EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 17);
+    EXPECT_EQ(Scene().m_XGamePVPSide[1].iPoint, 1200) << "the downloaded player's points, not generated ones";
+    EXPECT_EQ(Params().m_iPVPOpponentScore, 1200);
+    EXPECT_TRUE(Second(1).strUserID.empty()) << "not kept: the next search fields what it finds";
+
+    Serve("Second", secondText);
+    SearchAndBuild();
+    EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{12, 11}, {18, 6}, {47, 2}}));
+    EXPECT_EQ(Slot(1).strUserID.rfind("Second-", 0), 0u) << Slot(1).strUserID;
+    EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 90);
+
+    // The same search with nothing to download fields the generated side, which holds other heroes.
+    Serve("Nobody", "");
+    SearchAndBuild();
+    EXPECT_TRUE(Slot(1).strUserID.empty());
+    EXPECT_NE(SideOne(), (std::map<int, int64_t>{{12, 11}, {18, 6}, {47, 2}}));
+}
+
+// Texts the game never writes: values past every cap are cut to a generated side's caps; a doubled text,
+// one cut short of its unit records, a deck of nothing owned or of heroes the game lacks leaves the
+// generated side. None of them touches a save record.
+TEST_F(PVPDownloadedOpponentTest, AStrangeTextIsCutToTheCapsOrLeavesTheGeneratedSide) {
+    const XOpponent plain{{{3, 12}, {13, 7}}, 2, 6, 0, 800, 30};
+    const std::string plainText = Text("Plain", plain);
+    const std::string wild = Text("Wild", XOpponent{{{3, 500}, {13, 7}}, 900, 999, 99, -70, 9999});
+    const std::string unowned = Text("Unowned", XOpponent{{}, 0, 6, 0, 800, 30});
+    // Heroes 2 and 8 are types the game does not have.
+    const std::string lacking = Text("Lacking", XOpponent{{{1, 12}, {7, 7}}, 0, 6, 0, 800, 30});
+
+    Serve("Nobody", "");
+    SearchAndBuild();
+    const std::string generated = Dump();
+
+    plat::files::SaveWriter::Get().Wait();
+    const auto before = Files(save.Path());
+    const int64_t heroCap = 49 + 2, baseCap = 30 - 1 + 2; // league 3's enemy cap bonuses
+    Serve("Wild", wild);
+    SearchAndBuild();
+    EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{3, heroCap}, {13, 7}}));
+    EXPECT_EQ(Params().m_XGameVSPlayer[1][3].XUpgrade[1].fLV, heroCap);
+    EXPECT_EQ(Params().m_XGameBaseLV[1][4].iLV, baseCap);
+    EXPECT_EQ(Params().m_XGameBaseLV[1][6].iLV, 29) << "record 6 has no enemy bonus";
+    EXPECT_EQ(Params().m_XGameBaseLV[1][0].iLV, 29 + 2) << "the battleship's cap";
+    int suits = 0;
+    for (int i : {3, 13}) {
+        if (Params().m_iGameVSSuits[1][i] != 100147) continue;
+        ++suits;
+        EXPECT_EQ(Params().m_fGameVSSuitsLV[1][i], 10.0f) << "suit 2's level-up cap";
+    }
+    EXPECT_EQ(suits, 1) << "the one suit the text owns";
+    EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 234);
+    EXPECT_EQ(Scene().m_XGamePVPSide[1].iPoint, 0);
+
+    // Cut past its deck, before the unit records that own the deck's heroes.
+    const size_t cutAt = plainText.find('\n', plainText.find("(1, 48,)"));
+    const std::pair<const char*, std::string> cases[] = {
+        // Its second copy is read as a further record, out of step: nothing of it can be fielded.
+        {"doubled", plainText + plainText},
+        {"cut short", plainText.substr(0, cutAt)},
+        {"nothing owned", unowned},
+        {"heroes the game lacks", lacking},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        XGameUploadDatas d;
+        CXNetwork::SetUserIDGamePVP(text, d);
+        ASSERT_FALSE(d.strUserID.empty()) << "the text still reads as a player";
+        Serve("Odd", text);
+        SearchAndBuild();
+        EXPECT_EQ(Dump(), generated) << "the generated side, as with no download";
+        EXPECT_TRUE(Slot(1).strUserID.empty());
+    }
+    plat::files::SaveWriter::Get().Wait();
+    const auto after = Files(save.Path());
+    for (const auto& [path, bytes] : after)
+        EXPECT_TRUE(before.count(path) && before.at(path) == bytes) << path << " changed";
 }
 
 } // namespace
