@@ -44,6 +44,19 @@ bool ParseTap(const char* text, plat::ScheduledTap& tap) {
            ParseLong(f.c_str(), frame) && frame >= 1 && ((tap.frame = frame), true);
 }
 
+// "WxH", each a whole number from 16 to 8192.
+bool ParseSize(const char* text, int& width, int& height) {
+    std::string s(text ? text : "");
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    long w = 0, h = 0;
+    if (!ParseLong(s.substr(0, x).c_str(), w) || !ParseLong(s.substr(x + 1).c_str(), h)) return false;
+    if (w < 16 || w > 8192 || h < 16 || h > 8192) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 // P@F, both whole numbers, P >= 0 and F >= 1.
 bool ParsePurchase(const char* text, AppOptions::Purchase& purchase) {
     std::string s(text ? text : "");
@@ -104,6 +117,8 @@ const char* AppUsage() {
            "  --headless             no window; the default where there is no display\n"
            "  --window               a window even when headless would be the default\n"
            "  --frames N             stop after N frames (a window otherwise runs until closed)\n"
+           "  --frame-size WxH       the window's or headless frame's pixels (default 1136x640); the\n"
+           "                         game's 1136 x 640 points are scaled to it, so taps stay in points\n"
            "  --screenshot-every K   write a PNG every K frames\n"
            "  --screenshot-dir DIR   where the PNG files go, named frame_NNNNNN.png (default .)\n"
            "  --wait-replies         every frame starts once the server has answered what was asked, so\n"
@@ -209,6 +224,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.run.frames = n;
+        } else if (a == "--frame-size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, o.run.width, o.run.height)) {
+                error = "--frame-size takes WxH, each from 16 to 8192, got " + std::string(v);
+                return false;
+            }
         } else if (a == "--screenshot-every") {
             if (!value(v)) return false;
             if (!ParseLong(v, n) || n < 1 || n > INT32_MAX) {

@@ -71,15 +71,17 @@ struct DemoPlayerOnline {
 
 // A headless run of the script data/scriptName with seed 7 and every draw traced into dir/save's log, a
 // screenshot every shotEvery frames into dir/shots, against the server at serverRoot (none when empty: the
-// game plays offline); the exit status, -1 when the program did not exit.
+// game plays offline); the exit status, -1 when the program did not exit. A long play that reads no pixels
+// passes kSmallFrame as extra.
+constexpr const char* kSmallFrame = " --frame-size 568x320";
 inline int RunTracedScript(const testing_support::TempDir& dir, const std::string& scriptName, int frames,
-                           const std::string& serverRoot, int shotEvery) {
+                           const std::string& serverRoot, int shotEvery, const std::string& extra = "") {
     const std::string server = serverRoot.empty() ? "" : "GAME_SERVER_ROOT=" + serverRoot + " ";
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + server + Program() + " --package " +
                             testing_support::PackageDir() + " --save " + dir.File("save") +
                             " --headless --wait-replies --seed 7 --trace-draws --log-level debug --frames " +
                             std::to_string(frames) + " --screenshot-every " + std::to_string(shotEvery) +
-                            " --screenshot-dir " + dir.File("shots") + " --script " + testing_support::SourceDir() +
+                            " --screenshot-dir " + dir.File("shots") + extra + " --script " + testing_support::SourceDir() +
                             "/tests/app/data/" + scriptName + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -38,7 +38,8 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     testing_support::TempDir dir;
     fs::create_directories(dir.File("save"));
     // Exit 4: a bubble never asked, or the result screen never took input.
-    ASSERT_EQ(desktop_test::RunTracedScript(dir, "newcomer-stage1.txt", 16000, "", 4000), 0) << Err(dir);
+    ASSERT_EQ(desktop_test::RunTracedScript(dir, "newcomer-stage1.txt", 16000, "", 4000,
+                                            desktop_test::kSmallFrame), 0) << Err(dir);
     const std::vector<std::string> lines = Log(dir);
     EXPECT_TRUE(Logged(lines, "battle won: stage 1, mode 0"));
     EXPECT_FALSE(Logged(lines, "battle lost: "));
@@ -51,7 +52,8 @@ TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
     // The opponent spends its minerals: the battle is decided well within 20,000 frames (exit 4 otherwise).
-    ASSERT_EQ(desktop_test::RunTracedScript(dir, "pvp-one-button.txt", 20000, online.server->Root(), 5000), 0) << Err(dir);
+    ASSERT_EQ(desktop_test::RunTracedScript(dir, "pvp-one-button.txt", 20000, online.server->Root(), 5000,
+                                            desktop_test::kSmallFrame), 0) << Err(dir);
     const std::vector<std::string> lines = Log(dir);
     EXPECT_TRUE(Logged(lines, "battle won: ") || Logged(lines, "battle lost: "));
     EXPECT_TRUE(Logged(lines, "battle start: set-up done (mode 1")) << "a PVP battle";

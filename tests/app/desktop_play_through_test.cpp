@@ -105,7 +105,8 @@ fs::path HandOver(const std::string& part) {
 }
 
 // One part: a run of the program over dir/save with the script, a screenshot every 300 frames into
-// dir/shots. On failure the screenshots, the save and the error output are kept beside the temporary
+// dir/shots. The frames are half size: every step and draw runs as at full size (taps are in points),
+// and a quarter of the pixels keeps the long plays quick. On failure the screenshots, the save and the error output are kept beside the temporary
 // folder, and the message names the step that was still waiting and its frame.
 class PlayThroughPart {
 public:
@@ -150,7 +151,8 @@ public:
                                 testing_support::PackageDir() + " --save " + Save() + " --headless" +
                                 (env.empty() ? "" : " --wait-replies") + " --seed " +
                                 std::to_string(c_iSeed) + " --script " + script + " --frames " + std::to_string(frames) +
-                                " --screenshot-every 300 --screenshot-dir " + m_dir.File("shots") + " > " +
+                                " --screenshot-every 300 --screenshot-dir " + m_dir.File("shots") +
+                                desktop_test::kSmallFrame + " > " +
                                 m_dir.File("out.txt") + " 2> " + m_dir.File("err.txt");
         const int status = std::system(cmd.c_str());
         const std::string log = Text(Save() + "/battlegame.log");

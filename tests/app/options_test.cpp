@@ -37,6 +37,9 @@ TEST(DesktopOptions, ABadOptionExitsWithTwoAndOneLine) {
         "--purchase 1@99999999999999999999",
         "--ads completed:99999999999999999999",
         "--frames",
+        "--frame-size 568",
+        "--frame-size 8x8",
+        "--frame-size 568x99999999999999999999",
         "--no-such-option",
     };
     testing_support::TempDir dir;
