@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -76,6 +78,33 @@ TEST(DesktopScript, ASeededBattleReplaysFrameForFrame) {
         ++compared;
     }
     EXPECT_EQ(compared, 3);
+    // Drawn into a smaller frame, the same taps play the same game: the same log and records, smaller shots.
+    testing_support::TempDir small;
+    ASSERT_EQ(Exit(desktop_test::RunSession(small, 1000, taps + desktop_test::kSmallFrame)), 0)
+        << Text(small, "err.txt");
+    auto lines = [](const std::string& log) {
+        static const std::regex time(R"(^\s*[0-9]+\.[0-9]+ )");
+        std::vector<std::string> out;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("run started") == std::string::npos) out.push_back(std::regex_replace(line, time, ""));
+        return out;
+    };
+    EXPECT_EQ(lines(Text(small, "save/battlegame.log")), lines(Text(first, "save/battlegame.log")));
+    for (const auto& f : std::filesystem::directory_iterator(first.File("save"))) {
+        const std::string name = "save/" + f.path().filename().string();
+        if (f.path().extension() == ".xpp") {
+            EXPECT_EQ(small.Read(name), first.Read(name)) << name;
+        }
+    }
+    const std::vector<unsigned char> png = small.Read("shots/frame_001000.png");
+    ASSERT_GT(png.size(), 24u);
+    auto word = [&](size_t at) {
+        return (unsigned(png[at]) << 24) | (unsigned(png[at + 1]) << 16) | (unsigned(png[at + 2]) << 8) |
+               unsigned(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 568u) << "the PNG's width";
+    EXPECT_EQ(word(20), 320u) << "the PNG's height";
 }
 
 } // namespace
