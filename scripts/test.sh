@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Set up, build and run every test: the normal build, then the sanitizer build (ASan + UBSan), then the
-# fuzz targets briefly (the last two compile while the normal tests run). Ends with one line that adds
-# up every test run: "total: N passed, N failed".
+# Set up, build and run every test: the normal build, the sanitizer build (ASan + UBSan) and the fuzz
+# targets briefly (the last two compile while the normal tests run, and the sanitizer tests run beside
+# them). Ends with one line that adds up every test run: "total: N passed, N failed".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -50,16 +50,24 @@ count_ctest() {
 (run_ctest "$root/build" | tee "$tmp/normal.log") &
 normal=$!
 
-# The sanitizer build's play of the first stages takes longer than all its other tests together: it
-# starts as soon as its build is done, beside the normal tests' last minutes and the fuzz build.
+# The sanitizer build's tests start as soon as it is built, beside the normal tests: its play of the
+# first stages at once, the others at a lower priority, so that they fill the cores the normal tests'
+# long plays leave idle without slowing them. It is optimised a little (-O1): the checks stay, and its
+# tests take about half the time they take unoptimised.
 built=1
 play=""
+sanitized=""
 play_test='^PlayThrough\.FirstStages$'
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   if nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Debug >"$tmp/later.log" 2>&1; then
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" >"$tmp/later.log" 2>&1; then
     (run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -R "$play_test" >"$tmp/play.log") &
     play=$!
+    (
+      renice -n 5 -p "$BASHPID" >/dev/null || true
+      run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -E "$play_test" >"$tmp/sanitized.log"
+    ) &
+    sanitized=$!
   else
     built=0
   fi
@@ -86,14 +94,10 @@ if [ "$built" != 1 ]; then
   cat "$tmp/later.log"
   echo "the sanitizer or fuzz build failed" >&2
   failed=$((failed + 1))
+  if [ -n "$sanitized" ]; then wait "$sanitized" || true; fi
   end_play || true
   echo "total: $passed passed, $failed failed"
   exit 1
-fi
-
-if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
-  run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -E "$play_test" | tee "$tmp/sanitized.log" || status=1
-  count_ctest "$tmp/sanitized.log" || status=1
 fi
 
 # The parsers of outside input under libFuzzer, a few seconds each (scripts/fuzz.sh 600 for a long run).
@@ -105,6 +109,12 @@ if [ "${SKIP_FUZZ:-0}" != "1" ]; then
   passed=$((passed + ok))
   failed=$((failed + bad))
   if [ "$rc" != 0 ] || [ "$bad" != 0 ] || [ "$ok" = 0 ]; then status=1; fi
+fi
+
+if [ -n "$sanitized" ]; then
+  wait "$sanitized" || status=1
+  cat "$tmp/sanitized.log"
+  count_ctest "$tmp/sanitized.log" || status=1
 fi
 
 end_play || status=1
