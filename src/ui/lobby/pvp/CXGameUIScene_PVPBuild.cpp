@@ -187,7 +187,15 @@ void OwnEquipment(XBuild& b) {
     for (int i = 0; i < n; ++i) {
         const XPlayerLevelIO& u = ext->m_XUnits[kBlock[b.family]][i];
         if (u.bOpen == 0) continue;
-        const float power = UnitPower(b.p, 0, b.family, i, u.fUnitLV, 0, false);
+        // The unit's levelled attack with its suits on, a hero's also with its costume.
+        float v[8] = {scene_buttons::AttackPowerAt(UnitRow(b.family, i), 0, u.fUnitLV), 0, 0, 0, 0, 0, 0, 0};
+        b.p.SetEquipSuits(b.family, i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        if (b.family == 0) {
+            const int costume = static_cast<int>(u.XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV);
+            b.p.SetEquipCostumeID(costume, i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            b.p.SetEquipCostumeExp(costume, i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        }
+        const float power = std::clamp(v[0], 0.0f, 10000.0f);
         if (power > best) {
             best = power;
             bestIndex = i;
