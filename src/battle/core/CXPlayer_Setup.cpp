@@ -329,7 +329,7 @@ void CXPlayer::Initialize() {
                        t >= 750 && t <= 784 && w && iBlock >= 0 && w->pSpecialSaved[iBlock]) {
                 const XPlayerLevelIO& saved = w->pSpecialSaved[iBlock][std::clamp(iEntry, 0, 2)];
                 if (XGameVSPlayer* e = VSEntry(w, 0, iEntry)) {
-                    e->iLV = saved.fUnitLV;
+                    CopySavedEntry(saved, *e);
                     e->iFamily = iBlock + 1;
                 }
                 m_fLV = saved.fUnitLV + m_fLV;
