@@ -283,6 +283,8 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
         if (!obj) return;
         obj->m_fHP = obj->m_fHPMax = hp;
         if (const float s = pEntries[k].fScale) obj->m_vScale = PVRTVec3(s, s, s);
+        // Each look has its own run of motions on the sheet: its debris is the start motion's fourth.
+        if (auto* box = ObjCast<CXBox>(obj)) box->m_iDebrisMotion = obj->GetMotion();
         if (!canCarry) return;
         int item = pEntries[k].iItemID;
         if (item == 0 && bRandomItem && !CXSurface::IsRandom(100, fPercent)) {

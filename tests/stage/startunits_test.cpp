@@ -331,6 +331,11 @@ TEST_F(StartUnitsTest, SetPieceUnitsCarryTheirItems) {
     EXPECT_EQ(carriers[1]->m_iTypeSwap, 655);
     EXPECT_EQ(carriers[1]->m_iBoxType, CXBox::ID_TYPE_BOX_ITEM_SHEET);
     EXPECT_EQ(carriers[1]->m_iItemMotion, 0);
+    // Every standing unit keeps the motion it was placed in as the start of its debris motions.
+    for (CXPlayer* o : made)
+        if (auto* b = dynamic_cast<CXBox*>(o); b && b->m_iType != 448) {
+            EXPECT_EQ(b->m_iDebrisMotion, b->GetMotion()) << b->m_iType;
+        }
 }
 
 TEST_F(StartUnitsTest, ReleasedSceneUnitFinishesItsProducer) {
