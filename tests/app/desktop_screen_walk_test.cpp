@@ -1,7 +1,8 @@
 // Every screen the lobby and the pause menu open, walked in one headless run of the desktop program by the
 // taps of data/screen-walk.txt over the demo player's save and the loopback server: no drawn text may be a
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
-// gold and gem numbers sit on their counters' plates beside their icons.
+// gold and gem numbers sit on their counters' plates beside their icons, and the windows over the lobby
+// hide it behind their panels.
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +21,38 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int c_iLobbyFrame = 300; // the lobby alone: the calendar closed, the settings not yet open
+constexpr int c_iShotEvery = 20;
+
+// Pixels of a box of game points within 12 of colour c in each channel.
+int PixelsOf(const plat::Image& image, int x0, int y0, int x1, int y1, const unsigned char (&c)[3]) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int px = x * image.GetWidth() / 1136, py = y * image.GetHeight() / 640;
+            const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
+            n += std::abs(p[0] - c[0]) <= 12 && std::abs(p[1] - c[1]) <= 12 && std::abs(p[2] - c[2]) <= 12;
+        }
+    return n;
+}
+
+// The frame at which the script saw text, or -1.
+int SeenAt(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines) {
+        const size_t at = line.find(" saw \"");
+        if (line.find("script: line ") == std::string::npos || at == std::string::npos || line.find(text, at) == std::string::npos)
+            continue;
+        const size_t frame = line.rfind(" at frame ");
+        if (frame != std::string::npos) return std::atoi(line.c_str() + frame + 10);
+    }
+    return -1;
+}
+
+bool LoadShot(const testing_support::TempDir& dir, int frame, plat::Image& image) {
+    char name[40];
+    std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
+    const auto png = dir.Read(name);
+    return !png.empty() && image.InitWithData(png.data(), png.size(), name) && image.GetFormat() == plat::Image::Format::RGBA8888;
+}
 
 // Near-white pixels of a screenshot inside a box of game points.
 int WhitePixels(const plat::Image& image, int x0, int y0, int x1, int y1) {
@@ -53,7 +87,7 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
     // Exit 4: a step still waited for its screen's words when the frames ran out.
-    const int status = desktop_test::RunTracedScript(dir, "screen-walk.txt", 2600, online.server->Root(), c_iLobbyFrame);
+    const int status = desktop_test::RunTracedScript(dir, "screen-walk.txt", 2600, online.server->Root(), c_iShotEvery);
     const auto errBytes = dir.Read("err.txt");
     ASSERT_EQ(status, 0) << std::string(errBytes.begin(), errBytes.end());
 
@@ -75,13 +109,8 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
 
     // The lobby's BATTLE caption, drawn before the button's plate: its first letters show as much ink as
     // its last ones, where a plate over it would leave only its last letters.
-    char name[40];
-    std::snprintf(name, sizeof name, "shots/frame_%06d.png", c_iLobbyFrame);
-    const auto png = dir.Read(name);
     plat::Image image;
-    ASSERT_TRUE(!png.empty() && image.InitWithData(png.data(), png.size(), name) &&
-                image.GetFormat() == plat::Image::Format::RGBA8888)
-        << name;
+    ASSERT_TRUE(LoadShot(dir, c_iLobbyFrame, image)) << "no screenshot of frame " << c_iLobbyFrame;
     const int first = WhitePixels(image, 952, 548, 1006, 588), last = WhitePixels(image, 1008, 548, 1062, 588);
     EXPECT_GT(last, 150) << "no caption after BAT";
     EXPECT_GT(first * 10, last * 6) << "BAT " << first << ", TLE " << last << " white pixels";
@@ -99,5 +128,31 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         EXPECT_LT(ColourfulPixels(image, c.x - 45, 20, c.x + 65, 50), 40) << c.counter << ": the number is not on its plate";
         EXPECT_EQ(WhitePixels(image, c.x - 102, 18, c.x - 68, 52), 0) << c.counter << ": the number runs onto its icon";
         EXPECT_GT(ColourfulPixels(image, c.x - 102, 18, c.x - 68, 52), 400) << c.counter << ": no icon left of the number";
+    }
+
+    // Windows over the lobby: a box where the screen draws nothing but its panel shows the panel's
+    // colour, where a panel that lets the lobby show through would leave the dimmed lobby. Each shot is
+    // the first one after the script saw the screen's text, plus a wait for its pop-ups.
+    constexpr unsigned char c_Dark[3] = {24, 30, 48}, c_Window[3] = {14, 44, 58};
+    const struct {
+        const char* screen;
+        const char* seen;
+        int after;
+        int x0, y0, x1, y1;
+        const unsigned char (&colour)[3];
+    } c_Panels[] = {
+        {"the rankings' first row, left of its rank", "\"LEADERBOARD\"", 0, 135, 160, 152, 210, c_Window},
+        {"the gift window's panel under its list", "\"GIFTS\"", 0, 140, 520, 190, 590, c_Dark},
+        {"the PVP lobby's backdrop", "Fight the armies", 120, 620, 370, 700, 440, c_Window},
+        {"the PVP lobby's player card", "Fight the armies", 120, 38, 150, 58, 180, c_Dark},
+    };
+    for (const auto& p : c_Panels) {
+        const int seen = SeenAt(lines, p.seen);
+        ASSERT_GE(seen, 0) << p.screen << ": the script did not see " << p.seen;
+        const int frame = (seen + p.after) / c_iShotEvery * c_iShotEvery + c_iShotEvery;
+        plat::Image shot;
+        ASSERT_TRUE(LoadShot(dir, frame, shot)) << p.screen << ": no screenshot of frame " << frame;
+        const int area = (p.x1 - p.x0) * (p.y1 - p.y0);
+        EXPECT_GT(PixelsOf(shot, p.x0, p.y0, p.x1, p.y1, p.colour) * 10, area * 9) << p.screen << " at frame " << frame;
     }
 }

@@ -447,6 +447,18 @@ static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats:
     if (motion == 21 && frame == 3) f.modules.assign(1, DarkPanel(l.cells[0], 720, 420));
     if (motion == 17 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 760, 400));
     if (motion == 1 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 1000, 500)); // the calendar
+    // The server gift window: its panel (frame 0) from the title at y 83 and the close box at (975, 70)
+    // down past the list (y 205-585), the list's row strips (2, 3; at x 568, 102 apart) from the source
+    // icon at 230 to the TAKE button at 855, and the frame (1, drawn last at scale 1.1 x 1) a ring only.
+    if (motion == 0 && frame == 0) {
+        f.modules.assign(1, DarkPanel(l.cells[0], 900, 570));
+        f.modules[0].dstY += 5;
+    }
+    if (motion == 0 && frame == 1) f.modules = RingPlate(l.cells[0], -409, -280, 409, 290, 3);
+    if (motion == 0 && (frame == 2 || frame == 3)) {
+        f.modules.assign(1, DarkPanel(l.cells[0], 780, 92));
+        f.modules[0].dstX -= 8;
+    }
     // The calendar's tomorrow cell: its last dressing (frame 5, a big cell's 6) is a light tag under the
     // black "Tomorrow item" written above the cell.
     if (motion == 28 && (frame == 5 || frame == 6)) {
@@ -490,7 +502,7 @@ static void PlaceBattlePlate(const ArtLayout& l, int motion, int frame, formats:
 // that carry them (c_CaptionPlates): a cell's own label would show through a caption and crowd a number.
 constexpr int c_iPlateStripY = 256, c_iPlateStripH = 64;
 // The strip's 8 x 8 fill patches, one after another from its left; stretched from their middle 4 x 4.
-enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit };
+enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit, None };
 constexpr Rgba c_PlateFills[] = {{24, 30, 48, 255},   {255, 255, 255, 255}, {60, 62, 70, 235}, {110, 30, 34, 235},
                                  {36, 92, 150, 255},  {14, 44, 58, 255},    {236, 236, 228, 255}, {250, 226, 120, 255}};
 // The strip's icons, 48 x 48 each from x 64: a coin, a gem and a tick.
@@ -533,7 +545,31 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle20", 1, 0, 1, 190, 88, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
     // The page panel of the labs, boosters, defence and free-rewards windows (scale 1.05 at the screen
     // centre): the whole screen, so the lobby does not show through.
-    {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
+    {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},    // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
+    // quest reward's and the PVP supply's titles, and at the centre, scale 1.3 (twice), as the new hero
+    // card's back, screen x 185-955, y 55-555: a dark panel. The card's face over it (ui_battle20
+    // motion 0, scale 0.8, drawn before the portrait and the texts) is light under its near-black texts
+    // at x 560-900 from y 90, the portrait at (390, 340) and GET at (398, 485).
+    {"ui_battle08_04", 1, 0, 0, 592, 385, 2, -12, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle20", 0, 0, 0, 925, 588, 2, -19, EPlateFill::Paper, true, EPlateIcon::None},
+    // The got-new-hero panel draws motion 0 (scale 1) over that back, under its light title at
+    // y 95-165 and the white name at y 370: a panel of its own over y 75-405.
+    {"ui_battle08_04", 0, 0, 0, 740, 330, 0, -80, EPlateFill::Window, true, EPlateIcon::None},
+    // The result screen (ui_battle03_01, scale 0.55, drawn at 73 % alpha): the gold row's plate under
+    // "x" and the amount from x 488 (gems from 648), its coin left of them; the table's back under the
+    // rows at y 347-437 from x 440 to 695.
+    {"ui_battle03_01", 3, 0, 0, 510, 120, 20, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle03_01", 3, 1, 1, 80, 80, -193, 0, EPlateFill::None, false, EPlateIcon::Coin},
+    {"ui_battle03_01", 4, 0, 0, 560, 250, 5, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    // The rankings' rows (ui_battle04 motion 53 at the centre, 75 apart): the rank at -393 to the tier
+    // name at +370 and on; frame 1 is added over the player's row, 5 the "MY POSITION" row.
+    {"ui_battle04", 53, 0, 0, 920, 68, 20, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle04", 53, 1, 1, 920, 68, 20, 0, EPlateFill::Grey, false, EPlateIcon::None},
+    {"ui_battle04", 53, 2, 5, 920, 68, 20, 0, EPlateFill::Window, false, EPlateIcon::None},
+    // The PVP lobby (ui_battle11): the screen's backdrop (motion 8, scale 1) and the two side cards
+    // (motion 9 frames 0 and 1, scale 0.8 at x 220 and 916, y 150) from the icon to the tier badge.
+    {"ui_battle11", 8, 0, 0, 1136, 640, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
+    {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
 };
 
 static bool HasCaptionPlates(const std::string& sheet) {
@@ -558,7 +594,8 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
     for (const CaptionPlate& p : c_CaptionPlates) {
         if (sheet != p.sheet || motion != p.motion || frame < p.firstFrame || frame > p.lastFrame) continue;
         const int l = p.dx - p.w / 2, t = p.dy - p.h / 2;
-        f.modules = {Stretched(PlateFillPatch(p.fill), l, t, p.w, p.h)};
+        f.modules.clear();
+        if (p.fill != EPlateFill::None) f.modules.push_back(Stretched(PlateFillPatch(p.fill), l, t, p.w, p.h));
         if (p.bRing) {
             const Rect line = PlateFillPatch(p.fill == EPlateFill::Paper || p.fill == EPlateFill::Lit ? EPlateFill::Dark
                                                                                                       : EPlateFill::White);
@@ -570,7 +607,7 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
         if (p.icon != EPlateIcon::None) {
             const Rect icon{64 + 48 * (int(p.icon) - 1), c_iPlateStripY, 48, 48};
             // A counter's icon at the left end, a tick in the middle of its box.
-            const int size = std::min(48, p.h - 8);
+            const int size = p.fill == EPlateFill::None ? p.h : std::min(48, p.h - 8);
             const int x = p.icon == EPlateIcon::Tick ? p.dx - size / 2 : l + 4;
             f.modules.push_back(Stretched(icon, x, p.dy - size / 2, size, size));
         }
