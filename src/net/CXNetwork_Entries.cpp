@@ -262,7 +262,6 @@ void CXNetwork::SetOpponentEntry(const XGameUploadDatas& d, CXGameUIGameServer& 
     SetBestHero(e, d, search.Best());
     CopyTables(e, d);
     e.m_fRating = Rating(e, search.Best().fPower);
-    e.bFilled = 1;
 }
 
 int CXNetwork::ReadOwnEntry(std::string_view text, XEntryKind kind) {
