@@ -52,8 +52,8 @@ normal=$!
 
 # The sanitizer build's tests start as soon as it is built, beside the normal tests: its play of the
 # first stages at once, the others at a lower priority, so that they fill the cores the normal tests'
-# long plays leave idle without slowing them. It is optimised a little (-O1): the checks stay, and its
-# tests take about half the time they take unoptimised.
+# long plays leave idle without slowing them. Its libraries are optimised a little (-O1): the checks
+# stay, and its tests take about half the time they take unoptimised.
 built=1
 play=""
 sanitized=""
