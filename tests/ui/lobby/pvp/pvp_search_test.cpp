@@ -50,6 +50,26 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
+    // The lobby's search in league group G and league L (the window opened first when asked): the match
+    // asked and every request of the search answered.
+    void Search(int G, int L, bool open = false) {
+        CXGameUIScene& scene = Scene();
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, G);
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, L);
+        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
+        if (open) scene.OnOpenGameModePVP();
+        scene.m_bOpenPVP = 3; // past its opening and load frame: the levels and downloads set stand
+        std::srand(17);
+        scene.SetBattleVSmodeMatch();
+        scene.SetBattleVSmodeSwitch(1);
+        net->m_iVSRequestID = 0;
+        net->OnSend(25, nullptr);
+        ASSERT_TRUE(PumpUntil([&] {
+            for (int id = 25; id <= 30; ++id)
+                if (State(id).bSend != 0) return false;
+            return true;
+        }));
+    }
     // Side 1 as the build leaves it.
     std::string Dump() {
         const CXGameUIParams& p = Params();
@@ -92,20 +112,7 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
     scene.m_fBattlePVPModeHeroLV = 14;
     scene.m_fBattlePVPModeBaseLV = 6;
     for (const Case& c : cases) {
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, c.G);
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, c.L);
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
-        scene.m_bOpenPVP = 3; // past its opening and load frame: the levels and downloads above stand
-        std::srand(17);
-        scene.SetBattleVSmodeMatch();
-        scene.SetBattleVSmodeSwitch(1);
-        net->m_iVSRequestID = 0;
-        net->OnSend(25, nullptr);
-        ASSERT_TRUE(PumpUntil([&] {
-            for (int id = 25; id <= 30; ++id)
-                if (State(id).bSend != 0) return false;
-            return true;
-        }));
+        ASSERT_NO_FATAL_FAILURE(Search(c.G, c.L));
         EXPECT_FALSE(CXGameUISingletons::ms_pSingleton->m_strGamePVPDevice[4].empty()) << "the five names listed";
         plat::files::SaveWriter::Get().Wait();
         const auto before = Files(save.Path());
@@ -123,7 +130,8 @@ TEST_F(PVPSearchTest, SearchThenBuildForThreeLeagues) {
         EXPECT_EQ(Files(save.Path()) == before, true) << "the build changes no save record";
     }
     scene.m_pPVPHeroLV = nullptr;
-    scene.m_pPVPBaseLV = nullptr;    testing_support::ExpectRecordedText(replay, __FILE__, "pvp_search_replay.txt", "PVP_SEARCH_RECORD");
+    scene.m_pPVPBaseLV = nullptr;
+    testing_support::ExpectRecordedText(replay, __FILE__, "pvp_search_replay.txt", "PVP_SEARCH_RECORD");
 }
 
 // One uploaded player: the first deck row's heroes (record, level), written from the live records by the
@@ -183,21 +191,7 @@ protected:
     // A search, then the window's build step in league 3.
     void SearchAndBuild() {
         CXGameUIScene& scene = Scene();
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_LEAGUE_GROUP, 1);
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_SELECTED_LEAGUE, 3);
-        scene_records::SetOptionsExtWord(pvp_build::OFS_PVP_VSMODE, 1);
-        scene.OnOpenGameModePVP();
-        scene.m_bOpenPVP = 3;
-        std::srand(17);
-        scene.SetBattleVSmodeMatch();
-        scene.SetBattleVSmodeSwitch(1);
-        net->m_iVSRequestID = 0;
-        net->OnSend(25, nullptr);
-        ASSERT_TRUE(PumpUntil([&] {
-            for (int id = 25; id <= 30; ++id)
-                if (State(id).bSend != 0) return false;
-            return true;
-        }));
+        ASSERT_NO_FATAL_FAILURE(Search(1, 3, true));
         std::srand(23);
         scene.OnMoveGameModePVP();
         ASSERT_EQ(scene.m_iBattleVSmodeMatch, 2) << "built";
