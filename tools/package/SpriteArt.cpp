@@ -561,6 +561,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle03_01", 3, 0, 0, 510, 120, 20, 0, EPlateFill::Dark, false, EPlateIcon::None},
     {"ui_battle03_01", 3, 1, 1, 80, 80, -193, 0, EPlateFill::None, false, EPlateIcon::Coin},
     {"ui_battle03_01", 4, 0, 0, 560, 250, 5, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    // Its gem (ui_battle03 motion 9 frame 2, scale 1 at x 621): the gems amount starts at x 648.
+    {"ui_battle03", 9, 2, 2, 48, 44, -2, 0, EPlateFill::None, false, EPlateIcon::Gem},
     // The rankings' rows (ui_battle04 motion 53 at the centre, 75 apart): the rank at -393 to the tier
     // name at +370 and on; frame 1 is added over the player's row, 5 the "MY POSITION" row.
     {"ui_battle04", 53, 0, 0, 920, 68, 20, 0, EPlateFill::Dark, false, EPlateIcon::None},
