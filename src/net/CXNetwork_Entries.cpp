@@ -246,14 +246,8 @@ int CXNetwork::ReadRankingEntry(std::string_view text, XEntryKind kind) {
 }
 
 void CXNetwork::SetOpponentEntry(const XGameUploadDatas& d, CXGameUIGameServer& e) {
-    e.strUserID = d.strUserID;
-    e.strNickname = d.strNickname;
-    e.fListValue[0] = d.fStage;
-    e.fListValue[1] = d.fPVPWin;
-    e.fListValue[2] = d.fPVPLose;
-    e.iNation = d.iNation;
-    e.iPVPTier = d.iPVPTier;
-    e.fPVPRating = d.fPVPRating;
+    // A PVP row: the wins and losses a shark row shows, with the rating bonus.
+    SetHeader(e, d, Kind::Shark);
     e.m_iRatingBonus = d.fRankingScore;
     BestHeroSearch search(d, false);
     search.FirstList(true);
