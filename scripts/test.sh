@@ -52,20 +52,23 @@ normal=$!
 
 # The sanitizer build's tests start as soon as it is built, beside the normal tests: its play of the
 # first stages at once, the others at a lower priority, so that they fill the cores the normal tests'
-# long plays leave idle without slowing them. Its libraries are optimised a little (-O1): the checks
-# stay, and its tests take about half the time they take unoptimised.
+# long plays leave idle without slowing them. Its libraries are optimised a little (-O1, line tables
+# only): the checks stay, and its tests take about half the time they take unoptimised.
 built=1
 play=""
 sanitized=""
 play_test='^PlayThrough\.FirstStages$'
+# Whole battles this build would only play again: stage 1 as its own play of the first stages plays it,
+# and the seeded replays, whose point (the same frames twice) the normal build checks.
+repeats='^(Stage1Play\.(WinsToTheResultScreen|TimedEventsActAtTheirFrames)|DesktopFirstBattlesTest\.ANewcomerWhoFollowsTheBubblesWinsStageOne|DesktopScript\.ASeededBattleReplaysFrameForFrame|(AutoBattleTest|Mode6BattleTest)\.TwoSeededRuns[A-Za-z]*)$'
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   if nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" >"$tmp/later.log" 2>&1; then
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" >"$tmp/later.log" 2>&1; then
     (run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -R "$play_test" >"$tmp/play.log") &
     play=$!
     (
       renice -n 5 -p "$BASHPID" >/dev/null || true
-      run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -E "$play_test" >"$tmp/sanitized.log"
+      run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -E "$play_test|$repeats" >"$tmp/sanitized.log"
     ) &
     sanitized=$!
   else
