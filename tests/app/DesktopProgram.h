@@ -73,7 +73,7 @@ struct DemoPlayerOnline {
 // screenshot every shotEvery frames into dir/shots, against the server at serverRoot (none when empty: the
 // game plays offline); the exit status, -1 when the program did not exit. A long play that reads no pixels
 // passes kSmallFrame as extra.
-constexpr const char* kSmallFrame = " --frame-size 568x320";
+constexpr const char* kSmallFrame = " --frame-size 284x160";
 inline int RunTracedScript(const testing_support::TempDir& dir, const std::string& scriptName, int frames,
                            const std::string& serverRoot, int shotEvery, const std::string& extra = "") {
     const std::string server = serverRoot.empty() ? "" : "GAME_SERVER_ROOT=" + serverRoot + " ";

@@ -105,8 +105,8 @@ fs::path HandOver(const std::string& part) {
 }
 
 // One part: a run of the program over dir/save with the script, a screenshot every 300 frames into
-// dir/shots. The frames are half size: every step and draw runs as at full size (taps are in points),
-// and a quarter of the pixels keeps the long plays quick. On failure the screenshots, the save and the error output are kept beside the temporary
+// dir/shots. The frames are a quarter of the width: every step and draw runs as at full size (taps are in
+// points), and a sixteenth of the pixels keeps the long plays quick. On failure the screenshots, the save and the error output are kept beside the temporary
 // folder, and the message names the step that was still waiting and its frame.
 class PlayThroughPart {
 public:

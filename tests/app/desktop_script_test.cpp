@@ -103,8 +103,8 @@ TEST(DesktopScript, ASeededBattleReplaysFrameForFrame) {
         return (unsigned(png[at]) << 24) | (unsigned(png[at + 1]) << 16) | (unsigned(png[at + 2]) << 8) |
                unsigned(png[at + 3]);
     };
-    EXPECT_EQ(word(16), 568u) << "the PNG's width";
-    EXPECT_EQ(word(20), 320u) << "the PNG's height";
+    EXPECT_EQ(word(16), 284u) << "the PNG's width";
+    EXPECT_EQ(word(20), 160u) << "the PNG's height";
 }
 
 } // namespace

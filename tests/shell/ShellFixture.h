@@ -65,12 +65,21 @@ public:
     plat::ScriptedJavaHost java;
 };
 
+// A frame of a sixteenth of the pixels, for a long run that reads none: the rasteriser fills most of
+// such a run's time, and the game's state does not depend on the frame's size.
+struct FrameSize {
+    int width = 1136, height = 640;
+};
+constexpr FrameSize kSmallFrame{284, 160};
+
 // The application launched as the phone starts it, stepped frame by frame; one per process.
 class FirstStart {
 public:
-    explicit FirstStart(long frames = 400) : app(CreateApplication()) {
+    explicit FirstStart(long frames = 400, FrameSize frame = {}) : app(CreateApplication()) {
         plat::RunConfig cfg;
         cfg.frames = frames;
+        cfg.width = frame.width;
+        cfg.height = frame.height;
         launched = app->Launch(cfg);
     }
     ~FirstStart() {

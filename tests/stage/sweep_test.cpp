@@ -160,7 +160,7 @@ protected:
     // The first stage as the desktop's --battle opens it.
     bool Open(int stage) {
         CXEngine::OpenCampaignBattle(stage);
-        m_start = std::make_unique<shell_test::FirstStart>(1000000);
+        m_start = std::make_unique<shell_test::FirstStart>(1000000, shell_test::kSmallFrame);
         if (!m_start->launched || !m_start->StepTo(41)) return false;
         shell_test::FirstStart::Tap();
         return m_start->StepToRunning(400) != 0 && StepUntil(Started, 600);

@@ -44,11 +44,18 @@ inline std::vector<DrawnText>& Drawn() {
     return texts;
 }
 
+// The frame of a play whose pictures are only kept: the whole frame when they are collected
+// (GAME_TEST_SHOTS names a folder), else a small one.
+inline shell_test::FrameSize ShotsFrame() {
+    return std::getenv("GAME_TEST_SHOTS") ? shell_test::FrameSize{} : shell_test::kSmallFrame;
+}
+
 class CampaignTest : public ::testing::Test {
 protected:
     // Campaign stage index `stage`; `prepare` runs on the parameter block and the loaded save records
-    // before the first view is built.
-    explicit CampaignTest(int stage = 0, std::function<void()> prepare = nullptr) {
+    // before the first view is built. A test that reads the frame's pixels asks for the whole frame.
+    explicit CampaignTest(int stage = 0, std::function<void()> prepare = nullptr,
+                          shell_test::FrameSize frame = ShotsFrame()) {
         CXEngine::ms_fnBeforeFirstView = [stage, prepare] {
             CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
             params->m_iGameMode = 0;
@@ -60,7 +67,7 @@ protected:
         CXRenderBattleUI::m_iGameDateResetCount = 0;
         CXRenderBattleUI::m_iGameDateResetCountPvP = 0;
         CXRenderBattleUI::m_bLoadGameInitialize = 0;
-        start = std::make_unique<shell_test::FirstStart>(40000);
+        start = std::make_unique<shell_test::FirstStart>(40000, frame);
         CXRender2D::m_pfnTextWatch = [](int font, const std::string& text, PVRTVec2 pos, float size, PVRTVec3 colour) {
             Drawn().push_back({font, text, pos, size, colour});
         };

@@ -31,6 +31,7 @@ XStageCreateInit Support(int kind, int start, float w5, float w6, float w8, floa
 
 class SupportPlay : public CampaignTest {
 protected:
+    SupportPlay() : CampaignTest(0, nullptr, shell_test::FrameSize{}) {} // its checks read the whole frame
     void SetUp() override {
         CampaignTest::SetUp();
         ASSERT_TRUE(StepToHUD());

@@ -102,6 +102,8 @@ private:
         app = CreateApplication();
         plat::RunConfig cfg;
         cfg.frames = 1000000;
+        cfg.width = shell_test::kSmallFrame.width; // the trace reads no pixels
+        cfg.height = shell_test::kSmallFrame.height;
         if (!app->Launch(cfg)) return false;
         while (app->GetFramesDrawn() < 41)
             if (!app->StepFrame()) return false;
