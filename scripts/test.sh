@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-# Two builds and the fuzz targets take about 6 GB; a full disk shows up here first.
+# The three builds take about 3.5 GB; a full disk shows up here first.
 df -h "$root" | tail -1 | awk '{print "disk: " $4 " free of " $2}'
 jobs="$(nproc)"
 status=0
@@ -64,6 +64,9 @@ repeats='^(Stage1Play\.(WinsToTheResultScreen|TimedEventsActAtTheirFrames)|Deskt
 if [ "${SKIP_SANITIZE:-0}" != "1" ]; then
   if nice "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" >"$tmp/later.log" 2>&1; then
+    # The tests are listed once before the two runs start: each would otherwise list them itself, into
+    # the same files, and the second run would count some twice.
+    (cd "$root/build-asan" && ctest -N >/dev/null)
     (run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 -- -R "$play_test" >"$tmp/play.log") &
     play=$!
     (
