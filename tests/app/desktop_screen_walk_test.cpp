@@ -145,6 +145,8 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         {"the gift window's panel under its list", "\"GIFTS\"", 0, 140, 520, 190, 590, c_Dark},
         {"the PVP lobby's backdrop", "Fight the armies", 120, 620, 370, 700, 440, c_Window},
         {"the PVP lobby's player card", "Fight the armies", 120, 38, 150, 58, 180, c_Dark},
+        {"the cloud upload window's panel", "Keep a copy of your game", 0, 200, 490, 330, 530, c_Dark},
+        {"the cloud download window's panel", "Bring back your game", 0, 200, 430, 340, 520, c_Dark},
     };
     for (const auto& p : c_Panels) {
         const int seen = SeenAt(lines, p.seen);

@@ -205,7 +205,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {4, 14, "Progress", "진행도"},
         {7, 10, "SHOP", "상점"}, // the event-pack button (the shop's packs) and the shop panel's title
         {7, 11, "FREE", "무료"}, // the button that opens the free-rewards page
-        {7, 12, "RANKING", "랭킹"},
+        {7, 12, "RANKS", "랭킹"}, // the lobby button and the rankings' title, which the tab name follows closely
         {7, 13, "GIFTS", "선물"},
         {7, 15, "SETTINGS", "설정"},
         {7, 28, "Continue with half the rewards", "보상 절반으로 계속하기"},
@@ -229,7 +229,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 3, "HEROES", "영웅"},
         {12, 4, "Heroes", "영웅"},
         {12, 5, "Enemies", "적"},
-        {12, 6, "Field", "필드"},
+        {12, 6, "PVP", "PVP"}, // the PVP lobby's title, the rankings' PVP tab and the pause menu's PVP line
         {12, 7, "Items", "아이템"},
         {12, 9, "DROIDS", "드로이드"},
         {12, 10, "BUGS", "벌레"},
@@ -305,7 +305,7 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context09", 8, "Hide the free-reward alert", "무료 보상 알림 끄기"},
         {"context16", 33, "Time left", "남은 시간"},
         // The ranking board: its buttons and scopes.
-        {"context16", 57, "ACHIEVEMENTS", "업적"},
+        {"context16", 57, "AWARDS", "업적"}, // 140 points left of LEADERBOARD
         {"context16", 58, "LEADERBOARD", "리더보드"},
         {"context08", 19, "WORLD", "세계"},
         {"context08", 20, "NATION", "국가"},

@@ -387,26 +387,6 @@ const char* GetArtName(EArt art) {
     return c_Names[size_t(art)];
 }
 
-namespace {
-
-// The cloud windows' sheet: the upload (motion 0) and download (motion 1) panels drawn window-sized, each
-// with its close area (box 0) at the upper right; the download panel's id field is box 1.
-void ShapeCloudSheet(formats::SdfFile& file) {
-    for (int m : {0, 1}) {
-        if (file.motions.size() <= size_t(m) || file.motions[size_t(m)].frames.empty()) continue;
-        formats::SdfFrame& panel = file.motions[size_t(m)].frames[0];
-        for (formats::SdfModule& module : panel.modules) {
-            module.dstX = -400;
-            module.dstY = -290;
-            module.scaleW = 1150; // 64 points to 800
-            module.scaleH = 806;  // 64 points to 580
-        }
-        panel.boxes[0] = Box(380, -290, 440, -230);
-        if (m == 1) panel.boxes[1] = Box(-250, -150, 250, -90);
-    }
-}
-
-} // namespace
 
 // A plain panel of w x h points centred on the origin, stretched from a 4 x 4 patch of cell c below its
 // number, where the cell holds only its fill: no label grows with the panel.
@@ -458,14 +438,6 @@ static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats:
     if (motion == 0 && (frame == 2 || frame == 3)) {
         f.modules.assign(1, DarkPanel(l.cells[0], 780, 92));
         f.modules[0].dstX -= 8;
-    }
-    // The calendar's tomorrow cell: its last dressing (frame 5, a big cell's 6) is a light tag under the
-    // black "Tomorrow item" written above the cell.
-    if (motion == 28 && (frame == 5 || frame == 6)) {
-        formats::SdfModule tag = Module(Rect{l.cells[0].x + 10, l.cells[0].y + 2, 4, 2}, -100, -92);
-        tag.scaleW = 190 * 25 - 100; // 4 points to 190
-        tag.scaleH = 38 * 50 - 100;  // 2 points to 38
-        f.modules.assign(1, tag);
     }
 }
 
@@ -572,6 +544,23 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // (motion 9 frames 0 and 1, scale 0.8 at x 220 and 916, y 150) from the icon to the tier badge.
     {"ui_battle11", 8, 0, 0, 1136, 640, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
     {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
+    // The cloud upload and download windows (ui_battle06_01 motions 0 and 1 at the screen centre): a dark
+    // panel of 800 x 580 under their white and gold lines; their button (motion 2) a ring around its caption.
+    {"ui_battle06_01", 0, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle06_01", 1, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle06_01", 2, 0, 1, 250, 72, 0, 0, EPlateFill::None, true, EPlateIcon::None},
+    // The calendar's tomorrow cell: its last dressing (ui_battle06 motion 28 frame 5, a big cell's 6) is a
+    // light tag under the black "Tomorrow item" written above the cell, whose letters the font rings in white.
+    {"ui_battle06", 28, 5, 6, 190, 38, -5, -73, EPlateFill::Lit, true, EPlateIcon::None},
+    // The rankings' header bar (ui_battle04 motion 52 frame 0 at (568, 120)) under the scope buttons and the
+    // column headers, and the chosen scope's mark (frames 1 and 2, 16 below its label): a line under it.
+    {"ui_battle04", 52, 0, 0, 920, 50, 20, 0, EPlateFill::Window, false, EPlateIcon::None},
+    {"ui_battle04", 52, 1, 2, 110, 6, 0, 0, EPlateFill::White, false, EPlateIcon::None},
+    // The mark under the rankings' tab name and the PVP lobby's mode (ui_shop14 motion 6 frame 5, 25 below
+    // the caption's centre): a line under the caption.
+    {"ui_shop14", 6, 5, 5, 130, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
+    // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
+    {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
 };
 
 static bool HasCaptionPlates(const std::string& sheet) {
@@ -617,6 +606,21 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
     }
 }
 
+// The cloud windows' sheet: the upload (motion 0) and download (motion 1) panels (their plates in
+// c_CaptionPlates), each with its close area (box 0) at the upper right; the download panel's id field is
+// box 1, a light field under the id's dark letters.
+static void ShapeCloudSheet(formats::SdfFile& file) {
+    for (int m : {0, 1}) {
+        if (file.motions.size() <= size_t(m) || file.motions[size_t(m)].frames.empty()) continue;
+        formats::SdfFrame& panel = file.motions[size_t(m)].frames[0];
+        panel.boxes[0] = Box(380, -290, 440, -230);
+        if (m == 1) {
+            panel.boxes[1] = Box(-250, -150, 250, -90);
+            panel.modules.push_back(Stretched(PlateFillPatch(EPlateFill::Paper), -250, -150, 500, 60));
+        }
+    }
+}
+
 static void PaintPlateStrip(PixelCanvas& p) {
     for (size_t i = 0; i < std::size(c_PlateFills); ++i)
         p.FillRect(int(i) * 8, c_iPlateStripY, 8, 8, c_PlateFills[i]);
@@ -641,7 +645,7 @@ static void PaintPlateStrip(PixelCanvas& p) {
 
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
 // window's top right, its three tab buttons side by side above the list. The window picture spans the
-// list, the tabs and the summary row; each row's background is a lighter strip under its elements.
+// list, the tabs and the summary row; each row's background is a dark strip under its elements.
 static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     auto place = [&](int dx, int dy, int w, int h) {
         f.boxes[0] = Box(dx - w / 2, dy - h / 2, dx + w / 2, dy + h / 2);
@@ -652,10 +656,16 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         place(490, -240, 64, 64);
         f.modules.insert(f.modules.begin(), PlainPanel(l.cells[0], 1040, 560));
     } else if (motion == 1 && frame <= 5) {
-        place(-225 + 225 * (frame % 3), -170, 200, 60);
+        // The tabs: a plate of the cell's fill as large as the tab, under its caption.
+        const int dx = -225 + 225 * (frame % 3), dy = -170;
+        place(dx, dy, 200, 60);
+        formats::SdfModule tab = PlainPanel(l.cells[size_t(motion * 5 + frame) % l.cells.size()], 200, 60);
+        tab.dstX += dx;
+        tab.dstY += dy;
+        f.modules.assign(1, tab);
     } else if (motion == 2 && frame <= 1) {
-        // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button.
-        f.modules.assign(1, PlainPanel(l.cells[1], 856, 100));
+        // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button (its strip in
+        // c_CaptionPlates).
         f.boxes[0] = Box(-428, -50, 428, 50);
     }
 }
