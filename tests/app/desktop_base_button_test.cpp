@@ -30,7 +30,8 @@ TEST(DesktopBaseButton, AFailedPressShowsNoGainNotice) {
                                             "touch 980,570@200\n"
                                             "touch 80,565@\"battle start: music\"+20 every 10 for 200\n"
                                             "end@+20\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 2000, "--seed 7 --log-level debug --trace-draws --script " + dir.File("steps.txt")),
+    ASSERT_EQ(desktop_test::RunSession(dir, 2000, "--seed 7 --log-level debug --trace-draws --script " + dir.File("steps.txt") +
+                                                          desktop_test::kSmallFrame),
               0)
         << Text(dir, "err.txt");
     const std::string log = Text(dir, "save/battlegame.log");

@@ -59,7 +59,7 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
         ASSERT_EQ(before->m_XUnits[0][c_iBoughtHero].bOpen, 0) << "the demo player does not own hero 14";
     }
 
-    ASSERT_EQ(desktop_test::RunSession(dir, 720, c_szSession), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(desktop_test::RunSession(dir, 720, c_szSession + std::string(desktop_test::kSmallFrame)), 0) << "see " << dir.File("err.txt");
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000700.png"))) << "every step drawn";
     const auto after = ReadGameExt(dir);
     ASSERT_NE(after, nullptr);
@@ -82,7 +82,7 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
     // them and closes with them; nothing else changes.
     after->m_XBattleSlot[1][0].bOpen = 1;
     for (int s = 1; s < 8; ++s) after->m_XBattleSlot[1][s].bOpen = 0;
-    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280"), 0);
+    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 740,565@200 --touch 20,43@280" + std::string(desktop_test::kSmallFrame)), 0);
     const auto restarted = ReadGameExt(dir);
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(std::memcmp(static_cast<const void*>(restarted.get()), static_cast<const void*>(after.get()), sizeof(CXFileIOGameExt)), 0);

@@ -36,7 +36,7 @@ int RunSession(const testing_support::TempDir& dir, const std::string& root) {
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + root + " " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
                             " --headless --wait-replies --frames 760 --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
-                            " " + c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+                            " " + c_szSession + desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
 }
 

@@ -78,7 +78,7 @@ TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
             WriteRecord(dir, "xfileio_optionsext", ext);
     }
 
-    ASSERT_EQ(RunSession(dir, server.Root(), 720, c_szSession), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunSession(dir, server.Root(), 720, c_szSession + std::string(desktop_test::kSmallFrame)), 0) << "see " << dir.File("err.txt");
     // The box, the lobby after the league change, the battle.
     for (const char* shot : {"shots/frame_000470.png", "shots/frame_000540.png", "shots/frame_000700.png"})
         EXPECT_TRUE(fs::exists(dir.File(shot))) << shot;

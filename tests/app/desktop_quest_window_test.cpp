@@ -18,7 +18,7 @@ int RunProgram(const testing_support::TempDir& dir, const std::string& env, int 
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + env + " " + desktop_test::Program() + " --package " +
                             testing_support::PackageDir() + " --save " + dir.File("save") + " --headless --frames " +
                             std::to_string(frames) + " --screenshot-every 20 --screenshot-dir " + dir.File("shots") +
-                            " " + script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+                            " " + script + desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
 }
 

@@ -63,7 +63,7 @@ TEST(DesktopRankingsTest, TheBoardOpensSwitchesToPVPScrollsAndClosesWithTheRankO
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + server.Root() + " " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
                             " --headless --wait-replies --frames 680 --screenshot-every 20 --screenshot-dir " + dir.File("shots") + " " +
-                            c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+                            c_szSession + desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
     // Both tabs drawn: the stage tab before the switch, the PVP tab after it.
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000460.png")));

@@ -33,7 +33,7 @@ TEST(DesktopScript, WaitsOnTheBattleStartAndEndsTheRun) {
           "touch 568,320@41\n"
           "drag 800,300>400,300@\"battle start: music\"+60\n"
           "end@+20\n");
-    ASSERT_EQ(Exit(desktop_test::RunSession(dir, 2000, "--battle 1 --script " + dir.File("steps.txt"))), 0)
+    ASSERT_EQ(Exit(desktop_test::RunSession(dir, 2000, "--battle 1 --script " + dir.File("steps.txt") + desktop_test::kSmallFrame)), 0)
         << Text(dir, "err.txt");
     const std::string log = Text(dir, "save/battlegame.log");
     const size_t saw = log.find("script: line 2 saw \"battle start: music");

@@ -87,7 +87,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     ASSERT_GE(toolBefore, 0);
     ASSERT_GE(hpBefore, 0);
 
-    ASSERT_EQ(desktop_test::RunSession(dir, 1360, c_szSession), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(desktop_test::RunSession(dir, 1360, c_szSession + std::string(desktop_test::kSmallFrame)), 0) << "see " << dir.File("err.txt");
     EXPECT_EQ(tool(), toolBefore + 2) << "the labs raised tool 187 twice";
     EXPECT_EQ(hpLevel(), hpBefore + 1) << "the power-up page raised the HP";
     for (const char* shot : {"shots/frame_000380.png", "shots/frame_000640.png", "shots/frame_000880.png",
@@ -105,7 +105,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     // A restart that opens and closes the booster page keeps every record as it was.
     const auto savedOptions = dir.Read("save/xfileio_optionsext.xpp");
     const auto savedShip = dir.Read("save/xfileio_battleship.xpp");
-    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280"), 0);
+    ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280" + std::string(desktop_test::kSmallFrame)), 0);
     EXPECT_TRUE(dir.Read("save/xfileio_optionsext.xpp") == savedOptions);
     EXPECT_TRUE(dir.Read("save/xfileio_battleship.xpp") == savedShip);
 }

@@ -26,7 +26,7 @@ int RunGame(const testing_support::TempDir& dir, const std::string& save, const 
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + server.Root() + " " +
                             desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
                             dir.File(save) + " --headless --wait-replies --frames " + std::to_string(frames) +
-                            " --screenshot-every 20 --screenshot-dir " + dir.File(shots) + " " + script + " > " +
+                            " --screenshot-every 20 --screenshot-dir " + dir.File(shots) + " " + script + desktop_test::kSmallFrame + " > " +
                             dir.File(save + ".out") + " 2> " + dir.File(save + ".err");
     return std::system(cmd.c_str());
 }
