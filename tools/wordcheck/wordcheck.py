@@ -49,7 +49,9 @@ import multiprocessing
 import os
 import re
 import shlex
+import shutil
 import sys
+import tempfile
 import time
 
 import clang.cindex as ci
@@ -344,11 +346,15 @@ class Unit:
             self.always.add(fk)
 
     # --- the walk ---
-    def run(self, path, args):
+    def run(self, path, args, pch=None):
         self.local_alias = {}  # a function's local references live in one unit's walk
         index = ci.Index.create()
         try:
-            tu = index.parse(path, args=args)
+            tu = index.parse(path, args=args + ["-include-pch", pch] if pch else args)
+            errors = [d for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+            if pch and errors:
+                # The standard headers' precompiled form did not fit this unit: parsed whole instead.
+                tu = index.parse(path, args=args)
         except ci.TranslationUnitLoadError as e:
             self.problems.append("%s: not parsed (%s)" % (path, e))
             return
@@ -1168,6 +1174,54 @@ def tu_args(entry):
     return out
 
 
+# The standard headers the product's units include most. Parsed once into a precompiled header for each
+# set of flags, they cost a unit a quarter of its parse; the walk skips what they declare anyway.
+STD_HEADERS = ("algorithm array atomic cctype cerrno cfloat charconv chrono climits cmath condition_variable cstdarg "
+               "cstddef cstdint cstdio cstdlib cstring ctime deque functional initializer_list iterator limits list "
+               "map memory mutex new numeric optional random set span sstream string string_view system_error "
+               "thread tuple type_traits unordered_map unordered_set utility variant vector").split()
+
+
+def flag_key(args):
+    """A unit's flags without its include folders: units of one key can share a precompiled header."""
+    out, skip = [], False
+    for a in args:
+        if skip:
+            skip = False
+            continue
+        if a in ("-I", "-isystem", "-iquote"):
+            skip = True
+            continue
+        if a.startswith("-I") or a.startswith("-isystem") or a.startswith("-iquote"):
+            continue
+        out.append(a)
+    return tuple(out)
+
+
+def make_pchs(items, folder):
+    """A precompiled header of STD_HEADERS for each flag key of items, by key; a key whose header would
+    not build is left out, and its units are parsed whole."""
+    header = os.path.join(folder, "std.h")
+    with open(header, "w") as f:
+        f.write("".join("#include <%s>\n" % h for h in STD_HEADERS))
+    pchs = {}
+    for _, args in items:
+        key = flag_key(args)
+        if key in pchs:
+            continue
+        pchs[key] = None
+        try:
+            tu = ci.Index.create().parse(header, args=list(key) + ["-x", "c++-header"])
+            if any(d.severity >= ci.Diagnostic.Error for d in tu.diagnostics):
+                continue
+            path = os.path.join(folder, "std%d.pch" % len(pchs))
+            tu.save(path)
+            pchs[key] = path
+        except (ci.TranslationUnitLoadError, ci.TranslationUnitSaveError):
+            continue
+    return pchs
+
+
 def gather_parallel(root, build, jobs):
     db_path = os.path.join(build, "compile_commands.json")
     with open(db_path) as f:
@@ -1185,6 +1239,16 @@ def gather_parallel(root, build, jobs):
         seen.add(path)
         items.append((path, tu_args(e)))
     items.sort(key=lambda it: -os.path.getsize(it[0]))
+    folder = tempfile.mkdtemp(prefix="wordcheck-")
+    try:
+        pchs = make_pchs(items, folder)
+        items = [(path, args, pchs.get(flag_key(args))) for path, args in items]
+        return gather_items(root, items, jobs)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def gather_items(root, items, jobs):
     jobs = max(1, min(jobs, len(items)))
     # Each worker takes every jobs-th unit of the size-sorted list, keeps what it saw, and hands it
     # over once: headers shared by its units are walked once per worker.
@@ -1247,8 +1311,8 @@ def run_share(arg):
     root, share = arg
     sys.setrecursionlimit(20000)
     u = Unit(root)
-    for path, args in share:
-        u.run(path, args)
+    for path, args, pch in share:
+        u.run(path, args, pch)
     out = {t: getattr(u, t) for t in USE_TABLES}
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
