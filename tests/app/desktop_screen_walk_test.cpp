@@ -23,16 +23,22 @@ namespace {
 constexpr int c_iLobbyFrame = 300; // the lobby alone: the calendar closed, the settings not yet open
 constexpr int c_iShotEvery = 20;
 
-// Pixels of a box of game points within 12 of colour c in each channel.
-int PixelsOf(const plat::Image& image, int x0, int y0, int x1, int y1, const unsigned char (&c)[3]) {
+// Pixels of a box of game points whose RGB bytes match.
+template <class Match> int CountPixels(const plat::Image& image, int x0, int y0, int x1, int y1, Match match) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const int px = x * image.GetWidth() / 1136, py = y * image.GetHeight() / 640;
-            const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
-            n += std::abs(p[0] - c[0]) <= 12 && std::abs(p[1] - c[1]) <= 12 && std::abs(p[2] - c[2]) <= 12;
+            n += match(&image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4]);
         }
     return n;
+}
+
+// Pixels of a box of game points within 12 of colour c in each channel.
+int PixelsOf(const plat::Image& image, int x0, int y0, int x1, int y1, const unsigned char (&c)[3]) {
+    return CountPixels(image, x0, y0, x1, y1, [&c](const unsigned char* p) {
+        return std::abs(p[0] - c[0]) <= 12 && std::abs(p[1] - c[1]) <= 12 && std::abs(p[2] - c[2]) <= 12;
+    });
 }
 
 // The frame at which the script saw text, or -1.
@@ -56,27 +62,14 @@ bool LoadShot(const testing_support::TempDir& dir, int frame, plat::Image& image
 
 // Near-white pixels of a screenshot inside a box of game points.
 int WhitePixels(const plat::Image& image, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const int px = x * image.GetWidth() / 1136, py = y * image.GetHeight() / 640;
-            const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
-            n += p[0] >= 235 && p[1] >= 235 && p[2] >= 235;
-        }
-    return n;
+    return CountPixels(image, x0, y0, x1, y1, [](const unsigned char* p) { return p[0] >= 235 && p[1] >= 235 && p[2] >= 235; });
 }
 
 // Pixels of a box of game points that show a colour: neither grey nor white nor dark, as the sky, a cell's
 // fill or an icon do and a dark plate and white letters do not.
 int ColourfulPixels(const plat::Image& image, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const int px = x * image.GetWidth() / 1136, py = y * image.GetHeight() / 640;
-            const unsigned char* p = &image.GetData()[(static_cast<size_t>(py) * image.GetWidth() + px) * 4];
-            n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60;
-        }
-    return n;
+    return CountPixels(image, x0, y0, x1, y1,
+                       [](const unsigned char* p) { return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60; });
 }
 
 } // namespace
