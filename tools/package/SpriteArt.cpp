@@ -387,7 +387,6 @@ const char* GetArtName(EArt art) {
     return c_Names[size_t(art)];
 }
 
-
 // A plain panel of w x h points centred on the origin, stretched from a 4 x 4 patch of cell c below its
 // number, where the cell holds only its fill: no label grows with the panel.
 static formats::SdfModule PlainPanel(const Rect& c, int w, int h) {
@@ -550,7 +549,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle06_01", 1, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     {"ui_battle06_01", 2, 0, 1, 250, 72, 0, 0, EPlateFill::None, true, EPlateIcon::None},
     // The calendar's tomorrow cell: its last dressing (ui_battle06 motion 28 frame 5, a big cell's 6) is a
-    // light tag under the black "Tomorrow item" written above the cell, whose letters the font rings in white.
+    // light tag under the black "Tomorrow item" written above the cell.
     {"ui_battle06", 28, 5, 6, 190, 38, -5, -73, EPlateFill::Lit, true, EPlateIcon::None},
     // The rankings' header bar (ui_battle04 motion 52 frame 0 at (568, 120)) under the scope buttons and the
     // column headers, and the chosen scope's mark (frames 1 and 2, 16 below its label): a line under it.
