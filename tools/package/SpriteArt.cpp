@@ -560,6 +560,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_shop14", 6, 5, 5, 130, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
+    {"ui_battle35", 3, 0, 0, 120, 60, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
 };
 
 static bool HasCaptionPlates(const std::string& sheet) {
