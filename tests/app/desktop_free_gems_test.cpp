@@ -60,7 +60,8 @@ XRun RunSession(const testing_support::TempDir& dir, const std::string& root, co
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + root + " " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
                             " --headless --wait-replies --frames 561 --screenshot-every 20 --screenshot-dir " + dir.File("shots") + " " +
-                            c_szSession + " --ads " + ads + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+                            c_szSession + " --ads " + ads + desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " +
+                            dir.File("err.txt");
     XRun run;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
     if (const char* keep = std::getenv("GAME_TEST_SHOTS"))

@@ -2,7 +2,7 @@
 // taps of data/screen-walk.txt over the demo player's save and the loopback server: no drawn text may be a
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
 // gold and gem numbers sit on their counters' plates beside their icons, and the windows over the lobby
-// hide it behind their panels.
+// hide it behind their panels. The sanitizer build walks on small frames and checks the words only.
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
@@ -22,6 +22,12 @@ namespace {
 
 constexpr int c_iLobbyFrame = 300; // the lobby alone: the calendar closed, the settings not yet open
 constexpr int c_iShotEvery = 20;
+// The sanitizer build walks the same screens on small frames: their pixels are the normal build's to check.
+#ifdef GAME_SANITIZED_BUILD
+constexpr bool c_bPixels = false;
+#else
+constexpr bool c_bPixels = true;
+#endif
 
 // Pixels of a box of game points whose RGB bytes match.
 template <class Match> int CountPixels(const plat::Image& image, int x0, int y0, int x1, int y1, Match match) {
@@ -80,7 +86,8 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
     // Exit 4: a step still waited for its screen's words when the frames ran out.
-    const int status = desktop_test::RunTracedScript(dir, "screen-walk.txt", 2600, online.server->Root(), c_iShotEvery);
+    const int status = desktop_test::RunTracedScript(dir, "screen-walk.txt", 2600, online.server->Root(), c_iShotEvery,
+                                                     c_bPixels ? "" : desktop_test::kSmallFrame);
     const auto errBytes = dir.Read("err.txt");
     ASSERT_EQ(status, 0) << std::string(errBytes.begin(), errBytes.end());
 
@@ -99,6 +106,7 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         {"the upload window", "How it works"},            {"the pause menu", "PAUSE"},
     };
     for (const auto& s : c_Screens) EXPECT_TRUE(desktop_test::Drawn(lines, s.text)) << s.screen << ": \"" << s.text << "\"";
+    if (!c_bPixels) return;
 
     // The lobby's BATTLE caption, drawn before the button's plate: its first letters show as much ink as
     // its last ones, where a plate over it would leave only its last letters.
