@@ -21,6 +21,42 @@ Rgba Lighter(Rgba c) {
     return {std::uint8_t((c.r + 255) / 2), std::uint8_t((c.g + 255) / 2), std::uint8_t((c.b + 255) / 2), 255};
 }
 
+Rgba Darker(Rgba c) {
+    return {std::uint8_t(c.r * 9 / 20), std::uint8_t(c.g * 9 / 20), std::uint8_t(c.b * 9 / 20), 255};
+}
+
+// A plain sign centred at (cx, cy), about 2 x half wide, one of six shapes by kind: an icon or a button's
+// face that shows no text of its own, so a caption drawn over it is the only writing there.
+void PaintSign(PixelCanvas& p, int cx, int cy, int half, int kind, Rgba c, Rgba under) {
+    switch (kind % 6) {
+    case 0: p.FillCircle(cx, cy, half, c); break;
+    case 1: // diamond
+        for (int row = -half; row <= half; ++row) {
+            const int w = half - std::abs(row);
+            p.FillRect(cx - w, cy + row, 2 * w + 1, 1, c);
+        }
+        break;
+    case 2: // plus
+        p.FillRect(cx - half, cy - half / 3, 2 * half + 1, 2 * (half / 3) + 1, c);
+        p.FillRect(cx - half / 3, cy - half, 2 * (half / 3) + 1, 2 * half + 1, c);
+        break;
+    case 3: // triangle, point up
+        for (int row = 0; row <= 2 * half; ++row) {
+            const int w = row / 2;
+            p.FillRect(cx - w, cy - half + row, 2 * w + 1, 1, c);
+        }
+        break;
+    case 4: // ring
+        p.FillCircle(cx, cy, half, c);
+        p.FillCircle(cx, cy, half / 2, under);
+        break;
+    default: // framed square
+        p.FillRect(cx - half, cy - half, 2 * half + 1, 2 * half + 1, c);
+        p.FillRect(cx - half / 2, cy - half / 2, half + 1, half + 1, under);
+        break;
+    }
+}
+
 struct Rect {
     int x, y, w, h;
 };
@@ -756,8 +792,9 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     case EArt::Item:
         for (size_t i = 0; i < l.cells.size(); ++i) {
             const Rect& c = l.cells[i];
-            p.FillRect(c.x + 1, c.y + 1, c.w - 2, c.h - 2, i == 0 ? col : Lighter(col));
-            p.DrawTextCentred(c.x + c.w / 2, c.y + c.h / 2, entry.label, 1, c_White);
+            const Rgba fill = i == 0 ? col : Lighter(col);
+            p.FillRect(c.x + 1, c.y + 1, c.w - 2, c.h - 2, fill);
+            if (entry.art == EArt::Item) PaintSign(p, c.x + c.w / 2, c.y + c.h / 2, 8, entry.number, Darker(fill), fill);
         }
         break;
     case EArt::Box:
@@ -765,7 +802,20 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         const Rect& c = l.cells[0];
         p.FillRect(c.x, c.y, c.w, c.h, col);
         p.FrameRect(c.x, c.y, c.w, c.h, 4, c_Black);
-        p.DrawTextCentred(c.x + c.w / 2, c.y + c.h / 2, entry.label, 3, c_White);
+        if (entry.art == EArt::Base) {
+            // A tower: two rows of windows over a door.
+            const Rgba window = Lighter(col), door = Darker(col);
+            for (int row = 0; row < 2; ++row)
+                for (int k = 0; k < 3; ++k)
+                    p.FillRect(c.x + 22 + 44 * k, c.y + 30 + 50 * row, 28, 28, window);
+            p.FillRect(c.x + c.w / 2 - 24, c.y + c.h - 64, 48, 60, door);
+        } else {
+            // A crate's two planks corner to corner.
+            for (int k = 4; k < c.w - 10; ++k) {
+                p.FillRect(c.x + k, c.y + k, 6, 6, Darker(col));
+                p.FillRect(c.x + c.w - 6 - k, c.y + k, 6, 6, Darker(col));
+            }
+        }
         break;
     }
     case EArt::Effect:
@@ -779,10 +829,11 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     case EArt::Ui:
         for (size_t i = 0; i < l.cells.size(); ++i) {
             const Rect& c = l.cells[i];
-            p.FillRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, i % 2 ? Lighter(col) : col);
+            const Rgba fill = i % 2 ? Lighter(col) : col;
+            p.FillRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, fill);
             p.FrameRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, 2, c_White);
-            p.DrawTextCentred(c.x + 32, c.y + 22, entry.label, entry.label.size() > 5 ? 1 : 2, c_White);
-            p.DrawTextCentred(c.x + 32, c.y + 44, std::to_string(i), 2, c_Black);
+            // Clear of the patches the panels and rings are cut from (rows 2-3 and 52-55).
+            PaintSign(p, c.x + 32, c.y + 31, 14, int(i) + entry.number, Darker(fill), fill);
         }
         // The patch the window panels stretch (DarkPanel), in the first cell's fill below its number: only on
         // the sheet whose panels use it, as other sheets draw their first cell whole.
@@ -797,16 +848,13 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
             p.Fill({std::uint8_t(90 + col.r / 4), std::uint8_t(140 + col.g / 8), 220, 255});
             p.FillRect(0, 150, 512, 60, hill);
             p.FillRect(0, 210, 512, 46, {110, 80, 50, 255});
-            p.DrawTextCentred(256, 70, entry.label, 6, c_White);
         } else if (layer == 2) {
             p.FillRect(0, 128, 512, 10, {90, 150, 60, 255});
             p.FillRect(0, 138, 512, 118, {110, 80, 50, 255});
-            p.DrawTextCentred(256, 190, entry.label, 4, c_White);
         } else {
             const Rgba shape{hill.r, hill.g, hill.b, std::uint8_t(layer == 5 ? 150 : 220)};
             for (int i = 0; i < 4; ++i)
                 p.FillCircle(64 + 128 * i, 128 + 8 * (layer - 3), 20 + 6 * layer, shape);
-            p.DrawTextCentred(256, 100, entry.label, 2, c_White);
         }
         break;
     }
