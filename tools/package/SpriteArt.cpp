@@ -694,13 +694,12 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         place(490, -240, 64, 64);
         f.modules.insert(f.modules.begin(), PlainPanel(l.cells[0], 1040, 560));
     } else if (motion == 1 && frame <= 5) {
-        // The tabs: a plate of the cell's fill as large as the tab, under its caption.
+        // The tabs: a dark plate as large as the tab under each grey caption (frames 0-2), a blue one laid
+        // over the current tab under its white caption (frames 3-5).
         const int dx = -225 + 225 * (frame % 3), dy = -170;
         place(dx, dy, 200, 60);
-        formats::SdfModule tab = PlainPanel(l.cells[size_t(motion * 5 + frame) % l.cells.size()], 200, 60);
-        tab.dstX += dx;
-        tab.dstY += dy;
-        f.modules.assign(1, tab);
+        f.modules.assign(1, Stretched(PlateFillPatch(frame < 3 ? EPlateFill::Dark : EPlateFill::Button), dx - 100,
+                                      dy - 30, 200, 60));
     } else if (motion == 2 && frame <= 1) {
         // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button (its strip in
         // c_CaptionPlates).
