@@ -444,9 +444,9 @@ TEST(PlayThrough, CampaignUnderLoad) {
 }
 
 // Under the sanitizers, stages 1 and 2 by Campaign's taps from an empty save folder: the age window, the
-// loading prompt, the first battle's hint, stage 1, the result screen's NEXT STAGE, stage 2 and its
-// LOBBY. The records hold the two result screens' grants and the progress, and no sanitizer report
-// stopped the run. (The normal build's Campaign plays these stages and more.)
+// loading prompt, the first battle's hint, stage 1, the result screen's next button (NEXT IN and its
+// countdown), stage 2 and its LOBBY. The records hold the two result screens' grants and the progress, and
+// no sanitizer report stopped the run. (The normal build's Campaign plays these stages and more.)
 TEST(PlayThrough, FirstStages) {
 #ifndef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the normal build's Campaign plays these stages";

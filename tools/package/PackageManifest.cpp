@@ -191,8 +191,8 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 32, "NO", "아니요"},
         {1, 39, "RETRY", "다시 하기"},
         {1, 40, "LOBBY", "로비"},
-        {1, 48, "NEXT STAGE", "다음 스테이지"},
-        {1, 49, "NEXT MISSION", "다음 미션"},
+        {1, 48, "NEXT IN", "다음까지"}, // the result's next button and the mission game over, before the countdown
+        {1, 49, "MISSION IN", "미션까지"}, // the next button of mission 10, before the countdown
         {1, 53, "Tap to send a hero", "영웅을 보내세요"},
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
@@ -235,7 +235,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 10, "BUGS", "벌레"},
         {12, 11, "Speed", "속도"},
         {12, 17, "DEVILS", "악마"},
-        {15, 6, "NEXT", "다음"},
+        {15, 6, "NEXT IN", "다음까지"}, // the next button of the other missions, before the countdown
         {15, 36, "BUY", "구매"}, // the plate of what is not owned yet, a free install, the offer's other answer
         {15, 49, "QUEST CLEAR", "퀘스트 완료"},
         {15, 55, "Base HP", "기지 체력"},
