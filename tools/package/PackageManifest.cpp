@@ -80,6 +80,8 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
         {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
         {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
         {71, "Made in every battle"}, {72, "Engine upgrade"},
+        // After line 38 and a space over the first deck slot: a charge filled by an event or an item.
+        {48, "TIME DOWN!"}, {70, "TIME FULL!"},
     };
     for (const auto& [line, text] : c_Labels) add(labels, line, text);
     add(table("context13"), 8, "STAGE"); // table 12
