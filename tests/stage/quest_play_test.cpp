@@ -15,7 +15,7 @@ protected:
     using CampaignTest::CampaignTest;
     // The reward panel: its caption and the amount of its one reward.
     static bool PanelShows(const char* amount) {
-        return FindText(amount) != nullptr && FindText("QUEST CLEAR!") != nullptr;
+        return FindText(amount) != nullptr && FindText("CLEAR!") != nullptr;
     }
 };
 

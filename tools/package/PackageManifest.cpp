@@ -175,7 +175,8 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
 }
 
 // The words of the battle's screens: the tutorial bubbles, the pause menu and its questions, the result,
-// quest and game-over screens, the question boxes' buttons. Table n is "context%02d" with n + 1 (as the code numbers them).
+// quest and game-over screens, the question boxes' buttons, and the lobby's notices and captions that the
+// code reads by number. Table n is "context%02d" with n + 1 (as the code numbers them).
 void NameBattleLines(std::vector<TextEntry>& texts) {
     struct Line {
         int table, line;
@@ -239,7 +240,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 17, "DEVILS", "악마"},
         {15, 6, "NEXT IN", "다음까지"}, // the next button of the other missions, before the countdown
         {15, 36, "BUY", "구매"}, // the plate of what is not owned yet, a free install, the offer's other answer
-        {15, 49, "QUEST CLEAR", "퀘스트 완료"},
+        {15, 49, "CLEAR", "클리어"}, // the quest panel (with "!") and a locked attack (before its stage)
         {15, 55, "Base HP", "기지 체력"},
         {15, 56, "Kills", "처치"},
         {15, 59, "Enemy base level", "적 기지 레벨"},
@@ -253,6 +254,111 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {19, 73, "Energy", "에너지"},
         {19, 74, "Base level up", "기지 레벨 업"},
         {19, 75, "Energy gained", "에너지 획득"},
+        // The lobby's notices and toasts over the hero, suit, mechanic and item buttons.
+        {3, 0, "You do not own this unit yet.", "아직 보유하지 않은 유닛입니다."}, // hero pages, suits, mechanics
+        {3, 1, "Not during a battle.", "전투 중에는 할 수 없습니다."}, // every lobby action refused in the pause menu
+        {0, 12, "Unlocks at level ", "필요 레벨 "}, // then the level and " or later."
+        {15, 40, "Max level reached!", "최대 레벨입니다!"}, // heroes and tools
+        // Heroes and defence items locked by stage; the event offer adds a line break and table 8 line 11.
+        {15, 41, "Clear more stages to unlock it.", "스테이지를 더 깨면 열립니다."},
+        {3, 24, "Buy this defence first.", "먼저 이 방어 아이템을 사세요."},
+        {2, 0, "This suit is not unlocked yet.", "아직 열리지 않은 슈트입니다."}, // the suit's press and its level-up
+        {2, 1, "Buy this suit first.", "먼저 이 슈트를 구매하세요."},
+        {2, 3, "Not enough stones.", "스톤이 부족합니다."},
+        {2, 2, "A new suit is yours!", "새 슈트를 얻었습니다!"}, // above the suit's name
+        {2, 11, "Build your deck: drag a hero into a slot.", "덱을 짜세요: 영웅을 칸으로 끌어 놓으세요."},
+        {3, 17, "This hero cannot join this mode.", "이 모드에는 넣을 수 없는 영웅입니다."},
+        {3, 21, "Now you can send the quest's fighter!", "이제 퀘스트 전사를 보낼 수 있습니다!"},
+        // Line 20, two line breaks, then table 4 line 18, ": " and the base capacity.
+        {3, 20, "Your base cannot hold this hero yet.", "기지가 아직 이 영웅을 감당할 수 없습니다."},
+        {4, 18, "Base capacity", "기지 용량"},
+        // During a battle: line 15 as the hero panel's caption with line 16 under it, both joined as the notice
+        // of a hero bought then; line 22 and line 16 when the deck is touched.
+        {3, 15, "Not in this battle", "이번 전투에는 없음"},
+        {3, 16, "The deck can change after the battle.", "덱은 전투가 끝난 뒤 바꿀 수 있습니다."},
+        {3, 22, "The deck is locked during a battle.", "전투 중에는 덱이 잠깁니다."},
+        // The hero panel's costume button, the costume window's level label and its first look.
+        {0, 11, "COSTUME", "코스튬"},
+        {0, 10, "LEVEL", "레벨"},
+        {0, 7, "Basic look", "기본 외형"},
+        // The mechanic window's corner hints.
+        {18, 0, "Tap a mechanic to see it", "메카닉을 눌러 확인하세요"},
+        {18, 1, "One mechanic per hero", "영웅마다 메카닉 하나"},
+        // The new-version button and its question.
+        {7, 18, "UPDATE", "업데이트"},
+        {19, 16, "A new version is out!", "새 버전이 나왔습니다!"},
+        {19, 17, "It brings new heroes and fixes.", "새 영웅과 개선 사항이 있습니다."},
+        {19, 18, "Update it in the store?", "스토어에서 업데이트할까요?"},
+        // The power-up window: the attack rows (label + ": " + value; the reload is followed by line 10).
+        {2, 6, "Range", "사거리"},
+        {2, 7, "Attack speed", "공격 속도"},
+        {2, 8, "Reload", "재공격"},
+        {2, 9, "Effect", "특성"},
+        {2, 10, "sec", "초"},
+        // Attack properties; lines 38 and 46 to 51 are also title tags after ", ".
+        {2, 36, "Multi-hit", "연타"},
+        {2, 37, "Invincible", "무적"},
+        {2, 38, "Anti-air", "대공"},
+        {2, 40, "Grab", "잡기"},
+        {2, 46, "Long range", "원거리"},
+        {2, 47, "Area hit", "범위 공격"},
+        {2, 48, "Special", "특수"},
+        {2, 49, "Piercing", "관통"},
+        {2, 50, "Knockback", "넉백"},
+        {2, 51, "Stun", "기절"},
+        {2, 52, "Summon", "소환"},
+        {15, 73, "INFO", "정보"}, // the page title: line 14 or 15, the attack's number, a space, this line
+        // A locked attack: line 49, the unlock stage, a line break, line 50; then line 44 of table 2.
+        {15, 50, "to unlock this attack", "이 공격이 열립니다"},
+        {2, 44, "Level up the hero to unlock it.", "영웅 레벨을 올리면 열립니다."},
+        {2, 43, "The skill unlocks at a higher level.", "높은 레벨에서 스킬이 열립니다."},
+        {15, 52, "HP grows with every upgrade.", "강화할수록 체력이 오릅니다."},
+        {15, 53, "No special skill", "특수 스킬 없음"},
+        {3, 2, "Unlocks with its partner hero", "파트너 영웅과 함께 열립니다"},
+        // The timed pages' day lines (line 18, ": " and the days).
+        {8, 18, "Days left", "남은 일수"},
+        {8, 19, "Upgrades come with time.", "시간이 지나면 강화됩니다."},
+        // The gift window: the full-box notice, then one pop-up per gift (its title, a currency caption with the
+        // amount right after it, line 18).
+        {1, 10, "Your gift box is full: the gifts are given now.", "선물함이 가득 차서 바로 지급합니다."},
+        {1, 11, "Gold +", "골드 +"},
+        {1, 12, "Gems +", "젬 +"},
+        {1, 13, "Stones +", "스톤 +"},
+        {1, 18, "Added to your account!", "계정에 지급되었습니다!"},
+        // Lobby pop-ups: the stage-select hint, the privacy question, a shop pack's notice (after "k. ").
+        {1, 50, "Pick a cleared stage with the arrows.", "화살표로 깬 스테이지를 고르세요."},
+        {1, 67, "Change your privacy choices?", "개인정보 설정을 바꿀까요?"},
+        {4, 5, "The pack's items are added.", "팩 아이템이 지급되었습니다."},
+        // The away-rewards window: title, subtitle, the time caption over its bar, the take buttons.
+        {4, 11, "AWAY REWARDS", "부재 보상"},
+        {4, 12, "Gold and gems pile up while you are away", "자리를 비운 동안 골드와 젬이 쌓입니다"},
+        {4, 13, "Time away", "비운 시간"},
+        {4, 9, "TAKE", "받기"},
+        {4, 10, "TAKE x2", "2배 받기"},
+        // The sale window, above its days.
+        {9, 0, "Days left in the sale", "세일 남은 일수"},
+        // PVP: the special leagues, the slayer deck check, the season's end toast (line 34 under it, also the
+        // title of the review reward's notice), the result's streak and medal lines.
+        {12, 26, "SPECIAL", "스페셜"},
+        {12, 27, "RANDOM", "랜덤"},
+        {3, 19, "Slayer heroes only", "슬레이어 영웅 전용"},
+        {1, 51, "Put a slayer hero in your deck first.", "먼저 덱에 슬레이어 영웅을 넣으세요."},
+        {1, 75, "The PVP season is over!", "PVP 시즌이 끝났습니다!"},
+        {19, 34, "Rewards received!", "보상을 받았습니다!"},
+        {19, 37, "Streak bonus", "연승 보너스"}, // then " +" and the bonus
+        {8, 55, "3 wins open a reward box", "3승하면 보상 상자"}, // then "!"
+        // The second route's stage plate and the shark rankings' title.
+        {12, 21, "SHARK", "샤크"},
+        // The score of the Zoruzirazov mode: its ranking's column and its result line.
+        {7, 46, "SCORE", "점수"},
+        {15, 62, "Score", "점수"},
+        // Combat, arcade and battle captions.
+        {0, 18, "REWARD", "보상"},
+        {10, 41, "Pay gold to keep playing", "골드를 내고 계속하세요"},
+        {10, 42, "Come back to the arcade any time!", "언제든 아케이드로 돌아오세요!"},
+        {0, 26, "Tap to free the hero", "눌러서 영웅 놓아주기"},
+        {10, 26, "MISS", "빗나감"},
+        {10, 32, "Ammo up!", "탄약 보충!"},
     };
     for (const Line& l : c_Lines) {
         const std::string name = Format("context%02d", l.table + 1);
