@@ -47,7 +47,8 @@ TEST_F(FreeGemsDrawTest, AFreshSaveShowsEveryOfferReady) {
 TEST_F(FreeGemsDrawTest, AWaitingGoldCardIsGreyWithItsCountdown) {
     OpenPage();
     Step();
-    const int ready = Brightness(237, 397);
+    // A point of the card's fill beside its sign (the waiting card is another cell, with another sign).
+    const int ready = Brightness(217, 397);
     Word(OFS_GOLD_TIME) = kStart;
     Word(OFS_GOLD_FIRST) = Word(OFS_GOLD_COUNT) = 1;
     GoldButton()->m_iBuyCount = 0;
@@ -55,7 +56,7 @@ TEST_F(FreeGemsDrawTest, AWaitingGoldCardIsGreyWithItsCountdown) {
     Shot("free_page_gold_waits.png");
     EXPECT_TRUE(Drawn(Text(15, 33) + "\n08:00"));
     EXPECT_TRUE(Drawn("+104"));
-    EXPECT_LT(Brightness(237, 397), ready);
+    EXPECT_LT(Brightness(217, 397), ready);
     Advance(61);
     Step();
     EXPECT_TRUE(Drawn(Text(15, 33) + "\n06:59"));
