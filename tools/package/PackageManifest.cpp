@@ -337,15 +337,24 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {4, 10, "TAKE x2", "2배 받기"},
         // The sale window, above its days.
         {9, 0, "Days left in the sale", "세일 남은 일수"},
-        // PVP: the special leagues, the slayer deck check, the season's end toast (line 34 under it, also the
-        // title of the review reward's notice), the result's streak and medal lines.
+        // PVP: the special leagues, the slayer deck check, the season's end toast (table 19 line 34 under it,
+        // see the reward notice below), the result's streak and medal lines.
         {12, 26, "SPECIAL", "스페셜"},
         {12, 27, "RANDOM", "랜덤"},
         {3, 19, "Slayer heroes only", "슬레이어 영웅 전용"},
         {1, 51, "Put a slayer hero in your deck first.", "먼저 덱에 슬레이어 영웅을 넣으세요."},
         {1, 75, "The PVP season is over!", "PVP 시즌이 끝났습니다!"},
-        {19, 34, "Rewards received!", "보상을 받았습니다!"},
-        {19, 37, "Streak bonus", "연승 보너스"}, // then " +" and the bonus
+        // Lines 34 to 36: the reward notice (review, free-gold video, store banner). Line 34 is also the
+        // season's end toast's second line and the nickname hint's title (its message: table 33 line 0);
+        // line 35, then a line break and table 0 line 19, is the new-hero screen's caption.
+        {19, 34, "Good news!", "좋은 소식!"},
+        {19, 35, "A reward for you!", "보상이 도착했습니다!"},
+        {19, 36, "It is in your account now.", "계정에 지급되었습니다."},
+        // Line 37: the PVP result's streak line (then " +" and the bonus) and the title of the notice that
+        // follows the review reward (lines 38 and 39 under it).
+        {19, 37, "Bonus", "보너스"},
+        {19, 38, "Thank you for your review!", "리뷰해 주셔서 감사합니다!"},
+        {19, 39, "Enjoy the extra gold and gems.", "추가 골드와 젬을 즐기세요."},
         {8, 55, "3 wins open a reward box", "3승하면 보상 상자"}, // then "!"
         // The second route's stage plate and the shark rankings' title.
         {12, 21, "SHARK", "샤크"},
@@ -359,6 +368,90 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {0, 26, "Tap to free the hero", "눌러서 영웅 놓아주기"},
         {10, 26, "MISS", "빗나감"},
         {10, 32, "Ammo up!", "탄약 보충!"},
+        // The take-all-off questions of the suit and mechanic windows (YES/NO), and the windows' titles.
+        {0, 15, "Take off every suit?", "모든 슈트를 벗길까요?"},
+        {0, 17, "Take off every mechanic?", "모든 메카닉을 해제할까요?"},
+        {12, 0, "SUITS", "슈트"},
+        {12, 22, "MECHANICS", "메카닉"},
+        // The use hints in a bubble over a battle item: up to progress 2, then up to 7.
+        {0, 23, "Tap to use!", "눌러서 사용!"},
+        {0, 25, "Try an item now!", "아이템을 써 보세요!"},
+        // The menu loading caption, then "..." and the percentage: lobby windows, the shop, PVP friends.
+        {0, 38, "Loading", "로딩 중"},
+        {0, 39, "Opening the shop", "상점 여는 중"},
+        {0, 40, "Loading friends", "친구 불러오는 중"},
+        // The away-rewards window's message after its video.
+        {1, 34, "Double rewards received!", "두 배 보상을 받았습니다!"},
+        // The PVP button's toasts while PVP is not available (availability 1, then 2).
+        {1, 70, "PVP is loading. Try again soon.", "PVP 불러오는 중입니다. 잠시 후 다시 해 보세요."},
+        {1, 71, "PVP is not ready yet. Try again soon.", "PVP가 아직 준비되지 않았습니다. 잠시 후 다시 해 보세요."},
+        // Confirming a battleship part bought in a pack (line 5 for battleships 226 to 228).
+        {3, 4, "The battleship part is upgraded!", "전함 부품이 강화되었습니다!"},
+        {3, 5, "This battleship's part is upgraded!", "이 전함의 부품이 강화되었습니다!"},
+        // The campaign result's progress line: line 14 ": " the progress, line 6 (above 1) or 7, ", ", line 16
+        // (below the goal) or 15, "!!".
+        {9, 6, " meters", "미터"},
+        {9, 7, " meter", "미터"},
+        {4, 16, "keep going", "조금만 더"},
+        {4, 15, "goal reached", "목표 달성"},
+        // The power-up pages' subtitles and titles. Line 46 is also the hero window's hint at progress 2,
+        // which points at the DP row; line 51 is the blocking page's second line.
+        {15, 21, "More HP for this hero", "영웅 체력 강화"},
+        {15, 22, "A stronger basic attack", "기본 공격 강화"},
+        {15, 23, "A stronger skill attack", "스킬 공격 강화"},
+        {15, 46, "Raise DP to block more hits!", "DP를 올려 더 많이 막으세요!"},
+        {15, 51, "Blocks enemy hits", "적의 공격을 막음"},
+        {15, 24, "A lower energy cost", "에너지 비용 감소"},
+        {15, 47, "A shorter cool-down", "쿨타임 감소"},
+        {15, 26, "PARTNER", "파트너"},
+        // The costume window's fourth stat label, before the critical chance.
+        {15, 17, "CRIT", "치명타"},
+        // The edit boxes' alerts: a friend ID with a space, a banned word in a nickname, a nickname of 25 or
+        // more units.
+        {19, 52, "A friend ID has no spaces.", "친구 ID에는 공백이 없습니다."},
+        {19, 53, "This nickname is not allowed.", "사용할 수 없는 닉네임입니다."},
+        {19, 54, "This nickname is too long.", "닉네임이 너무 깁니다."},
+        // The back key's quit question in the lobby (YES/NO).
+        {19, 44, "Quit the game?", "게임을 종료할까요?"},
+        {19, 45, "Your progress is saved.", "진행 상황은 저장되어 있습니다."},
+        // The PVP lobby's league cap: lines 25 and 26, or 28 and 29 for a special league, joined by a line break.
+        {19, 25, "This league is not open yet.", "아직 열리지 않은 리그입니다."},
+        {19, 26, "Clear more stages to unlock it.", "스테이지를 더 깨면 열립니다."},
+        {19, 28, "Special leagues are not open yet.", "스페셜 리그는 아직 열리지 않았습니다."},
+        {19, 29, "Clear more stages to play them.", "스테이지를 더 깨면 할 수 있습니다."},
+        // The title over an airdropped vehicle; the combat lobby's difficulty button (0 to 2).
+        {7, 39, "Reinforcements!", "지원군 도착!"},
+        {8, 13, "EASY", "쉬움"},
+        {8, 14, "NORMAL", "보통"},
+        {8, 15, "HARD", "어려움"},
+        // The battle's tip panel by hint kind (1, 3, 4, 5, 7, 8, 9, 10, 11): a press without energy and the
+        // items' refusals.
+        {10, 16, "Not enough energy!", "에너지가 부족합니다!"},
+        {10, 17, "Check your base level first!", "기지 레벨을 확인하세요!"},
+        {10, 18, "It is still working. Try again soon!", "아직 효과가 남아 있습니다!"},
+        {10, 19, "Not while your army is stunned!", "아군이 기절한 동안에는 쓸 수 없습니다!"},
+        {10, 20, "Your army is full!", "병력이 가득 찼습니다!"},
+        {10, 21, "No enemy to use it on!", "사용할 적이 없습니다!"},
+        {10, 22, "No hero to use it on!", "사용할 아군이 없습니다!"},
+        {15, 63, "Use it when the base is below half HP!", "기지 체력이 절반 이하일 때 쓰세요!"},
+        {10, 33, "A hero is already boosted!", "이미 강화된 영웅이 있습니다!"},
+        // The items' floating texts over the units they reach (the base shield's over the base).
+        {10, 24, "HEAL!", "회복!"},
+        {10, 27, "SPIRIT!", "영혼!"},
+        {10, 28, "CLONE!", "분신!"},
+        {10, 29, "SHIELD!", "보호막!"},
+        {10, 30, "BASE SHIELD!", "기지 보호막!"},
+        {10, 31, "CONVERTED!", "전향!"},
+        // The first defence boxes' explanations, and the help labels of dropped supplies and items.
+        {10, 44, "It holds the enemy back!", "적을 막아 줍니다!"},
+        {10, 55, "It shoots at the enemy!", "적을 공격합니다!"},
+        {10, 45, "Supplies! A hero can pick them up.", "보급품! 영웅이 주울 수 있습니다."},
+        {10, 46, "An item! A hero can pick it up.", "아이템! 영웅이 주울 수 있습니다."},
+        // The stage tutorial's title box: a failed stage quest (progress 10), then an energy refill by a
+        // battle item (progress 12; its name and "!!" follow).
+        {10, 53, "Quest failed!", "퀘스트 실패!"},
+        {10, 37, "Win the battle all the same!", "그래도 전투에서 이기세요!"},
+        {10, 54, "Energy refilled with", "에너지 충전 완료:"},
     };
     for (const Line& l : c_Lines) {
         const std::string name = Format("context%02d", l.table + 1);
@@ -460,10 +553,12 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context_tutorial04", 4, "Battles count again when the next season starts.", "다음 시즌이 시작되면 전투가 다시 집계됩니다."},
         {"context_tutorial04", 5, "PVP SEASON", "PVP 시즌"},
         {"context_tutorial04", 6, "Win battles to climb the leagues.", "전투에서 이겨 리그를 올라가세요."},
-        // The quest window's video bonus without a video; the screen of a hero just got.
+        // The quest window's video bonus without a video; the new-hero screen's second line.
         {"context04", 25, "No video is ready. Try again later.", "준비된 동영상이 없습니다. 나중에 다시 해 보세요."},
-        {"context20", 35, "A new hero joins you!", "새 영웅이 합류했습니다!"},
         {"context01", 19, "Find it in your hero list.", "영웅 목록에서 확인하세요."},
+        // The nickname box's toast (combat lobby, shark rankings) and the PVP lobby's nickname hint under
+        // table 19 line 34.
+        {"context_tutorial04", 0, "You can pick your own nickname: type it in the box.", "원하는 닉네임을 칸에 입력하세요."},
         // The cloud windows' texts (their table, loaded while one is open), and the game-id window's.
         {"context_upload01", 0, "Keep a copy of your game", "게임 사본을 보관하세요"},
         {"context_upload01", 1, "on the game server.", "게임 서버에 저장됩니다."},
