@@ -36,7 +36,7 @@ TEST(BattlefieldBaseWalkTest, TheBaseWalksOutAndBackAndTheDefenceObjectInstallsA
         base = w.pPlayerBase.As<CXBox>();
         if (!base) break;
         if (i == 1) start = base->m_vTransform.x;
-        furthest = std::max(furthest, base->m_vTransform.x);
+        furthest = std::max<float>(furthest, base->m_vTransform.x);
         if (!outFrame && base->m_vTransform.x > start) outFrame = i;
         if (!arrivedFrame && base->m_bMoveArrived) arrivedFrame = i;
         if (arrivedFrame && !backFrame && !base->m_bMoveArrived && base->m_vTransform.x == start) backFrame = i;

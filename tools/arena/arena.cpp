@@ -173,11 +173,11 @@ int main(int argc, char** argv) {
             auto* p = dynamic_cast<CXPlayer*>(obj);
             if (!p || p->GetOwner() != A) continue;
             std::printf("frame %d: A (motion %d, frame %d) made %s %d \"%s\" at (%.0f, %.0f)\n", f, m, iFrame,
-                        dynamic_cast<CXShoot*>(obj) ? "shot" : "object", obj->m_iType, obj->m_szName.c_str(),
-                        obj->m_vTransform.x, obj->m_vTransform.y);
+                        dynamic_cast<CXShoot*>(obj) ? "shot" : "object", static_cast<int>(obj->m_iType),
+                        obj->m_szName.c_str(), static_cast<float>(obj->m_vTransform.x), obj->m_vTransform.y);
         }
         if (A->m_iType != iTypeA) {
-            std::printf("frame %d: A turned from type %d into type %d\n", f, iTypeA, A->m_iType);
+            std::printf("frame %d: A turned from type %d into type %d\n", f, iTypeA, static_cast<int>(A->m_iType));
             iTypeA = A->m_iType;
         }
         for (size_t i = 0; i < t.size(); ++i) {
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
             }
             if (p->GetMotion() != motion[i]) {
                 std::printf("frame %d: T%zu motion %d -> %d at (%.0f, %.0f)\n", f, i, motion[i], p->GetMotion(),
-                            p->m_vTransform.x, p->m_vTransform.y);
+                            static_cast<float>(p->m_vTransform.x), p->m_vTransform.y);
                 motion[i] = p->GetMotion();
             }
         }

@@ -97,8 +97,8 @@ void CXBackGnd::ReplaceByCopy() {
         p->m_XRenderDESC.bFlip = m_XRenderDESC.bFlip;
         p->m_vTransform.x += 6 * m_vCollide.x;
         p->SetSpriteBackGnd();
-        plat::LogDebug("CXBackGnd, %d = %d %.2f, %.2f, %.2f, ", m_iType, m_iBackGndIndex, p->m_vTransform.x,
-                  p->m_vTransform.y, p->m_vTransform.z);
+        plat::LogDebug("CXBackGnd, %d = %d %.2f, %.2f, %.2f, ", static_cast<int>(m_iType), m_iBackGndIndex,
+                       static_cast<float>(p->m_vTransform.x), p->m_vTransform.y, p->m_vTransform.z);
     }
     OnSendMessage(MSG_REMOVE, this);
 }

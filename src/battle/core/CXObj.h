@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/core/CXObjLink.h"
+#include "battle/core/XWatched.h"
 #include "render/PVRTVec.h"
 #include "render/XRenderDESC.h"
 
@@ -78,7 +79,7 @@ public:
 
     // Class tag bits of the tagged classes this object is (see ObjCast).
     uint32_t m_uClassTags = 0;
-    int m_iType = 0;
+    XWatched<int> m_iType; // watched: a type may aim off its body
     int m_iGroup = 0;
     int m_iState = 0;
     PVRTVec2 m_vDrawSize;
@@ -118,9 +119,9 @@ public:
     int m_bTutorialObj = 0; // cleared by the factory outside the tutorial
     int m_bHideLow = 0;
     int m_bFadeLow = 1;
-    PVRTVec3 m_vTransform;
+    XWatchedVec3 m_vTransform;
     PVRTVec3 m_vRotate;
-    PVRTVec3 m_vScale;
+    XWatchedVec3 m_vScale;
     PVRTVec3 m_vMoveDelta;
     PVRTVec3 m_vCollide;
     PVRTVec2 m_vCollideAlt;
@@ -130,7 +131,7 @@ public:
     PVRTVec2 m_vObjWords;
     float m_fObjWordEx = -1.0f;
     PVRTVec3 m_vDrawOffset; // x is the hit shake's jitter, y the draw lift of derived objects
-    VXSPRITE* m_pXSprite = nullptr;
+    XWatched<VXSPRITE*> m_pXSprite; // watched: the body bounds come from the sheet
     _MyBitmap* m_pBitmap = nullptr;
     XPartsModule* m_pXModule = nullptr;
     XRenderDESC m_XRenderDESC;

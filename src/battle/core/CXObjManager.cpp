@@ -3,6 +3,7 @@
 #include "battle/core/CXObjManager.h"
 
 #include "battle/core/CXObj.h"
+#include "battle/core/CXObjLink.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/core/XFrameCosts.h"
@@ -89,7 +90,7 @@ void CXObjManager::OBM_ListAddProc() {
         if (pObj->m_iGroup < 0 || pObj->m_iGroup >= GROUP_COUNT) {
             // No list can hold it; freeing it here keeps the queue from leaking it.
             plat::LogWarning("CXObjManager::OBM_ListAddProc: group %d of type %d, object dropped", pObj->m_iGroup,
-                      pObj->m_iType);
+                             static_cast<int>(pObj->m_iType));
             Destroy(pObj);
             continue;
         }
@@ -253,6 +254,186 @@ CXObjManager::XListCopy::~XListCopy() {
     if (m_pManager) --m_pManager->m_iOpenCopies;
 }
 
+const XGroupIndex* CXObjManager::GetIndex(int iGroup) {
+    if (iGroup < 0 || iGroup >= GROUP_COUNT) return nullptr;
+    return m_XIndex[iGroup].Refresh(m_listObj[iGroup], m_uFrame) ? &m_XIndex[iGroup] : nullptr;
+}
+
+CXObjManager::XNearScan::XNearScan(CXObjManager* pManager, int iGroup, const XNearQuery& q)
+    : m_pManager(pManager), m_q(q) {
+    if (pManager && q.eKind != XNearQuery::WHOLE) m_pIndex = pManager->GetIndex(iGroup);
+    if (!m_pIndex || !m_pIndex->Moves(m_moves)) {
+        m_pIndex = nullptr;
+        m_copy.emplace(pManager, iGroup);
+        m_pList = &m_copy->List();
+        return;
+    }
+    m_pSnapshot = m_pIndex->List();
+    m_pList = m_pSnapshot.get();
+    m_uChanges = XWatchRing::Changes();
+    m_uGeneration = m_pIndex->Generation();
+    m_pPlaces = TakeBuffer();
+    m_bRuns = q.eKind == XNearQuery::VIEW && q.fRetargetReach >= 0 && q.pAlways && m_moves.fDead == 0;
+    if (m_bRuns) m_pNear = TakeBuffer();
+    Gather();
+}
+
+CXObjManager::XNearScan::~XNearScan() {
+    if (m_pManager) m_pManager->m_iOpenPlaces -= static_cast<size_t>(m_iBuffers);
+}
+
+std::vector<int>* CXObjManager::XNearScan::TakeBuffer() {
+    auto& pool = m_pManager->m_vPlaceBuffers;
+    if (m_pManager->m_iOpenPlaces == pool.size()) pool.push_back(std::make_unique<std::vector<int>>());
+    ++m_iBuffers;
+    return pool[m_pManager->m_iOpenPlaces++].get();
+}
+
+void CXObjManager::XNearScan::Gather() {
+    std::vector<int>& places = *m_pPlaces;
+    places.clear();
+    m_iNext = 0;
+    m_fGatherX = QueryX();
+    const bool bGathered = m_q.eKind == XNearQuery::VIEW
+                               ? m_pIndex->GatherView(m_fGatherX, m_q.fLimit, m_moves, m_iDone, places)
+                               : m_pIndex->GatherBody(m_fGatherX, m_q.fLimit, m_moves, m_iDone, places);
+    m_bViewWhole = !bGathered;
+    if (m_bRuns) {
+        m_pNear->clear();
+        m_iNearNext = 0;
+        m_eRun = ERun::FORWARD;
+        m_bFarVisited = false;
+        // Runs pay only where some candidates are out of reach.
+        m_bRuns = m_pIndex->GatherNear(m_fGatherX, m_q.fRetargetReach, m_q.fRetargetBody, m_moves, m_iDone, *m_pNear);
+    }
+    if (m_bViewWhole && !m_bRuns) m_pIndex = nullptr; // the query spans the whole index: the rest is visited whole
+    m_pAlwaysSeen = nullptr;                          // looked up again against the new places
+}
+
+CXObj* CXObjManager::XNearScan::Next() {
+    const int n = static_cast<int>(m_pList->size());
+    for (;;) {
+        if (m_pIndex) {
+            XGroupIndex::XMoves moves = m_moves;
+            const uint64_t uChanges = XWatchRing::Changes();
+            if (m_pIndex->Generation() != m_uGeneration || (uChanges != m_uChanges && !m_pIndex->Moves(moves))) {
+                m_pIndex = nullptr; // no bound holds for the rest: visit it whole
+                continue;
+            }
+            m_uChanges = uChanges;
+            if (!(moves == m_moves) || !(QueryX() == m_fGatherX)) {
+                // Something moved: the rest is gathered again, with no runs (a run's walk is half done).
+                m_moves = moves;
+                m_bRuns = false;
+                Gather();
+                continue;
+            }
+            if (NextPlace() < 0) return nullptr;
+        } else {
+            if (m_iDone + 1 >= n) return nullptr;
+            m_iLast = ++m_iDone;
+        }
+        if (CXObj* p = (*m_pList)[static_cast<size_t>(m_iLast)]) return p;
+    }
+}
+
+int CXObjManager::XNearScan::NextPlace() {
+    const CXObj* pAlways = m_q.pAlways ? m_q.pAlways->Get() : nullptr;
+    const bool bRetargeted = pAlways && m_iLast >= 0 && pAlways == (*m_pList)[static_cast<size_t>(m_iLast)];
+    if (bRetargeted) m_pAlwaysSeen = pAlways; // the candidate just visited is passed already
+    if (pAlways != m_pAlwaysSeen) {
+        m_pAlwaysSeen = pAlways;
+        const int i = pAlways ? m_pIndex->PositionOf(pAlways) : -1;
+        if (i > m_iDone) {
+            if (m_bRuns && m_eRun == ERun::BACKWARD && i < m_iBackFrom) {
+                // Not a retarget a run makes: the rest is gathered again without runs.
+                m_bRuns = false;
+                Gather();
+                if (!m_pIndex) {
+                    m_iLast = ++m_iDone;
+                    return m_iDone < static_cast<int>(m_pList->size()) ? m_iDone : -1;
+                }
+            }
+            std::vector<int>& into = m_bRuns ? *m_pNear : *m_pPlaces;
+            const size_t from = m_bRuns ? m_iNearNext : m_iNext;
+            auto it = std::lower_bound(into.begin() + static_cast<long>(from), into.end(), i);
+            if (it == into.end() || *it != i) into.insert(it, i);
+        }
+    }
+    if (m_bRuns) return NextInRun(bRetargeted);
+    if (m_bViewWhole) {
+        if (m_iDone + 1 >= static_cast<int>(m_pList->size())) return -1;
+        m_iLast = ++m_iDone;
+        return m_iDone;
+    }
+    if (m_iNext >= m_pPlaces->size()) return -1;
+    m_iLast = m_iDone = (*m_pPlaces)[m_iNext++];
+    return m_iLast;
+}
+
+int CXObjManager::XNearScan::RunEnd() const {
+    return m_iNearNext < m_pNear->size() ? (*m_pNear)[m_iNearNext] : static_cast<int>(m_pList->size());
+}
+
+// In a run, a view query that spans the whole index leaves the living (the dead do nothing in it).
+int CXObjManager::XNearScan::ViewAfter(int i, int iEnd) const {
+    const std::vector<int>& v = m_bViewWhole ? m_pIndex->Live() : *m_pPlaces;
+    auto it = std::upper_bound(v.begin(), v.end(), i);
+    return it != v.end() && *it < iEnd ? *it : -1;
+}
+
+int CXObjManager::XNearScan::ViewBefore(int iEnd, int i) const {
+    const std::vector<int>& v = m_bViewWhole ? m_pIndex->Live() : *m_pPlaces;
+    auto it = std::lower_bound(v.begin(), v.end(), iEnd);
+    return it != v.begin() && *(it - 1) > i ? *(it - 1) : -1;
+}
+
+int CXObjManager::XNearScan::NextInRun(bool bRetargeted) {
+    // The candidate last visited in a run ends its forward walk, or its backward one, by retargeting.
+    if (m_bFarVisited) {
+        m_bFarVisited = false;
+        if (bRetargeted && m_eRun == ERun::FORWARD) {
+            m_eRun = ERun::BACKWARD;
+            m_iBackTo = m_iLast;
+            m_iBackFrom = RunEnd();
+        } else if (bRetargeted) {
+            m_eRun = ERun::PASSED;
+        }
+    }
+    for (;;) {
+        const int iEnd = RunEnd();
+        if (m_eRun == ERun::FORWARD) {
+            const int i = ViewAfter(m_iDone, iEnd);
+            if (i < 0) {
+                m_eRun = ERun::PASSED;
+                continue;
+            }
+            m_iLast = m_iDone = i;
+            m_bFarVisited = true;
+            return i;
+        }
+        if (m_eRun == ERun::BACKWARD) {
+            const int i = ViewBefore(m_iBackFrom, m_iBackTo);
+            if (i < 0) {
+                m_eRun = ERun::PASSED;
+                continue;
+            }
+            m_iLast = m_iBackFrom = i;
+            m_bFarVisited = true;
+            return i;
+        }
+        // The run is passed: the candidate in reach after it is next, and a new run starts after that.
+        m_eRun = ERun::FORWARD;
+        if (iEnd >= static_cast<int>(m_pList->size())) {
+            m_iDone = static_cast<int>(m_pList->size()) - 1;
+            return -1;
+        }
+        ++m_iNearNext;
+        m_iLast = m_iDone = iEnd;
+        return iEnd;
+    }
+}
+
 int CXObjManager::GetObjectTotal() const {
     int n = 0;
     for (const auto& list : m_listObj)
@@ -284,6 +465,7 @@ void CXObjManager::OnTransform() {
     const XElapsed elapsed(GetFrameCosts().fTransformSeconds);
     ResetObject();
     OBM_ListAddProc();
+    ++m_uFrame; // the group indexes are made again at their first query
 
     if (m_pXWorld) {
         XBattleWorld& w = *m_pXWorld;

@@ -325,7 +325,7 @@ public:
     int m_bLevelBonus = 0;
     int64_t m_fHPMax = 0;
     int64_t m_fDPMax = 0;
-    int64_t m_fHP = 0;
+    XWatched<int64_t> m_fHP; // watched while dead: the scans pass over the dead
     int64_t m_fAP = 0;
     int64_t m_fDP = 0;
     int64_t m_fLV = 0;
@@ -396,7 +396,7 @@ public:
     float m_fJumpSpeedDown = 2.0f;
     PVRTVec3 m_vWalkDelta;
     int m_bRotatePath = 0;
-    float m_fAir = 0; // flying height; a base stands at y = 1728 - this
+    XWatchedFloat m_fAir; // flying height; a base stands at y = 1728 - this
     int m_iBusterSuitsState = 0;
     int m_iMechanicID = 0;
     int m_iLandBounce = 0;
@@ -404,7 +404,7 @@ public:
     float m_fFloorY = 0;
     float m_fFloorZ = 0;
     float m_fFloorZOffset = 0;
-    int m_iFloor = 0;
+    XWatched<int> m_iFloor; // 1 on a box top; watched, as a top may split an attack
     float m_fJumpSpeed = 0;
     float m_fJumpStep = 0;
     float m_fFallStep = 0;
@@ -447,7 +447,7 @@ public:
     PVRTVec4 m_vAttackBox[2];
     PVRTVec4 m_vBodyBox[3];
     // The x reach of the body boxes (XBodyReach.h), made again wherever the boxes are written.
-    float m_fBodyReachX = 0;
+    XWatchedFloat m_fBodyReachX;
     float m_fLandingValues[4] = {}; // per-frame landing values cleared by the ground step
     // Box roles, set by the box classes (group 7) and read by the platform and blocking steps.
     int m_bBoxPlatform = 0;

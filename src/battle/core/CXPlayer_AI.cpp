@@ -214,21 +214,54 @@ void CXPlayer::OnMoveAI() {
     if (iScan >= 0 && m_pXObjManager) {
         // The scan only reads, so this actor's radius is the same for every candidate.
         const float fRadius = GetBodyRadius();
-        const CXObjManager::XListCopy list(m_pXObjManager, iScan);
-        for (CXObj* o : list) {
-            auto* c = ObjCast<CXPlayer>(o);
-            if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) continue;
-            // The behind test only skips a candidate, so it is asked only of one that would be taken.
-            if (pFound && !(m_iGroup == 9 ? c->m_vTransform.x > pFound->m_vTransform.x
-                                          : c->m_vTransform.x < pFound->m_vTransform.x))
-                continue;
+        const bool bGreatest = m_iGroup == 9;
+        // A live candidate that is not behind may be taken; the behind test only reads.
+        auto isTakeable = [&](CXPlayer* c) {
+            if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) return false;
             if (((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) &&
                 !IsAheadOfBehindTest(*this, *c, fRadius)) {
                 int bBehind = 0;
                 SetTargetBackwardSide(c, fRadius + c->GetBodyRadius(), bBehind, 0);
-                if (bBehind) continue;
+                if (bBehind) return false;
             }
-            pFound = c;
+            return true;
+        };
+        // The list scan takes the first takeable candidate of the greatest x (the least for group 10): the
+        // index is walked from that end, and stops where no candidate left can have come as far.
+        const XGroupIndex* pIndex = m_pXObjManager->GetIndex(iScan);
+        XGroupIndex::XMoves moves;
+        if (pIndex && pIndex->Moves(moves)) {
+            // The dead are never taken: passed over while they stay dead.
+            const auto& byX = pIndex->ByX(moves);
+            const float fMove = moves.fX * 1.001f + 1;
+            int iFoundPos = -1;
+            for (size_t k = 0; k < byX.size(); ++k) {
+                const XGroupIndex::XEntry& e = byX[bGreatest ? byX.size() - 1 - k : k];
+                if (pFound) {
+                    const float fFar = fMove + 1e-6f * std::fabs(e.fX);
+                    if (bGreatest ? e.fX + fFar < pFound->m_vTransform.x : e.fX - fFar > pFound->m_vTransform.x) break;
+                }
+                CXPlayer* c = e.pObj;
+                if (pFound) {
+                    const float cx = c->m_vTransform.x, fx = pFound->m_vTransform.x;
+                    const bool bAhead = bGreatest ? cx > fx : cx < fx;
+                    if (!bAhead && !(cx == fx && e.iPos < iFoundPos)) continue;
+                }
+                if (!isTakeable(c)) continue;
+                pFound = c;
+                iFoundPos = e.iPos;
+            }
+        } else {
+            const CXObjManager::XListCopy list(m_pXObjManager, iScan);
+            for (CXObj* o : list) {
+                auto* c = ObjCast<CXPlayer>(o);
+                // The behind test only skips a candidate, so it is asked only of one that would be taken.
+                if (pFound && c &&
+                    !(bGreatest ? c->m_vTransform.x > pFound->m_vTransform.x
+                                : c->m_vTransform.x < pFound->m_vTransform.x))
+                    continue;
+                if (isTakeable(c)) pFound = c;
+            }
         }
     }
     if (m_bRunner && m_iRunnerTick && T && T->IsGroupPlayer()) {

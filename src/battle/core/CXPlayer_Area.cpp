@@ -127,17 +127,17 @@ void CXPlayer::OnCheckArea() {
         }
     } else if (IsGroupShoot()) {
         const float x0 = m_vTransform.x, y0 = m_vTransform.y;
-        m_vTransform.x = std::max(m_vTransform.x, w.fAreaLeft + wd / 2 - 200);
-        if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2 + 200);
+        m_vTransform.x = std::max<float>(m_vTransform.x, w.fAreaLeft + wd / 2 - 200);
+        if (w.fAreaRight != 0) m_vTransform.x = std::min<float>(m_vTransform.x, w.fAreaRight - wd / 2 + 200);
         m_vTransform.y = std::clamp(m_vTransform.y, -200.0f, 3200.0f);
         bOut = x0 != m_vTransform.x || y0 != m_vTransform.y;
     } else if (IsSideVehicle()) {
         // A side's vehicle keeps inside the walls and 150 clear of both bases.
-        if (w.fAreaLeft != 0) m_vTransform.x = std::max(m_vTransform.x, w.fAreaLeft + wd / 2);
-        if (w.fAreaRight != 0) m_vTransform.x = std::min(m_vTransform.x, w.fAreaRight - wd / 2);
+        if (w.fAreaLeft != 0) m_vTransform.x = std::max<float>(m_vTransform.x, w.fAreaLeft + wd / 2);
+        if (w.fAreaRight != 0) m_vTransform.x = std::min<float>(m_vTransform.x, w.fAreaRight - wd / 2);
         m_vTransform.y = std::clamp(m_vTransform.y, 0.0f, 3000.0f);
-        if (P) m_vTransform.x = std::max(m_vTransform.x, P->m_vTransform.x + 150 + wd / 2);
-        if (E) m_vTransform.x = std::min(m_vTransform.x, E->m_vTransform.x - 150 - wd / 2);
+        if (P) m_vTransform.x = std::max<float>(m_vTransform.x, P->m_vTransform.x + 150 + wd / 2);
+        if (E) m_vTransform.x = std::min<float>(m_vTransform.x, E->m_vTransform.x - 150 - wd / 2);
     }
 
     // Battle modes.
@@ -194,8 +194,8 @@ void CXPlayer::OnCheckArea() {
     // Tile map.
     if (m_iGroup != 7 && m_iGroup != 8 && w.bTileMap) {
         const float x0 = m_vTransform.x;
-        m_vTransform.x = std::max(m_vTransform.x, w.fTileMapLeft + 81 + wd / 2);
-        m_vTransform.x = std::min(m_vTransform.x, static_cast<float>(w.iTileMapColumns) * 54 - 283.5f - wd / 2);
+        m_vTransform.x = std::max<float>(m_vTransform.x, w.fTileMapLeft + 81 + wd / 2);
+        m_vTransform.x = std::min<float>(m_vTransform.x, static_cast<float>(w.iTileMapColumns) * 54 - 283.5f - wd / 2);
         if (x0 != m_vTransform.x) bOut = true;
     }
 
@@ -328,7 +328,7 @@ void CXPlayer::OnCheckAreaStageType(XBattleWorld& w, CXPlayer* P, CXPlayer* E, f
         for (const CXObjLink& link : w.vProtectedUnits) {
             auto* u = link.As<CXPlayer>();
             if (!u || u->m_fHP <= 0) continue;
-            M = std::min(M, u->m_vTransform.x);
+            M = std::min<float>(M, u->m_vTransform.x);
             if (u == this) bProtected = true;
         }
         if ((bPlayer || bPlayerVehicle) && bWithAttacks && m_vTransform.x > M) {

@@ -378,8 +378,33 @@ void CXPlayer::OnAttack() {
         const float fViewX = m_vTransform.x, fView = m_fView;
         for (int li = 0; li < 2 && !bChosen && !bSpawnContact; ++li) {
             if (lists[li] < 0) continue;
-            const CXObjManager::XListCopy snapshot(m_pXObjManager, lists[li]);
-            for (CXObj* o : snapshot) {
+            // The opponents' list is gathered by the view-first test below; the boxes' list is short.
+            CXObjManager::XNearQuery q;
+            if (bViewFirst && lists[li] != 7) {
+                q.eKind = CXObjManager::XNearQuery::VIEW;
+                q.fX = fViewX;
+                q.fLimit = fView;
+                q.pAlways = &m_ppTarget[ID_TARGET_TARGET];
+                // A unit in view out of every attack's reach (the quiet bounds), of body contact and of the
+                // first-contact and behind-target distances only retargets, when no candidate draws the move
+                // roll, no touch flag puts every candidate in contact, no barricade holds the target, and no
+                // height condition or box top acts at a distance.
+                if (row->fMovePos >= 0 && !m_bAttackTouch1 && !m_bAttackTouch2 && !m_bTargetBarricade && !bMineTop) {
+                    const XQuietBounds& qb = quietBounds();
+                    if (qb.bUsable && !qb.bKind0 && std::isfinite(qb.fHi)) {
+                        // The behind test keeps a target within 3 collide widths; the first contact reaches 5.
+                        const bool bFirst = m_iCurTick <= 29 && !m_bFirstContact && m_vMoveDelta.y == 0;
+                        float r = std::max(std::sqrt(qb.fHi), (bFirst ? 5 : 3) * std::fabs(m_vCollide.x));
+                        if (qb.bKind5) r = std::max(r, qb.fKind5Max);
+                        if (std::isfinite(r)) {
+                            q.fRetargetReach = r * 1.001f + 1;
+                            q.fRetargetBody = fMineReach;
+                        }
+                    }
+                }
+            }
+            CXObjManager::XNearScan snapshot(m_pXObjManager, lists[li], q);
+            while (CXObj* o = snapshot.Next()) {
                 if (bForced) break;
                 auto* O = ObjCast<CXPlayer>(o);
                 if (!O) continue;

@@ -206,7 +206,7 @@ void CXPlayer::OnAttackCollide() {
                     // Both attack boxes meet bodies: the victim's blow lands on this actor first.
                     OnSendMessage(MSG_HIT, v);
                     ++m_iCrossCount;
-                    plat::LogDebug("Cross Count, %d", m_iType);
+                    plat::LogDebug("Cross Count, %d", static_cast<int>(m_iType));
                 }
             }
             if (!bHit) continue;

@@ -433,7 +433,7 @@ void CXPlayer::OnCollideBox() {
         }
         const bool bPassedEdge = IsFlip() ? m_vTransform.x <= fRight : m_vTransform.x >= fLeft;
         if (pBox->m_bBoxWall && h >= 200 && m_bFloorJump && bPassedEdge && m_vTransform.y - fTop < m_vCollide.y) {
-            m_vTransform.x = std::clamp(m_vTransform.x, fLeft, fRight);
+            m_vTransform.x = std::clamp<float>(m_vTransform.x, fLeft, fRight);
             m_vTransform.y = fTop;
             SetMotion(63);
             d.Reset();
@@ -566,8 +566,15 @@ void CXPlayer::OnMoveCollide() {
     // a pair out of reach would fail the box test below, which is the only way a pair acts.
     const float fMineReach = GetBodyReachX(*this);
     for (int iGroup : iGroups) {
-        const CXObjManager::XListCopy list(m_pXObjManager, iGroup);
-        for (CXObj* o : list) {
+        // The units' lists are gathered by the body test below; the boxes' list is short.
+        CXObjManager::XNearQuery q;
+        if (iGroup != 7) {
+            q.eKind = CXObjManager::XNearQuery::BODY;
+            q.pFollowX = &m_vTransform.x;
+            q.fLimit = fMineReach;
+        }
+        CXObjManager::XNearScan list(m_pXObjManager, iGroup, q);
+        while (CXObj* o = list.Next()) {
             auto* p = ObjCast<CXPlayer>(o);
             if (!p || p == this || IsBodyApartX(m_vTransform.x, fMineReach, p->m_vTransform.x, GetBodyReachX(*p)))
                 continue;

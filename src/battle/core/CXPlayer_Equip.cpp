@@ -368,7 +368,8 @@ void CXPlayer::SetCreateSuitsID(int& bShield) {
     if (k[13] != 0) {
         m_bHulkMode = 1;
         m_iSuitsHulkModeID = static_cast<int64_t>(k[13]);
-        plat::LogDebug("m_iSuitsHulkModeID, %d, %lld", m_iType, static_cast<long long>(m_iSuitsHulkModeID));
+        plat::LogDebug("m_iSuitsHulkModeID, %d, %lld", static_cast<int>(m_iType),
+                       static_cast<long long>(m_iSuitsHulkModeID));
     }
     if (k[14] != 0) {
         m_iSuitsRebirthState = 1;
@@ -380,11 +381,11 @@ void CXPlayer::SetCreateSuitsID(int& bShield) {
         m_iInvincible = 1;
         m_iInvincibleMax = 90;
         m_iSuitsSkillCount = static_cast<int>(k[15]);
-        plat::LogDebug("m_iSuitsSkillCount, %d, %d", m_iType, m_iSuitsSkillCount);
+        plat::LogDebug("m_iSuitsSkillCount, %d, %d", static_cast<int>(m_iType), m_iSuitsSkillCount);
     }
     if (k[16] != 0) {
         m_fDamagedAP = k[16];
-        plat::LogDebug("m_fDamagedAP, %d, %.2f", m_iType, m_fDamagedAP);
+        plat::LogDebug("m_fDamagedAP, %d, %.2f", static_cast<int>(m_iType), m_fDamagedAP);
     }
     if (k[17] != 0) m_fShieldRate = std::min(k[17], 1.0f);
     if (k[19] != 0) {

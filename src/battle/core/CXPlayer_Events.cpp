@@ -303,7 +303,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         if (!fx) return nullptr;
         SetFxAttach(fx, PVRTVec3(0, 0, -0.15f));
         SetFxHitBlend(fx);
-        fx->m_vScale = m_fHP == 0 ? m_vScale : m_vScale * 0.8f;
+        fx->m_vScale = m_fHP == 0 ? m_vScale.Get() : m_vScale * 0.8f;
         SetFxJitter(fx);
         return fx;
     }
@@ -396,7 +396,8 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         // A zero-size box (from content) places the item at the box corner instead of taking a modulo of 0.
         if (b.z <= 0 || b.w <= 0) {
             static bool bLogged = false;
-            if (!bLogged) plat::LogWarning("item drop: empty box %.1f x %.1f of type %d", b.z, b.w, m_iType);
+            if (!bLogged)
+                plat::LogWarning("item drop: empty box %.1f x %.1f of type %d", b.z, b.w, static_cast<int>(m_iType));
             bLogged = true;
         }
         const float rx = b.z > 0 ? std::fmod(static_cast<float>(std::rand()), b.z) : 0.0f;

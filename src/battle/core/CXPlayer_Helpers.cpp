@@ -50,8 +50,10 @@ void CXPlayer::OnCheckAttackScale() {
         }
     };
     auto scaleToward = [this](float fStep, float fGoal, bool bGrow) {
-        for (float* c : {&m_vScale.x, &m_vScale.y, &m_vScale.z})
-            *c = bGrow ? std::min(*c + fStep, fGoal) : std::max(*c - fStep, fGoal);
+        auto toward = [&](float c) { return bGrow ? std::min(c + fStep, fGoal) : std::max(c - fStep, fGoal); };
+        m_vScale.x = toward(m_vScale.x);
+        m_vScale.y = toward(m_vScale.y);
+        m_vScale.z = toward(m_vScale.z);
     };
     if (IsGroupPlayer() && m_pXStatePlayer) {
         const float b = m_pXStatePlayer->fScale + m_fAddScale;

@@ -167,7 +167,7 @@ int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
     if (IsTipTick(*row, m_iCurTick)) {
         const PVRTVec3 p(m_vTransform.x + FA * N, m_vTransform.y + row->fDY * sA, m_vTransform.z - 0.15f);
         if (CXFx* fx = CreateOwnFx(*this, row->iMotion, p)) {
-            fx->m_vScale = fx->m_vScaleKeep = row->bOwnScale ? m_vScale : PVRTVec3(1, 1, 1);
+            fx->m_vScale = fx->m_vScaleKeep = row->bOwnScale ? m_vScale.Get() : PVRTVec3(1, 1, 1);
             fx->SetName("Fx_DrawAttackClipSize");
             fx->m_ppTarget[ID_TARGET_CLIP] = this;
             fx->m_bDeleteAlpha = row->bDeleteAlpha;

@@ -396,7 +396,7 @@ void CXPlayer::SetAttackCoolingTime(CXObj* pAttacker) {
     if (A->m_XEnchant.e4.bEnable) share = static_cast<int>(static_cast<float>(share) * (1 + A->m_XEnchant.e4.fValue));
     if (A->m_XEnchant.e7.bEnable && m_fHP == 0) {
         const auto gain = static_cast<int64_t>(static_cast<float>(m_fHPMax) * A->m_XEnchant.e7.fValue);
-        A->m_fHP = std::min(A->m_fHP + gain, std::max(A->m_fHP, A->m_fHPMax));
+        A->m_fHP = std::min(A->m_fHP + gain, std::max<int64_t>(A->m_fHP, A->m_fHPMax));
     }
     w->m_iAttackCoolingTime += share;
     w->m_iAttackCoolingTimeSaved = w->m_iAttackCoolingTime;

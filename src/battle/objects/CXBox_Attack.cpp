@@ -144,7 +144,8 @@ int CXBox::OnAttackRange(CXPlayer* o, float& fDist) {
             ++m_XAttackRange[j].bInRange;
         } else {
             static bool s_bLogged = false;
-            if (!s_bLogged) plat::Log("CXBox::OnAttack, type %d: attack %d has no range record", m_iType, j);
+            if (!s_bLogged)
+                plat::Log("CXBox::OnAttack, type %d: attack %d has no range record", static_cast<int>(m_iType), j);
             s_bLogged = true;
         }
         if (m_iBoxType == ID_TYPE_BOX_BASE) {

@@ -210,7 +210,7 @@ int CXBox::OnCheckBackGnd() {
             if (!pick || o->m_vTransform.x > pick->m_vTransform.x || (vy != 0 && o->m_vTransform.y < pick->m_vTransform.y))
                 pick = o;
         }
-        const PVRTVec3 p = pick ? pick->m_vTransform : PVRTVec3();
+        const PVRTVec3 p = pick ? pick->m_vTransform.Get() : PVRTVec3();
         m_vTransform.x = p.x + wd - 2 * std::fabs(m_vMoveDelta.x);
         if (vy != 0) m_vTransform.y = a + p.y - h + 4 * std::fabs(vy);
     }

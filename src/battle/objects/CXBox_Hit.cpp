@@ -680,7 +680,7 @@ CXFx* CXBox::CreateOwnPiece(int iMotion, int iFrameLimit, float fY) {
     if (fY != 0) y = fY;
     const float z = m_vTransform.z - 0.15f + k * (static_cast<float>(RandMod(c)) - 0.5f * static_cast<float>(c));
     fx->m_vTransform = PVRTVec3(x, y, z);
-    const PVRTVec3 base = m_vFXOffset.x != 0 ? m_vFXOffset : m_vScale;
+    const PVRTVec3 base = m_vFXOffset.x != 0 ? m_vFXOffset : m_vScale.Get();
     const float add = static_cast<float>(std::rand() % 10 + 1) * 0.01f;
     const float f = std::min(0.7f, 0.7f * k);
     fx->m_vScale = PVRTVec3(base.x * f + add, base.y * f + add, base.z * f + add);

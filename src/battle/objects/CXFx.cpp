@@ -171,7 +171,7 @@ int CXFx::IsPlayerDrawHideWhileEffect(int t) {
 
 void CXFx::OnReleaseClip() {
     const CXObj* focus = m_pXRenderCamera ? m_pXRenderCamera->m_pFocus.Get() : nullptr;
-    const PVRTVec3 ref = focus ? focus->m_vTransform : PVRTVec3();
+    const PVRTVec3 ref = focus ? focus->m_vTransform.Get() : PVRTVec3();
     if (m_pXObjManager && m_pXObjManager->IsClipping(this, ref, m_pXObjManager->m_vClipRange, 1)) OnDeactive();
 }
 
@@ -230,7 +230,8 @@ void CXFx::OnCheckArea() {
     const XBattleWorld* w = GetWorld();
     if (!w) return;
     const float hw = m_vCollide.x / 2;
-    float& x = m_vTransform.x;
+    // Clamped as a plain float, written back once.
+    float x = m_vTransform.x;
     if (m_iGroup == 13) {
         if (w->fAreaRight > w->fAreaLeft) x = std::clamp(x, w->fAreaLeft + hw, w->fAreaRight - hw);
         if (bInner) {
@@ -246,6 +247,7 @@ void CXFx::OnCheckArea() {
         const CXMapLoader* map = m_pXObjManager ? m_pXObjManager->m_pXMapLoader : nullptr;
         if (map && map->m_iTileX > 0) x = std::min(x, 54.0f * static_cast<float>(map->m_iTileX) - 270 - hw);
     }
+    m_vTransform.x = x;
 }
 
 void CXFx::OnCheckRelease() {

@@ -269,7 +269,8 @@ void CXUIButton::OnPress() {
             if (i >= n) bOk = false;
         if (!bOk) {
             static bool s_bLogged = false;
-            if (!s_bLogged) plat::Log("CXUIButton: base type %d has no weapon switches to set", m->m_iType);
+            if (!s_bLogged)
+                plat::Log("CXUIButton: base type %d has no weapon switches to set", static_cast<int>(m->m_iType));
             s_bLogged = true;
             return;
         }

@@ -90,7 +90,7 @@ CXFx* MakeFx(int fx, CXPlayer* on) {
     }
     p->SetMotion(r.iMotion);
     const float h = on ? on->m_vCollide.y : 0;
-    const PVRTVec3 base = on ? on->m_vScale : PVRTVec3(1, 1, 1);
+    const PVRTVec3 base = on ? on->m_vScale.Get() : PVRTVec3(1, 1, 1);
     p->m_vScale = r.bUnitScale ? PVRTVec3(base.x * r.fScale, base.y * r.fScale, base.z * r.fScale)
                                : PVRTVec3(r.fScale, r.fScale, r.fScale);
     p->m_vLinkOffset = PVRTVec3(0, -r.fUp * h, r.fDepth);

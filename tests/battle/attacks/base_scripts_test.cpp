@@ -291,7 +291,7 @@ TEST_F(BaseScriptTest, FiveFortyThreeFiresThreeGroupsAndAGroundBurstWithoutParen
         SCOPED_TRACE(bSheet ? "sheet 85 loaded" : "sheet 85 empty");
         CXBox* b = Base(543, 9, 3000);
         ASSERT_TRUE(b);
-        VXSPRITE* sheet = bSheet ? b->m_pXSprite : nullptr;
+        VXSPRITE* sheet = bSheet ? static_cast<VXSPRITE*>(b->m_pXSprite) : nullptr;
         World().fnGetSpriteGameBattle = [sheet](int n) { return n == 85 ? sheet : nullptr; };
         int a = 0, bs = 0, c = 0;
         m_attacker = CXObjLink(b);

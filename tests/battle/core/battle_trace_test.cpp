@@ -81,8 +81,8 @@ protected:
                 for (CXObj* o : m_manager.m_listObj[side]) {
                     const auto* p = static_cast<const CXPlayer*>(o);
                     std::snprintf(line, sizeof line, "%d %d.%d %.9g %.9g %.9g %lld %d\n", frame, side, i++,
-                                  p->m_vTransform.x, p->m_vTransform.y, p->m_vTransform.z, (long long)p->m_fHP,
-                                  p->GetMotion());
+                                  static_cast<float>(p->m_vTransform.x), p->m_vTransform.y, p->m_vTransform.z,
+                                  (long long)p->m_fHP, p->GetMotion());
                     out << line;
                 }
             }

@@ -130,7 +130,7 @@ void ChangeType(XScriptCtx& c, const XGunRow& gun) {
                 static int s_iLogged = 0;
                 if (s_iLogged != u.m_iType) {
                     s_iLogged = u.m_iType;
-                    plat::LogWarning("SetEnemyAttack25, no stat row for next type %d", u.m_iType);
+                    plat::LogWarning("SetEnemyAttack25, no stat row for next type %d", static_cast<int>(u.m_iType));
                 }
                 u.m_iType = iOld;
                 u.m_pXStatePlayer = pOld;

@@ -33,8 +33,9 @@ inline std::string Describe() {
         for (const CXObj* o : side == 0 ? objects->m_vPlayerUnits : objects->m_vEnemyUnits) {
             const auto* p = dynamic_cast<const CXPlayer*>(o);
             if (!p) continue;
-            std::snprintf(line, sizeof line, "  %d at %.2f,%.2f hp %lld motion %d\n", p->m_iType, p->m_vTransform.x,
-                          p->m_vTransform.y, static_cast<long long>(p->m_fHP), p->GetMotion());
+            std::snprintf(line, sizeof line, "  %d at %.2f,%.2f hp %lld motion %d\n", static_cast<int>(p->m_iType),
+                          static_cast<float>(p->m_vTransform.x), p->m_vTransform.y, static_cast<long long>(p->m_fHP),
+                          p->GetMotion());
             s += line;
         }
     }
@@ -42,8 +43,8 @@ inline std::string Describe() {
     for (CXObjLink* slot : {world.GetBaseSlot(0), world.GetBaseSlot(1)}) {
         const auto* base = slot ? slot->As<CXBox>() : nullptr;
         if (!base) continue;
-        std::snprintf(line, sizeof line, "base %d: level %d hp %lld\n", base->m_iType, base->m_iBoxLevel,
-                      static_cast<long long>(base->m_fHP));
+        std::snprintf(line, sizeof line, "base %d: level %d hp %lld\n", static_cast<int>(base->m_iType),
+                      base->m_iBoxLevel, static_cast<long long>(base->m_fHP));
         s += line;
     }
     return s;
