@@ -43,6 +43,17 @@ count_ctest() {
   [ "$bad" = 0 ]
 }
 
+# Repeats, at the very end, which tests failed in each run: a log's tail then names them.
+list_failures() {
+  local log
+  for log in "$tmp"/normal.log "$tmp"/play.log "$tmp"/sanitized.log; do
+    [ -f "$log" ] || continue
+    sed -n '/^The following tests FAILED:/,/^[^[:space:]]/p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' |
+      sed "s|^[[:space:]]*|failed in $(basename "$log" .log): |" || true
+  done
+  if [ -f "$tmp/fuzz.log" ]; then grep '^fuzz: .* FAILED' "$tmp/fuzz.log" || true; fi
+}
+
 "$root/scripts/build.sh" "$root/build"
 
 # The normal tests run in the background while the sanitizer and fuzz builds compile at a lower
@@ -102,6 +113,7 @@ if [ "$built" != 1 ]; then
   failed=$((failed + 1))
   if [ -n "$sanitized" ]; then wait "$sanitized" || true; fi
   end_play || true
+  list_failures
   echo "total: $passed passed, $failed failed"
   exit 1
 fi
@@ -124,5 +136,6 @@ if [ -n "$sanitized" ]; then
 fi
 
 end_play || status=1
+list_failures
 echo "total: $passed passed, $failed failed"
 exit $status
