@@ -13,6 +13,16 @@ namespace plat {
 
 namespace {
 
+// The scheme, host and port of url: no path or query (they may carry ids) and no user or password.
+std::string Origin(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t hostAt = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = std::min(url.find_first_of("/?#", hostAt), url.size());
+    const size_t user = url.rfind('@', end == 0 ? 0 : end - 1);
+    const size_t from = user != std::string::npos && user >= hostAt && user < end ? user + 1 : hostAt;
+    return url.substr(0, hostAt) + url.substr(from, end - from);
+}
+
 // The body as it arrives, never past its bound: a server that sends without end cannot exhaust memory.
 struct BodySink {
     std::string* data;
@@ -225,6 +235,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
         // A refused connection, a time-out or a cut reply: no usable status, whatever arrived.
         response.responseCode = 0;
         response.errorBuffer = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        response.failure = curl_easy_strerror(code);
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -255,8 +266,10 @@ void HttpClient::PostReply(HttpResponse response) {
         }
         // Logged here rather than on the worker: log captures belong to the GL thread.
         const bool bUnanswered = !response.succeed && response.responseCode == 0 && !response.cutOff;
+        // The notice carries no times: a seeded replay logs the same lines as its first run.
         if (bUnanswered && !m_bOffline)
-            LogNotice("HttpClient: no server answers (%s); the game plays offline", response.errorBuffer.c_str());
+            LogNotice("HttpClient: no server answers at %s (%s); the game plays offline", Origin(response.request.url).c_str(),
+                      (response.failure.empty() ? response.errorBuffer : response.failure).c_str());
         else if (bUnanswered)
             LogDebug("HttpClient: %s failed: %s", response.request.url.c_str(), response.errorBuffer.c_str());
         else if (!response.succeed)

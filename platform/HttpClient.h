@@ -38,7 +38,8 @@ struct HttpResponse {
     bool succeed = false;  // the transfer completed (any HTTP status)
     std::string data;      // the body bytes (none when the reply was cut off)
     bool cutOff = false;   // the body ran past the request's maxBytes and the transfer was stopped
-    std::string errorBuffer;
+    std::string errorBuffer; // what went wrong, with the transfer's details (times vary from run to run)
+    std::string failure;     // the kind of failure alone, the same every time it happens
 };
 
 class HttpClient {

@@ -1,6 +1,7 @@
 #include "platform/Director.h"
 #include "platform/FrameQueue.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
 #include "support/TestSupport.h"
 #include "tools/gameserver/LoopbackServer.h"
 
@@ -194,6 +195,30 @@ TEST_F(HttpTest, StatusMappingOfFailures) {
             EXPECT_TRUE(it->data.empty());
         }
     }
+}
+
+// The one line an offline start logs is the same on every run (a seeded replay compares its log) and
+// names the server without its path, user or password.
+TEST_F(HttpTest, TheOfflineNoticeNamesTheServerAndNoTimes) {
+    dir.Write("www/up.txt", "up");
+    std::vector<plat::HttpResponse> replies;
+    plat::HttpClient::Get().Send(Get("up.txt", &replies)); // answered: the client is online before the notice
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 1; }));
+    plat::LogCapture log(plat::LogLevel::Info);
+    const std::string origin = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    plat::HttpRequest r = Get("", &replies);
+    r.url = "http://player:secret@" + origin.substr(7) + "/db/login.php?id=42";
+    plat::HttpClient::Get().Send(r);
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
+    const std::vector<std::string> lines = log.Lines();
+    const auto notice = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find("no server answers") != std::string::npos; });
+    ASSERT_NE(notice, lines.end());
+    EXPECT_NE(notice->find("no server answers at " + origin + " (Couldn't connect to server); the game plays offline"),
+              std::string::npos)
+        << *notice;
+    for (const char* hidden : {"secret", "player", "login", " ms"})
+        EXPECT_EQ(notice->find(hidden), std::string::npos) << hidden << " in " << *notice;
 }
 
 TEST_F(HttpTest, ImmediateRequestOvertakesTheQueue) {
