@@ -1,5 +1,6 @@
 // A battle of actors, stepped and drawn headless: frames per second, the logic and draw steps' times (and
-// the logic's GL-thread CPU time a unit, which shows how the step grows with the crowd), GL draw calls
+// the logic's GL-thread CPU time and user-space instructions a unit, which show how the step grows with the
+// crowd; the instructions do not move with the machine's load or its caches), GL draw calls
 // and state changes a frame, and the frame against the same number of quads drawn in one call.
 // Arguments: hits on (1) or off, sprite batch on (1) or off, units a side. Each run is the same 300
 // frames from the same start (the units close in and fight), so the figures do not depend on how many
@@ -27,6 +28,9 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +56,34 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+// The calling thread's user-space instructions, where the kernel lets a process count its own.
+class InstructionCounter {
+public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof attr;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        m_fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+    bool Works() const { return m_fd >= 0; }
+    uint64_t Read() const {
+        uint64_t n = 0;
+        if (m_fd < 0 || read(m_fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return 0;
+        return n;
+    }
+
+private:
+    int m_fd = -1;
+};
 
 // A unit row: 40 x 80 body, walk 3, run 5, one attack of reach 150 in motion 10.
 formats::StatRow Row(int iID) {
@@ -165,12 +197,15 @@ void BM_BattleActors(benchmark::State& state) {
 
     const bool bBatch = state.range(1) != 0;
     double frame_s = 0, logic_s = 0, logic_cpu_s = 0, hit_s = 0, draw_s = 0;
+    const InstructionCounter instructions;
+    uint64_t logic_instructions = 0;
     int64_t frame = 0;
     plat::gl::ResetStateCallCounts();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = ThreadCpuSeconds();
+        const uint64_t ins0 = instructions.Read();
         if (bHits && ++frame % 6 == 0) {
             for (size_t i = 0; i < units.size() && i < enemies.size(); ++i) {
                 units[i]->m_bAttackReaction = enemies[i]->m_bAttackReaction = 1;
@@ -183,6 +218,7 @@ void BM_BattleActors(benchmark::State& state) {
         const auto th = std::chrono::steady_clock::now();
         hit_s += Seconds(th - t0);
         manager.OnTransform();
+        logic_instructions += instructions.Read() - ins0;
         const auto t1 = std::chrono::steady_clock::now();
         logic_cpu_s += ThreadCpuSeconds() - cpu0;
         if (bBatch) plat::draw::BeginSpriteBatch();
@@ -209,6 +245,8 @@ void BM_BattleActors(benchmark::State& state) {
     state.counters["actors"] = 2 * kPerSide;
     state.counters["logic_ms"] = 1e3 * logic_s / frames;
     state.counters["logic_cpu_us_per_unit"] = 1e6 * logic_cpu_s / frames / (2 * kPerSide);
+    if (instructions.Works())
+        state.counters["logic_kinstructions_per_unit"] = 1e-3 * double(logic_instructions) / frames / (2 * kPerSide);
     state.counters["draw_data_ms"] = 1e3 * draw_s / frames;
     // Of the draw data, the GL's own work inside the draw calls (the one-call reference's is beside it), and
     // the game's own part.
