@@ -93,6 +93,16 @@ public:
         }
         return done();
     }
+    // The same, but each frame waits for the replies of the requests on their way, so that what the frames
+    // count (a download's frame limit) does not depend on how fast the server answers.
+    bool PumpSettledUntil(const std::function<bool()>& done, int frames = 100000) {
+        for (int i = 0; i < frames; ++i) {
+            if (!plat::HttpClient::Get().WaitForReplies(120000)) return false;
+            Frame();
+            if (done()) return true;
+        }
+        return done();
+    }
     void Frame() {
         plat::FrameQueue::Get().Pump();
         host->OnTransform();

@@ -67,7 +67,7 @@ TEST_F(ServedOpponentTest, AServedSaveTextBecomesTheArmyOfSideOne) {
     Options().iValue88[4] = 9; // the side-1 family word, to be overwritten
     XGameServerUpdate u = Update(0, 0, 0, "opp1.txt");
     net->OnSend(47, &u);
-    ASSERT_TRUE(PumpUntil([&] { return State(47).bSend == 0 && !Scene().m_tGameRankingList[2].empty(); }));
+    ASSERT_TRUE(PumpSettledUntil([&] { return State(47).bSend == 0 && !Scene().m_tGameRankingList[2].empty(); }));
     EXPECT_EQ(Scene().m_tGameRankingList[2].front()->strUserID, "Opp1");
 
     const CXGameUIParams& p = Params();
@@ -87,7 +87,15 @@ TEST_F(ServedOpponentTest, AServedSaveTextBecomesTheArmyOfSideOne) {
     int64_t count;
     std::memcpy(&count, &p.m_XFactoryItems[1][0].iValue[1], sizeof count);
     EXPECT_EQ(count, 5);
-    EXPECT_EQ(std::memcmp(p.m_XGameVSPlayer[1], p.m_XGameVSPlayerSaved[1], sizeof p.m_XGameVSPlayer[1]), 0);
+    // The second copy is the load's; the live side differs from it only by the unit numbers a later frame
+    // gives the present units.
+    for (size_t k = 0; k < std::size(p.m_XGameVSPlayer[1]); ++k) {
+        XGameVSPlayer live = p.m_XGameVSPlayer[1][k];
+        const XGameVSPlayer& saved = p.m_XGameVSPlayerSaved[1][k];
+        EXPECT_EQ(saved.UnitID(), 0) << k;
+        live.UnitID() = saved.UnitID();
+        EXPECT_EQ(std::memcmp(&live, &saved, sizeof live), 0) << k;
+    }
 
     EXPECT_EQ(data.m_tGamePVPPlayer[1].strUserID, "Opp1");
     EXPECT_EQ(data.m_tGamePVPSavedID[1].strUserID, "Opp1");
