@@ -1,8 +1,11 @@
-// Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits. A save's or a
+// Time of saving and loading each of the eleven save records (about 10 MB in all), and of group commits.
+// The extension record's save compares only what its tables handed out for writing: BM_SaveRecord/1 saves it
+// with nothing handed out, BM_SaveExtAfterHandOuts after a session's worth. A save's or a
 // group's time is the calling thread's (the copy handed to the writer); writer_ms is the wait for the writer after it.
 #include "platform/SaveWriter.h"
 #include "platform/FileUtils.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGameExt.h"
 #include "support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +78,19 @@ void BM_SaveRecord(benchmark::State& state) {
     TimeSaves(state, SlotCall(*Shared().io, slot, true));
 }
 
+// The extension record's save after a session has handed out its whole hero row (the lobby's hero pages
+// walk it; a screen walk hands out about 70 of its 2,211 blocks), one unit changed before each save.
+void BM_SaveExtAfterHandOuts(benchmark::State& state) {
+    CXFileIOBase<CXFileIOGameExt>* holder = Shared().io->m_pXFileIOGameExt;
+    XPlayerLevelIO* heroes = holder->GetClass()->m_XUnits[0];
+    int64_t n = 0;
+    TimeSaves(state, [&] {
+        ++n;
+        heroes[n % CXFileIOGameExt::UNITS_PER_BLOCK].fUnitLV = n;
+        return holder->OnSave();
+    });
+}
+
 void BM_LoadRecord(benchmark::State& state) {
     int slot = static_cast<int>(state.range(0));
     std::function<bool()> load = SlotCall(*Shared().io, slot, false);
@@ -129,6 +145,7 @@ BENCHMARK(BM_SaveRecord)
     ->UseManualTime()
     ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveExtAfterHandOuts)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadRecord)->DenseRange(0, CXFileIO::SLOT_COUNT - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAll)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);

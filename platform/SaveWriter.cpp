@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveMarks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -100,11 +101,35 @@ void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size)
     }
 }
 
+// Copies into bytes, an image of the tracked record taken since its last whole write, the blocks marked
+// since it was tracked: no other block can have changed.
+void CopyMarked(std::vector<unsigned char>& bytes, const void* data, size_t size, const std::vector<size_t>& blocks) {
+    const unsigned char* from = static_cast<const unsigned char*>(data);
+    unsigned char* to = bytes.data();
+    for (size_t b : blocks) {
+        const size_t at = b * kMarkBlock, n = std::min(kMarkBlock, size - at);
+        if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
+    }
+#ifndef NDEBUG
+    // A write that was not marked would be lost from the file: debug builds look for one at every save.
+    if (std::memcmp(to, from, size) != 0) {
+        size_t at = 0;
+        while (to[at] == from[at]) ++at;
+        LogError("SaveWriter: byte %zu of a tracked record changed without a mark", at);
+        std::abort();
+    }
+#endif
+}
+
 } // namespace
 
 void SaveWriter::Save(const std::string& path, const void* data, size_t size, bool keepOriginal) {
     // The copy is made outside the lock, into a buffer the writer has given back when one fits.
     std::vector<unsigned char> bytes;
+    // A tracked record's marks are read before the copy: a mark made after it only adds a block.
+    uint64_t wholeWrite = 0, bytesWholeWrite = 0;
+    std::vector<size_t> marked;
+    const bool tracked = size >= kLargeImage && GetWriteMarks(data, size, wholeWrite, marked);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto prepared = m_prepared.find(path);
@@ -112,9 +137,18 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
             if (prepared->second.size() == size) bytes.swap(prepared->second);
             m_prepared.erase(prepared);
         }
-        if (bytes.empty() && m_spare.capacity() >= size && m_spare.capacity() <= size * 2) bytes.swap(m_spare);
+        if (bytes.empty() && m_spare.capacity() >= size && m_spare.capacity() <= size * 2) {
+            bytes.swap(m_spare);
+            if (m_sparePath == path) bytesWholeWrite = m_spareWholeWrite;
+            m_sparePath.clear();
+            m_spareWholeWrite = 0;
+        }
     }
-    CopyImage(bytes, data, size);
+    if (tracked && bytesWholeWrite == wholeWrite && bytes.size() == size)
+        CopyMarked(bytes, data, size, marked);
+    else
+        CopyImage(bytes, data, size);
+    if (!tracked) wholeWrite = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     if (SaveAsHeldGroup(path, bytes, lock)) return;
     if (m_finished) {
@@ -137,10 +171,17 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         }
     if (waiting != m_jobs.end()) {
         waiting->bytes.swap(bytes);
+        std::swap(waiting->wholeWrite, wholeWrite);
         waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
-        if (bytes.capacity() > m_spare.capacity()) m_spare.swap(bytes);
+        if (bytes.capacity() > m_spare.capacity()) {
+            m_spare.swap(bytes);
+            m_sparePath = path;
+            m_spareWholeWrite = wholeWrite; // the image it held until now
+        }
     } else {
-        m_jobs.push_back(Job{path, std::move(bytes), keepOriginal, 0, {}, nullptr});
+        Job job{path, std::move(bytes), keepOriginal, 0, {}, nullptr};
+        job.wholeWrite = wholeWrite;
+        m_jobs.push_back(std::move(job));
     }
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
@@ -486,6 +527,8 @@ void SaveWriter::Run() {
             if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
         } else if (m_current.bytes.capacity() > m_spare.capacity()) {
             m_spare.swap(m_current.bytes);
+            m_sparePath = m_current.path;
+            m_spareWholeWrite = m_current.wholeWrite;
         }
         m_current = Job{};
         m_busy = false;

@@ -118,6 +118,9 @@ private:
         uint64_t origin = 0;  // a held group's copy: the group that failed first
         bool dropped = false; // given up by DropGroup before its journal: writes nothing
         bool retry = false;   // a held group's copy that OnFrame or exit queued
+        // A tracked record's image: the record's whole-write number when it was taken (0: none), so that a
+        // later save of it over these bytes copies only the marked blocks.
+        uint64_t wholeWrite = 0;
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -158,6 +161,9 @@ private:
     bool m_busy = false;          // m_current is being written
     std::set<std::string> m_keep; // paths whose original could not be kept yet
     std::vector<unsigned char> m_spare;
+    // Whose image the spare holds, when it is a tracked record's (Job::wholeWrite).
+    std::string m_sparePath;
+    uint64_t m_spareWholeWrite = 0;
     std::vector<unsigned char> m_journalSpare;
     std::deque<std::pair<std::string, size_t>> m_toPrepare;           // asked by PrepareImage
     std::map<std::string, std::vector<unsigned char>> m_prepared;     // by path: a file's bytes

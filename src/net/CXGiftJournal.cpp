@@ -3,6 +3,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
 
@@ -29,7 +30,8 @@ template <class T> bool PutBack(CXFileIOBase<T>* holder) {
         plat::Log("CXGiftJournal: the kept %s is missing or cut", path.c_str());
         return false;
     }
-    std::memcpy(holder->m_pClass, bytes.data(), sizeof(T));
+    std::memcpy(static_cast<void*>(holder->m_pClass), bytes.data(), sizeof(T));
+    plat::files::MarkWholeWrite(holder->m_pClass);
     return holder->OnSave();
 }
 

@@ -1,6 +1,8 @@
 // By-offset access to the raw save records: a record's memory image is its file image.
 #pragma once
 
+#include "platform/SaveMarks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,8 +16,12 @@ template <class V, class T> V Get(const T& rec, size_t byte) {
     return v;
 }
 // Writes v at a byte offset; nothing when it does not lie inside the record.
+// A write the record's own tables do not see: marked here for the record's save.
 template <class V, class T> void Put(T& rec, size_t byte, V v) {
-    if (byte + sizeof(V) <= sizeof(T)) std::memcpy(reinterpret_cast<unsigned char*>(&rec) + byte, &v, sizeof(V));
+    if (byte + sizeof(V) > sizeof(T)) return;
+    unsigned char* at = reinterpret_cast<unsigned char*>(&rec) + byte;
+    plat::files::MarkWrites(at, sizeof(V));
+    std::memcpy(at, &v, sizeof(V));
 }
 
 template <class T> int64_t Get64(const T& rec, size_t byte) {

@@ -2,6 +2,7 @@
 #include "state/CXFileIO.h"
 
 #include "platform/FrameQueue.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "state/SaveTextConstants.h"
 
@@ -16,6 +17,8 @@ template <class T> void MakeHolder(CXFileIOBase<T>*& slot, int32_t iSlot) {
     delete slot;
     slot = new CXFileIOBase<T>(std::string(kSlotNames[iSlot]) + c_strFileIOSuffix, iSlot);
     slot->m_pClass = new T();
+    // Tracked before any part of it is handed out; the holder ends the tracking with the record.
+    if constexpr (requires { T::c_bMarksWrites; }) plat::files::TrackWrites(slot->m_pClass, sizeof(T));
 }
 
 template <class T> void Release(CXFileIOBase<T>*& slot) {

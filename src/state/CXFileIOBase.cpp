@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     std::vector<unsigned char> pending;
     if (plat::files::SaveWriter::Get().Latest(path, pending)) {
         std::memcpy(record, pending.data(), std::min(size, pending.size()));
+        plat::files::MarkWholeWrite(record);
         return;
     }
     if (plat::files::RemoveStaleTemporary(path))
@@ -37,6 +39,7 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
         return;
     }
     size_t got = std::fread(record, 1, size, f);
+    plat::files::MarkWholeWrite(record);
     bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError) {
@@ -59,6 +62,10 @@ bool SaveRecord(const std::string& fileName, const void* record, size_t size, bo
     plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
     keepOriginal = false;
     return true;
+}
+
+void EndTracking(const void* record) {
+    plat::files::UntrackWrites(record);
 }
 
 } // namespace fileio

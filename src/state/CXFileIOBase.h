@@ -14,6 +14,8 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
 // Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
 // logged there and the old file stays). True once queued.
 bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal);
+// The record's writes are no longer tracked (nothing when they were not): it is about to go.
+void EndTracking(const void* record);
 } // namespace fileio
 
 template <class T> class CXFileIOBase {
@@ -27,6 +29,7 @@ public:
     CXFileIOBase(const CXFileIOBase&) = delete;
     CXFileIOBase& operator=(const CXFileIOBase&) = delete;
     virtual ~CXFileIOBase() {
+        fileio::EndTracking(m_pClass);
         delete m_pClass;
         m_pClass = nullptr;
     }

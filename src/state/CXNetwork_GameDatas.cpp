@@ -152,8 +152,8 @@ void CXNetwork::SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& 
         CopyNickname(dev, DeviceDefaultNickname(dev));
 
     ext.Word(E::OFS_NATION) = d.iNation;
-    std::copy_n(d.XDeck1, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[0]);
-    std::copy_n(d.XDeck2, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[1]);
+    std::copy_n(d.XDeck1, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[0].begin());
+    std::copy_n(d.XDeck2, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[1].begin());
 
     XPlayerLevelIO* units = gameExt.m_XUnits[0];
     std::copy_n(d.XUnits, XGameUploadValues::UNIT_COUNT, units);
@@ -170,7 +170,7 @@ void CXNetwork::SetGameSaveDatas(const XGameDataLinks& links, XGameUploadDatas& 
     std::copy_n(d.XTableB, XGameUploadValues::TABLE_COUNT, game.XTableB);
     std::copy_n(d.XEquipA, XGameUploadValues::TABLE_COUNT, equip.m_XEquipA[0]);
     std::copy_n(d.XEquipB, XGameUploadValues::TABLE_COUNT, equip.m_XEquipA[1]);
-    std::copy_n(d.XDeck3, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[2]);
+    std::copy_n(d.XDeck3, XGameUploadValues::DECK_SLOTS, gameExt.m_XBattleSlot[2].begin());
 
     options.fMusicVolume = d.iMusicVolume;
     options.fSoundVolume = d.iSoundVolume;

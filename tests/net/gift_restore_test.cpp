@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using net_test::ServerFixture;
 
 namespace {
@@ -50,11 +52,11 @@ TEST_F(GiftRestoreTest, RestoringPackTwoOwnsItsFourHeroesAtLevelTwo) {
 TEST_F(GiftRestoreTest, PacksPastTheTablesGrantNothingFromThem) {
     // The unit records: what a pack's rows would grant.
     std::vector<unsigned char> before(sizeof(CXFileIOGameExt::m_XUnits));
-    std::memcpy(before.data(), IO().m_pXFileIOGameExt->m_pClass->m_XUnits, before.size());
+    std::memcpy(before.data(), &std::as_const(*IO().m_pXFileIOGameExt->m_pClass).m_XUnits, before.size());
     for (int k : {31, 41}) { // packs 42 and 52
         plat::LogCapture log;
         Restore(k);
         EXPECT_TRUE(log.Contains("past the table")) << k;
     }
-    EXPECT_EQ(std::memcmp(before.data(), IO().m_pXFileIOGameExt->m_pClass->m_XUnits, before.size()), 0);
+    EXPECT_EQ(std::memcmp(before.data(), &std::as_const(*IO().m_pXFileIOGameExt->m_pClass).m_XUnits, before.size()), 0);
 }

@@ -1,5 +1,6 @@
 // The save writer thread: a forked child that saves, and two saves of one record that join in the queue.
 #include "platform/SaveFile.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "support/TestSupport.h"
 
@@ -163,4 +164,55 @@ TEST(SaveWriterTest, AFirstSaveOverAPreparedImageIsWrittenExactly) {
         ASSERT_TRUE(SaveWriter::Get().Wait());
         EXPECT_EQ(dir.Read("record"), image) << c.name;
     }
+}
+
+// A tracked record's saves copy only the blocks marked since it was tracked, over the image its last save
+// left: marked writes, later writes through what was handed out, and whole writes all reach the file. A
+// write that no mark covers is what the marks cannot see: debug builds stop at it, others skip its block
+// (which shows the save did not compare the whole record).
+TEST(SaveWriterTest, ATrackedRecordSavesItsMarkedBlocksAndEveryWholeWrite) {
+    testing_support::TempDir dir;
+    const std::string path = dir.File("record");
+    std::vector<unsigned char> record(600 * 1024);
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<unsigned char>(i * 7);
+    plat::files::TrackWrites(record.data(), record.size());
+    auto saveAndRead = [&] {
+        SaveWriter::Get().Save(path, record.data(), record.size(), false);
+        EXPECT_TRUE(SaveWriter::Get().Wait());
+        return dir.Read("record");
+    };
+    EXPECT_EQ(saveAndRead(), record); // the first save copies the whole record
+
+    struct Step {
+        const char* what;
+        size_t at;
+        enum { MARK, AS_HANDED_OUT, WHOLE } how;
+    };
+    const Step steps[] = {
+        {"a marked write", 300000, Step::MARK},
+        {"a later write in a block handed out before", 300100, Step::AS_HANDED_OUT},
+        {"a write across two blocks", 4096 * 20 - 2, Step::MARK},
+        {"a whole write", 10, Step::WHOLE},
+        {"the block marked first, after the whole write", 300200, Step::AS_HANDED_OUT},
+    };
+    for (const Step& s : steps) {
+        if (s.how == Step::MARK) plat::files::MarkWrites(&record[s.at], 4);
+        for (size_t i = 0; i < 4; ++i) record[s.at + i] ^= 0x5a;
+        if (s.how == Step::WHOLE) plat::files::MarkWholeWrite(record.data());
+        EXPECT_EQ(saveAndRead(), record) << s.what;
+    }
+
+    record[500000] ^= 0xff; // no mark, no whole write
+#ifdef NDEBUG
+    const std::vector<unsigned char> saved = saveAndRead();
+    EXPECT_NE(saved[500000], record[500000]);
+    record[500000] ^= 0xff;
+    EXPECT_EQ(saved, record);
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(SaveWriter::Get().Save(path, record.data(), record.size(), false), "changed without a mark");
+#endif
+    plat::files::UntrackWrites(record.data());
+    record[500000] ^= 0x0f;
+    EXPECT_EQ(saveAndRead(), record); // untracked: compared whole again
 }

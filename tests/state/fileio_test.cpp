@@ -1,7 +1,10 @@
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
+#include "shell/RecordBytes.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGameExt.h"
 #include "support/ScopedNoFileOverride.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +82,8 @@ std::vector<unsigned char> ExpectedImage(const SlotFile& s) {
 // Byte image of a slot's record in memory.
 std::pair<unsigned char*, size_t> RecordBytes(CXFileIO& io, int slot) {
     auto bytes = [](auto* holder) {
+        // Raw bytes may be written anywhere: the whole record is marked for its saves.
+        plat::files::MarkWrites(holder->GetClass(), sizeof(*holder->GetClass()));
         return std::pair<unsigned char*, size_t>(reinterpret_cast<unsigned char*>(holder->GetClass()),
                                                  sizeof(*holder->GetClass()));
     };
@@ -380,6 +385,43 @@ TEST_F(FileIOTest, SaveAskedTwiceBeforeItIsWrittenWritesTheSecondBytes) {
     again.OnLoadAll();
     EXPECT_EQ(again.m_pXFileIOOptions->GetClass()->fMusicVolume, 2);
     EXPECT_EQ(again.m_pXFileIOGameExt->GetClass()->m_XUnits[0][1].fUnitLV, 5);
+}
+
+// The extension record's saves copy only what its tables handed out for writing: a unit written at once, a
+// row kept as a pointer and written after a save (the battle keeps such rows), a write by byte offset, a deck
+// slot, and a load that replaces the whole record all reach the file, save after save.
+TEST_F(FileIOTest, EveryWriteToTheExtensionRecordReachesItsFileSaveAfterSave) {
+    CXFileIO io;
+    io.OnLoadAll();
+    CXFileIOGameExt& ext = *io.m_pXFileIOGameExt->GetClass();
+    auto saved = [&] {
+        io.m_pXFileIOGameExt->OnSave();
+        const std::vector<unsigned char> file = Bytes("xfileio_gameext.xpp");
+        return file.size() == sizeof ext && std::memcmp(file.data(), &ext, sizeof ext) == 0;
+    };
+    ext.m_XUnits[2][5].fUnitLV = 99;
+    EXPECT_TRUE(saved()) << "a unit";
+    XPlayerLevelIO* row = ext.m_XUnits[7];
+    EXPECT_TRUE(saved()) << "a row handed out";
+    row[900].bOpen = 1;
+    EXPECT_TRUE(saved()) << "the row written after a save";
+    row[901].XPartsLevel[3].fLV = 4;
+    EXPECT_TRUE(saved()) << "the row written again";
+    record::Set64(ext, offsetof(CXFileIOGameExt, m_XUnits) + sizeof(XPlayerLevelIO) * (11 * 1024 + 3), 17);
+    EXPECT_TRUE(saved()) << "a write by offset";
+    ext.m_XBattleSlot[5][60].iType = 8;
+    EXPECT_TRUE(saved()) << "a deck slot";
+
+    // Another run's file, loaded over the record: every byte of it is new.
+    std::vector<unsigned char> other = Bytes("xfileio_gameext.xpp");
+    for (size_t i = 0; i < other.size(); i += 4093) other[i] ^= 0x33;
+    m_dir.Write("xfileio_gameext.xpp", other);
+    io.m_pXFileIOGameExt->OnLoad();
+    ASSERT_EQ(std::memcmp(&ext, other.data(), sizeof ext), 0);
+    ext.m_XUnits[2][5].fUnitLV = 100;
+    EXPECT_TRUE(saved()) << "after a load";
+    row[902].bOpen = 1;
+    EXPECT_TRUE(saved()) << "the kept row after a load";
 }
 
 // A temporary left behind (here planted as a link to a file outside) is removed when its record is

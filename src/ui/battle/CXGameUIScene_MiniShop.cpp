@@ -44,7 +44,7 @@ CXFileIOGameExt* GameExt() {
 
 XBattleSlotExt* Slots(int deck) {
     CXFileIOGameExt* ext = GameExt();
-    return ext ? ext->m_XBattleSlot[deck] : nullptr;
+    return ext ? ext->m_XBattleSlot[deck].begin() : nullptr;
 }
 
 const XPlayerLevelIO* UnitRecord(int family, int index) {

@@ -172,7 +172,7 @@ TEST_F(ManagerTest, RowOfTenAndTheCampaignGate) {
 }
 
 TEST_F(ManagerTest, SpiritIdRules) {
-    auto& heroes = IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0];
+    auto heroes = IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0];
     struct Case {
         int id;
         std::vector<int> owned;

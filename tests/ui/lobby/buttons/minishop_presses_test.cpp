@@ -154,7 +154,7 @@ TEST_F(PressTest, EmptyDeckGivesTheAlertAndNoStart) {
     Guide(1);
     Progress(5);
     for (auto& u : GameExt().m_XUnits[0]) u.bOpen = 0;
-    std::memset(static_cast<void*>(GameExt().m_XBattleSlot), 0, sizeof GameExt().m_XBattleSlot);
+    for (auto& deck : GameExt().m_XBattleSlot) std::fill(std::begin(deck), std::end(deck), XBattleSlotExt{});
     Scene().m_iVersusMatchBase = 2;
     Params().m_iCurrentStage = 1;
     Press(332);

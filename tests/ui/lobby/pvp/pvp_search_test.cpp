@@ -8,6 +8,7 @@
 #include "state/CXFileIOGameExt.h"
 
 #include "platform/Log.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "support/RecordedText.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -173,7 +174,8 @@ protected:
         options.Word(CXFileIOOptionsExt::OFS_NATION) = o.nation;
         options.Word(CXFileIOOptionsExt::OFS_PVPRATING) = o.rating;
         const std::string text = CXNetwork::SetGameUploadDatas(XGameDataLinks{IO(), 0, 0}, nullptr);
-        ext = *keepExt;
+        std::memcpy(static_cast<void*>(&ext), keepExt.get(), sizeof ext);
+        plat::files::MarkWholeWrite(&ext);
         equip = *keepEquip;
         ships = *keepShips;
         options = keepOptions;

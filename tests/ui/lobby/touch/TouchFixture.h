@@ -93,9 +93,7 @@ protected:
         Touch(4, b, p);
         LobbyFrame();
     }
-    XBattleSlotExt (&Slots())[CXFileIOGameExt::DECK_BLOCKS][CXFileIOGameExt::SLOTS_PER_DECK] {
-        return IO().m_pXFileIOGameExt->m_pClass->m_XBattleSlot;
-    }
+    auto& Slots() { return IO().m_pXFileIOGameExt->m_pClass->m_XBattleSlot; }
     static CXGameUIBattleMiniShop* Find(const std::vector<CXGameUIBattleMiniShop*>& list, int id) {
         for (CXGameUIBattleMiniShop* b : list)
             if (b && b->m_iID == id) return b;

@@ -106,7 +106,7 @@ TEST_F(DemoTouchTest, DragSwipesHeroPanelAndSelectionReachTheSave) {
     ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
     XBattleSlotExt inMemory[3][8];
     for (int d = 0; d < 3; ++d) std::memcpy(inMemory[d], Slots()[d], sizeof inMemory[d]);
-    std::memset(static_cast<void*>(Slots()), 0, sizeof(XBattleSlotExt) * 3 * 64);
+    for (int d = 0; d < 3; ++d) std::fill(Slots()[d].begin(), Slots()[d].end(), XBattleSlotExt{});
     IO().m_pXFileIOGameExt->OnLoad();
     for (int d = 0; d < 3; ++d)
         for (int k = 0; k < 8; ++k) {
