@@ -1,5 +1,6 @@
 // The save-record loader on a file of any size and content: the same bytes stand as the file of every
 // one of the eleven records, all are loaded, and the save and ranking texts are built from them.
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "FuzzSupport.h"
 #include "platform/FileUtils.h"
@@ -9,13 +10,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 template <class T> void Restore(CXFileIOBase<T>* live, const CXFileIOBase<T>* defaults) {
-    *live->m_pClass = *defaults->m_pClass;
+    // A byte copy (the extension record cannot be assigned), told as the whole write it is.
+    std::memcpy(static_cast<void*>(live->m_pClass), defaults->m_pClass, sizeof(T));
+    plat::files::MarkWholeWrite(live->m_pClass);
     live->m_bKeepOriginal = false;
 }
 
