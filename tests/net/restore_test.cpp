@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +28,17 @@ std::map<std::string, std::string> Files(const std::string& dir) {
         out[e.path().filename().string()] =
             std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
+    return out;
+}
+
+// A save text with the open flag of every deck slot ("(open, type,)", eight to a line) left out.
+std::string WithoutDeckFlags(const std::string& text) {
+    static const std::regex slot(R"(\((-?\d+), (-?\d+),\))");
+    static const std::regex deckLine(R"(^(\(-?\d+, -?\d+,\), ){8}$)");
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out += (std::regex_match(line, deckLine) ? std::regex_replace(line, slot, "(*, $2,)") : line) + "\n";
     return out;
 }
 
@@ -65,7 +79,7 @@ protected:
         net->OnSend(23, &u);
     }
     bool Done() {
-        return PumpUntil([&] {
+        return PumpSettledUntil([&] {
             for (int id : {22, 23, 136, 145})
                 if (State(id).bSend) return false;
             return true;
@@ -105,8 +119,9 @@ TEST_F(RestoreTest, AnUploadedGameReplacesTheRecordsAndItsCopyGoes) {
     // Saved, and the text of the restored records is the one that was uploaded.
     IO().OnLoadAll();
     EXPECT_EQ(Game().fGold, 12345);
-    // (the device's own user id is never replaced)
-    EXPECT_EQ("G1" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5), text);
+    // (the device's own user id is never replaced; the deck slots' open flags are the lobby's deck buttons', which
+    // write theirs into the record every frame)
+    EXPECT_EQ(WithoutDeckFlags("G1" + CXNetwork::SetGameUploadDatas(Links(), nullptr).substr(5)), WithoutDeckFlags(text));
     // The cloud id stays.
     EXPECT_STREQ(reinterpret_cast<const char*>(&DeviceID()) + 400, "G1");
 }
