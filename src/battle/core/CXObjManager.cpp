@@ -136,7 +136,7 @@ void CXObjManager::Destroy(CXObj* pObj) {
 
 void CXObjManager::Erase(CXObj* pObj) {
     if (!pObj) return;
-    auto take = [pObj](std::vector<CXObj*>& list) {
+    auto take = [pObj](XObjList& list) {
         auto it = std::find(list.begin(), list.end(), pObj);
         if (it == list.end()) return false;
         list.erase(it);
@@ -171,9 +171,7 @@ void CXObjManager::SetEliminate(CXObj* pObj) {
 
 void CXObjManager::EraseAll() {
     for (auto& list : m_listObj) {
-        std::vector<CXObj*> objs;
-        objs.swap(list);
-        for (CXObj* p : objs)
+        for (CXObj* p : list.TakeAll())
             delete p;
     }
     m_listCheckRelease.clear();

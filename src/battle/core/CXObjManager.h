@@ -178,7 +178,7 @@ public:
     int m_iPulseTick = 0;
     int m_iFrameToggle = 0;
     float m_fDepthNudge = 0;
-    std::vector<CXObj*> m_listObj[GROUP_COUNT];
+    XObjList m_listObj[GROUP_COUNT];
     std::vector<CXObj*> m_vRenderListBack;
     std::vector<CXObj*> m_vRenderListMiddle;
     std::vector<CXObj*> m_vRenderList;

@@ -35,15 +35,17 @@ float Window(float x, float fLimit, float fMove) {
 
 } // namespace
 
-bool XGroupIndex::Refresh(const std::vector<CXObj*>& list, uint32_t uFrame) {
+bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
     auto alive = [](uint32_t u) { return XWatchRing::LargestMove(u) >= 0; };
-    if (m_bMade && m_uFrame == uFrame && *m_pList == list && alive(m_uWatchX) && alive(m_uWatchScale) &&
+    if (m_bMade && m_uFrame == uFrame && m_uListChanges == objects.Changes() && alive(m_uWatchX) && alive(m_uWatchScale) &&
         alive(m_uWatchAir) && alive(m_uWatchReach) && alive(m_uWatchFloor) && alive(m_uWatchType) &&
         alive(m_uWatchSheet) && alive(m_uWatchDead))
         return m_bUsable;
     m_bMade = true;
     m_uFrame = uFrame;
+    m_uListChanges = objects.Changes();
     ++m_uGeneration;
+    const std::vector<CXObj*>& list = objects.Items();
     if (!m_pList || m_pList.use_count() > 1)
         m_pList = std::make_shared<std::vector<CXObj*>>(list);
     else

@@ -6,6 +6,7 @@
 // would act on, in list order, and the scans run their unchanged tests on them.
 #pragma once
 
+#include "battle/core/XObjList.h"
 #include "battle/core/XWatched.h"
 
 #include <cstdint>
@@ -29,9 +30,9 @@ public:
         bool operator==(const XMoves&) const = default;
     };
 
-    // Makes the index again unless it was made in this frame from this very list. False when no index
-    // can stand for the list (an x that is not finite): the caller scans the whole list.
-    bool Refresh(const std::vector<CXObj*>& list, uint32_t uFrame);
+    // Makes the index again unless it was made in this frame from the list unchanged since. False when no
+    // index can stand for the list (an x that is not finite): the caller scans the whole list.
+    bool Refresh(const XObjList& list, uint32_t uFrame);
     // Bumped at each making, so a scan can tell that the index it gathered from was made again.
     uint32_t Generation() const { return m_uGeneration; }
     // False once a move is not a finite number or a watch was lost: no bound holds.
@@ -70,6 +71,7 @@ private:
     // index be made again meanwhile.
     std::shared_ptr<std::vector<CXObj*>> m_pList;
     uint32_t m_uFrame = 0;
+    uint64_t m_uListChanges = 0; // the list's change count when made
     uint32_t m_uGeneration = 0;
     bool m_bMade = false, m_bUsable = false;
     uint32_t m_uWatchX = 0, m_uWatchScale = 0, m_uWatchAir = 0, m_uWatchReach = 0, m_uWatchFloor = 0;

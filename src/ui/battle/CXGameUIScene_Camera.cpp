@@ -51,7 +51,7 @@ bool IsLiveOf(const CXObj* o, int group) { return o && o->m_iGroup == group && I
 
 const std::vector<CXObj*>* Units(int group) {
     CXObjManager* objects = CXGames::GetObjManager();
-    return objects && group >= 0 && group < CXObjManager::GROUP_COUNT ? &objects->m_listObj[group] : nullptr;
+    return objects && group >= 0 && group < CXObjManager::GROUP_COUNT ? &objects->m_listObj[group].Items() : nullptr;
 }
 
 // The live unit of a group with the largest (or smallest) x.

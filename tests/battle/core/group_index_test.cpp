@@ -58,6 +58,21 @@ TEST_F(GroupIndexTest, AScanFindsUnitsMovedAfterTheIndexWasMadeInListOrder) {
     EXPECT_EQ(far->m_vTransform.x, 8000.0f);
 }
 
+TEST_F(GroupIndexTest, UnitsThatJoinOrLeaveTheListWithinTheFrameReachTheNextScan) {
+    Probe* a = Unit(1000);
+    Probe* b = Unit(1005);
+    EXPECT_EQ(Visit(Body(1000, 10)), (std::vector<CXObj*>{a, b}));
+    // The index was made in this frame; each change of the list makes it again before the next scan.
+    Probe* c = Unit(1002);
+    EXPECT_EQ(Visit(Body(1000, 10)), (std::vector<CXObj*>{a, b, c}));
+    m_manager.SetEliminate(a);
+    EXPECT_EQ(Visit(Body(1000, 10)), (std::vector<CXObj*>{b, c}));
+    m_manager.m_listObj[10] = std::vector<CXObj*>{c, a, b};
+    EXPECT_EQ(Visit(Body(1000, 10)), (std::vector<CXObj*>{c, a, b}));
+    m_manager.Erase(c);
+    EXPECT_EQ(Visit(Body(1000, 10)), (std::vector<CXObj*>{a, b}));
+}
+
 TEST_F(GroupIndexTest, AUnitMovedDuringTheScanIsVisitedWhenItsPlaceComes) {
     Probe* first = Unit(1000);
     Probe* later = Unit(7000);

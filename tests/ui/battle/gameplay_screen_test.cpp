@@ -42,7 +42,7 @@ protected:
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        std::vector<CXObj*>& effects = Objects().m_listObj[13];
+        XObjList& effects = Objects().m_listObj[13];
         for (auto& p : made) {
             auto* fx = dynamic_cast<CXFx*>(p.get());
             if (!fx || std::find(effects.begin(), effects.end(), fx) != effects.end()) continue;

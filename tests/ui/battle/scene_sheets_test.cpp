@@ -222,7 +222,7 @@ protected:
     }
     void Fill(int group, int n) {
         auto& list = CXGames::GetObjManager()->m_listObj[group];
-        list.assign(static_cast<size_t>(n), &m_dummy);
+        list = std::vector<CXObj*>(static_cast<size_t>(n), &m_dummy);
     }
     CXObj m_dummy;
 };
