@@ -35,6 +35,8 @@ public:
     // hand-shake with the Java side (data may load, the player's touch, then go on).
     void DrawLoading();
     // Loads the two loading-screen sprites into their empty slots.
+    // Starts the loading pictures' reads on workers, a frame before OnLoadSprite takes them.
+    void PrefetchSprite();
     void OnLoadSprite();
     void ReleaseSprite();
     void ReleaseSpriteLogo();

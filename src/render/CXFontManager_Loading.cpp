@@ -52,19 +52,28 @@ void DrawCentred(VXSPRITE* sprite, int motion, int frame, float scale) {
                               PVRTVec3(scale, scale, 1.0f), &desc);
 }
 
+const char* const kLoadingNames[2] = {"ui_loading01", "ui_loading02"};
+
 } // namespace
 
-void CXFontManager::OnLoadSprite() {
-    static const char* const kNames[2] = {"ui_loading01", "ui_loading02"};
+void CXFontManager::PrefetchSprite() {
     for (int i = 0; i < 2; ++i) {
         if (m_pXSpriteLoading[i]) continue;
-        _MyBitmap* bitmap = CXTextureLoader::Load(kNames[i], -1);
+        CXTextureLoader::PrefetchTexture(kLoadingNames[i]);
+        CXTextureLoader::PrefetchSDF(kLoadingNames[i]);
+    }
+}
+
+void CXFontManager::OnLoadSprite() {
+    for (int i = 0; i < 2; ++i) {
+        if (m_pXSpriteLoading[i]) continue;
+        _MyBitmap* bitmap = CXTextureLoader::Load(kLoadingNames[i], -1);
         if (!bitmap) continue;
         auto* sprite = new VXSPRITE{};
         sprite->SetDefaults();
         sprite->pBitmap = bitmap;
         m_pXSpriteLoading[i] = sprite;
-        if (CXTextureLoader::SDF(kNames[i], sprite, 0, 0)) {
+        if (CXTextureLoader::SDF(kLoadingNames[i], sprite, 0, 0)) {
             sprite->pBitmap = bitmap;
             sprite->bLoaded = 1;
         }

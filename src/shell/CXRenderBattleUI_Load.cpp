@@ -299,8 +299,15 @@ void CXRenderBattleUI::OnPrefetchJob(const CXSpriteLoading& job) {
     // The sprite kinds read the picture and sprite file of the job's name.
     if (job.iKind < 5 || job.iKind > 11) return CXRenderBaseUI::OnPrefetchJob(job);
     if (job.strName.empty()) return;
+    // A sprite file is read ahead only for a job that reads it (see OnLoadingSprite): one whose picture is
+    // loaded already borrows it and reads none, a costume sheet and a large ship's none. A read nobody takes
+    // holds one of the few places for reads ahead until the queue ends.
+    plat::Texture* loaded = nullptr;
+    CXTextureLoader::LoadExist(job.strName, loaded, 0);
+    if (loaded) return;
     CXTextureLoader::PrefetchTexture(job.strName);
-    CXTextureLoader::PrefetchSDF(job.strName);
+    const bool readsFrames = job.iKind != 9 && (job.iKind != 11 || job.iID < 1000 || job.bNullBmp);
+    if (readsFrames) CXTextureLoader::PrefetchSDF(job.strName);
 }
 
 CXRenderBaseUI::LoadResult CXRenderBattleUI::OnLoadingSprite(CXSpriteLoading& job) {

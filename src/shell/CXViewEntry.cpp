@@ -57,7 +57,10 @@ void CXViewEntry::OnLoading() {
         if (fonts) fonts->DrawLoading();
         if (engine->m_iLoadingCount <= 99) ++engine->m_iLoadingCount;
         int c = engine->m_iLoadingCount;
-        if (c == 1) return;
+        if (c == 1) {
+            if (fonts) fonts->PrefetchSprite();
+            return;
+        }
         if (c == 2 && fonts) {
             fonts->ReleaseSpriteLogo();
             fonts->OnLoadSprite();

@@ -284,6 +284,38 @@ TEST_F(LoadQueueTest, SheetBatchesAreDecodedOnWorkersAndKeepTheirFrames) {
     CXTextureLoader::Release();
 }
 
+// Sheets that read no sprite file (costume sheets, and sheets whose picture is loaded already) start no
+// read of one: such reads would stay untaken and leave the later sheets none of the places for reads ahead.
+TEST_F(LoadQueueTest, OnlySheetsThatReadTheirSpriteFilesHaveThemReadAhead) {
+    testing_support::HeadlessGL gl;
+    CXGameUIPlayType& playType = *CXGameUIPlayType::ms_pSingleton;
+    host->m_bLoadQueued = 1;
+    std::vector<std::string> costumes, later;
+    for (int i = 0; i < 10; ++i) {
+        costumes.push_back("costume_q" + std::to_string(i));
+        Sheet(costumes.back());
+        Push(9, costumes.back(), 10, 300 + i);
+        Bank().m_pvXSpriteLoading.back()->iSubID = 0;
+    }
+    Push(10, costumes[0], 1, 44); // its picture is there by now
+    for (int i = 0; i < 3; ++i) {
+        later.push_back("ui_later" + std::to_string(i));
+        Sheet(later.back());
+        Push(10, later.back(), 3, 45 + i);
+    }
+    plat::LogCapture log(plat::LogLevel::Debug);
+    DrainLoading();
+    EXPECT_EQ(playType.m_pvBattleCostume[0].size(), costumes.size());
+    for (const std::string& name : later) {
+        EXPECT_TRUE(log.Contains("Load " + name + ".png, decoded on a worker")) << name;
+        EXPECT_TRUE(log.Contains("SDF " + name + ".sdf, parsed on a worker")) << name;
+    }
+    playType.ReleaseBattleCostume();
+    for (int slot = 44; slot <= 47; ++slot)
+        Scene().ReleaseSpriteGameBattle(slot);
+    CXTextureLoader::Release();
+}
+
 // The single-sheet entry points kept by name: one job each, with the names and sprite ids they use.
 TEST_F(LoadQueueTest, KeptEntryPointsQueueTheirSheetsAndRunTheirSteps) {
     host->OnLoadPlayer(4);

@@ -82,6 +82,19 @@ TEST_F(FirstStartTest, HandShakeTouchWaitAndRunning) {
     EXPECT_EQ(Fonts()->m_pXSpriteLoading[0], nullptr);
 }
 
+// The loading pictures are read and decoded on workers while the first frame is drawn, and taken in the
+// second, the frame that has always taken them.
+TEST_F(FirstStartTest, TheLoadingPicturesAreReadOnWorkersAFrameAheadOfTheirFrame) {
+    plat::LogCapture log(plat::LogLevel::Debug);
+    StepTo(1);
+    EXPECT_EQ(Fonts()->m_pXSpriteLoading[0], nullptr);
+    StepTo(2);
+    ASSERT_NE(Fonts()->m_pXSpriteLoading[0], nullptr);
+    EXPECT_EQ(Fonts()->m_pXSpriteLoading[0]->bLoaded, 1);
+    EXPECT_TRUE(log.Contains("Load ui_loading01.png, decoded on a worker"));
+    EXPECT_TRUE(log.Contains("SDF ui_loading01.sdf, parsed on a worker"));
+}
+
 TEST_F(FirstStartTest, SecondSetLoadDatasKeepsTheTablesAndSlots) {
     StepTo(7);
     ASSERT_EQ(CXEngine::ms_pSingleton->m_bLoadDatas, 1);
