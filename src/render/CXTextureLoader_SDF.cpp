@@ -300,13 +300,17 @@ void ReadMotion(const unsigned char* data, int& cursor, float s, bool hasBitmap,
     if (motion) {
         motion->nFrameCount = frames;
         motion->pFrame = pFrame;
-        int64_t iEdge = 0;
+        int64_t iEdge = 0, iWidth = 0;
         for (int f = 0; f < frames; ++f)
             for (int k = 2; k <= 4; ++k) {
                 const int64_t v = pFrame[f].rcBoxRight[k];
                 iEdge = std::max(iEdge, v < 0 ? -v : v);
+                const int64_t w = v - pFrame[f].rcBoxLeft[k];
+                iWidth = std::max(iWidth, w < 0 ? -w : w);
             }
         motion->iBodyEdgeBound = iEdge < std::numeric_limits<int>::max() ? static_cast<int>(iEdge) + 1 : 0;
+        // Past the int range the radius's own difference overflows: no bound is kept.
+        motion->iBodyWidthBound = iWidth < std::numeric_limits<int>::max() ? static_cast<int>(iWidth) + 1 : 0;
     }
 }
 

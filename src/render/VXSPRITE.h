@@ -39,6 +39,8 @@ struct VXSPRITEMOTION {
     // The widest |right edge| of body boxes 2-4 over the motion's frames, plus one, as the loader read
     // them; 0 when not known (a motion made by hand). It travels with the frames, as borrowers share both.
     int iBodyEdgeBound = 0;
+    // The widest |right - left| of body boxes 2-4 over the frames, plus one; 0 when not known.
+    int iBodyWidthBound = 0;
 };
 
 struct VXSPRITE {

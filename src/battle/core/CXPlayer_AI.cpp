@@ -34,6 +34,46 @@ bool IsSlowTag(int t) {
     return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
 }
 
+// Types that turn while they walk or attack: the behind test answers "not behind" whatever the other.
+bool IsNeverBehind(const CXPlayer& p) {
+    const int m = p.GetMotion();
+    const int t = p.m_iType;
+    return (((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
+           (t == 21 && (m == 1 || (m >= 10 && m <= 12)));
+}
+
+// How many candidates at the target walk's starting end (the greatest x for group 9, the least for group
+// 10) are surely behind the walker, so that the walk starts past them: the behind test would refuse each,
+// whatever frame it shows (fRadiusBound bounds every candidate's radius) and wherever it moved since the
+// index was made (fMove). None where the test may spare one: it is not asked, the walker is a type it
+// spares, its target is near enough to spare all, the walker faces that end, or no radius bound holds.
+size_t BehindAtWalkStart(const CXPlayer& self, const std::vector<XGroupIndex::XEntry>& byX, bool bGreatest, int mode,
+                         float fRadius, float fRadiusBound, float fMove) {
+    const bool bAsked = (self.m_iGroup == 9 && mode < 3) || (self.m_iGroup == 10 && mode < 4);
+    if (!bAsked || IsNeverBehind(self) || !(fRadius >= 0) || !(fRadiusBound >= 0)) return 0;
+    // Behind at the walk's start: for group 9 facing left, a candidate beyond 4 radii on the right; for group
+    // 10 facing right, one beyond 4 radii on the left.
+    if (bGreatest ? !self.IsFlip() : self.IsFlip()) return 0;
+    const CXObj* pTarget = self.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
+    if (pTarget && std::fabs(pTarget->m_vTransform.x - self.m_vTransform.x) <= 3 * self.m_vCollide.x) return 0;
+    const float x = self.m_vTransform.x, fReach = 4 * (fRadius + fRadiusBound);
+    if (!std::isfinite(x) || !std::isfinite(fReach)) return 0;
+    // How far beyond x a candidate placed at fX surely is, its move and the rounding of the test taken off.
+    auto beyond = [&](float fX) {
+        const float fFar = fMove + 1e-6f * std::fabs(fX);
+        const float fRoom = 1 + 1e-4f * (std::fabs(x) + std::fabs(fX) + fFar + fReach);
+        return (bGreatest ? (fX - fFar) - x : x - (fX + fFar)) - fRoom;
+    };
+    if (bGreatest) {
+        auto first = std::partition_point(byX.begin(), byX.end(),
+                                          [&](const XGroupIndex::XEntry& e) { return !(beyond(e.fX) > fReach); });
+        return static_cast<size_t>(byX.end() - first);
+    }
+    auto first = std::partition_point(byX.begin(), byX.end(),
+                                      [&](const XGroupIndex::XEntry& e) { return beyond(e.fX) > fReach; });
+    return static_cast<size_t>(first - byX.begin());
+}
+
 } // namespace
 
 float CXPlayer::GetBodyRadius() const {
@@ -55,10 +95,7 @@ void CXPlayer::SetTargetBase() {
 }
 
 void CXPlayer::SetTargetBackwardSide(CXObj* pOther, float r, int& bBehind, int bUseFrameOffset) {
-    const int m = GetMotion();
-    const int t = m_iType;
-    if ((((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
-        (t == 21 && (m == 1 || (m >= 10 && m <= 12)))) {
+    if (IsNeverBehind(*this)) {
         bBehind = 0;
         return;
     }
@@ -235,7 +272,9 @@ void CXPlayer::OnMoveAI() {
             const auto& byX = pIndex->ByX(moves);
             const float fMove = moves.fX * 1.001f + 1;
             int iFoundPos = -1;
-            for (size_t k = 0; k < byX.size(); ++k) {
+            const size_t kFirst =
+                BehindAtWalkStart(*this, byX, bGreatest, mode, fRadius, pIndex->RadiusBound(moves), fMove);
+            for (size_t k = kFirst; k < byX.size(); ++k) {
                 const XGroupIndex::XEntry& e = byX[bGreatest ? byX.size() - 1 - k : k];
                 if (pFound) {
                     const float fFar = fMove + 1e-6f * std::fabs(e.fX);

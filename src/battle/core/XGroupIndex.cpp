@@ -24,6 +24,20 @@ float SheetEdgeBound(const VXSPRITE* s) {
     return static_cast<float>(iWidest);
 }
 
+// The widest body box (the radius's boxes 2-4) over every frame of a sheet; negative when a motion with
+// frames carries no bound.
+float SheetWidthBound(const VXSPRITE* s) {
+    if (!s || !s->pMotion) return 0;
+    int iWidest = 0;
+    for (int m = 0; m < s->nSprCount; ++m) {
+        const VXSPRITEMOTION& mo = s->pMotion[m];
+        if (!mo.pFrame) continue;
+        if (mo.iBodyWidthBound <= 0) return -1;
+        iWidest = std::max(iWidest, mo.iBodyWidthBound - 1);
+    }
+    return static_cast<float>(iWidest);
+}
+
 // How far from x an actor placed at some x may be and still pass a test that keeps it within fLimit (the
 // bound and the body tests: both allow 1 + 1e-4 of the magnitudes as room), plus the largest move since
 // it was placed. Generous against float rounding; infinite when nothing bounds it.
@@ -37,9 +51,9 @@ float Window(float x, float fLimit, float fMove) {
 
 bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
     auto alive = [](uint32_t u) { return XWatchRing::LargestMove(u) >= 0; };
-    if (m_bMade && m_uFrame == uFrame && m_uListChanges == objects.Changes() && alive(m_uWatchX) && alive(m_uWatchScale) &&
-        alive(m_uWatchAir) && alive(m_uWatchReach) && alive(m_uWatchFloor) && alive(m_uWatchType) &&
-        alive(m_uWatchSheet) && alive(m_uWatchDead))
+    if (m_bMade && m_uFrame == uFrame && m_uListChanges == objects.Changes() && alive(m_uWatchX) &&
+        alive(m_uWatchScale) && alive(m_uWatchAir) && alive(m_uWatchReach) && alive(m_uWatchFloor) &&
+        alive(m_uWatchType) && alive(m_uWatchSheet) && alive(m_uWatchDead))
         return m_bUsable;
     m_bMade = true;
     m_uFrame = uFrame;
@@ -65,9 +79,13 @@ bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
     m_vAlwaysBody.clear();
     m_vAlwaysNear.clear();
     m_vLive.clear();
-    m_fViewReach = m_fEdgeBound = m_fBodyReach = 0;
+    m_fViewReach = m_fEdgeBound = m_fBodyReach = m_fRadiusBound = m_fWidthBound = 0;
     m_bUsable = true;
-    std::vector<std::pair<const VXSPRITE*, float>> sheets; // the sheets' bounds, made once a making
+    struct XSheetBounds {
+        const VXSPRITE* pSheet;
+        float fEdge, fWidth;
+    };
+    std::vector<XSheetBounds> sheets; // made once a making
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         auto* p = ObjCast<CXPlayer>(list[i]);
         // Nothing but an actor acts in the scans.
@@ -88,9 +106,18 @@ bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
         if (!std::isfinite(x)) m_bUsable = false;
         m_vByX.push_back({x, i, p});
 
-        auto it = std::find_if(sheets.begin(), sheets.end(), [&](const auto& e) { return e.first == p->m_pXSprite; });
-        if (it == sheets.end()) it = sheets.insert(sheets.end(), {p->m_pXSprite, SheetEdgeBound(p->m_pXSprite)});
-        const float fEdge = it->second, fScale = std::fabs(p->m_vScale.x);
+        auto it = std::find_if(sheets.begin(), sheets.end(),
+                               [&](const XSheetBounds& e) { return e.pSheet == p->m_pXSprite; });
+        if (it == sheets.end())
+            it = sheets.insert(sheets.end(),
+                               {p->m_pXSprite, SheetEdgeBound(p->m_pXSprite), SheetWidthBound(p->m_pXSprite)});
+        const float fEdge = it->fEdge, fScale = std::fabs(p->m_vScale.x);
+        if (it->fWidth < 0 || !std::isfinite(fScale) || m_fWidthBound < 0) {
+            m_fWidthBound = -1;
+        } else {
+            m_fWidthBound = std::max(m_fWidthBound, it->fWidth);
+            m_fRadiusBound = std::max(m_fRadiusBound, 0.5f * fScale * it->fWidth);
+        }
         // Tool-pointed types aim off their body; a box top may split an attack; only units in the units'
         // groups are units to the scans.
         const int t = p->m_iType;

@@ -50,6 +50,11 @@ public:
     // bounds do not hold for (flying, unbounded edges, aim points off the body, box tops, not a unit, no
     // body reach). False, with nothing appended, where that may be every actor.
     bool GatherNear(float x, float fNear, float fBody, const XMoves& m, int iAfter, std::vector<int>& out) const;
+    // A bound of every actor's body radius (CXPlayer::GetBodyRadius) whatever frame it shows, given the
+    // moves since the index was made; negative when some sheet carries no bound.
+    float RadiusBound(const XMoves& m) const {
+        return m_fWidthBound < 0 ? -1 : (m_fRadiusBound + 0.5f * m.fScale * m_fWidthBound) * 1.001f + 1;
+    }
     // The place of an object in the list, -1 when it is not in it.
     int PositionOf(const CXObj* p) const;
 
@@ -80,7 +85,9 @@ private:
     std::vector<std::pair<const CXObj*, int>> m_vByPointer;
     std::vector<int> m_vAlwaysView, m_vAlwaysBody, m_vAlwaysNear; // places visited whatever the bound
     std::vector<int> m_vLive;
-    float m_fViewReach = 0; // the widest edge bound of the bounded ground actors
-    float m_fEdgeBound = 0; // the widest unscaled edge bound among them
-    float m_fBodyReach = 0; // the widest body reach
+    float m_fViewReach = 0;   // the widest edge bound of the bounded ground actors
+    float m_fEdgeBound = 0;   // the widest unscaled edge bound among them
+    float m_fBodyReach = 0;   // the widest body reach
+    float m_fRadiusBound = 0; // the largest |scale x| times half the widest body box, over the actors
+    float m_fWidthBound = 0;  // the widest body box over the actors' sheets; negative when one is not known
 };

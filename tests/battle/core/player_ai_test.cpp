@@ -1,6 +1,12 @@
 #include "PlayerFixture.h"
 
+#include "formats/FigureSdf.h"
+#include "formats/SdfWriter.h"
+#include "render/CXTextureLoader.h"
+
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace player_test;
 
@@ -63,6 +69,60 @@ TEST_F(AITest, UnitBehindAnEnemyIsNotTaken) {
     e->SetFlip(1);
     e->OnMoveAI();
     EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p);
+}
+
+// With a loaded sheet (its motions carry body bounds) the target walk starts past the candidates surely
+// behind the walker; the nearest of those it must still weigh decide each case. Radii are 20: behind is
+// beyond 4 x (20 + 20) on the walker's back side.
+TEST_F(AITest, TheTargetWalkPassesOnlyCandidatesSurelyBehind) {
+    const auto bytes = formats::WriteSdf(formats::FigureSdf(40, 80, 70, 4));
+    VXSPRITE sheet{};
+    sheet.SetDefaults();
+    ASSERT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), int(bytes.size()), &sheet, "figure", 0));
+    struct XCase {
+        const char* name;
+        int iGroup;              // the walker's; it faces the other side
+        std::vector<float> foes; // in list order
+        int iMoved;              // a foe moved within the frame, after the index was made (-1: none)
+        float fMovedTo;
+        bool bTargetNear; // the walker holds a target near enough that the test spares everyone
+        float fExpected;  // the x of the target taken
+    };
+    const XCase cases[] = {
+        {"the nearest not behind", 10, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, false, 1845},
+        {"a foe moved into the walk", 10, {1000, 1100, 1200, 1300, 1845, 2100}, 3, 1842, false, 1842},
+        {"a near target spares all", 10, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, true, 1000},
+        {"mirrored", 9, {3000, 2900, 2800, 2155, 1900}, -1, 0, false, 2155},
+        {"mirrored, moved", 9, {3000, 2900, 2800, 2155, 1900}, 1, 2158, false, 2158},
+    };
+    for (const XCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool bPlayer = c.iGroup == 10;
+        const float x = 2000;
+        CXPlayer* walker = AddUnit(bPlayer ? 1 : 106, c.iGroup, x);
+        std::vector<CXPlayer*> foes;
+        for (float f : c.foes)
+            foes.push_back(AddUnit(bPlayer ? 106 : 1, bPlayer ? 9 : 10, f));
+        // A second walker far off makes the index of the foes' list first.
+        CXPlayer* other = AddUnit(bPlayer ? 1 : 106, c.iGroup, bPlayer ? -5000 : 9000);
+        for (CXPlayer* p : std::vector<CXPlayer*>{walker, other})
+            p->m_pXSprite = &sheet;
+        for (CXPlayer* f : foes) {
+            f->m_pXSprite = &sheet;
+            f->SetBoxCollide();
+        }
+        walker->SetBoxCollide();
+        other->SetBoxCollide();
+        other->OnMoveAI();
+        if (c.iMoved >= 0) foes[static_cast<size_t>(c.iMoved)]->m_vTransform.x = c.fMovedTo;
+        if (c.bTargetNear) walker->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = foes.back();
+        if (c.bTargetNear) foes.back()->m_vTransform.x = x + 50;
+        walker->OnMoveAI();
+        CXObj* t = walker->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->m_vTransform.x, c.fExpected);
+        m_manager.EraseAll();
+    }
 }
 
 TEST_F(AITest, BaseTargetFallsBackToTheSecondAndThirdBase) {
