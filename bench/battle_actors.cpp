@@ -2,9 +2,13 @@
 // the logic's GL-thread CPU time and user-space instructions a unit, which show how the step grows with the
 // crowd; the instructions do not move with the machine's load or its caches), GL draw calls
 // and state changes a frame, and the frame against the same number of quads drawn in one call.
-// Arguments: hits on (1) or off, sprite batch on (1) or off, units a side. Each run is the same 300
+// Arguments: hits on (1) or off, sprite batch on (1) or off, units a side, field. Each run is the same 300
 // frames from the same start (the units close in and fight), so the figures do not depend on how many
 // frames the library would pick: later frames of this field are much cheaper than the first ones.
+// Field 0 packs every unit into one clash of 600 px a side, so the crowd grows denser with the units and
+// each blow lands on more of them (the game's own work a unit grows with it); field 1 lines up one clash
+// of at most 50 a side every 8000 px, beyond sight of the next, so a unit meets the same crowd at any
+// count and its cost a unit shows how the scans grow with the units.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
@@ -139,6 +143,9 @@ double ReferenceFrameSeconds(const plat::Texture* texture, CXObjManager& manager
 
 void BM_BattleActors(benchmark::State& state) {
     const int kPerSide = static_cast<int>(state.range(2));
+    const bool bFronts = state.range(3) != 0;
+    constexpr int kFrontSize = 50;
+    constexpr float kFrontGap = 8000;
     testing_support::HeadlessGL gl;
     if (!gl.Ok()) {
         state.SkipWithError("no headless GL");
@@ -177,8 +184,9 @@ void BM_BattleActors(benchmark::State& state) {
         const bool bEnemy = i % 2 == 1;
         p->m_iType = bEnemy ? 106 : 1;
         p->m_iGroup = bEnemy ? 9 : 10;
-        p->m_vTransform = PVRTVec3(bEnemy ? 1700 + float(std::rand() % 600) : 900 + float(std::rand() % 600), 1728,
-                                   float(std::rand() % 100));
+        const float fFront = bFronts ? kFrontGap * float(i / 2 / kFrontSize) : 0;
+        p->m_vTransform = PVRTVec3(fFront + (bEnemy ? 1700 + float(std::rand() % 600) : 900 + float(std::rand() % 600)),
+                                   1728, float(std::rand() % 100));
         p->m_pXSprite = &sprite;
         p->m_bClipping = 0;
         p->m_bProjection = 0;
@@ -269,13 +277,16 @@ void BM_BattleActors(benchmark::State& state) {
     plat::GLProgramCache::Get().Reset();
 }
 BENCHMARK(BM_BattleActors)
-    ->Args({0, 1, 25})
-    ->Args({0, 1, 50})
-    ->Args({0, 1, 100})
-    ->Args({0, 1, 200})
-    ->Args({0, 1, 400})
-    ->Args({1, 1, 100})
-    ->Args({0, 0, 100})
+    ->Args({0, 1, 25, 0})
+    ->Args({0, 1, 50, 0})
+    ->Args({0, 1, 100, 0})
+    ->Args({0, 1, 200, 0})
+    ->Args({0, 1, 400, 0})
+    ->Args({0, 1, 100, 1})
+    ->Args({0, 1, 200, 1})
+    ->Args({0, 1, 400, 1})
+    ->Args({1, 1, 100, 0})
+    ->Args({0, 0, 100, 0})
     ->Iterations(Frames())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
