@@ -10,32 +10,29 @@
 
 namespace {
 
-// The widest edge bound (BodyExtentBoundX before the scale) over every motion of a sheet, whatever motion
-// the actor turns to later in the frame; negative when a motion with frames carries none.
-float SheetEdgeBound(const VXSPRITE* s) {
-    if (!s || !s->pMotion) return 0;
-    int iWidest = 0;
-    for (int m = 0; m < s->nSprCount; ++m) {
-        const VXSPRITEMOTION& mo = s->pMotion[m];
-        if (!mo.pFrame) continue;
-        if (mo.iBodyEdgeBound <= 0) return -1;
-        iWidest = std::max(iWidest, mo.iBodyEdgeBound - 1);
-    }
-    return static_cast<float>(iWidest);
-}
+// What a sheet's motions bound, whatever motion the actor turns to later in the frame: the widest edge
+// bound (BodyExtentBoundX before the scale) and the widest body box (the radius's boxes 2-4) over every
+// motion; each negative when a motion with frames carries none.
+struct XSheetBounds {
+    const VXSPRITE* pSheet = nullptr;
+    float fEdge = 0, fWidth = 0;
+};
 
-// The widest body box (the radius's boxes 2-4) over every frame of a sheet; negative when a motion with
-// frames carries no bound.
-float SheetWidthBound(const VXSPRITE* s) {
-    if (!s || !s->pMotion) return 0;
-    int iWidest = 0;
+XSheetBounds SheetBounds(const VXSPRITE* s) {
+    XSheetBounds b{s};
+    if (!s || !s->pMotion) return b;
+    int iEdge = 0, iWidth = 0;
     for (int m = 0; m < s->nSprCount; ++m) {
         const VXSPRITEMOTION& mo = s->pMotion[m];
         if (!mo.pFrame) continue;
-        if (mo.iBodyWidthBound <= 0) return -1;
-        iWidest = std::max(iWidest, mo.iBodyWidthBound - 1);
+        if (mo.iBodyEdgeBound <= 0) b.fEdge = -1;
+        if (mo.iBodyWidthBound <= 0) b.fWidth = -1;
+        iEdge = std::max(iEdge, mo.iBodyEdgeBound - 1);
+        iWidth = std::max(iWidth, mo.iBodyWidthBound - 1);
     }
-    return static_cast<float>(iWidest);
+    if (b.fEdge == 0) b.fEdge = static_cast<float>(iEdge);
+    if (b.fWidth == 0) b.fWidth = static_cast<float>(iWidth);
+    return b;
 }
 
 // How far from x an actor placed at some x may be and still pass a test that keeps it within fLimit (the
@@ -81,10 +78,6 @@ bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
     m_vLive.clear();
     m_fViewReach = m_fEdgeBound = m_fBodyReach = m_fRadiusBound = m_fWidthBound = 0;
     m_bUsable = true;
-    struct XSheetBounds {
-        const VXSPRITE* pSheet;
-        float fEdge, fWidth;
-    };
     std::vector<XSheetBounds> sheets; // made once a making
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         auto* p = ObjCast<CXPlayer>(list[i]);
@@ -108,9 +101,7 @@ bool XGroupIndex::Refresh(const XObjList& objects, uint32_t uFrame) {
 
         auto it = std::find_if(sheets.begin(), sheets.end(),
                                [&](const XSheetBounds& e) { return e.pSheet == p->m_pXSprite; });
-        if (it == sheets.end())
-            it = sheets.insert(sheets.end(),
-                               {p->m_pXSprite, SheetEdgeBound(p->m_pXSprite), SheetWidthBound(p->m_pXSprite)});
+        if (it == sheets.end()) it = sheets.insert(sheets.end(), SheetBounds(p->m_pXSprite));
         const float fEdge = it->fEdge, fScale = std::fabs(p->m_vScale.x);
         if (it->fWidth < 0 || !std::isfinite(fScale) || m_fWidthBound < 0) {
             m_fWidthBound = -1;
