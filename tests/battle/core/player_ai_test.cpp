@@ -2,6 +2,7 @@
 
 #include "formats/FigureSdf.h"
 #include "formats/SdfWriter.h"
+#include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
 
 #include <cmath>
@@ -123,6 +124,7 @@ TEST_F(AITest, TheTargetWalkPassesOnlyCandidatesSurelyBehind) {
         EXPECT_EQ(t->m_vTransform.x, c.fExpected);
         m_manager.EraseAll();
     }
+    CXSprite::ReleaseSDFData(sheet);
 }
 
 TEST_F(AITest, BaseTargetFallsBackToTheSecondAndThirdBase) {
