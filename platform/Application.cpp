@@ -9,8 +9,10 @@
 #include "platform/HttpClient.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Primitives.h"
 #include "platform/SaveWriter.h"
 #include "platform/Screenshot.h"
+#include "platform/Texture.h"
 #include "platform/TextureCache.h"
 #include "platform/TouchScript.h"
 
@@ -28,6 +30,33 @@ namespace plat {
 
 namespace {
 Application* g_instance = nullptr;
+
+// A software rasteriser builds its code for a draw state when a draw first meets it, and its first build
+// also starts its compiler. The first loading picture's frame meets two states at once, a picture and a
+// translucent rectangle over it: each is met here first, by an unseen draw (a pixel of nothing) at the
+// end of one of the frames before, so that no loading frame builds both. Any other state is built where
+// it is first drawn, for a few milliseconds.
+constexpr long kWarmedStates = 2;
+
+void WarmDrawState(long state) {
+    if (state == 0) {
+        // As a sheet's picture is drawn: premultiplied, a size not a power of two, filtered, clamped.
+        const unsigned char rgba[3 * 3 * 4] = {};
+        Texture* picture = Texture::CreateWithRGBA(rgba, 3, 3, true);
+        if (!picture) return;
+        picture->SetGLProgram(GLProgramCache::Get().GetProgram(kProgramPositionTextureColor));
+        const float positions[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+        const float texCoords[8] = {0, 1, 1, 1, 0, 0, 1, 0};
+        const unsigned char colors[16] = {};
+        gl::BlendResetToDefault();
+        draw::DrawTexturedQuad(picture, positions, texCoords, colors);
+        picture->Release();
+    } else {
+        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        draw::DrawSolidRect({0, 0}, {1, 1}, {0, 0, 0, 0});
+        gl::BlendResetToDefault();
+    }
+}
 
 } // namespace
 
@@ -95,8 +124,8 @@ bool Application::Launch(const RunConfig& config) {
     if (!m_view) return false;
     Director::Get().SetGLView(m_view.get());
     // The built-in programs are compiled before the first frame rather than inside it. The rasteriser's
-    // code for each state is left to the first draw that meets it: drawing every combination the game
-    // uses ahead cost a second before the first frame and saved only one loading frame's build.
+    // code for a state is built by the first draw that meets it: drawing every combination the game uses
+    // ahead cost a second before the first frame (see WarmDrawState for the two it meets first).
     for (const char* key : {kProgramPositionTextureColor, kProgramETC1Alpha, kProgramPositionColor})
         GLProgramCache::Get().GetProgram(key);
     if (config.screenshotEvery > 0) {
@@ -149,6 +178,7 @@ bool Application::StepFrame() {
     }
 
     if (director.IsAnimating()) director.DrawScene();
+    if (m_framesDrawn < kWarmedStates) WarmDrawState(m_framesDrawn);
     // A replay's clock moves by the frame as a window's run would in real time, never by the machine's.
     if (clock::IsReplay()) clock::AdvanceTime(std::llround(director.GetAnimationInterval() * 1e6));
     m_framesDrawn = frame;

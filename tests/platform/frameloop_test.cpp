@@ -2,7 +2,9 @@
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/HttpClient.h"
+#include "platform/GLState.h"
 #include "platform/Node.h"
+#include "platform/Primitives.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "support/TestSupport.h"
@@ -15,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -65,6 +68,49 @@ TEST(FrameLoopTest, HeadlessRunStepsExactlyNFrames) {
     EXPECT_EQ(app.launches, 1);
     EXPECT_EQ(app.draws, 37);
     EXPECT_EQ(app.GetFramesDrawn(), 37);
+}
+
+// The first frames end with a draw each that builds the rasteriser's code for a state the loading
+// screen meets: unseen on the scene's picture, and leaving the blend as a frame starts with it.
+TEST(FrameLoopTest, TheFirstFramesWarmDrawStatesUnseen) {
+    class OpaqueLayer : public plat::Layer {
+    public:
+        void Draw() override {
+            plat::gl::BlendFunc(GL_ONE, GL_ZERO);
+            plat::draw::DrawSolidRect({0, 0}, {1136, 640}, {0.2f, 0.4f, 0.6f, 1});
+            plat::gl::BlendResetToDefault();
+        }
+    };
+    class OpaqueApp : public plat::Application {
+        bool ApplicationDidFinishLaunching() override {
+            auto& d = plat::Director::Get();
+            d.SetDesignResolution(1136, 640, plat::ResolutionPolicy::ExactFit);
+            auto* scene = new plat::Scene;
+            auto* layer = new OpaqueLayer;
+            scene->AddChild(layer, 0, 1);
+            layer->Release();
+            d.RunWithScene(scene);
+            scene->Release();
+            return true;
+        }
+    } app;
+    plat::RunConfig cfg;
+    cfg.frames = 4;
+    ASSERT_TRUE(app.Launch(cfg));
+    const std::array<unsigned char, 4> scene = {51, 102, 153, 255};
+    for (int frame = 1; frame <= 4; ++frame) {
+        plat::gl::ResetStateCallCounts();
+        ASSERT_TRUE(app.StepFrame());
+        SCOPED_TRACE(frame);
+        // The warm draws cover the bottom left pixel.
+        std::array<unsigned char, 4> corner{};
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(corner[size_t(k)], scene[size_t(k)], 1);
+        EXPECT_EQ(plat::gl::GetStateCallCounts().drawCalls, frame <= 2 ? 2 : 1);
+        EXPECT_TRUE(plat::gl::IsBlendOn());
+    }
 }
 
 TEST(FrameLoopTest, StoppedAnimationDrawsNothingAndEndStopsTheRun) {
