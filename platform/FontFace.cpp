@@ -2,16 +2,16 @@
 
 #include "platform/FileUtils.h"
 #include "platform/GlyphAtlas.h"
+#include "platform/GlyphRaster.h"
+#include "platform/GlyphWorkers.h"
 #include "platform/Log.h"
 
 #include <fcntl.h>
-#include <ft2build.h>
+#include <algorithm>
+#include <set>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
 
 namespace plat {
 
@@ -45,6 +45,7 @@ FT_Face Face(void* f) {
 } // namespace
 
 FontFace::~FontFace() {
+    GlyphWorkers::Get().Forget(this);
     DropOutlines();
     if (m_stroker) FT_Stroker_Done(static_cast<FT_Stroker>(m_stroker));
     if (m_face) {
@@ -124,22 +125,10 @@ void FontFace::DropOutlines() {
 
 bool FontFace::LoadGlyph(char32_t c, int size64, bool forMetrics) {
     FT_Face face = Face(m_face);
-    // A face without bitmap strikes loads the same hinted outline either way: the metrics and
-    // every glyph made of it (fill and outlines) take one load, whose hinting is most of a glyph's cost.
-    const bool shared = !FT_HAS_FIXED_SIZES(face);
-    const FT_Int32 flags = forMetrics && !shared ? FT_LOAD_DEFAULT : FT_LOAD_NO_BITMAP;
-    if (!SetSize(size64) || FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(c)), flags) != 0) return false;
+    const bool shared = glyph::SharesOutlines(face);
+    if (!SetSize(size64) || !glyph::Load(face, c, forMetrics)) return false;
     const auto key = std::make_pair(c, size64);
-    if (shared || forMetrics) {
-        Metrics m;
-        const FT_Glyph_Metrics& g = face->glyph->metrics;
-        m.advance = float(face->glyph->advance.x) / 64.f;
-        if (g.width > 0) {
-            m.inkLeft = float(g.horiBearingX) / 64.f;
-            m.inkRight = float(g.horiBearingX + g.width) / 64.f;
-        }
-        m_metrics.emplace(key, m);
-    }
+    if (shared || forMetrics) m_metrics.emplace(key, glyph::MetricsOf(face->glyph));
     if (!shared || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return true;
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) return true;
@@ -152,6 +141,39 @@ bool FontFace::LoadGlyph(char32_t c, int size64, bool forMetrics) {
         at->second = glyph;
     }
     return true;
+}
+
+void FontFace::Prepare(const std::u32string& chars, int size64, int outline) {
+    GlyphWorkers& workers = GlyphWorkers::Get();
+    if (!m_face || size64 <= 0 || !glyph::SharesOutlines(Face(m_face)) || workers.Count() == 0) return;
+    std::vector<GlyphJob> jobs;
+    std::set<char32_t> asked;
+    for (char32_t c : chars) {
+        if (c == '\n' || c == '\r' || !asked.insert(c).second || !HasGlyph(c)) continue;
+        GlyphJob job;
+        job.c = c;
+        job.size64 = size64;
+        auto want = [&](int k) {
+            const auto key = std::make_tuple(c, size64, k);
+            if (!m_glyphs.count(key) && !m_made.count(key)) job.outlines.push_back(k);
+        };
+        want(0);
+        if (outline > 0) want(outline);
+        if (!job.outlines.empty() || !m_metrics.count(std::make_pair(c, size64))) jobs.push_back(std::move(job));
+    }
+    // A glyph or two cost less than waking the workers.
+    constexpr size_t kFewest = 3;
+    if (jobs.size() < kFewest) return;
+    workers.Make(this, m_map ? m_map : m_bytes.data(), m_map ? m_mapSize : m_bytes.size(), jobs);
+    // Made glyphs wait here for their first draw; a bound keeps texts laid out and never drawn from piling up.
+    constexpr size_t kKeptMade = 4096;
+    if (m_made.size() + jobs.size() * 2 > kKeptMade) m_made.clear();
+    for (GlyphJob& job : jobs) {
+        if (!job.loaded) continue;
+        m_metrics.emplace(std::make_pair(job.c, size64), job.metrics);
+        for (size_t k = 0; k < job.outlines.size(); ++k)
+            if (job.made[k]) m_made.emplace(std::make_tuple(job.c, size64, job.outlines[k]), std::move(job.bitmaps[k]));
+    }
 }
 
 const FontFace::Metrics& FontFace::GetMetrics(char32_t c, int size64) {
@@ -179,50 +201,52 @@ const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAt
     auto key = std::make_tuple(c, size64, outline);
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end()) return &it->second;
+    auto metrics = m_metrics.find(std::make_pair(c, size64));
+    auto made = m_made.find(key);
+    if (made != m_made.end() && metrics != m_metrics.end()) {
+        const glyph::Bitmap bitmap = std::move(made->second);
+        m_made.erase(made);
+        return Place(key, bitmap, metrics->second.advance, atlas);
+    }
     if (!SetSize(size64)) return nullptr;
     FT_Face face = Face(m_face);
     FT_Glyph glyph = nullptr;
-    GlyphInfo info;
+    float advance = 0;
     auto kept = m_outlines.find(std::make_pair(c, size64));
-    auto metrics = m_metrics.find(std::make_pair(c, size64));
     if (kept != m_outlines.end() && metrics != m_metrics.end()) {
         if (FT_Glyph_Copy(static_cast<FT_Glyph>(kept->second), &glyph) != 0) return nullptr;
-        info.advance = metrics->second.advance;
+        advance = metrics->second.advance;
     } else {
         if (!LoadGlyph(c, size64, false)) return nullptr;
         if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
-        info.advance = float(face->glyph->advance.x) / 64.f;
+        advance = float(face->glyph->advance.x) / 64.f;
     }
-    if (outline > 0 && m_stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Stroker stroker = static_cast<FT_Stroker>(m_stroker);
-        FT_Stroker_Set(stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        // The outer border of the stroke, filled: the glyph grown by the outline width.
-        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    }
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {
-        FT_Done_Glyph(glyph);
-        return nullptr;
-    }
-    FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
-    info.width = int(bitmap.width);
-    info.height = int(bitmap.rows);
-    info.bearingX = bitmapGlyph->left;
-    info.bearingY = bitmapGlyph->top;
-    if (info.width > 0 && info.height > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.pitch > 0) {
+    glyph::Bitmap bitmap;
+    if (!glyph::Rasterise(glyph, outline, static_cast<FT_Stroker>(m_stroker), bitmap)) return nullptr;
+    return Place(key, bitmap, advance, atlas);
+}
+
+const GlyphInfo* FontFace::Place(const std::tuple<char32_t, int, int>& key, const glyph::Bitmap& bitmap,
+                                 float advance, GlyphAtlas& atlas) {
+    GlyphInfo info;
+    info.advance = advance;
+    info.width = bitmap.width;
+    info.height = bitmap.height;
+    info.bearingX = bitmap.left;
+    info.bearingY = bitmap.top;
+    if (!bitmap.coverage.empty()) {
         int x = 0, y = 0;
-        if (atlas.Add(bitmap.buffer, info.width, info.height, bitmap.pitch, info.page, x, y)) {
+        if (atlas.Add(bitmap.coverage.data(), info.width, info.height, info.width, info.page, x, y)) {
             const float s = 1.f / float(GlyphAtlas::kPageSize);
             info.u0 = float(x) * s;
             info.v0 = float(y) * s;
             info.u1 = float(x + info.width) * s;
             info.v1 = float(y + info.height) * s;
         } else {
-            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(c), m_path.c_str());
+            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(std::get<0>(key)), m_path.c_str());
             info.page = -1;
         }
     }
-    FT_Done_Glyph(glyph);
     return &(m_glyphs[key] = info);
 }
 

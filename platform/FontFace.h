@@ -11,6 +11,19 @@ namespace plat {
 
 class GlyphAtlas;
 
+namespace glyph {
+struct Metrics {
+    float advance = 0, inkLeft = 0, inkRight = 0;
+};
+// A glyph as the atlas takes it: its box and, where it has ink FreeType gave as grey levels, one
+// coverage byte a pixel in rows of width bytes.
+struct Bitmap {
+    int width = 0, height = 0;
+    int left = 0, top = 0; // of the box, from the pen position on the baseline
+    std::vector<unsigned char> coverage;
+};
+} // namespace glyph
+
 // A glyph's place in the atlas and its metrics, in pixels of its size (= design units).
 struct GlyphInfo {
     int page = -1; // atlas page; -1 for a glyph without ink (space)
@@ -43,6 +56,10 @@ public:
     // The glyph of c (outline 0: the fill; outline > 0: the fill grown by outline units), rasterised
     // into the atlas on first use. Null when the face cannot render it. Needs a current GL context.
     const GlyphInfo* GetGlyph(char32_t c, int size64, int outline, GlyphAtlas& atlas);
+    // Has the glyph workers make the metrics and glyphs (the fill, and the outline when it is above 0)
+    // of the characters of a text this face has and has not measured at this size, when there are
+    // enough of them to be worth it. GL thread.
+    void Prepare(const std::u32string& chars, int size64, int outline);
 
 private:
     FontFace() = default;
@@ -56,10 +73,12 @@ private:
     void* m_stroker = nullptr; // FT_Stroker
     int m_currentSize = 0;
     std::map<std::tuple<char32_t, int, int>, GlyphInfo> m_glyphs;
-    struct Metrics {
-        float advance = 0, inkLeft = 0, inkRight = 0;
-    };
+    // Glyphs the workers made that no draw has asked for yet.
+    std::map<std::tuple<char32_t, int, int>, glyph::Bitmap> m_made;
+    using Metrics = glyph::Metrics;
     const Metrics& GetMetrics(char32_t c, int size64);
+    const GlyphInfo* Place(const std::tuple<char32_t, int, int>& key, const glyph::Bitmap& bitmap, float advance,
+                           GlyphAtlas& atlas);
     // Loads c's hinted glyph into the face's slot; records its metrics and keeps its outline where
     // the face allows (forMetrics: loaded as the metrics want it). False when it cannot be loaded.
     bool LoadGlyph(char32_t c, int size64, bool forMetrics);

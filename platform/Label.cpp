@@ -208,6 +208,8 @@ void Label::Layout() {
     m_dirty = false;
     m_lines.clear();
     const int size64 = Size64();
+    // The text's new glyphs are made side by side on the glyph workers; what they leave is made below.
+    m_face->Prepare(m_chars, size64, m_outlineSize);
     const auto& fallbacks = FontCache::Get().GetFallbackFaces();
     float wrap = m_dimensions.x > 0 ? m_dimensions.x : m_maxLineWidth > 0 ? m_maxLineWidth : 0;
     if (wrap <= 0) wrap = std::numeric_limits<float>::infinity();

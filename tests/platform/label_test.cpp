@@ -3,10 +3,12 @@
 #include "platform/FontCache.h"
 #include "platform/FontFace.h"
 #include "platform/GLState.h"
+#include "platform/GlyphWorkers.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Screenshot.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace render_test;
@@ -298,6 +300,46 @@ TEST_F(LabelTest, GlyphsMadeFromAKeptOutlineDrawTheSamePixels) {
     EXPECT_EQ(draw(3), fromMetrics) << "outline made first";
     EXPECT_EQ(draw(0), fromMetrics) << "fill made first";
     EXPECT_GT(InkBox(kBlack).width, 100);
+}
+
+// A label's new glyphs are made on the glyph workers, with FreeType faces of their own: they draw the
+// pixels the GL thread's face makes of them, in every font, size and outline.
+TEST_F(LabelTest, GlyphsTheWorkersMakeDrawTheGLThreadsPixels) {
+    if (plat::GlyphWorkers::Get().Count() == 0) GTEST_SKIP() << "one core: no glyph workers";
+    struct Case {
+        const char* font;
+        std::string text;
+        float size;
+        int outline;
+    };
+    const Case cases[] = {
+        {kNoto, "Kept 0123 Wy,\nsecond line", 40, 3},
+        {kNanum, "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 12 ABC", 27.5f, 2},
+        {kNoto, "small text without outline", 13, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto draw = [&](bool madeHere) {
+            plat::FontCache::Get().Reset();
+            if (madeHere) {
+                // Every glyph the label draws is made here first, so that it leaves the workers nothing.
+                plat::FontFace* face = plat::FontCache::Get().GetFace(c.font);
+                const int size64 = int(std::lround(c.size * 64));
+                for (char32_t ch : std::u32string(U"Kept0123Wy,secondlinsmaxwhuABC \uD55C\uAD6D\uC5B4"))
+                    for (int outline : {0, c.outline})
+                        if (face->HasGlyph(ch)) face->GetGlyph(ch, size64, outline, plat::FontCache::Get().GetAtlas());
+            }
+            LabelRef l(Label::CreateWithTTF(c.text, c.font, c.size));
+            if (c.outline > 0) l->EnableOutline({255, 0, 0, 255}, c.outline);
+            l->SetPosition({568, 320});
+            Clear(0, 0, 0);
+            l->Draw();
+            return Frame();
+        };
+        const std::vector<unsigned char> here = draw(true);
+        EXPECT_EQ(draw(false), here);
+        EXPECT_GT(InkBox(kBlack).width, 50);
+    }
 }
 
 // Glyph quads count in the fill figures: something inside the label's box, not nothing.
