@@ -226,8 +226,8 @@ const GlyphInfo* FontFace::GetGlyph(char32_t c, int size64, int outline, GlyphAt
     return Place(key, bitmap, advance, atlas);
 }
 
-const GlyphInfo* FontFace::Place(const std::tuple<char32_t, int, int>& key, const glyph::Bitmap& bitmap,
-                                 float advance, GlyphAtlas& atlas) {
+const GlyphInfo* FontFace::Place(const std::tuple<char32_t, int, int>& key, const glyph::Bitmap& bitmap, float advance,
+                                 GlyphAtlas& atlas) {
     GlyphInfo info;
     info.advance = advance;
     info.width = bitmap.width;
@@ -243,7 +243,8 @@ const GlyphInfo* FontFace::Place(const std::tuple<char32_t, int, int>& key, cons
             info.u1 = float(x + info.width) * s;
             info.v1 = float(y + info.height) * s;
         } else {
-            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(std::get<0>(key)), m_path.c_str());
+            LogWarning("FontFace: glyph U+%04X of %s does not fit the atlas", unsigned(std::get<0>(key)),
+                       m_path.c_str());
             info.page = -1;
         }
     }
