@@ -1,5 +1,7 @@
 #include "platform/GlyphWorkers.h"
 
+#include "platform/GlyphRaster.h"
+
 #include <algorithm>
 #include <map>
 #include <sched.h>

@@ -3,7 +3,7 @@
 // side by side while the GL thread waits, which then only places them in the atlas.
 #pragma once
 
-#include "platform/GlyphRaster.h"
+#include "platform/FontFace.h"
 
 #include <condition_variable>
 #include <memory>
@@ -26,7 +26,7 @@ struct GlyphJob {
 
 class GlyphWorkers {
 public:
-    // GL thread only. Threads start on the first Make.
+    // GL thread only. The threads start at the first Count or Make.
     static GlyphWorkers& Get();
     // Threads there are to make glyphs (none on a machine with one core, or in a child process).
     int Count();

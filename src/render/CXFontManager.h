@@ -34,9 +34,9 @@ public:
     // The loading screen, once per loading frame of a view; the first one of a run is also the
     // hand-shake with the Java side (data may load, the player's touch, then go on).
     void DrawLoading();
-    // Loads the two loading-screen sprites into their empty slots.
     // Starts the loading pictures' reads on workers, a frame before OnLoadSprite takes them.
     void PrefetchSprite();
+    // Loads the two loading-screen sprites into their empty slots.
     void OnLoadSprite();
     void ReleaseSprite();
     void ReleaseSpriteLogo();
