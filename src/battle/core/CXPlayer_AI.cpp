@@ -42,36 +42,47 @@ bool IsNeverBehind(const CXPlayer& p) {
            (t == 21 && (m == 1 || (m >= 10 && m <= 12)));
 }
 
-// How many candidates at the target walk's starting end (the greatest x for group 9, the least for group
-// 10) are surely behind the walker, so that the walk starts past them: the behind test would refuse each,
-// whatever frame it shows (fRadiusBound bounds every candidate's radius) and wherever it moved since the
-// index was made (fMove). None where the test may spare one: it is not asked, the walker is a type it
-// spares, its target is near enough to spare all, the walker faces that end, or no radius bound holds.
-size_t BehindAtWalkStart(const CXPlayer& self, const std::vector<XGroupIndex::XEntry>& byX, bool bGreatest, int mode,
+// The part of the target walk (from the greatest x for group 9, the least for group 10) that the behind test
+// may let through: it would refuse every candidate outside it whatever frame the candidate shows
+// (fRadiusBound bounds every candidate's radius) and wherever it moved since the index was made (fMove). A
+// walker facing away from the starting end has those surely behind at the start, beyond 4 radii; one facing
+// it has them at the end, beyond 3, where a walk that finds no one would otherwise test every candidate.
+// The whole walk where the test may spare one: it is not asked, the walker is a type it spares, its target
+// is near enough to spare all, or no radius bound holds.
+struct XTargetWalk {
+    size_t kFirst, kEnd;
+};
+
+XTargetWalk UnbehindWalk(const CXPlayer& self, const std::vector<XGroupIndex::XEntry>& byX, bool bGreatest, int mode,
                          float fRadius, float fRadiusBound, float fMove) {
+    const XTargetWalk whole{0, byX.size()};
     const bool bAsked = (self.m_iGroup == 9 && mode < 3) || (self.m_iGroup == 10 && mode < 4);
-    if (!bAsked || IsNeverBehind(self) || !(fRadius >= 0) || !(fRadiusBound >= 0)) return 0;
-    // Behind at the walk's start: for group 9 facing left, a candidate beyond 4 radii on the right; for group
-    // 10 facing right, one beyond 4 radii on the left.
-    if (bGreatest ? !self.IsFlip() : self.IsFlip()) return 0;
+    if (!bAsked || IsNeverBehind(self) || !(fRadius >= 0) || !(fRadiusBound >= 0)) return whole;
     const CXObj* pTarget = self.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
-    if (pTarget && std::fabs(pTarget->m_vTransform.x - self.m_vTransform.x) <= 3 * self.m_vCollide.x) return 0;
-    const float x = self.m_vTransform.x, fReach = 4 * (fRadius + fRadiusBound);
-    if (!std::isfinite(x) || !std::isfinite(fReach)) return 0;
-    // How far beyond x a candidate placed at fX surely is, its move and the rounding of the test taken off.
-    auto beyond = [&](float fX) {
+    if (pTarget && std::fabs(pTarget->m_vTransform.x - self.m_vTransform.x) <= 3 * self.m_vCollide.x) return whole;
+    const bool bBehindAtEnd = bGreatest ? !self.IsFlip() : self.IsFlip();
+    const float x = self.m_vTransform.x, fReach = (bBehindAtEnd ? 3 : 4) * (fRadius + fRadiusBound);
+    if (!std::isfinite(x) || !std::isfinite(fReach)) return whole;
+    // How far beyond x, on the side of larger x or of smaller x, a candidate placed at fX surely is, its move
+    // and the rounding of the test taken off.
+    auto beyond = [&](float fX, bool bLarger) {
         const float fFar = fMove + 1e-6f * std::fabs(fX);
         const float fRoom = 1 + 1e-4f * (std::fabs(x) + std::fabs(fX) + fFar + fReach);
-        return (bGreatest ? (fX - fFar) - x : x - (fX + fFar)) - fRoom;
+        return (bLarger ? (fX - fFar) - x : x - (fX + fFar)) - fRoom;
     };
-    if (bGreatest) {
+    // byX ascends: those surely beyond on the larger side are a tail of it, on the smaller side a head. The
+    // walk from the greatest x starts at the larger side.
+    size_t nBehind;
+    if (bGreatest != bBehindAtEnd) {
         auto first = std::partition_point(byX.begin(), byX.end(),
-                                          [&](const XGroupIndex::XEntry& e) { return !(beyond(e.fX) > fReach); });
-        return static_cast<size_t>(byX.end() - first);
+                                          [&](const XGroupIndex::XEntry& e) { return !(beyond(e.fX, true) > fReach); });
+        nBehind = static_cast<size_t>(byX.end() - first);
+    } else {
+        auto first = std::partition_point(byX.begin(), byX.end(),
+                                          [&](const XGroupIndex::XEntry& e) { return beyond(e.fX, false) > fReach; });
+        nBehind = static_cast<size_t>(first - byX.begin());
     }
-    auto first = std::partition_point(byX.begin(), byX.end(),
-                                      [&](const XGroupIndex::XEntry& e) { return beyond(e.fX) > fReach; });
-    return static_cast<size_t>(first - byX.begin());
+    return bBehindAtEnd ? XTargetWalk{0, byX.size() - nBehind} : XTargetWalk{nBehind, byX.size()};
 }
 
 } // namespace
@@ -272,9 +283,9 @@ void CXPlayer::OnMoveAI() {
             const auto& byX = pIndex->ByX(moves);
             const float fMove = moves.fX * 1.001f + 1;
             int iFoundPos = -1;
-            const size_t kFirst =
-                BehindAtWalkStart(*this, byX, bGreatest, mode, fRadius, pIndex->RadiusBound(moves), fMove);
-            for (size_t k = kFirst; k < byX.size(); ++k) {
+            const XTargetWalk walk =
+                UnbehindWalk(*this, byX, bGreatest, mode, fRadius, pIndex->RadiusBound(moves), fMove);
+            for (size_t k = walk.kFirst; k < walk.kEnd; ++k) {
                 const XGroupIndex::XEntry& e = byX[bGreatest ? byX.size() - 1 - k : k];
                 if (pFound) {
                     const float fFar = fMove + 1e-6f * std::fabs(e.fX);

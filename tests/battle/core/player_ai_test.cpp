@@ -72,9 +72,10 @@ TEST_F(AITest, UnitBehindAnEnemyIsNotTaken) {
     EXPECT_EQ(e->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), p);
 }
 
-// With a loaded sheet (its motions carry body bounds) the target walk starts past the candidates surely
+// With a loaded sheet (its motions carry body bounds) the target walk passes over the candidates surely
 // behind the walker; the nearest of those it must still weigh decide each case. Radii are 20: behind is
-// beyond 4 x (20 + 20) on the walker's back side.
+// beyond 4 x (20 + 20) on the walker's back side when it faces away from the walk's starting end (the
+// greatest x for group 9, the least for group 10), beyond 3 x (20 + 20) when it faces that end.
 TEST_F(AITest, TheTargetWalkPassesOnlyCandidatesSurelyBehind) {
     const auto bytes = formats::WriteSdf(formats::FigureSdf(40, 80, 70, 4));
     VXSPRITE sheet{};
@@ -82,19 +83,27 @@ TEST_F(AITest, TheTargetWalkPassesOnlyCandidatesSurelyBehind) {
     ASSERT_TRUE(CXTextureLoader::ParseSDF(bytes.data(), int(bytes.size()), &sheet, "figure", 0));
     struct XCase {
         const char* name;
-        int iGroup;              // the walker's; it faces the other side
+        int iGroup;              // the walker's
+        bool bFacesStart;        // it faces the walk's starting end (else the other side)
         std::vector<float> foes; // in list order
         int iMoved;              // a foe moved within the frame, after the index was made (-1: none)
         float fMovedTo;
         bool bTargetNear; // the walker holds a target near enough that the test spares everyone
-        float fExpected;  // the x of the target taken
+        float fExpected;  // the x of the target taken; not a number: none
     };
+    const float kNone = std::nanf("");
     const XCase cases[] = {
-        {"the nearest not behind", 10, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, false, 1845},
-        {"a foe moved into the walk", 10, {1000, 1100, 1200, 1300, 1845, 2100}, 3, 1842, false, 1842},
-        {"a near target spares all", 10, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, true, 1000},
-        {"mirrored", 9, {3000, 2900, 2800, 2155, 1900}, -1, 0, false, 2155},
-        {"mirrored, moved", 9, {3000, 2900, 2800, 2155, 1900}, 1, 2158, false, 2158},
+        {"the nearest not behind", 10, false, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, false, 1845},
+        {"a foe moved into the walk", 10, false, {1000, 1100, 1200, 1300, 1845, 2100}, 3, 1842, false, 1842},
+        {"a near target spares all", 10, false, {1000, 1100, 1200, 1300, 1845, 2100}, -1, 0, true, 1000},
+        {"mirrored", 9, false, {3000, 2900, 2800, 2155, 1900}, -1, 0, false, 2155},
+        {"mirrored, moved", 9, false, {3000, 2900, 2800, 2155, 1900}, 1, 2158, false, 2158},
+        {"facing the start, the nearest not behind", 10, true, {2500, 2300, 2115, 2700}, -1, 0, false, 2115},
+        {"facing the start, a foe moved into the walk", 10, true, {2500, 2300, 2115, 2700}, 1, 2110, false, 2110},
+        {"facing the start, all behind", 10, true, {2500, 2300, 2200}, -1, 0, false, kNone},
+        {"facing the start, a near target spares all", 10, true, {2500, 2300, 2200}, -1, 0, true, 2050},
+        {"mirrored, facing the start", 9, true, {1500, 1700, 1885, 1300}, -1, 0, false, 1885},
+        {"mirrored, facing the start, moved", 9, true, {1500, 1700, 1885, 1300}, 1, 1890, false, 1890},
     };
     for (const XCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,14 +123,19 @@ TEST_F(AITest, TheTargetWalkPassesOnlyCandidatesSurelyBehind) {
         }
         walker->SetBoxCollide();
         other->SetBoxCollide();
+        if (c.bFacesStart) walker->SetFlip(!walker->IsFlip());
         other->OnMoveAI();
         if (c.iMoved >= 0) foes[static_cast<size_t>(c.iMoved)]->m_vTransform.x = c.fMovedTo;
         if (c.bTargetNear) walker->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = foes.back();
         if (c.bTargetNear) foes.back()->m_vTransform.x = x + 50;
         walker->OnMoveAI();
         CXObj* t = walker->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->m_vTransform.x, c.fExpected);
+        if (std::isnan(c.fExpected)) {
+            EXPECT_EQ(t, nullptr);
+        } else {
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->m_vTransform.x, c.fExpected);
+        }
         m_manager.EraseAll();
     }
     CXSprite::ReleaseSDFData(sheet);
