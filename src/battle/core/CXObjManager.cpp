@@ -272,6 +272,7 @@ CXObjManager::XNearScan::XNearScan(CXObjManager* pManager, int iGroup, const XNe
     m_uGeneration = m_pIndex->Generation();
     m_pPlaces = TakeBuffer();
     m_bRuns = q.eKind == XNearQuery::VIEW && q.fRetargetReach >= 0 && q.pAlways && m_moves.fDead == 0;
+    m_bBehindCut = q.eKind == XNearQuery::VIEW && q.behind.fRadii > 0 && q.pAlways && !IsBehindSpared();
     if (m_bRuns) m_pNear = TakeBuffer();
     Gather();
 }
@@ -292,8 +293,12 @@ void CXObjManager::XNearScan::Gather() {
     places.clear();
     m_iNext = 0;
     m_fGatherX = QueryX();
+    // The cut widens with the moves at every gathering, so for a scanner that stays where it is, one that
+    // leaves no one out now never will: it is dropped, and with it the target's check at every candidate.
+    if (m_bBehindCut && !m_q.pFollowX && !m_pIndex->CutsAny(m_fGatherX, m_moves, m_q.behind)) m_bBehindCut = false;
+    const XGroupIndex::XBehindCut cut = m_bBehindCut ? m_q.behind : XGroupIndex::XBehindCut{};
     const bool bGathered = m_q.eKind == XNearQuery::VIEW
-                               ? m_pIndex->GatherView(m_fGatherX, m_q.fLimit, m_moves, m_iDone, places)
+                               ? m_pIndex->GatherView(m_fGatherX, m_q.fLimit, m_moves, cut, m_iDone, places)
                                : m_pIndex->GatherBody(m_fGatherX, m_q.fLimit, m_moves, m_iDone, places);
     m_bViewWhole = !bGathered;
     if (m_bRuns) {
@@ -302,7 +307,8 @@ void CXObjManager::XNearScan::Gather() {
         m_eRun = ERun::FORWARD;
         m_bFarVisited = false;
         // Runs pay only where some candidates are out of reach.
-        m_bRuns = m_pIndex->GatherNear(m_fGatherX, m_q.fRetargetReach, m_q.fRetargetBody, m_moves, m_iDone, *m_pNear);
+        m_bRuns =
+            m_pIndex->GatherNear(m_fGatherX, m_q.fRetargetReach, m_q.fRetargetBody, m_moves, cut, m_iDone, *m_pNear);
     }
     if (m_bViewWhole && !m_bRuns) m_pIndex = nullptr; // the query spans the whole index: the rest is visited whole
     m_pAlwaysSeen = nullptr;                          // looked up again against the new places
@@ -326,6 +332,13 @@ CXObj* CXObjManager::XNearScan::Next() {
                 Gather();
                 continue;
             }
+            if (m_bBehindCut && IsBehindSpared()) {
+                // The target came near: the rest is gathered again with those behind.
+                m_bBehindCut = false;
+                m_bRuns = false;
+                Gather();
+                continue;
+            }
             if (NextPlace() < 0) return nullptr;
         } else {
             if (m_iDone + 1 >= n) return nullptr;
@@ -333,6 +346,12 @@ CXObj* CXObjManager::XNearScan::Next() {
         }
         if (CXObj* p = (*m_pList)[static_cast<size_t>(m_iLast)]) return p;
     }
+}
+
+bool CXObjManager::XNearScan::IsBehindSpared() const {
+    // As the behind test asks it, of the scanner's x.
+    const CXObj* t = m_q.pAlways->Get();
+    return t && std::fabs(t->m_vTransform.x - QueryX()) <= m_q.fSpareWithin;
 }
 
 int CXObjManager::XNearScan::NextPlace() {

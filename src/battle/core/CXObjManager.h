@@ -106,6 +106,11 @@ public:
         // Negative: every candidate in view is visited.
         float fRetargetReach = -1;
         float fRetargetBody = 0;
+        // For a view scan whose candidates surely behind the scanner do nothing (its behind test leaves them
+        // out of view) while its target (pAlways's link) is not within fSpareWithin of it along x: those are
+        // passed over until the target comes that near.
+        XGroupIndex::XBehindCut behind;
+        float fSpareWithin = 0;
     };
 
     // The candidates of a scan over a group list, as of the scan's start (as XListCopy), in list order: the
@@ -134,6 +139,8 @@ public:
         int ViewAfter(int i, int iEnd) const;
         int ViewBefore(int iEnd, int i) const;
         float QueryX() const { return m_q.pFollowX ? static_cast<float>(*m_q.pFollowX) : m_q.fX; }
+        // The target spares every candidate the behind test asks of: the cut no longer holds.
+        bool IsBehindSpared() const;
 
         CXObjManager* m_pManager;
         // The list as of the scan's start: the index's own, or a copy where no index is used.
@@ -147,6 +154,7 @@ public:
         int m_iBuffers = 0;
         std::vector<int>* m_pPlaces = nullptr; // the gathered places after m_iDone, in list order
         bool m_bViewWhole = false;             // every place may be in view (m_pPlaces unused)
+        bool m_bBehindCut = false;             // the places leave out those surely behind
         size_t m_iNext = 0;
         int m_iLast = -1; // the place last visited
         int m_iDone = -1; // every place up to here is visited or passed

@@ -34,14 +34,6 @@ bool IsSlowTag(int t) {
     return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
 }
 
-// Types that turn while they walk or attack: the behind test answers "not behind" whatever the other.
-bool IsNeverBehind(const CXPlayer& p) {
-    const int m = p.GetMotion();
-    const int t = p.m_iType;
-    return (((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
-           (t == 21 && (m == 1 || (m >= 10 && m <= 12)));
-}
-
 // The part of the target walk (from the greatest x for group 9, the least for group 10) that the behind test
 // may let through: it would refuse every candidate outside it whatever frame the candidate shows
 // (fRadiusBound bounds every candidate's radius) and wherever it moved since the index was made (fMove). A
@@ -60,8 +52,8 @@ XTargetWalk UnbehindWalk(const CXPlayer& self, const std::vector<XGroupIndex::XE
     if (!bAsked || IsNeverBehind(self) || !(fRadius >= 0) || !(fRadiusBound >= 0)) return whole;
     const CXObj* pTarget = self.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get();
     if (pTarget && std::fabs(pTarget->m_vTransform.x - self.m_vTransform.x) <= 3 * self.m_vCollide.x) return whole;
-    const bool bBehindAtEnd = bGreatest ? !self.IsFlip() : self.IsFlip();
-    const float x = self.m_vTransform.x, fReach = (bBehindAtEnd ? 3 : 4) * (fRadius + fRadiusBound);
+    const XBehindSide side = BehindSideOf(self);
+    const float x = self.m_vTransform.x, fReach = side.fRadii * (fRadius + fRadiusBound);
     if (!std::isfinite(x) || !std::isfinite(fReach)) return whole;
     // How far beyond x, on the side of larger x or of smaller x, a candidate placed at fX surely is, its move
     // and the rounding of the test taken off.
@@ -70,10 +62,9 @@ XTargetWalk UnbehindWalk(const CXPlayer& self, const std::vector<XGroupIndex::XE
         const float fRoom = 1 + 1e-4f * (std::fabs(x) + std::fabs(fX) + fFar + fReach);
         return (bLarger ? (fX - fFar) - x : x - (fX + fFar)) - fRoom;
     };
-    // byX ascends: those surely beyond on the larger side are a tail of it, on the smaller side a head. The
-    // walk from the greatest x starts at the larger side.
+    // byX ascends: those surely beyond on the larger side are a tail of it, on the smaller side a head.
     size_t nBehind;
-    if (bGreatest != bBehindAtEnd) {
+    if (side.bLarger) {
         auto first = std::partition_point(byX.begin(), byX.end(),
                                           [&](const XGroupIndex::XEntry& e) { return !(beyond(e.fX, true) > fReach); });
         nBehind = static_cast<size_t>(byX.end() - first);
@@ -82,7 +73,9 @@ XTargetWalk UnbehindWalk(const CXPlayer& self, const std::vector<XGroupIndex::XE
                                           [&](const XGroupIndex::XEntry& e) { return beyond(e.fX, false) > fReach; });
         nBehind = static_cast<size_t>(first - byX.begin());
     }
-    return bBehindAtEnd ? XTargetWalk{0, byX.size() - nBehind} : XTargetWalk{nBehind, byX.size()};
+    // The walk from the greatest x starts at the larger side.
+    const bool bAtStart = bGreatest == side.bLarger;
+    return bAtStart ? XTargetWalk{nBehind, byX.size()} : XTargetWalk{0, byX.size() - nBehind};
 }
 
 } // namespace

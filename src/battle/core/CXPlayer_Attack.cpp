@@ -385,6 +385,12 @@ void CXPlayer::OnAttack() {
                 q.fX = fViewX;
                 q.fLimit = fView;
                 q.pAlways = &m_ppTarget[ID_TARGET_TARGET];
+                // A candidate surely behind, not the target, is left out of view by the behind test below.
+                if ((m_iCreateType == 0 || m_iCreateType == 9) && w && w->iGameMode < 4 && !IsNeverBehind(*this)) {
+                    const XBehindSide side = BehindSideOf(*this);
+                    q.behind = {side.fRadii, side.bLarger, fRadius};
+                    q.fSpareWithin = 3 * m_vCollide.x;
+                }
                 // A unit in view out of every attack's reach (the quiet bounds), of body contact and of the
                 // first-contact and behind-target distances only retargets, when no candidate draws the move
                 // roll, no touch flag puts every candidate in contact, no barricade holds the target, and no

@@ -83,3 +83,23 @@ inline bool IsAheadOfBehindTest(const CXPlayer& p, const CXPlayer& o, float fRad
     const float dx = p.m_vTransform.x - o.m_vTransform.x;
     return (p.IsFlip() ? dx >= 0 : dx <= 0) && fRadius >= 0 && o.m_vScale.x >= 0;
 }
+
+// Types that turn while they walk or attack: the behind test answers "not behind" whatever the other.
+inline bool IsNeverBehind(const CXPlayer& p) {
+    const int m = p.GetMotion();
+    const int t = p.m_iType;
+    return (((t >= 187 && t <= 191) || t == 114) && (m == 1 || m == 10)) ||
+           (t == 21 && (m == 1 || (m >= 10 && m <= 12)));
+}
+
+// Where the behind test puts a candidate behind a unit of group 9 or 10: on its back side (that of larger x
+// when it is flipped), beyond fRadii times the sum of the two radii (3 or 4 by its group and facing).
+struct XBehindSide {
+    bool bLarger = false;
+    float fRadii = 0;
+};
+
+inline XBehindSide BehindSideOf(const CXPlayer& p) {
+    const bool bFlip = p.IsFlip() != 0;
+    return {bFlip, (p.m_iGroup == 9) != bFlip ? 3.0f : 4.0f};
+}

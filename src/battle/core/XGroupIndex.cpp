@@ -150,12 +150,33 @@ bool XGroupIndex::Moves(XMoves& m) const {
     return true;
 }
 
-bool XGroupIndex::GatherView(float x, float fView, const XMoves& m, int iAfter, std::vector<int>& out) const {
+void XGroupIndex::Cut(float x, const XMoves& m, const XBehindCut& cut, float& fLo, float& fHi) const {
+    const float fBound = RadiusBound(m);
+    if (!(cut.fRadii > 0) || !(cut.fRadius >= 0) || fBound < 0) return;
+    // The behind test reads only x and the radii, so no other move matters.
+    const float w = Window(x, cut.fRadii * (cut.fRadius + fBound), m.fX);
+    if (cut.bLarger)
+        fHi = std::min(fHi, x + w);
+    else
+        fLo = std::max(fLo, x - w);
+}
+
+bool XGroupIndex::CutsAny(float x, const XMoves& m, const XBehindCut& cut) const {
+    if (m_vByX.empty()) return false;
+    float fLo = -std::numeric_limits<float>::infinity(), fHi = std::numeric_limits<float>::infinity();
+    Cut(x, m, cut, fLo, fHi);
+    return fLo > m_vByX.front().fX || fHi < m_vByX.back().fX;
+}
+
+bool XGroupIndex::GatherView(float x, float fView, const XMoves& m, const XBehindCut& cut, int iAfter,
+                             std::vector<int>& out) const {
     // A flying height that changed may have grounded or lifted anyone: every actor is gathered.
     const float w =
         m.fAir != 0 ? std::numeric_limits<float>::infinity() : Window(x, std::fabs(fView) + ViewReach(m), m.fX);
+    float fLo = x - w, fHi = x + w;
+    Cut(x, m, cut, fLo, fHi);
     // The dead do nothing in the attack scan: passed over while they stay dead.
-    return Gather(ByX(m), x - w, x + w, m_vAlwaysView, iAfter, out);
+    return Gather(ByX(m), fLo, fHi, m_vAlwaysView, iAfter, out);
 }
 
 bool XGroupIndex::GatherBody(float x, float fReach, const XMoves& m, int iAfter, std::vector<int>& out) const {
@@ -164,14 +185,16 @@ bool XGroupIndex::GatherBody(float x, float fReach, const XMoves& m, int iAfter,
     return Gather(m_vByX, x - w, x + w, m_vAlwaysBody, iAfter, out);
 }
 
-bool XGroupIndex::GatherNear(float x, float fNear, float fBody, const XMoves& m, int iAfter,
+bool XGroupIndex::GatherNear(float x, float fNear, float fBody, const XMoves& m, const XBehindCut& cut, int iAfter,
                              std::vector<int>& out) const {
     // A changed height, floor or type may have made anyone an exception.
     const bool bAll = m.fAir != 0 || m.fFloor != 0 || m.fType != 0;
     const float w = bAll ? std::numeric_limits<float>::infinity()
                          : std::max(Window(x, std::fabs(fNear) + ViewReach(m), m.fX),
                                     Window(x, std::fabs(fBody) + BodyReach(m), m.fX));
-    return Gather(ByX(m), x - w, x + w, m_vAlwaysNear, iAfter, out);
+    float fLo = x - w, fHi = x + w;
+    Cut(x, m, cut, fLo, fHi);
+    return Gather(ByX(m), fLo, fHi, m_vAlwaysNear, iAfter, out);
 }
 
 bool XGroupIndex::Gather(const std::vector<XEntry>& byX, float fLo, float fHi, const std::vector<int>& always,

@@ -30,6 +30,14 @@ public:
         bool operator==(const XMoves&) const = default;
     };
 
+    // Candidates surely behind a scanner, which do nothing in its scan: on the side of larger x or of smaller
+    // x, beyond fRadii times the scanner's radius fRadius plus theirs. Off while fRadii is 0.
+    struct XBehindCut {
+        float fRadii = 0;
+        bool bLarger = false;
+        float fRadius = 0;
+    };
+
     // Makes the index again unless it was made in this frame from the list unchanged since. False when no
     // index can stand for the list (an x that is not finite): the caller scans the whole list.
     bool Refresh(const XObjList& list, uint32_t uFrame);
@@ -40,16 +48,21 @@ public:
 
     // Appends, in list order, the places after iAfter of every actor whose view test from x over fView
     // could keep it (CXPlayer_Attack's view-first test): the flying, those whose motion carries no edge
-    // bound, and those whose bounded edge may come within fView of x. False, with nothing appended, when
-    // that may be every actor: the caller visits the list whole.
-    bool GatherView(float x, float fView, const XMoves& m, int iAfter, std::vector<int>& out) const;
+    // bound, and those whose bounded edge may come within fView of x, less those bounded as behind by the
+    // cut. False, with nothing appended, when that may be every actor: the caller visits the list whole.
+    bool GatherView(float x, float fView, const XMoves& m, const XBehindCut& cut, int iAfter,
+                    std::vector<int>& out) const;
     // The same for the body test (IsBodyApartX) with a body reach fReach at x.
     bool GatherBody(float x, float fReach, const XMoves& m, int iAfter, std::vector<int>& out) const;
     // The places after iAfter of every actor that may be within fNear of x along x, the body edge and the
     // largest moves added, or whose body may touch one of reach fBody at x; and of every actor that these
     // bounds do not hold for (flying, unbounded edges, aim points off the body, box tops, not a unit, no
-    // body reach). False, with nothing appended, where that may be every actor.
-    bool GatherNear(float x, float fNear, float fBody, const XMoves& m, int iAfter, std::vector<int>& out) const;
+    // body reach); those the cut bounds as behind left out. False, with nothing appended, where that may be
+    // every actor.
+    bool GatherNear(float x, float fNear, float fBody, const XMoves& m, const XBehindCut& cut, int iAfter,
+                    std::vector<int>& out) const;
+    // Whether the cut leaves out any actor for a scanner at x.
+    bool CutsAny(float x, const XMoves& m, const XBehindCut& cut) const;
     // A bound of every actor's body radius (CXPlayer::GetBodyRadius) whatever frame it shows, given the
     // moves since the index was made; negative when some sheet carries no bound.
     float RadiusBound(const XMoves& m) const {
@@ -71,6 +84,8 @@ private:
                 std::vector<int>& out) const;
     float ViewReach(const XMoves& m) const { return (m_fViewReach + m.fScale * m_fEdgeBound) * 1.001f + 1; }
     float BodyReach(const XMoves& m) const { return (m_fBodyReach + m.fReach) * 1.001f + 1; }
+    // Narrows [fLo, fHi] around x by the cut.
+    void Cut(float x, const XMoves& m, const XBehindCut& cut, float& fLo, float& fHi) const;
 
     // The list as the index was made from it; shared with the scans open on it, which keep it should the
     // index be made again meanwhile.

@@ -177,4 +177,43 @@ TEST_F(GroupIndexTest, TheDeadArePassedOverUntilTheirHPChanges) {
     EXPECT_EQ(Visit(q), (std::vector<CXObj*>{dead, alive}));
 }
 
+TEST_F(GroupIndexTest, TheSurelyBehindArePassedOverUntilTheTargetComesNear) {
+    // The scanner at 0 with a radius of 10 has its back to the smaller x: beyond 3 x (10 + theirs) there a
+    // candidate is surely behind. Listed: behind, near, behind, ahead.
+    Probe* behind1 = Unit(-500);
+    Probe* near = Unit(-20);
+    Probe* behind2 = Unit(-900);
+    Probe* ahead = Unit(300);
+    CXObjLink link;
+    CXObjManager::XNearQuery q;
+    q.eKind = CXObjManager::XNearQuery::VIEW;
+    q.fLimit = 8000;
+    q.pAlways = &link;
+    q.behind = {3, false, 10};
+    q.fSpareWithin = 30;
+    EXPECT_EQ(Visit(q), (std::vector<CXObj*>{near, ahead}));
+
+    // The target is visited wherever it is.
+    link = behind2;
+    EXPECT_EQ(Visit(q), (std::vector<CXObj*>{near, behind2, ahead}));
+
+    // Once the target is near, the behind test spares everyone: the rest of the list is visited whole.
+    link.Reset();
+    EXPECT_EQ(Visit(q,
+                    [&](CXObj* o) {
+                        if (o == near) link = near;
+                    }),
+              (std::vector<CXObj*>{near, behind2, ahead}));
+
+    // Facing the other way, the larger x is behind.
+    link.Reset();
+    q.behind.bLarger = true;
+    EXPECT_EQ(Visit(q), (std::vector<CXObj*>{behind1, near, behind2}));
+
+    // One moved within the frame, after the index was made, is found where it went.
+    q.behind.bLarger = false;
+    behind1->m_vTransform.x = -15.0f;
+    EXPECT_EQ(Visit(q), (std::vector<CXObj*>{behind1, near, ahead}));
+}
+
 } // namespace
