@@ -622,9 +622,34 @@ int CXObjManager::ExecuteObjectSortCompareZ(const void* a, const void* b) {
     return d > 0 ? 1 : (d < 0 ? -1 : 0);
 }
 
+namespace {
+
+// A merge sort that splits at n / 2 and keeps the left one of a tie: the order qsort's merge gives, made the
+// same way, so even with empty entries (which compare equal to everything) the draw order stays as it was,
+// and the comparison is inlined rather than called through a pointer.
+void SortByZ(CXObj** b, size_t n, CXObj** tmp) {
+    if (n <= 1) return;
+    const size_t n1 = n / 2, n2 = n - n1;
+    CXObj** b2 = b + n1;
+    SortByZ(b, n1, tmp);
+    SortByZ(b2, n2, tmp);
+    size_t i = 0, j = 0, k = 0;
+    while (i < n1 && j < n2)
+        tmp[k++] = CXObjManager::ExecuteObjectSortCompareZ(&b[i], &b2[j]) <= 0 ? b[i++] : b2[j++];
+    while (i < n1)
+        tmp[k++] = b[i++];
+    // What is left of the right half is in its place already.
+    std::copy(tmp, tmp + k, b);
+}
+
+} // namespace
+
 void CXObjManager::ExecuteObjectSort() {
-    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList})
-        if (list->size() > 1) std::qsort(list->data(), list->size(), sizeof(CXObj*), ExecuteObjectSortCompareZ);
+    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList}) {
+        if (list->size() < 2) continue;
+        if (m_vSortScratch.size() < list->size()) m_vSortScratch.resize(list->size());
+        SortByZ(list->data(), list->size(), m_vSortScratch.data());
+    }
 }
 
 void CXObjManager::OnRender2D() {

@@ -190,6 +190,7 @@ public:
     std::vector<CXObj*> m_vRenderListBack;
     std::vector<CXObj*> m_vRenderListMiddle;
     std::vector<CXObj*> m_vRenderList;
+    std::vector<CXObj*> m_vSortScratch; // the draw sort's merge space, kept from frame to frame
     std::vector<CXObj*> m_vPlayerUnits;
     std::vector<CXObj*> m_vEnemyUnits;
     int m_bPlayerUnitsFull = 0;

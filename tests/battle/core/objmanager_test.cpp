@@ -87,6 +87,16 @@ TEST_F(WorldTest, DrawListsSortByDepthThenXDescending) {
     EXPECT_EQ(m_draws, (std::vector<std::string>{"far", "mid-right", "mid-left", "near"}));
 }
 
+TEST_F(WorldTest, DrawListsKeepTheListOrderOfEqualPlaces) {
+    // More than a merge's smallest runs, with ties split across them.
+    const char* names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    const float z[] = {600, 500, 600, 600, 500, 700, 600, 500, 600};
+    for (int i = 0; i < 9; ++i)
+        Add(9, names[i], PVRTVec3(0, 0, z[i]));
+    Frame();
+    EXPECT_EQ(m_draws, (std::vector<std::string>{"f", "a", "c", "d", "g", "i", "b", "e", "h"}));
+}
+
 TEST_F(WorldTest, DepthNudgeSpreadsEqualDepthsAndCycles) {
     Probe* a = Add(13, "a", PVRTVec3(0, 0, 600));
     Probe* b = Add(13, "b", PVRTVec3(0, 0, 600));
