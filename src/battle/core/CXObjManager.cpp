@@ -613,9 +613,7 @@ int CXObjManager::IsClippingBackGnd(CXObj* pObj, PVRTVec3 vPos, PVRTVec2 vRange)
     return (pObj->m_vTransform.x > vPos.x + m || pObj->m_vTransform.x < vPos.x - m) ? 1 : 0;
 }
 
-int CXObjManager::ExecuteObjectSortCompareZ(const void* a, const void* b) {
-    const CXObj* pa = *static_cast<CXObj* const*>(a);
-    const CXObj* pb = *static_cast<CXObj* const*>(b);
+int CXObjManager::ExecuteObjectSortCompareZ(const CXObj* pa, const CXObj* pb) {
     if (!pa || !pb) return 0;
     float d = pb->m_vTransform.z - pa->m_vTransform.z;
     if (d == 0) d = pb->m_vTransform.x - pa->m_vTransform.x;
@@ -635,7 +633,7 @@ void SortByZ(CXObj** b, size_t n, CXObj** tmp) {
     SortByZ(b2, n2, tmp);
     size_t i = 0, j = 0, k = 0;
     while (i < n1 && j < n2)
-        tmp[k++] = CXObjManager::ExecuteObjectSortCompareZ(&b[i], &b2[j]) <= 0 ? b[i++] : b2[j++];
+        tmp[k++] = CXObjManager::ExecuteObjectSortCompareZ(b[i], b2[j]) <= 0 ? b[i++] : b2[j++];
     while (i < n1)
         tmp[k++] = b[i++];
     // What is left of the right half is in its place already.

@@ -59,7 +59,8 @@ public:
     int IsClipping(CXObj*, CXObj*) const { return 0; }
     int IsClipping(CXObj*, PVRTVec3, PVRTVec2, int) const { return 0; }
     void ExecuteObjectSort();
-    static int ExecuteObjectSortCompareZ(const void* a, const void* b);
+    // The depth order of two draw entries. Hidden, so that the draw sort beside it inlines it.
+    [[gnu::visibility("hidden")]] static int ExecuteObjectSortCompareZ(const CXObj* pa, const CXObj* pb);
     void SetTileCameraDelta(float x, float y);
     void GetTileClipSize(int& x0, int& x1, int& y0, int& y1) const;
     void OnDrawBackGndFx() {}
