@@ -44,8 +44,9 @@ void ApplyStageColorCode(CXPlayer& unit, float fCode, CXGameUIStage* pStage) {
     const XStageColorCode code = DecodeStageColorCode(fCode);
     if (code.bCostume && pStage) pStage->SetEnemyBattleCostumeStage(&unit, unit.m_iType, code.iCostumeVariant);
     if (!code.bTint) return;
-    unit.m_iTintMode = 4;
-    unit.m_vTintColour = PVRTVec4(code.vColour.x, code.vColour.y, code.vColour.z, code.fAlpha);
+    // A second colour pass over the core, in blend 4.
+    unit.m_iColourBlend = 4;
+    unit.m_vColourPass = PVRTVec4(code.vColour.x, code.vColour.y, code.vColour.z, code.fAlpha);
 }
 
 float ApplyStageUnitBonus(CXPlayer& unit, const PVRTVec3& vBonus, CXGameUIStage* pStage) {

@@ -21,7 +21,7 @@ XStageColorCode DecodeStageColorCode(float fCode);
 // Word 10 of kinds 33 and 34: a three-digit code; false for 0, which leaves the tint unchanged.
 bool DecodeStageTintCode(float fCode, PVRTVec3& vTint);
 
-// Applies a decoded colour code: the costume through the stage (when given), the tint to the unit.
+// Applies a decoded colour code: the costume through the stage (when given), the colour pass to the unit.
 void ApplyStageColorCode(CXPlayer& unit, float fCode, CXGameUIStage* pStage);
 
 // The bonus rule of words 14-16 (level, size percent, colour code), once per unit: a unit that already

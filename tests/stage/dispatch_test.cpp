@@ -192,12 +192,15 @@ TEST(StageCodes, ColourCodes) {
     EXPECT_FALSE(DecodeStageTintCode(0, tint));
 }
 
-TEST(StageCodes, TintedUnitDrawsInBlendModeFour) {
+TEST(StageCodes, AColourCodedUnitGetsASecondColourPassInBlendFour) {
     CXPlayer unit;
+    unit.m_iTintMode = 2;
     ApplyStageColorCode(unit, 1197, nullptr);
-    EXPECT_EQ(unit.m_iTintMode, 4);
-    EXPECT_FLOAT_EQ(unit.m_vTintColour.z, 0.9f);
-    EXPECT_FLOAT_EQ(unit.m_vTintColour.w, 0.8f);
+    EXPECT_EQ(unit.m_iColourBlend, 4);
+    EXPECT_FLOAT_EQ(unit.m_vColourPass.x, 0.1f);
+    EXPECT_FLOAT_EQ(unit.m_vColourPass.z, 0.9f);
+    EXPECT_FLOAT_EQ(unit.m_vColourPass.w, 0.8f);
+    EXPECT_EQ(unit.m_iTintMode, 2); // the tinted core pass stays
 }
 
 struct BonusFixture {

@@ -308,6 +308,8 @@ public:
     // Object manager counts.
     int m_bInvincibleSuits = 0;
     int m_bShadowSuits = 0;
+    // Left out of the side's unit count; on a 53 shot, the shot that raises a risen enemy at its removal
+    // and does not fade as it hops.
     int m_bNotCounted = 0;
     // Set-up from the stat tables.
     int m_iGroupOwner = 0;
@@ -362,7 +364,6 @@ public:
     PVRTVec3 m_vJumpStart;
     PVRTVec3 m_vHomePos;
     int m_iTypeScaleKind = 0;
-    int m_bListedTarget = 0;
     int m_iListedType = 0; // the word after m_bReAttackScaleOnly set with it
     float m_fTargetParam = 0;
     int m_iLinkedHero = 0; // hero number whose saved entry a linked type reads
@@ -710,7 +711,6 @@ public:
     float m_fAttackRateBase = 0; // the suit's attack rate that a carrying shot restores
     int m_bShieldOn = 0;
     int m_iCopyKind = 0;
-    int m_bKeepAlpha = 0;
     int64_t m_iHitWait = 0;
     int m_bFreezeDrop = 0;
     int m_bDropPlaced = 0;
@@ -833,6 +833,8 @@ public:
     int m_bGuardHold = 0;
     int m_iGuardLoops = 0;
     int m_bGuardTurn = 0;
+    // The guard-break stun a crushing box or a dodge starts: its running step (from 1) and its length (30
+    // when 0).
     int m_bGuardBoxHit = 0;
     int m_iGuardBoxTick = 0;
     float m_fPartsZeroBreak = 0;
@@ -858,7 +860,6 @@ public:
     int m_iNoGuardTick = 0;
     int m_bArmourPierced = 0;
     int m_iMountKind = 0;
-    int m_iSide = 0;
     int m_iSideInfo = 0;
     float m_fSuitsLifeBonus = 0; // the suit life given, kept beside the one hits use up
     int m_bItemAttack = 0;
@@ -879,7 +880,7 @@ public:
     int m_iHPBarStyle = 0;
     float m_fHPBarScale = 0;
     int m_iRageTick = 0;
-    int m_bStageTarget = 0;
+    int m_bStageTarget = 0; // one of the stage's listed target units
     int m_bHPFloor = 0;
     int m_bSkipEmptyHit = 0;
     int m_iBlockEvery = 0;
@@ -1466,13 +1467,9 @@ public:
     int64_t m_iSuitsHulkModeID = 0;
     // Motions.
     int m_bJumpStarted = 0;
-    int m_iGuardCount = 0;
     int m_bStayLanded = 0;
     int m_bLieLoop = 0;
     int m_bGetUpFlag = 0;
-    // The guard-break stun: its running step and its length (nothing starts it yet).
-    int m_iGuardStunTick = 0;
-    int m_iGuardStunTicks = 0;
     // Drawing.
     int m_iDrawEffectMode = 0;
     int m_bCrowdedBattle = 0;

@@ -448,10 +448,10 @@ void CXPlayer::OnAnimationPlayer() {
         m_iAttackMotion = 0;
         if (!bEnd) return;
         hold();
-        ++m_iGuardCount;
+        ++m_iGuardLoops;
         if (!bAir) {
             if (m_iNextMotion != 0 && m_fHP > 0) {
-                m_iGuardCount = 0;
+                m_iGuardLoops = 0;
                 StartNextMotion();
             } else if (bNoKB) {
                 const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
@@ -666,7 +666,7 @@ void CXPlayer::OnCheckAnimation() {
     }
     SetMotionSpeedByGround();
     // A guard broken for 60 steps shows circling stars over the head.
-    if (IsAnimationGuard(-1) && m_iGuardStunTicks == 60 && m_iGuardStunTick == 1) {
+    if (IsAnimationGuard(-1) && m_iGuardBoxTick == 60 && m_bGuardBoxHit == 1) {
         const float h = m_vCollide.y;
         if (CXFx* fx =
                 CreateFx(619, 602, 2, PVRTVec3(m_vTransform.x, m_vTransform.y - h, m_vTransform.z - 0.15f))) {
@@ -677,9 +677,9 @@ void CXPlayer::OnCheckAnimation() {
             SetFxAttach(fx, PVRTVec3(0, -h, -0.1f));
         }
     }
-    if (m_iGuardStunTick != 0 && ++m_iGuardStunTick >= (m_iGuardStunTicks != 0 ? m_iGuardStunTicks : 30)) {
-        m_iGuardStunTick = 0;
-        m_iGuardStunTicks = 0;
+    if (m_bGuardBoxHit != 0 && ++m_bGuardBoxHit >= (m_iGuardBoxTick != 0 ? m_iGuardBoxTick : 30)) {
+        m_bGuardBoxHit = 0;
+        m_iGuardBoxTick = 0;
     }
 }
 

@@ -192,7 +192,7 @@ void CXPlayer::Initialize() {
                 m_fTargetParam = w ? w->fListedTargetParam : 0;
                 m_iDropCount = 50;
                 m_fBossScale = t < 106 ? 2.5f : 2.0f;
-                m_bListedTarget = 1;
+                m_bStageTarget = 1;
                 m_fAPRate = -0.2f;
                 m_fHPRate = 3.5f;
                 if (iStage <= 199) {

@@ -224,7 +224,6 @@ struct XBattleWorld {
     XOwnedWord<int> iTutorialStep;            // the scene's tutorial step counter
     int64_t iTutorialSaved = 0;               // the saved tutorial word of the current slot
     int bAutoUse = 0;                         // the saved automatic-use option
-    int iDefenseItems = 0;                    // the count of defence items placed
     int64_t iSlotLV[XGAME_PLAYER_SLOTS] = {}; // the level of each player slot
 
     // Follow-ups and airdrops.
@@ -288,7 +287,6 @@ struct XBattleWorld {
     std::function<PVRTVec4(int iCount)> fnGetBloodColor;
     int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
     // Parameter block and save records.
-    std::map<int, int64_t> mapItemStock; // the player's stock of each battle item number
     int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
     // The data singleton's stop flag (the hold flag the stage's item accounting also obeys): no box HP
     // bars, in-battle buttons idle, no saved-count changes.
@@ -330,7 +328,7 @@ struct XBattleWorld {
     // The parameter block's per-side base tables (entry 0 also the side's battleship type), defence item
     // tables (entry n: defence slot n) and mechanic tables (entry k: mechanic type 595 + k). Not owned.
     const XGameVSPlayer (*pBaseTables)[XGAME_PLAYER_UNITS] = nullptr;
-    const XGameBattleItem (*pDefenseItems)[XGAME_PLAYER_UNITS] = nullptr;
+    XGameBattleItem (*pDefenseItems)[XGAME_PLAYER_UNITS] = nullptr;
     const XGameVSPlayer (*pMechanicTables)[XGAME_PLAYER_UNITS] = nullptr;
     static bool IsSide(int iSide) { return iSide >= 0 && iSide < XSideStat::ID_SIDES; }
     int64_t SideStatLV(int iSide, int iStat) const {
@@ -349,6 +347,17 @@ struct XBattleWorld {
         int64_t lv;
         std::memcpy(&lv, &pDefenseItems[iSide][iSlot].iValue[3], sizeof lv);
         return lv;
+    }
+    // An install of defence item 296.. finished: the player's count of it (the 64-bit word at byte 8 of its
+    // entry) falls by one, not below 0.
+    void SpendDefenseItem(int iItem) {
+        const int n = iItem - 296;
+        if (!pDefenseItems || n < 0 || n >= XGAME_PLAYER_UNITS) return;
+        int64_t count;
+        std::memcpy(&count, &pDefenseItems[0][n].iValue[1], sizeof count);
+        if (count <= 0) return;
+        --count;
+        std::memcpy(&pDefenseItems[0][n].iValue[1], &count, sizeof count);
     }
     int64_t MechanicLV(int iSide, int k) const {
         return pMechanicTables && IsSide(iSide) && k >= 0 && k < 3 ? pMechanicTables[iSide][k].iLV : 0;

@@ -222,8 +222,8 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     }
     const float fMaxHP = static_cast<float>(m_fHPMax);
     const int iKillerSide = !A                                        ? -1
-                            : (A->m_iGroup == 10 || A->m_iGroup == 9) ? A->m_iSide
-                            : (A->IsGroupShoot() && A->GetOwner())    ? A->GetOwner()->m_iSide
+                            : (A->m_iGroup == 10 || A->m_iGroup == 9) ? A->m_iSideIndex
+                            : (A->IsGroupShoot() && A->GetOwner())    ? A->GetOwner()->m_iSideIndex
                             : A->m_iGroup == 7                        ? A->m_iBoxSide
                                                                       : -1;
     auto countKill = [&] {
@@ -326,7 +326,8 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     v = std::clamp(v, 1.0f, 100.0f);
                     if (const int64_t booster = w->GoldBooster(); booster != 0) {
                         v *= 2;
-                        plat::Log("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSide, static_cast<long long>(booster), v);
+                        plat::Log("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSideIndex,
+                                  static_cast<long long>(booster), v);
                     }
                     if (bCrowded) {
                         const float gold = v + v * 0.02f * static_cast<float>(w->m_iGoldLevel);

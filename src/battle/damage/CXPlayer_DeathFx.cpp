@@ -102,7 +102,7 @@ CXPlayer* CreatePilot(CXPlayer& V, int iType, int iTicks) {
     K->SetFlip(V.IsFlip());
     K->SetLanding();
     K->OnResetParam();
-    K->m_iSide = V.m_iSide;
+    K->m_iSideIndex = V.m_iSideIndex;
     K->m_iSideInfo = V.m_iSideInfo;
     K->SetTargetBase();
     K->m_bItemHitOnly = 0;

@@ -201,8 +201,7 @@ void CXBox::DrawBoxInstallBar() {
                     m_iInvincibleMax = 360;
                 }
                 if (w) {
-                    int64_t& stock = w->mapItemStock[e[1]];
-                    if (stock > 0) --stock;
+                    w->SpendDefenseItem(e[1]);
                     w->ResetDefenseItemsResult(e[1]);
                 }
             }

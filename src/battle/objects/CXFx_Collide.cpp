@@ -222,7 +222,7 @@ void CXFx::OnCollideLanding(CXObj* /*pGround*/) {
         r = OnLandingBounce(BOUNCE_KEEP_FLYING);
         if (r == LANDING_DONE) {
             m_iDeleteTick = 90;
-            if (!m_bKeepAlpha) {
+            if (!m_bNotCounted) {
                 SetLandingFade();
                 m_iDrawCore = 0;
             }

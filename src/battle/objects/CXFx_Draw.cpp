@@ -455,7 +455,7 @@ void CXFx::DrawBoxInstallBar() {
         base->m_iInvincibleMax = 360;
         base->m_fHP = std::max<int64_t>(base->m_fHP, 1);
     }
-    w->iDefenseItems = std::max(0, w->iDefenseItems - 1);
+    w->SpendDefenseItem(304);
     w->ResetDefenseItemsResult(304);
 }
 

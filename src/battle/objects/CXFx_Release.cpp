@@ -177,7 +177,7 @@ void CXFx::OnReleaseFollowUp() {
         if (m_pReleaseObj) OnReleaseNuclearStrike();
         break;
     case NAME_ENEMY53_SHOOT01:
-        if (m_bKeepAlpha) OnReleaseRisenEnemy();
+        if (m_bNotCounted) OnReleaseRisenEnemy();
         break;
     case NAME_DEFENSETOWER:
         if (w && w->iStageClear == 0) w->iStageClear = 1;

@@ -265,7 +265,7 @@ CXPlayer* CXShoot::OnReleaseTail(const XReleaseTail& t, CXPlayer* pSpark) {
             c->CreateModule(m_iModuleCount);
             for (int i = 0; i < m_iModuleCount && i < c->m_iModuleCount; ++i)
                 c->m_pXModule[i] = m_pXModule[i];
-            c->m_bKeepAlpha = m_bKeepAlpha;
+            c->m_bNotCounted = m_bNotCounted;
             c->SetOwner(GetOwner());
             c->m_iCostumeIndex = m_iCostumeIndex;
             c->m_iCostumeVariant = m_iCostumeVariant;
@@ -555,7 +555,7 @@ void CXShoot::SetReleaseFX() {
         t.fShare = 0.5f;
         t.bHold = m_bAnimationHold != 0;
         t.bModules = true;
-        t.iFade = m_bKeepAlpha ? 0 : 16;
+        t.iFade = m_bNotCounted ? 0 : 16;
         tail(t, nullptr);
         return;
     }

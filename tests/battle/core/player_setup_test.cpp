@@ -159,6 +159,7 @@ TEST_F(SetupTest, ListedTargetsOfStageType10ByStageIndex) {
         EXPECT_EQ(p->m_fHPRate, iStage < 200 ? 2.0f : 3.5f);
         EXPECT_EQ(p->m_fAPRate, iStage < 200 ? -0.7f : -0.2f);
         EXPECT_EQ(p->m_fBossScale, iStage < 200 ? 3.0f : 2.0f);
+        EXPECT_EQ(p->m_bStageTarget, 1);
         EXPECT_EQ(p->m_fLV, 5); // trunc(5 + 0.5)
     }
 }

@@ -69,7 +69,7 @@ TEST_F(DeathFxTest, VehicleReleasesItsPilotWithShiftedModules) {
         v->CreateModule(2);
         v->m_pXModule[0].vSrcPos = PVRTVec2(600, 700);
         v->m_pXModule[1].vSrcPos = PVRTVec2(520, 530);
-        v->m_iSide = 4;
+        v->m_iSideIndex = 4;
         CXFx* b = v->OnSetDeathMotionFx(2); // a mount runs its branch whatever the kind
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->m_iDeleteTick, 40);
@@ -80,7 +80,7 @@ TEST_F(DeathFxTest, VehicleReleasesItsPilotWithShiftedModules) {
         EXPECT_FLOAT_EQ(k->m_XMotionDamage.vJump.y, -12);
         EXPECT_EQ(k->m_iPowerTicks, 60);
         EXPECT_EQ(k->m_iReflectHoldTicks, 60);
-        EXPECT_EQ(k->m_iSide, 4);
+        EXPECT_EQ(k->m_iSideIndex, 4);
         ASSERT_EQ(k->m_iModuleCount, 2);
         EXPECT_FLOAT_EQ(k->m_pXModule[0].vSrcPos.x, 88);
         EXPECT_FLOAT_EQ(k->m_pXModule[1].vSrcPos.y, 18);

@@ -217,7 +217,7 @@ TEST_F(DamageTest, PlayerDeathPaysTheEnemySideAndCountsTheKiller) {
     m_world.m_XBattleGAS[1][XBattleWorld::GAS_CAPACITY] = 1000;
     m_world.m_XBattleGAS[3][XBattleWorld::GAS_CAPACITY] = 1000;
     CXPlayer* a = Unit(106, 9, 1100, 1000, 100000);
-    a->m_iSide = 3;
+    a->m_iSideIndex = 3;
     CXPlayer* v = Unit(1, 10, 1000, 4000);
     Hit(v, a);
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[1][XBattleWorld::GAS_AMOUNT], 100);

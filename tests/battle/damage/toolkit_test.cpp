@@ -227,6 +227,12 @@ TEST_F(ToolkitTest, DodgeOfAUnitBlowOrItsShot) {
     EXPECT_EQ(a->AvoidEnableShootUnit(e, 100, 1), 1);
     EXPECT_EQ(a->GetMotion(), 30);
     EXPECT_EQ(a->m_bGuardBoxHit, 1);
+    // The dodge's stun runs its default 30 steps (no length given) in the animation step, then ends.
+    for (int step = 1; step < 29; ++step)
+        a->OnCheckAnimation();
+    EXPECT_EQ(a->m_bGuardBoxHit, 29);
+    a->OnCheckAnimation();
+    EXPECT_EQ(a->m_bGuardBoxHit, 0);
     // Outside the blow's frames, or of another type: nothing.
     a->SetMotion(1);
     e->SetFrame(5);

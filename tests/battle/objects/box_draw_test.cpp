@@ -16,6 +16,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 using namespace box_test;
 
 namespace {
@@ -70,7 +72,11 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
     b->m_iSideGroup = 9; // whatever the box's side, the player's resource pays
     b->m_iInstallCost = 30;
     b->m_bEnable = 1;
-    m_world.mapItemStock[296] = 2;
+    // The player's count of item 296 in the parameter block's defence table.
+    XGameBattleItem defense[2][XGAME_PLAYER_UNITS] = {};
+    const int64_t two = 2;
+    std::memcpy(&defense[0][0].iValue[1], &two, sizeof two);
+    m_world.pDefenseItems = defense;
     int reset = 0;
     m_world.fnResetDefenseItem = [&](int item) { reset = item; };
     const auto Tap = [&] {
@@ -100,7 +106,9 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
     Tap();
     EXPECT_EQ(b->m_pXInstallButton, nullptr);
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT], 5);
-    EXPECT_EQ(m_world.mapItemStock[296], 1);
+    int64_t left = 0;
+    std::memcpy(&left, &defense[0][0].iValue[1], sizeof left);
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(reset, 296);
     EXPECT_EQ(m_waves.back(), 54);
 }

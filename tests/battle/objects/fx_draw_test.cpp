@@ -8,6 +8,8 @@
 #include "shell/CXMouse.h"
 #include "shell/CXSystems.h"
 
+#include <cstring>
+
 using namespace fx_test;
 
 namespace {
@@ -152,7 +154,11 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     base->m_fHP = base->m_fHPMax = 100;
     m_world.pPlayerBase = base;
     m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 50;
-    m_world.iDefenseItems = 2;
+    // The player's count of item 304 in the parameter block's defence table.
+    XGameBattleItem defense[2][XGAME_PLAYER_UNITS] = {};
+    const int64_t two = 2;
+    std::memcpy(&defense[0][304 - 296].iValue[1], &two, sizeof two);
+    m_world.pDefenseItems = defense;
     int reset = 0;
     m_world.fnResetDefenseItem = [&reset](int item) { reset = item; };
     CXFx* fx = Make(439, PVRTVec3(500, 300, CXGeometry::PROJ_AXIS_Z));
@@ -184,7 +190,9 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     EXPECT_EQ(m_camera.m_pTarget.Get(), fx);
     EXPECT_EQ(base->m_bInvincible, 1);
     EXPECT_EQ(base->m_iInvincibleMax, 360);
-    EXPECT_EQ(m_world.iDefenseItems, 1);
+    int64_t left = 0;
+    std::memcpy(&left, &defense[0][304 - 296].iValue[1], sizeof left);
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(reset, 304);
 }
 

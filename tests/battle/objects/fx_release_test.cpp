@@ -205,7 +205,7 @@ TEST_F(FxReleaseTest, KeptCopyOfEnemy53RaisesTheRisenEnemy) {
     s->m_pXSprite = &m_sprite;
     s->m_vTransform = PVRTVec3(800, 1728, 600);
     s->SetName("Enemy53_Shoot01");
-    s->m_bKeepAlpha = 1;
+    s->m_bNotCounted = 1;
     s->m_iCostumeIndex = 3;
     s->CreateModule(2);
     s->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
@@ -213,7 +213,7 @@ TEST_F(FxReleaseTest, KeptCopyOfEnemy53RaisesTheRisenEnemy) {
     for (CXFx* f : Objects<CXFx>(13))
         if (f->m_szName == "Enemy53_Shoot01") copy = f;
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->m_bKeepAlpha, 1);
+    EXPECT_EQ(copy->m_bNotCounted, 1);
     EXPECT_EQ(copy->m_iCostumeIndex, 3);
     EXPECT_EQ(copy->m_iDeleteAlpha, 0); // no fade while kept
     // ... so its own removal raises the enemy.

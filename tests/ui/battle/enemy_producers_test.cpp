@@ -101,7 +101,7 @@ TEST_F(EnemyProducersTest, ANegativeRangeOnPattern56GivesTheDefaultRangeAndAGuar
     EXPECT_EQ(u.m_bGuardUnit, 1);
 }
 
-TEST_F(EnemyProducersTest, ColourCodesTintTheUnit) {
+TEST_F(EnemyProducersTest, ColourCodesGiveTheUnitAColourPass) {
     struct Case {
         float code;
         int tinted;
@@ -116,17 +116,17 @@ TEST_F(EnemyProducersTest, ColourCodesTintTheUnit) {
         CXGameUIBattleCreateButton& b = Producer(Record(124, 51, {}, {}, {}, {0, 0, c.code}));
         ASSERT_TRUE(TurnUntilMade(b)) << c.code;
         const CXPlayer& u = *EnemyUnits().back();
-        EXPECT_EQ(u.m_iTintMode == 4, c.tinted == 1) << c.code;
+        EXPECT_EQ(u.m_iColourBlend == 4, c.tinted == 1) << c.code;
         if (!c.tinted) continue;
         const float want[3] = {c.r, c.g, c.b};
-        const float got[3] = {u.m_vTintColour.x, u.m_vTintColour.y, u.m_vTintColour.z};
+        const float got[3] = {u.m_vColourPass.x, u.m_vColourPass.y, u.m_vColourPass.z};
         for (int k = 0; k < 3; ++k) {
             if (want[k] >= 0)
                 EXPECT_NEAR(got[k], want[k], 1e-5f) << c.code;
             else
                 EXPECT_TRUE(got[k] >= 0 && got[k] < -want[k] - 1e-5f) << c.code << " " << got[k];
         }
-        EXPECT_NEAR(u.m_vTintColour.w, c.a, 1e-5f);
+        EXPECT_NEAR(u.m_vColourPass.w, c.a, 1e-5f);
     }
 }
 

@@ -26,7 +26,7 @@ bool HasLivingBrood(const CXPlayer& u) {
     return false;
 }
 
-// 53's shot wears the thrower's look and now and then is left out of the side's count: with twelve part
+// 53's shot wears the thrower's look and now and then raises a risen enemy where it ends: with twelve part
 // modules or more only while the twelfth is the (7, 665) part and no brood of the thrower lives.
 void Shot53Look(XScriptCtx& c, CXShoot& shot) {
     const CXPlayer& u = c.u;
