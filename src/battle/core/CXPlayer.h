@@ -414,7 +414,6 @@ public:
     int m_bJumpStop = 0;         // pending stop of the arc
     int m_bJumpDownCount = 0;    // jump-down count switch
     int m_iJumpDownCount = 0;
-    int m_iScriptCountdown = 0;   // countdown word of the attack scripts
     float m_fScriptScratch = 0;   // the float word beside it
     int m_iLandFrame = 0;         // stored landing frame (set by attack scripts)
     int m_bPlatformLanding = 0;   // platform-landing flag of attack scripts

@@ -411,7 +411,7 @@ void CXPlayer::SetLanding() {
 }
 
 void CXPlayer::SetMotionLanding(PVRTVec3 v) {
-    m_iScriptCountdown = 0;
+    m_iAttackLoopCount = 0;
     m_iFrameStepOnce = 0;
     if (m_fHP == 0) {
         XAttackDamage damage;

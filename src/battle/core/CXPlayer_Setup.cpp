@@ -548,7 +548,7 @@ void CXPlayer::OnResetParam() {
     m_bPushed = m_bAttackTouch1 = m_bAttackTouch2 = m_bAreaBack = m_bAreaPush = 0;
     m_XActionStep.Reset();
     m_iNextMotion = m_iNextMotionLand = m_iNextMotionAfter63 = m_iNextMotionJump = m_iNextMotionLoop = 0;
-    m_iScriptCountdown = m_iLandFrame = 0;
+    m_iLandFrame = 0;
     m_fScriptScratch = 0;
     // The attack scripts' per-attack words.
     m_iMotionJumpAttack = m_bAttackRestart = m_bAttackContinuous = m_bAttackDashMove = m_iAttackDownHit = 0;

@@ -318,6 +318,15 @@ TEST_F(ToolkitTest, BackWalkLoopsFromTheRecoilDistance) {
     a->OnMoveAnimationBackWalk(nullptr, 1, 1);
     EXPECT_EQ(a->m_iAttackLoopCount, 0);
     EXPECT_EQ(a->m_iNextMotion, 1);
+    // A landing ends a loop and its frame jump.
+    a->m_iBackWalkStop = 0;
+    a->m_iAttackLoopCount = 3;
+    a->SetFrame(3);
+    a->OnMoveAnimationBackWalk(nullptr, -1, 1);
+    ASSERT_EQ(a->m_iFrameStepOnce, -3);
+    a->SetMotionLanding(a->m_vTransform);
+    EXPECT_EQ(a->m_iAttackLoopCount, 0);
+    EXPECT_EQ(a->m_iFrameStepOnce, 0);
 }
 
 TEST_F(ToolkitTest, BackWalkStopsWhenTheTargetIsOutOfReach) {
