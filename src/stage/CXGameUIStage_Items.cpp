@@ -57,10 +57,7 @@ XGameBattleItem* Selection(int id, int side, bool bDefense) {
 }
 
 int64_t SelectedCount(const XGameBattleItem* item) {
-    if (!item) return 0;
-    int64_t count;
-    std::memcpy(&count, &item->iValue[1], sizeof count);
-    return count;
+    return item ? item->Count() : 0;
 }
 
 // One charge of an owned entry; the last one takes the owned flag with it.

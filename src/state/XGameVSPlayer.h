@@ -93,5 +93,13 @@ struct XGameBattleItem {
     int32_t iValue[4];
     int32_t iTail;
     int32_t iPad[2];
+
+    // The selected count: the 64-bit word at byte 8, not aligned to 8.
+    int64_t Count() const {
+        int64_t c;
+        std::memcpy(&c, &iValue[1], sizeof c);
+        return c;
+    }
+    void SetCount(int64_t c) { std::memcpy(&iValue[1], &c, sizeof c); }
 };
 static_assert(sizeof(XGameBattleItem) == 32);

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,9 +53,7 @@ struct XBattleWorld {
     // The selected count of battle item n of a slot is not 0.
     int HasBattleItem(int iSlot, int n) const {
         if (!pBattleItems || iSlot < 0 || iSlot >= XGAME_PLAYER_SLOTS || n < 1 || n > XGAME_PLAYER_UNITS) return 0;
-        int64_t count;
-        std::memcpy(&count, &pBattleItems[iSlot][n - 1].iValue[1], sizeof count);
-        return count != 0 ? 1 : 0;
+        return pBattleItems[iSlot][n - 1].Count() != 0 ? 1 : 0;
     }
     int bFreeAdvance = 0;
     int iAILevel = 0;                       // the stage's AI level inside its AI area
@@ -167,10 +164,7 @@ struct XBattleWorld {
     int m_iDifficulty = 0;           // the combat difficulty option 0..2
     // The gold booster: the player's battle item 7 (factory item 265) is selected.
     int64_t GoldBooster() const {
-        if (!pBattleItems) return 0;
-        int64_t count;
-        std::memcpy(&count, &pBattleItems[0][6].iValue[1], sizeof count);
-        return count;
+        return pBattleItems ? pBattleItems[0][6].Count() : 0;
     }
     int64_t m_iTotalKills = 0;
     std::function<void()> fnAddTotalKill; // raises the saved total of enemy units defeated
@@ -348,16 +342,12 @@ struct XBattleWorld {
         std::memcpy(&lv, &pDefenseItems[iSide][iSlot].iValue[3], sizeof lv);
         return lv;
     }
-    // An install of defence item 296.. finished: the player's count of it (the 64-bit word at byte 8 of its
-    // entry) falls by one, not below 0.
+    // An install of defence item 296.. finished: the player's count of it falls by one, not below 0.
     void SpendDefenseItem(int iItem) {
         const int n = iItem - 296;
         if (!pDefenseItems || n < 0 || n >= XGAME_PLAYER_UNITS) return;
-        int64_t count;
-        std::memcpy(&count, &pDefenseItems[0][n].iValue[1], sizeof count);
-        if (count <= 0) return;
-        --count;
-        std::memcpy(&pDefenseItems[0][n].iValue[1], &count, sizeof count);
+        XGameBattleItem& e = pDefenseItems[0][n];
+        if (e.Count() > 0) e.SetCount(e.Count() - 1);
     }
     int64_t MechanicLV(int iSide, int k) const {
         return pMechanicTables && IsSide(iSide) && k >= 0 && k < 3 ? pMechanicTables[iSide][k].iLV : 0;

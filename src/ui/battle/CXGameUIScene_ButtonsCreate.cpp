@@ -63,13 +63,9 @@ void LogMissingRow(int table, int row, Button& b) {
 }
 
 // The count sits at byte 8 and the level at byte 16 of the entry, as the battle's item steps read them.
-int64_t BattleItemCount(const XGameBattleItem& entry) {
-    int64_t count;
-    std::memcpy(&count, &entry.iValue[1], sizeof count);
-    return count;
-}
+int64_t BattleItemCount(const XGameBattleItem& entry) { return entry.Count(); }
 
-void SetBattleItemCount(XGameBattleItem& entry, int64_t count) { std::memcpy(&entry.iValue[1], &count, sizeof count); }
+void SetBattleItemCount(XGameBattleItem& entry, int64_t count) { entry.SetCount(count); }
 
 void SetBattleItemLevel(XGameBattleItem& entry, int64_t level) { std::memcpy(&entry.iValue[3], &level, sizeof level); }
 

@@ -27,13 +27,9 @@ struct XLobbyRecord {
     XGameBattleItem* pItem = nullptr;
     explicit operator bool() const { return pItem != nullptr; }
     int32_t& Charge() const { return pItem->bEnable; }
-    int64_t Count() const {
-        int64_t c = 0;
-        if (pItem) std::memcpy(&c, &pItem->iValue[1], sizeof c);
-        return c;
-    }
+    int64_t Count() const { return pItem ? pItem->Count() : 0; }
     void SetCount(int64_t c) const {
-        if (pItem) std::memcpy(&pItem->iValue[1], &c, sizeof c);
+        if (pItem) pItem->SetCount(c);
     }
     // One less, never below 0.
     void Spend() const { SetCount(Count() > 0 ? Count() - 1 : 0); }

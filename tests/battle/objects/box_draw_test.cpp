@@ -16,8 +16,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <cstring>
-
 using namespace box_test;
 
 namespace {
@@ -74,8 +72,7 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
     b->m_bEnable = 1;
     // The player's count of item 296 in the parameter block's defence table.
     XGameBattleItem defense[2][XGAME_PLAYER_UNITS] = {};
-    const int64_t two = 2;
-    std::memcpy(&defense[0][0].iValue[1], &two, sizeof two);
+    defense[0][0].SetCount(2);
     m_world.pDefenseItems = defense;
     int reset = 0;
     m_world.fnResetDefenseItem = [&](int item) { reset = item; };
@@ -106,9 +103,7 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
     Tap();
     EXPECT_EQ(b->m_pXInstallButton, nullptr);
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT], 5);
-    int64_t left = 0;
-    std::memcpy(&left, &defense[0][0].iValue[1], sizeof left);
-    EXPECT_EQ(left, 1);
+    EXPECT_EQ(defense[0][0].Count(), 1);
     EXPECT_EQ(reset, 296);
     EXPECT_EQ(m_waves.back(), 54);
 }

@@ -8,8 +8,6 @@
 #include "shell/CXMouse.h"
 #include "shell/CXSystems.h"
 
-#include <cstring>
-
 using namespace fx_test;
 
 namespace {
@@ -156,8 +154,7 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 50;
     // The player's count of item 304 in the parameter block's defence table.
     XGameBattleItem defense[2][XGAME_PLAYER_UNITS] = {};
-    const int64_t two = 2;
-    std::memcpy(&defense[0][304 - 296].iValue[1], &two, sizeof two);
+    defense[0][304 - 296].SetCount(2);
     m_world.pDefenseItems = defense;
     int reset = 0;
     m_world.fnResetDefenseItem = [&reset](int item) { reset = item; };
@@ -190,9 +187,7 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     EXPECT_EQ(m_camera.m_pTarget.Get(), fx);
     EXPECT_EQ(base->m_bInvincible, 1);
     EXPECT_EQ(base->m_iInvincibleMax, 360);
-    int64_t left = 0;
-    std::memcpy(&left, &defense[0][304 - 296].iValue[1], sizeof left);
-    EXPECT_EQ(left, 1);
+    EXPECT_EQ(defense[0][304 - 296].Count(), 1);
     EXPECT_EQ(reset, 304);
 }
 
