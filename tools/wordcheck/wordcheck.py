@@ -1,23 +1,31 @@
 #!/usr/bin/python3
-"""Finds the data members the game reads but never writes, and those it writes but never reads.
+"""Finds the data members the game reads but never writes, those it writes but never reads, and those it
+reads only where nothing calls.
 
 Every translation unit of the product (src/, app/, tools/jni) in the build's compile_commands.json is
 parsed with libclang; each use of a member of the game's classes is sorted into a read or a write by
-where it stands in the syntax tree. Two halves, each with an allow-list (a reason per entry) and an open
+where it stands in the syntax tree. Three kinds, each with an allow-list (a reason per entry) and an open
 list (known, not yet mended; rewritten by --update-open):
 - read and written nowhere: "file:line member: read here, written nowhere" (allowed.txt, open.txt);
 - written and read nowhere: "file:line member: written here, read nowhere" (allowed-unread.txt,
-  open-unread.txt).
-A finding on neither list of its half fails the check, and so does an entry that is no longer a finding.
+  open-unread.txt);
+- read only in functions that cannot run: "file:line member: read only where nothing calls"
+  (allowed-dormant.txt, open-dormant.txt).
+A finding on neither list of its kind fails the check, and so does an entry that is no longer a finding.
 
-Writes: assignment, compound assignment, ++, a non-const reference or pointer taken (a variable, a
-parameter, a return value), a call of a non-const member function on a member of class type, an
-aggregate or designated initialiser, memset/memcpy/memmove into the object, and a constructor's member
-initialiser that takes a value from outside (a parameter, a call), a column of a loader's offsetof
-table, and a record's address cast to a writable pointer of words (not bytes: the record written through
-its raw words). A local reference (`auto& list = m_vList;`, a range-for variable) is the member: its own
-uses decide. Not writes: the declaration's own initialiser and a constructor's member initialiser of
-constants only.
+Writes: assignment, compound assignment, ++, a call of a non-const member function on a member of class
+type, an aggregate or designated initialiser (in a default member initialiser: one that gives a field
+another start than its declared one), memset/memcpy/memmove into the object, a constructor's member
+initialiser that takes a value from outside or a constant other than the declared start, a column of a
+loader's offsetof table, and a record's address cast to a writable pointer of words (not bytes: the record
+written through its raw words). Not writes: the declaration's own initialiser.
+
+A member used under another name is followed there: a local reference or pointer (`auto& list = m_vList;`,
+a range-for variable, a loop over `{&m_vA, &m_vB}`, a local table of pointers) by its own uses; a
+writable reference or pointer parameter of a game function by the parameter's uses, counted at the call;
+a writable reference or pointer returned by a game function by each call's uses; a member pointer by
+every `.*`/`->*` of its type. What is not followed (a virtual callee, a body never seen, a pointer kept
+in a member or handed to a variadic call) counts as read and written; a library swap reads and writes.
 
 Writes that bring no value count as written nowhere, wherever they stand (the reader's own reset after
 use is the usual one):
@@ -25,20 +33,21 @@ use is the usual one):
   initialiser), is that start again: `= 0` of a member that starts at 0, `= {}`, `= T()`, a copy of the
   same member (`m = m`, `other.m = m`), `m = std::max(m - 1, 0)`, `a = b = 0`. A constructor that starts
   the member at another constant makes such a clear a real write;
-- a count down: `--`, `-=` (any amount);
+- a count down: `--`, `-=` (any amount); a count on only while the counter is non-zero (`if (t) ++t;`);
 - a library call that only empties: clear(), erase(), pop_back(), pop_front(), reset() with no argument,
   std::erase/erase_if, and iterators handed to std::remove/remove_if/unique or erase.
 Iterators handed to a library look-up (find, any_of, count...) read the container.
 
-A write counts only when the function it stands in can run in the game: something in the product names
-that function, or it is a constructor, destructor, operator, virtual function or exported entry point.
-For the second half a byte copy into a whole record (a loader's memcpy) does not count: the record's
-fields are its stored layout, not words anybody sets.
+A use counts only when the function it stands in can run in the game: it is an entry point (main, the JNI
+exports, a constructor, destructor, operator or virtual function), or it is named by code outside any
+function or by a function that can run. For the second kind a byte copy into a whole record (a loader's
+memcpy) does not count: the record's fields are its stored layout, not words anybody sets.
 
-Twins: for each member read and written nowhere, the members written and read nowhere in its record (for
-the battle world, in the scene, the stage, the parameter block and the data singleton too) whose name is
-close (or close and of the same type) are candidates for one word built under two names. A new finding
-prints them; --twins FILE writes the table for every finding.
+Twins: for each member read and written nowhere or read only where nothing calls, the members written and
+read nowhere in its record (for the battle world, in the scene, the stage, the parameter block and the
+data singleton too) whose name is close (or close and of the same type), and those of the same type and a
+close name in the other battle object classes (the CXObj family), are candidates for one word built under
+two names. A new finding prints them; --twins FILE writes the table for every finding.
 """
 
 import argparse
@@ -80,8 +89,22 @@ ASSIGN_OPS = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}
 ACCESSORS = {"operator[]", "operator*", "operator->", "at", "front", "back", "value", "get"}
 PASS_THROUGH = {"move", "forward"}
 EXPLAIN = os.environ.get("WORDCHECK_EXPLAIN") == "1"
+TRANSITIVE_LIVE = os.environ.get("WORDCHECK_DIRECT") != "1"
 BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
-USE_TABLES = ("reads", "writes", "clears", "drops", "bulk")
+USE_TABLES = ("reads", "writes", "clears", "drops", "bulk", "zeros")
+# Library functions that take what a reference argument holds as well as giving it a new value.
+SWAPPERS = {"swap", "exchange", "iter_swap"}
+# Names that stand for an object reached through a parameter, a function's returned reference or a member
+# pointer type, before the members that flow into them are known (all units parsed).
+PARAM, RETURN, MEMBER_POINTER = "P|", "R|", "M|"
+
+
+def param_node(fk, j):
+    return "%s%s|%d" % (PARAM, fk, j)
+
+
+def is_node(key):
+    return key[:2] in (PARAM, RETURN, MEMBER_POINTER)
 # Library calls that only take away: a container emptied or shortened, a smart pointer let go.
 SHRINKERS = {"clear", "erase", "pop_back", "pop_front", "reset", "erase_if"}
 # Where a container's iterators go decides what the container suffers.
@@ -107,6 +130,15 @@ def is_const_object(t):
     if element.endswith("const"):
         return True
     return element.startswith("const ") and "*" not in element and "&" not in element
+
+
+def is_virtual(f):
+    if f is None or f.kind != K.CXX_METHOD:
+        return False
+    if f.is_virtual_method():
+        return True
+    canon = f.canonical
+    return canon is not None and canon.kind == K.CXX_METHOD and canon.is_virtual_method()
 
 
 def under(rel, prefixes):
@@ -222,7 +254,9 @@ class Unit:
         self.reads = {}     # member key -> {function key or "": (file, line)}
         self.writes = {}    # member key -> {function key or "": (file, line)}
         self.clears = {}    # writes that put the member's default back (`= 0`, `= m`, `= max(m - 1, 0)`)
-        self.drops = {}     # writes that only count down or empty (`--`, `-=`, clear(), erase())
+        self.drops = {}     # writes that only count down or empty (`--`, `-=`, clear(), erase()), or count on
+                            # a counter only once it is non-zero (`if (t) ++t;`)
+        self.zeros = {}     # a parameter given 0: a reset of a member that starts at 0, a write of any other
         self.bulk = {}      # byte copies into the whole record (a loader's memcpy, a raw view)
         self.own_default = set()  # members a constructor starts at a constant other than their declared one
         self.local_alias = {}     # a local reference -> [(member key, field or None)] it names
@@ -237,6 +271,14 @@ class Unit:
         self.bulk_params = set()   # (function, parameter) a byte copy writes into
         self.bulk_edges = set()    # (callee, parameter, caller, caller's parameter) passed along
         self.bulk_pending = []     # (callee, parameter, member keys, caller, where)
+        self.flows = {}     # member or node key -> {node key: {function key: (file, line)}}
+        self.defined = set()  # function keys whose body was walked
+        self.virtual = set()  # function keys of virtual members: a call may run an override instead
+        self.edges = set()    # (caller function key or "", function key named there)
+        self.bases = {}       # record -> its direct bases
+        self.param_cache = {}
+        self.starts = {}      # member key -> its declared start, for members handed to a parameter
+        self.funcs = []       # the functions the walk is inside, innermost last: [cursor, key or None]
 
     def rel(self, f):
         if f is None:
@@ -309,23 +351,40 @@ class Unit:
         self.note_use(self.bulk, key, c, stack)
 
     def note(self, how, key, c, stack):
+        if how is not None and how[:2] in (PARAM, RETURN, MEMBER_POINTER):
+            self.note_flow(key, how, c, stack)
+            return
         if how in ("wr", "dr"):  # changed and used: a member function called on it, `return ++n;`
             self.note_use(self.writes if how == "wr" else self.drops, key, c, stack)
             how = "r"
-        table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops}.get(how)
+        table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops, "z": self.zeros}.get(how)
         if table is not None:
             self.note_use(table, key, c, stack)
+
+    def enclosing(self, stack=None):
+        """The key of the function the walk stands in ("" outside functions)."""
+        if not self.funcs:
+            return ""
+        top = self.funcs[-1]
+        if top[1] is None:
+            top[1] = self.func_key(top[0])
+            self.note_entry(top[0], top[1])
+        return top[1]
+
+    def note_flow(self, key, node, c, stack):
+        loc = c.location
+        where = (self.rel(loc.file), loc.line)
+        fk = self.enclosing(stack)
+        w = self.flows.setdefault(key, {}).setdefault(node, {})
+        old = w.get(fk)
+        if old is None or where < old:
+            w[fk] = where
 
     def note_use(self, table, key, c, stack):
         """Keeps the first use of a member in each function (a use outside functions: key "")."""
         loc = c.location
         where = (self.rel(loc.file), loc.line)
-        fk = ""
-        for a in reversed(stack):
-            if a.kind in FUNCTION_KINDS:
-                fk = self.func_key(a)
-                self.note_entry(a, fk)
-                break
+        fk = self.enclosing(stack)
         w = table.setdefault(key, {})
         old = w.get(fk)
         if old is None or where < old:
@@ -336,14 +395,13 @@ class Unit:
             return
         name = f.spelling
         if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
-                or name in ("main", "JNI_OnLoad") or name.startswith("Java_")
-                or (f.kind == K.CXX_METHOD and f.is_virtual_method())):
+                or name in ("main", "JNI_OnLoad") or name.startswith("Java_")):
             self.always.add(fk)
             return
-        # An out-of-line definition of a virtual member: the declaration says so.
-        canon = f.canonical
-        if canon.kind == K.CXX_METHOD and canon.is_virtual_method():
+        # A virtual member (an out-of-line definition: the declaration says so) runs through its base.
+        if is_virtual(f):
             self.always.add(fk)
+            self.virtual.add(fk)
 
     # --- the walk ---
     def run(self, path, args, pch=None):
@@ -393,6 +451,9 @@ class Unit:
         except ValueError:  # a kind newer than this binding knows
             kind = None
         stack.append(c)
+        inside = kind in FUNCTION_KINDS
+        if inside:
+            self.funcs.append([c, None])
         try:
             if kind == K.MEMBER_REF_EXPR or kind == K.DECL_REF_EXPR:
                 d = c.referenced
@@ -403,26 +464,31 @@ class Unit:
                     if dk == K.FIELD_DECL or dk == K.VAR_DECL:
                         key = self.member_key(d)
                         if key is not None:
-                            self.use(c, stack, [(key, d)])
+                            self.use(c, stack, [(key, d, 0)])
                         elif dk == K.VAR_DECL and self.local_alias:
                             named = self.local_alias.get(self.last_place)
                             if named:
                                 self.use(c, stack, named)
+                    elif dk == K.PARM_DECL:
+                        node = self.param_of(d)
+                        if node is not None:
+                            self.use(c, stack, [node])
                     elif dk in FUNCTION_KINDS:
-                        self.called.add(self.func_key(d))
+                        self.note_call(d, stack)
             elif kind == K.CALL_EXPR:
                 d = c.referenced
                 if d is not None and d.kind in FUNCTION_KINDS:
-                    self.called.add(self.func_key(d))
+                    self.note_call(d, stack)
                     if d.spelling in BULK_WRITERS and not is_product(self.rel(d.location.file)):
                         self.bulk_write(c, stack)
                     elif is_product(self.rel(d.location.file)):
                         self.bulk_call(c, d, stack)
+                        self.returned(c, d, stack)
             elif kind == K.OVERLOADED_DECL_REF:
                 # A name whose overload is picked later (a template's address in a table): every candidate.
                 for d in overloaded_decls(c):
                     if d.kind in FUNCTION_KINDS and is_product(self.rel(d.location.file)):
-                        self.called.add(self.func_key(d))
+                        self.note_call(d, stack)
             elif kind in (K.CXX_REINTERPRET_CAST_EXPR, K.CSTYLE_CAST_EXPR):
                 self.raw_words(c, stack)
             elif kind == K.MEMBER_REF:
@@ -433,24 +499,101 @@ class Unit:
                 self.aggregate(c, stack)
             elif kind == K.CONSTRUCTOR:
                 self.member_inits(c, stack)
+            elif kind == K.BINARY_OPERATOR:
+                self.through_member_pointer(c, stack)
+            elif kind in (K.STRUCT_DECL, K.CLASS_DECL, K.CLASS_TEMPLATE) and c.is_definition():
+                self.note_bases(c)
+            if kind in FUNCTION_KINDS and c.is_definition():
+                self.defined.add(self.func_key(c))
+            elif kind == K.LAMBDA_EXPR:
+                p = next((ch for ch in c.get_children() if ch.kind == K.PARM_DECL), None)
+                if p is not None and p.semantic_parent is not None:
+                    self.defined.add(self.func_key(p.semantic_parent))
             for ch in c.get_children():
                 self.walk(ch, stack)
         finally:
             stack.pop()
+            if inside:
+                self.funcs.pop()
+
+    def note_call(self, d, stack):
+        fk = self.func_key(d)
+        self.called.add(fk)
+        self.edges.add((self.enclosing(stack), fk))
+
+    def note_bases(self, c):
+        bases = []
+        for ch in c.get_children():
+            if ch.kind == K.CXX_BASE_SPECIFIER:
+                b = ch.type.get_declaration()
+                if b is not None and not b.kind.is_invalid():
+                    t = specialized_template(b)
+                    bases.append(self.qualname(t if t is not None else b))
+        if bases:
+            self.bases[self.qualname(c)] = bases
+
+    def param_of(self, d):
+        """A parameter that may name a member of the caller (a writable reference, or a writable pointer):
+        (its node, None, how it names it), or None."""
+        ck = local_id(d)
+        if ck in self.param_cache:
+            return self.param_cache[ck]
+        out = None
+        t = d.type.get_canonical()
+        f = d.semantic_parent
+        mode = 0 if mutable_lref(t) else 1 if t.kind == T.POINTER and mutable_pointer(t) else None
+        if mode is None and t.kind == T.RVALUEREFERENCE and f is not None and f.kind == K.FUNCTION_TEMPLATE:
+            mode = 0  # a forwarding reference: an lvalue argument is bound as it is
+        if mode is not None and f is not None and f.kind in FUNCTION_KINDS and is_product(self.rel(d.location.file)):
+            parms = [p for p in f.get_children() if p.kind == K.PARM_DECL]
+            j = next((n for n, p in enumerate(parms) if local_id(p) == ck), None)
+            if j is not None:
+                out = (param_node(self.func_key(f), j), None, mode)
+        self.param_cache[ck] = out
+        return out
+
+    def returned(self, call, f, stack):
+        """A call of a product function that hands out a writable reference or pointer: what is done with
+        it is done to what the function returns."""
+        rt = f.result_type
+        if rt is None:
+            return
+        rt = rt.get_canonical()
+        mode = 0 if mutable_lref(rt) else 1 if rt.kind == T.POINTER and mutable_pointer(rt) else None
+        if mode is not None:
+            self.use(call, stack, [(RETURN + self.func_key(f), None, mode)])
+
+    def through_member_pointer(self, c, stack):
+        """`obj.*p`, `obj->*p`: a use of every member a pointer of p's type was taken to."""
+        kids = list(c.get_children())
+        if len(kids) != 2:
+            return
+        t = kids[1].type.get_canonical()
+        if t.kind != T.MEMBERPOINTER or t.get_pointee().get_canonical().kind in (T.FUNCTIONPROTO,
+                                                                                 T.FUNCTIONNOPROTO):
+            return
+        self.use(c, stack, [(MEMBER_POINTER + t.spelling, None, 0)])
 
     def use(self, c, stack, members):
-        """One use of a member (or of a local reference naming members): sorted and kept."""
-        for key, field in members:
+        """One use of a member (or of a local reference or pointer naming members, a parameter, a returned
+        reference, a member pointer type): sorted and kept."""
+        for key, field, mode in members:
             self.pending_alias = None
-            how = classify(self, stack, field)
+            how = classify(self, stack, field, mode)
             alias = self.pending_alias
             if EXPLAIN:
                 print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
             if how == "a":
                 # `auto& list = m_vList;`: the reference's own uses decide; through an element or a
                 # field of the member, a write through it is a write, never a reset of the member.
-                self.local_alias.setdefault(local_id(alias[0]), []).append((key, field if alias[1] else None))
+                var, whole, amode = alias
+                self.local_alias.setdefault(local_id(var), []).append((key, field if whole else None, amode))
+                if field is not None and key not in self.starts and \
+                        field.type.get_canonical().kind == T.CONSTANTARRAY:
+                    self.starts[key] = declared_default(field, self)  # an element starts as the array does
             else:
+                if field is not None and how is not None and is_node(how) and key not in self.starts:
+                    self.starts[key] = declared_default(field, self)
                 self.note(how, key, c, stack)
 
     def offset_of(self, c, stack):
@@ -505,24 +648,28 @@ class Unit:
         decl = t.get_declaration()
         if not is_product(self.rel(decl.location.file)):
             return
+        # In a default member initialiser a field given its own declared start is given nothing.
+        start_only = in_member_initialiser(stack)
         elems = list(c.get_children())
-        positional = 0
+        positional = []
         for e in elems:
             if e.kind == K.UNEXPOSED_EXPR:
-                first = next(iter(e.get_children()), None)
+                kids = list(e.get_children())
+                first = kids[0] if kids else None
                 if first is not None and first.kind == K.MEMBER_REF:
                     key = self.member_key(first.referenced) if first.referenced else None
-                    if key is not None:
+                    if key is not None and not (start_only and len(kids) > 1 and
+                                                gives_start(self, first.referenced, kids[-1])):
                         self.note_write(key, first, stack)
                     continue
-            positional += 1
-        if positional == 0:
+            positional.append(e)
+        if not positional:
             return
         bases = sum(1 for ch in decl.get_children() if ch.kind == K.CXX_BASE_SPECIFIER)
         fields = [f for f in t.get_fields()]
-        for f in fields[:max(0, positional - bases)]:
+        for f, e in zip(fields, positional[bases:]):
             key = self.member_key(f)
-            if key is not None:
+            if key is not None and not (start_only and gives_start(self, f, e)):
                 self.note_write(key, c, stack)
 
     def bulk_write(self, call, stack):
@@ -639,11 +786,28 @@ class Unit:
             if outside:
                 self.note_write(key, ch, stack + [ctor])
             elif j > i + 1:
-                # A constant start value other than the declared default: a clear back to the declared
-                # default is then a new value.
+                # A constant start value other than the declared default is a value given (and a clear
+                # back to the declared default is then a new value too).
                 start = evaluate(kids[j - 1], None, None, self)
                 if start is None or start != declared_default(ch.referenced, self):
                     self.own_default.add(key)
+                    self.note_write(key, ch, stack + [ctor])
+
+
+def in_member_initialiser(stack):
+    """Whether the walk stands in a member's default initialiser (not inside a function there)."""
+    for a in reversed(stack):
+        if a.kind == K.FIELD_DECL:
+            return True
+        if a.kind in FUNCTION_KINDS or a.kind == K.LAMBDA_EXPR:
+            return False
+    return False
+
+
+def gives_start(unit, field, value):
+    """Whether value is the field's own declared start."""
+    start = declared_default(field, unit)
+    return start is not None and evaluate(value, None, None, unit) == start
 
 
 def strip_to_object(a):
@@ -810,6 +974,8 @@ def evaluate(e, key, default, unit):
             return d.enum_value
         if key is not None and d.kind in (K.FIELD_DECL, K.VAR_DECL) and unit.member_key(d) == key:
             return default
+        if isinstance(key, tuple) and d.kind == K.PARM_DECL and ("parm", local_id(d)) == key:
+            return default
         return None
     if k == K.UNARY_OPERATOR:
         v = evaluate(kids[0], key, default, unit) if len(kids) == 1 else None
@@ -927,17 +1093,36 @@ def iterator_use(unit, stack, j):
     return "w"
 
 
-def classify(unit, stack, field=None):
-    """'w' for a write, 'r' for a read, 'wr'/'dr' for both (a member function called on it, `return ++n;`), None for neither
-    (sizeof); 'c' for a write that puts the member's
-    start value back, 'd' for one that only counts it down or empties it; 'a' when a local reference
-    takes the member's name (unit.pending_alias: the reference, and whether it names the whole member).
-    `field` is the member's declaration when stack[-1] names the whole member."""
+def classify(unit, stack, field=None, mode=0):
+    """'w' for a write, 'r' for a read, 'wr'/'dr' for both (a member function called on it, `return ++n;`),
+    None for neither (sizeof); 'c' for a write that puts the member's start value back, 'd' for one that
+    only counts it down, empties it or counts it on once it is non-zero, 'z' for a parameter given 0 (a
+    reset of a member that starts at 0); 'a' when a local reference or pointer takes the member's name
+    (unit.pending_alias: the variable, whether it names the whole member, and how); a node key when the
+    object is handed to a parameter, returned by reference or taken as a member pointer (what is done
+    there decides). `field` is the member's declaration when stack[-1] names the whole member; `mode` is 1
+    when stack[-1] is a pointer to the object, 2 when it is an array of such pointers."""
     i = len(stack) - 1
     node = stack[i]
     cur = node.type
     member_type = cur
     arrow_ok = False
+    if mode == 2:
+        # Only an element of the array points at an object; the array handed on whole escapes.
+        while i > 0 and stack[i - 1].kind in (K.PAREN_EXPR, K.UNEXPOSED_EXPR):
+            i -= 1
+        kids = list(stack[i - 1].get_children()) if i > 0 else []
+        if not (i > 0 and stack[i - 1].kind == K.ARRAY_SUBSCRIPT_EXPR and kids and same(kids[0], stack[i])):
+            return "wr"
+        i -= 1
+        node = stack[i]
+        cur = node.type
+        mode = 1
+    at_pointer = mode == 1
+    if at_pointer:
+        arrow_ok = True
+        if is_pointer(cur):
+            member_type = strip_ref(cur).get_pointee()
     while i > 0:
         parent = stack[i - 1]
         k = parent.kind
@@ -945,6 +1130,19 @@ def classify(unit, stack, field=None):
             node = parent
             i -= 1
             continue
+        if at_pointer:
+            how = pointer_step(unit, stack, i, parent, node)
+            if how == "deref":
+                node, cur = parent, parent.type
+                arrow_ok = at_pointer = False
+                i -= 1
+                continue
+            if how == "on":
+                node = parent
+                i -= 1
+                continue
+            if how != "object":
+                return how
         if k in CAST_KINDS:
             if mutable_lref(parent.type):
                 node, cur = parent, parent.type
@@ -957,7 +1155,7 @@ def classify(unit, stack, field=None):
             kids = list(parent.get_children())
             if kids and same(kids[0], node) and not (is_pointer(cur) and not arrow_ok):
                 node, cur = parent, parent.type
-                arrow_ok = False
+                arrow_ok = at_pointer = False
                 i -= 1
                 continue
             return "r"
@@ -965,6 +1163,7 @@ def classify(unit, stack, field=None):
             # node is the object of a member access
             if is_pointer(cur) and not arrow_ok:
                 return "r"
+            at_pointer = False
             d = parent.referenced
             if d is None:
                 return "r"
@@ -1005,9 +1204,10 @@ def classify(unit, stack, field=None):
                 if j == 0:
                     if f.is_const_method():
                         return "r"
-                    if name == "operator=" and len(args) == 2 and node_is_member(stack, i) and \
-                            brings_nothing(unit, field, args[1]):
-                        return "c"
+                    if name == "operator=" and len(args) == 2 and node_is_member(stack, i):
+                        reset = reset_kind(unit, stack, field, args[1])
+                        if reset is not None:
+                            return reset
                     if name == "operator-=":
                         return "d"
                     if name in ACCESSORS:
@@ -1019,9 +1219,10 @@ def classify(unit, stack, field=None):
                         return "r"
                     return "w"
                 j -= 1
-            if name in ("erase", "erase_if") and j == 0 and not is_product(unit.rel(f.location.file)):
+            product = is_product(unit.rel(f.location.file))
+            if name in ("erase", "erase_if") and j == 0 and not product:
                 return "d"
-            if name in PASS_THROUGH and not is_product(unit.rel(f.location.file)):
+            if name in PASS_THROUGH and not product:
                 node, cur = parent, parent.type
                 i -= 1
                 continue
@@ -1029,21 +1230,26 @@ def classify(unit, stack, field=None):
                 return "r"
             pt = params[j]
             if mutable_lref(pt):
+                if product:
+                    return handed_on(unit, f, j)
                 if forwarding_or_value(f, j):
                     return "r"
-                return "w"
+                return "wr" if name in SWAPPERS else "w"
             if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
                     node is not stack[-1] and mutable_pointer(pt):
-                return "w"
+                return handed_on(unit, f, j) if product else library_pointer(f)
             return "r"
         if k == K.BINARY_OPERATOR:
             kids = list(parent.get_children())
             if kids and same(kids[0], node):
                 op = operator_token(parent, node)
-                if op == "=" and node_is_member(stack, i) and len(kids) == 2 and \
-                        brings_nothing(unit, field, kids[1]):
-                    return "c"
+                if op == "=" and node_is_member(stack, i) and len(kids) == 2:
+                    reset = reset_kind(unit, stack, field, kids[1])
+                    if reset is not None:
+                        return reset
                 if op == "-=":
+                    return "d"
+                if op == "+=" and counts_itself(stack, i - 1, node):
                     return "d"
                 if op in ASSIGN_OPS:
                     return "w"
@@ -1060,13 +1266,17 @@ def classify(unit, stack, field=None):
             kids = list(parent.get_children())
             if not kids or not same(kids[0], node):
                 return "r"
-            return "d" if operator_token(parent, node) == "-=" else "w"
+            op = operator_token(parent, node)
+            if op == "-=" or (op == "+=" and counts_itself(stack, i - 1, node)):
+                return "d"
+            return "w"
         if k == K.UNARY_OPERATOR:
             op = unary_token(parent, node)
             if op in ("++", "--"):
                 # `if (m_iTick++ > 3)`, `return ++n;`: the old or new value is used too
                 used = value_used(stack, i - 1)
-                return ("d" if op == "--" else "w") + ("r" if used else "")
+                down = op == "--" or counts_itself(stack, i - 1, node)
+                return ("d" if down else "w") + ("r" if used else "")
             if op == "&":
                 return address_taken(unit, stack, i - 1, member_type)
             return "r"
@@ -1081,36 +1291,235 @@ def classify(unit, stack, field=None):
             if not mutable_lref(parent.type):
                 return "r"
             if is_local(parent):
-                unit.pending_alias = (parent, node_is_member(stack, i))
+                unit.pending_alias = (parent, node_is_member(stack, i), 0)
                 return "a"
-            return "w"
+            return "wr"
         if k == K.CXX_FOR_RANGE_STMT:
             kids = list(parent.get_children())
             if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
                 if not mutable_lref(kids[0].type):
                     return "r"
-                unit.pending_alias = (kids[0], False)  # an element
+                unit.pending_alias = (kids[0], False, 0)  # an element
                 return "a"
             return "r"
         if k == K.RETURN_STMT:
             rt = enclosing_result(stack, i - 1)
             if rt is not None and mutable_lref(rt):
-                return "w"
-            # An array member handed out as a pointer to its elements: the callers write through it.
+                return returned_from(unit, stack, i - 1)
+            # An array member handed out as a pointer to its elements: the callers' uses decide.
             if rt is not None and strip_ref(cur).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) and \
                     mutable_pointer(rt):
-                return "w"
+                return returned_from(unit, stack, i - 1)
             return "r"
+        if k == K.CONSTRUCTOR:
+            # A member initialiser: a reference or pointer member bound to it keeps it for later.
+            return "wr" if binds_member(parent, node) else "r"
         return "r"
     return "r"
 
 
+def pointer_step(unit, stack, i, parent, node):
+    """One step up from a pointer to the object (stack[i] is node, parent stack[i - 1]): "deref" when the
+    step reaches the object, "on" when the result still points at it, "object" when the ordinary rules
+    take the step (an element or a field reached through it), or the use itself."""
+    k = parent.kind
+    if k == K.ARRAY_SUBSCRIPT_EXPR:
+        kids = list(parent.get_children())
+        return "object" if kids and same(kids[0], node) else None
+    if k == K.MEMBER_REF_EXPR:
+        return "object"
+    if k in CAST_KINDS:
+        t = strip_ref(parent.type)
+        if t.kind == T.POINTER:
+            return "on" if mutable_pointer(t) else "r"
+        return None  # a pointer turned into a number or a truth value
+    if k == K.UNARY_OPERATOR:
+        op = unary_token(parent, node)
+        if op == "*":
+            return "deref"
+        if op == "&":
+            return "wr"  # the pointer's own address: followed no further
+        return None  # moved on (++, --) or tested (!)
+    if k == K.CALL_EXPR:
+        f = parent.referenced
+        args = list(parent.get_arguments())
+        j = next((n for n, a in enumerate(args) if same(a, node)), None)
+        if f is None or j is None:
+            return "wr"
+        params = param_types(f)
+        if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and not f.is_static_method() and \
+                len(args) == len(params) + 1:
+            j -= 1
+        if not 0 <= j < len(params):
+            return "wr"  # a variadic call
+        pt = params[j]
+        if mutable_pointer(pt) or mutable_lref(pt):
+            if is_product(unit.rel(f.location.file)):
+                return handed_on(unit, f, j)
+            return library_pointer(f)
+        return "r"
+    if k == K.RETURN_STMT:
+        rt = enclosing_result(stack, i - 1)
+        if rt is not None and mutable_pointer(rt):
+            return returned_from(unit, stack, i - 1)
+        return "r" if rt is not None and is_pointer(rt) else None
+    if k == K.VAR_DECL:
+        if not (mutable_pointer(parent.type) or mutable_lref(parent.type)):
+            return "r" if is_pointer(parent.type) else None
+        if is_local(parent) and strip_ref(parent.type).kind == T.POINTER:
+            unit.pending_alias = (parent, True, 1)
+            return "a"
+        return "wr"
+    if k == K.BINARY_OPERATOR:
+        kids = list(parent.get_children())
+        if len(kids) != 2:
+            return None
+        op = operator_token(parent, kids[0])
+        if op in ("+", "-") and is_pointer(parent.type):
+            return "on"
+        if same(kids[1], node) and op == "=":
+            return "wr" if mutable_pointer(kids[0].type) else "r"
+        return None  # reseated, compared, or a distance between two pointers
+    if k == K.COMPOUND_ASSIGNMENT_OPERATOR:
+        return None
+    if k == K.CONDITIONAL_OPERATOR:
+        kids = list(parent.get_children())
+        return None if kids and same(kids[0], node) else "on"
+    if k == K.CXX_FOR_RANGE_STMT:
+        return "r"
+    return "wr"  # kept somewhere this check does not follow
+
+
+def handed_on(unit, f, j):
+    """A member given to parameter j of product function f by reference or pointer: the parameter's uses
+    decide, unless an override may run instead (then it may be read and written)."""
+    if is_virtual(f):
+        return "wr"
+    return param_node(unit.func_key(f), j)
+
+
+def library_pointer(f):
+    """A library function's writable pointer: a plain function writes through it; a template (an iterator
+    of any kind) may read what it points at as well."""
+    return "wr" if specialized_template(f) is not None else "w"
+
+
+def returned_from(unit, stack, i):
+    """A member handed out by its function as a writable reference or pointer: the callers' uses decide."""
+    for a in reversed(stack[:i]):
+        if a.kind in FUNCTION_KINDS:
+            if is_virtual(a):
+                return "wr"
+            return RETURN + unit.func_key(a)
+        if a.kind == K.LAMBDA_EXPR:
+            return "wr"
+    return "wr"
+
+
+def binds_member(ctor, node):
+    """Whether the member initialiser of ctor that holds node starts a reference or pointer member."""
+    target = None
+    for ch in ctor.get_children():
+        if ch.kind == K.MEMBER_REF:
+            target = ch.referenced
+        elif same(ch, node) or (ch.extent.start.offset <= node.extent.start.offset and
+                                node.extent.end.offset <= ch.extent.end.offset and ch.kind != K.COMPOUND_STMT):
+            if target is None:
+                return False
+            t = target.type.get_canonical()
+            return t.kind in (T.LVALUEREFERENCE, T.POINTER)
+    return False
+
+
+def reset_kind(unit, stack, field, rhs):
+    """How `member = rhs` counts when it brings no value: "c" (its start again), "z" (0 given to a
+    parameter: the start of a member that starts at 0), or None (a write)."""
+    if field is not None:
+        return "c" if brings_nothing(unit, field, rhs) else None
+    d = stack[-1].referenced if stack[-1].kind == K.DECL_REF_EXPR else None
+    if d is None or d.kind != K.PARM_DECL:
+        return None
+    key = ("parm", local_id(d))
+    if evaluate(rhs, key, 0, unit) != 0:
+        return None
+    return "c" if evaluate(rhs, key, 1, unit) == 1 else "z"
+
+
+def tokens_of(c):
+    return [t.spelling for t in c.get_tokens()]
+
+
+def nonzero_test(cond, operand):
+    """Whether condition tokens `cond` hold only while `operand` is not 0 (`t`, `t != 0`, `t > 0`,
+    `t >= 1`, one term of an `&&`)."""
+    while len(cond) > 2 and cond[0] == "(" and cond[-1] == ")":
+        cond = cond[1:-1]
+    terms, depth, start = [], 0, 0
+    for n, t in enumerate(cond):
+        if t in ("(", "["):
+            depth += 1
+        elif t in (")", "]"):
+            depth -= 1
+        elif t == "&&" and depth == 0:
+            terms.append(cond[start:n])
+            start = n + 1
+    terms.append(cond[start:])
+    m = len(operand)
+
+    def number(t):
+        try:
+            return literal(t, False)
+        except ValueError:
+            return None
+
+    for term in terms:
+        while len(term) > 2 and term[0] == "(" and term[-1] == ")":
+            term = term[1:-1]
+        if term == operand:
+            return True
+        if len(term) == m + 2 and term[:m] == operand:
+            op, v = term[m], number(term[m + 1])
+            if v is not None and ((op == "!=" and v == 0) or (op == ">" and v >= 0) or (op == ">=" and v >= 1)):
+                return True
+        if len(term) == m + 2 and term[2:] == operand:
+            op, v = term[1], number(term[0])
+            if v is not None and ((op == "!=" and v == 0) or (op == "<" and v >= 0) or (op == "<=" and v >= 1)):
+                return True
+    return False
+
+
+def counts_itself(stack, j, operand):
+    """Whether the count on at stack[j] (`++t`, `t += k`) runs only while t is not 0: `if (t) ++t;`,
+    `t != 0 && ++t > 9`, `t ? ++t : 0`. Such a counter never leaves 0 by itself."""
+    want = tokens_of(operand)
+    if not want:
+        return False
+    for a in range(j - 1, -1, -1):
+        parent, child = stack[a], stack[a + 1]
+        k = parent.kind
+        if k in FUNCTION_KINDS or k == K.LAMBDA_EXPR:
+            return False
+        if k in (K.IF_STMT, K.CONDITIONAL_OPERATOR, K.BINARY_OPERATOR):
+            kids = list(parent.get_children())
+            if len(kids) < 2 or not same(kids[1], child):
+                continue
+            if k == K.BINARY_OPERATOR and operator_token(parent, kids[0]) != "&&":
+                continue
+            if nonzero_test(tokens_of(kids[0]), want):
+                return True
+    return False
+
+
 def address_taken(unit, stack, i, member_type):
-    """&member: a write when the pointer may write (not a pointer to const where it lands)."""
+    """&member: what is done with the pointer decides (a member pointer: every `.*` of its type)."""
     if member_type.is_const_qualified():
         return "r"
     node = stack[i]
+    t = node.type.get_canonical()
+    if t.kind == T.MEMBERPOINTER:
+        return MEMBER_POINTER + t.spelling
     typed = node  # the last step with a type: a designator (`.field = &C::m`) is an untyped wrapper
+    in_list = False
     while i > 0:
         parent = stack[i - 1]
         k = parent.kind
@@ -1120,33 +1529,70 @@ def address_taken(unit, stack, i, member_type):
                 typed = parent
             i -= 1
             continue
+        if k == K.INIT_LIST_EXPR:
+            # one of a list of pointers: a loop over it or a local table of pointers is followed
+            in_list = True
+            node = typed = parent
+            i -= 1
+            continue
         if k in CAST_KINDS:
             return "w" if mutable_pointer(parent.type) else "r"
         if k == K.CALL_EXPR:
+            if in_list:
+                return "wr"
             f = parent.referenced
             args = list(parent.get_arguments())
             j = next((n for n, a in enumerate(args) if same(a, node)), None)
             if f is None or j is None:
-                return "w"
+                return "wr"
             params = param_types(f)
             if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and \
                     len(args) == len(params) + 1:
                 j -= 1
             if 0 <= j < len(params):
-                return "w" if mutable_pointer(params[j]) else "r"
+                if not mutable_pointer(params[j]):
+                    return "r"
+                if is_product(unit.rel(f.location.file)):
+                    return handed_on(unit, f, j)
+                return library_pointer(f)
             return "r"
         if k == K.VAR_DECL:
-            return "w" if mutable_pointer(parent.type) else "r"
-        if k == K.RETURN_STMT:
-            rt = enclosing_result(stack, i - 1)
-            return "w" if rt is None or mutable_pointer(rt) else "r"
-        if k == K.BINARY_OPERATOR:
-            # compared or assigned to a pointer: compared is a read
+            vt = parent.type.get_canonical()
+            if in_list:
+                if vt.kind == T.CONSTANTARRAY and is_local(parent) and \
+                        mutable_pointer(vt.element_type):
+                    unit.pending_alias = (parent, True, 2)
+                    return "a"
+                return "wr" if mutable_pointer(vt.element_type if vt.kind == T.CONSTANTARRAY else vt) else "r"
+            if not mutable_pointer(vt):
+                return "r"
+            if is_local(parent):
+                unit.pending_alias = (parent, True, 1)
+                return "a"
+            return "wr"
+        if k == K.CXX_FOR_RANGE_STMT:
             kids = list(parent.get_children())
-            if len(kids) == 2 and same(kids[1], node):
-                return "w" if mutable_pointer(kids[0].type) else "r"
-            return "r"
-        return "w" if mutable_pointer(typed.type) else "r"
+            if in_list and len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
+                vt = kids[0].type.get_canonical()
+                if vt.kind == T.POINTER and mutable_pointer(vt):
+                    unit.pending_alias = (kids[0], True, 1)
+                    return "a"
+                return "r"
+            return "wr"
+        if k == K.RETURN_STMT:
+            if in_list:
+                return "wr"
+            rt = enclosing_result(stack, i - 1)
+            if rt is None:
+                return "wr"
+            return returned_from(unit, stack, i - 1) if mutable_pointer(rt) else "r"
+        if k == K.BINARY_OPERATOR:
+            # assigned to a pointer: kept there; compared: neither read nor written
+            kids = list(parent.get_children())
+            if len(kids) == 2 and same(kids[1], node) and operator_token(parent, kids[0]) == "=":
+                return "wr" if mutable_pointer(kids[0].type) else "r"
+            return None
+        return "wr" if in_list or mutable_pointer(typed.type) else "r"
     return "r"
 
 
@@ -1263,7 +1709,14 @@ def gather_items(root, items, jobs):
     uses = {t: {} for t in USE_TABLES}
     called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
+    flows, defined, edges, bases, starts = {}, set(), set(), {}, {}
     for part in parts:
+        starts.update(part["starts"])
+        for k, v in part["flows"].items():
+            merge_uses(flows.setdefault(k, {}), v)
+        defined |= part["defined"]
+        edges |= part["edges"]
+        bases.update(part["bases"])
         aliases.update(part["aliases"])
         bulk_params |= part["bulk_params"]
         bulk_edges |= part["bulk_edges"]
@@ -1293,10 +1746,70 @@ def gather_items(root, items, jobs):
         decls.pop(alias, None)
         for t in USE_TABLES:
             merge_uses(uses[t], {target: uses[t].pop(alias, {})})
+        merge_uses(flows.setdefault(target, {}), flows.pop(alias, {}))
         if alias in own_default:
             own_default.add(target)
+    resolve_flows(uses, flows, defined)
+    # A parameter given 0: a reset of a member that starts at 0, a value for any other.
+    for key, at in uses.pop("zeros").items():
+        start = starts.get(key)
+        merge_uses(uses["clears" if start == 0 else "writes"], {key: at})
     return {"units": len(items), "decls": decls, "uses": uses, "called": sorted(called),
-            "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default)}
+            "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default),
+            "edges": sorted(edges), "bases": bases}
+
+
+def resolve_flows(uses, flows, defined):
+    """Gives each member what is done to the parameters, returned references and member pointer types it
+    is handed to, then drops those nodes. A parameter's uses count at the call (where the member is
+    handed over); a returned reference's and a member pointer's where they stand."""
+    memo = {}
+
+    def effective(node, visiting):
+        if node in memo:
+            return memo[node]
+        if node in visiting:
+            return {}
+        visiting.add(node)
+        out = {t: dict(uses[t].get(node, {})) for t in USE_TABLES}
+        if node.startswith(PARAM) and node[len(PARAM):].rsplit("|", 1)[0] not in defined:
+            out["unknown"] = True  # a body this check never saw: may read and write
+        for target, at in flows.get(node, {}).items():
+            add(out, target, at, visiting)
+        visiting.discard(node)
+        memo[node] = out
+        return out
+
+    def add(out, target, at, visiting):
+        e = effective(target, visiting)
+        if target.startswith(PARAM):
+            tables = [t for t in USE_TABLES if e.get(t)]
+            if e.get("unknown"):
+                tables += ["reads", "writes"]
+            for t in tables:
+                d = out.setdefault(t, {})
+                for fk, loc in at.items():
+                    if fk not in d or loc < d[fk]:
+                        d[fk] = loc
+        else:
+            for t in USE_TABLES:
+                d = out.setdefault(t, {})
+                for fk, loc in e.get(t, {}).items():
+                    if fk not in d or loc < d[fk]:
+                        d[fk] = loc
+
+    for key in list(flows):
+        if is_node(key):
+            continue
+        got = {}
+        for target, at in flows[key].items():
+            add(got, target, at, set())
+        for t in USE_TABLES:
+            if got.get(t):
+                merge_uses(uses[t], {key: got[t]})
+    for t in USE_TABLES:
+        for key in [k for k in uses[t] if is_node(k)]:
+            del uses[t][key]
 
 
 def merge_uses(dst, src):
@@ -1316,7 +1829,8 @@ def run_share(arg):
     out = {t: getattr(u, t) for t in USE_TABLES}
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
-               bulk_pending=u.bulk_pending, own_default=u.own_default)
+               bulk_pending=u.bulk_pending, own_default=u.own_default, flows=u.flows, defined=u.defined,
+               edges=u.edges, bases=u.bases, starts=u.starts)
     return out
 
 
@@ -1343,6 +1857,8 @@ HALVES = {
                   "By where it is read: that is the part of the game that runs on the missing word."),
     "unread": ("Members the game writes and reads nowhere, known and not yet mended, by area.",
                "By where it is written: that part of the game sets a word nobody looks at."),
+    "dormant": ("Members the game reads only in functions nothing in the game calls, by area.",
+                "By where it is read: the dormant reader's part, or its twin's writer, is still to join."),
 }
 
 
@@ -1371,6 +1887,8 @@ def write_open(path, findings, half="unwritten"):
 LINKED = {"XBattleWorld": ("CXGameUIScene", "CXGameUIStage", "CXGameUIParams", "CXGameUISingletons")}
 for _owner in LINKED["XBattleWorld"]:
     LINKED.setdefault(_owner, ("XBattleWorld",))
+# The battle's objects: a shot's word and a unit's word may name one value.
+FAMILY_ROOTS = ("CXObj",)
 TWIN_SCORE = 0.6
 TWINS_SHOWN = 3
 
@@ -1397,9 +1915,27 @@ def closeness(a, b):
     return max(ratio, overlap)
 
 
-def twin_table(findings, write_only, decls):
-    """For every member read and written nowhere: the close members written and read nowhere in its
-    record (and the records linked to it), best first."""
+def family_of(bases, roots=FAMILY_ROOTS):
+    """The records that derive, at any depth, from one of roots (with the roots): the battle's objects."""
+    children = {}
+    for rec, bs in bases.items():
+        for b in bs:
+            children.setdefault(b, []).append(rec)
+    out = set()
+    todo = [r for r in roots]
+    while todo:
+        r = todo.pop()
+        if r in out:
+            continue
+        out.add(r)
+        todo.extend(children.get(r, ()))
+    return out
+
+
+def twin_table(findings, write_only, decls, family=frozenset()):
+    """For every member read and written nowhere (or read only where nothing calls): the close members
+    written and read nowhere in its record (and the records linked to it), and those of the same type in
+    the other records of its family, best first."""
     by_record = {}
     for key in write_only:
         by_record.setdefault(record_of(key), []).append(key)
@@ -1407,10 +1943,13 @@ def twin_table(findings, write_only, decls):
     for key in findings:
         rec = record_of(key)
         pool = by_record.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in by_record.get(r, [])]
+        kin = [k for r in family if r != rec for k in by_record.get(r, [])] if rec in family else []
         kind = decls.get(key, (None, None, None))[2]
         scored = []
-        for other in pool:
+        for other in pool + kin:
             same_type = kind is not None and decls.get(other, (None, None, None))[2] == kind
+            if other in kin and not same_type:
+                continue  # across the family only a word of the same type is one word
             near = closeness(key, other)
             # The same type makes a near name nearer; a type alone pairs every int of a large class.
             rank = near + (0.15 if same_type else 0.0)
@@ -1427,9 +1966,11 @@ def twin_text(other, score, same_type, write_only):
 
 
 def write_twins(path, table, findings, write_only, status):
-    lines = ["# Candidate twins: a member read and written nowhere <- members written and read nowhere",
-             "# in its record (for the battle world, also in the scene, the stage, the parameter block and",
-             "# the data singleton) whose name or type is close. Join each real pair under one name.",
+    lines = ["# Candidate twins: a member read and written nowhere (or read only where nothing calls) <-",
+             "# members written and read nowhere in its record (for the battle world, also in the scene, the",
+             "# stage, the parameter block and the data singleton) whose name or type is close, and those of",
+             "# the same type and a close name in the other battle object classes. Join each real pair under",
+             "# one name.",
              ""]
     for key in sorted(table, key=lambda k: findings[k]):
         f, line = findings[key]
@@ -1450,16 +1991,39 @@ def load_results(path):
     g["uses"] = {t: {k: {fk: tuple(loc) for fk, loc in r.items()} for k, r in table.items()}
                  for t, table in g["uses"].items()}
     g["decls"] = {k: tuple(v) for k, v in g["decls"].items()}
+    g["edges"] = [tuple(e) for e in g.get("edges", [])]
     return g
 
 
+def reachable(g):
+    """The functions that can run: those named from code outside any function (tables, initialisers),
+    the entry points the platform and the runtime call (main, JNI exports, constructors, destructors,
+    operators, virtual members), and every function named by one that can run."""
+    always = set(g["always"])
+    if TRANSITIVE_LIVE:
+        out = set(always) | {""}
+        callees = {}
+        for caller, callee in g["edges"]:
+            callees.setdefault(caller, []).append(callee)
+        todo = list(out)
+        while todo:
+            f = todo.pop()
+            for c in callees.get(f, ()):
+                if c not in out:
+                    out.add(c)
+                    todo.append(c)
+        return out
+    return always | set(g["called"]) | {""}
+
+
 def sort_uses(g):
-    """Findings of both halves from what the parse gathered."""
+    """Findings of the three kinds from what the parse gathered: read and written nowhere, written and
+    read nowhere, read only where nothing calls."""
     uses, names = g["uses"], g["names"]
-    called, always = set(g["called"]), set(g["always"])
+    runs = reachable(g)
 
     def live(fk):
-        return fk == "" or fk in always or fk in called
+        return fk in runs
 
     def live_locs(table, key):
         return [loc for fk, loc in table.get(key, {}).items() if live(fk)]
@@ -1467,11 +2031,13 @@ def sort_uses(g):
     own_default = set(g["own_default"])
     reads = uses["reads"]
     # Only uses in functions that can run count: a read in a function nothing calls reads nothing.
-    live_reads = {}
+    live_reads, dormant = {}, {}
     for key in reads:
         locs = live_locs(reads, key)
         if locs:
             live_reads[key] = min(locs)
+        elif reads[key]:
+            dormant[key] = min(reads[key].values())
     findings, notes = {}, {}
     for key, where in live_reads.items():
         real = [t for t in ("writes", "bulk") + (("clears",) if key in own_default else ())]
@@ -1483,7 +2049,8 @@ def sort_uses(g):
         dead = sorted({names.get(fk, fk) for t in real for fk in uses[t].get(key, {})})
         said = []
         if weak:
-            said.append("only put back to its start, counted down or emptied, by: %s" % ", ".join(weak))
+            said.append("only put back to its start, counted down or emptied, by: %s"
+                        % ", ".join(weak))
         if dead:
             said.append("its writers run nowhere in the game: %s" % ", ".join(dead))
         if said:
@@ -1491,15 +2058,16 @@ def sort_uses(g):
     # A record's words filled by a byte copy are its stored layout: a word nobody named is no finding.
     write_only = {}
     for key in set(uses["writes"]) | set(uses["clears"]) | set(uses["drops"]):
-        if key in live_reads:
+        if key in reads and reads[key]:
             continue
         locs = live_locs(uses["writes"], key) + live_locs(uses["clears"], key) + live_locs(uses["drops"], key)
         if locs:
             write_only[key] = min(locs)
-            dead = sorted({names.get(fk, fk) for fk in reads.get(key, {})})
-            if dead:
-                notes[key] = " (its readers run nowhere in the game: %s)" % ", ".join(dead)
-    return findings, notes, write_only
+    for key in dormant:
+        readers = sorted({names.get(fk, fk) for fk in reads[key]})
+        written = any(live_locs(uses[t], key) for t in ("writes", "bulk", "clears", "drops"))
+        notes[key] = " (in %s; %s)" % (", ".join(readers), "written in the game" if written else "written nowhere")
+    return findings, notes, write_only, dormant
 
 
 def check_half(lists, found, text, show_open, out):
@@ -1540,6 +2108,10 @@ def main(argv=None):
                     help="the allow-list of members written and never read (default: allowed-unread.txt)")
     ap.add_argument("--open-unread", default=None,
                     help="the known members written and never read (default: open-unread.txt)")
+    ap.add_argument("--allowed-dormant", default=None,
+                    help="the allow-list of members read only where nothing calls (default: allowed-dormant.txt)")
+    ap.add_argument("--open-dormant", default=None,
+                    help="the known members read only where nothing calls (default: open-dormant.txt)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--update-open", action="store_true",
                     help="rewrite both open lists from the current findings (the allow-lists stay)")
@@ -1554,7 +2126,9 @@ def main(argv=None):
     build = os.path.realpath(a.build or os.path.join(root, "build"))
     paths = [a.allowed or os.path.join(here, "allowed.txt"), a.open_list or os.path.join(here, "open.txt"),
              a.allowed_unread or os.path.join(here, "allowed-unread.txt"),
-             a.open_unread or os.path.join(here, "open-unread.txt")]
+             a.open_unread or os.path.join(here, "open-unread.txt"),
+             a.allowed_dormant or os.path.join(here, "allowed-dormant.txt"),
+             a.open_dormant or os.path.join(here, "open-dormant.txt")]
     if not os.path.exists(os.path.join(build, "compile_commands.json")):
         print("wordcheck: no compile_commands.json in %s (configure the build first)" % build)
         return 2
@@ -1570,15 +2144,18 @@ def main(argv=None):
             g = load_results(a.results)
     for p in g["problems"]:
         print("wordcheck: warning: %s" % p)
-    findings, notes, write_only = sort_uses(g)
+    findings, notes, write_only, dormant = sort_uses(g)
     decls = g["decls"]
 
-    allowed, allowed_unread = read_list(paths[0]), read_list(paths[2])
+    allowed, allowed_unread, allowed_dormant = read_list(paths[0]), read_list(paths[2]), read_list(paths[4])
     if a.update_open:
         write_open(paths[1], {k: v for k, v in findings.items() if k not in allowed}, "unwritten")
         write_open(paths[3], {k: v for k, v in write_only.items() if k not in allowed_unread}, "unread")
-    opened, opened_unread = read_list(paths[1]), read_list(paths[3])
-    twins = twin_table(findings, write_only, decls)
+        write_open(paths[5], {k: v for k, v in dormant.items() if k not in allowed_dormant}, "dormant")
+    opened, opened_unread, opened_dormant = read_list(paths[1]), read_list(paths[3]), read_list(paths[5])
+    sought = dict(findings)
+    sought.update(dormant)
+    twins = twin_table(sought, write_only, decls, family_of(g.get("bases", {})))
 
     def shown(path):
         return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
@@ -1595,22 +2172,35 @@ def main(argv=None):
         f, line = write_only[key]
         return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
 
+    def dormant_text(key):
+        f, line = dormant[key]
+        text = "%s:%d %s: read only where nothing calls%s" % (f, line, key, notes.get(key, ""))
+        if key not in allowed_dormant and key not in opened_dormant:
+            for other, score, same_type in twins.get(key, []):
+                text += "\n    twin? " + twin_text(other, score, same_type, write_only)
+        return text
+
     out = []
     c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,
                            True, out)
     c2, fail2 = check_half([(shown(paths[2]), allowed_unread), (shown(paths[3]), opened_unread)], write_only,
                            unread_text, a.write_only, out)
+    c3, fail3 = check_half([(shown(paths[4]), allowed_dormant), (shown(paths[5]), opened_dormant)], dormant,
+                           dormant_text, True, out)
     if a.twins:
         status = {k: "allowed" if k in allowed else "open" if k in opened else "new" for k in findings}
-        write_twins(a.twins, twins, findings, write_only, status)
+        status.update({k: "read only where nothing calls; %s" % (
+            "allowed" if k in allowed_dormant else "open" if k in opened_dormant else "new") for k in dormant})
+        write_twins(a.twins, twins, sought, write_only, status)
     for line in out:
         print(line)
     elapsed = time.monotonic() - started
     print("wordcheck: %d units, %d members; %d read and written nowhere (%d new, %d open, %d allowed); "
-          "%d written and read nowhere (%d new, %d open, %d allowed); %d with candidate twins; %.1f s" % (
+          "%d written and read nowhere (%d new, %d open, %d allowed); "
+          "%d read only where nothing calls (%d new, %d open, %d allowed); %d with candidate twins; %.1f s" % (
               g["units"], len(decls), len(findings), c1[0], c1[1], c1[2],
-              len(write_only), c2[0], c2[1], c2[2], len(twins), elapsed))
-    return 1 if fail1 or fail2 else 0
+              len(write_only), c2[0], c2[1], c2[2], len(dormant), c3[0], c3[1], c3[2], len(twins), elapsed))
+    return 1 if fail1 or fail2 or fail3 else 0
 
 
 if __name__ == "__main__":

@@ -194,39 +194,46 @@ ALLOWED = "Game::m_iDormant: nothing in the game opens it\n"
 OPENED = "# other\n" + "\n".join(sorted(
     ["Game::m_iOnlyInTest", "Game::m_iReset", "Game::m_iTestOnly", "Holder::m_iHeld", "Peek::iPeek",
      "Quests::m_iShown", "Stored::iStored", "Counters::m_vSeen", "XBattleWorld::iKillCap", "Vec::x"] + BRING_NOTHING)) + "\n"
+OPEN_DORMANT = "# other\nGame::m_iReadByNothing\n"
 OPEN_UNREAD = ("# other\nCXGameUIParams::m_iKillCapStage\nCounters::m_iBossItems\nCounters::m_iTally\n"
                "Counters::m_vPushed\nGame::m_iLogged\n")
+
+
+def make_tree(cls, files):
+    """A source tree of files (the .cpp ones compiled) with its compile database, in a new folder."""
+    cls.root = tempfile.mkdtemp(prefix="wordcheck_")
+    for rel, text in files.items():
+        path = os.path.join(cls.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(textwrap.dedent(text))
+    cls.build = os.path.join(cls.root, "build")
+    os.makedirs(cls.build)
+    db = [{"directory": cls.build, "file": os.path.join(cls.root, src),
+           "command": "/usr/bin/c++ -std=c++20 -Wall -Werror -I%s/src -c %s -o x.o" % (
+               cls.root, os.path.join(cls.root, src))}
+          for src in files if src.endswith(".cpp")]
+    with open(os.path.join(cls.build, "compile_commands.json"), "w") as f:
+        json.dump(db, f)
+    cls.results = os.path.join(cls.root, "results.json")  # one parse for all the cases
 
 
 class WordCheckFixture(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.root = tempfile.mkdtemp(prefix="wordcheck_")
-        files = {"src/Game.h": RECORD_H, "src/Game.cpp": GAME_CPP, "tests/Game_test.cpp": TEST_CPP}
-        for rel, text in files.items():
-            path = os.path.join(cls.root, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w") as f:
-                f.write(textwrap.dedent(text))
-        cls.build = os.path.join(cls.root, "build")
-        os.makedirs(cls.build)
-        db = [{"directory": cls.build, "file": os.path.join(cls.root, src),
-               "command": "/usr/bin/c++ -std=c++20 -Wall -Werror -I%s/src -c %s -o x.o" % (
-                   cls.root, os.path.join(cls.root, src))}
-              for src in ("src/Game.cpp", "tests/Game_test.cpp")]
-        with open(os.path.join(cls.build, "compile_commands.json"), "w") as f:
-            json.dump(db, f)
-        cls.results = os.path.join(cls.root, "results.json")  # one parse for all the cases
+        make_tree(cls, {"src/Game.h": RECORD_H, "src/Game.cpp": GAME_CPP, "tests/Game_test.cpp": TEST_CPP})
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.root)
 
-    def run_check(self, allowed="", opened="", extra=(), allowed_unread="", opened_unread=OPEN_UNREAD):
-        """Runs the check with the four lists given; returns (status, output, open lists as rewritten)."""
+    def run_check(self, allowed="", opened="", extra=(), allowed_unread="", opened_unread=OPEN_UNREAD,
+                  allowed_dormant="", opened_dormant=OPEN_DORMANT):
+        """Runs the check with the six lists given; returns (status, output, open lists as rewritten)."""
         paths = {}
         for name, text in (("allowed", allowed), ("open", opened), ("allowed-unread", allowed_unread),
-                           ("open-unread", opened_unread)):
+                           ("open-unread", opened_unread), ("allowed-dormant", allowed_dormant),
+                           ("open-dormant", opened_dormant)):
             paths[name] = os.path.join(self.root, name + ".txt")
             with open(paths[name], "w") as f:
                 f.write(text)
@@ -236,7 +243,7 @@ class WordCheckFixture(unittest.TestCase):
                                  "--results", self.results] +
                                 ["--%s=%s" % (name, path) for name, path in paths.items()] + list(extra))
         lists = []
-        for name in ("open", "open-unread"):
+        for name in ("open", "open-unread", "open-dormant"):
             with open(paths[name]) as f:
                 lists.append(f.read())
         return rc, out.getvalue(), lists
@@ -275,13 +282,12 @@ class WordCheckFixture(unittest.TestCase):
 
     def test_product_writes_are_not_findings(self):
         _, out, _ = self.run_check()
-        # m_iReadByNothing is read only in a function nothing in the game calls
         # a header record filled by a byte copy through two calls; a table of constants; a class
         # template's member written through a pointer inside a function template; an array member
         # written from an offset into it; a member written through a member pointer of a designated table;
         # arrays handed out by an accessor as pointers to their elements; a record written through a writable
         # view of its raw words
-        for member in ("Quests::m_iDaily", "Quests::m_iWeekly", "Words::iWord", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "m_iReadByNothing", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
+        for member in ("Quests::m_iDaily", "Quests::m_iWeekly", "Words::iWord", "m_iViaTable", "Rows::iRow", "Holder::m_pRecord", "Header::nAlign", "Header::nCount", "m_iSpeed", "m_iByRef", "m_iTicks", "m_iSum", "Score::iGold", "Score::iGems",
                        "m_score", "m_designated", "c_iTable"):
             self.assertNotIn(member + ":", out)
 
@@ -317,9 +323,9 @@ class WordCheckFixture(unittest.TestCase):
         self.assertEqual(rc, 0, out)
 
     def test_update_open_rewrites_both_open_lists(self):
-        rc, out, (opened, unread) = self.run_check(ALLOWED, "Game::m_iSpeed\n", ["--update-open"],
-                                                   allowed_unread="Game::m_iLogged: shown in the log only\n",
-                                                   opened_unread="Game::m_iSpeed\n")
+        rc, out, (opened, unread, dormant) = self.run_check(
+            ALLOWED, "Game::m_iSpeed\n", ["--update-open"], allowed_unread="Game::m_iLogged: shown in the log only\n",
+            opened_unread="Game::m_iSpeed\n", opened_dormant="")
         self.assertEqual(rc, 0, out)
         self.assertIn("# other\nCounters::m_fTimer src/Game.cpp:", opened)
         self.assertIn("\nGame::m_iOnlyInTest {0}\nGame::m_iReset {0}\nGame::m_iTestOnly {0}\n".format(READ), opened)
@@ -328,6 +334,8 @@ class WordCheckFixture(unittest.TestCase):
         self.assertIn("\nCounters::m_iBossItems src/Game.cpp:", unread)
         self.assertNotIn("m_iLogged", unread)
         self.assertNotIn("m_iSpeed", opened + unread)
+        self.assertEqual(dormant.split("\n\n", 1)[1], "# other\nGame::m_iReadByNothing src/Game.h:%d\n" %
+                         line_of(RECORD_H, "int DeadRead()"))
 
     def test_write_only_members_are_listed(self):
         _, out, _ = self.run_check(ALLOWED, OPENED, ["--write-only"])
@@ -358,6 +366,226 @@ class WordCheckFixture(unittest.TestCase):
         self.assertNotIn("twin?", out)
         with open(twins) as f:
             self.assertIn("XBattleWorld::iKillCap (read at src/Game.cpp:", f.read())
+
+
+# Reads and writes that go through member pointers, lists and tables of pointers, reference parameters and
+# returns, swaps and lambdas; counters that only count themselves; constructors' constant starts; readers
+# nothing calls; and words of one value in two battle object classes.
+SHARP_H = """
+    #pragma once
+    #include <list>
+    #include <vector>
+    class Flags {
+    public:
+        int m_bOpenA = 0;
+        int m_bOpenB = 0;
+        int Open(int Flags::*flag) const { return this->*flag; }
+    };
+    class Lists {
+    public:
+        std::vector<int> m_vBack, m_vFront;
+        std::vector<int> m_vTableA, m_vTableB;
+        std::vector<int> m_vDeck;
+        std::vector<int>& Deck() { return m_vDeck; }
+        std::list<int> m_lQueue;
+        std::vector<int> m_vPoll;
+        float m_fShow = 0, m_fTarget = 0;
+        int m_bClose = 0;
+        int m_iPeeked = 0;
+        int m_iShow = 0;
+        int m_iShort[3] = {};
+        int m_iStarted = 0;
+        int Tick();
+    };
+    struct Row { int iCount = 0; int iZero = 0; int iLast = 0; };
+    struct Shelf {
+        Row m_row{.iCount = 4, .iZero = 0};
+        Row m_rows[2] = {{0, 0, 7}, {}};
+    };
+    struct Gift {
+        int bUsed = 0;
+        int iKind = 0;
+        Gift() = default;
+        explicit Gift(int kind) : bUsed(1), iKind(kind) {}
+    };
+    class Saver {
+    public:
+        int m_bSaveLevel = 0;
+        int m_bSaveLevelOn = 0;
+        int m_iHelped = 0;
+        void SaveLevel();
+        int Helper() const { return m_iHelped; }
+        void Arm() { m_bSaveLevelOn = 1; }
+    };
+    class CXObj { public: virtual ~CXObj() = default; };
+    class CXPlayer : public CXObj { public: int m_bHitFirstEnd = 0; float m_fHitEndFirst = 0; };
+    class CXShoot : public CXPlayer { public: int m_bHitEndFirst = 0; };
+    class CXOther { public: int m_bHitEndFirstOther = 0; };
+"""
+
+SHARP_CPP = """
+    #include "Sharp.h"
+    #include <utility>
+    static bool IsCloseAsked(int& flag) {
+        if (!flag) return false;
+        flag = 0;
+        return true;
+    }
+    static int Peek(int& value) { return value; }
+    static void Step(int& c, int limit) {
+        if (c != 0 && ++c >= limit) c = 0;
+    }
+    static int After(std::vector<int>& poll) {
+        auto count = [&poll] { return static_cast<int>(poll.size()); };
+        return count();
+    }
+    int Lists::Tick() {
+        m_vBack.push_back(1);
+        m_vFront.push_back(2);
+        m_vTableA.push_back(3);
+        m_vTableB.push_back(4);
+        m_vDeck.push_back(5);
+        m_lQueue.push_back(6);
+        m_vPoll.push_back(7);
+        m_bClose = 1;
+        m_fTarget = 5;
+        m_iStarted = 1;
+        int n = 0;
+        for (auto* list : {&m_vBack, &m_vFront}) n += static_cast<int>(list->size());
+        std::vector<int>* table[2] = {&m_vTableA, &m_vTableB};
+        n += static_cast<int>(table[1]->size());
+        n += static_cast<int>(Deck().size());
+        std::list<int> queue;
+        queue.swap(m_lQueue);
+        for (int v : queue) n += v;
+        n += After(m_vPoll);
+        auto roll = [](auto& shown, float target) { if (shown < target) shown += 1; };
+        roll(m_fShow, m_fTarget);
+        n += IsCloseAsked(m_bClose) ? 1 : 0;
+        n += Peek(m_iPeeked);
+        if (m_iShow != 0 && ++m_iShow > 89) m_iShow = 0;
+        for (int i = 0; i < 3; ++i) Step(m_iShort[i], 5);
+        Step(m_iStarted, 5);
+        return n + m_iShort[0];
+    }
+    void Saver::SaveLevel() {
+        if (!m_bSaveLevel) return;
+        m_iHelped = Helper() + 1;
+    }
+    int main() {
+        Flags flags;
+        flags.m_bOpenA = 1;
+        Lists lists;
+        Gift* gift = new Gift(2);
+        Shelf shelf;
+        Saver saver;
+        saver.Arm();
+        CXShoot shoot;
+        shoot.m_bHitFirstEnd = 1;
+        shoot.m_fHitEndFirst = 1;
+        CXOther other;
+        other.m_bHitEndFirstOther = 1;
+        const int n = flags.Open(&Flags::m_bOpenA) + flags.Open(&Flags::m_bOpenB) + flags.m_bOpenB + lists.Tick() +
+                      gift->bUsed + gift->iKind + shoot.m_bHitEndFirst + shelf.m_row.iCount + shelf.m_row.iZero +
+                      shelf.m_rows[0].iLast;
+        delete gift;
+        return n;
+    }
+"""
+
+# What the check makes of each member: "" (read and written), or the kind of finding.
+UNWRITTEN, UNREAD, DORMANT = "read here, written nowhere", "written here, read nowhere", "read only where nothing calls"
+SHARP_CASES = [
+    # (member, what the check must find, how it comes about)
+    ("Flags::m_bOpenA", "", "read through a member pointer handed to a function"),
+    ("Flags::m_bOpenB", UNWRITTEN, "a member pointer taken only to read"),
+    ("Lists::m_vBack", "", "read through a loop over a list of pointers"),
+    ("Lists::m_vTableB", "", "read through a local table of pointers"),
+    ("Lists::m_vTableA", "", "one table for both entries: the table is read by index"),
+    ("Lists::m_vDeck", "", "read through a returned reference"),
+    ("Lists::m_lQueue", "", "swapped into a local that is read"),
+    ("Lists::m_vPoll", "", "read by a lambda capturing a reference parameter"),
+    ("Lists::m_fShow", "", "read by a lambda's reference parameter"),
+    ("Lists::m_bClose", "", "read through a reference parameter"),
+    ("Lists::m_iPeeked", UNWRITTEN, "a reference parameter that only reads"),
+    ("Lists::m_iShow", UNWRITTEN, "counted on only once it is non-zero"),
+    ("Lists::m_iShort", UNWRITTEN, "counted on only once it is non-zero, through a reference parameter"),
+    ("Lists::m_iStarted", "", "the same counter, started elsewhere"),
+    ("Gift::bUsed", "", "a constructor starts it at a constant other than its declared start"),
+    ("Row::iCount", "", "a default member initialiser starts it at another constant"),
+    ("Row::iLast", "", "the same in a table's initialiser"),
+    ("Row::iZero", UNWRITTEN, "a default member initialiser gives it its own start"),
+    ("Saver::m_bSaveLevel", DORMANT, "read only in a function nothing calls"),
+    ("Saver::m_iHelped", DORMANT, "read only in a function called by a function nothing calls"),
+    ("Saver::m_bSaveLevelOn", UNREAD, "the dormant reader's twin"),
+    ("CXShoot::m_bHitEndFirst", UNWRITTEN, "a shot's word whose twin is its unit's"),
+]
+OPEN_SHARP = {
+    "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
+            "Shelf::m_row\nShelf::m_rows\n",
+    "open-unread": "CXOther::m_bHitEndFirstOther\nCXPlayer::m_bHitFirstEnd\nCXPlayer::m_fHitEndFirst\n"
+                   "Saver::m_bSaveLevelOn\n",
+    "open-dormant": "Saver::m_bSaveLevel\nSaver::m_iHelped\n",
+}
+
+
+class WordCheckSharpFixture(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/Sharp.cpp": SHARP_CPP})
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def run_check(self, lists, extra=()):
+        args = ["--root", self.root, "--build", self.build, "--jobs", "1", "--results", self.results]
+        for name in ("allowed", "open", "allowed-unread", "open-unread", "allowed-dormant", "open-dormant"):
+            path = os.path.join(self.root, name + ".txt")
+            with open(path, "w") as f:
+                f.write(lists.get(name, ""))
+            args.append("--%s=%s" % (name, path))
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            rc = wordcheck.main(args + list(extra))
+        return rc, out.getvalue()
+
+    def kind(self, out, member):
+        for line in out.splitlines():
+            words = line.replace("open: ", "").split(" ", 2)
+            if len(words) == 3 and words[1] == member + ":":
+                return next(k for k in (UNWRITTEN, UNREAD, DORMANT) if words[2].startswith(k))
+        return ""
+
+    def test_each_read_and_write_is_seen(self):
+        rc, out = self.run_check({}, ["--write-only"])
+        self.assertEqual(rc, 1, out)
+        for member, want, how in SHARP_CASES:
+            with self.subTest(member, how=how):
+                self.assertEqual(self.kind(out, member), want, out)
+
+    def test_a_dormant_reader_is_its_own_kind_with_its_twin(self):
+        rc, out = self.run_check({})
+        self.assertRegex(out, r"src/Sharp.cpp:\d+ Saver::m_bSaveLevel: read only where nothing calls "
+                              r"\(in Saver::SaveLevel; written nowhere\)\n"
+                              r"    twin\? Saver::m_bSaveLevelOn \(written at src/Sharp.h:\d+; name 1.00, same type\)")
+        # listed as open (or allowed), the kind passes; an entry that is no longer a finding fails
+        rc, out = self.run_check(OPEN_SHARP)
+        self.assertEqual(rc, 0, out)
+        self.assertIn("open: src/Sharp.h:%d Saver::m_iHelped: read only where nothing calls (in Saver::Helper; "
+                      "written nowhere)" % line_of(SHARP_H, "return m_iHelped"), out)
+        lists = dict(OPEN_SHARP, **{"allowed-dormant": "Saver::m_bSaveLevelOn: armed for a save nothing runs\n"})
+        rc, out = self.run_check(lists)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("allowed-dormant.txt:1 Saver::m_bSaveLevelOn: no longer a finding", out)
+
+    def test_twins_across_the_battle_object_classes(self):
+        _, out = self.run_check({})
+        # the unit's word of the same type pairs with the shot's; one of another type, or of a class outside
+        # the family, does not
+        self.assertRegex(out, r"CXShoot::m_bHitEndFirst: read here, written nowhere\n"
+                              r"    twin\? CXPlayer::m_bHitFirstEnd \(written at src/Sharp.cpp:\d+; name 1.00, same type\)\n"
+                              r"(?!    twin)")
 
 
 if __name__ == "__main__":
