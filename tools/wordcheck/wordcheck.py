@@ -93,7 +93,7 @@ TRANSITIVE_LIVE = os.environ.get("WORDCHECK_DIRECT") != "1"
 BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
 USE_TABLES = ("reads", "writes", "clears", "drops", "bulk", "zeros")
 # Library functions that take what a reference argument holds as well as giving it a new value.
-SWAPPERS = {"swap", "exchange", "iter_swap"}
+SWAPPERS = {"swap", "exchange", "iter_swap", "swap_ranges"}
 # Names that stand for an object reached through a parameter, a function's returned reference or a member
 # pointer type, before the members that flow into them are known (all units parsed).
 PARAM, RETURN, MEMBER_POINTER = "P|", "R|", "M|"
@@ -278,6 +278,8 @@ class Unit:
         self.bases = {}       # record -> its direct bases
         self.param_cache = {}
         self.starts = {}      # member key -> its declared start, for members handed to a parameter
+        self.via = {}         # member or node key -> how the check saw it under another name (for --results)
+        self.pending_tag = None
         self.funcs = []       # the functions the walk is inside, innermost last: [cursor, key or None]
 
     def rel(self, f):
@@ -371,7 +373,12 @@ class Unit:
             self.note_entry(top[0], top[1])
         return top[1]
 
+    def tag(self, key, what):
+        self.via.setdefault(key, set()).add(what)
+
     def note_flow(self, key, node, c, stack):
+        self.tag(key, {PARAM: "reference parameter", RETURN: "returned reference",
+                       MEMBER_POINTER: "member pointer"}[node[:2]])
         loc = c.location
         where = (self.rel(loc.file), loc.line)
         fk = self.enclosing(stack)
@@ -578,9 +585,11 @@ class Unit:
         """One use of a member (or of a local reference or pointer naming members, a parameter, a returned
         reference, a member pointer type): sorted and kept."""
         for key, field, mode in members:
-            self.pending_alias = None
+            self.pending_alias = self.pending_tag = None
             how = classify(self, stack, field, mode)
             alias = self.pending_alias
+            if self.pending_tag:
+                self.tag(key, self.pending_tag)
             if EXPLAIN:
                 print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
             if how == "a":
@@ -588,6 +597,8 @@ class Unit:
                 # field of the member, a write through it is a write, never a reset of the member.
                 var, whole, amode = alias
                 self.local_alias.setdefault(local_id(var), []).append((key, field if whole else None, amode))
+                if amode:
+                    self.tag(key, "pointer list" if amode == 1 else "table of pointers")
                 if field is not None and key not in self.starts and \
                         field.type.get_canonical().kind == T.CONSTANTARRAY:
                     self.starts[key] = declared_default(field, self)  # an element starts as the array does
@@ -661,6 +672,8 @@ class Unit:
                     if key is not None and not (start_only and len(kids) > 1 and
                                                 gives_start(self, first.referenced, kids[-1])):
                         self.note_write(key, first, stack)
+                    elif key is not None:
+                        self.tag(key, "given its own start")
                     continue
             positional.append(e)
         if not positional:
@@ -671,6 +684,8 @@ class Unit:
             key = self.member_key(f)
             if key is not None and not (start_only and gives_start(self, f, e)):
                 self.note_write(key, c, stack)
+            elif key is not None:
+                self.tag(key, "given its own start")
 
     def bulk_write(self, call, stack):
         args = list(call.get_arguments())
@@ -786,6 +801,7 @@ class Unit:
             if outside:
                 self.note_write(key, ch, stack + [ctor])
             elif j > i + 1:
+                self.tag(key, "constructor's start")
                 # A constant start value other than the declared default is a value given (and a clear
                 # back to the declared default is then a new value too).
                 start = evaluate(kids[j - 1], None, None, self)
@@ -1184,6 +1200,8 @@ def classify(unit, stack, field=None, mode=0):
                     i -= 2
                     continue
                 # A container only filled is written; any other call also works with what it holds.
+                if library and d.spelling in SWAPPERS:
+                    unit.pending_tag = "swap"
                 return "w" if library and d.spelling in FILLERS else "wr"
             if d.kind == K.FIELD_DECL:
                 node, cur = parent, parent.type
@@ -1234,7 +1252,10 @@ def classify(unit, stack, field=None, mode=0):
                     return handed_on(unit, f, j)
                 if forwarding_or_value(f, j):
                     return "r"
-                return "wr" if name in SWAPPERS else "w"
+                if name in SWAPPERS:
+                    unit.pending_tag = "swap"
+                    return "wr"
+                return "w"
             if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
                     node is not stack[-1] and mutable_pointer(pt):
                 return handed_on(unit, f, j) if product else library_pointer(f)
@@ -1276,6 +1297,8 @@ def classify(unit, stack, field=None, mode=0):
                 # `if (m_iTick++ > 3)`, `return ++n;`: the old or new value is used too
                 used = value_used(stack, i - 1)
                 down = op == "--" or counts_itself(stack, i - 1, node)
+                if op == "++" and down:
+                    unit.pending_tag = "counts itself"
                 return ("d" if down else "w") + ("r" if used else "")
             if op == "&":
                 return address_taken(unit, stack, i - 1, member_type)
@@ -1399,9 +1422,11 @@ def handed_on(unit, f, j):
 
 
 def library_pointer(f):
-    """A library function's writable pointer: a plain function writes through it; a template (an iterator
-    of any kind) may read what it points at as well."""
-    return "wr" if specialized_template(f) is not None else "w"
+    """A library function's writable pointer (an iterator too): a look-up reads through it, a swap reads and
+    writes, any other call (a copy's or a fill's destination, a sort) writes."""
+    if f.spelling in LOOKERS:
+        return "r"
+    return "wr" if f.spelling in SWAPPERS else "w"
 
 
 def returned_from(unit, stack, i):
@@ -1563,6 +1588,7 @@ def address_taken(unit, stack, i, member_type):
                         mutable_pointer(vt.element_type):
                     unit.pending_alias = (parent, True, 2)
                     return "a"
+                unit.pending_tag = "table of pointers"
                 return "wr" if mutable_pointer(vt.element_type if vt.kind == T.CONSTANTARRAY else vt) else "r"
             if not mutable_pointer(vt):
                 return "r"
@@ -1577,6 +1603,7 @@ def address_taken(unit, stack, i, member_type):
                 if vt.kind == T.POINTER and mutable_pointer(vt):
                     unit.pending_alias = (kids[0], True, 1)
                     return "a"
+                unit.pending_tag = "pointer list"
                 return "r"
             return "wr"
         if k == K.RETURN_STMT:
@@ -1592,7 +1619,13 @@ def address_taken(unit, stack, i, member_type):
             if len(kids) == 2 and same(kids[1], node) and operator_token(parent, kids[0]) == "=":
                 return "wr" if mutable_pointer(kids[0].type) else "r"
             return None
-        return "wr" if in_list or mutable_pointer(typed.type) else "r"
+        if in_list:
+            unit.pending_tag = "pointer list"
+            return "wr"
+        if mutable_pointer(typed.type):
+            unit.pending_tag = "kept where it is not followed"
+            return "wr"
+        return "r"
     return "r"
 
 
@@ -1709,8 +1742,10 @@ def gather_items(root, items, jobs):
     uses = {t: {} for t in USE_TABLES}
     called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
-    flows, defined, edges, bases, starts = {}, set(), set(), {}, {}
+    flows, defined, edges, bases, starts, via = {}, set(), set(), {}, {}, {}
     for part in parts:
+        for k, v in part["via"].items():
+            via.setdefault(k, set()).update(v)
         starts.update(part["starts"])
         for k, v in part["flows"].items():
             merge_uses(flows.setdefault(k, {}), v)
@@ -1749,21 +1784,30 @@ def gather_items(root, items, jobs):
         merge_uses(flows.setdefault(target, {}), flows.pop(alias, {}))
         if alias in own_default:
             own_default.add(target)
-    resolve_flows(uses, flows, defined)
+    resolve_flows(uses, flows, defined, via)
     # A parameter given 0: a reset of a member that starts at 0, a value for any other.
     for key, at in uses.pop("zeros").items():
         start = starts.get(key)
         merge_uses(uses["clears" if start == 0 else "writes"], {key: at})
     return {"units": len(items), "decls": decls, "uses": uses, "called": sorted(called),
             "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default),
-            "edges": sorted(edges), "bases": bases}
+            "edges": sorted(edges), "bases": bases, "via": {k: sorted(v) for k, v in via.items() if not is_node(k)}}
 
 
-def resolve_flows(uses, flows, defined):
+def resolve_flows(uses, flows, defined, via):
     """Gives each member what is done to the parameters, returned references and member pointer types it
     is handed to, then drops those nodes. A parameter's uses count at the call (where the member is
     handed over); a returned reference's and a member pointer's where they stand."""
     memo = {}
+
+    def reached(node):
+        seen, todo = set(), [node]
+        while todo:
+            n = todo.pop()
+            if n not in seen:
+                seen.add(n)
+                todo.extend(flows.get(n, ()))
+        return seen
 
     def effective(node, visiting):
         if node in memo:
@@ -1804,6 +1848,8 @@ def resolve_flows(uses, flows, defined):
         got = {}
         for target, at in flows[key].items():
             add(got, target, at, set())
+            for t in reached(target):
+                via.setdefault(key, set()).update(via.get(t, ()))
         for t in USE_TABLES:
             if got.get(t):
                 merge_uses(uses[t], {key: got[t]})
@@ -1830,7 +1876,7 @@ def run_share(arg):
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
                bulk_pending=u.bulk_pending, own_default=u.own_default, flows=u.flows, defined=u.defined,
-               edges=u.edges, bases=u.bases, starts=u.starts)
+               edges=u.edges, bases=u.bases, starts=u.starts, via=u.via)
     return out
 
 
