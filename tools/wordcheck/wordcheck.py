@@ -1994,9 +1994,9 @@ def twin_table(findings, write_only, decls, family=frozenset()):
         scored = []
         for other in pool + kin:
             same_type = kind is not None and decls.get(other, (None, None, None))[2] == kind
-            if other in kin and not same_type:
-                continue  # across the family only a word of the same type is one word
             near = closeness(key, other)
+            if other in kin and (not same_type or near < TWIN_SCORE):
+                continue  # across the family only a close name of the same type is one word
             # The same type makes a near name nearer; a type alone pairs every int of a large class.
             rank = near + (0.15 if same_type else 0.0)
             if rank >= TWIN_SCORE:
