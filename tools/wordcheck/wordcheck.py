@@ -94,6 +94,8 @@ BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
 USE_TABLES = ("reads", "writes", "clears", "drops", "bulk", "zeros")
 # Library functions that take what a reference argument holds as well as giving it a new value.
 SWAPPERS = {"swap", "exchange", "iter_swap", "swap_ranges"}
+# Library calls that hand their arguments to code of the game this check cannot follow (a std::function).
+CALLERS = {"operator()", "invoke", "apply"}
 # Names that stand for an object reached through a parameter, a function's returned reference or a member
 # pointer type, before the members that flow into them are known (all units parsed).
 PARAM, RETURN, MEMBER_POINTER = "P|", "R|", "M|"
@@ -1210,33 +1212,28 @@ def classify(unit, stack, field=None, mode=0):
                 continue
             return "r"
         if k == K.CALL_EXPR:
-            f = parent.referenced
-            args = list(parent.get_arguments())
-            j = next((n for n, a in enumerate(args) if same(a, node)), None)
-            if f is None or j is None:
+            found = call_argument(parent, node)
+            if found is None:
                 return "r"
+            f, j, params, args = found
             name = f.spelling
-            params = param_types(f)
-            if f.kind == K.CXX_METHOD and name.startswith("operator") and not f.is_static_method() \
-                    and len(args) == len(params) + 1:
-                if j == 0:
-                    if f.is_const_method():
-                        return "r"
-                    if name == "operator=" and len(args) == 2 and node_is_member(stack, i):
-                        reset = reset_kind(unit, stack, field, args[1])
-                        if reset is not None:
-                            return reset
-                    if name == "operator-=":
-                        return "d"
-                    if name in ACCESSORS:
-                        node, cur = parent, parent.type
-                        arrow_ok = name == "operator->"
-                        i -= 1
-                        continue
-                    if is_pointer(cur) and not arrow_ok:
-                        return "r"
-                    return "w"
-                j -= 1
+            if j < 0:
+                if f.is_const_method():
+                    return "r"
+                if name == "operator=" and len(args) == 2 and node_is_member(stack, i):
+                    reset = reset_kind(unit, stack, field, args[1])
+                    if reset is not None:
+                        return reset
+                if name == "operator-=":
+                    return "d"
+                if name in ACCESSORS:
+                    node, cur = parent, parent.type
+                    arrow_ok = name == "operator->"
+                    i -= 1
+                    continue
+                if is_pointer(cur) and not arrow_ok:
+                    return "r"
+                return "w"
             product = is_product(unit.rel(f.location.file))
             if name in ("erase", "erase_if") and j == 0 and not product:
                 return "d"
@@ -1254,6 +1251,9 @@ def classify(unit, stack, field=None, mode=0):
                     return "r"
                 if name in SWAPPERS:
                     unit.pending_tag = "swap"
+                    return "wr"
+                if name in CALLERS:
+                    unit.pending_tag = "handed to a callback"
                     return "wr"
                 return "w"
             if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
@@ -1341,6 +1341,21 @@ def classify(unit, stack, field=None, mode=0):
     return "r"
 
 
+def call_argument(call, node):
+    """(callee, index of node among the callee's parameters, their types, the call's arguments), the index
+    -1 for the object of a member operator; None when node is no argument of a known callee."""
+    f = call.referenced
+    args = list(call.get_arguments())
+    j = next((n for n, a in enumerate(args) if same(a, node)), None)
+    if f is None or j is None:
+        return None
+    params = param_types(f)
+    if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and not f.is_static_method() and \
+            len(args) == len(params) + 1:
+        j -= 1
+    return f, j, params, args
+
+
 def pointer_step(unit, stack, i, parent, node):
     """One step up from a pointer to the object (stack[i] is node, parent stack[i - 1]): "deref" when the
     step reaches the object, "on" when the result still points at it, "object" when the ordinary rules
@@ -1364,15 +1379,10 @@ def pointer_step(unit, stack, i, parent, node):
             return "wr"  # the pointer's own address: followed no further
         return None  # moved on (++, --) or tested (!)
     if k == K.CALL_EXPR:
-        f = parent.referenced
-        args = list(parent.get_arguments())
-        j = next((n for n, a in enumerate(args) if same(a, node)), None)
-        if f is None or j is None:
+        found = call_argument(parent, node)
+        if found is None:
             return "wr"
-        params = param_types(f)
-        if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and not f.is_static_method() and \
-                len(args) == len(params) + 1:
-            j -= 1
+        f, j, params, _ = found
         if not 0 <= j < len(params):
             return "wr"  # a variadic call
         pt = params[j]
@@ -1426,7 +1436,7 @@ def library_pointer(f):
     writes, any other call (a copy's or a fill's destination, a sort) writes."""
     if f.spelling in LOOKERS:
         return "r"
-    return "wr" if f.spelling in SWAPPERS else "w"
+    return "wr" if f.spelling in SWAPPERS or f.spelling in CALLERS else "w"
 
 
 def returned_from(unit, stack, i):
@@ -1565,15 +1575,10 @@ def address_taken(unit, stack, i, member_type):
         if k == K.CALL_EXPR:
             if in_list:
                 return "wr"
-            f = parent.referenced
-            args = list(parent.get_arguments())
-            j = next((n for n, a in enumerate(args) if same(a, node)), None)
-            if f is None or j is None:
+            found = call_argument(parent, node)
+            if found is None:
                 return "wr"
-            params = param_types(f)
-            if f.kind == K.CXX_METHOD and f.spelling.startswith("operator") and \
-                    len(args) == len(params) + 1:
-                j -= 1
+            f, j, params, _ = found
             if 0 <= j < len(params):
                 if not mutable_pointer(params[j]):
                     return "r"
@@ -2206,25 +2211,24 @@ def main(argv=None):
     def shown(path):
         return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
 
-    def unwritten_text(key):
-        f, line = findings[key]
-        text = "%s:%d %s: read here, written nowhere%s" % (f, line, key, notes.get(key, ""))
-        if key not in allowed and key not in opened:
-            for other, score, same_type in twins.get(key, []):
-                text += "\n    twin? " + twin_text(other, score, same_type, write_only)
+    def sought_text(found, what, lists):
+        """The line of a member read and written nowhere or read only where nothing calls; a new one
+        shows its candidate twins."""
+        def text(key):
+            f, line = found[key]
+            out = "%s:%d %s: %s%s" % (f, line, key, what, notes.get(key, ""))
+            if not any(key in entries for entries in lists):
+                for other, score, same_type in twins.get(key, []):
+                    out += "\n    twin? " + twin_text(other, score, same_type, write_only)
+            return out
         return text
+
+    unwritten_text = sought_text(findings, "read here, written nowhere", (allowed, opened))
+    dormant_text = sought_text(dormant, "read only where nothing calls", (allowed_dormant, opened_dormant))
 
     def unread_text(key):
         f, line = write_only[key]
         return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
-
-    def dormant_text(key):
-        f, line = dormant[key]
-        text = "%s:%d %s: read only where nothing calls%s" % (f, line, key, notes.get(key, ""))
-        if key not in allowed_dormant and key not in opened_dormant:
-            for other, score, same_type in twins.get(key, []):
-                text += "\n    twin? " + twin_text(other, score, same_type, write_only)
-        return text
 
     out = []
     c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,
