@@ -174,7 +174,9 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
             return fx;
         }
         XBattleWorld* ww = GetWorld();
-        const int k = ww->iFontCount++;
+        // The scene's number counter runs 0..5 and steps after each number.
+        const int k = ww->iFontCount;
+        ww->iFontCount = (k + 1) % 6;
         float vx, vy;
         if (k % 2 == 0) {
             vx = static_cast<float>(k % 3 * 5 + 5) * 0.7f;

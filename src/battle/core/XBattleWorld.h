@@ -137,7 +137,7 @@ struct XBattleWorld {
     int iBusterSide[2] = {};            // [0] player side, [1] enemy side: a buster suit runs
     XStageWord iStageClear, iGameOver;  // the stage's m_iStageClearFrame and m_iGameOverFrame
     int iHulkType = 0;                  // the scene's configured hulk type
-    int iFontCount = 0;                 // the scene's damage-number counter
+    int iFontCount = 0;                 // the scene's damage-number counter, 0..5
 
     // Hit path: the stage's kill and reward words, the scene's side blocks and attack gauge.
     // The side blocks are m_XBattleGAS below (words 8, 9, 11 side flags, 14 the drop-stop flag).

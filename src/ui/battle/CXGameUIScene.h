@@ -114,7 +114,6 @@ public:
     void EraseBattleCreateEnemy(CXGameUIBattleCreateButton* button);
     void ReleaseBattleCreateButton();
     void ReleaseBattleMiniShop();
-    void SetCreateFxFontCount() { m_iCreateFxFontCount = (m_iCreateFxFontCount + 1) % 6; }
     int IsOpenMenuForBattle() const { return 0; }
     void GetChangedStageLV(float& level, float rate) const;
     void OnMoveUIControlAuto() {}
@@ -199,7 +198,6 @@ public:
     // ---- Other members ----
     int m_bMineralBoosterPlayer = 0;
     float m_fMineralBoosterY = 0;
-    int m_iCreateFxFontCount = 0;
     int m_iStageTimeLimit = 99;
     int m_iCutSceneFlash = 0;
     // The two cut-scene flags; nothing in the battle sets them.

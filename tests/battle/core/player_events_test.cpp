@@ -66,6 +66,11 @@ TEST_F(EventsTest, DamageNumbersAreGatedAndFanOutAlternately) {
     const std::vector<float> expect = {3.5f, -3.5f, 10.5f, -10.5f, 7.0f, -7.0f};
     for (size_t i = 0; i < vx.size(); ++i)
         EXPECT_NEAR(vx[i], expect[i], 1e-4) << i;
+    // Six numbers bring the scene's counter round to 0: the seventh flies as the first did.
+    EXPECT_EQ(m_world.iFontCount, 0);
+    CXFx* seventh = Fx(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d));
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_NEAR(seventh->m_XMotionDamage.vJump.x, 3.5f, 1e-4);
     // Crowded battles show none.
     m_world.bBattleUnits = 1;
     EXPECT_EQ(e->OnCreateID(CXPlayer::ID_CREATE_FX_FONT_DAMAGE, &d), nullptr);
