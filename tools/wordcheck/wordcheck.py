@@ -1432,11 +1432,13 @@ def handed_on(unit, f, j):
 
 
 def library_pointer(f):
-    """A library function's writable pointer (an iterator too): a look-up reads through it, a swap reads and
-    writes, any other call (a copy's or a fill's destination, a sort) writes."""
+    """A library function's writable pointer (an iterator too): a look-up reads through it, a swap, a callback
+    or a container that keeps the pointer may read and write, any other call (a copy's or a fill's
+    destination, a sort) writes."""
     if f.spelling in LOOKERS:
         return "r"
-    return "wr" if f.spelling in SWAPPERS or f.spelling in CALLERS else "w"
+    # Kept in a container (a list of pointers) or handed to a callback: followed no further.
+    return "wr" if f.spelling in SWAPPERS or f.spelling in CALLERS or f.spelling in FILLERS else "w"
 
 
 def returned_from(unit, stack, i):
