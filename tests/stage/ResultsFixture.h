@@ -10,7 +10,12 @@
 #include "platform/SaveWriter.h"
 #include "shell/CXMouse.h"
 #include "stage/CXGameUIStage.h"
+#include "state/CXFileIOOptionsExt.h"
+#include "ui/battle/CXGameUIScene.h"
+#include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/pvp/PVPLobby.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -90,6 +95,24 @@ protected:
         P().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
         P().m_iCurrentStage = stage;
         Game().fStage[0] = progress;
+    }
+    // The lobby the next view builds, with the combat mode offered (the save's date-check word): whether its
+    // combat button opened the combat window by itself within three frames, the return words spent.
+    bool CombatWindowReopens() {
+        View().m_iNextViewID = 0;
+        View().m_bChangeView = 0;
+        host->Ext().Word(pvp_lobby::OFS_DATE_CHECK) = 1;
+        Game().fStage[0] = std::max<int64_t>(Game().fStage[0], 1); // the mode buttons come with the first clear
+        CXGameUIScene& lobby = Scene();
+        lobby.CreateMiniShop();
+        CXGameUIBattleMiniShop* combat = nullptr;
+        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
+            if (b->m_iID == 335) combat = b;
+        if (!combat) return false;
+        combat->m_bVisible = 1;
+        for (int frame = 0; frame < 3 && lobby.m_bOpenCombat == 0; ++frame) combat->OnTransform();
+        return lobby.m_bOpenCombat == 1 && P().m_iReturnCombat == 0 && P().m_iReturnCombatEnd == 0 &&
+               P().m_iReturnCombatBase == 0;
     }
     // The save records as the game wrote them to disk.
     void Reload() {

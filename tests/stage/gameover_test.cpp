@@ -212,6 +212,32 @@ TEST_F(GameOverTest, TheLobbyAfterAGameOverOpensTheEventPackPage) {
     EXPECT_EQ(shop->m_iTab, 0) << "once";
 }
 
+// A lost combat battle of either variant leaves its return word, whether the countdown leaves or the
+// (undrawn) lobby button is tapped, and the lobby the next view builds opens the combat window again
+// through the combat button, once.
+TEST_F(GameOverTest, ALostCombatBattleReopensTheCombatWindowInTheNextLobby) {
+    struct Case {
+        int mode;
+        bool tapLobby;
+        int32_t CXGameUIParams::*word;
+    };
+    for (Case c : {Case{ID_BATTLEMODE_COMBAT, false, &CXGameUIParams::m_iReturnCombatEnd},
+                   Case{ID_BATTLEMODE_COMBAT, true, &CXGameUIParams::m_iReturnCombat},
+                   Case{ID_BATTLEMODE_COMBATBASE, false, &CXGameUIParams::m_iReturnCombatBase}}) {
+        SCOPED_TRACE(testing::Message() << c.mode << (c.tapLobby ? " lobby tap" : " countdown"));
+        Fresh();
+        P().m_iGameMode = c.mode;
+        Lose();
+        RunTo(91);
+        if (c.tapLobby)
+            Tap(438, 525);
+        else
+            LeaveNow(S());
+        ASSERT_EQ(P().*c.word, 1);
+        EXPECT_TRUE(CombatWindowReopens());
+    }
+}
+
 TEST_F(GameOverTest, ShowdownSendsSixOrTwoRequestsAndReturnsToItsWindow) {
     P().m_iGameMode = ID_BATTLEMODE_SHOWDOWN;
     P().m_strRankingShowdownEnemy = "rival";

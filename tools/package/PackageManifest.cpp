@@ -116,6 +116,7 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     // The hero window: its titles by unit tab, the deck bar's buttons, the guided deck step and the empty-family notices.
     const char* c_Titles[4] = {"HEROES", "DROIDS", "BUGS", "DEVILS"};
     for (int tab = 0; tab < 4; ++tab) add(table("context14"), tab, c_Titles[tab]); // table 13
+    for (int f = 0; f < 4; ++f) add(table("context15"), f, c_Titles[f]); // table 14: the combat sides' families
     add(labels, 28, "CLEAR");
     add(labels, 65, "SORT");
     add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
@@ -220,6 +221,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {7, 62, "Ends in", "남은 시간"},
         {7, 63, "d", "일"},
         {7, 64, "h", "시간"},
+        {7, 65, "COMBAT", "전투"}, // the combat mode's lobby button
         {8, 11, "Get it now in the event shop", "이벤트 상점에서 지금 받으세요"},
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},

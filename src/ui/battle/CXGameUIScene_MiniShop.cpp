@@ -13,6 +13,7 @@
 #include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
+#include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
@@ -183,7 +184,8 @@ constexpr XMenuRow c_XMenuRows[] = {
     {378, 820, 485, 1, 0, 32, 5, 1, 1, 0},
 };
 
-// Lobby entries of pass 11 (331 and the arcade's 333 only from campaign progress 1; 352 locked below it).
+// Lobby entries of pass 11 (331, the arcade's 333 and the combat's 335 only from campaign progress 1, 335
+// only while the combat mode is offered; 352 locked below it).
 constexpr XMenuRow c_XLobbyRows[] = {
     {327, 180, 195, 0.9f, 0, 12, 47, 0, 1, 2}, {328, 70, 290, 0.9f, 0, 12, 11, 0, 1, 2},
     {330, 70, 195, 0.9f, 0, 12, 12, 0, 1, 2},  {331, 975, 400, 1, 0, 33, 22, 0, 1, 2},
@@ -195,6 +197,7 @@ constexpr XMenuRow c_XLobbyRows[] = {
     {352, 905, 505, 0.75f, 0, 12, 5, 4, 1, 2}, {357, 290, 565, 1.1f, 0, 12, 48, 0, 1, 2},
     {358, 180, 290, 0.9f, 0, 12, 49, 0, 1, 2},
     {333, 975, 290, 0.8f, 0, 33, 23, 0, 1, 2}, // the arcade, beside the versus button
+    {335, 975, 180, 0.8f, 0, 33, 24, 0, 1, 2}, // the combat mode, above the arcade
 };
 // Passes 12 and 13: the three shown-only entries, then 385.
 constexpr XMenuRow c_XLobbyExtraRows[] = {
@@ -448,7 +451,8 @@ void CXGameUIScene::CreateMiniShop() {
 
     // Passes 11 to 13: the lobby entries.
     for (const XMenuRow& r : c_XLobbyRows) {
-        if ((r.id == 331 || r.id == 333) && progress < 1) continue;
+        if ((r.id == 331 || r.id == 333 || r.id == 335) && progress < 1) continue;
+        if (r.id == 335 && !minishop::IsCombatOpen()) continue; // no combat button while the mode is not offered
         Button* b = NewTableButton(m_vMiniShopLobby, r);
         b->m_vPosBase = b->m_vPosBaseOrigin = PVRTVec3(53, 48, 78);
         if (r.id == 352 && progress < 1) b->m_bUnlocked = b->m_bActive = 0;

@@ -184,6 +184,10 @@ bool CXGameUIBattleMiniShop::DrawFaceMenu(XDrawContext& c) {
         return true;
     case 331: DrawFacePVP(c); return true;
     case 333: face(); return true; // the arcade
+    case 335: // the combat mode
+        face();
+        StandardCaption(c, Text(7, 65));
+        return true;
     case 332: DrawFaceBattle(c); return true;
     case 338:
     case 339:

@@ -25,7 +25,6 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
-#include "ui/lobby/pvp/PVPLobby.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstdio>
@@ -449,8 +448,8 @@ void PressStageSelect(XMenu& m) {
     if (CXMouse* mouse = CXSystems::GetMouse()) mouse->Release();
 }
 
-// ---- 335: combat (no lobby makes this button yet) ----
-bool CanCombat(const XMenu& m) { return !m.paused && pvp_lobby::Word(pvp_lobby::OFS_DATE_CHECK) != 0; }
+// ---- 335: combat ----
+bool CanCombat(const XMenu& m) { return !m.paused && minishop::IsCombatOpen(); }
 
 // Opens the combat lobby, or starts the battle START armed there.
 void PressCombat(XMenu& m) {

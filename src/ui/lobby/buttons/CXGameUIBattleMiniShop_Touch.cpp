@@ -145,11 +145,12 @@ bool PrePress(Button& b, XMove& m) {
     CXGameUIParams* params = minishop::Params();
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
     int none = 0;
+    // A mode's return word waits while the pause menu runs, the event-pack notice or a shop window is pending.
+    const bool returnOpen = !m.bPaused && params && params->m_iShowEventPack[0] == 0 && scene &&
+                            scene->m_bShopBoosterRequest == 0 && scene->m_bShopDefenseRequest == 0;
     switch (b.m_iID) {
     case 331:
-        if (!m.bPaused && params && params->m_iShowEventPack[0] == 0 && scene && scene->m_bShopBoosterRequest == 0 &&
-            scene->m_bShopDefenseRequest == 0)
-            Consume(params->m_bVersusReturnRequest, m);
+        if (returnOpen) Consume(params->m_bVersusReturnRequest, m);
         break;
     case 332:
         if (m.bPaused) break;
@@ -160,9 +161,16 @@ bool PrePress(Button& b, XMove& m) {
         break;
     case 333:
         // Back from an arcade result: the window opens again on the opponents of the run.
-        if (!m.bPaused && params && params->m_iReturnArcade != 0 && scene) {
+        if (returnOpen && params->m_iReturnArcade != 0) {
             scene->m_iArcadeKeepOpponents = 1;
             Consume(params->m_iReturnArcade, m);
+        }
+        break;
+    case 335:
+        // Back from a combat battle, won, lost or left (either variant): the combat window opens again.
+        if (returnOpen && (params->m_iReturnCombat != 0 || params->m_iReturnCombatEnd != 0 || params->m_iReturnCombatBase != 0)) {
+            params->m_iReturnCombat = params->m_iReturnCombatEnd = params->m_iReturnCombatBase = 0;
+            m.iPress = 1;
         }
         break;
     case 338:

@@ -19,6 +19,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/HUDAccess.h"
 #include "ui/battle/SceneRecords.h"
+#include "ui/lobby/pvp/PVPLobby.h"
 
 namespace minishop {
 
@@ -80,6 +81,8 @@ bool IsPauseMenu() {
     const CXGameUIScene* s = Scene();
     return s && s->m_bUIPause != 0;
 }
+
+bool IsCombatOpen() { return OptionsExtWord(pvp_lobby::OFS_DATE_CHECK) != 0; }
 
 std::string Text(int table, int line) { return hud::Text(table, line); }
 

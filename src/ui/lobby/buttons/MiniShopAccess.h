@@ -44,6 +44,8 @@ int64_t Progress();
 int GameMode();
 bool IsPopUpOpen();
 bool IsPauseMenu(); // the scene's pause flag
+// The combat mode is offered: the save's PVP date-check word is set (nothing in the game sets it).
+bool IsCombatOpen();
 std::string Text(int table, int line);
 // Bank sprite id (null without the bank) and scene sheet slot n (loaded on first use).
 VXSPRITE* BankSprite(int id);

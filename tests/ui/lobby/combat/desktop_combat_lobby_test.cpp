@@ -1,7 +1,8 @@
-// The combat lobby in the running application over a copy of the demo save, against the loopback server:
-// opened by the combat button's open step, difficulty 2 and reward level 1 set by taps on the window's
-// controls, START pressed and the battle started by the button's start step. The records on disk keep
-// the choices, and the battle is a mode-5 battle whose enemy buttons are the armies the lobby built.
+// The combat lobby in the running application over a copy of the demo save that offers the mode (its
+// date-check word set), against the loopback server: opened by a tap on the lobby's combat button,
+// difficulty 2 and reward level 1 set by taps on the window's controls, START pressed and the battle
+// started by a second tap on the combat button. The records on disk keep the choices, and the battle is a
+// mode-5 battle whose enemy buttons are the armies the lobby built.
 #include "shell/InProcessApp.h"
 
 #include "constants/ConstantSettings.h"
@@ -22,6 +23,7 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/combat/CombatLobby.h"
 #include "ui/lobby/combat/CombatTables.h"
+#include "ui/lobby/pvp/PVPLobby.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +56,28 @@ protected:
     static int64_t Word(int offset) { return CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->GetClass()->Word(offset); }
     // The set-up done and its request spent.
     static bool SetUpDone() { return Scene()->m_bOpenCombat > 2 && Scene()->m_iBattleVSmodeMatch == 0; }
+    // The save offers the combat mode: the lobby then makes its combat button.
+    void OfferCombat() {
+        CXFileIO records;
+        records.m_pXFileIOOptionsExt->OnLoad();
+        records.m_pXFileIOOptionsExt->GetClass()->Word(pvp_lobby::OFS_DATE_CHECK) = 1;
+        ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT}));
+    }
+    // Taps the lobby's combat button until done() holds.
+    bool TapCombatButtonUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 6 && !done(); ++i) {
+            Tap(975, 180);
+            if (!Steps(3)) return false;
+        }
+        return done();
+    }
 };
 
 } // namespace
 
 TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBuiltArmies) {
     CopyDemoSave();
+    OfferCombat();
     CopyServerFolder();
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());
@@ -80,8 +98,7 @@ TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBui
     }
     ASSERT_FALSE(Scene()->IsLobbyWindowOpen());
 
-    Scene()->OnOpenUIBattleCombatmode();
-    ASSERT_EQ(Scene()->m_bOpenCombat, 1);
+    ASSERT_TRUE(TapCombatButtonUntil([] { return Scene()->m_bOpenCombat != 0; })) << "the combat button opens the window";
     ASSERT_TRUE(StepUntil([] { return Scene()->m_bOpenCombat > 2; }, 60));
     Shot("desktop_combat_lobby_waiting.png");
     ASSERT_TRUE(StepUntil(SetUpDone));
@@ -129,7 +146,8 @@ TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBui
         EXPECT_GE(teamSize, 1);
     }
 
-    ASSERT_EQ(Scene()->OnStartBattleCombatmode(), 1);
+    // The armed battle starts from the same button.
+    ASSERT_TRUE(TapCombatButtonUntil([] { return Params().m_iBattleCombatReady == 0; }));
     EXPECT_EQ(Params().m_iGameMode, 5);
     ASSERT_TRUE(StepUntil([] {
         CXViewEntry* view = CXEngine::GetCurrentView();
