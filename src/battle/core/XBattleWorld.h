@@ -172,6 +172,7 @@ struct XBattleWorld {
     XOwnedWord<int64_t> m_iModeCounter[8];
     int64_t m_iSideKills[6] = {};   // kill counter of each side's player data
     int bAutoItem = 0;              // the player's automatic battle-item option
+    int bAutoItemEnemy = 0;         // the enemy side's shield-armed flag: its units' hits may force a shield
     int bEnemiesDeadDone = 0;       // OnSetEnemiesDead ran this battle
     // The parameter block's version is above 8 (CXGameUIShop::IsPlayGameVersion): hit particles, creation
     // events and the infection of some types run only then. Without the hook (a bare world) they run.

@@ -132,8 +132,9 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     // 8. Barricade.
     if (IsGroupPlayer() && CXBox::SetBoxDefenseBarricadeAP(R.fAP, this, m_iGroup, m_vTransform))
         R.fAP = std::min(R.fAP, 0.05f * static_cast<float>(m_fHPMax));
-    // 9. Automatic battle item.
-    if (IsGroupPlayer() && m_bItemShield == 0 && w && (m_iGroup == 9 || w->bAutoItem) &&
+    // 9. Automatic battle item: only while the side's last shield decision armed it (and, for the player,
+    // with automatic play on).
+    if (IsGroupPlayer() && m_bItemShield == 0 && w && (m_iGroup == 9 ? w->bAutoItemEnemy : w->bAutoItem) &&
         static_cast<double>(m_fHP) - R.fAP <= 0.8 * static_cast<double>(m_fHPMax)) {
         const int side = m_iGroup == 10 ? 0 : 1;
         // Over a copy: the item's effect may change the list.

@@ -187,4 +187,5 @@ void CXGameUIItemManager::SyncBattleWorld() {
     }
     // The world it holds, not the scene: Release runs while the scene goes.
     w->bAutoItem = w->bAutoToggle && m_bAutoItemPlayer[ID_COUNTITEM_SHIELD] ? 1 : 0;
+    w->bAutoItemEnemy = m_bAutoItemEnemy[ID_COUNTITEM_SHIELD] ? 1 : 0;
 }

@@ -211,7 +211,7 @@ void CXGameUIItem::DecidePlayer(XDecision& d) {
     }
     case ID_TYPE_RAGE: {
         int R = 0;
-        for (int g : {10, 12})
+        for (int g : {10, 13, 12}) // the units, the effects and the shots
             for (const CXPlayer* p : Live(g))
                 if (M || (HP(p) >= 0.3 * HPMax(p) && p->m_iBoostTick == 0)) ++R;
         if (M) {

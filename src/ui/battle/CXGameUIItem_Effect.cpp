@@ -9,6 +9,7 @@
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/Log.h"
+#include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXMusic.h"
 #include "stage/CXGameUIStage.h"
@@ -204,8 +205,15 @@ bool ApplySpirit(XUse& u, CXPlayer* p) {
     Refresh(p);
     if (u.side.bTexts && FloatText(p, 10, 27)) Sound(u, 36);
     MakeFx(FX_AURA, p);
-    // The play-type sprite of the spirit is not kept by the world yet: the unit's own sprite stands in.
-    if (CXFx* face = MakeFx(FX_SPIRIT_FACE, p)) face->SetXSprite(p->m_pXSprite, p->m_pBitmap);
+    // The spirit's face is the battle sheet of type 1 in the side's play-type list; without it the unit's own.
+    if (CXFx* face = MakeFx(FX_SPIRIT_FACE, p)) {
+        CXGameUIScene* scene = Scene();
+        if (VXSPRITE* spirit = scene ? scene->SetLoadSpriteBattlePlayer(u.side.iSide, 1) : nullptr)
+            face->SetXSprite(spirit, spirit->pBitmap);
+        else
+            face->SetXSprite(p->m_pXSprite, p->m_pBitmap);
+        face->SetMotion(1); // the motion takes only on a sprite
+    }
     return true;
 }
 

@@ -225,6 +225,29 @@ TEST_F(ItemEffectTest, SpiritAndCloneReachTheirLimits) {
     EXPECT_EQ(spirits, 0) << "the spirits went to the first units";
 }
 
+TEST_F(ItemEffectTest, TheSpiritFaceShowsTheSidesTypeOneSheetElseTheUnitsOwn) {
+    Base(0);
+    Base(1);
+    CXPlayer* unit = Unit(10);
+    unit->m_iType = 2; // a hero of its own sheet: the face is not its own only by the type-1 sheet
+    UseNow(CXGameUIItem::ID_TYPE_SPIRIT);
+    std::vector<CXFx*> faces = Named<CXFx>(13, "ID_CREATE_SPIRIT_FACE");
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0]->m_pXSprite, unit->m_pXSprite) << "no type-1 sheet in the side's list: the unit's own";
+    EXPECT_EQ(faces[0]->GetMotion(), 1);
+
+    m_playType.CreateBattlePlayer(0, 1, 0); // the player side's list takes the sheet of type 1
+    const VXSPRITE* spirit = CXGameUIPlayType::FindSprite(m_playType.m_pvBattlePlayer[0], 1);
+    ASSERT_NE(spirit, nullptr);
+    CXPlayer* second = Unit(10);
+    second->m_iType = 2;
+    UseNow(CXGameUIItem::ID_TYPE_SPIRIT);
+    faces = Named<CXFx>(13, "ID_CREATE_SPIRIT_FACE");
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[1]->m_pXSprite, spirit);
+    EXPECT_EQ(faces[1]->GetMotion(), 1);
+}
+
 TEST_F(ItemEffectTest, CoolingTimeBoostersByPriceAndMode) {
     using Button = CXGameUIBattleCreateButton;
     struct Case {

@@ -273,6 +273,29 @@ TEST_F(ItemEnemyTest, EnemyChargedShieldUsesUpTheCounterItemOfThePlayer) {
     EXPECT_EQ(Items().m_bAutoItemEnemy[2], 0) << "the applied shield clears the armed flag";
 }
 
+TEST_F(ItemEnemyTest, AHitForcesTheEnemyShieldOnlyOnceAShieldDecisionArmedIt) {
+    CXPlayer* v = Unit(9);
+    CXPlayer* a = Unit(10);
+    CXGameUIItem* shield = Enemy(CXGameUIItem::ID_TYPE_SHIELD);
+    // A hit that leaves the unit at 70 %: deferred damage lands exactly.
+    auto hit = [&] {
+        v->m_fDamagedAPDelay = 300;
+        v->OnSendMessage(CXObj::MSG_DAMAGE, a);
+    };
+    hit();
+    EXPECT_EQ(v->m_bItemShield, 0) << "no enemy shield decision has run: nothing is armed";
+    EXPECT_EQ(shield->m_iUseCount, 1000);
+    EXPECT_EQ(v->m_fHP, 700);
+    v->m_fHP = 1000;
+    for (int f = 0; f < 200 && Items().m_bAutoItemEnemy[2] == 0; ++f) ItemFrame();
+    ASSERT_EQ(Items().m_bAutoItemEnemy[2], 1) << "the decision arms the flag";
+    EXPECT_EQ(shield->m_iUseCount, 1000) << "an unforced decision makes no use";
+    hit();
+    EXPECT_EQ(v->m_bItemShield, 1) << "the armed hit forces the shield";
+    EXPECT_EQ(shield->m_iUseCount, 999);
+    EXPECT_EQ(v->m_fHP, 1000) << "the hit is dropped against the new shield";
+}
+
 TEST_F(ItemEnemyTest, SeededBattleOfEnemyItemsEndsInARecordedState) {
     Params().m_iGameMode = 3;
     for (int i = 0; i < 6; ++i) {

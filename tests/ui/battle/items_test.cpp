@@ -184,6 +184,24 @@ TEST_F(DecisionTest, RefusalNotices) {
     }
 }
 
+TEST_F(DecisionTest, ATouchedRageCountsTheEffectsBesideTheUnitsAndShots) {
+    // No unit and no shot on the field: a rage is refused with notice 9.
+    CXGameUIItem* rage = Item(CXGameUIItem::ID_TYPE_RAGE);
+    TapItem(rage);
+    EXPECT_FALSE(Gone(rage));
+    EXPECT_EQ(Scene().m_iHintKind, 9);
+    // A live effect with HP (a strike's effect object) is enough for the touch.
+    auto* fx = dynamic_cast<CXPlayer*>(CXCreateObj::Set(619));
+    ASSERT_NE(fx, nullptr);
+    fx->m_fHP = fx->m_fHPMax = 100;
+    m_manager.OBM_ListAddProc();
+    ASSERT_EQ(fx->m_iGroup, 13);
+    Scene().m_iHintKind = 0;
+    TapItem(rage);
+    EXPECT_TRUE(Gone(rage));
+    EXPECT_EQ(Scene().m_iHintKind, 0);
+}
+
 TEST_F(DecisionTest, StimpackAndCoolingTimeExcludeEachOther) {
     Unit(10);
     Side(0).m_iCoolingTick = 1;
