@@ -222,3 +222,47 @@ TEST_F(EquipSlotsTest, TheMechanicSlotIsAHerosOnly) {
     EXPECT_EQ(Count(drawn, mechanics, 1, 0), 1);
     EXPECT_TRUE(DrawnSprites([&] { card.DrawEquipMechanicSlot(PVRTVec3(100, 300, 72), 1, 0); }).empty());
 }
+
+TEST_F(EquipSlotsTest, ARefusedMechanicMakesTheHerosSlotBlinkWhileTheMechanicListIsUp) {
+    CXGameUIScene& s = NewLobby();
+    VXSPRITE* ringSheet = s.LoadSpriteGameBattle(13);
+    s.LoadSpriteGameBattle(32);
+    // Hero 108 is owned but 34 levels short of its mechanic slot: the equip button refuses and says why.
+    Mechanic(kMechanic).iKey = 1;
+    Unit(0, 0).bOpen = 1;
+    Unit(0, 0).fUnitLV = 10;
+    s.m_iMiniShopUnitTab = 0;
+    s.m_iMiniShopSelectHero = 108;
+    s.m_iSelectedID = kMechanic;
+    CXGameUIBattleMiniShop* equip = nullptr;
+    for (CXGameUIBattleMiniShop* b : s.m_vMiniShopMenu)
+        if (b && b->m_iID == 376) equip = b;
+    ASSERT_NE(equip, nullptr);
+    equip->OnPressBar(1);
+    ASSERT_EQ(s.m_bMechanicSlotFull, 1);
+    EXPECT_EQ(Slots(0, 0)[4], 0);
+
+    CXGameUIBattleMiniShop card;
+    auto rings = [&] {
+        return Count(DrawnSprites([&] { card.DrawEquipMechanicSlot(PVRTVec3(100, 300, 72), 0, 0); }), ringSheet, 19, 0);
+    };
+    // The hero's level opens its slot only at 43; on the mechanic list the open slot blinks, 8 frames of 15.
+    Unit(0, 0).fUnitLV = 43;
+    s.m_iMiniShopScreen = 7;
+    struct Case {
+        int tick;
+        int screen;
+        int rings;
+    };
+    for (Case c : {Case{3, 7, 1}, {10, 7, 0}, {3, 3, 0}}) {
+        card.m_iTick = c.tick;
+        s.m_iMiniShopScreen = c.screen;
+        EXPECT_EQ(rings(), c.rings) << c.tick << " " << c.screen;
+    }
+    // The scene's check runs the counter out after 40 frames; then the slot stays still.
+    s.m_iMiniShopScreen = 7;
+    card.m_iTick = 3;
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_EQ(s.m_bMechanicSlotFull, 0);
+    EXPECT_EQ(rings(), 0);
+}
