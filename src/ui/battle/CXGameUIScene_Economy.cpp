@@ -4,6 +4,9 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
 #include "platform/Log.h"
+#include "render/CXRender2D.h"
+#include "render/VXSPRITE.h"
+#include "shell/CXMusic.h"
 #include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
@@ -149,6 +152,42 @@ void CXGameUIScene::UseFactoryMineralBoosterPlayer() {
         b->m_iNoticeKind = 14;
     }
     m_bMineralBoosterPlayer = 1;
+}
+
+// The factory booster's effect, one step a call; no step of the battle calls it.
+void CXGameUIScene::OnDrawUIFactoryFX() {
+    int& c = m_bMineralBoosterPlayer;
+    if (c == 0 || m_fHUDSlide[0] != 0 || m_fHUDSlide[1] != 0) return;
+    if (c > 60) {
+        m_fMineralBoosterY -= 1.5f;
+        c = 0;
+        return;
+    }
+    if (c == 1) m_fMineralBoosterY = 545;
+    if (c >= 37 && c <= 46) {
+        if (m_fMineralBoosterY == 545) CXMusic::OnPlayWave(3, -1, 0, -1.0f);
+        m_fMineralBoosterY -= 15;
+    } else if (c >= 47) {
+        m_fMineralBoosterY -= 1.5f;
+    }
+    if (VXSPRITE* sheet = LoadSpriteGameBattle(27)) {
+        XRenderDESC d;
+        d.iCurMotion = 3;
+        if (c >= 48) d.iBlend = 66 - c;
+        CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(80, m_fMineralBoosterY, 0), PVRTVec3(), PVRTVec3(1.2f, 1.2f, 1.2f), &d);
+    }
+    if (VXSPRITE* fire = GetAppendSpriteUI(621); fire && fire->pMotion && fire->nSprCount > 21) {
+        const VXSPRITEMOTION& m = fire->pMotion[21];
+        const float step = m.fDelay != 0 ? 1.5f * m.fDelay : 1.5f;
+        const int frame = static_cast<int>(static_cast<float>(c) / step);
+        if (frame < m.nFrameCount) {
+            XRenderDESC d;
+            d.iCurMotion = 21;
+            d.iCurFrame = frame;
+            CXRender2D::DrawSpriteSDF(fire, PVRTVec3(80, 615, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &d);
+        }
+    }
+    ++c;
 }
 
 void CXGameUIScene::SetDeckIncreasePlayerMax() {

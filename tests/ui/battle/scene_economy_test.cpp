@@ -238,6 +238,33 @@ TEST_F(EconomyTest, BaseLevelUpAndDown) {
     EXPECT_FLOAT_EQ(base->m_fBattleGAS, 100);
 }
 
+// The factory booster's effect rests at 545 for 36 steps, rises 15 a step for ten, then 1.5 a step, and
+// ends itself after the sixtieth; it waits while the HUD slides.
+TEST_F(EconomyTest, TheFactoryBoostersEffectRisesAndEndsItself) {
+    CXGameUIScene& s = Scene();
+    s.UseFactoryMineralBoosterPlayer();
+    ASSERT_EQ(s.m_bMineralBoosterPlayer, 1);
+    s.m_fHUDSlide[0] = 10;
+    s.OnDrawUIFactoryFX();
+    EXPECT_EQ(s.m_bMineralBoosterPlayer, 1) << "no step while the HUD is out of place";
+    s.m_fHUDSlide[0] = 0;
+    struct Step {
+        int calls;
+        float y;
+    };
+    int done = 0;
+    for (Step st : {Step{36, 545}, {46, 395}, {60, 374}}) {
+        for (; done < st.calls; ++done) s.OnDrawUIFactoryFX();
+        EXPECT_FLOAT_EQ(s.m_fMineralBoosterY, st.y) << st.calls;
+        EXPECT_EQ(s.m_bMineralBoosterPlayer, st.calls + 1);
+    }
+    s.OnDrawUIFactoryFX();
+    EXPECT_EQ(s.m_bMineralBoosterPlayer, 0) << "the effect is over";
+    EXPECT_FLOAT_EQ(s.m_fMineralBoosterY, 372.5f);
+    s.OnDrawUIFactoryFX();
+    EXPECT_FLOAT_EQ(s.m_fMineralBoosterY, 372.5f);
+}
+
 TEST_F(EconomyTest, DeckSizeBonus) {
     for (const auto& [n, limit] : {std::pair{16, 99}, std::pair{20, 103}, std::pair{40, 115}}) {
         Scene().m_vBattleUnitPlayer.clear();
