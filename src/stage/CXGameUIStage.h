@@ -676,7 +676,6 @@ public:
     void OnCreateBackGndObstacles();
     // Length factor of the battle area: 1, or more past 5400 of extension.
     static int GetBackGndLengthFactor(float fAreaPosMaxX);
-    int m_iBackGndLayer01ID = 0;  // layer 1's sheet family when not 0
     int m_iBackGndVariant = 0;    // 0-2
     float m_fFrontLinePosX = 0;   // player units' front line; 0 none
     int64_t m_fScriptDefaultStage = 0; // left by the scene script's load pass: a random variant

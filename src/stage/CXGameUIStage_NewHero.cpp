@@ -125,10 +125,10 @@ int CXGameUIStage::DrawBuyNewHero() {
         scene->m_iMainMenuHeroFromBattle = 1;
         scene->m_iMiniShopUnitTab = 0;
         scene->m_iSelectedID = scene->m_XSelection[0].iSelectedID = t + 108;
-        scene->m_iSelectedMenuID = t + 108;
         if (progress != 3) scene->SetBattleHeroesSort();
     }
-    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_iSelectedMenuID = t + 108;
+    // The kept hero selection: the lobby the next view builds opens on the hero too.
+    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_XLobbySelection[0].iSelectedID = t + 108;
     if (progress == 3 && scene) {
         // The first hero tutorial takes the place of the hero window.
         scene->m_bOpenHero = scene->m_iMainMenuHeroFromBattle = 0;

@@ -10,55 +10,51 @@ constexpr XStageWordRange k5to13{5, 13};
 constexpr XStageWordRange k5to10{5, 10};
 constexpr XStageWordRange k5to7{5, 7};
 
-constexpr uint8_t kLoad = ID_STAGEREAD_LOADBATTLESTAGE;
-constexpr uint8_t kBackGnd = ID_STAGEREAD_CREATEBACKGND;
-constexpr uint8_t kButton = ID_STAGEREAD_CREATEBUTTON;
-
-// kind, readers, side, copied words, boss-down pause
+// kind, button side, copied words (the set-up kinds 30 and 33-36 and 76 make no button)
 constexpr XStageEventKind kEventKinds[] = {
-    {3, 0, 1, k5to16, 1},   // wave
-    {4, 0, 1, k5to16, 0},   // enemy base level-down
-    {5, 0, 1, k5to16, 1},   // enemy base in danger
-    {6, 0, 1, k5to16, 1},   // player units at the enemy base
-    {7, 0, 1, k5to16, 1},   // enemy reinforcement
-    {8, 0, 1, k5to16, 1},   // enemy attack mode
-    {9, 0, 1, k5to16, 1},   // enemy cool-time cuts 9-12
-    {10, 0, 1, k5to16, 1},
-    {11, 0, 1, k5to16, 1},
-    {12, 0, 1, k5to16, 1},
-    {13, 0, -1, kNone, 1},  // battle-time rules only; a table record of it does nothing
-    {14, 0, -1, kNone, 1},
-    {15, 0, 1, k5to16, 0},  // enemy unit limit
-    {16, 0, 0, k5to10, 0},  // player base auto level-up
-    {17, 0, -1, kNone, 0},
-    {18, 0, 0, k5to10, 0},  // player cool-time cuts 18-20
-    {19, 0, 0, k5to10, 0},
-    {20, 0, 0, k5to10, 0},
-    {21, 0, -1, kNone, 0},
-    {22, 0, -1, kNone, 0},
-    {24, 0, 1, k5to16, 0},  // emergency spawns 24-28
-    {25, 0, 1, k5to16, 0},
-    {26, 0, 1, k5to16, 0},
-    {27, 0, 1, k5to16, 0},
-    {28, 0, 1, k5to16, 0},
-    {29, 0, 1, k5to16, 0},  // producer stop
-    {30, kLoad | kBackGnd, -1, kNone, 0}, // battle area and front line
-    {31, 0, 1, k5to16, 0},  // enemy item drops
-    {32, 0, 0, k5to16, 0},  // player item drops
-    {33, kLoad, -1, kNone, 0},            // rain
-    {34, kLoad | kBackGnd, -1, kNone, 0}, // background set
-    {35, kBackGnd, -1, kNone, 0},         // game-map scene set-up
-    {36, kBackGnd, -1, kNone, 0},         // stage quest
-    {37, 0, 1, k5to16, 0},  // player kill bonus
-    {38, 0, 0, k5to10, 0},  // enemy kill bonus
-    {39, 0, 1, k5to16, 0},  // enemy battle item
-    {66, 0, 0, k5to16, 0},  // support strike
-    {67, 0, 1, k5to16, 0},
-    {72, 0, 1, k5to16, 0},  // enemy level bonus
-    {73, 0, 1, k5to13, 0},  // enemy production gate
-    {74, 0, 1, k5to10, 0},  // pattern removal
-    {75, 0, 1, k5to16, 0},  // forced enemy base attack
-    {76, kLoad | kButton, -1, kNone, 0}, // enemy base set-up
+    {3, 1, k5to16},  // wave
+    {4, 1, k5to16},  // enemy base level-down
+    {5, 1, k5to16},  // enemy base in danger
+    {6, 1, k5to16},  // player units at the enemy base
+    {7, 1, k5to16},  // enemy reinforcement
+    {8, 1, k5to16},  // enemy attack mode
+    {9, 1, k5to16},  // enemy cool-time cuts 9-12
+    {10, 1, k5to16},
+    {11, 1, k5to16},
+    {12, 1, k5to16},
+    {13, -1, kNone},  // battle-time rules only; a table record of it does nothing
+    {14, -1, kNone},
+    {15, 1, k5to16},  // enemy unit limit
+    {16, 0, k5to10},  // player base auto level-up
+    {17, -1, kNone},
+    {18, 0, k5to10},  // player cool-time cuts 18-20
+    {19, 0, k5to10},
+    {20, 0, k5to10},
+    {21, -1, kNone},
+    {22, -1, kNone},
+    {24, 1, k5to16},  // emergency spawns 24-28
+    {25, 1, k5to16},
+    {26, 1, k5to16},
+    {27, 1, k5to16},
+    {28, 1, k5to16},
+    {29, 1, k5to16},  // producer stop
+    {30, -1, kNone},  // battle area and front line
+    {31, 1, k5to16},  // enemy item drops
+    {32, 0, k5to16},  // player item drops
+    {33, -1, kNone},  // rain
+    {34, -1, kNone},  // background set
+    {35, -1, kNone},  // game-map scene set-up
+    {36, -1, kNone},  // stage quest
+    {37, 1, k5to16},  // player kill bonus
+    {38, 0, k5to10},  // enemy kill bonus
+    {39, 1, k5to16},  // enemy battle item
+    {66, 0, k5to16},  // support strike
+    {67, 1, k5to16},
+    {72, 1, k5to16},  // enemy level bonus
+    {73, 1, k5to13},  // enemy production gate
+    {74, 1, k5to10},  // pattern removal
+    {75, 1, k5to16},  // forced enemy base attack
+    {76, -1, kNone},  // enemy base set-up
 };
 
 // kind, group, facing, position, pattern slot, slot value, producer

@@ -6,13 +6,6 @@
 
 struct XStageCreateInit;
 
-// Readers of set-up kinds.
-enum : uint8_t {
-    ID_STAGEREAD_LOADBATTLESTAGE = 1, // CXGameUIScene::SetLoadBattleStage
-    ID_STAGEREAD_CREATEBACKGND = 2,   // CXGameUIStage::OnCreateBackGnd
-    ID_STAGEREAD_CREATEBUTTON = 4,    // CXGameUIScene::CreateBattleButton
-};
-
 // A run of words 5-16 that is copied to a button; iFirst 0 means none.
 struct XStageWordRange {
     uint8_t iFirst = 0;
@@ -23,10 +16,8 @@ struct XStageWordRange {
 // Event records (unit id 0).
 struct XStageEventKind {
     int iKind;
-    uint8_t iReaders;       // set-up kinds: who reads them at load time; 0 for battle events
-    int8_t iSide;           // button side: 1 enemy-side list, 0 player-side list, -1 no button
-    XStageWordRange vCopy;  // words copied to the button
-    uint8_t bBossDownPause; // the event waits while a boss-down event runs
+    int8_t iSide;          // button side: 1 enemy-side list, 0 player-side list, -1 no button
+    XStageWordRange vCopy; // words copied to the button
 };
 
 // Kinds that no table holds but that the battle makes as buttons of its own.

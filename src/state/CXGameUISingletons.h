@@ -53,7 +53,6 @@ public:
     int m_bGameAlertIcon02 = 0;
     int m_bGameAlertIcon03 = 0;
     int m_bGameAlertIcon04 = 0;
-    int m_iSelectedMenuID = 0; // the lobby button a window opens on (hero n: 108 + n)
     int m_bGameMainMenuOpen = 0;
     int m_bGameMainMenuOpen339 = 0;
     int m_bGameMainMenuOpen338 = 0;

@@ -264,12 +264,11 @@ TEST(StageKinds, KindTables) {
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->iSide, 1);
     EXPECT_TRUE(wave->vCopy.Contains(16));
-    EXPECT_TRUE(wave->bBossDownPause);
     EXPECT_EQ(FindStageEventKind(16)->iSide, 0);
     EXPECT_FALSE(FindStageEventKind(16)->vCopy.Contains(11));
     EXPECT_FALSE(FindStageEventKind(73)->vCopy.Contains(14));
     for (int kind : {13, 14, 17, 21, 22}) EXPECT_EQ(FindStageEventKind(kind)->iSide, -1) << kind;
-    EXPECT_EQ(FindStageEventKind(34)->iReaders, ID_STAGEREAD_LOADBATTLESTAGE | ID_STAGEREAD_CREATEBACKGND);
+    EXPECT_EQ(FindStageEventKind(34)->iSide, -1) << "a set-up kind makes no button";
     EXPECT_EQ(FindStageEventKind(1), nullptr);
 
     EXPECT_EQ(FindStageStartKind(43)->ePos, ID_STARTPOS_ENEMY_BASE);

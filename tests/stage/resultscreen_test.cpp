@@ -193,7 +193,7 @@ TEST_F(ResultScreenTest, HeroCardWaitsTheScreenAndProgress3StartsTheHeroTutorial
     EXPECT_EQ(Scene().m_bOpenHero, 0) << "the tutorial in place of the hero window";
     EXPECT_EQ(Scene().m_iMainMenuHeroFromBattle, 0);
     EXPECT_EQ(Scene().m_bUIPause, 0);
-    EXPECT_EQ(Scene().m_iSelectedMenuID, 18 + 108);
+    EXPECT_EQ(Scene().m_iSelectedID, 18 + 108);
     EXPECT_EQ(S().m_iNewHeroID, 19) << "kept below progress 90";
 }
 
@@ -211,7 +211,7 @@ TEST_F(ResultScreenTest, HeroCardOpensTheHeroWindowOnItsHero) {
     EXPECT_EQ(Scene().m_iMiniShopUnitTab, 0);
     EXPECT_EQ(Scene().m_iSelectedID, 138) << "on the hero's card";
     EXPECT_EQ(Scene().m_XSelection[0].iSelectedID, 138);
-    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_iSelectedMenuID, 138);
+    EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_XLobbySelection[0].iSelectedID, 138) << "kept for the next lobby";
 }
 
 TEST_F(ResultScreenTest, LongClassTextMovesTheLowerRowsDown) {

@@ -49,22 +49,21 @@ void EnemyCopyLook(CXPlayer& u, const PVRTVec4& colour) {
 
 // One producer pattern: its range default (0 = the pattern takes no range), whether the range default is
 // written back into word 5, the guard class set (front or rear, with its value; 0 = the pattern's own id),
-// the HP and AP factors (0 = unchanged) and whether the common tail follows.
+// and the HP and AP factors (0 = unchanged); the common tail follows every pattern.
 struct XProducerPattern {
     int iPatterns[4];
     float fDefaultRange;
     enum EGuard { GUARD_NONE, GUARD_FRONT, GUARD_REAR } eGuard;
     int iGuardValue; // 0: the pattern number itself
     float fFactors;
-    bool bTail;
     bool bFrontExtras; // stage kind := pattern, guard value 90
 };
 
 constexpr XProducerPattern kPatterns[] = {
-    {{1, 53, 58, 60}, 550, XProducerPattern::GUARD_FRONT, 0, 1.0f, true, true},
-    {{2, 55, 61, -1}, 700, XProducerPattern::GUARD_REAR, 0, 0.5f, true, false},
-    {{56, 62, -1, -1}, 700, XProducerPattern::GUARD_REAR, 56, 0, true, false},
-    {{57, 63, -1, -1}, 700, XProducerPattern::GUARD_REAR, 57, 0, true, false},
+    {{1, 53, 58, 60}, 550, XProducerPattern::GUARD_FRONT, 0, 1.0f, true},
+    {{2, 55, 61, -1}, 700, XProducerPattern::GUARD_REAR, 0, 0.5f, false},
+    {{56, 62, -1, -1}, 700, XProducerPattern::GUARD_REAR, 56, 0, false},
+    {{57, 63, -1, -1}, 700, XProducerPattern::GUARD_REAR, 57, 0, false},
 };
 
 const XProducerPattern* FindPattern(int kind) {

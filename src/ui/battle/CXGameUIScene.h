@@ -598,7 +598,6 @@ public:
     // ---- What the end screens read and write of the scene ----
     int m_bBattleEnd = 0;     // stops resource income and the production buttons
     int m_iTutorialStep = 0;  // campaign tutorial step (1003: the first hero tutorial)
-    int m_iSelectedMenuID = 0; // the lobby button a window opens on (hero n: 108 + n)
     int m_iAdsBonusTutorial[2] = {};
     // Rewarded videos of the shop's free page and the interstitial decision: the offer the running video
     // pays (1 gold, 3 gems, 4 double speed, 5 booster), the gems offer's readiness, the lobby's

@@ -162,7 +162,6 @@ void CXGameUIScene::SetLoadBattleStage() {
     m_iBackGndStageID = set;
     plat::LogDebug("m_iBackGndStageID, %d %d", set, mode);
     stage->m_iBackGndStageID = set;
-    stage->m_iBackGndLayer01ID = m_iBackGndStageSub;
 }
 
 int CXGameUIScene::ReadStageLoadRecords(int mode, int set) {

@@ -24,8 +24,8 @@ namespace item_fx {
 
 namespace {
 
-constexpr XSide c_XPlayer = {0, 10, 9, 12, 11, {0, 2, 4}, {1, 3, 5}, 425, true, ""};
-constexpr XSide c_XEnemy = {1, 9, 10, 11, 12, {1, 3, 5}, {0, 2, 4}, 426, false, "e"};
+constexpr XSide c_XPlayer = {0, 10, 9, 11, {0, 2, 4}, {1, 3, 5}, 425, true, ""};
+constexpr XSide c_XEnemy = {1, 9, 10, 12, {1, 3, 5}, {0, 2, 4}, 426, false, "e"};
 
 // clang-format off
 const XFxRow c_XFxRows[FX_COUNT] = {

@@ -21,7 +21,6 @@ struct XSide {
     int iSide;          // 0 player, 1 enemy
     int iOwnGroup;      // own units
     int iFoeGroup;      // the opponent's units
-    int iOwnShots;      // own shots
     int iFoeShots;      // the opponent's shots
     int iOwnBases[3];   // the own sides, in the order their first base is looked for
     int iFoeBases[3];
