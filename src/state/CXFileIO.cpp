@@ -72,18 +72,26 @@ void CXFileIO::Create(int32_t iSlot) {
     }
 }
 
+void CXFileIO::LoadRecords(bool unreadOnly) {
+    m_pXFileIOGame->OnLoad(unreadOnly);
+    m_pXFileIOBattleShip->OnLoad(unreadOnly);
+    m_pXFileIOGameExt->OnLoad(unreadOnly);
+    m_pXFileIOGameEquip->OnLoad(unreadOnly);
+    m_pXFileIOOptions->OnLoad(unreadOnly);
+    m_pXFileIOOptionsExt->OnLoad(unreadOnly);
+    m_pXFileIOGameGiftServer->OnLoad(unreadOnly);
+    m_pXFileIOGameParamsUint64->OnLoad(unreadOnly);
+    m_pXFileIODeviceID->OnLoad(unreadOnly);
+    m_pXFileIOGameGift->OnLoad(unreadOnly);
+    m_pXFileIOGameMenuQuest->OnLoad(unreadOnly);
+}
+
 void CXFileIO::OnLoadAll() {
-    m_pXFileIOGame->OnLoad();
-    m_pXFileIOBattleShip->OnLoad();
-    m_pXFileIOGameExt->OnLoad();
-    m_pXFileIOGameEquip->OnLoad();
-    m_pXFileIOOptions->OnLoad();
-    m_pXFileIOOptionsExt->OnLoad();
-    m_pXFileIOGameGiftServer->OnLoad();
-    m_pXFileIOGameParamsUint64->OnLoad();
-    m_pXFileIODeviceID->OnLoad();
-    m_pXFileIOGameGift->OnLoad();
-    m_pXFileIOGameMenuQuest->OnLoad();
+    LoadRecords(false);
+}
+
+void CXFileIO::OnLoadUnread() {
+    LoadRecords(true);
 }
 
 bool CXFileIO::OnSaveAll() {

@@ -40,6 +40,9 @@ public:
 
     // Loads every record in the order a view build does: game and battleship, then the other nine.
     void OnLoadAll();
+    // Loads, in that order, the records not read from their files yet: the lobby's load steps read most
+    // of them late, and a change saved into one before then would put its empty image over the player's.
+    void OnLoadUnread();
     // Queues a save of every record in slot order (the writer keeps that order).
     bool OnSaveAll();
 
@@ -80,6 +83,8 @@ public:
     CXFileIOBase<CXFileIOGameMenuQuest>* m_pXFileIOGameMenuQuest = nullptr;
 
 private:
+    // OnLoadAll's order; with unreadOnly only the records not loaded yet.
+    void LoadRecords(bool unreadOnly);
     // The record image of a slot and its file name, or false for another number.
     bool GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::string& fileName, bool*& keepOriginal);
     // The writer's number and the slots of the last group queued: until it is known written, the

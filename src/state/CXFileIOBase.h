@@ -34,9 +34,12 @@ public:
         m_pClass = nullptr;
     }
 
-    // Re-reads the record from its file; a missing file is written from the record as it is.
-    void OnLoad() {
-        if (m_pClass) fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
+    // Re-reads the record from its file; a missing file is written from the record as it is. With
+    // unreadOnly, only when it was never read.
+    void OnLoad(bool unreadOnly = false) {
+        if (!m_pClass || (unreadOnly && m_bLoaded)) return;
+        fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
+        m_bLoaded = true;
     }
     // Queues a copy of the whole record for the save writer; returns without waiting for the disk.
     bool OnSave() { return m_pClass && fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal); }
@@ -46,4 +49,5 @@ public:
     std::string m_strFileName;
     int32_t m_iIndex = 0;
     bool m_bKeepOriginal = false;
+    bool m_bLoaded = false; // read from its file (or written from its defaults) at least once
 };

@@ -350,6 +350,9 @@ void CXGameUIParams::OnCompleteInApps() {
         plat::LogWarning("OnCompleteInApps, %d: no save records", pack);
         return;
     }
+    // The store delivers a purchase kept from an earlier run early in a start, before the lobby has read
+    // most records: the pack goes into the player's records, never into empty ones saved over theirs.
+    io->OnLoadUnread();
     PackDelivery delivery(*this, *io);
     if (pack == 50) {
         delivery.Starter();

@@ -94,3 +94,43 @@ TEST(DesktopPurchaseTest, APurchaseWhoseRecordsNeverLandedIsDeliveredAgainAtTheN
         EXPECT_EQ(BonusGifts(dir, 350), 1);
     }
 }
+
+namespace {
+
+// The gems of the game record.
+int64_t Gems(const testing_support::TempDir& dir) {
+    const auto bytes = dir.Read("save/xfileio_game.xpp");
+    int64_t v = -1;
+    if (bytes.size() >= 16) std::memcpy(&v, bytes.data() + 8, sizeof v);
+    return v;
+}
+
+std::string StoreLines(const testing_support::TempDir& dir, const std::string& name = "save/desktop_store.txt") {
+    const auto bytes = dir.Read(name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+// A purchase a store kept from an earlier run (in the older one-number line) is delivered again early in
+// the start, before the lobby has read most records: it goes into the player's records, and the rest of
+// their progress stays as it was.
+TEST(DesktopPurchaseTest, APurchaseDeliveredAgainGoesIntoThePlayersRecords) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    dir.Write("save/desktop_store.txt", "3\n");
+    const int64_t gems = Gems(dir), bought = BoughtGems(dir);
+    const auto ext = dir.Read("save/xfileio_gameext.xpp");
+    ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
+    EXPECT_EQ(Gems(dir), gems + 3500);
+    EXPECT_EQ(BoughtGems(dir), bought + 3500);
+    EXPECT_EQ(BonusGifts(dir, 350), 1);
+    EXPECT_TRUE(dir.Read("save/xfileio_gameext.xpp") == ext) << "the units, decks and stages the player had";
+    const auto optionsExt = dir.Read("save/xfileio_optionsext.xpp");
+    int64_t guide = 0;
+    ASSERT_GE(optionsExt.size(), 96u);
+    std::memcpy(&guide, optionsExt.data() + 88, sizeof guide);
+    EXPECT_EQ(guide, 1) << "the lobby guide the player had passed";
+    EXPECT_EQ(StoreLines(dir), "");
+}
