@@ -134,6 +134,33 @@ void DesktopJavaHost::PostStartupCalls(int sdkLevel, const std::string& countryC
     JavaNatives::Post("SetGDPRMessage", {JavaArg::Int(0)});
 }
 
+DesktopJavaHost::~DesktopJavaHost() {
+    files::SaveWriter::Get().DropGroupNotes(this);
+}
+
+void DesktopJavaHost::OnTakenUp() {
+    files::SaveWriter::Get().SetGroupNotes(this);
+}
+
+std::string DesktopJavaHost::NewPurchaseId() {
+    if (!m_idsSeeded) {
+        // A replayed run draws them from its seed, as it does the device id.
+        if (clock::IsReplay()) {
+            m_ids.seed(clock::RandomSeed());
+        } else {
+            std::random_device device;
+            std::seed_seq seed{device(), device(), device(), device()};
+            m_ids.seed(seed);
+        }
+        m_idsSeeded = true;
+    }
+    for (;;) {
+        char id[17];
+        std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(m_ids()));
+        if (std::none_of(m_owned.begin(), m_owned.end(), [&](const Owned& o) { return o.id == id; })) return id;
+    }
+}
+
 void DesktopJavaHost::LoadStore() {
     m_storeLoaded = true;
     if (m_storePath.empty() && !files::GetWritablePath().empty()) m_storePath = files::GetWritablePath() + kStoreFile;
@@ -149,72 +176,133 @@ void DesktopJavaHost::LoadStore() {
             line += static_cast<char>(bytes[at]);
             continue;
         }
+        // "PACK ID"; a line of an older store names the pack alone, and gets an id before it is delivered.
+        const size_t space = line.find(' ');
+        const std::string number = line.substr(0, space), id = space == std::string::npos ? "" : line.substr(space + 1);
         char* end = nullptr;
-        const long pack = line.empty() ? -1 : std::strtol(line.c_str(), &end, 10);
-        if (!line.empty() && (*end != '\0' || pack < 0 || pack > kMaxPack))
-            LogWarning("DesktopJavaHost: a line of %s names no pack; skipped", m_storePath.c_str());
-        else if (!line.empty() && m_owned.size() < kMaxOwned)
-            m_owned.push_back({static_cast<int>(pack)});
+        const long pack = number.empty() ? -1 : std::strtol(number.c_str(), &end, 10);
+        const bool idOk = space == std::string::npos || (IsSafeId(id) && id.size() <= 32);
+        if (!line.empty() && (number.empty() || *end != '\0' || pack < 0 || pack > kMaxPack || !idOk)) {
+            LogWarning("DesktopJavaHost: a line of %s names no purchase; skipped", m_storePath.c_str());
+        } else if (!line.empty() && m_owned.size() < kMaxOwned) {
+            Owned o{static_cast<int>(pack), id.empty() ? NewPurchaseId() : id};
+            o.kept = !id.empty();
+            o.old = true;
+            m_owned.push_back(std::move(o));
+        }
         line.clear();
     }
     if (!m_owned.empty())
         Log("DesktopJavaHost: %zu purchases not consumed yet are delivered again", m_owned.size());
 }
 
-void DesktopJavaHost::SaveStore() {
-    if (m_storePath.empty()) return;
+bool DesktopJavaHost::SaveStore() {
     std::string text;
     for (const Owned& o : m_owned)
-        text += std::to_string(o.pack) + "\n";
+        if (!o.landed) text += std::to_string(o.pack) + " " + o.id + "\n";
     std::string error;
-    if (!files::WriteFileAtomic(m_storePath, text.data(), text.size(), error))
-        LogWarning("DesktopJavaHost: the store cannot keep its purchases: %s", error.c_str());
-}
-
-void DesktopJavaHost::Deliver(Owned& owned) {
-    files::SaveWriter& writer = files::SaveWriter::Get();
-    const uint64_t before = writer.GetLastGroup();
-    owned.delivered = true;
-    JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(owned.pack)});
-    const uint64_t after = writer.GetLastGroup();
-    owned.group = after != before ? after : 0;
-}
-
-void DesktopJavaHost::ConsumeLanded() {
-    using State = files::SaveWriter::GroupState;
-    const size_t owned = m_owned.size();
+    if (!m_storePath.empty() && !files::WriteFileAtomic(m_storePath, text.data(), text.size(), error)) {
+        if (!m_keepFailing)
+            LogWarning("DesktopJavaHost: the store cannot keep its purchases: %s; it tries again", error.c_str());
+        m_keepFailing = true;
+        m_keepRetry = kKeepRetryFrames;
+        return false;
+    }
+    if (m_keepFailing) Log("DesktopJavaHost: the store keeps its purchases again");
+    m_keepFailing = false;
     std::erase_if(m_owned, [](const Owned& o) {
-        if (!o.delivered) return false;
-        const State state = o.group == 0 ? State::Written : files::SaveWriter::Get().GetGroupState(o.group);
-        if (state != State::Durable && state != State::Written) return false;
-        Log("DesktopJavaHost: the purchase of pack %d is consumed", o.pack);
-        return true;
+        if (o.landed) Log("DesktopJavaHost: the purchase of pack %d is consumed", o.pack);
+        return o.landed;
     });
-    if (m_owned.size() != owned) SaveStore();
+    for (Owned& o : m_owned)
+        o.kept = true;
+    return true;
+}
+
+bool DesktopJavaHost::KeepWhatWaits() {
+    const bool waits = std::any_of(m_owned.begin(), m_owned.end(), [](const Owned& o) { return !o.kept || o.landed; });
+    return !waits || SaveStore();
+}
+
+std::vector<std::string> DesktopJavaHost::PendingNotes() {
+    // Every purchase delivered in this run until its line is gone from the file: a journal that named it
+    // and stays (its release could not be written) may be replaced by the next one.
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    std::vector<std::string> notes;
+    for (const Owned& o : m_owned)
+        if (o.delivered) notes.push_back(o.id);
+    return notes;
+}
+
+bool DesktopJavaHost::NotesLanded(const std::vector<std::string>& notes) {
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    // At start the replay of a cut group may come before the first frame.
+    if (!m_storeLoaded) LoadStore();
+    bool named = false;
+    for (Owned& o : m_owned)
+        if (std::find(notes.begin(), notes.end(), o.id) != notes.end()) {
+            o.landed = true;
+            named = true;
+        }
+    return !named || SaveStore();
+}
+
+void DesktopJavaHost::Deliver(const std::string& id, int pack) {
+    files::SaveWriter& writer = files::SaveWriter::Get();
+    // The groups of the delivery name it: this store is the one they tell.
+    writer.SetGroupNotes(this);
+    const uint64_t before = writer.GetLastGroup();
+    JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(pack)});
+    if (writer.GetLastGroup() != before) return; // let go once its group lands
+    // It saved nothing: there is nothing to land.
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    for (Owned& o : m_owned)
+        if (o.id == id) o.landed = true;
+    SaveStore();
 }
 
 void DesktopJavaHost::OnFrame() {
     ++m_frame;
-    if (!m_storeLoaded) LoadStore();
-    for (const Purchase& p : m_purchases)
-        if (p.frame == m_frame && m_owned.size() < kMaxOwned) {
-            // The store has it before the game does: a run cut now delivers it at the next start.
-            m_owned.push_back({p.pack});
-            SaveStore();
-            Deliver(m_owned.back());
-        }
-    if (m_frame == kRedeliverFrame)
+    std::vector<std::pair<std::string, int>> due;
+    {
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        if (!m_storeLoaded) LoadStore();
+        const size_t owned = m_owned.size();
+        for (const Purchase& p : m_purchases)
+            if (p.frame == m_frame && m_owned.size() < kMaxOwned) m_owned.push_back({p.pack, NewPurchaseId()});
+        // The store keeps a purchase before the game has it: a run cut now delivers it at the next start.
+        // One it cannot keep waits with it, not shown as granted, and is written again on a schedule.
+        if (m_keepRetry > 0) --m_keepRetry;
+        if ((m_owned.size() != owned || m_keepRetry == 0) && !KeepWhatWaits())
+            for (size_t i = owned; i < m_owned.size(); ++i)
+                LogWarning("DesktopJavaHost: the purchase of pack %d waits until the store can keep it", m_owned[i].pack);
         for (Owned& o : m_owned)
-            if (!o.delivered) Deliver(o);
-    ConsumeLanded();
+            if (o.kept && !o.delivered && !o.landed && (!o.old || m_frame >= kRedeliverFrame)) {
+                o.delivered = true;
+                due.emplace_back(o.id, o.pack);
+            }
+    }
+    for (const auto& [id, pack] : due)
+        Deliver(id, pack);
 }
 
 void DesktopJavaHost::SettlePurchases() {
-    if (std::none_of(m_owned.begin(), m_owned.end(), [](const Owned& o) { return o.delivered; })) return;
-    files::SaveWriter& writer = files::SaveWriter::Get();
-    writer.RetryNow();
-    writer.WaitIdle();
-    ConsumeLanded();
+    bool delivered = false;
+    {
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        delivered = std::any_of(m_owned.begin(), m_owned.end(), [](const Owned& o) { return o.delivered; });
+    }
+    if (delivered) {
+        files::SaveWriter& writer = files::SaveWriter::Get();
+        writer.RetryNow();
+        writer.WaitIdle();
+    }
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    KeepWhatWaits();
+    for (const Owned& o : m_owned)
+        if (!o.kept)
+            LogWarning("DesktopJavaHost: the store could not keep the purchase of pack %d; it was not delivered",
+                       o.pack);
 }
 
 bool DesktopJavaHost::CallStatic(const JavaMethodInfo& method, const std::vector<JavaArg>& args) {

@@ -2,16 +2,24 @@
 #pragma once
 
 #include "platform/JavaBridge.h"
+#include "platform/SaveWriter.h"
 
 #include <cstdint>
+#include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace plat {
 
-class DesktopJavaHost : public JavaHost {
+class DesktopJavaHost : public JavaHost, private files::SaveWriter::GroupNotes {
 public:
     static constexpr const char* kClassPath = "com/vodividive/zezorararavirezivid/zizoda";
+
+    DesktopJavaHost() = default;
+    ~DesktopJavaHost() override;
+    DesktopJavaHost(const DesktopJavaHost&) = delete;
+    DesktopJavaHost& operator=(const DesktopJavaHost&) = delete;
 
     bool HasStaticMethod(const std::string& classPath, const std::string& method,
                          const std::string& signature) override;
@@ -37,15 +45,23 @@ public:
     // pack number `pack` bought through the native "SetCompleteInApps".
     void AddPurchase(int pack, long frame) { m_purchases.push_back({pack, frame}); }
     void OnFrame() override;
+    // Taken up by the bridge: the groups name this store's purchases from now on, and a journal the
+    // start replays tells it which of them landed.
+    void OnTakenUp() override;
 
-    // The store keeps a bought pack until it is consumed, in a file of one pack number a line
-    // ("desktop_store.txt" in the writable directory unless set before the first frame). A purchase is
-    // consumed once the group of records its delivery saved is on disk; one still owned from an earlier
-    // run is delivered again on frame kRedeliverFrame.
+    // The store keeps a bought pack until it is consumed, in a file of one purchase a line, its pack
+    // number and its own id ("desktop_store.txt" in the writable directory unless set before the first
+    // frame). A purchase is delivered only once its line is kept there: where the store cannot write
+    // it (no room, a read-only folder) it stays pending, written again every kKeepRetryFrames frames.
+    // The group of records its delivery saves names its id, and the store lets it go (consumes it)
+    // when that group lands, before its journal goes: a run cut before leaves no grant on disk and the
+    // line, which the next start delivers again on frame kRedeliverFrame; a run cut after leaves the
+    // journal, whose replay lets it go.
     void SetStorePath(const std::string& path) { m_storePath = path; }
     static constexpr long kRedeliverFrame = 10;
-    // At the end of a run, once nothing saves any more: a failed group gets its last try and what has
-    // landed is consumed; what has not stays owned for the next start.
+    static constexpr long kKeepRetryFrames = 60;
+    // At the end of a run, once nothing saves any more: a failed group gets its last try, and the store
+    // writes once more what it could not keep; what has not landed stays owned for the next start.
     void SettlePurchases();
 
     // The static methods the Java class offers: name and JNI signature.
@@ -64,16 +80,29 @@ private:
     std::vector<Purchase> m_purchases;
     struct Owned {
         int pack;
-        bool delivered = false;
-        uint64_t group = 0; // the save writer's group of the delivery; 0 when it saved none
+        std::string id;
+        bool kept = false;      // its line, with this id, is in the store's file
+        bool old = false;       // bought in an earlier run: delivered again on kRedeliverFrame
+        bool delivered = false; // handed to the game in this run
+        bool landed = false;    // the records of its grant are durable: its line goes at the next write
     };
+    std::vector<std::string> PendingNotes() override;
+    bool NotesLanded(const std::vector<std::string>& notes) override;
+    // With m_storeMutex held.
     void LoadStore();
-    void SaveStore();
-    void Deliver(Owned& owned);
-    void ConsumeLanded();
+    bool SaveStore();
+    bool KeepWhatWaits();
+    std::string NewPurchaseId();
+    void Deliver(const std::string& id, int pack);
+    // Guards the purchases and the store's file: the save writer lets purchases go on its thread.
+    std::mutex m_storeMutex;
     std::string m_storePath;
     bool m_storeLoaded = false;
     std::vector<Owned> m_owned;
+    bool m_keepFailing = false; // the last write of the store's file failed
+    long m_keepRetry = 0;       // frames until it is written again
+    std::mt19937_64 m_ids;
+    bool m_idsSeeded = false;
     long m_frame = 0;
     std::string m_deviceId;
     std::vector<std::string> m_clipboard;

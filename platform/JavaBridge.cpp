@@ -40,6 +40,7 @@ void JavaBridge::SetHost(JavaHost* host) {
     if (g_frameHook) FrameQueue::Get().RemoveHook(g_frameHook);
     g_frameHook = 0;
     if (host) g_frameHook = FrameQueue::Get().AddHook([host] { host->OnFrame(); });
+    if (host) host->OnTakenUp();
 }
 
 JavaHost& JavaBridge::GetHost() {

@@ -37,6 +37,8 @@ public:
     virtual bool CallStatic(const JavaMethodInfo& method, const std::vector<JavaArg>& args) = 0;
     // Once per frame, before the frame's other work (timers of scripted answers).
     virtual void OnFrame() {}
+    // The bridge has taken this host up (SetHost): it answers the game from now on.
+    virtual void OnTakenUp() {}
 };
 
 class JavaBridge {

@@ -22,8 +22,17 @@ SaveWriter& SaveWriter::Get() {
         auto* w = new SaveWriter;
         std::atexit([] { Get().Finish(); });
         // A fork never copies the lock while the writer thread holds it.
-        ::pthread_atfork([] { Get().m_mutex.lock(); }, [] { Get().m_mutex.unlock(); },
-                         [] { Get().StartOverInChild(); });
+        // Nor the notes' lock while the writer tells a keeper.
+        ::pthread_atfork(
+            [] {
+                Get().m_notesMutex.lock();
+                Get().m_mutex.lock();
+            },
+            [] {
+                Get().m_mutex.unlock();
+                Get().m_notesMutex.unlock();
+            },
+            [] { Get().StartOverInChild(); });
         return w;
     }();
     return *writer;
@@ -51,6 +60,7 @@ void SaveWriter::StartOverInChild() {
     m_held = false;
     m_retrying = false;
     m_mutex.unlock();
+    m_notesMutex.unlock();
 }
 
 void SaveWriter::HoldForTest(bool held) {
@@ -217,12 +227,34 @@ void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
 }
 
 uint64_t SaveWriter::SaveGroup(const std::string& journalPath, std::vector<unsigned char>&& journal,
-                               std::vector<GroupRecord> records, Seal seal) {
+                               std::vector<GroupRecord> records, Seal seal, std::vector<std::string> notes) {
     std::unique_lock<std::mutex> lock(m_mutex);
     const uint64_t id = ++m_lastGroup;
     m_lastSaveGroup = id;
-    QueueGroup(Job{journalPath, std::move(journal), false, id, std::move(records), seal}, lock);
+    Job job{journalPath, std::move(journal), false, id, std::move(records), seal};
+    job.notes = std::move(notes);
+    QueueGroup(std::move(job), lock);
     return id;
+}
+
+void SaveWriter::SetGroupNotes(GroupNotes* keeper) {
+    std::lock_guard<std::mutex> lock(m_notesMutex);
+    m_notes = keeper;
+}
+
+void SaveWriter::DropGroupNotes(GroupNotes* keeper) {
+    std::lock_guard<std::mutex> lock(m_notesMutex);
+    if (m_notes == keeper) m_notes = nullptr;
+}
+
+std::vector<std::string> SaveWriter::GetGroupNotes() {
+    std::lock_guard<std::mutex> lock(m_notesMutex);
+    return m_notes ? m_notes->PendingNotes() : std::vector<std::string>{};
+}
+
+bool SaveWriter::TellNotesLanded(const std::vector<std::string>& notes) {
+    std::lock_guard<std::mutex> lock(m_notesMutex);
+    return m_notes && m_notes->NotesLanded(notes);
 }
 
 uint64_t SaveWriter::GetLastGroup() const {
@@ -332,6 +364,7 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
         if (covers.size() > kMaxCovers) covers.erase(covers.begin(), covers.end() - kMaxCovers);
         m_heldCovers.swap(covers);
         m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
+        m_heldGroup.notes = job.notes;
         m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
         m_heldGroup.origin = job.origin != 0 ? job.origin : job.group;
         return;
@@ -378,6 +411,7 @@ void SaveWriter::QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock) {
     const uint64_t id = ++m_lastGroup;
     Job copy{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
     copy.origin = m_heldGroup.origin;
+    copy.notes = m_heldGroup.notes;
     copy.retry = retry;
     if (retry) m_retrying = true;
     QueueGroup(std::move(copy), lock);
@@ -592,6 +626,12 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
     for (const GroupRecord& r : job.records) {
         if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) continue;
         LogError("OnSaveGroup: %s; the journal stays for the next start", error.c_str());
+        written = false;
+    }
+    // What the journal names landed with it: its keeper hears so before the journal goes, and while
+    // it has not, the journal stays to tell it at the next start.
+    if (!job.notes.empty() && !TellNotesLanded(job.notes)) {
+        LogError("OnSaveGroup: what the group names could not be told landed; the journal stays for the next start");
         written = false;
     }
     return written && RemoveFileDurable(job.path) ? GroupState::Written : GroupState::Durable;

@@ -53,9 +53,38 @@ public:
     // written, then each record from its image, then the journal is removed. Answers the group's
     // number (never 0), whose state GetGroupState tells. seal, when given, answers on the writer the
     // bytes that end the journal (a checksum over it, say), appended before it is written.
+    // notes are the ones GetGroupNotes gave for this journal, which names them too: once the journal
+    // is durable, after its records, the keeper is told they landed, and only then does the journal go.
     using Seal = std::vector<unsigned char> (*)(const std::vector<unsigned char>& journal);
     uint64_t SaveGroup(const std::string& journalPath, std::vector<unsigned char>&& journal,
-                       std::vector<GroupRecord> records, Seal seal = nullptr);
+                       std::vector<GroupRecord> records, Seal seal = nullptr, std::vector<std::string> notes = {});
+
+    // Whoever must learn that a change landed names it in the notes of every group: the desktop store,
+    // which lets a purchase go once the records that grant it are durable, and only then. A journal
+    // that names a purchase is the one place its grant and its release land together, whenever a run
+    // is cut.
+    class GroupNotes {
+    public:
+        // Any thread. What a group queued now names: every change of its keeper not known landed.
+        virtual std::vector<std::string> PendingNotes() = 0;
+        // The writer's thread once a journal naming them is durable and its records written, or the
+        // replay of one at start. False when the keeper could not take them: the journal then stays,
+        // for the next start to tell again.
+        virtual bool NotesLanded(const std::vector<std::string>& notes) = 0;
+
+    protected:
+        ~GroupNotes() = default;
+    };
+    // Any thread. The keeper whose notes the groups carry, or none; waits for a call into the one
+    // before it to end, so that one may go once this returns.
+    void SetGroupNotes(GroupNotes* keeper);
+    // Any thread. Forgets keeper if it is the one set.
+    void DropGroupNotes(GroupNotes* keeper);
+    // Any thread. The keeper's pending notes; none without a keeper.
+    std::vector<std::string> GetGroupNotes();
+    // Any thread. Tells the keeper that a journal naming notes landed; false without one or when it
+    // could not take them.
+    bool TellNotesLanded(const std::vector<std::string>& notes);
     // Any thread, without waiting. The state of group id; Written for a number too old to be kept.
     GroupState GetGroupState(uint64_t id) const;
     // Any thread. The number of the last group SaveGroup queued; 0 before the first.
@@ -121,6 +150,7 @@ private:
         // A tracked record's image: the record's whole-write number when it was taken (0: none), so that a
         // later save of it over these bytes copies only the marked blocks.
         uint64_t wholeWrite = 0;
+        std::vector<std::string> notes{}; // a group's: what its journal names besides its records
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -186,6 +216,10 @@ private:
     bool m_finished = false;
     bool m_held = false;
     std::thread m_thread;
+    // Held while the keeper of notes is asked or told, so that it is never called once dropped. Never
+    // taken with m_mutex held.
+    std::mutex m_notesMutex;
+    GroupNotes* m_notes = nullptr;
 };
 
 } // namespace plat::files

@@ -15,10 +15,13 @@
 namespace {
 
 // Layout: magic, version, count, then per record {int32 slot, uint32 0, uint64 size, image}, then the
-// CityHash64 of every byte before it.
+// CityHash64 of every byte before it. An entry of slot c_iNotesSlot holds the notes the group names
+// (lines of text) instead of a record: a store's purchases whose grant its records hold.
 constexpr char c_szMagic[8] = {'X', 'G', 'R', 'O', 'U', 'P', 'J', '1'};
 constexpr uint32_t c_iVersion = 1;
 constexpr size_t c_iHeaderBytes = 16, c_iEntryBytes = 16, c_iHashBytes = 8;
+constexpr int32_t c_iNotesSlot = -1;
+constexpr size_t c_iMaxNotesBytes = 64 * 1024;
 
 template <class T> void Put(std::vector<unsigned char>& out, T value) {
     unsigned char b[sizeof(T)];
@@ -87,6 +90,10 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         if (s >= 0 && s < SLOT_COUNT && std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
     if (group.empty()) return true;
     const std::string dir = plat::files::GetWritablePath();
+    const std::vector<std::string> notes = writer.GetGroupNotes();
+    std::string noteText;
+    for (const std::string& n : notes)
+        noteText += n + "\n";
 
     struct XEntry {
         int32_t slot;
@@ -105,6 +112,7 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         total += c_iEntryBytes + e.size;
         entries.push_back(std::move(e));
     }
+    if (!noteText.empty()) total += c_iEntryBytes + noteText.size();
     // The snapshot goes into the writer's last journal buffer, whose pages are mapped already and
     // mostly hold these images: only the blocks that differ are stored.
     std::vector<unsigned char> journal = writer.TakeJournalBuffer();
@@ -123,7 +131,7 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
     auto put = [&](auto value) { place(&value, sizeof value); };
     place(c_szMagic, sizeof c_szMagic);
     put(c_iVersion);
-    put(static_cast<uint32_t>(entries.size()));
+    put(static_cast<uint32_t>(entries.size() + (noteText.empty() ? 0 : 1)));
     std::vector<plat::files::SaveWriter::GroupRecord> records;
     records.reserve(entries.size());
     for (XEntry& e : entries) {
@@ -135,9 +143,15 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         // The writer keeps the original first, and remembers to when that fails.
         *e.keep = false;
     }
+    if (!noteText.empty()) {
+        put(c_iNotesSlot);
+        put(static_cast<uint32_t>(0));
+        put(static_cast<uint64_t>(noteText.size()));
+        place(noteText.data(), noteText.size());
+    }
     // The journal's hash, its write, the records and the syncs happen on the writer, behind every save
     // asked before.
-    m_iGroupLast = writer.SaveGroup(GetGroupJournalPath(), std::move(journal), std::move(records), &Seal);
+    m_iGroupLast = writer.SaveGroup(GetGroupJournalPath(), std::move(journal), std::move(records), &Seal, notes);
     m_vGroupLast = group;
     // A group whose journal fails is written again on the frames' schedule until it lands.
     plat::FrameQueue& frames = plat::FrameQueue::Get();
@@ -170,6 +184,8 @@ int CXFileIO::ReplayGroupJournal() {
         size_t size;
     };
     std::vector<XEntry> entries;
+    std::vector<std::string> notes;
+    bool notesSeen = false;
     const char* damage = nullptr;
     if (bytes.size() < c_iHeaderBytes + c_iHashBytes || std::memcmp(bytes.data(), c_szMagic, sizeof c_szMagic) != 0 ||
         Get<uint32_t>(bytes.data() + 8) != c_iVersion) {
@@ -188,6 +204,27 @@ int CXFileIO::ReplayGroupJournal() {
             }
             const int32_t slot = Get<int32_t>(bytes.data() + at);
             const uint64_t size = Get<uint64_t>(bytes.data() + at + 8);
+            if (slot == c_iNotesSlot) {
+                if (notesSeen) {
+                    damage = "notes twice";
+                } else if (size > c_iMaxNotesBytes || end - at - c_iEntryBytes < size) {
+                    damage = "notes do not fit";
+                } else {
+                    notesSeen = true;
+                    const auto* text = reinterpret_cast<const char*>(bytes.data() + at + c_iEntryBytes);
+                    std::string line;
+                    for (size_t i = 0; i <= size; ++i) {
+                        if (i < size && text[i] != '\n') {
+                            line += text[i];
+                        } else if (!line.empty()) {
+                            notes.push_back(std::move(line));
+                            line.clear();
+                        }
+                    }
+                    at += c_iEntryBytes + size;
+                }
+                continue;
+            }
             void* data = nullptr;
             size_t expected = 0;
             std::string name;
@@ -223,6 +260,11 @@ int CXFileIO::ReplayGroupJournal() {
         }
     }
     plat::Log("ReplayGroupJournal: %d records of a cut group written", written);
+    // What the group names landed with it, and its keeper hears so before the journal goes.
+    if (!notes.empty() && !plat::files::SaveWriter::Get().TellNotesLanded(notes)) {
+        plat::LogError("ReplayGroupJournal: what the group names could not be told landed; the journal stays");
+        ok = false;
+    }
     if (ok) plat::files::RemoveFileDurable(path);
     return written;
 }

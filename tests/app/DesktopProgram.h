@@ -18,7 +18,15 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace desktop_test {
 
@@ -34,6 +42,120 @@ inline int RunGame(const testing_support::TempDir& dir, const std::string& extra
                             " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
 }
+
+// The program running headless over dir's save folder (past the first touch wait, with the extra options)
+// while the test looks on: its terminal output comes through a pipe, and the files put in place in or
+// removed from dir's save folder are watched from before it starts, so that a test acts on what it says
+// or writes (a line, a file) and never on time passing.
+class RunningGame {
+public:
+    RunningGame(const testing_support::TempDir& dir, const std::string& extra) {
+        std::filesystem::create_directories(dir.File("save"));
+        m_watch = inotify_init1(IN_CLOEXEC);
+        if (m_watch >= 0) inotify_add_watch(m_watch, dir.File("save").c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE);
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) return;
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 exec " + Program() + " --package " +
+                                testing_support::PackageDir() + " --save " + dir.File("save") +
+                                " --headless --touch 568,320@40 " + extra;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        m_out = out[0];
+    }
+    ~RunningGame() {
+        if (m_pid > 0 && !m_waited) Kill();
+        if (m_out >= 0) close(m_out);
+        if (m_watch >= 0) close(m_watch);
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    bool Started() const { return m_pid > 0 && m_out >= 0 && m_watch >= 0; }
+    // Until a line of output after the last one waited on holds text; false when the program ended first.
+    bool WaitForLine(const std::string& text) {
+        for (;;) {
+            const size_t found = m_output.find(text, m_lineAt);
+            if (found != std::string::npos) {
+                m_lineAt = found + text.size();
+                return true;
+            }
+            if (!Pump()) return false;
+        }
+    }
+    // Until a file of the save folder named name is put in place (moved there or written and closed) or,
+    // with removed, removed, after the last file event waited on; false when the program ended first.
+    bool WaitForFile(const std::string& name, bool removed) {
+        for (;;) {
+            for (; m_eventAt < m_events.size(); ++m_eventAt)
+                if (m_events[m_eventAt].first == name && ((m_events[m_eventAt].second & IN_DELETE) != 0) == removed) {
+                    ++m_eventAt;
+                    return true;
+                }
+            if (!Pump()) return false;
+        }
+    }
+    // Killed at once (SIGKILL), or already ended; its wait status.
+    int Kill() {
+        kill(m_pid, SIGKILL);
+        return Reap();
+    }
+    // Until it ends, its output read on the way; its wait status.
+    int Wait() {
+        while (Pump()) {
+        }
+        return Reap();
+    }
+    const std::string& Output() const { return m_output; }
+
+private:
+    // Takes what comes next, output or file events; false once the output is closed (the program ended).
+    bool Pump() {
+        if (m_out < 0) return false;
+        pollfd fds[2] = {{m_out, POLLIN, 0}, {m_watch, POLLIN, 0}};
+        if (poll(fds, m_watch >= 0 ? 2 : 1, -1) < 0) return errno == EINTR;
+        if (fds[1].revents & POLLIN) {
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = read(m_watch, buffer, sizeof buffer);
+            for (char* p = buffer; n > 0 && p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0) m_events.emplace_back(e->name, e->mask);
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            char buffer[65536];
+            const ssize_t n = read(m_out, buffer, sizeof buffer);
+            if (n <= 0) {
+                close(m_out);
+                m_out = -1;
+                return false;
+            }
+            m_output.append(buffer, size_t(n));
+        }
+        return true;
+    }
+    int Reap() {
+        int status = 0;
+        if (!m_waited) waitpid(m_pid, &status, 0);
+        m_waited = true;
+        m_status = status;
+        return m_status;
+    }
+
+    pid_t m_pid = -1;
+    int m_out = -1, m_watch = -1;
+    bool m_waited = false;
+    int m_status = 0;
+    std::string m_output;
+    size_t m_lineAt = 0, m_eventAt = 0;
+    std::vector<std::pair<std::string, uint32_t>> m_events;
+};
 
 // A scripted headless run over the save folder in dir, a screenshot every 20 frames into dir/shots; the
 // system() status.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -81,7 +83,7 @@ TEST(DesktopPurchaseTest, APurchaseWhoseRecordsNeverLandedIsDeliveredAgainAtTheN
         ASSERT_EQ(RunGame(dir, "--purchase 3@170" + store), 0);
         EXPECT_NE(BoughtGems(dir), 3500);
         auto owned = dir.Read("store.txt");
-        EXPECT_EQ(std::string(owned.begin(), owned.end()), "3\n");
+        EXPECT_TRUE(std::regex_match(std::string(owned.begin(), owned.end()), std::regex("3 [0-9a-f]{16}\n")));
 
         ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(kRoomy));
         ASSERT_EQ(RunGame(dir, store + frames), 0);
@@ -111,6 +113,95 @@ std::string StoreLines(const testing_support::TempDir& dir, const std::string& n
 }
 
 } // namespace
+
+// The program killed (SIGKILL) at each point of a purchase's way: once the store keeps it, before its
+// records; once its journal is down; once the journal is gone again, its records written. The start
+// after it grants the pack exactly once and the store lets it go.
+TEST(DesktopPurchaseTest, AKillAtEachPointOfAPurchaseGrantsItOnce) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    const std::string journal = "xfileio_groupjournal.xpp";
+    testing_support::TempDir first;
+    ASSERT_EQ(RunGame(first, ""), 0);
+    for (int point = 0; point < 3; ++point) {
+        SCOPED_TRACE(point);
+        testing_support::TempDir dir;
+        fs::copy(first.File("save"), dir.File("save"));
+        desktop_test::RunningGame game(dir, "--purchase 3@170 --frames 400");
+        ASSERT_TRUE(game.Started());
+        // Each after the one before: the purchase's own journal.
+        ASSERT_TRUE(game.WaitForFile("desktop_store.txt", false));
+        if (point >= 1) {
+            ASSERT_TRUE(game.WaitForFile(journal, false));
+        }
+        if (point >= 2) {
+            ASSERT_TRUE(game.WaitForFile(journal, true));
+        }
+        const int killed = game.Kill();
+        EXPECT_TRUE(WIFSIGNALED(killed) || WEXITSTATUS(killed) == 0);
+        ASSERT_EQ(RunGame(dir, "--frames 60"), 0); // delivered again on frame 10 where it must be
+        EXPECT_EQ(Gems(dir), 3500);
+        EXPECT_EQ(BoughtGems(dir), 3500);
+        EXPECT_EQ(BonusGifts(dir, 350), 1);
+        EXPECT_EQ(StoreLines(dir), "");
+        EXPECT_FALSE(fs::exists(dir.File("save/" + journal)));
+    }
+}
+
+// On a save folder with no room at all, or a read-only one, the store cannot keep its line: the purchase
+// waits with it, neither delivered nor consumed, until the store can; then it is granted once.
+TEST(DesktopPurchaseTest, AStoreThatCannotKeepItsLineKeepsThePurchasePending) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    constexpr size_t kRoomy = 40u << 20;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        testing_support::TempDir dir;
+        testing_support::SmallDisk disk(dir.File("save"), kRoomy);
+        if (!disk.Ok()) {
+            GTEST_SKIP() << "no right to mount a small filesystem here";
+        }
+        ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
+        const std::string filler = dir.File("save/filler");
+        if (readOnly) {
+            ASSERT_TRUE(disk.SetReadOnly(true));
+        } else {
+            // Not a page left.
+            std::ofstream fill(filler, std::ios::binary);
+            const std::string block(1 << 16, 'x');
+            while (fill.write(block.data(), std::streamsize(block.size())).flush()) {
+            }
+            for (char c = 'a'; c <= 'z'; ++c)
+                std::ofstream(filler + c) << c;
+        }
+        dir.Write("end.txt", "end@\"the purchase of pack 3 is consumed\"\n");
+        // Ended by the script once the pack is consumed; the frames only bound a run that never gets there.
+        desktop_test::RunningGame game(dir, "--purchase 3@170 --frames 20000 --verbose --script " + dir.File("end.txt"));
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForLine("the purchase of pack 3 waits until the store can keep it"));
+        if (readOnly) {
+            ASSERT_TRUE(disk.SetReadOnly(false));
+        } else {
+            for (char c = 'a'; c <= 'z'; ++c)
+                fs::remove(filler + c);
+            fs::remove(filler);
+        }
+        const int status = game.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.Output().substr(0, 4000);
+        const std::string& out = game.Output();
+        const size_t waits = out.find("waits until the store can keep it"), kept = out.find("the store keeps its purchases again"),
+                     granted = out.find("SetCompleteInApps, 3"), consumed = out.find("the purchase of pack 3 is consumed");
+        ASSERT_NE(consumed, std::string::npos);
+        EXPECT_LT(waits, kept);
+        EXPECT_LT(kept, granted) << "not granted before the store kept it";
+        EXPECT_LT(granted, consumed);
+        EXPECT_EQ(Gems(dir), 3500);
+        EXPECT_EQ(BoughtGems(dir), 3500);
+        EXPECT_EQ(BonusGifts(dir, 350), 1);
+        EXPECT_EQ(StoreLines(dir), "");
+        ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
+        EXPECT_EQ(BoughtGems(dir), 3500);
+        EXPECT_EQ(BonusGifts(dir, 350), 1);
+    }
+}
 
 // A purchase a store kept from an earlier run (in the older one-number line) is delivered again early in
 // the start, before the lobby has read most records: it goes into the player's records, and the rest of

@@ -1,10 +1,11 @@
 // A group journal of any bytes, replayed as a start after a cut group commit does: either every record
-// it names is written at its full size and the journal goes, or (damaged) it goes and no record file is
-// touched. A first byte of 1 makes the target close the rest with its right hash, so that changed
-// entries reach the entry checks; 0 takes the rest as the whole file.
+// it names is written at its full size, what else it names is told to the store and the journal goes, or
+// (damaged) it goes and no record file is touched. A first byte of 1 makes the target close the rest
+// with its right hash, so that changed entries reach the entry checks; 0 takes the rest as the whole file.
 #include "FuzzSupport.h"
 #include "platform/FileUtils.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 #include "render/CityHash.h"
 #include "state/CXFileIO.h"
 #include "state/SaveTextConstants.h"
@@ -16,8 +17,24 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The store a replay tells what landed: every note is a line of its own.
+struct XStore : plat::files::SaveWriter::GroupNotes {
+    std::vector<std::string> PendingNotes() override { return {}; }
+    bool NotesLanded(const std::vector<std::string>& notes) override {
+        for (const std::string& n : notes)
+            if (n.empty() || n.find('\n') != std::string::npos) std::abort();
+        return true;
+    }
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::files::SetWritablePath(fuzz::ScratchDir());
+    static XStore store;
+    plat::files::SaveWriter::Get().SetGroupNotes(&store);
     return 0;
 }
 

@@ -223,6 +223,12 @@ void AddServerTexts(SeedWriter& seeds) {
 // The last group journal seen in place (the write observer takes no context).
 Bytes g_journal;
 
+// A store with one purchase delivered: the journals name it.
+struct XOnePurchase : plat::files::SaveWriter::GroupNotes {
+    std::vector<std::string> PendingNotes() override { return {"0123456789abcdef"}; }
+    bool NotesLanded(const std::vector<std::string>&) override { return true; }
+};
+
 void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& sourceDir) {
     plat::files::SetWritablePath(scratch);
     CXFileIO io;
@@ -259,13 +265,18 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
         if (path != CXFileIO::GetGroupJournalPath()) return;
         if (Bytes bytes = ReadAll(path); !bytes.empty()) g_journal = std::move(bytes);
     });
-    for (const std::vector<int32_t>& slots : {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}}) {
+    // The last one names a purchase too.
+    XOnePurchase store;
+    for (const std::vector<int32_t>& slots :
+         {std::vector<int32_t>{7}, std::vector<int32_t>{4, 7, 10}, std::vector<int32_t>{7, 10}}) {
         g_journal.clear();
+        if (slots.size() == 2) plat::files::SaveWriter::Get().SetGroupNotes(&store);
         // The writer thread writes the journal (and calls the observer) after the call returns.
         if (!io.OnSaveGroup(slots) || !plat::files::SaveWriter::Get().Wait() || g_journal.size() < 8) std::exit(1);
         seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
         seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
     }
+    plat::files::SaveWriter::Get().DropGroupNotes(&store);
     plat::files::SetWriteObserver(nullptr);
     seeds.Add("fuzz_group_journal", Prefixed(1, Bytes{}));
 

@@ -405,3 +405,80 @@ TEST_F(GroupCommitTest, AFailedGroupIsWrittenAgainOnTheFramesUntilTheDiskTakesIt
         plat::FrameQueue::Get().Reset();
     }
 }
+
+namespace {
+
+// A keeper whose change the groups name: it answers what it holds and takes, or refuses, what landed.
+struct XNoteKeeper : plat::files::SaveWriter::GroupNotes {
+    std::vector<std::string> pending;
+    bool takes = true;
+    std::vector<std::vector<std::string>> told;
+    std::vector<std::string> PendingNotes() override { return pending; }
+    bool NotesLanded(const std::vector<std::string>& notes) override {
+        told.push_back(notes);
+        return takes;
+    }
+};
+
+} // namespace
+
+// A group names its keeper's notes in its journal, and the keeper hears they landed once the records are
+// down and before the journal goes. A keeper that cannot take them keeps the journal, and the next start's
+// replay tells them again; a group without notes writes the journal it always did.
+TEST_F(GroupCommitTest, WhatAGroupNamesIsToldOnceItLandsAndTheJournalStaysUntilItIsTaken) {
+    plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
+    plat::files::SetWritablePath(m_dir.Path());
+    XNoteKeeper keeper;
+    writer.SetGroupNotes(&keeper);
+    std::vector<unsigned char> plain;
+    {
+        CXFileIO io;
+        SaveOldState(io);
+        // In place of a journal's removal, its bytes as they lie.
+        static std::vector<unsigned char>* s_journal;
+        s_journal = &plain;
+        plat::files::SetWriteObserver([](const std::string& path) {
+            if (path.find("groupjournal") != std::string::npos && s_journal->empty()) {
+                std::ifstream in(path, std::ios::binary);
+                s_journal->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        });
+        ASSERT_TRUE(CommitNewState(io) && WaitedGroup(io));
+        plat::files::SetWriteObserver(nullptr);
+        EXPECT_TRUE(keeper.told.empty()) << "nothing pending, nothing told";
+        EXPECT_FALSE(std::filesystem::exists(Journal()));
+        ASSERT_FALSE(plain.empty());
+        EXPECT_EQ(std::string(plain.begin(), plain.begin() + 8), "XGROUPJ1");
+        EXPECT_EQ(plain[12], 2) << "the two records alone";
+
+        keeper.pending = {"a1", "b2"};
+        ASSERT_TRUE(CommitNewState(io) && WaitedGroup(io));
+        ASSERT_EQ(keeper.told.size(), 1u);
+        EXPECT_EQ(keeper.told[0], keeper.pending);
+        EXPECT_FALSE(std::filesystem::exists(Journal()));
+
+        keeper.takes = false;
+        Gold(io) = 4242;
+        ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_GAME}));
+        writer.WaitIdle();
+        EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Durable);
+        ASSERT_TRUE(std::filesystem::exists(Journal())) << "kept while the keeper could not take it";
+    }
+    keeper.told.clear();
+    keeper.pending.clear();
+    {
+        CXFileIO replayed; // still refused: the journal stays for the start after
+        EXPECT_TRUE(std::filesystem::exists(Journal()));
+    }
+    keeper.takes = true;
+    {
+        CXFileIO replayed;
+        replayed.OnLoadAll();
+        EXPECT_EQ(Gold(replayed), 4242);
+        EXPECT_FALSE(std::filesystem::exists(Journal()));
+    }
+    ASSERT_EQ(keeper.told.size(), 2u);
+    EXPECT_EQ(keeper.told[1], (std::vector<std::string>{"a1", "b2"}));
+    writer.DropGroupNotes(&keeper);
+    EXPECT_FALSE(writer.TellNotesLanded({"a1"})) << "no keeper, nobody to take them";
+}

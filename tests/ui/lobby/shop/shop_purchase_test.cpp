@@ -1,6 +1,7 @@
 // Purchases the store reports through the Java side: a hero pack and a gem pack, with the process
 // killed after every file it writes; each start after that finds each pack whole or not at all, and
 // the gem pack's bonus gift in the gift record once.
+#include "platform/DesktopJavaHost.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/SaveFile.h"
@@ -18,10 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -136,5 +141,132 @@ TEST(ShopPurchaseKillTest, KilledAfterEveryWriteEachPackIsWholeOrAbsent) {
     EXPECT_GT(bothSeen, 0);
     EXPECT_GT(heroOnlySeen, 0);
     EXPECT_GT(noneSeen, 0) << "a kill once the store holds the pack and before the game does";
+    plat::files::Reset();
+}
+
+namespace {
+
+// One start of the game over dir as the desktop program makes it: the store first (a journal the
+// start replays tells it what landed), then the records and the natives, then `frames` frames of the
+// store with the purchases given. Killed after the killAt-th file event from the store's set-up on (0:
+// never); the exit status, or minus the signal.
+int RunStart(const std::string& dir, int killAt, const std::vector<int>& packs, int frames) {
+    plat::files::SaveWriter::Get().Wait();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        plat::files::SetWritablePath(dir);
+        g_events = 0;
+        g_killAt = killAt;
+        plat::files::SetWriteObserver(killAt > 0 ? &KillAtEvent : nullptr);
+        auto store = std::make_unique<plat::DesktopJavaHost>();
+        plat::JavaBridge::SetHost(store.get());
+        auto io = std::make_unique<CXFileIO>();
+        io->OnLoadAll();
+        SetXFileIO(io.get());
+        auto params = std::make_unique<CXGameUIParams>();
+        auto data = std::make_unique<CXGameUISingletons>();
+        auto links = std::make_unique<ShopLinks>();
+        native::RegisterNatives();
+        for (int pack : packs)
+            store->AddPurchase(pack, 1);
+        for (int f = 0; f < frames; ++f)
+            store->OnFrame();
+        store->SettlePurchases();
+        plat::files::SaveWriter::Get().Wait();
+        std::_Exit(3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// The gem pack's grants the records in dir hold, read as they lie (no journal replayed): -1 when the
+// options record is missing.
+int64_t GemsBoughtOnDisk(const testing_support::TempDir& dir) {
+    const auto bytes = dir.Read("xfileio_options.xpp");
+    int64_t v = -1;
+    if (bytes.size() == sizeof(CXFileIOOptions)) std::memcpy(&v, bytes.data() + offsetof(CXFileIOOptions, fBuyGems), 8);
+    return v;
+}
+
+std::string StoreLines(const testing_support::TempDir& dir) {
+    const auto bytes = dir.Read("desktop_store.txt");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void FreshRecords(const testing_support::TempDir& dir) {
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    plat::files::SetWritablePath(dir.Path());
+    CXFileIO io;
+    io.OnLoadAll();
+    io.m_pXFileIOGame->m_pClass->m_XGameIO.fGems = kGems;
+    io.OnSaveAll();
+    plat::files::SaveWriter::Get().Wait();
+}
+
+// What a start after the kills finds: the gem pack granted once, its bonus stored once, the store empty.
+void ExpectGrantedOnce(const testing_support::TempDir& dir) {
+    plat::files::SetWritablePath(dir.Path());
+    CXFileIO io;
+    io.OnLoadAll();
+    const XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
+    EXPECT_EQ(game.fGems, kGems + 3500);
+    EXPECT_EQ(io.m_pXFileIOOptions->m_pClass->fBuyGems, 3500);
+    int bonuses = 0;
+    for (const XGameGiftSlot& slot : io.m_pXFileIOGameGift->m_pClass->m_XSlots)
+        bonuses += slot.bUsed && slot.iCurrency == XGameUIGift::ID_GEMS && slot.fAmount == 350 ? 1 : 0;
+    EXPECT_EQ(bonuses, 1);
+    EXPECT_EQ(StoreLines(dir), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("xfileio_groupjournal.xpp")));
+    plat::files::SaveWriter::Get().Wait();
+}
+
+} // namespace
+
+// A purchase and its release from the store land together: a run killed after any file it writes, and
+// the start after it killed again after any file the store's redelivery writes, end with the gem pack
+// granted exactly once. Among the kills: before its records (the store's line alone), with its journal,
+// and after its records were written and before the store let it go.
+TEST(ShopPurchaseKillTest, KilledAnywhereAPurchaseIsGrantedExactlyOnce) {
+    testing_support::TempDir dir;
+    int beforeRecords = 0, withJournal = 0, recordsBeforeRelease = 0;
+    bool ranThrough = false;
+    for (int killAt = 1; killAt < 40 && !ranThrough; ++killAt) {
+        SCOPED_TRACE(killAt);
+        FreshRecords(dir);
+        const int run = RunStart(dir.Path(), killAt, {3}, 1);
+        ranThrough = run == 3;
+        if (!ranThrough) {
+            ASSERT_EQ(run, -SIGKILL);
+        }
+        const bool line = !StoreLines(dir).empty(), journal = std::filesystem::exists(dir.File("xfileio_groupjournal.xpp"));
+        beforeRecords += line && !journal && GemsBoughtOnDisk(dir) == 0;
+        withJournal += journal;
+        recordsBeforeRelease += line && journal && GemsBoughtOnDisk(dir) == 3500;
+        ASSERT_EQ(RunStart(dir.Path(), 0, {}, 20), 3);
+        ExpectGrantedOnce(dir);
+    }
+    EXPECT_TRUE(ranThrough);
+    EXPECT_GT(beforeRecords, 0);
+    EXPECT_GT(withJournal, 0);
+    EXPECT_GT(recordsBeforeRelease, 0);
+
+    // Bought in a run cut as soon as the store kept it, then delivered again by a start killed anywhere.
+    ranThrough = false;
+    for (int killAt = 1; killAt < 40 && !ranThrough; ++killAt) {
+        SCOPED_TRACE(killAt);
+        FreshRecords(dir);
+        ASSERT_EQ(RunStart(dir.Path(), 1, {3}, 1), -SIGKILL);
+        ASSERT_NE(StoreLines(dir), "");
+        const int run = RunStart(dir.Path(), killAt, {}, 20);
+        ranThrough = run == 3;
+        if (!ranThrough) {
+            ASSERT_EQ(run, -SIGKILL);
+        }
+        ASSERT_EQ(RunStart(dir.Path(), 0, {}, 20), 3);
+        ExpectGrantedOnce(dir);
+    }
+    EXPECT_TRUE(ranThrough);
     plat::files::Reset();
 }
