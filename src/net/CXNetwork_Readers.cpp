@@ -17,6 +17,7 @@
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -26,6 +27,21 @@ int Number(std::string_view token) {
 }
 
 using netrows::Host;
+
+// The date reply's keys count days since 1970-01-01 UTC, weeks from the Monday before it and seasons of
+// four weeks, as the game's server sends them. A key only moves forward: one further ahead of the
+// device's clock than this many days would hold its resets past every real day.
+constexpr int64_t c_iDateKeyDaysAhead = 3;
+
+// The last daily, weekly and four-weekly keys a reply may bring now.
+struct XDateKeyBound {
+    int64_t day, week, season;
+};
+XDateKeyBound DateKeyBound() {
+    const int64_t day = static_cast<int64_t>(plat::clock::Time()) / 86400 + c_iDateKeyDaysAhead;
+    const int64_t week = (day + 3) / 7;
+    return {day, week, week / 4};
+}
 
 } // namespace
 
@@ -99,15 +115,26 @@ int CXNetwork::OnDownloadGameDateFile(std::string text) {
     if (RefusedNumbers("OnDownloadGameDateFile", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     int32_t field[6] = {};
-    bool fits = true;
+    bool fits = true, ahead = false;
+    const XDateKeyBound bound = DateKeyBound();
     if (!numbers.ReadGroups(6, [&](int i, std::string_view token) {
             fits = fits && XServerText::FitsInt(token);
             field[i] = Number(token);
+            const int64_t last = i == 0 ? bound.day : i == 1 ? bound.week : i == 2 ? bound.season : INT64_MAX;
+            ahead = ahead || field[i] > last;
         }))
         return 0;
-    // A key held at the int limit would stop the resets for good: such a reply is not the server's.
+    // A key held at the int limit, or on a day yet to come, would stop the resets for good: such a
+    // reply is not the server's.
     if (!fits) {
         plat::Log("OnDownloadGameDateFile: reply refused (a number past the int range); nothing changed");
+        return 0;
+    }
+    if (ahead) {
+        plat::Log("OnDownloadGameDateFile: reply refused (a key past day %lld, week %lld or season %lld, %lld days "
+                  "ahead of the device's clock); nothing changed",
+                  static_cast<long long>(bound.day), static_cast<long long>(bound.week),
+                  static_cast<long long>(bound.season), static_cast<long long>(c_iDateKeyDaysAhead));
         return 0;
     }
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;

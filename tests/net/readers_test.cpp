@@ -147,24 +147,50 @@ TEST_F(ReaderTest, DateReplyGroupsAndRemainingTime) {
     EXPECT_EQ(net->OnDownloadGameDateFile(""), 0);
 }
 
-// A number past the int range would hold a key at the limit, and no later day is larger: the reply
-// is refused whole, in any field or group, and the next sound reply still resets.
-TEST_F(ReaderTest, ADateReplyPastTheIntRangeChangesNoKey) {
+// A number past the int range, or a key on a day yet to come, would hold a key there, and no later day
+// is larger: the reply is refused whole, in any field or group, and the next sound reply still resets.
+TEST_F(ReaderTest, ADateReplyPastTheIntRangeOrAheadOfTheClockChangesNoKey) {
+    plat::clock::SetFixedTime(kStart);
+    const int64_t today = kStart / 86400, week = (today + 3) / 7, season = week / 4;
+    const auto reply = [](int64_t day, int64_t w, int64_t s) {
+        return std::to_string(day) + " " + std::to_string(w) + " " + std::to_string(s) + " 0 0 0";
+    };
     Ext().Word(152) = 7;
     Ext().Word(176) = 8;
     const int64_t seasonEnd = CXGameUIScene::m_tXGamePvPSeasonInfo.m_fPVPSeasonEndTime;
-    for (const char* reply : {"2147483648 8 9 0 0 0", "7 99999999999999999999 9 0 0 0", "7 8 9 1 -2147483649 0",
-                              "9 9 9 1 1 1 2147483648 8 9 0 0 0"}) {
-        SCOPED_TRACE(reply);
+    const std::string refused[] = {
+        "2147483648 8 9 0 0 0", "7 99999999999999999999 9 0 0 0", "7 8 9 1 -2147483649 0",
+        "9 9 9 1 1 1 2147483648 8 9 0 0 0",
+        // The int limit, day 99999 (in 2243), a day four days on, and a sound day with a week or a
+        // season yet to come; a far group refuses the sound one before it.
+        "+2147483647 9 9 0 0 0", reply(99999, 9, 9), reply(today + 4, week, season), reply(today, 2147483647, season),
+        reply(today, week + 2, season), reply(today, week, season + 1), reply(today, week, season) + " " + reply(99999, 9, 9)};
+    for (const std::string& r : refused) {
+        SCOPED_TRACE(r);
         Data().m_bGameDateResetHold = 1;
-        EXPECT_EQ(net->OnDownloadGameDateFile(reply), 0);
+        EXPECT_EQ(net->OnDownloadGameDateFile(r), 0);
         EXPECT_EQ(Ext().Word(152), 7);
         EXPECT_EQ(Ext().Word(176), 8);
         EXPECT_EQ(CXGameUIScene::m_tXGamePvPSeasonInfo.m_fPVPSeasonEndTime, seasonEnd);
         EXPECT_EQ(Data().m_bGameDateResetHold, 1);
     }
-    EXPECT_EQ(net->OnDownloadGameDateFile("+2147483647 9 9 0 0 0"), 1);
-    EXPECT_EQ(Ext().Word(152), 2147483647);
+    // Nor the season's key while the PVP lobby's search counts.
+    Scene().SetBattleVSmodeMatch();
+    EXPECT_EQ(net->OnDownloadGameDateFile(reply(today, week, 2147483647)), 0);
+    EXPECT_EQ(Ext().Word(192), 0);
+    Scene().m_iBattleVSmodeMatch = 0;
+
+    Data().m_bGameDateResetHold = 0;
+    const int resets = Scene().m_iMenuQuestResets[0];
+    EXPECT_EQ(net->OnDownloadGameDateFile(reply(today, week, season)), 1);
+    EXPECT_EQ(Ext().Word(152), today);
+    EXPECT_EQ(Ext().Word(176), week);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 1);
+    // A day the device's clock is a little behind is the server's all the same.
+    EXPECT_EQ(net->OnDownloadGameDateFile(reply(today + 3, (today + 6) / 7, (today + 6) / 28)), 1);
+    EXPECT_EQ(Ext().Word(152), today + 3);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 2);
+    plat::clock::ClearOverride();
 }
 
 TEST_F(ReaderTest, TimerPeriods) {

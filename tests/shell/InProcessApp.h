@@ -5,6 +5,7 @@
 #include "shell/ShellFixture.h"
 
 #include "constants/ConstantSettings.h"
+#include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/Screenshot.h"
@@ -33,6 +34,7 @@ protected:
         plat::Director::Get().Reset();
         plat::HttpClient::Get().Shutdown();
         constants::ResetConstantSettings();
+        plat::clock::ClearOverride();
     }
     // The demo save; with resetsDone this day's, week's and season's resets count as done, so that no
     // reset's window or gift comes over the lobby whatever the date.

@@ -1,0 +1,64 @@
+// The server's date through the desktop program: a reply whose keys lie on a day yet to come changes no
+// key, and the resets run again at the next sound reply.
+#include "state/CXFileIOOptionsExt.h"
+#include "DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A session of the demo player against the server: its lobby asks for the date once.
+int RunSession(const desktop_test::DemoPlayerOnline& online) {
+    const testing_support::TempDir& dir = online.dir;
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --frames 300 --touch 568,320@40 > " +
+                            dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    return std::system(cmd.c_str());
+}
+
+int64_t Word(const testing_support::TempDir& dir, int at) {
+    const auto bytes = dir.Read("save/xfileio_optionsext.xpp");
+    int64_t v = -1;
+    if (bytes.size() == sizeof(CXFileIOOptionsExt)) std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+}
+
+std::string Log(const testing_support::TempDir& dir) {
+    const auto bytes = dir.Read("save/battlegame.log");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+// The int limit and day 99999 (in 2243) hold no key; the true day after them runs the daily reset (its
+// counter at byte 168) and takes the day and week as the keys.
+TEST(DesktopDateTest, AReplyOnADayYetToComeChangesNoKeyAndTheNextTrueDayResets) {
+    ASSERT_TRUE(std::filesystem::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    ASSERT_EQ(Word(online.dir, 152), 0);
+    const std::string date = "/ad/zezorararavirezivid/game_date/";
+    for (const char* far : {"2147483647 306783378 76695844 0 0 0\n#\n", "99999 14285 3571 0 0 0\n#\n"}) {
+        SCOPED_TRACE(far);
+        ASSERT_TRUE(online.server->SetFault(date, "text", 0, -1, 0, far));
+        ASSERT_EQ(RunSession(online), 0);
+        EXPECT_NE(Log(online.dir).find("OnDownloadGameDateFile: reply refused"), std::string::npos);
+        for (int word : {152, 168, 176, 192})
+            EXPECT_EQ(Word(online.dir, word), 0) << word;
+        ASSERT_TRUE(online.server->Clear());
+    }
+    const int64_t before = std::time(nullptr) / 86400;
+    ASSERT_EQ(RunSession(online), 0);
+    const int64_t after = std::time(nullptr) / 86400, day = Word(online.dir, 152);
+    EXPECT_GE(day, before);
+    EXPECT_LE(day, after);
+    EXPECT_EQ(Word(online.dir, 176), (day + 3) / 7);
+    EXPECT_EQ(Word(online.dir, 168), 1);
+}
