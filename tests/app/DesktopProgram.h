@@ -43,6 +43,20 @@ inline int RunGame(const testing_support::TempDir& dir, const std::string& extra
     return std::system(cmd.c_str());
 }
 
+// A file of dir as text; empty when it is missing.
+inline std::string Text(const testing_support::TempDir& dir, const std::string& name) {
+    const std::vector<unsigned char> bytes = dir.Read(name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The 64-bit word at byte at of the record file name in dir's save folder; -1 when the file is shorter.
+inline int64_t SavedWord(const testing_support::TempDir& dir, const std::string& name, size_t at) {
+    const std::vector<unsigned char> bytes = dir.Read("save/" + name);
+    int64_t v = -1;
+    if (bytes.size() >= at + sizeof v) std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+}
+
 // The program running headless over dir's save folder (past the first touch wait, with the extra options)
 // while the test looks on: its terminal output comes through a pipe, and the files put in place in or
 // removed from dir's save folder are watched from before it starts, so that a test acts on what it says

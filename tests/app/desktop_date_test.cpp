@@ -1,6 +1,5 @@
 // The server's date through the desktop program: a reply whose keys lie on a day yet to come changes no
 // key, and the resets run again at the next sound reply.
-#include "state/CXFileIOOptionsExt.h"
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,7 @@ int RunSession(const desktop_test::DemoPlayerOnline& online) {
 }
 
 int64_t Word(const testing_support::TempDir& dir, int at) {
-    const auto bytes = dir.Read("save/xfileio_optionsext.xpp");
-    int64_t v = -1;
-    if (bytes.size() == sizeof(CXFileIOOptionsExt)) std::memcpy(&v, bytes.data() + at, sizeof v);
-    return v;
-}
-
-std::string Log(const testing_support::TempDir& dir) {
-    const auto bytes = dir.Read("save/battlegame.log");
-    return std::string(bytes.begin(), bytes.end());
+    return desktop_test::SavedWord(dir, "xfileio_optionsext.xpp", at);
 }
 
 } // namespace
@@ -49,7 +40,7 @@ TEST(DesktopDateTest, AReplyOnADayYetToComeChangesNoKeyAndTheNextTrueDayResets) 
         SCOPED_TRACE(far);
         ASSERT_TRUE(online.server->SetFault(date, "text", 0, -1, 0, far));
         ASSERT_EQ(RunSession(online), 0);
-        EXPECT_NE(Log(online.dir).find("OnDownloadGameDateFile: reply refused"), std::string::npos);
+        EXPECT_NE(desktop_test::Text(online.dir, "save/battlegame.log").find("OnDownloadGameDateFile: reply refused"), std::string::npos);
         for (int word : {152, 168, 176, 192})
             EXPECT_EQ(Word(online.dir, word), 0) << word;
         ASSERT_TRUE(online.server->Clear());

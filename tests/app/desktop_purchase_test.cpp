@@ -20,10 +20,7 @@ using desktop_test::Program;
 using desktop_test::RunGame;
 
 int64_t BoughtGems(const testing_support::TempDir& dir) {
-    const auto bytes = dir.Read("save/xfileio_options.xpp");
-    int64_t v = -1;
-    if (bytes.size() >= 88) std::memcpy(&v, bytes.data() + 80, sizeof v);
-    return v;
+    return desktop_test::SavedWord(dir, "xfileio_options.xpp", 80);
 }
 
 // Gift slots holding a pack bonus of `amount` gems.
@@ -101,15 +98,20 @@ namespace {
 
 // The gems of the game record.
 int64_t Gems(const testing_support::TempDir& dir) {
-    const auto bytes = dir.Read("save/xfileio_game.xpp");
-    int64_t v = -1;
-    if (bytes.size() >= 16) std::memcpy(&v, bytes.data() + 8, sizeof v);
-    return v;
+    return desktop_test::SavedWord(dir, "xfileio_game.xpp", 8);
 }
 
-std::string StoreLines(const testing_support::TempDir& dir, const std::string& name = "save/desktop_store.txt") {
-    const auto bytes = dir.Read(name);
-    return std::string(bytes.begin(), bytes.end());
+std::string StoreLines(const testing_support::TempDir& dir) {
+    return desktop_test::Text(dir, "save/desktop_store.txt");
+}
+
+// The gem pack granted once over a first start's records (no gems of their own): its gems, the bought
+// total, one bonus gift, and the store holding nothing more.
+void ExpectGrantedOnce(const testing_support::TempDir& dir) {
+    EXPECT_EQ(Gems(dir), 3500);
+    EXPECT_EQ(BoughtGems(dir), 3500);
+    EXPECT_EQ(BonusGifts(dir, 350), 1);
+    EXPECT_EQ(StoreLines(dir), "");
 }
 
 } // namespace
@@ -139,10 +141,7 @@ TEST(DesktopPurchaseTest, AKillAtEachPointOfAPurchaseGrantsItOnce) {
         const int killed = game.Kill();
         EXPECT_TRUE(WIFSIGNALED(killed) || WEXITSTATUS(killed) == 0);
         ASSERT_EQ(RunGame(dir, "--frames 60"), 0); // delivered again on frame 10 where it must be
-        EXPECT_EQ(Gems(dir), 3500);
-        EXPECT_EQ(BoughtGems(dir), 3500);
-        EXPECT_EQ(BonusGifts(dir, 350), 1);
-        EXPECT_EQ(StoreLines(dir), "");
+        ExpectGrantedOnce(dir);
         EXPECT_FALSE(fs::exists(dir.File("save/" + journal)));
     }
 }
@@ -193,13 +192,9 @@ TEST(DesktopPurchaseTest, AStoreThatCannotKeepItsLineKeepsThePurchasePending) {
         EXPECT_LT(waits, kept);
         EXPECT_LT(kept, granted) << "not granted before the store kept it";
         EXPECT_LT(granted, consumed);
-        EXPECT_EQ(Gems(dir), 3500);
-        EXPECT_EQ(BoughtGems(dir), 3500);
-        EXPECT_EQ(BonusGifts(dir, 350), 1);
-        EXPECT_EQ(StoreLines(dir), "");
+        ExpectGrantedOnce(dir);
         ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
-        EXPECT_EQ(BoughtGems(dir), 3500);
-        EXPECT_EQ(BonusGifts(dir, 350), 1);
+        ExpectGrantedOnce(dir);
     }
 }
 
@@ -218,10 +213,6 @@ TEST(DesktopPurchaseTest, APurchaseDeliveredAgainGoesIntoThePlayersRecords) {
     EXPECT_EQ(BoughtGems(dir), bought + 3500);
     EXPECT_EQ(BonusGifts(dir, 350), 1);
     EXPECT_TRUE(dir.Read("save/xfileio_gameext.xpp") == ext) << "the units, decks and stages the player had";
-    const auto optionsExt = dir.Read("save/xfileio_optionsext.xpp");
-    int64_t guide = 0;
-    ASSERT_GE(optionsExt.size(), 96u);
-    std::memcpy(&guide, optionsExt.data() + 88, sizeof guide);
-    EXPECT_EQ(guide, 1) << "the lobby guide the player had passed";
+    EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_optionsext.xpp", 88), 1) << "the lobby guide the player had passed";
     EXPECT_EQ(StoreLines(dir), "");
 }
