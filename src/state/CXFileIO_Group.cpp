@@ -21,7 +21,6 @@ constexpr char c_szMagic[8] = {'X', 'G', 'R', 'O', 'U', 'P', 'J', '1'};
 constexpr uint32_t c_iVersion = 1;
 constexpr size_t c_iHeaderBytes = 16, c_iEntryBytes = 16, c_iHashBytes = 8;
 constexpr int32_t c_iNotesSlot = -1;
-constexpr size_t c_iMaxNotesBytes = 64 * 1024;
 
 template <class T> void Put(std::vector<unsigned char>& out, T value) {
     unsigned char b[sizeof(T)];
@@ -207,7 +206,7 @@ int CXFileIO::ReplayGroupJournal() {
             if (slot == c_iNotesSlot) {
                 if (notesSeen) {
                     damage = "notes twice";
-                } else if (size > c_iMaxNotesBytes || end - at - c_iEntryBytes < size) {
+                } else if (end - at - c_iEntryBytes < size) {
                     damage = "notes do not fit";
                 } else {
                     notesSeen = true;
