@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -116,27 +117,31 @@ void ExpectGrantedOnce(const testing_support::TempDir& dir) {
 
 } // namespace
 
-// The program killed (SIGKILL) at each point of a purchase's way: once the store keeps it, before its
-// records; once its journal is down; once the journal is gone again, its records written. The start
-// after it grants the pack exactly once and the store lets it go.
+// The program killed (SIGKILL) at each point of a purchase's way, each one a file the run puts in place or
+// removes after the one before: the store keeps it, before its records; its journal is down; its records
+// are written, before the store lets it go; the store's release is written, the journal still down; the
+// journal is gone. The start after it grants the pack exactly once and the store lets it go.
 TEST(DesktopPurchaseTest, AKillAtEachPointOfAPurchaseGrantsItOnce) {
     ASSERT_TRUE(fs::exists(Program())) << Program();
     const std::string journal = "xfileio_groupjournal.xpp";
+    const struct {
+        const char* file;
+        bool removed;
+    } way[] = {{"desktop_store.txt", false},
+               {journal.c_str(), false},
+               {"xfileio_gamegift.xpp", false}, // the last record of the pack's group
+               {"desktop_store.txt", false},
+               {journal.c_str(), true}};
     testing_support::TempDir first;
     ASSERT_EQ(RunGame(first, ""), 0);
-    for (int point = 0; point < 3; ++point) {
+    for (size_t point = 0; point < std::size(way); ++point) {
         SCOPED_TRACE(point);
         testing_support::TempDir dir;
         fs::copy(first.File("save"), dir.File("save"));
         desktop_test::RunningGame game(dir, "--purchase 3@170 --frames 400");
         ASSERT_TRUE(game.Started());
-        // Each after the one before: the purchase's own journal.
-        ASSERT_TRUE(game.WaitForFile("desktop_store.txt", false));
-        if (point >= 1) {
-            ASSERT_TRUE(game.WaitForFile(journal, false));
-        }
-        if (point >= 2) {
-            ASSERT_TRUE(game.WaitForFile(journal, true));
+        for (size_t step = 0; step <= point; ++step) {
+            ASSERT_TRUE(game.WaitForFile(way[step].file, way[step].removed)) << step;
         }
         const int killed = game.Kill();
         EXPECT_TRUE(WIFSIGNALED(killed) || WEXITSTATUS(killed) == 0);
