@@ -727,7 +727,6 @@ public:
     float m_fDamageRate = 0;
     float m_fMinAP = 0;
     float m_fRideHP = 0;
-    int m_iGrabClass = 0;
     int m_bWeaponTake = 0;
     int m_iDropValue = 0;
     int m_iDropLife = 0;
@@ -914,6 +913,9 @@ public:
     float m_fHPBeforeHit = 0;
     float m_fGuardPower = 0;
     float m_fGuardPowerMax = 0; // from the stage's unit record; the guard power refills toward it
+    // Body type, set per type by the factory: 1 and 2 machine bodies (1 never grabbed, 2 only by unit 50;
+    // neither burns nor takes a shock), 3 the heroes whose blows spray by motion, 0 the other living bodies.
+    // An effect made of a dead body carries that body's type id here instead.
     int m_iTypeBody = 0;
     int m_iTransformType = 0;
     int m_iSuitsLifeType = 0;

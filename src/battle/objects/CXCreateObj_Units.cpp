@@ -56,7 +56,7 @@ enum EField {
     F_GUARD_QUARTER,
     F_SHIELD_RULE,
     F_HOLD_RANGE,
-    F_GRAB_CLASS,
+    F_TYPE_BODY,
     F_DAMAGED_MOTION,
     F_DEATH_FX,
     F_DEATH_FX2,
@@ -77,7 +77,7 @@ struct XFieldRow {
     const char* szIDs;
 };
 
-// The per-field rules, in the order they are written (the grab class before the damaged motion).
+// The per-field rules, in the order they are written (the body type before the damaged motion).
 const XFieldRow kFieldRows[] = {
     {F_COUNT_COMBO, 0, "18-23, 48, 126"},
     {F_MOVE_COLLIDE, 0,
@@ -93,9 +93,9 @@ const XFieldRow kFieldRows[] = {
     {F_SHIELD_RULE, 1, "24"},
     {F_HOLD_RANGE, 300, "38, 137, 141, 193"},
     {F_HOLD_RANGE, 400, "168"},
-    {F_GRAB_CLASS, 1, "21, 23, 39-43, 48, 58, 109, 112-126, 132-136, 178, 179, 182, 183, 185, 187-192"},
-    {F_GRAB_CLASS, 2, "20, 47, 49, 50, 52-54, 56, 57, 211-213, 244-247"},
-    {F_GRAB_CLASS, 3, "1-12, 46, 51, 55, 59-62"},
+    {F_TYPE_BODY, 1, "21, 23, 39-43, 48, 58, 109, 112-126, 132-136, 178, 179, 182, 183, 185, 187-192"},
+    {F_TYPE_BODY, 2, "20, 47, 49, 50, 52-54, 56, 57, 211-213, 244-247"},
+    {F_TYPE_BODY, 3, "1-12, 46, 51, 55, 59-62"},
     {F_DAMAGED_MOTION, 20, "39-43, 58, 187-192"},
     {F_DAMAGED_MOTION, 0.1f, "132-136, 178, 179, 182, 183, 185"},
     {F_DAMAGED_MOTION, 90, "244-247"},
@@ -130,7 +130,7 @@ void SetField(CXPlayer* p, EField f, float v) {
     case F_GUARD_QUARTER: p->m_bGuardQuarter = i; break;
     case F_SHIELD_RULE: p->m_iShieldRule = i; break;
     case F_HOLD_RANGE: p->m_fHoldRange = v; break;
-    case F_GRAB_CLASS: p->m_iGrabClass = i; break;
+    case F_TYPE_BODY: p->m_iTypeBody = i; break;
     case F_DAMAGED_MOTION: p->m_fDamagedMotion = v; break;
     case F_DEATH_FX: p->m_bDeathFx = i; break;
     case F_DEATH_FX2: p->m_bDeathFx2 = i; break;

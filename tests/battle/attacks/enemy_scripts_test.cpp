@@ -516,9 +516,10 @@ TEST_F(EnemyBlockTest, GuardCounterOnlyForATargetAheadFacingAndNear) {
     }
 }
 
-// 115 jumps back out of a guard only inside the passed 10 % draw and only when no counter was queued.
+// A living body (138; the machine bodies never jump back) jumps back out of a guard only inside the passed
+// 10 % draw and only when no counter was queued.
 TEST_F(EnemyBlockTest, JumpBackOnlyInsideThePassedDraw) {
-    Pair(115, 9);
+    Pair(138, 9);
     m_u->m_fWeight = 100; // light enough to jump back
     m_t->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = m_u;
     m_t->m_vTransform.x = m_u->m_vTransform.x - 5000; // out of the counter's reach

@@ -3,6 +3,7 @@
 
 #include "../core/PlayerFixture.h"
 
+#include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
 
 namespace damage_test {
@@ -17,6 +18,20 @@ protected:
         p->m_fHP = p->m_fHPMax = hp;
         p->m_fAP = ap;
         p->m_vCollide = PVRTVec3(40, 80, 0);
+        return p;
+    }
+    // A unit as the factory makes it (its creation words by type id), joined to its group with the fixture
+    // sprite and, when its table has its row, set up from it as its first frame does.
+    CXPlayer* Made(int iType, int iGroup, float x) {
+        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
+        EXPECT_NE(p, nullptr) << iType;
+        if (!p) return nullptr;
+        m_manager.OBM_ListAddProc();
+        p->m_vTransform = PVRTVec3(x, 1728, 0);
+        p->m_pXSprite = &m_sprite;
+        p->SetFlip(iGroup == 9 ? 1 : 0);
+        p->Initialize();
+        p->SetBoxCollide();
         return p;
     }
     CXShoot* Shot(int iGroup, float x, CXPlayer* pOwner, int64_t ap = 100) {

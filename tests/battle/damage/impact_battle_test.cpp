@@ -120,6 +120,9 @@ TEST_F(ImpactBattleTest, DestroyedVehicleReleasesAHoppingPilot) {
     m_field->OnFrame();
     v->m_vTransform.x = 2500;
     v->m_iMountKind = 1; // a vehicle
+    // A living body: its death runs the death effect, which lets the pilot out. The factory makes 132 a
+    // machine body, whose death takes the machine's fall and no death effect.
+    v->m_iTypeBody = 0;
     v->m_fHP = 1;
     v->OnSendMessage(CXObj::MSG_HIT, m_hero);
     ASSERT_EQ(v->m_fHP, 0);

@@ -12,12 +12,8 @@ class UnitFlagsTest : public DamageTest {
 protected:
     // A unit as the factory makes it, with HP and a body tall and light enough for a jump back.
     CXPlayer* Made(int iType, int iGroup, float x) {
-        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(iType, iGroup));
-        EXPECT_NE(p, nullptr) << iType;
+        CXPlayer* p = DamageTest::Made(iType, iGroup, x);
         if (!p) return nullptr;
-        m_manager.OBM_ListAddProc();
-        p->m_vTransform = PVRTVec3(x, 1728, 0);
-        p->m_pXSprite = &m_sprite;
         p->m_fHP = p->m_fHPMax = 100000;
         p->m_vCollide = PVRTVec3(40, 120, 0);
         p->m_fWeight = 100;
@@ -49,12 +45,52 @@ TEST_F(UnitFlagsTest, FireElectricImmunityAndJumpBackBansByType) {
         int type;
         int fireElectric, jumpBack;
     };
-    // 155, 215 and 244: no fire or electric state; 122 may not jump back, 141 and 168 hold their range.
-    for (const Case& c : {Case{155, 0, 0}, Case{215, 0, 1}, Case{244, 0, 0}, Case{154, 1, 1}, Case{122, 1, 0},
-                          Case{141, 1, 0}, Case{168, 1, 0}, Case{115, 1, 1}}) {
+    // 155, 215 and 244: no fire or electric state; 141 and 168 hold their range; 115 and 122 are machine
+    // bodies, which neither burn, take a shock nor jump back; 138 is a plain living body.
+    for (const Case& c : {Case{155, 0, 0}, Case{215, 0, 1}, Case{244, 0, 0}, Case{154, 1, 1}, Case{122, 0, 0},
+                          Case{141, 1, 0}, Case{168, 1, 0}, Case{115, 0, 0}, Case{138, 1, 1}}) {
         CXPlayer* u = Made(c.type, 9, 1100);
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->IsEnableStateFireElectric() ? 1 : 0, c.fireElectric) << "type " << c.type;
         EXPECT_EQ(u->IsEnableStateJumpBack(), c.jumpBack) << "type " << c.type;
+    }
+}
+
+namespace {
+
+// Effects of the hit spray that a blow has made so far.
+int SprayMade(const CXObjManager& m) {
+    int n = 0;
+    for (const CXObj* o : m.m_listAddObj)
+        n += o && o->m_szName == "FX_PARTICLE05_01" ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The body type the factory gives reaches the hit path: the heroes of body type 3 spray their blow by
+// motion (five for motion 13, three for 10), the others by type id (hero 20, a machine body, two in motion
+// 10). The spray comes on the even ticks of the victim's hit counter, a frame after an earlier blow.
+TEST_F(UnitFlagsTest, TheBlowsSprayFollowsTheAttackersBodyType) {
+    struct Case {
+        int type, motion, spray;
+    };
+    for (const Case& c : {Case{1, 13, 5}, Case{1, 10, 3}, Case{13, 13, 1}, Case{20, 10, 2}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " motion " << c.motion);
+        CXPlayer* v = Made(106, 9, 1100);
+        CXPlayer* first = Made(1, 10, 1050);
+        CXPlayer* a = Made(c.type, 10, 1050);
+        ASSERT_TRUE(v && first && a);
+        auto blow = [&](CXPlayer* by, int iMotion) {
+            by->SetMotion(iMotion);
+            by->m_bAttackReaction = 1;
+            const int before = SprayMade(m_manager);
+            v->OnSendMessage(CXObj::MSG_HIT, by);
+            return SprayMade(m_manager) - before;
+        };
+        EXPECT_EQ(blow(first, 17), 0) << "a blow without a reaction starts the hit counter at 1";
+        Frame();
+        ASSERT_EQ(v->m_iHitCountTick, 2);
+        EXPECT_EQ(blow(a, c.motion), c.spray);
     }
 }

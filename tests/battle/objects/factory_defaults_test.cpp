@@ -84,7 +84,7 @@ TEST_F(FactoryTest, PerFieldRulesAttackTypesAndCopyKinds) {
     EXPECT_FLOAT_EQ(Unit(39)->m_fDamagedMotion, 20);
     EXPECT_FLOAT_EQ(Unit(132)->m_fDamagedMotion, 0.1f);
     CXPlayer* p21 = Unit(21);
-    EXPECT_EQ(p21->m_iGrabClass, 1);
+    EXPECT_EQ(p21->m_iTypeBody, 1);
     EXPECT_FLOAT_EQ(p21->m_fDamagedMotion, 0);
     EXPECT_EQ(p21->m_bBodyCollide, 0);
     EXPECT_EQ(p21->m_bBodyPass, 1);

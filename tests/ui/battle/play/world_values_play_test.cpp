@@ -52,8 +52,9 @@ protected:
         return n;
     }
     // Kills `count` enemy 124s, one at a time, by a hard hit of a player hero; each death runs its frames.
-    // `each` runs after each death.
-    void KillEnemies(int count, const std::function<void()>& each = nullptr) {
+    // `each` runs after each death; `done`, when given, ends the kills early once it holds.
+    void KillEnemies(int count, const std::function<void()>& each = nullptr,
+                     const std::function<bool()>& done = nullptr) {
         CXPlayer* hitter = Make(18, 1500);
         ASSERT_NE(hitter, nullptr);
         const CXObjLink hitterLink(hitter);
@@ -72,6 +73,7 @@ protected:
             link.As<CXPlayer>()->OnSendMessage(CXObj::MSG_HIT, h);
             ASSERT_TRUE(StepUntil([&] { return World()->m_fKillCount > kills; }, 240)) << "enemy " << k << " dies";
             if (each) each();
+            if (done && done()) return;
         }
     }
     int64_t m_iLastAP = 0; // the attack of the last enemy killed
@@ -223,11 +225,13 @@ TEST_F(Replay, AReplayedStageRollsNoGems) {
     EXPECT_EQ(gems, 0);
 }
 
+// A gem comes with about one kill in a hundred, so the first play kills until one comes: 1000 kills without
+// one would take odds of 1 in 20000, whatever the seeded draws before them.
 TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
     ASSERT_TRUE(StepToHUD());
     std::srand(5);
     int gems = 0;
-    KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
+    KillEnemies(1000, [&] { gems = std::max(gems, Gems()); }, [&] { return gems > 0; });
     EXPECT_GT(gems, 0);
 }
 
