@@ -199,7 +199,9 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
 
     // 8. Lock state.
     int ARMOUR = IsAttackInvincible();
-    const bool LOCK = ARMOUR != 0 || IsDisableHitMotion(A) != 0 || m_iReleaseTick != 0 || m_bInvincible != 0;
+    // The lock's test runs on armour too: it is what marks the armour pierced for the cut below.
+    const bool bLockTest = IsDisableHitMotion(A) != 0;
+    const bool LOCK = ARMOUR != 0 || bLockTest || m_iReleaseTick != 0 || m_bInvincible != 0;
     const bool NOREACT = LOCK || m_iTypeBody == 2;
     if (ARMOUR == 0 && m_bGuard && m_iGuardArmour != 0) ARMOUR = m_iGuardArmour;
     const int COLOR = (m_iTypeBody == 2 || m_iColorCode == 0) ? 2 : m_iColorCode;

@@ -191,3 +191,41 @@ TEST_F(DamageTest, LowHPCriticalBonusDoesNotGrowFromFrameToFrame) {
     p->OnCheckStateUltra();
     EXPECT_FLOAT_EQ(p->m_fCritical, 5);
 }
+
+// A close blow on an attack armoured with kind 4 or 5 does no damage, unless the blow comes from an attack
+// armoured itself: the armour lock then marks the victim's armour pierced and 2 % gets through. A blow from
+// beyond three body widths is not cut at all.
+TEST_F(DamageTest, ArmouredBlowsPierceArmourKindsFourAndFive) {
+    auto row = [](int iID, int iArmour, float fAP) {
+        formats::StatRow r = player_test::UnitRow(iID, 10000000);
+        r.attacks[0].iInvincibleID = iArmour; // the attack of motion 10
+        r.attacks[0].fAP = fAP;
+        return r;
+    };
+    // Hero 1's blow is armoured and hero 2's is not; enemies 106, 107 and 108 attack with armour 4, 5, none.
+    LoadRows(0, {row(1, 4, 100000), row(2, 0, 100000)});
+    LoadRows(1, {row(1, 4, 100), row(2, 5, 100), row(3, 0, 100)});
+    struct Case {
+        int iVictim, iAttacker;
+        float x;
+        float fShare; // of the same blow on the unarmoured 108
+    };
+    const Case cases[] = {{106, 1, 1050, 0.02f}, {107, 1, 1050, 0.02f}, {106, 2, 1050, 0},
+                          {107, 2, 1050, 0},     {106, 2, 900, 1},      {107, 1, 900, 1}};
+    auto blow = [&](int iVictim, int iAttacker, float x) {
+        CXPlayer* v = Made(iVictim, 9, 1100);
+        CXPlayer* a = Made(iAttacker, 10, x);
+        EXPECT_TRUE(v && a);
+        if (!v || !a) return int64_t{0};
+        v->SetMotion(10);
+        a->SetMotion(10);
+        std::srand(21);
+        return Hit(v, a);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.iVictim << " hit by " << c.iAttacker << " from " << c.x);
+        const int64_t full = blow(108, c.iAttacker, c.x);
+        ASSERT_GT(full, 10000);
+        EXPECT_NEAR(static_cast<double>(blow(c.iVictim, c.iAttacker, c.x)), c.fShare * static_cast<double>(full), 1);
+    }
+}

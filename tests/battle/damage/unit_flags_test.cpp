@@ -3,6 +3,9 @@
 #include "DamageFixture.h"
 
 #include "battle/objects/CXCreateObj.h"
+#include "platform/Log.h"
+
+#include <string>
 
 using namespace damage_test;
 
@@ -92,5 +95,28 @@ TEST_F(UnitFlagsTest, TheBlowsSprayFollowsTheAttackersBodyType) {
         Frame();
         ASSERT_EQ(v->m_iHitCountTick, 2);
         EXPECT_EQ(blow(a, c.motion), c.spray);
+    }
+}
+// An armoured attack holds off the reaction of any blow; its lock lets a blow through (and logs it) only
+// for an attacker in an attack whose body type is 2 or 3, here hero 1 (3) and not hero 13 (0).
+TEST_F(UnitFlagsTest, TheArmourLockGivesWayToTheBodyTypesThatBreakIt) {
+    formats::StatRow armoured = player_test::UnitRow(1);
+    armoured.attacks[0].iInvincibleID = 4;
+    LoadRows(1, {armoured});
+    LoadRows(0, {player_test::UnitRow(1), player_test::UnitRow(13)});
+    for (int type : {1, 13}) {
+        SCOPED_TRACE(type);
+        CXPlayer* v = Made(106, 9, 1100);
+        CXPlayer* a = Made(type, 10, 1050);
+        ASSERT_TRUE(v && a);
+        v->SetMotion(10);
+        ASSERT_EQ(v->IsAttackInvincible(), 4);
+        a->SetMotion(10);
+        a->m_bAttackReaction = 1;
+        EXPECT_EQ(v->IsDisableHitMotion(a), type == 1 ? 0 : 1);
+        plat::LogCapture log;
+        v->OnSendMessage(CXObj::MSG_HIT, a);
+        EXPECT_EQ(log.Count("IsAttackInvincible, " + std::to_string(type)), type == 1 ? 1 : 0);
+        EXPECT_EQ(v->GetMotion(), 10) << "the armour still holds the reaction off";
     }
 }
