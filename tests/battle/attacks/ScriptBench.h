@@ -46,6 +46,8 @@ struct XMade {
     CXObjLink link;
     // As it was made: velocity, scale, and for shots the range, hit type and motion end switch.
     PVRTVec3 vMove, vScale;
+    PVRTVec3 vSpin;           // the turn added each tick
+    int bTurnsWithFlight = 0; // drawn turned toward its movement
     float fRange = 0;
     int iHitType = 0, bMotionEnd = 0;
 };
@@ -116,7 +118,11 @@ protected:
             }
             m.vMove = o->m_vMoveDelta;
             m.vScale = o->m_vScale;
-            if (auto* f = dynamic_cast<CXFx*>(o)) m.iLife = f->m_iDeleteTick;
+            if (auto* f = dynamic_cast<CXFx*>(o)) {
+                m.iLife = f->m_iDeleteTick;
+                m.vSpin = f->m_vRotateDelta;
+                m.bTurnsWithFlight = f->m_bRotateDelta;
+            }
             m.iTick = m_iTick;
             m.link = CXObjLink(o);
             m_made.push_back(m);

@@ -346,6 +346,23 @@ TEST_F(BrawlerScriptTest, SmashDebrisOnEveryTickOfFrameSeven) {
     }
 }
 
+// Each debris piece spins by a turn of -30 to 29 a tick; one that rolls no turn is drawn turned toward its
+// flight instead. A frame 7 of 100 ticks makes 300 pieces, about five of them without a turn.
+TEST_F(BrawlerScriptTest, SmashDebrisWithoutATurnFacesItsFlight) {
+    Pair(244, 9, 900);
+    PlayMotion(10, 100, 100, 7);
+    const std::vector<XMade> debris = Made("fx", "Enemy27_Boom01");
+    ASSERT_EQ(debris.size(), 300u);
+    int still = 0;
+    for (const XMade& d : debris) {
+        EXPECT_GE(d.vSpin.z, -30);
+        EXPECT_LE(d.vSpin.z, 29);
+        EXPECT_EQ(d.bTurnsWithFlight, d.vSpin.z == 0 ? 1 : 0) << d.vSpin.z;
+        still += d.vSpin.z == 0 ? 1 : 0;
+    }
+    EXPECT_GT(still, 0);
+}
+
 // 163's leap holds frame 7 (the motion shortened to 8 frames) until the landing gives it back.
 TEST_F(BrawlerScriptTest, LeapHoldsFrameSevenUntilLanding) {
     Pair(163, 9, 900);

@@ -282,9 +282,10 @@ void Debris(XScriptCtx& c, CXFx& fx) {
     const float jx = static_cast<float>(Rand(8) + 4), jy = static_cast<float>(Rand(5) - 15);
     const float jz = static_cast<float>(Rand(3) - 1) * 0.8f;
     fx.SetFlight(PVRTVec3(-c.s * jx, jy, jz));
+    // A piece that does not spin turns with its flight instead.
     const int spin = Rand(60) - 30;
     fx.m_vRotateDelta.z = static_cast<float>(spin);
-    if (spin == 30) fx.m_bRotateDelta = 1;
+    if (spin == 0) fx.m_bRotateDelta = 1;
     fx.m_bGroundCollide = 1;
     fx.m_bDeleteAlpha = 1;
     fx.SetDeleteAlpha(19);
