@@ -50,7 +50,7 @@ void CXRenderCamera::SetMainCamera(CXObj* pObj, int iSlot) {
     if (iSlot < 0 || iSlot > 2) return;
     m_pMainCamera[iSlot] = pObj;
     if (iSlot == 0 && pObj && pObj->m_iGroup == 10)
-        if (auto* p = ObjCast<CXPlayer>(pObj)) p->m_bCameraMain = 1;
+        if (auto* p = ObjCast<CXPlayer>(pObj)) p->m_bSaveLevel = 1;
 }
 
 void CXRenderCamera::SetCamZoom(PVRTVec3 vZoom, CXObj* pObj) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -245,9 +247,19 @@ TEST_F(RenderCameraTest, MainSlotZeroMarksAPlayerUnitAndHoldTimersRun) {
     CXPlayer* hero = Obj(10, PVRTVec3(2000, 1620, 600));
     CXPlayer* enemy = Obj(9, PVRTVec3(2000, 1620, 600));
     m_camera.SetMainCamera(enemy, 0);
-    EXPECT_EQ(enemy->m_bCameraMain, 0);
+    EXPECT_EQ(enemy->m_bSaveLevel, 0);
     m_camera.SetMainCamera(hero, 0);
-    EXPECT_EQ(hero->m_bCameraMain, 1);
+    EXPECT_EQ(hero->m_bSaveLevel, 1);
+    // The marked hero is a saved one: its level goes to the save, the enemy's does not.
+    std::vector<std::pair<int, int64_t>> saved;
+    m_world.fnSaveHeroLevel = [&saved](int iType, int64_t iLV) { saved.emplace_back(iType, iLV); };
+    hero->m_iType = 3;
+    hero->m_fLV = 12;
+    enemy->m_fLV = 9;
+    enemy->SetSaveLevel();
+    hero->SetSaveLevel();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], std::make_pair(3, int64_t{12}));
     EXPECT_TRUE(m_camera.GetCameraGroup(10) == false); // no target yet
     m_camera.SetCamera(hero);
     EXPECT_TRUE(m_camera.GetCameraGroup(10));

@@ -298,7 +298,6 @@ public:
 
     // Frame step.
     int m_iBattleTick = 0;
-    int m_bSaveLevel = 0;
     int m_bCheckRelease = 0;
     PVRTVec3 m_vTransformSaved;
     XRenderDESC m_XRenderDESCSaved;
@@ -591,7 +590,7 @@ public:
     // Bases and camera.
     int m_iSideIndex = 0;      // side of the actor; the base index for bases
     PVRTVec3 m_vTransformInit; // a base's home position (x used)
-    int m_bCameraMain = 0;     // set when a player unit becomes the render camera's main slot 0
+    int m_bSaveLevel = 0;      // a saved hero: set when a player unit becomes the render camera's main slot 0
     int m_bKeepLinked = 0;     // removing this object does not remove the objects linked to it
     float m_fGrabDepth = 0;    // depth saved while held in a grab
     int m_bFollowHost = 0;     // an attached unit follows its host (slot 9)
