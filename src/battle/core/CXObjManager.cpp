@@ -470,6 +470,7 @@ void CXObjManager::ResetFrameCounters() {
     w.iFrameCounter[2] = 0;
     w.iFrameCounter[3] = 0;
     w.iEnemyUnitCount = 0;
+    w.m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] = 0;
     if (m_iFrameToggle == 0) {
         for (int i = 0; i < 3; ++i)
             w.iEnemySubCount[i] = w.iPlayerSubCount[i] = 0;

@@ -28,6 +28,12 @@ bool IsHoldTag(int t) {
     return std::find(std::begin(tags), std::end(tags), t) != std::end(tags);
 }
 
+// A player unit past the front: the flag stays for the battle, the side's advance word for this frame.
+void SetFrontPassed(XBattleWorld& w) {
+    w.bFrontPassed = 1;
+    w.m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] = 1;
+}
+
 } // namespace
 
 void CXPlayer::OnCheckArea() {
@@ -47,7 +53,7 @@ void CXPlayer::OnCheckArea() {
             if (!P || P->m_fHP == 0) return;
             if (E) w.fAreaRight = E->m_vTransform.x + E->m_vCollide.x;
         }
-        if (m_iGroup == 10 && w.fFrontLine != 0 && m_vTransform.x > w.fFrontLine) w.bFrontPassed = 1;
+        if (m_iGroup == 10 && w.fFrontLine != 0 && m_vTransform.x > w.fFrontLine) SetFrontPassed(w);
     }
     const float wd = m_vCollide.x;
     const bool bEnemy = m_iGroup == 9, bPlayer = m_iGroup == 10;
@@ -176,7 +182,7 @@ void CXPlayer::OnCheckArea() {
     case 2: baseMissingLog(); break;
     case 3:
         baseMissingLog();
-        if ((bPlayer || bPlayerVehicle) && bWithAttacks && m_vTransform.x + R > 4000) w.bFrontPassed = 1;
+        if ((bPlayer || bPlayerVehicle) && bWithAttacks && m_vTransform.x + R > 4000) SetFrontPassed(w);
         frontStop(5000, false);
         break;
     case 4: frontStop(2000, true); break;

@@ -92,7 +92,7 @@ struct XBattleWorld {
     CXObjLink pPlayerBases[3], pEnemyBases[3]; // the bases of each side by slot (slot 0 = the first base)
     XOwnedWord<float> fAreaLeft, fAreaRight;  // battle-area limits (0 = none); the scene's once attached
     XOwnedWord<int> iPause[2]; // the scene's two pause values: the pause menu and the background pause
-    int bFrontPassed = 0;
+    int bFrontPassed = 0;     // kept once a player unit has passed the front line; read by the enemies' hold
     int iHoldRelease[4] = {}; // the scene's hold-release counters
     int iReleasedEnemies = 0;
     int iOverrideCounter = 0;    // the scene's per-frame override counter
@@ -140,7 +140,7 @@ struct XBattleWorld {
     int iFontCount = 0;                 // the scene's damage-number counter, 0..5
 
     // Hit path: the stage's kill and reward words, the scene's side blocks and attack gauge.
-    // The side blocks are m_XBattleGAS below (words 8, 9, 11 side flags, 14 the drop-stop flag).
+    // The side blocks are m_XBattleGAS below (words 8, 9, 11 side flags, 14 the advance word).
     VXSPRITE* pBusterSprite = nullptr; // the scene's buster sprite (not owned)
     int iShieldFx[2] = {}; // shield effects over a unit this frame, by its side: [0] player, [1] enemy
     float m_fKillPoint = 0, m_fScore = 0, m_fGetGold = 0, m_fKillCount = 0, m_fKillBonus = 0;
@@ -246,7 +246,17 @@ struct XBattleWorld {
 
     // ---- Boxes and bases: the scene, stage and parameter-block words the box classes read ----
     // Scene: one battle-resource record per base index (0, 2, 4 player side; 1, 3, 5 enemy side).
-    enum { GAS_AMOUNT = 0, GAS_CAPACITY = 1, GAS_NUCLEAR = 8, GAS_LIGHTNING = 9, GAS_AIRFIGHTER = 10, GAS_WORDS = 15 };
+    // Word 14 of side 0 is the advance word: cleared each frame by the object manager, set while a player
+    // unit stands beyond the front line (x 4000 in mode 3).
+    enum {
+        GAS_AMOUNT = 0,
+        GAS_CAPACITY = 1,
+        GAS_NUCLEAR = 8,
+        GAS_LIGHTNING = 9,
+        GAS_AIRFIGHTER = 10,
+        GAS_UNIT_ADVANCE = 14,
+        GAS_WORDS = 15
+    };
     float m_XBattleGAS[6][GAS_WORDS] = {};
     float fCombatBudget[6] = {}; // mode 5: the second resource pool of each side
     int iTipNumber = 0, bTipActive = 0, bTipShown = 0;   // tip 2: not enough resource, 6: base under attack

@@ -255,7 +255,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             const float lim = iMode == 3 ? 3000 : w->m_fDropAreaMaxX;
             bDropBlock = m_vTransform.x > lim || w->iPlayerUnitCount >= w->iPlayerUnitLimit ||
                          (w->iPlayerUnitCount > w->iEnemyUnitLimit / 2 && w->iPlayerUnitCount > w->iEnemyUnitCount) ||
-                         w->m_XBattleGAS[0][14] != 0;
+                         w->m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] != 0;
         }
         // 11.3
         if (m_bCollideLanding && !bNoRewards) {

@@ -254,7 +254,7 @@ void CXGameUIScene::PullBattleGAS() {
     }
     m_XBattleGAS[0].iUnitTotal = w->iPlayerUnitCount;
     m_XBattleGAS[1].iUnitTotal = w->iEnemyUnitCount;
-    m_XBattleGAS[0].m_bUnitAdvance = w->bFrontPassed;
+    m_XBattleGAS[0].m_bUnitAdvance = static_cast<int32_t>(w->m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE]);
     // The stun length the stunned base counts to; the item timer icon and the button covers count down to it.
     m_iStunDuration = w->iStunLength;
 }

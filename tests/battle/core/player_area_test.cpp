@@ -301,3 +301,37 @@ TEST_F(AreaTest, AHeldUnitAtTheEnemyBaseIsNotPushedButStandsAtIt) {
     EXPECT_EQ(p->m_vTransform.x, 2990);
     EXPECT_EQ(p->m_bAttackTouch2, 1);
 }
+
+// A player unit past the campaign's front line sets the side's advance word for the frame it stands there
+// (the object manager clears it at each frame's start) and the front-passed flag for the battle: the
+// enemies stop holding for good once the hold release has begun.
+TEST_F(AreaTest, TheAdvanceWordLastsAFrameAndTheFrontPassedFlagTheBattle) {
+    m_world.iGameMode = 0;
+    m_world.fFrontLine = 2000;
+    m_world.bBattleUI = 1;
+    const float& advance = m_world.m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE];
+    CXPlayer* p = AddUnit(2, 10, 1900);
+    Frame();
+    EXPECT_EQ(advance, 0);
+    EXPECT_EQ(m_world.bFrontPassed, 0);
+    p->m_vTransform.x = 2100;
+    Frame();
+    EXPECT_EQ(advance, 1);
+    EXPECT_EQ(m_world.bFrontPassed, 1);
+    p->m_vTransform.x = 1900;
+    Frame();
+    EXPECT_EQ(advance, 0);
+    EXPECT_EQ(m_world.bFrontPassed, 1);
+    // An enemy held in its zone is let go by the kept flag.
+    m_world.iHoldRelease[0] = 1;
+    CXPlayer* e = AddUnit(106, 9, 3000);
+    e->m_iProduceKind = 1;
+    e->m_iSpawnTag = 5;
+    e->m_vCheckAreaPos = 3500;
+    e->m_fAdvanceLine = 500;
+    e->OnCheckArea();
+    EXPECT_EQ(e->m_bInArea, 0);
+    m_world.bFrontPassed = 0;
+    e->OnCheckArea();
+    EXPECT_EQ(e->m_bInArea, 1) << "without the flag it holds at 3000";
+}

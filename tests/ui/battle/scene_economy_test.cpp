@@ -144,6 +144,16 @@ TEST_F(EconomyTest, CampaignFrontLineSetsTheEnemyBaseLevel) {
     EXPECT_EQ(EnemyBaseLV(), 14);
 }
 
+// The side's advance word is the one the world's frame leaves, not the front-passed flag kept for the battle.
+TEST_F(EconomyTest, TheSideTakesTheAdvanceWordOfTheWorldsFrame) {
+    World().bFrontPassed = 1;
+    Frame();
+    EXPECT_EQ(Scene().m_XBattleGAS[0].m_bUnitAdvance, 0);
+    World().m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] = 1;
+    Frame();
+    EXPECT_EQ(Scene().m_XBattleGAS[0].m_bUnitAdvance, 1);
+}
+
 TEST_F(EconomyTest, FieldModePool) {
     Params().m_iGameMode = 5;
     XBattleGAS& g = Scene().m_XBattleGAS[0];
