@@ -305,6 +305,13 @@ void CXPlayer::OnCheckHitCount() {
         m_fGuardPower = std::min(m_fGuardPower + 0.001f * m_fGuardPowerMax, m_fGuardPowerMax);
     }
     Step(m_iNoGuardTick, 4);
+    // A timed guard lasts its length; with it go the guard's hold, turn, loop and box-hit words.
+    if (m_bGuard && m_iGuardTicks > 0 && --m_iGuardTicks == 0) {
+        m_bGuard = 0;
+        m_bGuardHold = m_bGuardTurn = 0;
+        m_iGuardLoops = 0;
+        m_bGuardBoxHit = m_iGuardBoxTick = 0;
+    }
     if (m_iAIPauseTick > 0) --m_iAIPauseTick;
     // 8. Regeneration.
     Regenerate(*this);

@@ -166,6 +166,39 @@ TEST_F(HitFxTest, TheRowsGuardRatesGuard) {
     }
 }
 
+// A timed guard lasts its length in ticks, counted by the unit's own frames; at its end the guard lets go
+// of its hold, turn, loop and box-hit words. Enemy 211 is a machine body, so every blow runs its hit
+// effects, whose guard roll takes the row's 100 %.
+TEST_F(HitFxTest, ATimedGuardEndsWhenItsLengthRunsOut) {
+    formats::StatRow guarding = player_test::UnitRow(211 - 105);
+    guarding.row.fGuard = 100;
+    LoadRows(1, {guarding});
+    CXPlayer* v = DamageTest::Made(211, 9, 1100);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->m_iTypeBody, 2);
+    v->SetMotion(1);
+    m_hero->m_bAttackReaction = 1;
+    v->OnSendMessage(CXObj::MSG_HIT, m_hero);
+    ASSERT_EQ(v->m_bGuard, 1);
+    const int length = v->m_iGuardTicks;
+    ASSERT_GE(length, 30);
+    ASSERT_LE(length, 150);
+    v->m_bGuardHold = v->m_bGuardTurn = 1;
+    v->m_iGuardLoops = 3;
+    v->m_bGuardBoxHit = 1;
+    v->m_iGuardBoxTick = 60;
+    for (int i = 1; i < length; ++i)
+        Frame();
+    EXPECT_EQ(v->m_bGuard, 1) << "one tick left";
+    Frame();
+    EXPECT_EQ(v->m_bGuard, 0);
+    EXPECT_EQ(v->m_bGuardHold, 0);
+    EXPECT_EQ(v->m_bGuardTurn, 0);
+    EXPECT_EQ(v->m_iGuardLoops, 0);
+    EXPECT_EQ(v->m_bGuardBoxHit, 0);
+    EXPECT_EQ(v->m_iGuardBoxTick, 0);
+}
+
 TEST_F(HitFxTest, DamagedMoveByMotion) {
     CXPlayer* v = Unit(106, 9, 1100);
     v->m_XMotionDamage.vJump = PVRTVec3(5, -3, 0);
