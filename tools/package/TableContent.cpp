@@ -151,6 +151,8 @@ formats::StatRow RowFor(int kind, int id) {
             r.row.fBuildCoolDown = float(150 + (id - 54) * 30);
             // They fire at what comes within 1800 of them.
             r.attacks[0].fMaxDist = 1800.0f;
+            // The carrier (501) flies to the front and back at its row's speed.
+            if (id == 62) r.row.fSpeed = 4.0f;
         }
         break;
     case 1:

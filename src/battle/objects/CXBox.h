@@ -227,7 +227,6 @@ public:
     void OnCheckAttackAction();
     void OnCollideBoxAlpha();
     void SetJumpCount();
-    float m_fMoveSpeed = 0;     // bounce speed along x
 
     // ---- Attacks (CXBox_Attack.cpp) ----
     void OnAttackMechanic();

@@ -313,8 +313,8 @@ void CXBox::SetJumpCount() {
     m_fJumpStep = 20 / m_fBounceRate * n;
     m_fJumpSpeed = m_fBounceRate * 5 / n;
     // A box standing on another bounces at a quarter of the row's speed its set-up kept.
-    if (m_ppTarget[ID_TARGET_STAND].Get()) m_fMoveSpeed = 0.25f * m_fMoveHeightSaved;
-    float vx = m_fMoveSpeed * m_fDirection;
+    if (m_ppTarget[ID_TARGET_STAND].Get()) m_fMoveHeight = 0.25f * m_fMoveHeightSaved;
+    float vx = m_fMoveHeight * m_fDirection;
     if (m_fWeight > 100) {
         vx *= std::max(0.1f, 100 / m_fWeight);
         if (std::fabs(vx) < 0.01f) vx = 0;

@@ -526,7 +526,7 @@ void CXBox::SetBoxAttack62() {
         if (m_iDyingTick == 0) m_bDrawHPBar = 1;
         m_vMoveDelta = PVRTVec3();
         if (!P || !E || P->m_fHP <= 0 || E->m_fHP <= 0) break;
-        m_vMoveDelta.x = m_fMoveSpeed * sign;
+        m_vMoveDelta.x = m_fMoveHeight * sign;
         const bool bEnemy = m_iSideGroup == 9;
         const bool bOut = bEnemy ? sign < 0 : sign > 0;
         const float front = bEnemy ? P->m_vTransform.x + (m_bMoveArrived ? 500.0f : 1000.0f)
@@ -534,7 +534,9 @@ void CXBox::SetBoxAttack62() {
         const float goal = bOut ? front : m_vTransformInit.x;
         float step = m_vMoveDelta.x;
         CXTransform::Delta(step, m_vTransform.x, goal, 0.2f);
-        const float lo = sign < 0 ? -m_fMoveSpeed : 1.0f, hi = sign < 0 ? -1.0f : m_fMoveSpeed;
+        // No slower than 1 a tick near the goal, unless its own speed is below that.
+        const float fMin = std::min(1.0f, m_fMoveHeight);
+        const float lo = sign < 0 ? -m_fMoveHeight : fMin, hi = sign < 0 ? -fMin : m_fMoveHeight;
         m_vMoveDelta.x = std::clamp(step, lo, hi);
         const bool bReached = sign < 0 ? m_vTransform.x + m_vMoveDelta.x <= goal : m_vTransform.x + m_vMoveDelta.x >= goal;
         if (bReached) {

@@ -62,7 +62,7 @@ void CreateMineralItem(XEnemyMove& m) {
 }
 
 bool IsMoving(const CXPlayer& base, const CXBox* box) {
-    return box && (box->m_bMoveForward || box->m_bMoveBack || box->m_fMoveSpeed != 0 || base.GetMotion() != 1);
+    return box && (box->m_bMoveForward || box->m_bMoveBack || box->m_fMoveHeight != 0 || base.GetMotion() != 1);
 }
 
 // A troop box in the air within the reach of attack 10 takes the threat away.

@@ -235,7 +235,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
             }
         }
     } else if (mode == 0 && params && params->m_iStageType == 12) {
-        unit->m_vTransform.x += 2 * base.m_fMoveSpeed;
+        unit->m_vTransform.x += 2 * base.m_fMoveHeight;
     }
     if (target && target->m_fHP > 0) unit->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = target;
 

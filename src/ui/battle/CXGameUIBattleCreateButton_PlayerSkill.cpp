@@ -66,7 +66,7 @@ void CXGameUIBattleCreateButton::OnProduceSkill(XPress& p) {
     const CXGameUIParams* params = Params();
     const int mode = GameMode();
     const bool special = mode == 0 && params && params->m_iStageType == 12;
-    if (base.GetMotion() != 1 || base.m_bMoveForward || base.m_bMoveBack || (!special && base.m_fMoveSpeed != 0))
+    if (base.GetMotion() != 1 || base.m_bMoveForward || base.m_bMoveBack || (!special && base.m_fMoveHeight != 0))
         return;
     bool moved = false;
     if (m_iID == 0 || m_iID == 1) {

@@ -74,7 +74,7 @@ TEST_F(BoxCheckTest, EveryBounceHalvesTheAttackAndHeavyBoxesKeepATenthOfTheirSpe
         CXBox* b = AddBox(440, 2000);
         b->m_fWeight = c.fWeight;
         b->m_bFaceMove = 1; // bounces go the way it faces
-        b->m_fMoveSpeed = 8;
+        b->m_fMoveHeight = 8;
         b->m_fAP = 100;
         b->SetJumpCount();
         EXPECT_FLOAT_EQ(b->m_vMoveDelta.x, c.fExpected) << "weight " << c.fWeight;
@@ -95,7 +95,7 @@ TEST_F(BoxCheckTest, ABoxStandingOnAnotherBouncesAtAQuarterOfItsRowsSpeed) {
     row.fWeight = 100;
     b->SetParam(&row);
     b->m_bFaceMove = 1;
-    b->m_fMoveSpeed = 8;
+    b->m_fMoveHeight = 8;
     b->SetJumpCount();
     EXPECT_FLOAT_EQ(b->m_vMoveDelta.x, 8) << "on the ground it keeps its speed";
     b->m_ppTarget[CXPlayer::ID_TARGET_STAND] = below;
@@ -105,7 +105,7 @@ TEST_F(BoxCheckTest, ABoxStandingOnAnotherBouncesAtAQuarterOfItsRowsSpeed) {
 
 TEST_F(BoxCheckTest, BouncesRunOutIntoASlide) {
     CXBox* b = AddBox(440, 2000);
-    b->m_fMoveSpeed = 8;
+    b->m_fMoveHeight = 8;
     b->m_iJumpCountMax = 2;
     b->SetJumpCount();
     b->SetJumpCount();

@@ -154,6 +154,28 @@ protected:
     }
 };
 
+// The game's factory makes the carrier, whose first frame takes its row (box row 62, speed 3): it travels
+// at the row's speed toward the enemy base and, near it, no slower than 1 a tick.
+TEST_F(BoxPatternTest, ACarrierTravelsAtItsRowsSpeed) {
+    AddBase(540, 0, 1000);
+    AddBase(541, 1, 6000);
+    auto* c = dynamic_cast<CXBox*>(CXCreateObj::SetGroup(501, 7));
+    ASSERT_NE(c, nullptr);
+    m_manager.OBM_ListAddProc();
+    c->m_pXSprite = &m_sprite;
+    c->m_vTransform = PVRTVec3(2000, 1400, 600);
+    Frame();
+    ASSERT_NE(c->m_pXStatePlayer, nullptr);
+    ASSERT_EQ(c->m_iSideGroup, 10);
+    c->m_bEnable = 1; // as its tower gives it
+    c->SetMotion(8);
+    Frame();
+    EXPECT_FLOAT_EQ(c->m_vMoveDelta.x, 3);
+    c->m_vTransform.x = 4998; // 2 short of the point 1000 before the enemy base
+    Frame();
+    EXPECT_FLOAT_EQ(c->m_vMoveDelta.x, 1);
+}
+
 TEST_F(CarrierTest, TheFirstLoadFollowsTheTypeIdAndARefitStartsTheListOver) {
     CXBox* c = Carrier(3);
     NextLoad(c);
