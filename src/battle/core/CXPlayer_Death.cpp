@@ -140,7 +140,8 @@ void CXPlayer::Rejoin() {
 void CXPlayer::SetRebirthTypeChange(int iType, float fHPRate) {
     m_iType = iType;
     m_fHP = static_cast<int64_t>(std::trunc(fHPRate * static_cast<double>(m_fHPMax)));
-    if (m_pXModule) m_iModuleCount = 0;
+    // The parts of the old look go; a copy the death kept for this revival is worn in their place.
+    ReleaseModule();
     const XBattleWorld* w = GetWorld();
     if (w && w->fnGetBattleSprite) {
         if (VXSPRITE* s = w->fnGetBattleSprite(iType == 143 ? 1 : (m_iGroup == 10 ? 0 : 1), iType)) m_pXSprite = s;

@@ -2,6 +2,7 @@
 #include "DamageFixture.h"
 
 #include <cstdlib>
+#include <vector>
 
 using namespace damage_test;
 
@@ -223,6 +224,37 @@ TEST_F(DamageTest, PlayerDeathPaysTheEnemySideAndCountsTheKiller) {
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[1][XBattleWorld::GAS_AMOUNT], 100);
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[3][XBattleWorld::GAS_AMOUNT], 100);
     EXPECT_EQ(m_world.m_iSideKills[3], 1);
+}
+
+// Enemy 146 always wears its costume's parts and always rises again, infected, as 142; with the copy of its
+// parts kept at its death (its save word set: no unit type is given one at creation) it rises wearing them.
+TEST_F(DamageTest, ARevivedUnitWearsThePartsItDiedIn) {
+    LoadRows(1, {player_test::UnitRow(146 - 105), player_test::UnitRow(142 - 105)});
+    CXPlayer* v = Made(146, 9, 1100);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GT(v->m_iModuleCount, 0) << "the costume's parts";
+    std::vector<PVRTVec2> worn;
+    for (int i = 0; i < v->m_iModuleCount; ++i)
+        worn.push_back(v->m_pXModule[i].vSrcPos);
+    v->m_iXPartsSaveFlag = 1;
+    CXPlayer* a = Unit(1, 10, 1050, 1000, 100000000);
+    Frame(); // both live their first frame
+    a->SetMotion(10);
+    a->m_bAttackReaction = 1;
+    v->OnSendMessage(CXObj::MSG_HIT, a);
+    ASSERT_EQ(v->m_fHP, 0);
+    ASSERT_EQ(v->m_iInfected, 1);
+    ASSERT_NE(v->m_iRebirthCounter, 0);
+    const CXObjLink link(v);
+    for (int i = 0; i < 600 && link.Get() && v->m_iType == 146; ++i)
+        Frame();
+    ASSERT_NE(link.Get(), nullptr);
+    ASSERT_EQ(v->m_iType, 142);
+    ASSERT_EQ(v->m_iModuleCount, static_cast<int>(worn.size())) << "an infected unit's copy has no spare part";
+    for (size_t i = 0; i < worn.size(); ++i) {
+        EXPECT_FLOAT_EQ(v->m_pXModule[i].vSrcPos.x, worn[i].x) << i;
+        EXPECT_FLOAT_EQ(v->m_pXModule[i].vSrcPos.y, worn[i].y) << i;
+    }
 }
 
 TEST_F(DamageTest, SecondDeathReplacesTheSavedPartsCopy) {
