@@ -91,7 +91,8 @@ void CXGameUIStage::TakeBattleCounters() {
     if (!w) return;
     // The hit path keeps its kill and reward counters in the world record.
     r.fKillScore += w->m_fKillPoint;
-    r.fCurrentScore += w->m_fScore;
+    // Kills, the destroyed boxes' scores and the weapon boxes' bonus make the battle score.
+    r.fCurrentScore += w->m_fScore + w->fBoxScore + w->fStageScore;
     r.fGetGold += w->m_fGetGold;
     r.fGetKills += w->m_fKillCount;
     r.fKillHP += w->m_fKillBonus;

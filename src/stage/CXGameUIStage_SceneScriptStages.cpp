@@ -103,7 +103,7 @@ void ScriptedClear(CXGameUIStage& stage, XSceneFrame& f) {
     for (CXPlayer* u : Units(f, 9))
         if (IsLive(u)) ++count;
     for (CXPlayer* u : Units(f, 10))
-        if (IsLive(u) && u->m_bAreaEdge) count = 0;
+        if (IsLive(u) && u->m_bAttackTouch2) count = 0;
     if (count == 0 && f.iFrame >= 91) {
         stage.m_iSceneClearDelay = 1;
         stage.SetObjectMoveStop(1);
@@ -396,8 +396,8 @@ void RunStage5(CXGameUIStage& stage, XSceneFrame& f) {
             u->m_fSceneSpeed[1] = 100.0f;
             Hold(*u, 1, 300);
             Hold2(*u, 1, 300);
-            u->m_bHoldBack = 1;
-            u->m_iHoldBackTick = 120;
+            u->m_bHoldPosition = 1;
+            u->m_iHoldPositionTick = 120;
             u->m_bPowerState1 = u->m_bPowerState2 = u->m_bPowerState5 = 1;
             u->m_iActionState = u->m_iActionCount = u->m_iActionTick = 0;
             for (int j = 0; j < u->GetAttackCount(); ++j) u->ResetAttackAction(10 + j);

@@ -155,7 +155,6 @@ void CXPlayer::OnCheck() {
     CXObj::OnCheck();
     OnCheckCreateAppear();
     OnCheckAppearDelay();
-    OnCheckHoldBack();
     OnCheckEmotion();
     OnCheckReleaseDisappear();
     OnCheckHitCount();

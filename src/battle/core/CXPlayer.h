@@ -533,7 +533,10 @@ public:
     int m_bApproach = 1;
     float m_fAttackStopDist = 0;
     float m_fTeamOffset = 0;
+    // The hold that the production buttons and the scene give a unit, with its countdown (run by
+    // OnCheckHitCount): while the countdown is above 1 a held unit neither approaches nor chooses attacks.
     int m_bHoldPosition = 0;
+    bool IsHoldingPosition() const { return m_bHoldPosition != 0 && m_iHoldPositionTick > 1; }
     float m_fSpeedRun = 0;
     float m_fSpeedRunBase = 0;
     XActionStep m_XActionStep;
@@ -638,7 +641,8 @@ public:
     int m_iDyingTick = 0;
     int m_bFrozenPose = 0;
     int m_bFaceMove = 0;
-    int m_iComboHits = 0;
+    // Set with each counted hit and cleared by its countdown 90 ticks after the last: the combo counter
+    // effect follows the unit's count while it is set.
     int m_bComboRun = 0;
     int m_iActionState = 0;
     int m_iCreatorGroup = 0; // shots: group of the object that made the shot (7 = a box)
@@ -892,7 +896,6 @@ public:
     int m_bBoss2 = 0;
     int m_bBoss3 = 0;
     int m_iBossCode = 0;
-    int m_bAreaEdge = 0;
     int m_iAIPauseTick = 0;
     // The unit the battle camera follows.
     bool IsCameraUnit() const;
@@ -1326,6 +1329,8 @@ public:
     // ---- Drawing (CXPlayer_Draw.cpp) ----
     void OnDrawFxBackgound();
     void OnDrawPlayerCore();
+    // The darken effect (mode 2) laid over the figure: a dead unit's wait before it fades.
+    void OnDrawDarken();
     void OnDrawColoredAlpha();
     int IsSuitsAlpha() const;
     // The suit silhouette's two passes, and whether this frame would draw it (flag set to 1).
@@ -1526,7 +1531,6 @@ public:
     int m_iFollowUpTick = 0;
     int m_iAreaTick = 0;
     int m_iComboShowTick = 0;
-    int m_bComboShow = 0;
     int m_iDelayedRemoveTick = 0;
     int m_iDisplayFlagTick = 0;
     int m_iDisplayFlagTicks = 90;
@@ -1673,10 +1677,8 @@ public:
     int m_iShootBreakParam = 0; // the word after the break type: the 301 family's and 219/222's shots set 24, nothing reads it
     int m_bReleaseFXMove = 0;
     // Later enemy shots: the word beside the landing shake that the 215-228 shots set (1) and that no
-    // shot step reads yet; a mortar shot's ability share near its shooter and its chance.
+    // shot step reads yet.
     int m_bLandingShake2 = 0;
-    int m_bShootAbility = 0;
-    float m_fShootAbilityRate = 0;
     // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the body push, the boss item
     // words (the summoner counts its summons in the item cool-down), the steered unit's own speed, and the
     // start values a shot keeps of its power and durability.
@@ -1865,19 +1867,17 @@ public:
     int IsEnableStateJumpBack();
     void SetEnemyAttack() {}
     // Shot words of the reactions: the fly-off arc of a base weapon's shot, the stun limit of a guard-breaking
-    // shot, and the mark of a shot that met a guard.
+    // shot.
     float m_fTraceDir = 0;
     float m_fTraceBend = 0;
     float m_fTraceAngle = 0;
     int m_bTraceOff = 0;
     int64_t m_iShootEndTick = 0;
     int64_t m_iShootStunLimit = 0;
-    int m_bShootGuarded = 0;
     // ---- Words a production button or a stage event writes on the unit it made (the unit logic reads them) ----
     float m_fRotate = 0;
     int m_iFreezeTickMax = 0;
-    int m_bHoldBack = 0, m_iHoldBackTick = 0;
-    int m_bNoHoldBack = 0; // refuses a hold-back
+    int m_bNoHoldBack = 0; // refuses a hold
     float m_fRateHP = 1.0f, m_fRateAP = 1.0f;
     int m_bBoostState = 0, m_iBoostStateTick = 0;
     int m_XAttackRestart[3] = {};
@@ -1903,10 +1903,8 @@ public:
     int64_t m_iAppearDelay = 0; // switched off until its age reaches this
     // At the age of its appear delay the unit is drawn and in play again (the unit's check).
     void OnCheckAppearDelay();
-    // Runs the hold-back and the emotion bubble's frames; a held-back unit stands its ground.
-    void OnCheckHoldBack();
+    // Runs the emotion bubble's frames.
     void OnCheckEmotion();
-    bool IsHeldBack() const { return m_bHoldBack != 0 && m_iHoldBackTick > 0; }
     int m_iEmotion = 0, m_bEmotion = 0, m_iEmotionTick = 0; // the emotion bubble
     int m_iSpecialState = 0; // a state word of the hit code
     int m_bPlayerMade = 0;

@@ -177,7 +177,7 @@ void CXPlayer::OnMoveAI() {
     XBattleWorld* w = GetWorld();
     const XStatePlayer* row = m_pXStatePlayer;
     if (IsGameStageEnd() || m_bMoveStop || !row || m_iAttackDelayInit || m_iAttackDelayAfter || m_iControlTick ||
-        m_XActionStep.iState == 4 || m_iAIPauseTick != 0)
+        m_XActionStep.iState == 4 || m_iAIPauseTick != 0 || m_bAIStop)
         return;
     CXPlayer* T = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     if (m_ppTarget[ID_TARGET_TARGET].Get() && (!T || !(T->IsGroupPlayer() || T->m_iGroup == 7))) {
@@ -189,7 +189,7 @@ void CXPlayer::OnMoveAI() {
     if (m_iGroup == 9 && m_bScriptStop) return;
 
     // Hold and squad.
-    const bool bHeld = m_bHoldPosition && m_iCurTick > 1;
+    const bool bHeld = IsHoldingPosition();
     if (bHeld && m_iSpawnTag != -1) return;
     bool bSquad = m_ppTarget[ID_TARGET_SQUAD].Get() || m_iProduceKind || m_iProduceKind2;
 
@@ -215,12 +215,6 @@ void CXPlayer::OnMoveAI() {
 
     // Advance decision.
     bool bAdvance = true;
-    if (IsHeldBack()) {
-        // Held back: the unit waits where it stands (it still fights what comes within reach).
-        bAdvance = false;
-        m_vMoveDelta.x = 0;
-        if (GetMotion() == 2 || GetMotion() == 3) SetMotion(1);
-    }
     if (bSquad) {
         bool bSquadCheck = true;
         if (m_iGroup == 9 && w && w->iPlayerUnitLimit != 0 &&

@@ -210,7 +210,7 @@ void CXPlayer::OnAttack() {
     XBattleWorld* w = GetWorld();
     const XStatePlayer* row = m_pXStatePlayer;
     if ((w && w->bBattleHold) || IsGameStageEnd() || m_fHP == 0 || !row || m_bScriptStop || m_bMoveStop ||
-        m_iAttackHoldTick || (m_iCurTick > 1 && m_bHoldPosition) || m_XActionStep.iState == 4)
+        m_iAttackHoldTick || IsHoldingPosition() || m_XActionStep.iState == 4)
         return;
     CXPlayer* pTarget = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     auto isSideTarget = [](const CXPlayer* p) { return p && (p->m_iGroup == 7 || p->IsGroupPlayer()); };

@@ -430,7 +430,7 @@ void CXPlayer::OnCheckHitCount() {
     Step(m_iAreaTick, 360);
     if (m_iComboShowTick != 0 && ++m_iComboShowTick > 89) {
         m_iComboShowTick = 0;
-        m_bComboShow = 0;
+        m_bComboRun = 0;
     }
     if (m_iDelayedRemoveTick != 0 && ++m_iDelayedRemoveTick > 1) {
         m_iDelayedRemoveTick = 0;

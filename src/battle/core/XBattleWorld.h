@@ -317,7 +317,6 @@ struct XBattleWorld {
     int iMarchLength = 0;          // the march ends once the counter exceeds it
     float fBattleAreaShift = 0;    // the parameter block's battle-area shift
     float fEnemyEdgeX = 0;         // the following enemy base's x plus its width during the march
-    int bStripStage = 0;           // a stage holds the strip words below
     // The stage's strip y and strip offset: the vertical base of the looping strips and of the vertically
     // moving background pieces.
     float fStripY = 0, fStripOffset = 0;

@@ -576,7 +576,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
             SetMotion(35);
             kb = PVRTVec3(10 * s, -10, 0);
         }
-        if (m_bDeathFx)
+        if (m_bDeathFx || m_bDeathFx2)
             if (CXPlayer* fx = OnSetDeathMotionFx(2)) damage_fx::SetLife(fx, 180, 0, 0, 0);
     }
     (void)w;

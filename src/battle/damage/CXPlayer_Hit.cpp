@@ -538,7 +538,7 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     body->m_fAP = 0;
     body->m_fAPRate = m_fBusterSuitsAPRate;
     body->m_iHitCount = 1;
-    body->m_iComboHits = 1;
+    body->m_iComboCount = 1;
     body->m_vLinkOffset = PVRTVec3(0, -64.8f, -0.001f);
     body->SetFollowed(this);
     if (!IsDeactive() && !m_bDisappear) m_ppTarget[ID_TARGET_SLAVE] = body;

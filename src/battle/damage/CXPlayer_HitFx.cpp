@@ -349,7 +349,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
         // 3. Guard start.
         bool S = false;
         if (auto* shot = ObjCast<CXShoot>(A)) {
-            if ((GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType < 2) A->m_bShootGuarded = 1;
+            if ((GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType < 2) shot->m_bHitEndFirst = 1;
             S = A->m_iReflectTick != 0 && Roll(shot->m_fStunRate) && A->m_iShootStunLimit < 90;
             const CXPlayer* own = A->GetOwner();
             if (own && own->m_iGroup == 7 && own->m_iBoxKind == 53 && A->m_iBoxKind != 0) S = false;

@@ -267,7 +267,7 @@ void CXPlayer::OnMoveAnimationBackWalk(CXObj* pTarget, float fDir, float fSpeed)
                 m_iFrameStepOnce = -3; // the walk cycle repeats
             } else {
                 m_iFrameStepOnce = 0;
-                if (!m_bAttackTouch1 && !m_bAreaEdge) {
+                if (!m_bAttackTouch1 && !m_bAttackTouch2) {
                     m_iNextMotion = 1;
                     m_iMotionAfter = 0;
                 }

@@ -192,7 +192,8 @@ int CXBox::OnCheckBackGnd() {
     XBattleWorld* w = GetWorld();
     const float h = m_vCollide.y, wd = m_vCollide.x;
     float a = 0, g = 0;
-    if (w && w->bStripStage) {
+    // In a battle the stage keeps the strip words; elsewhere the strip wraps on the camera's target.
+    if (w && w->bBattleUI) {
         a = w->fStripY;
         g = w->fStripOffset;
     } else if (m_pXRenderCamera && m_pXRenderCamera->m_pTarget.Get()) {

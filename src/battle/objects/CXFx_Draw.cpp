@@ -311,7 +311,7 @@ void CXFx::OnRenderFontFront() {
             } else if (m->m_fHP == 0) {
                 m_bDeactive = 1;
             } else if (m->m_bComboRun) {
-                n = m_iComboCount = m->m_iComboHits;
+                n = m_iComboCount = m->m_iComboCount;
                 m_iDeleteTick = m_iCurTick;
                 m_bDeactive = 0;
                 fAlpha = 1;

@@ -173,7 +173,7 @@ public:
     int32_t m_iStartTick = 0;
     int32_t m_bNoDamageNumber = 0;
     int32_t m_iHPRateGroup = 0;
-    int32_t m_bHitEndFirst = 0;
+    int32_t m_bHitEndFirst = 0; // set on a single-hit shot a guard met: its hit ends it
     int32_t m_bFollowUp = 0;
     int32_t m_iHitFilter = 0;
     float m_fHitHPRate = 0;

@@ -37,9 +37,9 @@ void Protect(CXPlayer& u, int ticks) {
     u.m_iReflectHoldTick = 1;
     u.m_iReflectHoldTicks = ticks;
 }
-void HoldBack(CXPlayer& u, int ticks) {
-    u.m_bHoldBack = 1;
-    u.m_iHoldBackTick = ticks;
+void Hold(CXPlayer& u, int ticks) {
+    u.m_bHoldPosition = 1;
+    u.m_iHoldPositionTick = ticks;
 }
 void Factors(CXPlayer& u, float f) { u.m_fHPRate = u.m_fAPRate = f; }
 void EnemyCopyLook(CXPlayer& u, const PVRTVec4& colour) {
@@ -92,7 +92,7 @@ void CommonTail(CXPlayer& u, const Button& b, float range) {
     u.m_fGuardRange = range;
     GuardWords(u, b);
     if (b.m_vPos.z != 0) u.m_vTransform.z = 600 + b.m_vPos.z;
-    if (b.m_iHoldTick < 0 && !u.m_bNoHoldBack) HoldBack(u, -b.m_iHoldTick);
+    if (b.m_iHoldTick < 0 && !u.m_bNoHoldBack) Hold(u, -b.m_iHoldTick);
     u.m_bGuardUnit = 1;
     u.m_fGuardPowerMax = 100.0f;
 }
@@ -240,7 +240,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
         Freeze(u, 90);
         Protect(u, 90);
     }
-    if (b.m_iAlarmTimerB != 0 && !u.m_bNoHoldBack) HoldBack(u, 90);
+    if (b.m_iAlarmTimerB != 0 && !u.m_bNoHoldBack) Hold(u, 90);
     if (b.m_iID < 106) u.m_iCopyMode = 10;
     if (m.side == ID_GROUP_BASE_ENEMY01) {
         const auto* first = ObjCast<const CXBox>(m.scene.m_pBattleBase.Get(ID_GROUP_BASE_ENEMY01));

@@ -180,8 +180,8 @@ void OnMoveReinforce(XGamePlayContext& c) {
             if (c.W7() != 0) u->m_vTransform.z = 600.0f + c.W7();
             if (e.m_iGuardHold != 0) u->m_iGuardHold = e.m_iGuardHold;
             if (e.m_iHoldTick < 0 && !u->m_bNoHoldBack) {
-                u->m_bHoldBack = 1;
-                u->m_iHoldBackTick = -e.m_iHoldTick;
+                u->m_bHoldPosition = 1;
+                u->m_iHoldPositionTick = -e.m_iHoldTick;
             }
             u->m_bGuardUnit = 1;
             u->m_fGuardPowerMax = 100.0f;

@@ -88,3 +88,37 @@ TEST_F(DrawnActorsTest, TwoActorsWalkTowardEachOtherAndStopInReach) {
     EXPECT_EQ(m_gl.Pixel(100, 560), kBlack);           // both have left their start
     EXPECT_EQ(m_gl.Pixel(1000, 560), kBlack);
 }
+
+// A dead unit waits out its delay darkened by up to a quarter: the figure draws at three quarters of its
+// colour until the fade starts.
+TEST_F(DrawnActorsTest, ADeadUnitDarkensWhileItWaitsToFade) {
+    m_camera.m_vPos = PVRTVec3(500, 1728 + 40 - 640, 0);
+    CXPlayer* p = AddActor(1, 10, 900);
+    CXPlayer* e = AddActor(106, 9, 980);
+    p->m_pXSprite = m_solid.Sprite(formats::FigureSdf(40, 80, 40, 4), m_solid.Bitmap(40, 80, 0, 0, 255));
+    e->m_pXSprite = m_solid.Sprite(formats::FigureSdf(40, 80, 40, 4), m_solid.Bitmap(40, 80, 255, 0, 0));
+    for (CXPlayer* a : {p, e}) {
+        a->m_bProjection = 0;
+        a->m_bClipping = 0;
+    }
+    Frame();
+    p->m_fAP = 100000000;
+    e->m_fHP = e->m_fHPMax = 50;
+    e->OnSendMessage(CXObj::MSG_HIT, p);
+    ASSERT_EQ(e->m_fHP, 0);
+    int f = 0;
+    for (; e->m_iDeadTick == 0 && f < 600; ++f)
+        Frame();
+    ASSERT_NE(e->m_iDeadTick, 0) << "the death is recorded";
+    const CXObjLink link(e);
+    auto red = [&] {
+        Draw();
+        return m_gl.Pixel(static_cast<int>(e->m_vTransform.x) - 500, 560)[0];
+    };
+    EXPECT_EQ(red(), 255) << "not darkened at its death";
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    ASSERT_NE(link.Get(), nullptr);
+    ASSERT_EQ(e->m_bDisappear, 0) << "still waiting";
+    EXPECT_NEAR(red(), 191, 3) << "darkened by a quarter";
+}

@@ -5,6 +5,7 @@
 #include "formats/StatTableWriter.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
+#include "render/VXSPRITE.h"
 
 using namespace world_test;
 
@@ -172,4 +173,64 @@ TEST_F(SpawnerTest, SetObjChoosesTheModeFromTheTypeAndFindsTheRow) {
     EXPECT_EQ(lost->m_pXStatePlayer, nullptr);
     lost->OnCreateRegen();
     EXPECT_EQ(lost->IsDeactive(), 1);
+}
+
+// An enemy the spawner makes with a parameter of 5000..5999 is of the sweeping kind: a blow from a unit in
+// a sweep (motions 217..221) stops its thinking for good, while an enemy made plainly still walks at the
+// one that struck it.
+TEST_F(SpawnerTest, ASweepStopsTheThinkingOfASweepingKindOnly) {
+    Target();
+    m_row.fSpeed = 4;
+    m_row.iMoveID = 1; // the enemies walk at their targets
+    CXObject* plain = Spawner(CXObject::MODE_REGEN, 0);
+    CXObject* sweeping = Spawner(CXObject::MODE_REGEN, 0);
+    sweeping->m_iRegenParam[1] = 5000;
+    sweeping->m_vTransform.z = 620;
+    (void)plain;
+    Frame();
+    Frame();
+    ASSERT_EQ(m_manager.m_listObj[9].size(), 2u);
+    auto* hero = static_cast<CXPlayer*>(Create(1, 10));
+    ASSERT_NE(hero, nullptr);
+    // A sheet that holds the sweep motions, so the hero can play them.
+    static std::vector<VXSPRITEFRAME> frames(222);
+    static std::vector<VXSPRITEMOTION> motions(222);
+    static VXSPRITE sheet{};
+    for (size_t m = 0; m < motions.size(); ++m) {
+        motions[m].nFrameCount = 1;
+        motions[m].fDelay = 1;
+        motions[m].pFrame = &frames[m];
+    }
+    sheet.pMotion = motions.data();
+    sheet.nSprCount = static_cast<int>(motions.size());
+    hero->m_pXSprite = &sheet;
+    hero->m_vTransform = PVRTVec3(600, 1728, 600);
+    hero->m_fHP = hero->m_fHPMax = 1000000;
+    hero->m_fAP = 1;
+    Frame();
+    std::vector<CXObjLink> enemies;
+    for (CXObj* o : m_manager.m_listObj[9])
+        enemies.emplace_back(o);
+    std::vector<float> start;
+    for (CXObjLink& l : enemies) {
+        auto* e = l.As<CXPlayer>();
+        ASSERT_NE(e, nullptr);
+        e->m_fHP = e->m_fHPMax = 1000000;
+        hero->SetMotion(217);
+        ASSERT_EQ(hero->GetMotion(), 217);
+        e->OnSendMessage(CXObj::MSG_HIT, hero);
+        start.push_back(e->m_vTransform.x);
+    }
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    for (size_t k = 0; k < enemies.size(); ++k) {
+        auto* e = enemies[k].As<CXPlayer>();
+        ASSERT_NE(e, nullptr);
+        const bool bSweeping = e->m_iCreateType == 11;
+        SCOPED_TRACE(bSweeping ? "sweeping kind" : "plain");
+        if (bSweeping)
+            EXPECT_NEAR(e->m_vTransform.x, start[k], 60) << "it stands where the blow left it";
+        else
+            EXPECT_LT(e->m_vTransform.x, start[k] - 200) << "it walks at the hero";
+    }
 }

@@ -4,6 +4,7 @@
 #include "battle/objects/CXFx.h"
 #include "render/XPartsModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -299,3 +300,34 @@ TEST_F(GroundImpactTest, ThrownBodyDustsOnItsFirstTouchAndHurtsOnTheSecond) {
 }
 
 } // namespace
+
+// The debris units 244..247 burst in blood when they die, as the death-effect units do; a plain enemy
+// made the same way dies without a burst.
+TEST_F(DeathFxTest, DebrisUnitsBurstInBloodWhenTheyDie) {
+    for (int iType : {106, 244, 247}) {
+        SCOPED_TRACE(iType);
+        auto* v = dynamic_cast<CXPlayer*>(Create(iType, 9));
+        ASSERT_NE(v, nullptr);
+        m_manager.OBM_ListAddProc();
+        v->m_pXSprite = &m_sprite;
+        v->m_vTransform = PVRTVec3(1000, 1728, 600);
+        v->m_vScale = PVRTVec3(1, 1, 1);
+        v->m_vCollide = PVRTVec3(40, 80, 0);
+        v->m_fHP = 0;
+        m_waves.clear();
+        XAttackDamage d;
+        d.fAP = 100;
+        v->SetDamageMotionDead(1, nullptr, d);
+        CXFx* burst = nullptr;
+        for (CXPlayer* p : Made(13))
+            if (auto* f = dynamic_cast<CXFx*>(p); f && f->GetCompareName("Fx_Boom_Blood") && f->GetFollowed() == v)
+                burst = f;
+        if (iType == 106) {
+            EXPECT_EQ(burst, nullptr);
+            continue;
+        }
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->m_iDeleteTick, 180);
+        EXPECT_NE(std::find(m_waves.begin(), m_waves.end(), 27), m_waves.end());
+    }
+}

@@ -128,6 +128,39 @@ TEST_F(ProtectionFight, AShieldSuitTakesTheBlowsUntilItBreaks) {
     World().pPlayerSuits = nullptr;
 }
 
+// The counter shown at a combo's sixth blow stays with the hero while the combo runs and counts on with
+// it; once the combo has dropped, 90 ticks after the last blow, the counter lets go and fades.
+TEST_F(ProtectionFight, TheComboCounterFollowsTheRunningCombo) {
+    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* e = f.Unit(106, 9, 2460);
+    auto counter = [&]() -> CXFx* {
+        for (const std::vector<CXObj*>& list : f.objects->m_listObj)
+            for (CXObj* o : list)
+                if (auto* fx = dynamic_cast<CXFx*>(o);
+                    fx && !fx->IsDeactive() && fx->GetCompareName("Fx_Particle03_ComboCount"))
+                    return fx;
+        return nullptr;
+    };
+    for (int i = 1; i <= 6; ++i) {
+        Loss(hero, 10, e);
+        f.Step();
+    }
+    Steps(40); // longer than the counter's own life of 20 ticks
+    CXFx* fx = counter();
+    ASSERT_NE(fx, nullptr) << "kept by the running combo";
+    EXPECT_EQ(fx->m_iComboCount, 6);
+    Loss(hero, 10, e);
+    Loss(hero, 10, e);
+    f.Step();
+    EXPECT_EQ(fx->m_iComboCount, 8) << "it counts on with the combo";
+    e->OnSendMessage(CXObj::MSG_REMOVE, nullptr); // nothing left to hit
+    Steps(80);
+    ASSERT_EQ(counter(), fx) << "the combo still runs";
+    Steps(40);
+    EXPECT_EQ(hero->m_iComboCount, 0);
+    EXPECT_EQ(counter(), nullptr) << "the dropped combo's counter fades";
+}
+
 // A hero's blows feed its own combo, which drops 90 ticks after the last; the battle's combo counter
 // takes the blows of the hero the camera follows only.
 TEST_F(ProtectionFight, MeleeHitsRaiseTheCombo) {

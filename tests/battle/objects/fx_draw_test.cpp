@@ -79,7 +79,7 @@ TEST_F(FxDrawTest, ComboCounterFollowsTheComboThenDetachesRisesAndFades) {
     CXPlayer* unit = AddActor(1, 10, 500);
     unit->m_fHP = unit->m_fHPMax = 100;
     unit->m_bComboRun = 1;
-    unit->m_iComboHits = 7;
+    unit->m_iComboCount = 7;
     CXFx* fx = Make();
     fx->SetName("Fx_Particle03_ComboCount");
     fx->SetFontTitle("combo");

@@ -123,32 +123,39 @@ TEST_F(GamePlayUnitsTest, GuardReinforcementsRangeAndHold) {
         EXPECT_EQ(u->m_iProduceKind, 56);
         EXPECT_EQ(e->m_iKind, 56);
         EXPECT_EQ(u->m_iSpawnTag, -60);
-        EXPECT_EQ(u->m_bHoldBack, 1);
-        EXPECT_EQ(u->m_iHoldBackTick, 60);
+        EXPECT_EQ(u->m_bHoldPosition, 1);
+        EXPECT_EQ(u->m_iHoldPositionTick, 60);
         EXPECT_FLOAT_EQ(u->m_vTransform.z, 640.0f);
         EXPECT_EQ(u->m_bGuardUnit, 1);
     }
 }
 
-TEST_F(GamePlayUnitsTest, AHeldBackGuardStandsItsFramesAndTheBubblesRunOut) {
-    m_enemy->m_fHP = 100;
+TEST_F(GamePlayUnitsTest, AHeldGuardWaitsItsFramesThenWalksAndTheBubblesRunOut) {
+    m_enemy->m_fHP = m_player->m_fHP = 100;
+    m_player->m_iGroup = 7; // a base, as the AI takes one for a target
     Event(Rec(27, 1, 50, 130, {0, -60, 40}));
     Frame();
     ASSERT_EQ(Objects().m_listObj[9].size(), 1u);
     auto* u = dynamic_cast<CXPlayer*>(Objects().m_listObj[9][0]);
     static XStatePlayer row{}; // the unit's stat row: the AI steps only a unit that has one
+    row.iMoveID = 1;           // it walks toward its target
     u->m_pXStatePlayer = &row;
-    ASSERT_EQ(u->m_bHoldBack, 1);
-    u->m_iFreezeTick = 0; // the guard's own freeze is not what is under test
-    for (int f = 0; f < 60; ++f) {
-        ASSERT_TRUE(u->IsHeldBack()) << "frame " << f;
-        u->m_vMoveDelta.x = -5; // the walk it had
+    u->m_fSpeedWalk = 5;
+    u->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = m_player;
+    ASSERT_EQ(u->m_bHoldPosition, 1);
+    u->m_iFreezeTick = 0;  // the guard's own freeze is not what is under test
+    u->m_iBattleTick = 10; // nor its squad's start (this bench runs no battle clock)
+    // Its countdown runs in the unit's check; while it is above 1 the AI does not walk the unit.
+    int f = 0;
+    for (; u->IsHoldingPosition() && f < 100; ++f) {
+        u->m_vMoveDelta.x = 0;
         u->OnMoveAI();
-        ASSERT_FLOAT_EQ(u->m_vMoveDelta.x, 0.0f) << "held back at frame " << f;
+        ASSERT_FLOAT_EQ(u->m_vMoveDelta.x, 0.0f) << "held at frame " << f;
         u->OnCheck();
     }
-    EXPECT_FALSE(u->IsHeldBack());
-    EXPECT_EQ(u->m_bHoldBack, 0) << "the hold ends after its frames";
+    EXPECT_EQ(f, 59) << "held for its 60 frames";
+    u->OnMoveAI();
+    EXPECT_FLOAT_EQ(u->m_vMoveDelta.x, -5.0f) << "released, it walks at the player's base";
 
     // Reinforcements in turn: each bubble lasts its 5 x i frames, then a new one may show.
     Objects().m_listObj[9].clear();

@@ -89,8 +89,10 @@ void MakeShell(XScriptCtx& c, const XMortarRow& r) {
     p->m_iShooterGroup = u.m_iGroup;
     const bool bNear = c.s > 0 ? p->m_vTransform.x < u.m_vTransform.x + 500 : p->m_vTransform.x > u.m_vTransform.x - 500;
     if (bNear) {
-        p->m_bShootAbility = 1;
-        p->m_fShootAbilityRate = r.fNearRate;
+        // A shell landing close carries the mortar's ability: guards do not take it whole, and it stuns
+        // at the row's rate.
+        p->m_bInvincible = 1;
+        p->m_fStunRate = r.fNearRate;
     }
 }
 

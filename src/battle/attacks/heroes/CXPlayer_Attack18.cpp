@@ -42,7 +42,7 @@ bool StepBack(XScriptCtx& c, const XScriptEvent&) {
         const int m = t->GetMotion();
         bool bStill = m == 1 || m == 28 || m == 30 || m == 31 || m == 34;
         if (g != 7) bStill = bStill || m == 35 || m == 36 || m == 39 || m == 40 || m == 44 || m == 45;
-        if (bStill || u.m_bAreaEdge != 0) return true;
+        if (bStill || u.m_bAttackTouch2 != 0) return true;
         if (!CXSurface::IsRandom(100, 90)) u.m_iNextMotionLand = 28;
         return true;
     }

@@ -179,6 +179,8 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
         A->m_iComboTick = 1;
         const int c = A->m_iComboCount;
         A->m_iComboCount = c + 1;
+        A->m_bComboRun = 1;
+        A->m_iComboShowTick = 1;
         if (XBattleWorld* w = GetWorld(); w && w->iComboCountMax <= c) w->iComboCountMax = c + 1;
     }
 }

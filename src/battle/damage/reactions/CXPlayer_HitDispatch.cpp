@@ -456,7 +456,7 @@ void CXPlayer::SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes) {
     } else if (A->IsGroupShoot()) {
         auto* shot = ObjCast<CXShoot>(A);
         S = A->GetOwner();
-        if (shot && (GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType <= 1) A->m_bShootGuarded = 1;
+        if (shot && (GetMotion() == 30 || GetMotion() == 31) && shot->m_iHitType <= 1) shot->m_bHitEndFirst = 1;
         FORCE = A->m_iReflectTick != 0 && A->m_iShootStunLimit < 90;
         if (FORCE && shot && shot->m_iGhostKind == 2) FORCE = CXSurface::IsRandom(100, 20);
         if (S && S->m_iGroup == 7 && S->m_iBoxKind == 53) FORCE = FORCE && A->m_iBoxKind == 0;

@@ -315,8 +315,8 @@ TEST_F(LaterEnemyTest, MortarNearRule) {
                 const std::vector<CXShoot*> v = QueuedShots();
                 ASSERT_EQ(v.size(), 1u);
                 const bool bNear = k.fRate != 0 && sx == 1.0f;
-                EXPECT_EQ(v[0]->m_bShootAbility, bNear ? 1 : 0);
-                EXPECT_FLOAT_EQ(v[0]->m_fShootAbilityRate, bNear ? k.fRate : 0);
+                EXPECT_EQ(v[0]->m_bInvincible, bNear ? 1 : 0);
+                EXPECT_FLOAT_EQ(v[0]->m_fStunRate, bNear ? k.fRate : 100);
                 if (k.fRate != 0) {
                     EXPECT_EQ(v[0]->m_iShooterGroup, 9);
                 }

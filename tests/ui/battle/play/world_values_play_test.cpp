@@ -571,3 +571,42 @@ TEST_F(CrateLabelLevel40, ALandedCrateIsNotLabelledFromLevel40) {
 }
 
 } // namespace
+
+namespace {
+
+// The result's battle score takes, beside the kills, a hundredth of every enemy box a player unit
+// destroys and 30 for each destroyed weapon box.
+class BoxScores : public WorldValuesPlay {
+protected:
+    BoxScores() : WorldValuesPlay(0, [] {}) {}
+};
+
+TEST_F(BoxScores, DestroyedBoxesAndTheWeaponBoxReachTheBattleScore) {
+    ASSERT_TRUE(StepToHUD());
+    std::srand(5);
+    for (int k = 0; k < 40 && World()->m_fScore <= 100; ++k)
+        KillEnemies(1);
+    const float kills = World()->m_fScore;
+    ASSERT_GT(kills, 100) << "the kills alone pass the campaign's floor";
+    CXPlayer* hero = Make(18, 1500);
+    ASSERT_NE(hero, nullptr);
+    hero->m_fAP = 100000000;
+    hero->m_pXStatePlayer = nullptr; // the hit takes the plain attack value
+    float boxes = 0;
+    for (int type : {504, 505}) {
+        auto* box = ObjCast<CXBox>(World()->fnCreateObj(type, -1));
+        ASSERT_NE(box, nullptr) << type;
+        box->m_vTransform = PVRTVec3(1600, 1728, 600);
+        const CXObjLink link(box);
+        Step();
+        ASSERT_NE(link.Get(), nullptr) << type;
+        boxes += static_cast<float>(box->m_fHPMax) * 0.01f;
+        box->OnSendMessage(CXObj::MSG_HIT, hero);
+        ASSERT_TRUE(StepUntil([&] { return link.Get() == nullptr; }, 240)) << type << " is destroyed";
+    }
+    ASSERT_GT(boxes, 0);
+    Stage()->OnSetStageClear(1);
+    EXPECT_FLOAT_EQ(Stage()->m_XGameResult.fCurrentScore, kills + boxes + 30);
+}
+
+} // namespace

@@ -1,5 +1,5 @@
-// The hold-back and the emotion bubble that the production buttons, the stage events and the battle items
-// give a unit: both are counted down here, frame by frame.
+// The emotion bubble that the production buttons, the stage events and the battle items give a unit: it is
+// counted down here, frame by frame.
 #include "battle/core/CXPlayer.h"
 
 namespace {
@@ -15,10 +15,6 @@ void CountDown(int& bOn, int& iTick) {
 }
 
 } // namespace
-
-void CXPlayer::OnCheckHoldBack() {
-    CountDown(m_bHoldBack, m_iHoldBackTick);
-}
 
 void CXPlayer::OnCheckEmotion() {
     // A spent bubble frees the unit for the next one (the writers refuse a bubble while one shows).
