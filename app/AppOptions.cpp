@@ -126,6 +126,8 @@ const char* AppUsage() {
            "  --touch X,Y@F          tap at design point X,Y (y down) on frame F; repeatable\n"
            "  --drag X1,Y1>X2,Y2@F   press at X1,Y1 on frame F, move along the line over 10 frames, release\n"
            "                         at X2,Y2; repeatable\n"
+           "  --mouse-drag X1,Y1>X2,Y2@F  the same drag as a mouse gives it in a window: button and motion\n"
+           "                         events in the window's event queue, several motions a frame\n"
            "  --script FILE          taps and drags on frames or after log lines, one step a line\n"
            "                         (docs/playing.md); exit 4 when the run ends with a step waiting\n"
            "  --seed N               seed the random numbers with N (0-4294967295) instead of the clock,\n"
@@ -248,14 +250,14 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
                 return false;
             }
             o.run.taps.push_back(tap);
-        } else if (a == "--drag") {
+        } else if (a == "--drag" || a == "--mouse-drag") {
             if (!value(v)) return false;
             plat::ScheduledDrag drag;
             if (!ParseDrag(v, drag)) {
-                error = "--drag takes X1,Y1>X2,Y2@F (F >= 1), got " + std::string(v);
+                error = std::string(a) + " takes X1,Y1>X2,Y2@F (F >= 1), got " + std::string(v);
                 return false;
             }
-            o.run.drags.push_back(drag);
+            (a == "--drag" ? o.run.drags : o.run.mouseDrags).push_back(drag);
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseLong(v, n) || n < 0 || n > long(UINT32_MAX)) {

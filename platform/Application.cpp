@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -60,22 +61,23 @@ void WarmDrawState(long state) {
 
 } // namespace
 
+// The window's events. Pointer events are handed to the game as pointer steps, a frame at a time, as a
+// touch screen gives them and as a scripted tap or drag does: in one frame a pointer begins, moves once
+// (every motion of a frame's events joined, from where the last step left it) or ends; a press and its
+// release with no motion between make a tap in one frame. What does not fit a frame waits for the next in
+// order, so the motions that come with a press move the pointer on the frame after it, and the release
+// that comes after motions ends it on the frame after the last move.
 class Application::Events final : public GLViewEvents {
 public:
     explicit Events(Application& app) : m_app(app) {}
 
     void OnPointer(int phase, int id, float px, float py) override {
-        Touch t;
-        t.id = id;
-        Director::Get().PixelToDesign(px, py, t.x, t.y);
-        Touch& last = m_last[id & 15];
-        if (phase == 0) last = t;
-        t.prevX = last.x;
-        t.prevY = last.y;
-        last = t;
-        static const TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
-                                             TouchPhase::Cancelled};
-        Director::Get().GetEventDispatcher().DispatchTouches(kPhases[phase & 3], {t});
+        Pending p;
+        p.phase = phase & 3;
+        p.id = id;
+        p.batch = m_batch;
+        Director::Get().PixelToDesign(px, py, p.x, p.y);
+        m_pending.push_back(p);
     }
     void OnKey(bool pressed, int keyCode) override {
         Director::Get().GetEventDispatcher().DispatchKey(pressed, keyCode);
@@ -93,9 +95,77 @@ public:
     }
     void OnQuit() override { m_app.m_quit = true; }
 
+    // After each poll: this frame's pointer steps to the listeners, the rest kept for later frames.
+    void DeliverPointerSteps() {
+        struct Frame {
+            int id;
+            bool began = false, moved = false, ended = false, blocked = false;
+        };
+        std::vector<Frame> frames;
+        auto frameOf = [&frames](int id) -> Frame& {
+            for (Frame& f : frames)
+                if (f.id == id) return f;
+            return frames.emplace_back(Frame{id});
+        };
+        for (size_t i = 0; i < m_pending.size();) {
+            Pending step = m_pending[i];
+            Frame& f = frameOf(step.id);
+            // A began needs a frame of its own so far; a move follows no step of the frame; an end may
+            // follow only its began (a tap).
+            const bool fits = !f.blocked && !f.moved && !f.ended && !(f.began && step.phase != 2 && step.phase != 3);
+            if (!fits) {
+                f.blocked = true; // the pointer's later events keep their order behind this one
+                ++i;
+                continue;
+            }
+            m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            if (step.phase == 1) {
+                // The motions of one poll, up to the pointer's next press or release, are one move.
+                for (size_t j = i; j < m_pending.size();) {
+                    const Pending& q = m_pending[j];
+                    if (q.id != step.id) {
+                        ++j;
+                        continue;
+                    }
+                    if (q.phase != 1 || q.batch != step.batch) break;
+                    step.x = q.x;
+                    step.y = q.y;
+                    m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+            }
+            (step.phase == 0 ? f.began : step.phase == 1 ? f.moved : f.ended) = true;
+            Dispatch(step);
+        }
+        ++m_batch;
+    }
+
 private:
+    struct Pending {
+        int phase = 0; // 0 began, 1 moved, 2 ended, 3 cancelled
+        int id = 0;
+        float x = 0, y = 0; // design points, y up
+        long batch = 0;     // the poll it came in
+    };
+
+    void Dispatch(const Pending& p) {
+        Touch t;
+        t.id = p.id;
+        t.x = p.x;
+        t.y = p.y;
+        auto last = m_last.find(p.id);
+        if (p.phase == 0 || last == m_last.end()) last = m_last.insert_or_assign(p.id, t).first;
+        t.prevX = last->second.x;
+        t.prevY = last->second.y;
+        last->second = t;
+        static const TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
+                                             TouchPhase::Cancelled};
+        Director::Get().GetEventDispatcher().DispatchTouches(kPhases[p.phase], {t});
+    }
+
     Application& m_app;
-    Touch m_last[16];
+    std::vector<Pending> m_pending;
+    std::map<int, Touch> m_last; // where each pointer's last step left it
+    long m_batch = 0;
     bool m_focused = true;
 };
 
@@ -122,6 +192,7 @@ bool Application::Launch(const RunConfig& config) {
     vc.headless = config.headless;
     m_view = GLView::Create(vc);
     if (!m_view) return false;
+    m_events = std::make_unique<Events>(*this);
     Director::Get().SetGLView(m_view.get());
     // The built-in programs are compiled before the first frame rather than inside it. The rasteriser's
     // code for a state is built by the first draw that meets it: drawing every combination the game uses
@@ -145,11 +216,12 @@ bool Application::StepFrame() {
     // A replayed run waits for its replies too: the frame a reply lands on is then the frame count's.
     if ((m_config.waitReplies || clock::IsReplay()) && !HttpClient::Get().WaitForReplies(60000))
         LogWarning("Application: a server request is still unanswered after a minute; frames go on");
-    Events events(*this);
-    m_view->PollEvents(events);
-    if (m_quit) return false;
-
     long frame = m_framesDrawn + 1;
+    PostMouseDrags(frame);
+    m_view->PollEvents(*m_events);
+    if (m_quit) return false;
+    m_events->DeliverPointerSteps();
+
     if (m_config.script && !m_config.script->BeforeFrame(frame, m_config.taps, m_config.drags)) return false;
     for (const ScheduledTap& tap : m_config.taps) {
         if (tap.frame != frame) continue;
@@ -192,6 +264,26 @@ bool Application::StepFrame() {
     return !director.IsEnded();
 }
 
+void Application::PostMouseDrags(long frame) {
+    // Eight motions a frame, as a mouse reports a quick drag; pixel points of the frame's size.
+    constexpr int kMotions = 8;
+    const Size design = Director::Get().GetDesignSize();
+    const float sx = static_cast<float>(m_view->GetFrameWidth()) / design.width;
+    const float sy = static_cast<float>(m_view->GetFrameHeight()) / design.height;
+    for (const ScheduledDrag& drag : m_config.mouseDrags) {
+        const long step = frame - drag.frame;
+        if (step < 0 || step >= ScheduledDrag::kMoves) continue;
+        auto post = [&](int phase, float f) {
+            const float x = drag.x1 + (drag.x2 - drag.x1) * f, y = drag.y1 + (drag.y2 - drag.y1) * f;
+            m_view->PostMouse(phase, static_cast<int>(std::lround(x * sx)), static_cast<int>(std::lround(y * sy)));
+        };
+        if (step == 0) post(0, 0);
+        for (int k = 1; k <= kMotions; ++k)
+            post(1, (static_cast<float>(step) + static_cast<float>(k) / kMotions) / ScheduledDrag::kMoves);
+        if (step == ScheduledDrag::kMoves - 1) post(2, 1);
+    }
+}
+
 int Application::Run(const RunConfig& config) {
     if (!Launch(config)) {
         Shutdown();
@@ -228,6 +320,7 @@ void Application::Shutdown() {
     gl::ResetProjection();
     Director::Get().SetGLView(nullptr);
     m_view.reset();
+    m_events.reset();
     m_launched = false;
     AudioEngine::End();
     HttpClient::Get().Shutdown();

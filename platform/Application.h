@@ -33,6 +33,11 @@ struct RunConfig {
     std::string screenshotDir = ".";
     std::vector<ScheduledTap> taps;
     std::vector<ScheduledDrag> drags;
+    // The same drags as a mouse gives them in a window: button and motion events put into the window's
+    // own event queue (GLView::PostMouse), eight motion events a frame along the line, the press in the
+    // frame of the first ones and the release in the frame of the last ones. The pointer steps the game
+    // then sees are a ScheduledDrag's.
+    std::vector<ScheduledDrag> mouseDrags;
     // Taps and drags that wait on frames or log lines; an `end` step ends the run.
     std::shared_ptr<TouchScript> script;
     int width = 1136, height = 640;
@@ -72,8 +77,12 @@ public:
 
 private:
     class Events;
+    void PostMouseDrags(long frame);
+
     RunConfig m_config;
     std::unique_ptr<GLView> m_view;
+    // The window's events: lives with the view, since pointer steps and focus span frames.
+    std::unique_ptr<Events> m_events;
     long m_framesDrawn = 0;
     bool m_quit = false;
     bool m_launched = false;

@@ -37,6 +37,9 @@ public:
     virtual void SwapBuffers() = 0;
     // Delivers pending window events; returns immediately.
     virtual void PollEvents(GLViewEvents& sink) = 0;
+    // Puts a left-button mouse event into the window's event queue, as the mouse would: phase 0 pressed,
+    // 1 moved (with the button held), 2 released, at window pixel (px, py). The next PollEvents delivers it.
+    virtual void PostMouse(int phase, int px, int py) = 0;
 };
 
 // True when a window can be shown (a display is set); the desktop program defaults to headless otherwise.

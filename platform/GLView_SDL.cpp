@@ -98,6 +98,30 @@ public:
         }
     }
 
+    void PostMouse(int phase, int px, int py) override {
+        SDL_Event ev{};
+        if (phase == 1) {
+            ev.type = SDL_MOUSEMOTION;
+            ev.motion.windowID = SDL_GetWindowID(m_window);
+            ev.motion.state = SDL_BUTTON_LMASK;
+            ev.motion.x = px;
+            ev.motion.y = py;
+            ev.motion.xrel = px - m_postedX;
+            ev.motion.yrel = py - m_postedY;
+        } else {
+            ev.type = phase == 0 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            ev.button.windowID = SDL_GetWindowID(m_window);
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = phase == 0 ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.clicks = 1;
+            ev.button.x = px;
+            ev.button.y = py;
+        }
+        m_postedX = px;
+        m_postedY = py;
+        if (SDL_PushEvent(&ev) != 1) LogWarning("GLView: a mouse event was not queued: %s", SDL_GetError());
+    }
+
 private:
     bool HandleTextKey(const SDL_Event& ev) {
         SDL_Keycode sym = ev.key.keysym.sym;
@@ -118,6 +142,7 @@ private:
     SDL_GLContext m_context;
     bool m_headless;
     bool m_mouseDown = false;
+    int m_postedX = 0, m_postedY = 0; // the last posted mouse point, for the motions' relative steps
 };
 
 } // namespace

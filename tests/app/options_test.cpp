@@ -34,6 +34,7 @@ TEST(DesktopOptions, ABadOptionExitsWithTwoAndOneLine) {
         "--touch 100,100@99999999999999999999",
         "--drag '10,10>nan,20@5'", // quoted: the shell would take > as a redirection
         "--drag '-inf,10>20,20@5'",
+        "--mouse-drag '10,10>20,20'",
         "--purchase 1@99999999999999999999",
         "--ads completed:99999999999999999999",
         "--frames",

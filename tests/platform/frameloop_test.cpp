@@ -282,3 +282,125 @@ TEST(FrameLoopTest, AReplayMovesTheClockByFramesAndWaitsForReplies) {
     EXPECT_EQ(answeredIn, 2) << "the reply landed in frame " << answeredIn;
     EXPECT_EQ((end.seconds - start.seconds) * 1000000 + end.microseconds, 120 * 16667);
 }
+
+namespace {
+
+// A mouse's events as SDL queues them: 'd' press, 'm' motion with the button held, 'u' release.
+struct MouseEvent {
+    char kind;
+    int x, y;
+};
+
+void PushMouse(const MouseEvent& e) {
+    SDL_Event ev{};
+    if (e.kind == 'm') {
+        ev.type = SDL_MOUSEMOTION;
+        ev.motion.state = SDL_BUTTON_LMASK;
+        ev.motion.x = e.x;
+        ev.motion.y = e.y;
+    } else {
+        ev.type = e.kind == 'd' ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = e.kind == 'd' ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.x = e.x;
+        ev.button.y = e.y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+}
+
+// The touches a frame's listener calls got, as "B800" (began at x 800), "M760<800" (moved to 760 from
+// 800) and "E680"; frames apart by "|".
+class StepLog : public TestApp {
+public:
+    std::string log;
+    bool ApplicationDidFinishLaunching() override {
+        TestApp::ApplicationDidFinishLaunching();
+        plat::TouchListener l;
+        auto add = [this](const char* tag, const std::vector<plat::Touch>& touches, bool prev) {
+            for (const plat::Touch& t : touches)
+                log += (log.empty() || log.back() == '|' ? "" : " ") + std::string(tag) + std::to_string(int(t.x)) +
+                       (prev ? "<" + std::to_string(int(t.prevX)) : "");
+        };
+        l.onBegan = [add](const std::vector<plat::Touch>& t) { add("B", t, false); };
+        l.onMoved = [add](const std::vector<plat::Touch>& t) { add("M", t, true); };
+        l.onEnded = [add](const std::vector<plat::Touch>& t) { add("E", t, false); };
+        plat::Director::Get().GetEventDispatcher().AddTouchListener(l, nullptr);
+        return true;
+    }
+};
+
+} // namespace
+
+// A mouse in a window sends many motions a frame, and its press and release can share a poll with them:
+// the game still sees one step a frame per pointer, each move from where the last step left it, so a
+// mouse drag is a scripted drag's steps (a tap's press and release share their frame).
+TEST(FrameLoopTest, MouseEventsReachTheGameAsOneStepAFrame) {
+    const struct {
+        const char* gesture;
+        std::vector<std::vector<MouseEvent>> polls;
+        const char* steps;
+    } c_Cases[] = {
+        {"a click", {{{'d', 100, 50}, {'u', 100, 50}}, {}}, "B100 E100||"},
+        {"a drag whose press and release come with motions",
+         {{{'d', 800, 300}, {'m', 795, 300}, {'m', 780, 301}, {'m', 760, 302}},
+          {{'m', 750, 302}, {'m', 720, 302}},
+          {{'m', 700, 302}, {'m', 680, 302}, {'u', 680, 302}},
+          {},
+          {}},
+         "B800|M760<800|M720<760|M680<720|E680|"},
+        {"small motions of one frame, after a still one",
+         {{{'d', 500, 300}}, {}, {{'m', 501, 300}, {'m', 502, 300}, {'m', 503, 300}, {'m', 504, 300}}, {{'u', 504, 300}}},
+         "B500||M504<500|E504|"},
+        {"two clicks in one poll", {{{'d', 10, 50}, {'u', 10, 50}, {'d', 30, 50}, {'u', 30, 50}}, {}}, "B10 E10|B30 E30|"},
+    };
+    for (const auto& c : c_Cases) {
+        StepLog app;
+        plat::RunConfig cfg;
+        cfg.frames = 20;
+        ASSERT_TRUE(app.Launch(cfg));
+        for (const auto& poll : c.polls) {
+            for (const MouseEvent& e : poll) PushMouse(e);
+            ASSERT_TRUE(app.StepFrame());
+            app.log += "|";
+        }
+        EXPECT_EQ(app.log, c.steps) << c.gesture;
+        app.Shutdown();
+    }
+}
+
+TEST(FrameLoopTest, TheProgramsMouseDragGivesTheScriptedDragsSteps) {
+    std::string logs[2];
+    for (int mouse = 0; mouse < 2; ++mouse) {
+        StepLog app;
+        plat::RunConfig cfg;
+        cfg.frames = 16;
+        (mouse ? cfg.mouseDrags : cfg.drags).push_back({800.0f, 300.0f, 400.0f, 300.0f, 2});
+        ASSERT_TRUE(app.Launch(cfg));
+        while (app.StepFrame()) app.log += "|";
+        logs[mouse] = app.log;
+        app.Shutdown();
+    }
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_EQ(logs[0], "|B800|M760<800|M720<760|M680<720|M640<680|M600<640|M560<600|M520<560|M480<520|M440<480|"
+                       "M400<440|E400||||");
+}
+
+TEST(FrameLoopTest, AWindowThatRegainsFocusComesBackToTheForeground) {
+    struct FocusApp : TestApp {
+        std::string hooks;
+        void ApplicationDidEnterBackground() override { hooks += "background "; }
+        void ApplicationWillEnterForeground() override { hooks += "foreground "; }
+    } app;
+    plat::RunConfig cfg;
+    cfg.frames = 5;
+    ASSERT_TRUE(app.Launch(cfg));
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = event;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1);
+        ASSERT_TRUE(app.StepFrame());
+    }
+    EXPECT_EQ(app.hooks, "background foreground ");
+    app.Shutdown();
+}
