@@ -128,10 +128,18 @@ int main(int argc, char** argv) {
         else
             plat::LogWarning("battlegame: no table dump: cannot write %s", options.dumpTablesPath.c_str());
     }
-    if (options.traceDraws) {
+    // --trace-draws from the start, or a script's `trace` step from its frame on: the log then keeps the
+    // debug lines the trace writes.
+    auto traceDraws = [] {
         CXRender2D::m_pfnTextWatch = TraceText;
         CXRender2D::m_pfnSpriteWatch = TraceSprite;
-    }
+    };
+    if (options.traceDraws) traceDraws();
+    if (options.run.script)
+        options.run.script->SetTraceHandler([traceDraws] {
+            traceDraws();
+            plat::SetFileLevel(plat::LogLevel::Debug);
+        });
 
     if (options.seedGiven) {
         plat::clock::StartReplay(options.seed);

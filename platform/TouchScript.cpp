@@ -106,8 +106,10 @@ bool ParseStep(std::string_view text, TouchScript::Step& step, std::string& why)
         step.action = Action::Wait;
     } else if (r.Word("end")) {
         step.action = Action::End;
+    } else if (r.Word("trace")) {
+        step.action = Action::Trace;
     } else {
-        return (why = "a step starts with touch, drag, wait or end"), false;
+        return (why = "a step starts with touch, drag, wait, trace or end"), false;
     }
     if (!r.Take('@')) return (why = "no @ and when"), false;
     if (r.Take('+')) {
@@ -249,6 +251,10 @@ bool TouchScript::BeforeFrame(long frame, std::vector<ScheduledTap>& taps, std::
                 taps.push_back({x, y, frame});
             }
             if (s.action == Action::Drag) drags.push_back({s.x1, s.y1, s.x2, s.y2, frame});
+            if (s.action == Action::Trace) {
+                Log("script: line %d traces the draws from frame %ld", s.line, frame);
+                if (m_onTrace) m_onTrace();
+            }
         };
         if (m_repeating && m_repeatEnd >= 0 && frame >= m_repeatEnd) {
             ++m_next;

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,7 +17,8 @@ struct ScheduledDrag;
 
 class TouchScript {
 public:
-    enum class Action { Touch, Drag, Wait, End };
+    // Trace starts the draw trace (SetTraceHandler) and acts on nothing else.
+    enum class Action { Touch, Drag, Wait, End, Trace };
     // When a step acts: on a frame, some frames after the step before it, or some frames after a log
     // line holding one of its texts.
     enum class When { Frame, After, Line };
@@ -52,6 +54,9 @@ public:
     // After the frame is drawn: reads the lines logged since the last call.
     void AfterFrame(long frame);
 
+    // What a `trace` step calls when it acts: the program turns its draw trace on.
+    void SetTraceHandler(std::function<void()> handler) { m_onTrace = std::move(handler); }
+
     bool Finished() const { return m_next >= m_steps.size(); }
     // The step still waiting, as "line N (step)"; empty when finished.
     std::string Waiting() const;
@@ -71,6 +76,7 @@ private:
     // Lines logged since the current step started waiting, with the frame that logged them.
     std::vector<std::pair<long, std::string>> m_seen;
     LogCapture m_capture;
+    std::function<void()> m_onTrace;
 };
 
 } // namespace plat

@@ -121,6 +121,25 @@ TEST(TouchScript, ATouchOfSeveralPointsTapsThemInTurnFromTheFirstInEachStep) {
                                                   "15:touch 7,7"}));
 }
 
+TEST(TouchScript, ATraceStepTurnsTheTraceOnOnItsFrameAndTapsNothing) {
+    auto script = Make("touch 1,1@2\ntrace@\"won\"+2\ntouch 2,2@+1\n");
+    std::vector<long> traced;
+    long frame = 0;
+    script->SetTraceHandler([&] { traced.push_back(frame); });
+    std::vector<std::string> acts;
+    for (frame = 1; frame <= 12; ++frame) {
+        std::vector<plat::ScheduledTap> taps;
+        std::vector<plat::ScheduledDrag> drags;
+        script->BeforeFrame(frame, taps, drags);
+        for (const auto& t : taps) acts.push_back(std::to_string(frame) + ":touch " + std::to_string(int(t.x)));
+        EXPECT_TRUE(drags.empty());
+        if (frame == 6) plat::LogDebug("battle won");
+        script->AfterFrame(frame);
+    }
+    EXPECT_EQ(traced, std::vector<long>{8});
+    EXPECT_EQ(acts, (std::vector<std::string>{"2:touch 1", "9:touch 2"}));
+}
+
 TEST(TouchScript, AStepStillWaitingIsNamedAndItsOwnLinesAreNotWaitedOn) {
     auto script = Make("wait@\"script: line\"\n");
     plat::LogCapture capture;
