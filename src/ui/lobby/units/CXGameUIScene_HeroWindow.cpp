@@ -100,6 +100,9 @@ void CXGameUIScene::OnMoveMainMenuHero() {
         if (m_iMiniShopUnitTab >= 0 && m_iMiniShopUnitTab <= 3) {
             const XUnitTab& t = c_XUnitTabs[m_iMiniShopUnitTab];
             m_iSelectedID = std::clamp(m_iSelectedID, t.firstCard, t.lastCard);
+            // The panel shows the hero the list rings: an opener (the lobby button, a new hero's card, the
+            // tutorial's pointer) names the card by the selected id alone.
+            if (m_iMiniShopUnitTab == c_iHeroTab) m_iMiniShopSelectHero = m_iSelectedID;
         }
         return;
     }
