@@ -167,11 +167,17 @@ int CXGameUIStage::DrawGameStageTutorial() {
     DrawText(-1000, Text(12, line), W / 2, H / 2 + 103, 44, PVRTVec3(1, 1, 1), 1);
 
     CXMouse* mouse = Mouse();
-    if (pointer && mouse && m_pXButton) {
-        PVRTVec4 box;
-        CXRender2D::GetCollideBox(pointer, 0, 6, PVRTVec3(0.6f, 0.6f, 1), box, 0);
-        const PVRTVec2 pos(box.x + c_vPointer.x, box.y + c_vPointer.y);
-        if (mouse->IsButton(&m_pXButton[9], pos, PVRTVec2(box.z, box.w), 1, 0) == 1) {
+    if (mouse && m_pXButton) {
+        bool bFollowed = false;
+        if (pointer) {
+            PVRTVec4 box;
+            CXRender2D::GetCollideBox(pointer, 0, 6, PVRTVec3(0.6f, 0.6f, 1), box, 0);
+            const PVRTVec2 pos(box.x + c_vPointer.x, box.y + c_vPointer.y);
+            bFollowed = mouse->IsButton(&m_pXButton[9], pos, PVRTVec2(box.z, box.w), 1, 0) == 1;
+        }
+        // The target screen's button under the caption is drawn as a button: it opens the screen too.
+        if (!bFollowed) bFollowed = IsSheetButton(m_pXButton[9], 12, frame, 0, PVRTVec2(W / 2, H / 2 + 80), 1.1f) == 1;
+        if (bFollowed) {
             scene->SetUIPause();
             ReleaseText(c_iTextTutorial);
             OpenTargetScreen(*scene, *this, step);

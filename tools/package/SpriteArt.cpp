@@ -476,10 +476,22 @@ static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats:
     }
 }
 
+// Module showing src stretched to w x h with its top left at (x, y).
+static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h) {
+    formats::SdfModule m = Module(src, x, y);
+    m.scaleW = w * 100 / src.w - 100;
+    m.scaleH = h * 100 / src.h - 100;
+    return m;
+}
+
 // The first battle's drag hint (ui_battle05 motion 5, drawn at the screen centre): the word "DRAG" over a
 // finger that slides to the right along its trail, frame by frame. Its pieces lie in a strip below the
 // sheet's cells (c_iHintStripY, painted by MakeSpriteTexture).
-constexpr int c_iHintStripY = 256, c_iHintStripH = 64;
+constexpr int c_iHintStripY = 256, c_iHintStripH = 100;
+// The pointing arrow of motions 3 and 4, pointing left, in the same strip below the word; beside it the
+// fill and the edge of the bubble (motion 0).
+constexpr int c_iArrowX = 0, c_iArrowY = c_iHintStripY + 64, c_iArrowW = 48, c_iArrowH = 34;
+constexpr int c_iBubbleFillX = 56, c_iBubbleEdgeX = 64;
 // Motion 7 is the pointing marker laid on a button or a field (the settings' upload, the PVP lobby's hints):
 // half size, at the upper right of its point, so the caption under it stays readable.
 static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
@@ -489,6 +501,29 @@ static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
         f.modules[0].dstY = -48;
         f.modules[0].scaleW = f.modules[0].scaleH = -50;
     }
+    if (motion == 0) {
+        // The tutorials' bubble under their brown captions ("Follow the hand", "Tap to send a hero"): a light
+        // plate with a dark edge, as wide as the longest of them at the scale it is drawn at (0.7 in battle).
+        const Rect fill{c_iBubbleFillX + 2, c_iArrowY + 2, 4, 4}, edge{c_iBubbleEdgeX + 2, c_iArrowY + 2, 4, 4};
+        constexpr int w = 420, h = 64, e = 3;
+        f.modules = {Stretched(edge, -w / 2, -h / 2, w, h), Stretched(fill, -w / 2 + e, -h / 2 + e, w - 2 * e, h - 2 * e)};
+        return;
+    }
+    if (motion == 3 || motion == 4) {
+        // The tutorials' pointing hand: an arrow whose tip lies 10 points beyond its origin, left (3) or right
+        // (4), the way the screens place it beside what it points at; it nudges toward it and back.
+        static constexpr int c_iNudge[8] = {0, 2, 4, 6, 8, 6, 4, 2};
+        const int nudge = c_iNudge[frame % 8];
+        formats::SdfModule arrow = Module(Rect{c_iArrowX, c_iArrowY, c_iArrowW, c_iArrowH}, 0, -c_iArrowH / 2);
+        if (motion == 3) {
+            arrow.dstX = -10 - nudge;
+        } else {
+            arrow.dstX = 10 + nudge - c_iArrowW;
+            arrow.flipH = 1;
+        }
+        f.modules.assign(1, arrow);
+        return;
+    }
     if (motion != 5) return;
     const int fingerX = -140 + 18 * frame;
     formats::SdfModule trail = Module(Rect{216, c_iHintStripY, 8, 8}, -140, 34);
@@ -496,6 +531,15 @@ static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
     trail.scaleH = -25; // 8 points to 6
     f.modules = {Module(Rect{0, c_iHintStripY, 176, 56}, -88, -110), Module(Rect{176, c_iHintStripY, 40, 40}, fingerX - 20, 17)};
     if (fingerX > -140) f.modules.insert(f.modules.begin() + 1, trail);
+}
+
+// The result screen's tutorial pointer (ui_battle12 motion 0 frame 6, scale 0.6 at the pause button's place
+// (35, 35)): the button ringed; its touch box stays the button's.
+static void PlacePointerRing(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    if (motion != 0 || frame != 6) return;
+    // The pause button's own picture (motion 6 frame 0), which the result screen does not draw, in the ring.
+    f.modules = RingPlate(l.cells[0], -44, -44, 44, 44, 6);
+    f.modules.insert(f.modules.begin(), Module(l.cells[size_t(6 * 5) % l.cells.size()], -32, -32));
 }
 
 // The lobby's battle button (ui_battle01 motion 5) draws its plate, frame 3, behind the button and again
@@ -607,13 +651,6 @@ static bool HasCaptionPlates(const std::string& sheet) {
     return false;
 }
 
-// Module showing src stretched to w x h with its top left at (x, y).
-static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h) {
-    formats::SdfModule m = Module(src, x, y);
-    m.scaleW = w * 100 / src.w - 100;
-    m.scaleH = h * 100 / src.h - 100;
-    return m;
-}
 
 static Rect PlateFillPatch(EPlateFill fill) {
     return {int(fill) * 8 + 2, c_iPlateStripY + 2, 4, 4};
@@ -766,6 +803,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
+            if (entry.name == "ui_battle12") PlacePointerRing(l, m, f, motion.frames.back());
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
         }
@@ -911,6 +949,17 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         p.FillCircle(196, c_iHintStripY + 20, 18, {20, 24, 40, 255});
         p.FillCircle(196, c_iHintStripY + 20, 14, {250, 220, 170, 255});
         p.FillRect(216, c_iHintStripY, 8, 8, {255, 255, 255, 170});
+        // The arrow: a head pointing left and its shaft, light over a dark edge so it shows on any screen.
+        auto arrow = [&](int inset, Rgba c) {
+            const int h = c_iArrowH / 2, y = c_iArrowY + h, x = c_iArrowX;
+            for (int row = -(h - 2 * inset); row <= h - 2 * inset; ++row)
+                p.FillRect(x + 2 * inset + std::abs(row), y + row, std::max(0, h - 3 * inset - std::abs(row) + 1), 1, c);
+            p.FillRect(x + h - inset, y - 6 + inset, c_iArrowW - h, 12 - 2 * inset, c);
+        };
+        arrow(0, {40, 30, 20, 255});
+        arrow(3, {250, 226, 120, 255});
+        p.FillRect(c_iBubbleFillX, c_iArrowY, 8, 8, {250, 244, 222, 255});
+        p.FillRect(c_iBubbleEdgeX, c_iArrowY, 8, 8, {90, 55, 20, 255});
     }
     return p;
 }
