@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -124,4 +126,33 @@ TEST(DesktopHeroWindowTest, AnOwnedHeroShowsItsPictureAndALockedOneStaysDark) {
     // Hero 4's tile (153, 415): its face, tinted 0.9, fills the middle of the tile.
     const auto tile = desktop_test::Shares(owned, 140, 402, 166, 428, face, 0.9f);
     EXPECT_GT(tile.art, 0.5) << "dark share " << tile.dark;
+}
+
+// The hero window's words read as what they mean: the lobby button opens it on the ringed hero's panel (its
+// name and JOIN), and a hero that JOIN takes out of every deck row is captioned so. After the swipe that ends
+// the guided step the first JOIN moves the hero into the empty deck in front, the second takes it out.
+TEST(DesktopHeroWindowTest, ThePanelNamesTheRingedHeroAndAHeroOutOfTheDeck) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
+                                            "touch 740,565@200\n"             // the hero window
+                                            "drag 530,570>530,440@260\n"      // ends the guided deck step
+                                            "wait@\"at 345,118 size 33 \"+1\n" // the panel's JOIN
+                                            "touch 345,118@330\n"
+                                            "touch 345,118@370\n"
+                                            "wait@\"NOT IN DECK\"+5\n"
+                                            "end@+1\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 600, "--seed 7 --trace-draws --log-level debug --script " + dir.File("steps.txt")),
+              0)
+        << "a caption was never drawn: see " << dir.File("err.txt");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    std::string caption;
+    for (const std::string& line : lines)
+        if (line.find("script: line 7 saw ") != std::string::npos) caption = line;
+    // The ring starts on the deck's strongest hero, hero 4 of the demo player.
+    EXPECT_TRUE(desktop_test::Drawn(lines, "HERO 4")) << "the panel's name";
+    EXPECT_NE(caption.find("at 580,270 size 55 \"NOT IN DECK\""), std::string::npos) << "the caption over its figure: " << caption;
 }

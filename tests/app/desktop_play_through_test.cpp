@@ -401,6 +401,20 @@ TEST(PlayThrough, Campaign) {
     fs::remove_all(HandOver("campaign"));
     PlayThroughPart part("campaign");
     const std::string log = part.Run("play-through.txt", 60000);
+    // From the new hero card's GET on the draws are traced: the tutorial's page, the hero window its HEROES
+    // button opened, whose panel shows hero 19 (its cost cell 140, 50 + 10 x 9 in the demo tables; hero 18's
+    // is 130), the event offer's answers, and the arcade's notice in the lobby.
+    auto seen = [&log](const std::string& text) {
+        for (const std::string& line : Lines(log, "script: line "))
+            if (line.find(text) != std::string::npos) return line;
+        return std::string();
+    };
+    EXPECT_NE(log.find("\"Follow the hand\""), std::string::npos);
+    EXPECT_NE(seen("at 1000,232 size 38").find("\"140\""), std::string::npos) << seen("at 1000,232 size 38");
+    EXPECT_NE(log.find("at 671,405 size 42 \"YES\""), std::string::npos) << "the offer's answer that opens the shop";
+    EXPECT_NE(log.find("at 465,405 size 42 \"NO\""), std::string::npos) << "the offer's answer that closes it";
+    EXPECT_EQ(log.find("at 465,405 size 42 \"BUY\""), std::string::npos) << "the answer that buys nothing says BUY";
+    EXPECT_NE(seen("stay out of the arcade"), "") << "the arcade's notice to a deck of heroes 18 and 19";
     // The records hold what the result screens granted, from the empty save's none.
     auto game = std::make_unique<CXFileIOGame>();
     const std::vector<Reward> rewards = ExpectCampaignFromEmpty(part.Save(), log, 3, *game);

@@ -76,7 +76,9 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     };
     TextEntry* labels = table("context16"); // table 15
     const std::pair<int, const char*> c_Labels[] = {
-        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "NOT AVAILABLE"}, {10, "IN DECK"},
+        // Line 10 names an owned hero out of the deck: over the hero panel's grey figure and on a deck slot
+        // switched off.
+        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "NOT AVAILABLE"}, {10, "NOT IN DECK"},
         {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
         {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
         {71, "Made in every battle"}, {72, "Engine upgrade"},
@@ -201,7 +203,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 54, "Tap to raise the base", "기지를 올리세요"},
         {1, 41, "RESUME", "계속하기"},
         {1, 64, "DAILY REWARDS", "출석 보상"},
-        {1, 58, "Leave this battle?", "이 전투를 떠날까요?"}, // the pause menu's LOBBY and the arcade button while paused
+        {1, 58, "Leave this battle?", "이 전투를 떠날까요?"}, // the pause menu's LOBBY question
         {1, 66, "MAIN MENU", "메인 메뉴"},
         {1, 68, "Watch a video for a bonus", "동영상 보고 보너스 받기"},
         {4, 6, "Your base has fallen", "기지가 무너졌습니다"},
@@ -222,7 +224,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {7, 63, "d", "일"},
         {7, 64, "h", "시간"},
         {7, 65, "COMBAT", "전투"}, // the combat mode's lobby button
-        {8, 11, "Get it now in the event shop", "이벤트 상점에서 지금 받으세요"},
+        {8, 11, "Get it now in the event shop?", "이벤트 상점에서 지금 받을까요?"}, // YES opens the shop, NO closes
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
         {10, 34, "EMAIL US", "문의하기"}, // the support mail button and the restricted account's answer
@@ -241,7 +243,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 11, "Speed", "속도"},
         {12, 17, "DEVILS", "악마"},
         {15, 6, "NEXT IN", "다음까지"}, // the next button of the other missions, before the countdown
-        {15, 36, "BUY", "구매"}, // the plate of what is not owned yet, a free install, the offer's other answer
+        {15, 36, "BUY", "구매"}, // the plate of what is not owned yet and a free install
         {15, 49, "CLEAR", "클리어"}, // the quest panel (with "!") and a locked attack (before its stage)
         {15, 55, "Base HP", "기지 체력"},
         {15, 56, "Kills", "처치"},
@@ -502,7 +504,12 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         // The rankings before their stage, and the arcade before a deck can play it.
         {"context20", 31, "Rankings open after stage 3.", "랭킹은 스테이지 3 이후에 열립니다."},
         {"context20", 32, "Clear more stages first!", "먼저 스테이지를 더 깨세요!"},
+        // The arcade button: an empty deck (16), and a deck of none of the heroes the arcade takes, which are
+        // heroes 1-17, 46-57 and 59-62 (17).
         {"context_wave01", 16, "Put a hero in the deck to play the arcade.", "아케이드를 하려면 덱에 영웅을 넣으세요."},
+        // (A backslash breaks the line.)
+        {"context_wave01", 17, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",
+         "영웅 18-45와 58은 아케이드에 못 나갑니다:\\다른 영웅을 덱에 넣으세요."},
         // The free-rewards page: its tab, the switch, the waiting time.
         {"context05", 19, "FREE", "무료"},
         {"context09", 8, "Hide the free-reward alert", "무료 보상 알림 끄기"},

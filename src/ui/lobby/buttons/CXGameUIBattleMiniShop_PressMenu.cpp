@@ -315,15 +315,17 @@ void PressVersus(XMenu& m) {
 // ---- 333: the arcade ----
 void PressArcade(XMenu& m) {
     if (m.paused) {
-        // The pause menu of an arcade battle resumes it; any other battle's refuses.
+        // The pause menu of an arcade battle resumes it; any other battle's refuses, as its other lobby
+        // actions do.
         if (m.mode == 2)
             Button::SetGamePlayResume();
         else
-            PopUp(3, 0, minishop::Text(1, 58));
+            PopUp(3, 0, minishop::Text(3, 1));
         return;
     }
     if (DeckCount(0) == 0 || m.scene.IsEnableBattleArcadeMode() == 0) {
-        PopUp(3, 0, minishop::Text(23, DeckCount(0) == 0 ? 9 : 16));
+        // An empty deck, or one of heroes the arcade does not take.
+        PopUp(3, 0, minishop::Text(23, DeckCount(0) == 0 ? 16 : 17));
         FlagEmptySlots(0);
         return;
     }
