@@ -122,7 +122,9 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(labels, 28, "CLEAR");
     add(labels, 65, "SORT");
     add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
-    const char* c_Empty[4] = {"Buy a hero first!", "Buy a droid first!", "Buy a bug first!", "Buy a devil first!"};
+    // Shown when a battle, the versus or the arcade is asked for with the family's deck row empty.
+    const char* c_Empty[4] = {"Put a hero in the deck first!", "Put a droid in the deck first!",
+                              "Put a bug in the deck first!", "Put a devil in the deck first!"};
     for (int f = 0; f < 4; ++f) add(table("context_wave01"), 9 + f, c_Empty[f]); // table 23
     // The shop's free-rewards page: the video caption, the allowance lines and the double-speed card.
     const std::pair<int, const char*> c_FreePage[] = {
@@ -504,11 +506,9 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         // The rankings before their stage, and the arcade before a deck can play it.
         {"context20", 31, "Rankings open after stage 3.", "랭킹은 스테이지 3 이후에 열립니다."},
         {"context20", 32, "Clear more stages first!", "먼저 스테이지를 더 깨세요!"},
-        // The arcade button: an empty deck (16), and a deck of none of the heroes the arcade takes, which are
-        // heroes 1-17, 46-57 and 59-62 (17).
-        {"context_wave01", 16, "Put a hero in the deck to play the arcade.", "아케이드를 하려면 덱에 영웅을 넣으세요."},
-        // (A backslash breaks the line.)
-        {"context_wave01", 17, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",
+        // The arcade button with a deck of none of the heroes the arcade takes, which are heroes 1-17, 46-57
+        // and 59-62 (a backslash breaks the line).
+        {"context_wave01", 16, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",
          "영웅 18-45와 58은 아케이드에 못 나갑니다:\\다른 영웅을 덱에 넣으세요."},
         // The free-rewards page: its tab, the switch, the waiting time.
         {"context05", 19, "FREE", "무료"},

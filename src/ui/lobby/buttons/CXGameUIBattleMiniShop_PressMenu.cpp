@@ -324,8 +324,7 @@ void PressArcade(XMenu& m) {
         return;
     }
     if (DeckCount(0) == 0 || m.scene.IsEnableBattleArcadeMode() == 0) {
-        // An empty deck, or one of heroes the arcade does not take.
-        PopUp(3, 0, minishop::Text(23, DeckCount(0) == 0 ? 16 : 17));
+        PopUp(3, 0, minishop::Text(23, DeckCount(0) == 0 ? 9 : 16));
         FlagEmptySlots(0);
         return;
     }
