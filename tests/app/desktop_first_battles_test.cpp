@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,28 @@ TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
     EXPECT_TRUE(Logged(lines, "battle won: ") || Logged(lines, "battle lost: "));
     EXPECT_TRUE(Logged(lines, "battle start: set-up done (mode 1")) << "a PVP battle";
     for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
+}
+
+// The hand of the first battle's "Tap to send a hero" is an arrow pointing down at the hero's button, its
+// light middle over the button's top (a plain square of the sheet's cell once stood there).
+TEST(DesktopFirstBattlesTest, TheHandOverTheHeroButtonIsAnArrowPointingAtIt) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    fs::create_directories(dir.File("save"));
+    fs::create_directories(dir.File("shots"));
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "touch 663,470@200\n"
+                                            "drag 800,300>400,300@\"battle start: music\"+60\n"
+                                            "wait@\"Tap to send a hero\"\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 640, "--seed 7 --trace-draws --log-level debug --script " + dir.File("steps.txt")),
+              0)
+        << Err(dir);
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000640.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_TRUE(Logged(Log(dir), "\"Tap to send a hero\"")) << "the bubble is up by frame 640";
+    // The hero button is at (210, 575); the arrow's shaft and head lie over it, 22 to 47 points above it.
+    const auto shaft = desktop_test::Shares(shot, 204, 500, 216, 520, {0xFAE278});
+    EXPECT_GT(shaft.art, 0.4) << "the arrow's light fill (dark share " << shaft.dark << ")";
+    const auto beside = desktop_test::Shares(shot, 230, 500, 250, 520, {0xFAE278});
+    EXPECT_EQ(beside.art, 0) << "the arrow is narrow, over the button alone";
 }

@@ -487,11 +487,13 @@ static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h)
 // The first battle's drag hint (ui_battle05 motion 5, drawn at the screen centre): the word "DRAG" over a
 // finger that slides to the right along its trail, frame by frame. Its pieces lie in a strip below the
 // sheet's cells (c_iHintStripY, painted by MakeSpriteTexture).
-constexpr int c_iHintStripY = 256, c_iHintStripH = 100;
+constexpr int c_iHintStripY = 256, c_iHintStripH = 116;
 // The pointing arrow of motions 3 and 4, pointing left, in the same strip below the word; beside it the
 // fill and the edge of the bubble (motion 0).
 constexpr int c_iArrowX = 0, c_iArrowY = c_iHintStripY + 64, c_iArrowW = 48, c_iArrowH = 34;
 constexpr int c_iBubbleFillX = 56, c_iBubbleEdgeX = 64;
+// The same arrow pointing down (motion 1, drawn 60 points over a battle button): c_iArrowH wide, c_iArrowW high.
+constexpr int c_iDownArrowX = 80;
 // Motion 7 is the pointing marker laid on a button or a field (the settings' upload, the PVP lobby's hints):
 // half size, at the upper right of its point, so the caption under it stays readable.
 static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
@@ -507,6 +509,13 @@ static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
         const Rect fill{c_iBubbleFillX + 2, c_iArrowY + 2, 4, 4}, edge{c_iBubbleEdgeX + 2, c_iArrowY + 2, 4, 4};
         constexpr int w = 420, h = 64, e = 3;
         f.modules = {Stretched(edge, -w / 2, -h / 2, w, h), Stretched(fill, -w / 2 + e, -h / 2 + e, w - 2 * e, h - 2 * e)};
+        return;
+    }
+    if (motion == 1) {
+        // The battle buttons' tutorial hand: the arrow pointing down, its tip nudging onto the button's top.
+        static constexpr int c_iNudge[8] = {0, 2, 4, 6, 8, 6, 4, 2};
+        f.modules.assign(1, Module(Rect{c_iDownArrowX, c_iArrowY, c_iArrowH, c_iArrowW}, -c_iArrowH / 2,
+                                   22 + c_iNudge[frame % 8] - c_iArrowW));
         return;
     }
     if (motion == 3 || motion == 4) {
@@ -949,15 +958,26 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         p.FillCircle(196, c_iHintStripY + 20, 18, {20, 24, 40, 255});
         p.FillCircle(196, c_iHintStripY + 20, 14, {250, 220, 170, 255});
         p.FillRect(216, c_iHintStripY, 8, 8, {255, 255, 255, 170});
-        // The arrow: a head pointing left and its shaft, light over a dark edge so it shows on any screen.
-        auto arrow = [&](int inset, Rgba c) {
-            const int h = c_iArrowH / 2, y = c_iArrowY + h, x = c_iArrowX;
+        // The arrow: a head and its shaft, light over a dark edge so it shows on any screen. Its rectangles are
+        // given along the arrow from the tip (u) and across it from its middle line (v), then laid pointing
+        // left or down.
+        auto arrow = [&](int inset, Rgba c, bool down) {
+            auto put = [&](int u, int v, int lenU, int lenV) {
+                if (lenU <= 0 || lenV <= 0) return;
+                if (down)
+                    p.FillRect(c_iDownArrowX + c_iArrowH / 2 + v, c_iArrowY + c_iArrowW - u - lenU, lenV, lenU, c);
+                else
+                    p.FillRect(c_iArrowX + u, c_iArrowY + c_iArrowH / 2 + v, lenU, lenV, c);
+            };
+            const int h = c_iArrowH / 2;
             for (int row = -(h - 2 * inset); row <= h - 2 * inset; ++row)
-                p.FillRect(x + 2 * inset + std::abs(row), y + row, std::max(0, h - 3 * inset - std::abs(row) + 1), 1, c);
-            p.FillRect(x + h - inset, y - 6 + inset, c_iArrowW - h, 12 - 2 * inset, c);
+                put(2 * inset + std::abs(row), row, h - 3 * inset - std::abs(row) + 1, 1);
+            put(h - inset, -6 + inset, c_iArrowW - h, 12 - 2 * inset);
         };
-        arrow(0, {40, 30, 20, 255});
-        arrow(3, {250, 226, 120, 255});
+        for (bool down : {false, true}) {
+            arrow(0, {40, 30, 20, 255}, down);
+            arrow(3, {250, 226, 120, 255}, down);
+        }
         p.FillRect(c_iBubbleFillX, c_iArrowY, 8, 8, {250, 244, 222, 255});
         p.FillRect(c_iBubbleEdgeX, c_iArrowY, 8, 8, {90, 55, 20, 255});
     }
