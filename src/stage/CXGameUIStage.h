@@ -752,9 +752,7 @@ public:
     void SetGameEquipSuitsMessage(int suit);
     void SetBattleStageBattleBox(int, int, PVRTVec3, int, int, XBoxMovingParams*) {}
 
-    // ---- Stage result and pick-up counters (the items pay into them) ----
-    int m_iGetGoldCount = 0;
-    int m_iGetGemsCount = 0;
+    // ---- Stage result and pick-up totals (the items pay into them; the pick-up counts are the world's) ----
     int64_t m_iGemsTotal = 0;
     // Gold and gems this battle has earned so far: the pick-ups and the kills credited at once.
     float GetBattleGold() const;

@@ -49,9 +49,9 @@ public:
     // nothing sets it.
     int m_bButtonTutorial = 0;
     int m_iGameAlertCount = 0;
-    int m_bGameAlertIcon = 0;
+    int m_bGameAlertIcon = 0;   // the badge of the heroes button (340); its press clears it
     int m_bGameAlertIcon02 = 0;
-    int m_bGameAlertIcon03 = 0;
+    int m_bGameAlertIcon03 = 0; // the badge of the battleship button (341); its press clears it
     int m_bGameAlertIcon04 = 0;
     int m_bGameMainMenuOpen = 0;
     int m_bGameMainMenuOpen339 = 0;
@@ -142,11 +142,9 @@ public:
     // ReleaseAcknowledged on the live singleton's behalf; works without the singleton.
     static void ReleaseAcknowledgedText(const std::string& text);
 
-    // The lobby buttons' badges: seen flags of the shop, heroes and battleship buttons, the PVP attention
-    // flag, and the gift- and quest-notice states (0, 1 shown, 2 off).
+    // The lobby buttons' badges: the shop button's seen flag and the gift- and quest-notice states (0, 1
+    // shown, 2 off). The heroes and battleship badges are m_bGameAlertIcon and m_bGameAlertIcon03.
     int m_bSeenShop = 0;
-    int m_bSeenHeroes = 0;
-    int m_bSeenBattleShip = 0;
     int m_iGiftNotice = 0;
     int m_iQuestNotice = 0;
 };

@@ -116,7 +116,6 @@ public:
     int m_iFrameStepOnce = 0;
     int m_bSpriteSDF = 1;
     int m_bSortDepth = 1;
-    int m_bTutorialObj = 0; // cleared by the factory outside the tutorial
     int m_bHideLow = 0;
     int m_bFadeLow = 1;
     XWatchedVec3 m_vTransform;
@@ -147,3 +146,7 @@ protected:
 private:
     XAnchorHold m_pAnchor;
 };
+
+inline bool HasClassTag(const CXObj* p, uint32_t uTag) {
+    return (p->m_uClassTags & uTag) != 0;
+}

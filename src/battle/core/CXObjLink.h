@@ -6,6 +6,9 @@
 
 class CXObj;
 
+// Whether the object carries the tag bit (defined with CXObj).
+inline bool HasClassTag(const CXObj* p, uint32_t uTag);
+
 // A class of the object tree that the per-frame scans test often carries a tag bit (c_uClassTag, declared
 // by the class itself with XClassTagOwner naming it); its constructor sets the bit in CXObj::m_uClassTags
 // and its destructor clears it, so the bit answers as dynamic_cast does without walking the type tree.
@@ -14,7 +17,7 @@ template <class T, class U> T* ObjCast(U* p) {
     using B = std::remove_cv_t<T>;
     if constexpr (requires { typename B::XClassTagOwner; }) {
         if constexpr (std::is_same_v<typename B::XClassTagOwner, B>)
-            return p && (p->m_uClassTags & B::c_uClassTag) ? static_cast<T*>(p) : nullptr;
+            return p && HasClassTag(p, B::c_uClassTag) ? static_cast<T*>(p) : nullptr;
         else
             return dynamic_cast<T*>(p);
     } else {

@@ -166,7 +166,6 @@ struct XBattleWorld {
     int64_t GoldBooster() const {
         return pBattleItems ? pBattleItems[0][6].Count() : 0;
     }
-    int64_t m_iTotalKills = 0;
     std::function<void()> fnAddTotalKill; // raises the saved total of enemy units defeated
     // Per-mode kill counters (3, 4, 5, 7 used): the parameter block's scores the result screens read.
     XOwnedWord<int64_t> m_iModeCounter[8];
@@ -301,7 +300,6 @@ struct XBattleWorld {
     struct XSideItem {
         int iKind = 0;
         float fRate = 0; // kind 15: trigger rate as a fraction of full HP
-        int bFiring = 0;
         int bUsed = 0;
         CXGameUIItem* pItem = nullptr; // the item manager's item this entry mirrors; not owned
     };

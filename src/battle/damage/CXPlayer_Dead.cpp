@@ -398,10 +398,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             w->m_iModeCounter[5] =
                 SaturatingAdd(static_cast<int64_t>(w->m_iModeCounter[5]), w->m_iDifficulty == 0 ? d / 4 : w->m_iDifficulty == 1 ? d / 3 : d / 2);
         }
-        if (w->iBasesPerSide == 0) {
-            ++w->m_iTotalKills;
-            if (w->fnAddTotalKill) w->fnAddTotalKill();
-        }
+        if (w->iBasesPerSide == 0 && w->fnAddTotalKill) w->fnAddTotalKill();
         countKill();
     } else if (m_iGroup == 10) {
         // 12.1

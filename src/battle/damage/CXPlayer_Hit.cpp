@@ -141,9 +141,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         std::vector<XBattleWorld::XSideItem> items = w->vSideItems[side];
         for (XBattleWorld::XSideItem& it : items) {
             if (it.iKind != 3) continue;
-            it.bFiring = 1;
             if (w->fnMoveSideItem) w->fnMoveSideItem(side, it);
-            it.bFiring = 0;
             break;
         }
         if (m_bItemShield) return;

@@ -68,7 +68,6 @@ bool IsGuardTriggerCode(int c) {
 struct XHitFxCall {
     CXPlayer& V;
     CXPlayer* A;
-    CXPlayer* O; // the known attacker
     float F, W, H, s;
     int iW, iD, c;
     PVRTVec3 base; // the victim's position with its depth lowered by 0.15
@@ -204,7 +203,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
     const bool version = w ? w->IsPlayGameVersion() != 0 : true;
     const float W = m_vCollide.x, H = m_vCollide.y;
     const float D = std::min(m_vCollide.z != 0 ? m_vCollide.z : W, 30.0f);
-    XHitFxCall h{V, A, O, IsFlip() ? -1.0f : 1.0f, W, H, m_vScale.x, std::max(static_cast<int>(W), 1),
+    XHitFxCall h{V, A, IsFlip() ? -1.0f : 1.0f, W, H, m_vScale.x, std::max(static_cast<int>(W), 1),
                  std::max(static_cast<int>(D), 1), m_iColorCode != 0 ? m_iColorCode : 2,
                  m_vTransform - PVRTVec3(0, 0, 0.15f)};
     const int vm = GetMotion();

@@ -254,13 +254,9 @@ int CXBox::OnHitAutoItems() {
         if (it.bUsed) continue;
         const bool bFire = (it.iKind == 7 && hp <= 0.3 * full) || (it.iKind == 15 && hp <= it.fRate * full);
         if (!bFire) continue;
-        it.bFiring = 1;
         XBattleWorld::XSideItem run = it;
         if (w->fnMoveSideItem) w->fnMoveSideItem(side, run);
-        if (i < w->vSideItems[side].size()) {
-            w->vSideItems[side][i].bFiring = 0;
-            w->vSideItems[side][i].bUsed = 1;
-        }
+        if (i < w->vSideItems[side].size()) w->vSideItems[side][i].bUsed = 1;
         return 1;
     }
     return 0;

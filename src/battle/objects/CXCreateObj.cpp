@@ -240,10 +240,7 @@ CXObj* CXCreateObj::SetGroup(int iType, int iGroup) {
 
 void CXCreateObj::AddList(CXObj* pObj, int iType) {
     if (!pObj || !m_bAddList) return;
-    if (!m_iTypeTutorial) {
-        pObj->m_bTutorialObj = 0;
-        LinkToView(pObj);
-    }
+    if (!m_iTypeTutorial) LinkToView(pObj);
     pObj->m_iType = iType;
     if (pObj->m_pXObjManager) Queue(pObj, pObj->m_pXObjManager);
 }

@@ -146,11 +146,18 @@ void SetField(CXPlayer* p, EField f, float v) {
     }
 }
 
-// The id lists of a table's rows, parsed on first use.
+// The id lists of a table's rows, parsed on first use (each row kind names its list with IdsOf).
+struct XTintRow;
+struct XFlyRow;
+const char* IdsOf(const XTintRow& r);
+const char* IdsOf(const XFlyRow& r);
+const char* IdsOf(const XFieldRow& r) {
+    return r.szIDs;
+}
 template <class Row, std::size_t N> std::vector<XIdList> ParseLists(const Row (&rows)[N]) {
     std::vector<XIdList> v;
     for (const Row& r : rows)
-        v.emplace_back(r.szIDs);
+        v.emplace_back(IdsOf(r));
     return v;
 }
 
@@ -166,6 +173,9 @@ struct XTintRow {
     int bNoAppear; // appear mode 0
     const char* szIDs;
 };
+const char* IdsOf(const XTintRow& r) {
+    return r.szIDs;
+}
 
 constexpr float c255(float v) {
     return v / 255.0f;
@@ -200,6 +210,9 @@ struct XFlyRow {
     float fHeight;
     const char* szIDs;
 };
+const char* IdsOf(const XFlyRow& r) {
+    return r.szIDs;
+}
 const XFlyRow kFlyRows[] = {
     {20, "56, 111"},
     {25, "51, 60"},

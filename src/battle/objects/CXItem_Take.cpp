@@ -44,11 +44,12 @@ bool IsName(const CXObj* p, const char* szName) {
     return id != 0 ? NameID(p->m_szName) == id : p->m_szName == szName;
 }
 
-void AddGold(CXGameUIStage* st, float fAmount) {
+// The gold pick-up count is the one the death path's crowded gold raises too.
+void AddGold(CXGameUIStage* st, XBattleWorld* w, float fAmount) {
     if (!st) return;
     st->m_XGameResult.fGetGold += fAmount;
     st->m_XGameResult.fGetBonus += fAmount * 0.1f;
-    ++st->m_iGetGoldCount;
+    if (w) ++w->m_iGoldItemCount;
 }
 
 float HalfMusicVolume() {
@@ -111,13 +112,13 @@ void CXItem::OnSendMessage(int iMsg, CXObj* pSender) {
 void CXItem::OnTaken() {
     const int k = m_iBoxType;
     CXGameUIStage* st = Stage();
-    const XBattleWorld* w = GetWorld();
+    XBattleWorld* w = GetWorld();
     const float v = static_cast<float>(m_fHP);
     switch (k) {
     case ID_TYPE_GOLD: {
         int64_t lv = w ? w->iPlayerLV : 0;
         if (const CXGameUIScene* scene = CXCreateObj::GetScene()) scene->GetChangedModeLV(lv, 1.0f);
-        AddGold(st, v + v * 0.02f * static_cast<float>(lv));
+        AddGold(st, w, v + v * 0.02f * static_cast<float>(lv));
         if (m_iType == 650) CXMusic::OnPlayWave(34, -1, 0, HalfMusicVolume());
         return;
     }
@@ -126,7 +127,7 @@ void CXItem::OnTaken() {
     case ID_TYPE_GEMS:
         if (st) {
             st->m_iGemsTotal += m_fHP;
-            ++st->m_iGetGemsCount;
+            if (w) ++w->m_iGemsItemCount;
         }
         return;
     case ID_TYPE_SCORE: {
@@ -153,7 +154,7 @@ void CXItem::OnTaken() {
         CXMusic::OnPlayWave(34, -1, 0, HalfMusicVolume());
         const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
         const int64_t stage = params ? params->GetCurrentStage() : 0;
-        AddGold(st, static_cast<float>(m_fHP + stage / 3));
+        AddGold(st, w, static_cast<float>(m_fHP + stage / 3));
         return;
     }
     case ID_TYPE_COOLTIME: {

@@ -99,7 +99,6 @@ void VelocityByFrame(CXShoot& s, const XFrameVelocity* rows, int n, bool bKeepUn
 
 // Sub-shots of the Hero34 finishers.
 struct XSubShootRow {
-    const char* szName;
     int iFrames[5];
     float fOffset[5]; // extra x by frame, times the facing
     int iSound;
@@ -112,10 +111,11 @@ struct XSubShootRow {
     const char* szSubName;
 };
 
+// Rows of "Hero34-Shoot29", "Hero34-Shoot30" and "Hero34-Shoot31".
 const XSubShootRow c_SubShootRows[] = {
-    {"Hero34-Shoot29", {3, 5, 7, 9, 11}, {50, 300, 600, 400, 200}, 18, 24, 50, 100, 1, 1.25f, 0, "Hero29-Shoot02"},
-    {"Hero34-Shoot30", {8, -1, -1, -1, -1}, {0}, 58, 22, 340, 0, 1, 2.55f, 0, "Hero30-Shoot02"},
-    {"Hero34-Shoot31", {4, -1, -1, -1, -1}, {0}, 49, 22, 400, 0, 0, 2.0f, 1000, nullptr},
+    {{3, 5, 7, 9, 11}, {50, 300, 600, 400, 200}, 18, 24, 50, 100, 1, 1.25f, 0, "Hero29-Shoot02"},
+    {{8, -1, -1, -1, -1}, {0}, 58, 22, 340, 0, 1, 2.55f, 0, "Hero30-Shoot02"},
+    {{4, -1, -1, -1, -1}, {0}, 49, 22, 400, 0, 0, 2.0f, 1000, nullptr},
 };
 
 // The common set-up of a sub-shot: harmless to its shooter's side, no follow-ups, piercing.

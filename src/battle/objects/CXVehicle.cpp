@@ -129,26 +129,29 @@ void CXVehicle::OnMoveControl() {
     const CXMouse* mouse = CXSystems::GetMouse();
     const CXStateGlobalLoader* layout = CXGames::GetStateGlobal();
     if (mouse && layout && layout->m_pXJoyStick) {
-        const float* f = &layout->m_pXJoyStick->vArea[0].x; // the controller floats, in table order
+        // Areas 0 (the direction pad, halved for buttons 0 and 1) and 2 to 4 (x, y and the radius of the
+        // round buttons 2, 3 and 4; area 4 also as the rectangle of buttons 5 and 6).
+        const auto& area = layout->m_pXJoyStick->vArea;
+        const XJoyStickArea& pad0 = area[0];
         for (int i = 0; i <= 6; ++i) {
             CXGameUIJoyPad::XButton& b = pad.m_XButtons[i];
             if (!b.bHeld) {
                 XTouchControl t{};
                 int hit = 0;
                 if (i == 0)
-                    hit = mouse->IsTouched(3, PVRTVec2(f[0], f[1]), PVRTVec2(f[2], f[3]), &t);
+                    hit = mouse->IsTouched(3, PVRTVec2(pad0.x, pad0.y), PVRTVec2(pad0.w, pad0.h), &t);
                 else if (i == 1)
-                    hit = mouse->IsTouched(3, PVRTVec2(f[0] + f[2], f[1]), PVRTVec2(f[2], f[3]), &t);
+                    hit = mouse->IsTouched(3, PVRTVec2(pad0.x + pad0.w, pad0.y), PVRTVec2(pad0.w, pad0.h), &t);
                 else if (i <= 4) {
-                    const float* c = f + 8 + 4 * (i - 2);
-                    hit = mouse->IsTouchedEx(1, PVRTVec2(c[0], c[1]), c[2], &t);
+                    const XJoyStickArea& c = area[i];
+                    hit = mouse->IsTouchedEx(1, PVRTVec2(c.x, c.y), c.w, &t);
                     if (i == 4 && hit != 1) {
                         // A square over button 4's circle counts for it as well.
-                        const float r = c[2];
-                        hit = mouse->IsTouched(1, PVRTVec2(c[0] - r, c[1] - 3 * r), PVRTVec2(2 * r, 2 * r), &t);
+                        const float r = c.w;
+                        hit = mouse->IsTouched(1, PVRTVec2(c.x - r, c.y - 3 * r), PVRTVec2(2 * r, 2 * r), &t);
                     }
                 } else
-                    hit = mouse->IsTouched(1, PVRTVec2(f[16], f[17]), PVRTVec2(f[18], f[19]), &t);
+                    hit = mouse->IsTouched(1, PVRTVec2(area[4].x, area[4].y), PVRTVec2(area[4].w, area[4].h), &t);
                 if (hit == 1) pad.OnPressButton(i, t);
                 continue;
             }

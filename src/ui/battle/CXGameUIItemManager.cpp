@@ -183,7 +183,7 @@ void CXGameUIItemManager::SyncBattleWorld() {
             if (e.bUsed && e.pItem && std::find(list.begin(), list.end(), e.pItem) != list.end()) e.pItem->m_bUsed = 1;
         mirror.clear();
         for (CXGameUIItem* item : list)
-            mirror.push_back({item->m_iType, item->m_fParam, 0, item->m_bUsed, item});
+            mirror.push_back({item->m_iType, item->m_fParam, item->m_bUsed, item});
     }
     // The world it holds, not the scene: Release runs while the scene goes.
     w->bAutoItem = w->bAutoToggle && m_bAutoItemPlayer[ID_COUNTITEM_SHIELD] ? 1 : 0;

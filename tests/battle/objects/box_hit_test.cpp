@@ -32,12 +32,11 @@ protected:
 TEST_F(BoxHitTest, AutomaticBaseItemFiresAtThirtyPercentInsteadOfTheHit) {
     CXPlayer* foe = AddAttacker(9, 100);
     int fired = 0;
-    m_world.fnMoveSideItem = [&](int side, XBattleWorld::XSideItem& it) {
+    m_world.fnMoveSideItem = [&](int side, XBattleWorld::XSideItem&) {
         EXPECT_EQ(side, 0);
-        EXPECT_EQ(it.bFiring, 1);
         ++fired;
     };
-    m_world.vSideItems[0].push_back({7, 0, 0, 0});
+    m_world.vSideItems[0].push_back({7, 0, 0});
     m_pBase->m_fHP = 3001;
     Hit(m_pBase, foe);
     EXPECT_EQ(fired, 0);
@@ -46,7 +45,6 @@ TEST_F(BoxHitTest, AutomaticBaseItemFiresAtThirtyPercentInsteadOfTheHit) {
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(m_pBase->m_fHP, 2901);
     EXPECT_EQ(m_world.vSideItems[0][0].bUsed, 1);
-    EXPECT_EQ(m_world.vSideItems[0][0].bFiring, 0);
     Hit(m_pBase, foe);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(m_pBase->m_fHP, 2801);

@@ -193,7 +193,6 @@ TEST_F(FactoryTest, AnActiveOverlayKeepsTheLinksAnObjectHas) {
     m_manager.OBM_ListAddProc();
     m_manager.SetEliminate(p);
     p->m_pXRenderCamera = &otherCamera;
-    p->m_bTutorialObj = 1;
 
     m_ui.m_pXGameUIBattleTutorial = new CXGameUIBattleTutorial;
     m_ui.m_pXGameUIBattleTutorial->m_bActive = 1;
@@ -201,20 +200,18 @@ TEST_F(FactoryTest, AnActiveOverlayKeepsTheLinksAnObjectHas) {
     EXPECT_EQ(CXCreateObj::m_iTypeTutorial, 1);
     CXCreateObj::AddList(p, 5);
     EXPECT_EQ(p->m_pXRenderCamera, &otherCamera);
-    EXPECT_EQ(p->m_bTutorialObj, 1);
     m_manager.OBM_ListAddProc();
     EXPECT_EQ(m_manager.m_listObj[10], std::vector<CXObj*>{p});
     // Set recomputes the word and leaves it clear.
     EXPECT_NE(CXCreateObj::Set(619), nullptr);
     EXPECT_EQ(CXCreateObj::m_iTypeTutorial, 0);
 
-    // Without an active overlay the links are the view's again and the tutorial mark goes.
+    // Without an active overlay the links are the view's again.
     m_ui.m_pXGameUIBattleTutorial->m_bActive = 0;
     m_manager.SetEliminate(p);
     CXCreateObj::SetTutorial();
     CXCreateObj::AddList(p, 5);
     EXPECT_EQ(p->m_pXRenderCamera, &m_camera);
-    EXPECT_EQ(p->m_bTutorialObj, 0);
     m_manager.OBM_ListAddProc();
 }
 

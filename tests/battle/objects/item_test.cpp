@@ -44,14 +44,14 @@ TEST_F(ItemTest, RewardsByKind) {
     coin->OnSendMessage(CXObj::MSG_HIT, nullptr);
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 11);
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetBonus, 1.1f);
-    EXPECT_EQ(Stage().m_iGetGoldCount, 1);
+    EXPECT_EQ(m_world.m_iGoldItemCount, 1);
     EXPECT_NE(coin->IsDeactive(), 0);
 
     CXItem* gems = MakeItem(647);
     gems->m_fHP = 7;
     gems->OnSendMessage(CXObj::MSG_HIT, nullptr);
     EXPECT_EQ(Stage().m_iGemsTotal, 7);
-    EXPECT_EQ(Stage().m_iGetGemsCount, 1);
+    EXPECT_EQ(m_world.m_iGemsItemCount, 1);
 
     CXItem* score = MakeItem(646);
     score->m_iBoxType = CXItem::ID_TYPE_SCORE;
@@ -70,7 +70,7 @@ TEST_F(ItemTest, RewardsByKind) {
     bag->m_fHP = 20;
     bag->OnSendMessage(CXObj::MSG_HIT, nullptr);
     EXPECT_FLOAT_EQ(Stage().m_XGameResult.fGetGold, 31);
-    EXPECT_EQ(Stage().m_iGetGoldCount, 2);
+    EXPECT_EQ(m_world.m_iGoldItemCount, 2);
 
     CXItem* card = MakeItem(656);
     card->m_iBoxType = CXItem::ID_TYPE_COOLTIME;

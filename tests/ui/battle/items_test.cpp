@@ -267,7 +267,6 @@ TEST_F(DecisionTest, ForcedUsesOfTheHitCode) {
     // A unit hit: the first shield item runs once, forced, and stays usable.
     ASSERT_EQ(m_world.vSideItems[0].size(), 2u);
     XBattleWorld::XSideItem unitHit = m_world.vSideItems[0][0];
-    unitHit.bFiring = 1;
     m_world.fnMoveSideItem(0, unitHit);
     EXPECT_EQ(shield->m_iUseCount, 2);
     EXPECT_EQ(shield->m_bForceUse, 0);
@@ -280,7 +279,6 @@ TEST_F(DecisionTest, ForcedUsesOfTheHitCode) {
     m_pBase->m_fHP = 250;
     XBattleWorld::XSideItem baseHit = m_world.vSideItems[0][1];
     ASSERT_EQ(baseHit.iKind, CXGameUIItem::ID_TYPE_BASESHIELD);
-    baseHit.bFiring = 1;
     m_world.fnMoveSideItem(0, baseHit);
     m_world.vSideItems[0][1].bUsed = 1;
     EXPECT_EQ(baseShield->m_iUseCount, 2);

@@ -21,7 +21,6 @@ struct XMortarRow {
     int iShotFrom, iShotTo; // the shot frames
     int iShotTicks;         // the last tick of a shot frame that fires
     bool bShotSound;        // sound 32 with each shot
-    PVRTVec2 vShot;         // shot offset (forward, up)
     int iFallStep;          // the shell's fall speed is 35 minus this times the phase
     bool bPhaseByFrame;     // phase (frame + tick - 5) mod 5, else the count mod 5
     float fNearRate;        // 0: no near rule
@@ -61,17 +60,17 @@ constexpr XEnemyShotRow kShell87 = Shell(200, 50, 6);
 
 constexpr XMortarRow kMortars[] = {
     // 82 (type 187)
-    {4, 10, 4, 5, 0, true, {160, 300}, 5, false, 0, 6, 2, 7, 4, 5, {60, 300}, -1, -1, false, &kShell82},
+    {4, 10, 4, 5, 0, true, 5, false, 0, 6, 2, 7, 4, 5, {60, 300}, -1, -1, false, &kShell82},
     // 83 (188)
-    {4, 20, 4, 5, 0, true, {260, 300}, 6, false, 0, 6, 2, 7, 4, 5, {120, 330}, -1, -1, false, &kShell83},
+    {4, 20, 4, 5, 0, true, 6, false, 0, 6, 2, 7, 4, 5, {120, 330}, -1, -1, false, &kShell83},
     // 84 (189)
-    {5, 20, 5, 6, 0, true, {260, 280}, 6, false, 50, 7, 2, 8, 5, 6, {278, 207}, -1, -1, false, &kShell84},
+    {5, 20, 5, 6, 0, true, 6, false, 50, 7, 2, 8, 5, 6, {278, 207}, -1, -1, false, &kShell84},
     // 85 (190)
-    {-1, 0, 5, 10, 1, false, {300, 250}, 6, true, 60, -1, 0, -1, -1, -1, {}, 7, 9, false, &kShell85},
+    {-1, 0, 5, 10, 1, false, 6, true, 60, -1, 0, -1, -1, -1, {}, 7, 9, false, &kShell85},
     // 86 (191)
-    {16, 20, 16, 17, 0, true, {205, 50}, 6, false, 70, 19, 3, 23, 16, 17, {80, -20}, -1, -1, false, &kShell86},
+    {16, 20, 16, 17, 0, true, 6, false, 70, 19, 3, 23, 16, 17, {80, -20}, -1, -1, false, &kShell86},
     // 87 (192)
-    {10, 6, 13, 18, 1, false, {200, 50}, 6, true, 80, 11, 1, 12, -1, -1, {}, 16, 22, true, &kShell87},
+    {10, 6, 13, 18, 1, false, 6, true, 80, 11, 1, 12, -1, -1, {}, 16, 22, true, &kShell87},
 };
 
 void Flash(XScriptCtx&, CXFx& fx) {

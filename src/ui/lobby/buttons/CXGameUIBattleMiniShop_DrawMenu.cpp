@@ -209,14 +209,14 @@ bool CXGameUIBattleMiniShop::DrawFaceMenu(XDrawContext& c) {
         const int blink = scene ? scene->m_iHeroButtonBlink : 0;
         if (blink != 0 && !c.bPauseMenu && blink % 8 <= 3) text.clear();
         CentreCaption(c, text, c.scale.x * 40);
-        if (data && data->m_bSeenHeroes) LargeBadge(*this, c, 1);
+        if (data && data->m_bGameAlertIcon) LargeBadge(*this, c, 1);
         return true;
     }
     case 341:
         if (st.mode == 0 && (!tutorialStarted || st.progress <= 8) && !HasBattleShipPart()) return false;
         face();
         CentreCaption(c, Text(12, 2), c.scale.x * 40);
-        if (data && data->m_bSeenBattleShip) LargeBadge(*this, c, 1);
+        if (data && data->m_bGameAlertIcon03) LargeBadge(*this, c, 1);
         return true;
     case 343:
     case 344:

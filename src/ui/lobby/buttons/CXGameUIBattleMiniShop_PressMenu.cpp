@@ -172,7 +172,7 @@ void PressHero(XMenu& m) {
     m.scene.m_bOpenHero = 1;
     const int tab = m.scene.m_iMiniShopUnitTab;
     if (tab >= 0 && tab <= 3) m.scene.m_iSelectedID = m.scene.m_XSelection[tab].iSelectedID;
-    if (m.data) m.data->m_bSeenHeroes = 0;
+    if (m.data) m.data->m_bGameAlertIcon = 0;
     // The hero screen waits one frame before it takes input, except over a paused campaign battle.
     if (!m.paused) m.scene.m_iHeroWindowCount = 1;
     EndUpgradeScreen();
@@ -182,7 +182,7 @@ void PressBattleShip(XMenu& m) {
     OpenScreen(m, &m.scene.m_bOpenBattleShip, 5, 5);
     for (Button* e : m.scene.m_vMiniShopBattleShip)
         if (e && e->m_iID >= 223 && e->m_iID <= 239) e->m_iCheckCount = 5;
-    if (m.data) m.data->m_bSeenBattleShip = 0;
+    if (m.data) m.data->m_bGameAlertIcon03 = 0;
     EndUpgradeScreen();
 }
 
