@@ -1,6 +1,7 @@
 // The damage test of one hit and the small helpers of the damage path.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXShoot.h"
 #include "platform/Log.h"
@@ -171,8 +172,10 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
         if (fCriticalRate != 0 && CXSurface::IsRandom(100, fCriticalRate)) R.bCritical = 1;
         const XBattleWorld* w = GetWorld();
         const int iMode = w ? w->iGameMode : 0;
-        const bool bEnemyFull = w && w->iEnemyUnitLimit != 0 && w->iEnemyUnitCount >= w->iEnemyUnitLimit;
-        const bool bPlayerFull = w && w->iPlayerUnitLimit != 0 && w->iPlayerUnitCount >= w->iPlayerUnitLimit;
+        // The object manager's unit-limit words of the last update: the counts run anew while objects move.
+        const CXObjManager* om = m_pXObjManager;
+        const bool bEnemyFull = om && om->m_bEnemyUnitsFull;
+        const bool bPlayerFull = om && om->m_bPlayerUnitsFull;
         if (S->m_bAlwaysCritical || S->m_fAPRate >= 2.0f ||
             ((iMode == 3 || iMode == 4 || iMode == 7) && m_iGroup == 10 && bEnemyFull) ||
             (iMode == 0 && m_iGroup == 9 && bPlayerFull))

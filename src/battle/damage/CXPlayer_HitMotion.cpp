@@ -2,6 +2,7 @@
 // armour taking the reaction back, the hit particles and events, and the switch into the reaction motion.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/damage/XDamageFx.h"
 #include "battle/damage/XGuardStart.h"
@@ -352,8 +353,8 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
         const int own = m_iGroup == 9 ? 1 : 0, other = 1 - own;
         const float* o = w->m_XBattleGAS[own];
         const float* t = w->m_XBattleGAS[other];
-        const bool bOtherFull = own == 1 ? (w->iPlayerUnitLimit != 0 && w->iPlayerUnitCount >= w->iPlayerUnitLimit)
-                                         : (w->iEnemyUnitLimit != 0 && w->iEnemyUnitCount >= w->iEnemyUnitLimit);
+        const CXObjManager* om = m_pXObjManager;
+        const bool bOtherFull = om && (own == 1 ? om->m_bPlayerUnitsFull : om->m_bEnemyUnitsFull);
         if (w->iShieldFx[own] == 0 && (o[8] != 0 || o[9] != 0 || t[11] != 0 || bOtherFull || h.PIERCE) && o[11] == 0)
             REFRESH = true;
     }

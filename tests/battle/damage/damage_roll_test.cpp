@@ -63,6 +63,44 @@ TEST_F(DamageTest, CriticalDoublesBeforeTheDistanceFallOff) {
     }
 }
 
+// A side at its unit limit makes every blow on the other side critical in some modes, and keeps the victim's
+// reflect hold from running out. Both read the object manager's words of the last update: an attacker early
+// in its group's list hits while the counts of this update are still short.
+TEST_F(DamageTest, AFullSideCountsFromTheLastUpdateForTheCriticalAndTheReflectHold) {
+    struct Row {
+        int iMode, iAttackerGroup;
+        int bCritical;
+    };
+    const Row rows[] = {{3, 9, 1}, {0, 10, 1}, {0, 9, 0}, {1, 9, 0}};
+    for (const Row& row : rows) {
+        m_manager.Release();
+        m_world.iGameMode = row.iMode;
+        m_world.iPlayerUnitLimit = m_world.iEnemyUnitLimit = 2;
+        const int victimGroup = row.iAttackerGroup == 9 ? 10 : 9;
+        CXPlayer* v = Unit(106, victimGroup, 1000);
+        bool bHit = false;
+        world_test::Probe* a = Add(row.iAttackerGroup, "attacker", PVRTVec3(1100, 1728, 0));
+        a->m_fHP = a->m_fHPMax = 1000;
+        a->m_fAP = 100;
+        a->m_bAttackReaction = 1; // a blow that starts a reaction
+        a->m_fnOnTransform = [&](world_test::Probe* self) {
+            if (bHit) v->OnSendMessage(CXObj::MSG_HIT, self);
+        };
+        m_manager.OBM_ListAddProc();
+        Unit(107, row.iAttackerGroup, 3000); // the second unit of the attacker's side, after it in the list
+        Frame();
+        v->m_bCriticalReceived = 0;
+        v->m_iReflectHoldTick = 5;
+        v->m_iReflectHoldTicks = 60;
+        bHit = true;
+        Frame();
+        EXPECT_EQ(v->m_bCriticalReceived, row.bCritical) << "mode " << row.iMode << ", attacker group " << row.iAttackerGroup;
+        if (victimGroup == 9) {
+            EXPECT_EQ(v->m_iReflectHoldTick, 60) << "mode " << row.iMode << ": the hold starts over";
+        }
+    }
+}
+
 TEST_F(DamageTest, ShotFallOffIsMeasuredFromItsOwner) {
     CXPlayer* v = Unit(106, 9, 2000);
     CXPlayer* owner = Unit(1, 10, 1200); // 800 away: 30% cut
