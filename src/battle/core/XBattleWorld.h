@@ -259,7 +259,9 @@ struct XBattleWorld {
     float m_XBattleGAS[6][GAS_WORDS] = {};
     float fCombatBudget[6] = {}; // mode 5: the second resource pool of each side
     int iTipNumber = 0, bTipActive = 0, bTipShown = 0;   // tip 2: not enough resource, 6: base under attack
-    int bPlayerBaseHit = 0, bEnemyBaseHit = 0;           // that side's base is being hit
+    int bPlayerBaseHit = 0;                              // the player's base has been hit (the scene script reads it)
+    // The scene's 90-frame hit windows of the player's and the enemy's base (its own once attached).
+    XOwnedWord<int> m_iBaseHitTick, m_iEnemyBaseHitTick;
     int iStunLength = 0, iPlayerStunLength = 0;          // lightning lengths: last on any base, the player's first
     float fPlayerBaseX = 0;                              // the player's first-base x (fEnemyBaseX: the enemy's)
     // The player data of each side (six records by base index; 0 the player): the nation word is the flag's

@@ -307,10 +307,11 @@ int CXBox::OnHitSideRules(CXObj* pAttacker, const XAttackDamage& damage, float& 
         if (bDrop) return 1;
         if (w->iGameOver != 0) {
             m_iShakeTick = 0;
-            w->bEnemyBaseHit = 0;
+            w->m_iEnemyBaseHitTick = 0;
             return 1;
         }
-        w->bEnemyBaseHit = 1;
+        // The scene's hit window of the side: a running window is not started again.
+        if (w->m_iEnemyBaseHitTick == 0) w->m_iEnemyBaseHitTick = 1;
         const auto* s = ObjCast<const CXShoot>(pAttacker);
         const auto* b = ObjCast<const CXBox>(pAttacker);
         if (!(s && s->m_bNoDamageNumber) && !(b && b->m_bBaseActive)) {
@@ -322,9 +323,11 @@ int CXBox::OnHitSideRules(CXObj* pAttacker, const XAttackDamage& damage, float& 
         if (w->iStageClear != 0) {
             m_iShakeTick = 0;
             w->bPlayerBaseHit = 0;
+            w->m_iBaseHitTick = 0;
             return 1;
         }
         w->bPlayerBaseHit = 1;
+        if (w->m_iBaseHitTick == 0) w->m_iBaseHitTick = 1;
     }
     static const int kTickWave[10] = {0, 6, 0, 11, 0, 21, 0, 40, 0, 42};
     if (m_iHitCountTick >= 1 && m_iHitCountTick <= 9 && kTickWave[m_iHitCountTick] != 0) {

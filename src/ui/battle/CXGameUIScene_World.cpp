@@ -86,6 +86,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.bBattleRun.Detach(&m_bBattleRunning);
         w.iPause[0].Detach(&m_bUIPause);
         w.iPause[1].Detach(&m_bUIPauseBackground);
+        w.m_iBaseHitTick.Detach(&m_iBaseHitTick);
+        w.m_iEnemyBaseHitTick.Detach(&m_iEnemyBaseHitTick);
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
             w.bReplayStop.Detach(&data->m_bBattleHold);
@@ -128,6 +130,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->bBattleRun.Attach(&m_bBattleRunning);
     world->iPause[0].Attach(&m_bUIPause);
     world->iPause[1].Attach(&m_bUIPauseBackground);
+    // A hit base starts its side's hit window; the scene runs it out.
+    world->m_iBaseHitTick.Attach(&m_iBaseHitTick);
+    world->m_iEnemyBaseHitTick.Attach(&m_iEnemyBaseHitTick);
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
         // The stage's item accounting takes the hold flag as the data singleton's stop flag; so do the boxes

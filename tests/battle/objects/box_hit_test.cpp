@@ -155,7 +155,7 @@ TEST_F(BoxHitTest, BasesOfAnEndedSideTakeNoHits) {
     m_world.iGameOver = 1;
     Hit(m_pEnemy, hero);
     EXPECT_EQ(m_pEnemy->m_fHP, 10000);
-    EXPECT_EQ(m_world.bEnemyBaseHit, 0);
+    EXPECT_EQ(m_world.m_iEnemyBaseHitTick, 0);
     m_world.iGameOver = 0;
     m_world.iStageClear = 1;
     Hit(m_pBase, foe);
