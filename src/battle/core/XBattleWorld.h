@@ -212,7 +212,6 @@ struct XBattleWorld {
 
     // Effects: what the effect behaviours and drawing read of the scene, the stage and the save records.
     int bExplain[2] = {};                     // the scene's two explain switches
-    int iResourceHint[2] = {};                // the scene's resource hint words (2 and 1 show the hint)
     int bBossBattle = 0;                      // the stage's boss flag: the camera limits bound effects
     int bTutorial = 0;                        // the scene's tutorial flag
     XOwnedWord<int> iTutorialStep;            // the scene's tutorial step counter
@@ -258,7 +257,15 @@ struct XBattleWorld {
     };
     float m_XBattleGAS[6][GAS_WORDS] = {};
     float fCombatBudget[6] = {}; // mode 5: the second resource pool of each side
-    int iTipNumber = 0, bTipActive = 0, bTipShown = 0;   // tip 2: not enough resource, 6: base under attack
+    // The scene's tip panel (its own once attached): the hint it shows (2 not enough resource, 6 the base
+    // under attack), its timer (0 = no panel; 1 starts it) and its closing counter. RaiseHint shows a hint.
+    XOwnedWord<int> m_iHintKind, m_iTipTick, m_iTipClose;
+    void RaiseHint(int iKind) {
+        m_iHintKind = iKind;
+        m_iTipTick = 1;
+        m_iTipClose = 0;
+    }
+    int bTipShown = 0; // the base-under-attack tip has been shown this battle
     int bPlayerBaseHit = 0;                              // the player's base has been hit (the scene script reads it)
     // The scene's 90-frame hit windows of the player's and the enemy's base (its own once attached).
     XOwnedWord<int> m_iBaseHitTick, m_iEnemyBaseHitTick;

@@ -206,8 +206,7 @@ void CXBox::DrawBoxInstallBar() {
                 }
             }
         } else if (w && w->iStageIndex < 100) {
-            w->iTipNumber = 2;
-            w->bTipActive = 1;
+            w->RaiseHint(2);
             if (w->fnPlayWave) w->fnPlayWave(101, -1, 0, -1);
         }
         return;

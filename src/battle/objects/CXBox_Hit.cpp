@@ -281,15 +281,15 @@ void CXBox::OnHitBaseWords(CXObj* pAttacker) {
         gas[XBattleWorld::GAS_AIRFIGHTER] = 1;
     } else if (g == 11 && Is(kNuclearExp)) {
         gas[XBattleWorld::GAS_NUCLEAR] = 1;
-        if (m_iBoxIndex == 0 && !w->bTipShown && !w->bTipActive) {
-            w->bTipShown = w->bTipActive = 1;
-            w->iTipNumber = 6;
+        if (m_iBoxIndex == 0 && !w->bTipShown && w->m_iTipTick == 0) {
+            w->bTipShown = 1;
+            w->RaiseHint(6);
         }
     } else if (g == 11 && Is(kEnemyLightning)) {
         gas[XBattleWorld::GAS_LIGHTNING] = 1;
-        if (m_iBoxIndex == 0 && w->iLightningTips <= 2 && !w->bTipShown && !w->bTipActive) {
-            w->bTipShown = w->bTipActive = 1;
-            w->iTipNumber = 6;
+        if (m_iBoxIndex == 0 && w->iLightningTips <= 2 && !w->bTipShown && w->m_iTipTick == 0) {
+            w->bTipShown = 1;
+            w->RaiseHint(6);
             ++w->iLightningTips;
             if (w->fnSaveOptionsExt) w->fnSaveOptionsExt();
         }

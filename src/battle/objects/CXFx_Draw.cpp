@@ -430,8 +430,7 @@ void CXFx::DrawBoxInstallBar() {
     }
     if (bPoor) {
         if (w->iStageIndex <= 129) {
-            w->iResourceHint[0] = 2;
-            w->iResourceHint[1] = 1;
+            w->RaiseHint(2);
             SetPlayWave(101, -1, 0, 3, -1);
         }
         return;

@@ -88,6 +88,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.iPause[1].Detach(&m_bUIPauseBackground);
         w.m_iBaseHitTick.Detach(&m_iBaseHitTick);
         w.m_iEnemyBaseHitTick.Detach(&m_iEnemyBaseHitTick);
+        w.m_iHintKind.Detach(&m_iHintKind);
+        w.m_iTipTick.Detach(&m_iTipTick);
+        w.m_iTipClose.Detach(&m_iTipClose);
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
             w.bReplayStop.Detach(&data->m_bBattleHold);
@@ -133,6 +136,10 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     // A hit base starts its side's hit window; the scene runs it out.
     world->m_iBaseHitTick.Attach(&m_iBaseHitTick);
     world->m_iEnemyBaseHitTick.Attach(&m_iEnemyBaseHitTick);
+    // The boxes and the install buttons raise their hints on the scene's tip panel.
+    world->m_iHintKind.Attach(&m_iHintKind);
+    world->m_iTipTick.Attach(&m_iTipTick);
+    world->m_iTipClose.Attach(&m_iTipClose);
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
         // The stage's item accounting takes the hold flag as the data singleton's stop flag; so do the boxes

@@ -92,12 +92,12 @@ TEST_F(BoxDrawTest, InstallButtonPaysFromThePlayerSideOrShowsTheResourceTip) {
     m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 29;
     m_world.iStageIndex = 150;
     Tap();
-    EXPECT_EQ(m_world.iTipNumber, 0);
+    EXPECT_EQ(m_world.m_iHintKind, 0);
     EXPECT_NE(b->m_pXInstallButton, nullptr);
     m_world.iStageIndex = 50;
     Tap();
-    EXPECT_EQ(m_world.iTipNumber, 2);
-    EXPECT_EQ(m_world.bTipActive, 1);
+    EXPECT_EQ(m_world.m_iHintKind, 2);
+    EXPECT_EQ(m_world.m_iTipTick, 1);
     EXPECT_EQ(m_waves.back(), 101);
     m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 35;
     Tap();

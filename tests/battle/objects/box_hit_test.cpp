@@ -236,7 +236,7 @@ TEST_F(BoxHitTest, ItemEffectWordsAndTipsOfTheBases) {
     Hit(m_pBase, shot);
     EXPECT_EQ(m_pBase->m_fHP, 9990);
     EXPECT_FLOAT_EQ(m_world.m_XBattleGAS[0][XBattleWorld::GAS_LIGHTNING], 1.0f);
-    EXPECT_EQ(m_world.iTipNumber, 6);
+    EXPECT_EQ(m_world.m_iHintKind, 6);
     EXPECT_EQ(m_world.iLightningTips, 1);
     EXPECT_EQ(saved, 1);
 }

@@ -177,8 +177,8 @@ TEST_F(FxDrawTest, InstallButtonAsksForResourceThenPaysInstallsAndProtectsTheBas
     };
     click();
     EXPECT_NE(fx->m_pXInstallButton, nullptr); // too poor: the resource hint shows
-    EXPECT_EQ(m_world.iResourceHint[0], 2);
-    EXPECT_EQ(m_world.iResourceHint[1], 1);
+    EXPECT_EQ(m_world.m_iHintKind, 2);
+    EXPECT_EQ(m_world.m_iTipTick, 1);
     m_world.m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] = 150;
     click();
     EXPECT_EQ(fx->m_pXInstallButton, nullptr);

@@ -1,8 +1,11 @@
 // Campaign battles of the whole program in which the battle objects write words that the scene, its item
-// manager and the parameter block keep: the bases' hit windows.
+// manager and the parameter block keep: the bases' hit windows and the tip panel's hints.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
+#include "render/CXSystemFiles.h"
+
+#include <algorithm>
 
 using campaign_test::CampaignTest;
 
@@ -59,6 +62,41 @@ TEST_F(SceneWordsPlay, AHitBaseOpensItsSidesWindowForNinetyFrames) {
     playerBase->OnSendMessage(CXObj::MSG_HIT, foeLink.Get());
     EXPECT_EQ(Scene()->m_iBaseHitTick, 0);
     Stage()->m_iStageClearFrame = 0;
+}
+
+// The enemy's nuclear blast on the player's first base raises the base-under-attack tip on the scene's tip
+// panel, once a battle; the panel shows its text.
+TEST_F(SceneWordsPlay, ANuclearBlastOnThePlayersBaseShowsTheBaseUnderAttackTipOnce) {
+    ASSERT_TRUE(StepToHUD());
+    auto* base = World()->pPlayerBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(Scene()->m_iTipTick, 0);
+    auto blast = [&] {
+        auto* shot = ObjCast<CXPlayer>(World()->fnCreateObj(426, -1));
+        EXPECT_NE(shot, nullptr);
+        if (!shot) return;
+        shot->SetName("Shoot_ID_SPRITE_NUCLEARBOMB_Exp");
+        shot->m_fAP = 1;
+        shot->m_vTransform = base->m_vTransform;
+        base->m_XMotionDamage.Reset();
+        base->OnSendMessage(CXObj::MSG_HIT, shot);
+    };
+    blast();
+    EXPECT_EQ(Scene()->m_iHintKind, 6);
+    EXPECT_EQ(Scene()->m_iTipTick, 1);
+    const std::string tip = CXSystemBasic::GetSystemFiles()->GetGameUIFileTXT(10, 15);
+    ASSERT_FALSE(tip.empty());
+    bool bShown = false;
+    for (int i = 0; i < 40 && !bShown; ++i) {
+        Step();
+        bShown = std::any_of(campaign_test::Drawn().begin(), campaign_test::Drawn().end(),
+                             [&](const campaign_test::DrawnText& t) { return t.strText == tip; });
+    }
+    EXPECT_TRUE(bShown) << "the panel draws the tip's text";
+    // The panel closes by itself; the tip does not come again in this battle.
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_iTipTick == 0; }, 400));
+    blast();
+    EXPECT_EQ(Scene()->m_iTipTick, 0);
 }
 
 } // namespace
