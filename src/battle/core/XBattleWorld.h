@@ -187,9 +187,9 @@ struct XBattleWorld {
     std::function<void()> fnOnSetEnemiesDead;
     std::function<void()> fnSkillCombo; // the joystick's skill-combo count, pulse and lock
 
-    // Shots: the battle item manager's current-item word, the campaign's first stage whose boxes give
-    // rewards, and the sound player's effect volume.
-    int iBattleItemCurrent = 0;
+    // Shots: the battle item manager's current-item word (its own once attached; 7 holds the automatic
+    // camera), the campaign's first stage whose boxes give rewards, and the sound player's effect volume.
+    XOwnedWord<int> m_iCurrentID{-1};
     int64_t iCampaignRewardStage = 0;
     std::function<float()> fnEffectVolume;
     int iComboCountMax = 0; // the highest combo count of the battle

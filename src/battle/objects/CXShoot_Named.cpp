@@ -360,7 +360,7 @@ int NuclearGround(CXShoot& s, const char* szLog) {
 }
 
 void SetBattleItem(CXShoot& s, int v) {
-    if (XBattleWorld* w = s.GetWorld()) w->iBattleItemCurrent = v;
+    if (XBattleWorld* w = s.GetWorld()) w->m_iCurrentID = v;
 }
 
 int EnemyGround(CXShoot& s, int iCount, bool bLift) {

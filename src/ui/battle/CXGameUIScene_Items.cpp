@@ -29,11 +29,14 @@ void CXGameUIScene::SetBattleWorldItems(XBattleWorld* world) {
         old->fnMoveSideItem = nullptr;
         old->vSideItems[0].clear();
         old->vSideItems[1].clear();
+        if (m_pXGameUIItemManager) old->m_iCurrentID.Detach(&m_pXGameUIItemManager->m_iCurrentID);
     }
     if (m_pXGameUIItemManager) m_pXGameUIItemManager->SetBattleWorld(world);
     if (!world) return;
     CXGameUIItemManager* items = m_pXGameUIItemManager;
     if (!items) return;
+    // The nuclear-bomb shots hold the manager's current-item word at 7 while they live.
+    world->m_iCurrentID.Attach(&items->m_iCurrentID);
     // Each roll checks the unit's group itself.
     world->fnCreateItemsStage = [items](CXObj* unit, int bHit) {
         items->CreateEnemyItemsStage(unit, bHit);

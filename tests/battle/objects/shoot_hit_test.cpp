@@ -110,7 +110,7 @@ TEST_F(ShootHitTest, ExplosionDamageIsAShareOfTheVictimsFullHitPoints) {
         EXPECT_GE(base, 50);
         EXPECT_LE(base, 1098);
         EXPECT_EQ(v->m_bDropPlaced, 1);
-        EXPECT_EQ(m_world.iBattleItemCurrent, 7);
+        EXPECT_EQ(m_world.m_iCurrentID, 7);
         RemoveAll({v, s});
     }
 }

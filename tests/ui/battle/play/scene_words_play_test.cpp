@@ -1,9 +1,14 @@
 // Campaign battles of the whole program in which the battle objects write words that the scene, its item
-// manager and the parameter block keep: the bases' hit windows and the tip panel's hints.
+// manager and the parameter block keep: the bases' hit windows, the tip panel's hints and the item manager's
+// current-item word.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
+#include "battle/objects/CXShoot.h"
+#include "render/CXRenderCamera.h"
 #include "render/CXSystemFiles.h"
+#include "state/CXFileIOGame.h"
+#include "ui/battle/CXGameUIItemManager.h"
 
 #include <algorithm>
 
@@ -97,6 +102,48 @@ TEST_F(SceneWordsPlay, ANuclearBlastOnThePlayersBaseShowsTheBaseUnderAttackTipOn
     ASSERT_TRUE(StepUntil([] { return Scene()->m_iTipTick == 0; }, 400));
     blast();
     EXPECT_EQ(Scene()->m_iTipTick, 0);
+}
+
+// A player who has cleared stages: the battle items run.
+class ItemsPlay : public SceneWordsPlay {
+protected:
+    ItemsPlay()
+        : SceneWordsPlay(0, [] { CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fStage[0] = 3; }) {}
+};
+
+// While a nuclear bomb falls the item manager's current-item word is 7 for the rest of the frame's steps:
+// the automatic camera of auto play leaves the free camera where it is until the bomb has gone.
+TEST_F(ItemsPlay, AFallingNuclearBombHoldsTheAutomaticCamera) {
+    ASSERT_TRUE(StepToHUD());
+    Scene()->SetAutoPlayOption(1);
+    ASSERT_NE(Make(18, 1200), nullptr);
+    CXRenderCamera* cam = CXGames::GetRenderCamera();
+    ASSERT_NE(cam, nullptr);
+    CXObj* free = cam->m_pMainCamera[2].Get();
+    ASSERT_NE(free, nullptr);
+    auto* bomb = ObjCast<CXShoot>(World()->fnCreateObj(425, -1));
+    ASSERT_NE(bomb, nullptr);
+    bomb->SetName("Shoot-ID_SPRITE_NUCLEARBOMB");
+    bomb->m_vTransform = PVRTVec3(1500, 200, 600);
+    const CXObjLink bombLink(bomb);
+    Step();
+    ASSERT_NE(bombLink.Get(), nullptr);
+    auto release = [&] {
+        cam->SetCamera(free);
+        cam->m_iHoldTick = 0;
+        Scene()->m_iMapCameraDrag = 0;
+    };
+    release();
+    for (int i = 0; i < 20 && bombLink.Get(); ++i) {
+        Step();
+        bombLink.As<CXShoot>()->m_vMoveDelta = PVRTVec3(); // it hangs in the air
+        EXPECT_EQ(cam->m_pTarget.Get(), free) << "frame " << i;
+    }
+    ASSERT_NE(bombLink.Get(), nullptr);
+    bombLink.Get()->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    Step();
+    release();
+    EXPECT_TRUE(StepUntil([&] { return cam->m_pTarget.Get() != free; }, 60)) << "without the bomb the camera takes a unit";
 }
 
 } // namespace
