@@ -300,7 +300,6 @@ struct XBattleWorld {
     std::function<PVRTVec4(int iCount)> fnGetBloodColor;
     int iStage12Switch = 0;           // stage type 12: the marching base reached the enemy base
     // Parameter block and save records.
-    int iBattleScore = 0;       // a base destroyed in mode 5 adds 1000
     // The data singleton's stop flag (the hold flag the stage's item accounting also obeys): no box HP
     // bars, in-battle buttons idle, no saved-count changes.
     XOwnedWord<int> bReplayStop;

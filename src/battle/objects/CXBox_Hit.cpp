@@ -12,6 +12,7 @@
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXMusic.h"
+#include "state/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -363,7 +364,9 @@ void CXBox::OnHitDestroyed(CXObj* pAttacker, CXPlayer* pUnit) {
     if (m_iBoxType == ID_TYPE_BOX_BASE && w && w->iGameMode == 5 && w->iStageClear == 0 && w->iGameOver == 0) {
         const int g = pAttacker->m_iGroup;
         const auto* att = ObjCast<const CXPlayer>(pAttacker);
-        if (g == 9 || g == 10 || ((g == 11 || g == 12) && att && att->GetOwner())) w->iBattleScore += 1000;
+        // Mode 5's score (the parameter block's, which its result shows) counts 1000 for the base.
+        if (g == 9 || g == 10 || ((g == 11 || g == 12) && att && att->GetOwner()))
+            w->m_iModeCounter[5] = SaturatingAdd(static_cast<int64_t>(w->m_iModeCounter[5]), int64_t{1000});
     }
     (void)pUnit;
     const bool bKept = m_iBoxType == ID_TYPE_BOX_BASE || m_iBoxType == ID_TYPE_BOX_DEFENCE;

@@ -1,6 +1,6 @@
 // Campaign battles of the whole program in which the battle objects write words that the scene, its item
 // manager and the parameter block keep: the bases' hit windows, the tip panel's hints and the item manager's
-// current-item word.
+// current-item word, and the combat score.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
@@ -144,6 +144,29 @@ TEST_F(ItemsPlay, AFallingNuclearBombHoldsTheAutomaticCamera) {
     Step();
     release();
     EXPECT_TRUE(StepUntil([&] { return cam->m_pTarget.Get() != free; }, 60)) << "without the bomb the camera takes a unit";
+}
+
+// Mode 5: a destroyed enemy base adds 1000 to the mode's score, the parameter block's that its result shows.
+class CombatPlay : public SceneWordsPlay {
+protected:
+    CombatPlay() : SceneWordsPlay(0, [] { Params().m_iGameMode = 5; }) {}
+};
+
+TEST_F(CombatPlay, ADestroyedBaseAddsAThousandToTheCombatScore) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_EQ(Params().m_iGameMode, 5);
+    auto* base = World()->pEnemyBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    CXPlayer* hero = Make(18, base->m_vTransform.x - 200);
+    ASSERT_NE(hero, nullptr);
+    hero->m_fAP = 100000000;
+    hero->m_pXStatePlayer = nullptr; // the hit takes the plain attack value
+    base->m_fHP = base->m_fDP = 1;
+    const int64_t before = Params().m_iCombatScore;
+    base->m_XMotionDamage.Reset();
+    base->OnSendMessage(CXObj::MSG_HIT, hero);
+    ASSERT_EQ(base->m_fHP, 0);
+    EXPECT_EQ(Params().m_iCombatScore, before + 1000);
 }
 
 } // namespace
