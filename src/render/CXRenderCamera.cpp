@@ -116,7 +116,7 @@ void CXRenderCamera::ResetCamZoom() {
     m_vZoom = PVRTVec3();
     m_vZoomDelta = PVRTVec3();
     m_fObjectRate = 0;
-    if (m_pXWorld) m_pXWorld->iMapCameraDrag = 0;
+    if (m_pXWorld) m_pXWorld->m_iMapCameraDrag = 0;
     if (IsTargetSlot(2)) m_pTarget->m_vTransform.y = 1620;
 }
 

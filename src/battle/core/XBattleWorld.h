@@ -83,7 +83,7 @@ struct XBattleWorld {
     XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
     XOwnedWord<int> iBattleFrame;
     int iMapCameraHold = 0; // map-camera extra hold
-    int iMapCameraDrag = 0; // map-camera drag counter
+    XOwnedWord<int> m_iMapCameraDrag; // the scene's map-camera drag counter: a zoom reset ends the momentum
     int bPreload = 0;       // the reload pass: only the factory calls of the map set-up run
     int iEnemiesTotal = 0;
     CXObjLink pPlayerBase, pEnemyBase; // the first base of each side
@@ -315,7 +315,7 @@ struct XBattleWorld {
 
     // ---- Boxes at work: the scene, stage and parameter-block words of box movement, checks and attacks ----
     int iBattleState = 0;          // scene battle state: in-battle buttons act from 15
-    int iBattleReady = 0;          // set when the player's advancing base arrives at the stage entry
+    XOwnedWord<int> m_bBattleReady; // the scene's battle-ready word; the advancing base's arrival at the entry sets it
     int iSceneFreeze = 0;          // data singleton: a scripted scene holds the battle
     int bBaseTargetSwitch = 0;     // 0: mechanics take an opposing base as target
     int iMarchGap = 0;             // stage type 12: the following enemy base keeps this gap

@@ -212,7 +212,7 @@ void CXBox::OnMoveAIBase() {
                 OnMoveBaseArrive(true);
                 if (w && w->bBaseEntry) {
                     w->bBaseEntry = 0;
-                    w->iBattleReady = 1;
+                    w->m_bBattleReady = 1;
                     for (CXObjLink& e : w->pBaseEntry) {
                         if (CXObj* o = e.Get()) o->OnSendMessage(MSG_REMOVE, this);
                         e.Reset();

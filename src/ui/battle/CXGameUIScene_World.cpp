@@ -91,6 +91,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.m_iHintKind.Detach(&m_iHintKind);
         w.m_iTipTick.Detach(&m_iTipTick);
         w.m_iTipClose.Detach(&m_iTipClose);
+        w.m_iMapCameraDrag.Detach(&m_iMapCameraDrag);
+        w.m_bBattleReady.Detach(&m_bBattleReady);
         if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
             w.bBattleHold.Detach(&data->m_bBattleHold);
             w.bReplayStop.Detach(&data->m_bBattleHold);
@@ -140,6 +142,10 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     world->m_iHintKind.Attach(&m_iHintKind);
     world->m_iTipTick.Attach(&m_iTipTick);
     world->m_iTipClose.Attach(&m_iTipClose);
+    // The render camera's zoom reset stops the map camera's drag momentum.
+    world->m_iMapCameraDrag.Attach(&m_iMapCameraDrag);
+    // The production input and the mineral income wait for the scene's battle-ready word.
+    world->m_bBattleReady.Attach(&m_bBattleReady);
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         world->bBattleHold.Attach(&data->m_bBattleHold);
         // The stage's item accounting takes the hold flag as the data singleton's stop flag; so do the boxes

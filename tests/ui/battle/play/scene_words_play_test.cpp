@@ -1,6 +1,6 @@
 // Campaign battles of the whole program in which the battle objects write words that the scene, its item
 // manager and the parameter block keep: the bases' hit windows, the tip panel's hints and the item manager's
-// current-item word, and the combat score.
+// current-item word, the combat score and the map camera's drag counter.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
@@ -102,6 +102,22 @@ TEST_F(SceneWordsPlay, ANuclearBlastOnThePlayersBaseShowsTheBaseUnderAttackTipOn
     ASSERT_TRUE(StepUntil([] { return Scene()->m_iTipTick == 0; }, 400));
     blast();
     EXPECT_EQ(Scene()->m_iTipTick, 0);
+}
+
+// A drag of the map camera leaves it moving on for a few frames; a zoom reset of the render camera ends that
+// momentum at once.
+TEST_F(SceneWordsPlay, AZoomResetEndsTheMapCamerasMomentum) {
+    ASSERT_TRUE(StepToHUD());
+    Scene()->m_iTutorialStep = 1; // past the drag hint
+    Drag(800, 500, 300);
+    ASSERT_NE(Scene()->m_iMapCameraDrag, 0) << "the drag's momentum runs";
+    CXRenderCamera* cam = CXGames::GetRenderCamera();
+    ASSERT_NE(cam, nullptr);
+    cam->ResetCamZoom();
+    EXPECT_EQ(Scene()->m_iMapCameraDrag, 0);
+    Step();
+    EXPECT_EQ(Scene()->m_iMapCameraDrag, 0);
+    EXPECT_EQ(Scene()->m_fMapCameraSpeed, 0) << "the scroll speed goes with it";
 }
 
 // A player who has cleared stages: the battle items run.
