@@ -14,14 +14,14 @@
 
 namespace fileio {
 
-void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal) {
+bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal) {
     std::string path = plat::files::GetWritablePath() + fileName;
     // A save still on its way is what the file is about to hold: read that, without waiting.
     std::vector<unsigned char> pending;
     if (plat::files::SaveWriter::Get().Latest(path, pending)) {
         std::memcpy(record, pending.data(), std::min(size, pending.size()));
         plat::files::MarkWholeWrite(record);
-        return;
+        return keepOriginal;
     }
     if (plat::files::RemoveStaleTemporary(path))
         plat::Log("OnLoad: removed %s.tmp of a save that did not finish", path.c_str());
@@ -30,13 +30,12 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
         SaveRecord(fileName, record, size, keepOriginal);
         // Read back once that save is on disk (the writer prepares only with nothing to write).
         plat::files::SaveWriter::Get().PrepareImage(path, size);
-        return;
+        return false;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         plat::LogWarning("OnLoad failed: file exists but cannot be opened. %s", path.c_str());
-        keepOriginal = true;
-        return;
+        return true;
     }
     size_t got = std::fread(record, 1, size, f);
     plat::files::MarkWholeWrite(record);
@@ -45,23 +44,21 @@ void LoadRecord(const std::string& fileName, void* record, size_t size, bool& ke
     if (readError) {
         plat::LogWarning("OnLoad: read error in %s after %zu bytes; the rest of the record keeps its values", path.c_str(),
                   got);
-        keepOriginal = true;
-    } else if (static_cast<unsigned long long>(fileSize) != size) {
+        return true;
+    }
+    if (static_cast<unsigned long long>(fileSize) != size) {
         // An older or foreign layout: take what is there, but keep the file before it is replaced.
         plat::LogWarning("OnLoad: %s holds %lld bytes, the record %zu; %zu bytes read, the rest keeps its values",
                   path.c_str(), fileSize, size, got);
-        keepOriginal = true;
-    } else {
-        // The writer keeps the file's bytes ready for the first save's copy.
-        plat::files::SaveWriter::Get().PrepareImage(path, size);
+        return true;
     }
+    // The writer keeps the file's bytes ready for the first save's copy.
+    plat::files::SaveWriter::Get().PrepareImage(path, size);
+    return keepOriginal;
 }
 
-bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal) {
-    // The writer keeps the original first and remembers to when that fails.
+void SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal) {
     plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
-    keepOriginal = false;
-    return true;
 }
 
 void EndTracking(const void* record) {

@@ -8,12 +8,13 @@
 #include <utility>
 
 namespace fileio {
-// Reads the record file over the record (writes it when missing). keepOriginal is raised when the
-// file could not be taken as a whole record, so that the next save first keeps it under another name.
-void LoadRecord(const std::string& fileName, void* record, size_t size, bool& keepOriginal);
+// Reads the record file over the record (writes it when missing, keeping the original first when
+// keepOriginal is set). Returns whether the next save must first keep the file under another name: true
+// when the file could not be taken as a whole record, false once it has been written, else keepOriginal.
+bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal);
 // Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
-// logged there and the old file stays). True once queued.
-bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool& keepOriginal);
+// logged there and the old file stays) and, with keepOriginal, first keeps the old file.
+void SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal);
 // The record's writes are no longer tracked (nothing when they were not): it is about to go.
 void EndTracking(const void* record);
 } // namespace fileio
@@ -38,11 +39,16 @@ public:
     // unreadOnly, only when it was never read.
     void OnLoad(bool unreadOnly = false) {
         if (!m_pClass || (unreadOnly && m_bLoaded)) return;
-        fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
+        m_bKeepOriginal = fileio::LoadRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
         m_bLoaded = true;
     }
     // Queues a copy of the whole record for the save writer; returns without waiting for the disk.
-    bool OnSave() { return m_pClass && fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal); }
+    bool OnSave() {
+        if (!m_pClass) return false;
+        fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
+        m_bKeepOriginal = false; // the writer keeps the original, and remembers to when that fails
+        return true;
+    }
     T* GetClass() const { return m_pClass; }
 
     T* m_pClass = nullptr;

@@ -31,6 +31,10 @@ public:
         return kind == 0 ? m_XDaily : kind == 1 ? m_XWeekly : kind == 2 ? m_XAchievement : nullptr;
     }
     XGameMenuQuestSlot* Summary(int kind) { return kind >= 0 && kind < 3 ? &m_XSummary[kind] : nullptr; }
+    const XGameMenuQuestSlot* Slots(int kind) const {
+        return kind == 0 ? m_XDaily : kind == 1 ? m_XWeekly : kind == 2 ? m_XAchievement : nullptr;
+    }
+    const XGameMenuQuestSlot* Summary(int kind) const { return kind >= 0 && kind < 3 ? &m_XSummary[kind] : nullptr; }
 };
 
 static_assert(sizeof(CXFileIOGameMenuQuest) == 26968);

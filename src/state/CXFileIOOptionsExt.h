@@ -48,7 +48,7 @@ public:
 
     // The 64-bit value at a byte offset (a multiple of 8 below 1,536).
     int64_t& Word(int iByte);
-    int64_t Word(int iByte) const { return const_cast<CXFileIOOptionsExt*>(this)->Word(iByte); }
+    int64_t Word(int iByte) const;
 
     XGameOptionsExt m_XGameOptionsExt[ELEMENTS]{};
 };

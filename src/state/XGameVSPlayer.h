@@ -30,7 +30,9 @@ struct XGameVSPlayer {
     int32_t& UnitID() { return iDeck[0]; }
     int32_t UnitID() const { return iDeck[0]; }
     int64_t& MineralDown() { return iLobby[0]; }
+    int64_t MineralDown() const { return iLobby[0]; }
     int64_t& CoolTimeDown() { return iLobby[1]; }
+    int64_t CoolTimeDown() const { return iLobby[1]; }
     int64_t& ThirdParts() { return iLobby[2]; }
 
     // The nineteen part levels 0..18 of a generated or loaded unit: parts 0..7 are the upgrade pairs,
@@ -39,7 +41,10 @@ struct XGameVSPlayer {
         if (part >= 8 && part <= 18) return iLobby[part];
         return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
     }
-    int64_t PartLV(int part) const { return const_cast<XGameVSPlayer*>(this)->PartLV(part); }
+    int64_t PartLV(int part) const {
+        if (part >= 8 && part <= 18) return iLobby[part];
+        return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
+    }
     // The battleship flag of a combat side, in its record 0.
     int32_t& BattleShipFlag() { return iPad0; }
     // The play type of a side, in its record 0.

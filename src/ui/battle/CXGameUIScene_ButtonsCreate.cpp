@@ -489,7 +489,7 @@ void CXGameUIScene::CreateDeckButtons(int side, bool bPlayer) {
 
     float best = 0;
     for (int x = 0; x < 62; ++x) {
-        XGameVSPlayer& r = deck[x];
+        const XGameVSPlayer& r = deck[x];
         if (r.iLV == 0) continue;
         const XStatePlayer* row = DeckRow(r.iFamily, r.UnitID());
         if (!row) continue; // no stat row, no button

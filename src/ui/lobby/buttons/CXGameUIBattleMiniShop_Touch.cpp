@@ -86,20 +86,29 @@ bool InLobby() {
     return !s || s->m_iGameStartTick == 0;
 }
 
-// The screen requests of 338..341 and 357: shop flag first, then the request in the lobby.
-void ScreenRequest(XMove& m, int* shopFlag, int64_t shopValue, int& request) {
+// The window a finished battle rolled to open by itself (SetGameMainMenuOpen): button id's flag, cleared.
+bool TakeOpenByItself(int id) {
+    CXGameUISingletons* s = minishop::Singletons();
+    if (!s) return false;
+    int flag = 0;
+    switch (id) {
+    case 338: flag = s->m_bGameMainMenuOpen338, s->m_bGameMainMenuOpen338 = 0; break;
+    case 339: flag = s->m_bGameMainMenuOpen339, s->m_bGameMainMenuOpen339 = 0; break;
+    case 340: flag = s->m_bGameMainMenuOpen, s->m_bGameMainMenuOpen = 0; break;
+    case 341: flag = s->m_bGameMainMenuOpen341, s->m_bGameMainMenuOpen341 = 0; break;
+    case 357: flag = s->m_bGameMainMenuOpen357, s->m_bGameMainMenuOpen357 = 0; break;
+    default: break;
+    }
+    return flag != 0;
+}
+
+// The screen requests of 338..341 and 357: shop flag first, then the open-by-itself flag in the lobby.
+void ScreenRequest(XMove& m, int* shopFlag, int64_t shopValue, int id) {
     if (shopFlag && *shopFlag) {
         *shopFlag = 0;
         if (!m.bPaused && shopValue != 0) m.iPress = 0;
     }
-    if (!m.bPaused && InLobby()) Consume(request, m);
-}
-
-int g_iNoRequest = 0;
-int& Singleton(int CXGameUISingletons::*word) {
-    CXGameUISingletons* s = minishop::Singletons();
-    g_iNoRequest = 0;
-    return s ? s->*word : g_iNoRequest;
+    if (!m.bPaused && InLobby() && TakeOpenByItself(id)) m.iPress = 1;
 }
 
 // The toggle panel of 352: false ends the move step.
@@ -174,16 +183,14 @@ bool PrePress(Button& b, XMove& m) {
         }
         break;
     case 338:
-        ScreenRequest(m, scene ? &scene->m_bShopBoosterRequest : nullptr, Word(OFS_SHOP_VALUE1),
-                      Singleton(&CXGameUISingletons::m_bGameMainMenuOpen338));
+        ScreenRequest(m, scene ? &scene->m_bShopBoosterRequest : nullptr, Word(OFS_SHOP_VALUE1), b.m_iID);
         break;
     case 357:
-        ScreenRequest(m, scene ? &scene->m_bShopDefenseRequest : nullptr, Word(OFS_SHOP_VALUE2),
-                      Singleton(&CXGameUISingletons::m_bGameMainMenuOpen357));
+        ScreenRequest(m, scene ? &scene->m_bShopDefenseRequest : nullptr, Word(OFS_SHOP_VALUE2), b.m_iID);
         break;
-    case 339: ScreenRequest(m, nullptr, 0, Singleton(&CXGameUISingletons::m_bGameMainMenuOpen339)); break;
-    case 340: ScreenRequest(m, nullptr, 0, Singleton(&CXGameUISingletons::m_bGameMainMenuOpen)); break;
-    case 341: ScreenRequest(m, nullptr, 0, Singleton(&CXGameUISingletons::m_bGameMainMenuOpen341)); break;
+    case 339:
+    case 340:
+    case 341: ScreenRequest(m, nullptr, 0, b.m_iID); break;
     case 345:
         if (m.iPress == 0 && m.bPaused) m.iPress = lobby_window::BackKey() ? 1 : 0;
         break;

@@ -55,6 +55,13 @@ XGameMenuQuestSlot* SlotOf(int kind, int index) {
     return index < 0 ? r->Summary(kind) : r->Slots(kind) ? &r->Slots(kind)[index] : nullptr;
 }
 
+// The saved slot a row of the window is built from (index -1: the summary row).
+const XGameMenuQuestSlot* SavedSlot(int kind, int index) {
+    const CXFileIOGameMenuQuest* r = Record();
+    if (!r) return nullptr;
+    return index < 0 ? r->Summary(kind) : r->Slots(kind) ? &r->Slots(kind)[index] : nullptr;
+}
+
 int Tab() {
     const CXFileIOGameMenuQuest* r = Record();
     return r ? std::clamp(r->iTab, 0, 2) : 0;
@@ -134,7 +141,7 @@ void CXGameUIScene::OnMoveGameMenuQuest() {
             int done = 0;
             for (int i = 0; i < menu_quest::QuestCount(kind); ++i) {
                 auto row = std::make_unique<XGameMenuQuest>(*menu_quest::Catalogue(kind, i));
-                if (const XGameMenuQuestSlot* slot = SlotOf(kind, i)) {
+                if (const XGameMenuQuestSlot* slot = SavedSlot(kind, i)) {
                     row->iCount = slot->iCount;
                     row->iState = slot->iState;
                 }
@@ -147,7 +154,7 @@ void CXGameUIScene::OnMoveGameMenuQuest() {
             }
             auto summary = std::make_unique<XGameMenuQuest>(*menu_quest::Catalogue(kind, -1));
             summary->iCount = std::min(done, summary->iTarget);
-            if (const XGameMenuQuestSlot* slot = SlotOf(kind, -1)) summary->iState = slot->iState;
+            if (const XGameMenuQuestSlot* slot = SavedSlot(kind, -1)) summary->iState = slot->iState;
             summary->strText = lobby_window::Text(c_iTextTable, menu_quest::SummaryLine(kind));
             m_vGameMenuQuest[kind].push_back(std::move(summary));
         }
