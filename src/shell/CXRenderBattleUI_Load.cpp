@@ -157,7 +157,8 @@ void CXRenderBattleUI::OnLoadTileObj(int) {
     CXMapLoader* map = CXGames::GetMapLoader();
     CXSprite* bank = CXGames::GetSprite();
     if (!map || !bank) return;
-    for (const CXMapLoader::Layer* layer : {&map->m_pLayer1, &map->m_pLayer2}) {
+    const CXMapLoader& tiles = *map; // read only: layer 1 first, then layer 2
+    for (const CXMapLoader::Layer* layer : {&tiles.m_pLayer1, &tiles.m_pLayer2}) {
         for (const std::vector<int>& row : *layer) {
             for (int index : row) {
                 if (index <= 0 || index >= static_cast<int>(map->m_pObject.size())) continue;

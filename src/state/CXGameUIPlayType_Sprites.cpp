@@ -282,8 +282,8 @@ void CXGameUIPlayType::BeginLoadBatch() {
 
 void CXGameUIPlayType::EndLoadBatch() {
     m_bLoadBatch = false;
-    std::vector<XLoadAsk> asks;
-    asks.swap(m_vLoadBatch);
+    const std::vector<XLoadAsk> asks = m_vLoadBatch;
+    m_vLoadBatch.clear();
     for (const XLoadAsk& ask : asks)
         CreateBattlePlayer(ask.side, ask.type, ask.keepName);
     CXTextureLoader::DropPrefetchedTextures();

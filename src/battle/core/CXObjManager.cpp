@@ -186,8 +186,9 @@ void CXObjManager::EraseAll() {
 }
 
 void CXObjManager::OnCheckRelease() {
-    std::vector<CXObj*> list;
-    list.swap(m_listCheckRelease);
+    // Objects queued while these run wait for the next pass.
+    const std::vector<CXObj*> list = m_listCheckRelease;
+    m_listCheckRelease.clear();
     for (CXObj* p : list)
         if (p && p->IsDeactive()) p->OnCheckRelease();
 }
@@ -644,11 +645,14 @@ void SortByZ(CXObj** b, size_t n, CXObj** tmp) {
 } // namespace
 
 void CXObjManager::ExecuteObjectSort() {
-    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList}) {
-        if (list->size() < 2) continue;
-        if (m_vSortScratch.size() < list->size()) m_vSortScratch.resize(list->size());
-        SortByZ(list->data(), list->size(), m_vSortScratch.data());
-    }
+    auto sort = [this](std::vector<CXObj*>& list) {
+        if (m_vSortScratch.size() < list.size()) m_vSortScratch.resize(list.size());
+        SortByZ(list.data(), list.size(), m_vSortScratch.data());
+    };
+    // A list of fewer than two is in order.
+    if (m_vRenderListBack.size() > 1) sort(m_vRenderListBack);
+    if (m_vRenderListMiddle.size() > 1) sort(m_vRenderListMiddle);
+    if (m_vRenderList.size() > 1) sort(m_vRenderList);
 }
 
 void CXObjManager::OnRender2D() {
@@ -661,8 +665,8 @@ void CXObjManager::OnRender2D() {
         vSaved = cam->m_vPos;
         cam->m_vPos = p;
     }
-    for (auto* list : {&m_vRenderListBack, &m_vRenderListMiddle, &m_vRenderList}) {
-        for (CXObj*& entry : *list) {
+    auto draw = [&p](std::vector<CXObj*>& list) {
+        for (CXObj*& entry : list) {
             CXObj* pObj = entry;
             if (!pObj) continue;
             if (pObj->IsDeactive()) entry = nullptr; // drawn this once more
@@ -673,7 +677,11 @@ void CXObjManager::OnRender2D() {
             pObj->m_vTransform = vPos;
             pObj->OnAnimation();
         }
-    }
+    };
+    // Back, middle, front.
+    if (!m_vRenderListBack.empty()) draw(m_vRenderListBack);
+    if (!m_vRenderListMiddle.empty()) draw(m_vRenderListMiddle);
+    if (!m_vRenderList.empty()) draw(m_vRenderList);
     if (cam) {
         if (CXObj* t = cam->m_pTarget.Get()) {
             cam->m_vProjectedPos = PVRTVec3(

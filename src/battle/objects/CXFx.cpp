@@ -134,8 +134,11 @@ void CXFx::OnAnimation() {
 
 void CXFx::OnDeactive() {
     if (!m_bDeactive || IsDeactive()) return;
-    const XFadeOut fade{m_iDeleteTick, m_iDeleteAlpha, m_iDeleteAlphaValue, &m_fDeleteAlphaStart, &m_vTintColour};
-    if (fade.End(m_XRenderDESC, m_iCurTick) == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
+    XFadeOut fade{m_iDeleteTick, m_iDeleteAlpha, m_iDeleteAlphaValue, m_fDeleteAlphaStart, m_vTintColour};
+    const XFadeOut::EEnd end = fade.End(m_XRenderDESC, m_iCurTick);
+    m_fDeleteAlphaStart = fade.fStart;
+    m_vTintColour = fade.vSavedColor;
+    if (end == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
 }
 
 void CXFx::SetDeleteAlpha(int iValue) {

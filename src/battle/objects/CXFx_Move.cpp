@@ -168,13 +168,15 @@ void CXFx::OnCurve() {
 
 void CXFx::OnRotateDelta() {
     if (!m_bDraw || (m_vDeltaAccel.x == 0 && m_vDeltaAccel.y == 0 && m_vDeltaAccel.z == 0)) return;
-    m_vDeltaSpeed += m_vDeltaAccel;
-    auto step = [](float acc, float lim, float& sp, float& v) {
-        if (lim != 0 && ((acc > 0 && sp > lim) || (acc < 0 && sp < lim))) sp = lim;
-        if (acc != 0) v = sp;
+    // The speed past its limit (a limit of 0 is none) is held at it.
+    auto limited = [](float acc, float lim, float sp) {
+        return lim != 0 && ((acc > 0 && sp > lim) || (acc < 0 && sp < lim)) ? lim : sp;
     };
-    step(m_vDeltaAccel.x, m_vDeltaLimit.x, m_vDeltaSpeed.x, m_vMoveDelta.x);
-    step(m_vDeltaAccel.y, m_vDeltaLimit.y, m_vDeltaSpeed.y, m_vMoveDelta.y);
+    m_vDeltaSpeed += m_vDeltaAccel;
+    m_vDeltaSpeed.x = limited(m_vDeltaAccel.x, m_vDeltaLimit.x, m_vDeltaSpeed.x);
+    m_vDeltaSpeed.y = limited(m_vDeltaAccel.y, m_vDeltaLimit.y, m_vDeltaSpeed.y);
+    if (m_vDeltaAccel.x != 0) m_vMoveDelta.x = m_vDeltaSpeed.x;
+    if (m_vDeltaAccel.y != 0) m_vMoveDelta.y = m_vDeltaSpeed.y;
 }
 
 void CXFx::OnMoveJumpDamaged() {

@@ -307,8 +307,11 @@ void CXItem::OnAnimation() {
 
 void CXItem::OnDeactive() {
     if (!m_bDeactive || IsDeactive()) return;
-    const XFadeOut fade{m_iItemLife, m_iDeleteAlpha, m_iDeleteAlphaValue, &m_fDeleteAlphaStart, &m_vFadeColor};
-    if (fade.End(m_XRenderDESC, m_iCurTick) == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
+    XFadeOut fade{m_iItemLife, m_iDeleteAlpha, m_iDeleteAlphaValue, m_fDeleteAlphaStart, m_vFadeColor};
+    const XFadeOut::EEnd end = fade.End(m_XRenderDESC, m_iCurTick);
+    m_fDeleteAlphaStart = fade.fStart;
+    m_vFadeColor = fade.vSavedColor;
+    if (end == XFadeOut::END_GONE) OnSendMessage(MSG_REMOVE, this);
 }
 
 void CXItem::Release() {

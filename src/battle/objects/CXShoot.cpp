@@ -255,9 +255,10 @@ void CXShoot::Release() {
 
 void CXShoot::OnDeactive() {
     if (!m_bDeactive) return;
-    const XFadeOut fade{m_iLifeTick,         m_iDeleteAlphaMode, m_iDeleteAlpha,
-                        &m_fDeleteAlphaWork, &m_vTintColour,     true};
+    XFadeOut fade{m_iLifeTick, m_iDeleteAlphaMode, m_iDeleteAlpha, m_fDeleteAlphaWork, m_vTintColour, true};
     const XFadeOut::EEnd end = fade.End(m_XRenderDESC, m_iCurTick);
+    m_fDeleteAlphaWork = fade.fStart;
+    m_vTintColour = fade.vSavedColor;
     if (end == XFadeOut::END_LIVING) return;
     if (m_iLifeTick != 0 && fade.iMode != 0) m_fAP = 0; // a fading shot does no damage
     if (end == XFadeOut::END_GONE) Expire(this);

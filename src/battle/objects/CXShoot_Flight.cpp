@@ -324,18 +324,16 @@ void CXShoot::OnCurve() {
 
 void CXShoot::OnRotateDelta() {
     if (!m_bDraw || (m_vAccel.x == 0 && m_vAccel.y == 0 && m_vAccel.z == 0)) return;
-    m_vAccelSpeed += m_vAccel;
-    auto axis = [](float a, float& speed, float fLimit, float& v) {
-        if (a > 0) {
-            if (fLimit != 0) speed = std::min(speed, fLimit);
-            v = speed;
-        } else if (a < 0) {
-            if (fLimit != 0) speed = std::max(speed, fLimit);
-            v = speed;
-        }
+    // The limit bounds the speed on the side the acceleration drives it to (0 is none).
+    auto limited = [](float a, float speed, float fLimit) {
+        if (fLimit == 0) return speed;
+        return a > 0 ? std::min(speed, fLimit) : a < 0 ? std::max(speed, fLimit) : speed;
     };
-    axis(m_vAccel.x, m_vAccelSpeed.x, m_vAccelLimit.x, m_vMoveDelta.x);
-    axis(m_vAccel.y, m_vAccelSpeed.y, m_vAccelLimit.y, m_vMoveDelta.y);
+    m_vAccelSpeed += m_vAccel;
+    m_vAccelSpeed.x = limited(m_vAccel.x, m_vAccelSpeed.x, m_vAccelLimit.x);
+    m_vAccelSpeed.y = limited(m_vAccel.y, m_vAccelSpeed.y, m_vAccelLimit.y);
+    if (m_vAccel.x != 0) m_vMoveDelta.x = m_vAccelSpeed.x;
+    if (m_vAccel.y != 0) m_vMoveDelta.y = m_vAccelSpeed.y;
 }
 
 void CXShoot::OnRotate() {

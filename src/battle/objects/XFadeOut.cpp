@@ -10,22 +10,19 @@ int XFadeOut::ModeOf(int iValue) {
     return 3;
 }
 
-XFadeOut::EEnd XFadeOut::End(XRenderDESC& d, int64_t iCurTick) const {
+XFadeOut::EEnd XFadeOut::End(XRenderDESC& d, int64_t iCurTick) {
     if (iDeleteTick == 0) return END_GONE;
     if (iCurTick <= iDeleteTick) return END_LIVING;
     return Step(d, iCurTick) ? END_GONE : END_FADING;
 }
 
-bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
+bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) {
     const int64_t e = iCurTick - iDeleteTick - 1; // 0 on the first fading tick
-    float fScratch = 0;
-    float& start = pStart ? *pStart : fScratch;
     switch (iMode) {
     case 0: return true;
     case 2: {
-        PVRTVec4 vScratch;
-        PVRTVec4& saved = pSavedColor ? *pSavedColor : vScratch;
-        if (e == 0) saved = d.vColor;
+        if (e == 0) vSavedColor = d.vColor;
+        const PVRTVec4& saved = vSavedColor;
         const float f = 1.0f - static_cast<float>(e) / 15.0f;
         if (f < 0) return true;
         d.vColor.w = std::min(f, saved.w);
@@ -37,17 +34,17 @@ bool XFadeOut::Step(XRenderDESC& d, int64_t iCurTick) const {
         return false;
     }
     case 3:
-        if (e == 0) start = d.fAlpha;
+        if (e == 0) fStart = d.fAlpha;
         if (bAlphaFadeBlends) d.iBlend = d.iBlendEx = iValue;
-        d.fAlpha = start - 20.0f * static_cast<float>(e);
+        d.fAlpha = fStart - 20.0f * static_cast<float>(e);
         if (d.fAlpha >= 0) return false;
         d.fAlpha = 0;
         return true;
     default:
         if (iMode < 5 || iMode > 19) return false;
-        if (e == 0) start = static_cast<float>(d.iBlend != 0 ? d.iBlend : iValue);
+        if (e == 0) fStart = static_cast<float>(d.iBlend != 0 ? d.iBlend : iValue);
         {
-            const int iLevel = static_cast<int>(start - static_cast<float>(e));
+            const int iLevel = static_cast<int>(fStart - static_cast<float>(e));
             d.iBlend = d.iBlendEx = iLevel;
             if (iLevel > 4) return false;
             d.iBlend = d.iBlendEx = 5;

@@ -12,8 +12,8 @@ struct XFadeOut {
     int64_t iDeleteTick = 0;         // the last tick of the life; the fade starts on the tick after it
     int iMode = 0;                   // 0 none, 2 colour fade, 3 alpha fade, 5..19 level countdown, other: never ends
     int iValue = 0;                  // the value the mode was chosen from (the start level, the colour fade's blend)
-    float* pStart = nullptr;         // where the first fading tick keeps its level or alpha
-    PVRTVec4* pSavedColor = nullptr; // where the colour fade keeps the colour it starts from
+    float fStart = 0;                // the level or alpha the first fading tick starts from
+    PVRTVec4 vSavedColor;            // the colour the colour fade starts from
     bool bAlphaFadeBlends = false;   // a shot's alpha fade also puts iValue in both draw-mode words
 
     // The mode a fade value selects: 0 none, 2 and 5..19 themselves, anything else the alpha fade.
@@ -28,8 +28,9 @@ struct XFadeOut {
 
     // The end of an object marked to go: without a life it goes at once, within it nothing happens, past it
     // the fade runs, tick by tick, until it is done.
-    EEnd End(XRenderDESC& desc, int64_t iCurTick) const;
+    // The first fading tick sets fStart or vSavedColor, which the owner keeps for the next ticks.
+    EEnd End(XRenderDESC& desc, int64_t iCurTick);
 
     // One fading tick at iCurTick (after iDeleteTick): steps the descriptor, true when the object must go.
-    bool Step(XRenderDESC& desc, int64_t iCurTick) const;
+    bool Step(XRenderDESC& desc, int64_t iCurTick);
 };
