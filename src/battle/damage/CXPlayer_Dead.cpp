@@ -566,6 +566,9 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
                 tint(fx);
             }
         }
+        // The debris units are machine bodies that still burst like the death-effect units.
+        if (m_bDeathFx2)
+            if (CXPlayer* fx = OnSetDeathMotionFx(2)) damage_fx::SetLife(fx, 180, 0, 0, 0);
     } else {
         // 8. Other bodies.
         play(16);
