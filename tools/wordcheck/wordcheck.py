@@ -221,6 +221,15 @@ def dependent_member(c):
     return None
 
 
+def dependent_name(c):
+    """The name `p->name` or `o.name` gives where the object's type is a template's argument: which
+    function it calls is known only per instantiation, so every product function of that name may run."""
+    tokens = [tok.spelling for tok in c.get_tokens()]
+    if len(tokens) < 2 or tokens[-2] not in ("->", ".") or not tokens[-1].isidentifier():
+        return None
+    return tokens[-1]
+
+
 def overloaded_decls(c):
     global _overloads
     if _overloads is None:
@@ -277,6 +286,7 @@ class Unit:
         self.defined = set()  # function keys whose body was walked
         self.virtual = set()  # function keys of virtual members: a call may run an override instead
         self.edges = set()    # (caller function key or "", function key named there)
+        self.dep_calls = set()  # (caller function key, member name) named on an object of a template's type
         self.bases = {}       # record -> its direct bases
         self.param_cache = {}
         self.starts = {}      # member key -> its declared start, for members handed to a parameter
@@ -468,6 +478,10 @@ class Unit:
                 d = c.referenced
                 if d is None and kind == K.MEMBER_REF_EXPR:
                     d = dependent_member(c)
+                    if d is None:
+                        name = dependent_name(c)
+                        if name:
+                            self.dep_calls.add((self.enclosing(stack), name))
                 if d is not None:
                     dk = d.kind
                     if dk == K.FIELD_DECL or dk == K.VAR_DECL:
@@ -1555,6 +1569,7 @@ def address_taken(unit, stack, i, member_type):
     t = node.type.get_canonical()
     if t.kind == T.MEMBERPOINTER:
         return MEMBER_POINTER + t.spelling
+    ptr_type = t
     typed = node  # the last step with a type: a designator (`.field = &C::m`) is an untyped wrapper
     in_list = False
     while i > 0:
@@ -1595,6 +1610,11 @@ def address_taken(unit, stack, i, member_type):
                         mutable_pointer(vt.element_type):
                     unit.pending_alias = (parent, True, 2)
                     return "a"
+                inner = vt.element_type.get_canonical() if vt.kind == T.CONSTANTARRAY else vt
+                if inner.kind == T.RECORD:
+                    # it starts a field of a record (a local aggregate): kept where it is not followed
+                    unit.pending_tag = "kept in a record's field"
+                    return "wr" if mutable_pointer(ptr_type) else "r"
                 unit.pending_tag = "table of pointers"
                 return "wr" if mutable_pointer(vt.element_type if vt.kind == T.CONSTANTARRAY else vt) else "r"
             if not mutable_pointer(vt):
@@ -1750,6 +1770,7 @@ def gather_items(root, items, jobs):
     called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
     flows, defined, edges, bases, starts, via = {}, set(), set(), {}, {}, {}
+    dep_calls = set()
     for part in parts:
         for k, v in part["via"].items():
             via.setdefault(k, set()).update(v)
@@ -1758,6 +1779,7 @@ def gather_items(root, items, jobs):
             merge_uses(flows.setdefault(k, {}), v)
         defined |= part["defined"]
         edges |= part["edges"]
+        dep_calls |= part["dep_calls"]
         bases.update(part["bases"])
         aliases.update(part["aliases"])
         bulk_params |= part["bulk_params"]
@@ -1772,6 +1794,16 @@ def gather_items(root, items, jobs):
         own_default.update(part["own_default"])
         names.update(part["names"])
         problems.extend(part["problems"])
+    # A call by name on an object of a template's type names every product function of that name.
+    by_name = {}
+    for fk in names:
+        spelling, _, where = fk.partition("@")
+        if is_product(where.rsplit(":", 1)[0]):
+            by_name.setdefault(spelling, []).append(fk)
+    for caller, name in dep_calls:
+        for fk in by_name.get(name, ()):
+            edges.add((caller, fk))
+            called.add(fk)
     # Byte copiers: a parameter a copy writes into, and every parameter handed on to one.
     grew = True
     while grew:
@@ -1883,7 +1915,7 @@ def run_share(arg):
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
                bulk_pending=u.bulk_pending, own_default=u.own_default, flows=u.flows, defined=u.defined,
-               edges=u.edges, bases=u.bases, starts=u.starts, via=u.via)
+               edges=u.edges, dep_calls=u.dep_calls, bases=u.bases, starts=u.starts, via=u.via)
     return out
 
 

@@ -1483,7 +1483,6 @@ public:
     int m_bSuitsStart = 0;
     // Status timers, in the order of their step.
     int m_iHitFlashKeep = 0;
-    int m_iShortCount[6] = {};
     int m_iSlowTick = 0;
     int m_iSlowTicks = 0;
     int m_iFreezeTick = 0;

@@ -196,11 +196,14 @@ void CXPlayer::OnCheckHitCount() {
             m_iHitFlashKeep = 0;
         }
     }
-    // 2. Six short counters; the first is the hit counter that thins out hit effects.
+    // 2. The short counters the hit path starts: the hit counter that thins out hit effects, then the
+    // windows in which carried objects, a shot's second AI stop and piercing shots are refused; each
+    // closes when its count runs out.
     Step(m_iHitCountTick, 10);
-    constexpr int kShort[5] = {5, 5, 14, 14, 5};
-    for (int i = 0; i < 5; ++i)
-        Step(m_iShortCount[i], kShort[i]);
+    Step(m_iHitObjectTick, 5);
+    Step(m_iHitObjectTick2, 5);
+    Step(m_iHitShootTick, 14);
+    Step(m_iHitPierceTick, 14);
     // 3. The stun: from the stun motion's first step it runs to its length, then the stun ends.
     if (m_iStun > 1 && ++m_iStun >= m_iStunTick) {
         m_iStun = 0;

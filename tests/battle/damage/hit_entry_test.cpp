@@ -215,3 +215,22 @@ TEST_F(DamageTest, AttackGaugeGrowsByItsShareAndTheEnchantedKillHeals) {
     EXPECT_EQ(m_world.m_iAttackCoolingTimeSaved, 11);
     EXPECT_EQ(a->m_fHP, 200);
 }
+
+// A carried object's hit opens a five-step window in which the next carried object is refused; the
+// status step closes it.
+TEST_F(DamageTest, CarriedObjectsAreRefusedOnlyWhileTheirWindowRuns) {
+    CXPlayer* v = Unit(106, 9, 1100);
+    CXPlayer* a = Unit(1, 10, 1000);
+    a->m_iCreateType = 3;
+    a->m_bAttackReaction = 1; // an attack frame that gives every victim a reaction
+    EXPECT_GT(Hit(v, a), 0);
+    for (int step = 1; step <= 4; ++step) {
+        v->SetMotion(1); // out of the hit motion, which refuses carried objects of its own
+        if (step < 4) {
+            EXPECT_EQ(Hit(v, a), 0) << "step " << step;
+        }
+        v->OnCheckHitCount();
+    }
+    v->SetMotion(1);
+    EXPECT_GT(Hit(v, a), 0);
+}

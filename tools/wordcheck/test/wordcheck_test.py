@@ -421,10 +421,17 @@ SHARP_H = """
     class CXPlayer : public CXObj { public: int m_bHitFirstEnd = 0; float m_fHitEndFirst = 0; };
     class CXShoot : public CXPlayer { public: int m_bHitEndFirst = 0; };
     class CXOther { public: int m_bHitEndFirstOther = 0; };
+    struct Fade { float* pStart = nullptr; };
+    class Faded { public: float m_fStart = 0; float Tick(); };
+    template <typename T> struct Before {
+        bool operator()(const T* a, const T* b) const { return a->Kills() > b->Kills(); }
+    };
+    struct Ranked { int m_iKills = 0; int Kills() const { return m_iKills; } };
 """
 
 SHARP_CPP = """
     #include "Sharp.h"
+    #include <algorithm>
     #include <utility>
     static bool IsCloseAsked(int& flag) {
         if (!flag) return false;
@@ -468,6 +475,12 @@ SHARP_CPP = """
         Step(m_iStarted, 5);
         return n + m_iShort[0];
     }
+    static void Begin(const Fade& fade, float v) { *fade.pStart = v; }
+    float Faded::Tick() {
+        const Fade fade{&m_fStart};
+        Begin(fade, 2);
+        return m_fStart;
+    }
     void Saver::SaveLevel() {
         if (!m_bSaveLevel) return;
         m_iHelped = Helper() + 1;
@@ -485,9 +498,14 @@ SHARP_CPP = """
         shoot.m_fHitEndFirst = 1;
         CXOther other;
         other.m_bHitEndFirstOther = 1;
+        Faded faded;
+        Ranked ranked[2];
+        ranked[1].m_iKills = 1;
+        Ranked* order[2] = {&ranked[0], &ranked[1]};
+        std::sort(order, order + 2, Before<Ranked>());
         const int n = flags.Open(&Flags::m_bOpenA) + flags.Open(&Flags::m_bOpenB) + flags.m_bOpenB + lists.Tick() +
                       gift->bUsed + gift->iKind + shoot.m_bHitEndFirst + shelf.m_row.iCount + shelf.m_row.iZero +
-                      shelf.m_rows[0].iLast;
+                      shelf.m_rows[0].iLast + static_cast<int>(faded.Tick());
         delete gift;
         return n;
     }
@@ -519,6 +537,8 @@ SHARP_CASES = [
     ("Saver::m_iHelped", DORMANT, "read only in a function called by a function nothing calls"),
     ("Saver::m_bSaveLevelOn", UNREAD, "the dormant reader's twin"),
     ("CXShoot::m_bHitEndFirst", UNWRITTEN, "a shot's word whose twin is its unit's"),
+    ("Faded::m_fStart", "", "written through a pointer that starts a field of a local record"),
+    ("Ranked::m_iKills", "", "read by a function a template calls on an object of its argument's type"),
 ]
 OPEN_SHARP = {
     "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
