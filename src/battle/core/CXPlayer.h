@@ -626,7 +626,6 @@ public:
     int m_bHitFxFull = 0;
     int m_bProtect = 0;
     int m_bLinkAlive = 0;
-    int m_iHoldTick = 0;
     int m_bFlashDuplicate = 0;
     int m_bDraw = 1;
     int m_iShowTick = 0;
@@ -1485,7 +1484,7 @@ public:
     int m_iHitFlashKeep = 0;
     int m_iSlowTick = 0;
     int m_iSlowTicks = 0;
-    int m_iFreezeTick = 0;
+    int m_iFreezeTick = 0; // the held stand: a driven vehicle also reads its pad by it
     int m_iStayLandedTick = 0;
     int m_iLinkedCount[2] = {};
     int m_iFallStopTick = 0;

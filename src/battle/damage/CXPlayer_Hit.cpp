@@ -248,12 +248,8 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     if (m_fHP >= 1) {
         if (bDrop) return;
         if (HELD != 0) R.fAP = HELD;
-        if (A) {
-            const int am = A->GetMotion(), af = A->GetFrame();
-            if ((A->m_iType == 49 && am == 11 && af >= 23) || (A->m_iType == 51 && am == 12 && af >= 50) ||
-                (A->m_iType == 56 && am == 11 && af >= 18) || (A->m_iType == 60 && am == 11 && af >= 22))
-                R.fAP = 0;
-        }
+        // The late frames of four heroes' attacks do no damage.
+        if (int iDraw = 0; A && A->IsDisableAttackEnableDistanceFrame(iDraw) != 0) R.fAP = 0;
         m_fHitDamage = R.fAP;
         OnMotionHit(pSender, R);
     }

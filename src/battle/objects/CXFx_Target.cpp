@@ -45,23 +45,6 @@ bool IsMasterFrameEmpty(const CXPlayer* m) {
     return f.iModuleStart == f.iModuleEnd;
 }
 
-// Heroes 49, 51, 56 and 60 in attack motions 11 and 12 hide part of their clip from a frame on: that frame
-// (0 = none) and the module that sets the clip's draw mode.
-int GetClipHideFrame(const CXPlayer* u, int& iModule) {
-    struct Row {
-        int iType, iFrame, iModule;
-    };
-    static constexpr Row kRows[] = {{49, 23, 19}, {51, 50, 16}, {56, 18, 13}, {60, 22, 13}};
-    const int mo = u->GetMotion();
-    if (mo != 11 && mo != 12) return 0;
-    for (const Row& r : kRows)
-        if (u->m_iType == r.iType && u->GetFrame() >= r.iFrame) {
-            iModule = r.iModule;
-            return u->GetFrame();
-        }
-    return 0;
-}
-
 } // namespace
 
 void CXFx::SetFadeOutNow(int iLevel) {
@@ -780,7 +763,7 @@ void CXFx::OnTargetAttackClip(CXPlayer* /*m*/) {
     m_bDraw = 1;
     m_vTransform.x = u->m_vTransform.x + u->m_fDrawClipWidth * u->GetDirect();
     int iModule = -1;
-    if (GetClipHideFrame(u, iModule) == 0) return;
+    if (u->IsDisableAttackEnableDistanceFrame(iModule) == 0) return;
     const VXSPRITEFRAME* fr = u->GetCurrentFrame();
     if (fr && fr->pModule && iModule >= 0 && iModule < fr->nModuleCount) {
         const int code = fr->pModule[iModule].iCode;

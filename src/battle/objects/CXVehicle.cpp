@@ -122,7 +122,7 @@ void CXVehicle::OnMovePlayer() {
 void CXVehicle::OnMoveControl() {
     const XBattleWorld* w = GetWorld();
     if (w && w->bStopPlayer) return;
-    if (!m_bControlReady || (m_bAttackStop && m_iHoldTick == 0)) return;
+    if (!m_bControlReady || (m_bAttackStop && m_iFreezeTick == 0)) return;
     CXGameUIScene* scene = CXCreateObj::GetScene();
     if (!scene) return;
     CXGameUIJoyPad& pad = scene->m_XGameUIJoyPad;
@@ -159,15 +159,15 @@ void CXVehicle::OnMoveControl() {
             pad.OnFollowButton(i, *mouse);
         }
     }
-    // At most one press counts in four frames during a hold.
-    if (m_iHoldTick != 0) {
+    // At most one press counts in four frames during a held stand; each counted press shortens it.
+    if (m_iFreezeTick != 0) {
         if (m_bFlashDuplicate != 0)
             m_bFlashDuplicate = (m_bFlashDuplicate + 1) % 4;
         else
             for (const CXGameUIJoyPad::XButton& b : pad.m_XButtons)
                 if (b.bPressed) {
                     m_bFlashDuplicate = 1;
-                    ++m_iHoldTick;
+                    ++m_iFreezeTick;
                     break;
                 }
     } else {

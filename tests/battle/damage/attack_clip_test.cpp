@@ -197,3 +197,39 @@ TEST_F(AttackClipTest, SparksOfASizelessAttackerStayFinite) {
 }
 
 } // namespace
+
+// The late frames of four heroes belong each to one attack motion (51's to 12, the others' to 11): only
+// there does the tip at the clip's end shrink and take its draw mode from the frame.
+TEST_F(AttackClipTest, TipShrinksOnlyInTheLateFramesOfItsOwnMotion) {
+    struct Case {
+        int iType, iStartMotion, iStartFrame; // where the drawn attack reaches and the tip is made
+        int iMotion, iFrame;
+        bool bLate;
+    };
+    const Case cases[] = {{51, 12, 43, 12, 50, true}, {51, 12, 43, 11, 50, false}, {49, 11, 12, 11, 23, true},
+                          {49, 11, 12, 12, 23, false}, {56, 11, 8, 12, 18, false},  {60, 11, 13, 11, 21, false}};
+    for (const Case& c : cases) {
+        CXPlayer* h = Unit(c.iType, 10, 1000);
+        h->m_vScale = PVRTVec3(1, 1, 1);
+        h->SetMotion(c.iStartMotion);
+        h->SetFrame(c.iStartFrame);
+        h->m_iCurTick = 5;
+        ASSERT_EQ(h->SetDrawAttackEnableDistance(Boss(1400), 0), 1) << c.iType;
+        m_manager.OBM_ListAddProc();
+        CXFx* tip = nullptr;
+        for (CXObj* o : m_manager.m_listObj[13])
+            if (auto* f = dynamic_cast<CXFx*>(o); f && f->GetCompareName("Fx_DrawAttackClipSize") &&
+                                                  f->m_ppTarget[CXPlayer::ID_TARGET_CLIP].Get() == h)
+                tip = f;
+        ASSERT_NE(tip, nullptr) << c.iType << " " << c.iMotion;
+        // The attack runs on into the frame of the case while the tip follows it.
+        h->SetMotion(c.iMotion);
+        h->SetFrame(c.iFrame);
+        const float before = tip->m_vScale.Get().x;
+        tip->OnMove();
+        if (c.bLate)
+            EXPECT_FLOAT_EQ(tip->m_vScale.Get().x, 0.8f * tip->m_vScaleBase.x) << c.iType << " " << c.iMotion;
+        else
+            EXPECT_FLOAT_EQ(tip->m_vScale.Get().x, before) << c.iType << " " << c.iMotion;
+    }
+}

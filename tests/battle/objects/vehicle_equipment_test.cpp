@@ -7,6 +7,7 @@
 #include "battle/objects/CXVehicle.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace factory_test;
 
@@ -112,6 +113,25 @@ TEST_F(VehicleTest, ExitsAtItsTickWhileTheSwitchIsSet) {
     v->m_fHPMax = 0;
     int bEnabled = 1;
     EXPECT_EQ(v->IsAttackEnable(0, bEnabled), 0);
+}
+
+// A held stand (the freeze a making button starts) lets the attack-stopped vehicle read its pad; a press
+// counts once in four frames and shortens the stand by one step.
+TEST_F(VehicleTest, PressesDuringAHeldStandShortenItOnceInFourFrames) {
+    CXVehicle* v = MakeVehicle();
+    v->m_iGroup = 10;
+    v->m_fHP = v->m_fHPMax = 100; // a driven vehicle with life left
+    v->m_bAttackStop = 1;
+    Button(8).bPressed = 1;
+    v->OnMovePlayer();
+    EXPECT_EQ(v->m_bFlashDuplicate, 0) << "no stand held: the stopped vehicle ignores its pad";
+    v->m_iFreezeTick = 1;
+    std::vector<int> ticks;
+    for (int i = 0; i < 5; ++i) {
+        v->OnMovePlayer();
+        ticks.push_back(v->m_iFreezeTick);
+    }
+    EXPECT_EQ(ticks, (std::vector<int>{2, 2, 2, 2, 3}));
 }
 
 class EquipmentTest : public FactoryTest {
