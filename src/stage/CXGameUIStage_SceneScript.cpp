@@ -174,7 +174,7 @@ void CXGameUIStage::ReleaseScenePlayer(CXObj* pPlayerBase, CXObj* pEnemyBase) {
         if (!dead && !away) continue;
         ReleaseSceneBattleButton(unit);
         unit->m_fHP = 0;
-        unit->m_iHitCount = 0;
+        unit->m_iHitCountTick = 0;
         slot.Reset();
         if (camera && camera->m_pTarget.Get() == unit && camera->m_pMainCamera[2].Get() != unit) {
             if (CXObj* home = camera->m_pMainCamera[2].Get()) {

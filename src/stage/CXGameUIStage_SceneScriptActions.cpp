@@ -372,7 +372,7 @@ void Flee(XSceneFrame& f, CXPlayer& u, const XFleeTest& t) {
         const int64_t floor = u.m_fHPMax / 100;
         if (u.m_fHP < floor) {
             u.m_fHP = floor;
-            u.m_iHitCount = 0;
+            u.m_iHitCountTick = 0;
         }
         return;
     }

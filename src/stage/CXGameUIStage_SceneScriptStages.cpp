@@ -552,7 +552,7 @@ void RunStage100(CXGameUIStage& stage, XSceneFrame& f) {
         if (!stage.m_pScenePlayers[1].Get() && stage.m_bSceneTargetFound <= 1)
             if (CXPlayer* u = FirstLive(f, 9, 111, false)) {
                 stage.m_pScenePlayers[1] = u;
-                u->m_iHitCount = 0;
+                u->m_iHitCountTick = 0;
                 ++stage.m_bSceneTargetFound;
             }
     }

@@ -525,8 +525,10 @@ TEST_F(SceneScriptTest, ReleaseEmptiesDeadAndStrayUnits) {
     Stage().m_pScenePlayers[2] = near;
     Stage().m_pScenePlayers[3] = fresh;
     dead->m_fHP = 0;
+    dead->m_iHitCountTick = 3; // still in its post-hit window
     Stage().ReleaseScenePlayer(playerBase, enemyBase);
     EXPECT_EQ(Stage().m_pScenePlayers[0].Get(), nullptr);
+    EXPECT_EQ(dead->m_iHitCountTick, 0) << "the release clears its hit counter";
     EXPECT_EQ(Stage().m_pScenePlayers[1].Get(), nullptr);
     EXPECT_EQ(Stage().m_pScenePlayers[2].Get(), near);
     EXPECT_EQ(Stage().m_pScenePlayers[3].Get(), fresh);

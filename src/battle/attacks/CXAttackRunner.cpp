@@ -355,7 +355,7 @@ CXShoot* CXAttackRunner::MakeShot(XScriptCtx& c, const XShotRecipe& r) {
     p->m_bReleaseFX = r.bReleaseFX;
     p->m_bReleaseFXMove = r.bReleaseFXMove;
     p->m_fRange = r.fRange * (r.bRangeScaled ? sx : 1.0f);
-    p->m_iShootBreakType = r.iBreakType;
+    p->m_iGhostKind = r.iBreakType;
     const bool bWaits = r.eDormant == Rc::EDormant::Always ||
                         (r.eDormant == Rc::EDormant::Waits && p->m_iStartTick != 0);
     if (r.eDormant == Rc::EDormant::Asleep && p->m_iStartTick != 0) p->m_bActive = 0;

@@ -396,7 +396,7 @@ bool CXEnemyBlocks::NoteStartX(XScriptCtx& c, const XScriptEvent&) {
 }
 
 bool CXEnemyBlocks::BodyPush(XScriptCtx& c, const XScriptEvent& e) {
-    c.u.m_bBodyPush = static_cast<int>(e.a);
+    c.u.m_bBodyPass = static_cast<int>(e.a);
     return true;
 }
 

@@ -91,7 +91,7 @@ public:
     static bool Pace(XScriptCtx& c, const XScriptEvent& e);
     // m_fMoveStartX = x.
     static bool NoteStartX(XScriptCtx& c, const XScriptEvent& e);
-    // m_bBodyPush = a.
+    // m_bBodyPass = a: the unit pushes bodies and no body blocks it.
     static bool BodyPush(XScriptCtx& c, const XScriptEvent& e);
     // m_vMoveDelta.x = the jump velocity's x (jump kicks fly with their jump).
     static bool FollowJump(XScriptCtx& c, const XScriptEvent& e);

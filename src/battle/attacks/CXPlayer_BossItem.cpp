@@ -33,7 +33,7 @@ struct XItemRow {
     int64_t fAP, fHP;
     int bRotateDelta;
     float fItemRate;          // 0: unchanged
-    int64_t fAPStart;
+    int64_t fMinAP;           // the AP floor of the shot (with the rate)
     int bMeteor;
     int bLandingShakeOff;
     int bBlast;
@@ -97,7 +97,7 @@ void MakeItemShot(CXPlayer& boss, const XItemRow& r, VXSPRITE* sprite) {
     p->m_vTransform.z = static_cast<float>(540 + std::rand() % 120);
     if (r.fItemRate != 0) {
         p->m_fAttackRate = r.fItemRate;
-        p->m_fAPStart = r.fAPStart;
+        p->m_fMinAP = static_cast<float>(r.fMinAP);
     }
     if (r.bMeteor) {
         p->m_bMeteorShot = 1;

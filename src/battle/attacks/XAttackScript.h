@@ -65,7 +65,7 @@ struct XShotRow {
     void (*fnCustom)(XScriptCtx& c, CXShoot& shot) = nullptr;
     float fScale = 1;        // of the unit's scale
     int bRotateDelta = 1;    // the sprite's angle follows the velocity
-    int iBreakType = 1;      // m_iShootBreakType
+    int iBreakType = 1;      // the shot's m_iGhostKind: 1 a falling copy when the item rule takes it, 2 kept off by shields
     // Steps of a row after the aim (a late draw, a dormant set-up, its own aim).
     void (*fnAfter)(XScriptCtx& c, CXShoot& shot) = nullptr;
 };

@@ -117,7 +117,7 @@ public:
     int m_bSpriteSDF = 1;
     int m_bSortDepth = 1;
     int m_bHideLow = 0;
-    int m_bFadeLow = 1;
+    int m_bFadeLow = 1; // below the low line a shot or effect is drawn filtered; some far shots clear it
     XWatchedVec3 m_vTransform;
     PVRTVec3 m_vRotate;
     XWatchedVec3 m_vScale;

@@ -425,7 +425,7 @@ public:
     int m_bGroundCollide = 1;
     int m_bGroundSnap = 1;
     int m_bBodyCollide = 1;
-    int m_bBodyPass = 0;
+    int m_bBodyPass = 0;    // it blocks against bodies but is never a blocker (a charge that pushes through)
     int m_bGhost = 0;
     int m_bNoPushBack = 0;
     int m_bCollideFromBox = 1;
@@ -476,7 +476,7 @@ public:
     int m_iProduceKind2 = 0;
     int m_iProduceKind = 0;
     int m_iSpawnTag = 0;
-    int m_iSlowCount = 0;
+    int m_iSlowCount = 0; // the slow-down counter: started by a recent hit, run by the hit-count step to 360
     int m_bInArea = 0;
     float m_fAdvanceLine = 0;
     float m_fSpeedWalk = 0;
@@ -556,7 +556,7 @@ public:
     int m_bAttackHold = 0;
     int m_iAttackEndFrame = 0;
     float m_fMotionSpeed = 0;
-    int m_iTintEffect = 0;
+    int m_iTintEffect = 0;       // effect selector of the tinted core pass (96 for mechanical bodies, 95 for 148)
     int m_iTintEffectNormal = 0;
     int m_bTintEffectSwitch = 0;
     int m_bJumpFlag = 0; // the jump flag set by ResetAttackParam
@@ -566,7 +566,7 @@ public:
     int m_iColourBlend = 0;
     int m_iDupBlend = 0;
     int m_iDupBlend2 = 0;
-    int m_iGlowTick = 0;
+    int m_iGlowTick = 0; // the background glow behind the actor (its death clears it)
     int m_bDupColour = 0;
     PVRTVec4 m_vDupColour;
     int m_bVisible = 1;
@@ -670,15 +670,12 @@ public:
     int m_bNoJumpBack = 0;      // never steps back nor jumps back
     int m_bNoFireElectric = 0;  // takes no fire or electric state
     int m_bGuardQuarter = 0;    // strong guard: guarded damage halved again, a rarer guard roll
-    int m_iShieldRule = 0;
     float m_fHoldRange = 0;     // non-zero: no jump back
     int m_iThrowKind = 0;
     int m_bInvincible = 0;
     int m_iAttackOverride = 0;
     int m_bBooster = 0;
     int m_iBoosterTick = 0;
-    int m_iCreateID = 0;
-    int m_bShieldFlag = 0;
     int m_iShieldKind = 0;
     int m_bBlocked = 0;
     int m_bCollideUnits = 0;
@@ -727,8 +724,8 @@ public:
     int m_bControlReady = 0;
     float m_fAttackRate = 0;
     float m_fDamageRate = 0;
-    float m_fMinAP = 0;
-    float m_fRideHP = 0;
+    float m_fMinAP = 0;  // a unit's AP when it mounts a vehicle; a shot's AP floor and kept AP
+    float m_fRideHP = 0; // the float word after it: a unit's HP when it mounts, a shot's kept HP
     int m_bWeaponTake = 0;
     int m_iDropValue = 0;
     int m_iDropLife = 0;
@@ -752,18 +749,12 @@ public:
     int m_iBoxContact = 0;
     float m_fFreezeScale = 0;
     PVRTVec4 m_vTintColourRelease;
-    int m_iDrawCore = 0;
-    int m_iDrawCoreEx = 0;
     int m_bFollowMaster = 1;
     int m_iHitFlash = 0;
     int m_iHitFlashKind = 0;
     int m_iHitCount = 0;
     int m_bSkipTarget = 0;
     CXObjLink m_pHoldObj;
-    float m_fClipHit = 0;
-    int m_iRecoverKind = 0;
-    int m_bRecover = 0;
-    int m_iRecoverTick = 0;
     PVRTVec3 m_vMoveDir;
     int m_iTargetCount[6] = {};
     int m_iLaunchState = 0;
@@ -775,7 +766,6 @@ public:
     int m_bCollideLanding = 1;
     int m_bEnableHitOnLanding = 0;
     int m_iDrawDuplicate = 0;
-    int m_iFxBackground = 0;
     PVRTVec2 m_vDrawAttackClip;
     int m_iHitFlashTick = 0;
     int m_iHitObjectTick = 0;
@@ -795,8 +785,6 @@ public:
     int m_iMotionJumpAttack = 0;
     int m_iDisappearHit = 0; // 1: the attack also takes objects that are disappearing
     int m_bHitTaken = 0;
-    int m_bMoveForward = 0;
-    int m_bFaceMoveDirection = 0;
     int m_bComboCount = 1; // this unit's hits count toward a combo
     int m_iComboCount = 0;
     int m_iComboTick = 0;
@@ -1527,7 +1515,6 @@ public:
     int m_iAfterHitTick = 0;
     int m_iAfterHitTicks = 0;
     int m_iFollowUpTick = 0;
-    int m_iAreaTick = 0;
     int m_iComboShowTick = 0;
     int m_iDelayedRemoveTick = 0;
     int m_iDisplayFlagTick = 0;
@@ -1671,24 +1658,19 @@ public:
     int m_iApproachMotion = 0;
     // Shot words the script recipes set for the shot's later steps.
     int m_bLandingShake = 0;
-    int m_iShootBreakType = 0;
-    int m_iShootBreakParam = 0; // the word after the break type: the 301 family's and 219/222's shots set 24, nothing reads it
+    int m_iShootBreakParam = 0; // the word after the ghost kind: the 301 family's and 219/222's shots set 24, nothing reads it
     int m_bReleaseFXMove = 0;
     // Later enemy shots: the word beside the landing shake that the 215-228 shots set (1) and that no
     // shot step reads yet.
     int m_bLandingShake2 = 0;
-    // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the body push, the boss item
-    // words (the summoner counts its summons in the item cool-down), the steered unit's own speed, and the
-    // start values a shot keeps of its power and durability.
+    // Enemy scripts (src/battle/attacks/enemies): the barrage, the summoner, the boss item words (the
+    // summoner counts its summons in the item cool-down) and the steered unit's own speed.
     int m_iBarrageTick = 0;   // enemy 119's barrage counter (0 = not running)
     PVRTVec3 m_vSummonType;   // up to three unit types a summoner makes (set by the stage set-up)
-    int m_bBodyPush = 0;      // runs the body push against other units and is skipped by theirs
     int m_bBossItem = 0;      // may use the battle's enemy item
     int m_iBossItemCount = 0; // item attacks still to make
     int m_iBossItemDelay = 0; // item cool-down (0 ready); the summoner's summon count
     float m_fControlMoveX = 0; // horizontal speed of the joystick control (0 for other units)
-    int64_t m_fAPStart = 0;
-    int64_t m_fHPStart = 0;
     // Air counts of a jump slam (hero 13): cleared when it lands from the slam.
     int m_iAirCount = 0;
     int m_iAirCountLast = 0;
@@ -1705,8 +1687,6 @@ public:
     // Words of the grappler heroes (07 to 12).
     int m_bFrameRestart = 0; // a script restarted the current frame's ticks to hold it
     int m_iGrabStage = 0;    // hero 08 sets 9 while it hops back with its victim (nothing reads it yet)
-    // Hovering heroes: the front-depth drawing switch every new object starts with; some dormant shots clear it.
-    int m_bFrontDepthDraw = 1;
 
     // ---- Attack-script toolkit (src/battle/damage/CXPlayer_Toolkit*.cpp; the words scripts keep are listed
     // in src/battle/damage/XAttackToolkit.h). GetBoxCollide, ResetAttackAction and IsEnableUnderUnit are above.
@@ -1864,13 +1844,7 @@ public:
     static XAttackScriptRow GetHitDispatchRow(int iType);
     int IsEnableStateJumpBack();
     void SetEnemyAttack() {}
-    // Shot words of the reactions: the fly-off arc of a base weapon's shot, the stun limit of a guard-breaking
-    // shot.
-    float m_fTraceDir = 0;
-    float m_fTraceBend = 0;
-    float m_fTraceAngle = 0;
-    int m_bTraceOff = 0;
-    int64_t m_iShootEndTick = 0;
+    // Shot words of the reactions: the stun limit of a guard-breaking shot.
     int64_t m_iShootStunLimit = 0;
     // ---- Words a production button or a stage event writes on the unit it made (the unit logic reads them) ----
     float m_fRotate = 0;

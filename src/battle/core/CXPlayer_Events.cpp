@@ -27,7 +27,6 @@ CXPlayer* CXPlayer::CreateObj(int iType, int iSpriteID, int iMotion, PVRTVec3 vP
     fx->m_vScale = PVRTVec3(1, 1, 1);
     fx->m_pXRenderCamera = m_pXRenderCamera;
     if (iSpriteID >= 0) fx->Create2D(iSpriteID);
-    fx->m_iCreateID = iSpriteID;
     fx->SetMotion(iMotion);
     fx->m_XRenderDESC.iCurMotion = iMotion;
     return fx;

@@ -430,7 +430,8 @@ void CXPlayer::OnCheckHitCount() {
         m_iFollowUpTick = 1;
     }
     Step(m_iFollowUpTick, 5);
-    Step(m_iAreaTick, 360);
+    // The area check's slow-down counter: a slowed unit holds again once it passes 269.
+    Step(m_iSlowCount, 360);
     if (m_iComboShowTick != 0 && ++m_iComboShowTick > 89) {
         m_iComboShowTick = 0;
         m_bComboRun = 0;

@@ -72,7 +72,7 @@ void CXPlayer::SetPlayerMoveDamaged() {
         copy();
         m_vRotate.x = m_vRotate.y = 0;
     } else if (m == 488 || m == 489) {
-        m_bMoveForward = 0;
+        m_bFaceMove = 0;
         copy();
         if (const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>()) SetFlip(t->IsFlip() ? 0 : 1);
     } else if (m == 164) {

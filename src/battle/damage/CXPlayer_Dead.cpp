@@ -67,7 +67,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         if (m_iCreateType == 6 || m_iCreateType == 9 || m_iCreateType == 10) {
             w->m_fKillPoint += 40;
         } else if (m_iCreateType == 11 || m_iCreateType == 12) {
-            m_bMoveJumpDamaged = m_bFaceMoveDirection = 1;
+            m_bMoveJumpDamaged = m_bFaceMove = 1;
             w->m_fKillPoint += 100;
             if (m_pXRenderCamera)
                 if (auto* c = m_pXRenderCamera->m_pTarget.As<CXPlayer>())
@@ -84,12 +84,12 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     m_iNextMotion = 0;
     m_iSpeedReduce = 0;
     m_fSpeedReduce = 0;
-    m_iFxBackground = 0;
+    m_iGlowTick = 0; // the glow behind the actor ends with it
     // 3. Modes end.
     if (m_iRageTick != 0 || m_iTransformTick != 0) {
         if (m_iTransformTick != 0) m_fSpeedWalk = m_fSpeedWalkBase;
         m_iRageTick = m_iTransformTick = 0;
-        m_iFxBackground = 0;
+        m_iGlowTick = 0;
         m_fAnimationSpeed = m_fAnimationSpeedSaved;
         m_fAPRate = 0;
         m_fSpeedRunBase = m_fSpeedRun = m_fRunSpeedMode;
@@ -281,7 +281,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                         if (auto* gem = ObjCast<CXPlayer>(w->fnCreateObj(647, -1))) {
                             gem->m_vTransform =
                                 PVRTVec3(m_vTransform.x, m_vTransform.y - 0.5f * m_vCollide.y, m_vTransform.z - 0.05f);
-                            gem->m_bMoveForward = std::rand() % 2;
+                            gem->m_bFaceMove = std::rand() % 2;
                             const float vx = static_cast<float>(std::rand() % 6 - 3) * 0.1f + (IsFlip() ? 3.0f : -3.0f);
                             const float vy = -20.0f - static_cast<float>(std::rand() % 4);
                             damage_fx::SetVelocity(gem, PVRTVec3(vx, vy, 0));
@@ -502,7 +502,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
         fx->m_vScale = m_vScale;
         fx->m_vCollide = m_vCollide;
         fx->SetFlip(IsFlip());
-        fx->m_bMoveForward = 0;
+        fx->m_bFaceMove = 0;
         fx->m_iTypeBody = ty;
         fx->SetName(szName);
         return fx;

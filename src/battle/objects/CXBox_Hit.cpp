@@ -231,8 +231,9 @@ void CXBox::OnGetMsgHit(int iMsg, CXObj* pAttacker) {
     }
 
     if (bParticles && att && att->m_XMotionDamage.iHit != 0 && bChanged) fAP *= 0.1f;
+    // A drawn attack that reaches the box breaks its guard for this hit, as on a unit.
     if ((ag == 9 || ag == 10) && att && att->SetDrawAttackEnableDistance(this, 0) && m_fHitChance != 0)
-        m_fClipHit = 100;
+        m_fGuardBreak = 100;
     if (m_bInvincible) return;
 
     m_iHitFlashTick = 1;

@@ -54,7 +54,7 @@ enum EField {
     F_NO_JUMP_BACK,
     F_NO_FIRE_ELECTRIC,
     F_GUARD_QUARTER,
-    F_SHIELD_RULE,
+    F_SHIELD_BREAK,
     F_HOLD_RANGE,
     F_TYPE_BODY,
     F_DAMAGED_MOTION,
@@ -67,8 +67,8 @@ enum EField {
     F_ITEM_TOUCH,
     F_ITEM_TOUCH_EX,
     F_ATTACK_LV,
-    F_DRAW_CORE,
-    F_DRAW_CORE_EX,
+    F_TINT_EFFECT,
+    F_TINT_EFFECT_NORMAL,
 };
 
 struct XFieldRow {
@@ -90,7 +90,7 @@ const XFieldRow kFieldRows[] = {
     {F_NO_JUMP_BACK, 1, "112-114, 121-123"},
     {F_NO_FIRE_ELECTRIC, 1, "155, 158, 159, 174, 191, 192, 215-228, 230, 244-247"},
     {F_GUARD_QUARTER, 1, "15, 19, 24"},
-    {F_SHIELD_RULE, 1, "24"},
+    {F_SHIELD_BREAK, 1, "24"},
     {F_HOLD_RANGE, 300, "38, 137, 141, 193"},
     {F_HOLD_RANGE, 400, "168"},
     {F_TYPE_BODY, 1, "21, 23, 39-43, 48, 58, 109, 112-126, 132-136, 178, 179, 182, 183, 185, 187-192"},
@@ -111,9 +111,9 @@ const XFieldRow kFieldRows[] = {
     {F_ITEM_TOUCH, 1, "13, 14, 16, 17, 26, 27, 36, 37, 130, 131, 141, 150, 152-154, 164, 177, 181, 184"},
     {F_ITEM_TOUCH_EX, 1, "26, 27, 36, 37, 130, 181, 184"},
     {F_ATTACK_LV, 1, "126"},
-    {F_DRAW_CORE, 96, "132-135, 142-146, 151, 155-159, 174, 178, 179, 182, 183, 231-243"},
-    {F_DRAW_CORE, 95, "148"},
-    {F_DRAW_CORE_EX, 95, "148"},
+    {F_TINT_EFFECT, 96, "132-135, 142-146, 151, 155-159, 174, 178, 179, 182, 183, 231-243"},
+    {F_TINT_EFFECT, 95, "148"},
+    {F_TINT_EFFECT_NORMAL, 95, "148"},
 };
 
 void SetField(CXPlayer* p, EField f, float v) {
@@ -128,7 +128,7 @@ void SetField(CXPlayer* p, EField f, float v) {
     case F_NO_JUMP_BACK: p->m_bNoJumpBack = i; break;
     case F_NO_FIRE_ELECTRIC: p->m_bNoFireElectric = i; break;
     case F_GUARD_QUARTER: p->m_bGuardQuarter = i; break;
-    case F_SHIELD_RULE: p->m_iShieldRule = i; break;
+    case F_SHIELD_BREAK: p->m_iShieldBreakCount = i; break;
     case F_HOLD_RANGE: p->m_fHoldRange = v; break;
     case F_TYPE_BODY: p->m_iTypeBody = i; break;
     case F_DAMAGED_MOTION: p->m_fDamagedMotion = v; break;
@@ -141,8 +141,8 @@ void SetField(CXPlayer* p, EField f, float v) {
     case F_ITEM_TOUCH: p->m_iItemTouch = i; break;
     case F_ITEM_TOUCH_EX: p->m_bItemTouchEx = i; break;
     case F_ATTACK_LV: p->m_bAttackAll = i; break;
-    case F_DRAW_CORE: p->m_iDrawCore = i; break;
-    case F_DRAW_CORE_EX: p->m_iDrawCoreEx = i; break;
+    case F_TINT_EFFECT: p->m_iTintEffect = i; break;
+    case F_TINT_EFFECT_NORMAL: p->m_iTintEffectNormal = i; break;
     }
 }
 
@@ -308,7 +308,6 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
     } else if (bCopy) {
         p->SetFlip(1);
         p->m_iTypeCopy = id - 724;
-        p->m_iCreateID = id;
         p->m_iCopyKind = GetCopyKind(id);
     } else {
         p->m_iCreateType = 9;

@@ -224,7 +224,7 @@ void CXFx::OnCollideLanding(CXObj* /*pGround*/) {
             m_iDeleteTick = 90;
             if (!m_bNotCounted) {
                 SetLandingFade();
-                m_iDrawCore = 0;
+                m_iTintEffect = 0;
             }
         }
         break;

@@ -160,15 +160,13 @@ void CXFx::OnReleaseFollowUp() {
         if (!m) break;
         m->m_bInvincible = 0;
         m->m_iShieldKind = 0;
-        m->m_bShieldFlag = 0;
+        m->m_bItemShield = 0; // the item's shield ends with its bubble
         m->m_bPowerState5 = 0;
         m->m_iInvincible = m->m_iInvincibleMax = 0;
-        m->m_bItemShield = 0; // the item's shield ends with its bubble
         break;
     case NAME_ICED:
         if (!m) break;
         m->m_bIced = 0;
-        m->m_iFreezeWord = 0;
         m->m_bAnimationEnable = 1;
         m->m_fFreezeScale = 1.0f;
         break;

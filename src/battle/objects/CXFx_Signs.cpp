@@ -126,7 +126,7 @@ void CXFx::OnTargetShield(CXPlayer* m) {
         }
     }
     m->m_iShieldKind = 2;
-    m->m_bShieldFlag = 1;
+    m->m_bItemShield = 1; // the bubble keeps the unit's battle-item shield up
     m->m_fShieldValue = 50;
     m->m_iInvincible = 1;
     m->m_iInvincibleMax = 5;
@@ -194,7 +194,7 @@ void CXFx::OnTargetIced(CXPlayer* m) {
         if (m->m_iRebirthDelay != 0) plat::Log("m_iRebirthAwakeTick)   // 다시 살아나는 녀석들 때문에.");
     }
     // 5. Thaw.
-    m->m_iFreezeWord = 0;
+    m->m_bIced = 0;
     m->m_bAnimationEnable = 1;
     m->m_fFreezeScale = 1;
     OnSendMessage(MSG_REMOVE, this);
@@ -254,10 +254,11 @@ void CXFx::OnTargetBurn(CXPlayer* m) {
     if (IsPlayerDrawHideWhileEffect(t)) m->m_bVisible = 0;
     if (m_iCurTick < 61 || m->IsJumpingDamage()) return;
     m->SetMotion(1);
-    if (!m->m_bRecover) {
-        m->m_iRecoverTick = 30;
-        m->m_iRecoverKind = 4;
-        m->m_bRecover = 1;
+    // The unit gets over the burn: its attacks wait 30 steps (action-step state 4).
+    if (m->m_XActionStep.iCount == 0) {
+        m->m_XActionStep.iLimit = 30;
+        m->m_XActionStep.iState = 4;
+        m->m_XActionStep.iCount = 1;
     }
     end();
 }

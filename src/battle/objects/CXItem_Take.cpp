@@ -67,10 +67,11 @@ void SetProtect(CXPlayer* u, int iTime) {
 }
 
 void SetRecover(CXPlayer* u) {
-    if (u->m_bRecover) return;
-    u->m_iRecoverKind = 2;
-    u->m_bRecover = 1;
-    u->m_iRecoverTick = 20;
+    // A stop of 20 steps where the unit stands (action-step state 2), unless one runs.
+    if (u->m_XActionStep.iCount != 0) return;
+    u->m_XActionStep.iState = 2;
+    u->m_XActionStep.iCount = 1;
+    u->m_XActionStep.iLimit = 20;
 }
 
 // An effect of type 619 that belongs to and follows the unit.

@@ -178,7 +178,6 @@ bool ApplyFreeze(XUse& u, CXPlayer* p) {
         p->m_iBoostTick = p->m_iBoostLength;
     p->m_fHP = ScaledHP(p->m_fHP, p->m_fHPMax, 0, 0.8);
     p->m_bIced = 1;
-    p->m_iFreezeWord = 1;
     if (p->m_bItemShield) p->m_iShieldBreakCount = 2;
     if (p->m_iStimpack != 0) p->m_iStimpack = 358;
     if (CXFx* fan = MakeFx(FX_ICE_FAN_FREEZE, ice)) {

@@ -146,7 +146,6 @@ void Thaw(CXFx* ice) {
     auto* u = ice->m_ppTarget[CXPlayer::ID_TARGET_TARGET].As<CXPlayer>();
     if (u) {
         u->m_bIced = 0;
-        u->m_iFreezeWord = 0;
         u->m_bVisible = 1;
         u->m_fFreezeScale = 1.0f;
         u->m_bAnimationEnable = 1;

@@ -355,7 +355,7 @@ TEST_F(EarlyHeroTest, Hero22HeavyShotAimsAtTheUpperBodyUnlessTheTargetStandsApar
         EXPECT_FLOAT_EQ(m.vScale.x, 0.9f * m_pHero->m_vScale.x);
         auto* shot = dynamic_cast<CXShoot*>(m.link.Get());
         if (shot) {
-            EXPECT_EQ(shot->m_iShootBreakType, 2);
+            EXPECT_EQ(shot->m_iGhostKind, 2);
             EXPECT_EQ(shot->m_bInvincible, 1) << "carries the hero's ability";
             EXPECT_FLOAT_EQ(shot->m_fStunRate, 1);
         }

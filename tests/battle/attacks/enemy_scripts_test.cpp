@@ -181,6 +181,29 @@ TEST_F(EnemyScriptTest, BarragePlacesTenBlastsAndWraps) {
     EXPECT_EQ(fx[0].strName, "Enemy14_Boom02");
 }
 
+// 119 charges through bodies: from frame 8 of its attack it blocks against bodies while none blocks it, until
+// frame 16; its stand and walk end it.
+TEST_F(EnemyScriptTest, ChargePushesThroughBodiesFromFrame8To16) {
+    Pair(119, 9, 1800);
+    m_attacker = CXObjLink(m_u);
+    m_u->SetMotion(10);
+    m_u->SetFrame(0);
+    m_u->ResetAnimationTick();
+    m_u->m_fAnimationDelay = 200;
+    bool bSeen = false;
+    for (int i = 0; i < 80 && m_u->GetMotion() == 10; ++i) {
+        Frame();
+        const int f = m_u->GetFrame();
+        if (m_u->GetMotion() != 10 || f == 8 || f == 16) continue; // the switching frames
+        EXPECT_EQ(m_u->m_bBodyPass, f > 8 && f < 16 ? 1 : 0) << "frame " << f;
+        bSeen |= m_u->m_bBodyPass != 0;
+    }
+    EXPECT_TRUE(bSeen);
+    m_u->m_bBodyPass = 1;
+    PlayMotion(1, 2, 2);
+    EXPECT_EQ(m_u->m_bBodyPass, 0);
+}
+
 // 126 with summon types (a, 0, b): summons at frames 1 and 7 only, eight in all, then its second attack.
 TEST_F(EnemyScriptTest, SummonerMakesEightThenSwitchesAttack) {
     Pair(126, 9);
@@ -245,6 +268,31 @@ TEST_F(EnemyScriptTest, ChainShotsFollowTheShotAhead) {
     EXPECT_EQ(shots[1].link.Get(), nullptr);
 }
 
+// A second-kind twin shot that comes down on the ground leaves a ground shot with the power and durability
+// it was fired with.
+TEST_F(EnemyScriptTest, FallenSecondTwinLeavesAGroundShotWithItsOwnPowerAndDurability) {
+    XMade second;
+    for (unsigned seed = 1; seed < 50 && !second.link.Get(); ++seed) {
+        std::srand(seed);
+        Pair(122, 9, 4000);
+        PlayMotion(10, 2, 60);
+        for (const XMade& m : Made("shot"))
+            if (m.strName == "Enemy17_Shoot02" && m.link.Get()) second = m;
+    }
+    ASSERT_NE(second.link.Get(), nullptr) << "a seed that fires the second kind";
+    ASSERT_GT(second.fAP, 0);
+    m_made.clear();
+    for (int i = 0; i < 200 && second.link.Get(); ++i)
+        Frame();
+    ASSERT_EQ(second.link.Get(), nullptr) << "the shot came down";
+    const XMade* ground = nullptr;
+    for (const XMade& m : m_made)
+        if (m.strName == "Enemy17_Shoot03") ground = &m;
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->fAP, second.fAP);
+    EXPECT_EQ(ground->fHP, second.fHP);
+}
+
 // 122's twin shots: one ahead, one behind, each with its launch effect scaled 1.4 across.
 TEST_F(EnemyScriptTest, TwinShotsWithLaunchEffects) {
     Pair(122, 9);
@@ -260,7 +308,8 @@ TEST_F(EnemyScriptTest, TwinShotsWithLaunchEffects) {
         auto* s = m.link.As<CXShoot>();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->m_bHitShoots, 1);
-        EXPECT_EQ(s->m_fHPStart, s->m_fHP);
+        EXPECT_FLOAT_EQ(s->m_fMinAP, static_cast<float>(s->m_fAP));
+        EXPECT_FLOAT_EQ(s->m_fRideHP, static_cast<float>(s->m_fHP));
     }
     int launch = 0;
     for (const XMade& m : m_made)

@@ -244,10 +244,11 @@ TEST_F(BossItemTest, EachItemRowMakesItsDormantShots) {
         size_t count;
         const char* szName;
         int64_t fAP, fHP;
+        float fMinAP; // the floor its blast keeps against units
     } cases[] = {
-        {273, 10, "eShoot-ID_SPRITE_METEOR", 1000, 100},
-        {274, 10, "eShoot-ID_SPRITE_LIGHTNING", 20, 10},
-        {276, 4, "eShoot-ID_SPRITE_ZOMBIEBOMB", 200, 1000},
+        {273, 10, "eShoot-ID_SPRITE_METEOR", 1000, 100, 1000},
+        {274, 10, "eShoot-ID_SPRITE_LIGHTNING", 20, 10, 0},
+        {276, 4, "eShoot-ID_SPRITE_ZOMBIEBOMB", 200, 1000, 200},
     };
     const PVRTVec3 b = m_u->m_vTransform;
     for (const Case& c : cases) {
@@ -261,6 +262,7 @@ TEST_F(BossItemTest, EachItemRowMakesItsDormantShots) {
             EXPECT_EQ(s->m_szName, c.szName);
             EXPECT_EQ(s->m_fAP, c.fAP);
             EXPECT_EQ(s->m_fHP, c.fHP);
+            EXPECT_FLOAT_EQ(s->m_fMinAP, c.fMinAP);
             EXPECT_EQ(s->m_bActive, 0);
             EXPECT_EQ(s->m_bEnable, 0);
             EXPECT_TRUE(script_bench::SameVec(s->m_vMoveDelta, PVRTVec3()));

@@ -251,6 +251,23 @@ TEST_F(HoverHeroesTest, Hero47GroundWaveFollowsTheHero) {
 
 // The paced walk: 0.9 of the set-up speed on frames 2 and 6, 1.1 on the others, every tick from the set-up
 // value (the factor never builds up); the run alike, each motion changing only its own speed.
+// A hit that breaks a part of hero 47 in its attack does so once; its stand clears the mark, so a later hit
+// breaks one again.
+TEST_F(HoverHeroesTest, Hero47BreaksAPartAgainOnceItHasStood) {
+    Pair(47, 3000);
+    auto& q = Objects().m_listAddObj;
+    auto breaks = [&] {
+        Start(11, 5);
+        const size_t n = q.size();
+        m_u->SetDeletePartsModuleFx(32, m_u->m_vTransform);
+        return q.size() - n;
+    };
+    ASSERT_EQ(breaks(), 1u);
+    EXPECT_EQ(breaks(), 0u) << "once in one hit window";
+    TickAt(1, 0);
+    EXPECT_EQ(breaks(), 1u) << "the stand let the next hit break a part";
+}
+
 TEST_F(HoverHeroesTest, PacedWalkNeverAccumulates) {
     for (int iType : {47, 57}) {
         Pair(iType, 3000);
@@ -755,11 +772,13 @@ TEST_F(HoverHeroesTest, Hero53RaisesFourteenSleepersOnlyAtATarget) {
             EXPECT_EQ(shot->m_szName, "Hero43-Shoot-02");
             EXPECT_EQ(shot->m_iStartTick, want[i].iWake);
             EXPECT_EQ(shot->m_iAttackDownHit, 2);
+            EXPECT_EQ(shot->m_bFadeLow, 0) << "spikes are drawn whole below the low line";
         } else {
             auto* fx = dynamic_cast<CXFx*>(p);
             ASSERT_TRUE(fx);
             EXPECT_EQ(fx->m_iAppearTick, want[i].iWake);
             EXPECT_EQ(fx->IsFlip() != m_u->IsFlip(), want[i].d < 500);
+            EXPECT_EQ(fx->m_bFadeLow, want[i].d > 500 ? 0 : 1) << "only the far pieces are drawn whole";
         }
     }
     m_u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Reset();

@@ -155,6 +155,34 @@ TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
     EXPECT_EQ(q->m_bInArea, 0);
 }
 
+// A recently hit unit of a slowing tag does not hold while its slow-down counter runs below 270; the hit-count
+// step runs the counter on, so the unit holds again later, and the counter ends at 360.
+TEST_F(AreaTest, SlowedSquadUnitHoldsAgainWhenItsSlowDownRunsOut) {
+    CXPlayer* p = AddUnit(1, 10, 1500);
+    p->m_iProduceKind = 1;
+    p->m_iSpawnTag = 870;
+    p->m_vCheckAreaPos = 1000;
+    p->m_fAdvanceLine = 480; // H = 1480; the zone is 1480..1520
+    auto check = [&] {
+        p->m_XMotionDamage.iHitCount = 5; // still reeling from a hit
+        p->SetMotion(2);
+        p->m_vMoveDelta.x = 3;
+        p->m_bInArea = 0;
+        p->OnCheckArea();
+    };
+    check();
+    EXPECT_EQ(p->m_bInArea, 0) << "slowed, not held";
+    EXPECT_EQ(p->m_iSlowCount, 1);
+    for (int i = 0; i < 269; ++i)
+        p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iSlowCount, 270);
+    check();
+    EXPECT_EQ(p->m_bInArea, 1) << "the slow-down is spent";
+    for (int i = 0; i < 90; ++i)
+        p->OnCheckHitCount();
+    EXPECT_EQ(p->m_iSlowCount, 0);
+}
+
 TEST_F(AreaTest, CampaignStageTypesLimitThePlayersAdvance) {
     m_world.iGameMode = 0;
     // Type 1 without an enemy base: the limit is 2900 for x + R.

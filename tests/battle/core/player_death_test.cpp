@@ -118,7 +118,8 @@ TEST_F(DeathTest, FallenPlayerUnitIsInfectedAndReturnsWhenItDiesAgain) {
     EXPECT_EQ(p->m_fHP, 300);
     EXPECT_EQ(p->m_pGameItemName, "zombie bomb booster");
     EXPECT_EQ(m_iCreated, made + 1); // the rebirth effect
-    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->m_iCreateID, 621);
+    ASSERT_NE(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>(), nullptr);
+    EXPECT_EQ(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>()->GetMotion(), 22);
     m_manager.OBM_ListAddProc(); // it joins the enemy list under its new type
     const auto& enemies = m_manager.m_listObj[9];
     EXPECT_NE(std::find(enemies.begin(), enemies.end(), p), enemies.end());

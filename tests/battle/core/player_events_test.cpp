@@ -128,13 +128,12 @@ TEST_F(EventsTest, HitSparksBloodAndFlashFromTheAttackersBox) {
     EXPECT_EQ(m_iCreated, made + 3);
     CXPlayer* spark = v->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].As<CXPlayer>();
     ASSERT_NE(spark, nullptr);
-    EXPECT_EQ(spark->m_iCreateID, 602);
     EXPECT_EQ(spark->GetMotion(), 9);
     EXPECT_EQ(spark->m_szName, "Fx_ID_CREATE_FX_PARTICLE04");
     // Hit point: attacker x + 60 = 1060 is the victim's x; y = 1728 - 40.
     EXPECT_FLOAT_EQ(spark->m_vLinkOffset.x, 0);
     EXPECT_FLOAT_EQ(spark->m_vLinkOffset.y, -40);
-    EXPECT_EQ(last->m_iCreateID, 603);
+    EXPECT_EQ(last->GetMotion(), 4);
     // Odd hit counters thin the sparks out.
     v->m_iHitCountTick = 1;
     EXPECT_EQ(v->OnCreateID(CXPlayer::ID_CREATE_FX_HIT, &d), nullptr);

@@ -3,11 +3,15 @@
 // reaction_freeze.png, reaction_launch.png and reaction_enemy_shock.png. The enemy grabs catch there too.
 #include "ReactionFight.h"
 
+#include "battle/objects/CXShoot.h"
+#include "state/CXGameUISingletons.h"
+
 #include "platform/Screenshot.h"
 #include "support/ArenaBout.h"
 #include "render/CXRenderCamera.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -108,3 +112,41 @@ TEST(ReactionsFightTest, FreezeLaunchAndEnemyShock) {
 }
 
 } // namespace
+
+// The base weapon's first shot, once its plain push went through, turns onto its trace-missile arc (its own
+// flight step lowers the arc angle by 10 a frame) and stops hitting.
+TEST(ReactionsFightTest, BaseWeaponShotFliesOffOnItsArc) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    // The reactions know the shot by its name's id, from the data singleton's name table (large: on the heap).
+    auto data = std::make_unique<CXGameUISingletons>();
+    XReactionFight f;
+    f.Begin(7);
+    CXPlayer* v = FieldUnit(f, 106, 9, 2400);
+    auto* s = dynamic_cast<CXShoot*>(CXCreateObj::Set(425));
+    ASSERT_NE(s, nullptr);
+    s->SetName("Shoot_Base_Weapon01");
+    s->m_vTransform = PVRTVec3(2350, CXPlayer::c_fGround - 40, v->m_vTransform.z);
+    s->m_vMoveDelta = PVRTVec3(20, 0, 0);
+    s->m_fAP = 10;
+    s->m_fHP = 100;
+    s->m_bAttackReaction = s->m_bAttackReactionSoft = 1; // a blow that gives a reaction
+    f.field->OnFrame();
+    Stand(v);
+    v->OnSendMessage(CXObj::MSG_HIT, s);
+    EXPECT_EQ(s->m_bEnableHit, 0) << "it hits no more";
+    EXPECT_NE(s->m_fTraceMissileDir, 0);
+    EXPECT_EQ(s->m_iMissileEndTick, s->m_iCurTick + 20);
+    const float a0 = s->m_fLaunchAngle;
+    EXPECT_GE(a0, 90);
+    EXPECT_LT(a0, 180);
+    EXPECT_GE(s->m_fLaunchAngleScale, -1);
+    EXPECT_LT(s->m_fLaunchAngleScale, 2);
+    const CXObjLink link(s);
+    f.Step();
+    ASSERT_NE(link.Get(), nullptr);
+    EXPECT_FLOAT_EQ(s->m_fLaunchAngle, a0 - 10) << "the arc runs";
+    f.End();
+    data.reset();
+    CXGameUISingletons::ms_pSingleton = nullptr;
+}

@@ -62,8 +62,8 @@ TEST_F(FactoryTest, UnitTintsAndTheirReleaseTints) {
     ExpectVec(p->m_vTintColourWork, 0, 0, 0, 1);
     ExpectVec(p->m_XRenderDESC.vColor2, 0.3f, 0.3f, 0.3f, 1);
     ExpectVec(p->m_XRenderDESC.vColor3, 0, 0, 0, -1);
-    EXPECT_EQ(p->m_iDrawCore, 95);
-    EXPECT_EQ(p->m_iDrawCoreEx, 95);
+    EXPECT_EQ(p->m_iTintEffect, 95);
+    EXPECT_EQ(p->m_iTintEffectNormal, 95);
 }
 
 TEST_F(FactoryTest, FlyHeightsTakeTheRowsHeightExceptFor308And311) {
@@ -114,7 +114,7 @@ TEST_F(FactoryTest, PerFieldRulesAttackTypesAndCopyKinds) {
         CXPlayer* p = Unit(c.id);
         EXPECT_EQ(p->m_iType, c.type);
         EXPECT_EQ(p->m_iTypeCopy, c.index);
-        EXPECT_EQ(p->m_iCreateID, c.id);
+        EXPECT_EQ(p->m_iTypeOrigin, c.id);
         EXPECT_EQ(p->m_iCopyKind, c.kind);
         EXPECT_EQ(p->IsFlip(), 1);
         EXPECT_EQ(p->m_iCreateAppear, 0);

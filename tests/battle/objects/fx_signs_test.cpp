@@ -68,18 +68,20 @@ TEST_F(SignTest, ShieldHoldsItsMasterAndCountsItsSide) {
     EXPECT_EQ(u->m_iShieldKind, 2);
     EXPECT_EQ(u->m_iAttackOverride, 1);
     EXPECT_FLOAT_EQ(u->m_fShieldValue, 50);
+    EXPECT_EQ(u->m_bItemShield, 1) << "the bubble keeps the battle-item shield up";
     EXPECT_EQ(m_world.iShieldFx[0], 3);
     u->m_iShieldHitCount = 11;
     Frame();
     EXPECT_FALSE(Alive(s));
     EXPECT_EQ(u->m_iShieldHitCount, 0);
     EXPECT_EQ(u->m_bInvincible, 0); // the sign's release ends the shield
+    EXPECT_EQ(u->m_bItemShield, 0);
 }
 
 TEST_F(SignTest, FrozenUnitThawsAtItsDeadlineAndShatters) {
     CXPlayer* u = Held(1);
     u->m_bAnimationEnable = 1;
-    u->m_iFreezeWord = 1;
+    u->m_bIced = 1;
     CXFx* ice = Sign(u, "Fx_ID_SPRITE_FX_PARTICLE12_ICED");
     ice->m_iDeleteTick = 20;
     Frames(5);
@@ -91,7 +93,7 @@ TEST_F(SignTest, FrozenUnitThawsAtItsDeadlineAndShatters) {
     EXPECT_FALSE(Alive(ice));
     EXPECT_EQ(u->m_bAnimationEnable, 1);
     EXPECT_FLOAT_EQ(u->m_fFreezeScale, 1);
-    EXPECT_EQ(u->m_iFreezeWord, 0);
+    EXPECT_EQ(u->m_bIced, 0);
     bool bShatter = false;
     for (CXFx* f : Live<CXFx>(13))
         bShatter |= f->GetMotion() == 6 && f->m_bDeleteAnimationEnd == 1;
@@ -135,9 +137,12 @@ TEST_F(SignTest, BurningEndsAtTick61AndTheUnitRecovers) {
     Frame();
     EXPECT_FALSE(Alive(fire));
     EXPECT_EQ(u->GetMotion(), 1);
-    EXPECT_EQ(u->m_bRecover, 1);
-    EXPECT_EQ(u->m_iRecoverKind, 4);
+    EXPECT_EQ(u->m_XActionStep.iState, 4) << "its attacks wait while it gets over the burn";
+    EXPECT_EQ(u->m_XActionStep.iLimit, 30);
     EXPECT_EQ(u->m_bVisible, 1);
+    for (int i = 0; i < 30 && u->m_XActionStep.iState == 4; ++i)
+        Frame();
+    EXPECT_EQ(u->m_XActionStep.iState, 0) << "the wait ends with its count";
     // A master out of the sign's motion ends it at once.
     CXFx* shock = Sign(Held(1), "Fx_ID_SPRITE_FX_PARTICLE23_ELECTRIC");
     shock->OnMoveTarget();

@@ -408,7 +408,7 @@ TEST_F(PickUpTest, SupplyBoxSpillsAtStage99AndItemBoxGoesAtOnce) {
     CXPlayer* u = Unit(10);
     item01->OnAttackCollide();
     EXPECT_NE(item01->IsDeactive(), 0);
-    EXPECT_EQ(u->m_bRecover, 0);
+    EXPECT_EQ(u->m_XActionStep.iCount, 0);
     EXPECT_EQ(u->m_fHP, 200);
 }
 
@@ -436,7 +436,8 @@ TEST_F(PickUpTest, WeaponTakeSwapsTypeRowAndSpeeds) {
     EXPECT_FLOAT_EQ(u->m_fHitChance, 0.25f);
     EXPECT_EQ(u->m_iInvincibleMax, 90);
     EXPECT_EQ(u->m_iReflectHoldTicks, 180);
-    EXPECT_EQ(u->m_iRecoverTick, 20);
+    EXPECT_EQ(u->m_XActionStep.iState, 2) << "the unit stands while it takes the weapon";
+    EXPECT_EQ(u->m_XActionStep.iLimit, 20);
 
     // A unit already carrying a weapon takes no other.
     CXItem* other = Lying(653);

@@ -281,8 +281,9 @@ constexpr XMotionRow k10[] = {
 // Twin shots, one ahead and one behind, each with its launch effect; either may be the second kind.
 void TwinShotSetUp(XScriptCtx& c, CXShoot& shot) {
     if (CXSurface::IsRandom(100, 40)) shot.SetName("Enemy17_Shoot02");
-    shot.m_fAPStart = shot.m_fAP;
-    shot.m_fHPStart = shot.m_fHP;
+    // Its own AP and HP, kept for the ground shot that a fallen second kind leaves.
+    shot.m_fMinAP = static_cast<float>(shot.m_fAP);
+    shot.m_fRideHP = static_cast<float>(shot.m_fHP);
     XAttackDamage d;
     d.pAttacker = &shot;
     if (CXObj* fx = c.u.OnCreateID(0, &d)) {

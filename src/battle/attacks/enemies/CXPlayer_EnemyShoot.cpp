@@ -198,7 +198,7 @@ bool ChargeLoop(XScriptCtx& c, const XScriptEvent&) {
     int& n = u.m_iAttackLoopCount;
     if (c.iFrame == 8 && c.iTick == 0 && u.m_iNextMotion == 0) {
         n = n == 0 ? 8 : std::max(n - 1, 0);
-        u.m_bBodyPush = 1;
+        u.m_bBodyPass = 1;
     }
     if (c.iFrame == 10) {
         if (c.iTick == 0 && n != 0) {

@@ -40,16 +40,16 @@ void CXHoverSteps::Rise(CXPlayer& u, const XHoverRise& r) {
 
 bool CXHoverSteps::Hover(XScriptCtx& c, const XScriptEvent& e) {
     CXPlayer& u = c.u;
-    if (e.a != 0) u.m_iAttackPhase = 0;
-    if (e.b != 0) u.m_iPartsFxStep = 0;
+    if (e.a != 0) u.m_bAttackNoGuard = 0;
+    if (e.b != 0) u.m_bPartsBroken = 0;
     u.m_iFly = 1;
     u.m_fAir = u.m_fAirSaved;
     return true;
 }
 
 bool CXHoverSteps::IdleClear(XScriptCtx& c, const XScriptEvent& e) {
-    if (e.a != 0) c.u.m_iAttackPhase = 0;
-    if (e.b != 0) c.u.m_iPartsFxStep = 0;
+    if (e.a != 0) c.u.m_bAttackNoGuard = 0;
+    if (e.b != 0) c.u.m_bPartsBroken = 0;
     return true;
 }
 
@@ -59,8 +59,8 @@ bool CXHoverSteps::PacedWalk(XScriptCtx& c, const XScriptEvent&) {
     // From the set-up value every tick, so the factor never builds up.
     if (c.iMotion == 2) u.m_fSpeedWalk = u.m_fSpeedWalkBase * f;
     if (c.iMotion == 3) u.m_fSpeedRun = u.m_fSpeedRunBase * f;
-    u.m_iPartsFxStep = 0;
-    u.m_iAttackPhase = 0;
+    u.m_bPartsBroken = 0;
+    u.m_bAttackNoGuard = 0;
     return true;
 }
 

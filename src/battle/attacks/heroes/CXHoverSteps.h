@@ -65,10 +65,10 @@ public:
         Rise(c.u, R);
         return true;
     }
-    // Stand reset: back on the hover line (a = 1: the attack-hit flag cleared too; b = 1: the parts-effect
-    // flag too).
+    // Stand reset: back on the hover line (a = 1: the no-guard word cleared too; b = 1: the part-break flag
+    // too, so the next hit may break a part again).
     static bool Hover(XScriptCtx& c, const XScriptEvent& e);
-    // Idle clears: a = 1 the attack-hit flag, b = 1 the parts-effect flag.
+    // Idle clears: a = 1 the no-guard word, b = 1 the part-break flag.
     static bool IdleClear(XScriptCtx& c, const XScriptEvent& e);
     // The paced walk of motions 2 and 3: the walk (or run) speed from its set-up value, 0.9 of it on frames 2
     // and 6 and 1.1 on the others, then the idle clears of both flags.

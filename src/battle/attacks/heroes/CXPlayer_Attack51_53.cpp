@@ -183,7 +183,7 @@ void SpikeWords(XScriptCtx& c, CXShoot& shot) {
     shot.m_iInvincible = 1;
     shot.m_iAttackDownHit = 2;
     shot.m_bReleaseFX = 0;
-    shot.m_bFrontDepthDraw = 0;
+    shot.m_bFadeLow = 0;
     shot.m_vStartMoveDelta = PVRTVec3();
     shot.m_bActive = 0;
     shot.m_bEnable = 0;
@@ -225,7 +225,7 @@ void Piece(XScriptCtx& c, const XPieceRow& r, float dz) {
     fx->m_bActive = 0;
     fx->m_bEnable = 0;
     fx->m_iAppearTick = r.iWake;
-    if (r.d > 500) fx->m_bFrontDepthDraw = 0;
+    if (r.d > 500) fx->m_bFadeLow = 0;
 }
 
 // Frame 14, with a target that keeps the attack going: six spikes in two depth rows, then eight ground

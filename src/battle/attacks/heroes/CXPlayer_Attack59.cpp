@@ -50,7 +50,7 @@ void T2Words(XScriptCtx& c, CXShoot& shot) {
     shot.m_iTintMode = 2;
     shot.m_iCreateAppear = 2;
     shot.m_vTintColour = u.m_vTintColour;
-    shot.m_bFrontDepthDraw = 0;
+    shot.m_bFadeLow = 0;
 }
 constexpr XShotRow kT2{.iMotion = 25, .fSpeed = 0, .iSpeedRand = 0, .fRise = 0, .iRiseRand = 0, .iLife = 0,
                        .bFrameHold = 1, .bMotionEnd = 1, .szName = "Hero59-Shoot02", .iHitType = 2, .fMoveLength = 0,

@@ -376,14 +376,16 @@ void CXPlayer::SetPlayerHitShoot(CXObj* pAttacker, float fDir, int& iRes) {
         plain();
     } else if (id == 219) {
         if (!plain()) return;
-        // The base weapon's shot flies off and stops hitting.
-        A->m_bTraceOff = 0;
-        A->m_fTraceDir = fDir;
-        A->m_iShootEndTick = A->m_iCurTick + 20;
-        A->m_vRotate = PVRTVec3();
-        A->m_fTraceBend = static_cast<float>(std::rand() % 30) * 0.1f - 1;
-        A->m_bEnableHit = 0;
-        A->m_fTraceAngle = static_cast<float>(std::rand() % 90 + 90);
+        // The base weapon's shot flies off on its trace-missile arc (its own flight step) and stops hitting.
+        if (auto* S = ObjCast<CXShoot>(A)) {
+            S->m_bMissileHoming = 0;
+            S->m_fTraceMissileDir = fDir;
+            S->m_iMissileEndTick = static_cast<int32_t>(S->m_iCurTick + 20);
+            S->m_vRotate = PVRTVec3();
+            S->m_fLaunchAngleScale = static_cast<float>(std::rand() % 30) * 0.1f - 1;
+            S->m_bEnableHit = 0;
+            S->m_fLaunchAngle = static_cast<float>(std::rand() % 90 + 90);
+        }
         m_bGuard = 0;
         m_bShowHPBar = 1;
     }

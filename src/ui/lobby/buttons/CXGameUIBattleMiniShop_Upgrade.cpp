@@ -27,7 +27,6 @@ void LevelUpEffect(CXPlayer& unit) {
     if (!fx) return;
     fx->m_pXRenderCamera = unit.m_pXRenderCamera;
     fx->Create2D(621);
-    fx->m_iCreateID = 621;
     fx->SetMotion(21);
     fx->m_XRenderDESC.iCurMotion = 21;
     fx->m_vTransform = unit.m_vTransform;

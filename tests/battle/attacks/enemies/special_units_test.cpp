@@ -499,7 +499,7 @@ TEST_F(SpecialUnitsTest, The301ShotAgainstATarget) {
     EXPECT_FLOAT_EQ(p->m_fRange, 800);
     EXPECT_EQ(p->m_iShootTag, -1);
     EXPECT_EQ(p->m_iDupBlend, 3);
-    EXPECT_EQ(p->m_iShootBreakType, 1);
+    EXPECT_EQ(p->m_iGhostKind, 1);
     EXPECT_EQ(p->m_iShootBreakParam, 24);
     EXPECT_EQ(p->m_iTintMode, 4);
     EXPECT_FLOAT_EQ(p->m_vTintColour.y, 0.5f);

@@ -291,7 +291,7 @@ TEST_F(Stage1Play, PauseMenuRaiseReachesTheHeroOnTheField) {
         p->m_fHP = p->m_fHPMax / 2;
         p->m_bLevelChanged = 0;
         auto* slave = dynamic_cast<CXPlayer*>(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].Get());
-        ASSERT_TRUE(slave == nullptr || slave->m_iCreateID != 621) << "no level-up effect yet";
+        ASSERT_TRUE(slave == nullptr || slave->GetMotion() != 21) << "no level-up effect yet";
     }
     // Hero 18 is record 125 - 108; enough gold and gems for the raise.
     XGameIO& game = CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO;
@@ -318,7 +318,7 @@ TEST_F(Stage1Play, PauseMenuRaiseReachesTheHeroOnTheField) {
         EXPECT_EQ(p->m_bLevelChanged, 1);
         auto* fx = dynamic_cast<CXPlayer*>(p->m_ppTarget[CXPlayer::ID_TARGET_SLAVE].Get());
         ASSERT_NE(fx, nullptr) << "the level-up effect rides on the hero";
-        EXPECT_EQ(fx->m_iCreateID, 621);
+        EXPECT_EQ(fx->GetMotion(), 21) << "the level-up sheet's motion";
     }
     Steps(2);
     Screenshot("stage1_08_pause_raise.png");
