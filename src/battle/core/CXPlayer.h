@@ -765,7 +765,6 @@ public:
     int m_bEnableHit = 1;
     int m_bCollideLanding = 1;
     int m_bEnableHitOnLanding = 0;
-    int m_iDrawDuplicate = 0;
     PVRTVec2 m_vDrawAttackClip;
     int m_iHitFlashTick = 0;
     int m_iHitObjectTick = 0;
@@ -779,7 +778,6 @@ public:
     int m_bNoHitReaction = 0;
     int m_bActive = 1;
     int m_bDrawReady = 0;
-    int m_iAttackDelay = 0;
     int m_iGuardArmour = 0;
     int m_iMotionAfter = 0;
     int m_iMotionJumpAttack = 0;

@@ -443,7 +443,10 @@ void CXPlayer::OnCollideBox() {
         }
     }
     const bool bFalling = d.vJump.y > 0 || m_vMoveDelta.y > 0;
-    if (bFalling && ((m >= 5 && m <= 9) || m == 64) && m_fFloorZ != 0 && bInside && m_vTransform.y >= fTop) {
+    // Out of the jump motions a unit lands only on a wall box, or in an attack whose script asked for it.
+    const bool bLandMotion = (m >= 5 && m <= 9) || m == 64 || pBox->m_bBoxWall ||
+                             (m_bPlatformLanding && IsAnimationAttack(m));
+    if (bFalling && bLandMotion && m_fFloorZ != 0 && bInside && m_vTransform.y >= fTop) {
         OnCollideLanding(pBox);
         m_ppTarget[ID_TARGET_STAND] = pBox;
         m_vTransform.y = fTop;

@@ -17,9 +17,10 @@ void CXPlayer::OnAnimationLieDead() {
     if (m_bBusterSuits || m_iSuitsHulkModeTick != 0) {
         m_bBusterSuits = 0;
         m_iSuitsHulkModeTick = 0;
+        // Back to the values its set-up saved, not those a worn type left in the base copies.
         m_fAnimationSpeed = m_fAnimationSpeedSaved;
-        m_fSpeedWalk = m_fSpeedWalkBase;
-        m_fSpeedRun = m_fSpeedRunBase;
+        m_fSpeedWalk = m_fSpeedWalkSaved;
+        m_fSpeedRun = m_fSpeedRunSaved;
     }
     // 2. No rebirth: the actor stays dead.
     if (m_iRebirthCounter == 0) {

@@ -143,8 +143,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     if (m_iInvincibleSuitsState == 1) m_iInvincibleSuitsState = m_bInvincibleSuits = m_iInvincibleSuitsLimit = 0;
     if (m_iShadowSuitsState == 1) {
         m_iShadowSuitsState = m_bShadowSuits = m_iShadowSuitsLimit = 0;
-        m_iDrawDuplicate = 0;
-        m_iDupBlend = 0;
+        m_iDupBlend = m_iDupBlend2 = 0; // both after-image passes end with the suit
     }
     // 8. Revival.
     if (m_iRebirthCount > 0) {

@@ -93,7 +93,7 @@ void CXPlayer::SetParticleCollideGround(PVRTVec3 P, float fDir, int bImpact, int
         p->m_bCollideLanding = 1;
         p->SetDeleteAlpha(19);
         p->SetName("Enemy27_Boom01");
-        p->m_iDrawDuplicate = 2;
+        p->m_iDupBlend2 = 2; // the second after-image pass
         p->m_bDupColour = 1;
         p->m_vDupColour = PVRTVec4(0.2f, 0.2f, 0.2f, 0.5f);
         if (bPuffs) {

@@ -278,7 +278,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
         auto hold = [&] {
             m_bGuardTurn = 0;
             m_bGuardHold = 1;
-            m_iAttackDelayInit = m_iAttackDelayAfter = m_iAttackDelay = 0;
+            m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0; // the three waiting phases
         };
         auto lowReset = [&] {
             plat::Log("m_XMotionDamage.iHit, %d", d.iHit);

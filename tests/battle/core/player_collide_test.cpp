@@ -111,6 +111,34 @@ TEST_F(BodyCollideTest, ClimbJumpLandingRideAndDropOffAPlatform) {
     EXPECT_EQ(a->m_XMotionDamage.vJump.y, -1);
 }
 
+// Out of the jump motions a unit that climbed comes down onto a wall box only: in a jump attack it lands on
+// the wall's top (no landing pose on a wall) and falls past the top of a box that is no wall.
+TEST_F(BodyCollideTest, AnAttackComingDownLandsOnAWallOnly) {
+    m_world.iGameMode = 1;
+    for (int wall : {1, 0}) {
+        SCOPED_TRACE(wall);
+        CXPlayer* box = AddPlatform(1100, 200, 50);
+        CXPlayer* a = AddUnit(1, 10, 1010);
+        CXPlayer* e = AddUnit(106, 9, 1200);
+        a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+        a->SetMotion(2);
+        a->OnCollideBox(); // the climb jump saves the depth
+        ASSERT_NE(a->m_fFloorZ, 0);
+        box->m_bBoxWall = wall;
+        a->SetMotion(15);
+        a->m_XMotionDamage.vJump = PVRTVec3(0, 5, 0);
+        a->m_vTransform = PVRTVec3(1050, 1680, a->m_vTransform.z);
+        a->OnCollideBox();
+        EXPECT_EQ(a->m_iFloor, wall);
+        EXPECT_EQ(a->m_vTransform.y, wall ? 1728 - 50 : 1680);
+        if (wall) EXPECT_NE(a->GetMotion(), 4) << "no landing pose on a wall";
+        else EXPECT_EQ(a->GetMotion(), 15) << "still in the air";
+        for (CXPlayer* o : {box, a, e})
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
+}
+
 TEST_F(BodyCollideTest, ClimbSpeedOfATallBoxIsCappedAndJumpsForward) {
     m_world.iGameMode = 1;
     // (0 + 200) x 0.17 = 34 -> 25. The wall's surface box reaches down to the unit's body.

@@ -41,6 +41,29 @@ TEST_F(DeathTest, WithoutRebirthTheDeathTickIsRecordedOnce) {
     EXPECT_EQ(p->m_iDeadTick, 50);
 }
 
+// A hero that dies in its suit transformation lies with the speeds its set-up saved, not those of the type
+// it wore.
+TEST_F(DeathTest, TransformedHeroLiesWithItsSavedSpeeds) {
+    formats::StatRow hulk = UnitRow(3);
+    hulk.row.fSpeed = 4;
+    hulk.row.fRun = 8;
+    LoadRows(0, {UnitRow(1), hulk});
+    m_world.iHulkType = 3;
+    CXPlayer* p = AddUnit(1, 10, 1000);
+    p->m_fHP = p->m_fHPMax = 1000;
+    p->SetMotion(1);
+    p->m_iSuitsHulkModeTick = 1; // the battle item's transformation
+    p->OnCheckHitCount();
+    ASSERT_EQ(p->m_iType, 3);
+    ASSERT_FLOAT_EQ(p->m_fSpeedWalk, 5);
+    p->m_fHP = 0;
+    Lie(p);
+    p->OnAnimationPlayer();
+    EXPECT_EQ(p->m_iSuitsHulkModeTick, 0);
+    EXPECT_FLOAT_EQ(p->m_fSpeedWalk, 3);
+    EXPECT_FLOAT_EQ(p->m_fSpeedRun, 5);
+}
+
 TEST_F(DeathTest, MultiStageDeathLiesUntilItsStageCount) {
     CXPlayer* p = Fallen(1, 10);
     p->m_XMotionDamage.iHitTicks = 3;

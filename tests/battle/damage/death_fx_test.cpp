@@ -247,6 +247,7 @@ TEST_F(GroundImpactTest, DebrisPieces) {
         EXPECT_LE(std::fabs(d->m_vTransform.x - 1000), 25); // 50 wide when 0
         EXPECT_EQ(d->m_iDeleteTick, 30);
         EXPECT_EQ(d->m_bCollideLanding, 1);
+        EXPECT_EQ(d->m_iDupBlend2, 2) << "drawn with its second after-image pass";
         EXPECT_LT(d->m_XMotionDamage.vJump.y, 0);
         EXPECT_LT(d->m_XMotionDamage.vJump.x, 0); // thrown against the direction
     }

@@ -126,9 +126,11 @@ TEST_F(HitFxTest, ShieldBearerGuardsUnlessTheBlowIsLow) {
     m_hero->m_vCollide.y = 120; // a small attacker's blows count as low
     CXPlayer* v = Unit(38, 9, 1100);
     v->SetMotion(1);
+    v->m_iAttackPause = 5; // waiting in its attack pause
     Hit(v);
     EXPECT_EQ(v->GetMotion(), 30);
     EXPECT_EQ(v->m_bGuardHold, 1);
+    EXPECT_EQ(v->m_iAttackPause, 0) << "the guard ends all three waiting phases";
     CXPlayer* low = Unit(38, 9, 1100);
     low->SetMotion(1);
     low->m_iBoxCollideType = 2;
