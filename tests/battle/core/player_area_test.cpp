@@ -27,6 +27,15 @@ protected:
         m_world.pEnemyBase = base;
         return base;
     }
+    // A produced squad unit of the spawn tag at 1500, with its hold zone at 1480..1520.
+    CXPlayer* SquadUnit(int iTag) {
+        CXPlayer* p = AddUnit(1, 10, 1500);
+        p->m_iProduceKind = 1;
+        p->m_iSpawnTag = iTag;
+        p->m_vCheckAreaPos = 1000;
+        p->m_fAdvanceLine = 480; // H = 1480
+        return p;
+    }
 };
 
 } // namespace
@@ -131,11 +140,7 @@ TEST_F(AreaTest, UnitsStopBeforeTheOpposingBase) {
 }
 
 TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
-    CXPlayer* p = AddUnit(1, 10, 1500);
-    p->m_iProduceKind = 1;
-    p->m_iSpawnTag = 5;
-    p->m_vCheckAreaPos = 1000;
-    p->m_fAdvanceLine = 480; // H = 1480; the zone is 1480..1520
+    CXPlayer* p = SquadUnit(5);
     p->SetMotion(2);
     p->m_vMoveDelta.x = 3;
     p->OnCheckArea();
@@ -146,11 +151,7 @@ TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
     p->OnCheckArea();
     EXPECT_EQ(p->m_iNextMotionLand, 28);
     // Tag -1 never holds.
-    CXPlayer* q = AddUnit(1, 10, 1500);
-    q->m_iProduceKind = 1;
-    q->m_iSpawnTag = -1;
-    q->m_vCheckAreaPos = 1000;
-    q->m_fAdvanceLine = 480;
+    CXPlayer* q = SquadUnit(-1);
     q->OnCheckArea();
     EXPECT_EQ(q->m_bInArea, 0);
 }
@@ -158,11 +159,7 @@ TEST_F(AreaTest, HeldSquadUnitStopsInItsHoldZone) {
 // A recently hit unit of a slowing tag does not hold while its slow-down counter runs below 270; the hit-count
 // step runs the counter on, so the unit holds again later, and the counter ends at 360.
 TEST_F(AreaTest, SlowedSquadUnitHoldsAgainWhenItsSlowDownRunsOut) {
-    CXPlayer* p = AddUnit(1, 10, 1500);
-    p->m_iProduceKind = 1;
-    p->m_iSpawnTag = 870;
-    p->m_vCheckAreaPos = 1000;
-    p->m_fAdvanceLine = 480; // H = 1480; the zone is 1480..1520
+    CXPlayer* p = SquadUnit(870);
     auto check = [&] {
         p->m_XMotionDamage.iHitCount = 5; // still reeling from a hit
         p->SetMotion(2);
