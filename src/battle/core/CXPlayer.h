@@ -1452,7 +1452,6 @@ public:
     int m_iSkillLevels = 0;           // unlocked skill levels
     const int* m_piSkillLV = nullptr; // level table of the skills (m_iSkillLevels entries); not owned
     float m_fAgility = 0;
-    float m_fGuardDamaged = 0;
     int m_bSPShort = 0;
     int64_t m_iSuitsHulkModeID = 0;
     // Motions.

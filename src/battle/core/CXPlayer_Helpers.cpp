@@ -301,7 +301,8 @@ int CXPlayer::IsActivatedUltraPower() const {
 }
 
 void CXPlayer::SetGuardDamagedMotion() {
-    if (m_iPlayerType == 1) m_fGuardDamaged = 20.0f;
+    // The damaged-motion value of a steered kind; the factory's per-type value may follow it.
+    if (m_iPlayerType == 1) m_fDamagedMotion = 20.0f;
 }
 
 int CXPlayer::IsEnableAnimationGrabLost() const {

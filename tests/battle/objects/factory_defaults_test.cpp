@@ -94,7 +94,7 @@ TEST_F(FactoryTest, PerFieldRulesAttackTypesAndCopyKinds) {
     EXPECT_EQ(p112->m_bNoPushBack, 1);
     EXPECT_EQ(p112->m_iPlayerType, 1);
     EXPECT_EQ(p112->m_bBodyCollide, 0);
-    EXPECT_FLOAT_EQ(p112->m_fGuardDamaged, 20);
+    EXPECT_FLOAT_EQ(p112->m_fDamagedMotion, 20) << "a steered kind's damaged-motion value";
     EXPECT_EQ(Unit(110)->m_bBodyCollide, 1);
 
     CXPlayer* p312 = Unit(312);
