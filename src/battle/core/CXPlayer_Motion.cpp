@@ -577,7 +577,11 @@ void CXPlayer::OnAnimationPlayer() {
     if (m == 63) {
         if (!bEnd) return;
         hold();
-        StartQueued(m_iNextMotionAfter63);
+        // The climb's follow-up: the attack it chose on the way up, or the jump that frame 10 gives.
+        if (const int iNext = m_iNextMotionAfter63; iNext != 0) {
+            m_iNextMotionAfter63 = 0;
+            SetMotion(iNext);
+        }
         return;
     }
 

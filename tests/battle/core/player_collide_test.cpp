@@ -204,6 +204,10 @@ TEST_F(BodyCollideTest, PlatformJumpAtATallWallGrabsItsTopEdge) {
     EXPECT_EQ(a->m_vTransform.y, 1728 - 220);
     EXPECT_EQ(a->m_vTransform.z, 40);
     EXPECT_EQ(a->m_XMotionDamage.vJump.y, 0);
+    // Up on the edge it takes the follow-up the jump chose: its target is within 400, so attack 15.
+    a->SetFrame(a->m_iFrameCount);
+    a->OnAnimationPlayer();
+    EXPECT_EQ(a->GetMotion(), 15);
 }
 
 TEST_F(BodyCollideTest, JumpAttackIsQueuedOntoALowBoxAhead) {

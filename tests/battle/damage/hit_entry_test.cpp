@@ -234,3 +234,24 @@ TEST_F(DamageTest, CarriedObjectsAreRefusedOnlyWhileTheirWindowRuns) {
     v->SetMotion(1);
     EXPECT_GT(Hit(v, a), 0);
 }
+
+// The refusal windows a hit opens close again with the hit-count step: a regenerated box's shot opens the
+// object windows for 5 steps and, like every shot, the shot window for 14.
+TEST_F(DamageTest, RefusalWindowsOfAShotHitCloseWithTheHitCountStep) {
+    CXPlayer* v = Unit(106, 9, 1100);
+    CXShoot* s = Shot(12, 1100, Unit(1, 10, 1000));
+    s->m_iCreateType = 11;     // as the regeneration box makes its shots
+    s->m_bAttackReaction = 1;  // a shot that makes its victim react
+    Hit(v, s);
+    ASSERT_NE(v->m_iHitObjectTick, 0);
+    ASSERT_NE(v->m_iHitObjectTick2, 0);
+    ASSERT_NE(v->m_iHitShootTick, 0);
+    int iObjectOpen = 0, iShotOpen = 0;
+    for (int i = 0; i < 20; ++i) {
+        v->OnCheckHitCount();
+        iObjectOpen += v->m_iHitObjectTick != 0 && v->m_iHitObjectTick2 != 0;
+        iShotOpen += v->m_iHitShootTick != 0;
+    }
+    EXPECT_EQ(iObjectOpen, 3) << "open on the hit and the three steps after it";
+    EXPECT_EQ(iShotOpen, 12);
+}
