@@ -157,6 +157,13 @@ void CXGameUIScene::Initialize() {
         const float* saved[2] = {singletons->m_vSuitsScrollSaved, singletons->m_vMechanicScrollSaved};
         PVRTVec3* scroll[2] = {&m_vSuitsScroll, &m_vMechanicScroll};
         for (int k = 0; k < 2; ++k) *scroll[k] = PVRTVec3(saved[k][0], saved[k][1], saved[k][2]);
+        // The hero and devil lists come back where the player left them.
+        for (int tab : {0, 3}) {
+            const float* v = singletons->m_vMainMenuUnitScrollSaved[tab];
+            m_vMainMenuUnitScroll[tab] = PVRTVec3(v[0], v[1], v[2]);
+        }
+        // So is the costume last chosen, once one was.
+        if (singletons->m_iMainMenuCostumeIDSaved != 0) m_iMainMenuCostumeIDLast = singletons->m_iMainMenuCostumeIDSaved;
     }
     // The upgrade pages' grid offsets.
     if (const CXGameUISingletons* singletons = CXGameUISingletons::ms_pSingleton) {

@@ -491,7 +491,7 @@ void FactoryItems(XCombat& x) {
         for (int k = 1; k < kSides; ++k) {
             const XGameUploadDatas* second = x.Second(k);
             if (x.scene.m_iBattleVSmodeSlot[k] != 0 || !second || second->strUserID.empty()) continue;
-            std::copy(std::begin(x.p.m_XFactoryItemsSaved[k]), std::end(x.p.m_XFactoryItemsSaved[k]), x.p.m_XFactoryItems[1]);
+            std::copy(std::cbegin(x.p.m_XFactoryItemsSaved[k]), std::cend(x.p.m_XFactoryItemsSaved[k]), x.p.m_XFactoryItems[1]);
             return;
         }
     }

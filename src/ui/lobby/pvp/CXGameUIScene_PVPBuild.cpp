@@ -536,12 +536,12 @@ void SecondRecords(XBuild& b) {
         plat::Log("XSingletons->m_tGamePVPSavedID, [%d] = %s", k, second.strUserID.c_str());
         b.data->m_tGamePVPPlayer[k] = second;
         CXGameUIParams& p = b.p;
-        std::copy(std::begin(p.m_XGameVSPlayerSaved[k]), std::end(p.m_XGameVSPlayerSaved[k]), p.m_XGameVSPlayer[k]);
-        std::copy(std::begin(p.m_XGameBaseLVSaved[k]), std::end(p.m_XGameBaseLVSaved[k]), p.m_XGameBaseLV[k]);
-        std::copy(std::begin(p.m_XFactoryItemsSaved[k]), std::end(p.m_XFactoryItemsSaved[k]), p.m_XFactoryItems[k]);
-        std::copy(std::begin(p.m_XDefenseItemsSaved[k]), std::end(p.m_XDefenseItemsSaved[k]), p.m_XDefenseItems[k]);
-        std::copy(std::begin(p.m_iGameVSSuitsSaved[k]), std::end(p.m_iGameVSSuitsSaved[k]), p.m_iGameVSSuits[k]);
-        std::copy(std::begin(p.m_fGameVSSuitsLVSaved[k]), std::end(p.m_fGameVSSuitsLVSaved[k]), p.m_fGameVSSuitsLV[k]);
+        std::copy(std::cbegin(p.m_XGameVSPlayerSaved[k]), std::cend(p.m_XGameVSPlayerSaved[k]), p.m_XGameVSPlayer[k]);
+        std::copy(std::cbegin(p.m_XGameBaseLVSaved[k]), std::cend(p.m_XGameBaseLVSaved[k]), p.m_XGameBaseLV[k]);
+        std::copy(std::cbegin(p.m_XFactoryItemsSaved[k]), std::cend(p.m_XFactoryItemsSaved[k]), p.m_XFactoryItems[k]);
+        std::copy(std::cbegin(p.m_XDefenseItemsSaved[k]), std::cend(p.m_XDefenseItemsSaved[k]), p.m_XDefenseItems[k]);
+        std::copy(std::cbegin(p.m_iGameVSSuitsSaved[k]), std::cend(p.m_iGameVSSuitsSaved[k]), p.m_iGameVSSuits[k]);
+        std::copy(std::cbegin(p.m_fGameVSSuitsLVSaved[k]), std::cend(p.m_fGameVSSuitsLVSaved[k]), p.m_fGameVSSuitsLV[k]);
         XGamePVPSide& side = b.scene.m_XGamePVPSide[k];
         side.iNation = second.iNation;
         side.iRank = second.iRankingPos;

@@ -629,7 +629,7 @@ void CXGameUIScene::CloseGameModePVP() {
         params->ResetGetSuits();
         params->ResetBattleGameParams();
         // Side 1's defence items as they were downloaded.
-        std::copy(std::begin(params->m_XDefenseItemsSaved[1]), std::end(params->m_XDefenseItemsSaved[1]),
+        std::copy(std::cbegin(params->m_XDefenseItemsSaved[1]), std::cend(params->m_XDefenseItemsSaved[1]),
                   std::begin(params->m_XDefenseItems[1]));
     }
     if (CXGameUIPlayType* play = Play()) play->m_iPVPNewBestTierFloor = play->m_iGamePvPPointsAdjust = 0;

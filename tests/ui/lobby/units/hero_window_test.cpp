@@ -111,6 +111,17 @@ TEST_F(HeroWindowTest, TheCardListScrollsByDragsWithinItsLimits) {
     EXPECT_EQ(s.m_vMainMenuUnitScroll[0].y, 0);
 }
 
+TEST_F(HeroWindowTest, ARebuiltSceneRestoresTheHeroListWhereItWasLeft) {
+    CXGameUIScene& s = OpenHeroWindow();
+    ShowCards(s, 12);
+    for (int i = 0; i < 3; ++i) MoveInList(300, -20);
+    const float left = s.m_vMainMenuUnitScroll[0].y;
+    ASSERT_LT(left, 0);
+    CXGameUIScene& rebuilt = NewLobby();
+    EXPECT_FLOAT_EQ(rebuilt.m_vMainMenuUnitScroll[0].y, left);
+    EXPECT_EQ(rebuilt.m_vMainMenuUnitScroll[1].y, 0); // only the hero and devil lists are kept
+}
+
 TEST_F(HeroWindowTest, ScrollToAnEntryEasesInAndATouchStopsIt) {
     CXGameUIScene& s = OpenHeroWindow();
     ShowCards(s, 12);

@@ -48,6 +48,10 @@ TEST_F(CostumeTest, TheArrowsAlternateTheHerosTwoCostumes) {
     EXPECT_EQ(s.m_iMainMenuCostumeIDLast, 120001);
     EXPECT_EQ(s.m_iSelectedID, 120001);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_iMainMenuCostumeIDSaved, 120001);
+
+    // A rebuilt scene opens the window on that choice.
+    CXGameUIScene& rebuilt = OpenCostume();
+    EXPECT_EQ(rebuilt.m_iMainMenuCostumeID, 120001);
 }
 
 TEST_F(CostumeTest, TheNewCostumeSetNoticeOpensOnceARun) {
