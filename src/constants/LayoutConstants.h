@@ -5,16 +5,6 @@
 
 #include "render/PVRTVec.h"
 
-#include <cstdint>
-
-// Where and how large one lobby sprite frame is drawn.
-struct XSpritePlacement {
-    int32_t iFrame = 0;
-    int32_t iVariant = 0;
-    PVRTVec3 vPos;
-    PVRTVec3 vScale;
-};
-
 // A rectangle holds p when x <= p.x <= x + width and y <= p.y <= y + height (edges included).
 constexpr bool IsInsideRect(const PVRTVec4& rect, float px, float py) {
     return rect.x <= px && px <= rect.x + rect.z && rect.y <= py && py <= rect.y + rect.w;
@@ -45,8 +35,6 @@ inline constexpr PVRTVec3 c_vPotionButtonPos{618, 575, 0};
 inline constexpr PVRTVec2 c_vPotionButtonSize{50, 50};
 inline constexpr PVRTVec3 c_vUpDownButtonPos[2] = {{200, 457, 0}, {200, 597, 0}};
 inline constexpr PVRTVec2 c_vUpDownButtonSize{50, 50};
-inline constexpr XSpritePlacement c_vNationButton{19, 2, {945, 75, 0}, {0.8f, 0.8f, 0.8f}};
-inline constexpr XSpritePlacement c_vRankingCreateButton{52, 0, {1095, 35, 0}, {1.2f, 1.2f, 1.2f}};
 // Origin and step of the nation list.
 inline constexpr PVRTVec3 c_vNationListPos[2] = {{267, 85, 0}, {60, 47, 0}};
 inline constexpr PVRTVec3 c_vVideoOfferPos{568, 350, 0};
@@ -98,7 +86,6 @@ inline constexpr PVRTVec2 c_vMoveDeltaMax{50, 50};
 inline constexpr float c_vVehiclePartOffset[12] = {15, 5, 193, 192, 20, 338, 124, 132, 475, 350, 83, 53};
 
 // 8. Lobby sprite placements read by shared code.
-inline constexpr XSpritePlacement c_vBattleButtonPlacement{26, 0, {225, 450, 0}, {1, 1, 1}};
 inline constexpr PVRTVec3 c_vCouponsSortPos{0, 204, 0};
 inline constexpr PVRTVec3 c_vMoneyMiniOffset[2] = {{-180, 12, 0}, {-30, 0, 0}};
 
@@ -115,22 +102,8 @@ inline constexpr PVRTVec3 c_vColorGold{0.964706f, 0.709804f, 0.00392157f};
 inline constexpr PVRTVec3 c_vEditBoxTextColor{80, 80, 80};
 inline constexpr PVRTVec3 c_vEditBoxPos{340, 339, 0};
 
-struct XJoystickLayout {
-    PVRTVec3 vPos;
-    PVRTVec3 vScale;
-};
-// One control on the left, three on the right ((1012, 320) is not read), two small ones at the upper left.
-inline constexpr XJoystickLayout c_vJoystickLayout[7] = {
-    {{130, 390, 0}, {0.8f, 0.8f, 0}},  {{962, 460, 0}, {1, 1, 0}},        {{1072, 430, 0}, {0.9f, 0.9f, 0}},
-    {{1012, 340, 0}, {0.9f, 0.9f, 0}}, {{1012, 320, 0}, {0.9f, 0.9f, 0}}, {{35, 150, 0}, {0.75f, 0.75f, 0}},
-    {{100, 150, 0}, {0.56f, 0.56f, 0}}};
-
 inline constexpr PVRTVec3 c_vInventoryPos[9] = {{568, 373, 0}, {137, 277, 0}, {80, 80, 0},   {96, 96, 0}, {395, 150, 0},
                                                 {252, 420, 0}, {675, 385, 0}, {342, 180, 0}, {170, 0, 0}};
-inline constexpr XSpritePlacement c_vMissionQuestPlacement[4] = {{2, 0, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
-                                                                 {2, 1, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
-                                                                 {2, 2, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
-                                                                 {4, 0, {148, 56, 0}, {1, 1, 1}}};
 inline constexpr PVRTVec3 c_vNPCListPos{78, 107, 0};
 inline constexpr PVRTVec2 c_vNPCListSize{1136, 490};
 inline constexpr PVRTVec4 c_vNPCListRect{578, 170, 615, 405};
