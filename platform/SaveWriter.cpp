@@ -553,13 +553,15 @@ void SaveWriter::Run() {
             m_failed = true;
             ++m_failures;
         }
-        // The largest buffer is kept for the next copy: a fresh one costs a page fault a page.
+        // The largest buffer is kept for the next copy: a fresh one costs a page fault a page. A tracked
+        // record's image is kept over a larger plain buffer: its next save copies only its marked blocks.
         if (m_current.mark) {
             SetGroupState(m_current.group, EndMark());
         } else if (m_current.group != 0) {
             GroupEnded(m_current, state);
             if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
-        } else if (m_current.bytes.capacity() > m_spare.capacity()) {
+        } else if (m_current.bytes.capacity() > m_spare.capacity() ||
+                   (m_current.wholeWrite != 0 && m_spareWholeWrite == 0)) {
             m_spare.swap(m_current.bytes);
             m_sparePath = m_current.path;
             m_spareWholeWrite = m_current.wholeWrite;
