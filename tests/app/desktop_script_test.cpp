@@ -117,15 +117,21 @@ TEST(DesktopScript, AScriptThatIsNoReadableRegularFileExitsWithTwo) {
     ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
     Write(dir, "secret.txt", "touch 568,320@41\n");
     ASSERT_EQ(::chmod(dir.File("secret.txt").c_str(), 0), 0);
-    // An unreadable file is unreadable only to someone other than its owner, and never to root.
-    const bool asOther = ::geteuid() == 0 && std::system("setpriv --version > /dev/null 2>&1") == 0;
+    // An unreadable file is unreadable only to someone other than its owner, and never to root. Root
+    // runs that case as another user, who may not reach the program or what it loads: a build under
+    // a folder only its owner may enter. The case is then left out, and the test says so.
+    const std::string other = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    bool asOther = false, otherBlocked = false;
+    if (::geteuid() == 0 && std::system("setpriv --version > /dev/null 2>&1") == 0) {
+        asOther = std::system((other + desktop_test::Program() + " --help > /dev/null 2>&1").c_str()) == 0;
+        otherBlocked = !asOther;
+    }
     ::chmod(dir.Path().c_str(), 0755);
     struct Case {
         std::string path, prefix;
     };
     std::vector<Case> cases = {{dir.File("fifo"), ""}, {"/dev/zero", ""}, {dir.Path(), ""}};
-    if (::geteuid() != 0 || asOther)
-        cases.push_back({dir.File("secret.txt"), asOther ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""});
+    if (::geteuid() != 0 || asOther) cases.push_back({dir.File("secret.txt"), asOther ? other : ""});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const std::string cmd = c.prefix + desktop_test::Program() + " --package " + testing_support::PackageDir() +
@@ -134,5 +140,9 @@ TEST(DesktopScript, AScriptThatIsNoReadableRegularFileExitsWithTwo) {
         const std::string err = Text(dir, "err.txt");
         EXPECT_EQ(err.rfind("battlegame: --script: ", 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    if (otherBlocked) {
+        GTEST_SKIP() << "the unreadable file is not tried: user 65534 cannot run " << desktop_test::Program()
+                     << " (a folder above the build is closed to other users)";
     }
 }
