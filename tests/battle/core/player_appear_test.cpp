@@ -242,11 +242,13 @@ TEST_F(AppearTest, ComboRateRollsOnlyForABossFacingItsTarget) {
         int iCreateType;
         int64_t lv;
         float fTargetDX;
+        int iFrame;
         bool bRolls;
     };
-    for (const Case& c : {Case{12, 3, 200, true}, Case{12, 2, 200, false}, Case{12, 3, -200, false},
-                          Case{0, 3, 200, false}}) {
-        SCOPED_TRACE(testing::Message() << c.iCreateType << " lv" << c.lv << " dx" << c.fTargetDX);
+    for (const Case& c : {Case{12, 3, 200, 0, true}, Case{12, 2, 200, 0, false}, Case{12, 3, -200, 0, false},
+                          Case{0, 3, 200, 0, false}, Case{12, 3, 200, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.iCreateType << " lv" << c.lv << " dx" << c.fTargetDX << " frame "
+                                        << c.iFrame);
         CXPlayer* p = AddUnit(2, 10, 1000);
         CXPlayer* t = AddUnit(1, 9, p->m_vTransform.x + c.fTargetDX);
         t->m_fHP = 100;
@@ -254,6 +256,8 @@ TEST_F(AppearTest, ComboRateRollsOnlyForABossFacingItsTarget) {
         p->m_fLV = c.lv;
         p->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = t;
         p->SetMotion(10);
+        p->SetFrame(c.iFrame);
+        ASSERT_EQ(p->GetFrame(), c.iFrame);
         std::srand(3);
         int set = 0;
         for (int i = 0; i < 200; ++i) {

@@ -69,6 +69,35 @@ TEST_F(ProtectionFight, AFrozenTargetTakesDamageAgainOnceItsReflectHasRun) {
     EXPECT_GT(Loss(hero, 10, v), 0) << "thawed after " << ticks << " ticks";
 }
 
+// A boss's death turns the reflect of the hero the camera follows on with no protection hold: blows do
+// it no harm until the reflect runs out 900 ticks later, then they hurt again.
+TEST_F(ProtectionFight, ABossKillGivesTheCamerasHeroAReflectOfNineHundredTicks) {
+    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* boss = f.Unit(106, 9, 2460);
+    CXPlayer* e = f.Unit(107, 9, 2480);
+    CXPlayer* other = f.Unit(2, 10, 2300);
+    CXRenderCamera* camera = f.field->GetGames()->m_pXRenderCamera;
+    camera->m_pTarget = hero;
+    boss->m_iCreateType = 11; // placed as the stage's boss
+    boss->m_fHP = 1;
+    Loss(hero, 10, boss);
+    ASSERT_EQ(boss->m_fHP, 0);
+    ASSERT_NE(hero->m_iReflectTick, 0);
+    ASSERT_EQ(hero->m_iReflectHoldTick, 0) << "no hold: a lone reflect";
+    // The camera's hero takes no damage once the stage is won; another's blows show the reflect alone.
+    camera->m_pTarget = other;
+    int ticks = 0;
+    while (hero->m_iReflectTick != 0 && ticks < 1000) {
+        if (ticks == 450) {
+            EXPECT_EQ(Loss(e, 10, hero), 0) << "inside the reflect";
+        }
+        f.Step();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 900);
+    EXPECT_GT(Loss(e, 10, hero), 0) << "the reflect is over";
+}
+
 // An airdrop's troops land protected for 150 ticks (and invincible, a blow taking a hundredth of itself,
 // for longer): a hard blow does nothing inside the protection and its hundredth once it is over.
 TEST_F(ProtectionFight, ADroppedTroopIsProtectedForItsWindowOnly) {
@@ -159,6 +188,43 @@ TEST_F(ProtectionFight, TheComboCounterFollowsTheRunningCombo) {
     Steps(40);
     EXPECT_EQ(hero->m_iComboCount, 0);
     EXPECT_EQ(counter(), nullptr) << "the dropped combo's counter fades";
+}
+
+// The blow that breaks the shield passes on to the hero what the shield could not hold: the hero loses
+// what the same blow costs it with no shield, less the shield's last HP.
+TEST_F(ProtectionFight, TheBlowThatBreaksAShieldPassesOnWhatTheShieldCouldNotHold) {
+    static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
+    suits[0][0].k[12] = 1;
+    World().pPlayerSuits = suits;
+    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* e = f.Unit(106, 9, 2460);
+    f.Step();
+    const CXObjLink shield(hero->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].Get());
+    ASSERT_NE(shield.Get(), nullptr);
+    // Each blow drawn from the same seed, so that every one is the same blow.
+    auto blow = [&] {
+        std::srand(11);
+        return Loss(e, 10, hero);
+    };
+    int64_t held = 0, passed = -1;
+    for (int i = 0; i < 400 && passed < 0; ++i) {
+        held = shield.As<CXFx>()->m_fHP;
+        const int64_t loss = blow();
+        auto* fx = shield.As<CXFx>();
+        if (!fx || fx->m_fHP == 0) {
+            passed = loss;
+        } else {
+            ASSERT_EQ(loss, 0) << "a blow the shield holds";
+        }
+        f.Step();
+    }
+    ASSERT_GE(passed, 0) << "the shield never broke";
+    ASSERT_GT(held, 0);
+    Steps(30);
+    const int64_t whole = blow();
+    ASSERT_GT(whole, held) << "the blow was larger than the shield's last HP";
+    EXPECT_EQ(passed, whole - held);
+    World().pPlayerSuits = nullptr;
 }
 
 // A hero's blows feed its own combo, which drops 90 ticks after the last; the battle's combo counter

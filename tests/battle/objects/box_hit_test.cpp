@@ -4,6 +4,8 @@
 
 #include "render/MyBitmap.h"
 
+#include <cmath>
+
 using namespace box_test;
 
 namespace {
@@ -126,6 +128,23 @@ TEST_F(BoxHitTest, HitParticlesOfABaseStopAfterFiveBursts) {
         last = now;
     }
     EXPECT_EQ(m_pBase->m_bHitFxFull, 1);
+}
+
+// A base's hit throws a piece of itself: it rises and flies off to one side in its first frames.
+TEST_F(BoxHitTest, ABasesHitDebrisFliesUpAndOut) {
+    CXPlayer* foe = AddAttacker(9, 1);
+    std::srand(4);
+    Hit(m_pBase, foe);
+    const std::vector<CXFx*> made = Named("Enemy27_Boom01");
+    ASSERT_EQ(made.size(), 1u);
+    const CXObjLink piece(made[0]);
+    const PVRTVec3 at = made[0]->m_vTransform;
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    const auto* fx = piece.As<CXFx>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_LT(fx->m_vTransform.y, at.y - 20) << "up";
+    EXPECT_GE(std::fabs(fx->m_vTransform.x - at.x), 12) << "out";
 }
 
 TEST_F(BoxHitTest, EnemyBasesTakeNoDamageInWaveModesAndTimedStages) {
