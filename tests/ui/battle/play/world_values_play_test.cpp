@@ -235,6 +235,30 @@ TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
     EXPECT_GT(gems, 0);
 }
 
+// Kills stop dropping gems once the battle's gems pass 1 % of the stage's cap: after a gem worth a little
+// more than that is taken, the same seeded kills that gave gems give none.
+TEST_F(FirstPlay, KillsDropNoGemsOnceTheBattlesGemsPassAHundredthOfTheCap) {
+    ASSERT_TRUE(StepToHUD());
+    const float cap = Stage()->m_fBattleGemsLimit;
+    ASSERT_GE(cap, 100);
+    CXPlayer* taker = Make(18, 700);
+    ASSERT_NE(taker, nullptr);
+    const CXObjLink takerLink(taker);
+    auto* gem = ObjCast<CXItem>(World()->fnCreateObj(647, -1));
+    ASSERT_NE(gem, nullptr);
+    gem->m_fHP = static_cast<int64_t>(0.01f * cap) + 1;
+    gem->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
+    Step();
+    const int64_t earned = Stage()->GetBattleGems();
+    ASSERT_GT(static_cast<float>(earned), 0.01f * cap);
+    ASSERT_LT(static_cast<float>(earned), cap);
+    std::srand(5);
+    int gems = 0;
+    KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
+    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Stage()->GetBattleGems(), earned);
+}
+
 // Gold: a kill's coin carries half the killer's attack capped at 100, doubled by the gold booster (battle
 // item 7); taken, it adds its value raised by 2 % per level of the player's saved level.
 class GoldLevel : public WorldValuesPlay {

@@ -141,6 +141,7 @@ struct XOpponent {
     std::vector<std::pair<int, int64_t>> deck;
     int64_t part = 0, base = 0, suit = 0, rating = 0;
     int nation = 0;
+    int suitKind = 2; // the suit the deck's first hero wears, by its place in the suit list
 };
 
 class PVPDownloadedOpponentTest : public PVPSearchTest {
@@ -166,10 +167,10 @@ protected:
         for (int b = 0; b < 14; ++b) Game().XUnitsB[b].fUnitLV = o.base;
         ships.m_XBattleShips[0].bOpen = 1;
         ships.m_XBattleShips[0].fUnitLV = o.base;
-        equip.m_XEquipA[0][2] = XEquipEntry{};
+        equip.m_XEquipA[0][o.suitKind] = XEquipEntry{};
         if (o.suit != 0) {
-            equip.m_XEquipA[0][2].iKey = 1;
-            equip.m_XEquipA[0][2].fValue = o.suit;
+            equip.m_XEquipA[0][o.suitKind].iKey = 1;
+            equip.m_XEquipA[0][o.suitKind].fValue = o.suit;
         }
         options.Word(CXFileIOOptionsExt::OFS_NATION) = o.nation;
         options.Word(CXFileIOOptionsExt::OFS_PVPRATING) = o.rating;
@@ -246,6 +247,7 @@ TEST_F(PVPDownloadedOpponentTest, AStrangeTextIsCutToTheCapsOrLeavesTheGenerated
     const XOpponent plain{{{3, 12}, {13, 7}}, 2, 6, 0, 800, 30};
     const std::string plainText = Text("Plain", plain);
     const std::string wild = Text("Wild", XOpponent{{{3, 500}, {13, 7}}, 900, 999, 99, -70, 9999});
+    const std::string wild0 = Text("Wild0", XOpponent{{{3, 12}, {13, 7}}, 2, 6, 99, 800, 30, 0});
     const std::string unowned = Text("Unowned", XOpponent{{}, 0, 6, 0, 800, 30});
     // Heroes 2 and 8 are types the game does not have.
     const std::string lacking = Text("Lacking", XOpponent{{{1, 12}, {7, 7}}, 0, 6, 0, 800, 30});
@@ -264,15 +266,19 @@ TEST_F(PVPDownloadedOpponentTest, AStrangeTextIsCutToTheCapsOrLeavesTheGenerated
     EXPECT_EQ(Params().m_XGameBaseLV[1][4].iLV, baseCap);
     EXPECT_EQ(Params().m_XGameBaseLV[1][6].iLV, 29) << "record 6 has no enemy bonus";
     EXPECT_EQ(Params().m_XGameBaseLV[1][0].iLV, 29 + 2) << "the battleship's cap";
-    int suits = 0;
-    for (int i : {3, 13}) {
-        if (Params().m_iGameVSSuits[1][i] != 100147) continue;
-        ++suits;
-        EXPECT_EQ(Params().m_fGameVSSuitsLV[1][i], 10.0f) << "suit 2's level-up cap";
-    }
-    EXPECT_EQ(suits, 1) << "the one suit the text owns";
+    // The one suit the text owns, at its level-up cap; the first suit of the list as well as a later one.
+    auto suitLevels = [&](int iSuit) {
+        std::vector<float> levels;
+        for (int i : {3, 13})
+            if (Params().m_iGameVSSuits[1][i] == iSuit) levels.push_back(Params().m_fGameVSSuitsLV[1][i]);
+        return levels;
+    };
+    EXPECT_EQ(suitLevels(100147), std::vector<float>{10.0f}) << "suit 2's level-up cap";
     EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 234);
     EXPECT_EQ(Scene().m_XGamePVPSide[1].iPoint, 0);
+    Serve("Wild0", wild0);
+    SearchAndBuild();
+    EXPECT_EQ(suitLevels(100145), std::vector<float>{10.0f}) << "suit 0's level-up cap";
 
     // Cut past its deck, before the unit records that own the deck's heroes.
     const size_t cutAt = plainText.find('\n', plainText.find("(1, 48,)"));
