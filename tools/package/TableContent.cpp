@@ -43,7 +43,7 @@ formats::StatRow UnitRow(int id) {
     s.iMoveID = 1; // the AI walks it up to its target
     s.fView = 600.0f;
     s.fHitGetBack = 4.0f;
-    s.fHitMaxRate = 100.0f;
+    s.fHitMaxRate = 1.5f; // a plain factor: a rolled heavy hit lasts half as long again
     s.iLV = 1;
     s.fForwardMaxHP = 100.0f;
     s.fForwardRate = 100.0f;

@@ -12,12 +12,14 @@
 #include "platform/Screenshot.h"
 #include "render/CXRenderCamera.h"
 #include "render/VXSPRITE.h"
+#include "render/XStatePlayer.h"
 #include "shell/CXBattlefield.h"
 #include "shell/CXGames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -163,6 +165,84 @@ TEST(ReactionFightTest, StunLastsItsLengthAndEnds) {
     EXPECT_EQ(s->m_iStun, 0);
     EXPECT_EQ(s->m_iStunTick, 30);
     EXPECT_TRUE(s->GetMotion() == 1 || s->GetMotion() == 2) << s->GetMotion();
+    f.End();
+}
+
+// A stun's length goes back to 30 when the stun ends: after the 15-tick stun of a run of hits on a
+// standing unit, the stun of a knock-down, which sets no length of its own, lasts the full 30.
+TEST(ReactionFightTest, AStunAfterAShortStunLastsTheFullLength) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    XReactionFight f;
+    f.Begin(7);
+    CXPlayer* h3 = f.Unit(3, 10, 2200);
+    CXPlayer* s = f.Unit(107, 9, 2320);
+    s->m_vCollide.y = 60;
+    // The hero out of reach: the frames the unit spends in the stun motion.
+    auto stunFrames = [&] {
+        h3->m_vTransform.x = 1200;
+        int n = 0;
+        for (int i = 0; i < 200 && s->GetMotion() != 34; ++i)
+            f.Step();
+        for (; n < 200 && s->GetMotion() == 34; ++n)
+            f.Step();
+        EXPECT_EQ(s->m_iStun, 0);
+        for (int i = 0; i < 10; ++i)
+            f.Step();
+        h3->m_vTransform.x = 2200;
+        return n;
+    };
+    // The hit effects' step of each blow counts the run.
+    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
+        s->SetMotion(1);
+        XAttackDamage r;
+        r.fAP = 100;
+        int out = 0;
+        s->SetParticleMotionHit(out, h3, r);
+    }
+    ASSERT_EQ(s->m_iStun, 1);
+    EXPECT_EQ(stunFrames(), 14) << "the short stun";
+    // Knock-down blows: the last one stuns.
+    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
+        s->SetMotion(1);
+        s->m_XMotionDamage.iJumpState = 0;
+        f.Blow(h3, 18, s, 0);
+        if (s->m_iStun == 0) f.Step();
+    }
+    ASSERT_EQ(s->m_iStun, 1);
+    EXPECT_EQ(stunFrames(), 29) << "the knock-down's stun";
+    f.End();
+}
+
+// A weighted slide's span: speed x 100 / weight, and on the row's roll (its hit-get-back chance in
+// percent) that times the row's factor. The package's rows roll a heavier hit of at most twice the span.
+TEST(ReactionFightTest, TheWeightRollMultipliesByTheRowsFactorOnItsChance) {
+    testing_support::HeadlessGL gl;
+    ASSERT_TRUE(gl.Ok());
+    XReactionFight f;
+    f.Begin(3);
+    CXPlayer* v = f.Unit(106, 9, 2400);
+    const XStatePlayer* row = v->m_pXStatePlayer;
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->fHitGetBack, 0);
+    const float plain = 30 * 100 / v->m_fWeight;
+    const float heavy = std::max(plain * row->fHitMaxRate, 1.0f);
+    ASSERT_NE(heavy, plain);
+    EXPECT_GT(heavy, plain);
+    EXPECT_LE(heavy, 2 * plain) << "a rolled hit of " << row->fHitMaxRate << " times the span";
+    int rolled = 0;
+    constexpr int kRolls = 2000;
+    std::srand(8);
+    for (int i = 0; i < kRolls; ++i) {
+        const float got = v->GetWeightHit(30);
+        if (got == heavy) {
+            ++rolled;
+        } else {
+            ASSERT_FLOAT_EQ(got, plain) << i;
+        }
+    }
+    // The chance in percent: about 80 of 2000 at 4 %.
+    EXPECT_NEAR(rolled, kRolls * row->fHitGetBack / 100, kRolls * row->fHitGetBack / 300);
     f.End();
 }
 
