@@ -309,6 +309,29 @@ TEST_F(BuyTest, SuitTakenFreeThenRaisedForGoldAndStone) {
     EXPECT_EQ(Game().fStone, 60);
 }
 
+// A costume chosen for the selected hero reaches the file at every save, also at saves with no reload
+// between them, which copy only what was written since the last.
+TEST_F(BuyTest, ACostumeChosenForTheSelectedHeroReachesTheFileAtEverySave) {
+    Scene().m_iMiniShopSelectHero = 108;
+    Button(359).m_bUnlocked = 1;
+    // Read without marking the record: only the game's own writes may mark it.
+    const auto worn = [&] {
+        const CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+        return ext.m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV;
+    };
+    Press(120001); // bought, and worn
+    EXPECT_EQ(worn(), 1);
+    for (const int id : {120000, 120001, 120000}) {
+        Press(id);
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Wait());
+    }
+    Reload();
+    EXPECT_EQ(worn(), 0);
+    Press(120001);
+    Reload();
+    EXPECT_EQ(worn(), 1);
+}
+
 TEST_F(BuyTest, MechanicStopsAtNine) {
     CXFileIOGameEquip& equip = *IO().m_pXFileIOGameEquip->m_pClass;
     XEquipEntry& mech = equip.m_XEquipA[1][0];
