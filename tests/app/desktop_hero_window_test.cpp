@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,33 @@ std::unique_ptr<CXFileIOGameExt> ReadGameExt(const testing_support::TempDir& dir
     auto ext = std::make_unique<CXFileIOGameExt>();
     std::memcpy(static_cast<void*>(ext.get()), bytes.data(), sizeof(CXFileIOGameExt));
     return ext;
+}
+
+// The share of a box of game points of a screenshot showing one of the colours darkened by a factor from 0.5 to 1
+// (each channel within 8): a picture under a shade whose strength the blend decides.
+double DarkenedShare(const plat::Image& shot, int x0, int y0, int x1, int y1, const std::set<unsigned>& colours) {
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                      static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
+            for (unsigned c : colours) {
+                const float r = float(c >> 16 & 255), g = float(c >> 8 & 255), b = float(c & 255);
+                const float top = std::max({r, g, b}), k = (top == r ? p[0] : top == g ? p[1] : p[2]) / top;
+                if (k >= 0.5f && k <= 1 && std::fabs(p[0] - k * r) <= 8 && std::fabs(p[1] - k * g) <= 8 &&
+                    std::fabs(p[2] - k * b) <= 8) {
+                    ++hits;
+                    break;
+                }
+            }
+        }
+    return all ? double(hits) / all : 0;
+}
+
+std::set<unsigned> FigureColours(int type) {
+    char name[32];
+    std::snprintf(name, sizeof name, "player%02d.png", type);
+    return desktop_test::FillColours(desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / name).string()));
 }
 
 } // namespace
@@ -92,10 +123,11 @@ TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartK
 }
 
 // The hero window over the demo player's save: hero 6 (owned, in the deck) picked, then hero 25 (not owned,
-// its unlock stage not reached). The picked hero's figure comes from its body sheet and shows the sheet's own
-// colours, where a black colour blend over a plain figure once left a black square; the locked hero's figure
-// stays dark. A deck hero's tile in the list shows its face in the middle of the tile.
-TEST(DesktopHeroWindowTest, AnOwnedHeroShowsItsPictureAndALockedOneStaysDark) {
+// its unlock stage not reached). The lobby's pictures are the heroes' battle figures: the picked hero's figure
+// shows its battle sheet's own colours, where a black colour blend over a plain figure once left a black
+// square, and the locked hero's figure stays dark; a deck hero's tile in the list and an owned hero's tile out
+// of the deck show their figures, where every tile was one sign and a shade over it a flat square.
+TEST(DesktopHeroWindowTest, TheHeroesShowTheirBattleFiguresAndALockedOneStaysDark) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
@@ -105,27 +137,26 @@ TEST(DesktopHeroWindowTest, AnOwnedHeroShowsItsPictureAndALockedOneStaysDark) {
                                        "--touch 243,415@300 --touch 243,235@360"),
               0)
         << "see " << dir.File("err.txt");
-    const fs::path package = testing_support::PackageDir();
-    const auto body = desktop_test::FillColours(desktop_test::ReadPicture((package / "ui_body01.png").string()));
-    const auto face = desktop_test::FillColours(desktop_test::ReadPicture((package / "ui_face01.png").string()));
-    ASSERT_FALSE(body.empty());
-    ASSERT_FALSE(face.empty());
+    const auto hero4 = FigureColours(4), hero6 = FigureColours(6);
+    ASSERT_FALSE(hero6.empty());
     const plat::Image owned = desktop_test::ReadPicture(dir.File("shots/frame_000340.png"));
     const plat::Image locked = desktop_test::ReadPicture(dir.File("shots/frame_000400.png"));
     ASSERT_GT(owned.GetWidth(), 0);
     ASSERT_GT(locked.GetWidth(), 0);
 
-    // The figure stands over (580, 360) in a box of about 64 points.
-    const auto figure = desktop_test::Shares(owned, 556, 334, 604, 382, body);
-    EXPECT_GT(figure.art, 0.6) << "hero 6's figure in its sheet's colours (dark share " << figure.dark << ")";
-    EXPECT_LT(figure.dark, 0.2);
-    const auto dark = desktop_test::Shares(locked, 556, 334, 604, 382, body);
+    // The figure stands over (580, 360), its body in a box of about 30 points.
+    const auto picked = desktop_test::Shares(owned, 566, 345, 596, 372, hero6);
+    EXPECT_GT(picked.art, 0.6) << "hero 6's figure in its battle colours (dark share " << picked.dark << ")";
+    EXPECT_LT(picked.dark, 0.2);
+    const auto dark = desktop_test::Shares(locked, 566, 345, 596, 372, FigureColours(25));
     EXPECT_EQ(dark.art, 0) << "hero 25 is not owned";
     EXPECT_GT(dark.dark, 0.95);
 
-    // Hero 4's tile (153, 415): its face, tinted 0.9, fills the middle of the tile.
-    const auto tile = desktop_test::Shares(owned, 140, 402, 166, 428, face, 0.9f);
+    // Hero 4's tile (153, 415), tinted 0.9, and hero 18's (63, 325), owned and out of the deck: their figures'
+    // bodies fill the middle of the tiles.
+    const auto tile = desktop_test::Shares(owned, 146, 408, 160, 424, hero4, 0.9f);
     EXPECT_GT(tile.art, 0.5) << "dark share " << tile.dark;
+    EXPECT_GT(DarkenedShare(owned, 56, 318, 70, 334, FigureColours(18)), 0.5) << "under the shade";
 }
 
 // The hero window's words read as what they mean: the lobby button opens it on the ringed hero's panel (its

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/attacks/CXAttackRunner.h"
+#include "state/CXGameUIPlayType.h"
 
 namespace demo {
 
@@ -562,7 +563,11 @@ static void PlaceBattlePlate(const ArtLayout& l, int motion, int frame, formats:
 // that carry them (c_CaptionPlates): a cell's own label would show through a caption and crowd a number.
 constexpr int c_iPlateStripY = 256, c_iPlateStripH = 64;
 // The strip's 8 x 8 fill patches, one after another from its left; stretched from their middle 4 x 4.
-enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit, None };
+enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit, None, Shade };
+// The shade laid over a picture to darken it (a hero out of the deck, a locked slot): its patch lies under the
+// strip's icons, clear of their cells.
+constexpr Rgba c_ShadeFill{8, 10, 18, 140};
+constexpr int c_iShadePatchY = 48;
 constexpr Rgba c_PlateFills[] = {{24, 30, 48, 255},   {255, 255, 255, 255}, {60, 62, 70, 235}, {110, 30, 34, 235},
                                  {36, 92, 150, 255},  {14, 44, 58, 255},    {236, 236, 228, 255}, {250, 226, 120, 255}};
 // The strip's icons, 48 x 48 each from x 64: a coin, a gem and a tick.
@@ -598,6 +603,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
+    // The shade over a hero's list tile while it is out of the deck (and the locked costume), the glow under it;
+    // the lock mark over a deck slot: the figure shows through, darkened.
+    {"ui_battle02", 21, 0, 0, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    {"ui_battle09", 6, 0, 0, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
     {"ui_battle02", 22, 0, 0, 60, 35, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
     {"ui_battle02", 22, 1, 1, 60, 35, 0, 0, EPlateFill::Lit, true, EPlateIcon::None},
     {"ui_battle02", 22, 2, 2, 60, 35, 0, 0, EPlateFill::Paper, true, EPlateIcon::Tick},
@@ -662,6 +671,7 @@ static bool HasCaptionPlates(const std::string& sheet) {
 
 
 static Rect PlateFillPatch(EPlateFill fill) {
+    if (fill == EPlateFill::Shade) return {2, c_iPlateStripY + c_iShadePatchY + 2, 4, 4};
     return {int(fill) * 8 + 2, c_iPlateStripY + 2, 4, 4};
 }
 
@@ -708,6 +718,7 @@ static void ShapeCloudSheet(formats::SdfFile& file) {
 static void PaintPlateStrip(PixelCanvas& p) {
     for (size_t i = 0; i < std::size(c_PlateFills); ++i)
         p.FillRect(int(i) * 8, c_iPlateStripY, 8, 8, c_PlateFills[i]);
+    p.FillRect(0, c_iPlateStripY + c_iShadePatchY, 8, 8, c_ShadeFill);
     // The coin: a gold disc with a darker ring and a stamped bar.
     const Rgba gold{240, 196, 56, 255}, deepGold{176, 120, 24, 255};
     p.FillCircle(88, c_iPlateStripY + 24, 22, deepGold);
@@ -776,6 +787,50 @@ static void MarkBodyFigure(int motion, formats::SdfFrame& f) {
         m.code = 12;
 }
 
+// The lobby's hero pictures: the face sheet (ui_face01, motion = hero record) and the body sheets (ui_body01..04,
+// motion = unit type) show each hero standing as its battle sheet draws it, in that sheet's colour and label,
+// one 64 x 112 cell a unit type in rows of eight.
+constexpr int c_iPortraitColumns = 8, c_iPortraitTypes = 64;
+constexpr int c_iPortraitWidth = c_iPortraitColumns * c_iUnitW, c_iPortraitHeight = c_iPortraitTypes / c_iPortraitColumns * c_iUnitH;
+
+static bool IsPortraitSheet(const std::string& name) {
+    return name == "ui_face01" || name.rfind("ui_body", 0) == 0;
+}
+
+static int PortraitType(const std::string& name, int motion) {
+    return std::clamp(name == "ui_face01" ? motion + 1 : motion, 1, c_iPortraitTypes);
+}
+
+static Rect PortraitCell(int type) {
+    const int k = type - 1;
+    return {(k % c_iPortraitColumns) * c_iUnitW, (k / c_iPortraitColumns) * c_iUnitH, c_iUnitW, c_iUnitH};
+}
+
+// The battle sheet a hero type fights with (some wear an enemy's): its number and label give its colour.
+static void BattleFigure(int type, int& number, std::string& label) {
+    const std::string sheet = CXGameUIPlayType::GetBattlePlayerName(type);
+    number = type;
+    label = "P" + std::to_string(type);
+    if (std::sscanf(sheet.c_str(), "enemy%d", &number) == 1) label = "E" + std::to_string(number);
+}
+
+// Every frame of a portrait motion is the figure centred on the origin, its touch area the figure.
+static void PlacePortrait(const std::string& name, int motion, formats::SdfFrame& f) {
+    f.modules.assign(1, Module(PortraitCell(PortraitType(name, motion)), -c_iUnitW / 2, -c_iUnitH / 2));
+    f.boxes[0] = Box(-c_iUnitW / 2, -c_iUnitH / 2, c_iUnitW / 2, c_iUnitH / 2);
+}
+
+static PixelCanvas MakePortraitTexture() {
+    PixelCanvas p(c_iPortraitWidth, c_iPortraitHeight);
+    for (int type = 1; type <= c_iPortraitTypes; ++type) {
+        int number = 0;
+        std::string label;
+        BattleFigure(type, number, label);
+        PaintUnitCell(p, PortraitCell(type), 0, ColourFor(number), label);
+    }
+    return p;
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -814,17 +869,23 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
             if (entry.name == "ui_battle12") PlacePointerRing(l, m, f, motion.frames.back());
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
+            if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
+    if (IsPortraitSheet(entry.name)) {
+        file.width = c_iPortraitWidth;
+        file.height = c_iPortraitHeight;
+    }
     if (entry.name == "ui_battle05") file.height += c_iHintStripH;
     if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
     return file;
 }
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
+    if (IsPortraitSheet(entry.name)) return MakePortraitTexture();
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0));
