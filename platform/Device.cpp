@@ -37,8 +37,9 @@ std::string Lower(std::string s) {
 
 bool IsOpenable(const std::string& url) {
     std::string lower = Lower(url);
-    bool web = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
-    if (!web) return false;
+    // The web and the support mail (the settings' mail button); the opener gets nothing else.
+    const bool known = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+    if (!known) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
@@ -84,7 +85,7 @@ std::string Device::GetSystemProperty(const std::string& name) {
 bool Device::OpenURL(const std::string& url) {
     S().urls.push_back(url);
     if (!IsOpenable(url)) {
-        LogWarning("Device: not opening %s (only plain http and https URLs)", url.c_str());
+        LogWarning("Device: not opening %s (only plain http, https and mailto URLs)", url.c_str());
         return false;
     }
     Log("Device: open %s", url.c_str());

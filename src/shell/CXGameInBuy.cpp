@@ -1,7 +1,6 @@
 #include "shell/CXGameInBuy.h"
 
 #include "platform/Device.h"
-#include "platform/Log.h"
 #include "shell/CXGameInBilling.h"
 #include "state/XGameUISharing.h"
 
@@ -149,5 +148,6 @@ void CXGameInBuy::OnAdmobRequestConfiguration(int value) {
 }
 
 void CXGameInBuy::OnOpenUrl(const std::string& url) {
-    if (!plat::Device::OpenURL(url)) plat::LogWarning("CXGameInBuy::OnOpenUrl: not opened");
+    // A link that does not open is the device's one warning, which names why.
+    plat::Device::OpenURL(url);
 }

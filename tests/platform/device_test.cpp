@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(DeviceTest, OpenURLRefusesEveryOtherSchemeAndRecordsAll) {
+TEST_F(DeviceTest, OpenURLOpensWebAndMailLinksRefusesEveryOtherSchemeAndRecordsAll) {
     Device::SetURLOpener({}); // record only
     plat::LogCapture log;
     const struct {
@@ -36,6 +36,8 @@ TEST_F(DeviceTest, OpenURLRefusesEveryOtherSchemeAndRecordsAll) {
     } cases[] = {
         {"https://example.org/store", true},
         {"HTTP://example.org/", true},
+        {"mailto:help@example.org?subject=Game_1,234_v0.0.1&body=ID(DoNotRemoveMyGameID)", true}, // the support mail
+        {"mailto:help@example.org?subject=a b", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"market://details?id=x", false},
@@ -48,7 +50,7 @@ TEST_F(DeviceTest, OpenURLRefusesEveryOtherSchemeAndRecordsAll) {
         EXPECT_EQ(Device::OpenURL(c.url), c.opens) << c.url;
     EXPECT_EQ(Device::GetOpenedURLs().size(), std::size(cases));
     EXPECT_TRUE(log.Contains("Device: open https://example.org/store"));
-    EXPECT_TRUE(log.Contains("Device: not opening file:///etc/passwd (only plain http and https URLs)"));
+    EXPECT_TRUE(log.Contains("Device: not opening file:///etc/passwd (only plain http, https and mailto URLs)"));
 }
 
 TEST_F(DeviceTest, OpenURLPassesTheURLAsOneArgumentWithoutAShell) {
