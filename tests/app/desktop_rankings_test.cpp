@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -85,4 +86,38 @@ TEST(DesktopRankingsTest, TheBoardOpensSwitchesToPVPScrollsAndClosesWithTheRankO
     const int rank = ServedRank(server, user);
     ASSERT_GE(rank, 0) << user << " has a PVP row";
     EXPECT_EQ(Word(dir.Read("save/xfileio_gameparamsuint64.xpp"), 72), rank) << "entry 9 holds the served rank";
+}
+
+// The stage board opens with the player's row (the seventh) in its fifth place; a drag of 40 points up moves
+// the rows about as far as the finger went, coasting a little, where five times the finger's step once flung
+// every drag to the list's end.
+TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 660 " +
+                            "--touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,195@400 "
+                            "--drag '568,500>568,460@560'" + desktop_test::kSmallFrame + " > " + dir.File("out.txt") +
+                            " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    const auto device = dir.Read("save/xfileio_deviceid.xpp");
+    ASSERT_GT(device.size(), 268u);
+    const std::string nickname(reinterpret_cast<const char*>(device.data()) + 268);
+    ASSERT_FALSE(nickname.empty());
+
+    // The y of the player's nickname in each draw of its row, in order.
+    std::vector<float> ys;
+    for (const std::string& line : desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"))) {
+        const size_t at = line.find(" draw text: font -1000 at ");
+        if (at == std::string::npos || line.find("\"" + nickname + "\"") == std::string::npos) continue;
+        const size_t comma = line.find(',', at);
+        if (comma != std::string::npos) ys.push_back(std::strtof(line.c_str() + comma + 1, nullptr));
+    }
+    ASSERT_FALSE(ys.empty()) << "the player's row drawn";
+    EXPECT_GT(std::count(ys.begin(), ys.end(), 500.0f), 30) << "opened with the player's row in the fifth place";
+    EXPECT_GT(ys.back(), 500 - 40 - 50) << "not flung to the list's end (its row would stand at 200)";
+    EXPECT_LT(ys.back(), 500 - 30) << "moved with the finger";
 }

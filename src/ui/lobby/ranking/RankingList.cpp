@@ -89,6 +89,10 @@ void Abandon(std::initializer_list<int> ids, std::initializer_list<int> lists) {
         net->EraseContestsType(n);
 }
 
+// The velocity is kept at five times the finger's step (its dead zone of 7 and its slowing by 1.5 a frame
+// are in those units); the rows move by the step itself.
+constexpr float c_fFingerGain = 5;
+
 void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, int dragList) {
     XRowScroll& scroll = Scroll(scene);
     XListScrollMotion& motion = Motion(scene);
@@ -112,7 +116,8 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
         motion.fRelease = 1;
         motion.fCoast = 0;
         if (std::fabs(motion.fVelocity) > 7) {
-            scroll.fY += motion.fVelocity;
+            // The rows follow the finger; five times its step flung every drag to the list's end.
+            scroll.fY += motion.fVelocity / c_fFingerGain;
             drag.iCentre = 5;
             // A list the finger moves no longer waits for its per-player downloads.
             if (CXNetwork* net = Net()) net->EraseContestsType(dragList);
@@ -128,7 +133,7 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
             motion.fVelocity = 0;
         else
             motion.fVelocity += motion.fVelocity > 0 ? -1.5f : 1.5f;
-        scroll.fY += motion.fVelocity;
+        scroll.fY += motion.fVelocity / c_fFingerGain;
     } else if (motion.fRelease != 0 && ++motion.fRelease > 3) {
         motion.fRelease = motion.fCoast = motion.fVelocity = 0;
     }

@@ -268,18 +268,22 @@ TEST_F(RankingsWindowTest, ScrollLimitsFollowTheRowCount) {
         Open(0);
         Rows(0, c.rows);
         Step();
-        // Up by 50 units a step (a finger step of 10), held at the clamp while the finger is down.
-        Touch(TOUCH_PHASE_BEGAN, 568, 600);
-        Step();
-        for (int k = 0; k < 40; ++k) Move(600 - 10 * k, 590 - 10 * k);
+        // Up by the finger's step of 10 a step, in five strokes the finger never leaves, held at the clamp.
+        for (int stroke = 0; stroke < 5; ++stroke) {
+            Touch(TOUCH_PHASE_BEGAN, 568, 600);
+            Step();
+            for (int k = 0; k < 40; ++k) Move(600 - 10 * k, 590 - 10 * k);
+        }
         EXPECT_EQ(Scroll().fY, c.low) << c.rows;
         Touch(TOUCH_PHASE_ENDED, 568, 200);
         Step();
         for (int i = 0; i < 200; ++i) Step();
         EXPECT_EQ(Scroll().fY, c.rest) << c.rows << " springs back";
-        Touch(TOUCH_PHASE_BEGAN, 568, 200);
-        Step();
-        for (int k = 0; k < 40; ++k) Move(200 + 10 * k, 210 + 10 * k);
+        for (int stroke = 0; stroke < 5; ++stroke) {
+            Touch(TOUCH_PHASE_BEGAN, 568, 200);
+            Step();
+            for (int k = 0; k < 40; ++k) Move(200 + 10 * k, 210 + 10 * k);
+        }
         EXPECT_EQ(Scroll().fY, c.rows <= 6 ? 0 : 300) << c.rows;
         Touch(TOUCH_PHASE_ENDED, 568, 600);
         Step();

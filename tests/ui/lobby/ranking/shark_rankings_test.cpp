@@ -78,9 +78,12 @@ TEST_F(SharkRankingsTest, EightRowsScrollSevenDoNot) {
         Open();
         Rows(0, c.rows);
         Step();
-        Touch(TOUCH_PHASE_BEGAN, 568, 600);
-        Step();
-        for (int k = 0; k < 40; ++k) Move(600 - 10 * k, 590 - 10 * k);
+        // The rows follow the finger: two strokes the finger never leaves reach the clamp.
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            Touch(TOUCH_PHASE_BEGAN, 568, 600);
+            Step();
+            for (int k = 0; k < 40; ++k) Move(600 - 10 * k, 590 - 10 * k);
+        }
         EXPECT_EQ(Scroll().fY, c.low) << c.rows;
         Touch(TOUCH_PHASE_ENDED, 568, 200);
         Step();
