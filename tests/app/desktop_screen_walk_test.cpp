@@ -159,3 +159,37 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         EXPECT_GT(PixelsOf(shot, p.x0, p.y0, p.x1, p.y1, p.colour) * 10, area * 9) << p.screen << " at frame " << frame;
     }
 }
+
+#ifndef GAME_SANITIZED_BUILD
+// The settings window's rows name their switch and sliders: each row's caption, drawn from x 150, writes its
+// word in white as far as x 300, and no two rows show the same word (the rows once showed signs alone).
+TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --frames 460 --screenshot-every 460 " +
+                            "--screenshot-dir " + dir.File("shots") +
+                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,290@400 > " +
+                            dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    std::vector<std::vector<bool>> words;
+    for (int y : {210, 300, 390, 480}) { // vibration, effects, music, language
+        std::vector<bool> white;
+        for (int py = y - 14; py < y + 14; ++py)
+            for (int px = 190; px < 300; ++px) {
+                const unsigned char* p = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                          static_cast<size_t>(px * shot.GetWidth() / 1136)) * 4];
+                white.push_back(p[0] > 180 && p[1] > 180 && p[2] > 180);
+            }
+        EXPECT_GT(std::count(white.begin(), white.end(), true), static_cast<long>(white.size() / 20)) << "row " << y << ": " << std::count(white.begin(), white.end(), true) << " of " << white.size();
+        for (const auto& other : words) EXPECT_NE(white, other) << "row " << y << " repeats a caption";
+        words.push_back(white);
+    }
+}
+#endif

@@ -663,6 +663,37 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
 };
 
+// The settings window's row captions (ui_battle06 motion 32: frame 8 vibration, 3 effects, 4 music, 6 language,
+// drawn at x 150 of their rows): the words, written small in the caption strip below the icons' fills and
+// shown four times as large from the caption's point rightwards, short of the separator at x 330.
+struct SettingsCaption {
+    int frame;
+    const char* word;
+};
+static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h);
+constexpr SettingsCaption c_SettingsCaptions[] = {{8, "VIBRATION"}, {3, "SOUND"}, {4, "MUSIC"}, {6, "LANGUAGE"}};
+constexpr int c_iCaptionWordY = 10, c_iCaptionWordH = 7, c_iCaptionWordW = 40, c_iCaptionScale = 4;
+
+static Rect CaptionWordCell(size_t i) {
+    return {0, c_iPlateStripY + c_iCaptionWordY + int(i) * (c_iCaptionWordH + 1), c_iCaptionWordW, c_iCaptionWordH};
+}
+
+static void PlaceSettingsCaption(int motion, int frame, formats::SdfFrame& f) {
+    if (motion != 32) return;
+    for (size_t i = 0; i < std::size(c_SettingsCaptions); ++i) {
+        if (c_SettingsCaptions[i].frame != frame) continue;
+        const Rect cell = CaptionWordCell(i);
+        f.modules.assign(1, Stretched(cell, 0, -cell.h * c_iCaptionScale / 2, cell.w * c_iCaptionScale, cell.h * c_iCaptionScale));
+    }
+}
+
+static void PaintSettingsCaptions(PixelCanvas& p) {
+    for (size_t i = 0; i < std::size(c_SettingsCaptions); ++i) {
+        const Rect cell = CaptionWordCell(i);
+        p.DrawText(cell.x + 1, cell.y + 1, c_SettingsCaptions[i].word, 1, c_White);
+    }
+}
+
 static bool HasCaptionPlates(const std::string& sheet) {
     for (const CaptionPlate& p : c_CaptionPlates)
         if (sheet == p.sheet) return true;
@@ -866,6 +897,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle11") PlaceLeagueArrows(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
+            if (entry.name == "ui_battle06") PlaceSettingsCaption(m, f, motion.frames.back());
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
             if (entry.name == "ui_battle12") PlacePointerRing(l, m, f, motion.frames.back());
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
@@ -1012,6 +1044,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     case EArt::Count: break;
     }
     if (bPlateSheet) PaintPlateStrip(p);
+    if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
