@@ -3,6 +3,7 @@
 #include "net/CXNetwork.h"
 
 #include "net/XNameList.h"
+#include "net/XNetNames.h"
 #include "platform/Log.h"
 #include "state/CXGameUISingletons.h"
 
@@ -38,6 +39,17 @@ bool ReadList(std::string_view text, std::vector<std::string>& names) {
 // A pick in a band; a pick past the names read is the empty name, whose request names no file.
 const std::string& Pick(const std::vector<std::string>& names, int index) {
     return names[std::clamp(index, 0, kListNames - 1)];
+}
+
+// The player's own upload is never an opponent: a pick that lands on it takes the next name of its
+// band (the one before it at the band's end). The listing names the files, "<user id>.txt".
+int NotOwn(const std::vector<std::string>& names, int index, int bandFirst, int bandSize) {
+    std::string id;
+    if (!netnames::UserID(false, id) || id.empty()) return index;
+    if (!netlists::EqualNoCase(Pick(names, index), id + ".txt")) return index;
+    const int other = index + 1 < bandFirst + bandSize ? index + 1 : index - 1;
+    plat::Log("m_iFilePVP, %d: the player's own upload, %d instead", index, other);
+    return other;
 }
 
 void ResetSlots() {
@@ -77,7 +89,9 @@ int CXNetwork::OnDownloadGameReadFilePVP(std::string text) {
         // One opponent is fetched anew; the others keep what they hold.
         const int k = std::min(v, 30) - 25;
         if (XGameUploadDatas* slot = PVPSlot(k)) slot->Reset();
-        const std::string& name = Pick(names, std::min((v - 26) * 50 + std::rand() % 50, kListNames - 1));
+        const int band = (v - 26) * 50;
+        const int index = std::min(band + std::rand() % 50, kListNames - 1);
+        const std::string& name = Pick(names, NotOwn(names, index, band, 50));
         SetTarget(k, name);
         OnSend(v, nullptr);
         m_iVSRequestID = 0;
@@ -85,7 +99,7 @@ int CXNetwork::OnDownloadGameReadFilePVP(std::string text) {
     }
     ResetSlots();
     for (int j = 0; j < 5; ++j) {
-        const int index = j * 50 + std::rand() % 50;
+        const int index = NotOwn(names, j * 50 + std::rand() % 50, j * 50, 50);
         const std::string& name = Pick(names, index);
         plat::Log("m_iFilePVP, %d, %d, %s", j, index, name.c_str());
         SetTarget(j + 1, name);

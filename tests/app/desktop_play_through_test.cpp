@@ -569,6 +569,9 @@ TEST(PlayThrough, Pvp) {
     ASSERT_TRUE(ReadRecord(demo.string(), "xfileio_optionsext", ext));
     const int64_t score = ext.Word(OFS_OPTIONSEXT_PVP_SCORE);
     const std::string log = PlayModeBattle(part, "play-through-pvp.txt", 1);
+    // The battle is fought against a downloaded player, never a side generated in its place.
+    EXPECT_EQ(Lines(log, "PVP opponent demo-").size(), 1u) << "one downloaded player fields side 1";
+    EXPECT_EQ(Lines(log, " fields side 1").size(), 1u);
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_optionsext", ext));
     if (!Lines(log, "battle won: ").empty())
         EXPECT_GT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a win raises the PVP score";

@@ -1,10 +1,12 @@
 // A session in the PVP lobby of the desktop program against the loopback server, by scripted taps over
 // the demo player's save (raised to tier 6): open the lobby (331), open and close the nickname box,
 // change the league both ways, press BATTLE and let the lobby's battle button (332) start the battle. A restart finds the league, the nickname and the
-// points with the loss taken in advance in the records.
+// points with the loss taken in advance in the records. The opponent card names the downloaded player.
+#include "net/CXNetwork.h"
 #include "state/CXFileIODeviceID.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
+#include "state/XGameUploadDatas.h"
 #include "DesktopProgram.h"
 #include "tools/gameserver/LoopbackServer.h"
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -121,4 +124,44 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     const auto army = desktop_test::Shares(shot, 100, 405, 430, 515, body);
     EXPECT_GT(army.art, 0.25) << "dark share " << army.dark;
     EXPECT_LT(army.dark, 0.5);
+}
+
+// The lobby's opponent card names the player the search downloaded and the build fielded: each name the
+// card shows is the nickname in that player's served text, and the last one is the fielded player's.
+TEST(DesktopPVPLobbyTest, TheOpponentCardNamesTheDownloadedPlayer) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(RunSession(dir, online.server->Root(), 470,
+                         "--seed 7 --trace-draws --touch 568,320@40 --touch 568,480@240 --touch 568,320@270 "
+                         "--touch 975,400@300 --touch 568,420@380 --touch 568,420@420" +
+                             std::string(desktop_test::kSmallFrame)),
+              0)
+        << "see " << dir.File("err.txt");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::string log(bytes.begin(), bytes.end());
+    std::istringstream in(log);
+    std::string fielded, lastName;
+    const std::string card = "draw text: font -996 at 874,120 size ";
+    for (std::string line; std::getline(in, line);) {
+        if (const size_t at = line.find("PVP opponent "); at != std::string::npos && line.find(" fields side 1") != std::string::npos)
+            fielded = line.substr(at + 13, line.find(' ', at + 13) - at - 13);
+        if (const size_t at = line.find(card); at != std::string::npos) {
+            const size_t open = line.find('"', at);
+            lastName = line.substr(open + 1, line.rfind('"') - open - 1);
+        }
+    }
+    ASSERT_FALSE(fielded.empty()) << "no downloaded player fielded";
+    EXPECT_EQ(fielded.rfind("demo-", 0), 0u) << fielded;
+    EXPECT_NE(fielded, "demo-0001") << "the demo player's own upload";
+    std::ifstream text(fs::path(online.www.Path()) / "gameserver/zezorararavirezivid/update" / (fielded + ".txt"),
+                       std::ios::binary);
+    std::ostringstream served;
+    served << text.rdbuf();
+    XGameUploadDatas player;
+    CXNetwork::SetUserIDGamePVP(served.str(), player);
+    ASSERT_FALSE(player.strNickname.empty()) << fielded;
+    EXPECT_EQ(lastName, player.strNickname) << "the card under " << fielded;
 }

@@ -40,6 +40,7 @@ struct DemoPlayer {
     int hero = 0;                  // the deck's hero (unit id 45 + hero), owned at `level`
     int64_t level = 0;
     const char* folders = "";      // the further folders holding the player's file
+    int64_t rating = 0;            // PVP points
 };
 
 // A save text as the game uploads it, made from fresh records in a scratch folder.
@@ -63,6 +64,7 @@ std::string SaveText(const fs::path& scratch, const DemoPlayer& p) {
     ext.Word(CXFileIOOptionsExt::OFS_EXTVALUE696) = p.zoru;
     ext.Word(CXFileIOOptionsExt::OFS_EXTVALUE680) = p.zoru02;
     ext.Word(CXFileIOOptionsExt::OFS_NATION) = p.nation;
+    ext.Word(CXFileIOOptionsExt::OFS_PVPRATING) = p.rating;
     CXFileIOGameExt& units = *io.m_pXFileIOGameExt->GetClass();
     units.m_XBattleSlot[0][0] = XBattleSlotExt{1, 45 + p.hero, 0};
     units.m_XUnits[0][p.hero].bOpen = 1;
@@ -88,20 +90,21 @@ int main(int argc, char** argv) {
     ok &= Write(config / "game_params.txt", "1000 0 30 0 0 0 0 150 0 0 0 0 0 3 120 1 0 0 1\n#\n");
 
     // Everyone's automatic copy is in update/ (the VS and arcade opponents); some players also keep a
-    // manual copy (upload/), a PVP file (pvp/) or an arcade, Zoruzirazov or shark entry.
+    // manual copy (upload/), a PVP file (pvp/) or an arcade, Zoruzirazov or shark entry. Each deck hero
+    // is one the game fields, and each player carries PVP points.
     const DemoPlayer players[] = {
-        {"demo-0001", "Demo", 12, 5000, 40, 0, 0, 0, 0, 0, 1, 3, 0, "upload"},
-        {"demo-0002", "Rival", 30, 12000, 90, 120, 7, 2, 40, 9, 1, 3, 8, "pvp arcade zoruzirazov shark"},
-        {"demo-0003", "Scout", 5, 800, 3, 45, 2, 1, 12, 30, 2, 5, 2, "arcade shark"},
-        {"demo-0004", "Falcon", 44, 20000, 150, 300, 12, 3, 75, 1, 3, 2, 15, "upload arcade zoruzirazov"},
-        {"demo-0005", "Marlin", 18, 3000, 20, 80, 5, 5, 20, 20, 4, 0, 4, "pvp arcade shark"},
-        {"demo-0006", "Badger", 61, 40000, 300, 510, 30, 4, 99, 5, 5, 7, 25, "arcade zoruzirazov"},
-        {"demo-0007", "Otter", 9, 1500, 9, 15, 1, 9, 8, 40, 6, 1, 3, "upload shark"},
-        {"demo-0008", "Heron", 27, 9000, 70, 200, 9, 3, 50, 12, 7, 4, 10, "pvp arcade zoruzirazov"},
-        {"demo-0009", "Lynx", 35, 15000, 110, 260, 15, 6, 60, 60, 8, 6, 12, "arcade shark"},
-        {"demo-0010", "Wren", 3, 400, 1, 0, 0, 0, 2, 2, 0, 0, 1, "zoruzirazov"},
-        {"demo-0011", "Pike", 52, 30000, 220, 420, 22, 8, 88, 3, 1, 8, 20, "arcade shark"},
-        {"demo-0012", "Moth", 14, 2500, 15, 60, 3, 2, 16, 16, 2, 9, 5, "zoruzirazov"},
+        {"demo-0001", "Demo", 12, 5000, 40, 0, 0, 0, 0, 0, 1, 3, 0, "upload", 900},
+        {"demo-0002", "Rival", 30, 12000, 90, 120, 7, 2, 40, 9, 1, 3, 8, "pvp arcade zoruzirazov shark", 1400},
+        {"demo-0003", "Scout", 5, 800, 3, 45, 2, 1, 12, 30, 2, 5, 2, "arcade shark", 700},
+        {"demo-0004", "Falcon", 44, 20000, 150, 300, 12, 3, 75, 1, 3, 2, 15, "upload arcade zoruzirazov", 2100},
+        {"demo-0005", "Marlin", 18, 3000, 20, 80, 5, 5, 20, 20, 4, 0, 4, "pvp arcade shark", 1100},
+        {"demo-0006", "Badger", 61, 40000, 300, 510, 30, 4, 99, 5, 5, 18, 25, "arcade zoruzirazov", 2600},
+        {"demo-0007", "Otter", 9, 1500, 9, 15, 1, 9, 8, 40, 6, 19, 3, "upload shark", 500},
+        {"demo-0008", "Heron", 27, 9000, 70, 200, 9, 3, 50, 12, 7, 20, 10, "pvp arcade zoruzirazov", 1700},
+        {"demo-0009", "Lynx", 35, 15000, 110, 260, 15, 6, 60, 60, 8, 21, 12, "arcade shark", 1900},
+        {"demo-0010", "Wren", 3, 400, 1, 0, 0, 0, 2, 2, 0, 0, 1, "zoruzirazov", 300},
+        {"demo-0011", "Pike", 52, 30000, 220, 420, 22, 8, 88, 3, 1, 22, 20, "arcade shark", 2400},
+        {"demo-0012", "Moth", 14, 2500, 15, 60, 3, 2, 16, 16, 2, 23, 5, "zoruzirazov", 1000},
     };
     const fs::path scratch = root / ".scratch";
     std::vector<std::string> texts;

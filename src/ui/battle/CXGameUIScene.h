@@ -1147,9 +1147,8 @@ public:
     // The arcade run's play count when the arcade window opened.
     int m_iArcadePlayCountShown = 0;
     // Loads a downloaded player (read only, kept by the caller) as the army of side 1..5; any other
-    // side is refused with a log line. The family word is saved unless bSaveFamily is false (a search's
-    // opponent, fielded for one build, leaves the records as they are).
-    void SetBattlePVPLoadData(int side, CXGameUIGameServer* entry, bool bSaveFamily = true);
+    // side is refused with a log line. The opponent's unit family is saved by side.
+    void SetBattlePVPLoadData(int side, CXGameUIGameServer* entry);
     // The battle sides as the VS lobbies show them; a loaded opponent sets its nation and points.
     XGamePVPSide m_XGamePVPSide[6];
     // Costume sprites of downloaded players (owned), apart from the battle sides' costume lists.

@@ -501,7 +501,8 @@ void CutDownloadedSide(XBuild& b, int k) {
 
 // A search's downloaded opponent takes the side it was fetched for, unless the side keeps a chosen
 // player in its second record. It is fielded for this build only: the second record stays empty, so the
-// next search fields what it downloads. A text that gives no unit leaves the generated side.
+// next search fields what it downloads. A text that gives no unit leaves the generated side, under the
+// downloaded player's name and flag.
 void DownloadedOpponents(XBuild& b) {
     if (!b.data) return;
     for (int k = 1; k < kSides; ++k) {
@@ -513,11 +514,15 @@ void DownloadedOpponents(XBuild& b) {
         if (FieldableUnits(*entry) == 0) {
             plat::LogWarning("PVP opponent %s, side %d: its text holds no unit to field; the generated side stays",
                              slot.strUserID.c_str(), k);
-            slot.Reset();
+            XGameUploadDatas named;
+            named.strUserID = slot.strUserID;
+            named.strNickname = slot.strNickname;
+            named.iNation = std::clamp(slot.iNation, 0, 234);
+            slot = named;
             continue;
         }
         const std::string id = slot.strUserID;
-        b.scene.SetBattlePVPLoadData(k, entry.get(), false);
+        b.scene.SetBattlePVPLoadData(k, entry.get());
         b.data->m_tGamePVPSavedID[k].Reset();
         slot.bLoaded = 1;
         CutDownloadedSide(b, k);
@@ -745,6 +750,8 @@ void Nations(XBuild& b) {
         if (n < 0) n = std::max(n + 234, 0);
         if (n > 234) n = std::min(n - 234, 234);
         if (filter) n = own;
+        // A generated side under a downloaded player's name shows that player's flag.
+        if (const XGameUploadDatas* named = b.Slot(k); named && !named->strUserID.empty()) n = named->iNation;
         XGamePVPSide& side = b.scene.m_XGamePVPSide[k];
         side.iNation = n;
         if (k % 2 == 1) continue;

@@ -179,7 +179,7 @@ void CopySide(CXGameUIParams& p, int a) {
 }
 
 // Step 12: the family by side; the options record file is written whatever the side.
-void SaveFamily(int a, int family, bool bSave) {
+void SaveFamily(int a, int family) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
     if (!io) return;
     const auto word = kFamilyWord[a];
@@ -190,12 +190,12 @@ void SaveFamily(int a, int family, bool bSave) {
     } else if (io->m_pXFileIOOptions && io->m_pXFileIOOptions->GetClass()) {
         record::Set64(*io->m_pXFileIOOptions->GetClass(), word.offset, value);
     }
-    if (bSave && io->m_pXFileIOOptions) io->m_pXFileIOOptions->OnSave();
+    if (io->m_pXFileIOOptions) io->m_pXFileIOOptions->OnSave();
 }
 
 } // namespace
 
-void CXGameUIScene::SetBattlePVPLoadData(int a, CXGameUIGameServer* entry, bool bSaveFamily) {
+void CXGameUIScene::SetBattlePVPLoadData(int a, CXGameUIGameServer* entry) {
     if (a < 1 || a > 5) {
         plat::Log("SetBattlePVPLoadData, %d: no such side", a);
         return;
@@ -218,5 +218,5 @@ void CXGameUIScene::SetBattlePVPLoadData(int a, CXGameUIGameServer* entry, bool 
     LoadPlayer(load, *data, m_XGamePVPSide[a]);
     CopySide(*params, a);
     if (entry->iUnitFamily < 0) entry->iUnitFamily = 0;
-    SaveFamily(a, entry->iUnitFamily, bSaveFamily);
+    SaveFamily(a, entry->iUnitFamily);
 }

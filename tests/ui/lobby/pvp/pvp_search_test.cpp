@@ -8,6 +8,8 @@
 #include "state/CXFileIOGameExt.h"
 
 #include "platform/Log.h"
+#include "shell/RecordBytes.h"
+#include "state/CXFileIOOptions.h"
 #include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "support/RecordedText.h"
@@ -141,6 +143,7 @@ struct XOpponent {
     std::vector<std::pair<int, int64_t>> deck;
     int64_t part = 0, base = 0, suit = 0, rating = 0;
     int nation = 0;
+    std::string nickname = "Opponent";
     int suitKind = 2; // the suit the deck's first hero wears, by its place in the suit list
 };
 
@@ -155,6 +158,9 @@ protected:
         CXFileIOBattleShip& ships = *IO().m_pXFileIOBattleShip->m_pClass;
         const auto keepShips = std::make_unique<CXFileIOBattleShip>(ships);
         const CXFileIOOptionsExt keepOptions = options;
+        const CXFileIODeviceID keepDevice = DeviceID();
+        std::memset(DeviceID().strNickname, 0, sizeof DeviceID().strNickname);
+        std::memcpy(DeviceID().strNickname, o.nickname.data(), std::min(o.nickname.size(), sizeof DeviceID().strNickname - 1));
         const auto keepGame = std::make_unique<XGameIO>(Game());
         for (XBattleSlotExt& s : ext.m_XBattleSlot[0]) s = XBattleSlotExt{0, -1, 0};
         for (size_t n = 0; n < o.deck.size(); ++n) {
@@ -180,6 +186,7 @@ protected:
         equip = *keepEquip;
         ships = *keepShips;
         options = keepOptions;
+        DeviceID() = keepDevice;
         Game() = *keepGame;
         return id + text.substr(text.find('\n'));
     }
@@ -212,16 +219,29 @@ protected:
 // Two searches in turn find two players of different heroes: each time side 1 is that player's deck at
 // its levels, not a side grown from the player's own army.
 TEST_F(PVPDownloadedOpponentTest, TheSideTheBuildFieldsIsTheDownloadedPlayersDeck) {
-    const XOpponent first{{{2, 9}, {5, 4}}, 3, 5, 0, 1200, 17};
-    const XOpponent second{{{12, 11}, {18, 6}, {47, 2}}, 0, 8, 0, 40, 90};
+    const XOpponent first{{{2, 9}, {5, 4}}, 3, 5, 0, 1200, 17, "Falcon"};
+    const XOpponent second{{{12, 11}, {18, 6}, {47, 2}}, 0, 8, 0, 40, 90, "Heron"};
     const std::string firstText = Text("First", first), secondText = Text("Second", second);
 
+    // An earlier opponent of another family left its word in the options.
+    CXFileIOOptions& options = *IO().m_pXFileIOOptions->m_pClass;
+    record::Set64(options, 120, 3);
+    IO().m_pXFileIOOptions->OnSave();
     Serve("First", firstText);
     SearchAndBuild();
+    EXPECT_EQ(record::Get64(options, 120), 0) << "side 1's opponent family, heroes";
+    plat::files::SaveWriter::Get().Wait();
+    {
+        const auto stored = std::make_unique<CXFileIOOptions>();
+        std::ifstream in(save.Path() + "/xfileio_options.xpp", std::ios::binary);
+        in.read(reinterpret_cast<char*>(stored.get()), sizeof *stored);
+        EXPECT_EQ(record::Get64(*stored, 120), 0) << "and the record is written";
+    }
     EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{2, 9}, {5, 4}}));
     EXPECT_EQ(Params().m_XGameVSPlayer[1][2].XUpgrade[1].fLV, 3) << "the text's part level";
     EXPECT_EQ(Params().m_XGameBaseLV[1][4].iLV, 5) << "the text's base level";
     EXPECT_EQ(Slot(1).strUserID.rfind("First-", 0), 0u) << Slot(1).strUserID;
+    EXPECT_EQ(Slot(1).strNickname, "Falcon") << "the name the lobby's card shows";
     EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 17);
     EXPECT_EQ(Scene().m_XGamePVPSide[1].iPoint, 1200) << "the downloaded player's points, not generated ones";
     EXPECT_EQ(Params().m_iPVPOpponentScore, 1200);
@@ -231,6 +251,7 @@ TEST_F(PVPDownloadedOpponentTest, TheSideTheBuildFieldsIsTheDownloadedPlayersDec
     SearchAndBuild();
     EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{12, 11}, {18, 6}, {47, 2}}));
     EXPECT_EQ(Slot(1).strUserID.rfind("Second-", 0), 0u) << Slot(1).strUserID;
+    EXPECT_EQ(Slot(1).strNickname, "Heron");
     EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 90);
 
     // The same search with nothing to download fields the generated side, which holds other heroes.
@@ -242,19 +263,22 @@ TEST_F(PVPDownloadedOpponentTest, TheSideTheBuildFieldsIsTheDownloadedPlayersDec
 
 // Texts the game never writes: values past every cap are cut to a generated side's caps; a doubled text,
 // one cut short of its unit records, a deck of nothing owned or of heroes the game lacks leaves the
-// generated side. None of them touches a save record.
+// generated units under the downloaded player's name and flag. None of them touches a save record but the
+// options' opponent family.
 TEST_F(PVPDownloadedOpponentTest, AStrangeTextIsCutToTheCapsOrLeavesTheGeneratedSide) {
     const XOpponent plain{{{3, 12}, {13, 7}}, 2, 6, 0, 800, 30};
     const std::string plainText = Text("Plain", plain);
     const std::string wild = Text("Wild", XOpponent{{{3, 500}, {13, 7}}, 900, 999, 99, -70, 9999});
-    const std::string wild0 = Text("Wild0", XOpponent{{{3, 12}, {13, 7}}, 2, 6, 99, 800, 30, 0});
-    const std::string unowned = Text("Unowned", XOpponent{{}, 0, 6, 0, 800, 30});
+    const std::string wild0 = Text("Wild0", XOpponent{{{3, 12}, {13, 7}}, 2, 6, 99, 800, 30, "Opponent", 0});
+    const std::string unowned = Text("Unowned", XOpponent{{}, 0, 6, 0, 800, 30, "Wren"});
     // Heroes 2 and 8 are types the game does not have.
-    const std::string lacking = Text("Lacking", XOpponent{{{1, 12}, {7, 7}}, 0, 6, 0, 800, 30});
+    const std::string lacking = Text("Lacking", XOpponent{{{1, 12}, {7, 7}}, 0, 6, 0, 800, 30, "Moth"});
 
     Serve("Nobody", "");
     SearchAndBuild();
-    const std::string generated = Dump();
+    const std::map<int, int64_t> generated = SideOne();
+    const int generatedNation = Scene().m_XGamePVPSide[1].iNation;
+    ASSERT_NE(generatedNation, 30) << "the fixture's flag must differ from the generated one";
 
     plat::files::SaveWriter::Get().Wait();
     const auto before = Files(save.Path());
@@ -282,27 +306,72 @@ TEST_F(PVPDownloadedOpponentTest, AStrangeTextIsCutToTheCapsOrLeavesTheGenerated
 
     // Cut past its deck, before the unit records that own the deck's heroes.
     const size_t cutAt = plainText.find('\n', plainText.find("(1, 48,)"));
-    const std::pair<const char*, std::string> cases[] = {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* nickname;
+    } cases[] = {
         // Its second copy is read as a further record, out of step: nothing of it can be fielded.
-        {"doubled", plainText + plainText},
-        {"cut short", plainText.substr(0, cutAt)},
-        {"nothing owned", unowned},
-        {"heroes the game lacks", lacking},
+        {"doubled", plainText + plainText, nullptr},
+        {"cut short", plainText.substr(0, cutAt), "Opponent"},
+        {"nothing owned", unowned, "Wren"},
+        {"heroes the game lacks", lacking, "Moth"},
     };
-    for (const auto& [name, text] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         XGameUploadDatas d;
-        CXNetwork::SetUserIDGamePVP(text, d);
+        CXNetwork::SetUserIDGamePVP(c.text, d);
         ASSERT_FALSE(d.strUserID.empty()) << "the text still reads as a player";
-        Serve("Odd", text);
+        Serve("Odd", c.text);
         SearchAndBuild();
-        EXPECT_EQ(Dump(), generated) << "the generated side, as with no download";
-        EXPECT_TRUE(Slot(1).strUserID.empty());
+        EXPECT_EQ(SideOne(), generated) << "the generated units, as with no download";
+        EXPECT_FALSE(Slot(1).strUserID.empty()) << "the downloaded player stays named";
+        if (!c.nickname) continue; // out of step: its header words are whatever the second copy gives
+        EXPECT_EQ(Slot(1).strUserID.rfind("Odd-", 0), 0u) << Slot(1).strUserID;
+        EXPECT_EQ(Slot(1).strNickname, c.nickname);
+        EXPECT_EQ(Scene().m_XGamePVPSide[1].iNation, 30) << "the downloaded player's flag";
     }
     plat::files::SaveWriter::Get().Wait();
     const auto after = Files(save.Path());
-    for (const auto& [path, bytes] : after)
+    for (const auto& [path, bytes] : after) {
+        if (path.find("xfileio_options.xpp") != std::string::npos) continue; // the opponent family
         EXPECT_TRUE(before.count(path) && before.at(path) == bytes) << path << " changed";
+    }
+}
+
+// The player's own upload (user id "me") listed at the very place the search's first pick lands: the
+// pick takes its neighbour, so the side is another player's, never the player's own army and name.
+TEST_F(PVPDownloadedOpponentTest, ThePlayersOwnUploadIsNeverTheOpponent) {
+    const std::string own = Text("me", XOpponent{{{2, 9}}, 0, 5, 0, 0, 17, "Myself"});
+    const std::string other = Text("Other", XOpponent{{{12, 11}}, 0, 5, 0, 0, 90, "Otter"});
+    Serve("Other", other);
+    // Where the first pick lands, from the second search on (the first one leaves the lobby's state).
+    ASSERT_NO_FATAL_FAILURE(SearchAndBuild());
+    int at = -1;
+    {
+        plat::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(SearchAndBuild());
+        for (const std::string& line : log.Lines())
+            if (const size_t p = line.find("m_iFilePVP, 0, "); p != std::string::npos) at = std::atoi(line.c_str() + p + 15);
+    }
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at, 50);
+    // The listing is sorted by name: "A-" names before "me.txt", "z-" names after it.
+    std::filesystem::remove_all(GameFile("update"));
+    for (int n = 0; n < 50; ++n) {
+        if (n == at) {
+            Write(GameFile("update/me.txt"), own);
+            continue;
+        }
+        const std::string name = (n < at ? "A-" : "z-") + std::to_string(100 + n);
+        Write(GameFile("update/" + name + ".txt"), name + other.substr(other.find('\n')));
+    }
+    plat::LogCapture log;
+    SearchAndBuild();
+    EXPECT_TRUE(log.Contains("the player's own upload")) << "the pick landed on it";
+    EXPECT_NE(Slot(1).strUserID, "me");
+    EXPECT_EQ(Slot(1).strNickname, "Otter");
+    EXPECT_EQ(SideOne(), (std::map<int, int64_t>{{12, 11}}));
 }
 
 } // namespace
