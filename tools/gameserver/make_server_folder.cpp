@@ -37,7 +37,7 @@ struct DemoPlayer {
     int64_t wins = 0, losses = 0;  // the shark ranking's values
     int64_t zoru = 0, zoru02 = 0;  // the Zoruzirazov ranking's values
     int nation = 0;
-    int hero = 0;                  // the deck's hero (unit id 45 + hero), owned at `level`
+    int hero = 0;                  // the deck's first hero (unit id 45 + hero), owned at `level`
     int64_t level = 0;
     const char* folders = "";      // the further folders holding the player's file
     int64_t rating = 0;            // PVP points
@@ -66,9 +66,14 @@ std::string SaveText(const fs::path& scratch, const DemoPlayer& p) {
     ext.Word(CXFileIOOptionsExt::OFS_NATION) = p.nation;
     ext.Word(CXFileIOOptionsExt::OFS_PVPRATING) = p.rating;
     CXFileIOGameExt& units = *io.m_pXFileIOGameExt->GetClass();
-    units.m_XBattleSlot[0][0] = XBattleSlotExt{1, 45 + p.hero, 0};
-    units.m_XUnits[0][p.hero].bOpen = 1;
-    units.m_XUnits[0][p.hero].fUnitLV = p.level;
+    // The player's hero first, then three heroes every player starts near, at the same level.
+    int slot = 0;
+    for (int hero : {p.hero, 0, 2, 3, 5}) {
+        if (slot == 4 || (slot > 0 && hero == p.hero)) continue;
+        units.m_XBattleSlot[0][slot++] = XBattleSlotExt{1, 45 + hero, 0};
+        units.m_XUnits[0][hero].bOpen = 1;
+        units.m_XUnits[0][hero].fUnitLV = p.level;
+    }
     return CXNetwork::SetGameUploadDatas(XGameDataLinks{io, 0, 0}, nullptr);
 }
 
