@@ -49,13 +49,7 @@ namespace {
 constexpr int c_iHeroTypes = 62;
 constexpr int c_iSkillRecords = XPlayerLevelIO::PARTS_COUNT;
 
-// Whole part of a float as a 64-bit integer, held inside the range.
-int64_t Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 9.2e18f) return INT64_MAX;
-    if (v <= -9.2e18f) return INT64_MIN;
-    return static_cast<int64_t>(v);
-}
+using game_result::Whole;
 
 void ResetAds() {
     if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton)
@@ -279,12 +273,10 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
         r.iPerfectBonus = static_cast<int>(0.1f * (r.fGetBonus + r.fGetGold));
 
     // Gold and gems, summed in 64 bits.
-    const float T = r.fGetBonus + r.fGetGold;
-    const int combo = r.iMaxCombo == 0 ? 0 : static_cast<int>(std::min(T * r.iMaxCombo * 0.0002f, 0.1f * T));
-    r.fKillHP = std::min(r.fKillHP, 0.2f * T);
+    r.fKillHP = std::min(r.fKillHP, 0.2f * (r.fGetBonus + r.fGetGold));
     XGameIO* game = Game();
     int64_t gold = game ? game->fGold : 0;
-    for (int64_t part : {Whole(r.fGetBonus), Whole(r.fGetGold), Whole(r.fKillHP), int64_t(r.iPerfectBonus), int64_t(combo)})
+    for (int64_t part : {Whole(r.fGetBonus), Whole(r.fGetGold), game_result::ExtraGold(r)})
         gold = SaturatingAdd(gold, part);
     r.iResultGold = gold;
     if (game) {

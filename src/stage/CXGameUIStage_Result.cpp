@@ -465,7 +465,7 @@ void CXGameUIStage::OnDrawGameResult() {
     const float y = bEarly ? 320 : 260;
     DrawSheet(c_iSheetResult, 3, 0, W / 2, y, 0.55f, 16);
     DrawSheet(c_iSheetResult, 3, 1, W / 2, y, 0.55f);
-    const int64_t gold = static_cast<int64_t>(r.fShowGetGold + r.fShowBonus);
+    const int64_t gold = game_result::ShownGold(r);
     const bool bBig = gold >= 10000;
     DrawText(-999, "x" + CXSystemFilesText::GetComma(gold), W / 2 - 80 - (bBig ? 10 : 0), y, bBig ? 49.5f : 55, c_vWhite, 0);
     if (bCampaign && r.iGetGems != 0) {

@@ -309,7 +309,7 @@ void CXGameUIStage::OnDrawGameClearZoruzirazov() {
         }
     }
     const XGameResult& r = m_XGameResult;
-    DrawText(-999, Comma(static_cast<int64_t>(r.fShowBonus + r.fShowGetGold)), 515, 315, 30, c_vWhite, 1);
+    DrawText(-999, Comma(game_result::ShownGold(r)), 515, 315, 30, c_vWhite, 1);
     DrawText(-999, Comma(static_cast<int64_t>(r.fShowGems)), 621, 315, 30, c_vWhite, 1);
 
     if (!IsAdsBonusLive(*this)) return;

@@ -1,5 +1,6 @@
 // Battles as a player new to them plays them, in headless runs of the desktop program with every draw
-// traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won;
+// traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won
+// and its result screen shows the gold it grants;
 // a PVP battle from the demo player's save played with one button ends. Neither battle nor its result
 // screen draws a table's placeholder line.
 #include "DesktopProgram.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,17 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     EXPECT_TRUE(Logged(lines, "battle won: stage 1, mode 0"));
     EXPECT_FALSE(Logged(lines, "battle lost: "));
     for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
+    // The result screen's gold number rolls up to the gold it grants, bonuses and all (it once showed the
+    // battle gold and the bonus alone: x105 for +126).
+    const std::regex granted(R"(battle reward: gold \+(\d+),)"), shown(R"re(draw text: font -999 at 4\d\d,320 size 55 "x([\d,]+)")re");
+    std::string grant, last;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_search(line, m, granted)) grant = m[1];
+        else if (std::regex_search(line, m, shown)) last = std::regex_replace(m[1].str(), std::regex(","), "");
+    }
+    ASSERT_FALSE(grant.empty()) << "no grant logged";
+    EXPECT_EQ(last, grant) << "the gold number last drawn on the result screen";
 }
 
 TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
@@ -84,3 +97,4 @@ TEST(DesktopFirstBattlesTest, TheHandOverTheHeroButtonIsAnArrowPointingAtIt) {
     const auto beside = desktop_test::Shares(shot, 230, 500, 250, 520, {0xFAE278});
     EXPECT_EQ(beside.art, 0) << "the arrow is narrow, over the button alone";
 }
+
