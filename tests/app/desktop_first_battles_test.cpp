@@ -1,6 +1,6 @@
 // Battles as a player new to them plays them, in headless runs of the desktop program with every draw
 // traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won
-// and its result screen shows the gold it grants;
+// and its result screen shows the gold it grants; the enemy's figures wear no colour of the heroes';
 // a PVP battle from the demo player's save played with one button ends. Neither battle nor its result
 // screen draws a table's placeholder line.
 #include "DesktopProgram.h"
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,3 +99,36 @@ TEST(DesktopFirstBattlesTest, TheHandOverTheHeroButtonIsAnArrowPointingAtIt) {
     EXPECT_EQ(beside.art, 0) << "the arrow is narrow, over the button alone";
 }
 
+// The enemy's figures wear colours of their own: on stage 1's field from the demo player's save, no colour of
+// an enemy sheet drawn (its soldiers) is one of a hero sheet drawn (the heroes sent and the deck buttons'
+// figures). Hero 1 and the enemy's soldier of sheet 19 once shared one cyan.
+TEST(DesktopFirstBattlesTest, TheEnemysFiguresWearNoHerosColour) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "touch 210,575@\"battle start: music\"+60 every 60 for 600\n"
+                                            "end@+1\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1200, "--battle 1 --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
+                                                      dir.File("steps.txt")),
+              0)
+        << Err(dir);
+    const std::regex unitSheet(R"(draw sprite: .* sheet ((player|enemy)\d+)\.png)");
+    std::set<std::string> heroSheets, enemySheets;
+    for (const std::string& line : Log(dir)) {
+        std::smatch m;
+        if (std::regex_search(line, m, unitSheet)) (m[2] == "player" ? heroSheets : enemySheets).insert(m[1]);
+    }
+    ASSERT_FALSE(heroSheets.empty());
+    ASSERT_FALSE(enemySheets.empty());
+    auto colours = [](const std::string& sheet) {
+        return desktop_test::FillColours(
+            desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / (sheet + ".png")).string()));
+    };
+    for (const std::string& enemy : enemySheets) {
+        const std::set<unsigned> theirs = colours(enemy);
+        ASSERT_FALSE(theirs.empty()) << enemy;
+        for (const std::string& hero : heroSheets)
+            for (unsigned c : colours(hero)) EXPECT_EQ(theirs.count(c), 0u) << enemy << " wears " << hero << "'s colour " << std::hex << c;
+    }
+}

@@ -837,6 +837,18 @@ static Rect PortraitCell(int type) {
     return {(k % c_iPortraitColumns) * c_iUnitW, (k / c_iPortraitColumns) * c_iUnitH, c_iUnitW, c_iUnitH};
 }
 
+// The colour a unit sheet paints its figure in. The enemy side's sheets ("enemy...", which some heroes wear
+// too) take muted tones of their own, so that no enemy on the field wears a hero's bright colour.
+static Rgba UnitColourFor(const std::string& sheet, int number) {
+    if (sheet.rfind("enemy", 0) != 0) return ColourFor(number);
+    static constexpr Rgba c_Tones[] = {{150, 140, 128, 255}, {118, 124, 142, 255}, {146, 116, 112, 255},
+                                       {112, 134, 112, 255}, {136, 130, 100, 255}};
+    const Rgba c = c_Tones[number % 5];
+    const int shade = (number / 5) % 2;
+    auto darken = [shade](std::uint8_t v) { return std::uint8_t(v - v * shade / 4); };
+    return {darken(c.r), darken(c.g), darken(c.b), 255};
+}
+
 // The battle sheet a hero type fights with (some wear an enemy's): its number and label give its colour.
 static void BattleFigure(int type, int& number, std::string& label) {
     const std::string sheet = CXGameUIPlayType::GetBattlePlayerName(type);
@@ -857,7 +869,7 @@ static PixelCanvas MakePortraitTexture() {
         int number = 0;
         std::string label;
         BattleFigure(type, number, label);
-        PaintUnitCell(p, PortraitCell(type), 0, ColourFor(number), label);
+        PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number), label);
     }
     return p;
 }
@@ -925,7 +937,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     switch (entry.art) {
     case EArt::Unit:
         for (int i = 0; i < 4; ++i)
-            PaintUnitCell(p, l.cells[size_t(i)], i, col, entry.label);
+            PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label);
         break;
     case EArt::Shot:
     case EArt::Item:
