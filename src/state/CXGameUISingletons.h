@@ -44,7 +44,7 @@ public:
 
     // The 51-integer block; the named words are the ones the state, scene and server code share.
     int m_bBattleHold = 0;
-    int m_iGameArcadeLevel = 0; // the arcade level number the pause line shows
+    int m_iGameArcadeLevel = 0; // the arcade opponent's base level, which the pause line shows
     // The button-tutorial mode's switch: cleared at construction and when a battle starts from the lobby;
     // nothing sets it.
     int m_bButtonTutorial = 0;

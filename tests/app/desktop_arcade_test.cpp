@@ -1,6 +1,6 @@
 // The arcade in the desktop program against the loopback server with the demo server folder: a tap on
 // the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
-// battle of map point 1 starts in game mode 2 with its gold reward.
+// battle of map point 1 starts in game mode 2 with its gold reward; its pause names the opponent's base level.
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
@@ -25,7 +25,8 @@ namespace {
 
 const char* const c_szSession = "--touch 568,320@40 "  // title
                                 "--touch 975,290@200 " // lobby button 333: the arcade
-                                "--touch 986,570@420"; // START
+                                "--touch 986,570@420 " // START
+                                "--touch 35,35@705";   // the battle's pause button
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -77,7 +78,7 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
 
     const std::string cmd = "GAME_SERVER_ROOT=" + server.Root() + " ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() +
                             " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
-                            " --headless --log-level debug --wait-replies --frames 700 --screenshot-every 50 --screenshot-dir " + dir.File("shots") + " " +
+                            " --headless --log-level debug --trace-draws --wait-replies --frames 760 --screenshot-every 50 --screenshot-dir " + dir.File("shots") + " " +
                             c_szSession + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
     EXPECT_TRUE(fs::exists(dir.File("shots/frame_000400.png"))) << "the map";
@@ -92,6 +93,8 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
     EXPECT_NE(log.find("m_iBackGndStageID, 6 2"), std::string::npos) << "the battle loads in game mode 2";
     // Both commanders take the field: the battle reads the ones the arcade window chose.
     EXPECT_EQ(log.find("the factory makes no object"), std::string::npos) << "a commander of no unit type";
+    // The pause names the level of the base fought: the first battle of a run meets a base of level 1.
+    EXPECT_NE(log.find("size 60 \"Enemy base level 1\""), std::string::npos) << "the pause menu's mode line";
     int opponents = 0;
     for (const gameserver::LoggedRequest& r : server.Requests())
         if (r.target.find("/update/demo-") != std::string::npos) ++opponents;

@@ -156,6 +156,8 @@ void CXGameUIScene::ResetBattleArcadeModePlayers() {
     const int c = std::clamp(100 - p, 0, 100);
     const int d = p / 16;
     GenerateBase(*params, p, d, m_pPVPBaseLV);
+    // The pause menu names the level of the base the player is about to fight.
+    if (data) data->m_iGameArcadeLevel = static_cast<int>(params->m_XGameBaseLV[kOpponentSide][0].iLV);
     GenerateHeroes(*params, p, c, d);
     SetUnitIDs(*params);
     ChooseCommander(*params, data, p);
