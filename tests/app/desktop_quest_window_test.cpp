@@ -1,5 +1,6 @@
 // The quest window in the desktop program over the demo player's save: button 358 opens it, a tap on a
-// tab switches the list (a screenshot per tab) and the close box saves the tab chosen last.
+// tab switches the list (a screenshot per tab), each row names its task, and the close box saves the tab
+// chosen last.
 #include "DesktopProgram.h"
 #include "state/CXFileIOGameMenuQuest.h"
 
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -38,8 +41,8 @@ TEST(DesktopQuestWindowTest, TheQuestWindowOpensOnItsTabsAndSavesTheLastOne) {
 
     // Button 358, then the weekly and the achievements tab, then the close box; no server.
     ASSERT_EQ(RunProgram(dir, "", 330,
-                  "--touch 568,320@40 --touch 180,290@200 --touch 568,150@240 --touch 793,150@280 "
-                  "--touch 1058,80@320"),
+                  "--trace-draws --log-level debug --touch 568,320@40 --touch 180,290@200 --touch 568,150@240 "
+                  "--touch 793,150@280 --touch 1058,80@320"),
               0)
         << "see " << dir.File("err.txt");
     for (const char* shot : {"frame_000220.png", "frame_000260.png", "frame_000300.png"})
@@ -49,4 +52,29 @@ TEST(DesktopQuestWindowTest, TheQuestWindowOpensOnItsTabsAndSavesTheLastOne) {
     int32_t tab = -1;
     std::memcpy(&tab, quests.data() + 26952, sizeof tab);
     EXPECT_EQ(tab, 2) << "the last tab chosen, saved as the window closed";
+
+    // Each row says its task and how much of it: a row whose progress reads "N/T" with T above 1 names T in
+    // its text (the rows once read "Daily quest 1" to "Achievement 14"). The running rows' button does
+    // nothing, so it does not say GO.
+    const auto log = dir.Read("save/battlegame.log");
+    const std::regex row(R"re(draw text: font -1000 at 350,(\d+) size 35 "([^"]*)")re"),
+        progress(R"re(draw text: font -999 at 350,(\d+) size 35 "[\d,]+/([\d,]+)")re");
+    std::set<std::string> checked;
+    std::string text;
+    int textY = -100;
+    for (const std::string& line : desktop_test::LogLines(std::string(log.begin(), log.end()))) {
+        std::smatch m;
+        if (std::regex_search(line, m, row)) {
+            text = m[2];
+            textY = std::stoi(m[1]);
+        } else if (std::regex_search(line, m, progress) && std::stoi(m[1]) == textY + 30) {
+            const std::string target = m[2];
+            if (target != "1" && checked.insert(text).second) {
+                EXPECT_NE(text.find(target), std::string::npos) << "\"" << text << "\" does not say its target " << target;
+            }
+        }
+    }
+    EXPECT_GE(checked.size(), 10u) << "rows of the three tabs";
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(log.begin(), log.end()));
+    EXPECT_FALSE(desktop_test::Drawn(lines, "GO\""));
 }

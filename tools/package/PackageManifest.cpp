@@ -2,6 +2,7 @@
 
 #include "state/CXGameUIPlayType.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -60,6 +61,31 @@ constexpr SubSheetFamily c_SubSheets[] = {
     {"ui_scene%02d_%02d", 4, 4, 2, 2, EArt::Ui, "SC"},       {"ui_scene%02d_%02d", 5, 5, 1, 2, EArt::Ui, "SC"},
     {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
+
+// The quest texts of the daily, weekly and achievement lists (tables 41 to 43, line = quest index): each
+// names its task and its target; the lines past the catalogue's quests are never shown.
+void NameQuestLines(std::vector<TextEntry>& texts) {
+    static const std::vector<const char*> c_Tasks[3] = {
+        {"Play 3 campaign battles", "Play a PVP battle", "Defeat 300 enemies", "Level up a unit", "Watch a video"},
+        {"Play 30 campaign battles", "Play 10 PVP battles", "Defeat 3,000 enemies", "Level up units 10 times",
+         "Watch 10 videos", "Defeat 5 bosses"},
+        {"Reach stage 10", "Reach stage 50", "Reach stage 100", "Defeat 1,000 enemies", "Defeat 10,000 enemies",
+         "Defeat 100,000 enemies", "Defeat 10 bosses", "Defeat 100 bosses", "Win 10 PVP battles",
+         "Win 100 PVP battles", "Reach 1,000 PVP points", "Reach 1,500 PVP points", "Reach 2,000 PVP points",
+         "Reach 2,600 PVP points"},
+    };
+    const char* c_Kinds[3] = {"Daily quest", "Weekly quest", "Achievement"};
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::string name = Format("context_gamequest%02d", kind + 2);
+        for (TextEntry& t : texts) {
+            if (t.name != name) continue;
+            for (int q = 0; q < 40; ++q)
+                t.named.emplace_back(q, q < int(c_Tasks[kind].size()) ? std::string(c_Tasks[kind][size_t(q)])
+                                                                    : std::string(c_Kinds[kind]) + " " + std::to_string(q + 1));
+            t.lines = std::max(t.lines, 40);
+        }
+    }
+}
 
 // The words the lobby's labels and detail panels show: hero names and roles, base, tool and item names and
 // descriptions, the stat labels and the panel lines.
@@ -140,15 +166,13 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     add(table("context04"), 7, "Items are off for this battle");
     // The quest window: title, tabs, row buttons, the reward panel, the bonus video and the summary rows
     // (table 40), and the quest texts of the daily, weekly and achievement lists (tables 41 to 43).
-    const char* c_Quest[16] = {"QUESTS", "DAILY", "WEEKLY", "ACHIEVEMENTS", "GO", "CLAIM", "DONE", "REWARD",
-                               "GOLD", "GEMS", "WATCH", "", "Double the reward", "All daily quests",
-                               "All weekly quests", "All achievements"};
+    // A running row's button does nothing (only a finished row's claims), so its caption names the state.
+    const char* c_Quest[16] = {"QUESTS", "DAILY", "WEEKLY", "ACHIEVEMENTS", "TO DO", "CLAIM", "DONE", "REWARD",
+                               "GOLD", "GEMS", "WATCH", "", "Double the reward", "All 5 daily quests",
+                               "Any 5 weekly quests", "All 14 achievements"};
     for (int line = 0; line < 16; ++line)
         if (*c_Quest[line]) add(table("context_gamequest01"), line, c_Quest[line]);
-    const char* c_QuestKinds[3] = {"Daily quest", "Weekly quest", "Achievement"};
-    for (int kind = 0; kind < 3; ++kind)
-        for (int q = 0; q < 40; ++q)
-            add(table(Format("context_gamequest%02d", kind + 2)), q, std::string(c_QuestKinds[kind]) + " " + std::to_string(q + 1));
+    NameQuestLines(texts);
     // The new-hero card: its title and button, the labels, the star rows' captions and each hero's class,
     // role and skill lines (from its base line e = 0, 3, .., 54).
     add(table("context01"), 34, "NEW HERO"); // table 0
