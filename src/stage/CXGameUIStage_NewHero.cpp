@@ -4,6 +4,7 @@
 #include "render/CXFontManager.h"
 #include "render/CXSystemFont.h"
 #include "render/CXSurface.h"
+#include "render/XRenderDESC.h"
 #include "render/CXSystemFilesText.h"
 #include "shell/CXButton.h"
 #include "shell/CXSystemBasic.h"
@@ -61,6 +62,8 @@ int BlendOf(XTint t) {
 }
 
 constexpr PVRTVec3 c_vCardText(0.051f, 0.055f, 0.067f);
+// The portrait of a hero this build holds back, or one still locked: a grey figure.
+constexpr PVRTVec4 c_vHeroHeldBack(0.25f, 0.25f, 0.25f, 1);
 constexpr PVRTVec2 c_vCardButton(398, 485);
 constexpr PVRTVec2 c_vCardClose(867, 80);
 
@@ -82,10 +85,14 @@ int CXGameUIStage::DrawBuyNewHero() {
     const bool bLocked = !bOwned && CXGameUIScene::GetHeroUnlockStage(t + 1) > Progress();
     CXGameUIScene* scene = Scene();
     if (scene) {
-        if (bHeldBack || bLocked)
-            scene->DrawRenderPlayerIcon(t, card.l, card.h, card.m, 2, 1);
-        else
-            scene->DrawRenderPlayerIcon(t, card.l, card.h, card.m, BlendOf(card.tint), 0);
+        XRenderDESC desc;
+        desc.iBlend = BlendOf(card.tint);
+        if (bHeldBack || bLocked) {
+            desc.iBlend = 2;
+            desc.vColor = c_vHeroHeldBack;
+        }
+        scene->DrawRenderPlayerIcon(t, PVRTVec3(card.l, card.h, 0), PVRTVec3(card.m, card.m, card.m), desc, PVRTVec4(),
+                                    scene->m_iTick, 0, 0, 0, 0, nullptr);
     }
 
     // The class text of line e + 8 decides whether the lower rows move down.
@@ -159,7 +166,11 @@ int CXGameUIStage::DrawGotNewHero() {
     if (Sheet(30)) {
         DrawSheet(30, 1, 0, W / 2, H / 2, 1.3f);
         DrawSheet(30, 0, 0, W / 2, H / 2, 1);
-        if (CXGameUIScene* s = Scene()) s->DrawRenderPlayerIcon(m_iGotNewHeroIndex, W / 2, H / 2, 0.65f, 0, 0);
+        if (CXGameUIScene* s = Scene()) {
+            XRenderDESC desc;
+            s->DrawRenderPlayerIcon(m_iGotNewHeroIndex, PVRTVec3(W / 2, H / 2, 0), PVRTVec3(0.65f, 0.65f, 0.65f), desc,
+                                    PVRTVec4(), s->m_iTick, 0, 0, 0, 0, nullptr);
+        }
         DrawText(-1000, Text(19, 35) + "\n" + Text(0, 19), W / 2, 130, 50, PVRTVec3(0.475f, 0.957f, 0.835f), 1);
         DrawText(-1000, Text(65, m_iGotNewHeroIndex), W / 2, 370, 40, PVRTVec3(1, 1, 1), 1);
     }

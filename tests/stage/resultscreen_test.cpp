@@ -3,12 +3,19 @@
 #include "ResultsFixture.h"
 
 #include "formats/TextTableWriter.h"
+#include "platform/Image.h"
+#include "render/CXStateLoader.h"
+#include "state/CXGameUIPlayType.h"
 #include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXGameInBilling.h"
 #include "state/CXFileIOOptions.h"
 #include "stage/StageEndAccess.h"
 #include "stage/XStageCreateInit.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace results_test;
 
@@ -195,6 +202,45 @@ TEST_F(ResultScreenTest, HeroCardWaitsTheScreenAndProgress3StartsTheHeroTutorial
     EXPECT_EQ(Scene().m_bUIPause, 0);
     EXPECT_EQ(Scene().m_iSelectedID, 18 + 108);
     EXPECT_EQ(S().m_iNewHeroID, 19) << "kept below progress 90";
+}
+
+// The result screen with the package's hero stat rows loaded, as the program loads them: a hero's portrait
+// is drawn only for a hero with a row.
+class HeroCardTest : public ResultScreenTest {
+protected:
+    void SetUp() override {
+        ResultScreenTest::SetUp();
+        MakeSingleton<CXStateLoader>()->LoadPlayer();
+    }
+    void TearDown() override {
+        DeleteSingleton<CXStateLoader>();
+        ResultScreenTest::TearDown();
+    }
+};
+
+// The card of hero 19 after stage 3's first clear shows the hero's battle figure, standing over its point
+// (400, 340) as its sheet places it, where it once showed nothing: a figure's worth of the sheet's own colour
+// (head, body and legs, about 2,800 points at scale 1) on the card's upper left.
+TEST_F(HeroCardTest, TheCardShowsTheHerosFigure) {
+    const std::string sheet = CXGameUIPlayType::GetBattlePlayerName(19);
+    std::ifstream in((std::filesystem::path(testing_support::PackageDir()) / (sheet + ".png")).string(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    plat::Image texture;
+    ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), sheet, true));
+    const unsigned char* body = &texture.GetData()[(static_cast<size_t>(45) * texture.GetWidth() + 20) * 4]; // the chest
+    Campaign(2, 2);
+    S().OnSetStageClear(1);
+    ASSERT_EQ(S().m_iNewHeroID, 19);
+    Clear(0, 0, 0);
+    Frames(3);
+    int figure = 0;
+    for (int y = 150; y < 340; ++y)
+        for (int x = 340; x < 460; ++x) {
+            const draw_test::Pixel p = At(x, y);
+            figure += std::abs(p[0] - body[0]) + std::abs(p[1] - body[1]) + std::abs(p[2] - body[2]) <= 9;
+        }
+    EXPECT_GT(figure, 2000) << "points in the figure's colour";
+    EXPECT_LT(figure, 3600) << "one figure at scale 1";
 }
 
 TEST_F(ResultScreenTest, HeroCardOpensTheHeroWindowOnItsHero) {

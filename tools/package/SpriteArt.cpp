@@ -810,12 +810,28 @@ static void PlaceLeagueArrows(const ArtLayout& l, int motion, int frame, formats
 // draw them under a black colour blend: a figure module with draw code 12 keeps its own colours there and
 // turns black, grey or dark only under the locked looks (effect selectors 101, 1 and 4, 95). The nine
 // heroes those screens draw untinted, or grey while not owned, have plain figures.
+constexpr int c_iPlainFigures[] = {21, 47, 49, 50, 52, 53, 54, 56, 57};
+
+static bool IsPlainFigure(int hero) {
+    return std::find(std::begin(c_iPlainFigures), std::end(c_iPlainFigures), hero) != std::end(c_iPlainFigures);
+}
+
 static void MarkBodyFigure(int motion, formats::SdfFrame& f) {
-    static constexpr int c_iPlainFigures[] = {21, 47, 49, 50, 52, 53, 54, 56, 57};
-    for (int id : c_iPlainFigures)
-        if (id == motion) return;
+    if (IsPlainFigure(motion)) return;
     for (formats::SdfModule& m : f.modules)
         m.code = 12;
+}
+
+// The new-hero card draws the hero's battle sheet, standing (motion 0), under the same blend as the lobby's
+// pictures: the standing figure of every hero but the plain ones keeps its colours there (draw code 12).
+static void MarkCardFigure(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (motion != 0) return;
+    for (int hero = 1; hero <= 63; ++hero) {
+        if (IsPlainFigure(hero) || CXGameUIPlayType::GetBattlePlayerName(hero) != sheet) continue;
+        for (formats::SdfModule& m : f.modules)
+            m.code = 12;
+        return;
+    }
 }
 
 // The lobby's hero pictures: the face sheet (ui_face01, motion = hero record) and the body sheets (ui_body01..04,
@@ -915,6 +931,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
+            if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
     }

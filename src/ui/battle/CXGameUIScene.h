@@ -608,8 +608,6 @@ public:
     int m_bAdInterstitial = 0;
     // Whether a full-screen ad is due after this battle; starts it and answers 1 when it is.
     int IsVisibleAdInterstitial(int force);
-    void DrawRenderPlayerIcon(int /*index*/, float /*x*/, float /*y*/, float /*scale*/, int /*blend*/,
-                              float /*grey*/) {}
     // ---- Production buttons: deck rows, swipe, hints ----
     // The deck-row swipe: the touched button's id, the horizontal flag, the vertical swipe value and
     // the start point (stored once the first move report came).
