@@ -121,3 +121,50 @@ TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
     EXPECT_GT(ys.back(), 500 - 40 - 50) << "not flung to the list's end (its row would stand at 200)";
     EXPECT_LT(ys.back(), 500 - 30) << "moved with the finger";
 }
+
+// The board's first three rows carry no rank number: each shows its medal with the rank on it, where the three
+// rows once showed nothing there. Dragged back to the top, the stage board shows ranks 1, 2 and 3 as a gold,
+// a silver and a bronze disc at the rank column (x 175; rows at y 185, 265 and 345), each with its own number,
+// and rank 4 written below them.
+TEST(DesktopRankingsTest, TheFirstThreeRanksShowTheirMedals) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 660 " +
+                            "--screenshot-every 660 --screenshot-dir " + dir.File("shots") +
+                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,195@400 "
+                            "--drag '568,300>568,560@560' > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000660.png"));
+    const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle04.png").string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(sheet.GetHeight(), 348);
+
+    // The medals' fills, from the sheet's medal strip (56-point discs side by side from y 320).
+    std::vector<std::vector<bool>> numbers;
+    for (int i = 0; i < 3; ++i) {
+        const unsigned char* fill = &sheet.GetData()[(static_cast<size_t>(348) * sheet.GetWidth() + 56 * i + 10) * 4];
+        const int y = 185 + 80 * i;
+        int medal = 0, all = 0;
+        std::vector<bool> ink;
+        for (int py = y - 25; py < y + 25; ++py)
+            for (int px = 150; px < 200; ++px, ++all) {
+                const unsigned char* p = &shot.GetData()[(static_cast<size_t>(py) * shot.GetWidth() + px) * 4];
+                medal += std::abs(p[0] - fill[0]) <= 3 && std::abs(p[1] - fill[1]) <= 3 && std::abs(p[2] - fill[2]) <= 3;
+                ink.push_back(std::max({p[0], p[1], p[2]}) < 40);
+            }
+        EXPECT_GT(medal * 10, all * 4) << "rank " << i + 1 << "'s medal: " << medal << " of " << all;
+        EXPECT_GT(std::count(ink.begin(), ink.end(), true), 100) << "rank " << i + 1 << "'s number";
+        for (const auto& other : numbers) EXPECT_NE(ink, other) << "rank " << i + 1 << " repeats a number";
+        numbers.push_back(ink);
+    }
+    const auto lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    bool four = false;
+    for (const std::string& line : lines)
+        four |= line.find(" draw text: font -1000 at 175,428 ") != std::string::npos && line.find("\"4\"") != std::string::npos;
+    EXPECT_TRUE(four) << "rank 4 written at its row";
+}

@@ -694,6 +694,31 @@ static void PaintSettingsCaptions(PixelCanvas& p) {
     }
 }
 
+// The rankings' first three rows (ui_battle04 motion 53 frames 2, 3 and 4) carry no rank number: each shows
+// its medal, a gold, silver or bronze disc with the rank written on it, where later rows write their rank
+// (393 left of the row's centre). The medals lie in a strip below the plate strip.
+constexpr int c_iMedalStripY = c_iPlateStripY + c_iPlateStripH, c_iMedalSize = 56;
+constexpr Rgba c_MedalFills[3] = {{249, 181, 36, 255}, {196, 204, 218, 255}, {211, 127, 65, 255}};
+
+static bool IsMedalSheet(const std::string& sheet) {
+    return sheet == "ui_battle04";
+}
+
+static void PlaceRankMedal(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (!IsMedalSheet(sheet) || motion != 53 || frame < 2 || frame > 4) return;
+    const Rect medal{(frame - 2) * c_iMedalSize, c_iMedalStripY, c_iMedalSize, c_iMedalSize};
+    f.modules.push_back(Module(medal, -393 - c_iMedalSize / 2, -c_iMedalSize / 2));
+}
+
+static void PaintRankMedals(PixelCanvas& p) {
+    for (int i = 0; i < 3; ++i) {
+        const int cx = i * c_iMedalSize + c_iMedalSize / 2, cy = c_iMedalStripY + c_iMedalSize / 2;
+        p.FillCircle(cx, cy, c_iMedalSize / 2 - 1, Darker(c_MedalFills[i]));
+        p.FillCircle(cx, cy, c_iMedalSize / 2 - 5, c_MedalFills[i]);
+        p.DrawTextCentred(cx, cy, std::to_string(i + 1), 5, c_Black);
+    }
+}
+
 static bool HasCaptionPlates(const std::string& sheet) {
     for (const CaptionPlate& p : c_CaptionPlates)
         if (sheet == p.sheet) return true;
@@ -929,6 +954,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle05") PlaceDragHint(m, f, motion.frames.back());
             if (entry.name == "ui_battle12") PlacePointerRing(l, m, f, motion.frames.back());
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
+            PlaceRankMedal(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
@@ -942,6 +968,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     }
     if (entry.name == "ui_battle05") file.height += c_iHintStripH;
     if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
+    if (IsMedalSheet(entry.name)) file.height += c_iMedalSize;
     return file;
 }
 
@@ -949,7 +976,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsPortraitSheet(entry.name)) return MakePortraitTexture();
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
-    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0));
+    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
+                               (IsMedalSheet(entry.name) ? c_iMedalSize : 0));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -1074,6 +1102,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     }
     if (bPlateSheet) PaintPlateStrip(p);
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
+    if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
