@@ -192,4 +192,64 @@ TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
         words.push_back(white);
     }
 }
+
+// The settings window's controls read as they act: the vibration switch reads ON on a blue plate while
+// vibration is on and, once tapped, OFF on a grey one; each volume bar lights as many of its 20 cells as its
+// saved volume / 5, grey beyond them, where the switch was one sign in either state and the bars a heap of
+// squares.
+TEST(DesktopScreenWalkTest, TheSettingsSwitchAndBarsReadAsTheyAct) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 500 " +
+                            "--screenshot-every 20 --screenshot-dir " + dir.File("shots") +
+                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,290@400 "
+                            "--touch 518,210@470 > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_options.xpp", 16), 0) << "not saved before the window closes";
+    int on = 0, off = 0;
+    for (const std::string& line : desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"))) {
+        if (line.find(" motion 32 at 518,210,") == std::string::npos) continue;
+        on += line.find(" frame 10 sheet ui_battle06") != std::string::npos;
+        off += line.find(" frame 11 sheet ui_battle06") != std::string::npos;
+    }
+    EXPECT_GT(on, 0) << "the switch while vibration is on";
+    EXPECT_GT(off, 0) << "the switch once tapped";
+
+    const unsigned char blue[3] = {36, 92, 150}, grey[3] = {60, 62, 70}, lit[3] = {250, 226, 120};
+    const plat::Image before = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    const plat::Image after = desktop_test::ReadPicture(dir.File("shots/frame_000500.png"));
+    ASSERT_GT(before.GetWidth(), 0);
+    ASSERT_GT(after.GetWidth(), 0);
+    // The plate, 100 x 44 around (518, 210), and its word in white over its middle.
+    const int plate = 100 * 44;
+    EXPECT_GT(PixelsOf(before, 468, 188, 568, 232, blue) * 10, plate * 6) << "ON's blue plate";
+    EXPECT_GT(PixelsOf(after, 468, 188, 568, 232, grey) * 10, plate * 6) << "OFF's grey plate";
+    std::vector<bool> words[2];
+    for (int k = 0; k < 2; ++k) {
+        const plat::Image& shot = k == 0 ? before : after;
+        CountPixels(shot, 480, 196, 556, 224, [&](const unsigned char* p) {
+            words[k].push_back(p[0] > 200 && p[1] > 200 && p[2] > 200);
+            return true;
+        });
+        EXPECT_GT(std::count(words[k].begin(), words[k].end(), true), 100) << (k == 0 ? "ON" : "OFF");
+    }
+    EXPECT_NE(words[0], words[1]) << "the two words differ";
+
+    const int64_t volumes[2] = {desktop_test::SavedWord(dir, "xfileio_options.xpp", 8),
+                                desktop_test::SavedWord(dir, "xfileio_options.xpp", 0)}; // effects, music
+    for (int bar = 0; bar < 2; ++bar) {
+        const int y = bar == 0 ? 300 : 390, full = static_cast<int>(volumes[bar] / 5);
+        for (int i = 0; i < 20; ++i) {
+            if (i == full) continue; // under the knob
+            const int x = 365 + 9 * i;
+            EXPECT_GT(PixelsOf(before, x - 2, y - 10, x + 2, y + 10, i < full ? lit : grey), 30)
+                << "bar " << y << ", cell " << i << " of volume " << volumes[bar];
+        }
+    }
+}
 #endif

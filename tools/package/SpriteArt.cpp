@@ -756,6 +756,45 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
     }
 }
 
+// The settings window's controls (ui_battle06 motion 32): the vibration switch reads ON (frame 10) or OFF
+// (11, vibration off) on its plate; a volume bar's cells, 9 points apart, are grey (2) and lit up to the
+// volume (1) with the white knob (0) at its end; the rows' separators (5, at x 330 between the rows) are
+// lines across the column. The switch's words lie in the caption strip right of its icons.
+constexpr int c_iSwitchWordX = 210, c_iSwitchWordW = 16, c_iSwitchWordH = 7;
+constexpr const char* c_SwitchWords[2] = {"ON", "OFF"};
+
+static Rect SwitchWordCell(int off) {
+    return {c_iSwitchWordX, c_iPlateStripY + 2 + off * (c_iSwitchWordH + 1), c_iSwitchWordW, c_iSwitchWordH};
+}
+
+static void PlaceSettingsControl(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle06" || motion != 32) return;
+    if (frame == 10 || frame == 11) {
+        const int off = frame - 10;
+        const Rect word = SwitchWordCell(off);
+        const Rect line = PlateFillPatch(EPlateFill::White);
+        f.modules = {Stretched(PlateFillPatch(off ? EPlateFill::Grey : EPlateFill::Button), -50, -22, 100, 44),
+                     Stretched(line, -52, -24, 104, 2), Stretched(line, -52, 22, 104, 2),
+                     Stretched(line, -52, -24, 2, 48), Stretched(line, 50, -24, 2, 48),
+                     Stretched(word, -word.w * 2, -word.h * 2, word.w * 4, word.h * 4)};
+        f.boxes[0] = Box(-52, -24, 52, 24);
+    } else if (frame == 1 || frame == 2) {
+        f.modules.assign(1, Stretched(PlateFillPatch(frame == 1 ? EPlateFill::Lit : EPlateFill::Grey), -3, -14, 7, 28));
+    } else if (frame == 0) {
+        f.modules = {Stretched(PlateFillPatch(EPlateFill::Dark), -7, -22, 14, 44),
+                     Stretched(PlateFillPatch(EPlateFill::White), -5, -20, 10, 40)};
+    } else if (frame == 5) {
+        f.modules.assign(1, Stretched(PlateFillPatch(EPlateFill::Grey), -230, -1, 460, 2));
+    }
+}
+
+static void PaintSwitchWords(PixelCanvas& p) {
+    for (int off = 0; off < 2; ++off) {
+        const Rect cell = SwitchWordCell(off);
+        p.DrawText(cell.x + 1, cell.y + 1, c_SwitchWords[off], 1, c_White);
+    }
+}
+
 // The cloud windows' sheet: the upload (motion 0) and download (motion 1) panels (their plates in
 // c_CaptionPlates), each with its close area (box 0) at the upper right; the download panel's id field is
 // box 1, a light field under the id's dark letters.
@@ -955,6 +994,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (entry.name == "ui_battle12") PlacePointerRing(l, m, f, motion.frames.back());
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
+            PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
@@ -1103,6 +1143,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (bPlateSheet) PaintPlateStrip(p);
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
+    if (entry.name == "ui_battle06") PaintSwitchWords(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
