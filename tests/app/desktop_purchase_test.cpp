@@ -95,6 +95,36 @@ TEST(DesktopPurchaseTest, APurchaseWhoseRecordsNeverLandedIsDeliveredAgainAtTheN
     }
 }
 
+// On a save folder that is full when the pack is delivered, its group cannot land then; once room is made
+// later in the same run the group lands on a retry, and the store lets the purchase go with it: the pack is
+// granted once, and no line is left for the next start to deliver again.
+TEST(DesktopPurchaseTest, APurchaseWhoseGroupLandsLateInTheRunIsConsumed) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    constexpr size_t kRecords = 14u << 20, kRoomy = 40u << 20;
+    testing_support::TempDir dir;
+    testing_support::SmallDisk disk(dir.File("save"), kRecords);
+    if (!disk.Ok()) {
+        GTEST_SKIP() << "no right to mount a small filesystem here";
+    }
+    const std::string store = " --store " + dir.File("store.txt");
+    dir.Write("end.txt", "end@\"the purchase of pack 3 is consumed\"\n");
+    // Ended by the script once the pack is consumed; the frames only bound a run that never gets there.
+    desktop_test::RunningGame game(dir, "--purchase 3@170 --frames 20000 --verbose --script " + dir.File("end.txt") + store);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForLine("SetCompleteInApps, 3"));
+    ASSERT_TRUE(game.WaitForLine("OnSaveGroup failed")) << "the pack's group finds no room";
+    ASSERT_TRUE(disk.Resize(kRoomy));
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.Output().substr(0, 4000);
+    EXPECT_EQ(BoughtGems(dir), 3500);
+    EXPECT_EQ(BonusGifts(dir, 350), 1);
+    EXPECT_TRUE(dir.Read("store.txt").empty()) << "consumed once its group landed";
+    EXPECT_FALSE(fs::exists(dir.File("save/xfileio_groupjournal.xpp")));
+    ASSERT_EQ(RunGame(dir, store + " --frames 60"), 0);
+    EXPECT_EQ(BoughtGems(dir), 3500) << "not delivered again";
+    EXPECT_EQ(BonusGifts(dir, 350), 1);
+}
+
 namespace {
 
 // The gems of the game record.
