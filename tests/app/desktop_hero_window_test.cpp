@@ -187,3 +187,34 @@ TEST(DesktopHeroWindowTest, ThePanelNamesTheRingedHeroAndAHeroOutOfTheDeck) {
     EXPECT_TRUE(desktop_test::Drawn(lines, "HERO 4")) << "the panel's name";
     EXPECT_NE(caption.find("at 580,270 size 55 \"NOT IN DECK\""), std::string::npos) << "the caption over its figure: " << caption;
 }
+
+// The pack of both new decks bought over the demo player's save places the heroes it grants in the new decks:
+// hero 23 lands in the second new deck alone. In the hero list it counts as placed and is drawn in its colours,
+// where hero 18, owned and in no deck, stays under the shade.
+TEST(DesktopHeroWindowTest, AHeroOnlyInTheSecondNewDeckIsDrawnInColour) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunGame(dir, "--purchase 36@170"), 0) << "see " << dir.File("err.txt");
+    constexpr int c_iHero23Unit = 45 + 22;
+    {
+        const auto ext = ReadGameExt(dir);
+        ASSERT_NE(ext, nullptr);
+        ASSERT_EQ(ext->m_XUnits[0][22].bOpen, 1) << "granted by the pack";
+        for (int row = 0; row < 3; ++row) {
+            int holds = 0;
+            for (int s = 0; s < 8; ++s)
+                holds += ext->m_XBattleSlot[row][s].bOpen != 0 && ext->m_XBattleSlot[row][s].iType == c_iHero23Unit;
+            EXPECT_EQ(holds, row == 2 ? 1 : 0) << "deck row " << row;
+        }
+    }
+    ASSERT_EQ(desktop_test::RunSession(dir, 340, "--touch 568,320@40 --touch 740,565@200 --drag '530,570>530,440@260'"), 0)
+        << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000340.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    // Hero 23's tile (63, 235) and hero 18's (63, 325), both tinted 0.9: their figures' bodies in the middle.
+    const auto placed = desktop_test::Shares(shot, 56, 228, 70, 244, FigureColours(23), 0.9f);
+    EXPECT_GT(placed.art, 0.5) << "hero 23 in its colours (dark share " << placed.dark << ")";
+    EXPECT_LT(desktop_test::Shares(shot, 56, 318, 70, 334, FigureColours(18), 0.9f).art, 0.1) << "hero 18 under the shade";
+}
