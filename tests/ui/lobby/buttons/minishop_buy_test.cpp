@@ -2,6 +2,7 @@
 // record files hold afterwards.
 #include "PanelFixture.h"
 
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXFileIOOptionsExt.h"
@@ -9,6 +10,9 @@
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace minishop_test;
@@ -330,6 +334,53 @@ TEST_F(BuyTest, ACostumeChosenForTheSelectedHeroReachesTheFileAtEverySave) {
     Press(120001);
     Reload();
     EXPECT_EQ(worn(), 1);
+}
+
+// Each lobby writer of the extension record in one session, with no reload between: the save after each
+// press copies only the blocks marked since the record was read, so a writer that skipped its mark would
+// leave its value out of the file (debug builds stop at that save). Each writes a field in a block no earlier
+// step marked, so no other writer's mark covers for it.
+TEST_F(BuyTest, EachWriterOfTheExtensionRecordReachesTheFileAtTheNextSave) {
+    Progress(40);
+    Button(359).m_bUnlocked = 1;
+    // Read without marking the record: only the game's own writes may mark it.
+    const CXFileIOGameExt& ext = *IO().m_pXFileIOGameExt->m_pClass;
+    const auto marked = [&](const void* field) {
+        uint64_t whole = 0;
+        std::vector<size_t> blocks;
+        EXPECT_TRUE(plat::files::GetWriteMarks(&ext, sizeof ext, whole, blocks)) << "the record is tracked";
+        const size_t at = size_t(static_cast<const unsigned char*>(field) - reinterpret_cast<const unsigned char*>(&ext));
+        return std::find(blocks.begin(), blocks.end(), at / plat::files::kMarkBlock) != blocks.end();
+    };
+    const auto fileHoldsTheRecord = [&] {
+        EXPECT_TRUE(plat::files::SaveWriter::Get().Wait());
+        const std::vector<unsigned char> file = save.Read("xfileio_gameext.xpp");
+        return file.size() == sizeof ext && std::memcmp(file.data(), &ext, sizeof ext) == 0;
+    };
+    const auto& heroes = ext.m_XUnits[0];
+    const struct {
+        const char* writer;
+        const void* field;
+        std::function<int64_t()> value;
+        std::function<void()> press;
+    } writers[] = {
+        {"a costume bought and worn", &heroes[0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV,
+         [&] { return heroes[0].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV; },
+         [&] {
+             Scene().m_iMiniShopSelectHero = 108;
+             Press(120001);
+         }},
+        {"the first owned hero's level raised", &heroes[17].fUnitLV, [&] { return heroes[17].fUnitLV; }, [&] { Press(125); }},
+        {"a hero bought", &heroes[30].bOpen, [&] { return int64_t(heroes[30].bOpen); }, [&] { Press(138); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        ASSERT_FALSE(marked(w.field)) << "its block was marked before it wrote";
+        const int64_t before = w.value();
+        w.press();
+        EXPECT_NE(w.value(), before) << "written";
+        EXPECT_TRUE(fileHoldsTheRecord()) << "its value in the file";
+    }
 }
 
 TEST_F(BuyTest, MechanicStopsAtNine) {
