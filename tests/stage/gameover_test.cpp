@@ -3,12 +3,21 @@
 // request and the showdown requests; the continue operations called directly.
 #include "ResultsFixture.h"
 
+#include "constants/ConstantSettings.h"
+#include "net/CXNetwork.h"
+#include "platform/FrameQueue.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "shell/CXRenderBattleUI.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
+#include "tools/gameserver/LoopbackServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace results_test;
 
@@ -210,6 +219,60 @@ TEST_F(GameOverTest, TheLobbyAfterAGameOverOpensTheEventPackPage) {
         }
     }
     EXPECT_EQ(shop->m_iTab, 0) << "once";
+}
+
+// The version code comes from the server, as a session reads it: the countdown retry of a lost campaign
+// battle opens the event page in the next lobby only where the server's code is above 8 (the demo
+// server's 9), not for a server that says 8.
+TEST_F(GameOverTest, TheRetriedGameOverOpensTheEventPageOnlyForANewerServerCode) {
+    namespace fs = std::filesystem;
+    const fs::path demoServer = fs::path(testing_support::PackageDir()).parent_path() / "server";
+    ASSERT_TRUE(fs::exists(demoServer / "ad/zezorararavirezivid/game_version.txt")) << "the build makes the server folder";
+    for (const bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "the demo server's code" : "a server that says 8");
+        Fresh();
+        testing_support::TempDir www;
+        fs::copy(demoServer, www.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (!newer) std::ofstream(www.File("ad/zezorararavirezivid/game_version.txt"), std::ios::trunc) << "8 8\n#\n";
+        gameserver::LoopbackServer server(www.Path());
+        ASSERT_TRUE(server.Ok());
+        constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+        CXNetwork& client = net->Network();
+        client.OnSend(8, nullptr);
+        for (int i = 0; i < 1000 && client.m_XRequest[8].bRecv != 1; ++i) {
+            ASSERT_TRUE(plat::HttpClient::Get().WaitForReplies(120000));
+            plat::FrameQueue::Get().Pump();
+        }
+        ASSERT_EQ(client.m_XRequest[8].bRecv, 1) << "the version text was read";
+
+        P().m_iGameMode = ID_BATTLEMODE_CAMPAIGN;
+        Lose();
+        RunTo(91);
+        Tap(568, 525); // retry
+        ASSERT_EQ(S().m_bGameOverNext, 1);
+        for (int i = 0; i < 200 && !S().m_bGameOverSet; ++i) Frame();
+        ASSERT_EQ(S().m_bGameOverSet, 1);
+        ASSERT_EQ(P().m_iBattleStartRequest, 1) << "the same stage again";
+        View().m_iNextViewID = 0;
+        View().m_bChangeView = 0;
+
+        CXGameUIScene& lobby = Scene();
+        lobby.CreateMiniShop();
+        CXGameUIBattleMiniShop* pack = nullptr;
+        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
+            if (b->m_iID == 346) pack = b;
+        ASSERT_NE(pack, nullptr);
+        pack->m_bVisible = 1;
+        CXGameUIShop* shop = host->host->m_pXGameUIShop;
+        ASSERT_NE(shop, nullptr);
+        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopMenu) b->OnTransform();
+        pack->OnTransform();
+        EXPECT_EQ(shop->m_iTab, newer ? 3 : 0);
+
+        plat::HttpClient::Get().Shutdown();
+        plat::FrameQueue::Get().Reset();
+        constants::ResetConstantSettings();
+    }
 }
 
 // A lost combat battle of either variant leaves its return word, whether the countdown leaves or the
