@@ -218,3 +218,47 @@ TEST(DesktopHeroWindowTest, AHeroOnlyInTheSecondNewDeckIsDrawnInColour) {
     EXPECT_GT(placed.art, 0.5) << "hero 23 in its colours (dark share " << placed.dark << ")";
     EXPECT_LT(desktop_test::Shares(shot, 56, 318, 70, 334, FigureColours(18), 0.9f).art, 0.1) << "hero 18 under the shade";
 }
+
+// The demo player spends his gold on levels in the hero window: hero 4 to its cap, then hero 6 until a level
+// costs more than he has. That press opens the shop's gold page over the window: a page frame with its notice,
+// where once nothing was drawn, and its close button leads back to the hero window, whose SORT shows again.
+TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsCloseLeavesIt) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
+                                            "touch 740,565@200\n"        // the hero window
+                                            "drag 530,570>530,440@260\n" // ends the guided deck step
+                                            "trace@300\n"
+                                            "touch 580,440@320 every 6 until \"Max level reached\"\n" // hero 4
+                                            "touch 568,420@+5\n"                                      // OK
+                                            "touch 243,415@+20\n"                                     // hero 6
+                                            "touch 580,440@+20 every 6 until \"at 568,300 size 55 \"\n"
+                                            "wait@+10\n"
+                                            "touch 20,43@+1\n" // the shop's close
+                                            "wait@\"at 48,572 size \"+1\n"
+                                            "end@+5\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+        << "the notice or the way back never came: see " << dir.File("save/battlegame.log");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    const auto seen = [&](int step) {
+        const std::string tag = "script: line " + std::to_string(step) + " saw ";
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(tag) != std::string::npos) return i;
+        return lines.size();
+    };
+    const size_t notice = seen(8), back = seen(11);
+    ASSERT_LT(notice, lines.size());
+    ASSERT_LT(back, lines.size());
+    EXPECT_NE(lines[notice].find("\"Need more gold?\""), std::string::npos) << lines[notice];
+    // The page under the notice: the shop's title and the gold tab, and the gold the press could not pay.
+    const std::vector<std::string> page(lines.begin() + std::ptrdiff_t(notice), lines.begin() + std::ptrdiff_t(back));
+    EXPECT_TRUE(desktop_test::Drawn(page, "SHOP"));
+    EXPECT_TRUE(desktop_test::Drawn(page, "GOLD"));
+    EXPECT_TRUE(desktop_test::Drawn(page, "Win battles and claim rewards to earn more"));
+    const std::vector<std::string> after(lines.begin() + std::ptrdiff_t(back), lines.end());
+    EXPECT_FALSE(desktop_test::Drawn(after, "Need more gold?")) << "the page closed";
+    EXPECT_TRUE(desktop_test::Drawn(after, "HERO 6")) << "the hero window is there again";
+}

@@ -153,11 +153,15 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
                               "Put a bug in the deck first!", "Put a devil in the deck first!"};
     for (int f = 0; f < 4; ++f) add(table("context_wave01"), 9 + f, c_Empty[f]); // table 23
     // The shop's free-rewards page: the video caption, the allowance lines and the double-speed card.
-    const std::pair<int, const char*> c_FreePage[] = {
+    const std::pair<int, const char*> c_ShopPages[] = {
         {7, "WATCH"}, {8, "VIDEOS"}, {42, "NEXT VIDEOS IN"}, {43, "Not yet: try again later."}, {44, " MIN 2X"},
         {52, "2X SPEED"},
+        // The gem, gold and event pages' tabs and notices: a shortage opens the first two, the currency bars too.
+        {60, "GEMS"}, {61, "GOLD"}, {62, "EVENT"}, {63, "Need more gems?"}, {64, "Need more gold?"},
+        {65, "No event packs on sale now"}, {66, "Win battles and claim rewards to earn more"},
+        {67, "Come back when an event starts"},
     };
-    for (const auto& [line, text] : c_FreePage) add(table("context_shop01"), line, text); // table 35
+    for (const auto& [line, text] : c_ShopPages) add(table("context_shop01"), line, text); // table 35
     // The upgrade pages: titles (table 12), the battle switches' captions (table 8), the switch hint.
     const std::pair<int, const char*> c_UpgradeTitles[] = {{1, "BOOSTERS"}, {2, "BATTLESHIPS"}, {15, "LABS"}, {28, "DEFENCE"}};
     for (const auto& [line, text] : c_UpgradeTitles) add(table("context13"), line, text);

@@ -23,6 +23,7 @@
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -43,6 +44,15 @@ bool IsShopMenuButton(const CXGameUIBattleMiniShop* b) { return b && b->m_iID >=
 
 void DrawSheet(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, float scale) {
     lobby_window::DrawFrame(sheet, motion, frame, pos, PVRTVec3(scale, scale, 1));
+}
+
+// The gem, gold and event pages sell nothing here: they say so, so that a shortage that opens one of them
+// reads as what it is and the player sees the close button to go back.
+void DrawPackNotice(int tab) {
+    CXRender2D::DrawString(-1000, lobby_window::Text(35, 62 + tab), PVRTVec2(568, 300), 55, c_vTitleColour, 1, 1,
+                           nullptr);
+    CXRender2D::DrawString(-1000, lobby_window::Text(35, tab == 3 ? 67 : 66), PVRTVec2(568, 370), 40, c_vTitleColour,
+                           1, 1, nullptr);
 }
 
 } // namespace
@@ -79,8 +89,8 @@ void CXGameUIShop::OnMove() {
     if (CXViewEntry* view = CXEngine::GetCurrentView()) view->GetBackClicked(close);
     if (close) {
         CXMusic::OnPlayWave(101, -1, 0, -1);
-        // The pack pages 1 to 3 have no content here; they close like the others so no opener strands the
-        // player behind an empty page.
+        // The pack pages 1 to 3 show only their notice here; they close like the others so no opener strands
+        // the player behind them.
         Reset();
     }
     OnMoveMiniShop();
@@ -161,7 +171,7 @@ void CXGameUIShop::OnDrawShop() {
     CXGameUIScene* scene = Scene();
     if (!scene) return;
     VXSPRITE* parts = scene->m_pXSpriteUI[c_iSheetParts];
-    if (m_iTab == ID_TAB_FREE) {
+    if (m_iTab >= 1 && m_iTab <= ID_TAB_FREE) {
         if (VXSPRITE* page = scene->m_pXSpriteUI[c_iSheetPage]) {
             XRenderDESC desc;
             desc.iBlend = 2;
@@ -171,8 +181,12 @@ void CXGameUIShop::OnDrawShop() {
         CXRender2D::DrawString(-1000, lobby_window::Text(7, 10), PVRTVec2(100, 40), 55, c_vTitleColour, 0, 1, nullptr);
         DrawSheet(parts, 0, 1, PVRTVec3(568, 140, 0), 1.0f);
         DrawSheet(parts, 0, 3, PVRTVec3(180, 130, 0), 0.65f);
-        CXRender2D::DrawString(-1000, lobby_window::Text(4, 19), PVRTVec2(180, 105), 52, c_vTitleColour, 1, 1, nullptr);
-        OnDrawFreeGems();
+        const std::string tab = m_iTab == ID_TAB_FREE ? lobby_window::Text(4, 19) : lobby_window::Text(35, 59 + m_iTab);
+        CXRender2D::DrawString(-1000, tab, PVRTVec2(180, 105), 52, c_vTitleColour, 1, 1, nullptr);
+        if (m_iTab == ID_TAB_FREE)
+            OnDrawFreeGems();
+        else
+            DrawPackNotice(m_iTab);
         OnDrawMiniShop();
     }
     if (m_iTab != ID_TAB_CLOSED) {
