@@ -597,6 +597,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     {"ui_battle09", 17, 3, 3, 176, 62, 0, 0, EPlateFill::Grey, false, EPlateIcon::None},
     {"ui_battle09", 17, 4, 4, 176, 62, 0, 0, EPlateFill::Red, false, EPlateIcon::None},
+    // The hero window's action button (scale 1 at (580, 440), 1.1 while held): the price left-aligned from its
+    // centre with the coin 25 left of it, or a centred "LEVEL: 50/50" or "STAGE 25"; its caption plate 37 above
+    // it under SELECT, BUY or NOT AVAILABLE (size 33).
+    {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
@@ -641,6 +646,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // (motion 9 frames 0 and 1, scale 0.8 at x 220 and 916, y 150) from the icon to the tier badge.
     {"ui_battle11", 8, 0, 0, 1136, 640, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
     {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
+    // The window buttons of the settings sheet: frame 0 under TAKE ALL and TAKE (scale 0.6, size 50) and a
+    // question's YES (scale 0.7 at 671, 405), frame 1 under a notice's OK and a question's NO (scale 0.7, 206
+    // left of YES) and the collect buttons.
+    {"ui_battle06", 19, 0, 0, 240, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle06", 19, 1, 1, 130, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
     // The cloud upload and download windows (ui_battle06_01 motions 0 and 1 at the screen centre): a dark
     // panel of 800 x 580 under their white and gold lines; their button (motion 2) a ring around its caption.
     {"ui_battle06_01", 0, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},

@@ -1,0 +1,164 @@
+// Captions and prices drawn on the lobby's buttons stay inside the plates the demo package draws under them:
+// the width the font's advances give a drawn text, at the size the game draws it, against the drawn box of
+// the plate's frame. The texts are those a session shows: the hero window's action button and its caption,
+// a notice's OK, and the gift window's TAKE ALL.
+#include "DesktopProgram.h"
+
+#include "platform/FileUtils.h"
+#include "platform/FontFace.h"
+#include "render/CXSprite.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game draws at 0.55 of the size it asks for, with Lilita One's outline of 2 around the text.
+constexpr float c_fDrawnSize = 0.55f, c_fOutline = 2;
+
+float TextWidth(plat::FontFace& face, const std::string& text, float size) {
+    const int size64 = int(std::lround(size * c_fDrawnSize * 64));
+    float w = 0;
+    for (unsigned char c : text) w += face.GetAdvance(char32_t(c), size64);
+    return w + 2 * c_fOutline;
+}
+
+// The left and right of a frame's modules, in frame points.
+struct XSpan {
+    float left = 0, right = 0;
+};
+XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
+    auto* s = new VXSPRITE{};
+    s->SetDefaults();
+    XSpan span{1e9f, -1e9f};
+    if (!CXTextureLoader::SDF(sheet, s, 0, 0) || motion >= s->nSprCount || frame >= s->pMotion[motion].nFrameCount) {
+        CXSprite::ReleaseSDF(s);
+        return {};
+    }
+    const VXSPRITEFRAME& f = s->pMotion[motion].pFrame[frame];
+    for (int i = 0; i < f.nModuleCount; ++i) {
+        const VXSPRITEMODULE& m = f.pModule[i];
+        const float w = float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100;
+        span.left = std::min(span.left, float(m.iDstX + f.iOffsetX));
+        span.right = std::max(span.right, float(m.iDstX + f.iOffsetX) + w);
+    }
+    CXSprite::ReleaseSDF(s);
+    return span;
+}
+
+struct XCaption {
+    const char* where; // "at X,Y size S" of the trace
+    float x, size;
+    int align; // 0 from x rightwards, 1 centred on x
+    const char* sheet;
+    int motion, frame;
+    float plateX, scale;
+};
+
+// Each drawn text at a caption's place and size, once.
+std::vector<std::string> DrawnAt(const std::vector<std::string>& lines, const std::string& where) {
+    std::vector<std::string> texts;
+    const std::string key = " draw text: ";
+    for (const std::string& line : lines) {
+        const size_t at = line.find(key);
+        if (at == std::string::npos || line.find(" " + where + " \"", at) == std::string::npos) continue;
+        const size_t open = line.find('"', at), close = line.rfind('"');
+        const std::string text = line.substr(open + 1, close - open - 1);
+        if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    }
+    return texts;
+}
+
+void ExpectFits(const std::vector<std::string>& lines, const XCaption& c, plat::FontFace& face) {
+    SCOPED_TRACE(c.where);
+    const std::vector<std::string> texts = DrawnAt(lines, c.where);
+    ASSERT_FALSE(texts.empty()) << "nothing drawn there";
+    const XSpan span = FrameSpan(c.sheet, c.motion, c.frame);
+    const float left = c.plateX + span.left * c.scale, right = c.plateX + span.right * c.scale;
+    ASSERT_LT(left, right) << c.sheet << " motion " << c.motion << " frame " << c.frame;
+    for (const std::string& text : texts) {
+        const float w = TextWidth(face, text, c.size);
+        const float from = c.align == 1 ? c.x - w / 2 : c.x;
+        EXPECT_GE(from, left) << "\"" << text << "\" runs out of its plate on the left";
+        EXPECT_LE(from + w, right) << "\"" << text << "\" runs out of its plate on the right";
+    }
+}
+
+class DesktopCaptionFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+        plat::files::SetSearchPaths({testing_support::PackageDir()});
+        m_face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+        ASSERT_NE(m_face, nullptr);
+    }
+    void TearDown() override { plat::files::Reset(); }
+
+    static std::vector<std::string> Log(const testing_support::TempDir& dir) {
+        const auto bytes = dir.Read("save/battlegame.log");
+        return desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    }
+
+    std::unique_ptr<plat::FontFace> m_face;
+};
+
+} // namespace
+
+// Hero 4 raised to its cap (prices up to five figures, then "LEVEL: 50/50" and the notice's OK), then hero 25,
+// locked below its stage (BUY and "STAGE 25").
+TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
+                                            "touch 740,565@200\n"
+                                            "drag 530,570>530,440@260\n"
+                                            "trace@300\n"
+                                            "touch 580,440@320 every 6 until \"Max level reached\"\n"
+                                            "touch 568,420@+5\n"  // OK
+                                            "touch 243,235@+20\n" // hero 25
+                                            "wait@\"STAGE 25\"+1\n"
+                                            "end@+1\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<std::string> lines = Log(dir);
+    const XCaption cases[] = {
+        {"at 580,403 size 33", 580, 33, 1, "ui_battle09", 5, 2, 580, 1},   // SELECT, BUY
+        {"at 580,440 size 45", 580, 45, 0, "ui_battle09", 5, 0, 580, 1},   // the prices
+        {"at 580,440 size 40", 580, 40, 1, "ui_battle09", 5, 0, 580, 1},   // LEVEL: 50/50, STAGE 25
+        {"at 568,420 size 42", 568, 42, 1, "ui_battle06", 19, 1, 568, 0.7f}, // OK
+    };
+    for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
+    EXPECT_TRUE(desktop_test::Drawn(lines, "SELECT"));
+    EXPECT_TRUE(desktop_test::Drawn(lines, "OK"));
+}
+
+// The gift window the lobby's gift button opens over the demo server's gifts.
+TEST_F(DesktopCaptionFitTest, TheGiftWindowsTakeAll) {
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
+                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
+                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 400 " +
+                            "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 70,100@300" +
+                            desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = Log(dir);
+    ExpectFits(lines, {"at 855,163 size 50", 855, 50, 1, "ui_battle06", 19, 0, 855, 0.6f}, *m_face);
+    EXPECT_TRUE(desktop_test::Drawn(lines, "TAKE ALL"));
+}
