@@ -203,7 +203,23 @@ struct DemoPlayerOnline {
         server = std::make_unique<gameserver::LoopbackServer>(www.Path());
         CopyDemoPlayer(dir);
     }
+    // A headless run over dir/save against the server, each frame waiting for its replies; args gives the
+    // frames, the taps and what is traced. The system() status.
+    int Run(const std::string& args) const {
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + server->Root() + " " + Program() +
+                                " --package " + testing_support::PackageDir() + " --save " + dir.File("save") +
+                                " --headless --wait-replies " + args + " > " + dir.File("out.txt") + " 2> " +
+                                dir.File("err.txt");
+        return std::system(cmd.c_str());
+    }
+    // A screenshot every `every` frames into dir/shots.
+    std::string Shots(int every) const {
+        std::filesystem::create_directories(dir.File("shots"));
+        return " --screenshot-every " + std::to_string(every) + " --screenshot-dir " + dir.File("shots") + " ";
+    }
 };
+// The loading prompt, the daily reward's collect and close: the demo player's lobby online, from frame 330.
+constexpr const char* kOnlineLobby = " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 ";
 
 // A headless run of the script data/scriptName with seed 7 and every draw traced into dir/save's log, a
 // screenshot every shotEvery frames into dir/shots, against the server at serverRoot (none when empty: the

@@ -152,12 +152,11 @@ TEST_F(DesktopCaptionFitTest, TheGiftWindowsTakeAll) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
-                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 400 " +
-                            "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 70,100@300" +
-                            desktop_test::kSmallFrame + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(online.Run(std::string("--trace-draws --log-level debug --frames 400 --touch 568,320@40 --touch 568,480@240 "
+                                     "--touch 568,320@270 --touch 70,100@300") +
+                         desktop_test::kSmallFrame),
+              0)
+        << "see " << dir.File("err.txt");
     const std::vector<std::string> lines = Log(dir);
     ExpectFits(lines, {"at 855,163 size 50", 855, 50, 1, "ui_battle06", 19, 0, 855, 0.6f}, *m_face);
     EXPECT_TRUE(desktop_test::Drawn(lines, "TAKE ALL"));

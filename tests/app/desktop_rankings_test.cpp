@@ -96,13 +96,10 @@ TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
-                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 660 " +
-                            "--touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,195@400 "
-                            "--drag '568,500>568,460@560'" + desktop_test::kSmallFrame + " > " + dir.File("out.txt") +
-                            " 2> " + dir.File("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(online.Run(std::string("--trace-draws --log-level debug --frames 660") + desktop_test::kOnlineLobby +
+                         "--touch 70,195@400 --drag '568,500>568,460@560'" + desktop_test::kSmallFrame),
+              0)
+        << "see " << dir.File("err.txt");
     const auto device = dir.Read("save/xfileio_deviceid.xpp");
     ASSERT_GT(device.size(), 268u);
     const std::string nickname(reinterpret_cast<const char*>(device.data()) + 268);
@@ -131,14 +128,10 @@ TEST(DesktopRankingsTest, TheFirstThreeRanksShowTheirMedals) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
-                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 660 " +
-                            "--screenshot-every 660 --screenshot-dir " + dir.File("shots") +
-                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,195@400 "
-                            "--drag '568,300>568,560@560' > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(online.Run("--trace-draws --log-level debug --frames 660" + online.Shots(660) + desktop_test::kOnlineLobby +
+                         "--touch 70,195@400 --drag '568,300>568,560@560'"),
+              0)
+        << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000660.png"));
     const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle04.png").string());
     ASSERT_GT(shot.GetWidth(), 0);

@@ -168,14 +168,8 @@ TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
-                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File("save") + " --headless --wait-replies --frames 460 --screenshot-every 460 " +
-                            "--screenshot-dir " + dir.File("shots") +
-                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,290@400 > " +
-                            dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(online.Run("--frames 460" + online.Shots(460) + desktop_test::kOnlineLobby + "--touch 70,290@400"), 0)
+        << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
     ASSERT_GT(shot.GetWidth(), 0);
     std::vector<std::vector<bool>> words;
@@ -202,14 +196,10 @@ TEST(DesktopScreenWalkTest, TheSettingsSwitchAndBarsReadAsTheyAct) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GAME_SERVER_ROOT=" + online.server->Root() + " " +
-                            desktop_test::Program() + " --package " + testing_support::PackageDir() + " --save " +
-                            dir.File("save") + " --headless --wait-replies --trace-draws --log-level debug --frames 500 " +
-                            "--screenshot-every 20 --screenshot-dir " + dir.File("shots") +
-                            " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 --touch 70,290@400 "
-                            "--touch 518,210@470 > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(online.Run("--trace-draws --log-level debug --frames 500" + online.Shots(20) + desktop_test::kOnlineLobby +
+                         "--touch 70,290@400 --touch 518,210@470"),
+              0)
+        << "see " << dir.File("err.txt");
     EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_options.xpp", 16), 0) << "not saved before the window closes";
     int on = 0, off = 0;
     for (const std::string& line : desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"))) {

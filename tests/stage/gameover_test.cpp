@@ -38,6 +38,29 @@ protected:
         s.OnTransform();
         s.OnRender2D();
     }
+    // The lobby the view change builds (the parameter block lives on), its event-pack button shown and the
+    // shop buttons through their first step; the shop they open from.
+    CXGameUIShop* NextLobbyShop() {
+        View().m_iNextViewID = 0;
+        View().m_bChangeView = 0;
+        CXGameUIScene& lobby = Scene();
+        lobby.CreateMiniShop();
+        m_pEventPack = nullptr;
+        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
+            if (b->m_iID == 346) m_pEventPack = b;
+        EXPECT_NE(m_pEventPack, nullptr);
+        if (!m_pEventPack) return nullptr;
+        m_pEventPack->m_bVisible = 1;
+        CXGameUIShop* shop = host->host->m_pXGameUIShop;
+        EXPECT_NE(shop, nullptr);
+        StepLobbyButtons();
+        return shop;
+    }
+    void StepLobbyButtons() {
+        for (CXGameUIBattleMiniShop* b : Scene().m_vMiniShopMenu) b->OnTransform();
+        m_pEventPack->OnTransform();
+    }
+    CXGameUIBattleMiniShop* m_pEventPack = nullptr;
 };
 
 TEST_F(GameOverTest, CampaignCountdownRetriesAndCreditsHalfTheGoldAndGems) {
@@ -196,22 +219,10 @@ TEST_F(GameOverTest, TheLobbyAfterAGameOverOpensTheEventPackPage) {
     RunTo(91);
     LeaveNow(S());
     ASSERT_EQ(P().m_iShowEventPack[0], 1);
-    // The view change to the lobby is done; the parameter block lives on.
-    View().m_iNextViewID = 0;
-    View().m_bChangeView = 0;
-
-    CXGameUIScene& lobby = Scene();
-    lobby.CreateMiniShop();
-    CXGameUIBattleMiniShop* pack = nullptr;
-    for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
-        if (b->m_iID == 346) pack = b;
-    ASSERT_NE(pack, nullptr);
-    pack->m_bVisible = 1;
-    CXGameUIShop* shop = host->host->m_pXGameUIShop;
+    CXGameUIShop* shop = NextLobbyShop();
     ASSERT_NE(shop, nullptr);
     for (int frame = 0; frame < 3; ++frame) {
-        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopMenu) b->OnTransform();
-        pack->OnTransform();
+        if (frame > 0) StepLobbyButtons();
         if (frame == 0) {
             EXPECT_EQ(shop->m_iTab, 3) << "the event page opens without a tap";
             EXPECT_EQ(P().m_iShowEventPack[0], 0) << "the notice is taken";
@@ -253,20 +264,8 @@ TEST_F(GameOverTest, TheRetriedGameOverOpensTheEventPageOnlyForANewerServerCode)
         for (int i = 0; i < 200 && !S().m_bGameOverSet; ++i) Frame();
         ASSERT_EQ(S().m_bGameOverSet, 1);
         ASSERT_EQ(P().m_iBattleStartRequest, 1) << "the same stage again";
-        View().m_iNextViewID = 0;
-        View().m_bChangeView = 0;
-
-        CXGameUIScene& lobby = Scene();
-        lobby.CreateMiniShop();
-        CXGameUIBattleMiniShop* pack = nullptr;
-        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopLobby)
-            if (b->m_iID == 346) pack = b;
-        ASSERT_NE(pack, nullptr);
-        pack->m_bVisible = 1;
-        CXGameUIShop* shop = host->host->m_pXGameUIShop;
+        CXGameUIShop* shop = NextLobbyShop();
         ASSERT_NE(shop, nullptr);
-        for (CXGameUIBattleMiniShop* b : lobby.m_vMiniShopMenu) b->OnTransform();
-        pack->OnTransform();
         EXPECT_EQ(shop->m_iTab, newer ? 3 : 0);
 
         plat::HttpClient::Get().Shutdown();
