@@ -27,6 +27,11 @@ namespace {
 constexpr int c_iBoughtHero = 13; // "HERO 14", card 121: unit 58 in the decks
 constexpr int c_iBoughtUnit = 45 + c_iBoughtHero;
 
+// Script steps to the hero window once the guided deck step is over (the title waits until frame 40).
+const char* const c_szHeroWindowSteps = "touch 568,320@40\n"
+                                        "touch 740,565@200\n"        // lobby button 340: the hero window
+                                        "drag 530,570>530,440@260\n"; // swipe the deck bar: ends the guided step
+
 // Frames of the session (the title waits for its touch until frame 40).
 const char* const c_szSession = "--touch 568,320@40 "        // title
                                 "--touch 740,565@200 "       // lobby button 340: the hero window
@@ -167,10 +172,7 @@ TEST(DesktopHeroWindowTest, ThePanelNamesTheRingedHeroAndAHeroOutOfTheDeck) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
     fs::create_directories(dir.File("shots"));
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
-                                            "touch 740,565@200\n"             // the hero window
-                                            "drag 530,570>530,440@260\n"      // ends the guided deck step
-                                            "wait@\"at 345,118 size 33 \"+1\n" // the panel's JOIN
+    std::ofstream(dir.File("steps.txt")) << c_szHeroWindowSteps << "wait@\"at 345,118 size 33 \"+1\n" // the panel's JOIN
                                             "touch 345,118@330\n"
                                             "touch 345,118@370\n"
                                             "wait@\"NOT IN DECK\"+5\n"
@@ -227,10 +229,7 @@ TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsClos
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
     fs::create_directories(dir.File("shots"));
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
-                                            "touch 740,565@200\n"        // the hero window
-                                            "drag 530,570>530,440@260\n" // ends the guided deck step
-                                            "trace@300\n"
+    std::ofstream(dir.File("steps.txt")) << c_szHeroWindowSteps << "trace@300\n"
                                             "touch 580,440@320 every 6 until \"Max level reached\"\n" // hero 4
                                             "touch 568,420@+5\n"                                      // OK
                                             "touch 243,415@+20\n"                                     // hero 6
