@@ -4,6 +4,8 @@
 
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
+#include <algorithm>
+
 using scene_test::SceneTest;
 
 namespace {
@@ -36,11 +38,13 @@ protected:
         m_buttons.back()->m_iTypeBase = side;
         return m_buttons.back().get();
     }
+    // The lists give back the test's own buttons; the ones a scene frame made stay for the scene to free.
     ~EconomyTest() override {
-        Scene().m_vBattleUnitPlayer.clear();
-        Scene().m_vBattleUnitEnemy.clear();
-        Scene().m_vBattleCreateButton.clear();
-        Scene().m_vBattleCreateEnemy.clear();
+        CXGameUIScene& s = Scene();
+        for (auto* list : {&s.m_vBattleUnitPlayer, &s.m_vBattleUnitEnemy, &s.m_vBattleCreateButton, &s.m_vBattleCreateEnemy})
+            std::erase_if(*list, [this](const CXGameUIBattleCreateButton* b) {
+                return std::any_of(m_buttons.begin(), m_buttons.end(), [b](const auto& own) { return own.get() == b; });
+            });
     }
     std::vector<std::unique_ptr<CXGameUIBattleCreateButton>> m_buttons;
 };
