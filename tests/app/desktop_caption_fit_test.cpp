@@ -1,7 +1,8 @@
 // Captions and prices drawn on the lobby's buttons stay inside the plates the demo package draws under them:
 // the width the font's advances give a drawn text, at the size the game draws it, against the drawn box of
-// the plate's frame. The texts are those a session shows: the hero window's action button and its caption,
-// a notice's OK, and the gift window's TAKE ALL.
+// the plate's frame (and, where the plate is short, the text's line height against its top and bottom). The
+// texts are those a session shows: the hero window's action button and its caption, the deck cards' costs, a
+// notice's OK, and the gift window's TAKE ALL.
 #include "DesktopProgram.h"
 
 #include "platform/FileUtils.h"
@@ -37,14 +38,14 @@ float TextWidth(plat::FontFace& face, const std::string& text, float size) {
     return w + 2 * c_fOutline;
 }
 
-// The left and right of a frame's modules, in frame points.
+// The left, right, top and bottom of a frame's modules, in frame points.
 struct XSpan {
-    float left = 0, right = 0;
+    float left = 0, right = 0, top = 0, bottom = 0;
 };
 XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
     auto* s = new VXSPRITE{};
     s->SetDefaults();
-    XSpan span{1e9f, -1e9f};
+    XSpan span{1e9f, -1e9f, 1e9f, -1e9f};
     if (!CXTextureLoader::SDF(sheet, s, 0, 0) || motion >= s->nSprCount || frame >= s->pMotion[motion].nFrameCount) {
         CXSprite::ReleaseSDF(s);
         return {};
@@ -53,8 +54,11 @@ XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
     for (int i = 0; i < f.nModuleCount; ++i) {
         const VXSPRITEMODULE& m = f.pModule[i];
         const float w = float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100;
+        const float h = float(m.iSrcY2 - m.iSrcY1) * float(100 + m.iScaleH) / 100;
         span.left = std::min(span.left, float(m.iDstX + f.iOffsetX));
         span.right = std::max(span.right, float(m.iDstX + f.iOffsetX) + w);
+        span.top = std::min(span.top, float(m.iDstY + f.iOffsetY));
+        span.bottom = std::max(span.bottom, float(m.iDstY + f.iOffsetY) + h);
     }
     CXSprite::ReleaseSDF(s);
     return span;
@@ -67,6 +71,8 @@ struct XCaption {
     const char* sheet;
     int motion, frame;
     float plateX, scale;
+    // Where a text's line also has to stay inside the plate from top to bottom: its centre and the plate's y.
+    float y = 0, plateY = 0;
 };
 
 // Each drawn text at a caption's place and size, once.
@@ -95,6 +101,11 @@ void ExpectFits(const std::vector<std::string>& lines, const XCaption& c, plat::
         const float from = c.align == 1 ? c.x - w / 2 : c.x;
         EXPECT_GE(from, left) << "\"" << text << "\" runs out of its plate on the left";
         EXPECT_LE(from + w, right) << "\"" << text << "\" runs out of its plate on the right";
+        if (c.plateY == 0) continue;
+        const int size64 = int(std::lround(c.size * c_fDrawnSize * 64));
+        const float h = face.GetLineHeight(size64) + 2 * c_fOutline;
+        EXPECT_GE(c.y - h / 2, c.plateY + span.top * c.scale) << "\"" << text << "\" runs out of its plate at the top";
+        EXPECT_LE(c.y + h / 2, c.plateY + span.bottom * c.scale) << "\"" << text << "\" runs out of its plate at the bottom";
     }
 }
 
@@ -145,6 +156,27 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
     for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
     EXPECT_TRUE(desktop_test::Drawn(lines, "SELECT"));
     EXPECT_TRUE(desktop_test::Drawn(lines, "OK"));
+}
+
+// The main deck's mineral costs under its slot cards in the hero window, before its guided deck step.
+TEST_F(DesktopCaptionFitTest, TheDeckCardsCosts) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
+                                            "touch 740,565@200\n"
+                                            "trace@250\n"
+                                            "end@300\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<std::string> lines = Log(dir);
+    // The first card at its rest place, where the plates are measured.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("motion 0 at 210,575,0.00 scale 1.00 frame 9 sheet ui_battle12.png") != std::string::npos;
+    }));
+    for (float x : {210.f, 531.f, 959.f}) {
+        const std::string where = "at " + std::to_string(int(x)) + ",602 size 45";
+        ExpectFits(lines, {where.c_str(), x, 45, 1, "ui_battle12", 0, 9, x, 1, 602, 575}, *m_face);
+    }
 }
 
 // The gift window the lobby's gift button opens over the demo server's gifts.

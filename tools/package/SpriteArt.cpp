@@ -602,6 +602,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // it under SELECT, BUY or NOT AVAILABLE (size 33).
     {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None},
     {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    // The main deck's slot cards (ui_battle12 motion 0 frame 9, scale 1, 107 apart): the hero's picture over the
+    // card and its mineral cost centred 27 below its origin (43 where the card is drawn 16 higher), size 45: the card
+    // reaches down under it.
+    {"ui_battle12", 0, 9, 9, 84, 94, 0, 15, EPlateFill::Button, true, EPlateIcon::None},
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
