@@ -119,6 +119,16 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) Step();
     }
+    // A unit made by the battle's factory at x, its first frame run; null when the factory made none or the
+    // frame removed it.
+    CXPlayer* MakeUnit(int type, float x) {
+        auto* p = ObjCast<CXPlayer>(World()->fnCreateObj(type, -1));
+        if (!p) return nullptr;
+        p->m_vTransform.x = x;
+        const CXObjLink link(p);
+        Step();
+        return link.As<CXPlayer>();
+    }
     // Until the HUD has slid in and the buttons take presses.
     bool StepToHUD() {
         return StepUntil([] { return Scene()->m_bBattleReady && Scene()->m_fUISlideTop.x == 0; }, 300);

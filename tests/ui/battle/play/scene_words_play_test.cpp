@@ -19,16 +19,6 @@ namespace {
 class SceneWordsPlay : public CampaignTest {
 protected:
     using CampaignTest::CampaignTest;
-
-    // A unit made by the battle's factory at x, its first frame run.
-    CXPlayer* Make(int type, float x) {
-        auto* p = ObjCast<CXPlayer>(World()->fnCreateObj(type, -1));
-        if (!p) return nullptr;
-        p->m_vTransform.x = x;
-        const CXObjLink link(p);
-        Step();
-        return link.As<CXPlayer>();
-    }
 };
 
 // A hit base opens its side's 90-frame window in the scene (the production buttons restart their level
@@ -36,8 +26,8 @@ protected:
 // closes it.
 TEST_F(SceneWordsPlay, AHitBaseOpensItsSidesWindowForNinetyFrames) {
     ASSERT_TRUE(StepToHUD());
-    CXPlayer* hero = Make(18, 3000);
-    CXPlayer* foe = Make(124, 1600);
+    CXPlayer* hero = MakeUnit(18, 3000);
+    CXPlayer* foe = MakeUnit(124, 1600);
     ASSERT_TRUE(hero && foe);
     const CXObjLink heroLink(hero), foeLink(foe);
     auto* enemyBase = World()->pEnemyBase.As<CXBox>();
@@ -132,7 +122,7 @@ protected:
 TEST_F(ItemsPlay, AFallingNuclearBombHoldsTheAutomaticCamera) {
     ASSERT_TRUE(StepToHUD());
     Scene()->SetAutoPlayOption(1);
-    ASSERT_NE(Make(18, 1200), nullptr);
+    ASSERT_NE(MakeUnit(18, 1200), nullptr);
     CXRenderCamera* cam = CXGames::GetRenderCamera();
     ASSERT_NE(cam, nullptr);
     CXObj* free = cam->m_pMainCamera[2].Get();
@@ -173,7 +163,7 @@ TEST_F(CombatPlay, ADestroyedBaseAddsAThousandToTheCombatScore) {
     ASSERT_EQ(Params().m_iGameMode, 5);
     auto* base = World()->pEnemyBase.As<CXBox>();
     ASSERT_NE(base, nullptr);
-    CXPlayer* hero = Make(18, base->m_vTransform.x - 200);
+    CXPlayer* hero = MakeUnit(18, base->m_vTransform.x - 200);
     ASSERT_NE(hero, nullptr);
     hero->m_fAP = 100000000;
     hero->m_pXStatePlayer = nullptr; // the hit takes the plain attack value

@@ -35,15 +35,6 @@ class WorldValuesPlay : public CampaignTest {
 protected:
     using CampaignTest::CampaignTest;
 
-    // A unit made by the battle's factory at x, its first frame run.
-    CXPlayer* Make(int type, float x) {
-        auto* p = ObjCast<CXPlayer>(World()->fnCreateObj(type, -1));
-        if (!p) return nullptr;
-        p->m_vTransform.x = x;
-        const CXObjLink link(p);
-        Step();
-        return link.As<CXPlayer>();
-    }
     static int Count(int type) {
         int n = 0;
         for (const std::vector<CXObj*>& list : Objects()->m_listObj)
@@ -55,11 +46,11 @@ protected:
     // `each` runs after each death; `done`, when given, ends the kills early once it holds.
     void KillEnemies(int count, const std::function<void()>& each = nullptr,
                      const std::function<bool()>& done = nullptr) {
-        CXPlayer* hitter = Make(18, 1500);
+        CXPlayer* hitter = MakeUnit(18, 1500);
         ASSERT_NE(hitter, nullptr);
         const CXObjLink hitterLink(hitter);
         for (int k = 0; k < count; ++k) {
-            CXPlayer* enemy = Make(124, 1600);
+            CXPlayer* enemy = MakeUnit(124, 1600);
             ASSERT_NE(enemy, nullptr);
             const CXObjLink link(enemy);
             ASSERT_TRUE(StepUntil([&] { return link.As<CXPlayer>() && link.As<CXPlayer>()->m_bCollideLanding; }, 120));
@@ -103,7 +94,7 @@ TEST_F(VersionAndItems, OlderHeroesDarkUntilTheirVersionAndTheHPItemRaisesHP) {
     };
     for (const Case c : {Case{8, true}, Case{9, false}}) {
         Params().m_iGameVersion[1] = c.version;
-        CXPlayer* hero = Make(13, 700);
+        CXPlayer* hero = MakeUnit(13, 700);
         ASSERT_NE(hero, nullptr);
         EXPECT_EQ(hero->m_iTintMode == 2 && hero->m_vTintColour.x == 0 && hero->m_vTintColour.w == 1, c.dark)
             << "version " << c.version;
@@ -111,12 +102,12 @@ TEST_F(VersionAndItems, OlderHeroesDarkUntilTheirVersionAndTheHPItemRaisesHP) {
         if (!c.dark) Screenshot("world_hero13_colour.png");
     }
 
-    CXPlayer* plain = Make(18, 700);
+    CXPlayer* plain = MakeUnit(18, 700);
     ASSERT_NE(plain, nullptr);
     const int64_t hp = plain->m_fHPMax;
     ASSERT_GT(hp, 0);
     SetSelected(Params().m_XFactoryItems[0][0], 1);
-    CXPlayer* raised = Make(18, 700);
+    CXPlayer* raised = MakeUnit(18, 700);
     ASSERT_NE(raised, nullptr);
     EXPECT_EQ(raised->m_fHPMax, static_cast<int64_t>(static_cast<double>(hp) * 1.5));
     EXPECT_EQ(raised->m_fHP, raised->m_fHPMax);
@@ -169,7 +160,7 @@ TEST_F(ItemsOpen, BaseEnergyRefillsThePlayersFirstBase) {
 TEST_F(ItemsOpen, AShieldSitsOnTheToolPointOfTheLoadedSheet) {
     ASSERT_TRUE(StepToHUD());
     World()->fnCreateBattlePlayer(0, 1); // its sheet joins the player's list, as a troop crate's does
-    CXPlayer* hero = Make(1, 700);
+    CXPlayer* hero = MakeUnit(1, 700);
     ASSERT_NE(hero, nullptr);
     const CXObjLink link(hero);
     ASSERT_NE(hero->m_pXSprite, nullptr);
@@ -241,7 +232,7 @@ TEST_F(FirstPlay, KillsDropNoGemsOnceTheBattlesGemsPassAHundredthOfTheCap) {
     ASSERT_TRUE(StepToHUD());
     const float cap = Stage()->m_fBattleGemsLimit;
     ASSERT_GE(cap, 100);
-    CXPlayer* taker = Make(18, 700);
+    CXPlayer* taker = MakeUnit(18, 700);
     ASSERT_NE(taker, nullptr);
     const CXObjLink takerLink(taker);
     auto* gem = ObjCast<CXItem>(World()->fnCreateObj(647, -1));
@@ -286,7 +277,7 @@ TEST_F(GoldLevel, KillGoldFollowsTheBoosterAndThePlayerLevel) {
     ASSERT_EQ(World()->m_iGoldLevel, 10);
     ASSERT_EQ(World()->iPlayerLV, 10);
     std::srand(5);
-    CXPlayer* taker = Make(18, 700);
+    CXPlayer* taker = MakeUnit(18, 700);
     ASSERT_NE(taker, nullptr);
     const CXObjLink takerLink(taker);
     for (const int64_t booster : {0, 1}) {
@@ -312,7 +303,7 @@ TEST_F(GoldLevel, KillGoldDoublesEarlyAndStopsAtTheStagesCap) {
     ASSERT_TRUE(StepToHUD());
     const float cap = Stage()->m_fBattleGemsLimit;
     ASSERT_GE(cap, 300);
-    CXPlayer* taker = Make(18, 700);
+    CXPlayer* taker = MakeUnit(18, 700);
     ASSERT_NE(taker, nullptr);
     const CXObjLink takerLink(taker);
     // Coins dropped over some kills, each cleared away untaken.
@@ -397,7 +388,7 @@ TEST_F(GoldLevelFive, ACoinTakenAtLevelFiveAddsTenPercent) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(World()->iPlayerLV, 5);
     std::srand(5);
-    CXPlayer* taker = Make(18, 700);
+    CXPlayer* taker = MakeUnit(18, 700);
     ASSERT_NE(taker, nullptr);
     const CXObjLink takerLink(taker);
     CXItem* coin = KillForCoin();
@@ -424,9 +415,9 @@ TEST_F(WaveScore, AModeThreeKillRaisesTheWaveScore) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(Params().m_iGameMode, 3);
     const int64_t before = Params().m_iDamagedZoruzirazov;
-    CXPlayer* hitter = Make(18, 1500);
+    CXPlayer* hitter = MakeUnit(18, 1500);
     ASSERT_NE(hitter, nullptr);
-    CXPlayer* enemy = Make(124, 1600);
+    CXPlayer* enemy = MakeUnit(124, 1600);
     ASSERT_NE(enemy, nullptr);
     const CXObjLink link(enemy);
     // Full HP of 100000: 100 score points, a tenth of them to the wave score.
@@ -455,10 +446,10 @@ protected:
 TEST_F(SceneWords, TheWorldFollowsTheScenesClockPauseAndTheStagesEnd) {
     ASSERT_TRUE(StepToHUD());
     ASSERT_EQ(Scene()->m_bBattleRunning, 1);
-    CXPlayer* hero = Make(18, 700);
+    CXPlayer* hero = MakeUnit(18, 700);
     ASSERT_NE(hero, nullptr);
     const CXObjLink link(hero);
-    CXPlayer* enemy = Make(124, 1600);
+    CXPlayer* enemy = MakeUnit(124, 1600);
     ASSERT_NE(enemy, nullptr);
     const CXObjLink enemyLink(enemy);
 
@@ -612,7 +603,7 @@ TEST_F(BoxScores, DestroyedBoxesAndTheWeaponBoxReachTheBattleScore) {
         KillEnemies(1);
     const float kills = World()->m_fScore;
     ASSERT_GT(kills, 100) << "the kills alone pass the campaign's floor";
-    CXPlayer* hero = Make(18, 1500);
+    CXPlayer* hero = MakeUnit(18, 1500);
     ASSERT_NE(hero, nullptr);
     hero->m_fAP = 100000000;
     hero->m_pXStatePlayer = nullptr; // the hit takes the plain attack value
