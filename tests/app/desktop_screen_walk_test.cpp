@@ -185,6 +185,19 @@ TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
         for (const auto& other : words) EXPECT_NE(white, other) << "row " << y << " repeats a caption";
         words.push_back(white);
     }
+    // The language buttons are arrows: yellow heads whose broad end faces the language name between them, the
+    // previous one (365,480) pointing left, the next one (545,480) right.
+    for (const int x : {365, 545}) {
+        int nearName = 0, farSide = 0;
+        for (int py = 460; py < 500; ++py)
+            for (int px = x - 20; px < x + 20; ++px) {
+                const unsigned char* p = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                          static_cast<size_t>(px * shot.GetWidth() / 1136)) * 4];
+                if (p[0] > 200 && p[1] > 180 && p[2] < 170) ++((px < x) == (x < 455) ? farSide : nearName);
+            }
+        EXPECT_GT(nearName, 200) << "arrow at " << x;
+        EXPECT_GT(nearName, 2 * farSide) << "arrow at " << x << " points away from the language name";
+    }
 }
 
 // The settings window's controls read as they act: the vibration switch reads ON on a blue plate while

@@ -733,6 +733,30 @@ static void PaintRankMedals(PixelCanvas& p) {
     }
 }
 
+// The settings window's language buttons (ui_shop14 motion 3: frame 4 the previous language at 365,480,
+// frame 5 the next at 545,480, scale 0.6): a light arrowhead on a dark edge, pointing left, mirrored for the
+// next one. It lies in the plate strip right of the tick.
+constexpr Rect c_LanguageArrow{212, c_iPlateStripY + 2, 40, 44};
+
+static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_shop14" || motion != 3 || (frame != 4 && frame != 5)) return;
+    formats::SdfModule arrow = Stretched(c_LanguageArrow, -40, -44, 80, 88);
+    arrow.flipH = frame == 5 ? 1 : 0;
+    f.modules.assign(1, arrow);
+}
+
+static void PaintLanguageArrow(PixelCanvas& p) {
+    const Rect& a = c_LanguageArrow;
+    for (int inset : {0, 4})
+        for (int row = inset; row < a.h - inset; ++row) {
+            // The head's width at this row: full at the middle row, nothing at the top and bottom.
+            const int fromMiddle = std::abs(2 * row - (a.h - 1)) / 2;
+            const int x = a.x + inset + fromMiddle * (a.w - 2 * inset) / (a.h / 2);
+            const int w = a.x + a.w - inset - x;
+            if (w > 0) p.FillRect(x, a.y + row, w, 1, inset ? Rgba{250, 226, 120, 255} : Rgba{40, 30, 20, 255});
+        }
+}
+
 static bool HasCaptionPlates(const std::string& sheet) {
     for (const CaptionPlate& p : c_CaptionPlates)
         if (sheet == p.sheet) return true;
@@ -1009,6 +1033,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceCaptionPlate(entry.name, m, f, motion.frames.back());
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
+            PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
@@ -1158,6 +1183,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintSwitchWords(p);
+    if (entry.name == "ui_shop14") PaintLanguageArrow(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
