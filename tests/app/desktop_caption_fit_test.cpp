@@ -193,3 +193,27 @@ TEST_F(DesktopCaptionFitTest, TheGiftWindowsTakeAll) {
     ExpectFits(lines, {"at 855,163 size 50", 855, 50, 1, "ui_battle06", 19, 0, 855, 0.6f}, *m_face);
     EXPECT_TRUE(desktop_test::Drawn(lines, "TAKE ALL"));
 }
+
+// The settings window's buttons (GAME ID, EMAIL US, CLOUD UPLOAD, CLOUD DOWNLOAD, LOW GRAPHICS) on their
+// plates, drawn at 0.75 in two columns 230 apart.
+TEST_F(DesktopCaptionFitTest, TheSettingsWindowsButtons) {
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_EQ(online.Run(std::string("--trace-draws --log-level debug --frames 460") + desktop_test::kOnlineLobby +
+                         "--touch 70,290@400" + desktop_test::kSmallFrame),
+              0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = Log(dir);
+    const XCaption cases[] = {
+        {"at 710,210 size 45", 710, 45, 1, "ui_battle06", 19, 1, 710, 0.75f, 210, 210},
+        {"at 940,210 size 45", 940, 45, 1, "ui_battle06", 19, 1, 940, 0.75f, 210, 210},
+        {"at 710,300 size 40", 710, 40, 1, "ui_battle06", 19, 1, 710, 0.75f, 300, 300},
+        {"at 940,300 size 40", 940, 40, 1, "ui_battle06", 19, 1, 940, 0.75f, 300, 300},
+        {"at 940,390 size 45", 940, 45, 1, "ui_battle06", 19, 1, 940, 0.75f, 390, 390},
+    };
+    for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
+    // The two columns' plates stay apart.
+    const XSpan span = FrameSpan("ui_battle06", 19, 1);
+    EXPECT_LT(710 + span.right * 0.75f, 940 + span.left * 0.75f);
+}

@@ -652,9 +652,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
     // The window buttons of the settings sheet: frame 0 under TAKE ALL and TAKE (scale 0.6, size 50) and a
     // question's YES (scale 0.7 at 671, 405), frame 1 under a notice's OK and a question's NO (scale 0.7, 206
-    // left of YES) and the collect buttons.
+    // left of YES), the collect buttons and the settings window's buttons (scale 0.75, columns 230 apart,
+    // CLOUD DOWNLOAD the longest caption).
     {"ui_battle06", 19, 0, 0, 240, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
-    {"ui_battle06", 19, 1, 1, 130, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
+    {"ui_battle06", 19, 1, 1, 300, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
     // The cloud upload and download windows (ui_battle06_01 motions 0 and 1 at the screen centre): a dark
     // panel of 800 x 580 under their white and gold lines; their button (motion 2) a ring around its caption.
     {"ui_battle06_01", 0, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
