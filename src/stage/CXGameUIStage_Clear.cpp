@@ -49,8 +49,6 @@ namespace {
 constexpr int c_iHeroTypes = 62;
 constexpr int c_iSkillRecords = XPlayerLevelIO::PARTS_COUNT;
 
-using game_result::Whole;
-
 void ResetAds() {
     if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton)
         buy->ResetAdsParams();
@@ -245,11 +243,11 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
             // The bonus is the gold prize the combat lobby set for this battle.
             r.fGetBonus = static_cast<float>(params->m_iBattleCombatGold);
             if (const CXPlayer* b = PlayerBase(); b && b->m_fHP != 0 && b->m_fHPMax != 0)
-                params->m_iCombatScore += Whole(3000.0f * static_cast<float>(b->m_fHP) / static_cast<float>(b->m_fHPMax));
+                params->m_iCombatScore += SaturatingInt64(3000.0f * static_cast<float>(b->m_fHP) / static_cast<float>(b->m_fHPMax));
             const XBattleWorld* w = World();
             if (w && w->fCombatBudget[0] != 0 && w->m_XBattleGAS[0][XBattleWorld::GAS_CAPACITY] != 0)
                 params->m_iCombatScore +=
-                    Whole(3000.0f * w->fCombatBudget[0] / w->m_XBattleGAS[0][XBattleWorld::GAS_CAPACITY]);
+                    SaturatingInt64(3000.0f * w->fCombatBudget[0] / w->m_XBattleGAS[0][XBattleWorld::GAS_CAPACITY]);
         }
         break;
     default: break;
@@ -276,7 +274,7 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
     r.fKillHP = std::min(r.fKillHP, 0.2f * (r.fGetBonus + r.fGetGold));
     XGameIO* game = Game();
     int64_t gold = game ? game->fGold : 0;
-    for (int64_t part : {Whole(r.fGetBonus), Whole(r.fGetGold), game_result::ExtraGold(r)})
+    for (int64_t part : {SaturatingInt64(r.fGetBonus), SaturatingInt64(r.fGetGold), game_result::ExtraGold(r)})
         gold = SaturatingAdd(gold, part);
     r.iResultGold = gold;
     if (game) {

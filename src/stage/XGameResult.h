@@ -1,6 +1,8 @@
 // The battle's result: what the battle earned, the settled rewards and the result screen's rolling copies.
 #pragma once
 
+#include "state/SaturatingAdd.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -25,14 +27,6 @@ struct XGameResult {
 
 namespace game_result {
 
-// Whole part of a float as a 64-bit integer, held inside the range.
-inline int64_t Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 9.2e18f) return INT64_MAX;
-    if (v <= -9.2e18f) return INT64_MIN;
-    return static_cast<int64_t>(v);
-}
-
 // The combo bonus of a settled result: 0.02% of its gold and bonus per hit of the best streak, at most 10%.
 inline int ComboBonus(const XGameResult& r) {
     const float t = r.fGetBonus + r.fGetGold;
@@ -43,13 +37,13 @@ inline int ComboBonus(const XGameResult& r) {
 // untouched base's bonus and the combo bonus. The end screens show it in their gold number, so the number
 // they roll up to is the gold the save got.
 inline int64_t ExtraGold(const XGameResult& r) {
-    return Whole(r.fKillHP) + r.iPerfectBonus + ComboBonus(r);
+    return SaturatingInt64(r.fKillHP) + r.iPerfectBonus + ComboBonus(r);
 }
 
 // The gold number an end screen shows while its copies roll: the battle gold and bonus shown so far and the
 // extra gold.
 inline int64_t ShownGold(const XGameResult& r) {
-    return Whole(r.fShowGetGold) + Whole(r.fShowBonus) + ExtraGold(r);
+    return SaturatingInt64(r.fShowGetGold) + SaturatingInt64(r.fShowBonus) + ExtraGold(r);
 }
 
 } // namespace game_result
