@@ -358,6 +358,7 @@ TEST_F(BuyTest, EachWriterOfTheExtensionRecordReachesTheFileAtTheNextSave) {
         return file.size() == sizeof ext && std::memcmp(file.data(), &ext, sizeof ext) == 0;
     };
     const auto& heroes = ext.m_XUnits[0];
+    const auto& deck = ext.m_XBattleSlot[0];
     const struct {
         const char* writer;
         const void* field;
@@ -372,6 +373,15 @@ TEST_F(BuyTest, EachWriterOfTheExtensionRecordReachesTheFileAtTheNextSave) {
          }},
         {"the first owned hero's level raised", &heroes[17].fUnitLV, [&] { return heroes[17].fUnitLV; }, [&] { Press(125); }},
         {"a hero bought", &heroes[30].bOpen, [&] { return int64_t(heroes[30].bOpen); }, [&] { Press(138); }},
+        // The deck rows' builder closes the new save's empty main slots and saves nothing itself: the next
+        // save takes them. It marks the deck block for every deck writer after it, so it runs after the buy
+        // (which, with rows built, takes a deck slot too), and after a save has left an image to compare.
+        {"the lobby's first frame building the deck rows", &deck[1].bOpen, [&] { return int64_t(deck[1].bOpen); },
+         [&] {
+             Frame();
+             ASSERT_EQ(Scene().m_vMiniShopDeck.size(), 8u);
+             ASSERT_TRUE(IO().m_pXFileIOGameExt->OnSave());
+         }},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.writer);
