@@ -357,6 +357,10 @@ TEST_F(BuyTest, EachWriterOfTheExtensionRecordReachesTheFileAtTheNextSave) {
         const std::vector<unsigned char> file = save.Read("xfileio_gameext.xpp");
         return file.size() == sizeof ext && std::memcmp(file.data(), &ext, sizeof ext) == 0;
     };
+    // A session's first save writes the record whole; only after it does a save copy the marked blocks alone,
+    // so every row below runs behind one.
+    ASSERT_TRUE(IO().m_pXFileIOGameExt->OnSave());
+    ASSERT_TRUE(fileHoldsTheRecord());
     const auto& heroes = ext.m_XUnits[0];
     const auto& deck = ext.m_XBattleSlot[0];
     const struct {
@@ -375,7 +379,7 @@ TEST_F(BuyTest, EachWriterOfTheExtensionRecordReachesTheFileAtTheNextSave) {
         {"a hero bought", &heroes[30].bOpen, [&] { return int64_t(heroes[30].bOpen); }, [&] { Press(138); }},
         // The deck rows' builder closes the new save's empty main slots and saves nothing itself: the next
         // save takes them. It marks the deck block for every deck writer after it, so it runs after the buy
-        // (which, with rows built, takes a deck slot too), and after a save has left an image to compare.
+        // (which, with rows built, takes a deck slot too).
         {"the lobby's first frame building the deck rows", &deck[1].bOpen, [&] { return int64_t(deck[1].bOpen); },
          [&] {
              Frame();
