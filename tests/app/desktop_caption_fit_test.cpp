@@ -2,7 +2,8 @@
 // the width the font's advances give a drawn text, at the size the game draws it, against the drawn box of
 // the plate's frame (and, where the plate is short, the text's line height against its top and bottom). The
 // texts are those a session shows: the hero window's action button and its caption, the deck cards' costs, a
-// notice's OK, and the gift window's TAKE ALL.
+// notice's OK, the gift window's TAKE ALL, the booster panel's caption on a locked booster and the chosen
+// base's button.
 #include "DesktopProgram.h"
 
 #include "platform/FileUtils.h"
@@ -177,6 +178,53 @@ TEST_F(DesktopCaptionFitTest, TheDeckCardsCosts) {
         const std::string where = "at " + std::to_string(int(x)) + ",602 size 45";
         ExpectFits(lines, {where.c_str(), x, 45, 1, "ui_battle12", 0, 9, x, 1, 602, 575}, *m_face);
     }
+}
+
+// The booster window's panel on a locked booster: once every open booster is held, the next program run's first
+// opening of the window selects 279, and its caption sits on the panel's column right of the item grid.
+TEST_F(DesktopCaptionFitTest, TheBoosterPanelsLockedCaption) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    // The demo player holds 259 (grid place 0) alone: buy one of each of the other open boosters (places 1-13).
+    std::ofstream buy(dir.File("buy.txt"));
+    buy << "touch 568,320@40\n"
+           "touch 440,565@200\n";
+    for (int place = 1; place <= 13; ++place)
+        buy << "touch " << 133 + place % 5 * 120 << "," << 217 + place / 5 * 120 << "@+20\n"
+            << "touch 880,560@+20\n";
+    buy << "end@+20\n";
+    buy.close();
+    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --script " + dir.File("buy.txt")), 0)
+        << "see " << dir.File("save/battlegame.log");
+    std::ofstream(dir.File("open.txt")) << "touch 568,320@40\n"
+                                           "touch 440,565@200\n"
+                                           "trace@201\n"
+                                           "wait@\"at 742,445 size 45\"+1\n"
+                                           "end@+1\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("open.txt")), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<std::string> lines = Log(dir);
+    EXPECT_TRUE(desktop_test::Drawn(lines, "ITEM 21")); // 279's name: the first booster not held
+    const XCaption caption{"at 742,445 size 45", 742, 45, 1, "ui_battle09", 8, 0, 880, 1, 445, 350};
+    ExpectFits(lines, caption, *m_face);
+    // The column stays clear of the grid's last column (tiles at x 613, scale 1.3 while selected).
+    const float gridRight = 613 + FrameSpan("ui_battle10", 4, 0).right * 1.3f;
+    EXPECT_LT(gridRight, 880 + FrameSpan("ui_battle09", 8, 0).left);
+}
+
+// The battleships window opens on the chosen base, whose button says its choice is not available.
+TEST_F(DesktopCaptionFitTest, TheChosenBasesButton) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
+                                            "touch 140,565@200\n"
+                                            "trace@250\n"
+                                            "end@260\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<std::string> lines = Log(dir);
+    ExpectFits(lines, {"at 445,121 size 24", 445, 24, 1, "ui_battle09", 9, 3, 445, 0.6f, 121, 121}, *m_face);
 }
 
 // The gift window the lobby's gift button opens over the demo server's gifts.

@@ -103,8 +103,10 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     TextEntry* labels = table("context16"); // table 15
     const std::pair<int, const char*> c_Labels[] = {
         // Line 10 names an owned hero out of the deck: over the hero panel's grey figure and on a deck slot
-        // switched off.
-        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "NOT AVAILABLE"}, {10, "NOT IN DECK"},
+        // switched off. Line 7 says an action is not available: a locked item's caption in the booster and
+        // defence panels (centred at x 742, size 45: short enough to stay right of the item grid, whose last
+        // column reaches x 655) and the button of the chosen base (size 24), the worn costume and equipment.
+        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "N/A"},           {10, "NOT IN DECK"},
         {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
         {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
         {71, "Made in every battle"}, {72, "Engine upgrade"},

@@ -623,7 +623,12 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle20", 1, 0, 1, 190, 88, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
     // The page panel of the labs, boosters, defence and free-rewards windows (scale 1.05 at the screen
     // centre): the whole screen, so the lobby does not show through.
-    {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},    // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
+    {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
+    // Their column right of the item grid (ui_battle09 motion 8 frame 0, scale 1 at (880, 350)), under the
+    // selected item's panel: from x 662, clear of the grid's last tiles (x 613, up to 655 at scale 1.3), to
+    // the window's right, y 92-612 below the counters. A locked item's caption, centred at x 742, stays in it.
+    {"ui_battle09", 8, 0, 0, 436, 520, 0, 2, EPlateFill::Grey, true, EPlateIcon::None},
+    // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
     // quest reward's and the PVP supply's titles, and at the centre, scale 1.3 (twice), as the new hero
     // card's back, screen x 185-955, y 55-555: a dark panel. The card's face over it (ui_battle20
     // motion 0, scale 0.8, drawn before the portrait and the texts) is light under its near-black texts
