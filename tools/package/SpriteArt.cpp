@@ -581,6 +581,9 @@ struct CaptionPlate {
     EPlateFill fill;
     bool bRing; // a line around the plate: white around a button, dark around a box to tick
     EPlateIcon icon;
+    // A button's face: the plate is where the player aims, so it is also the touch area (box 0). Elsewhere
+    // box 0 is a close area, a panel's field or a cell's own, and stays.
+    bool bButton = false;
 };
 
 // Sizes are in frame points: a plate drawn at scale s covers s times as much of the screen.
@@ -600,15 +603,15 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The hero window's action button (scale 1 at (580, 440), 1.1 while held): the price left-aligned from its
     // centre with the coin 25 left of it, or a centred "LEVEL: 50/50" or "STAGE 25"; its caption plate 37 above
     // it under SELECT, BUY or NOT AVAILABLE (size 33).
-    {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The main deck's slot cards (ui_battle12 motion 0 frame 9, scale 1, 107 apart): the hero's picture over the
     // card and its mineral cost centred 27 below its origin (43 where the card is drawn 16 higher), size 45: the card
     // reaches down under it.
     {"ui_battle12", 0, 9, 9, 84, 94, 0, 15, EPlateFill::Button, true, EPlateIcon::None},
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
-    {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
-    {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
@@ -620,7 +623,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle02", 22, 1, 1, 60, 35, 0, 0, EPlateFill::Lit, true, EPlateIcon::None},
     {"ui_battle02", 22, 2, 2, 60, 35, 0, 0, EPlateFill::Paper, true, EPlateIcon::Tick},
     // The new hero card's GET button (scale 0.8, its caption at size 65).
-    {"ui_battle20", 1, 0, 1, 190, 88, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle20", 1, 0, 1, 190, 88, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     // The page panel of the labs, boosters, defence and free-rewards windows (scale 1.05 at the screen
     // centre): the whole screen, so the lobby does not show through.
     {"ui_shop09", 0, 0, 0, 1082, 610, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
@@ -659,13 +662,13 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // question's YES (scale 0.7 at 671, 405), frame 1 under a notice's OK and a question's NO (scale 0.7, 206
     // left of YES), the collect buttons and the settings window's buttons (scale 0.75, columns 230 apart,
     // CLOUD DOWNLOAD the longest caption).
-    {"ui_battle06", 19, 0, 0, 240, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
-    {"ui_battle06", 19, 1, 1, 300, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
+    {"ui_battle06", 19, 0, 0, 240, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    {"ui_battle06", 19, 1, 1, 300, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
     // The cloud upload and download windows (ui_battle06_01 motions 0 and 1 at the screen centre): a dark
     // panel of 800 x 580 under their white and gold lines; their button (motion 2) a ring around its caption.
     {"ui_battle06_01", 0, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     {"ui_battle06_01", 1, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
-    {"ui_battle06_01", 2, 0, 1, 250, 72, 0, 0, EPlateFill::None, true, EPlateIcon::None},
+    {"ui_battle06_01", 2, 0, 1, 250, 72, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
     // The calendar's tomorrow cell: its last dressing (ui_battle06 motion 28 frame 5, a big cell's 6) is a
     // light tag under the black "Tomorrow item" written above the cell.
     {"ui_battle06", 28, 5, 6, 190, 38, -5, -73, EPlateFill::Lit, true, EPlateIcon::None},
@@ -679,8 +682,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
-    {"ui_battle35", 3, 0, 0, 120, 60, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
-    {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None},
+    {"ui_battle35", 3, 0, 0, 120, 60, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
 };
 
 // The settings window's row captions (ui_battle06 motion 32: frame 8 vibration, 3 effects, 4 music, 6 language,
@@ -796,6 +799,7 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
             const int x = p.icon == EPlateIcon::Tick ? p.dx - size / 2 : l + 4;
             f.modules.push_back(Stretched(icon, x, p.dy - size / 2, size, size));
         }
+        if (p.bButton) f.boxes[0] = Box(l, t, l + p.w, t + p.h);
         return;
     }
 }

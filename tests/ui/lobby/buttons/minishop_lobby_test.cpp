@@ -49,7 +49,10 @@ TEST_F(DemoLobbyTest, TouchesOverTheLobbyLeaveEveryRecordUnchanged) {
     Frames(3);
     ASSERT_FALSE(s.m_vMiniShopLobby.empty());
     CXMouse& mouse = *CXSystems::GetMouse();
-    // A tap on every lobby button, then a drag across the deck.
+    // A tap on every lobby button, then a drag across the deck. A window a tap opened is closed by the back
+    // key before the next tap, as a player would: the next tap would otherwise press that window's buttons
+    // (the settings window's reduced drawing lies under a lobby button). With nothing open the key would
+    // pause the lobby instead.
     for (const CXGameUIBattleMiniShop* b : std::vector<CXGameUIBattleMiniShop*>(s.m_vMiniShopLobby)) {
         const PVRTVec2 at(b->m_vPos.x, 640 - b->m_vPos.y);
         mouse.Set(1, at, at);
@@ -58,6 +61,12 @@ TEST_F(DemoLobbyTest, TouchesOverTheLobbyLeaveEveryRecordUnchanged) {
         mouse.Set(4, at, at);
         Frame();
         mouse.Release();
+        Frames(2); // the window the tap asked for loads and opens
+        for (int key = 0; key < 3 && (s.m_bOpenSettings != 0 || s.IsOpenBattleMenuWindow() != 0); ++key) {
+            view.m_bBackClicked = 1;
+            Frames(2);
+        }
+        EXPECT_FALSE(s.m_bOpenSettings != 0 || s.IsOpenBattleMenuWindow() != 0) << "button " << b->m_iID;
     }
     for (float x = 200; x < 900; x += 70) {
         mouse.Set(2, PVRTVec2(x, 65), PVRTVec2(x - 70, 65));
