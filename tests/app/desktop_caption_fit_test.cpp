@@ -149,13 +149,13 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
     const XCaption cases[] = {
-        {"at 580,403 size 33", 580, 33, 1, "ui_battle09", 5, 2, 580, 1},   // SELECT, BUY
+        {"at 580,403 size 33", 580, 33, 1, "ui_battle09", 5, 2, 580, 1},   // UPGRADE, BUY
         {"at 580,440 size 45", 580, 45, 0, "ui_battle09", 5, 0, 580, 1},   // the prices
         {"at 580,440 size 40", 580, 40, 1, "ui_battle09", 5, 0, 580, 1},   // LEVEL: 50/50, STAGE 25
         {"at 568,420 size 42", 568, 42, 1, "ui_battle06", 19, 1, 568, 0.7f}, // OK
     };
     for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
-    EXPECT_TRUE(desktop_test::Drawn(lines, "SELECT"));
+    EXPECT_TRUE(desktop_test::Drawn(lines, "UPGRADE"));
     EXPECT_TRUE(desktop_test::Drawn(lines, "OK"));
 }
 

@@ -106,7 +106,8 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
         // switched off. Line 7 says an action is not available: a locked item's caption in the booster and
         // defence panels (centred at x 742, size 45: short enough to stay right of the item grid, whose last
         // column reaches x 655) and the button of the chosen base (size 24), the worn costume and equipment.
-        {0, "SELECT"},  {1, "LOCKED"}, {5, "TAP HERE"}, {7, "N/A"},           {10, "NOT IN DECK"},
+        // Line 0 is the caption over an owned unit's or item's level-up price and the level-up question's title.
+        {0, "UPGRADE"}, {1, "LOCKED"}, {5, "TAP HERE"}, {7, "N/A"},           {10, "NOT IN DECK"},
         {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
         {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
         {71, "Made in every battle"}, {72, "Engine upgrade"},

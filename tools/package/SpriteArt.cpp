@@ -602,7 +602,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle09", 17, 4, 4, 176, 62, 0, 0, EPlateFill::Red, false, EPlateIcon::None},
     // The hero window's action button (scale 1 at (580, 440), 1.1 while held): the price left-aligned from its
     // centre with the coin 25 left of it, or a centred "LEVEL: 50/50" or "STAGE 25"; its caption plate 37 above
-    // it under SELECT, BUY or NOT AVAILABLE (size 33).
+    // it under UPGRADE, BUY or N/A (size 33).
     {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The main deck's slot cards (ui_battle12 motion 0 frame 9, scale 1, 107 apart): the hero's picture over the
