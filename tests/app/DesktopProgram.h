@@ -57,6 +57,15 @@ inline int64_t SavedWord(const testing_support::TempDir& dir, const std::string&
     return v;
 }
 
+// The save record file of dir's save folder as a record T; null when the file is missing or not T's size.
+template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir& dir, const std::string& file) {
+    const std::vector<unsigned char> bytes = dir.Read("save/" + file);
+    if (bytes.size() != sizeof(T)) return nullptr;
+    auto record = std::make_unique<T>();
+    std::memcpy(static_cast<void*>(record.get()), bytes.data(), sizeof(T));
+    return record;
+}
+
 // The program running headless over dir's save folder (past the first touch wait, with the extra options)
 // while the test looks on: its terminal output comes through a pipe, and the files put in place in or
 // removed from dir's save folder are watched from before it starts, so that a test acts on what it says

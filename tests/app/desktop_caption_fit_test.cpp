@@ -120,6 +120,12 @@ protected:
     }
     void TearDown() override { plat::files::Reset(); }
 
+    // A run over dir's save folder by the steps of a script written as name, its draws traced in the log.
+    static int RunSteps(const testing_support::TempDir& dir, const std::string& name, const std::string& steps) {
+        std::ofstream(dir.File(name)) << steps;
+        return desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File(name));
+    }
+
     static std::vector<std::string> Log(const testing_support::TempDir& dir) {
         const auto bytes = dir.Read("save/battlegame.log");
         return desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
@@ -136,16 +142,15 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
     fs::create_directories(dir.File("shots"));
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
-                                            "touch 740,565@200\n"
-                                            "drag 530,570>530,440@260\n"
-                                            "trace@300\n"
-                                            "touch 580,440@320 every 6 until \"Max level reached\"\n"
-                                            "touch 568,420@+5\n"  // OK
-                                            "touch 243,235@+20\n" // hero 25
-                                            "wait@\"STAGE 25\"+1\n"
-                                            "end@+1\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+    ASSERT_EQ(RunSteps(dir, "steps.txt", "touch 568,320@40\n"
+                                         "touch 740,565@200\n"
+                                         "drag 530,570>530,440@260\n"
+                                         "trace@300\n"
+                                         "touch 580,440@320 every 6 until \"Max level reached\"\n"
+                                         "touch 568,420@+5\n"  // OK
+                                         "touch 243,235@+20\n" // hero 25
+                                         "wait@\"STAGE 25\"+1\n"
+                                         "end@+1\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
     const XCaption cases[] = {
@@ -163,11 +168,10 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
 TEST_F(DesktopCaptionFitTest, TheDeckCardsCosts) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
-                                            "touch 740,565@200\n"
-                                            "trace@250\n"
-                                            "end@300\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+    ASSERT_EQ(RunSteps(dir, "steps.txt", "touch 568,320@40\n"
+                                         "touch 740,565@200\n"
+                                         "trace@250\n"
+                                         "end@300\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
     // The first card at its rest place, where the plates are measured.
@@ -197,12 +201,11 @@ TEST_F(DesktopCaptionFitTest, TheBoosterPanelsLockedCaption) {
     buy.close();
     ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --script " + dir.File("buy.txt")), 0)
         << "see " << dir.File("save/battlegame.log");
-    std::ofstream(dir.File("open.txt")) << "touch 568,320@40\n"
-                                           "touch 440,565@200\n"
-                                           "trace@201\n"
-                                           "wait@\"at 742,445 size 45\"+1\n"
-                                           "end@+1\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("open.txt")), 0)
+    ASSERT_EQ(RunSteps(dir, "open.txt", "touch 568,320@40\n"
+                                        "touch 440,565@200\n"
+                                        "trace@201\n"
+                                        "wait@\"at 742,445 size 45\"+1\n"
+                                        "end@+1\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
     EXPECT_TRUE(desktop_test::Drawn(lines, "ITEM 21")); // 279's name: the first booster not held
@@ -217,11 +220,10 @@ TEST_F(DesktopCaptionFitTest, TheBoosterPanelsLockedCaption) {
 TEST_F(DesktopCaptionFitTest, TheChosenBasesButton) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@40\n"
-                                            "touch 140,565@200\n"
-                                            "trace@250\n"
-                                            "end@260\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1000, "--seed 7 --log-level debug --script " + dir.File("steps.txt")), 0)
+    ASSERT_EQ(RunSteps(dir, "steps.txt", "touch 568,320@40\n"
+                                         "touch 140,565@200\n"
+                                         "trace@250\n"
+                                         "end@260\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
     ExpectFits(lines, {"at 445,121 size 24", 445, 24, 1, "ui_battle09", 9, 3, 445, 0.6f, 121, 121}, *m_face);

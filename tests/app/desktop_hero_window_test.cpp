@@ -48,11 +48,7 @@ const char* const c_szSession = "--touch 568,320@40 "        // title
                                 "--touch 20,43@680";         // close
 
 std::unique_ptr<CXFileIOGameExt> ReadGameExt(const testing_support::TempDir& dir) {
-    const auto bytes = dir.Read("save/xfileio_gameext.xpp");
-    if (bytes.size() != sizeof(CXFileIOGameExt)) return nullptr;
-    auto ext = std::make_unique<CXFileIOGameExt>();
-    std::memcpy(static_cast<void*>(ext.get()), bytes.data(), sizeof(CXFileIOGameExt));
-    return ext;
+    return desktop_test::ReadRecord<CXFileIOGameExt>(dir, "xfileio_gameext.xpp");
 }
 
 // The share of a box of game points of a screenshot showing one of the colours darkened by a factor from 0.5 to 1

@@ -27,11 +27,7 @@ const std::string c_szToHero14 = "--touch 568,320@40 --touch 740,565@200 --drag 
 const std::string c_szBought = c_szToHero14 + "--touch 580,440@420 --touch 465,405@450 --touch 580,440@470 ";
 
 std::unique_ptr<CXFileIOGameExt> ReadGameExt(const testing_support::TempDir& dir) {
-    const auto bytes = dir.Read("save/xfileio_gameext.xpp");
-    if (bytes.size() != sizeof(CXFileIOGameExt)) return nullptr;
-    auto ext = std::make_unique<CXFileIOGameExt>();
-    std::memcpy(static_cast<void*>(ext.get()), bytes.data(), sizeof(CXFileIOGameExt));
-    return ext;
+    return desktop_test::ReadRecord<CXFileIOGameExt>(dir, "xfileio_gameext.xpp");
 }
 
 // What a run left: the hero records on disk and the drawn lines of its log.

@@ -49,14 +49,6 @@ const char* const c_szSession = "--touch 568,320@40 "            // title
 constexpr size_t c_iToolLevelByte = 565368 + 552 * 3;
 constexpr int c_iHero = 3;
 
-template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir& dir, const std::string& file) {
-    const auto bytes = dir.Read("save/" + file);
-    if (bytes.size() != sizeof(T)) return nullptr;
-    auto record = std::make_unique<T>();
-    std::memcpy(static_cast<void*>(record.get()), bytes.data(), sizeof(T));
-    return record;
-}
-
 } // namespace
 
 TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleShipOnDiskAndARestartKeepsThem) {
@@ -67,7 +59,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     fs::create_directories(dir.File("shots"));
     for (const auto& f : fs::directory_iterator(demo)) fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
     {
-        const auto ship = ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
+        const auto ship = desktop_test::ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
         ASSERT_NE(ship, nullptr);
         ASSERT_EQ(ship->m_XBattleShips[1].bOpen, 0) << "the demo player does not own battleship 224";
         ASSERT_EQ(ship->iBattleShip, 0);
@@ -80,7 +72,7 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
         return level;
     };
     const auto hpLevel = [&] {
-        const auto ext = ReadRecord<CXFileIOGameExt>(dir, "xfileio_gameext.xpp");
+        const auto ext = desktop_test::ReadRecord<CXFileIOGameExt>(dir, "xfileio_gameext.xpp");
         return ext ? ext->m_XUnits[0][c_iHero].XPartsLevel[0].fLV : -1;
     };
     const int64_t toolBefore = tool(), hpBefore = hpLevel();
@@ -93,11 +85,11 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     for (const char* shot : {"shots/frame_000380.png", "shots/frame_000640.png", "shots/frame_000880.png",
                              "shots/frame_001060.png", "shots/frame_001260.png"})
         EXPECT_TRUE(fs::exists(dir.File(shot))) << shot;
-    const auto options = ReadRecord<CXFileIOOptionsExt>(dir, "xfileio_optionsext.xpp");
+    const auto options = desktop_test::ReadRecord<CXFileIOOptionsExt>(dir, "xfileio_optionsext.xpp");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->Word(c_iBoosterSwitch), 0) << "switched off and on";
     EXPECT_EQ(options->Word(c_iDefenseSwitch), 1) << "switched off";
-    const auto ship = ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
+    const auto ship = desktop_test::ReadRecord<CXFileIOBattleShip>(dir, "xfileio_battleship.xpp");
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->m_XBattleShips[1].bOpen, 1) << "bought";
     EXPECT_EQ(ship->iBattleShip, 1) << "chosen";
