@@ -158,6 +158,9 @@ TEST(DesktopHeroWindowTest, TheHeroesShowTheirBattleFiguresAndALockedOneStaysDar
     const auto tile = desktop_test::Shares(owned, 146, 408, 160, 424, hero4, 0.9f);
     EXPECT_GT(tile.art, 0.5) << "dark share " << tile.dark;
     EXPECT_GT(DarkenedShare(owned, 56, 318, 70, 334, FigureColours(18)), 0.5) << "under the shade";
+    // Hero 6's tile (243, 415), the list's selection: its ring leaves the figure in sight.
+    const auto ringed = desktop_test::Shares(owned, 236, 408, 250, 424, hero6);
+    EXPECT_GT(ringed.art, 0.5) << "dark share " << ringed.dark;
 }
 
 // The hero window's words read as what they mean: the lobby button opens it on the ringed hero's panel (its

@@ -546,6 +546,12 @@ static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
 // The result screen's tutorial pointer (ui_battle12 motion 0 frame 6, scale 0.6 at the pause button's place
 // (35, 35)): the button ringed; its touch box stays the button's.
 static void PlacePointerRing(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
+    // Motion 11 rings the selected list entry, deck slot or button (drawn over it, at its size): a ring, so the
+    // entry's picture shows through.
+    if (motion == 11) {
+        f.modules = RingPlate(l.cells[0], -34, -34, 34, 34, 4);
+        return;
+    }
     if (motion != 0 || frame != 6) return;
     // The pause button's own picture (motion 6 frame 0), which the result screen does not draw, in the ring.
     f.modules = RingPlate(l.cells[0], -44, -44, 44, 44, 6);
@@ -609,6 +615,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // card and its mineral cost centred 27 below its origin (43 where the card is drawn 16 higher), size 45: the card
     // reaches down under it.
     {"ui_battle12", 0, 9, 9, 84, 94, 0, 15, EPlateFill::Button, true, EPlateIcon::None},
+    // The cards of the two new decks (frames 5 and 3), drawn where the rows turn to the front: the same card in
+    // colours of their own, so an empty row reads as a deck of empty slots.
+    {"ui_battle12", 0, 5, 5, 84, 94, 0, 15, EPlateFill::Window, true, EPlateIcon::None},
+    {"ui_battle12", 0, 3, 3, 84, 94, 0, 15, EPlateFill::Grey, true, EPlateIcon::None},
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
