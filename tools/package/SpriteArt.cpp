@@ -619,6 +619,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // colours of their own, so an empty row reads as a deck of empty slots.
     {"ui_battle12", 0, 5, 5, 84, 94, 0, 15, EPlateFill::Window, true, EPlateIcon::None},
     {"ui_battle12", 0, 3, 3, 84, 94, 0, 15, EPlateFill::Grey, true, EPlateIcon::None},
+    // The hero window's decorations: the light added behind the hero's figure (motion 0 frame 0 at (580, 270), at
+    // 150) is a point of the dark shade, which adds nothing to see; the list's fades at its bottom and top (frames
+    // 2 and 3 at y 492 and 99, scale 0.78, 60 %) are bands of the window's colour across the list.
+    {"ui_battle09", 0, 0, 0, 2, 2, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    {"ui_battle09", 0, 2, 3, 360, 40, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
