@@ -41,6 +41,13 @@ struct ProtectionFight : ::testing::Test {
         v->OnSendMessage(CXObj::MSG_HIT, a);
         return hp - v->m_fHP;
     }
+    // Hero 1 in a suit with a shield (suit factor 12), which its first step puts up.
+    CXPlayer* ShieldSuitHero() {
+        static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
+        suits[0][0].k[12] = 1;
+        World().pPlayerSuits = suits;
+        return f.Unit(1, 10, 2400);
+    }
     void Steps(int n) {
         for (int i = 0; i < n; ++i)
             f.Step();
@@ -135,10 +142,7 @@ TEST_F(ProtectionFight, ADroppedTroopIsProtectedForItsWindowOnly) {
 
 // A suit with a shield: blows go to the shield while it lasts, then to the hero.
 TEST_F(ProtectionFight, AShieldSuitTakesTheBlowsUntilItBreaks) {
-    static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
-    suits[0][0].k[12] = 1;
-    World().pPlayerSuits = suits;
-    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* hero = ShieldSuitHero();
     CXPlayer* e = f.Unit(106, 9, 2460);
     f.Step();
     auto* shield = hero->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].As<CXFx>();
@@ -193,10 +197,7 @@ TEST_F(ProtectionFight, TheComboCounterFollowsTheRunningCombo) {
 // The blow that breaks the shield passes on to the hero what the shield could not hold: the hero loses
 // what the same blow costs it with no shield, less the shield's last HP.
 TEST_F(ProtectionFight, TheBlowThatBreaksAShieldPassesOnWhatTheShieldCouldNotHold) {
-    static XGameSuitFactors suits[4][XGAME_PLAYER_UNITS] = {};
-    suits[0][0].k[12] = 1;
-    World().pPlayerSuits = suits;
-    CXPlayer* hero = f.Unit(1, 10, 2400);
+    CXPlayer* hero = ShieldSuitHero();
     CXPlayer* e = f.Unit(106, 9, 2460);
     f.Step();
     const CXObjLink shield(hero->m_ppTarget[CXPlayer::ID_TARGET_SHIELD].Get());

@@ -107,6 +107,16 @@ std::string RunFight(unsigned iSeed, bool bPictures) {
     return f.log;
 }
 
+// Knock-down blows of hero 3 (motion 18) on s until one stuns it: the knock-down after thirteen hits in a row does.
+void KnockDownUntilStunned(XReactionFight& f, CXPlayer* h3, CXPlayer* s) {
+    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
+        s->SetMotion(1);
+        s->m_XMotionDamage.iJumpState = 0;
+        f.Blow(h3, 18, s, 0);
+        if (s->m_iStun == 0) f.Step();
+    }
+}
+
 TEST(ReactionFightTest, HeroesAgainstEnemiesShowEveryReaction) {
     RunFight(11, true);
 }
@@ -130,12 +140,7 @@ TEST(ReactionFightTest, StunLastsItsLengthAndEnds) {
     CXPlayer* h3 = f.Unit(3, 10, 2200);
     CXPlayer* s = f.Unit(107, 9, 2320);
     s->m_vCollide.y = 60; // the knock-down after thirteen hits in a row stuns
-    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
-        s->SetMotion(1);
-        s->m_XMotionDamage.iJumpState = 0;
-        f.Blow(h3, 18, s, 0);
-        if (s->m_iStun == 0) f.Step();
-    }
+    KnockDownUntilStunned(f, h3, s);
     ASSERT_EQ(s->m_iStun, 1);
     const int iLength = s->m_iStunTick;
     EXPECT_EQ(iLength, 30);
@@ -203,12 +208,7 @@ TEST(ReactionFightTest, AStunAfterAShortStunLastsTheFullLength) {
     ASSERT_EQ(s->m_iStun, 1);
     EXPECT_EQ(stunFrames(), 14) << "the short stun";
     // Knock-down blows: the last one stuns.
-    for (int i = 0; i < 40 && s->m_iStun == 0; ++i) {
-        s->SetMotion(1);
-        s->m_XMotionDamage.iJumpState = 0;
-        f.Blow(h3, 18, s, 0);
-        if (s->m_iStun == 0) f.Step();
-    }
+    KnockDownUntilStunned(f, h3, s);
     ASSERT_EQ(s->m_iStun, 1);
     EXPECT_EQ(stunFrames(), 29) << "the knock-down's stun";
     f.End();
