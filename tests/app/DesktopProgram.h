@@ -204,6 +204,9 @@ inline void CopyDemoServer(const testing_support::TempDir& www) {
 }
 
 // The demo player's save in dir/save and the loopback server serving a copy of the demo server folder.
+// The loading prompt, the daily reward's collect and close: the demo player's lobby online, from frame 330.
+constexpr const char* kOnlineLobby = " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 ";
+
 struct DemoPlayerOnline {
     testing_support::TempDir dir, www;
     std::unique_ptr<gameserver::LoopbackServer> server;
@@ -221,14 +224,17 @@ struct DemoPlayerOnline {
                                 dir.File("err.txt");
         return std::system(cmd.c_str());
     }
+    // A run to frame `frames` through the online lobby (kOnlineLobby), every draw traced into dir/save's log, then
+    // the taps and options of `then`.
+    int RunFromLobby(int frames, const std::string& then) const {
+        return Run("--trace-draws --log-level debug --frames " + std::to_string(frames) + kOnlineLobby + then);
+    }
     // A screenshot every `every` frames into dir/shots.
     std::string Shots(int every) const {
         std::filesystem::create_directories(dir.File("shots"));
         return " --screenshot-every " + std::to_string(every) + " --screenshot-dir " + dir.File("shots") + " ";
     }
 };
-// The loading prompt, the daily reward's collect and close: the demo player's lobby online, from frame 330.
-constexpr const char* kOnlineLobby = " --touch 568,320@40 --touch 568,480@260 --touch 568,320@330 ";
 
 // A headless run of the script data/scriptName with seed 7 and every draw traced into dir/save's log, a
 // screenshot every shotEvery frames into dir/shots, against the server at serverRoot (none when empty: the

@@ -250,9 +250,7 @@ TEST_F(DesktopCaptionFitTest, TheSettingsWindowsButtons) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    ASSERT_EQ(online.Run(std::string("--trace-draws --log-level debug --frames 460") + desktop_test::kOnlineLobby +
-                         "--touch 70,290@400" + desktop_test::kSmallFrame),
-              0)
+    ASSERT_EQ(online.RunFromLobby(460, std::string("--touch 70,290@400") + desktop_test::kSmallFrame), 0)
         << "see " << dir.File("err.txt");
     const std::vector<std::string> lines = Log(dir);
     const XCaption cases[] = {

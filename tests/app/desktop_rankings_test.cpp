@@ -96,8 +96,7 @@ TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    ASSERT_EQ(online.Run(std::string("--trace-draws --log-level debug --frames 660") + desktop_test::kOnlineLobby +
-                         "--touch 70,195@400 --drag '568,500>568,460@560'" + desktop_test::kSmallFrame),
+    ASSERT_EQ(online.RunFromLobby(660, std::string("--touch 70,195@400 --drag '568,500>568,460@560'") + desktop_test::kSmallFrame),
               0)
         << "see " << dir.File("err.txt");
     const auto device = dir.Read("save/xfileio_deviceid.xpp");
@@ -128,9 +127,7 @@ TEST(DesktopRankingsTest, TheFirstThreeRanksShowTheirMedals) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    ASSERT_EQ(online.Run("--trace-draws --log-level debug --frames 660" + online.Shots(660) + desktop_test::kOnlineLobby +
-                         "--touch 70,195@400 --drag '568,300>568,560@560'"),
-              0)
+    ASSERT_EQ(online.RunFromLobby(660, online.Shots(660) + "--touch 70,195@400 --drag '568,300>568,560@560'"), 0)
         << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000660.png"));
     const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle04.png").string());

@@ -209,9 +209,7 @@ TEST(DesktopScreenWalkTest, TheSettingsSwitchAndBarsReadAsTheyAct) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    ASSERT_EQ(online.Run("--trace-draws --log-level debug --frames 500" + online.Shots(20) + desktop_test::kOnlineLobby +
-                         "--touch 70,290@400 --touch 518,210@470"),
-              0)
+    ASSERT_EQ(online.RunFromLobby(500, online.Shots(20) + "--touch 70,290@400 --touch 518,210@470"), 0)
         << "see " << dir.File("err.txt");
     EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_options.xpp", 16), 0) << "not saved before the window closes";
     int on = 0, off = 0;

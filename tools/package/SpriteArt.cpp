@@ -793,20 +793,27 @@ static Rect PlateFillPatch(EPlateFill fill) {
     return {int(fill) * 8 + 2, c_iPlateStripY + 2, 4, 4};
 }
 
+// A plate of w x h from (l, t) in a fill, with a line of 2 around it when ringed: dark around the light fills,
+// white around the others.
+static std::vector<formats::SdfModule> Plate(EPlateFill fill, bool bRing, int l, int t, int w, int h) {
+    std::vector<formats::SdfModule> modules;
+    if (fill != EPlateFill::None) modules.push_back(Stretched(PlateFillPatch(fill), l, t, w, h));
+    if (bRing) {
+        const Rect line = PlateFillPatch(fill == EPlateFill::Paper || fill == EPlateFill::Lit ? EPlateFill::Dark
+                                                                                              : EPlateFill::White);
+        modules.push_back(Stretched(line, l, t, w, 2));
+        modules.push_back(Stretched(line, l, t + h - 2, w, 2));
+        modules.push_back(Stretched(line, l, t, 2, h));
+        modules.push_back(Stretched(line, l + w - 2, t, 2, h));
+    }
+    return modules;
+}
+
 static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     for (const CaptionPlate& p : c_CaptionPlates) {
         if (sheet != p.sheet || motion != p.motion || frame < p.firstFrame || frame > p.lastFrame) continue;
         const int l = p.dx - p.w / 2, t = p.dy - p.h / 2;
-        f.modules.clear();
-        if (p.fill != EPlateFill::None) f.modules.push_back(Stretched(PlateFillPatch(p.fill), l, t, p.w, p.h));
-        if (p.bRing) {
-            const Rect line = PlateFillPatch(p.fill == EPlateFill::Paper || p.fill == EPlateFill::Lit ? EPlateFill::Dark
-                                                                                                      : EPlateFill::White);
-            f.modules.push_back(Stretched(line, l, t, p.w, 2));
-            f.modules.push_back(Stretched(line, l, t + p.h - 2, p.w, 2));
-            f.modules.push_back(Stretched(line, l, t, 2, p.h));
-            f.modules.push_back(Stretched(line, l + p.w - 2, t, 2, p.h));
-        }
+        f.modules = Plate(p.fill, p.bRing, l, t, p.w, p.h);
         if (p.icon != EPlateIcon::None) {
             const Rect icon{64 + 48 * (int(p.icon) - 1), c_iPlateStripY, 48, 48};
             // A counter's icon at the left end, a tick in the middle of its box.
@@ -835,11 +842,8 @@ static void PlaceSettingsControl(const std::string& sheet, int motion, int frame
     if (frame == 10 || frame == 11) {
         const int off = frame - 10;
         const Rect word = SwitchWordCell(off);
-        const Rect line = PlateFillPatch(EPlateFill::White);
-        f.modules = {Stretched(PlateFillPatch(off ? EPlateFill::Grey : EPlateFill::Button), -50, -22, 100, 44),
-                     Stretched(line, -52, -24, 104, 2), Stretched(line, -52, 22, 104, 2),
-                     Stretched(line, -52, -24, 2, 48), Stretched(line, 50, -24, 2, 48),
-                     Stretched(word, -word.w * 2, -word.h * 2, word.w * 4, word.h * 4)};
+        f.modules = Plate(off ? EPlateFill::Grey : EPlateFill::Button, true, -52, -24, 104, 48);
+        f.modules.push_back(Stretched(word, -word.w * 2, -word.h * 2, word.w * 4, word.h * 4));
         f.boxes[0] = Box(-52, -24, 52, 24);
     } else if (frame == 1 || frame == 2) {
         f.modules.assign(1, Stretched(PlateFillPatch(frame == 1 ? EPlateFill::Lit : EPlateFill::Grey), -3, -14, 7, 28));
