@@ -541,7 +541,6 @@ public:
     float m_fSpeedRunBase = 0;
     XActionStep m_XActionStep;
     int m_iControlTick = 0; // the 60-frame control counter
-    float m_fMotionSpeedFactor = 0;
     int m_bFloorClimb = 0; // the climb word of a platform
     // Motions.
     int m_iNextMotion = 0;

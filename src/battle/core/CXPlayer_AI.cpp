@@ -208,8 +208,8 @@ void CXPlayer::OnMoveAI() {
             }
         }
         if (m_bInArea)
-            m_fAttackRangeScale = m_fMotionSpeedFactor != 0 ? m_fAttackRangeScale : 0;
-        else if (m_fMotionSpeedFactor == 0)
+            m_fAttackRangeScale = m_fMotionSpeed != 0 ? m_fAttackRangeScale : 0;
+        else if (m_fMotionSpeed == 0)
             m_fAttackRangeScale = bSquad ? 0.25f : 0;
     }
 
