@@ -123,7 +123,8 @@ TEST_F(HeroWindowTest, ARebuiltSceneRestoresTheHeroAndDevilListsWhereTheyWereLef
     for (int tab : {0, 3}) {
         CXGameUIScene& s = OpenHeroWindow(tab);
         showTwelve(s, tab);
-        for (int i = 0; i < 3; ++i) MoveInList(300, -20);
+        for (int i = 0; i < 3; ++i)
+            MoveInList(300, -20);
         const float left = s.m_vMainMenuUnitScroll[tab].y;
         ASSERT_LT(left, 0) << tab;
         CXGameUIScene& rebuilt = NewLobby();
@@ -133,7 +134,8 @@ TEST_F(HeroWindowTest, ARebuiltSceneRestoresTheHeroAndDevilListsWhereTheyWereLef
         // Dragged back to the top, so that the next tab's list is the only one moved.
         CXGameUIScene& again = OpenHeroWindow(tab);
         showTwelve(again, tab);
-        for (int i = 0; i < 3; ++i) MoveInList(300, 100);
+        for (int i = 0; i < 3; ++i)
+            MoveInList(300, 100);
         ASSERT_EQ(again.m_vMainMenuUnitScroll[tab].y, 0) << tab;
     }
 }
