@@ -1,7 +1,8 @@
 // A battle of actors, stepped and drawn headless: frames per second, the logic and draw steps' times (and
 // the logic's GL-thread CPU time and user-space instructions a unit, which show how the step grows with the
-// crowd; the instructions do not move with the machine's load or its caches), GL draw calls
-// and state changes a frame, and the frame against the same number of quads drawn in one call.
+// crowd; the instructions do not move with the machine's load or its caches), GL draw calls and state
+// changes a frame beside the dead units drawn darkened, and the frame against the same number of quads
+// drawn in one call.
 // Arguments: hits on (1) or off, sprite batch on (1) or off, units a side, field. Each run is the same 300
 // frames from the same start (the units close in and fight), so the figures do not depend on how many
 // frames the library would pick: later frames of this field are much cheaper than the first ones.
@@ -207,7 +208,7 @@ void BM_BattleActors(benchmark::State& state) {
     double frame_s = 0, logic_s = 0, logic_cpu_s = 0, hit_s = 0, draw_s = 0;
     const InstructionCounter instructions;
     uint64_t logic_instructions = 0;
-    int64_t frame = 0;
+    int64_t frame = 0, darkened = 0;
     plat::gl::ResetStateCallCounts();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -229,6 +230,11 @@ void BM_BattleActors(benchmark::State& state) {
         logic_instructions += instructions.Read() - ins0;
         const auto t1 = std::chrono::steady_clock::now();
         logic_cpu_s += ThreadCpuSeconds() - cpu0;
+        for (int list : {9, 10})
+            for (CXObj* o : manager.m_listObj[list]) {
+                const auto* a = static_cast<const CXPlayer*>(o);
+                if (a->m_iDarkenMode == 2 && a->m_fDarken > 0) ++darkened;
+            }
         if (bBatch) plat::draw::BeginSpriteBatch();
         manager.OnRender2D();
         if (bBatch) plat::draw::EndSpriteBatch();
@@ -263,6 +269,8 @@ void BM_BattleActors(benchmark::State& state) {
     state.counters["draw_data_own_ms"] = 1e3 * (draw_s - gl_s) / frames;
     state.counters["logic_and_own_draw_data_ms"] = 1e3 * (logic_s + draw_s - gl_s) / frames;
     state.counters["draw_calls"] = double(calls.drawCalls) / frames;
+    // The dead units drawn darkened a frame: their shade must not break the sprite batch.
+    state.counters["darkened_units"] = double(darkened) / frames;
     state.counters["texture_binds"] = double(calls.bindTexture) / frames;
     state.counters["program_changes"] = double(calls.useProgram) / frames;
     state.counters["blend_changes"] = double(calls.blendFunc) / frames;

@@ -59,8 +59,16 @@ void CXRender2D::DrawTexture(tpoint* quad, XRenderDESC* desc) {
     CXSurface::OnLandScape(quad);
     float uv[8], positions[8];
     unsigned char colours[16];
-    CXSpriteEngine::DrawTexture(w, h, desc->vUVExpand.x, desc->vUVExpand.y, quad, uv, positions, colours, desc->vColor);
+    PVRTVec4 colour = desc->vColor;
+    if (desc->fDarken > 0) {
+        const float k = 1 - std::min(desc->fDarken, 1.0f);
+        colour.x *= k;
+        colour.y *= k;
+        colour.z *= k;
+    }
+    CXSpriteEngine::DrawTexture(w, h, desc->vUVExpand.x, desc->vUVExpand.y, quad, uv, positions, colours, colour);
     if (!texture->GetGLProgram()) return;
+    // The factors come from the colour before the shade: an additive white module stays additive.
     SetBlendFunc(desc);
     plat::draw::DrawTexturedQuad(texture, positions, uv, colours);
 }

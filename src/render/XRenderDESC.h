@@ -41,4 +41,7 @@ struct XRenderDESC {
     int iGeometry = 0; // 0 flat with cosine tilts, 1 rotation in space, other: no frame rotation or tilts
     int iReserved[32] = {};
     int iPass = 0; // 20: draw codes 2000..3999 are skipped
+    // 0..1: red, green and blue of every drawn quad are scaled by 1 - this (a dying figure's shade), in
+    // its own pass and blend, so a shaded figure batches with the rest; 0 = none.
+    float fDarken = 0;
 };

@@ -193,6 +193,7 @@ TEST_F(DrawTest, BlendModesMixWithTheBackgroundAsTheTableSays) {
         int blend;
         PVRTVec4 color;
         Pixel expected;
+        float darken = 0; // a dying figure's shade: the colour darker, the blend factors the same
     } cases[] = {
         {"0: opaque", 0, {1, 1, 1, 1}, {255, 0, 0, 255}},
         {"1: half over", 1, {1, 1, 1, 1}, {191, 64, 64, 255}},
@@ -202,11 +203,14 @@ TEST_F(DrawTest, BlendModesMixWithTheBackgroundAsTheTableSays) {
         {"4 tint: straight alpha", 4, {0.5f, 0.2f, 0.2f, 0.5f}, {128, 64, 64, 255}},
         {"12: alpha 7/15", 12, {1, 1, 1, 1}, {187, 68, 68, 255}},
         {"25: like 0", 25, {1, 1, 1, 1}, {255, 0, 0, 255}},
+        {"0 shaded by a quarter", 0, {1, 1, 1, 1}, {191, 0, 0, 255}, 0.25f},
+        {"2 white shaded: still additive", 2, {1, 1, 1, 0.5f}, {224, 128, 128, 255}, 0.25f},
     };
     for (const Case& c : cases) {
         XRenderDESC desc;
         desc.iBlend = c.blend;
         desc.vColor = c.color;
+        desc.fDarken = c.darken;
         Clear(128, 128, 128);
         CXRender2D::DrawSpriteSDF(sprite, {100, 100, 0}, {}, {10, 10, 1}, &desc);
         const Pixel p = At(110, 110);

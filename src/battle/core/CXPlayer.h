@@ -1313,8 +1313,6 @@ public:
     // ---- Drawing (CXPlayer_Draw.cpp) ----
     void OnDrawFxBackgound();
     void OnDrawPlayerCore();
-    // The darken effect (mode 2) laid over the figure: a dead unit's wait before it fades.
-    void OnDrawDarken();
     void OnDrawColoredAlpha();
     int IsSuitsAlpha() const;
     // The suit silhouette's two passes, and whether this frame would draw it (flag set to 1).

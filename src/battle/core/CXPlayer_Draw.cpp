@@ -44,7 +44,6 @@ void CXPlayer::OnRender2D() {
     SetDrawSuitsAlpha(bSuits);
     if (!bSuits) OnDrawFxBackgound();
     OnDrawPlayerCore();
-    OnDrawDarken();
     if (!bSuits) {
         if (m_iColourBlend != 0) {
             DrawPass([&] {
@@ -159,16 +158,9 @@ void CXPlayer::OnDrawPlayerCore() {
             m_XRenderDESC.iEffect = m_iTintEffect;
         }
         if (m_bDrawUnflipped) m_XRenderDESC.bFlip = 0;
-    });
-}
-
-void CXPlayer::OnDrawDarken() {
-    if (m_iDarkenMode != 2 || m_fDarken <= 0) return;
-    // Black at the strength over the figure just drawn: mode 2 takes the frame's own alpha.
-    DrawPass([&] {
-        m_XRenderDESC.iBlend = m_XRenderDESC.iBlendEx = 2;
-        m_XRenderDESC.vColor = PVRTVec4(0, 0, 0, std::min(m_fDarken, 1.0f));
-        m_XRenderDESC.iEffect = 3;
+        // A dead unit's wait and fade: the figure itself is drawn darker, no black pass over it, so dying
+        // units side by side stay in one batch.
+        if (m_iDarkenMode == 2 && m_fDarken > 0) m_XRenderDESC.fDarken = std::min(m_fDarken, 1.0f);
     });
 }
 

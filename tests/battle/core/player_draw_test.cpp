@@ -11,6 +11,7 @@
 #include "platform/Screenshot.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
+#include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
 #include "render/MyBitmap.h"
@@ -18,7 +19,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace player_test;
 
@@ -89,36 +92,64 @@ TEST_F(DrawnActorsTest, TwoActorsWalkTowardEachOtherAndStopInReach) {
     EXPECT_EQ(m_gl.Pixel(1000, 560), kBlack);
 }
 
-// A dead unit waits out its delay darkened by up to a quarter: the figure draws at three quarters of its
-// colour until the fade starts.
-TEST_F(DrawnActorsTest, ADeadUnitDarkensWhileItWaitsToFade) {
+// A dead unit waits out its delay darkened by up to a quarter. The draw trace of it beside a living one of
+// its type: each figure is drawn in one pass, the dying one with its shade, the living one without, and no
+// black pass is laid over either; the screen shows three quarters of the colour until the fade starts.
+TEST_F(DrawnActorsTest, ADyingUnitIsDrawnDarkerThanALivingOneOfItsTypeInOnePass) {
     m_camera.m_vPos = PVRTVec3(500, 1728 + 40 - 640, 0);
     CXPlayer* p = AddActor(1, 10, 900);
-    CXPlayer* e = AddActor(106, 9, 980);
+    CXPlayer* dying = AddActor(106, 9, 980);
+    CXPlayer* living = AddActor(106, 9, 1500);
+    // 40 motions: the death motions too.
     p->m_pXSprite = m_solid.Sprite(formats::FigureSdf(40, 80, 40, 4), m_solid.Bitmap(40, 80, 0, 0, 255));
-    e->m_pXSprite = m_solid.Sprite(formats::FigureSdf(40, 80, 40, 4), m_solid.Bitmap(40, 80, 255, 0, 0));
-    for (CXPlayer* a : {p, e}) {
+    VXSPRITE* red = m_solid.Sprite(formats::FigureSdf(40, 80, 40, 4), m_solid.Bitmap(40, 80, 255, 0, 0));
+    for (CXPlayer* e : {dying, living})
+        e->m_pXSprite = red;
+    for (CXPlayer* a : {p, dying, living}) {
         a->m_bProjection = 0;
         a->m_bClipping = 0;
     }
     Frame();
     p->m_fAP = 100000000;
-    e->m_fHP = e->m_fHPMax = 50;
-    e->OnSendMessage(CXObj::MSG_HIT, p);
-    ASSERT_EQ(e->m_fHP, 0);
-    int f = 0;
-    for (; e->m_iDeadTick == 0 && f < 600; ++f)
+    dying->m_fHP = dying->m_fHPMax = 50;
+    dying->OnSendMessage(CXObj::MSG_HIT, p);
+    living->m_fHP = living->m_fHPMax = 1e9f;
+    for (int f = 0; dying->m_iDeadTick == 0 && f < 600; ++f)
         Frame();
-    ASSERT_NE(e->m_iDeadTick, 0) << "the death is recorded";
-    const CXObjLink link(e);
-    auto red = [&] {
-        Draw();
-        return m_gl.Pixel(static_cast<int>(e->m_vTransform.x) - 500, 560)[0];
-    };
-    EXPECT_EQ(red(), 255) << "not darkened at its death";
+    ASSERT_NE(dying->m_iDeadTick, 0) << "the death is recorded";
+    const int x = static_cast<int>(dying->m_vTransform.x) - 500, yRow = 560;
+    Draw();
+    EXPECT_EQ(m_gl.Pixel(x, yRow)[0], 255) << "not darkened at its death";
     for (int i = 0; i < 40; ++i)
         Frame();
-    ASSERT_NE(link.Get(), nullptr);
-    ASSERT_EQ(e->m_bDisappear, 0) << "still waiting";
-    EXPECT_NEAR(red(), 191, 3) << "darkened by a quarter";
+    ASSERT_EQ(dying->m_bDisappear, 0) << "still waiting to fade";
+    ASSERT_NE(living->m_fHP, 0);
+
+    struct Drawn {
+        float x, darken;
+        int blend;
+    };
+    static std::vector<Drawn> drawn;
+    drawn.clear();
+    static const VXSPRITE* watched;
+    watched = red;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        if (s == watched) drawn.push_back({pos.x, d.fDarken, d.iBlend});
+    };
+    Draw();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    auto of = [&](const CXPlayer* e) {
+        std::vector<Drawn> mine;
+        for (const Drawn& d : drawn)
+            if (std::abs(d.x - (e->m_vTransform.x - m_camera.m_vPos.x)) < 1) mine.push_back(d);
+        return mine;
+    };
+    const std::vector<Drawn> shaded = of(dying), plain = of(living);
+    ASSERT_EQ(shaded.size(), 1u) << "the dying figure is drawn once, no pass over it";
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_NEAR(shaded[0].darken, 0.25f, 1e-4f) << "a quarter darker";
+    EXPECT_EQ(plain[0].darken, 0) << "the living one keeps its colour";
+    EXPECT_EQ(shaded[0].blend, plain[0].blend) << "with the figure's own blend";
+    EXPECT_NEAR(m_gl.Pixel(x, yRow)[0], 191, 3) << "darkened by a quarter";
+    EXPECT_EQ(m_gl.Pixel(static_cast<int>(living->m_vTransform.x) - 500, yRow)[0], 255);
 }

@@ -2,6 +2,8 @@
 // what a destroyed box leaves behind.
 #include "BoxFixture.h"
 
+#include "render/CXRender2D.h"
+#include "render/CXSprite.h"
 #include "render/MyBitmap.h"
 
 #include <cmath>
@@ -130,21 +132,49 @@ TEST_F(BoxHitTest, HitParticlesOfABaseStopAfterFiveBursts) {
     EXPECT_EQ(m_pBase->m_bHitFxFull, 1);
 }
 
-// A base's hit throws a piece of itself: it rises and flies off to one side in its first frames.
+// A base's hit throws a piece of itself and a piece of rubble (kept on its last frame where it comes to
+// rest): each rises and flies off to one side in its first frames.
 TEST_F(BoxHitTest, ABasesHitDebrisFliesUpAndOut) {
+    // The rubble's sprite (621): three motions of eight frames, as long as a thrown piece lives.
+    std::vector<VXSPRITEFRAME> frames(24);
+    std::vector<VXSPRITEMOTION> motions(3);
+    for (int m = 0; m < 3; ++m) {
+        motions[m].nFrameCount = 8;
+        motions[m].fDelay = 1;
+        motions[m].pFrame = &frames[static_cast<size_t>(m) * 8];
+    }
+    VXSPRITE rubbleSprite{};
+    rubbleSprite.pMotion = motions.data();
+    rubbleSprite.nSprCount = 3;
+    CXSprite bank;
+    bank.m_pvXSpriteIndex.assign(700, nullptr);
+    bank.m_pvXSpriteIndex[621] = &rubbleSprite;
+    CXRender2D::m_pSpriteBank = &bank;
     CXPlayer* foe = AddAttacker(9, 1);
-    std::srand(4);
+    std::srand(1); // its rubble starts on the first frame of its motion (on the last, it goes as that ends)
     Hit(m_pBase, foe);
-    const std::vector<CXFx*> made = Named("Enemy27_Boom01");
-    ASSERT_EQ(made.size(), 1u);
-    const CXObjLink piece(made[0]);
-    const PVRTVec3 at = made[0]->m_vTransform;
+    const std::vector<CXFx*> own = Named("Enemy27_Boom01");
+    ASSERT_EQ(own.size(), 1u);
+    std::vector<CXFx*> rubble;
+    for (CXFx* f : Made<CXFx>(619))
+        if (f->GetNameID() == CXFx::NAME_NONE && f->m_bHoldLastFrame) rubble.push_back(f); // not a smoke puff
+    ASSERT_EQ(rubble.size(), 1u);
+    struct Piece {
+        const char* what;
+        CXObjLink link;
+        PVRTVec3 at;
+    };
+    Piece pieces[] = {{"own piece", own[0], own[0]->m_vTransform}, {"rubble", rubble[0], rubble[0]->m_vTransform}};
     for (int i = 0; i < 4; ++i)
         Frame();
-    const auto* fx = piece.As<CXFx>();
-    ASSERT_NE(fx, nullptr);
-    EXPECT_LT(fx->m_vTransform.y, at.y - 20) << "up";
-    EXPECT_GE(std::fabs(fx->m_vTransform.x - at.x), 12) << "out";
+    for (const Piece& p : pieces) {
+        const auto* fx = p.link.As<CXFx>();
+        ASSERT_NE(fx, nullptr) << p.what;
+        EXPECT_LT(fx->m_vTransform.y, p.at.y - 20) << p.what << " up";
+        EXPECT_GE(std::fabs(fx->m_vTransform.x - p.at.x), 12) << p.what << " out";
+    }
+    m_manager.Release();
+    CXRender2D::m_pSpriteBank = nullptr;
 }
 
 TEST_F(BoxHitTest, EnemyBasesTakeNoDamageInWaveModesAndTimedStages) {

@@ -2,6 +2,7 @@
 // tactics, forced uses by the hit code, refusals and gates).
 #include "ItemsFixture.h"
 
+#include "battle/objects/CXItem.h"
 #include "stage/CXGameUIStage.h"
 
 #include <GLES2/gl2.h>
@@ -253,6 +254,26 @@ TEST_F(DecisionTest, NuclearBombAndItsCountDown) {
     ItemFrame();
     ItemFrame();
     EXPECT_TRUE(Gone(late)) << "a finished countdown goes at once";
+}
+
+// With automatic play on, an air fighter picked up on the field (used below half the base's HP) waits for
+// the window that a hit on the player's base opens: with the base at 40 % it stays unused until the hit.
+TEST_F(DecisionTest, AnAutomaticBaseItemIsUsedOnlyWhileTheBasesHitWindowRuns) {
+    m_world.bAutoToggle = 1;
+    m_pBase->m_fHP = 400;
+    CXPlayer* foe = Unit(9);
+    CXCreateObj::Set(666)->OnSendMessage(CXObj::MSG_HIT, nullptr); // the air fighter's pick-up, taken
+    CXGameUIItem* fighter = Items().FindItem(0, CXGameUIItem::ID_TYPE_AIRFIGHTER);
+    ASSERT_NE(fighter, nullptr);
+    struct Row {
+        bool hit, used;
+    };
+    for (Row r : {Row{false, false}, Row{true, true}}) {
+        if (r.hit) m_pBase->OnSendMessage(CXObj::MSG_HIT, foe);
+        ASSERT_EQ(Scene().m_iBaseHitTick != 0, r.hit) << "the window is the base's own";
+        ASSERT_GT(m_pBase->m_fHP, 0);
+        EXPECT_EQ(Run(fighter, 90) > 0, r.used) << "hit " << r.hit;
+    }
 }
 
 TEST_F(DecisionTest, ForcedUsesOfTheHitCode) {

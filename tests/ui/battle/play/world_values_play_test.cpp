@@ -126,6 +126,26 @@ protected:
 class FirstPlay : public Replay {
 protected:
     FirstPlay() : Replay(0) {}
+    // A first play's battle: a hero takes a gem worth 1, or a little more than a hundredth of the stage's
+    // cap, then `kills` kills seeded alike follow; the most gems on the field (or counted) after a kill, and
+    // the battle's gems after the taken one.
+    void KillAfterTakingAGem(bool pastAHundredth, int kills, int& gems, int64_t& earned) {
+        ASSERT_TRUE(StepToHUD());
+        CXPlayer* taker = MakeUnit(18, 700);
+        ASSERT_NE(taker, nullptr);
+        const CXObjLink takerLink(taker);
+        auto* gem = ObjCast<CXItem>(World()->fnCreateObj(647, -1));
+        ASSERT_NE(gem, nullptr);
+        gem->m_fHP = pastAHundredth ? static_cast<int64_t>(0.01f * Stage()->m_fBattleGemsLimit) + 1 : 1;
+        gem->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
+        Step();
+        earned = Stage()->GetBattleGems();
+        std::srand(kKillSeed);
+        gems = 0;
+        KillEnemies(kills, [&] { gems = std::max(gems, Gems()); });
+    }
+    // The seed whose rolls give a gem at the 11th kill (a roll gives one in about a hundred kills).
+    static constexpr unsigned kKillSeed = 1;
 };
 
 // Battle items open once the first stage was cleared.
@@ -226,26 +246,24 @@ TEST_F(FirstPlay, TheSameKillsOnAFirstPlayGiveGems) {
     EXPECT_GT(gems, 0);
 }
 
-// Kills stop dropping gems once the battle's gems pass 1 % of the stage's cap: after a gem worth a little
-// more than that is taken, the same seeded kills that gave gems give none.
-TEST_F(FirstPlay, KillsDropNoGemsOnceTheBattlesGemsPassAHundredthOfTheCap) {
-    ASSERT_TRUE(StepToHUD());
-    const float cap = Stage()->m_fBattleGemsLimit;
-    ASSERT_GE(cap, 100);
-    CXPlayer* taker = MakeUnit(18, 700);
-    ASSERT_NE(taker, nullptr);
-    const CXObjLink takerLink(taker);
-    auto* gem = ObjCast<CXItem>(World()->fnCreateObj(647, -1));
-    ASSERT_NE(gem, nullptr);
-    gem->m_fHP = static_cast<int64_t>(0.01f * cap) + 1;
-    gem->OnSendMessage(CXObj::MSG_HIT, takerLink.Get());
-    Step();
-    const int64_t earned = Stage()->GetBattleGems();
-    ASSERT_GT(static_cast<float>(earned), 0.01f * cap);
-    ASSERT_LT(static_cast<float>(earned), cap);
-    std::srand(5);
+// Kills stop dropping gems once the battle's gems pass 1 % of the stage's cap. The same seeded kills drop a
+// gem after a gem worth 1 was taken, and none after one worth a little more than a hundredth of the cap
+// (and less than the whole cap).
+TEST_F(FirstPlay, SeededKillsDropAGemWhileTheBattlesGemsAreBelowAHundredthOfTheCap) {
     int gems = 0;
-    KillEnemies(150, [&] { gems = std::max(gems, Gems()); });
+    int64_t earned = 0;
+    KillAfterTakingAGem(false, 30, gems, earned);
+    EXPECT_LE(static_cast<float>(earned), 0.01f * Stage()->m_fBattleGemsLimit);
+    EXPECT_GT(gems, 0);
+}
+
+TEST_F(FirstPlay, KillsDropNoGemsOnceTheBattlesGemsPassAHundredthOfTheCap) {
+    int gems = 0;
+    int64_t earned = 0;
+    KillAfterTakingAGem(true, 30, gems, earned);
+    const float cap = Stage()->m_fBattleGemsLimit;
+    EXPECT_GT(static_cast<float>(earned), 0.01f * cap);
+    EXPECT_LT(static_cast<float>(earned), cap);
     EXPECT_EQ(gems, 0);
     EXPECT_EQ(Stage()->GetBattleGems(), earned);
 }

@@ -244,27 +244,39 @@ TEST_F(HeroPanelTest, TheProgress7PointerHintsAtHero13sCostRow) {
     EXPECT_EQ(hints(), 0) << "another hero's row";
 }
 
-// The move step's deck-join flag is the panel's pick flag: an owned hero in a deck row is drawn without
-// the grey look and without the status caption; out of every row it is greyed under the caption.
+// The move step's deck-join flag is the panel's pick flag: an owned hero in a deck row (the main deck, the
+// first or the second new deck) is drawn without the grey look and without the status caption; out of every
+// row it is greyed under the caption.
 TEST_F(HeroPanelTest, AnOwnedHeroInADeckIsDrawnWithoutTheGreyLookOrTheCaption) {
     Own(112);
     ExtWord(88) = 1; // past the first battle: the panel's move step runs
     MiniShop& b = Selected(112);
-    MiniShop& slot = Slot(Scene().m_vMiniShopDeck, 45, 112, 1);
     auto frame = [&] {
         b.OnTransform();
         Draw(b);
     };
-    frame();
-    EXPECT_EQ(FindText("t15.10"), nullptr);
-    ASSERT_EQ(Figures().size(), 1u);
-    EXPECT_EQ(Figures()[0].desc.iBlendEx, 0) << "in colour";
-    slot.m_bOpen = 0;
-    slot.m_iPlayerID = -1;
-    frame();
-    EXPECT_NE(FindText("t15.10"), nullptr) << "in no deck row";
-    ASSERT_EQ(Figures().size(), 1u);
-    EXPECT_EQ(Figures()[0].desc.iBlendEx, 2) << "the grey look";
+    struct Row {
+        const char* name;
+        std::vector<MiniShop*>* row;
+        int slotId;
+    };
+    for (const Row& r :
+         {Row{"main deck", &Scene().m_vMiniShopDeck, 45}, Row{"new deck 1", &Scene().m_vMiniShopNewDeck, 40000},
+          Row{"new deck 2", &Scene().m_vMiniShopNewDeck02, 40008}}) {
+        MiniShop& slot = Slot(*r.row, r.slotId, 112, 1);
+        frame();
+        EXPECT_EQ(Scene().m_bMiniShopHeroPick, 1) << r.name;
+        EXPECT_EQ(FindText("t15.10"), nullptr) << r.name;
+        ASSERT_EQ(Figures().size(), 1u);
+        EXPECT_EQ(Figures()[0].desc.iBlendEx, 0) << r.name << ": in colour";
+        slot.m_bOpen = 0;
+        slot.m_iPlayerID = -1;
+        frame();
+        EXPECT_EQ(Scene().m_bMiniShopHeroPick, 0) << r.name;
+        EXPECT_NE(FindText("t15.10"), nullptr) << "in no deck row";
+        ASSERT_EQ(Figures().size(), 1u);
+        EXPECT_EQ(Figures()[0].desc.iBlendEx, 2) << "the grey look";
+    }
 }
 
 class DetailPanelTest : public PanelTest {

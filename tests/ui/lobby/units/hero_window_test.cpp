@@ -111,15 +111,33 @@ TEST_F(HeroWindowTest, TheCardListScrollsByDragsWithinItsLimits) {
     EXPECT_EQ(s.m_vMainMenuUnitScroll[0].y, 0);
 }
 
-TEST_F(HeroWindowTest, ARebuiltSceneRestoresTheHeroListWhereItWasLeft) {
-    CXGameUIScene& s = OpenHeroWindow();
-    ShowCards(s, 12);
-    for (int i = 0; i < 3; ++i) MoveInList(300, -20);
-    const float left = s.m_vMainMenuUnitScroll[0].y;
-    ASSERT_LT(left, 0);
-    CXGameUIScene& rebuilt = NewLobby();
-    EXPECT_FLOAT_EQ(rebuilt.m_vMainMenuUnitScroll[0].y, left);
-    EXPECT_EQ(rebuilt.m_vMainMenuUnitScroll[1].y, 0); // only the hero and devil lists are kept
+// The hero list (tab 0) and the devil list (tab 3) each come back where they were left; the other list,
+// not moved, stays at the top, and so do the lists that are not kept. The lobby builds no devil cards, so
+// the devil list is lent the twelve hero cards shown (its entries are not owned).
+TEST_F(HeroWindowTest, ARebuiltSceneRestoresTheHeroAndDevilListsWhereTheyWereLeft) {
+    SetProgress(299); // the devils are open
+    auto showTwelve = [](CXGameUIScene& s, int tab) {
+        ShowCards(s, 12);
+        if (tab == 3) s.m_vMiniShopUnits[3] = s.m_vMiniShopUnits[0];
+    };
+    for (int tab : {0, 3}) {
+        CXGameUIScene& s = OpenHeroWindow(tab);
+        showTwelve(s, tab);
+        for (int i = 0; i < 3; ++i)
+            MoveInList(300, -20);
+        const float left = s.m_vMainMenuUnitScroll[tab].y;
+        ASSERT_LT(left, 0) << tab;
+        CXGameUIScene& rebuilt = NewLobby();
+        EXPECT_FLOAT_EQ(rebuilt.m_vMainMenuUnitScroll[tab].y, left) << tab;
+        EXPECT_EQ(rebuilt.m_vMainMenuUnitScroll[3 - tab].y, 0) << tab;
+        EXPECT_EQ(rebuilt.m_vMainMenuUnitScroll[1].y, 0) << tab;
+        // Dragged back to the top, so that the next tab's list is the only one moved.
+        CXGameUIScene& again = OpenHeroWindow(tab);
+        showTwelve(again, tab);
+        for (int i = 0; i < 3; ++i)
+            MoveInList(300, 100);
+        ASSERT_EQ(again.m_vMainMenuUnitScroll[tab].y, 0) << tab;
+    }
 }
 
 TEST_F(HeroWindowTest, ScrollToAnEntryEasesInAndATouchStopsIt) {
