@@ -47,12 +47,16 @@ Twins: for each member read and written nowhere or read only where nothing calls
 read nowhere in its record (for the battle world, in the scene, the stage, the parameter block and the
 data singleton too) whose name is close (or close and of the same type), and those of the same type and a
 close name in the other battle object classes (the CXObj family), are candidates for one word built under
-two names. A new finding prints them; --twins FILE writes the table for every finding.
+two names; so are the members of the same type and a close name that are also read, and the written ones of
+its type declared beside it and set from outside by the part that reads it. For each member written and read
+nowhere, the members of its type and a close name that are read (and also written) are. A new finding
+prints them; --twins FILE writes the table for every finding.
 """
 
 import argparse
 import ctypes
 import difflib
+import functools
 import json
 import multiprocessing
 import os
@@ -1976,28 +1980,44 @@ for _owner in LINKED["XBattleWorld"]:
 FAMILY_ROOTS = ("CXObj",)
 TWIN_SCORE = 0.6
 TWINS_SHOWN = 3
+# A member declared this close to a member read and written nowhere, of the same type, is offered too:
+# a word built under two names is often declared twice side by side.
+NEIGHBOUR_LINES = 4
+# Each further function that reads a member that is also written makes it a weaker twin: a word the game
+# uses all over is a word of its own.
+READER_COST = 0.05
+SPELLINGS = (("colour", "color"),)
 
 
 def record_of(key):
     return key.rsplit("::", 1)[0] if "::" in key else ""
 
 
+@functools.lru_cache(maxsize=None)
 def name_words(key):
-    """A member's name without its m_ and type prefix, lower case, and split into its words."""
+    """A member's name without its m_ and type prefix (`m_iTick`, `m_XGlow`), lower case, and split into its
+    words; a number is no word of its own (`m_vColor2` is a colour)."""
     name = key.rsplit("::", 1)[-1]
     if name.startswith("m_"):
         name = name[2:]
-    core = re.sub(r"^[a-z]+(?=[A-Z])", "", name) or name
-    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b)|[A-Z]?[a-z]+|\d+", core)
-    return core.lower(), {w.lower() for w in words}
+    core = re.sub(r"^(?:[a-z]+|X)(?=[A-Z])", "", name) or name
+    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b)|[A-Z]?[a-z]+", core)
+    core = core.lower()
+    for british, american in SPELLINGS:
+        core = core.replace(british, american)
+    return core, {dict(SPELLINGS).get(w.lower(), w.lower()) for w in words}
 
 
-def closeness(a, b):
+def closeness(a, b, floor=0.0):
+    """How close two names are (the spelling's likeness or the share of words, the larger); below floor
+    only some value below it."""
     (ca, wa), (cb, wb) = name_words(a), name_words(b)
-    ratio = difflib.SequenceMatcher(None, ca, cb).ratio()
     shared = {w for w in wa & wb if len(w) > 2}
     overlap = len(shared) / min(len(wa), len(wb)) if shared else 0.0
-    return max(ratio, overlap)
+    m = difflib.SequenceMatcher(None, ca, cb)
+    if m.real_quick_ratio() < max(overlap, floor) or m.quick_ratio() < max(overlap, floor):
+        return overlap
+    return max(m.ratio(), overlap)
 
 
 def family_of(bases, roots=FAMILY_ROOTS):
@@ -2017,52 +2037,126 @@ def family_of(bases, roots=FAMILY_ROOTS):
     return out
 
 
-def twin_table(findings, write_only, decls, family=frozenset()):
-    """For every member read and written nowhere (or read only where nothing calls): the close members
-    written and read nowhere in its record (and the records linked to it), and those of the same type in
-    the other records of its family, best first."""
-    by_record = {}
-    for key in write_only:
-        by_record.setdefault(record_of(key), []).append(key)
+def by_record(keys):
+    out = {}
+    for key in keys:
+        out.setdefault(record_of(key), []).append(key)
+    return out
+
+
+def twin_pool(key, grouped, family):
+    """The members of grouped that may be key's twin: those of its record and its linked records, and
+    (second) those of the other records of its family."""
+    rec = record_of(key)
+    pool = grouped.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in grouped.get(r, [])]
+    kin = [k for r in family if r != rec for k in grouped.get(r, [])] if rec in family else []
+    return [k for k in pool if k != key], kin
+
+
+def twin_table(findings, write_only, decls, family=frozenset(), both=None, places=None):
+    """Candidate twins, best first, of two kinds.
+    For every member read and written nowhere (or read only where nothing calls): the members written and
+    read nowhere of its record (and the records linked to it) with a close name, or a near name and the
+    same type, and those of the same type and a close name in the other records of its family; then the
+    members of the same type that are also read elsewhere (`both`) with a close name; and the nearest
+    written member of the same type declared just before it and just after it in its record, when it is
+    written only from outside its record's folder, in folders where the member is read.
+    For every member written and read nowhere: the members of the same type and a close name that are also
+    written elsewhere. A member also used elsewhere costs READER_COST for each further function reading it."""
+    both, places = both or {}, places or {}
+    kind_of = {k: v[2] for k, v in decls.items()}
+    only, used = by_record(write_only), by_record(both)
     table = {}
-    for key in findings:
-        rec = record_of(key)
-        pool = by_record.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in by_record.get(r, [])]
-        kin = [k for r in family if r != rec for k in by_record.get(r, [])] if rec in family else []
-        kind = decls.get(key, (None, None, None))[2]
+
+    def score(key, other, in_kin, strict):
+        kind = kind_of.get(key)
+        same_type = kind is not None and kind_of.get(other) == kind
+        if (in_kin or strict) and not same_type:
+            return None  # across the family, or a word also in use, only a close name of the same type
+        near = closeness(key, other, TWIN_SCORE if in_kin or strict else TWIN_SCORE - (0.15 if same_type else 0.0))
+        if (in_kin or strict) and near < TWIN_SCORE:
+            return None
+        rank = near + (0.15 if same_type else 0.0)
+        if other in both:
+            rank -= READER_COST * min(both[other]["readers"] - 1, 4)
+        return (-rank, other, near, same_type, "") if rank >= TWIN_SCORE else None
+
+    def ranked(key, groups):
         scored = []
-        for other in pool + kin:
-            same_type = kind is not None and decls.get(other, (None, None, None))[2] == kind
-            near = closeness(key, other)
-            if other in kin and (not same_type or near < TWIN_SCORE):
-                continue  # across the family only a close name of the same type is one word
-            # The same type makes a near name nearer; a type alone pairs every int of a large class.
-            rank = near + (0.15 if same_type else 0.0)
-            if rank >= TWIN_SCORE:
-                scored.append((-rank, other, near, same_type))
-        if scored:
-            table[key] = [(other, near, same_type) for _, other, near, same_type in sorted(scored)[:TWINS_SHOWN]]
+        for grouped, strict in groups:
+            pool, kin = twin_pool(key, grouped, family)
+            for other in pool + kin:
+                s = score(key, other, other in kin, strict)
+                if s is not None:
+                    scored.append(s)
+        return [s[1:] for s in sorted(scored)[:TWINS_SHOWN]]
+
+    def neighbours(key, offered):
+        """The nearest written member of the same type before and after key in its declaration."""
+        f, line, kind = decls.get(key, (None, 0, None))
+        best = {}
+        for other in only.get(record_of(key), []) + used.get(record_of(key), []):
+            of, oline, okind = decls.get(other, (None, 0, None))
+            gap = oline - line
+            if other == key or other in offered or of != f or okind != kind or abs(gap) > NEIGHBOUR_LINES:
+                continue
+            read_in, written_in = places.get(key, ((), ()))[0], places.get(other, ((), ()))[1]
+            if not written_in or not written_in <= read_in or os.path.dirname(f) in written_in:
+                continue  # not set from outside its record by the part of the game that reads key
+            side = gap >= 0
+            if side not in best or (abs(gap), other) < (abs(best[side][0]), best[side][1]):
+                best[side] = (gap, other)
+        return [(other, closeness(key, other), True, "declared %d line%s %s" % (
+            abs(gap), "" if abs(gap) == 1 else "s", "after" if gap >= 0 else "before"))
+            for gap, other in sorted(best.values())]
+
+    for key in findings:
+        offered = ranked(key, ((only, False), (used, True)))
+        offered += neighbours(key, {o[0] for o in offered})
+        if offered:
+            table[key] = offered
+    for key in write_only:
+        offered = ranked(key, ((used, True),))
+        if offered:
+            table[key] = offered
     return table
 
 
-def twin_text(other, score, same_type, write_only):
-    f, line = write_only[other]
-    return "%s (written at %s:%d; name %.2f%s)" % (other, f, line, score, ", same type" if same_type else "")
+def twin_text(other, score, same_type, where, write_only, both, reading=False):
+    """One offered twin: where it is written (or, under a member written and read nowhere, read)."""
+    if other in write_only:
+        f, line = write_only[other]
+        seen = "written at %s:%d" % (f, line)
+    else:
+        use = both[other]
+        first, then = ("read", "written") if reading else ("written", "read")
+        seen = "%s at %s:%d, also %s at %s:%d" % (first, use[first][0], use[first][1], then, use[then][0],
+                                                  use[then][1])
+    return "%s (%s; name %.2f%s%s)" % (other, seen, score, ", same type" if same_type else "",
+                                        "; " + where if where else "")
 
 
-def write_twins(path, table, findings, write_only, status):
+def write_twins(path, table, findings, write_only, both, status):
     lines = ["# Candidate twins: a member read and written nowhere (or read only where nothing calls) <-",
              "# members written and read nowhere in its record (for the battle world, also in the scene, the",
-             "# stage, the parameter block and the data singleton) whose name or type is close, and those of",
-             "# the same type and a close name in the other battle object classes. Join each real pair under",
-             "# one name.",
+             "# stage, the parameter block and the data singleton) whose name or type is close, those of",
+             "# the same type and a close name in the other battle object classes, those of the same type and",
+             "# a close name that are also read, and the written ones of its type declared beside it;",
+             "# a member written and read nowhere -> the members of its type and a close name also written.",
+             "# Join each real pair under one name.",
              ""]
-    for key in sorted(table, key=lambda k: findings[k]):
+    for key in sorted((k for k in table if k in findings), key=lambda k: (findings[k], k)):
         f, line = findings[key]
         lines.append("%s (read at %s:%d; %s)" % (key, f, line, status[key]))
-        for other, score, same_type in table[key]:
-            lines.append("    <- " + twin_text(other, score, same_type, write_only))
-    text = "\n".join(lines) + "\n"
+        for other, score, same_type, where in table[key]:
+            lines.append("    <- " + twin_text(other, score, same_type, where, write_only, both))
+    lines.append("")
+    for key in sorted((k for k in table if k not in findings), key=lambda k: (write_only[k], k)):
+        f, line = write_only[key]
+        lines.append("%s (written at %s:%d; %s)" % (key, f, line, status[key]))
+        for other, score, same_type, where in table[key]:
+            lines.append("    -> " + twin_text(other, score, same_type, where, write_only, both, True))
+    text = "\n".join(lines).rstrip("\n") + "\n"
     if path == "-":
         sys.stdout.write(text)
     else:
@@ -2123,10 +2217,13 @@ def sort_uses(g):
             live_reads[key] = min(locs)
         elif reads[key]:
             dormant[key] = min(reads[key].values())
-    findings, notes = {}, {}
+    findings, notes, both, places = {}, {}, {}, {}
     for key, where in live_reads.items():
         real = [t for t in ("writes", "bulk") + (("clears",) if key in own_default else ())]
-        if any(live_locs(uses[t], key) for t in real):
+        written = [loc for t in real for loc in live_locs(uses[t], key)]
+        if written:
+            both[key] = {"read": where, "written": min(written),
+                         "readers": sum(1 for fk in reads[key] if live(fk))}
             continue
         findings[key] = where
         weak = sorted({names.get(fk, fk) for t in ("clears", "drops") for fk in uses[t].get(key, {})
@@ -2152,7 +2249,13 @@ def sort_uses(g):
         readers = sorted({names.get(fk, fk) for fk in reads[key]})
         written = any(live_locs(uses[t], key) for t in ("writes", "bulk", "clears", "drops"))
         notes[key] = " (in %s; %s)" % (", ".join(readers), "written in the game" if written else "written nowhere")
-    return findings, notes, write_only, dormant
+    # Where each member of a twin search is read and written (the folders): a twin declared beside a member
+    # is offered only when it is set from outside, by the part of the game that reads the member.
+    for key in list(findings) + list(dormant) + list(write_only) + list(both):
+        read_at = [loc for loc in reads.get(key, {}).values()] if key in dormant else live_locs(reads, key)
+        write_at = [loc for t in ("writes", "bulk", "clears", "drops") for loc in live_locs(uses[t], key)]
+        places[key] = ({os.path.dirname(f) for f, _ in read_at}, {os.path.dirname(f) for f, _ in write_at})
+    return findings, notes, write_only, dormant, both, places
 
 
 def check_half(lists, found, text, show_open, out):
@@ -2229,7 +2332,7 @@ def main(argv=None):
             g = load_results(a.results)
     for p in g["problems"]:
         print("wordcheck: warning: %s" % p)
-    findings, notes, write_only, dormant = sort_uses(g)
+    findings, notes, write_only, dormant, both, places = sort_uses(g)
     decls = g["decls"]
 
     allowed, allowed_unread, allowed_dormant = read_list(paths[0]), read_list(paths[2]), read_list(paths[4])
@@ -2240,7 +2343,7 @@ def main(argv=None):
     opened, opened_unread, opened_dormant = read_list(paths[1]), read_list(paths[3]), read_list(paths[5])
     sought = dict(findings)
     sought.update(dormant)
-    twins = twin_table(sought, write_only, decls, family_of(g.get("bases", {})))
+    twins = twin_table(sought, write_only, decls, family_of(g.get("bases", {})), both, places)
 
     def shown(path):
         return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
@@ -2252,17 +2355,23 @@ def main(argv=None):
             f, line = found[key]
             out = "%s:%d %s: %s%s" % (f, line, key, what, notes.get(key, ""))
             if not any(key in entries for entries in lists):
-                for other, score, same_type in twins.get(key, []):
-                    out += "\n    twin? " + twin_text(other, score, same_type, write_only)
+                out += offered_text(key)
             return out
         return text
+
+    def offered_text(key, reading=False):
+        return "".join("\n    twin? " + twin_text(other, score, same_type, where, write_only, both, reading)
+                       for other, score, same_type, where in twins.get(key, []))
 
     unwritten_text = sought_text(findings, "read here, written nowhere", (allowed, opened))
     dormant_text = sought_text(dormant, "read only where nothing calls", (allowed_dormant, opened_dormant))
 
     def unread_text(key):
         f, line = write_only[key]
-        return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
+        out = "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
+        if key not in allowed_unread and key not in opened_unread:
+            out += offered_text(key, True)
+        return out
 
     out = []
     c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,
@@ -2275,7 +2384,9 @@ def main(argv=None):
         status = {k: "allowed" if k in allowed else "open" if k in opened else "new" for k in findings}
         status.update({k: "read only where nothing calls; %s" % (
             "allowed" if k in allowed_dormant else "open" if k in opened_dormant else "new") for k in dormant})
-        write_twins(a.twins, twins, sought, write_only, status)
+        status.update({k: "written and read nowhere; %s" % (
+            "allowed" if k in allowed_unread else "open" if k in opened_unread else "new") for k in write_only})
+        write_twins(a.twins, twins, sought, write_only, both, status)
     for line in out:
         print(line)
     elapsed = time.monotonic() - started

@@ -429,8 +429,24 @@ SHARP_H = """
     struct Ranked { int m_iKills = 0; int Kills() const { return m_iKills; } };
 """
 
+# A record of one folder whose words another folder sets and reads.
+HOLD_H = """
+    #pragma once
+    class Hold {
+    public:
+        int m_bStageHold = 0;
+        float m_fNear = 0;
+        int m_bNoHitMotion = 0;
+        int m_iHoldStage = 0;
+        float m_fColourRelease = 0;
+        float m_fTintColourRelease = 0;
+        int Tick();
+    };
+"""
+
 SHARP_CPP = """
     #include "Sharp.h"
+    #include "battle/Hold.h"
     #include <algorithm>
     #include <utility>
     static bool IsCloseAsked(int& flag) {
@@ -485,6 +501,14 @@ SHARP_CPP = """
         if (!m_bSaveLevel) return;
         m_iHelped = Helper() + 1;
     }
+    int Hold::Tick() {
+        m_fNear = 1;
+        m_bNoHitMotion = 1;
+        m_iHoldStage = 2;
+        m_fColourRelease = 1;
+        m_fTintColourRelease = 2;
+        return m_bStageHold + m_bNoHitMotion + m_iHoldStage + static_cast<int>(m_fNear + m_fTintColourRelease);
+    }
     int main() {
         Flags flags;
         flags.m_bOpenA = 1;
@@ -507,7 +531,8 @@ SHARP_CPP = """
                       gift->bUsed + gift->iKind + shoot.m_bHitEndFirst + shelf.m_row.iCount + shelf.m_row.iZero +
                       shelf.m_rows[0].iLast + static_cast<int>(faded.Tick());
         delete gift;
-        return n;
+        Hold hold;
+        return n + hold.Tick();
     }
 """
 
@@ -541,9 +566,9 @@ SHARP_CASES = [
     ("Ranked::m_iKills", "", "read by a function a template calls on an object of its argument's type"),
 ]
 OPEN_SHARP = {
-    "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
+    "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nHold::m_bStageHold\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
             "Shelf::m_row\nShelf::m_rows\n",
-    "open-unread": "CXOther::m_bHitEndFirstOther\nCXPlayer::m_bHitFirstEnd\nCXPlayer::m_fHitEndFirst\n"
+    "open-unread": "CXOther::m_bHitEndFirstOther\nHold::m_fColourRelease\nCXPlayer::m_bHitFirstEnd\nCXPlayer::m_fHitEndFirst\n"
                    "Saver::m_bSaveLevelOn\n",
     "open-dormant": "Saver::m_bSaveLevel\nSaver::m_iHelped\n",
 }
@@ -552,7 +577,7 @@ OPEN_SHARP = {
 class WordCheckSharpFixture(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/Sharp.cpp": SHARP_CPP})
+        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/battle/Hold.h": HOLD_H, "src/Sharp.cpp": SHARP_CPP})
 
     @classmethod
     def tearDownClass(cls):
@@ -606,6 +631,21 @@ class WordCheckSharpFixture(unittest.TestCase):
         self.assertRegex(out, r"CXShoot::m_bHitEndFirst: read here, written nowhere\n"
                               r"    twin\? CXPlayer::m_bHitFirstEnd \(written at src/Sharp.cpp:\d+; name 1.00, same type\)\n"
                               r"(?!    twin)")
+
+    def test_twins_whose_other_half_is_also_used(self):
+        _, out = self.run_check({}, ["--write-only"])
+        # a read-only word's twin that is also read: a close name of the same type, then the nearest written
+        # word of its type declared beside it; a written-only word's twin that is also written; a word of
+        # another type declared beside it, or read and written under an unlike name, is none
+        self.assertRegex(out, r"Hold::m_bStageHold: read here, written nowhere\n"
+                              r"    twin\? Hold::m_iHoldStage \(written at src/Sharp.cpp:\d+, also read at "
+                              r"src/Sharp.cpp:\d+; name 1.00, same type\)\n"
+                              r"    twin\? Hold::m_bNoHitMotion \(written at src/Sharp.cpp:\d+, also read at "
+                              r"src/Sharp.cpp:\d+; name 0.\d\d, same type; declared 2 lines after\)\n(?!    twin)")
+        self.assertRegex(out, r"Hold::m_fColourRelease: written here, read nowhere\n"
+                              r"    twin\? Hold::m_fTintColourRelease \(read at src/Sharp.cpp:\d+, also written at "
+                              r"src/Sharp.cpp:\d+; name 1.00, same type\)\n(?!    twin)")
+        self.assertNotIn("twin? Hold::m_fNear", out)
 
 
 if __name__ == "__main__":
