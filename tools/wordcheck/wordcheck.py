@@ -98,6 +98,8 @@ BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
 USE_TABLES = ("reads", "writes", "clears", "drops", "bulk", "zeros")
 # Library functions that take what a reference argument holds as well as giving it a new value.
 SWAPPERS = {"swap", "exchange", "iter_swap", "swap_ranges"}
+# Library calls that write what their variadic arguments point at.
+SCANNERS = {"sscanf", "fscanf", "scanf", "swscanf", "vsscanf", "vfscanf"}
 # Library calls that hand their arguments to code of the game this check cannot follow (a std::function).
 CALLERS = {"operator()", "invoke", "apply"}
 # Names that stand for an object reached through a parameter, a function's returned reference or a member
@@ -297,6 +299,12 @@ class Unit:
         self.via = {}         # member or node key -> how the check saw it under another name (for --results)
         self.pending_tag = None
         self.funcs = []       # the functions the walk is inside, innermost last: [cursor, key or None]
+        self.class_entry = {}  # constructor, destructor or virtual member -> its class: runs once the class is made
+        self.creations = set()  # (function key or "", class) where an object of the class is made
+        self.contains = {}     # class -> the classes of its members' objects (made with it)
+        self.record_cache = {}
+        self.unevaluated = 0   # inside sizeof or alignof: nothing is read or written
+        self.texts = {}        # file -> its bytes, for what libclang does not show (a decltype)
 
     def rel(self, f):
         if f is None:
@@ -372,8 +380,9 @@ class Unit:
         if how is not None and how[:2] in (PARAM, RETURN, MEMBER_POINTER):
             self.note_flow(key, how, c, stack)
             return
-        if how in ("wr", "dr"):  # changed and used: a member function called on it, `return ++n;`
-            self.note_use(self.writes if how == "wr" else self.drops, key, c, stack)
+        if how in ("wr", "dr", "cr", "zr"):  # changed and used: a member function called on it, `return ++n;`
+            self.note_use({"w": self.writes, "d": self.drops, "c": self.clears, "z": self.zeros}[how[0]], key, c,
+                          stack)
             how = "r"
         table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops, "z": self.zeros}.get(how)
         if table is not None:
@@ -414,17 +423,100 @@ class Unit:
             w[fk] = where
 
     def note_entry(self, f, fk):
-        if fk in self.always:
+        if fk in self.always or fk in self.class_entry:
             return
         name = f.spelling
-        if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
-                or name in ("main", "JNI_OnLoad") or name.startswith("Java_")):
-            self.always.add(fk)
-            return
-        # A virtual member (an out-of-line definition: the declaration says so) runs through its base.
-        if is_virtual(f):
-            self.always.add(fk)
+        virtual = is_virtual(f)
+        if virtual:
             self.virtual.add(fk)
+        # A constructor, a destructor and a virtual member (an out-of-line definition: the declaration says
+        # so; an override runs through its base) run once an object of their class is made.
+        if f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR) or virtual:
+            owner = f.semantic_parent
+            if owner is not None and owner.kind in RECORD_KINDS:
+                self.class_entry[fk] = self.record_name(owner)
+                return
+        if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
+                or name in ("main", "JNI_OnLoad") or name.startswith("Java_") or virtual):
+            self.always.add(fk)
+
+    def record_name(self, d):
+        t = specialized_template(d)
+        return self.qualname(t if t is not None else d)
+
+    def records_made(self, t, depth=0):
+        """The classes whose objects an object of type t holds (itself, an array's elements, a container's
+        elements); none through a pointer, a reference or a smart pointer."""
+        t = t.get_canonical()
+        key = t.spelling
+        got = self.record_cache.get(key) if depth == 0 else None
+        if got is not None:
+            return got
+        out = []
+        while t.kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY):
+            t = t.element_type.get_canonical()
+        if t.kind not in (T.RECORD, T.POINTER, T.LVALUEREFERENCE, T.RVALUEREFERENCE, T.INVALID):
+            d = t.get_declaration()  # a template's own `Row<T, N>`: its arguments wait for a use
+            if d is not None and d.kind in RECORD_KINDS:
+                out.append(self.record_name(d))
+        elif t.kind == T.RECORD and depth < 4:
+            d = t.get_declaration()
+            if d is not None and not d.kind.is_invalid():
+                out.append(self.record_name(d))
+            if not t.spelling.startswith(("std::unique_ptr<", "std::shared_ptr<", "std::weak_ptr<",
+                                          "std::function<")):
+                for n in range(max(t.get_num_template_arguments(), 0)):
+                    a = t.get_template_argument_type(n)
+                    if a.kind != T.INVALID:
+                        out.extend(self.records_made(a, depth + 1))
+        if depth == 0:
+            self.record_cache[key] = out
+        return out
+
+    def made(self, t, stack):
+        """An object of type t is made here."""
+        names = self.records_made(t)
+        if names:
+            fk = self.enclosing(stack)
+            for name in names:
+                self.creations.add((fk, name))
+
+    def made_by_call(self, c, d, stack):
+        """A constructor called, or a function template given the classes it makes (`make_unique<T>()`,
+        `MakeSingleton<T>()`, a holder of T deduced from its argument)."""
+        if d.kind == K.CONSTRUCTOR:
+            owner = d.semantic_parent
+            if owner is not None and owner.kind in RECORD_KINDS:
+                self.creations.add((self.enclosing(stack), self.record_name(owner)))
+            return
+        try:
+            n = d.get_num_template_arguments()
+        except Exception:
+            return
+        for j in range(max(n, 0)):
+            try:
+                a = d.get_template_argument_type(j)
+            except Exception:
+                continue
+            if a.kind != T.INVALID:
+                self.made(a, stack)
+
+    def decltype_operand(self, c):
+        """Whether the expression c stands right inside `decltype(`: named for its type, never read."""
+        f = c.extent.start.file
+        if f is None:
+            return False
+        data = self.texts.get(f.name)
+        if data is None:
+            try:
+                with open(f.name, "rb") as fh:
+                    data = fh.read()
+            except OSError:
+                data = b""
+            self.texts[f.name] = data
+        off = c.extent.start.offset
+        before = data[max(0, off - 40):off]
+        return b"decltype" in before and re.search(rb"decltype\s*\(\s*[*&(]*\s*$", before) is not None
 
     # --- the walk ---
     def run(self, path, args, pch=None):
@@ -477,6 +569,10 @@ class Unit:
         inside = kind in FUNCTION_KINDS
         if inside:
             self.funcs.append([c, None])
+        unevaluated = kind == K.CXX_UNARY_EXPR
+        if unevaluated:
+            self.unevaluated += 1
+        children = None
         try:
             if kind == K.MEMBER_REF_EXPR or kind == K.DECL_REF_EXPR:
                 d = c.referenced
@@ -502,10 +598,17 @@ class Unit:
                             self.use(c, stack, [node])
                     elif dk in FUNCTION_KINDS:
                         self.note_call(d, stack)
+                    elif dk == K.UNEXPOSED_DECL and self.local_alias:
+                        named = self.local_alias.get(local_id(d))  # a structured binding's name
+                        if named:
+                            self.use(c, stack, named)
             elif kind == K.CALL_EXPR:
                 d = c.referenced
-                if d is not None and d.kind in FUNCTION_KINDS:
+                if d is None:
+                    self.made(c.type, stack)  # `Row<T, N>(p)` in a template: a constructor known per use
+                elif d.kind in FUNCTION_KINDS:
                     self.note_call(d, stack)
+                    self.made_by_call(c, d, stack)
                     if d.spelling in BULK_WRITERS and not is_product(self.rel(d.location.file)):
                         self.bulk_write(c, stack)
                     elif is_product(self.rel(d.location.file)):
@@ -522,7 +625,22 @@ class Unit:
                 self.offset_of(c, stack)
             elif kind == K.FIELD_DECL:
                 self.alias(c)
+                owner = c.semantic_parent
+                if owner is not None and owner.kind in RECORD_KINDS:
+                    made = self.records_made(c.type)
+                    if made:
+                        self.contains.setdefault(self.record_name(owner), set()).update(made)
+            elif kind == K.VAR_DECL:
+                self.made(c.type, stack)
+            elif kind == K.CXX_NEW_EXPR:
+                if is_pointer(c.type):
+                    self.made(strip_ref(c.type).get_pointee(), stack)
+            elif kind == K.UNEXPOSED_DECL and c.spelling.startswith("["):
+                self.decomposition(c, stack)
+            elif kind == K.IF_STMT:
+                children = self.live_branches(c)
             elif kind == K.INIT_LIST_EXPR:
+                self.made(c.type, stack)
                 self.aggregate(c, stack)
             elif kind == K.CONSTRUCTOR:
                 self.member_inits(c, stack)
@@ -536,12 +654,35 @@ class Unit:
                 p = next((ch for ch in c.get_children() if ch.kind == K.PARM_DECL), None)
                 if p is not None and p.semantic_parent is not None:
                     self.defined.add(self.func_key(p.semantic_parent))
-            for ch in c.get_children():
+            for ch in (c.get_children() if children is None else children):
                 self.walk(ch, stack)
         finally:
             stack.pop()
             if inside:
                 self.funcs.pop()
+            if unevaluated:
+                self.unevaluated -= 1
+
+    def live_branches(self, c):
+        """The parts of an if that can run: a constant condition (`if (false)`) leaves out its dead branch."""
+        kids = list(c.get_children())
+        if len(kids) not in (2, 3):
+            return kids
+        x = kids[0].extent
+        if x.end.offset - x.start.offset > 8:  # no constant spelled short (`false`, `0`, `!true`)
+            return kids
+        v = evaluate(kids[0], None, None, self)
+        if v is None:
+            return kids
+        return kids[:1] + ([kids[1]] if v else kids[2:])
+
+    def decomposition(self, c, stack):
+        """`auto [a, b] = m;` copies every field of m's record (read); `auto& [a, b] = m;` names them, and
+        the bindings' own uses decide (classify)."""
+        if mutable_lref(c.type):
+            return
+        for key in self.record_fields(strip_ref(c.type)):
+            self.note_read(key, c, stack)
 
     def note_call(self, d, stack):
         fk = self.func_key(d)
@@ -603,7 +744,10 @@ class Unit:
 
     def use(self, c, stack, members):
         """One use of a member (or of a local reference or pointer naming members, a parameter, a returned
-        reference, a member pointer type): sorted and kept."""
+        reference, a member pointer type): sorted and kept. In an operand that is never evaluated (sizeof,
+        decltype) it is none."""
+        if self.unevaluated or self.decltype_operand(c):
+            return
         for key, field, mode in members:
             self.pending_alias = self.pending_tag = None
             how = classify(self, stack, field, mode)
@@ -612,7 +756,19 @@ class Unit:
                 self.tag(key, self.pending_tag)
             if EXPLAIN:
                 print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
-            if how == "a":
+            if how == "a" and isinstance(alias[0], str):
+                # `auto& [a, b] = m;`: each binding names a field of m's record (and m through it).
+                _, decl, whole = alias
+                fields = list(strip_ref(decl.type).get_fields()) if whole else []
+                names = [b for b in decl.get_children() if b.kind == K.UNEXPOSED_DECL]
+                for n, b in enumerate(names):
+                    named = self.local_alias.setdefault(local_id(b), [])
+                    named.append((key, None, 0))
+                    fk = self.member_key(fields[n]) if n < len(fields) else None
+                    if fk is not None:
+                        named.append((fk, fields[n], 0))
+                self.tag(key, "structured binding")
+            elif how == "a":
                 # `auto& list = m_vList;`: the reference's own uses decide; through an element or a
                 # field of the member, a write through it is a write, never a reset of the member.
                 var, whole, amode = alias
@@ -1125,8 +1281,42 @@ def iterator_use(unit, stack, j):
                 return "d"
             if f.spelling in LOOKERS:
                 return "r"
+            found = call_argument(parent, node)
+            if found is not None and is_source(f.spelling, found[1], len(found[3])):
+                return "r"
         return "w"
     return "w"
+
+
+def is_source(name, j, n):
+    """Whether argument j of n of a library algorithm is a range it only reads (`std::copy(first, last, to)`:
+    the first two; `std::transform`: all but the destination and the operation)."""
+    if name in ("copy", "copy_if", "copy_backward", "move", "move_backward", "partial_sum", "adjacent_difference",
+                "unique_copy", "remove_copy", "remove_copy_if", "replace_copy", "replace_copy_if", "reverse_copy",
+                "rotate_copy"):
+        return j < 2 and n >= 3
+    if name == "copy_n":
+        return j == 0
+    if name == "transform":
+        return j < 2 or (n == 5 and j == 2)
+    return name in ("accumulate", "reduce", "inner_product", "transform_reduce", "lexicographical_compare",
+                    "includes", "is_permutation")
+
+
+def tie_use(stack, j):
+    """What `std::tie(m_a, m_b)` (stack[j]) does to its members: assigned to, it writes them; compared, copied
+    or handed on, it reads them."""
+    node = stack[j]
+    while j > 0 and stack[j - 1].kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+        j -= 1
+        node = stack[j]
+    if j > 0 and stack[j - 1].kind == K.CALL_EXPR:
+        call = stack[j - 1]
+        f = call.referenced
+        args = list(call.get_arguments())
+        if f is not None and f.spelling == "operator=" and args and same(args[0], node):
+            return "w"
+    return "r"
 
 
 def classify(unit, stack, field=None, mode=0):
@@ -1260,13 +1450,23 @@ def classify(unit, stack, field=None, mode=0):
                 i -= 1
                 continue
             if j >= len(params):
-                return "r"
+                # a scan's targets are written (`sscanf(text, "%d", m_sName)`); a print's are read
+                return "w" if not product and name in SCANNERS and is_pointer(node.type) else "r"
             pt = params[j]
             if mutable_lref(pt):
                 if product:
                     return handed_on(unit, f, j)
                 if forwarding_or_value(f, j):
                     return "r"
+                if name in ITERATORS or name == "data":
+                    return iterator_use(unit, stack, i - 1)  # `std::begin(m_iTable)` handed on
+                if name == "tie":
+                    return tie_use(stack, i - 1)
+                if name == "exchange" and j == 0 and node_is_member(stack, i) and len(args) == 2:
+                    # the old value is given back (read); a new value that is the start again is none
+                    reset = reset_kind(unit, stack, field, args[1])
+                    if reset is not None:
+                        return reset + "r"
                 if name in SWAPPERS:
                     unit.pending_tag = "swap"
                     return "wr"
@@ -1276,7 +1476,7 @@ def classify(unit, stack, field=None, mode=0):
                 return "w"
             if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
                     node is not stack[-1] and mutable_pointer(pt):
-                return handed_on(unit, f, j) if product else library_pointer(f)
+                return handed_on(unit, f, j) if product else library_pointer(f, j, len(args))
             return "r"
         if k == K.BINARY_OPERATOR:
             kids = list(parent.get_children())
@@ -1335,12 +1535,24 @@ def classify(unit, stack, field=None, mode=0):
                 unit.pending_alias = (parent, node_is_member(stack, i), 0)
                 return "a"
             return "wr"
+        if k == K.UNEXPOSED_DECL and parent.spelling.startswith("["):
+            # `auto& [a, b] = m;`: the bindings' uses decide; a copy (`auto [a, b] = m;`) reads
+            if not mutable_lref(parent.type):
+                return "r"
+            unit.pending_alias = ("bindings", parent, node_is_member(stack, i))
+            return "a"
         if k == K.CXX_FOR_RANGE_STMT:
             kids = list(parent.get_children())
             if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
                 if not mutable_lref(kids[0].type):
                     return "r"
                 unit.pending_alias = (kids[0], False, 0)  # an element
+                return "a"
+            if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.UNEXPOSED_DECL and \
+                    kids[0].spelling.startswith("["):
+                if not mutable_lref(kids[0].type):
+                    return "r"
+                unit.pending_alias = ("bindings", kids[0], True)  # an element's fields
                 return "a"
             return "r"
         if k == K.RETURN_STMT:
@@ -1402,12 +1614,14 @@ def pointer_step(unit, stack, i, parent, node):
             return "wr"
         f, j, params, _ = found
         if not 0 <= j < len(params):
+            if f.spelling in SCANNERS and not is_product(unit.rel(f.location.file)):
+                return "w"  # what a scan points at is written
             return "wr"  # a variadic call
         pt = params[j]
         if mutable_pointer(pt) or mutable_lref(pt):
             if is_product(unit.rel(f.location.file)):
                 return handed_on(unit, f, j)
-            return library_pointer(f)
+            return library_pointer(f, j, len(list(parent.get_arguments())))
         return "r"
     if k == K.RETURN_STMT:
         rt = enclosing_result(stack, i - 1)
@@ -1449,11 +1663,11 @@ def handed_on(unit, f, j):
     return param_node(unit.func_key(f), j)
 
 
-def library_pointer(f):
-    """A library function's writable pointer (an iterator too): a look-up reads through it, a swap, a callback
-    or a container that keeps the pointer may read and write, any other call (a copy's or a fill's
-    destination, a sort) writes."""
-    if f.spelling in LOOKERS:
+def library_pointer(f, j=None, n=None):
+    """A library function's writable pointer (an iterator too) handed as argument j of n: a look-up or the
+    source range of a copy reads through it, a swap, a callback or a container that keeps the pointer may
+    read and write, any other call (a copy's or a fill's destination, a sort) writes."""
+    if f.spelling in LOOKERS or (j is not None and is_source(f.spelling, j, n)):
         return "r"
     # Kept in a container (a list of pointers) or handed to a callback: followed no further.
     return "wr" if f.spelling in SWAPPERS or f.spelling in CALLERS or f.spelling in FILLERS else "w"
@@ -1599,14 +1813,15 @@ def address_taken(unit, stack, i, member_type):
             found = call_argument(parent, node)
             if found is None:
                 return "wr"
-            f, j, params, _ = found
+            f, j, params, args = found
             if 0 <= j < len(params):
                 if not mutable_pointer(params[j]):
                     return "r"
                 if is_product(unit.rel(f.location.file)):
                     return handed_on(unit, f, j)
-                return library_pointer(f)
-            return "r"
+                return library_pointer(f, j, len(args))
+            # a scan's target (`sscanf(text, "%d", &m_iValue)`) is written; a print's argument is read
+            return "w" if f.spelling in SCANNERS and not is_product(unit.rel(f.location.file)) else "r"
         if k == K.VAR_DECL:
             vt = parent.type.get_canonical()
             if in_list:
@@ -1774,8 +1989,12 @@ def gather_items(root, items, jobs):
     called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
     flows, defined, edges, bases, starts, via = {}, set(), set(), {}, {}, {}
-    dep_calls = set()
+    dep_calls, class_entry, creations, contains = set(), {}, set(), {}
     for part in parts:
+        class_entry.update(part["class_entry"])
+        creations |= part["creations"]
+        for k, v in part["contains"].items():
+            contains.setdefault(k, set()).update(v)
         for k, v in part["via"].items():
             via.setdefault(k, set()).update(v)
         starts.update(part["starts"])
@@ -1834,7 +2053,9 @@ def gather_items(root, items, jobs):
         merge_uses(uses["clears" if start == 0 else "writes"], {key: at})
     return {"units": len(items), "decls": decls, "uses": uses, "called": sorted(called),
             "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default),
-            "edges": sorted(edges), "bases": bases, "via": {k: sorted(v) for k, v in via.items() if not is_node(k)}}
+            "edges": sorted(edges), "bases": bases, "via": {k: sorted(v) for k, v in via.items() if not is_node(k)},
+            "class_entry": class_entry, "creations": sorted(creations),
+            "contains": {k: sorted(v) for k, v in contains.items()}}
 
 
 def resolve_flows(uses, flows, defined, via):
@@ -1919,7 +2140,8 @@ def run_share(arg):
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
                bulk_pending=u.bulk_pending, own_default=u.own_default, flows=u.flows, defined=u.defined,
-               edges=u.edges, dep_calls=u.dep_calls, bases=u.bases, starts=u.starts, via=u.via)
+               edges=u.edges, dep_calls=u.dep_calls, bases=u.bases, starts=u.starts, via=u.via,
+               class_entry=u.class_entry, creations=u.creations, contains=u.contains)
     return out
 
 
@@ -2171,28 +2393,48 @@ def load_results(path):
                  for t, table in g["uses"].items()}
     g["decls"] = {k: tuple(v) for k, v in g["decls"].items()}
     g["edges"] = [tuple(e) for e in g.get("edges", [])]
+    g["creations"] = [tuple(e) for e in g.get("creations", [])]
     return g
 
 
 def reachable(g):
     """The functions that can run: those named from code outside any function (tables, initialisers),
-    the entry points the platform and the runtime call (main, JNI exports, constructors, destructors,
-    operators, virtual members), and every function named by one that can run."""
+    the entry points the platform and the runtime call (main, JNI exports, operators), the constructors,
+    destructors and virtual members of every class an object of which is made where code can run (or held
+    by such an object, or a base of its class), and every function named by one that can run."""
     always = set(g["always"])
-    if TRANSITIVE_LIVE:
-        out = set(always) | {""}
-        callees = {}
-        for caller, callee in g["edges"]:
-            callees.setdefault(caller, []).append(callee)
-        todo = list(out)
-        while todo:
-            f = todo.pop()
-            for c in callees.get(f, ()):
-                if c not in out:
-                    out.add(c)
-                    todo.append(c)
-        return out
-    return always | set(g["called"]) | {""}
+    class_entry = g.get("class_entry", {})
+    if not TRANSITIVE_LIVE:
+        return always | set(class_entry) | set(g["called"]) | {""}
+    by_class = {}
+    for fk, cls in class_entry.items():
+        by_class.setdefault(cls, []).append(fk)
+    made_in = {}
+    for fk, cls in g.get("creations", ()):
+        made_in.setdefault(fk, set()).add(cls)
+    holds = g.get("contains", {})
+    bases = g.get("bases", {})
+    callees = {}
+    for caller, callee in g["edges"]:
+        callees.setdefault(caller, []).append(callee)
+    out, made = set(), set()
+    todo = list(always | {""})
+    while todo:
+        f = todo.pop()
+        if f in out:
+            continue
+        out.add(f)
+        todo.extend(c for c in callees.get(f, ()) if c not in out)
+        # An object made here: its class's (and its bases', and its members' classes') entry points run.
+        kinds = [c for c in made_in.get(f, ()) if c not in made]
+        while kinds:
+            cls = kinds.pop()
+            if cls in made:
+                continue
+            made.add(cls)
+            todo.extend(fk for fk in by_class.get(cls, ()) if fk not in out)
+            kinds.extend(c for c in list(bases.get(cls, ())) + list(holds.get(cls, ())) if c not in made)
+    return out
 
 
 def sort_uses(g):
@@ -2281,6 +2523,23 @@ def check_half(lists, found, text, show_open, out):
                 stale += 1
                 out.append("%s:%d %s: no longer a finding; take it off the list" % (path, n, key))
     return counts, counts[0] > 0 or stale > 0
+
+
+def shared_reasons(lists):
+    """Entries of the allowed lists whose reason is word for word another entry's: each reason speaks of its
+    own member. lists: [(shown path, entries)]; returns the lines to print."""
+    first, out = {}, []
+    for path, entries in lists:
+        for key, (n, why) in sorted(entries.items(), key=lambda e: e[1][0]):
+            said = " ".join(why.split())
+            if not said:
+                continue
+            if said in first:
+                out.append("%s:%d %s: the same reason as %s:%d %s; give each its own" % (
+                    (path, n, key) + first[said]))
+            else:
+                first[said] = (path, n, key)
+    return out
 
 
 def main(argv=None):
@@ -2387,6 +2646,9 @@ def main(argv=None):
         status.update({k: "written and read nowhere; %s" % (
             "allowed" if k in allowed_unread else "open" if k in opened_unread else "new") for k in write_only})
         write_twins(a.twins, twins, sought, write_only, both, status)
+    shared = shared_reasons([(shown(paths[0]), allowed), (shown(paths[2]), allowed_unread),
+                             (shown(paths[4]), allowed_dormant)])
+    out.extend(shared)
     for line in out:
         print(line)
     elapsed = time.monotonic() - started
@@ -2395,7 +2657,7 @@ def main(argv=None):
           "%d read only where nothing calls (%d new, %d open, %d allowed); %d with candidate twins; %.1f s" % (
               g["units"], len(decls), len(findings), c1[0], c1[1], c1[2],
               len(write_only), c2[0], c2[1], c2[2], len(dormant), c3[0], c3[1], c3[2], len(twins), elapsed))
-    return 1 if fail1 or fail2 or fail3 else 0
+    return 1 if fail1 or fail2 or fail3 or shared else 0
 
 
 if __name__ == "__main__":
