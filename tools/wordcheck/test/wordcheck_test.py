@@ -581,14 +581,8 @@ OPEN_SHARP = {
 }
 
 
-class WordCheckSharpFixture(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/battle/Hold.h": HOLD_H, "src/Sharp.cpp": SHARP_CPP})
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.root)
+class ListedRun:
+    """Runs the check on the class's tree with the lists given by name, and reads a member's kind."""
 
     def run_check(self, lists, extra=()):
         args = ["--root", self.root, "--build", self.build, "--jobs", "1", "--results", self.results]
@@ -608,6 +602,16 @@ class WordCheckSharpFixture(unittest.TestCase):
             if len(words) == 3 and words[1] == member + ":":
                 return next(k for k in (UNWRITTEN, UNREAD, DORMANT) if words[2].startswith(k))
         return ""
+
+
+class WordCheckSharpFixture(ListedRun, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/battle/Hold.h": HOLD_H, "src/Sharp.cpp": SHARP_CPP})
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
 
     def test_each_read_and_write_is_seen(self):
         rc, out = self.run_check({}, ["--write-only"])
@@ -776,7 +780,7 @@ PATTERN_CASES = [
 ]
 
 
-class WordCheckPatternFixture(unittest.TestCase):
+class WordCheckPatternFixture(ListedRun, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         make_tree(cls, {"src/Pat.h": PATTERNS_H, "src/Pat.cpp": PATTERNS_CPP})
@@ -786,11 +790,11 @@ class WordCheckPatternFixture(unittest.TestCase):
         shutil.rmtree(cls.root)
 
     def test_each_pattern_counts_as_it_runs(self):
-        rc, out = WordCheckSharpFixture.run_check(self, {}, ["--write-only"])
+        rc, out = self.run_check({}, ["--write-only"])
         self.assertEqual(rc, 1, out)
         for member, want, how in PATTERN_CASES:
             with self.subTest(member, how=how):
-                self.assertEqual(WordCheckSharpFixture.kind(self, out, member), want, out)
+                self.assertEqual(self.kind(out, member), want, out)
         self.assertIn("Patterns::m_iTaken: read here, written nowhere (only put back to its start, counted down "
                       "or emptied, by: Patterns::Run)", out)
 
