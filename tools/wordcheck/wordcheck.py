@@ -24,7 +24,9 @@ A member used under another name is followed there: a local reference or pointer
 a range-for variable, a loop over `{&m_vA, &m_vB}`, a local table of pointers) by its own uses; a
 writable reference or pointer parameter of a game function by the parameter's uses, counted at the call;
 a writable reference or pointer returned by a game function by each call's uses; a member pointer by
-every `.*`/`->*` of its type. What is not followed (a virtual callee, a body never seen, a pointer kept
+every `.*`/`->*` of its type; a structured binding of a reference by the bindings' uses (a copy reads every
+field). A copy's source range, a std::tie that is not assigned to and std::exchange's old value are read; a
+scan's targets are written. What is not followed (a virtual callee, a body never seen, a pointer kept
 in a member or handed to a variadic call) counts as read and written; a library swap reads and writes.
 
 Writes that bring no value count as written nowhere, wherever they stand (the reader's own reset after
@@ -39,8 +41,10 @@ use is the usual one):
 Iterators handed to a library look-up (find, any_of, count...) read the container.
 
 A use counts only when the function it stands in can run in the game: it is an entry point (main, the JNI
-exports, a constructor, destructor, operator or virtual function), or it is named by code outside any
-function or by a function that can run. For the second kind a byte copy into a whole record (a loader's
+exports, an operator; a constructor, destructor or virtual function of a class an object of which is made
+where code can run, held by such an object or a base of one), or it is named by code outside any function
+or by a function that can run. Nothing counts in an operand never evaluated (sizeof, decltype) or in the
+branch a constant condition leaves out (`if (false)`). For the second kind a byte copy into a whole record (a loader's
 memcpy) does not count: the record's fields are its stored layout, not words anybody sets.
 
 Twins: for each member read and written nowhere or read only where nothing calls, the members written and
