@@ -24,7 +24,9 @@ A member used under another name is followed there: a local reference or pointer
 a range-for variable, a loop over `{&m_vA, &m_vB}`, a local table of pointers) by its own uses; a
 writable reference or pointer parameter of a game function by the parameter's uses, counted at the call;
 a writable reference or pointer returned by a game function by each call's uses; a member pointer by
-every `.*`/`->*` of its type. What is not followed (a virtual callee, a body never seen, a pointer kept
+every `.*`/`->*` of its type; a structured binding of a reference by the bindings' uses (a copy reads every
+field). A copy's source range, a std::tie that is not assigned to and std::exchange's old value are read; a
+scan's targets are written. What is not followed (a virtual callee, a body never seen, a pointer kept
 in a member or handed to a variadic call) counts as read and written; a library swap reads and writes.
 
 Writes that bring no value count as written nowhere, wherever they stand (the reader's own reset after
@@ -39,20 +41,26 @@ use is the usual one):
 Iterators handed to a library look-up (find, any_of, count...) read the container.
 
 A use counts only when the function it stands in can run in the game: it is an entry point (main, the JNI
-exports, a constructor, destructor, operator or virtual function), or it is named by code outside any
-function or by a function that can run. For the second kind a byte copy into a whole record (a loader's
+exports, an operator; a constructor, destructor or virtual function of a class an object of which is made
+where code can run, held by such an object or a base of one), or it is named by code outside any function
+or by a function that can run. Nothing counts in an operand never evaluated (sizeof, decltype) or in the
+branch a constant condition leaves out (`if (false)`). For the second kind a byte copy into a whole record (a loader's
 memcpy) does not count: the record's fields are its stored layout, not words anybody sets.
 
 Twins: for each member read and written nowhere or read only where nothing calls, the members written and
 read nowhere in its record (for the battle world, in the scene, the stage, the parameter block and the
 data singleton too) whose name is close (or close and of the same type), and those of the same type and a
 close name in the other battle object classes (the CXObj family), are candidates for one word built under
-two names. A new finding prints them; --twins FILE writes the table for every finding.
+two names; so are the members of the same type and a close name that are also read, and the written ones of
+its type declared beside it and set from outside by the part that reads it. For each member written and read
+nowhere, the members of its type and a close name that are read (and also written) are. A new finding
+prints them; --twins FILE writes the table for every finding.
 """
 
 import argparse
 import ctypes
 import difflib
+import functools
 import json
 import multiprocessing
 import os
@@ -94,6 +102,8 @@ BULK_WRITERS = {"memset", "memcpy", "memmove", "fread"}
 USE_TABLES = ("reads", "writes", "clears", "drops", "bulk", "zeros")
 # Library functions that take what a reference argument holds as well as giving it a new value.
 SWAPPERS = {"swap", "exchange", "iter_swap", "swap_ranges"}
+# Library calls that write what their variadic arguments point at.
+SCANNERS = {"sscanf", "fscanf", "scanf", "swscanf", "vsscanf", "vfscanf"}
 # Library calls that hand their arguments to code of the game this check cannot follow (a std::function).
 CALLERS = {"operator()", "invoke", "apply"}
 # Names that stand for an object reached through a parameter, a function's returned reference or a member
@@ -293,6 +303,12 @@ class Unit:
         self.via = {}         # member or node key -> how the check saw it under another name (for --results)
         self.pending_tag = None
         self.funcs = []       # the functions the walk is inside, innermost last: [cursor, key or None]
+        self.class_entry = {}  # constructor, destructor or virtual member -> its class: runs once the class is made
+        self.creations = set()  # (function key or "", class) where an object of the class is made
+        self.contains = {}     # class -> the classes of its members' objects (made with it)
+        self.record_cache = {}
+        self.unevaluated = 0   # inside sizeof or alignof: nothing is read or written
+        self.texts = {}        # file -> its bytes, for what libclang does not show (a decltype)
 
     def rel(self, f):
         if f is None:
@@ -368,8 +384,9 @@ class Unit:
         if how is not None and how[:2] in (PARAM, RETURN, MEMBER_POINTER):
             self.note_flow(key, how, c, stack)
             return
-        if how in ("wr", "dr"):  # changed and used: a member function called on it, `return ++n;`
-            self.note_use(self.writes if how == "wr" else self.drops, key, c, stack)
+        if how in ("wr", "dr", "cr", "zr"):  # changed and used: a member function called on it, `return ++n;`
+            self.note_use({"w": self.writes, "d": self.drops, "c": self.clears, "z": self.zeros}[how[0]], key, c,
+                          stack)
             how = "r"
         table = {"w": self.writes, "r": self.reads, "c": self.clears, "d": self.drops, "z": self.zeros}.get(how)
         if table is not None:
@@ -410,17 +427,100 @@ class Unit:
             w[fk] = where
 
     def note_entry(self, f, fk):
-        if fk in self.always:
+        if fk in self.always or fk in self.class_entry:
             return
         name = f.spelling
-        if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
-                or name in ("main", "JNI_OnLoad") or name.startswith("Java_")):
-            self.always.add(fk)
-            return
-        # A virtual member (an out-of-line definition: the declaration says so) runs through its base.
-        if is_virtual(f):
-            self.always.add(fk)
+        virtual = is_virtual(f)
+        if virtual:
             self.virtual.add(fk)
+        # A constructor, a destructor and a virtual member (an out-of-line definition: the declaration says
+        # so; an override runs through its base) run once an object of their class is made.
+        if f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR) or virtual:
+            owner = f.semantic_parent
+            if owner is not None and owner.kind in RECORD_KINDS:
+                self.class_entry[fk] = self.record_name(owner)
+                return
+        if (f.kind in (K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION) or name.startswith("operator")
+                or name in ("main", "JNI_OnLoad") or name.startswith("Java_") or virtual):
+            self.always.add(fk)
+
+    def record_name(self, d):
+        t = specialized_template(d)
+        return self.qualname(t if t is not None else d)
+
+    def records_made(self, t, depth=0):
+        """The classes whose objects an object of type t holds (itself, an array's elements, a container's
+        elements); none through a pointer, a reference or a smart pointer."""
+        t = t.get_canonical()
+        key = t.spelling
+        got = self.record_cache.get(key) if depth == 0 else None
+        if got is not None:
+            return got
+        out = []
+        while t.kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY):
+            t = t.element_type.get_canonical()
+        if t.kind not in (T.RECORD, T.POINTER, T.LVALUEREFERENCE, T.RVALUEREFERENCE, T.INVALID):
+            d = t.get_declaration()  # a template's own `Row<T, N>`: its arguments wait for a use
+            if d is not None and d.kind in RECORD_KINDS:
+                out.append(self.record_name(d))
+        elif t.kind == T.RECORD and depth < 4:
+            d = t.get_declaration()
+            if d is not None and not d.kind.is_invalid():
+                out.append(self.record_name(d))
+            if not t.spelling.startswith(("std::unique_ptr<", "std::shared_ptr<", "std::weak_ptr<",
+                                          "std::function<")):
+                for n in range(max(t.get_num_template_arguments(), 0)):
+                    a = t.get_template_argument_type(n)
+                    if a.kind != T.INVALID:
+                        out.extend(self.records_made(a, depth + 1))
+        if depth == 0:
+            self.record_cache[key] = out
+        return out
+
+    def made(self, t, stack):
+        """An object of type t is made here."""
+        names = self.records_made(t)
+        if names:
+            fk = self.enclosing(stack)
+            for name in names:
+                self.creations.add((fk, name))
+
+    def made_by_call(self, c, d, stack):
+        """A constructor called, or a function template given the classes it makes (`make_unique<T>()`,
+        `MakeSingleton<T>()`, a holder of T deduced from its argument)."""
+        if d.kind == K.CONSTRUCTOR:
+            owner = d.semantic_parent
+            if owner is not None and owner.kind in RECORD_KINDS:
+                self.creations.add((self.enclosing(stack), self.record_name(owner)))
+            return
+        try:
+            n = d.get_num_template_arguments()
+        except Exception:
+            return
+        for j in range(max(n, 0)):
+            try:
+                a = d.get_template_argument_type(j)
+            except Exception:
+                continue
+            if a.kind != T.INVALID:
+                self.made(a, stack)
+
+    def decltype_operand(self, c):
+        """Whether the expression c stands right inside `decltype(`: named for its type, never read."""
+        f = c.extent.start.file
+        if f is None:
+            return False
+        data = self.texts.get(f.name)
+        if data is None:
+            try:
+                with open(f.name, "rb") as fh:
+                    data = fh.read()
+            except OSError:
+                data = b""
+            self.texts[f.name] = data
+        off = c.extent.start.offset
+        before = data[max(0, off - 40):off]
+        return b"decltype" in before and re.search(rb"decltype\s*\(\s*[*&(]*\s*$", before) is not None
 
     # --- the walk ---
     def run(self, path, args, pch=None):
@@ -473,6 +573,10 @@ class Unit:
         inside = kind in FUNCTION_KINDS
         if inside:
             self.funcs.append([c, None])
+        unevaluated = kind == K.CXX_UNARY_EXPR
+        if unevaluated:
+            self.unevaluated += 1
+        children = None
         try:
             if kind == K.MEMBER_REF_EXPR or kind == K.DECL_REF_EXPR:
                 d = c.referenced
@@ -498,10 +602,17 @@ class Unit:
                             self.use(c, stack, [node])
                     elif dk in FUNCTION_KINDS:
                         self.note_call(d, stack)
+                    elif dk == K.UNEXPOSED_DECL and self.local_alias:
+                        named = self.local_alias.get(local_id(d))  # a structured binding's name
+                        if named:
+                            self.use(c, stack, named)
             elif kind == K.CALL_EXPR:
                 d = c.referenced
-                if d is not None and d.kind in FUNCTION_KINDS:
+                if d is None:
+                    self.made(c.type, stack)  # `Row<T, N>(p)` in a template: a constructor known per use
+                elif d.kind in FUNCTION_KINDS:
                     self.note_call(d, stack)
+                    self.made_by_call(c, d, stack)
                     if d.spelling in BULK_WRITERS and not is_product(self.rel(d.location.file)):
                         self.bulk_write(c, stack)
                     elif is_product(self.rel(d.location.file)):
@@ -518,7 +629,22 @@ class Unit:
                 self.offset_of(c, stack)
             elif kind == K.FIELD_DECL:
                 self.alias(c)
+                owner = c.semantic_parent
+                if owner is not None and owner.kind in RECORD_KINDS:
+                    made = self.records_made(c.type)
+                    if made:
+                        self.contains.setdefault(self.record_name(owner), set()).update(made)
+            elif kind == K.VAR_DECL:
+                self.made(c.type, stack)
+            elif kind == K.CXX_NEW_EXPR:
+                if is_pointer(c.type):
+                    self.made(strip_ref(c.type).get_pointee(), stack)
+            elif kind == K.UNEXPOSED_DECL and c.spelling.startswith("["):
+                self.decomposition(c, stack)
+            elif kind == K.IF_STMT:
+                children = self.live_branches(c)
             elif kind == K.INIT_LIST_EXPR:
+                self.made(c.type, stack)
                 self.aggregate(c, stack)
             elif kind == K.CONSTRUCTOR:
                 self.member_inits(c, stack)
@@ -532,12 +658,35 @@ class Unit:
                 p = next((ch for ch in c.get_children() if ch.kind == K.PARM_DECL), None)
                 if p is not None and p.semantic_parent is not None:
                     self.defined.add(self.func_key(p.semantic_parent))
-            for ch in c.get_children():
+            for ch in (c.get_children() if children is None else children):
                 self.walk(ch, stack)
         finally:
             stack.pop()
             if inside:
                 self.funcs.pop()
+            if unevaluated:
+                self.unevaluated -= 1
+
+    def live_branches(self, c):
+        """The parts of an if that can run: a constant condition (`if (false)`) leaves out its dead branch."""
+        kids = list(c.get_children())
+        if len(kids) not in (2, 3):
+            return kids
+        x = kids[0].extent
+        if x.end.offset - x.start.offset > 8:  # no constant spelled short (`false`, `0`, `!true`)
+            return kids
+        v = evaluate(kids[0], None, None, self)
+        if v is None:
+            return kids
+        return kids[:1] + ([kids[1]] if v else kids[2:])
+
+    def decomposition(self, c, stack):
+        """`auto [a, b] = m;` copies every field of m's record (read); `auto& [a, b] = m;` names them, and
+        the bindings' own uses decide (classify)."""
+        if mutable_lref(c.type):
+            return
+        for key in self.record_fields(strip_ref(c.type)):
+            self.note_read(key, c, stack)
 
     def note_call(self, d, stack):
         fk = self.func_key(d)
@@ -599,7 +748,10 @@ class Unit:
 
     def use(self, c, stack, members):
         """One use of a member (or of a local reference or pointer naming members, a parameter, a returned
-        reference, a member pointer type): sorted and kept."""
+        reference, a member pointer type): sorted and kept. In an operand that is never evaluated (sizeof,
+        decltype) it is none."""
+        if self.unevaluated or self.decltype_operand(c):
+            return
         for key, field, mode in members:
             self.pending_alias = self.pending_tag = None
             how = classify(self, stack, field, mode)
@@ -608,7 +760,19 @@ class Unit:
                 self.tag(key, self.pending_tag)
             if EXPLAIN:
                 print("explain: %s:%d %s %s" % (self.rel(c.location.file), c.location.line, key, how))
-            if how == "a":
+            if how == "a" and isinstance(alias[0], str):
+                # `auto& [a, b] = m;`: each binding names a field of m's record (and m through it).
+                _, decl, whole = alias
+                fields = list(strip_ref(decl.type).get_fields()) if whole else []
+                names = [b for b in decl.get_children() if b.kind == K.UNEXPOSED_DECL]
+                for n, b in enumerate(names):
+                    named = self.local_alias.setdefault(local_id(b), [])
+                    named.append((key, None, 0))
+                    fk = self.member_key(fields[n]) if n < len(fields) else None
+                    if fk is not None:
+                        named.append((fk, fields[n], 0))
+                self.tag(key, "structured binding")
+            elif how == "a":
                 # `auto& list = m_vList;`: the reference's own uses decide; through an element or a
                 # field of the member, a write through it is a write, never a reset of the member.
                 var, whole, amode = alias
@@ -1121,8 +1285,42 @@ def iterator_use(unit, stack, j):
                 return "d"
             if f.spelling in LOOKERS:
                 return "r"
+            found = call_argument(parent, node)
+            if found is not None and is_source(f.spelling, found[1], len(found[3])):
+                return "r"
         return "w"
     return "w"
+
+
+def is_source(name, j, n):
+    """Whether argument j of n of a library algorithm is a range it only reads (`std::copy(first, last, to)`:
+    the first two; `std::transform`: all but the destination and the operation)."""
+    if name in ("copy", "copy_if", "copy_backward", "move", "move_backward", "partial_sum", "adjacent_difference",
+                "unique_copy", "remove_copy", "remove_copy_if", "replace_copy", "replace_copy_if", "reverse_copy",
+                "rotate_copy"):
+        return j < 2 and n >= 3
+    if name == "copy_n":
+        return j == 0
+    if name == "transform":
+        return j < 2 or (n == 5 and j == 2)
+    return name in ("accumulate", "reduce", "inner_product", "transform_reduce", "lexicographical_compare",
+                    "includes", "is_permutation")
+
+
+def tie_use(stack, j):
+    """What `std::tie(m_a, m_b)` (stack[j]) does to its members: assigned to, it writes them; compared, copied
+    or handed on, it reads them."""
+    node = stack[j]
+    while j > 0 and stack[j - 1].kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+        j -= 1
+        node = stack[j]
+    if j > 0 and stack[j - 1].kind == K.CALL_EXPR:
+        call = stack[j - 1]
+        f = call.referenced
+        args = list(call.get_arguments())
+        if f is not None and f.spelling == "operator=" and args and same(args[0], node):
+            return "w"
+    return "r"
 
 
 def classify(unit, stack, field=None, mode=0):
@@ -1256,13 +1454,23 @@ def classify(unit, stack, field=None, mode=0):
                 i -= 1
                 continue
             if j >= len(params):
-                return "r"
+                # a scan's targets are written (`sscanf(text, "%d", m_sName)`); a print's are read
+                return "w" if not product and name in SCANNERS and is_pointer(node.type) else "r"
             pt = params[j]
             if mutable_lref(pt):
                 if product:
                     return handed_on(unit, f, j)
                 if forwarding_or_value(f, j):
                     return "r"
+                if name in ITERATORS or name == "data":
+                    return iterator_use(unit, stack, i - 1)  # `std::begin(m_iTable)` handed on
+                if name == "tie":
+                    return tie_use(stack, i - 1)
+                if name == "exchange" and j == 0 and node_is_member(stack, i) and len(args) == 2:
+                    # the old value is given back (read); a new value that is the start again is none
+                    reset = reset_kind(unit, stack, field, args[1])
+                    if reset is not None:
+                        return reset + "r"
                 if name in SWAPPERS:
                     unit.pending_tag = "swap"
                     return "wr"
@@ -1272,7 +1480,7 @@ def classify(unit, stack, field=None, mode=0):
                 return "w"
             if any(strip_ref(t).kind in (T.CONSTANTARRAY, T.INCOMPLETEARRAY) for t in (cur, member_type)) and \
                     node is not stack[-1] and mutable_pointer(pt):
-                return handed_on(unit, f, j) if product else library_pointer(f)
+                return handed_on(unit, f, j) if product else library_pointer(f, j, len(args))
             return "r"
         if k == K.BINARY_OPERATOR:
             kids = list(parent.get_children())
@@ -1331,12 +1539,24 @@ def classify(unit, stack, field=None, mode=0):
                 unit.pending_alias = (parent, node_is_member(stack, i), 0)
                 return "a"
             return "wr"
+        if k == K.UNEXPOSED_DECL and parent.spelling.startswith("["):
+            # `auto& [a, b] = m;`: the bindings' uses decide; a copy (`auto [a, b] = m;`) reads
+            if not mutable_lref(parent.type):
+                return "r"
+            unit.pending_alias = ("bindings", parent, node_is_member(stack, i))
+            return "a"
         if k == K.CXX_FOR_RANGE_STMT:
             kids = list(parent.get_children())
             if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.VAR_DECL:
                 if not mutable_lref(kids[0].type):
                     return "r"
                 unit.pending_alias = (kids[0], False, 0)  # an element
+                return "a"
+            if len(kids) >= 2 and same(kids[1], node) and kids[0].kind == K.UNEXPOSED_DECL and \
+                    kids[0].spelling.startswith("["):
+                if not mutable_lref(kids[0].type):
+                    return "r"
+                unit.pending_alias = ("bindings", kids[0], True)  # an element's fields
                 return "a"
             return "r"
         if k == K.RETURN_STMT:
@@ -1398,12 +1618,14 @@ def pointer_step(unit, stack, i, parent, node):
             return "wr"
         f, j, params, _ = found
         if not 0 <= j < len(params):
+            if f.spelling in SCANNERS and not is_product(unit.rel(f.location.file)):
+                return "w"  # what a scan points at is written
             return "wr"  # a variadic call
         pt = params[j]
         if mutable_pointer(pt) or mutable_lref(pt):
             if is_product(unit.rel(f.location.file)):
                 return handed_on(unit, f, j)
-            return library_pointer(f)
+            return library_pointer(f, j, len(list(parent.get_arguments())))
         return "r"
     if k == K.RETURN_STMT:
         rt = enclosing_result(stack, i - 1)
@@ -1445,11 +1667,11 @@ def handed_on(unit, f, j):
     return param_node(unit.func_key(f), j)
 
 
-def library_pointer(f):
-    """A library function's writable pointer (an iterator too): a look-up reads through it, a swap, a callback
-    or a container that keeps the pointer may read and write, any other call (a copy's or a fill's
-    destination, a sort) writes."""
-    if f.spelling in LOOKERS:
+def library_pointer(f, j=None, n=None):
+    """A library function's writable pointer (an iterator too) handed as argument j of n: a look-up or the
+    source range of a copy reads through it, a swap, a callback or a container that keeps the pointer may
+    read and write, any other call (a copy's or a fill's destination, a sort) writes."""
+    if f.spelling in LOOKERS or (j is not None and is_source(f.spelling, j, n)):
         return "r"
     # Kept in a container (a list of pointers) or handed to a callback: followed no further.
     return "wr" if f.spelling in SWAPPERS or f.spelling in CALLERS or f.spelling in FILLERS else "w"
@@ -1595,14 +1817,15 @@ def address_taken(unit, stack, i, member_type):
             found = call_argument(parent, node)
             if found is None:
                 return "wr"
-            f, j, params, _ = found
+            f, j, params, args = found
             if 0 <= j < len(params):
                 if not mutable_pointer(params[j]):
                     return "r"
                 if is_product(unit.rel(f.location.file)):
                     return handed_on(unit, f, j)
-                return library_pointer(f)
-            return "r"
+                return library_pointer(f, j, len(args))
+            # a scan's target (`sscanf(text, "%d", &m_iValue)`) is written; a print's argument is read
+            return "w" if f.spelling in SCANNERS and not is_product(unit.rel(f.location.file)) else "r"
         if k == K.VAR_DECL:
             vt = parent.type.get_canonical()
             if in_list:
@@ -1770,8 +1993,12 @@ def gather_items(root, items, jobs):
     called, always, names, problems, aliases, own_default = set(), set(), {}, [], {}, set()
     bulk_params, bulk_edges, bulk_pending = set(), set(), []
     flows, defined, edges, bases, starts, via = {}, set(), set(), {}, {}, {}
-    dep_calls = set()
+    dep_calls, class_entry, creations, contains = set(), {}, set(), {}
     for part in parts:
+        class_entry.update(part["class_entry"])
+        creations |= part["creations"]
+        for k, v in part["contains"].items():
+            contains.setdefault(k, set()).update(v)
         for k, v in part["via"].items():
             via.setdefault(k, set()).update(v)
         starts.update(part["starts"])
@@ -1830,7 +2057,9 @@ def gather_items(root, items, jobs):
         merge_uses(uses["clears" if start == 0 else "writes"], {key: at})
     return {"units": len(items), "decls": decls, "uses": uses, "called": sorted(called),
             "always": sorted(always), "names": names, "problems": problems, "own_default": sorted(own_default),
-            "edges": sorted(edges), "bases": bases, "via": {k: sorted(v) for k, v in via.items() if not is_node(k)}}
+            "edges": sorted(edges), "bases": bases, "via": {k: sorted(v) for k, v in via.items() if not is_node(k)},
+            "class_entry": class_entry, "creations": sorted(creations),
+            "contains": {k: sorted(v) for k, v in contains.items()}}
 
 
 def resolve_flows(uses, flows, defined, via):
@@ -1915,7 +2144,8 @@ def run_share(arg):
     out.update(decls=u.decls, called=u.called, always=u.always, names=u.func_names, problems=u.problems,
                aliases=u.aliases, bulk_params=u.bulk_params, bulk_edges=u.bulk_edges,
                bulk_pending=u.bulk_pending, own_default=u.own_default, flows=u.flows, defined=u.defined,
-               edges=u.edges, dep_calls=u.dep_calls, bases=u.bases, starts=u.starts, via=u.via)
+               edges=u.edges, dep_calls=u.dep_calls, bases=u.bases, starts=u.starts, via=u.via,
+               class_entry=u.class_entry, creations=u.creations, contains=u.contains)
     return out
 
 
@@ -1976,28 +2206,44 @@ for _owner in LINKED["XBattleWorld"]:
 FAMILY_ROOTS = ("CXObj",)
 TWIN_SCORE = 0.6
 TWINS_SHOWN = 3
+# A member declared this close to a member read and written nowhere, of the same type, is offered too:
+# a word built under two names is often declared twice side by side.
+NEIGHBOUR_LINES = 4
+# Each further function that reads a member that is also written makes it a weaker twin: a word the game
+# uses all over is a word of its own.
+READER_COST = 0.05
+SPELLINGS = (("colour", "color"),)
 
 
 def record_of(key):
     return key.rsplit("::", 1)[0] if "::" in key else ""
 
 
+@functools.lru_cache(maxsize=None)
 def name_words(key):
-    """A member's name without its m_ and type prefix, lower case, and split into its words."""
+    """A member's name without its m_ and type prefix (`m_iTick`, `m_XGlow`), lower case, and split into its
+    words; a number is no word of its own (`m_vColor2` is a colour)."""
     name = key.rsplit("::", 1)[-1]
     if name.startswith("m_"):
         name = name[2:]
-    core = re.sub(r"^[a-z]+(?=[A-Z])", "", name) or name
-    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b)|[A-Z]?[a-z]+|\d+", core)
-    return core.lower(), {w.lower() for w in words}
+    core = re.sub(r"^(?:[a-z]+|X)(?=[A-Z])", "", name) or name
+    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b)|[A-Z]?[a-z]+", core)
+    core = core.lower()
+    for british, american in SPELLINGS:
+        core = core.replace(british, american)
+    return core, {dict(SPELLINGS).get(w.lower(), w.lower()) for w in words}
 
 
-def closeness(a, b):
+def closeness(a, b, floor=0.0):
+    """How close two names are (the spelling's likeness or the share of words, the larger); below floor
+    only some value below it."""
     (ca, wa), (cb, wb) = name_words(a), name_words(b)
-    ratio = difflib.SequenceMatcher(None, ca, cb).ratio()
     shared = {w for w in wa & wb if len(w) > 2}
     overlap = len(shared) / min(len(wa), len(wb)) if shared else 0.0
-    return max(ratio, overlap)
+    m = difflib.SequenceMatcher(None, ca, cb)
+    if m.real_quick_ratio() < max(overlap, floor) or m.quick_ratio() < max(overlap, floor):
+        return overlap
+    return max(m.ratio(), overlap)
 
 
 def family_of(bases, roots=FAMILY_ROOTS):
@@ -2017,52 +2263,126 @@ def family_of(bases, roots=FAMILY_ROOTS):
     return out
 
 
-def twin_table(findings, write_only, decls, family=frozenset()):
-    """For every member read and written nowhere (or read only where nothing calls): the close members
-    written and read nowhere in its record (and the records linked to it), and those of the same type in
-    the other records of its family, best first."""
-    by_record = {}
-    for key in write_only:
-        by_record.setdefault(record_of(key), []).append(key)
+def by_record(keys):
+    out = {}
+    for key in keys:
+        out.setdefault(record_of(key), []).append(key)
+    return out
+
+
+def twin_pool(key, grouped, family):
+    """The members of grouped that may be key's twin: those of its record and its linked records, and
+    (second) those of the other records of its family."""
+    rec = record_of(key)
+    pool = grouped.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in grouped.get(r, [])]
+    kin = [k for r in family if r != rec for k in grouped.get(r, [])] if rec in family else []
+    return [k for k in pool if k != key], kin
+
+
+def twin_table(findings, write_only, decls, family=frozenset(), both=None, places=None):
+    """Candidate twins, best first, of two kinds.
+    For every member read and written nowhere (or read only where nothing calls): the members written and
+    read nowhere of its record (and the records linked to it) with a close name, or a near name and the
+    same type, and those of the same type and a close name in the other records of its family; then the
+    members of the same type that are also read elsewhere (`both`) with a close name; and the nearest
+    written member of the same type declared just before it and just after it in its record, when it is
+    written only from outside its record's folder, in folders where the member is read.
+    For every member written and read nowhere: the members of the same type and a close name that are also
+    written elsewhere. A member also used elsewhere costs READER_COST for each further function reading it."""
+    both, places = both or {}, places or {}
+    kind_of = {k: v[2] for k, v in decls.items()}
+    only, used = by_record(write_only), by_record(both)
     table = {}
-    for key in findings:
-        rec = record_of(key)
-        pool = by_record.get(rec, []) + [k for r in LINKED.get(rec, ()) for k in by_record.get(r, [])]
-        kin = [k for r in family if r != rec for k in by_record.get(r, [])] if rec in family else []
-        kind = decls.get(key, (None, None, None))[2]
+
+    def score(key, other, in_kin, strict):
+        kind = kind_of.get(key)
+        same_type = kind is not None and kind_of.get(other) == kind
+        if (in_kin or strict) and not same_type:
+            return None  # across the family, or a word also in use, only a close name of the same type
+        near = closeness(key, other, TWIN_SCORE if in_kin or strict else TWIN_SCORE - (0.15 if same_type else 0.0))
+        if (in_kin or strict) and near < TWIN_SCORE:
+            return None
+        rank = near + (0.15 if same_type else 0.0)
+        if other in both:
+            rank -= READER_COST * min(both[other]["readers"] - 1, 4)
+        return (-rank, other, near, same_type, "") if rank >= TWIN_SCORE else None
+
+    def ranked(key, groups):
         scored = []
-        for other in pool + kin:
-            same_type = kind is not None and decls.get(other, (None, None, None))[2] == kind
-            near = closeness(key, other)
-            if other in kin and (not same_type or near < TWIN_SCORE):
-                continue  # across the family only a close name of the same type is one word
-            # The same type makes a near name nearer; a type alone pairs every int of a large class.
-            rank = near + (0.15 if same_type else 0.0)
-            if rank >= TWIN_SCORE:
-                scored.append((-rank, other, near, same_type))
-        if scored:
-            table[key] = [(other, near, same_type) for _, other, near, same_type in sorted(scored)[:TWINS_SHOWN]]
+        for grouped, strict in groups:
+            pool, kin = twin_pool(key, grouped, family)
+            for other in pool + kin:
+                s = score(key, other, other in kin, strict)
+                if s is not None:
+                    scored.append(s)
+        return [s[1:] for s in sorted(scored)[:TWINS_SHOWN]]
+
+    def neighbours(key, offered):
+        """The nearest written member of the same type before and after key in its declaration."""
+        f, line, kind = decls.get(key, (None, 0, None))
+        best = {}
+        for other in only.get(record_of(key), []) + used.get(record_of(key), []):
+            of, oline, okind = decls.get(other, (None, 0, None))
+            gap = oline - line
+            if other == key or other in offered or of != f or okind != kind or abs(gap) > NEIGHBOUR_LINES:
+                continue
+            read_in, written_in = places.get(key, ((), ()))[0], places.get(other, ((), ()))[1]
+            if not written_in or not written_in <= read_in or os.path.dirname(f) in written_in:
+                continue  # not set from outside its record by the part of the game that reads key
+            side = gap >= 0
+            if side not in best or (abs(gap), other) < (abs(best[side][0]), best[side][1]):
+                best[side] = (gap, other)
+        return [(other, closeness(key, other), True, "declared %d line%s %s" % (
+            abs(gap), "" if abs(gap) == 1 else "s", "after" if gap >= 0 else "before"))
+            for gap, other in sorted(best.values())]
+
+    for key in findings:
+        offered = ranked(key, ((only, False), (used, True)))
+        offered += neighbours(key, {o[0] for o in offered})
+        if offered:
+            table[key] = offered
+    for key in write_only:
+        offered = ranked(key, ((used, True),))
+        if offered:
+            table[key] = offered
     return table
 
 
-def twin_text(other, score, same_type, write_only):
-    f, line = write_only[other]
-    return "%s (written at %s:%d; name %.2f%s)" % (other, f, line, score, ", same type" if same_type else "")
+def twin_text(other, score, same_type, where, write_only, both, reading=False):
+    """One offered twin: where it is written (or, under a member written and read nowhere, read)."""
+    if other in write_only:
+        f, line = write_only[other]
+        seen = "written at %s:%d" % (f, line)
+    else:
+        use = both[other]
+        first, then = ("read", "written") if reading else ("written", "read")
+        seen = "%s at %s:%d, also %s at %s:%d" % (first, use[first][0], use[first][1], then, use[then][0],
+                                                  use[then][1])
+    return "%s (%s; name %.2f%s%s)" % (other, seen, score, ", same type" if same_type else "",
+                                        "; " + where if where else "")
 
 
-def write_twins(path, table, findings, write_only, status):
+def write_twins(path, table, findings, write_only, both, status):
     lines = ["# Candidate twins: a member read and written nowhere (or read only where nothing calls) <-",
              "# members written and read nowhere in its record (for the battle world, also in the scene, the",
-             "# stage, the parameter block and the data singleton) whose name or type is close, and those of",
-             "# the same type and a close name in the other battle object classes. Join each real pair under",
-             "# one name.",
+             "# stage, the parameter block and the data singleton) whose name or type is close, those of",
+             "# the same type and a close name in the other battle object classes, those of the same type and",
+             "# a close name that are also read, and the written ones of its type declared beside it;",
+             "# a member written and read nowhere -> the members of its type and a close name also written.",
+             "# Join each real pair under one name.",
              ""]
-    for key in sorted(table, key=lambda k: findings[k]):
+    for key in sorted((k for k in table if k in findings), key=lambda k: (findings[k], k)):
         f, line = findings[key]
         lines.append("%s (read at %s:%d; %s)" % (key, f, line, status[key]))
-        for other, score, same_type in table[key]:
-            lines.append("    <- " + twin_text(other, score, same_type, write_only))
-    text = "\n".join(lines) + "\n"
+        for other, score, same_type, where in table[key]:
+            lines.append("    <- " + twin_text(other, score, same_type, where, write_only, both))
+    lines.append("")
+    for key in sorted((k for k in table if k not in findings), key=lambda k: (write_only[k], k)):
+        f, line = write_only[key]
+        lines.append("%s (written at %s:%d; %s)" % (key, f, line, status[key]))
+        for other, score, same_type, where in table[key]:
+            lines.append("    -> " + twin_text(other, score, same_type, where, write_only, both, True))
+    text = "\n".join(lines).rstrip("\n") + "\n"
     if path == "-":
         sys.stdout.write(text)
     else:
@@ -2077,28 +2397,48 @@ def load_results(path):
                  for t, table in g["uses"].items()}
     g["decls"] = {k: tuple(v) for k, v in g["decls"].items()}
     g["edges"] = [tuple(e) for e in g.get("edges", [])]
+    g["creations"] = [tuple(e) for e in g.get("creations", [])]
     return g
 
 
 def reachable(g):
     """The functions that can run: those named from code outside any function (tables, initialisers),
-    the entry points the platform and the runtime call (main, JNI exports, constructors, destructors,
-    operators, virtual members), and every function named by one that can run."""
+    the entry points the platform and the runtime call (main, JNI exports, operators), the constructors,
+    destructors and virtual members of every class an object of which is made where code can run (or held
+    by such an object, or a base of its class), and every function named by one that can run."""
     always = set(g["always"])
-    if TRANSITIVE_LIVE:
-        out = set(always) | {""}
-        callees = {}
-        for caller, callee in g["edges"]:
-            callees.setdefault(caller, []).append(callee)
-        todo = list(out)
-        while todo:
-            f = todo.pop()
-            for c in callees.get(f, ()):
-                if c not in out:
-                    out.add(c)
-                    todo.append(c)
-        return out
-    return always | set(g["called"]) | {""}
+    class_entry = g.get("class_entry", {})
+    if not TRANSITIVE_LIVE:
+        return always | set(class_entry) | set(g["called"]) | {""}
+    by_class = {}
+    for fk, cls in class_entry.items():
+        by_class.setdefault(cls, []).append(fk)
+    made_in = {}
+    for fk, cls in g.get("creations", ()):
+        made_in.setdefault(fk, set()).add(cls)
+    holds = g.get("contains", {})
+    bases = g.get("bases", {})
+    callees = {}
+    for caller, callee in g["edges"]:
+        callees.setdefault(caller, []).append(callee)
+    out, made = set(), set()
+    todo = list(always | {""})
+    while todo:
+        f = todo.pop()
+        if f in out:
+            continue
+        out.add(f)
+        todo.extend(c for c in callees.get(f, ()) if c not in out)
+        # An object made here: its class's (and its bases', and its members' classes') entry points run.
+        kinds = [c for c in made_in.get(f, ()) if c not in made]
+        while kinds:
+            cls = kinds.pop()
+            if cls in made:
+                continue
+            made.add(cls)
+            todo.extend(fk for fk in by_class.get(cls, ()) if fk not in out)
+            kinds.extend(c for c in list(bases.get(cls, ())) + list(holds.get(cls, ())) if c not in made)
+    return out
 
 
 def sort_uses(g):
@@ -2123,10 +2463,13 @@ def sort_uses(g):
             live_reads[key] = min(locs)
         elif reads[key]:
             dormant[key] = min(reads[key].values())
-    findings, notes = {}, {}
+    findings, notes, both, places = {}, {}, {}, {}
     for key, where in live_reads.items():
         real = [t for t in ("writes", "bulk") + (("clears",) if key in own_default else ())]
-        if any(live_locs(uses[t], key) for t in real):
+        written = [loc for t in real for loc in live_locs(uses[t], key)]
+        if written:
+            both[key] = {"read": where, "written": min(written),
+                         "readers": sum(1 for fk in reads[key] if live(fk))}
             continue
         findings[key] = where
         weak = sorted({names.get(fk, fk) for t in ("clears", "drops") for fk in uses[t].get(key, {})
@@ -2152,7 +2495,13 @@ def sort_uses(g):
         readers = sorted({names.get(fk, fk) for fk in reads[key]})
         written = any(live_locs(uses[t], key) for t in ("writes", "bulk", "clears", "drops"))
         notes[key] = " (in %s; %s)" % (", ".join(readers), "written in the game" if written else "written nowhere")
-    return findings, notes, write_only, dormant
+    # Where each member of a twin search is read and written (the folders): a twin declared beside a member
+    # is offered only when it is set from outside, by the part of the game that reads the member.
+    for key in list(findings) + list(dormant) + list(write_only) + list(both):
+        read_at = [loc for loc in reads.get(key, {}).values()] if key in dormant else live_locs(reads, key)
+        write_at = [loc for t in ("writes", "bulk", "clears", "drops") for loc in live_locs(uses[t], key)]
+        places[key] = ({os.path.dirname(f) for f, _ in read_at}, {os.path.dirname(f) for f, _ in write_at})
+    return findings, notes, write_only, dormant, both, places
 
 
 def check_half(lists, found, text, show_open, out):
@@ -2178,6 +2527,23 @@ def check_half(lists, found, text, show_open, out):
                 stale += 1
                 out.append("%s:%d %s: no longer a finding; take it off the list" % (path, n, key))
     return counts, counts[0] > 0 or stale > 0
+
+
+def shared_reasons(lists):
+    """Entries of the allowed lists whose reason is word for word another entry's: each reason speaks of its
+    own member. lists: [(shown path, entries)]; returns the lines to print."""
+    first, out = {}, []
+    for path, entries in lists:
+        for key, (n, why) in sorted(entries.items(), key=lambda e: e[1][0]):
+            said = " ".join(why.split())
+            if not said:
+                continue
+            if said in first:
+                out.append("%s:%d %s: the same reason as %s:%d %s; give each its own" % (
+                    (path, n, key) + first[said]))
+            else:
+                first[said] = (path, n, key)
+    return out
 
 
 def main(argv=None):
@@ -2229,7 +2595,7 @@ def main(argv=None):
             g = load_results(a.results)
     for p in g["problems"]:
         print("wordcheck: warning: %s" % p)
-    findings, notes, write_only, dormant = sort_uses(g)
+    findings, notes, write_only, dormant, both, places = sort_uses(g)
     decls = g["decls"]
 
     allowed, allowed_unread, allowed_dormant = read_list(paths[0]), read_list(paths[2]), read_list(paths[4])
@@ -2240,7 +2606,7 @@ def main(argv=None):
     opened, opened_unread, opened_dormant = read_list(paths[1]), read_list(paths[3]), read_list(paths[5])
     sought = dict(findings)
     sought.update(dormant)
-    twins = twin_table(sought, write_only, decls, family_of(g.get("bases", {})))
+    twins = twin_table(sought, write_only, decls, family_of(g.get("bases", {})), both, places)
 
     def shown(path):
         return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
@@ -2252,17 +2618,23 @@ def main(argv=None):
             f, line = found[key]
             out = "%s:%d %s: %s%s" % (f, line, key, what, notes.get(key, ""))
             if not any(key in entries for entries in lists):
-                for other, score, same_type in twins.get(key, []):
-                    out += "\n    twin? " + twin_text(other, score, same_type, write_only)
+                out += offered_text(key)
             return out
         return text
+
+    def offered_text(key, reading=False):
+        return "".join("\n    twin? " + twin_text(other, score, same_type, where, write_only, both, reading)
+                       for other, score, same_type, where in twins.get(key, []))
 
     unwritten_text = sought_text(findings, "read here, written nowhere", (allowed, opened))
     dormant_text = sought_text(dormant, "read only where nothing calls", (allowed_dormant, opened_dormant))
 
     def unread_text(key):
         f, line = write_only[key]
-        return "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
+        out = "%s:%d %s: written here, read nowhere%s" % (f, line, key, notes.get(key, ""))
+        if key not in allowed_unread and key not in opened_unread:
+            out += offered_text(key, True)
+        return out
 
     out = []
     c1, fail1 = check_half([(shown(paths[0]), allowed), (shown(paths[1]), opened)], findings, unwritten_text,
@@ -2275,7 +2647,12 @@ def main(argv=None):
         status = {k: "allowed" if k in allowed else "open" if k in opened else "new" for k in findings}
         status.update({k: "read only where nothing calls; %s" % (
             "allowed" if k in allowed_dormant else "open" if k in opened_dormant else "new") for k in dormant})
-        write_twins(a.twins, twins, sought, write_only, status)
+        status.update({k: "written and read nowhere; %s" % (
+            "allowed" if k in allowed_unread else "open" if k in opened_unread else "new") for k in write_only})
+        write_twins(a.twins, twins, sought, write_only, both, status)
+    shared = shared_reasons([(shown(paths[0]), allowed), (shown(paths[2]), allowed_unread),
+                             (shown(paths[4]), allowed_dormant)])
+    out.extend(shared)
     for line in out:
         print(line)
     elapsed = time.monotonic() - started
@@ -2284,7 +2661,7 @@ def main(argv=None):
           "%d read only where nothing calls (%d new, %d open, %d allowed); %d with candidate twins; %.1f s" % (
               g["units"], len(decls), len(findings), c1[0], c1[1], c1[2],
               len(write_only), c2[0], c2[1], c2[2], len(dormant), c3[0], c3[1], c3[2], len(twins), elapsed))
-    return 1 if fail1 or fail2 or fail3 else 0
+    return 1 if fail1 or fail2 or fail3 or shared else 0
 
 
 if __name__ == "__main__":

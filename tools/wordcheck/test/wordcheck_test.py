@@ -309,6 +309,13 @@ class WordCheckFixture(unittest.TestCase):
             ("a stale entry of the allowed written-only list",
              dict(allowed_unread="Header::nAlign: the stored layout\n"),
              "allowed-unread.txt:1 Header::nAlign: no longer a finding"),
+            ("two allowed entries with one reason", dict(allowed=ALLOWED + "Game::m_iReset:  nothing in the game  opens it\n"),
+             "allowed.txt:2 Game::m_iReset: the same reason as allowed.txt:1 Game::m_iDormant; give each its own"),
+            ("one reason in two allowed lists",
+             dict(allowed_unread="Game::m_iLogged: nothing in the game opens it\n",
+                  opened_unread=OPEN_UNREAD.replace("Game::m_iLogged\n", "")),
+             "allowed-unread.txt:1 Game::m_iLogged: the same reason as allowed.txt:1 Game::m_iDormant; give each "
+             "its own"),
         ]
         for what, change, line in cases:
             with self.subTest(what):
@@ -429,8 +436,24 @@ SHARP_H = """
     struct Ranked { int m_iKills = 0; int Kills() const { return m_iKills; } };
 """
 
+# A record of one folder whose words another folder sets and reads.
+HOLD_H = """
+    #pragma once
+    class Hold {
+    public:
+        int m_bStageHold = 0;
+        float m_fNear = 0;
+        int m_bNoHitMotion = 0;
+        int m_iHoldStage = 0;
+        float m_fColourRelease = 0;
+        float m_fTintColourRelease = 0;
+        int Tick();
+    };
+"""
+
 SHARP_CPP = """
     #include "Sharp.h"
+    #include "battle/Hold.h"
     #include <algorithm>
     #include <utility>
     static bool IsCloseAsked(int& flag) {
@@ -485,6 +508,14 @@ SHARP_CPP = """
         if (!m_bSaveLevel) return;
         m_iHelped = Helper() + 1;
     }
+    int Hold::Tick() {
+        m_fNear = 1;
+        m_bNoHitMotion = 1;
+        m_iHoldStage = 2;
+        m_fColourRelease = 1;
+        m_fTintColourRelease = 2;
+        return m_bStageHold + m_bNoHitMotion + m_iHoldStage + static_cast<int>(m_fNear + m_fTintColourRelease);
+    }
     int main() {
         Flags flags;
         flags.m_bOpenA = 1;
@@ -507,7 +538,8 @@ SHARP_CPP = """
                       gift->bUsed + gift->iKind + shoot.m_bHitEndFirst + shelf.m_row.iCount + shelf.m_row.iZero +
                       shelf.m_rows[0].iLast + static_cast<int>(faded.Tick());
         delete gift;
-        return n;
+        Hold hold;
+        return n + hold.Tick();
     }
 """
 
@@ -541,22 +573,16 @@ SHARP_CASES = [
     ("Ranked::m_iKills", "", "read by a function a template calls on an object of its argument's type"),
 ]
 OPEN_SHARP = {
-    "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
+    "open": "CXShoot::m_bHitEndFirst\nFlags::m_bOpenB\nHold::m_bStageHold\nLists::m_iPeeked\nLists::m_iShort\nLists::m_iShow\nRow::iZero\n"
             "Shelf::m_row\nShelf::m_rows\n",
-    "open-unread": "CXOther::m_bHitEndFirstOther\nCXPlayer::m_bHitFirstEnd\nCXPlayer::m_fHitEndFirst\n"
+    "open-unread": "CXOther::m_bHitEndFirstOther\nHold::m_fColourRelease\nCXPlayer::m_bHitFirstEnd\nCXPlayer::m_fHitEndFirst\n"
                    "Saver::m_bSaveLevelOn\n",
     "open-dormant": "Saver::m_bSaveLevel\nSaver::m_iHelped\n",
 }
 
 
-class WordCheckSharpFixture(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/Sharp.cpp": SHARP_CPP})
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.root)
+class ListedRun:
+    """Runs the check on the class's tree with the lists given by name, and reads a member's kind."""
 
     def run_check(self, lists, extra=()):
         args = ["--root", self.root, "--build", self.build, "--jobs", "1", "--results", self.results]
@@ -576,6 +602,16 @@ class WordCheckSharpFixture(unittest.TestCase):
             if len(words) == 3 and words[1] == member + ":":
                 return next(k for k in (UNWRITTEN, UNREAD, DORMANT) if words[2].startswith(k))
         return ""
+
+
+class WordCheckSharpFixture(ListedRun, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        make_tree(cls, {"src/Sharp.h": SHARP_H, "src/battle/Hold.h": HOLD_H, "src/Sharp.cpp": SHARP_CPP})
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
 
     def test_each_read_and_write_is_seen(self):
         rc, out = self.run_check({}, ["--write-only"])
@@ -606,6 +642,161 @@ class WordCheckSharpFixture(unittest.TestCase):
         self.assertRegex(out, r"CXShoot::m_bHitEndFirst: read here, written nowhere\n"
                               r"    twin\? CXPlayer::m_bHitFirstEnd \(written at src/Sharp.cpp:\d+; name 1.00, same type\)\n"
                               r"(?!    twin)")
+
+    def test_twins_whose_other_half_is_also_used(self):
+        _, out = self.run_check({}, ["--write-only"])
+        # a read-only word's twin that is also read: a close name of the same type, then the nearest written
+        # word of its type declared beside it; a written-only word's twin that is also written; a word of
+        # another type declared beside it, or read and written under an unlike name, is none
+        self.assertRegex(out, r"Hold::m_bStageHold: read here, written nowhere\n"
+                              r"    twin\? Hold::m_iHoldStage \(written at src/Sharp.cpp:\d+, also read at "
+                              r"src/Sharp.cpp:\d+; name 1.00, same type\)\n"
+                              r"    twin\? Hold::m_bNoHitMotion \(written at src/Sharp.cpp:\d+, also read at "
+                              r"src/Sharp.cpp:\d+; name 0.\d\d, same type; declared 2 lines after\)\n(?!    twin)")
+        self.assertRegex(out, r"Hold::m_fColourRelease: written here, read nowhere\n"
+                              r"    twin\? Hold::m_fTintColourRelease \(read at src/Sharp.cpp:\d+, also written at "
+                              r"src/Sharp.cpp:\d+; name 1.00, same type\)\n(?!    twin)")
+        self.assertNotIn("twin? Hold::m_fNear", out)
+
+
+
+# What C++ reads and writes where the syntax hides it: structured bindings, std::tie, the ranges a copy reads,
+# unevaluated operands, a scan's targets, a dead branch, an exchange, and the classes nothing makes.
+PATTERNS_H = """
+    #pragma once
+    #include <algorithm>
+    #include <cstdio>
+    #include <iterator>
+    #include <memory>
+    #include <numeric>
+    #include <tuple>
+    #include <utility>
+    #include <vector>
+    struct Pair { int iA = 0; int iB = 0; };
+    struct Span { int iFrom = 0; int iTo = 0; };
+    class Patterns {
+    public:
+        Pair m_bound;
+        Span m_span;
+        int m_iTieA = 0, m_iTieB = 0;
+        int m_iCopied[4] = {};
+        int m_iCopiedN[4] = {};
+        std::vector<int> m_vTransformed;
+        int m_iSummed[4] = {};
+        int m_iDest[4] = {};
+        int m_iSized = 0;
+        int* m_pPeek = nullptr;
+        int m_iTyped = 0;
+        int m_iScanned = 0;
+        int m_iNever = 0;
+        int m_iTaken = 0;
+        int Run(const char* text);
+        void Set(int v);
+    };
+    class Base { public: virtual ~Base() = default; virtual int Value() { return 0; } };
+    class Unmade : public Base {
+    public:
+        Unmade() { m_iMade = 1; }
+        int Value() override { return m_iMade + m_iUnmadeRead; }
+        int m_iMade = 0;
+        int m_iUnmadeRead = 0;
+    };
+    class Made : public Base {
+    public:
+        int Value() override { return m_iMadeRead; }
+        int m_iMadeRead = 0;
+    };
+    class Parent { public: Parent() { m_iParent = 2; } virtual ~Parent() = default; virtual int Get() { return m_iParent; } int m_iParent = 0; };
+    class Child : public Parent { public: int Get() override { return m_iChild; } int m_iChild = 0; };
+"""
+
+PATTERNS_CPP = """
+    #include "Pat.h"
+    void Patterns::Set(int v) {
+        m_bound = Pair{v, v};
+        m_iTieA = v;
+        m_iTieB = v;
+        m_iCopied[0] = v;
+        m_iCopiedN[0] = v;
+        m_vTransformed.push_back(v);
+        m_iSummed[0] = v;
+        m_iSized = v;
+        static int peek = 0;
+        m_pPeek = &peek;
+        m_iTyped = v;
+    }
+    int Patterns::Run(const char* text) {
+        auto [a, b] = m_bound;
+        auto& [from, to] = m_span;
+        from = 6;
+        int x = 0, y = 0;
+        std::tie(x, y) = std::tie(m_iTieA, m_iTieB);
+        int out[4] = {};
+        std::copy(std::begin(m_iCopied), std::end(m_iCopied), out);
+        std::copy_n(m_iCopiedN, 4, out);
+        std::vector<int> t(4);
+        std::transform(m_vTransformed.begin(), m_vTransformed.end(), t.begin(), [](int v) { return v + 1; });
+        int sum = std::accumulate(std::begin(m_iSummed), std::end(m_iSummed), 0);
+        std::copy(std::begin(out), std::end(out), std::begin(m_iDest));
+        int size = static_cast<int>(sizeof(m_iSized) + sizeof m_iSized + sizeof(*m_pPeek));
+        decltype(m_iTyped) typed = 3;
+        std::sscanf(text, "%d", &m_iScanned);
+        if (false) m_iNever = 2;
+        int taken = std::exchange(m_iTaken, 0);
+        return a + b + m_span.iFrom + m_span.iTo + x + y + out[0] + t[0] + sum + size + typed + m_iScanned + m_iNever + taken + m_iDest[1];
+    }
+    int main() {
+        Patterns p;
+        p.Set(2);
+        std::unique_ptr<Base> made = std::make_unique<Made>();
+        Child child;
+        return p.Run("1") + made->Value() + child.Get();
+    }
+"""
+
+PATTERN_CASES = [
+    # (member, what the check must find, how it comes about)
+    ("Pair::iA", "", "read by a structured binding's copy"),
+    ("Patterns::m_span", "", "written through a structured binding of a reference"),
+    ("Span::iFrom", "", "the binding names this field"),
+    ("Span::iTo", UNWRITTEN, "a binding only read"),
+    ("Patterns::m_iTieA", "", "a source of std::tie"),
+    ("Patterns::m_iCopied", "", "the source range of std::copy"),
+    ("Patterns::m_iCopiedN", "", "the source of std::copy_n"),
+    ("Patterns::m_vTransformed", "", "the source range of std::transform"),
+    ("Patterns::m_iSummed", "", "the range of std::accumulate through std::begin"),
+    ("Patterns::m_iDest", "", "a copy's destination is written"),
+    ("Patterns::m_iSized", UNREAD, "only in sizeof"),
+    ("Patterns::m_pPeek", UNREAD, "only dereferenced in sizeof"),
+    ("Patterns::m_iTyped", UNREAD, "only in decltype"),
+    ("Patterns::m_iScanned", "", "a target of sscanf"),
+    ("Patterns::m_iNever", UNWRITTEN, "written only under if (false)"),
+    ("Patterns::m_iTaken", UNWRITTEN, "std::exchange gives its start back"),
+    ("Unmade::m_iUnmadeRead", DORMANT, "read by an override of a class nothing makes"),
+    ("Unmade::m_iMade", DORMANT, "written by the constructor of a class nothing makes"),
+    ("Made::m_iMadeRead", UNWRITTEN, "read by an override of a class make_unique makes"),
+    ("Child::m_iChild", UNWRITTEN, "read by an override of a class made as a local"),
+    ("Parent::m_iParent", "", "written by the constructor of a base of a made class"),
+]
+
+
+class WordCheckPatternFixture(ListedRun, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        make_tree(cls, {"src/Pat.h": PATTERNS_H, "src/Pat.cpp": PATTERNS_CPP})
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
+    def test_each_pattern_counts_as_it_runs(self):
+        rc, out = self.run_check({}, ["--write-only"])
+        self.assertEqual(rc, 1, out)
+        for member, want, how in PATTERN_CASES:
+            with self.subTest(member, how=how):
+                self.assertEqual(self.kind(out, member), want, out)
+        self.assertIn("Patterns::m_iTaken: read here, written nowhere (only put back to its start, counted down "
+                      "or emptied, by: Patterns::Run)", out)
 
 
 if __name__ == "__main__":
