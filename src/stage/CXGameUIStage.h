@@ -859,7 +859,7 @@ public:
     // 1 when the review question was shown this frame.
     int SetDrawGameReview();
     void ResetGameResultStar();
-    // The bonus button shows and acts (result screen step 7).
+    // The result screen's bonus button shows and acts.
     bool IsAdsBonusOffered() const;
 
     // New hero panels; each returns 1 while it shows.

@@ -84,7 +84,7 @@ private:
         bool bTakeControl = false;
         bool bSkill = true, bJump = true, bNotHero = false;
     };
-    // Steps 1-12 of the frame; the caller takes control and fills the input afterwards.
+    // The frame's steps up to the buttons; the caller takes control and fills the input afterwards.
     void MoveStep(XStep& s);
     void StepReleaseTick();
     // Counts a skill attack the steered hero has just started into the battle UI's skill combo.
