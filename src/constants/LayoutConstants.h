@@ -3,6 +3,7 @@
 // screen, y downward; rectangles are (x, y, width, height); colours are 0..1.
 #pragma once
 
+#include "constants/SceneConstants.h"
 #include "render/PVRTVec.h"
 
 // A rectangle holds p when x <= p.x <= x + width and y <= p.y <= y + height (edges included).
@@ -35,6 +36,10 @@ inline constexpr PVRTVec3 c_vPotionButtonPos{618, 575, 0};
 inline constexpr PVRTVec2 c_vPotionButtonSize{50, 50};
 inline constexpr PVRTVec3 c_vUpDownButtonPos[2] = {{200, 457, 0}, {200, 597, 0}};
 inline constexpr PVRTVec2 c_vUpDownButtonSize{50, 50};
+// Placement records: frame, variant, position, scale. The nation button closes the nation window; the
+// ranking-create button belongs to a ranking window the lobby never opens.
+inline constexpr XSceneSpriteRecord c_vNationButton{19, 2, {945, 75, 0}, {0.8f, 0.8f, 0.8f}};
+inline constexpr XSceneSpriteRecord c_vRankingCreateButton{52, 0, {1095, 35, 0}, {1.2f, 1.2f, 1.2f}};
 // Origin and step of the nation list.
 inline constexpr PVRTVec3 c_vNationListPos[2] = {{267, 85, 0}, {60, 47, 0}};
 inline constexpr PVRTVec3 c_vVideoOfferPos{568, 350, 0};
@@ -85,7 +90,9 @@ inline constexpr PVRTVec3 c_vPlayerCreateVec{400, 20, 0};
 inline constexpr PVRTVec2 c_vMoveDeltaMax{50, 50};
 inline constexpr float c_vVehiclePartOffset[12] = {15, 5, 193, 192, 20, 338, 124, 132, 475, 350, 83, 53};
 
-// 8. Lobby sprite placements read by shared code.
+// 8. Lobby sprite placements read by shared code. Record 14 of the lobby block: the battle set-up takes
+// its scale for the allied bases' buttons.
+inline constexpr XSceneSpriteRecord c_vBattleButtonPlacement{26, 0, {225, 450, 0}, {1, 1, 1}};
 inline constexpr PVRTVec3 c_vCouponsSortPos{0, 204, 0};
 inline constexpr PVRTVec3 c_vMoneyMiniOffset[2] = {{-180, 12, 0}, {-30, 0, 0}};
 
@@ -102,8 +109,26 @@ inline constexpr PVRTVec3 c_vColorGold{0.964706f, 0.709804f, 0.00392157f};
 inline constexpr PVRTVec3 c_vEditBoxTextColor{80, 80, 80};
 inline constexpr PVRTVec3 c_vEditBoxPos{340, 339, 0};
 
+// The joystick's points and scales: the stick (its knob's scale), buttons A, B and C, a point nothing
+// reads (1012, 320), the hand-back button and the follow toggle. Each scale is (s, s, 0).
+struct XJoystickLayout {
+    PVRTVec3 vPos;
+    PVRTVec3 vScale;
+};
+inline constexpr XJoystickLayout c_vJoystickLayout[7] = {
+    {{130, 390, 0}, {0.8f, 0.8f, 0}},  {{962, 460, 0}, {1, 1, 0}},        {{1072, 430, 0}, {0.9f, 0.9f, 0}},
+    {{1012, 340, 0}, {0.9f, 0.9f, 0}}, {{1012, 320, 0}, {0.9f, 0.9f, 0}}, {{35, 150, 0}, {0.75f, 0.75f, 0}},
+    {{100, 150, 0}, {0.56f, 0.56f, 0}}};
+enum XJoystickLayoutRow { JOY_STICK, JOY_BUTTON_A, JOY_BUTTON_B, JOY_BUTTON_C, JOY_SPARE, JOY_HANDBACK, JOY_FOLLOW };
+
 inline constexpr PVRTVec3 c_vInventoryPos[9] = {{568, 373, 0}, {137, 277, 0}, {80, 80, 0},   {96, 96, 0}, {395, 150, 0},
                                                 {252, 420, 0}, {675, 385, 0}, {342, 180, 0}, {170, 0, 0}};
+// The mission-quest windows' placements (the mission-quest manager is never built): frame 2 in its three
+// variants and frame 4.
+inline constexpr XSceneSpriteRecord c_vMissionQuestPlacement[4] = {{2, 0, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
+                                                                   {2, 1, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
+                                                                   {2, 2, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
+                                                                   {4, 0, {148, 56, 0}, {1, 1, 1}}};
 inline constexpr PVRTVec3 c_vNPCListPos{78, 107, 0};
 inline constexpr PVRTVec2 c_vNPCListSize{1136, 490};
 inline constexpr PVRTVec4 c_vNPCListRect{578, 170, 615, 405};

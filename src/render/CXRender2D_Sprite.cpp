@@ -62,7 +62,7 @@ const XPartsModule* FindPart(const XRenderDESC& d, const VXSPRITEMODULE& m) {
     return nullptr;
 }
 
-// Steps 1-7 of a module: colour, bitmap and blend mode. alpha is the working alpha, kept across modules.
+// A module's look: colour, bitmap and blend mode. alpha is the working alpha, kept across modules.
 ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
     const XRenderDESC& d = *f.desc;
     ModuleLook k;
@@ -227,7 +227,7 @@ ModuleLook Look(const FrameContext& f, const VXSPRITEMODULE& m, float& alpha) {
     return k;
 }
 
-// Steps 8-16 of a module: the quad in game coordinates.
+// A module's place: the quad in game coordinates.
 tpoint Place(const FrameContext& f, const VXSPRITEMODULE& m, const ModuleLook& k) {
     const XRenderDESC& d = *f.desc;
     const VXSPRITEFRAME& fr = *f.frame;

@@ -94,6 +94,9 @@ public:
     int m_iGameOverFrame = 0;
     int m_iStageClearFrame = 0;
     int m_bJoyStickHint = 0; // the joystick hint flag; the joystick drawing clears it
+    // The enemy level factor of the battle's set-up (stage number x 0.04, halved below 29): side 1's stat
+    // levels start at its whole part, and a campaign front line keeps them there (doubled while the player
+    // is strong).
     float m_fEnemyBaseLevel = 0;
     int m_iCombatCheckFrame = 0;
     int m_iCombatGameOverFrame = 0;
@@ -659,7 +662,6 @@ public:
     int m_iScriptedScene[3] = {};
     int m_iScriptedSceneRelease = 0;
     int m_bExtraEnd = 0;         // stops the stage-type-1 countdown
-    float m_fFrontLineBaseLV = 0; // the enemy base level while a front line exists
     int m_iBackGndStageID = 0;
 
     // ---- Scenery and weather ----
@@ -857,7 +859,7 @@ public:
     // 1 when the review question was shown this frame.
     int SetDrawGameReview();
     void ResetGameResultStar();
-    // The bonus button shows and acts (result screen step 7).
+    // The result screen's bonus button shows and acts.
     bool IsAdsBonusOffered() const;
 
     // New hero panels; each returns 1 while it shows.

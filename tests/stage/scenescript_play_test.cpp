@@ -61,6 +61,21 @@ TEST_F(Stage4Play, FlyersAndTheScriptedClear) {
     Screenshot("stage4_scripted_clear.png");
 }
 
+// Stage 4 draws its front line at 95 % of the way to the enemy base; while it stands the enemy base stays
+// at the level the battle's set-up gave it, frame after frame.
+TEST_F(Stage4Play, TheFrontLineKeepsTheEnemyBaseAtItsLevel) {
+    const float P = World()->pPlayerBase.Get()->m_vTransform.x;
+    const float line = Stage()->m_fFrontLinePosX;
+    ASSERT_GT(line, P);
+    const int64_t level = Stage()->m_XSideStat[1][0].fLV;
+    EXPECT_EQ(level, static_cast<int64_t>(Stage()->m_fEnemyBaseLevel));
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        ASSERT_EQ(Stage()->m_XSideStat[1][0].fLV, level) << "frame " << i;
+    }
+    EXPECT_NE(Scene()->m_iTick, 0);
+}
+
 class Stage8Play : public campaign_test::CampaignTest {
 protected:
     Stage8Play() : CampaignTest(7) {}

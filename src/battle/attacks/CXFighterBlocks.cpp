@@ -63,7 +63,7 @@ void CXFighterBlocks::HitHeldUnit(CXPlayer& u, CXPlayer& h) {
     HitHeld(u, h);
 }
 
-// C's steps 2 and 3: the walk to the reach.
+// The walk to the reach.
 bool CXFighterBlocks::WalkToReach(XScriptCtx& c, EReach eReach, float fFixed) {
     CXPlayer& u = c.u;
     const bool bFixed = eReach == EReach::Fixed90;

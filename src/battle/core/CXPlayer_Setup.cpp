@@ -139,12 +139,12 @@ void CXPlayer::Initialize() {
     const int iStageType = w ? w->iStageType : 0;
     const int t = m_iType;
 
-    // 1. Side and slot.
+    // Side and slot.
     const int u = m_iGroupOwner != 0 ? m_iGroupOwner : m_iGroup;
     int iSlot = m_iVSPlayerIndex;
     if (m_iGroupOwner != 0) iSlot = iSlot == 1 ? 0 : (iSlot == 0 ? 1 : iSlot);
 
-    // 2. Level source by game mode.
+    // Level source by game mode.
     int64_t L = iStage;
     switch (mode) {
     case 3:
@@ -163,7 +163,7 @@ void CXPlayer::Initialize() {
     }
     const int N = (mode == 3 || mode == 4) ? 0 : 1;
 
-    // 3. Campaign enemies.
+    // Campaign enemies.
     int G = 0;
     if (mode == 0 && m_iGroup == 9) {
         const int64_t s = iStage;
@@ -218,7 +218,7 @@ void CXPlayer::Initialize() {
         G = (ot == 3 || ot == 4 || ot == 5 || ot == 10 || ot == 12) && (iSlot == 1 || iSlot == 3 || iSlot == 5);
     }
 
-    // 4. The stat row and the attack table.
+    // The stat row and the attack table.
     SetArmor();
     const XStatePlayer* row = m_pXStatePlayer;
     if (!row) return;
@@ -278,7 +278,7 @@ void CXPlayer::Initialize() {
             pt->GetBattleCostumeParams(iSide, t - 1, fCostume, fCostumeCritical);
     };
     if (u == 9) {
-        // 5. Enemy side.
+        // Enemy side.
         takeGuard();
         m_fLV = Trunc(static_cast<double>(L) + static_cast<double>(Trunc(row->fLV)) + 0.1 * static_cast<double>(L));
         if (m_bLevelBonus && L >= 601) m_fLV += L / 10;
@@ -313,7 +313,7 @@ void CXPlayer::Initialize() {
         }
         takeSprite();
     } else if (u == 10) {
-        // 6. Player side.
+        // Player side.
         if (iSlot == 0) {
             if (t >= 1 && t <= 63 && w && w->pHeroSaved) {
                 // Linked heroes level with their partner's entry.
@@ -363,10 +363,10 @@ void CXPlayer::Initialize() {
         takeSprite();
     }
 
-    // 8. The set-up event.
+    // The set-up event.
     OnCreateID(76, nullptr);
 
-    // 9. Base values, levelled by the stat formulas.
+    // Base values, levelled by the stat formulas.
     const XAttack* pAttack = nullptr;
     if (row->iAttackMax > 0) {
         auto it = m_mapAttackID.find(10);
@@ -386,7 +386,7 @@ void CXPlayer::Initialize() {
     ab.fLV = m_fLV;
     CXGameUIPlayer::SetAbilities(ab);
 
-    // 10. Results.
+    // Results.
     m_fAPUpgradeRate = fCostume;
     m_fDP = m_fDPMax = ab.fDP;
     m_fAP = Trunc(fExtraAP + static_cast<float>(ab.fAP));
@@ -397,7 +397,7 @@ void CXPlayer::Initialize() {
     for (float& f : m_fHPThreshold)
         f = 0.8f * static_cast<float>(hp);
 
-    // 11. Speeds, start position, collide type, damage spread.
+    // Speeds, start position, collide type, damage spread.
     if (m_fSpeedWalk == 0) m_fSpeedWalk = row->fSpeed;
     if (m_fSpeedRun == 0) m_fSpeedRun = row->fRun;
     if (m_bNoRun) m_fSpeedRun = 0;
@@ -410,19 +410,19 @@ void CXPlayer::Initialize() {
     m_fAttackMin = row->fAttackMin;
     m_fAttackMax = row->fAttackMax;
 
-    // 12. Stand; collide size from the sprite when asked.
+    // Stand; collide size from the sprite when asked.
     SetMotion(1);
     if (m_bCollideFromBox && m_pXSprite) {
         m_vCollide = PVRTVec3();
         SetBoxCollide();
     }
 
-    // 13. Shadow and set-up events.
+    // Shadow and set-up events.
     OnCreateID(0, nullptr);
     OnCreateID(67, nullptr);
     m_bSetupDone = 1;
 
-    // 14. Battle items of the actor's player slot.
+    // Battle items of the actor's player slot.
     if ((m_iGroup == 9 || m_iGroup == 10) && w && iSlot >= 0 && iSlot < XGAME_PLAYER_SLOTS) {
         const char* szPrefix = m_iGroup == 9 ? "e-" : "";
         if (w->HasBattleItem(iSlot, 1)) {
@@ -440,25 +440,25 @@ void CXPlayer::Initialize() {
         }
     }
 
-    // 15. Added scale.
+    // Added scale.
     if (m_fAddScale != 0) {
         m_vScale.x += m_fAddScale;
         m_vScale.y += m_fAddScale;
         m_vScaleBase = m_vScale;
     }
 
-    // 16. Parts, costume, mechanic and suits.
+    // Parts, costume, mechanic and suits.
     SetXPartsInitial();
     SetCreateCostumeID();
     SetCreateMechanicID();
     int bSuitsShield = 0;
     SetCreateSuitsID(bSuitsShield);
 
-    // 17. Saved twins; start-dead.
+    // Saved twins; start-dead.
     SetPlayerDataSaved();
     if (m_bStartDead) m_fHP = 0;
 
-    // 18. Sprite timing (the sprite is shared: every actor using it sees the change).
+    // Sprite timing (the sprite is shared: every actor using it sees the change).
     if (m_pXSprite && m_pXSprite->pMotion && m_pXSprite->nSprCount > 1) {
         if (mode != 0 || m_iGroup != 9) {
             float& f = m_pXSprite->pMotion[1].fDelay;
@@ -473,16 +473,16 @@ void CXPlayer::Initialize() {
         }
     }
 
-    // 19. Texture override from a further sprite of the slot's list.
+    // Texture override from a further sprite of the slot's list.
     if (m_iBmpPartsID != 0 && w && w->fnGetBattleSprite)
         if (const VXSPRITE* s = w->fnGetBattleSprite(iSlot, m_iBmpPartsID + 115); s && s->pBitmap)
             m_pBitmap = s->pBitmap;
 
-    // 20. Weight from the collide size.
+    // Weight from the collide size.
     m_fWeight = std::clamp(m_vCollide.x * m_vCollide.y / 100.0f, 98.0f, 300.0f);
     m_fWeightInv = 100.0f / m_fWeight;
 
-    // 21. Creation kinds 9 and 0.
+    // Creation kinds 9 and 0.
     if (m_iCreateType == 9 || m_iCreateType == 0) {
         if (m_iFly == 1) {
             if (!m_bKeepMotion) SetMotion(1);
@@ -496,13 +496,13 @@ void CXPlayer::Initialize() {
         if (bSuitsShield) CreateSuitsShield();
     }
 
-    // 22. Linked heroes share their life.
+    // Linked heroes share their life.
     if ((t == 44 || t == 45) && m_iLinkedHero != 0) {
         m_fHP /= 2;
         m_fHPMax /= 2;
     }
 
-    // 23. Shield share of full HP.
+    // Shield share of full HP.
     if (m_fShieldRate != 0) {
         const float s = m_fShieldRate * static_cast<float>(m_fHPMax);
         m_fShieldHP = m_fMaxShieldHP = s;
@@ -510,11 +510,11 @@ void CXPlayer::Initialize() {
         m_fHP = m_fHPMax = Trunc(s + static_cast<float>(m_fHP));
     }
 
-    // 24. Tint working copies; flying height kept.
+    // Tint working copies; flying height kept.
     m_vTintColourWork = m_vTintColour;
     m_fAirSaved = m_fAir;
 
-    // 25. Heroes that this game version does not offer are drawn as dark figures.
+    // Heroes that this game version does not offer are drawn as dark figures.
     if (!CXGameUIShop::IsPlayGamePlayer(t, 1)) {
         m_iTintMode = 2;
         m_vTintColour = PVRTVec4(0, 0, 0, 1);

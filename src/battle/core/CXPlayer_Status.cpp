@@ -177,7 +177,7 @@ void CXPlayer::OnCheckHitCount() {
     }
     const bool bSpecial =
         m_bColoredAlpha || m_iHulkState != 0 || m_iSuitsRebirthState != 0 || m_iSuitState != 0 || m_bHulkMode;
-    // 1. Hit flash.
+    // Hit flash.
     m_bFrameFlag = 0;
     if (m_iHitFlashTick != 0) {
         const bool bNoFlash = m_iGroup == 10 && IsAnimationAttack(-1);
@@ -196,7 +196,7 @@ void CXPlayer::OnCheckHitCount() {
             m_iHitFlashKeep = 0;
         }
     }
-    // 2. The short counters the hit path starts: the hit counter that thins out hit effects, then the
+    // The short counters the hit path starts: the hit counter that thins out hit effects, then the
     // windows in which carried objects, a shot's second AI stop and piercing shots are refused; each
     // closes when its count runs out.
     Step(m_iHitCountTick, 10);
@@ -204,13 +204,13 @@ void CXPlayer::OnCheckHitCount() {
     Step(m_iHitObjectTick2, 5);
     Step(m_iHitShootTick, 14);
     Step(m_iHitPierceTick, 14);
-    // 3. The stun: from the stun motion's first step it runs to its length, then the stun ends.
+    // The stun: from the stun motion's first step it runs to its length, then the stun ends.
     if (m_iStun > 1 && ++m_iStun >= m_iStunTick) {
         m_iStun = 0;
         m_iStunTick = 30;
         SetAPRateRecompute();
     }
-    // 4. Slow.
+    // Slow.
     if (m_iSlowTick != 0) {
         m_fSpeedWalk = 0.7f * m_fSpeedWalkBase;
         m_fMoveHeight = 0.7f * m_fMoveHeightSaved;
@@ -225,7 +225,7 @@ void CXPlayer::OnCheckHitCount() {
             m_iDupBlend = 0;
         }
     }
-    // 5. Freeze: a forced stand for 90 steps.
+    // Freeze: a forced stand for 90 steps.
     if (m_iFreezeTick != 0) {
         if (GetMotion() != 1) SetMotion(1);
         if (++m_iFreezeTick > 90) {
@@ -265,7 +265,7 @@ void CXPlayer::OnCheckHitCount() {
             SetAPRateRecompute();
         }
     }
-    // 6. Protection: while it holds, hits keep the reflect on (no damage) and the hit count at 0.
+    // Protection: while it holds, hits keep the reflect on (no damage) and the hit count at 0.
     if (m_iReflectHoldTick != 0) {
         m_XMotionDamage.iHitCount = 0;
         m_fDownRate = 50;
@@ -281,7 +281,7 @@ void CXPlayer::OnCheckHitCount() {
         m_iReflectTick = 0;
         m_bHitAbility2 = 0;
     }
-    // 7. Protection cycle.
+    // Protection cycle.
     if (m_iProtectCycleTick != 0 && m_iProtectCyclePeriod != 0) {
         const int P = m_iProtectCyclePeriod;
         if (P < 100) {
@@ -316,9 +316,9 @@ void CXPlayer::OnCheckHitCount() {
         m_bGuardBoxHit = m_iGuardBoxTick = 0;
     }
     if (m_iAIPauseTick > 0) --m_iAIPauseTick;
-    // 8. Regeneration.
+    // Regeneration.
     Regenerate(*this);
-    // 9. Held by the target: this unit's own grab ends.
+    // Held by the target: this unit's own grab ends.
     if (const CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
         t && t->IsGroupPlayer() && t->m_ppTarget[ID_TARGET_GRAB].Get() == this)
         SetPlayerGrabLost(PVRTVec3());
@@ -358,7 +358,7 @@ void CXPlayer::OnCheckHitCount() {
         Step(m_iJumpCounter[i], kJump[i]);
         if (i == 2 && bEnd && (mj == 4 || mj == 5)) m_fJumpSide = 0;
     }
-    // 10. Suit transformation.
+    // Suit transformation.
     if (m_iSuitsHulkModeTick != 0) StepSuitsHulkMode(*this);
     // Life time.
     if (m_iLifeTick != 0) {
@@ -376,7 +376,7 @@ void CXPlayer::OnCheckHitCount() {
         m_bCollideEnable = m_bAnimation = m_bActive = 1;
         m_iActivateTick = 0;
     }
-    // 12. Low-HP power, the attack checks, the size buffs.
+    // Low-HP power, the attack checks, the size buffs.
     OnCheckStateUltra();
     if (m_fAttackRateAdd != 0 && m_pXStatePlayer)
         m_fMoveHeight = m_fMoveHeightSaved = m_pXStatePlayer->fSpeed * (1 + 0.005f * m_fAttackRateAdd);
@@ -418,7 +418,7 @@ void CXPlayer::OnCheckHitCount() {
         m_iCount10 = 0;
         m_bCount10 = 0;
     }
-    // 13. A pending attack whose re-attack counter is idle is dropped.
+    // A pending attack whose re-attack counter is idle is dropped.
     if (m_iAttackForceMotion != 0 && m_piAttackAction) {
         const int i = GetAttackID(m_iAttackForceMotion);
         if (i >= 0 && i < m_iAttackActionCount && m_piAttackAction[i * 2 + 1] == 0) m_iAttackForceMotion = 0;
@@ -448,7 +448,7 @@ void CXPlayer::OnCheckHitCount() {
             m_iDisplayFlagTicks = 90;
         }
     }
-    // 14. Defence refill.
+    // Defence refill.
     if (m_iDPRefillTick != 0) {
         if (m_fDP == 0) {
             m_iDPRefillTick = 0;

@@ -83,7 +83,7 @@ int CXPlayer::SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce)
     auto hpbar = [&] {
         if (V) V->m_bShowHPBar = 1;
     };
-    // 1. A victim behind the attacker changes nothing unless the hit kills.
+    // A victim behind the attacker changes nothing unless the hit kills.
     if (V && !(V->m_fHitDamage > static_cast<float>(V->m_fHP))) {
         float d = V->m_vTransform.x - m_vTransform.x;
         if (IsFlip()) d = -d;
@@ -209,7 +209,7 @@ int CXPlayer::SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce)
             }
         }
     }
-    // 3. Impulse flags of a walking, running or back-walking attacker.
+    // Impulse flags of a walking, running or back-walking attacker.
     const bool ALLOW =
         (m_iTypeBody != 1 && m_iTypeBody != 2) || m_iType == 47 || m_iType == 52 || m_iType == 53 || m_iType == 57;
     if (ALLOW && (m == 28 || ((m == 2 || m == 3) && m_fJumpWord == 0))) {

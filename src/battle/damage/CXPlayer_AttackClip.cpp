@@ -127,13 +127,13 @@ int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
     CXObj* pClip = m_ppTarget[ID_TARGET_CLIP].Get();
     if (pClip && pClip != T) return 0;
     m_ppTarget[ID_TARGET_CLIP] = T;
-    // 5. The distance to T's near side.
+    // The distance to T's near side.
     const float K = std::fabs(m_vTransform.x - T->m_vTransform.x);
     const float H = GetDrawnShift(*T);
     const float R = GetBodyReach(*T);
     const float d = T->GetDeltaY(this);
     float M = std::min(K, std::fabs(m_vTransform.x - (T->m_vTransform.x + H + R * d)));
-    // 6. Two drawn attacks meet.
+    // Two drawn attacks meet.
     if (T->IsAnimationAttack(-1) && T->IsDrawAttackEnableDistanceUnit(fIgnored, cT)) {
         M = GetClashShare(GetFrame(), cA, T->GetFrame(), cT) * K;
         L = m_vCollide.x;
@@ -144,7 +144,7 @@ int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
     m_fDrawClipWidth = N; // the clip-end effect reads this copy
     CutAttackBox(m_vAttackBox[0], N);
     CutAttackBox(m_vAttackBox[1], N);
-    // 10. The end of the attack is shown.
+    // The end of the attack is shown.
     const XTipRow* row = FindTip(m_iType);
     if (!row) return 1;
     const float FA = GetDirect();
@@ -176,7 +176,7 @@ int CXPlayer::SetDrawAttackEnableDistance(CXObj* pTarget, int /*iFlag*/) {
     } else if (m_iType != 21) {
         return 1;
     }
-    // 11. A spark burst at the effect made last.
+    // A spark burst at the effect made last.
     if (!pLast) return 1;
     const PVRTVec3 E = pLast->m_vTransform;
     const float w = m_vCollide.x, h = m_vCollide.y;

@@ -62,7 +62,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     auto* A = ObjCast<CXPlayer>(pAttacker);
     XBattleWorld* w = GetWorld();
     const int iMode = w ? w->iGameMode : 0;
-    // 1. Kill points.
+    // Kill points.
     if (w) {
         if (m_iCreateType == 6 || m_iCreateType == 9 || m_iCreateType == 10) {
             w->m_fKillPoint += 40;
@@ -78,14 +78,14 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             }
         }
     }
-    // 2.
+    // The unit is dead: no HP, no pending motion, no slow-down, no glow.
     m_fHP = 0;
     m_bMoveStop = 0;
     m_iNextMotion = 0;
     m_iSpeedReduce = 0;
     m_fSpeedReduce = 0;
     m_iGlowTick = 0; // the glow behind the actor ends with it
-    // 3. Modes end.
+    // Rage, transformation and power modes end.
     if (m_iRageTick != 0 || m_iTransformTick != 0) {
         if (m_iTransformTick != 0) m_fSpeedWalk = m_fSpeedWalkBase;
         m_iRageTick = m_iTransformTick = 0;
@@ -99,7 +99,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         m_iPowerTick = 0;
         m_fAnimationSpeed = m_fAnimationSpeedSaved;
     }
-    // 4.
+    // A unit of the player groups: its attacker lets go of the hit.
     if (IsGroupPlayer()) {
         m_bAnimationHit = 1;
         if (A) {
@@ -108,7 +108,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             A->SetAttackChangeState(bBounced, this, 0);
         }
     }
-    // 5. Killer, direction and no revival.
+    // The killer, the direction of the fall, and kills that rule out a revival.
     CXPlayer* K = nullptr;
     bool bNoRevival = false;
     if (A) {
@@ -134,18 +134,18 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     else
         dir = IsFlip() ? 1.0f : -1.0f;
     const bool bKillerUnit = K && K->IsGroupPlayer();
-    // 6.
+    // Parts come off; the death motion and its finish.
     SetXPartsEnd();
     SetDamageMotionDead(dir, pAttacker, D);
     SetDeadFinishMotion(pAttacker);
-    // 7.
+    // A kill that rules out a revival clears the count; the invincible and shadow suits end.
     if (bNoRevival) m_iRebirthCount = 0;
     if (m_iInvincibleSuitsState == 1) m_iInvincibleSuitsState = m_bInvincibleSuits = m_iInvincibleSuitsLimit = 0;
     if (m_iShadowSuitsState == 1) {
         m_iShadowSuitsState = m_bShadowSuits = m_iShadowSuitsLimit = 0;
         m_iDupBlend = m_iDupBlend2 = 0; // both after-image passes end with the suit
     }
-    // 8. Revival.
+    // Revival.
     if (m_iRebirthCount > 0) {
         const int id = GetNameID(A);
         if (((id == 157 && m_iGroup == 9) || (id == 158 && m_iGroup == 10)) && m_iRebirthGroup == 0 &&
@@ -179,7 +179,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                 }
         }
     }
-    // 9.
+    // The damage motion is cleared when the unit asks for it.
     if (m_bResetMotionDamage) {
         m_XMotionDamage.Reset();
         m_iHitMotionPending = 0;
@@ -190,7 +190,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         OnCreateID(ID_CREATE_FX_BLOOD, &puff);
         return;
     }
-    // 10. Mode flags.
+    // Mode flags.
     const int st = w->iStageType;
     const bool bReplay = iMode == 0 && w->iStageIndex < w->m_iCampaignProgress;
     // The campaign stage's cap on what kills earn, against what the battle has earned so far.
@@ -230,7 +230,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
     };
 
     if (m_iGroup == 9) {
-        // 11.1 Stage clear by kill.
+        // Enemy units. Stage clear by kill: the last protected unit of a type-10 stage, or the boss.
         auto clearCheck = [&] {
             if (w->iGameOver == 0 && w->m_iBattleStart != 0 && w->iStageClear == 0) w->iStageClear = 1;
         };
@@ -248,7 +248,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                 w->fnStageQuestBaseBackward(0);
             }
         }
-        // 11.2 Drop block.
+        // Drops are blocked while the player side is ahead or the unit fell past the drop area.
         bool bDropBlock = false;
         if ((iMode == 0 || iMode == 3) && w->m_fDropAreaMaxX != 0 && w->iPlayerUnitLimit != 0) {
             const float lim = iMode == 3 ? 3000 : w->m_fDropAreaMaxX;
@@ -256,10 +256,10 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                          (w->iPlayerUnitCount > w->iEnemyUnitLimit / 2 && w->iPlayerUnitCount > w->iEnemyUnitCount) ||
                          w->m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] != 0;
         }
-        // 11.3
+        // A kill that landed earns rewards.
         if (m_bCollideLanding && !bNoRewards) {
             const bool bCrowded = w->fnIsNotDrawStatus && w->fnIsNotDrawStatus(100) != 0;
-            // 11.4 Gem roll.
+            // Gem roll.
             float c = 0;
             if (iMode == 3) {
                 c = bKillerUnit ? (n < 9 ? 0.1f : 0.05f) * (m_bCriticalReceived ? 2.0f : 1.0f) : 0;
@@ -289,7 +289,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     }
                 }
             }
-            // 11.5 Gold roll.
+            // Gold roll.
             float g = 0;
             if (iMode == 3) {
                 g = n < 9 ? 14.0f : 7.0f;
@@ -341,7 +341,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     }
                 }
             }
-            // 11.6 .. 11.10: only the first counted death pays.
+            // Minerals, the boss-down quest and item drops: only the first counted death pays.
             if (m_iDeadCount <= 1) {
                 float E = GetDeathEarn(*w, 0, fMaxHP, w->m_fEarnLVPlayer, w->m_fEarnRatePlayer);
                 if (w->fnStageQuestBossDown) w->fnStageQuestBossDown(this);
@@ -383,7 +383,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                 }
             }
         }
-        // 11.11 Counters.
+        // Kill counters and scores.
         ++w->m_fKillCount;
         w->m_fKillBonus += fMaxHP * 0.01f;
         const float p = std::trunc(std::clamp(fMaxHP * 0.01f, 1.0f, 100.0f));
@@ -400,7 +400,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         if (w->iBasesPerSide == 0 && w->fnAddTotalKill) w->fnAddTotalKill();
         countKill();
     } else if (m_iGroup == 10) {
-        // 12.1
+        // Player units: the steered unit's death hands the camera back, unless a transformed or suited form goes on.
         if (CXRenderCamera* cam = m_pXRenderCamera)
             if (w->pJoyControl.Get() == this) {
                 const int ty = m_iType;
@@ -410,7 +410,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     ((ty == 39 || ty == 40 || ty == 41 || ty == 43 || ty == 58) && m_iSuitsLifeType != 0);
                 if (!bKeep) cam->ResetCamSaved();
             }
-        // 12.2
+        // The enemy side earns minerals and the kill, and items drop between the bases.
         if (bEnemyEarns) {
             const float E = GetDeathEarn(*w, 1, fMaxHP, w->m_fEarnLVEnemy, w->m_fEarnRateEnemy);
             if (w->m_XBattleGAS[1][XBattleWorld::GAS_AMOUNT] < w->m_XBattleGAS[1][XBattleWorld::GAS_CAPACITY])
@@ -424,7 +424,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
             }
         }
     }
-    // 13. The death puff.
+    // The death puff.
     OnCreateID(ID_CREATE_FX_BLOOD, &puff);
 }
 
@@ -593,7 +593,7 @@ void CXPlayer::SetDeadFinishMotion(CXObj* pAttacker) {
     const XBattleWorld* w = GetWorld();
     const int iMode = w ? w->iGameMode : 0;
     const auto* enemyBase = w ? w->pEnemyBase.As<CXPlayer>() : nullptr;
-    // 2. Infection by the killer's type.
+    // Infection by the killer's type.
     bool bAllows = true;
     const int k = K->m_iType;
     switch (k) {
@@ -634,16 +634,16 @@ void CXPlayer::SetDeadFinishMotion(CXObj* pAttacker) {
     }
     default: break;
     }
-    // 3.
+    // The later infections belong to the game version that offers them.
     if (w && !w->IsPlayGameVersion()) return;
-    // 4.
+    // Units 146, and by chance 142 and 144, rise again infected unless the kill or the stage forbids it.
     if (bAllows && m_iConvertBlock == 0 && m_iInfected != 3 && (iMode != 0 || !enemyBase || enemyBase->m_bEnableHit)) {
         if (m_iType == 146 || ((m_iType == 142 || m_iType == 144) && CXSurface::IsRandom(100, 30))) {
             m_iInfected = 1;
             m_iRebirthCount = 1;
         }
     }
-    // 5. The part modules kept for the revival; a second death replaces the first copy.
+    // The part modules kept for the revival; a second death replaces the first copy.
     const int t = m_iType;
     if ((t >= 142 && t <= 146) || t == 151 || t == 156 || t == 157) {
         if (m_iXPartsSaveFlag != 0 && m_pXModule && m_iModuleCount > 0) {

@@ -98,7 +98,7 @@ bool IsCarriedAttack(int m) {
 } // namespace
 
 void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
-    // 1. A fresh record per hit.
+    // A fresh record per hit.
     XAttackDamage R;
     R.iMessage = iMsg;
     R.pAttacker = pSender;
@@ -108,32 +108,32 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
     XBattleWorld* w = GetWorld();
     const int iMode = w ? w->iGameMode : 0;
 
-    // 2. Not hittable.
+    // Not hittable.
     if (m_bEnableHit == 0) {
         if (A && A->m_iDisappearHit == 1 && m_bDisappear && m_iDisappearCount == 0) m_iDisappearDelay = 30;
         return;
     }
-    // 3.
+    // HP and shield before the hit.
     const int64_t HP0 = m_fHP;
     const float SHIELD0 = m_fShieldHP;
-    // 4.
+    // A unit only items may hit.
     if (ITEM == 0 && m_bItemHitOnly) return;
-    // 5.
+    // The hit counter starts.
     if (m_iHitCountTick == 0) m_iHitCountTick = 1;
-    // 6.
+    // Whether the hit lands at all; a miss shows its label.
     if (!IsDamaged(pSender, R)) {
         if (R.bMiss) OnCreateID(ID_CREATE_FX_LABEL_MISS, nullptr);
         return;
     }
     // The deferred amount is used once: left set it would make every later hit refuse its reaction.
     if (iMsg == MSG_DAMAGE) m_fDamagedAPDelay = 0;
-    // 7.
+    // The damage before any cut, for the number shown.
     const float D0 = R.fAP;
-    // 8. Barricade.
+    // Barricade.
     if (IsGroupPlayer() && CXBox::SetBoxDefenseBarricadeAP(R.fAP, this, m_iGroup, m_vTransform))
         R.fAP = std::min(R.fAP, 0.05f * static_cast<float>(m_fHPMax));
-    // 9. Automatic battle item: only while the side's last shield decision armed it (and, for the player,
-    // with automatic play on).
+    // Automatic battle item: only while the side's last shield decision armed it (and, for the player, with automatic
+    // play on).
     if (IsGroupPlayer() && m_bItemShield == 0 && w && (m_iGroup == 9 ? w->bAutoItemEnemy : w->bAutoItem) &&
         static_cast<double>(m_fHP) - R.fAP <= 0.8 * static_cast<double>(m_fHPMax)) {
         const int side = m_iGroup == 10 ? 0 : 1;
@@ -146,25 +146,25 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         }
         if (m_bItemShield) return;
     }
-    // 10.
+    // The unit's own attack stops.
     ResetAttack();
-    // 11.
+    // The shadow suit may take the hit.
     SetShadowSuitsEnable(pSender, R.fAP);
 
     const int MODE0 = m_iInvincible;
     bool bDrop = false;
     float HELD = 0;
     if (ITEM != 0) {
-        // 12. Battle-item attacks skip the motion, mode, position, suit and reflect rules.
+        // Battle-item attacks skip the motion, mode, position, suit and reflect rules.
         float f = 1;
         if (m_iGroup == 9 && m_bStageTarget && (iMode == 0 || iMode == 6) && GetItemAttackFactor(GetNameID(A), f))
             R.fAP *= f;
     } else {
-        // 13.1 Lying victim.
+        // A lying victim takes nothing from a blow that does not hit the fallen; motion 173 takes no hit at all.
         const int vm = GetMotion();
         if (IsLyingNoDamage(vm) && m_fDamagedAPDelay == 0 && R.bDownHit == 0) R.fAP = 0;
         if (vm == 173) return;
-        // 13.2 Immunity by position and mode.
+        // Immunity by position and mode.
         const float x = m_vTransform.x;
         if (m_iGroup == 7 && m_iBoxKind == 53 && (vm == 10 || vm == 11 || vm == 12 || vm == 22 || vm == 23 || vm == 24))
             R.fAP = 0;
@@ -182,7 +182,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         if (m_iGroup == 10 && IsCameraUnit() && w && w->bBattleUI &&
             (w->iStageClear != 0 || w->iGameOver != 0))
             R.fAP = 0;
-        // 13.3 Reflect.
+        // Reflect.
         if (m_iReflectTick != 0) {
             SetDamagedShoot(pSender);
             const int side = m_iGroup == 10 ? 0 : 1;
@@ -195,26 +195,26 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
                 ++m_iCounterHits;
             }
         }
-        // 13.4 Suit shield: it takes the hit in place of the unit.
+        // Suit shield: it takes the hit in place of the unit.
         if (GetSuitsShield()) {
             HELD = R.fAP;
             R.fAP = 0;
         }
-        // 13.5, 13.6
+        // The invincible and buster suits, and the mechanic mode, take the hit.
         SetInvincibleSuitsEnable(pSender, R.fAP);
         SetBusterSuitsEnable(pSender, R.fAP);
         if (m_bMechanicMode) R.fAP = 0;
     }
 
-    // 14.
+    // The flash, the one-shot reduction and the shield, unless the unit skips empty hits and this one is empty.
     if (!(m_bSkipEmptyHit && R.fAP == 0)) {
-        // 15. One-shot reduction.
+        // One-shot reduction.
         if (m_iHitFlashTick == 0) m_iHitFlashTick = 1;
         if (m_fDamagedRate != 0) {
             R.fAP = std::max(R.fAP * (1 - m_fDamagedRate), 0.05f * R.fAP);
             m_fDamagedRate = 0;
         }
-        // 16. Shield.
+        // Shield.
         if (m_fShieldHP != 0) {
             const float S = std::trunc(m_fShieldHP);
             float fNew = S - R.fAP;
@@ -231,7 +231,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
             }
         }
     }
-    // 17. Periodic block.
+    // Periodic block.
     if (m_iBlockEvery >= 2 && m_iFrameStepTick % m_iBlockEvery == 0 && !(A && A->m_iInvincible == 5)) {
         if (A && A->m_iGroup == 7 && A->m_iBoxKind == 53) {
             if (m_pXStatePlayer && CXSurface::IsRandom(100, m_pXStatePlayer->fGuard * 0.1f)) R.fAP = 0;
@@ -239,12 +239,12 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
             R.fAP = 0;
         }
     }
-    // 18. Box-mechanic reduction.
+    // Box-mechanic reduction.
     if (m_iGuardPowerTick == 0 && m_bGuardTurn == 0 && A && A->m_iGroup == 7 && A->m_iBoxKind == 53 &&
         m_fBoxMechanicReduce != 0 && R.fAP != 0)
         R.fAP = std::max(R.fAP - R.fAP * m_fBoxMechanicReduce, 1.0f);
 
-    // 19. Hit motion.
+    // Hit motion.
     if (m_fHP >= 1) {
         if (bDrop) return;
         if (HELD != 0) R.fAP = HELD;
@@ -254,7 +254,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         OnMotionHit(pSender, R);
     }
 
-    // 20. Unit modifiers.
+    // Unit modifiers.
     bool bLifted = false;
     if (IsGroupPlayer() && R.fAP != 0) {
         const int vm = GetMotion();
@@ -280,11 +280,11 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         if (MODE0 != 0 && !bLifted && !m_bFullDamageInMode) R.fAP *= 0.01f;
     }
 
-    // 21. HP, in double so that 64-bit HP does not drift.
+    // HP, in double so that 64-bit HP does not drift.
     m_fHPBeforeHit = static_cast<float>(m_fHP);
     m_fHP = static_cast<int64_t>(std::trunc(static_cast<double>(m_fHP) - static_cast<double>(R.fAP)));
 
-    // 22. After the loss.
+    // After the loss.
     if (ITEM == 0) {
         if (A && IsCarriedAttack(A->GetMotion())) {
             XAttackDamage ev;
@@ -302,7 +302,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         }
     }
 
-    // 23. Death reset.
+    // Death reset.
     if (m_fHP < 1) {
         m_fGuardPower = 0;
         m_bGuardHold = m_bGuardTurn = m_bGuard = 0;
@@ -312,7 +312,7 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         m_iReflectTick = 0;
     }
 
-    // 24. Damage number.
+    // Damage number.
     const bool SHOWN = R.fAP != 0 || (m_fHP >= 1 && m_iReflectTick != 0);
     // A unit that lost HP shows its bar for a while (the bar's own timer).
     if (R.fAP != 0 && IsGroupPlayer() && m_iHitDisplayTick == 0) m_iHitDisplayTick = 1;
@@ -338,11 +338,11 @@ void CXPlayer::OnGetMsgHit(int iMsg, CXObj* pSender) {
         }
         if (m_fHP >= 1) SetXParts();
     }
-    // 25. Death.
+    // Death.
     if (m_fHP <= 0 && A) OnMotionDead(pSender, R);
-    // 26.
+    // The attacker's cooling time.
     SetAttackCoolingTime(pSender);
-    // 27. Attack combo.
+    // Attack combo.
     if (A && w && w->bBattleUI && !(A->m_iGroup == 10 && !A->IsCameraUnit()) && m_iGroup == 9 && m_bNoCombo == 0 &&
         GetMotion() != 164 && GetMotion() != 165 && w->fnAttackCombo)
         w->fnAttackCombo();
@@ -490,7 +490,8 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     if (!A->IsGroupPlayer() && !A->IsGroupShoot()) return;
     CXPlayer* S = GetHitSource(A, 0);
     if (!S || A->m_iAttackDownHit == 2) return;
-    // 1, 2
+    // The buster wakes at a low or fatal blow, or while the source is suited, raging or shielded by an item; some
+    // motions block it.
     bool bTrigger = static_cast<double>(m_fHP) <= 0.1 * static_cast<double>(m_fHPMax) ||
                     static_cast<double>(fDamage) >= static_cast<double>(m_fHP) || S->m_bInvincibleSuits != 0 ||
                     S->m_iRageTick != 0 || S->m_bItemShield != 0;
@@ -504,9 +505,9 @@ void CXPlayer::SetBusterSuitsEnable(CXObj* pAttacker, float& fDamage) {
     } else {
         bBlocked = !bTrigger || m_XMotionDamage.vJump.x != 0 || m_XMotionDamage.vJump.y != 0 || m_bHPFloor;
     }
-    // 3. Side caps.
+    // Side caps.
     if (IsSuitSideCapped(w, m_iGroup, 1, "iBusterSuits", m_iBusterSuitsState == 1)) return;
-    // 4.
+    // Nothing is left to save at no HP; a running buster takes the whole blow.
     if (CXTransform::IsEpsilonCompare(static_cast<float>(m_fHP), 0)) return;
     if (m_iBusterSuitsState >= 2 && m_iBusterSuitsState <= 4) {
         fDamage *= 0;

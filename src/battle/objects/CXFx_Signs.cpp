@@ -224,7 +224,7 @@ void CXFx::OnTargetBurn(CXPlayer* m) {
         m->m_bVisible = 1;
         EndSign(m);
     };
-    // 1. Scale by the master's type; type 230 ends the sign.
+    // Scale by the master's type; type 230 ends the sign.
     if (t == 230) {
         end();
         return;
@@ -239,13 +239,13 @@ void CXFx::OnTargetBurn(CXPlayer* m) {
         s = 1.0f;
     if (s != 0) m_vScale = PVRTVec3(s, s, s);
     m->m_iCarryWord = 0;
-    // 3. A dead master ends the sign once it lies still.
+    // A dead master ends the sign once it lies still.
     if (IsDead(m)) {
         const PVRTVec3& v = m->m_XMotionDamage.vJump;
         if (v.x == 0 && v.y == 0 && v.z == 0) end();
         return;
     }
-    // 2.
+    // A living master that left the sign's motion (39 with fire, else 40) ends it.
     if (m->GetMotion() != (bFire ? 39 : 40)) {
         end();
         return;

@@ -233,7 +233,7 @@ int Button::IsAutoUnitProduceHeld(XAutoPress& press) {
     const float w13 = m_vTickSaved.z;
     const std::vector<Button*>& row = v.scene->m_vBattleUnitPlayer;
 
-    // 1. The waiting rules of the stage producer kinds.
+    // The waiting rules of the stage producer kinds.
     if (w11 > 0) {
         const int id = static_cast<int>(w11);
         const bool any = std::any_of(row.begin(), row.end(), [id](const Button* o) { return IsUnitButton(o, id); });
@@ -289,7 +289,7 @@ int Button::IsAutoUnitProduceHeld(XAutoPress& press) {
         }
     }
 
-    // 2. Rush: only a stronger affordable button holds it.
+    // Rush: only a stronger affordable button holds it.
     if (press.bRush) {
         for (const Button* o : row) {
             if (!o || o == this || !o->m_bDeckOpen || !o->m_bEnable) continue;
@@ -301,7 +301,7 @@ int Button::IsAutoUnitProduceHeld(XAutoPress& press) {
         return 0;
     }
 
-    // 3. Saving, weak hold, forced production and the continue filter.
+    // Saving, weak hold, forced production and the continue filter.
     const XBestAttackPower& Q = *v.Q;
     bool cont = press.bContinue != 0;
     if (Q.fBestAP != 0 && Q.fBestAPGAS != 0) {
@@ -367,7 +367,7 @@ int Button::IsAutoUnitProduceHeld(XAutoPress& press) {
     const bool share = Chance(pt.fHoldShare * (cont ? pt.fContinueScaleC : 1));
     if (share && cap != 0 && P < cap * pt.fSharePercent * 0.01f) return 1;
     if (!cont && Chance(pt.fHoldIdle)) return 1;
-    // 11. The level cycle.
+    // The level cycle.
     if (v.scene->m_iBaseHitTick != 0) m_iBaseLV = 0;
     if (Chance(pt.fLevelResetChance)) {
         m_iBaseLV = 0;

@@ -128,7 +128,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
     const XCoolTime& c = m_XCoolTime;
     const bool charged = c.fHP >= c.fFullHP;
 
-    // 1. State flags.
+    // State flags.
     bool grey = false, max = false, pressScale = true, usable = true, counting = false, backRow = false;
     bool locked = false;
     if (m_iType == ID_TYPE_BASE) {
@@ -161,7 +161,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         if (mode >= 0 && mode <= 3 && !IsBaseSkillUsable(base, m_iID)) return;
     }
 
-    // 2. Motion of the frame.
+    // Motion of the frame.
     XRenderDESC desc = m_XRenderDESC;
     desc.fAlpha = 255;
     if (!charged) {
@@ -195,7 +195,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         }
     }
 
-    // 3. The frame sprite.
+    // The frame sprite.
     PVRTVec3 scale = m_vScale;
     if (scale.x == 0 && scale.y == 0 && scale.z == 0) scale = PVRTVec3(1, 1, 1);
     // Held buttons grow, except a base button at its highest level or with upgrades pending.
@@ -213,7 +213,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         drawn.iCurFrame = 2;
     }
     CXRender2D::DrawSpriteSDF(frame, m_vPos, PVRTVec3(), scale * press, &drawn);
-    // 4. Pending automatic upgrades blink.
+    // Pending automatic upgrades blink.
     if (m_iType == ID_TYPE_BASE && !halted && m_iAutoUpgrade && m_iTick % 20 <= 9) {
         XRenderDESC blink = desc;
         blink.iBlend = 3;
@@ -221,7 +221,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         CXRender2D::DrawSpriteSDF(frame, m_vPos, PVRTVec3(), scale * press, &blink);
     }
 
-    // 5. Icons.
+    // Icons.
     if (m_iUseType != 0) {
         if (m_iType == ID_TYPE_UNIT) {
             if (!backRow) {
@@ -267,15 +267,15 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         const float left = usable && c.fFullHP > 0 ? 1 - c.fHP / c.fFullHP : 1;
         DrawCover(cover, m_vPos, scale.x * coverScale, scale.y * coverScale, 15, left);
     }
-    // 9. The booster sign redraws the frame.
+    // The booster sign redraws the frame.
     if (m_iType == ID_TYPE_UNIT && (!backRow || m_iSlideTick) && m_iUseType && cost != 0 && m_bEnable && m_bDeckOpen &&
         (m_bBooster || m_iBoosterCount))
         CXRender2D::DrawSpriteSDF(frame, m_vPos, PVRTVec3(), scale * press, &m_XRenderDESC);
 
-    // 10. Texts.
+    // Texts.
     if (cost != 0) DrawTexts(*scene, *base, grey, max, counting, usable, pressed, coverDrawn);
 
-    // 11. Item covers: the stun of the lightning item.
+    // Item covers: the stun of the lightning item.
     if (gas.m_iStunTick != 0 && (m_iType == ID_TYPE_BASE || m_iType == ID_TYPE_UNIT || m_iType == ID_TYPE_SKILL)) {
         const int t = gas.m_iStunTick;
         const int d = scene->m_iStunDuration;
@@ -289,7 +289,7 @@ void CXGameUIBattleCreateButton::OnDrawPlayer() {
         DrawCover(s, m_vPos, m_vScale.x, m_vScale.y, effect);
     }
 
-    // 12. The first campaign stage changes its buttons.
+    // The first campaign stage changes its buttons.
     OnDrawTutorialChanges(*scene, gas);
     const CXGameUIStage* stage = Stage();
     if (mode == 0 && !(stage && stage->IsGameStageEnd())) {

@@ -193,7 +193,7 @@ using namespace enemy_move;
 
 namespace {
 
-// Step 3: charged (or fired) and affordable.
+// Charged (or fired) and affordable.
 EStep ChargeAndPrice(XEnemyMove& m) {
     if (!m.skipCharge && m.L != 0) {
         if (m.C < m.L && !m.F && m.b.m_iBoosterCount == 0) return EStep::Stop;
@@ -220,7 +220,7 @@ void CXGameUIBattleCreateButton::OnMoveEnemy() {
     const int side = m_iTypeBase;
     if (!scene || side < 0 || side >= ID_GROUP_BASE_COUNT) return;
 
-    // 1. Entry.
+    // Entry.
     CXObj* baseObj = scene->m_pBattleBase.Get(side);
     auto* base = ObjCast<CXPlayer>(baseObj);
     if (!base || base->m_fHP <= 0) return;
@@ -246,7 +246,7 @@ void CXGameUIBattleCreateButton::OnMoveEnemy() {
     m.opponent = m.baseCount != 0 || m.mode == 6 || (IsSideEnemy(side) && (m.mode == 1 || m.mode == 2));
     if (CXGameUIPlayType* types = CXGameUIPlayType::ms_pSingleton) types->OnSetPlayType(side, m.profile);
 
-    // 2. Gate by kind, 3. charge and price, then the kind's own steps.
+    // The gate of the kind, the charge and price, then the kind's own move.
     EStep e = EStep::Next;
     switch (m_iType) {
     case ID_TYPE_BASE: e = GateBase(m); break;
@@ -266,7 +266,7 @@ void CXGameUIBattleCreateButton::OnMoveEnemy() {
         }
     }
 
-    // 13. Write-back.
+    // Write-back.
     if (e == EStep::Produced) {
         m.G.m_fGAS -= m.P;
         XCoolTime cool = m.cool;

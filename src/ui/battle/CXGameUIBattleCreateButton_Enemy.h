@@ -74,7 +74,8 @@ int RandMod(int n);
 // Units made for the enemy side face left and take their sprites from the side's slot.
 void SetEnemyFacing(CXPlayer& unit, int side);
 
-// Step 2 by kind; steps 4 to 6 for kinds 0, 1, 3; the stage producer's steps 7 to 12.
+// The gate of each kind; the moves of the base, deck and skill buttons; the stage producer's decision, its common
+// gates and its unit.
 EStep GateBase(XEnemyMove& m);
 EStep GateDeck(XEnemyMove& m);
 EStep GateSkill(XEnemyMove& m);
@@ -87,7 +88,7 @@ EStep CommonGates(XEnemyMove& m);
 EStep MakeStageUnit(XEnemyMove& m);
 // Motion 1 at the side's base on the ground, the spread depth, facing left.
 void PlaceAtBase(XEnemyMove& m, CXPlayer& unit);
-// The automatic opponent: the opponent block (items 4 and 5 of the kind-2 gate) and the gates of step 7.
+// The automatic opponent: the opponent block of the stage producer's gate and the opponent's own gates.
 EStep OpponentBlock(XEnemyMove& m);
 EStep OpponentGates(XEnemyMove& m);
 

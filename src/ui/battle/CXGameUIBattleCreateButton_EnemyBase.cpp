@@ -128,7 +128,7 @@ bool AttackWord10(const CXPlayer& base, int skill) {
     return a && a->fRate != 0;
 }
 
-// The opponent's decision to move its base at all (skill 2, step 1).
+// The opponent's decision to move its base at all (skill 2).
 EStep DecideMove(XEnemyMove& m, float x, float x0, float rng) {
     const CXGameUIPlayType* types = CXGameUIPlayType::ms_pSingleton;
     const int pt = types ? types->GetPlayType(m.side) : 0;

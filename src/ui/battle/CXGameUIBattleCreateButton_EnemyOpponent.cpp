@@ -133,7 +133,8 @@ int BaseKindStart(const XEnemyMove& m) {
 
 enum class EGate { Wait, Pass, Next };
 
-// 7.6: ranking gates. Pass goes to step 8 at once, Next to the profile gates.
+// The ranking gates: saving for a base level, the weak-unit hold and the rank and best-unit choices. Pass goes
+// straight to the common production gates, Next to the profile gates.
 EGate RankingGates(XEnemyMove& m) {
     const Button& b = m.b;
     const XBattlePlayType& pt = m.profile;
@@ -193,7 +194,7 @@ EGate RankingGates(XEnemyMove& m) {
     return EGate::Next;
 }
 
-// 7.7: profile gates.
+// The profile gates.
 EStep ProfileGates(XEnemyMove& m) {
     const XBattlePlayType& pt = m.profile;
     const float cap = m.Capacity(), amount = m.Amount();

@@ -21,7 +21,7 @@ bool IsUnitButtonOfSide1(const Button* o, int id) {
 
 bool HasTimingWords(int pattern) { return pattern == 51 || pattern == 53 || (pattern >= 55 && pattern <= 63); }
 
-// 7.1: the producer this one depends on.
+// The producer this one depends on.
 EStep Dependency(XEnemyMove& m) {
     Button& b = m.b;
     const float w11 = b.m_vTickSaved.x, w12 = b.m_vTickSaved.y, w13 = b.m_vTickSaved.z;
@@ -49,7 +49,7 @@ EStep Dependency(XEnemyMove& m) {
     return EStep::Next;
 }
 
-// 7.3 from "w8 != 0": the wait for another unit type. Next goes on with 7.4.
+// The wait for another unit type (word 8 set). Next goes on with the opponent's gates.
 EStep WaitForUnit(XEnemyMove& m) {
     Button& b = m.b;
     float& w8 = b.m_vIndexSaved.x;
@@ -102,7 +102,7 @@ EStep WaitForUnit(XEnemyMove& m) {
     return EStep::Next;
 }
 
-// 7.3: start tick, then the wait.
+// Start tick, then the wait.
 EStep TimingWords(XEnemyMove& m) {
     Button& b = m.b;
     if (!HasTimingWords(b.m_iKind)) {
@@ -120,7 +120,7 @@ EStep TimingWords(XEnemyMove& m) {
     return WaitForUnit(m);
 }
 
-// Step 9: an event-73 window holds the stage producers.
+// An event-73 window holds the stage producers.
 EStep EventWindows(XEnemyMove& m) {
     const int t = m.b.m_iTick;
     for (const Button* e : m.scene.m_vBattleCreateEnemy) {
@@ -156,7 +156,7 @@ EStep DecideStage(XEnemyMove& m) {
         return EStep::Stop;
     }
     if (EStep e = TimingWords(m); e != EStep::Next) return e;
-    // 7.4
+    // An ordinary stage producer goes; an enemy opponent side passes its own gates first.
     if (m.Ordinary()) {
         m.go = true;
     } else if (IsSideEnemy(m.side)) {
@@ -171,10 +171,10 @@ EStep DecideStage(XEnemyMove& m) {
 EStep CommonGates(XEnemyMove& m) {
     Button& b = m.b;
     const XBattlePlayType& pt = m.profile;
-    // 8.1
+    // The idle skip and the button's readiness.
     if (!m.cont && Chance(pt.fIdleSkipRate)) return EStep::Stop;
     if (b.m_iID == 0 || !b.m_bReady || (b.m_iStartTick != 0 && !m.rush) || !b.m_bCreateEnable) return EStep::Stop;
-    // 8.2 a hold after a burst
+    // A hold after a burst.
     if (b.m_iHoldTimer != 0) {
         if (m.cont && static_cast<float>(b.m_iHoldTimer) > pt.fHoldRate * static_cast<float>(b.m_iHoldTimerLimit)) {
             b.m_iHoldTimer = 0;
@@ -184,7 +184,7 @@ EStep CommonGates(XEnemyMove& m) {
         }
     }
     if (!b.m_bEnable) return EStep::Stop;
-    // 8.4, 8.5 the burst position
+    // The burst position.
     int n = b.m_iBaseLVMax;
     if (m.opponent) {
         n = std::max(pt.iBurstAdd + n, 1);
@@ -200,7 +200,8 @@ EStep CommonGates(XEnemyMove& m) {
         }
     }
     b.m_iBaseLV = (b.m_iBaseLV < n - 1 || n == 0) ? b.m_iBaseLV + 1 : 0;
-    // 8.6, 8.7
+    // A stopped production or a missing base ends it; an ordinary producer also waits out the event windows and its
+    // end words.
     if ((m.stage && m.stage->m_bEnemyProductionStop) || !m.scene.m_pBattleBase.Get(m.side)) return EStep::Stop;
     if (m.Ordinary()) {
         if (EStep e = EventWindows(m); e != EStep::Next) return e;

@@ -97,7 +97,7 @@ void CommonTail(CXPlayer& u, const Button& b, float range) {
     u.m_fGuardPowerMax = 100.0f;
 }
 
-// Step 11.
+// The producer kind's pattern: the guard class and range, the HP and attack factors and the guards' extras.
 void ApplyPattern(XEnemyMove& m, CXPlayer& u) {
     Button& b = m.b;
     const int kind = b.m_iKind;
@@ -216,7 +216,8 @@ CXObj* PickTarget(const XEnemyMove& m) {
 
 bool IsBonusPattern(int k) { return k == 51 || k == 53 || (k >= 55 && k <= 65); }
 
-// Step 12.
+// The unit's further states: boosters, the alarms' factors and hold, the copy mode, the boosted first producer and
+// the combat stage's attack share.
 void ExtraStates(XEnemyMove& m, CXPlayer& u) {
     Button& b = m.b;
     if (b.m_iBoosterCount != 0) {

@@ -113,7 +113,7 @@ void SideMineral(XUse& u) {
     }
 }
 
-// Steps 2 and 3 of a base shield: the shield words and the bubbles (two on a battleship).
+// A base shield: the shield words and the bubbles (two on a battleship).
 void ShieldBase(XUse& u, CXBox* b) {
     b->m_bItemShield = 1;
     b->m_bGlow = 1;

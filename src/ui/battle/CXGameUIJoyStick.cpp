@@ -25,12 +25,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-const PVRTVec2 kStickCentre(130, 390);
-// Action buttons A, B, C: sprite motion and the point their touch box is placed at.
-constexpr struct {
-    int iMotion;
-    float x, y;
-} kActionButtons[3] = {{1, 962, 460}, {2, 1072, 430}, {3, 1012, 340}};
+constexpr PVRTVec2 kStickCentre = CXGameUIJoyStick::LayoutPos(JOY_STICK);
 
 CXGameUIScene* Scene() {
     CXRenderBattleUI* host = CXSystems::GetBattleUI();
@@ -281,8 +276,8 @@ void CXGameUIJoyStick::MoveStep(XStep& s) {
         CXButton& b = m_pXController[BUTTON_A + k];
         b.m_iTouched = 0;
         PVRTVec2 pos, size;
-        if (TouchBox(sprite, kActionButtons[k].iMotion, 0, 0.99f,
-                     PVRTVec2(kActionButtons[k].x, kActionButtons[k].y), pos, size) &&
+        // Action button k is sprite motion k + 1; its touch box stays put while the panel slides.
+        if (TouchBox(sprite, k + 1, 0, LayoutScale(JOY_BUTTON_A + k) * c_fHeldScale, LayoutPos(JOY_BUTTON_A + k), pos, size) &&
             mouse->IsButton(&b, pos, size, 0, -1))
             ++clicks;
         if (b.m_iPressed) stick.m_iExtra = 0;
@@ -296,14 +291,14 @@ void CXGameUIJoyStick::MoveStep(XStep& s) {
     // Hand-back button.
     CXButton& back = m_pXButton[TAP_HANDBACK];
     PVRTVec2 pos, size;
-    if (TouchBox(sprite, 6, 0, 0.75f, PVRTVec2(35 + m_vSlideStick.x, 150), pos, size) &&
+    if (TouchBox(sprite, 6, 0, LayoutScale(JOY_HANDBACK), LayoutPos(JOY_HANDBACK) + PVRTVec2(m_vSlideStick.x, 0), pos, size) &&
         mouse->IsButton(&back, pos, size, 0, 0)) {
         cam->ResetCamSaved();
         if (GetJoyStickHintStep() == 2) SetJoyStickHintStep(3, true);
         return;
     }
     CXButton& follow = m_pXButton[TAP_FOLLOW];
-    if (TouchBox(sprite, 7, 0, 0.56f, PVRTVec2(100 + m_vSlideStick.x, 150), pos, size) &&
+    if (TouchBox(sprite, 7, 0, LayoutScale(JOY_FOLLOW), LayoutPos(JOY_FOLLOW) + PVRTVec2(m_vSlideStick.x, 0), pos, size) &&
         mouse->IsButton(&follow, pos, size, 0, 0) && GetJoyStickHintStep() >= 3) {
         m_iTeamMode = 1 - m_iTeamMode;
         CXMusic::OnPlayWave(103, -1, 0, -1.0f);
@@ -325,7 +320,7 @@ void CXGameUIJoyStick::MoveStick(XStep& s) {
     stick.m_iTouched = 0;
     PVRTVec2 pos, size;
     XTouchControl t;
-    if (TouchBox(StickSprite(), 0, 1, 1.0f, kStickCentre, pos, size)) {
+    if (TouchBox(StickSprite(), 0, 1, c_fStickBaseScale, kStickCentre, pos, size)) {
         const bool hit = mouse->IsTouched(TOUCH_PHASE_BEGAN, pos, size, &t) == 1 ||
                          mouse->IsTouched(TOUCH_PHASE_MOVED, pos, size, &t) == 1;
         if (hit) {

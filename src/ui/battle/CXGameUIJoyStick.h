@@ -1,6 +1,7 @@
 // The virtual stick, the three action buttons and the hero panel of the hero the player steers.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "shell/CXButton.h"
 #include "shell/CXMouse.h"
 #include "render/PVRTVec.h"
@@ -13,6 +14,16 @@ class CXGameUIJoyStick {
 public:
     enum { STICK = 0, BUTTON_A = 1, BUTTON_B = 2, BUTTON_C = 3 };
     enum { TAP_FIELD = 0, TAP_FOLLOW = 1, TAP_HANDBACK = 2 };
+
+    // Where control k (a row of c_vJoystickLayout) sits and how large it is drawn. The stick's base draws
+    // at full size: its row's 0.8 is the knob's. Button A draws at 0.9 as B and C do (its row pairs it with
+    // 1, which is not its size). Touch boxes of the action buttons are 1.1 times their size.
+    static constexpr PVRTVec2 LayoutPos(int k) { return {c_vJoystickLayout[k].vPos.x, c_vJoystickLayout[k].vPos.y}; }
+    static constexpr float LayoutScale(int k) {
+        return c_vJoystickLayout[k == JOY_BUTTON_A ? JOY_BUTTON_B : k].vScale.x;
+    }
+    static constexpr float c_fStickBaseScale = 1.0f;
+    static constexpr float c_fHeldScale = 1.1f;
 
     CXGameUIJoyStick();
     virtual ~CXGameUIJoyStick();
@@ -73,7 +84,7 @@ private:
         bool bTakeControl = false;
         bool bSkill = true, bJump = true, bNotHero = false;
     };
-    // Steps 1-12 of the frame; the caller takes control and fills the input afterwards.
+    // The frame's steps up to the buttons; the caller takes control and fills the input afterwards.
     void MoveStep(XStep& s);
     void StepReleaseTick();
     // Counts a skill attack the steered hero has just started into the battle UI's skill combo.

@@ -104,21 +104,23 @@ void CXGameUIJoyStick::OnDrawJoyStick() {
         jump = CXGameUIStage::IsPlayerTypeHasNotJump(hero->m_iType) == 0;
     }
     const CXButton& stick = m_pXController[STICK];
-    const PVRTVec3 c(130 + m_vSlideStick.x, 390 + m_vSlideStick.y, 0);
-    DrawFrame(s, 0, 0, c, 1.0f, grey);
+    const PVRTVec2 at = LayoutPos(JOY_STICK);
+    const PVRTVec3 c(at.x + m_vSlideStick.x, at.y + m_vSlideStick.y, 0);
+    DrawFrame(s, 0, 0, c, c_fStickBaseScale, grey);
     PVRTVec3 knob = c;
     if (stick.m_iPressed) {
         const float a = m_fAngle * 3.14159265f / 180;
         knob.x += 40 * std::cos(a);
         knob.y += 40 * std::sin(a);
     }
-    DrawFrame(s, 0, 1, knob, 0.8f, grey);
-    static constexpr float kButtonAt[3][2] = {{962, 460}, {1072, 430}, {1012, 340}};
+    DrawFrame(s, 0, 1, knob, LayoutScale(JOY_STICK), grey);
     for (int k = 0; k < 3; ++k) {
         const bool held = m_pXController[BUTTON_A + k].m_iPressed != 0;
         const bool off = (k == 1 && !skill) || (k == 2 && (!jump || notHero));
-        DrawFrame(s, k + 1, 0, PVRTVec3(kButtonAt[k][0] + m_vSlideButtons.x, kButtonAt[k][1] + m_vSlideButtons.y, 0),
-                  held ? 0.99f : 0.9f, grey || off);
+        const PVRTVec2 p = LayoutPos(JOY_BUTTON_A + k);
+        const float scale = LayoutScale(JOY_BUTTON_A + k);
+        DrawFrame(s, k + 1, 0, PVRTVec3(p.x + m_vSlideButtons.x, p.y + m_vSlideButtons.y, 0),
+                  held ? scale * c_fHeldScale : scale, grey || off);
     }
 
     const int hint = GetJoyStickHintStep();
@@ -142,16 +144,20 @@ void CXGameUIJoyStick::OnDrawJoyStick() {
         if (CXSystemFiles* files = CXSystemBasic::GetSystemFiles())
             CXRender2D::DrawString(-1000, files->GetGameUIFileTXT(65, id - 1), PVRTVec2(x + 145, 88), 40,
                                    PVRTVec3(1, 1, 1), 0, 1, nullptr);
-        DrawFrame(s, 6, 0, PVRTVec3(35 + x, 150, 0), m_pXButton[TAP_HANDBACK].m_iPressed ? 0.825f : 0.75f, grey);
+        const PVRTVec2 back = LayoutPos(JOY_HANDBACK), follow = LayoutPos(JOY_FOLLOW);
+        const float backScale = LayoutScale(JOY_HANDBACK), followScale = LayoutScale(JOY_FOLLOW);
+        DrawFrame(s, 6, 0, PVRTVec3(back.x + x, back.y, 0),
+                  m_pXButton[TAP_HANDBACK].m_iPressed ? backScale * c_fHeldScale : backScale, grey);
         if (hint >= 3)
-            DrawFrame(s, 7, m_iTeamMode == 0 ? 1 : 0, PVRTVec3(100 + x, 150, 0),
-                      m_pXButton[TAP_FOLLOW].m_iPressed ? 0.616f : 0.56f, grey);
+            DrawFrame(s, 7, m_iTeamMode == 0 ? 1 : 0, PVRTVec3(follow.x + x, follow.y, 0),
+                      m_pXButton[TAP_FOLLOW].m_iPressed ? followScale * c_fHeldScale : followScale, grey);
     }
     if ((hint == 1 || hint == 2) && m_bVisible) {
         if (stage) stage->m_bJoyStickHint = 0;
         if (m_iTick > 90) {
             if (hint == 1) SetJoyStickHintStep(2, false);
-            if (m_iTick % 20 < 10) DrawFrame(s, 6, 0, PVRTVec3(35 + m_vSlideStick.x, 150, 0), 0.9f, false);
+            const PVRTVec2 back = LayoutPos(JOY_HANDBACK);
+            if (m_iTick % 20 < 10) DrawFrame(s, 6, 0, PVRTVec3(back.x + m_vSlideStick.x, back.y, 0), 0.9f, false);
             CXSprite* bank = CXGames::GetSprite();
             if (VXSPRITE* hand = bank ? bank->GetAppendSDF(760) : nullptr) {
                 XRenderDESC d;

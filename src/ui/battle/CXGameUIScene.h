@@ -699,7 +699,7 @@ public:
     void SetBattleInformation(int bodyLine);
     void OnDrawUIBattleInfomation();
     // ---- Battle items ----
-    // The item row and the cool-time gauges (the production-button row's drawing step 5).
+    // The item row and the cool-time gauges (drawn with the production-button row).
     void OnDrawUIItems();
     // The world's item hooks: drop rolls, enemy items, forced uses and the item mirror.
     void SetBattleWorldItems(XBattleWorld* world);

@@ -1,5 +1,6 @@
 // The battle's production and event buttons of both camps, built once on the battle scene's first frame
 // from the stage table, the parameter block's decks and the player's placeholder deck rows.
+#include "constants/LayoutConstants.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -313,6 +314,7 @@ void CXGameUIScene::CreateBattleButton() {
         const int s = 2 + 2 * k;
         Button* base = NewBaseButton(s, 5);
         base->m_vPos = PVRTVec3(100, 580, 0);
+        base->m_vScale = c_vBattleButtonPlacement.vFactor;
         base->m_XRenderDESC.iCurMotion = 1;
         base->m_bComputer = 1;
         base->m_bDraw = 0;

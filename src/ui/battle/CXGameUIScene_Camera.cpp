@@ -251,7 +251,7 @@ void CXGameUIScene::OnDrawUICreateButton() {
     if (m_fUISlideTop.x != 0 || m_fUISlideBottom.x != 0) return;
     const auto Finished = [](const Button* b) { return !b || b->m_iState == Button::ID_STATE_FINISHED; };
 
-    // 2. Ranks by attack power.
+    // Ranks by attack power.
     std::stable_sort(m_vBattleUnitPlayer.begin(), m_vBattleUnitPlayer.end(), CompareGameUIBattleButtonSort);
     std::stable_sort(m_vBattleUnitEnemy.begin(), m_vBattleUnitEnemy.end(), CompareGameUIBattleButtonSort);
     int rank = 0;
@@ -261,7 +261,7 @@ void CXGameUIScene::OnDrawUICreateButton() {
     for (Button* b : m_vBattleUnitEnemy)
         OnSetSortAttackPowerEnemy(b, rank);
 
-    // 3. Deck rows back to front.
+    // Deck rows back to front.
     auto DrawRowButton = [](Button* b) {
         const float y = b->m_vPos.y;
         b->m_vPos.y += static_cast<float>(b->m_iSlideStep);
@@ -280,7 +280,7 @@ void CXGameUIScene::OnDrawUICreateButton() {
         for (Button* b : rows[r])
             if (IsRowUnit(b) && (b->m_iRowSlot == 0 || b->m_iRowSlot == 1) && b->m_iRowSlot <= frontSlot) DrawRowButton(b);
 
-    // 4. The other buttons, folded into the best-attack-power records.
+    // The other buttons, folded into the best-attack-power records.
     auto InRow = [&](const Button* b) {
         for (const auto& row : rows)
             if (std::find(row.begin(), row.end(), b) != row.end()) return true;
@@ -299,10 +299,10 @@ void CXGameUIScene::OnDrawUICreateButton() {
         OnSetBestAttackPowerEnemy(b);
     }
 
-    // 5. The item row and the cool-time gauges.
+    // The item row and the cool-time gauges.
     OnDrawUIItems();
 
-    // 6. At most one finished button leaves each list a frame.
+    // At most one finished button leaves each list a frame.
     auto QueueFirstFinished = [](std::vector<Button*>& list, std::list<Button*>& queue) {
         for (Button* b : list)
             if (b && b->m_iState == Button::ID_STATE_FINISHED) {

@@ -105,7 +105,8 @@ void CXGameUIScene::OnCheckBattleGAS(int side) {
                 const double level = static_cast<double>(params->m_iWaveZoruzirazovLV) * (bStrong ? 2 : 1);
                 stage->SetGameBaseLV(1, static_cast<float>(std::min(level, 900000.0)));
             } else if (mode == 0 && m_iTick != 0 && stage && m_pXBattleWorld && m_pXBattleWorld->fFrontLine != 0) {
-                const float level = stage->m_fFrontLineBaseLV * (IsPlayerStrong() ? 2.0f : 1.0f);
+                // A front line holds the enemy base at the battle's own level, doubled while the player is strong.
+                const float level = stage->m_fEnemyBaseLevel * (IsPlayerStrong() ? 2.0f : 1.0f);
                 stage->SetGameBaseLV(1, level);
             }
         }

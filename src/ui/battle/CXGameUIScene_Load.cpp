@@ -400,7 +400,7 @@ void CXGameUIScene::OnLoadBattleEnemies() {
             extra = params->m_iExtraEnemySides;
     }
     if (extra > 0) {
-        // 2. Side 1's sprites, shared, for the last extra side.
+        // Side 1's sprites, shared, for the last extra side.
         if (playType) {
             std::vector<VXSPRITE*>& into = playType->m_pvBattlePlayer[extra == 1 ? 3 : 5];
             for (const VXSPRITE* s : playType->m_pvBattlePlayer[1]) {
@@ -484,7 +484,7 @@ void CXGameUIScene::OnLoadBattleEnemies() {
         }
         ResetBattleCreateButtons();
     }
-    // 7. Start units and supports.
+    // Start units and supports.
     if ((mode != 0 && mode != 3) || !m_pXStageCreateInit || !stage) return;
     for (int n = 0; n < stage->m_iStageCreateCount; ++n) {
         const XStageCreateInit& r = m_pXStageCreateInit[n];

@@ -3,11 +3,15 @@
 #include "UIRootFixture.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "platform/SaveWriter.h"
+#include "render/CXRender2D.h"
 #include "render/XStatePlayer.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "ui/battle/SceneRecords.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 using uiroot_test::UIRootTest;
@@ -98,6 +102,44 @@ TEST_F(JoyStickTest, AStickPushedUpReadsTwoSeventyAndReachesTheActors) {
     EXPECT_FLOAT_EQ(hero->m_pXJoyStick->fAngle, 270);
     UIFrames(3);
     EXPECT_EQ(hero->m_pXJoyStick->iHoldCount, 4); // frames in the same quarter
+}
+
+// With the panels in place every control draws at its point of the layout: the stick's base at full size
+// and its knob at 0.8, the action buttons at 0.9, the hand-back button at 0.75 and the follow toggle at
+// 0.56; a held button grows by a tenth.
+TEST_F(JoyStickTest, TheControlsDrawWhereTheLayoutPlacesThem) {
+    SetJoyStickHintStep(3, false);
+    Controlled();
+    for (int i = 0; i < 30 && !Stick().m_bVisible; ++i) UIFrame();
+    ASSERT_EQ(Stick().m_bVisible, 1);
+    Touch(TOUCH_PHASE_BEGAN, 962, 460); // button A held
+    UIFrame();
+    static std::vector<std::tuple<int, int, PVRTVec3, float>> drawn;
+    drawn.clear();
+    static const VXSPRITE* sheet = nullptr;
+    sheet = Scene().LoadSpriteGameBattle(37);
+    ASSERT_NE(sheet, nullptr);
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sp, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& d) {
+        if (sp == sheet) drawn.emplace_back(d.iCurMotion, d.iCurFrame, pos, scale.x);
+    };
+    Stick().OnDrawJoyStick();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    struct Row {
+        int motion, frame, layout;
+        float scale;
+    };
+    const Row rows[] = {{0, 0, JOY_STICK, 1.0f},  {0, 1, JOY_STICK, 0.8f},    {1, 0, JOY_BUTTON_A, 0.99f},
+                        {2, 0, JOY_BUTTON_B, 0.9f}, {3, 0, JOY_BUTTON_C, 0.9f}, {6, 0, JOY_HANDBACK, 0.75f},
+                        {7, 1, JOY_FOLLOW, 0.56f}};
+    for (const Row& r : rows) {
+        const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const auto& t) {
+            return std::get<0>(t) == r.motion && std::get<1>(t) == r.frame;
+        });
+        ASSERT_NE(it, drawn.end()) << "motion " << r.motion << " frame " << r.frame;
+        EXPECT_FLOAT_EQ(std::get<2>(*it).x, c_vJoystickLayout[r.layout].vPos.x) << r.motion;
+        EXPECT_FLOAT_EQ(std::get<2>(*it).y, c_vJoystickLayout[r.layout].vPos.y) << r.motion;
+        EXPECT_NEAR(std::get<3>(*it), r.scale, 1e-6) << r.motion;
+    }
 }
 
 TEST_F(JoyStickTest, APickedHeroComesUnderControlAfterSixtyIdleFrames) {

@@ -135,17 +135,26 @@ TEST_F(EconomyTest, ZoruzirazovEnemyLevelPeriodsDoublingAndCap) {
     EXPECT_EQ(EnemyBaseLV(), 900000);
 }
 
-TEST_F(EconomyTest, CampaignFrontLineSetsTheEnemyBaseLevel) {
+// A campaign front line holds the enemy base at the level the battle's set-up gave it (stage index 40:
+// 40 x 0.04 = 1.6, so level 1), doubled while the player is strong (3.2: level 3).
+TEST_F(EconomyTest, CampaignFrontLineHoldsTheEnemyBaseAtTheStagesLevel) {
     Params().m_iGameMode = 0;
-    World().fFrontLine = 2500;
-    Stage().m_fFrontLineBaseLV = 7;
+    Params().m_iCurrentStage = 40;
+    Stage().OnSetInit();
+    ASSERT_EQ(EnemyBaseLV(), 1);
     Scene().m_iTick = 5;
     Scene().OnCheckBattleGAS(1);
-    EXPECT_EQ(EnemyBaseLV(), 7);
+    EXPECT_EQ(EnemyBaseLV(), 1) << "no front line: the step leaves the level";
+    World().fFrontLine = 2500;
+    Scene().OnCheckBattleGAS(1);
+    EXPECT_EQ(EnemyBaseLV(), 1);
     Scene().m_XBattleGAS[0].m_iUnitMax = 10;
     Scene().m_XBattleGAS[0].m_bUnitAdvance = 1;
     Scene().OnCheckBattleGAS(1);
-    EXPECT_EQ(EnemyBaseLV(), 14);
+    EXPECT_EQ(EnemyBaseLV(), 3);
+    Scene().m_XBattleGAS[0].m_bUnitAdvance = 0;
+    Scene().OnCheckBattleGAS(1);
+    EXPECT_EQ(EnemyBaseLV(), 1) << "the player no longer strong";
 }
 
 // The side's advance word is the one the world's frame leaves, not the front-passed flag kept for the battle.

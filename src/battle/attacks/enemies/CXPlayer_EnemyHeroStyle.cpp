@@ -16,7 +16,7 @@ namespace {
 using namespace enemy_rows;
 using FS = CXFighterSteps;
 
-// ---- steps 60, 61 and 70 share
+// ---- shared by scripts 60, 61 and 70
 
 // The jump kick's step back is kept by these target motions (a standing target does not keep it).
 constexpr int kKeepNotStanding[] = {28, 30, 31, 34, 35, 36, 39, 40, 44, 45, 0};

@@ -44,7 +44,7 @@ public:
     static bool NoteStart(XScriptCtx& c, const XScriptEvent& e);     // m_fMoveStartX = own x
     static bool FollowJump(XScriptCtx& c, const XScriptEvent& e);    // moves with the jump, attack action on
 
-    // Steps 1 and 2 of the reach test: notes the gap to the target's box; true when it is inside the reach
+    // The reach test: notes the gap to the target's box; true when it is inside the reach
     // of the motion (the gap left in m_fRecoilDistance), false (and 0 noted) otherwise.
     static bool ReachGap(XScriptCtx& c);
     // The effect volume of the sound player (1 without a world).

@@ -131,7 +131,7 @@ int CXPlayer::IsEnableStateFireElectric() const {
 void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int& iMotion, float /*fUnused*/,
                                           PVRTVec3 /*vUnused*/, XMotionDamage& damage) {
     auto* A = ObjCast<CXPlayer>(pAttacker);
-    // 1. An interrupted attack stays where its body was drawn, and is free again.
+    // An interrupted attack stays where its body was drawn, and is free again.
     if (iMotion != 0) {
         PVRTVec3 off;
         SetHitPosFromTools(off);
@@ -139,12 +139,12 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
         m_bAttackStep = m_bJumpBox = m_iMotionJumpAttack = m_iAirDamageTick = 0;
         if (IsAnimationAttack(-1)) ResetAttackAction(GetMotion());
     }
-    // 2. A held unit answers only its holder.
+    // A held unit answers only its holder.
     if (IsGrabRelated(GetMotion()) && !(A && A->m_ppTarget[ID_TARGET_GRAB].Get() == this)) return;
-    // 3.
+    // A live attacker becomes the unit's target; a hit with no motion ends here.
     SetHitTargetTaken(A);
     if (iMotion == 0) return;
-    // 5. Weight and armour against shots.
+    // Weight and armour against shots.
     if (m_pXStatePlayer) {
         const float w = m_pXStatePlayer->fWeight;
         if (w > 100) {
@@ -160,7 +160,7 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
     if (!A) return;
     if ((A->m_iGroup == 7 || A->IsGroupPlayer()) && A->m_bThrown) return;
     if (A->IsGroupShoot()) return;
-    // 7. The combo counter shows once, as a combo passes five hits.
+    // The combo counter shows once, as a combo passes five hits.
     if (m_iGroup == 9 && A->m_fHP != 0 && !A->IsDeactive() && A->m_iComboCount == 5 && A->m_iComboTick != 0) {
         if (CXFx* fx = CreateFx(619, 601, 21, A->m_vTransform)) {
             fx->m_vScale = PVRTVec3(0.7f, 0.7f, 0.7f);
@@ -174,7 +174,7 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
             damage_fx::SetLife(fx, 20, 1, 0, fx->m_bDeleteAlpha);
         }
     }
-    // 8. The combo count.
+    // The combo count.
     if (A->m_bComboCount) {
         A->m_iComboTick = 1;
         const int c = A->m_iComboCount;

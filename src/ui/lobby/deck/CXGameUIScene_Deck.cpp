@@ -42,7 +42,8 @@ int Count(const ButtonList& l) {
     return n;
 }
 
-// Steps 4..6 of the placement over one row; true when the unit was placed.
+// The placement over one row: the unit opens its own slot or takes the first closed one, and a second slot of it is
+// cleared; true when the unit was placed.
 bool Walk(const XDeckRowWalk& w, int unit, int allowed, bool paused, CXGameUIParams* params) {
     CXFileIOGameExt* ext = GameExt();
     bool placed = false;

@@ -55,7 +55,7 @@ bool Chance(int percent) {
     return CXSurface::IsRandom(100, static_cast<float>(percent));
 }
 
-// Step 1: the player's rows keep only masters and heroes.
+// The player's rows keep only masters and heroes.
 void CutPlayerRows(CXGameUIParams& params) {
     auto cut = [](XGameVSPlayer& r) {
         if (r.iLV != 0 && !CXGameUIStage::IsPlayerTypeHeroMaster(r.UnitID())) r.iLV = 0;
@@ -65,7 +65,7 @@ void CutPlayerRows(CXGameUIParams& params) {
     std::for_each(std::begin(params.m_XGameNewDeck02[0]), std::end(params.m_XGameNewDeck02[0]), cut);
 }
 
-// Steps 4 and 5: the base type and the levels of the 14 base stats.
+// The base type and the levels of the 14 base stats.
 void GenerateBase(CXGameUIParams& params, int p, int d, const float* options) {
     int b;
     if (p < -15)
@@ -88,7 +88,7 @@ void GenerateBase(CXGameUIParams& params, int p, int d, const float* options) {
     }
 }
 
-// Step 6: every master and hero of the opponent; hero 1 always fights.
+// Every master and hero of the opponent; hero 1 always fights.
 void GenerateHeroes(CXGameUIParams& params, int p, int c, int d) {
     XGameVSPlayer* group = params.m_XGameVSPlayer[kOpponentSide];
     const int q = std::clamp(p, 0, 100);
@@ -109,7 +109,7 @@ void GenerateHeroes(CXGameUIParams& params, int p, int c, int d) {
     }
 }
 
-// Step 7: the unit ids of every present unit of the opponent groups.
+// The unit ids of every present unit of the opponent groups.
 void SetUnitIDs(CXGameUIParams& params) {
     for (int g = 1; g <= 5; ++g)
         for (int r = 0; r < kHeroes; ++r) {
@@ -121,7 +121,7 @@ void SetUnitIDs(CXGameUIParams& params) {
         }
 }
 
-// Step 8: the commander among the first E present heroes.
+// The commander among the first E present heroes.
 void ChooseCommander(const CXGameUIParams& params, CXGameUISingletons* data, int p) {
     const int E = p < -7 ? 1 : std::min(p / 8, 61) + 1;
     std::vector<int> present;

@@ -76,7 +76,7 @@ struct XLoad {
     int family;
 };
 
-// Steps 4 and 5: factory item counts and the units of the open battle slots with their suits.
+// Factory item counts and the units of the open battle slots with their suits.
 void LoadUnits(const XLoad& l) {
     for (int k = 0; k < kFactoryItems; ++k) {
         XGameTableEntry item;
@@ -114,7 +114,7 @@ void LoadUnits(const XLoad& l) {
     }
 }
 
-// Steps 6 and 7: the strongest owned battleship (the first of equal levels) and the base built on it.
+// The strongest owned battleship (the first of equal levels) and the base built on it.
 void LoadBase(const XLoad& l) {
     int b = 0;
     float best = 0;
@@ -140,7 +140,7 @@ void LoadBase(const XLoad& l) {
     base[0].iPad0 = static_cast<int32_t>(ship.XPartsLevel[4].fLV);
 }
 
-// Steps 8 to 10: the player's data into upload slot a, then its second copy.
+// The player's data into upload slot a, then its second copy.
 void LoadPlayer(const XLoad& l, CXGameUISingletons& data, XGamePVPSide& side) {
     XGameUploadDatas& d = data.m_tGamePVPPlayer[l.a];
     XGameUploadDatas& saved = data.m_tGamePVPSavedID[l.a];
@@ -168,7 +168,7 @@ void LoadPlayer(const XLoad& l, CXGameUISingletons& data, XGamePVPSide& side) {
     saved = d;
 }
 
-// Step 11: the second copies the battle restores a side from.
+// The second copies the battle restores a side from.
 void CopySide(CXGameUIParams& p, int a) {
     std::copy(std::begin(p.m_XGameVSPlayer[a]), std::end(p.m_XGameVSPlayer[a]), p.m_XGameVSPlayerSaved[a]);
     std::copy(std::begin(p.m_XGameBaseLV[a]), std::end(p.m_XGameBaseLV[a]), p.m_XGameBaseLVSaved[a]);
@@ -178,7 +178,7 @@ void CopySide(CXGameUIParams& p, int a) {
     std::copy(std::begin(p.m_fGameVSSuitsLV[a]), std::end(p.m_fGameVSSuitsLV[a]), p.m_fGameVSSuitsLVSaved[a]);
 }
 
-// Step 12: the family by side; the options record file is written whatever the side.
+// The family by side; the options record file is written whatever the side.
 void SaveFamily(int a, int family) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
     if (!io) return;

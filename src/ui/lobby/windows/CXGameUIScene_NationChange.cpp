@@ -2,6 +2,7 @@
 // the stage and PVP scores, when the window closes.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "constants/SceneConstants.h"
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
@@ -28,8 +29,6 @@ constexpr int c_iOfsListMode = 30 * 16; // PVP list mode, options-extension entr
 constexpr int c_iRequestSave = 135, c_iRequestStageScore = 139, c_iRequestPVPScore = 140;
 // The window's button records: the page arrows (14, 15) and its close button.
 constexpr int c_iPrevButton = 14, c_iNextButton = 15, c_iCloseButton = 38;
-const PVRTVec3 c_vClosePos(945, 75, 0);
-const PVRTVec3 c_vCloseScale(0.8f, 0.8f, 0.8f);
 
 CXFileIOOptionsExt* OptionsExt() {
     CXFileIO* io = CXSystemBasic::GetFileIO();
@@ -46,9 +45,12 @@ int StoredNation() {
     return ext ? static_cast<int32_t>(ext->Word(CXFileIOOptionsExt::OFS_NATION)) : 0;
 }
 
-// The flag of nation n on its page: column n mod 11, row (n div 11) mod 11.
+// The flag of nation n on its page: column n mod 11, row (n div 11) mod 11, from the list's origin by its step.
 PVRTVec3 FlagPos(int n) {
-    return PVRTVec3(267.0f + 60.0f * (n % c_iColumns), 85.0f + 47.0f * ((n / c_iColumns) % c_iColumns), 0);
+    const PVRTVec3& origin = c_vNationListPos[0];
+    const PVRTVec3& step = c_vNationListPos[1];
+    return PVRTVec3(origin.x + step.x * static_cast<float>(n % c_iColumns),
+                    origin.y + step.y * static_cast<float>((n / c_iColumns) % c_iColumns), 0);
 }
 
 PVRTVec3 Scale(const XSceneSpriteRecord& r) { return PVRTVec3(r.vFactor.x, r.vFactor.x, r.vFactor.x); }
@@ -111,7 +113,9 @@ void CXGameUIScene::OnMoveNationChange() {
         LoadSpriteGameBattle(c_iFlagSheet);
     }
     ++m_iNationChange;
-    const bool clicked = Button(m_XWindowButton[c_iCloseButton], m_pXSpriteUI[c_iPanelSheet], 19, 2, c_vCloseScale, c_vClosePos);
+    const XSceneSpriteRecord& close = c_vNationButton;
+    const bool clicked =
+        Button(m_XWindowButton[c_iCloseButton], m_pXSpriteUI[c_iPanelSheet], close.iSprite, close.iFrame, close.vFactor, close.vPos);
     if (BackKey() || clicked) {
         CloseNationChange();
         return;
@@ -156,5 +160,7 @@ void CXGameUIScene::OnDrawNationChange() {
         const XSceneSpriteRecord& r = c_vSceneNationArrow[k];
         DrawFrame(arrows, r.iSprite, r.iFrame, r.vPos, PressedScale(m_XWindowButton[k == 0 ? c_iPrevButton : c_iNextButton], Scale(r)));
     }
-    DrawFrame(m_pXSpriteUI[c_iPanelSheet], 19, 2, c_vClosePos, PressedScale(m_XWindowButton[c_iCloseButton], c_vCloseScale));
+    const XSceneSpriteRecord& close = c_vNationButton;
+    DrawFrame(m_pXSpriteUI[c_iPanelSheet], close.iSprite, close.iFrame, close.vPos,
+              PressedScale(m_XWindowButton[c_iCloseButton], close.vFactor));
 }
