@@ -1864,10 +1864,11 @@ public:
     int m_iStageKind = 0;
     int m_bGuardUnit = 0;
     int m_bArrived = 0;
-    int m_bStageHold = 0, m_bStageRelease = 0; // a unit the stage holds counts for no producer
+    int m_bStageRelease = 0; // a held unit with this set counts for the producers again
 
     // ---- Words the stage events write on a new or live unit (the unit logic gives them their effect) ----
-    int m_bNoHitMotion = 0;     // no hit motion while set
+    // The stage hold (event kind 8): no hit motion, and no count for the producers, while set.
+    int m_bNoHitMotion = 0;
     int64_t m_iGuardLink = 0;   // like the guard classes, makes the AI treat the unit as a guard
     int64_t m_iAppearDelay = 0; // switched off until its age reaches this
     // At the age of its appear delay the unit is drawn and in play again (the unit's check).
