@@ -1614,7 +1614,7 @@ public:
     int m_bSpirit = 0;
     int m_bClone = 0;
     int m_bConverted = 0;
-    int m_iBoostTick = 0; // the item boost timer; the unit has super armour while it runs
+    int m_iBoostTick = 0; // the item boost timer: counts from 1 up to m_iBoostLength, then 0
     // Words the item effects write (the unit and base logic give them their effect).
     int m_iBoostLength = 0;  // the boost timer counts up to this
     int m_bSkillNow = 0;     // special-attack request

@@ -242,6 +242,9 @@ void CXPlayer::OnCheckHitCount() {
     }
     if (m_iFallStopTick != 0) ++m_iFallStopTick;
     if (m_iGlowTick != 0) ++m_iGlowTick;
+    // An item's boost runs up to its length, then ends; a unit with no running boost is counted again by
+    // the item decisions.
+    if (m_iBoostTick != 0) m_iBoostTick = m_iBoostTick >= m_iBoostLength ? 0 : m_iBoostTick + 1;
     // Buster suit.
     if (m_bBusterSuits) {
         const int d = m_iBusterTick++;
