@@ -345,6 +345,8 @@ public:
     float m_fWeightInv = 0;
     float m_fCritical = 0;
     float m_fAPAdd = 0;
+    // The attack and HP percent bonuses of the stat set-up; the producers of both sides and the stage
+    // events write their HP and AP factors into them (a guard's 1.0 is +100 %).
     float m_fAPRate = 0;
     float m_fHPAdd = 0;
     float m_fHPRate = 0;
@@ -1847,7 +1849,6 @@ public:
     float m_fRotate = 0;
     int m_iFreezeTickMax = 0;
     int m_bNoHoldBack = 0; // refuses a hold
-    float m_fRateHP = 1.0f, m_fRateAP = 1.0f;
     int m_bBoostState = 0, m_iBoostStateTick = 0;
     int m_XAttackRestart[3] = {};
     int m_bBoosted = 0;
