@@ -642,8 +642,8 @@ public:
     int m_iDyingTick = 0;
     int m_bFrozenPose = 0;
     int m_bFaceMove = 0;
-    // Set with each counted hit and cleared by its countdown 90 ticks after the last: the combo counter
-    // effect follows the unit's count while it is set.
+    // Set with each counted hit and cleared as the combo drops (m_iComboTick back to 0, 90 ticks after the
+    // last): the combo counter effect follows the unit's count while it is set.
     int m_bComboRun = 0;
     int m_iActionState = 0;
     int m_iCreatorGroup = 0; // shots: group of the object that made the shot (7 = a box)
@@ -1514,7 +1514,6 @@ public:
     int m_iAfterHitTick = 0;
     int m_iAfterHitTicks = 0;
     int m_iFollowUpTick = 0;
-    int m_iComboShowTick = 0;
     int m_iDelayedRemoveTick = 0;
     int m_iDisplayFlagTick = 0;
     int m_iDisplayFlagTicks = 90;
