@@ -345,6 +345,8 @@ public:
     float m_fWeightInv = 0;
     float m_fCritical = 0;
     float m_fAPAdd = 0;
+    // The attack and HP percent bonuses of the stat set-up; the producers of both sides and the stage
+    // events write their HP and AP factors into them (a guard's 1.0 is +100 %).
     float m_fAPRate = 0;
     float m_fHPAdd = 0;
     float m_fHPRate = 0;
@@ -639,8 +641,8 @@ public:
     int m_iDyingTick = 0;
     int m_bFrozenPose = 0;
     int m_bFaceMove = 0;
-    // Set with each counted hit and cleared by its countdown 90 ticks after the last: the combo counter
-    // effect follows the unit's count while it is set.
+    // Set with each counted hit and cleared as the combo drops (m_iComboTick back to 0, 90 ticks after the
+    // last): the combo counter effect follows the unit's count while it is set.
     int m_bComboRun = 0;
     int m_iActionState = 0;
     int m_iCreatorGroup = 0; // shots: group of the object that made the shot (7 = a box)
@@ -1509,7 +1511,6 @@ public:
     int m_iAfterHitTick = 0;
     int m_iAfterHitTicks = 0;
     int m_iFollowUpTick = 0;
-    int m_iComboShowTick = 0;
     int m_iDelayedRemoveTick = 0;
     int m_iDisplayFlagTick = 0;
     int m_iDisplayFlagTicks = 90;
@@ -1611,7 +1612,7 @@ public:
     int m_bSpirit = 0;
     int m_bClone = 0;
     int m_bConverted = 0;
-    int m_iBoostTick = 0; // the item boost timer; the unit has super armour while it runs
+    int m_iBoostTick = 0; // the item boost timer: counts from 1 up to m_iBoostLength, then 0
     // Words the item effects write (the unit and base logic give them their effect).
     int m_iBoostLength = 0;  // the boost timer counts up to this
     int m_bSkillNow = 0;     // special-attack request
@@ -1844,7 +1845,6 @@ public:
     float m_fRotate = 0;
     int m_iFreezeTickMax = 0;
     int m_bNoHoldBack = 0; // refuses a hold
-    float m_fRateHP = 1.0f, m_fRateAP = 1.0f;
     int m_bBoostState = 0, m_iBoostStateTick = 0;
     int m_XAttackRestart[3] = {};
     int m_bBoosted = 0;
@@ -1861,10 +1861,11 @@ public:
     int m_iStageKind = 0;
     int m_bGuardUnit = 0;
     int m_bArrived = 0;
-    int m_bStageHold = 0, m_bStageRelease = 0; // a unit the stage holds counts for no producer
+    int m_bStageRelease = 0; // a held unit with this set counts for the producers again
 
     // ---- Words the stage events write on a new or live unit (the unit logic gives them their effect) ----
-    int m_bNoHitMotion = 0;     // no hit motion while set
+    // The stage hold (event kind 8): no hit motion, and no count for the producers, while set.
+    int m_bNoHitMotion = 0;
     int64_t m_iGuardLink = 0;   // like the guard classes, makes the AI treat the unit as a guard
     int64_t m_iAppearDelay = 0; // switched off until its age reaches this
     // At the age of its appear delay the unit is drawn and in play again (the unit's check).

@@ -242,6 +242,9 @@ void CXPlayer::OnCheckHitCount() {
     }
     if (m_iFallStopTick != 0) ++m_iFallStopTick;
     if (m_iGlowTick != 0) ++m_iGlowTick;
+    // An item's boost runs up to its length, then ends; a unit with no running boost is counted again by
+    // the item decisions.
+    if (m_iBoostTick != 0) m_iBoostTick = m_iBoostTick >= m_iBoostLength ? 0 : m_iBoostTick + 1;
     // Buster suit.
     if (m_bBusterSuits) {
         const int d = m_iBusterTick++;
@@ -301,7 +304,7 @@ void CXPlayer::OnCheckHitCount() {
         }
     }
     // The hit path's counters: the combo, the guard power, the guard pause and the AI pause.
-    if (m_iComboTick != 0 && m_iComboTick++ >= 90) m_iComboCount = m_iComboTick = 0;
+    if (m_iComboTick != 0 && m_iComboTick++ >= 90) m_iComboCount = m_iComboTick = m_bComboRun = 0;
     if (m_iGuardPowerTick > 0) {
         if (--m_iGuardPowerTick == 0) m_fGuardPower = m_fGuardPowerMax;
     } else if (m_fGuardPower < m_fGuardPowerMax) {
@@ -432,10 +435,6 @@ void CXPlayer::OnCheckHitCount() {
     Step(m_iFollowUpTick, 5);
     // The area check's slow-down counter: a slowed unit holds again once it passes 269.
     Step(m_iSlowCount, 360);
-    if (m_iComboShowTick != 0 && ++m_iComboShowTick > 89) {
-        m_iComboShowTick = 0;
-        m_bComboRun = 0;
-    }
     if (m_iDelayedRemoveTick != 0 && ++m_iDelayedRemoveTick > 1) {
         m_iDelayedRemoveTick = 0;
         OnSendMessage(MSG_REMOVE, nullptr);

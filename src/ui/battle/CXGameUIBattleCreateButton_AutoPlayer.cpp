@@ -79,14 +79,14 @@ XSideView View(const Button& b, const Button::XAutoPress& press) {
 bool Same(float a, float b) { return CXTransform::IsEpsilonCompare(a, b); }
 int GameMode(const XSideView& v) { return v.params ? v.params->m_iGameMode : 0; }
 
-// The player camp's live factory units of one id (frozen ones only once released).
+// The player camp's live factory units of one id (held ones only once released).
 int LivePlayerUnits(int id, bool activeOnly) {
     const CXObjManager* objects = CXGames::GetObjManager();
     int n = 0;
     if (objects)
         for (const CXObj* o : objects->m_vPlayerUnits)
             if (const auto* p = ObjCast<const CXPlayer>(o); p && p->m_fHP > 0 && p->m_iType == id)
-                if (!activeOnly || !p->m_bStageHold || p->m_bStageRelease) ++n;
+                if (!activeOnly || enemy_move::IsCounted(*p)) ++n;
     return n;
 }
 

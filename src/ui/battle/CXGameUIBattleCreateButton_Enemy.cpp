@@ -53,7 +53,7 @@ std::vector<CXPlayer*> Live(const std::vector<CXObj*>* list) {
 std::vector<CXPlayer*> LiveEnemyUnits(const XEnemyMove& m) { return Live(m.objects ? &m.objects->m_vEnemyUnits : nullptr); }
 std::vector<CXPlayer*> LivePlayerUnits(const XEnemyMove& m) { return Live(m.objects ? &m.objects->m_vPlayerUnits : nullptr); }
 
-bool IsCounted(const CXPlayer& unit) { return !unit.m_bStageHold || unit.m_bStageRelease; }
+bool IsCounted(const CXPlayer& unit) { return !unit.m_bNoHitMotion || unit.m_bStageRelease; }
 
 int CountLive(const XEnemyMove& m, int id) {
     int n = 0;

@@ -160,7 +160,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
 
     if (const XGuardRow* row = FindGuardRow(m_iKind)) {
         (row->bRear ? unit->m_iProduceKind : unit->m_iProduceKind2) = m_iKind;
-        unit->m_fRateHP = unit->m_fRateAP = row->fRate;
+        unit->m_fHPRate = unit->m_fAPRate = row->fRate;
         if (m_vPos.x == 0) m_vPos.x = row->fRange;
         unit->m_fGuardRange = m_vPos.x;
         unit->m_iSpawnTag = m_iHoldTick;
@@ -178,11 +178,11 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
         }
         if (m_iKind == 70) {
             unit->m_iProduceKind2 = 70;
-            unit->m_fRateHP = unit->m_fRateAP = 1.0f;
+            unit->m_fHPRate = unit->m_fAPRate = 1.0f;
             unit->m_fGuardRange = 400;
         } else if (m_iKind == 71) {
             unit->m_iProduceKind = 71;
-            unit->m_fRateHP = unit->m_fRateAP = 0.5f;
+            unit->m_fHPRate = unit->m_fAPRate = 0.5f;
             unit->m_fGuardRange = 700;
         }
     }
@@ -197,7 +197,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
         CreateBoosterSign(*unit);
     }
     if (m_bBooster) {
-        unit->m_fRateHP = unit->m_fRateAP = 1.0f;
+        unit->m_fHPRate = unit->m_fAPRate = 1.0f;
         unit->m_bBoosted = 1;
         SetFreeze(*unit, 60);
         SetProtect(*unit, 90);

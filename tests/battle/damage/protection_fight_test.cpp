@@ -187,11 +187,26 @@ TEST_F(ProtectionFight, TheComboCounterFollowsTheRunningCombo) {
     f.Step();
     EXPECT_EQ(fx->m_iComboCount, 8) << "it counts on with the combo";
     e->OnSendMessage(CXObj::MSG_REMOVE, nullptr); // nothing left to hit
-    Steps(80);
+    // The last counted hit was one tick ago; the combo runs to the 90th tick after it.
+    Steps(88);
     ASSERT_EQ(counter(), fx) << "the combo still runs";
+    EXPECT_EQ(hero->m_bComboRun, 1);
+    EXPECT_EQ(fx->GetOwner(), hero);
+    const CXObjLink link(fx);
+    f.Step();
+    EXPECT_EQ(hero->m_iComboCount, 0) << "the combo drops on its 90th tick";
+    EXPECT_EQ(hero->m_bComboRun, 0) << "and its flag with it";
+    ASSERT_EQ(link.Get(), fx) << "the counter outlives the combo";
+    EXPECT_EQ(fx->GetOwner(), nullptr) << "and lets go of the hero";
+    EXPECT_NE(fx->m_bDraw, 0);
+    EXPECT_EQ(fx->m_iComboCount, 8) << "showing the combo's last count";
+    const float y = fx->m_vTransform.y;
+    Steps(5);
+    ASSERT_EQ(link.Get(), fx);
+    EXPECT_NE(fx->m_bDraw, 0);
+    EXPECT_LT(fx->m_vTransform.y, y - 5) << "it rises as it fades";
     Steps(40);
-    EXPECT_EQ(hero->m_iComboCount, 0);
-    EXPECT_EQ(counter(), nullptr) << "the dropped combo's counter fades";
+    EXPECT_EQ(link.Get(), nullptr) << "the dropped combo's counter fades out";
 }
 
 // The blow that breaks the shield passes on to the hero what the shield could not hold: the hero loses

@@ -351,7 +351,7 @@ TEST_F(CreateButtonTest, CreationRowsByKind) {
         CXPlayer* u = made.back();
         EXPECT_EQ(u->m_iProduceKind2, r.front) << "kind " << r.kind;
         EXPECT_EQ(u->m_iProduceKind, r.rear) << "kind " << r.kind;
-        EXPECT_FLOAT_EQ(u->m_fRateHP, r.rate);
+        EXPECT_FLOAT_EQ(u->m_fHPRate, r.rate);
         EXPECT_FLOAT_EQ(u->m_fGuardRange, r.range);
         EXPECT_FLOAT_EQ(b->m_vPos.x, r.writtenBack);
         EXPECT_FLOAT_EQ(u->m_fGuardValue, r.value);
@@ -390,7 +390,7 @@ TEST_F(CreateButtonTest, KindsSixtyNineToSeventyOneSetLevelSizeAndColour) {
             EXPECT_FLOAT_EQ(u->m_fGuardRange, 400);
         }
         if (kind == 71) {
-            EXPECT_FLOAT_EQ(u->m_fRateAP, 0.5f);
+            EXPECT_FLOAT_EQ(u->m_fAPRate, 0.5f);
         }
         auto& added = CXGames::GetObjManager()->m_listAddObj;
         for (CXObj* o : added) delete o;

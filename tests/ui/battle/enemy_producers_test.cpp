@@ -354,4 +354,50 @@ TEST_F(ProducedGuardTest, TheGuardRollTakesTheGuardRateAndTheLowGuardOnlyTheLowB
     }
 }
 
+// Both sides' producers give a guard and a booster's unit its HP and AP factors as bonuses on its stat row:
+// after its first frame a front guard, a 70 and a booster's unit have twice the row's HP, a rear guard and
+// a 71 half as much again, a plain unit the row's own.
+TEST_F(ProducedGuardTest, GuardsAndBoostersOfBothSidesTakeTheirFactorsOnTheirRows) {
+    AddType(5);
+    AddType(124);
+    struct Case {
+        int side, kind;
+        bool booster;
+        int64_t hp;
+    };
+    const Case cases[] = {
+        {1, 1, false, 2000}, {1, 2, false, 1500}, {1, 51, false, 1000}, // the enemy's front, rear and plain
+        {2, 1, false, 2000}, {2, 52, false, 2000}, {2, 2, false, 1500},  // the player's guard rows
+        {2, 70, false, 2000}, {2, 71, false, 1500}, {2, 0, false, 1000},
+        {2, 0, true, 2000},  // a booster's unit
+    };
+    Base(2).m_vTransform = PVRTVec3(500, 1728, 600);
+    for (const Case& c : cases) {
+        CXPlayer* u = nullptr;
+        if (c.side == 1) {
+            CXGameUIBattleCreateButton& b = Producer(Record(124, c.kind));
+            ASSERT_TRUE(TurnUntilMade(b)) << c.kind;
+            u = EnemyUnits().back();
+        } else {
+            // An ally side's button: automatic play presses it.
+            CXGameUIBattleCreateButton& b = Own(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 2);
+            Scene().m_vBattleUnitPlayer.push_back(&b);
+            b.m_iID = 5;
+            b.m_bComputer = 1;
+            b.m_iKind = c.kind;
+            b.m_bBooster = c.booster; // the enemy's unit-card drop is what switches a booster on
+            Scene().m_XBattleGAS[2].m_fGAS = Scene().m_XBattleGAS[2].m_fGASMax = 10000;
+            b.OnTransform();
+            ASSERT_EQ(b.m_iProduced, 1) << "kind " << c.kind;
+            WorldFrame();
+            u = dynamic_cast<CXPlayer*>(Objects().m_listObj[10].back());
+            Scene().m_vBattleUnitPlayer.clear();
+        }
+        ASSERT_NE(u, nullptr);
+        WorldFrame(); // its first frame: the stat set-up
+        EXPECT_EQ(u->m_fHPMax, c.hp) << "side " << c.side << " kind " << c.kind << (c.booster ? " booster" : "");
+        u->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+    }
+}
+
 } // namespace

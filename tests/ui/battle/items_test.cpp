@@ -185,6 +185,26 @@ TEST_F(DecisionTest, RefusalNotices) {
     }
 }
 
+TEST_F(DecisionTest, ARagedUnitRunsItsBoostOutAndCountsForTheNextRage) {
+    CXPlayer* unit = Unit(10, 800);
+    CXGameUIItem* rage = Item(CXGameUIItem::ID_TYPE_RAGE);
+    rage->m_iUseCount = 5;
+    TapItem(rage);
+    ASSERT_EQ(rage->m_iUseCount, 4);
+    EXPECT_EQ(unit->m_iBoostTick, 1);
+    m_world.bAutoToggle = 1;
+    EXPECT_EQ(Run(rage, 60), 0) << "a unit with a running boost is not counted";
+    // The unit's own frames count the boost up to its length, then end it.
+    int frames = 0;
+    while (unit->m_iBoostTick != 0 && frames < 1000) {
+        ASSERT_EQ(unit->m_iBoostTick, frames + 1);
+        m_manager.OnTransform();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 450) << "the boost runs from 1 to its length 450, then ends";
+    EXPECT_GT(Run(rage, 60), 0) << "once its boost has run out the unit counts again";
+}
+
 TEST_F(DecisionTest, ATouchedRageCountsTheEffectsBesideTheUnitsAndShots) {
     // No unit and no shot on the field: a rage is refused with notice 9.
     CXGameUIItem* rage = Item(CXGameUIItem::ID_TYPE_RAGE);

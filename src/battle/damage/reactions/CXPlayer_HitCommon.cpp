@@ -180,7 +180,6 @@ void CXPlayer::SetPlayerHitEnableDistance(CXObj* pAttacker, CXShoot* pShot, int&
         const int c = A->m_iComboCount;
         A->m_iComboCount = c + 1;
         A->m_bComboRun = 1;
-        A->m_iComboShowTick = 1;
         if (XBattleWorld* w = GetWorld(); w && w->iComboCountMax <= c) w->iComboCountMax = c + 1;
     }
 }
