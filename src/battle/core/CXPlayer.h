@@ -566,7 +566,7 @@ public:
     int m_iColourBlend = 0;
     int m_iDupBlend = 0;
     int m_iDupBlend2 = 0;
-    int m_iGlowTick = 0; // the background glow behind the actor (its death clears it)
+    int m_iGlowTick = 0; // the background glow behind the actor, counting from 1 (its death clears it)
     int m_bDupColour = 0;
     PVRTVec4 m_vDupColour;
     int m_bVisible = 1;
@@ -1619,10 +1619,16 @@ public:
     int m_iBoostLength = 0;  // the boost timer counts up to this
     int m_bSkillNow = 0;     // special-attack request
     int m_bGlow = 0;
+    // The glow an item gives: its length in frames (0: it lasts until something clears it). Its other
+    // word is the glow counter itself, m_iGlowTick.
     struct XGlow {
-        int bOn = 0;
         int iFrames = 0;
     } m_XGlow;
+    // A background glow of that many frames starts afresh.
+    void SetGlow(int iFrames) {
+        m_iGlowTick = 1;
+        m_XGlow.iFrames = iFrames;
+    }
     float m_fGlowStrength = 0;
     int m_iGlowPhase = 0;
     int m_iGuardTimer = 0, m_iGuardKind = 0;

@@ -241,7 +241,11 @@ void CXPlayer::OnCheckHitCount() {
         ++m_iLinkedCount[1];
     }
     if (m_iFallStopTick != 0) ++m_iFallStopTick;
-    if (m_iGlowTick != 0) ++m_iGlowTick;
+    // An item's glow ends with its length; one without a length runs until it is cleared.
+    if (m_iGlowTick != 0 && ++m_iGlowTick > m_XGlow.iFrames && m_XGlow.iFrames != 0) {
+        m_iGlowTick = 0;
+        m_XGlow.iFrames = 0;
+    }
     // Buster suit.
     if (m_bBusterSuits) {
         const int d = m_iBusterTick++;
