@@ -748,6 +748,8 @@ public:
     float m_fAttackReachLeft = 0;
     int m_iBoxContact = 0;
     float m_fFreezeScale = 0;
+    // The lighter tint the disappearance fades into (the second colour of a produced unit, the release
+    // colour of a freed enemy pilot).
     PVRTVec4 m_vTintColourRelease;
     int m_bFollowMaster = 1;
     int m_iHitFlash = 0;
@@ -919,7 +921,6 @@ public:
     float m_fJumpWord = 0;
     int m_bDownVariant = 0;
     PVRTVec4 m_vColor;
-    PVRTVec4 m_vColorRelease;
     int m_iColorCode = 0;
     int m_iDrawStyle = 0;
     int m_iDrawStyleBase = 0;
@@ -1859,7 +1860,6 @@ public:
     int m_bBoosted = 0;
     int m_iCopyMode = 0;
     int m_iDrawMode = 0, m_iDrawModeEnemy = 0;
-    PVRTVec4 m_vColor2;
     float m_fMoveRate = 0, m_fMoveRateInit = 0, m_fMoveRate2 = 0;
     float m_fAirStart[2] = {};
     int m_bStageSign = 0;
