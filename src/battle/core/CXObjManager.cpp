@@ -517,9 +517,10 @@ void CXObjManager::OnTransform() {
     }
     ExecuteObjectSort();
 
-    m_bPlayerUnitsFull = m_bEnemyUnitsFull = 0;
+    m_bPlayerUnitsFull = m_bEnemyUnitsFull = m_bPlayerArmyAhead = 0;
     if (m_pXWorld) {
         const XBattleWorld& w = *m_pXWorld;
+        m_bPlayerArmyAhead = w.IsPlayerArmyAhead() ? 1 : 0;
         m_bPlayerUnitsFull = (w.iPlayerUnitLimit != 0 && w.iPlayerUnitCount >= w.iPlayerUnitLimit) ? 1 : 0;
         m_bEnemyUnitsFull = (w.iEnemyUnitLimit != 0 && w.iEnemyUnitCount >= w.iEnemyUnitLimit) ? 1 : 0;
     }

@@ -195,6 +195,7 @@ public:
     std::vector<CXObj*> m_vPlayerUnits;
     std::vector<CXObj*> m_vEnemyUnits;
     int m_bPlayerUnitsFull = 0;
+    int m_bPlayerArmyAhead = 0; // the last full count: the player's army presses (the enemies' hold lets go)
     int m_bEnemyUnitsFull = 0;
 
     CXRenderCamera* m_pXRenderCamera = nullptr;

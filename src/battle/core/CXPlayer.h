@@ -567,7 +567,7 @@ public:
     int m_iColourBlend = 0;
     int m_iDupBlend = 0;
     int m_iDupBlend2 = 0;
-    int m_iGlowTick = 0; // the background glow behind the actor (its death clears it)
+    int m_iGlowTick = 0; // the background glow behind the actor, counting from 1 (its death clears it)
     int m_bDupColour = 0;
     PVRTVec4 m_vDupColour;
     int m_bVisible = 1;
@@ -749,6 +749,8 @@ public:
     float m_fAttackReachLeft = 0;
     int m_iBoxContact = 0;
     float m_fFreezeScale = 0;
+    // The lighter tint the disappearance fades into (the second colour of a produced unit, the release
+    // colour of a freed enemy pilot).
     PVRTVec4 m_vTintColourRelease;
     int m_bFollowMaster = 1;
     int m_iHitFlash = 0;
@@ -920,7 +922,6 @@ public:
     float m_fJumpWord = 0;
     int m_bDownVariant = 0;
     PVRTVec4 m_vColor;
-    PVRTVec4 m_vColorRelease;
     int m_iColorCode = 0;
     int m_iDrawStyle = 0;
     int m_iDrawStyleBase = 0;
@@ -1617,10 +1618,16 @@ public:
     int m_iBoostLength = 0;  // the boost timer counts up to this
     int m_bSkillNow = 0;     // special-attack request
     int m_bGlow = 0;
+    // The glow an item gives: its length in frames (0: it lasts until something clears it). Its other
+    // word is the glow counter itself, m_iGlowTick.
     struct XGlow {
-        int bOn = 0;
         int iFrames = 0;
     } m_XGlow;
+    // A background glow of that many frames starts afresh.
+    void SetGlow(int iFrames) {
+        m_iGlowTick = 1;
+        m_XGlow.iFrames = iFrames;
+    }
     float m_fGlowStrength = 0;
     int m_iGlowPhase = 0;
     int m_iGuardTimer = 0, m_iGuardKind = 0;
@@ -1850,7 +1857,6 @@ public:
     int m_bBoosted = 0;
     int m_iCopyMode = 0;
     int m_iDrawMode = 0, m_iDrawModeEnemy = 0;
-    PVRTVec4 m_vColor2;
     float m_fMoveRate = 0, m_fMoveRateInit = 0, m_fMoveRate2 = 0;
     float m_fAirStart[2] = {};
     int m_bStageSign = 0;

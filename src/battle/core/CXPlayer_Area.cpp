@@ -1,6 +1,7 @@
 // Battle area checks: walls, the bases, the front line of each mode, the hold rules and shots leaving.
 #include "battle/core/CXPlayer.h"
 
+#include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "platform/Log.h"
 #include "render/XStatePlayer.h"
@@ -245,9 +246,10 @@ void CXPlayer::OnCheckAreaHold(XBattleWorld& w, CXPlayer* P, CXPlayer* E) {
             if (m_fAdvanceLine == 0) m_fAdvanceLine = std::fabs(m_vTransform.x - m_vCheckAreaPos);
         }
     }
-    if (bEnemy && w.iHoldRelease[0] != 0 &&
-        (w.bFrontPassed || w.iHoldRelease[1] >= w.iHoldRelease[0] ||
-         (w.iHoldRelease[1] > w.iHoldRelease[2] / 2 && w.iHoldRelease[1] > w.iHoldRelease[3])))
+    // Enemies stop holding once the player's army presses: by the last full count of the units (the
+    // enemies move before the player's units are counted in a frame) or past the front line.
+    if (bEnemy && w.iPlayerUnitLimit != 0 &&
+        (w.bFrontPassed || (m_pXObjManager && m_pXObjManager->m_bPlayerArmyAhead)))
         return;
 
     // Hold position.

@@ -241,7 +241,11 @@ void CXPlayer::OnCheckHitCount() {
         ++m_iLinkedCount[1];
     }
     if (m_iFallStopTick != 0) ++m_iFallStopTick;
-    if (m_iGlowTick != 0) ++m_iGlowTick;
+    // An item's glow ends with its length; one without a length runs until it is cleared.
+    if (m_iGlowTick != 0 && ++m_iGlowTick > m_XGlow.iFrames && m_XGlow.iFrames != 0) {
+        m_iGlowTick = 0;
+        m_XGlow.iFrames = 0;
+    }
     // An item's boost runs up to its length, then ends; a unit with no running boost is counted again by
     // the item decisions.
     if (m_iBoostTick != 0) m_iBoostTick = m_iBoostTick >= m_iBoostLength ? 0 : m_iBoostTick + 1;

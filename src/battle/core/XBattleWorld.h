@@ -81,6 +81,14 @@ struct XBattleWorld {
     int iFrameCounter[4] = {};                           // further per-frame counters cleared by the update
     // The scene's words once a scene is attached: the two main sides' unit limits and the battle frame.
     XOwnedWord<int> iPlayerUnitLimit, iEnemyUnitLimit;
+    // The player's army presses: its side has a unit limit and this frame's player units fill it, or
+    // they outnumber the enemy's units and half the enemy's limit. A fallen enemy drops nothing on it,
+    // and the object manager keeps its last full count for the enemies' hold.
+    bool IsPlayerArmyAhead() const {
+        return iPlayerUnitLimit != 0 &&
+               (iPlayerUnitCount >= iPlayerUnitLimit ||
+                (iPlayerUnitCount > iEnemyUnitLimit / 2 && iPlayerUnitCount > iEnemyUnitCount));
+    }
     XOwnedWord<int> iBattleFrame;
     int iMapCameraHold = 0; // map-camera extra hold
     XOwnedWord<int> m_iMapCameraDrag; // the scene's map-camera drag counter: a zoom reset ends the momentum
@@ -93,7 +101,6 @@ struct XBattleWorld {
     XOwnedWord<float> fAreaLeft, fAreaRight;  // battle-area limits (0 = none); the scene's once attached
     XOwnedWord<int> iPause[2]; // the scene's two pause values: the pause menu and the background pause
     int bFrontPassed = 0;     // kept once a player unit has passed the front line; read by the enemies' hold
-    int iHoldRelease[4] = {}; // the scene's hold-release counters
     int iReleasedEnemies = 0;
     int iOverrideCounter = 0;    // the scene's per-frame override counter
     float fEnemyBaseX = 5020;

@@ -252,8 +252,7 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
         bool bDropBlock = false;
         if ((iMode == 0 || iMode == 3) && w->m_fDropAreaMaxX != 0 && w->iPlayerUnitLimit != 0) {
             const float lim = iMode == 3 ? 3000 : w->m_fDropAreaMaxX;
-            bDropBlock = m_vTransform.x > lim || w->iPlayerUnitCount >= w->iPlayerUnitLimit ||
-                         (w->iPlayerUnitCount > w->iEnemyUnitLimit / 2 && w->iPlayerUnitCount > w->iEnemyUnitCount) ||
+            bDropBlock = m_vTransform.x > lim || w->IsPlayerArmyAhead() ||
                          w->m_XBattleGAS[0][XBattleWorld::GAS_UNIT_ADVANCE] != 0;
         }
         // A kill that landed earns rewards.

@@ -118,7 +118,7 @@ CXPlayer* CreatePilot(CXPlayer& V, int iType, int iTicks) {
 void SetEnemyPilotTint(const CXPlayer& V, CXPlayer& K) {
     if (V.m_iGroup != 9) return;
     K.m_vColor = c_vColorDeathRed;
-    K.m_vColorRelease = c_vColorDeathRed + PVRTVec4(0.31f, 0.31f, 0.31f, 0.0f);
+    K.m_vTintColourRelease = c_vColorDeathRed + PVRTVec4(0.31f, 0.31f, 0.31f, 0.0f);
 }
 
 // The steered mount's camera and control pass to its pilot.

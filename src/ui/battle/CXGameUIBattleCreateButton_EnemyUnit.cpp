@@ -320,7 +320,7 @@ EStep MakeStageUnit(XEnemyMove& m) {
         if (m.opponent) {
             EnemyCopyLook(*u, c_vArmyEnemyTint);
             if (m.side == ID_GROUP_BASE_ENEMY02 || m.side == ID_GROUP_BASE_ENEMY03)
-                u->m_vColor2 = u->m_vColor + PVRTVec4(0.31f, 0.31f, 0.31f, 0);
+                u->m_vTintColourRelease = u->m_vColor + PVRTVec4(0.31f, 0.31f, 0.31f, 0);
         } else if (b.m_iID <= 105) {
             EnemyCopyLook(*u, c_vStageEnemyTint);
         }

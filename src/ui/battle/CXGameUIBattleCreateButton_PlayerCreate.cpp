@@ -139,7 +139,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     unit->SetTargetBase();
     if (params && params->m_iBasesPerSide != 0 && (m_iTypeBase == 2 || m_iTypeBase == 4)) {
         unit->m_vColor = PVRTVec4(0.15f, 0.15f, 0.15f, 1.0f);
-        unit->m_vColor2 = unit->m_vColor + PVRTVec4(0.46f, 0.46f, 0.46f, 0);
+        unit->m_vTintColourRelease = unit->m_vColor + PVRTVec4(0.46f, 0.46f, 0.46f, 0);
     }
     const bool flyingBase = base.m_iFly == 1;
     if (flyingBase) {

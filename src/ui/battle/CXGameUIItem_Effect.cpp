@@ -109,7 +109,7 @@ bool ApplyHeal(XUse& u, CXPlayer* p) {
     p->m_fHP = ScaledHP(p->m_fHP, p->m_fHPMax, add, 1.0);
     if (CXPlayer* r = Ride(p)) r->m_fHP = ScaledHP(r->m_fHP, r->m_fHPMax, static_cast<double>(u.item.m_fPower) *
                                                                          static_cast<double>(r->m_fHPMax) * 0.01, 1.0);
-    p->m_XGlow = {1, 150};
+    p->SetGlow(150);
     Refresh(p);
     if (u.side.bTexts && FloatText(p, 10, 24)) Sound(u, 55);
     MakeFx(FX_HEAL_ICON, p);
@@ -119,7 +119,7 @@ bool ApplyHeal(XUse& u, CXPlayer* p) {
 bool ApplyRage(XUse& u, CXPlayer* p) {
     Boost(Ride(p), 450);
     Boost(p, 450);
-    p->m_XGlow = {1, 150};
+    p->SetGlow(150);
     Refresh(p);
     for (int k = 0; k < AttackCount(p); ++k)
         p->ResetAttackAction(10 + k);
@@ -149,7 +149,7 @@ bool ApplyShield(XUse& u, CXPlayer* p) {
     if (u.bCharged) p->m_iShieldBreakCount = 1;
     p->m_bItemShield = 1;
     p->m_bGlow = 1;
-    p->m_XGlow = {1, 5};
+    p->SetGlow(5);
     Refresh(p);
     if (u.side.bTexts && FloatText(p, 10, 29)) Sound(u, 62);
     if (CXGameUIItemManager* m = Manager()) (u.side.iSide == 0 ? m->m_bAutoItemPlayer : m->m_bAutoItemEnemy)[2] = 0;
@@ -199,7 +199,7 @@ bool ApplySpirit(XUse& u, CXPlayer* p) {
     p->m_bSpirit = 1;
     p->m_iHitWait = 0;
     Boost(p, 450);
-    p->m_XGlow = {1, 450};
+    p->SetGlow(450);
     p->m_fLV = static_cast<int64_t>(u.item.m_fLevel);
     Refresh(p);
     if (u.side.bTexts && FloatText(p, 10, 27)) Sound(u, 36);
@@ -246,7 +246,7 @@ bool ApplyClone(XUse& u, CXPlayer* p) {
     Emotion(c, 2, 20);
     c->m_iAppearDelay = 20;
     c->m_bVisible = c->m_bActive = 0;
-    c->m_XGlow = {1, 90};
+    c->SetGlow(90);
     return true;
 }
 
@@ -265,7 +265,7 @@ bool ApplyConvert(XUse& u, CXPlayer* p) {
     p->m_iGroup = u.side.iOwnGroup;
     p->m_fHP = ScaledHP(p->m_fHP, p->m_fHPMax, 0, 0.3);
     p->SetTargetBase();
-    p->m_XGlow = {1, 180};
+    p->SetGlow(180);
     Boost(p, 180);
     p->m_bBaseTarget = 1;
     p->m_bConverted = 1;

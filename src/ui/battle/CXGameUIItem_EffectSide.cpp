@@ -117,7 +117,7 @@ void SideMineral(XUse& u) {
 void ShieldBase(XUse& u, CXBox* b) {
     b->m_bItemShield = 1;
     b->m_bGlow = 1;
-    b->m_XGlow = {1, 5};
+    b->SetGlow(5);
     b->m_fHP = std::max<int64_t>(b->m_fHP, 1);
     const int t = b->m_iType;
     const bool ship = t == 541 || t == 542 || t == 543 || t == 547;
@@ -466,7 +466,7 @@ void Stimpack(CXPlayer* p, bool ride, bool player) {
     const bool versus = mode == 1 || mode == 2;
     p->m_iStimpack = 1;
     p->m_bFlash = 1;
-    p->m_XGlow = {1, ride && !player ? 90 : 180};
+    p->SetGlow(ride && !player ? 90 : 180);
     p->m_fGlowStrength = !ride && versus ? 150.0f : 100.0f;
     p->m_fSpeedWalkSaved = p->m_fSpeedWalk;
     p->m_fSpeedRunSaved = p->m_fSpeedRun;

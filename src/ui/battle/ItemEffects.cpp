@@ -206,7 +206,7 @@ CXBox* FirstBase(const int (&sides)[3]) {
 void Glow(CXPlayer* p, int frames) {
     if (!p) return;
     p->m_iGlowPhase = 0;
-    p->m_XGlow = {1, frames};
+    p->SetGlow(frames);
 }
 
 int RandMod(int w) { return std::rand() % std::max(1, w); }

@@ -347,8 +347,8 @@ TEST_F(AreaTest, TheAdvanceWordLastsAFrameAndTheFrontPassedFlagTheBattle) {
     Frame();
     EXPECT_EQ(advance, 0);
     EXPECT_EQ(m_world.bFrontPassed, 1);
-    // An enemy held in its zone is let go by the kept flag.
-    m_world.iHoldRelease[0] = 1;
+    // An enemy held in its zone is let go by the kept flag once the player's side has a unit limit.
+    m_world.iPlayerUnitLimit = 5;
     CXPlayer* e = AddUnit(106, 9, 3000);
     e->m_iProduceKind = 1;
     e->m_iSpawnTag = 5;
@@ -359,4 +359,37 @@ TEST_F(AreaTest, TheAdvanceWordLastsAFrameAndTheFrontPassedFlagTheBattle) {
     m_world.bFrontPassed = 0;
     e->OnCheckArea();
     EXPECT_EQ(e->m_bInArea, 1) << "without the flag it holds at 3000";
+}
+
+// The enemies' hold lets go while the player's army presses, by the units the last frame counted: the
+// player's side fills its limit, or outnumbers the enemy's units and half the enemy's limit. Without a
+// player unit limit nothing lets them go.
+TEST_F(AreaTest, EnemiesStopHoldingWhileThePlayersArmyPresses) {
+    struct Case {
+        const char* name;
+        int iPlayerLimit, iEnemyLimit, iPlayers, iEnemies; // iEnemies: besides the held one
+        int iHeld;
+    } const cases[] = {
+        {"the limit filled", 3, 0, 3, 0, 0},
+        {"below the limit, fewer than the enemies", 4, 4, 3, 3, 1},
+        {"ahead of the enemies and half their limit", 5, 4, 3, 1, 0},
+        {"ahead of the enemies, not of half their limit", 5, 8, 3, 0, 1},
+        {"no player unit limit", 0, 0, 6, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_manager.Release();
+        m_world.iPlayerUnitLimit = c.iPlayerLimit;
+        m_world.iEnemyUnitLimit = c.iEnemyLimit;
+        for (int i = 0; i < c.iPlayers; ++i) AddUnit(2, 10, 200 + 10.0f * static_cast<float>(i));
+        for (int i = 0; i < c.iEnemies; ++i) AddUnit(106, 9, 4500);
+        CXPlayer* e = AddUnit(106, 9, 3000);
+        e->m_iProduceKind = 1;
+        e->m_iSpawnTag = 5;
+        e->m_vCheckAreaPos = 3500;
+        e->m_fAdvanceLine = 500;
+        Frame(); // the object manager counts the sides
+        Frame(); // the enemies move before this frame's player units are counted
+        EXPECT_EQ(e->m_bInArea, c.iHeld);
+    }
 }

@@ -85,10 +85,13 @@ TEST_F(DeathFxTest, VehicleReleasesItsPilotWithShiftedModules) {
         ASSERT_EQ(k->m_iModuleCount, 2);
         EXPECT_FLOAT_EQ(k->m_pXModule[0].vSrcPos.x, 88);
         EXPECT_FLOAT_EQ(k->m_pXModule[1].vSrcPos.y, 18);
-        if (iGroup == 9)
-            EXPECT_FLOAT_EQ(k->m_vColor.x, 0.20f); // the enemy pilot's tint
-        else
+        // The enemy pilot's tint, and the lighter one its disappearance fades into.
+        if (iGroup == 9) {
+            EXPECT_FLOAT_EQ(k->m_vColor.x, 0.20f);
+            EXPECT_FLOAT_EQ(k->m_vTintColourRelease.x, 0.51f);
+        } else {
             EXPECT_FLOAT_EQ(k->m_vColor.x, 0);
+        }
         EXPECT_EQ(k->m_bControlTarget, 0);
         k->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
         m_manager.OBM_MessageProc();

@@ -89,6 +89,24 @@ TEST_F(ItemEffectTest, HealRaisesHPByThePowerOfTheFullHPUpToFull) {
     EXPECT_EQ(Items().m_iFxCount, 4) << "every unit reached counts toward the text budget";
 }
 
+// An item's glow starts the glow counter behind the unit at 1; the unit's frame checks count it on and it
+// ends after the item's length.
+TEST_F(ItemEffectTest, AnItemsGlowShowsBehindTheUnitForItsLength) {
+    Base(0);
+    Base(1);
+    CXPlayer* u = Unit(10, 100);
+    UseNow(CXGameUIItem::ID_TYPE_HEAL);
+    EXPECT_EQ(u->m_iGlowTick, 1);
+    int frames = 0;
+    while (u->m_iGlowTick != 0 && frames < 400) {
+        u->OnCheck(); // the unit's own frame check counts its timers
+        u->OnRender2D();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 150);
+    EXPECT_EQ(u->m_XGlow.iFrames, 0);
+}
+
 TEST_F(ItemEffectTest, FloatingTextsStopAtTheBudget) {
     Base(0);
     Base(1);
