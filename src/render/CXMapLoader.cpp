@@ -123,7 +123,7 @@ void CXMapLoader::SetMap() {
         box->SetBaseIndex(1);
     else if (base)
         base->m_iSideIndex = 1;
-    pEnemy->m_vTransform.x += w ? w->fBattleAreaPosMaxX : 0;
+    pEnemy->m_vTransform.x += w ? static_cast<float>(w->fBattleAreaPosMaxX) : 0.0f;
     if (pEnemy->m_iType == 549) {
         const int motions[2] = {26, 27};
         const float depths[2] = {0.1f, -0.1f};

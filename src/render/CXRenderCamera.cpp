@@ -311,7 +311,7 @@ void CXRenderCamera::OnCheckWorld() {
     m_bHitLeft = m_bHitRight = 0;
 
     float fLeft = 972 - d;
-    float fRight = 3564 + d + (w ? w->fBattleAreaPosMaxX + w->fBattleAreaPosMaxX2 : 0);
+    float fRight = 3564 + d + (w ? w->fBattleAreaPosMaxX + w->fBattleAreaPosMaxX2 : 0.0f);
     CXPlayer* B = w ? w->pPlayerBase.As<CXPlayer>() : nullptr;
     if (iGameMode == 0 && iStageType == 12 && T) {
         m_fGuardRight = 0;

@@ -132,3 +132,39 @@ TEST(DesktopFirstBattlesTest, TheEnemysFiguresWearNoHerosColour) {
             for (unsigned c : colours(hero)) EXPECT_EQ(theirs.count(c), 0u) << enemy << " wears " << hero << "'s colour " << std::hex << c;
     }
 }
+
+// Stage 2's field is shortened by its table: the enemy base stands where the view's right limit lets a drag
+// show it (it once stood a screen beyond, placed before the battle area was read, and was never seen).
+TEST(DesktopFirstBattlesTest, DragsTowardTheEnemyBringItsBaseIntoView) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "drag 900,300>300,300@200 every 40 for 320\n"
+                                            "trace@+0\n"
+                                            "end@+20\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1200, "--battle 2 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0)
+        << Err(dir);
+    // The player's base is a screen and more behind the view by then; a base drawn on its right half is the enemy's.
+    const std::regex baseDrawn(R"(draw sprite: \S+ motion \d+ at (-?\d+),\d+,\S+ scale \S+ frame \d+ sheet base\d+\.png)");
+    bool bSeen = false;
+    for (const std::string& line : Log(dir)) {
+        std::smatch m;
+        if (std::regex_search(line, m, baseDrawn) && std::stoi(m[1]) > 568 && std::stoi(m[1]) < 1136 + 200) bSeen = true;
+    }
+    EXPECT_TRUE(bSeen) << "no base drawn in view after the drags";
+}
+
+// Stage 2 with nothing sent: the enemy's units walk past the player's waiting barricade and take the base.
+// They once stood at the barricade's hidden operator for good, a target no blow reaches, and no side fell.
+TEST(DesktopFirstBattlesTest, AStageLeftAloneIsDecided) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "end@\"battle lost: stage 2\"|\"battle won: stage 2\"\n";
+    // Exit 4: the battle was still undecided at the last frame.
+    EXPECT_EQ(desktop_test::RunSession(dir, 8000, "--battle 2 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0)
+        << Err(dir);
+    EXPECT_TRUE(Logged(Log(dir), "battle lost: stage 2, mode 0"));
+}

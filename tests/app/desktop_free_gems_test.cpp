@@ -153,3 +153,23 @@ TEST(DesktopFreeGemsTest, ABadAdsOptionExitsWithTwo) {
     for (const char* bad : {"--ads", "--ads done:5", "--ads completed", "--ads completed:-1", "--ads cancelled:x"})
         EXPECT_EQ(WEXITSTATUS(desktop_test::RunGame(dir, bad)), 2) << bad;
 }
+
+// Each of the free page's WATCH captions answers a tap with no video offered (the desktop's default): the
+// notice that no video is ready, or that the offer's allowance is not back yet. The captions lie under the
+// offers' cards, outside the touch area the cards once had, and a tap there did nothing.
+TEST(DesktopFreeGemsTest, EveryWatchCaptionSaysWhyNoVideoPlays) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE("offer " + std::to_string(k));
+        desktop_test::DemoPlayerOnline online;
+        ASSERT_TRUE(online.server->Ok());
+        const int x = 255 + 220 * k;
+        ASSERT_EQ(online.RunFromLobby(560, "--touch 180,195@400 --touch " + std::to_string(x) + ",485@460" +
+                                               desktop_test::kSmallFrame),
+                  0);
+        const auto bytes = online.dir.Read("save/battlegame.log");
+        const std::string log(bytes.begin(), bytes.end());
+        EXPECT_TRUE(log.find("\"No video is ready. Try again later.\"") != std::string::npos ||
+                    log.find("\"Not yet: try again later.\"") != std::string::npos);
+    }
+}

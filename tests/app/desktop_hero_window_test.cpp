@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -259,4 +260,35 @@ TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsClos
     const std::vector<std::string> after(lines.begin() + std::ptrdiff_t(back), lines.end());
     EXPECT_FALSE(desktop_test::Drawn(after, "Need more gold?")) << "the page closed";
     EXPECT_TRUE(desktop_test::Drawn(after, "HERO 6")) << "the hero window is there again";
+}
+
+// The hero window over a paused battle: JOIN on a hero of the deck shows that the deck is locked during a
+// battle, and the deck bar keeps every hero it had (the click once emptied the hero's slot under the notice).
+TEST(DesktopHeroWindowTest, JoinInAPausedBattleLeavesTheDeckAsTheLockNoticeSays) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "touch 35,35@300\n"             // the pause menu
+                                            "touch 740,565@330\n"           // its HEROES
+                                            "drag 530,570>530,440@370\n"    // ends the guided deck step on hero 4
+                                            "trace@400\n"
+                                            "touch 345,118@420\n"           // JOIN
+                                            "end@\"The deck is locked during a battle.\"+30\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 700, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
+    // The deck bar's faces (sheet ui_face01, motion = hero, at y 565) of each frame, frames split at the
+    // window's title.
+    const std::regex face(R"(draw sprite: \S+ motion (\d+) at \d+,565,\S+ scale \S+ frame \d+ sheet ui_face01\.png)");
+    std::vector<std::set<int>> frames;
+    const auto bytes = dir.Read("save/battlegame.log");
+    for (const std::string& line : desktop_test::LogLines(std::string(bytes.begin(), bytes.end()))) {
+        std::smatch m;
+        if (line.find("draw text: ") != std::string::npos && line.find("\"HEROES\"") != std::string::npos)
+            frames.emplace_back();
+        else if (!frames.empty() && std::regex_search(line, m, face))
+            frames.back().insert(std::stoi(m[1]));
+    }
+    ASSERT_GE(frames.size(), 30u);
+    EXPECT_EQ(frames.front().size(), 8u);
+    EXPECT_EQ(frames.back(), frames.front());
 }

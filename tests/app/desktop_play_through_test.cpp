@@ -652,3 +652,20 @@ TEST(PlayThrough, LaterStages) {
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots[quests[0].index].iState, XGameMenuQuestSlot::ID_CLAIMED) << "the quest claimed";
 }
+
+// Without a server, the lobby Campaign leaves (three stages cleared, STAGE 4 offered): RANKS says which stage
+// opens the rankings, the one the lobby offers, not a stage already cleared. ctest runs it after Campaign.
+TEST(PlayThrough, OfflineRanks) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    PlayThroughPart part("offline-ranks");
+    ASSERT_TRUE(part.StartFrom("campaign")) << "PlayThrough.Campaign left no save in " << HandOver("campaign");
+    std::ofstream(part.File("steps.txt")) << "touch 568,320@40\n"
+                                             "trace@+1\n"
+                                             "touch 70,195@+260\n"
+                                             "end@\"draw text: \"+30\n";
+    const std::string log = part.Run(part.File("steps.txt"), 600);
+    EXPECT_NE(log.find("\"STAGE 4\""), std::string::npos) << "the lobby offers stage 4";
+    EXPECT_NE(log.find("\"Rankings open once stage 4 is cleared.\""), std::string::npos);
+}

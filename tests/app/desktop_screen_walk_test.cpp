@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -254,3 +255,36 @@ TEST(DesktopScreenWalkTest, TheSettingsSwitchAndBarsReadAsTheyAct) {
     }
 }
 #endif
+
+// The first cloud upload's OK opens the gift window with the upload's gift: taken and closed, the window
+// stays closed (it once came back by itself, "No gifts yet" on an empty list, as the gift stored before the
+// window opened still asked for an opening).
+TEST(DesktopScreenWalkTest, TheGiftWindowTheUploadOpensStaysClosedOnceClosed) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    std::ofstream(online.dir.File("steps.txt")) << "touch 568,320@41\n"
+                                                   "touch 568,480@+200\n"
+                                                   "touch 568,320@+30\n"
+                                                   "touch 70,290@+40\n"                          // settings
+                                                   "touch 710,300@\"CLOUD UPLOAD\"+20\n"         // cloud upload
+                                                   "touch 568,550@\"Keep a copy of your game\"+20\n" // UPLOAD
+                                                   "touch 568,420@\"Upload complete!\"+20\n"     // its OK
+                                                   "touch 855,163@\"TAKE ALL\"+20\n"             // the gifts taken
+                                                   "touch 975,70@\"ReceiveAll\"+20\n"          // the window closed
+                                                   "end@+80\n";
+    ASSERT_EQ(online.Run("--seed 7 --trace-draws --log-level debug --frames 1500" + std::string(desktop_test::kSmallFrame) +
+                         " --script " + online.dir.File("steps.txt")),
+              0);
+    const auto bytes = online.dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    // From the gifts taken on: the window's title for the 20 frames before the close, not in the 80 after it.
+    auto closed = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.find("script: line 9 saw") != std::string::npos; });
+    ASSERT_NE(closed, lines.end());
+    int titles = 0;
+    for (auto it = closed; it != lines.end(); ++it)
+        if (it->find("draw text: ") != std::string::npos && it->find("\"GIFTS\"") != std::string::npos) ++titles;
+    EXPECT_GE(titles, 15);
+    EXPECT_LE(titles, 30) << "the gift window came back after its close";
+}

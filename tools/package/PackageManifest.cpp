@@ -534,9 +534,10 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context02", 57, "The server copy is deleted.", "서버의 사본은 삭제되었습니다."},
         // The pause menu's RETRY question.
         {"context02", 59, "Start this battle again?", "이 전투를 다시 시작할까요?"},
-        // The rankings before their stage, and the arcade before a deck can play it.
-        {"context20", 31, "Rankings open after stage 3.", "랭킹은 스테이지 3 이후에 열립니다."},
-        {"context20", 32, "Clear more stages first!", "먼저 스테이지를 더 깨세요!"},
+        // The rankings before their stage (the button opens them from four cleared stages on, when the lobby
+        // offers stage 5), and the arcade before a deck can play it.
+        {"context20", 31, "Rankings open once stage 4 is cleared.", "랭킹은 스테이지 4를 깨면 열립니다."},
+        {"context20", 32, "Clear stage 4 first!", "먼저 스테이지 4를 깨세요!"},
         // The arcade button with a deck of none of the heroes the arcade takes, which are heroes 1-17, 46-57
         // and 59-62 (a backslash breaks the line).
         {"context_wave01", 16, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",

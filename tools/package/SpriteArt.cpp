@@ -769,6 +769,14 @@ static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, 
     f.modules.assign(1, arrow);
 }
 
+// The free page's four offers (ui_shop14 motion 9 at (237 + 220 k, 397), scale 1) each take their touches in
+// frame 0's box 0: it reaches down over the offer's WATCH caption (87 below), which reads as its button, and
+// stays inside the 220 points between two offers.
+static void PlaceFreeOfferArea(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_shop14" || motion != 9 || frame != 0) return;
+    f.boxes[0] = Box(-100, -45, 100, 115);
+}
+
 static void PaintLanguageArrow(PixelCanvas& p) {
     const Rect& a = c_LanguageArrow;
     for (int inset : {0, 4})
@@ -1063,6 +1071,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
+            PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());

@@ -250,9 +250,10 @@ void CXPlayer::OnMoveAI() {
         // The scan only reads, so this actor's radius is the same for every candidate.
         const float fRadius = GetBodyRadius();
         const bool bGreatest = m_iGroup == 9;
-        // A live candidate that is not behind may be taken; the behind test only reads.
+        // A live candidate that is not behind may be taken; the behind test only reads. A disabled unit (a
+        // barricade's hidden operator) no blow or shot can reach: taken, it would hold its foes for good.
         auto isTakeable = [&](CXPlayer* c) {
-            if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive) return false;
+            if (!c || c->IsDeactive() || c->m_fHP <= 0 || !c->m_bActive || !c->m_bEnable) return false;
             if (((m_iGroup == 9 && mode < 3) || (m_iGroup == 10 && mode < 4)) &&
                 !IsAheadOfBehindTest(*this, *c, fRadius)) {
                 int bBehind = 0;

@@ -30,8 +30,8 @@ struct XBattleWorld {
     // Parameter block.
     int iGameMode = 0;  // 0 campaign .. 8 ranking duel
     int iStageType = 0; // 1 countdown, 5 survive timer, 10 destroy listed units, 12 special stage
-    float fBattleAreaPosMaxX = 0;
-    float fBattleAreaPosMaxX2 = 0; // the battle-area value stored after it
+    // The parameter block's battle-area extension and the value stored after it.
+    XOwnedWord<float> fBattleAreaPosMaxX, fBattleAreaPosMaxX2;
     XOwnedWord<int> bWideFrame; // the parameter block's wide-frame word: marching-base stages framed wider
     float fBaseOffsetX = 0; // shift of a second base placed by a spawner
     XOwnedWord<int> iGameModeSub; // the parameter block's sub-mode word

@@ -142,7 +142,7 @@ void CXBox::ReleaseDefence() {
         ResetMaster();
     } else if (m && m_iType <= 499) {
         // The hidden operator comes out.
-        m->m_bDraw = m->m_bEnable = m->m_bCollideBody = m->m_bAnimationEnable = 1;
+        m->m_bDraw = m->m_bEnable = m->m_bCollideBody = m->m_bAnimationEnable = m->m_bCollideEnable2 = 1;
         m->m_bAttackStop2 = 0;
         m->m_iInvincible = 1;
         m->m_iInvincibleMax = 90;

@@ -123,6 +123,8 @@ void CXBox::InitBoxStateDefence() {
             u->SetTargetBase();
             u->m_bDraw = 0;
             u->m_bCollideBody = 0;
+            // Nor does it block: enemies meeting it would take it as a target they can never hit.
+            u->m_bCollideEnable2 = 0;
             u->m_bAttackStop2 = 1;
             u->m_bEnable = m_bEnable;
             u->m_bAnimationEnable = 0;
@@ -249,7 +251,7 @@ void CXBox::InitBoxStateBase() {
     if (!row) return;
     XBattleWorld* w = GetWorld();
     if (m_iBoxIndex >= 0 && m_iBoxIndex <= 5) SetBaseGroup();
-    const float fOffset = w ? w->fBattleAreaPosMaxX : 0;
+    const float fOffset = w ? static_cast<float>(w->fBattleAreaPosMaxX) : 0.0f;
     const float V = fOffset > 0 ? 1500 + 0.2f * fOffset : 1500;
     CXRenderCamera* cam = m_pXRenderCamera;
     if (m_iBoxIndex == 0 && w) {

@@ -108,6 +108,8 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
                 if (int64_t* counter = ModeCounter(*params, m)) w.m_iModeCounter[m].Detach(counter);
             w.iGameModeSub.Detach(&params->m_iGameModeSub);
             w.bWideFrame.Detach(&params->m_iWideFrame);
+            w.fBattleAreaPosMaxX.Detach(&params->m_fBattleAreaPosMaxX);
+            w.fBattleAreaPosMaxX2.Detach(&params->m_fBattleAreaPosMaxX02);
         }
         w.pBaseTables = nullptr;
         w.pDefenseItems = nullptr;
@@ -165,6 +167,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
             if (int64_t* counter = ModeCounter(*params, m)) world->m_iModeCounter[m].Attach(counter);
         world->iGameModeSub.Attach(&params->m_iGameModeSub);
         world->bWideFrame.Attach(&params->m_iWideFrame);
+        // The stage loading writes the battle area before the map set-up places the enemy base by it.
+        world->fBattleAreaPosMaxX.Attach(&params->m_fBattleAreaPosMaxX);
+        world->fBattleAreaPosMaxX2.Attach(&params->m_fBattleAreaPosMaxX02);
         // The bases, defence objects and mechanics take their levels from the parameter block's side tables.
         world->pBaseTables = params->m_XGameBaseLV;
         world->pDefenseItems = params->m_XDefenseItems;
@@ -201,8 +206,6 @@ void CXGameUIScene::FillBattleWorld() {
     w->iMode4LV = params->m_iWaveLV;
     w->iMode7LV = params->m_iZombiesLV;
     w->iBasesPerSide = params->m_iBasesPerSide;
-    w->fBattleAreaPosMaxX = params->m_fBattleAreaPosMaxX;
-    w->fBattleAreaPosMaxX2 = params->m_fBattleAreaPosMaxX02;
     w->m_iBattleSelectedStage = params->m_iBattleSelectedStage;
     CXFileIO* io = CXSystemBasic::GetFileIO();
     const CXFileIOOptions* options = io && io->m_pXFileIOOptions ? io->m_pXFileIOOptions->m_pClass : nullptr;

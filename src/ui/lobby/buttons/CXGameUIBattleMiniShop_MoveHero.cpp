@@ -129,6 +129,8 @@ bool DeckButton(Button& b, XMove& m, CXGameUIScene& s) {
             ++hints;
         }
     }
+    // That notice tells the player the deck is locked in a battle: the deck stays as it is.
+    if (m.bPaused && s.m_iLobbyTutorialStep == 0 && openInRow) return true;
     ButtonList* rows[3] = {&s.m_vMiniShopDeck, &s.m_vMiniShopNewDeck, &s.m_vMiniShopNewDeck02};
     for (int r = 0; r < 3; ++r) {
         const bool elsewhere = IsOpenIn(*rows[(r + 1) % 3], u) || IsOpenIn(*rows[(r + 2) % 3], u);

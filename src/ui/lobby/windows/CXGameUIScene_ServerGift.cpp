@@ -101,6 +101,9 @@ void CXGameUIScene::OnMoveGameServerGift() {
     const int rows = gift_window::ScrollRows(used);
     CXNetwork* network = CXEngine::GetNetwork();
     if (m_iGameServerGift == 1) {
+        // Open now: an opening asked for meanwhile (gifts stored just before a direct open) is this one, and
+        // must not bring the window back once it is closed.
+        m_iGameServerGiftOpenDelay = 0;
         LoadSpriteGameBattle(c_iSheet);
         if (CXGameInBuy* buy = CXGameInBuy::ms_pSingleton) buy->OnVisibleBannerView(0);
         if (!m_bGameServerGiftNoRequest && network) network->OnSend(c_iRequestGift, nullptr);

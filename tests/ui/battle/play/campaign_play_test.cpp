@@ -204,6 +204,9 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
     ASSERT_TRUE(base && cut && gate && bonus);
     ASSERT_LT(bonus->m_iTick, 150) << "the events count from the battle's first frame";
     XBattleGAS& enemy = Scene()->m_XBattleGAS[1];
+    CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
+    ASSERT_NE(hero, nullptr);
+    bool bPressed = false;
     int raised = 0, cutEnd = 0, gateEnd = 0, madeBefore = 0, madeHeld = 0;
     while (bonus->m_iTick <= 3001) {
         ASSERT_EQ(World()->iGameOver, 0) << "at frame " << bonus->m_iTick;
@@ -211,6 +214,16 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
         const size_t units = Objects()->m_vEnemyUnits.size();
         const int raise = t == 150 ? 1 : t == 300 ? 2 : t == 600 ? 3 : 0;
         if (raise) enemy.m_fGAS = 0;
+        // Hero 18 whenever it is charged and affordable (a press, the release on the next frame) holds the
+        // enemy off the base until the events are over.
+        if (bPressed) {
+            Touch(plat::TouchPhase::Ended, hero->m_vPos.x, hero->m_vPos.y, hero->m_vPos.x, hero->m_vPos.y);
+            bPressed = false;
+        } else if (hero->m_bEnable && hero->m_XCoolTime.fHP >= hero->m_XCoolTime.fFullHP &&
+                   Scene()->m_XBattleGAS[0].m_fGAS >= hero->m_fBattleGAS) {
+            Touch(plat::TouchPhase::Began, hero->m_vPos.x, hero->m_vPos.y, hero->m_vPos.x, hero->m_vPos.y);
+            bPressed = true;
+        }
         ASSERT_TRUE(Step());
         ASSERT_EQ(bonus->m_iTick, t + 1) << "one event frame a program frame";
         if (raise) {
