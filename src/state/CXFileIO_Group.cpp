@@ -306,7 +306,7 @@ CXSaveGather::~CXSaveGather() {
     const size_t count = slots.size();
     it->AfterGroup(m_pIO->GetGroupID(), [it, what, count](bool ok) {
         if (ok)
-            plat::Log("%s: saved whole (%zu records)", what.c_str(), count);
+            plat::Log("%s: saved whole (%zu record%s)", what.c_str(), count, count == 1 ? "" : "s");
         else
             plat::LogError("%s: not saved, no record of it changed; it is written again when the disk allows",
                            what.c_str());

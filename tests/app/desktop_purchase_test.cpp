@@ -276,7 +276,7 @@ TEST(DesktopPurchaseTest, ManyWaitingPurchasesAreEachGrantedOnce) {
     }
     FirstStartWithStore(dir, lines);
     {
-        desktop_test::RunningGame game(dir, "--frames 100000 --verbose");
+        desktop_test::RunningGame game(dir, "--frames 20000 --verbose");
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.WaitForLine("150 purchases not consumed yet are delivered again"));
         for (int i = 0; i < kWaiting; ++i)
