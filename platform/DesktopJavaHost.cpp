@@ -24,8 +24,8 @@ const char kStoreFile[] = "desktop_store.txt";
 // pack above it is kept, never delivered.
 constexpr long kMaxPack = 1000000;
 constexpr int kGamePacks = 50;
-// Purchases handed to the game in one frame: each saves a group of most records, so that many waiting
-// ones go a few a frame, each once the writer has the one before on disk.
+// Deliveries whose groups may wait for the writer at once: each saves a group of most records, so that
+// many waiting purchases go a few a frame, each as the writer takes the ones before.
 constexpr int kDeliverPerFrame = 2;
 
 // A replayed run draws it from its seed: the records it names are then the same in every replay.
@@ -268,7 +268,7 @@ void DesktopJavaHost::Deliver(const std::string& id, int pack) {
     const uint64_t before = writer.GetLastGroup();
     JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(pack)});
     if (writer.GetLastGroup() != before) {
-        m_lastGroup = writer.GetLastGroup();
+        m_inFlight.push_back(writer.GetLastGroup());
         return; // let go once its group lands
     }
     // It saved nothing: there is nothing to land.
@@ -293,8 +293,10 @@ void DesktopJavaHost::OnFrame() {
         if ((m_owned.size() != owned || m_keepRetry == 0) && !KeepWhatWaits())
             for (size_t i = owned; i < m_owned.size(); ++i)
                 LogWarning("DesktopJavaHost: the purchase of pack %d waits until the store can keep it", m_owned[i].pack);
-        const bool writing = m_lastGroup != 0 && files::SaveWriter::Get().GetGroupState(m_lastGroup) ==
-                                                       files::SaveWriter::GroupState::Waiting;
+        std::erase_if(m_inFlight, [](uint64_t group) {
+            return files::SaveWriter::Get().GetGroupState(group) != files::SaveWriter::GroupState::Waiting;
+        });
+        const size_t room = m_inFlight.size() < size_t(kDeliverPerFrame) ? kDeliverPerFrame - m_inFlight.size() : 0;
         for (Owned& o : m_owned) {
             if (!o.kept || o.delivered || o.landed || (o.old && m_frame < kRedeliverFrame)) continue;
             if (o.pack > kGamePacks) {
@@ -304,7 +306,7 @@ void DesktopJavaHost::OnFrame() {
                 o.unknown = true;
                 continue;
             }
-            if (writing || due.size() >= size_t(kDeliverPerFrame)) continue;
+            if (due.size() >= room) continue;
             due.emplace_back(o.id, o.pack);
         }
     }

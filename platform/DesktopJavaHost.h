@@ -53,9 +53,8 @@ public:
     // number and its own id ("desktop_store.txt" in the writable directory unless set before the first
     // frame). Every line is kept: one naming an id already read is the same purchase, granted once; one
     // naming a pack the game does not sell stays, never delivered; one naming no purchase is written
-    // back as it was. Many waiting purchases are delivered a few a frame, each batch once the
-    // writer has the group of the one before on disk, so that a frame's work and the writer's queue stay
-    // bounded. A purchase is delivered only once its line is kept there: where the store cannot write
+    // back as it was. Many waiting purchases are delivered a few a frame, while no more than a few
+    // of their groups wait for the writer, so that a frame's work and the writer's queue stay bounded. A purchase is delivered only once its line is kept there: where the store cannot write
     // it (no room, a read-only folder) it stays pending, written again every kKeepRetryFrames frames.
     // The group of records its delivery saves names its id, and the store lets it go (consumes it)
     // when that group lands, before its journal goes: a run cut before leaves no grant on disk and the
@@ -105,7 +104,7 @@ private:
     bool m_storeLoaded = false;
     std::vector<Owned> m_owned;
     std::vector<std::string> m_unread; // lines that name no purchase, written back as they were
-    uint64_t m_lastGroup = 0;          // the group of the last delivery: the next waits until it is written
+    std::vector<uint64_t> m_inFlight;  // the groups of deliveries not on disk yet: a few at most
     bool m_keepFailing = false; // the last write of the store's file failed
     long m_keepRetry = 0;       // frames until it is written again
     std::mt19937_64 m_ids;
