@@ -103,7 +103,7 @@ void CXGameUIStage::OnMoveGameOver() {
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
     // The first frame's reports (quests, the PVP and arcade loss) land as one group.
     std::optional<CXSaveGather> saves;
-    if (m_iGameOverFrame == 1) saves.emplace(IO(), "battle lost");
+    if (m_iGameOverFrame == 1) saves.emplace(IO(), "loss reports");
 
     if (m_iGameOverFrame == 1) {
         // Scripted runs wait on this line (the stage counted from 1).
