@@ -20,9 +20,13 @@ namespace {
 
 const char kDeviceIdFile[] = "desktop_device_id.txt";
 const char kStoreFile[] = "desktop_store.txt";
-// Pack numbers the store knows, and the purchases it keeps at most.
-constexpr long kMaxPack = 1000;
-constexpr size_t kMaxOwned = 100;
+// Pack numbers a line may name, and the highest the game sells (the starter pack): a purchase of a
+// pack above it is kept, never delivered.
+constexpr long kMaxPack = 1000000;
+constexpr int kGamePacks = 50;
+// Deliveries whose groups may wait for the writer at once: each saves a group of most records, so that
+// many waiting purchases go a few a frame, each as the writer takes the ones before.
+constexpr int kDeliverPerFrame = 2;
 
 // A replayed run draws it from its seed: the records it names are then the same in every replay.
 std::string NewDeviceId() {
@@ -176,15 +180,23 @@ void DesktopJavaHost::LoadStore() {
             line += static_cast<char>(bytes[at]);
             continue;
         }
+        // A line ended on another system.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         // "PACK ID"; a line of an older store names the pack alone, and gets an id before it is delivered.
         const size_t space = line.find(' ');
         const std::string number = line.substr(0, space), id = space == std::string::npos ? "" : line.substr(space + 1);
         char* end = nullptr;
         const long pack = number.empty() ? -1 : std::strtol(number.c_str(), &end, 10);
         const bool idOk = space == std::string::npos || (IsSafeId(id) && id.size() <= 32);
-        if (!line.empty() && (number.empty() || *end != '\0' || pack < 0 || pack > kMaxPack || !idOk)) {
-            LogWarning("DesktopJavaHost: a line of %s names no purchase; skipped", m_storePath.c_str());
-        } else if (!line.empty() && m_owned.size() < kMaxOwned) {
+        if (line.empty()) continue;
+        if (number.empty() || *end != '\0' || pack < 0 || pack > kMaxPack || !idOk) {
+            // Kept as it is: a store of another version may read it.
+            LogWarning("DesktopJavaHost: a line of %s names no purchase; kept as it is", m_storePath.c_str());
+            m_unread.push_back(line);
+        } else if (!id.empty() && std::any_of(m_owned.begin(), m_owned.end(), [&](const Owned& o) { return o.id == id; })) {
+            LogWarning("DesktopJavaHost: purchase %s is named twice in %s; it is granted once", id.c_str(),
+                       m_storePath.c_str());
+        } else {
             Owned o{static_cast<int>(pack), id.empty() ? NewPurchaseId() : id};
             o.kept = !id.empty();
             o.old = true;
@@ -198,6 +210,8 @@ void DesktopJavaHost::LoadStore() {
 
 bool DesktopJavaHost::SaveStore() {
     std::string text;
+    for (const std::string& line : m_unread)
+        text += line + "\n";
     for (const Owned& o : m_owned)
         if (!o.landed) text += std::to_string(o.pack) + " " + o.id + "\n";
     std::string error;
@@ -253,7 +267,10 @@ void DesktopJavaHost::Deliver(const std::string& id, int pack) {
     writer.SetGroupNotes(this);
     const uint64_t before = writer.GetLastGroup();
     JavaNatives::Call("SetCompleteInApps", {JavaArg::Int(pack)});
-    if (writer.GetLastGroup() != before) return; // let go once its group lands
+    if (writer.GetLastGroup() != before) {
+        m_inFlight.push_back(writer.GetLastGroup());
+        return; // let go once its group lands
+    }
     // It saved nothing: there is nothing to land.
     std::lock_guard<std::mutex> lock(m_storeMutex);
     for (Owned& o : m_owned)
@@ -269,21 +286,39 @@ void DesktopJavaHost::OnFrame() {
         if (!m_storeLoaded) LoadStore();
         const size_t owned = m_owned.size();
         for (const Purchase& p : m_purchases)
-            if (p.frame == m_frame && m_owned.size() < kMaxOwned) m_owned.push_back({p.pack, NewPurchaseId()});
+            if (p.frame == m_frame) m_owned.push_back({p.pack, NewPurchaseId()});
         // The store keeps a purchase before the game has it: a run cut now delivers it at the next start.
         // One it cannot keep waits with it, not shown as granted, and is written again on a schedule.
         if (m_keepRetry > 0) --m_keepRetry;
         if ((m_owned.size() != owned || m_keepRetry == 0) && !KeepWhatWaits())
             for (size_t i = owned; i < m_owned.size(); ++i)
                 LogWarning("DesktopJavaHost: the purchase of pack %d waits until the store can keep it", m_owned[i].pack);
-        for (Owned& o : m_owned)
-            if (o.kept && !o.delivered && !o.landed && (!o.old || m_frame >= kRedeliverFrame)) {
-                o.delivered = true;
-                due.emplace_back(o.id, o.pack);
+        std::erase_if(m_inFlight, [](uint64_t group) {
+            return files::SaveWriter::Get().GetGroupState(group) != files::SaveWriter::GroupState::Waiting;
+        });
+        const size_t room = m_inFlight.size() < size_t(kDeliverPerFrame) ? kDeliverPerFrame - m_inFlight.size() : 0;
+        for (Owned& o : m_owned) {
+            if (!o.kept || o.delivered || o.landed || (o.old && m_frame < kRedeliverFrame)) continue;
+            if (o.pack > kGamePacks) {
+                if (!o.unknown)
+                    LogWarning("DesktopJavaHost: the game has no pack %d; purchase %s stays in the store", o.pack,
+                               o.id.c_str());
+                o.unknown = true;
+                continue;
             }
+            if (due.size() >= room) continue;
+            due.emplace_back(o.id, o.pack);
+        }
     }
-    for (const auto& [id, pack] : due)
+    for (const auto& [id, pack] : due) {
+        // Named by the groups from its own on: one queued before its grant must not let it go.
+        {
+            std::lock_guard<std::mutex> lock(m_storeMutex);
+            for (Owned& o : m_owned)
+                if (o.id == id) o.delivered = true;
+        }
         Deliver(id, pack);
+    }
 }
 
 void DesktopJavaHost::SettlePurchases() {

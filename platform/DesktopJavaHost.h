@@ -51,7 +51,10 @@ public:
 
     // The store keeps a bought pack until it is consumed, in a file of one purchase a line, its pack
     // number and its own id ("desktop_store.txt" in the writable directory unless set before the first
-    // frame). A purchase is delivered only once its line is kept there: where the store cannot write
+    // frame). Every line is kept: one naming an id already read is the same purchase, granted once; one
+    // naming a pack the game does not sell stays, never delivered; one naming no purchase is written
+    // back as it was. Many waiting purchases are delivered a few a frame, while no more than a few
+    // of their groups wait for the writer, so that a frame's work and the writer's queue stay bounded. A purchase is delivered only once its line is kept there: where the store cannot write
     // it (no room, a read-only folder) it stays pending, written again every kKeepRetryFrames frames.
     // The group of records its delivery saves names its id, and the store lets it go (consumes it)
     // when that group lands, before its journal goes: a run cut before leaves no grant on disk and the
@@ -85,6 +88,7 @@ private:
         bool old = false;       // bought in an earlier run: delivered again on kRedeliverFrame
         bool delivered = false; // handed to the game in this run
         bool landed = false;    // the records of its grant are durable: its line goes at the next write
+        bool unknown = false;   // a pack the game does not sell: kept, warned of once, never delivered
     };
     std::vector<std::string> PendingNotes() override;
     bool NotesLanded(const std::vector<std::string>& notes) override;
@@ -99,6 +103,8 @@ private:
     std::string m_storePath;
     bool m_storeLoaded = false;
     std::vector<Owned> m_owned;
+    std::vector<std::string> m_unread; // lines that name no purchase, written back as they were
+    std::vector<uint64_t> m_inFlight;  // the groups of deliveries not on disk yet: a few at most
     bool m_keepFailing = false; // the last write of the store's file failed
     long m_keepRetry = 0;       // frames until it is written again
     std::mt19937_64 m_ids;

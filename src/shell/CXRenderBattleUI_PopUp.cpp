@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -217,6 +218,9 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
         return r >= 0 && r <= 2 ? 88 + 8 * r : -1;
     };
 
+    // Giving a battle up settles it: its saves land as one group.
+    std::optional<CXSaveGather> saves;
+    if (id >= 4 && id <= 9 && answer == 1) saves.emplace(IO(), "battle given up");
     switch (id) {
     case 1:
     case 2:

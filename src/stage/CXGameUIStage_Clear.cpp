@@ -19,6 +19,7 @@
 #include "shell/CXGames.h"
 #include "stage/CXGameRankingPVP.h"
 #include "stage/StageEndAccess.h"
+#include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptions.h"
@@ -99,6 +100,8 @@ void CXGameUIStage::OnMoveStageClear() {
 
 void CXGameUIStage::OnSetStageClear(int iCounted) {
     if (m_bGameResultSet) return;
+    // Everything the result changes lands as one group: a cut leaves the battle whole or not at all.
+    CXSaveGather saves(IO(), "stage clear");
     m_bGameResultSet = 1;
     m_iGameResultFrame = 1;
     for (int n : {14, 17, 32, 68}) Sheet(n);

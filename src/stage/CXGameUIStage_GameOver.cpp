@@ -18,6 +18,7 @@
 #include "shell/CXRenderBattleUI.h"
 #include "stage/CXGameUIScript.h"
 #include "stage/StageEndAccess.h"
+#include "state/CXFileIO.h"
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/CXGameUIParams.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace stage_end;
@@ -99,6 +101,9 @@ void CXGameUIStage::OnMoveGameOver() {
     CXGameUIParams* params = Params();
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
+    // The first frame's reports (quests, the PVP and arcade loss) land as one group.
+    std::optional<CXSaveGather> saves;
+    if (m_iGameOverFrame == 1) saves.emplace(IO(), "loss reports");
 
     if (m_iGameOverFrame == 1) {
         // Scripted runs wait on this line (the stage counted from 1).
@@ -117,7 +122,11 @@ void CXGameUIStage::OnMoveGameOver() {
 
     // Hand-overs of PVP, arcade and the combat hold.
     if (mode == ID_BATTLEMODE_PVP) {
-        if (m_iGameOverFrame == 1) SetGameClearPVP();
+        // The loss's gold goes into the game record with the standing it changes.
+        if (m_iGameOverFrame == 1) {
+            SetGameClearPVP();
+            SaveGame();
+        }
         if (m_iGameOverFrame >= 60) {
             for (int n : {14, 17, 32, 62, 68}) Sheet(n);
             OnMoveGameVictoryPvP();
@@ -125,7 +134,10 @@ void CXGameUIStage::OnMoveGameOver() {
             return;
         }
     } else if (mode == ID_BATTLEMODE_ARCADE) {
-        if (m_iGameOverFrame == 1) SetGameClearPVP();
+        if (m_iGameOverFrame == 1) {
+            SetGameClearPVP();
+            SaveGame();
+        }
         if (m_iGameOverFrame >= 120) {
             OnMoveGameClearArcade();
             return;
@@ -277,6 +289,7 @@ void CXGameUIStage::SetShowdownGameOver() {
 
 void CXGameUIStage::OnSetGameOver() {
     if (m_bGameOverSet == 1) return;
+    CXSaveGather saves(IO(), "game over");
     CXGameUIParams* params = Params();
     if (params) {
         params->m_iBasesPerSide = 0;

@@ -52,6 +52,8 @@ int Slot() {
 CXGameUIParams* Params() { return CXGameUIParams::ms_pSingleton; }
 int Mode() { return Params() ? Params()->m_iGameMode : -1; }
 
+CXFileIO* IO() { return CXSystemBasic::GetFileIO(); }
+
 XGameIO* Game() {
     CXFileIOGame* g = Record(&CXFileIO::m_pXFileIOGame);
     return g ? &g->m_XGameIO : nullptr;

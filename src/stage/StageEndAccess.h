@@ -15,6 +15,7 @@ class CXViewEntry;
 class CXMouse;
 class CXObj;
 class CXPlayer;
+class CXFileIO;
 class CXFileIOGameExt;
 class CXFileIOOptions;
 class CXFileIOOptionsExt;
@@ -27,6 +28,8 @@ namespace stage_end {
 
 CXGameUIParams* Params();
 int Mode(); // the game mode, -1 without a parameter block
+// The save records (null before they exist).
+CXFileIO* IO();
 XGameIO* Game();
 CXFileIOGameExt* GameExt();
 CXFileIOOptions* Options();

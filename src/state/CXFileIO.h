@@ -93,3 +93,19 @@ private:
     std::vector<int32_t> m_vGroupLast;
     int m_iRetryHook = -1; // the frame hook that has a failed group written again
 };
+
+// While one is open, every save of a record asked on this thread, plain or grouped, joins one group
+// that the outermost queues as it closes (CXFileIO::OnSaveGroup): a step that changes several records
+// at different points keeps all of them on disk or none, whenever the run is cut or the disk is full.
+// Once the group's outcome is known it is logged in one line under what.
+class CXSaveGather {
+public:
+    CXSaveGather(CXFileIO* io, const char* what);
+    ~CXSaveGather();
+    CXSaveGather(const CXSaveGather&) = delete;
+    CXSaveGather& operator=(const CXSaveGather&) = delete;
+
+private:
+    CXFileIO* m_pIO;
+    const char* m_szWhat;
+};

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace fileio {
@@ -57,8 +58,36 @@ bool LoadRecord(const std::string& fileName, void* record, size_t size, bool kee
     return keepOriginal;
 }
 
-void SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal) {
+namespace {
+struct XGather {
+    int depth = 0;
+    std::vector<XGathered> records;
+};
+thread_local XGather t_gather;
+} // namespace
+
+bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal) {
+    if (IsGathering()) {
+        NoteGathered(fileName, record, size);
+        return false;
+    }
     plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
+    return true;
+}
+
+void BeginGather() { ++t_gather.depth; }
+
+bool IsGathering() { return t_gather.depth > 0; }
+
+void NoteGathered(const std::string& fileName, const void* record, size_t size) {
+    for (const XGathered& g : t_gather.records)
+        if (g.fileName == fileName) return;
+    t_gather.records.push_back({fileName, record, size});
+}
+
+std::vector<XGathered> EndGather() {
+    if (t_gather.depth == 0 || --t_gather.depth > 0) return {};
+    return std::exchange(t_gather.records, {});
 }
 
 void EndTracking(const void* record) {

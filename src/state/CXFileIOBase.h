@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace fileio {
 // Reads the record file over the record (writes it when missing, keeping the original first when
@@ -13,8 +14,21 @@ namespace fileio {
 // when the file could not be taken as a whole record, false once it has been written, else keepOriginal.
 bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal);
 // Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
-// logged there and the old file stays) and, with keepOriginal, first keeps the old file.
-void SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal);
+// logged there and the old file stays) and, with keepOriginal, first keeps the old file. False while a
+// gather is open on this thread: the record then joins the group the gather makes (CXSaveGather).
+bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal);
+// A record a gather took instead of saving it.
+struct XGathered {
+    std::string fileName;
+    const void* record;
+    size_t size;
+};
+// Gathers on this thread (CXSaveGather): while one is open SaveRecord and OnSaveGroup only note the
+// record. EndGather of the outermost answers what was noted since it began (once per record, in order).
+void BeginGather();
+bool IsGathering();
+void NoteGathered(const std::string& fileName, const void* record, size_t size);
+std::vector<XGathered> EndGather();
 // The record's writes are no longer tracked (nothing when they were not): it is about to go.
 void EndTracking(const void* record);
 } // namespace fileio
@@ -45,8 +59,9 @@ public:
     // Queues a copy of the whole record for the save writer; returns without waiting for the disk.
     bool OnSave() {
         if (!m_pClass) return false;
-        fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal);
-        m_bKeepOriginal = false; // the writer keeps the original, and remembers to when that fails
+        // The writer keeps the original, and remembers to when that fails; a gathered record keeps
+        // the flag for its group.
+        if (fileio::SaveRecord(m_strFileName, m_pClass, sizeof(T), m_bKeepOriginal)) m_bKeepOriginal = false;
         return true;
     }
     T* GetClass() const { return m_pClass; }

@@ -7,10 +7,12 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "render/CityHash.h"
+#include "state/CXSavePoll.h"
 #include "state/SaveTextConstants.h"
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 
 namespace {
 
@@ -78,6 +80,16 @@ bool CXFileIO::GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::strin
 }
 
 bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
+    if (fileio::IsGathering()) {
+        for (int32_t s : slots) {
+            void* data = nullptr;
+            size_t size = 0;
+            std::string name;
+            bool* keep = nullptr;
+            if (GetSlotImage(s, data, size, name, keep)) fileio::NoteGathered(name, data, size);
+        }
+        return true;
+    }
     plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
     // The records of the last group go along until it is known written: its journal, which this one
     // replaces, may still be the only whole copy of them (a record it could not write, or a journal
@@ -266,4 +278,38 @@ int CXFileIO::ReplayGroupJournal() {
     }
     if (ok) plat::files::RemoveFileDurable(path);
     return written;
+}
+
+CXSaveGather::CXSaveGather(CXFileIO* io, const char* what) : m_pIO(io), m_szWhat(what) { fileio::BeginGather(); }
+
+CXSaveGather::~CXSaveGather() {
+    const std::vector<fileio::XGathered> gathered = fileio::EndGather();
+    if (gathered.empty()) return;
+    std::vector<int32_t> slots;
+    for (const fileio::XGathered& g : gathered) {
+        int32_t slot = -1;
+        for (int32_t s = 0; s < CXFileIO::SLOT_COUNT && slot < 0; ++s)
+            if (g.fileName == std::string(CXFileIO::GetSlotName(s)) + c_strFileIOSuffix) slot = s;
+        if (slot >= 0 && m_pIO) {
+            slots.push_back(slot);
+        } else {
+            // Not one of the group's records: saved on its own as it was asked.
+            fileio::SaveRecord(g.fileName, g.record, g.size, false);
+        }
+    }
+    if (slots.empty() || !m_pIO) return;
+    m_pIO->OnSaveGroup(slots);
+    // One poll per group, kept until its outcome is logged; none is ever dropped while frames run.
+    static std::list<CXSavePoll>& polls = *new std::list<CXSavePoll>;
+    const auto it = polls.emplace(polls.end());
+    const std::string what = m_szWhat;
+    const size_t count = slots.size();
+    it->AfterGroup(m_pIO->GetGroupID(), [it, what, count](bool ok) {
+        if (ok)
+            plat::Log("%s: saved whole (%zu record%s)", what.c_str(), count, count == 1 ? "" : "s");
+        else
+            plat::LogError("%s: not saved, no record of it changed; it is written again when the disk allows",
+                           what.c_str());
+        polls.erase(it);
+    });
 }

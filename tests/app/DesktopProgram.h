@@ -123,6 +123,8 @@ public:
             if (!Pump()) return false;
         }
     }
+    // The file events taken so far are not waited on: a wait after it looks at later ones only.
+    void SkipFileEvents() { m_eventAt = m_events.size(); }
     // Killed at once (SIGKILL), or already ended; its wait status.
     int Kill() {
         kill(m_pid, SIGKILL);

@@ -1,6 +1,7 @@
 // The arcade in the desktop program against the loopback server with the demo server folder: a tap on
 // the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
 // battle of map point 1 starts in game mode 2 with its gold reward; its pause names the opponent's base level.
+#include "support/DateKeys.h"
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
@@ -67,11 +68,12 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
     for (const auto& f : fs::directory_iterator(build / "demo_save"))
         fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
     {
-        // The last server day seen lies ahead: no daily calendar covers the lobby.
-        std::fstream ext(dir.File("save/xfileio_optionsext.xpp"), std::ios::in | std::ios::out | std::ios::binary);
-        ext.seekp(9 * 16 + 8);
-        const int64_t day = int64_t(1) << 40;
-        ext.write(reinterpret_cast<const char*>(&day), sizeof day);
+        // This day's resets done: no daily calendar covers the lobby.
+        auto ext = desktop_test::ReadRecord<CXFileIOOptionsExt>(dir, "xfileio_optionsext.xpp");
+        ASSERT_TRUE(ext);
+        testing_support::SetResetsDone(*ext);
+        std::ofstream(dir.File("save/xfileio_optionsext.xpp"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(ext.get()), sizeof *ext);
     }
     gameserver::LoopbackServer server(dir.File("server"));
     ASSERT_TRUE(server.Ok());

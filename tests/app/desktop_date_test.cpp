@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,4 +53,32 @@ TEST(DesktopDateTest, AReplyOnADayYetToComeChangesNoKeyAndTheNextTrueDayResets) 
     EXPECT_LE(day, after);
     EXPECT_EQ(Word(online.dir, 176), (day + 3) / 7);
     EXPECT_EQ(Word(online.dir, 168), 1);
+}
+
+// A server whose clock is a week ahead of the device's: its days are the ones that count, over two runs a
+// server day apart, each running the daily reset. A key an earlier run saved at the int limit is taken
+// back by the next true reply, whose reset runs.
+TEST(DesktopDateTest, TheServersDaysResetWhateverTheDevicesClockSays) {
+    ASSERT_TRUE(std::filesystem::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const long long week = std::time(nullptr) + 7 * 86400;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const long long now = week + (run - 1) * 86400;
+        ASSERT_TRUE(online.server->SetClock(now));
+        ASSERT_EQ(RunSession(online), 0);
+        EXPECT_EQ(Word(online.dir, 152), now / 86400);
+        EXPECT_EQ(Word(online.dir, 176), (now / 86400 + 3) / 7);
+        EXPECT_EQ(Word(online.dir, 168), run);
+    }
+    std::vector<unsigned char> ext = online.dir.Read("save/xfileio_optionsext.xpp");
+    ASSERT_GE(ext.size(), 160u);
+    const int64_t far = 2147483647;
+    std::memcpy(ext.data() + 152, &far, sizeof far);
+    online.dir.Write("save/xfileio_optionsext.xpp", ext);
+    ASSERT_EQ(RunSession(online), 0);
+    EXPECT_NE(desktop_test::Text(online.dir, "save/battlegame.log").find("lies past the server's"), std::string::npos);
+    EXPECT_EQ(Word(online.dir, 152), (week + 86400) / 86400);
+    EXPECT_EQ(Word(online.dir, 168), 3);
 }

@@ -1,6 +1,7 @@
 // Videos watched in the desktop program over the demo player's save and the loopback server: the shop's
 // free page from button 327, a gold video collected in the rewards window, and a booster video with its
 // pop-up; with the ads closed early nothing is paid.
+#include "support/DateKeys.h"
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
@@ -43,7 +44,7 @@ void CopyDemoSave(const testing_support::TempDir& dir) {
     ASSERT_EQ(bytes.size(), sizeof(CXFileIOOptionsExt));
     CXFileIOOptionsExt ext;
     std::memcpy(static_cast<void*>(&ext), bytes.data(), sizeof ext);
-    for (int word : {152, 176, 192}) ext.Word(word) = 2'000'000'000;
+    testing_support::SetResetsDone(ext);
     std::ofstream(dir.File("save/xfileio_optionsext.xpp"), std::ios::binary)
         .write(reinterpret_cast<const char*>(&ext), sizeof ext);
 }

@@ -251,3 +251,64 @@ TEST(DesktopPurchaseTest, APurchaseDeliveredAgainGoesIntoThePlayersRecords) {
     EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_optionsext.xpp", 88), 1) << "the lobby guide the player had passed";
     EXPECT_EQ(StoreLines(dir), "");
 }
+
+namespace {
+
+// A first start's records (no gems of their own) in dir, with the store file holding text.
+void FirstStartWithStore(const testing_support::TempDir& dir, const std::string& text) {
+    ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
+    dir.Write("save/desktop_store.txt", text);
+}
+
+} // namespace
+
+// 150 purchases waiting in the store (more than the store once kept) are all delivered, a few a frame,
+// each granted once, and the store lets every one go.
+TEST(DesktopPurchaseTest, ManyWaitingPurchasesAreEachGrantedOnce) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    constexpr int kWaiting = 150;
+    testing_support::TempDir dir;
+    std::string lines;
+    for (int i = 0; i < kWaiting; ++i) {
+        char id[17];
+        std::snprintf(id, sizeof id, "%016x", 0xa000 + i);
+        lines += "3 " + std::string(id) + "\n";
+    }
+    FirstStartWithStore(dir, lines);
+    {
+        desktop_test::RunningGame game(dir, "--frames 20000 --verbose");
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitForLine("150 purchases not consumed yet are delivered again"));
+        for (int i = 0; i < kWaiting; ++i)
+            ASSERT_TRUE(game.WaitForLine("the purchase of pack 3 is consumed")) << i;
+        game.Kill();
+    }
+    ASSERT_EQ(RunGame(dir, "--frames 60"), 0);
+    EXPECT_EQ(BoughtGems(dir), kWaiting * 3500);
+    EXPECT_EQ(StoreLines(dir), "");
+}
+
+// Lines the store once misread: an id named twice is one purchase, granted once; a pack the game does not
+// sell stays in the store with one warning a run, not consumed; a line ended by CR is the purchase it names.
+TEST(DesktopPurchaseTest, StoreLinesAreReadAsThePurchasesTheyName) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    testing_support::TempDir dir;
+    const std::string unknown = "999 00000000000000bb\n1000 00000000000000cc\n";
+    FirstStartWithStore(dir, "3 00000000000000aa\n3 00000000000000aa\n" + unknown + "3 00000000000000dd\r\n");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(RunGame(dir, "--frames 200"), 0);
+        EXPECT_EQ(Gems(dir), 2 * 3500);
+        EXPECT_EQ(BoughtGems(dir), 2 * 3500);
+        EXPECT_EQ(StoreLines(dir), unknown);
+        const std::string log = desktop_test::Text(dir, "save/battlegame.log");
+        size_t warned = 0;
+        for (size_t at = log.find("the game has no pack 999"); at != std::string::npos;
+             at = log.find("the game has no pack 999", at + 1))
+            ++warned;
+        EXPECT_EQ(warned, 1u);
+        if (run == 1) {
+            EXPECT_NE(log.find("purchase 00000000000000aa is named twice"), std::string::npos);
+        }
+    }
+}

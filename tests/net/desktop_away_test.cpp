@@ -2,6 +2,7 @@
 // player's timestamp two hours before the server's timer, every start-up reply in, a battle started and left
 // (the view a player gets back to the lobby by), the away window over the rebuilt lobby and its take button:
 // 14 gems more and the new timestamp in the records on disk.
+#include "support/DateKeys.h"
 #include "shell/InProcessApp.h"
 
 #include "constants/ConstantSettings.h"
@@ -90,7 +91,7 @@ TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLo
         CXFileIO records;
         records.m_pXFileIOOptionsExt->OnLoad();
         records.m_pXFileIOGameParamsUint64->OnLoad();
-        for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
+        testing_support::SetResetsDone(*records.m_pXFileIOOptionsExt->GetClass());
         records.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[80 / 8] = now - 7200;
         ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEPARAMSUINT64}));
     }

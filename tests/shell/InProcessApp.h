@@ -2,6 +2,7 @@
 // a folder for the loopback server: start-up past the title, frame stepping, taps and pictures.
 #pragma once
 
+#include "support/DateKeys.h"
 #include "shell/ShellFixture.h"
 
 #include "constants/ConstantSettings.h"
@@ -46,7 +47,7 @@ protected:
         if (!resetsDone) return;
         CXFileIO records;
         records.m_pXFileIOOptionsExt->OnLoad();
-        for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
+        testing_support::SetResetsDone(*records.m_pXFileIOOptionsExt->GetClass());
         ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT}));
     }
     // The demo server folder, for the loopback server over www.

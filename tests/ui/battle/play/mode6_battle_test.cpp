@@ -4,6 +4,7 @@
 // that state is the recorded trace (units' types, places, HP and motions, both sides' minerals, the bases,
 // and the random generator's next draw). MODE6_TRACE_RECORD=<file> writes the trace of the current code.
 // Another seed draws a droid army, which makes its droids.
+#include "support/DateKeys.h"
 #include "shell/ShellFixture.h"
 
 #include "battle/core/CXObjManager.h"
@@ -91,7 +92,7 @@ private:
             // This day's, week's and season's resets done: no reset window over the lobby whatever the date.
             CXFileIO records;
             records.m_pXFileIOOptionsExt->OnLoad();
-            for (int word : {152, 176, 192}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 2'000'000'000;
+            testing_support::SetResetsDone(*records.m_pXFileIOOptionsExt->GetClass());
             // The booster and defence pages' battle switches off: the demo player's items stay out of these
             // battles, so the two armies alone make the trace.
             for (int word : {600, 616}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 1;

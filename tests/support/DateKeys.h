@@ -1,0 +1,20 @@
+// This day's, week's and season's resets counted as done in a save: keys of the day after the real one.
+// A true server's reply of today finds nothing to reset, and the keys lie within a day of its time, so
+// none is taken back as a key no server sends.
+#pragma once
+
+#include "state/CXFileIOOptionsExt.h"
+
+#include <cstdint>
+#include <ctime>
+
+namespace testing_support {
+
+inline void SetResetsDone(CXFileIOOptionsExt& ext) {
+    const int64_t day = int64_t(std::time(nullptr)) / 86400 + 1, week = (day + 3) / 7;
+    ext.Word(152) = day;
+    ext.Word(176) = week;
+    ext.Word(192) = week / 4;
+}
+
+} // namespace testing_support
