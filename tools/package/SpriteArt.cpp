@@ -630,6 +630,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
+    // The shaded panel behind a hero's or base's skill lines (motion 19 frames 3-5; at (396, 223) scale
+    // (0.75, 1.05) in the hero panel): it reaches from x 300 to 492 and lies under the two lines, not over them.
+    {"ui_battle09", 19, 3, 5, 256, 50, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
     // The shade over a hero's list tile while it is out of the deck (and the locked costume), the glow under it;
     // the lock mark over a deck slot: the figure shows through, darkened.
     {"ui_battle02", 21, 0, 0, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
@@ -646,6 +649,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // selected item's panel: from x 662, clear of the grid's last tiles (x 613, up to 655 at scale 1.3), to
     // the window's right, y 92-612 below the counters. A locked item's caption, centred at x 742, stays in it.
     {"ui_battle09", 8, 0, 0, 436, 520, 0, 2, EPlateFill::Grey, true, EPlateIcon::None},
+    // The labs panel's rate row (frame 3 at (880, 310)): a dark band under the rate mark, "Next Rate" and the gain.
+    {"ui_battle09", 8, 3, 3, 380, 70, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
     // quest reward's and the PVP supply's titles, and at the centre, scale 1.3 (twice), as the new hero
     // card's back, screen x 185-955, y 55-555: a dark panel. The card's face over it (ui_battle20
@@ -775,6 +780,39 @@ static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, 
 static void PlaceFreeOfferArea(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     if (sheet != "ui_shop14" || motion != 9 || frame != 0) return;
     f.boxes[0] = Box(-100, -45, 100, 115);
+}
+
+// The hero panel's upgrade mark (ui_battle09 motion 20 frame 6, right of a stat that can go up, scale 0.85):
+// a green arrow pointing up, in the plate strip right of the icons; and the rate marks (motion 4, left of
+// the labs' "Next Rate" and of the stats' labels, scale 0.9) drawn at 0.6 of a cell, so they end left of the
+// words 25 points right of them.
+constexpr Rect c_UpgradeMark{212, c_iPlateStripY + 2, 40, 44};
+
+static void PlaceUpgradeMarks(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle09") return;
+    if (motion == 20 && frame == 6) {
+        f.modules.assign(1, Stretched(c_UpgradeMark, -16, -18, 32, 36));
+        f.boxes[0] = Box(-16, -18, 16, 18);
+    } else if (motion == 4) {
+        for (formats::SdfModule& m : f.modules) {
+            m.scaleW = m.scaleH = -40;
+            m.dstX = m.dstX * 6 / 10;
+            m.dstY = m.dstY * 6 / 10;
+        }
+    }
+}
+
+static void PaintUpgradeMark(PixelCanvas& p) {
+    const Rect& a = c_UpgradeMark;
+    const int head = a.h / 2, stem = a.w / 3;
+    for (int inset : {0, 3}) {
+        const Rgba c = inset ? Rgba{110, 220, 90, 255} : Rgba{20, 50, 20, 255};
+        for (int row = inset; row < head; ++row) {
+            const int w = (row - inset) * (a.w - 2 * inset) / (head - inset);
+            p.FillRect(a.x + a.w / 2 - w / 2, a.y + row, std::max(w, 1), 1, c);
+        }
+        p.FillRect(a.x + (a.w - stem) / 2 + inset, a.y + head, stem - 2 * inset, a.h - head - inset, c);
+    }
 }
 
 static void PaintLanguageArrow(PixelCanvas& p) {
@@ -1071,6 +1109,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
+            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
@@ -1222,6 +1261,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintSwitchWords(p);
     if (entry.name == "ui_shop14") PaintLanguageArrow(p);
+    if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
