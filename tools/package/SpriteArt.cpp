@@ -601,6 +601,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle01", 0, 1, 1, 270, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::Gem},
     {"ui_battle01", 0, 2, 2, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Coin},
     {"ui_battle01", 0, 3, 3, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Gem},
+    // The lobby's BATTLE button (motion 5 frame 0 at (980, 570), inside the ring of frame 3; the arcade's at
+    // (986, 570)) and the stage plate under "STAGE" and the stage's number (motion 41 at (568, 315)).
+    {"ui_battle01", 5, 0, 0, 156, 72, 34, -2, EPlateFill::Button, false, EPlateIcon::None, true},
+    {"ui_battle01", 41, 0, 0, 150, 104, 0, 3, EPlateFill::Dark, true, EPlateIcon::None},
     // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
     // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
@@ -768,10 +772,18 @@ static void PaintRankMedals(PixelCanvas& p) {
 constexpr Rect c_LanguageArrow{212, c_iPlateStripY + 2, 40, 44};
 
 static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
-    if (sheet != "ui_shop14" || motion != 3 || (frame != 4 && frame != 5)) return;
-    formats::SdfModule arrow = Stretched(c_LanguageArrow, -40, -44, 80, 88);
-    arrow.flipH = frame == 5 ? 1 : 0;
-    f.modules.assign(1, arrow);
+    if (sheet == "ui_shop14" && motion == 3 && (frame == 4 || frame == 5)) {
+        formats::SdfModule arrow = Stretched(c_LanguageArrow, -40, -44, 80, 88);
+        arrow.flipH = frame == 5 ? 1 : 0;
+        f.modules.assign(1, arrow);
+    } else if (sheet == "ui_battle01" && motion == 14 && (frame == 0 || frame == 1)) {
+        // The lobby's stage arrows (scale 0.6 either side of the stage plate): the lower stage left, the
+        // higher one right, each touched on the whole arrow.
+        formats::SdfModule arrow = Stretched(c_LanguageArrow, -32, -36, 64, 72);
+        arrow.flipH = frame;
+        f.modules.assign(1, arrow);
+        f.boxes[0] = Box(-32, -36, 32, 36);
+    }
 }
 
 // The free page's four offers (ui_shop14 motion 9 at (237 + 220 k, 397), scale 1) each take their touches in
@@ -1260,7 +1272,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintSwitchWords(p);
-    if (entry.name == "ui_shop14") PaintLanguageArrow(p);
+    if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
