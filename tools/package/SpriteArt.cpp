@@ -961,6 +961,31 @@ static void PaintPlateStrip(PixelCanvas& p) {
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
 // window's top right, its three tab buttons side by side above the list. The window picture spans the
 // list, the tabs and the summary row; each row's background is a dark strip under its elements.
+// The quest rows' bar fills (ui_battle35_01 and _02 running, _03 and _04 claimed): the game cuts the whole
+// picture to the count, so each is a picture of the bar's inside alone.
+constexpr int c_iQuestBarW = 220, c_iQuestBarH = 16;
+
+static int QuestBarFill(const std::string& sheet) {
+    if (sheet.size() != 14 || sheet.compare(0, 12, "ui_battle35_") != 0) return 0;
+    const int n = std::atoi(sheet.c_str() + 12);
+    return n >= 1 && n <= 4 ? n : 0;
+}
+
+static void ShapeQuestBarSheet(formats::SdfFile& file) {
+    file.width = c_iQuestBarW;
+    file.height = c_iQuestBarH;
+    for (formats::SdfMotion& m : file.motions)
+        for (formats::SdfFrame& f : m.frames)
+            f.modules.assign(1, Module(Rect{0, 0, c_iQuestBarW, c_iQuestBarH}, -c_iQuestBarW / 2, -c_iQuestBarH / 2));
+}
+
+static PixelCanvas MakeQuestBarTexture(int n) {
+    PixelCanvas p(c_iQuestBarW, c_iQuestBarH);
+    p.Fill(n <= 2 ? Rgba{90, 200, 80, 255} : Rgba{150, 150, 150, 255});
+    p.FillRect(0, 0, c_iQuestBarW, 3, n <= 2 ? Rgba{160, 240, 140, 255} : Rgba{190, 190, 190, 255});
+    return p;
+}
+
 static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     auto place = [&](int dx, int dy, int w, int h) {
         f.boxes[0] = Box(dx - w / 2, dy - h / 2, dx + w / 2, dy + h / 2);
@@ -977,6 +1002,12 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         place(dx, dy, 200, 60);
         f.modules.assign(1, Stretched(PlateFillPatch(frame < 3 ? EPlateFill::Dark : EPlateFill::Button), dx - 100,
                                       dy - 30, 200, 60));
+    } else if (motion == 6 && frame <= 1) {
+        // A row's progress bar (scale 0.75, 15 below the row's centre, right of the count): a thin dark bar with
+        // a white line, whose box the fill starts from; under the quest text's line, not over it.
+        f.modules = Plate(EPlateFill::Dark, true, -c_iQuestBarW / 2 - 2, -c_iQuestBarH / 2 - 2, c_iQuestBarW + 4,
+                          c_iQuestBarH + 4);
+        f.boxes[0] = Box(-c_iQuestBarW / 2, -c_iQuestBarH / 2, c_iQuestBarW / 2, c_iQuestBarH / 2);
     } else if (motion == 2 && frame <= 1) {
         // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button (its strip in
         // c_CaptionPlates).
@@ -1130,6 +1161,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
+    if (QuestBarFill(entry.name) != 0) ShapeQuestBarSheet(file);
     if (IsPortraitSheet(entry.name)) {
         file.width = c_iPortraitWidth;
         file.height = c_iPortraitHeight;
@@ -1142,6 +1174,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsPortraitSheet(entry.name)) return MakePortraitTexture();
+    if (const int n = QuestBarFill(entry.name)) return MakeQuestBarTexture(n);
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
