@@ -703,6 +703,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The mark under the rankings' tab name and the PVP lobby's mode (ui_shop14 motion 6 frame 5, 25 below
     // the caption's centre): a line under the caption.
     {"ui_shop14", 6, 5, 5, 130, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
+    // The rankings' tab, service and scope buttons and the PVP lobby's other mode (motion 0 frame 7, scale 0.6
+    // to 0.72, 140 points apart; the PVP lobby draws it after its caption): a white ring around the caption,
+    // which is also where it is touched.
+    {"ui_shop14", 0, 7, 7, 194, 60, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
