@@ -917,6 +917,25 @@ static void PlaceSettingsControl(const std::string& sheet, int motion, int frame
     }
 }
 
+// The close box of a question that can be closed (ui_battle06 motion 19 frame 2, scale 0.7 at the panel's top
+// right): a white cross on a dark square, from the caption strip right of the switch's words.
+constexpr Rect c_CloseCross{228, c_iPlateStripY + 20, 26, 26};
+
+static void PlaceCloseBox(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle06" || motion != 19 || frame != 2) return;
+    f.modules = Plate(EPlateFill::Dark, true, -30, -30, 60, 60);
+    f.modules.push_back(Stretched(c_CloseCross, -20, -20, 40, 40));
+    f.boxes[0] = Box(-30, -30, 30, 30);
+}
+
+static void PaintCloseCross(PixelCanvas& p) {
+    const Rect& c = c_CloseCross;
+    for (int i = 0; i < c.w; ++i) {
+        p.FillRect(c.x + i - 1, c.y + i * c.h / c.w, 3, 2, c_White);
+        p.FillRect(c.x + c.w - 2 - i, c.y + i * c.h / c.w, 3, 2, c_White);
+    }
+}
+
 static void PaintSwitchWords(PixelCanvas& p) {
     for (int off = 0; off < 2; ++off) {
         const Rect cell = SwitchWordCell(off);
@@ -1157,6 +1176,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
             PlaceUpgradeMarks(entry.name, m, f, motion.frames.back());
+            PlaceCloseBox(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
@@ -1309,6 +1329,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintSwitchWords(p);
+    if (entry.name == "ui_battle06") PaintCloseCross(p);
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     if (bHintSheet) {
