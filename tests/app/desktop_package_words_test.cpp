@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -18,16 +17,8 @@ namespace {
 
 // The colours of a package sheet's cells (its first 256 rows; plates and marks lie in strips below them).
 std::set<unsigned> CellColours(const std::string& sheet) {
-    const plat::Image picture = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / (sheet + ".png")).string());
-    std::set<unsigned> colours;
-    const std::vector<unsigned char>& d = picture.GetData();
-    const size_t end = std::min(d.size(), size_t(picture.GetWidth()) * 256 * 4);
-    for (size_t i = 0; i + 3 < end; i += 4) {
-        const int r = d[i], g = d[i + 1], b = d[i + 2];
-        if (d[i + 3] != 255 || (r > 240 && g > 240 && b > 240) || (r < 40 && g < 40 && b < 40)) continue;
-        colours.insert(unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b));
-    }
-    return colours;
+    return desktop_test::FillColours(
+        desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / (sheet + ".png")).string()), 256);
 }
 
 struct XSeen {
