@@ -30,6 +30,8 @@ constexpr int c_iTextTutorial = 30;
 constexpr int c_iPointer = 749; // appended sprite, frame 6
 const PVRTVec2 c_vPointer(35, 35);
 const PVRTVec3 c_vBrown(0.353f, 0.216f, 0.078f);
+// The bubbles' brown captions are written without the black outline, which would swallow the brown letters.
+constexpr int c_iBubbleFont = -997;
 
 bool IsCampaign() { return Mode() == ID_BATTLEMODE_CAMPAIGN; }
 
@@ -160,7 +162,7 @@ int CXGameUIStage::DrawGameStageTutorial() {
     DrawAppended(pointer, 0, 6, c_vPointer, bHeld ? 0.66f : 0.6f);
     if (const int f = AnimatedFrame(Sheet(18), 3, m_iFrameCount); f >= 0) DrawSheet(18, 3, f, c_vPointer.x + 30, c_vPointer.y, 1);
     DrawSheet(18, 0, 1, W / 2, H / 2 - 140, 1);
-    DrawText(-1000, Text(c_iTextTutorial, 53), W / 2, H / 2 - 140, 40, c_vBrown, 1);
+    DrawText(c_iBubbleFont, Text(c_iTextTutorial, 53), W / 2, H / 2 - 140, 40, c_vBrown, 1);
     const int frame = step == 1004 ? 3 : step == 1008 ? 2 : 4;
     const int line = step == 1004 ? 15 : step == 1008 ? 1 : 3;
     DrawSheet(12, frame, 0, W / 2, H / 2 + 80, 1.1f);
@@ -208,7 +210,7 @@ void CXGameUIStage::DrawStageGameTutorial() {
     if (!prompt.empty()) {
         const float y = 250 + 10 * std::sin(10.0f * static_cast<float>(m_iFrameCount) * 3.14159265f / 180.0f);
         DrawSheet(17, 21, 4, 318, y, 1);
-        DrawText(-1000, prompt, 318, y, 35, c_vBrown, 1);
+        DrawText(c_iBubbleFont, prompt, 318, y, 35, c_vBrown, 1);
     }
     CXMouse* mouse = Mouse();
     if (mouse && m_pXButton &&

@@ -298,11 +298,12 @@ inline plat::Image ReadPicture(const std::string& path) {
 }
 
 // The colours a package texture fills its cells with: its opaque colours other than white and the near-black
-// of its numbers.
-inline std::set<unsigned> FillColours(const plat::Image& texture) {
+// of its numbers; of its first `rows` rows only when rows is not negative.
+inline std::set<unsigned> FillColours(const plat::Image& texture, int rows = -1) {
     std::set<unsigned> colours;
     const std::vector<unsigned char>& d = texture.GetData();
-    for (size_t i = 0; i + 3 < d.size(); i += 4) {
+    const size_t end = rows < 0 ? d.size() : std::min(d.size(), size_t(texture.GetWidth()) * size_t(rows) * 4);
+    for (size_t i = 0; i + 3 < end; i += 4) {
         if (d[i + 3] != 255) continue;
         const int r = d[i], g = d[i + 1], b = d[i + 2];
         if ((r > 240 && g > 240 && b > 240) || (r < 40 && g < 40 && b < 40)) continue;

@@ -208,7 +208,7 @@ TEST_F(DesktopCaptionFitTest, TheBoosterPanelsLockedCaption) {
                                         "end@+1\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);
-    EXPECT_TRUE(desktop_test::Drawn(lines, "ITEM 21")); // 279's name: the first booster not held
+    EXPECT_TRUE(desktop_test::Drawn(lines, "Radar")); // 279's name: the first booster not held
     const XCaption caption{"at 742,445 size 45", 742, 45, 1, "ui_battle09", 8, 0, 880, 1, 445, 350};
     ExpectFits(lines, caption, *m_face);
     // The column stays clear of the grid's last column (tiles at x 613, scale 1.3 while selected).

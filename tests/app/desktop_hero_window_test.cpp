@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int c_iBoughtHero = 13; // "HERO 14", card 121: unit 58 in the decks
+constexpr int c_iBoughtHero = 13; // "Nash", card 121: unit 58 in the decks
 constexpr int c_iBoughtUnit = 45 + c_iBoughtHero;
 
 // Script steps to the hero window once the guided deck step is over (the title waits until frame 40).
@@ -186,7 +186,7 @@ TEST(DesktopHeroWindowTest, ThePanelNamesTheRingedHeroAndAHeroOutOfTheDeck) {
     for (const std::string& line : lines)
         if (line.find("script: line 7 saw ") != std::string::npos) caption = line;
     // The ring starts on the deck's strongest hero, hero 4 of the demo player.
-    EXPECT_TRUE(desktop_test::Drawn(lines, "HERO 4")) << "the panel's name";
+    EXPECT_TRUE(desktop_test::Drawn(lines, "Dax")) << "the panel's name";
     EXPECT_NE(caption.find("at 580,270 size 55 \"NOT IN DECK\""), std::string::npos) << "the caption over its figure: " << caption;
 }
 
@@ -259,7 +259,7 @@ TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsClos
     EXPECT_TRUE(desktop_test::Drawn(page, "Win battles and claim rewards to earn more"));
     const std::vector<std::string> after(lines.begin() + std::ptrdiff_t(back), lines.end());
     EXPECT_FALSE(desktop_test::Drawn(after, "Need more gold?")) << "the page closed";
-    EXPECT_TRUE(desktop_test::Drawn(after, "HERO 6")) << "the hero window is there again";
+    EXPECT_TRUE(desktop_test::Drawn(after, "Finn")) << "the hero window is there again";
 }
 
 // The hero window over a paused battle: JOIN on a hero of the deck shows that the deck is locked during a

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int c_iHero = 13;           // "HERO 14", not owned by the demo player
+constexpr int c_iHero = 13;           // "Nash", not owned by the demo player
 constexpr int c_iUnit = 45 + c_iHero; // its unit in the decks
 
 // Into the hero window, the guided deck step ended (deck 1 in front), the list scrolled and hero 14 picked.

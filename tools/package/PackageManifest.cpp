@@ -62,6 +62,38 @@ constexpr SubSheetFamily c_SubSheets[] = {
     {"fx_particle%02d_%02d", 3, 3, 1, 2, EArt::Effect, "F"},
 };
 
+// The names the lobby's plates and panels show, one per hero, tool, item, defence item and base: short
+// enough for the hero panel's name at its largest size and the booster panel's caption.
+constexpr const char* c_HeroNames[] = {
+    "Aldo", "Brann", "Cira", "Dax", "Edda", "Finn", "Gwen", "Hugo", "Ivo", "Juno", "Kira", "Leon", "Mira",
+    "Nash", "Oren", "Pia", "Quin", "Rex", "Sora", "Tarn", "Uma", "Vex", "Wren", "Xan", "Yara", "Zed",
+    "Asha", "Bryn", "Cole", "Dara", "Enzo", "Faye", "Gus", "Hana", "Igor", "Jade", "Kai", "Lena", "Milo",
+    "Nia", "Otto", "Pax", "Rhea", "Sven", "Tess", "Ulf", "Vera", "Wade", "Yuri", "Zara", "Ari", "Bodo",
+    "Cass", "Dell", "Eli", "Flint", "Greta", "Hank", "Iris", "Jax", "Kato", "Lux", "Mags", "Ned", "Ola",
+    "Pike", "Roz", "Sid", "Tova", "Vin", "Willa", "Yves", "Zeno", "Axel", "Brisa",
+};
+constexpr const char* c_ToolNames[] = {
+    "Drill", "Wrench", "Scanner", "Welder", "Battery", "Magnet", "Lens", "Gear Set", "Piston", "Radar Dish",
+    "Coil", "Turbine", "Sensor", "Laser", "Jack", "Clamp", "Pulley", "Reactor", "Filter", "Fuse",
+    "Valve", "Beacon", "Gyro", "Antenna", "Motor", "Cable", "Hammer", "Saw", "Pump", "Relay",
+    "Core", "Prism", "Dynamo", "Rotor", "Spring", "Crank", "Spanner", "Lever",
+};
+constexpr const char* c_ItemNames[] = {
+    "Medkit", "Spirit Orb", "Clone Kit", "Shield", "Base Guard", "Turncoat", "Bomb", "Missile", "Mine", "Freeze",
+    "Haste", "Power Cell", "Repair Kit", "Magnet", "Stun Gun", "Flash", "Smoke", "Airstrike", "Grenade", "Decoy",
+    "Radar", "Turret", "Barrier", "Booster", "Rage", "Armor", "Scope", "Drone", "Nova", "Tonic",
+    "Elixir", "Flare", "Quake", "Storm", "Frost", "Blaze",
+};
+constexpr const char* c_DefenderNames[] = {
+    "Wall", "Spikes", "Cannon", "Tower", "Bunker", "Fence", "Moat", "Trap", "Sentry", "Ballista",
+    "Mortar", "Gate", "Pillbox", "Barricade", "Tesla Coil", "Laser Post", "Flamer", "Catapult", "Net", "Rampart",
+    "Watchpost", "Mine Field", "Bulwark", "Palisade", "Spike Pit", "Howitzer", "Gun Nest", "Shock Pad", "Ice Wall", "Fort",
+};
+constexpr const char* c_BaseNames[] = {
+    "Outpost", "Camp", "Fort", "Keep", "Bastion", "Citadel", "Garrison", "Redoubt", "Stronghold", "Bulwark",
+    "Rampart", "Harbor", "Watchtower", "Ironhold", "Skyhold", "Deepwall", "Castle",
+};
+
 // The quest texts of the daily, weekly and achievement lists (tables 41 to 43, line = quest index): each
 // names its task and its target; the lines past the catalogue's quests are never shown.
 void NameQuestLines(std::vector<TextEntry>& texts) {
@@ -117,29 +149,29 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     for (const auto& [line, text] : c_Labels) add(labels, line, text);
     add(table("context13"), 8, "STAGE"); // table 12
     for (int k = 0; k <= 16; ++k) {
-        add(table("context07"), k, Format("BASE %d", k + 1)); // table 6
+        add(table("context07"), k, c_BaseNames[k]); // table 6
         TextEntry* roles = table("context_baserole01");       // table 48
-        add(roles, 4 * k, Format("Battle base %d", k + 1));
+        add(roles, 4 * k, "A sturdy battle base");
         add(roles, 4 * k + 1, "Holds the line");
         add(roles, 4 * k + 2, "and shoots back");
         add(roles, 4 * k + 3, "at every foe.");
     }
     for (int id = 184; id <= 221; ++id) {
-        add(table("context_tools01"), 2 * id - 368, Format("TOOL %d", id - 183)); // table 49
+        add(table("context_tools01"), 2 * id - 368, c_ToolNames[id - 184]); // table 49
         add(table("context_tools01"), 2 * id - 367, "Better with every level.");
     }
     for (int q = 0; q <= 35; ++q) {
-        add(table("context17"), q, Format("ITEM %d", q + 1));          // table 16: factory item names
+        add(table("context17"), q, c_ItemNames[q]);                    // table 16: factory item names
         add(table("context12"), q, "Helps the army in battle.");       // table 11
     }
     for (int r = 0; r <= 29; ++r) {
-        add(table("context22"), r, Format("DEFENDER %d", r + 1));      // table 21: defence item names
+        add(table("context22"), r, c_DefenderNames[r]);                // table 21: defence item names
         add(table("context21"), r, "Guards the base.");                // table 20
     }
     for (int n = 0; n <= 74; ++n) {
-        add(table("context_heroname01"), n, Format("HERO %d", n + 1)); // table 65
+        add(table("context_heroname01"), n, c_HeroNames[n]); // table 65
         TextEntry* roles = table("context_herorole01");                // table 63
-        add(roles, 3 * n, Format("Fighter of line %d", n + 1));
+        add(roles, 3 * n, "Front-line fighter"); // the class and role the new-hero card gives
         add(roles, 3 * n + 1, "Strikes the nearest foe.");
         add(roles, 3 * n + 2, "Grows with every level.");
     }

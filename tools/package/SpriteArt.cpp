@@ -601,6 +601,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle01", 0, 1, 1, 270, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::Gem},
     {"ui_battle01", 0, 2, 2, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Coin},
     {"ui_battle01", 0, 3, 3, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Gem},
+    // The lobby's BATTLE button (motion 5 frame 0 at (980, 570), inside the ring of frame 3; the arcade's at
+    // (986, 570)) and the stage plate under "STAGE" and the stage's number (motion 41 at (568, 315)).
+    {"ui_battle01", 5, 0, 0, 156, 72, 34, -2, EPlateFill::Button, false, EPlateIcon::None, true},
+    {"ui_battle01", 41, 0, 0, 150, 104, 0, 3, EPlateFill::Dark, true, EPlateIcon::None},
     // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
     // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
@@ -630,6 +634,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
+    // The shaded panel behind a hero's or base's skill lines (motion 19 frames 3-5; at (396, 223) scale
+    // (0.75, 1.05) in the hero panel): it reaches from x 300 to 492 and lies under the two lines, not over them.
+    {"ui_battle09", 19, 3, 5, 256, 50, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
     // The shade over a hero's list tile while it is out of the deck (and the locked costume), the glow under it;
     // the lock mark over a deck slot: the figure shows through, darkened.
     {"ui_battle02", 21, 0, 0, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
@@ -646,6 +653,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // selected item's panel: from x 662, clear of the grid's last tiles (x 613, up to 655 at scale 1.3), to
     // the window's right, y 92-612 below the counters. A locked item's caption, centred at x 742, stays in it.
     {"ui_battle09", 8, 0, 0, 436, 520, 0, 2, EPlateFill::Grey, true, EPlateIcon::None},
+    // The labs panel's rate row (frame 3 at (880, 310)): a dark band under the rate mark, "Next Rate" and the gain.
+    {"ui_battle09", 8, 3, 3, 380, 70, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
     // quest reward's and the PVP supply's titles, and at the centre, scale 1.3 (twice), as the new hero
     // card's back, screen x 185-955, y 55-555: a dark panel. The card's face over it (ui_battle20
@@ -694,6 +703,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The mark under the rankings' tab name and the PVP lobby's mode (ui_shop14 motion 6 frame 5, 25 below
     // the caption's centre): a line under the caption.
     {"ui_shop14", 6, 5, 5, 130, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
+    // The rankings' tab, service and scope buttons and the PVP lobby's other mode (motion 0 frame 7, scale 0.6
+    // to 0.72, 140 points apart; the PVP lobby draws it after its caption): a white ring around the caption,
+    // which is also where it is touched.
+    {"ui_shop14", 0, 7, 7, 194, 60, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
@@ -763,10 +776,18 @@ static void PaintRankMedals(PixelCanvas& p) {
 constexpr Rect c_LanguageArrow{212, c_iPlateStripY + 2, 40, 44};
 
 static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
-    if (sheet != "ui_shop14" || motion != 3 || (frame != 4 && frame != 5)) return;
-    formats::SdfModule arrow = Stretched(c_LanguageArrow, -40, -44, 80, 88);
-    arrow.flipH = frame == 5 ? 1 : 0;
-    f.modules.assign(1, arrow);
+    if (sheet == "ui_shop14" && motion == 3 && (frame == 4 || frame == 5)) {
+        formats::SdfModule arrow = Stretched(c_LanguageArrow, -40, -44, 80, 88);
+        arrow.flipH = frame == 5 ? 1 : 0;
+        f.modules.assign(1, arrow);
+    } else if (sheet == "ui_battle01" && motion == 14 && (frame == 0 || frame == 1)) {
+        // The lobby's stage arrows (scale 0.6 either side of the stage plate): the lower stage left, the
+        // higher one right, each touched on the whole arrow.
+        formats::SdfModule arrow = Stretched(c_LanguageArrow, -32, -36, 64, 72);
+        arrow.flipH = frame;
+        f.modules.assign(1, arrow);
+        f.boxes[0] = Box(-32, -36, 32, 36);
+    }
 }
 
 // The free page's four offers (ui_shop14 motion 9 at (237 + 220 k, 397), scale 1) each take their touches in
@@ -775,6 +796,39 @@ static void PlaceLanguageArrow(const std::string& sheet, int motion, int frame, 
 static void PlaceFreeOfferArea(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     if (sheet != "ui_shop14" || motion != 9 || frame != 0) return;
     f.boxes[0] = Box(-100, -45, 100, 115);
+}
+
+// The hero panel's upgrade mark (ui_battle09 motion 20 frame 6, right of a stat that can go up, scale 0.85):
+// a green arrow pointing up, in the plate strip right of the icons; and the rate marks (motion 4, left of
+// the labs' "Next Rate" and of the stats' labels, scale 0.9) drawn at 0.6 of a cell, so they end left of the
+// words 25 points right of them.
+constexpr Rect c_UpgradeMark{212, c_iPlateStripY + 2, 40, 44};
+
+static void PlaceUpgradeMarks(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle09") return;
+    if (motion == 20 && frame == 6) {
+        f.modules.assign(1, Stretched(c_UpgradeMark, -16, -18, 32, 36));
+        f.boxes[0] = Box(-16, -18, 16, 18);
+    } else if (motion == 4) {
+        for (formats::SdfModule& m : f.modules) {
+            m.scaleW = m.scaleH = -40;
+            m.dstX = m.dstX * 6 / 10;
+            m.dstY = m.dstY * 6 / 10;
+        }
+    }
+}
+
+static void PaintUpgradeMark(PixelCanvas& p) {
+    const Rect& a = c_UpgradeMark;
+    const int head = a.h / 2, stem = a.w / 3;
+    for (int inset : {0, 3}) {
+        const Rgba c = inset ? Rgba{110, 220, 90, 255} : Rgba{20, 50, 20, 255};
+        for (int row = inset; row < head; ++row) {
+            const int w = (row - inset) * (a.w - 2 * inset) / (head - inset);
+            p.FillRect(a.x + a.w / 2 - w / 2, a.y + row, std::max(w, 1), 1, c);
+        }
+        p.FillRect(a.x + (a.w - stem) / 2 + inset, a.y + head, stem - 2 * inset, a.h - head - inset, c);
+    }
 }
 
 static void PaintLanguageArrow(PixelCanvas& p) {
@@ -863,6 +917,25 @@ static void PlaceSettingsControl(const std::string& sheet, int motion, int frame
     }
 }
 
+// The close box of a question that can be closed (ui_battle06 motion 19 frame 2, scale 0.7 at the panel's top
+// right): a white cross on a dark square, from the caption strip right of the switch's words.
+constexpr Rect c_CloseCross{228, c_iPlateStripY + 20, 26, 26};
+
+static void PlaceCloseBox(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle06" || motion != 19 || frame != 2) return;
+    f.modules = Plate(EPlateFill::Dark, true, -30, -30, 60, 60);
+    f.modules.push_back(Stretched(c_CloseCross, -20, -20, 40, 40));
+    f.boxes[0] = Box(-30, -30, 30, 30);
+}
+
+static void PaintCloseCross(PixelCanvas& p) {
+    const Rect& c = c_CloseCross;
+    for (int i = 0; i < c.w; ++i) {
+        p.FillRect(c.x + i - 1, c.y + i * c.h / c.w, 3, 2, c_White);
+        p.FillRect(c.x + c.w - 2 - i, c.y + i * c.h / c.w, 3, 2, c_White);
+    }
+}
+
 static void PaintSwitchWords(PixelCanvas& p) {
     for (int off = 0; off < 2; ++off) {
         const Rect cell = SwitchWordCell(off);
@@ -911,6 +984,31 @@ static void PaintPlateStrip(PixelCanvas& p) {
 // The quest window's sheet (ui_battle35) is drawn at the screen centre: its close box sits at the
 // window's top right, its three tab buttons side by side above the list. The window picture spans the
 // list, the tabs and the summary row; each row's background is a dark strip under its elements.
+// The quest rows' bar fills (ui_battle35_01 and _02 running, _03 and _04 claimed): the game cuts the whole
+// picture to the count, so each is a picture of the bar's inside alone.
+constexpr int c_iQuestBarW = 220, c_iQuestBarH = 16;
+
+static int QuestBarFill(const std::string& sheet) {
+    if (sheet.size() != 14 || sheet.compare(0, 12, "ui_battle35_") != 0) return 0;
+    const int n = std::atoi(sheet.c_str() + 12);
+    return n >= 1 && n <= 4 ? n : 0;
+}
+
+static void ShapeQuestBarSheet(formats::SdfFile& file) {
+    file.width = c_iQuestBarW;
+    file.height = c_iQuestBarH;
+    for (formats::SdfMotion& m : file.motions)
+        for (formats::SdfFrame& f : m.frames)
+            f.modules.assign(1, Module(Rect{0, 0, c_iQuestBarW, c_iQuestBarH}, -c_iQuestBarW / 2, -c_iQuestBarH / 2));
+}
+
+static PixelCanvas MakeQuestBarTexture(int n) {
+    PixelCanvas p(c_iQuestBarW, c_iQuestBarH);
+    p.Fill(n <= 2 ? Rgba{90, 200, 80, 255} : Rgba{150, 150, 150, 255});
+    p.FillRect(0, 0, c_iQuestBarW, 3, n <= 2 ? Rgba{160, 240, 140, 255} : Rgba{190, 190, 190, 255});
+    return p;
+}
+
 static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     auto place = [&](int dx, int dy, int w, int h) {
         f.boxes[0] = Box(dx - w / 2, dy - h / 2, dx + w / 2, dy + h / 2);
@@ -927,6 +1025,12 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         place(dx, dy, 200, 60);
         f.modules.assign(1, Stretched(PlateFillPatch(frame < 3 ? EPlateFill::Dark : EPlateFill::Button), dx - 100,
                                       dy - 30, 200, 60));
+    } else if (motion == 6 && frame <= 1) {
+        // A row's progress bar (scale 0.75, 15 below the row's centre, right of the count): a thin dark bar with
+        // a white line, whose box the fill starts from; under the quest text's line, not over it.
+        f.modules = Plate(EPlateFill::Dark, true, -c_iQuestBarW / 2 - 2, -c_iQuestBarH / 2 - 2, c_iQuestBarW + 4,
+                          c_iQuestBarH + 4);
+        f.boxes[0] = Box(-c_iQuestBarW / 2, -c_iQuestBarH / 2, c_iQuestBarW / 2, c_iQuestBarH / 2);
     } else if (motion == 2 && frame <= 1) {
         // Drawn at scale 0.75: 640 x 75 on the screen, from the icon to the claim button (its strip in
         // c_CaptionPlates).
@@ -1071,6 +1175,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
+            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back());
+            PlaceCloseBox(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
@@ -1079,6 +1185,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.motions.push_back(std::move(motion));
     }
     if (entry.name == "ui_battle06_01") ShapeCloudSheet(file);
+    if (QuestBarFill(entry.name) != 0) ShapeQuestBarSheet(file);
     if (IsPortraitSheet(entry.name)) {
         file.width = c_iPortraitWidth;
         file.height = c_iPortraitHeight;
@@ -1091,6 +1198,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsPortraitSheet(entry.name)) return MakePortraitTexture();
+    if (const int n = QuestBarFill(entry.name)) return MakeQuestBarTexture(n);
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
@@ -1221,7 +1329,9 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintSwitchWords(p);
-    if (entry.name == "ui_shop14") PaintLanguageArrow(p);
+    if (entry.name == "ui_battle06") PaintCloseCross(p);
+    if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
+    if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});

@@ -252,7 +252,8 @@ void CXGameUIScene::OnDrawGameEventDaily() {
         const bool big = BigCell(u);
         DrawFrame(sheet, 28, big ? 5 : 3, at, c_vOne);
         DrawFrame(sheet, 28, big ? 6 : 5, at, c_vOne);
-        DrawText(-1000, "Tomorrow item", PVRTVec2(at.x - 5, at.y - 73), 30, PVRTVec3(0, 0, 0));
+        // Black on the light tag, in the face without an outline: an outline in the same black blots the letters.
+        DrawText(-997, "Tomorrow item", PVRTVec2(at.x - 5, at.y - 73), 30, PVRTVec3(0, 0, 0));
     }
     if (m_iGameEventDaily >= 30 && sheet) {
         const int stamp = std::max(m_iGameEventDailyStamp, 0);

@@ -97,8 +97,8 @@ TEST_F(FreeGemsDrawTest, TheBoosterPopUpEndsAfter90FramesOrATouch) {
     Step(); // the pop-up's sheet arrives
     Step();
     Shot("free_page_booster.png");
-    ASSERT_EQ(Text(16, 4), "ITEM 5");
-    EXPECT_TRUE(Drawn("ITEM 5"));
+    ASSERT_EQ(Text(16, 4), "Base Guard");
+    EXPECT_TRUE(Drawn("Base Guard"));
     EXPECT_TRUE(Drawn("+1"));
     EXPECT_NE(Brightness(568, 185), panel); // the pop-up's panel
     int frames = 2;
@@ -108,7 +108,7 @@ TEST_F(FreeGemsDrawTest, TheBoosterPopUpEndsAfter90FramesOrATouch) {
     }
     EXPECT_EQ(frames, 90);
     Step();
-    EXPECT_FALSE(Drawn("ITEM 5"));
+    EXPECT_FALSE(Drawn("Base Guard"));
 
     Shop().m_iBoosterPopUp = 1;
     Step();

@@ -31,7 +31,7 @@ TEST_F(HeroWindowTest, OpensLoadsItsSheetsAndTextsAndClosesByButtonOrBackKey) {
         ASSERT_GE(s.m_bOpenHero, 5);
         for (int sheet : {66, 67, 68, 32, 33})
             EXPECT_NE(s.m_pXSpriteUI[sheet], nullptr) << sheet;
-        EXPECT_EQ(TextOf(65, 0), "HERO 1");
+        EXPECT_EQ(TextOf(65, 0), "Aldo");
         EXPECT_FALSE(TextOf(63, 0).empty());
         EXPECT_EQ(s.m_piMiniShopSortOrder[0] != 0, true); // sorted once loaded
         const int open = s.m_bOpenHero;
