@@ -45,7 +45,7 @@ TEST_F(ReaderTest, GameParamsUpTo19ValuesInOrder) {
     EXPECT_EQ(Switches()[2], 3);
     EXPECT_TRUE(std::equal(Switches() + 3, Switches() + 19, before + 3));
     EXPECT_TRUE(sent.empty()); // parameter 15 is 0: no timer
-    // 12.3 reads as two numbers; letters split as well; more than 19 are ignored.
+    // A decimal such as 12.3 reads as two numbers; letters split as well; more than 19 are ignored.
     EXPECT_EQ(net->OnDownloadGameParams("12.3 4a5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"), 1);
     EXPECT_EQ(Switches()[0], 12);
     EXPECT_EQ(Switches()[1], 3);

@@ -242,7 +242,7 @@ TEST(StageUnitBonus, NegativeLevelAndOncePerUnit) {
     BonusFixture f;
     ApplyStageUnitBonus(f.unit, PVRTVec3(-5, 10, 0), nullptr);
     EXPECT_EQ(f.unit.m_fLV, -5);
-    // 0.1 from the negative level rule, 0.1 more from the size percent.
+    // A tenth from the negative level rule, a tenth more from the size percent.
     EXPECT_FLOAT_EQ(f.unit.m_fHPRate, 0.2f);
     EXPECT_FLOAT_EQ(f.unit.m_fAPRate, 0.2f);
     EXPECT_EQ(f.unit.m_vStageParams.x, -5.0f);

@@ -128,7 +128,7 @@ TEST(UnitTypeTest, AttackBoxFramesAndTheirTimes) {
     sprite.pMotion = motions;
     sprite.nSprCount = 2;
     EXPECT_EQ(S::GetAttackBoxCount(&sprite, 0, 0), 3);
-    EXPECT_EQ(S::GetAttackBoxCount(&sprite, 0, 1), 7); // 2.5 + 3.5 + 1 (0.4 raised to 1)
+    EXPECT_EQ(S::GetAttackBoxCount(&sprite, 0, 1), 7); // boxes of 2.5 + 3.5 + 1 (0.4 raised to 1)
     for (int motion : {1, 2, -1}) EXPECT_EQ(S::GetAttackBoxCount(&sprite, motion, 0), 0) << motion;
     EXPECT_EQ(S::GetAttackBoxCount(nullptr, 0, 0), 0);
 }

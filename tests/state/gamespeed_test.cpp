@@ -67,7 +67,7 @@ TEST_F(GameSpeedTest, RampUpEndsOnTheFrameThatWouldPassTheTarget) {
     SaveSpeed(0);
     playType.SetGameSpeedEx(1);
     const std::vector<double> steps = Ramp();
-    ASSERT_EQ(steps.size(), 21u); // 40.5 .. 50.0 in twenty steps, then the step to 50.5 sets 50.0
+    ASSERT_EQ(steps.size(), 21u); // from 40.5 to 50.0 in twenty steps, then the step to 50.5 sets 50.0
     EXPECT_NEAR(steps.front(), 1.0 / 40.5, 1e-6);
     EXPECT_NEAR(steps[19], 0.02, 1e-6);
     EXPECT_NEAR(steps[20], 0.02, 1e-6);

@@ -23,7 +23,7 @@ struct XItemRow {
     int iSound;               // -1: none
     const char* szStartLog;   // null: none
     int iCount;
-    bool bScaleRoll;          // 1.3 + fmodf(rand(), 0.9), logged after the start line
+    bool bScaleRoll;          // scale 1.3 + fmodf(rand(), 0.9), logged after the start line
     float fScale;
     int iXBase, iXRand;       // x = boss x + iXBase + sign x (rand() % iXRand)
     int iXSign;

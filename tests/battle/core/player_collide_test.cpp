@@ -216,7 +216,7 @@ TEST_F(BodyCollideTest, JumpAttackIsQueuedOntoALowBoxAhead) {
     crate->m_fHP = 10;
     crate->m_bBoxAttackable = 1;
     CXPlayer* a = AddUnit(1, 10, 1000);
-    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1060); // 1.5 collide widths away
+    a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = AddUnit(106, 9, 1060); // one and a half collide widths away
     a->SetMotion(1);
     for (int i = 0; i < 40 && !crate->m_bBoxClaimed; ++i)
         a->OnCollideBox(); // a 20 % roll each frame

@@ -181,7 +181,7 @@ TEST_F(SetupTest, SharedSpriteWalkDelayFollowsTheLastActorSetUp) {
     a->Initialize();
     EXPECT_FLOAT_EQ(m_motions[1].fDelay, 1.5f);
     CXPlayer* b = AddActor(106, 9, 1000);
-    b->m_fSpeedWalk = 6; // 1.5 + 0.25 = 1.75
+    b->m_fSpeedWalk = 6; // a rate of 1.5 + 0.25 = 1.75
     b->Initialize();
     EXPECT_FLOAT_EQ(m_motions[1].fDelay, 1.75f);
 }

@@ -345,7 +345,7 @@ TEST_F(BoxHitTest, ResetTargetAPCapsByCreatorAndMaximum) {
     shot->m_iCreatorGroup = 7;
     float fAP = 5000;
     m_pBase->ResetTargetAP(fAP, shot, nullptr);
-    EXPECT_FLOAT_EQ(fAP, 10); // 0.1 % of 10000
+    EXPECT_FLOAT_EQ(fAP, 10); // a tenth of a percent of 10000
     shot->m_iCreatorGroup = 9;
     fAP = 5000;
     m_pBase->m_fDamageMax = 300;

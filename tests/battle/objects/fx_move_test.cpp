@@ -45,9 +45,9 @@ TEST_F(FxMoveTest, SlideSlowsByAFifthAndRestsWithZeroVelocity) {
     EXPECT_FLOAT_EQ(fx->m_vMoveDelta.x, 0.8f);
     Frame();
     EXPECT_FLOAT_EQ(fx->m_vMoveDelta.x, 0.64f);
-    Frames(18); // 0.8^20 is still above 0.01
+    Frames(18); // a speed of 0.8^20 is still above 0.01
     EXPECT_GT(fx->m_fSlideSpeed, 0.01f);
-    Frame(); // 0.8^21: at rest on this frame
+    Frame(); // a speed of 0.8^21: at rest on this frame
     EXPECT_EQ(fx->m_fSlideSpeed, 0);
     EXPECT_EQ(fx->m_vMoveDelta.x, 0);
     EXPECT_EQ(fx->m_iDisappearTick, 20);

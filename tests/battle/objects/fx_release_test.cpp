@@ -142,7 +142,7 @@ TEST_F(ReleaseTest, StuckArrowFollowsItsTargetWithinTheBody) {
     const CXFx* fx = Effects()[0];
     EXPECT_EQ(fx->GetMaster(), t);
     EXPECT_EQ(fx->m_iDeleteTick, 15);
-    EXPECT_FLOAT_EQ(fx->m_vLinkOffset.x, t->m_vCollide.x / 2); // 0.8 x 100, held to half the body
+    EXPECT_FLOAT_EQ(fx->m_vLinkOffset.x, t->m_vCollide.x / 2); // asked for 0.8 x 100, held to half the body
     EXPECT_LE(fx->m_vLinkOffset.y, 0);
 }
 

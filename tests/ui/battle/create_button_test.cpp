@@ -1053,7 +1053,7 @@ TEST_F(SwipeTest, VerticalSwipeRotatesTheRowsOnRelease) {
 }
 
 TEST_F(SwipeTest, SmallOrHorizontalFirstMovesDoNotRotate) {
-    Swipe(0, -15); // 24.75: not vertical
+    Swipe(0, -15); // a slope of 24.75: not vertical
     EXPECT_EQ(Scene().m_vNewDeckButton[0][0]->m_iRowSlot, 0);
     // Sideways above 15 first sets the horizontal flag; a vertical move after it no longer slides.
     Button* b = Front();

@@ -105,8 +105,8 @@ TEST_F(JoyStickTest, AStickPushedUpReadsTwoSeventyAndReachesTheActors) {
 }
 
 // With the panels in place every control draws at its point of the layout: the stick's base at full size
-// and its knob at 0.8, the action buttons at 0.9, the hand-back button at 0.75 and the follow toggle at
-// 0.56; a held button grows by a tenth.
+// and its knob at 0.8, the action buttons at 0.9, the hand-back button at 0.75 and the follow
+// toggle at 0.56; a held button grows by a tenth.
 TEST_F(JoyStickTest, TheControlsDrawWhereTheLayoutPlacesThem) {
     SetJoyStickHintStep(3, false);
     Controlled();

@@ -100,7 +100,7 @@ TEST_F(CameraTest, SmallDragsWaitWhileTheSecondRowSlides) {
     Button slide;
     slide.m_iSlideStep = 4;
     Scene().m_vNewDeckButton[1].push_back(&slide);
-    Move(600, 300, 10); // 16.5: ignored
+    Move(600, 300, 10); // a step of 16.5: ignored
     Step();
     EXPECT_EQ(Scene().m_iMapCameraDrag, 0);
     Move(600, 300, 20); // 33
@@ -136,10 +136,10 @@ TEST_F(CameraTest, ControlledUnitNeedsTheCentreAndMoreThanFifteen) {
     Press(500, 300);
     Step();
     ASSERT_EQ(Scene().m_bMapCameraTouch, 1);
-    Move(500, 300, 9); // 14.85
+    Move(500, 300, 9); // a step of 14.85
     Step();
     EXPECT_EQ(camera->m_pTarget.Get(), &hero);
-    Move(500, 300, 10); // 16.5
+    Move(500, 300, 10); // a step of 16.5
     Step();
     EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
 }

@@ -15,7 +15,7 @@ struct CXGameUIBattleMiniShop::XDrawContext {
     XRenderDESC desc;         // the working copy of the face descriptor
     PVRTVec3 pos;             // x, y, z
     PVRTVec3 scale;           // the face scale, pressed scaling included
-    float s = 1;              // 1.1 while pressed
+    float s = 1;              // grows to 1.1 while pressed
     bool bOutOfView = false;  // hero entries: their labels are left out
     PVRTVec4 clip;            // the rectangle the labels clip to (zero: none)
     PVRTVec3 labelColour{1, 1, 1};

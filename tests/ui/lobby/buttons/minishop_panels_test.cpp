@@ -447,7 +447,7 @@ TEST_F(DetailPanelTest, DefenceItemPanels) {
     EXPECT_EQ(TextAt(803 - 20, 368 - 12), "t15.16");
     SetProgress(99);
     Draw(b);
-    EXPECT_EQ(TextAt(964, 560), "35"); // 1.17 x 30
+    EXPECT_EQ(TextAt(964, 560), "35"); // from 1.17 x 30
     Draw(Selected(296));
     EXPECT_EQ(Of(32, 17).size(), 4u);
     EXPECT_EQ(TextAt(820, 115), "LV 1");

@@ -50,11 +50,11 @@ TEST_F(DormantListsTest, DragScrollDeadZoneHoldAndCoasting) {
     s.fOffset = -100;
     Touch(TOUCH_PHASE_BEGAN, 300, 300);
     Frame(s, 10);
-    Touch(TOUCH_PHASE_MOVED, 303, 300); // 4.95: inside the dead zone
+    Touch(TOUCH_PHASE_MOVED, 303, 300); // a step of 4.95: inside the dead zone
     Frame(s, 10);
     EXPECT_FLOAT_EQ(s.fOffset, -100);
     EXPECT_EQ(s.fHold, 0);
-    Touch(TOUCH_PHASE_MOVED, 307, 303); // 6.6
+    Touch(TOUCH_PHASE_MOVED, 307, 303); // a step of 6.6
     Frame(s, 10);
     EXPECT_FLOAT_EQ(s.fOffset, -100 + 6.6f);
     EXPECT_EQ(s.fHold, 2); // started at 1, then the hold step of the same frame
