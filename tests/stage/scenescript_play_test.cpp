@@ -2,6 +2,8 @@
 // panel and hero gift, stage 4's flyers and scripted clear, stage 8's choreography with its bubbles.
 #include "ui/battle/CampaignFixture.h"
 
+#include "render/CXRenderCamera.h"
+
 #include <string>
 
 namespace {
@@ -74,6 +76,42 @@ TEST_F(Stage4Play, TheFrontLineKeepsTheEnemyBaseAtItsLevel) {
         ASSERT_EQ(Stage()->m_XSideStat[1][0].fLV, level) << "frame " << i;
     }
     EXPECT_NE(Scene()->m_iTick, 0);
+}
+
+// The view opens on the first flyer, which ends with its motion at the right end of the view; the first
+// unit out then calls "Go! Go!" and the camera is handed back. At no frame is the view left with nothing
+// to follow, and a drag moves the view both before any unit is out and once the unit has spoken.
+TEST_F(Stage4Play, TheViewTakesTheDragAgainOnceTheOpeningShotsAreOver) {
+    CXRenderCamera* camera = CXGames::GetRenderCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(StepUntil([] { return CountNamed("Fx_Map_Back03_05") > 0; }, 300)) << "the flyers";
+    bool bFlyerFollowed = false;
+    int iFramesWithout = 0; // the frame an object goes ends with it; the next frame's camera rule takes over
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const CXObj* t = camera->m_pTarget.Get();
+            iFramesWithout = t ? 0 : iFramesWithout + 1;
+            EXPECT_LE(iFramesWithout, 1) << "frame " << Scene()->m_iBattleFrame;
+            if (t && t->m_szName == "Fx_Map_Back03_05") bFlyerFollowed = true;
+            return CountNamed("Fx_Map_Back03_05") == 0;
+        },
+        900))
+        << "the flyers end";
+    EXPECT_TRUE(bFlyerFollowed);
+    ASSERT_TRUE(StepToHUD());
+    float before = camera->m_vPos.x;
+    Drag(300, 900, 300);
+    Steps(5);
+    EXPECT_LT(camera->m_vPos.x, before - 100) << "with no unit out, a drag toward the base moves the view";
+
+    ASSERT_NE(MakeUnit(18, World()->pPlayerBase.Get()->m_vTransform.x + 300), nullptr);
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_bSceneEventDone != 0; }, 300)) << "the first unit speaks";
+    Steps(30);
+    ASSERT_NE(camera->m_pTarget.Get(), nullptr);
+    before = camera->m_vPos.x;
+    Drag(900, 300, 300);
+    Steps(5);
+    EXPECT_GT(camera->m_vPos.x, before + 100) << "a drag toward the enemy moves the view";
 }
 
 class Stage8Play : public campaign_test::CampaignTest {

@@ -677,6 +677,8 @@ public:
     void OnDrawUIFactoryIcon();
     // The camera leaves the unit it follows for the free camera at that unit's place.
     static void DetachMapCamera(class CXRenderCamera& camera, const CXObj& from);
+    // The free camera (slot 2) becomes the target at the view's centre, the zoom reset.
+    static void HandViewToFreeCamera(class CXRenderCamera& camera);
     // The unit the joystick steers while manual control is on; null otherwise.
     CXObj* GetControlledUnit() const;
     void DrawRenderPlayer(int hero, const XPlayerPartsIO* parts, PVRTVec3 pos, PVRTVec3 scale, XRenderDESC desc,

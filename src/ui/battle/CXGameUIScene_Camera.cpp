@@ -11,6 +11,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
@@ -104,6 +105,9 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     const bool bBlocked = !(GetAutoPlayOption() != 0 && !(stage && (stage->m_iGameOverFrame || stage->m_iStageClearFrame)) &&
                             item != 7);
 
+    // A followed object that is gone (a scene's flyer ends with its motion) would leave the view frozen and
+    // deaf to drags for the rest of the battle: the free camera takes over where the view stands.
+    if (!camera->m_pTarget.Get()) HandViewToFreeCamera(*camera);
     CXObj* target = camera->m_pTarget.Get();
     CXObj* slot0 = camera->m_pMainCamera[0].Get();
     CXObj* slot2 = camera->m_pMainCamera[2].Get();
@@ -436,6 +440,17 @@ void CXGameUIScene::DrawRenderPlayer(int hero, const XPlayerPartsIO* /*parts*/, 
     desc.iCurFrame = GetFrameOfTick(m_iTick, (speed != 0 ? speed : 1) * delay, sprite->pMotion[motion].nFrameCount);
     const float s = row ? row->fScale : 1;
     CXRender2D::DrawSpriteSDF(sprite, pos, PVRTVec3(), scale * s, &desc);
+}
+
+void CXGameUIScene::HandViewToFreeCamera(CXRenderCamera& camera) {
+    CXObj* free = camera.m_pMainCamera[2].Get();
+    if (!free) return;
+    free->m_vTransform.x = camera.GetViewCentreX();
+    camera.m_pTarget = free;
+    camera.ResetCamZoom();
+    camera.OnMoveCamera();
+    plat::LogDebug("battle camera: the followed object is gone; the free camera holds the view at x %.0f",
+                  static_cast<double>(free->m_vTransform.x));
 }
 
 void CXGameUIScene::DetachMapCamera(CXRenderCamera& camera, const CXObj& from) {
