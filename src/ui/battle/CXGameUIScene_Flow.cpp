@@ -487,6 +487,7 @@ CXGameUIJoyStick* CXGameUIScene::JoyStick() const {
 }
 
 void CXGameUIScene::OnDrawUIController() {
+    OnDrawUIViewEdge();
     if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
     OnDrawUIBattleInfomation();
     OnDrawUICreateButton();
