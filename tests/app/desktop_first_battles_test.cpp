@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -153,6 +154,37 @@ TEST(DesktopFirstBattlesTest, DragsTowardTheEnemyBringItsBaseIntoView) {
         if (std::regex_search(line, m, baseDrawn) && std::stoi(m[1]) > 568 && std::stoi(m[1]) < 1136 + 200) bSeen = true;
     }
     EXPECT_TRUE(bSeen) << "no base drawn in view after the drags";
+}
+
+// Stage 4 opens on its flyers and its first unit's call, each a shot the camera follows; once they are over,
+// drags move the view both ways: toward the enemy a long way, then back to the player's base.
+TEST(DesktopFirstBattlesTest, DragsMoveStageFoursViewOnceItsOpeningShotsAreOver) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "drag 1000,300>200,300@300 every 30 for 300\n"
+                                            "trace@+0\n"
+                                            "drag 300,300>900,300@+10 every 30 for 120\n"
+                                            "trace@+0\n"
+                                            "end@+2\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 2000, "--battle 4 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0)
+        << Err(dir);
+    // The player's base (the leftmost base drawn) in each traced frame, in screen points.
+    const std::regex baseDrawn(R"(draw sprite: \S+ motion \d+ at (-?\d+),\d+,\S+ scale \S+ frame \d+ sheet base\d+\.png)");
+    std::vector<int> playerBase;
+    bool bTracing = false;
+    for (const std::string& line : Log(dir)) {
+        if (line.find("traces the draws from frame") != std::string::npos) {
+            playerBase.push_back(1 << 30);
+            bTracing = true;
+        }
+        std::smatch m;
+        if (bTracing && std::regex_search(line, m, baseDrawn)) playerBase.back() = std::min(playerBase.back(), std::stoi(m[1]));
+    }
+    ASSERT_EQ(playerBase.size(), 2u);
+    EXPECT_LT(playerBase[0], -1500) << "the drags toward the enemy left the player's base far behind the view";
+    EXPECT_GT(playerBase[1], -200) << "and the drags back brought it into view again";
 }
 
 // Stage 2 with nothing sent: the enemy's units walk past the player's waiting barricade and take the base.
