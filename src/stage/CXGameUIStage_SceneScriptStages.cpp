@@ -174,9 +174,7 @@ void RunFlyerStage(CXGameUIStage& stage, XSceneFrame& f, bool bStage4) {
                     sign->m_fFontSize = sign->m_fFontSizeInit = 33.0f;
                 }
             if (u->m_iCurTick == 59) {
-                // Handed back to the free camera, not left on the unit: a view tied to a unit outside the
-                // camera's slots takes no drag for as long as that unit lives.
-                CameraHome(f, u);
+                f.camera->ResetCamZoom();
                 stage.m_bSceneEventDone = 1;
             }
         }

@@ -156,8 +156,8 @@ TEST(DesktopFirstBattlesTest, DragsTowardTheEnemyBringItsBaseIntoView) {
     EXPECT_TRUE(bSeen) << "no base drawn in view after the drags";
 }
 
-// Stage 4 opens on its flyers and its first unit's call, each a shot the camera follows; once they are over,
-// drags move the view both ways: toward the enemy a long way, then back to the player's base.
+// Stage 4 opens on its flyers and its first unit's call, each a shot the camera follows; once the script lets
+// go of them, drags move the view both ways: toward the enemy a long way, then back to the player's base.
 TEST(DesktopFirstBattlesTest, DragsMoveStageFoursViewOnceItsOpeningShotsAreOver) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;

@@ -80,8 +80,8 @@ TEST_F(Stage4Play, TheFrontLineKeepsTheEnemyBaseAtItsLevel) {
 }
 
 // The view opens on the first flyer, which ends with its motion at the right end of the view; the first
-// unit out then calls "Go! Go!" and the camera is handed back. At no frame is the view left with nothing
-// to follow, and a drag moves the view both before any unit is out and once the unit has spoken.
+// unit out then calls "Go! Go!" and the script lets go of its shot. At no frame is the view left with
+// nothing to follow, and a drag moves the view both before any unit is out and once the unit has spoken.
 TEST_F(Stage4Play, TheViewTakesTheDragAgainOnceTheOpeningShotsAreOver) {
     CXRenderCamera* camera = CXGames::GetRenderCamera();
     ASSERT_NE(camera, nullptr);

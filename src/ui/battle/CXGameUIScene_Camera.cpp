@@ -120,8 +120,13 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
         if (unit->m_iGroup == kGroupPlayer) camera->m_fFollowRateX = 0.07f;
     };
 
-    // 4. Following a unit or the first free camera.
-    if (target && (camera->IsTargetSlot(0) || camera->IsTargetSlot(1))) {
+    // 4. Following a unit or the first free camera. A scene's shot that its script has let go of (the camera
+    // still on the object, which is in none of the slots, its zoom reset) takes the touch rules too: a drag
+    // takes the view off it as off a followed unit, where nothing else would until the object is gone. The
+    // automatic picks leave such a shot to its script.
+    const bool bShotLetGo = target && camera->GetTargetSlot() < 0 && camera->m_bZoom == 0 &&
+                            camera->m_vZoom.x == 0 && camera->m_vZoom.y == 0 && camera->m_vZoom.z == 0;
+    if (target && (camera->IsTargetSlot(0) || camera->IsTargetSlot(1) || bShotLetGo)) {
         const bool bControlled = GetControlledUnit() == target;
         CXGameUIJoyStick* stick = JoyStick();
         // The steered hero's stick has the touch: the camera keeps following.
@@ -148,7 +153,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
         if (bDetach) {
             DetachMapCamera(*camera, *target);
             target = slot2;
-        } else if (!bBlocked && camera->m_iHoldTick == 0) {
+        } else if (!bShotLetGo && !bBlocked && camera->m_iHoldTick == 0) {
             CXObj* pick = nullptr;
             if (slot0 && slot0->m_iGroup == kGroupEnemy) {
                 if (!IsLiveOf(target, kGroupEnemy)) pick = Extreme(kGroupEnemy, true);
