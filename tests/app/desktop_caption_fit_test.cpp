@@ -3,7 +3,8 @@
 // the plate's frame (and, where the plate is short, the text's line height against its top and bottom). The
 // texts are those a session shows: the hero window's action button and its caption, the deck cards' costs, a
 // notice's OK, the gift window's TAKE ALL, the booster panel's caption on a locked booster and the chosen
-// base's button.
+// base's button. The settings window's row captions, which are sprite frames, stay between their row's icon and
+// its control.
 #include "DesktopProgram.h"
 
 #include "platform/FileUtils.h"
@@ -22,7 +23,9 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -108,6 +111,28 @@ void ExpectFits(const std::vector<std::string>& lines, const XCaption& c, plat::
         EXPECT_GE(c.y - h / 2, c.plateY + span.top * c.scale) << "\"" << text << "\" runs out of its plate at the top";
         EXPECT_LE(c.y + h / 2, c.plateY + span.bottom * c.scale) << "\"" << text << "\" runs out of its plate at the bottom";
     }
+}
+
+// A sprite frame the traced run drew, as its trace line gives it.
+struct XSpriteDraw {
+    std::string sheet; // the texture's name without ".png"
+    int motion, frame;
+    float x, y, scale;
+    bool operator<(const XSpriteDraw& o) const {
+        return std::tie(sheet, motion, frame, x, y, scale) < std::tie(o.sheet, o.motion, o.frame, o.x, o.y, o.scale);
+    }
+};
+
+// Each distinct sprite draw of the log, once.
+std::vector<XSpriteDraw> SpritesDrawn(const std::vector<std::string>& lines) {
+    static const std::regex draw(R"(draw sprite: \S+ motion (\d+) at (-?[\d.]+),(-?[\d.]+),\S+ scale ([\d.]+) frame (\d+) sheet (\S+)\.png)");
+    std::set<XSpriteDraw> seen;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (!std::regex_search(line, m, draw)) continue;
+        seen.insert({m[6], std::stoi(m[1]), std::stoi(m[5]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4])});
+    }
+    return {seen.begin(), seen.end()};
 }
 
 class DesktopCaptionFitTest : public ::testing::Test {
@@ -264,4 +289,48 @@ TEST_F(DesktopCaptionFitTest, TheSettingsWindowsButtons) {
     // The two columns' plates stay apart.
     const XSpan span = FrameSpan("ui_battle06", 19, 1);
     EXPECT_LT(710 + span.right * 0.75f, 940 + span.left * 0.75f);
+}
+
+// The settings window's rows (vibration, effects, music, language): each caption, drawn from x 150, lies right of
+// its row's icon and left of the row's control (the switch, the volume bar's cells and knob, the language
+// arrows), and inside its row's height, half-way to the next row on either side.
+TEST_F(DesktopCaptionFitTest, TheSettingsRowsCaptions) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    ASSERT_EQ(RunSteps(dir, "steps.txt", "touch 568,320@40\n"
+                                         "touch 70,290@200\n"
+                                         "trace@250\n"
+                                         "end@260\n"), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<XSpriteDraw> draws = SpritesDrawn(Log(dir));
+    // The row column's own pieces: the icons and controls of motions 31 and 32, and the language arrows.
+    auto inRows = [](const XSpriteDraw& d) {
+        return (d.sheet == "ui_battle06" && (d.motion == 31 || d.motion == 32)) || (d.sheet == "ui_shop14" && d.motion == 3);
+    };
+    int captions = 0;
+    for (const XSpriteDraw& c : draws) {
+        if (c.sheet != "ui_battle06" || c.motion != 32 || (c.frame != 8 && c.frame != 3 && c.frame != 4 && c.frame != 6))
+            continue;
+        ++captions;
+        SCOPED_TRACE("caption frame " + std::to_string(c.frame) + " at y " + std::to_string(int(c.y)));
+        EXPECT_FLOAT_EQ(c.x, 150);
+        const XSpan span = FrameSpan(c.sheet, c.motion, c.frame);
+        const float left = c.x + span.left * c.scale, right = c.x + span.right * c.scale;
+        ASSERT_LT(left, right);
+        EXPECT_GE(c.y + span.top * c.scale, c.y - 45) << "runs into the row above";
+        EXPECT_LE(c.y + span.bottom * c.scale, c.y + 45) << "runs into the row below";
+        int neighbours = 0;
+        for (const XSpriteDraw& d : draws) {
+            if (!inRows(d) || std::abs(d.y - c.y) > 1 || (d.motion == c.motion && d.frame == c.frame && d.x == c.x)) continue;
+            if (d.sheet == "ui_battle06" && d.motion == 32 && d.frame == 5) continue; // the separators lie between rows
+            ++neighbours;
+            const XSpan other = FrameSpan(d.sheet, d.motion, d.frame);
+            if (d.x < c.x)
+                EXPECT_LE(d.x + other.right * d.scale, left) << "over " << d.sheet << " motion " << d.motion << " frame " << d.frame;
+            else
+                EXPECT_LE(right, d.x + other.left * d.scale) << "into " << d.sheet << " motion " << d.motion << " frame " << d.frame;
+        }
+        EXPECT_GE(neighbours, 2) << "the icon and the control";
+    }
+    EXPECT_EQ(captions, 4);
 }

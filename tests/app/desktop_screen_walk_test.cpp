@@ -254,6 +254,42 @@ TEST(DesktopScreenWalkTest, TheSettingsSwitchAndBarsReadAsTheyAct) {
         }
     }
 }
+
+// The settings window's row captions and its switch's ON and OFF are type that stays sharp on a window twice
+// the design size: solid white strokes whose edges are a pixel or so across, fewer soft pixels than white ones.
+// They were once the block font magnified into blurred squares, over two soft pixels for each white one.
+TEST(DesktopScreenWalkTest, TheSettingsWordsStaySharpOnALargeWindow) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--frame-size 2272x1280 --touch 568,320@40 --touch 70,290@200 --touch 518,210@250"), 0)
+        << "see " << dir.File("err.txt");
+    const plat::Image on = desktop_test::ReadPicture(dir.File("shots/frame_000240.png"));
+    const plat::Image off = desktop_test::ReadPicture(dir.File("shots/frame_000300.png"));
+    ASSERT_EQ(on.GetWidth(), 2272);
+    ASSERT_EQ(off.GetWidth(), 2272);
+    struct XWord {
+        const char* what;
+        const plat::Image& shot;
+        int x0, y0, x1, y1; // game points, inside the row or the switch's plate
+    };
+    const XWord words[] = {
+        {"vibration", on, 152, 190, 335, 230}, {"sound", on, 152, 280, 335, 320}, {"music", on, 152, 370, 335, 410},
+        {"language", on, 152, 460, 335, 500}, {"ON", on, 478, 198, 558, 222},     {"OFF", off, 478, 198, 558, 222},
+    };
+    for (const XWord& w : words) {
+        int white = 0, soft = 0;
+        for (int py = w.y0 * 2; py < w.y1 * 2; ++py)
+            for (int px = w.x0 * 2; px < w.x1 * 2; ++px) {
+                const unsigned char* p = &w.shot.GetData()[(static_cast<size_t>(py) * 2272 + static_cast<size_t>(px)) * 4];
+                const int least = std::min({p[0], p[1], p[2]});
+                white += least > 200;
+                soft += least > 70 && least <= 200;
+            }
+        EXPECT_GT(white, 600) << w.what;
+        EXPECT_LT(soft * 10, white * 3) << w.what << ": " << soft << " soft pixels to " << white << " white";
+    }
+}
 #endif
 
 // The first cloud upload's OK opens the gift window with the upload's gift: taken and closed, the window

@@ -63,6 +63,19 @@ void PixelCanvas::Put(int x, int y, Rgba c) {
     p[3] = c.a;
 }
 
+void PixelCanvas::Blend(int x, int y, Rgba c, std::uint8_t coverage) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    const int over = c.a * coverage / 255;
+    if (over == 0) return;
+    std::uint8_t* p = &m_pixels[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
+    // Straight (not premultiplied) alpha: what shows through is the pixel's own alpha times what c leaves.
+    const int under = p[3] * (255 - over) / 255, alpha = over + under;
+    p[0] = std::uint8_t((c.r * over + p[0] * under) / alpha);
+    p[1] = std::uint8_t((c.g * over + p[1] * under) / alpha);
+    p[2] = std::uint8_t((c.b * over + p[2] * under) / alpha);
+    p[3] = std::uint8_t(alpha);
+}
+
 void PixelCanvas::FillRect(int x, int y, int w, int h, Rgba c) {
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, m_width), y1 = std::min(y + h, m_height);

@@ -29,6 +29,8 @@ public:
     // Width in pixels that DrawText takes for text at scale.
     static int TextWidth(const std::string& text, int scale) { return int(text.size()) * 4 * scale - scale; }
     void DrawTextCentred(int cx, int cy, const std::string& text, int scale, Rgba c);
+    // Lays c over the pixel at coverage / 255 of its alpha (clipped to the picture).
+    void Blend(int x, int y, Rgba c, std::uint8_t coverage);
 
     // A PNG file: 8-bit RGBA, no filtering, no time stamp, fixed compression, so equal pictures give equal bytes.
     std::vector<std::uint8_t> EncodePNG() const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InkWord.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "state/CXGameUIPlayType.h"
 
@@ -714,35 +715,66 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
 };
 
-// The settings window's row captions (ui_battle06 motion 32: frame 8 vibration, 3 effects, 4 music, 6 language,
-// drawn at x 150 of their rows): the words, written small in the caption strip below the icons' fills and
-// shown four times as large from the caption's point rightwards, short of the separator at x 330.
-struct SettingsCaption {
-    int frame;
-    const char* word;
-};
-static formats::SdfModule Stretched(const Rect& src, int x, int y, int w, int h);
-constexpr SettingsCaption c_SettingsCaptions[] = {{8, "VIBRATION"}, {3, "SOUND"}, {4, "MUSIC"}, {6, "LANGUAGE"}};
-constexpr int c_iCaptionWordY = 10, c_iCaptionWordH = 7, c_iCaptionWordW = 40, c_iCaptionScale = 4;
+// The settings window's words: its rows' captions (ui_battle06 motion 32: frame 8 vibration, 3 effects, 4
+// music, 6 language, drawn at x 150 of their rows, short of the row's control) and the vibration switch's ON and
+// OFF. They are type in the face the window's button labels draw in (the package's bold face), white on a dark
+// edge, rasterised with antialiasing at twice the size they are drawn at, so they stay smooth on a window larger
+// than the design screen. Each lies in its own row of a strip below the caption plates, on a sheet widened for
+// them.
+constexpr int c_iSettingsSheetW = 512, c_iWordStripY = c_iPlateStripY + c_iPlateStripH, c_iWordRowH = 64;
+constexpr int c_iWordSize = 26, c_iWordEdge = 1; // in points; the strip holds them at twice that
+constexpr const char* c_SettingsWords[] = {"VIBRATION", "SOUND", "MUSIC", "LANGUAGE", "ON", "OFF"};
+constexpr int c_iWordStripH = int(std::size(c_SettingsWords)) * c_iWordRowH;
+constexpr int c_SettingsCaptionFrames[] = {8, 3, 4, 6}; // of the first four words
+constexpr size_t c_iSwitchWord = 4;                   // ON; OFF follows
 
-static Rect CaptionWordCell(size_t i) {
-    return {0, c_iPlateStripY + c_iCaptionWordY + int(i) * (c_iCaptionWordH + 1), c_iCaptionWordW, c_iCaptionWordH};
+struct SettingsWord {
+    Rect cell; // in the strip, even-sized so that half of it is whole points
+    InkWord ink;
+};
+
+static const std::string& SettingsFontFile() {
+    static const std::string path = [] {
+        for (const FontEntry& f : GetManifest().fonts)
+            if (f.name == "fonts/LilitaOne-Regular.ttf") return f.source;
+        return std::string();
+    }();
+    return path;
+}
+
+static const std::vector<SettingsWord>& SettingsWords() {
+    static const std::vector<SettingsWord> words = [] {
+        std::vector<SettingsWord> out;
+        for (size_t i = 0; i < std::size(c_SettingsWords); ++i) {
+            InkWord ink = RasteriseWord(SettingsFontFile(), c_SettingsWords[i], 2 * c_iWordSize, 2 * c_iWordEdge);
+            if (ink.width == 0 || ink.width > c_iSettingsSheetW || ink.height > c_iWordRowH) {
+                std::fprintf(stderr, "make_package: the settings word %s cannot be drawn from %s; it takes the block font\n",
+                             c_SettingsWords[i], SettingsFontFile().c_str());
+                ink = BlockWord(c_SettingsWords[i], 8);
+            }
+            const int y = c_iWordStripY + int(i) * c_iWordRowH;
+            out.push_back({Rect{0, y, (ink.width + 1) / 2 * 2, (ink.height + 1) / 2 * 2}, std::move(ink)});
+        }
+        return out;
+    }();
+    return words;
+}
+
+// The word's module drawn at half its cells' size, its left at x, centred on the frame's origin from top to bottom.
+static formats::SdfModule SettingsWordModule(size_t word, int x) {
+    const Rect& cell = SettingsWords()[word].cell;
+    return Stretched(cell, x, -cell.h / 4, cell.w / 2, cell.h / 2);
 }
 
 static void PlaceSettingsCaption(int motion, int frame, formats::SdfFrame& f) {
     if (motion != 32) return;
-    for (size_t i = 0; i < std::size(c_SettingsCaptions); ++i) {
-        if (c_SettingsCaptions[i].frame != frame) continue;
-        const Rect cell = CaptionWordCell(i);
-        f.modules.assign(1, Stretched(cell, 0, -cell.h * c_iCaptionScale / 2, cell.w * c_iCaptionScale, cell.h * c_iCaptionScale));
-    }
+    for (size_t i = 0; i < std::size(c_SettingsCaptionFrames); ++i)
+        if (c_SettingsCaptionFrames[i] == frame) f.modules.assign(1, SettingsWordModule(i, 8));
 }
 
-static void PaintSettingsCaptions(PixelCanvas& p) {
-    for (size_t i = 0; i < std::size(c_SettingsCaptions); ++i) {
-        const Rect cell = CaptionWordCell(i);
-        p.DrawText(cell.x + 1, cell.y + 1, c_SettingsCaptions[i].word, 1, c_White);
-    }
+static void PaintSettingsWords(PixelCanvas& p) {
+    for (const SettingsWord& w : SettingsWords())
+        PaintWord(p, w.cell.x, w.cell.y, w.ink, c_White, c_Black);
 }
 
 // The rankings' first three rows (ui_battle04 motion 53 frames 2, 3 and 4) carry no rank number: each shows
@@ -891,21 +923,14 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
 // The settings window's controls (ui_battle06 motion 32): the vibration switch reads ON (frame 10) or OFF
 // (11, vibration off) on its plate; a volume bar's cells, 9 points apart, are grey (2) and lit up to the
 // volume (1) with the white knob (0) at its end; the rows' separators (5, at x 330 between the rows) are
-// lines across the column. The switch's words lie in the caption strip right of its icons.
-constexpr int c_iSwitchWordX = 210, c_iSwitchWordW = 16, c_iSwitchWordH = 7;
-constexpr const char* c_SwitchWords[2] = {"ON", "OFF"};
-
-static Rect SwitchWordCell(int off) {
-    return {c_iSwitchWordX, c_iPlateStripY + 2 + off * (c_iSwitchWordH + 1), c_iSwitchWordW, c_iSwitchWordH};
-}
-
+// lines across the column.
 static void PlaceSettingsControl(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     if (sheet != "ui_battle06" || motion != 32) return;
     if (frame == 10 || frame == 11) {
         const int off = frame - 10;
-        const Rect word = SwitchWordCell(off);
+        const size_t word = c_iSwitchWord + size_t(off);
         f.modules = Plate(off ? EPlateFill::Grey : EPlateFill::Button, true, -52, -24, 104, 48);
-        f.modules.push_back(Stretched(word, -word.w * 2, -word.h * 2, word.w * 4, word.h * 4));
+        f.modules.push_back(SettingsWordModule(word, -SettingsWords()[word].cell.w / 4));
         f.boxes[0] = Box(-52, -24, 52, 24);
     } else if (frame == 1 || frame == 2) {
         f.modules.assign(1, Stretched(PlateFillPatch(frame == 1 ? EPlateFill::Lit : EPlateFill::Grey), -3, -14, 7, 28));
@@ -933,13 +958,6 @@ static void PaintCloseCross(PixelCanvas& p) {
     for (int i = 0; i < c.w; ++i) {
         p.FillRect(c.x + i - 1, c.y + i * c.h / c.w, 3, 2, c_White);
         p.FillRect(c.x + c.w - 2 - i, c.y + i * c.h / c.w, 3, 2, c_White);
-    }
-}
-
-static void PaintSwitchWords(PixelCanvas& p) {
-    for (int off = 0; off < 2; ++off) {
-        const Rect cell = SwitchWordCell(off);
-        p.DrawText(cell.x + 1, cell.y + 1, c_SwitchWords[off], 1, c_White);
     }
 }
 
@@ -1193,6 +1211,10 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     if (entry.name == "ui_battle05") file.height += c_iHintStripH;
     if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
     if (IsMedalSheet(entry.name)) file.height += c_iMedalSize;
+    if (entry.name == "ui_battle06") {
+        file.width = c_iSettingsSheetW;
+        file.height += c_iWordStripH;
+    }
     return file;
 }
 
@@ -1201,8 +1223,10 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (const int n = QuestBarFill(entry.name)) return MakeQuestBarTexture(n);
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
-    PixelCanvas p(l.width, l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
-                               (IsMedalSheet(entry.name) ? c_iMedalSize : 0));
+    const bool bWordSheet = entry.name == "ui_battle06";
+    PixelCanvas p(bWordSheet ? c_iSettingsSheetW : l.width,
+                  l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
+                      (IsMedalSheet(entry.name) ? c_iMedalSize : 0) + (bWordSheet ? c_iWordStripH : 0));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -1326,9 +1350,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     case EArt::Count: break;
     }
     if (bPlateSheet) PaintPlateStrip(p);
-    if (entry.name == "ui_battle06") PaintSettingsCaptions(p);
+    if (bWordSheet) PaintSettingsWords(p);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
-    if (entry.name == "ui_battle06") PaintSwitchWords(p);
     if (entry.name == "ui_battle06") PaintCloseCross(p);
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
