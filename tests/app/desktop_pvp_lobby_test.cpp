@@ -146,9 +146,9 @@ TEST(DesktopPVPLobbyTest, TheFlagsAreFlagsAndBattleIsAPlateUnderItsCaption) {
     ASSERT_GT(shot.GetWidth(), 0);
     ASSERT_GT(flags.GetHeight(), 256);
     ASSERT_GT(plates.GetHeight(), 256);
-    // Drawn at 0.8: 48 x 32 points; the first visit's hint ring lies over the player's.
+    // Drawn at 0.8: 32 x 24 points; the first visit's hint ring lies around the player's.
     for (const int x : {148, 844}) {
-        const auto flag = desktop_test::Shares(shot, x - 20, 108, x + 20, 132, desktop_test::StripColours(flags, 256));
+        const auto flag = desktop_test::Shares(shot, x - 13, 111, x + 13, 129, desktop_test::StripColours(flags, 256));
         EXPECT_GT(flag.art, 0.5) << "flag at " << x;
     }
     // Around the caption, left of its first letter (x 925) and right of its last.

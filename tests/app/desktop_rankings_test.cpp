@@ -163,7 +163,7 @@ TEST(DesktopRankingsTest, TheFirstThreeRanksShowTheirMedals) {
 // Each row shows its best hero as a head and shoulders (motion 0 of the hero's body sheet, in a cell below the
 // sheet's figures) and its nation's flag (from the flag sheet's strip below its cells), where the rows once
 // showed a tiny standing figure and a plain tile with a sign. The icon column is at x 266, the flags' at x 338
-// (scale 0.75: 45 x 30 points); a flag's white and black, which the colours leave out, may take two of its thirds.
+// (scale 0.75: 30 x 22 points); a flag's white and black, which the colours leave out, may take two of its thirds.
 TEST(DesktopRankingsTest, TheRowsShowTheirBestHerosPortraitAndTheirNationsFlag) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
@@ -185,7 +185,7 @@ TEST(DesktopRankingsTest, TheRowsShowTheirBestHerosPortraitAndTheirNationsFlag) 
     const auto flagColours = desktop_test::StripColours(flags, 256);
     for (const int y : {195, 275, 350, 425, 500}) {
         EXPECT_GT(desktop_test::Shares(shot, 250, y - 20, 282, y + 20, busts).art, 0.4) << "the icon of the row at " << y;
-        EXPECT_GT(desktop_test::Shares(shot, 322, y - 12, 354, y + 12, flagColours).art, 0.3) << "the flag of the row at " << y;
+        EXPECT_GT(desktop_test::Shares(shot, 326, y - 9, 350, y + 9, flagColours).art, 0.3) << "the flag of the row at " << y;
     }
 }
 

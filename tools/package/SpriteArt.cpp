@@ -456,11 +456,14 @@ static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
 }
 
 // The window panels of the settings sheet (ui_battle06): motion 21 frame 2 the settings window, frame 3 the
-// game-id window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title), motion 1 the calendar's.
+// game-id window, frame 0 the nation window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title),
+// motion 1 the calendar's.
 // Their touch boxes stay as they are.
 static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     if (motion == 21 && frame == 2) f.modules.assign(1, DarkPanel(l.cells[0], 1060, 540));
     if (motion == 21 && frame == 3) f.modules.assign(1, DarkPanel(l.cells[0], 720, 420));
+    // The nation window's (frame 0, scale 1.15 x 1.35 at the centre): under its eleven columns of flags.
+    if (motion == 21 && frame == 0) f.modules.assign(1, DarkPanel(l.cells[0], 600, 410));
     if (motion == 17 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 760, 400));
     if (motion == 1 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 1000, 500)); // the calendar
     // The server gift window: its panel (frame 0) from the title at y 83 and the close box at (975, 70)
@@ -1341,9 +1344,11 @@ static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
         if (sheet == pic.sheet) PaintPicture(p, PictureCell(sheet, k++), pic.picture);
 }
 
-// The nation flags (ui_shop04, motion = nation, frame 0): each nation its own flag of plain stripes, a cross
-// or a disc in three colours, 60 x 40 points on the origin, from a 30 x 20 cell of a strip below the cells.
-constexpr int c_iFlagNations = 235, c_iFlagW = 30, c_iFlagH = 20, c_iFlagsPerRow = 8;
+// The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
+// screens draw frame 0): each nation its own flag of plain stripes, a cross or a disc in three colours, 40 x 30
+// points on the origin (the size the nation window's and the PVP lobby's rings are drawn around), from a
+// 20 x 15 cell of a strip below the cells.
+constexpr int c_iFlagNations = 235, c_iFlagW = 20, c_iFlagH = 15, c_iFlagsPerRow = 11;
 
 static bool IsFlagSheet(const std::string& sheet) {
     return sheet == "ui_shop04";
@@ -1358,8 +1363,8 @@ static Rect FlagCell(int nation) {
     return {nation % c_iFlagsPerRow * (c_iFlagW + 2) + 1, top + nation / c_iFlagsPerRow * (c_iFlagH + 2) + 1, c_iFlagW, c_iFlagH};
 }
 
-static void PlaceFlag(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
-    if (!IsFlagSheet(sheet) || frame != 0 || motion < 0 || motion >= c_iFlagNations) return;
+static void PlaceFlag(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (!IsFlagSheet(sheet) || motion < 0 || motion >= c_iFlagNations) return;
     f.modules.assign(1, Stretched(FlagCell(motion), -2 * c_iFlagW / 2, -2 * c_iFlagH / 2, 2 * c_iFlagW, 2 * c_iFlagH));
 }
 
@@ -1384,19 +1389,19 @@ static void PaintFlag(PixelCanvas& p, int nation) {
         break;
     case 1: // three bands down
         for (int k = 0; k < 3; ++k)
-            p.FillRect(r.x + k * r.w / 3, r.y, r.w / 3, r.h, k == 0 ? A : k == 1 ? B : C);
+            p.FillRect(r.x + k * r.w / 3, r.y, r.w / 3 + (k == 2 ? r.w % 3 : 0), r.h, k == 0 ? A : k == 1 ? B : C);
         break;
     case 2: // a cross set toward the hoist, edged
         p.FillRect(r.x, r.y, r.w, r.h, A);
-        p.FillRect(r.x + 7, r.y, 8, r.h, B);
-        p.FillRect(r.x, r.y + 6, r.w, 8, B);
-        p.FillRect(r.x + 9, r.y, 4, r.h, C);
-        p.FillRect(r.x, r.y + 8, r.w, 4, C);
+        p.FillRect(r.x + 5, r.y, 6, r.h, B);
+        p.FillRect(r.x, r.y + 4, r.w, 7, B);
+        p.FillRect(r.x + 7, r.y, 2, r.h, C);
+        p.FillRect(r.x, r.y + 6, r.w, 3, C);
         break;
     case 3: // a disc on a field with a band at the foot
         p.FillRect(r.x, r.y, r.w, r.h, A);
-        p.FillRect(r.x, r.y + r.h - 4, r.w, 4, C);
-        p.FillCircle(r.x + r.w / 2, r.y + r.h / 2 - 1, 5, B);
+        p.FillRect(r.x, r.y + r.h - 3, r.w, 3, C);
+        p.FillCircle(r.x + r.w / 2, r.y + r.h / 2 - 1, 4, B);
         break;
     case 4: // two bands with a triangle at the hoist
         p.FillRect(r.x, r.y, r.w, r.h / 2, A);
@@ -1406,8 +1411,8 @@ static void PaintFlag(PixelCanvas& p, int nation) {
         break;
     default: // a canton on a field with a stripe
         p.FillRect(r.x, r.y, r.w, r.h, A);
-        p.FillRect(r.x, r.y + r.h - 6, r.w, 3, C);
-        p.FillRect(r.x, r.y, 13, 10, B);
+        p.FillRect(r.x, r.y + r.h - 4, r.w, 2, C);
+        p.FillRect(r.x, r.y, 9, 8, B);
         break;
     }
 }
@@ -1464,7 +1469,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
-            PlaceFlag(entry.name, m, f, motion.frames.back());
+            PlaceFlag(entry.name, m, motion.frames.back());
             if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
         }
