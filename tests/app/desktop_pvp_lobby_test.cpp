@@ -58,6 +58,14 @@ int RunSession(const testing_support::TempDir& dir, const std::string& root, int
     return std::system(cmd.c_str());
 }
 
+// The PVP lobby past its two notices, opened from the online lobby, shot at frame 460 into dir/shots.
+int RunToTheLobbyPastItsNotices(const desktop_test::DemoPlayerOnline& online) {
+    fs::create_directories(online.dir.File("shots"));
+    return RunSession(online.dir, online.server->Root(), 460,
+                      "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
+                      "--touch 568,420@380 --touch 568,420@420");
+}
+
 } // namespace
 
 TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
@@ -109,12 +117,7 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
-                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
-                         "--touch 568,420@380 --touch 568,420@420"),
-              0)
-        << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunToTheLobbyPastItsNotices(online), 0) << "see " << dir.File("err.txt");
     const auto body = desktop_test::FillColours(
         desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_body01.png").string()));
     ASSERT_FALSE(body.empty());
@@ -134,12 +137,7 @@ TEST(DesktopPVPLobbyTest, TheFlagsAreFlagsAndBattleIsAPlateUnderItsCaption) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
-                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
-                         "--touch 568,420@380 --touch 568,420@420"),
-              0)
-        << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunToTheLobbyPastItsNotices(online), 0) << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
     const plat::Image flags = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_shop04.png").string());
     const plat::Image plates = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle10.png").string());
