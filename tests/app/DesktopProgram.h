@@ -312,6 +312,16 @@ inline std::set<unsigned> FillColours(const plat::Image& texture, int rows = -1)
     return colours;
 }
 
+// The fill colours (as FillColours gives them) that only the rows of a package texture from `fromRow` on hold:
+// the pictures of the strips the package lays below a sheet's cells.
+inline std::set<unsigned> StripColours(const plat::Image& texture, int fromRow) {
+    const std::set<unsigned> above = FillColours(texture, fromRow);
+    std::set<unsigned> strip;
+    for (unsigned c : FillColours(texture))
+        if (!above.count(c)) strip.insert(c);
+    return strip;
+}
+
 // Shares of a box of game points of a screenshot: pixels showing one of the colours times `tint` (each channel
 // within 3), and pixels whose brightest channel is below 60.
 struct PixelShares {

@@ -58,6 +58,14 @@ int RunSession(const testing_support::TempDir& dir, const std::string& root, int
     return std::system(cmd.c_str());
 }
 
+// The PVP lobby past its two notices, opened from the online lobby, shot at frame 460 into dir/shots.
+int RunToTheLobbyPastItsNotices(const desktop_test::DemoPlayerOnline& online) {
+    fs::create_directories(online.dir.File("shots"));
+    return RunSession(online.dir, online.server->Root(), 460,
+                      "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
+                      "--touch 568,420@380 --touch 568,420@420");
+}
+
 } // namespace
 
 TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
@@ -109,12 +117,7 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
-                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
-                         "--touch 568,420@380 --touch 568,420@420"),
-              0)
-        << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunToTheLobbyPastItsNotices(online), 0) << "see " << dir.File("err.txt");
     const auto body = desktop_test::FillColours(
         desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_body01.png").string()));
     ASSERT_FALSE(body.empty());
@@ -124,6 +127,32 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     const auto army = desktop_test::Shares(shot, 100, 405, 430, 515, body);
     EXPECT_GT(army.art, 0.25) << "dark share " << army.dark;
     EXPECT_LT(army.dark, 0.5);
+}
+
+// The PVP lobby's nation flags are flags from the flag sheet's strip below its cells (the player's at
+// (148, 120), the opponent's at (844, 120)), where they were plain tiles with a sign; its BATTLE button is a
+// plate as wide as its caption, from the plate strip of ui_battle10.
+TEST(DesktopPVPLobbyTest, TheFlagsAreFlagsAndBattleIsAPlateUnderItsCaption) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_EQ(RunToTheLobbyPastItsNotices(online), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    const plat::Image flags = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_shop04.png").string());
+    const plat::Image plates = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle10.png").string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(flags.GetHeight(), 256);
+    ASSERT_GT(plates.GetHeight(), 256);
+    // Drawn at 0.8: 32 x 24 points; the first visit's hint ring lies around the player's.
+    for (const int x : {148, 844}) {
+        const auto flag = desktop_test::Shares(shot, x - 13, 111, x + 13, 129, desktop_test::StripColours(flags, 256));
+        EXPECT_GT(flag.art, 0.5) << "flag at " << x;
+    }
+    // Around the caption, left of its first letter (x 925) and right of its last.
+    const auto strip = desktop_test::StripColours(plates, 256);
+    EXPECT_GT(desktop_test::Shares(shot, 908, 540, 922, 600, strip).art, 0.8);
+    EXPECT_GT(desktop_test::Shares(shot, 1042, 540, 1056, 600, strip).art, 0.8);
 }
 
 // The lobby's opponent card names the player the search downloaded and the build fielded: each name the

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -158,3 +159,33 @@ TEST(DesktopRankingsTest, TheFirstThreeRanksShowTheirMedals) {
         four |= line.find(" draw text: font -1000 at 175,428 ") != std::string::npos && line.find("\"4\"") != std::string::npos;
     EXPECT_TRUE(four) << "rank 4 written at its row";
 }
+
+// Each row shows its best hero as a head and shoulders (motion 0 of the hero's body sheet, in a cell below the
+// sheet's figures) and its nation's flag (from the flag sheet's strip below its cells), where the rows once
+// showed a tiny standing figure and a plain tile with a sign. The icon column is at x 266, the flags' at x 338
+// (scale 0.75: 30 x 22 points); a flag's white and black, which the colours leave out, may take two of its thirds.
+TEST(DesktopRankingsTest, TheRowsShowTheirBestHerosPortraitAndTheirNationsFlag) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_EQ(online.Run("--frames 480" + online.Shots(480) + desktop_test::kOnlineLobby + "--touch 70,195@400"), 0)
+        << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000480.png"));
+    const fs::path package(testing_support::PackageDir());
+    const plat::Image flags = desktop_test::ReadPicture((package / "ui_shop04.png").string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(flags.GetHeight(), 256);
+    std::set<unsigned> busts;
+    for (const char* sheet : {"ui_body01.png", "ui_body02.png", "ui_body03.png", "ui_body04.png"}) {
+        const plat::Image body = desktop_test::ReadPicture((package / sheet).string());
+        ASSERT_GT(body.GetHeight(), 896) << sheet;
+        for (unsigned c : desktop_test::StripColours(body, 896)) busts.insert(c);
+    }
+    const auto flagColours = desktop_test::StripColours(flags, 256);
+    for (const int y : {195, 275, 350, 425, 500}) {
+        EXPECT_GT(desktop_test::Shares(shot, 250, y - 20, 282, y + 20, busts).art, 0.4) << "the icon of the row at " << y;
+        EXPECT_GT(desktop_test::Shares(shot, 326, y - 9, 350, y + 9, flagColours).art, 0.3) << "the flag of the row at " << y;
+    }
+}
+

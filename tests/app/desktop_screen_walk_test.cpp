@@ -290,6 +290,37 @@ TEST(DesktopScreenWalkTest, TheSettingsWordsStaySharpOnALargeWindow) {
         EXPECT_LT(soft * 10, white * 3) << w.what << ": " << soft << " soft pixels to " << white << " white";
     }
 }
+
+// The lobby's menu buttons are pictures of what they open (a gift, a bag, a cup, a screen, a cog, a list), each
+// from the strips below ui_battle01's cells and each its own, above the caption written over the button's foot;
+// the PVP button's swords stay behind its title. The buttons were once plain tiles with a sign.
+TEST(DesktopScreenWalkTest, TheLobbysMenuButtonsShowWhatTheyOpen) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_EQ(online.Run("--frames 400" + online.Shots(400) + desktop_test::kOnlineLobby), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000400.png"));
+    const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle01.png").string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(sheet.GetHeight(), 256);
+    const auto pictures = desktop_test::StripColours(sheet, 256);
+    std::vector<std::vector<unsigned char>> seen;
+    for (const int y : {100, 195, 290})
+        for (const int x : {70, 180}) {
+            // Above the caption: the upper two thirds of the button (scale 0.9, 58 points).
+            const auto art = desktop_test::Shares(shot, x - 24, y - 26, x + 24, y + 8, pictures);
+            EXPECT_GT(art.art, 0.6) << "button at " << x << "," << y;
+            std::vector<unsigned char> pixels;
+            for (int py = y - 26; py < y + 8; ++py) {
+                const unsigned char* row = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                            static_cast<size_t>((x - 24) * shot.GetWidth() / 1136)) * 4];
+                pixels.insert(pixels.end(), row, row + 48 * 4 * shot.GetWidth() / 1136);
+            }
+            for (const auto& other : seen) EXPECT_NE(pixels, other) << "button at " << x << "," << y << " repeats a picture";
+            seen.push_back(pixels);
+        }
+}
 #endif
 
 // The first cloud upload's OK opens the gift window with the upload's gift: taken and closed, the window

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace demo {
 
@@ -95,6 +96,12 @@ void PixelCanvas::FillCircle(int cx, int cy, int radius, Rgba c) {
     for (int yy = -radius; yy <= radius; ++yy)
         for (int xx = -radius; xx <= radius; ++xx)
             if (xx * xx + yy * yy <= radius * radius) Put(cx + xx, cy + yy, c);
+}
+
+void PixelCanvas::DrawLine(int x0, int y0, int x1, int y1, int width, Rgba c) {
+    const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int i = 0; i <= steps; ++i)
+        FillRect(x0 + (x1 - x0) * i / steps - width / 2, y0 + (y1 - y0) * i / steps - width / 2, width, width, c);
 }
 
 void PixelCanvas::DrawText(int x, int y, const std::string& text, int scale, Rgba c) {

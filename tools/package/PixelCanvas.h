@@ -24,6 +24,8 @@ public:
     void FillRect(int x, int y, int w, int h, Rgba c);
     void FrameRect(int x, int y, int w, int h, int thickness, Rgba c);
     void FillCircle(int cx, int cy, int radius, Rgba c);
+    // A straight stroke of width x width squares from (x0, y0) to (x1, y1).
+    void DrawLine(int x0, int y0, int x1, int y1, int width, Rgba c);
     // Upper-case letters, digits and a few signs in a 3 x 5 block font; unknown characters are gaps.
     void DrawText(int x, int y, const std::string& text, int scale, Rgba c);
     // Width in pixels that DrawText takes for text at scale.

@@ -457,11 +457,14 @@ static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
 }
 
 // The window panels of the settings sheet (ui_battle06): motion 21 frame 2 the settings window, frame 3 the
-// game-id window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title), motion 1 the calendar's.
+// game-id window, frame 0 the nation window, motion 17 the pop-ups' and toasts' panel (frame 1 with a title),
+// motion 1 the calendar's.
 // Their touch boxes stay as they are.
 static void PlaceWindowPanel(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     if (motion == 21 && frame == 2) f.modules.assign(1, DarkPanel(l.cells[0], 1060, 540));
     if (motion == 21 && frame == 3) f.modules.assign(1, DarkPanel(l.cells[0], 720, 420));
+    // The nation window's (frame 0, scale 1.15 x 1.35 at the centre): under its eleven columns of flags.
+    if (motion == 21 && frame == 0) f.modules.assign(1, DarkPanel(l.cells[0], 600, 410));
     if (motion == 17 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 760, 400));
     if (motion == 1 && frame <= 1) f.modules.assign(1, DarkPanel(l.cells[0], 1000, 500)); // the calendar
     // The server gift window: its panel (frame 0) from the title at y 83 and the close box at (975, 70)
@@ -606,6 +609,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // (986, 570)) and the stage plate under "STAGE" and the stage's number (motion 41 at (568, 315)).
     {"ui_battle01", 5, 0, 0, 156, 72, 34, -2, EPlateFill::Button, false, EPlateIcon::None, true},
     {"ui_battle01", 41, 0, 0, 150, 104, 0, 3, EPlateFill::Dark, true, EPlateIcon::None},
+    // The PVP lobby's BATTLE button (motion 22 frame 1 at (945, 570), 1.1 while held): a ringed plate under its
+    // caption, which starts 20 left of the origin and runs some 115 to the right.
+    {"ui_battle10", 22, 1, 1, 156, 72, 38, -2, EPlateFill::Button, true, EPlateIcon::None, true},
     // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
     // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
@@ -1134,21 +1140,304 @@ static void BattleFigure(int type, int& number, std::string& label) {
     if (std::sscanf(sheet.c_str(), "enemy%d", &number) == 1) label = "E" + std::to_string(number);
 }
 
+// Motion 0 of a body sheet is no hero's: the rankings' rows draw it as the icon of a row's best hero (scale
+// 0.286, its origin 101 points below the row's middle), a head and shoulders in the sheet's colour, in a
+// cell below the figures.
+constexpr Rect c_BustCell{0, c_iPortraitHeight, 144, 176};
+constexpr int c_iBustLift = 101;
+
+static bool IsBodySheet(const std::string& name) {
+    return name.rfind("ui_body", 0) == 0;
+}
+
 // Every frame of a portrait motion is the figure centred on the origin, its touch area the figure.
 static void PlacePortrait(const std::string& name, int motion, formats::SdfFrame& f) {
+    if (IsBodySheet(name) && motion == 0) {
+        const int l = -c_BustCell.w / 2, t = -c_iBustLift - c_BustCell.h / 2;
+        f.modules.assign(1, Module(c_BustCell, l, t));
+        f.boxes[0] = Box(l, t, l + c_BustCell.w, t + c_BustCell.h);
+        return;
+    }
     f.modules.assign(1, Module(PortraitCell(PortraitType(name, motion)), -c_iUnitW / 2, -c_iUnitH / 2));
     f.boxes[0] = Box(-c_iUnitW / 2, -c_iUnitH / 2, c_iUnitW / 2, c_iUnitH / 2);
 }
 
-static PixelCanvas MakePortraitTexture() {
-    PixelCanvas p(c_iPortraitWidth, c_iPortraitHeight);
+static void PaintBust(PixelCanvas& p, Rgba coat) {
+    const Rect& c = c_BustCell;
+    const int cx = c.x + c.w / 2, top = c.y;
+    const Rgba skin{236, 194, 156, 255}, hair = Darker(coat), edge{12, 14, 22, 255};
+    for (int grow : {4, 0}) {
+        const Rgba body = grow ? edge : coat;
+        p.FillCircle(cx - 30, top + 140, 28 + grow, body);
+        p.FillCircle(cx + 30, top + 140, 28 + grow, body);
+        p.FillRect(cx - 30, top + 112 - grow, 60, 64 + grow, body);
+        p.FillRect(cx - 58 - grow, top + 140, 116 + 2 * grow, 36, body);
+        p.FillRect(cx - 12 - grow, top + 90 - grow, 24 + 2 * grow, 26, grow ? edge : Darker(skin));
+        p.FillCircle(cx, top + 60, 40 + grow, grow ? edge : hair);
+    }
+    p.FillCircle(cx, top + 68, 34, skin);
+    p.FillRect(cx - 36, top + 38, 72, 16, hair);
+    p.FillRect(cx - 16, top + 66, 7, 7, edge);
+    p.FillRect(cx + 9, top + 66, 7, 7, edge);
+    p.FillRect(cx - 10, top + 86, 20, 4, Darker(skin));
+    for (int row = 0; row < 28; ++row) // the collar
+        p.FillRect(cx - 14 + row / 2, top + 116 + row, 28 - row, 1, Lighter(coat));
+}
+
+static PixelCanvas MakePortraitTexture(const std::string& name) {
+    PixelCanvas p(c_iPortraitWidth, c_iPortraitHeight + (IsBodySheet(name) ? c_BustCell.h : 0));
     for (int type = 1; type <= c_iPortraitTypes; ++type) {
         int number = 0;
         std::string label;
         BattleFigure(type, number, label);
         PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number), label);
     }
+    if (IsBodySheet(name)) {
+        static constexpr Rgba c_Coats[] = {{40, 170, 190, 255}, {220, 120, 40, 255}, {150, 80, 200, 255}, {70, 160, 70, 255}};
+        PaintBust(p, c_Coats[size_t(std::clamp(std::atoi(name.c_str() + 7) - 1, 0, 3))]);
+    }
     return p;
+}
+
+// The lobby's menu buttons show what they open, each a picture on a dark plate whose lower part lies under
+// the caption the lobby writes there (white, 20 points below the button's centre): the gifts a wrapped box,
+// the shop a bag, the rankings a cup, the free rewards a screen to watch, the settings a cog, the quests a
+// list to tick; the right column's PVP crossed swords under its light title and season lines, the arcade a
+// pad, the combat mode a shield. The pictures lie in a strip of 64 x 64 cells below the sheet's other strips.
+enum class EPicture { Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield };
+
+struct SheetPicture {
+    const char* sheet;
+    int motion, frame;
+    EPicture picture;
+};
+
+constexpr SheetPicture c_SheetPictures[] = {
+    {"ui_battle01", 27, 0, EPicture::Gift}, {"ui_battle01", 22, 0, EPicture::Bag},    {"ui_battle01", 12, 0, EPicture::Cup},
+    {"ui_battle01", 47, 0, EPicture::Screen}, {"ui_battle01", 11, 0, EPicture::Cog},  {"ui_battle01", 49, 0, EPicture::List},
+    {"ui_battle10", 22, 0, EPicture::Swords}, {"ui_battle10", 23, 0, EPicture::Pad}, {"ui_battle10", 24, 0, EPicture::Shield},
+};
+constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
+
+// The rows below a UI sheet's cells that its other strips take.
+static int StripsHeight(const std::string& sheet) {
+    return (sheet == "ui_battle05" ? c_iHintStripH : 0) + (HasCaptionPlates(sheet) ? c_iPlateStripH : 0) +
+           (IsMedalSheet(sheet) ? c_iMedalSize : 0);
+}
+
+static int PictureCount(const std::string& sheet) {
+    return int(std::count_if(std::begin(c_SheetPictures), std::end(c_SheetPictures),
+                             [&](const SheetPicture& p) { return sheet == p.sheet; }));
+}
+
+static int PictureStripHeight(const std::string& sheet) {
+    return (PictureCount(sheet) + c_iPicturesPerRow - 1) / c_iPicturesPerRow * c_iPictureSize;
+}
+
+// The cell of the k-th picture of a sheet.
+static Rect PictureCell(const std::string& sheet, int k) {
+    return {k % c_iPicturesPerRow * c_iPictureSize, 256 + StripsHeight(sheet) + k / c_iPicturesPerRow * c_iPictureSize,
+            c_iPictureSize, c_iPictureSize};
+}
+
+// The frame shows its picture where the cell was; its touch box stays the cell's.
+static void PlacePicture(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    int k = 0;
+    for (const SheetPicture& p : c_SheetPictures) {
+        if (sheet != p.sheet) continue;
+        if (p.motion == motion && p.frame == frame) {
+            f.modules.assign(1, Module(PictureCell(sheet, k), -c_iPictureSize / 2, -c_iPictureSize / 2));
+            return;
+        }
+        ++k;
+    }
+}
+
+static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture) {
+    const int x = c.x, y = c.y, cx = c.x + c.w / 2;
+    const Rgba plate{26, 44, 78, 255}, edge{150, 190, 235, 255}, ink{16, 20, 32, 255};
+    p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, edge);
+    p.FillRect(x + 4, y + 4, c.w - 8, c.h - 8, plate);
+    switch (picture) {
+    case EPicture::Gift: {
+        const Rgba box{214, 58, 70, 255}, ribbon{250, 206, 70, 255};
+        p.FillRect(x + 15, y + 22, 34, 22, box);
+        p.FillRect(x + 12, y + 15, 40, 9, Lighter(box));
+        p.FillRect(cx - 3, y + 15, 6, 29, ribbon);
+        p.FillCircle(cx - 7, y + 11, 5, ribbon);
+        p.FillCircle(cx + 7, y + 11, 5, ribbon);
+        p.FillCircle(cx - 7, y + 11, 2, plate);
+        p.FillCircle(cx + 7, y + 11, 2, plate);
+        break;
+    }
+    case EPicture::Bag: {
+        const Rgba bag{238, 148, 52, 255};
+        p.FrameRect(x + 23, y + 7, 18, 16, 3, Lighter(bag));
+        p.FillRect(x + 15, y + 16, 34, 28, bag);
+        p.FillRect(x + 15, y + 16, 34, 4, Darker(bag));
+        p.FillCircle(cx, y + 31, 7, {250, 220, 90, 255});
+        p.FillRect(cx - 1, y + 27, 3, 9, Darker(bag));
+        break;
+    }
+    case EPicture::Cup: {
+        const Rgba gold{246, 196, 52, 255}, deep{176, 122, 26, 255};
+        p.FrameRect(x + 10, y + 9, 12, 13, 3, deep);
+        p.FrameRect(x + 42, y + 9, 12, 13, 3, deep);
+        p.FillRect(x + 18, y + 6, 28, 14, gold);
+        p.FillCircle(cx, y + 19, 14, gold);
+        p.FillRect(x + 18, y + 6, 28, 3, Lighter(gold));
+        p.FillRect(cx - 3, y + 30, 6, 8, deep);
+        p.FillRect(x + 21, y + 37, 22, 7, deep);
+        p.FillRect(cx - 2, y + 11, 4, 12, Lighter(gold));
+        break;
+    }
+    case EPicture::Screen: {
+        p.FillRect(x + 9, y + 7, 46, 32, {200, 210, 225, 255});
+        p.FillRect(x + 12, y + 10, 40, 26, {40, 120, 80, 255});
+        for (int row = 0; row <= 14; ++row)
+            p.FillRect(cx - 5, y + 16 + row, 1 + std::min(row, 14 - row), 1, c_White);
+        p.FillRect(cx - 8, y + 39, 16, 4, {200, 210, 225, 255});
+        break;
+    }
+    case EPicture::Cog: {
+        const Rgba steel{186, 196, 210, 255};
+        const int cy = y + 24;
+        static constexpr int c_Teeth[8][2] = {{0, -17}, {12, -12}, {17, 0}, {12, 12}, {0, 17}, {-12, 12}, {-17, 0}, {-12, -12}};
+        for (const auto& t : c_Teeth)
+            p.FillRect(cx + t[0] - 4, cy + t[1] - 4, 9, 9, steel);
+        p.FillCircle(cx, cy, 14, steel);
+        p.FillCircle(cx, cy, 6, plate);
+        break;
+    }
+    case EPicture::List: {
+        const Rgba paper{240, 230, 196, 255}, roll{200, 176, 120, 255}, tick{56, 170, 80, 255};
+        p.FillRect(x + 15, y + 8, 34, 36, paper);
+        p.FillRect(x + 12, y + 5, 40, 6, roll);
+        p.FillRect(x + 12, y + 41, 40, 5, roll);
+        for (int line = 0; line < 3; ++line) {
+            const int ly = y + 16 + 9 * line;
+            p.DrawLine(x + 19, ly + 1, x + 21, ly + 3, 2, tick);
+            p.DrawLine(x + 21, ly + 3, x + 25, ly - 1, 2, tick);
+            p.FillRect(x + 28, ly, 17, 2, ink);
+        }
+        break;
+    }
+    case EPicture::Swords: {
+        const Rgba blade{128, 140, 160, 255}, hilt{120, 80, 44, 255};
+        for (int side : {-1, 1}) {
+            const int tipX = cx + side * 20, endX = cx - side * 16;
+            p.DrawLine(tipX, y + 8, endX, y + 44, 4, blade);
+            p.DrawLine(endX + side * 6, y + 38, endX - side * 6, y + 46, 3, hilt);
+            p.DrawLine(endX, y + 44, endX - side * 4, y + 52, 3, hilt);
+        }
+        break;
+    }
+    case EPicture::Pad: {
+        const Rgba body{70, 76, 96, 255};
+        p.FillCircle(x + 19, y + 28, 11, body);
+        p.FillCircle(x + 45, y + 28, 11, body);
+        p.FillRect(x + 19, y + 17, 26, 20, body);
+        p.FillRect(x + 14, y + 26, 11, 3, c_White);
+        p.FillRect(x + 18, y + 22, 3, 11, c_White);
+        p.FillCircle(x + 42, y + 24, 3, {230, 70, 70, 255});
+        p.FillCircle(x + 48, y + 30, 3, {80, 200, 110, 255});
+        break;
+    }
+    case EPicture::Shield: {
+        const Rgba face{60, 130, 210, 255};
+        for (int row = 0; row < 38; ++row) {
+            const int half = row < 18 ? 17 : 17 * (38 - row) / 20;
+            p.FillRect(cx - half, y + 7 + row, 2 * half + 1, 1, row < 2 ? Lighter(face) : face);
+        }
+        p.FillRect(cx - 2, y + 12, 5, 26, c_White);
+        p.FillRect(cx - 10, y + 20, 21, 5, c_White);
+        break;
+    }
+    }
+}
+
+static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
+    int k = 0;
+    for (const SheetPicture& pic : c_SheetPictures)
+        if (sheet == pic.sheet) PaintPicture(p, PictureCell(sheet, k++), pic.picture);
+}
+
+// The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
+// screens draw frame 0): each nation its own flag of plain stripes, a cross or a disc in three colours, 40 x 30
+// points on the origin (the size the nation window's and the PVP lobby's rings are drawn around), from a
+// 20 x 15 cell of a strip below the cells.
+constexpr int c_iFlagNations = 235, c_iFlagW = 20, c_iFlagH = 15, c_iFlagsPerRow = 11;
+
+static bool IsFlagSheet(const std::string& sheet) {
+    return sheet == "ui_shop04";
+}
+
+static int FlagStripHeight(const std::string& sheet) {
+    return IsFlagSheet(sheet) ? (c_iFlagNations + c_iFlagsPerRow - 1) / c_iFlagsPerRow * (c_iFlagH + 2) : 0;
+}
+
+static Rect FlagCell(int nation) {
+    const int top = 256 + StripsHeight("ui_shop04") + PictureStripHeight("ui_shop04");
+    return {nation % c_iFlagsPerRow * (c_iFlagW + 2) + 1, top + nation / c_iFlagsPerRow * (c_iFlagH + 2) + 1, c_iFlagW, c_iFlagH};
+}
+
+static void PlaceFlag(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (!IsFlagSheet(sheet) || motion < 0 || motion >= c_iFlagNations) return;
+    f.modules.assign(1, Stretched(FlagCell(motion), -2 * c_iFlagW / 2, -2 * c_iFlagH / 2, 2 * c_iFlagW, 2 * c_iFlagH));
+}
+
+// Nation n's layout is n % 6 and its three colours the (n / 6)-th of a walk through the ordered triples of
+// different colours that meets each triple once, so no two nations share a flag.
+static void PaintFlag(PixelCanvas& p, int nation) {
+    static constexpr Rgba c_Colours[] = {{206, 40, 48, 255}, {245, 245, 240, 255}, {30, 70, 160, 255}, {28, 140, 70, 255},
+                                         {250, 204, 40, 255}, {24, 24, 28, 255},  {240, 130, 30, 255}, {110, 180, 235, 255}};
+    constexpr int n = int(std::size(c_Colours)), triples = n * (n - 1) * (n - 2);
+    const int t = nation / 6 * 97 % triples;
+    const int a = t / ((n - 1) * (n - 2)), rest = t % ((n - 1) * (n - 2));
+    int b = rest / (n - 2), c = rest % (n - 2);
+    b += b >= a;
+    for (int skip : {std::min(a, b), std::max(a, b)})
+        c += c >= skip;
+    const Rgba A = c_Colours[a], B = c_Colours[b], C = c_Colours[c];
+    const Rect r = FlagCell(nation);
+    switch (nation % 6) {
+    case 0: // three bands across
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(r.x, r.y + k * r.h / 3, r.w, r.h / 3 + (k == 2 ? r.h % 3 : 0), k == 0 ? A : k == 1 ? B : C);
+        break;
+    case 1: // three bands down
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(r.x + k * r.w / 3, r.y, r.w / 3 + (k == 2 ? r.w % 3 : 0), r.h, k == 0 ? A : k == 1 ? B : C);
+        break;
+    case 2: // a cross set toward the hoist, edged
+        p.FillRect(r.x, r.y, r.w, r.h, A);
+        p.FillRect(r.x + 5, r.y, 6, r.h, B);
+        p.FillRect(r.x, r.y + 4, r.w, 7, B);
+        p.FillRect(r.x + 7, r.y, 2, r.h, C);
+        p.FillRect(r.x, r.y + 6, r.w, 3, C);
+        break;
+    case 3: // a disc on a field with a band at the foot
+        p.FillRect(r.x, r.y, r.w, r.h, A);
+        p.FillRect(r.x, r.y + r.h - 3, r.w, 3, C);
+        p.FillCircle(r.x + r.w / 2, r.y + r.h / 2 - 1, 4, B);
+        break;
+    case 4: // two bands with a triangle at the hoist
+        p.FillRect(r.x, r.y, r.w, r.h / 2, A);
+        p.FillRect(r.x, r.y + r.h / 2, r.w, r.h - r.h / 2, B);
+        for (int row = 0; row < r.h; ++row)
+            p.FillRect(r.x, r.y + row, 1 + std::min(row, r.h - 1 - row), 1, C);
+        break;
+    default: // a canton on a field with a stripe
+        p.FillRect(r.x, r.y, r.w, r.h, A);
+        p.FillRect(r.x, r.y + r.h - 4, r.w, 2, C);
+        p.FillRect(r.x, r.y, 9, 8, B);
+        break;
+    }
+}
+
+static void PaintFlags(PixelCanvas& p) {
+    for (int nation = 0; nation < c_iFlagNations; ++nation)
+        PaintFlag(p, nation);
 }
 
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
@@ -1197,7 +1486,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceCloseBox(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
-            if (entry.name.rfind("ui_body", 0) == 0) MarkBodyFigure(m, motion.frames.back());
+            PlacePicture(entry.name, m, f, motion.frames.back());
+            PlaceFlag(entry.name, m, motion.frames.back());
+            if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
         }
         file.motions.push_back(std::move(motion));
@@ -1206,7 +1497,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     if (QuestBarFill(entry.name) != 0) ShapeQuestBarSheet(file);
     if (IsPortraitSheet(entry.name)) {
         file.width = c_iPortraitWidth;
-        file.height = c_iPortraitHeight;
+        file.height = c_iPortraitHeight + (IsBodySheet(entry.name) ? c_BustCell.h : 0);
     }
     if (entry.name == "ui_battle05") file.height += c_iHintStripH;
     if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
@@ -1215,18 +1506,19 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.width = c_iSettingsSheetW;
         file.height += c_iWordStripH;
     }
+    file.height += PictureStripHeight(entry.name) + FlagStripHeight(entry.name);
     return file;
 }
 
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
-    if (IsPortraitSheet(entry.name)) return MakePortraitTexture();
+    if (IsPortraitSheet(entry.name)) return MakePortraitTexture(entry.name);
     if (const int n = QuestBarFill(entry.name)) return MakeQuestBarTexture(n);
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     const bool bWordSheet = entry.name == "ui_battle06";
     PixelCanvas p(bWordSheet ? c_iSettingsSheetW : l.width,
-                  l.height + (bHintSheet ? c_iHintStripH : 0) + (bPlateSheet ? c_iPlateStripH : 0) +
-                      (IsMedalSheet(entry.name) ? c_iMedalSize : 0) + (bWordSheet ? c_iWordStripH : 0));
+                  l.height + StripsHeight(entry.name) + (bWordSheet ? c_iWordStripH : 0) +
+                      PictureStripHeight(entry.name) + FlagStripHeight(entry.name));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -1355,6 +1647,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_battle06") PaintCloseCross(p);
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
+    PaintPictures(p, entry.name);
+    if (IsFlagSheet(entry.name)) PaintFlags(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.
         p.FillRect(0, c_iHintStripY, 176, 56, {20, 24, 40, 230});
