@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -291,6 +292,27 @@ TEST(DesktopScreenWalkTest, TheSettingsWordsStaySharpOnALargeWindow) {
     }
 }
 
+// Each box (x0, y0, x1, y1 in game points) of the shot shows mostly colours that only the strips below the
+// sheet's cells hold, so a picture from there and not a cell's plain tile, and no two boxes show the same pixels.
+static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, const std::vector<std::array<int, 4>>& boxes) {
+    const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / sheetName).string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(sheet.GetHeight(), 256) << sheetName;
+    const auto pictures = desktop_test::StripColours(sheet, 256);
+    std::vector<std::vector<unsigned char>> seen;
+    for (const auto& [x0, y0, x1, y1] : boxes) {
+        EXPECT_GT(desktop_test::Shares(shot, x0, y0, x1, y1, pictures).art, 0.6) << "picture at " << x0 << "," << y0;
+        std::vector<unsigned char> pixels;
+        for (int py = y0; py < y1; ++py) {
+            const unsigned char* row = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                        static_cast<size_t>(x0 * shot.GetWidth() / 1136)) * 4];
+            pixels.insert(pixels.end(), row, row + (x1 - x0) * 4 * shot.GetWidth() / 1136);
+        }
+        for (const auto& other : seen) EXPECT_NE(pixels, other) << "picture at " << x0 << "," << y0 << " repeats another";
+        seen.push_back(pixels);
+    }
+}
+
 // The lobby's menu buttons are pictures of what they open (a gift, a bag, a cup, a screen, a cog, a list), each
 // from the strips below ui_battle01's cells and each its own, above the caption written over the button's foot;
 // the PVP button's swords stay behind its title. The buttons were once plain tiles with a sign.
@@ -300,26 +322,27 @@ TEST(DesktopScreenWalkTest, TheLobbysMenuButtonsShowWhatTheyOpen) {
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
     ASSERT_EQ(online.Run("--frames 400" + online.Shots(400) + desktop_test::kOnlineLobby), 0) << "see " << dir.File("err.txt");
-    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000400.png"));
-    const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle01.png").string());
-    ASSERT_GT(shot.GetWidth(), 0);
-    ASSERT_GT(sheet.GetHeight(), 256);
-    const auto pictures = desktop_test::StripColours(sheet, 256);
-    std::vector<std::vector<unsigned char>> seen;
+    std::vector<std::array<int, 4>> boxes;
     for (const int y : {100, 195, 290})
-        for (const int x : {70, 180}) {
-            // Above the caption: the upper two thirds of the button (scale 0.9, 58 points).
-            const auto art = desktop_test::Shares(shot, x - 24, y - 26, x + 24, y + 8, pictures);
-            EXPECT_GT(art.art, 0.6) << "button at " << x << "," << y;
-            std::vector<unsigned char> pixels;
-            for (int py = y - 26; py < y + 8; ++py) {
-                const unsigned char* row = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
-                                                            static_cast<size_t>((x - 24) * shot.GetWidth() / 1136)) * 4];
-                pixels.insert(pixels.end(), row, row + 48 * 4 * shot.GetWidth() / 1136);
-            }
-            for (const auto& other : seen) EXPECT_NE(pixels, other) << "button at " << x << "," << y << " repeats a picture";
-            seen.push_back(pixels);
-        }
+        for (const int x : {70, 180})
+            boxes.push_back({x - 24, y - 26, x + 24, y + 8}); // above the caption: the upper two thirds (scale 0.9, 58 points)
+    ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000400.png")), "ui_battle01.png", boxes);
+}
+
+// The lobby's bottom row (BATTLESHIPS, DEFENCE, BOOSTERS, LABS, HEROES at scale 1.1, their captions 23 below the
+// centre) and the stage button beside "STAGE n" (905, 505, scale 0.75) are pictures of what they open, each its
+// own, where they were plain tiles with a sign. Offline: the row does not wait on the server.
+TEST(DesktopScreenWalkTest, TheLobbysBottomRowAndStageButtonShowWhatTheyOpen) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");
+    std::vector<std::array<int, 4>> boxes;
+    for (const int x : {140, 290, 440, 590, 740})
+        boxes.push_back({x - 28, 565 - 32, x + 28, 565 + 8}); // above the caption (70 points)
+    boxes.push_back({905 - 20, 505 - 20, 905 + 20, 505 + 20});
+    ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle01.png", boxes);
 }
 #endif
 

@@ -1203,8 +1203,11 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // the caption the lobby writes there (white, 20 points below the button's centre): the gifts a wrapped box,
 // the shop a bag, the rankings a cup, the free rewards a screen to watch, the settings a cog, the quests a
 // list to tick; the right column's PVP crossed swords under its light title and season lines, the arcade a
-// pad, the combat mode a shield. The pictures lie in a strip of 64 x 64 cells below the sheet's other strips.
-enum class EPicture { Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield };
+// pad, the combat mode a shield. The bottom row's upgrade pages (caption 23 below the centre at scale 1.1) show
+// a battleship, a wall with its turret, a rocket, a flask and a helmeted hero; the stage button beside "STAGE n"
+// (motion 5 frame 4), which opens the stage choice, a map with its route and a flag. The pictures lie in a
+// strip of 64 x 64 cells below the sheet's other strips.
+enum class EPicture { Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map };
 
 struct SheetPicture {
     const char* sheet;
@@ -1216,6 +1219,8 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle01", 27, 0, EPicture::Gift}, {"ui_battle01", 22, 0, EPicture::Bag},    {"ui_battle01", 12, 0, EPicture::Cup},
     {"ui_battle01", 47, 0, EPicture::Screen}, {"ui_battle01", 11, 0, EPicture::Cog},  {"ui_battle01", 49, 0, EPicture::List},
     {"ui_battle10", 22, 0, EPicture::Swords}, {"ui_battle10", 23, 0, EPicture::Pad}, {"ui_battle10", 24, 0, EPicture::Shield},
+    {"ui_battle01", 33, 0, EPicture::Ship},   {"ui_battle01", 48, 0, EPicture::Wall}, {"ui_battle01", 2, 0, EPicture::Rocket},
+    {"ui_battle01", 3, 0, EPicture::Flask},   {"ui_battle01", 4, 0, EPicture::Helmet}, {"ui_battle01", 5, 4, EPicture::Map},
 };
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
 
@@ -1351,6 +1356,83 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture) {
         }
         p.FillRect(cx - 2, y + 12, 5, 26, c_White);
         p.FillRect(cx - 10, y + 20, 21, 5, c_White);
+        break;
+    }
+    case EPicture::Ship: {
+        const Rgba hull{150, 160, 176, 255}, deck{96, 106, 124, 255}, sea{60, 140, 210, 255};
+        for (int row = 0; row < 12; ++row) // the hull, narrowing to the keel
+            p.FillRect(x + 8 + row, y + 28 + row, 48 - 2 * row + (row < 6 ? 0 : row - 6), 1, hull);
+        p.FillRect(x + 20, y + 20, 22, 8, deck);
+        p.FillRect(x + 27, y + 12, 9, 8, deck);
+        p.FillRect(x + 30, y + 6, 3, 6, deck);
+        p.DrawLine(x + 42, y + 23, x + 54, y + 19, 3, deck);
+        p.DrawLine(x + 20, y + 23, x + 10, y + 20, 3, deck);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(x + 23 + 7 * k, y + 22, 3, 3, {250, 220, 120, 255});
+        p.FillRect(x + 6, y + 41, 52, 3, sea);
+        break;
+    }
+    case EPicture::Wall: {
+        const Rgba stone{176, 150, 120, 255}, joint{96, 76, 60, 255}, gun{80, 90, 104, 255};
+        p.FillRect(x + 9, y + 22, 46, 22, stone);
+        for (int k = 0; k < 4; ++k) // the battlements
+            p.FillRect(x + 9 + 13 * k, y + 16, 7, 6, stone);
+        for (int row = 0; row < 3; ++row) {
+            p.FillRect(x + 9, y + 29 + 7 * row, 46, 1, joint);
+            for (int k = row % 2 ? 0 : 1; k < 5; k += 2)
+                p.FillRect(x + 9 + 10 * k + (row % 2) * 5, y + 22 + 7 * row, 1, 7, joint);
+        }
+        p.FillCircle(cx, y + 14, 7, gun);
+        p.DrawLine(cx, y + 12, cx + 14, y + 5, 4, gun);
+        break;
+    }
+    case EPicture::Rocket: {
+        const Rgba body{230, 232, 240, 255}, fin{214, 58, 70, 255}, flame{250, 170, 40, 255};
+        p.FillRect(cx - 7, y + 14, 15, 22, body);
+        for (int row = 0; row < 9; ++row) // the nose
+            p.FillRect(cx - row * 7 / 8, y + 5 + row, 2 * (row * 7 / 8) + 1, 1, fin);
+        p.FillCircle(cx, y + 21, 4, {60, 130, 210, 255});
+        for (int row = 0; row < 9; ++row) { // the fins
+            p.FillRect(cx - 8 - row / 2, y + 28 + row, row / 2 + 1, 1, fin);
+            p.FillRect(cx + 8, y + 28 + row, row / 2 + 1, 1, fin);
+        }
+        for (int row = 0; row < 8; ++row)
+            p.FillRect(cx - 5 + row / 2, y + 36 + row, 11 - row, 1, row < 3 ? c_White : flame);
+        break;
+    }
+    case EPicture::Flask: {
+        const Rgba glass{210, 230, 240, 255}, brew{90, 220, 120, 255};
+        p.FillRect(cx - 5, y + 6, 11, 4, glass);
+        p.FillRect(cx - 4, y + 10, 9, 10, glass);
+        for (int row = 0; row < 24; ++row) {
+            const int half = 4 + row * 14 / 24;
+            p.FillRect(cx - half, y + 20 + row, 2 * half + 1, 1, glass);
+            if (row > 8 && row < 22) p.FillRect(cx - half + 2, y + 20 + row, 2 * half - 3, 1, brew);
+        }
+        p.FillCircle(cx - 4, y + 35, 2, Lighter(brew));
+        p.FillCircle(cx + 4, y + 38, 3, Lighter(brew));
+        break;
+    }
+    case EPicture::Helmet: {
+        const Rgba steel{190, 198, 212, 255}, visor{30, 36, 52, 255}, coat{214, 58, 70, 255};
+        p.FillCircle(cx - 11, y + 40, 9, coat);
+        p.FillCircle(cx + 11, y + 40, 9, coat);
+        p.FillRect(cx - 11, y + 31, 23, 14, coat);
+        p.FillCircle(cx, y + 19, 13, steel);
+        p.FillRect(cx - 13, y + 19, 27, 10, steel);
+        p.FillRect(cx - 9, y + 19, 19, 5, visor);
+        p.FillRect(cx - 1, y + 4, 3, 6, {250, 206, 70, 255});
+        break;
+    }
+    case EPicture::Map: {
+        const Rgba paper{236, 222, 180, 255}, fold{200, 180, 130, 255}, route{200, 60, 60, 255};
+        p.FillRect(x + 9, y + 10, 46, 40, paper);
+        p.FillRect(x + 24, y + 10, 2, 40, fold);
+        p.FillRect(x + 39, y + 10, 2, 40, fold);
+        for (int k = 0; k < 5; ++k) // the dotted route
+            p.FillRect(x + 13 + 7 * k, y + 42 - 5 * k + (k % 2) * 3, 4, 3, route);
+        p.FillRect(x + 47, y + 14, 2, 18, ink);
+        p.FillRect(x + 49, y + 14, 8, 6, route);
         break;
     }
     }
