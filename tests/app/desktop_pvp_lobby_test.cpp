@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -153,6 +154,45 @@ TEST(DesktopPVPLobbyTest, TheFlagsAreFlagsAndBattleIsAPlateUnderItsCaption) {
     const auto strip = desktop_test::StripColours(plates, 256);
     EXPECT_GT(desktop_test::Shares(shot, 908, 540, 922, 600, strip).art, 0.8);
     EXPECT_GT(desktop_test::Shares(shot, 1042, 540, 1056, 600, strip).art, 0.8);
+}
+
+// The PVP lobby's buttons and marks are pictures from the strips below their sheets' cells, where they were
+// plain tiles with a sign: SEARCH, NATIONS and the friends button (scale 0.8, above the captions 25 below),
+// both tier badges over their names, the league panel's arrows and the close button at the top left. The
+// first visit's hint at the player's flag is a pointing hand up and left of the flag, clear of the name
+// written from x 178 (the hint was once a tile over its first letter).
+TEST(DesktopPVPLobbyTest, TheButtonsAndMarksArePicturesAndTheFlagHintLeavesTheNameClear) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
+                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
+                         "--touch 568,420@380 --touch 568,420@420"),
+              0)
+        << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    const auto strip = [](const char* sheet) {
+        const plat::Image image = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / sheet).string());
+        EXPECT_GT(image.GetHeight(), 256) << sheet;
+        return desktop_test::StripColours(image, 256);
+    };
+    const auto lobby = strip("ui_battle11.png");
+    struct Mark {
+        int x, y, half, above, below;
+    };
+    for (const Mark& m : std::initializer_list<Mark>{{80, 570, 20, 22, 6}, {195, 570, 20, 22, 6}, {310, 570, 20, 22, 18},
+                                                     {370, 124, 18, 18, 14}, {1066, 124, 18, 18, 14},
+                                                     {405, 545, 16, 16, 16}, {730, 545, 16, 16, 16}})
+        EXPECT_GT(desktop_test::Shares(shot, m.x - m.half, m.y - m.above, m.x + m.half, m.y + m.below, lobby).art, 0.6)
+            << "the mark at " << m.x << "," << m.y;
+    // The close button's plate around its white cross, a colour the sheet's cells hold too.
+    EXPECT_GT(desktop_test::Shares(shot, 12, 35, 28, 51, strip("ui_shop14.png")).art, 0.25) << "the close button";
+    const std::set<unsigned> skin = {0xFAE0C4};
+    EXPECT_GT(desktop_test::Shares(shot, 104, 92, 132, 120, skin).art, 0.15) << "the hand beside the flag";
+    EXPECT_EQ(desktop_test::Shares(shot, 172, 100, 240, 140, skin).art, 0) << "the hand over the name";
 }
 
 // The lobby's opponent card names the player the search downloaded and the build fielded: each name the

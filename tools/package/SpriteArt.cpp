@@ -499,15 +499,8 @@ constexpr int c_iArrowX = 0, c_iArrowY = c_iHintStripY + 64, c_iArrowW = 48, c_i
 constexpr int c_iBubbleFillX = 56, c_iBubbleEdgeX = 64;
 // The same arrow pointing down (motion 1, drawn 60 points over a battle button): c_iArrowH wide, c_iArrowW high.
 constexpr int c_iDownArrowX = 80;
-// Motion 7 is the pointing marker laid on a button or a field (the settings' upload, the PVP lobby's hints):
-// half size, at the upper right of its point, so the caption under it stays readable.
+// Motion 7, the pointing hand laid on a button or a field, is one of the sheet's pictures (c_SheetPictures).
 static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
-    if (motion == 7 && !f.modules.empty()) {
-        f.modules.resize(1);
-        f.modules[0].dstX = 16;
-        f.modules[0].dstY = -48;
-        f.modules[0].scaleW = f.modules[0].scaleH = -50;
-    }
     if (motion == 0) {
         // The tutorials' bubble under their brown captions ("Follow the hand", "Tap to send a hero"): a light
         // plate with a dark edge, as wide as the longest of them at the scale it is drawn at (0.7 in battle).
@@ -689,6 +682,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // (motion 9 frames 0 and 1, scale 0.8 at x 220 and 916, y 150) from the icon to the tier badge.
     {"ui_battle11", 8, 0, 0, 1136, 640, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
     {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
+    // Its stakes block (motion 13 at (568, 160), scale 0.5) under "Win" and "Loss" from x 498 and their points
+    // right-aligned at 638, y 142 and 178; and the win's gold prize (ui_battle01 motion 16 frame 0, scale 0.5
+    // at (548, 582), the amount from 20 right of it), a coin.
+    {"ui_battle11", 13, 0, 0, 340, 150, 2, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle01", 16, 0, 0, 64, 64, 0, 0, EPlateFill::None, false, EPlateIcon::Coin},
     // The window buttons of the settings sheet: frame 0 under TAKE ALL and TAKE (scale 0.6, size 50) and a
     // question's YES (scale 0.7 at 671, 405), frame 1 under a notice's OK and a question's NO (scale 0.7, 206
     // left of YES), the collect buttons and the settings window's buttons (scale 0.75, columns 230 apart,
@@ -1062,16 +1060,6 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
     }
 }
 
-// The PVP lobby's league panel (ui_battle11 motion 9 frame 4) carries its two arrows: box 0 the left one,
-// box 1 the right one, one at each end of the panel drawn under the league's reward line.
-static void PlaceLeagueArrows(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
-    if (motion != 9 || frame != 4) return;
-    const Rect& c = l.cells[size_t(motion * 5 + frame) % l.cells.size()];
-    f.modules.push_back(Module(c, -264, -32));
-    f.modules.push_back(Module(c, 200, -32));
-    f.boxes[0] = Box(-264, -32, -200, 32);
-    f.boxes[1] = Box(200, -32, 264, 32);
-}
 
 // The hero body sheets (ui_body01..04, motion = hero id) are the heroes' pictures in the lobby screens, which
 // draw them under a black colour blend: a figure module with draw code 12 keeps its own colours there and
@@ -1205,14 +1193,25 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // list to tick; the right column's PVP crossed swords under its light title and season lines, the arcade a
 // pad, the combat mode a shield. The bottom row's upgrade pages (caption 23 below the centre at scale 1.1) show
 // a battleship, a wall with its turret, a rocket, a flask and a helmeted hero; the stage button beside "STAGE n"
-// (motion 5 frame 4), which opens the stage choice, a map with its route and a flag. The pictures lie in a
-// strip of 64 x 64 cells below the sheet's other strips.
-enum class EPicture { Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map };
+// (motion 5 frame 4), which opens the stage choice, a map with its route and a flag. The PVP lobby's buttons
+// (ui_battle11 motion 9 at scale 0.8, their captions 25 below): the re-search a magnifier, the nation filter
+// a globe, the friends two heads; its league badges (motion 11, a frame a league) shields in the league's
+// metal, the opponent's strength sign (motion 14 frames 3 and 4, left of its words) a warning in their
+// colour, the season information (motion 16) an "i", the VS panel (motion 1) crossed blades, the league
+// panel's ends (motion 9 frame 4) arrows; the screens' close button at the top left (ui_shop14 motion 3
+// frame 0, scale 0.44) a cross. The hint badge (ui_battle05 motion 7, at a flag, a name or the upload button)
+// is a pointing hand with no plate, up and left of its point so what it points at stays readable. The pictures
+// lie in a strip of 64 x 64 cells below the sheet's other strips.
+enum class EPicture {
+    Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
+    Magnifier, Globe, Friends, Arrow, Badge, Strength, Info, Versus, Close, Hand
+};
 
 struct SheetPicture {
     const char* sheet;
-    int motion, frame;
+    int motion, frame; // frame -1: one picture for every frame of the motion
     EPicture picture;
+    int frames = 1;    // frames frame .. frame + frames - 1, each its own variant of the picture
 };
 
 constexpr SheetPicture c_SheetPictures[] = {
@@ -1221,7 +1220,14 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle10", 22, 0, EPicture::Swords}, {"ui_battle10", 23, 0, EPicture::Pad}, {"ui_battle10", 24, 0, EPicture::Shield},
     {"ui_battle01", 33, 0, EPicture::Ship},   {"ui_battle01", 48, 0, EPicture::Wall}, {"ui_battle01", 2, 0, EPicture::Rocket},
     {"ui_battle01", 3, 0, EPicture::Flask},   {"ui_battle01", 4, 0, EPicture::Helmet}, {"ui_battle01", 5, 4, EPicture::Map},
+    {"ui_battle11", 9, 2, EPicture::Magnifier}, {"ui_battle11", 9, 3, EPicture::Globe}, {"ui_battle11", 9, 6, EPicture::Friends},
+    {"ui_battle11", 9, 4, EPicture::Arrow},   {"ui_battle11", 11, 0, EPicture::Badge, 12},
+    {"ui_battle11", 14, 3, EPicture::Strength, 2}, {"ui_battle11", 16, 0, EPicture::Info}, {"ui_battle11", 1, 0, EPicture::Versus},
+    {"ui_shop14", 3, 0, EPicture::Close},     {"ui_battle05", 7, -1, EPicture::Hand},
 };
+// The hand's fingertip in its cell, and where it points from the origin (frame points); it nudges toward
+// its point and back over the motion's frames.
+constexpr int c_iHandTip = 56, c_iHandTipX = -20, c_iHandTipY = -25;
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
 
 // The rows below a UI sheet's cells that its other strips take.
@@ -1231,8 +1237,10 @@ static int StripsHeight(const std::string& sheet) {
 }
 
 static int PictureCount(const std::string& sheet) {
-    return int(std::count_if(std::begin(c_SheetPictures), std::end(c_SheetPictures),
-                             [&](const SheetPicture& p) { return sheet == p.sheet; }));
+    int n = 0;
+    for (const SheetPicture& p : c_SheetPictures)
+        if (sheet == p.sheet) n += p.frames;
+    return n;
 }
 
 static int PictureStripHeight(const std::string& sheet) {
@@ -1250,19 +1258,28 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
     int k = 0;
     for (const SheetPicture& p : c_SheetPictures) {
         if (sheet != p.sheet) continue;
-        if (p.motion == motion && p.frame == frame) {
-            f.modules.assign(1, Module(PictureCell(sheet, k), -c_iPictureSize / 2, -c_iPictureSize / 2));
+        if (p.motion == motion && (p.frame < 0 || (frame >= p.frame && frame < p.frame + p.frames))) {
+            const Rect cell = PictureCell(sheet, p.frame < 0 ? k : k + frame - p.frame);
+            if (p.picture == EPicture::Hand) {
+                static constexpr int c_iNudge[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+                const int nudge = c_iNudge[frame % 8];
+                f.modules.assign(1, Module(cell, c_iHandTipX - c_iHandTip + nudge, c_iHandTipY - c_iHandTip + nudge));
+            } else {
+                f.modules.assign(1, Module(cell, -c_iPictureSize / 2, -c_iPictureSize / 2));
+            }
             return;
         }
-        ++k;
+        k += p.frames;
     }
 }
 
-static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture) {
+static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int variant) {
     const int x = c.x, y = c.y, cx = c.x + c.w / 2;
     const Rgba plate{26, 44, 78, 255}, edge{150, 190, 235, 255}, ink{16, 20, 32, 255};
-    p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, edge);
-    p.FillRect(x + 4, y + 4, c.w - 8, c.h - 8, plate);
+    if (picture != EPicture::Hand) {
+        p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, edge);
+        p.FillRect(x + 4, y + 4, c.w - 8, c.h - 8, plate);
+    }
     switch (picture) {
     case EPicture::Gift: {
         const Rgba box{214, 58, 70, 255}, ribbon{250, 206, 70, 255};
@@ -1435,13 +1452,131 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture) {
         p.FillRect(x + 49, y + 14, 8, 6, route);
         break;
     }
+    case EPicture::Magnifier: {
+        const Rgba rim{220, 226, 236, 255}, handle{150, 100, 60, 255};
+        p.DrawLine(x + 36, y + 30, x + 50, y + 43, 7, handle);
+        p.FillCircle(x + 27, y + 21, 14, rim);
+        p.FillCircle(x + 27, y + 21, 10, {120, 190, 240, 255});
+        p.FillRect(x + 21, y + 15, 4, 4, c_White);
+        break;
     }
+    case EPicture::Globe: {
+        const Rgba sea{50, 120, 210, 255}, land{70, 180, 90, 255};
+        const int cy = y + 25;
+        p.FillCircle(cx, cy, 18, sea);
+        p.FillCircle(cx - 7, cy - 6, 7, land);
+        p.FillRect(cx - 12, cy - 4, 9, 10, land);
+        p.FillCircle(cx + 9, cy + 7, 6, land);
+        p.FillRect(cx - 18, cy, 37, 1, Lighter(sea));
+        p.FillRect(cx, cy - 18, 1, 37, Lighter(sea));
+        break;
+    }
+    case EPicture::Friends: {
+        for (int k = 0; k < 2; ++k) {
+            const int fx = cx - 9 + 18 * k, top = y + 12 + 6 * (1 - k);
+            const Rgba coat = k ? Rgba{60, 170, 110, 255} : Rgba{70, 130, 220, 255};
+            p.FillCircle(fx, top + 28, 12, coat);
+            p.FillRect(fx - 12, top + 28, 25, 12, coat);
+            p.FillCircle(fx, top + 9, 9, {236, 194, 156, 255});
+        }
+        p.FillRect(x + 4, y + 52, c.w - 8, 8, plate);
+        break;
+    }
+    case EPicture::Arrow: { // pointing right
+        const Rgba head{250, 214, 90, 255};
+        for (int col = 0; col < 26; ++col) {
+            const int half = (26 - col) * 18 / 26;
+            p.FillRect(x + 20 + col, y + 32 - half, 1, 2 * half + 1, head);
+        }
+        break;
+    }
+    case EPicture::Badge: {
+        // Leagues 0-6 bronze, silver, gold, platinum, diamond, master, legend; the special ones after them.
+        static constexpr Rgba c_Metals[] = {{205, 127, 60, 255},  {196, 204, 218, 255}, {246, 196, 52, 255},
+                                            {90, 210, 200, 255},  {120, 190, 250, 255}, {180, 110, 230, 255},
+                                            {240, 80, 80, 255},   {150, 150, 150, 255}, {250, 150, 50, 255},
+                                            {90, 220, 120, 255},  {240, 110, 190, 255}, {250, 240, 140, 255}};
+        const Rgba metal = c_Metals[size_t(variant) % std::size(c_Metals)];
+        for (int row = 0; row < 42; ++row) { // a shield
+            const int half = row < 24 ? 20 : 20 * (42 - row) / 18;
+            p.FillRect(cx - half, y + 8 + row, 2 * half + 1, 1, row < 3 ? Lighter(metal) : metal);
+        }
+        for (int row = 0; row < 32; ++row) {
+            const int half = row < 18 ? 14 : 14 * (32 - row) / 14;
+            p.FillRect(cx - half, y + 13 + row, 2 * half + 1, 1, Darker(metal));
+        }
+        for (int row = 0; row < 13; ++row) // a star: a point up over a bar and two legs
+            p.FillRect(cx - row / 2, y + 17 + row, 2 * (row / 2) + 1, 1, Lighter(metal));
+        p.FillRect(cx - 10, y + 26, 21, 4, Lighter(metal));
+        p.DrawLine(cx - 3, y + 29, cx - 8, y + 37, 3, Lighter(metal));
+        p.DrawLine(cx + 3, y + 29, cx + 8, y + 37, 3, Lighter(metal));
+        break;
+    }
+    case EPicture::Strength: {
+        const Rgba sign = variant ? Rgba{248, 86, 84, 255} : Rgba{255, 210, 0, 255};
+        for (int row = 0; row < 40; ++row)
+            p.FillRect(cx - row * 25 / 40, y + 10 + row, 2 * (row * 25 / 40) + 1, 1, sign);
+        p.FillRect(cx - 3, y + 22, 7, 16, ink);
+        p.FillRect(cx - 3, y + 41, 7, 6, ink);
+        break;
+    }
+    case EPicture::Info: {
+        p.FillCircle(cx, y + 32, 22, {60, 130, 210, 255});
+        p.FillRect(cx - 4, y + 28, 9, 18, c_White);
+        p.FillRect(cx - 8, y + 28, 8, 4, c_White);
+        p.FillCircle(cx, y + 19, 5, c_White);
+        break;
+    }
+    case EPicture::Versus: {
+        const Rgba red{214, 58, 70, 255}, blue{60, 130, 210, 255}, hilt{250, 206, 70, 255};
+        p.DrawLine(x + 12, y + 12, x + 48, y + 48, 6, red);
+        p.DrawLine(x + 52, y + 12, x + 16, y + 48, 6, blue);
+        p.DrawLine(x + 38, y + 50, x + 50, y + 38, 4, hilt);
+        p.DrawLine(x + 14, y + 38, x + 26, y + 50, 4, hilt);
+        break;
+    }
+    case EPicture::Close: {
+        p.DrawLine(x + 17, y + 17, x + 47, y + 47, 8, c_White);
+        p.DrawLine(x + 47, y + 17, x + 17, y + 47, 8, c_White);
+        break;
+    }
+    case EPicture::Hand: {
+        // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
+        const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
+        for (const int grow : {3, 0}) {
+            p.DrawLine(x + 11, y + 11, x + 15, y + 15, 14 + 2 * grow, grow ? outline : cuff);
+            p.FillCircle(x + 24, y + 24, 13 + grow, grow ? outline : skin);
+            p.DrawLine(x + 30, y + 30, x + c_iHandTip - 3, y + c_iHandTip - 3, 8 + 2 * grow, grow ? outline : skin);
+            p.DrawLine(x + 20, y + 36, x + 30, y + 42, 6 + 2 * grow, grow ? outline : skin);
+        }
+        break;
+    }
+    }
+}
+
+// The PVP lobby's league panel (ui_battle11 motion 9 frame 4, scale 0.7 under the league's reward line) is a
+// dark plate under the line with an arrow at each end, its picture (PlacePicture) turned for the left one:
+// box 0 the left arrow, box 1 the right one.
+static void PlaceLeagueArrows(int motion, int frame, formats::SdfFrame& f) {
+    if (motion != 9 || frame != 4 || f.modules.empty()) return;
+    formats::SdfModule left = f.modules[0], right = f.modules[0];
+    f.modules = Plate(EPlateFill::Dark, true, -200, -30, 400, 60);
+    left.dstX = -264;
+    left.dstY = right.dstY = -32;
+    left.flipH = 1;
+    right.dstX = 200;
+    f.modules.push_back(left);
+    f.modules.push_back(right);
+    f.boxes[0] = Box(-264, -32, -200, 32);
+    f.boxes[1] = Box(200, -32, 264, 32);
 }
 
 static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
     int k = 0;
     for (const SheetPicture& pic : c_SheetPictures)
-        if (sheet == pic.sheet) PaintPicture(p, PictureCell(sheet, k++), pic.picture);
+        if (sheet == pic.sheet)
+            for (int v = 0; v < pic.frames; ++v)
+                PaintPicture(p, PictureCell(sheet, k++), pic.picture, v);
 }
 
 // The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
@@ -1554,7 +1689,6 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
-            if (entry.name == "ui_battle11") PlaceLeagueArrows(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceSettingsCaption(m, f, motion.frames.back());
@@ -1569,6 +1703,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
+            if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
             if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
