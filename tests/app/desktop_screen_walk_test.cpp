@@ -293,15 +293,17 @@ TEST(DesktopScreenWalkTest, TheSettingsWordsStaySharpOnALargeWindow) {
 }
 
 // Each box (x0, y0, x1, y1 in game points) of the shot shows mostly colours that only the strips below the
-// sheet's cells hold, so a picture from there and not a cell's plain tile, and no two boxes show the same pixels.
-static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, const std::vector<std::array<int, 4>>& boxes) {
+// sheet's cells hold (times tint, for a button drawn dimmed), so a picture from there and not a cell's plain tile,
+// and no two boxes show the same pixels.
+static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, const std::vector<std::array<int, 4>>& boxes,
+                              float tint = 1) {
     const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / sheetName).string());
     ASSERT_GT(shot.GetWidth(), 0);
     ASSERT_GT(sheet.GetHeight(), 256) << sheetName;
     const auto pictures = desktop_test::StripColours(sheet, 256);
     std::vector<std::vector<unsigned char>> seen;
     for (const auto& [x0, y0, x1, y1] : boxes) {
-        EXPECT_GT(desktop_test::Shares(shot, x0, y0, x1, y1, pictures).art, 0.6) << "picture at " << x0 << "," << y0;
+        EXPECT_GT(desktop_test::Shares(shot, x0, y0, x1, y1, pictures, tint).art, 0.6) << "picture at " << x0 << "," << y0;
         std::vector<unsigned char> pixels;
         for (int py = y0; py < y1; ++py) {
             const unsigned char* row = &shot.GetData()[(static_cast<size_t>(py * shot.GetHeight() / 640) * shot.GetWidth() +
@@ -343,6 +345,18 @@ TEST(DesktopScreenWalkTest, TheLobbysBottomRowAndStageButtonShowWhatTheyOpen) {
         boxes.push_back({x - 28, 565 - 32, x + 28, 565 + 8}); // above the caption (70 points)
     boxes.push_back({905 - 20, 505 - 20, 905 + 20, 505 + 20});
     ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle01.png", boxes);
+}
+
+// A battle's auto button (1104, 33) and speed button (1043, 33), scale 0.6, dimmed to 0.7 while auto play is off
+// and the faster speeds are not owned, are a looped arrow and a fast-forward head, where they were plain tiles.
+TEST(DesktopScreenWalkTest, TheBattlesAutoAndSpeedButtonsShowWhatTheyDo) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--battle 3 --touch 568,320@41"), 0) << "see " << dir.File("err.txt");
+    ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle12.png",
+                      {{1104 - 16, 33 - 16, 1104 + 16, 33 + 16}, {1043 - 16, 33 - 16, 1043 + 16, 33 + 16}}, 0.7f);
 }
 #endif
 

@@ -1199,12 +1199,14 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // metal, the opponent's strength sign (motion 14 frames 3 and 4, left of its words) a warning in their
 // colour, the season information (motion 16) an "i", the VS panel (motion 1) crossed blades, the league
 // panel's ends (motion 9 frame 4) arrows; the screens' close button at the top left (ui_shop14 motion 3
-// frame 0, scale 0.44) a cross. The hint badge (ui_battle05 motion 7, at a flag, a name or the upload button)
+// frame 0, scale 0.44) a cross, the nation window's page arrows (frames 1 and 2, scale 0.75) arrows. The
+// battle's auto button (ui_battle12 motion 7, frame 1 while held) is a looped arrow, its speed button (motion 8,
+// frame = the speed) one, two or three fast-forward heads. The hint badge (ui_battle05 motion 7, at a flag, a name or the upload button)
 // is a pointing hand with no plate, up and left of its point so what it points at stays readable. The pictures
 // lie in a strip of 64 x 64 cells below the sheet's other strips.
 enum class EPicture {
     Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
-    Magnifier, Globe, Friends, Arrow, Badge, Strength, Info, Versus, Close, Hand
+    Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed
 };
 
 struct SheetPicture {
@@ -1224,6 +1226,8 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle11", 9, 4, EPicture::Arrow},   {"ui_battle11", 11, 0, EPicture::Badge, 12},
     {"ui_battle11", 14, 3, EPicture::Strength, 2}, {"ui_battle11", 16, 0, EPicture::Info}, {"ui_battle11", 1, 0, EPicture::Versus},
     {"ui_shop14", 3, 0, EPicture::Close},     {"ui_battle05", 7, -1, EPicture::Hand},
+    {"ui_shop14", 3, 1, EPicture::LeftArrow}, {"ui_shop14", 3, 2, EPicture::Arrow},
+    {"ui_battle12", 7, 0, EPicture::Auto, 2}, {"ui_battle12", 8, 0, EPicture::Speed, 3},
 };
 // The hand's fingertip in its cell, and where it points from the origin (frame points); it nudges toward
 // its point and back over the motion's frames.
@@ -1482,12 +1486,37 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillRect(x + 4, y + 52, c.w - 8, 8, plate);
         break;
     }
-    case EPicture::Arrow: { // pointing right
+    case EPicture::Arrow:
+    case EPicture::LeftArrow: {
         const Rgba head{250, 214, 90, 255};
         for (int col = 0; col < 26; ++col) {
             const int half = (26 - col) * 18 / 26;
-            p.FillRect(x + 20 + col, y + 32 - half, 1, 2 * half + 1, head);
+            p.FillRect(picture == EPicture::Arrow ? x + 20 + col : x + 43 - col, y + 32 - half, 1, 2 * half + 1, head);
         }
+        break;
+    }
+    case EPicture::Auto: { // an arrow round a loop, its head at the top right
+        const Rgba loop{120, 220, 140, 255};
+        p.FillCircle(cx, y + 32, 20, loop);
+        p.FillCircle(cx, y + 32, 13, plate);
+        p.FillRect(cx + 1, y + 10, 22, 16, plate);
+        for (int row = 0; row < 12; ++row)
+            p.FillRect(cx + 2 + row, y + 14 + row, 1, 24 - 2 * row > 0 ? 1 : 0, loop);
+        for (int col = 0; col < 12; ++col) {
+            const int half = 12 - col;
+            p.FillRect(cx + 8 + col, y + 19 - half / 2 + col / 3, 1, half, loop);
+        }
+        p.FillCircle(cx, y + 32, 5, c_White);
+        break;
+    }
+    case EPicture::Speed: { // variant + 1 heads pointing right
+        const Rgba head = variant ? Rgba{250, 206, 70, 255} : c_White;
+        const int heads = variant + 1, w = 14, left = cx - heads * w / 2;
+        for (int k = 0; k < heads; ++k)
+            for (int col = 0; col < w; ++col) {
+                const int half = (w - col) * 14 / w;
+                p.FillRect(left + k * w + col, y + 32 - half, 1, 2 * half + 1, head);
+            }
         break;
     }
     case EPicture::Badge: {
