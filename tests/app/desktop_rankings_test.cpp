@@ -189,3 +189,22 @@ TEST(DesktopRankingsTest, TheRowsShowTheirBestHerosPortraitAndTheirNationsFlag) 
     }
 }
 
+// The PVP tab's rows show a cup beside their points (x 758) and their tier's badge (x 908, scale 0.7) from the
+// strips below ui_battle04's cells, where they were plain tiles with a sign.
+TEST(DesktopRankingsTest, ThePVPRowsShowACupAndTheirTiersBadge) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_EQ(online.Run("--frames 520" + online.Shots(520) + desktop_test::kOnlineLobby + "--touch 70,195@400 --touch 390,40@450"), 0)
+        << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000520.png"));
+    const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle04.png").string());
+    ASSERT_GT(shot.GetWidth(), 0);
+    ASSERT_GT(sheet.GetHeight(), 256);
+    const auto strip = desktop_test::StripColours(sheet, 256);
+    for (const int y : {185, 260, 335, 410, 485}) {
+        EXPECT_GT(desktop_test::Shares(shot, 738, y - 20, 778, y + 20, strip).art, 0.6) << "the cup of the row at " << y;
+        EXPECT_GT(desktop_test::Shares(shot, 894, y - 14, 922, y + 14, strip).art, 0.6) << "the badge of the row at " << y;
+    }
+}

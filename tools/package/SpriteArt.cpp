@@ -1200,7 +1200,8 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // colour, the season information (motion 16) an "i", the VS panel (motion 1) crossed blades, the league
 // panel's ends (motion 9 frame 4) arrows; the screens' close button at the top left (ui_shop14 motion 3
 // frame 0, scale 0.44) a cross, the nation window's page arrows (frames 1 and 2, scale 0.75) arrows. The
-// battle's auto button (ui_battle12 motion 7, frame 1 while held) is a looped arrow, its speed button (motion 8,
+// PVP rankings' rows show the same league badges (ui_battle04 motion 58, scale 0.7) and a cup beside their
+// points (motion 51 frame 4). The battle's auto button (ui_battle12 motion 7, frame 1 while held) is a looped arrow, its speed button (motion 8,
 // frame = the speed) one, two or three fast-forward heads. The hint badge (ui_battle05 motion 7, at a flag, a name or the upload button)
 // is a pointing hand with no plate, up and left of its point so what it points at stays readable. The pictures
 // lie in a strip of 64 x 64 cells below the sheet's other strips.
@@ -1228,6 +1229,7 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_shop14", 3, 0, EPicture::Close},     {"ui_battle05", 7, -1, EPicture::Hand},
     {"ui_shop14", 3, 1, EPicture::LeftArrow}, {"ui_shop14", 3, 2, EPicture::Arrow},
     {"ui_battle12", 7, 0, EPicture::Auto, 2}, {"ui_battle12", 8, 0, EPicture::Speed, 3},
+    {"ui_battle04", 58, 0, EPicture::Badge, 12}, {"ui_battle04", 51, 4, EPicture::Cup},
 };
 // The hand's fingertip in its cell, and where it points from the origin (frame points); it nudges toward
 // its point and back over the motion's frames.
