@@ -542,6 +542,8 @@ static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
 
 // The result screen's tutorial pointer (ui_battle12 motion 0 frame 6, scale 0.6 at the pause button's place
 // (35, 35)): the button ringed; its touch box stays the button's.
+static void PlacePicture(const std::string& sheet, int motion, int frame, formats::SdfFrame& f);
+
 static void PlacePointerRing(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     // Motion 11 rings the selected list entry, deck slot or button (drawn over it, at its size): a ring, so the
     // entry's picture shows through.
@@ -551,8 +553,10 @@ static void PlacePointerRing(const ArtLayout& l, int motion, int frame, formats:
     }
     if (motion != 0 || frame != 6) return;
     // The pause button's own picture (motion 6 frame 0), which the result screen does not draw, in the ring.
+    formats::SdfFrame pause;
+    PlacePicture("ui_battle12", 6, 0, pause);
     f.modules = RingPlate(l.cells[0], -44, -44, 44, 44, 6);
-    f.modules.insert(f.modules.begin(), Module(l.cells[size_t(6 * 5) % l.cells.size()], -32, -32));
+    f.modules.insert(f.modules.begin(), pause.modules.front());
 }
 
 // The lobby's battle button (ui_battle01 motion 5) draws its plate, frame 3, behind the button and again
@@ -1201,13 +1205,14 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // panel's ends (motion 9 frame 4) arrows; the screens' close button at the top left (ui_shop14 motion 3
 // frame 0, scale 0.44) a cross, the nation window's page arrows (frames 1 and 2, scale 0.75) arrows. The
 // PVP rankings' rows show the same league badges (ui_battle04 motion 58, scale 0.7) and a cup beside their
-// points (motion 51 frame 4). The battle's auto button (ui_battle12 motion 7, frame 1 while held) is a looped arrow, its speed button (motion 8,
-// frame = the speed) one, two or three fast-forward heads. The hint badge (ui_battle05 motion 7, at a flag, a name or the upload button)
-// is a pointing hand with no plate, up and left of its point so what it points at stays readable. The pictures
-// lie in a strip of 64 x 64 cells below the sheet's other strips.
+// points (motion 51 frame 4). The battle's auto button (ui_battle12 motion 7, frame 1 while held) is a looped
+// arrow, its speed button (motion 8, frame = the speed) one, two or three fast-forward heads, its pause button
+// (motion 6 frame 0, also in the result's pointer ring) two bars. The hint badge (ui_battle05 motion 7, at a
+// flag, a name or the upload button) is a pointing hand with no plate, up and left of its point so what it
+// points at stays readable. The pictures lie in a strip of 64 x 64 cells below the sheet's other strips.
 enum class EPicture {
     Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
-    Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed
+    Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause
 };
 
 struct SheetPicture {
@@ -1230,6 +1235,7 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_shop14", 3, 1, EPicture::LeftArrow}, {"ui_shop14", 3, 2, EPicture::Arrow},
     {"ui_battle12", 7, 0, EPicture::Auto, 2}, {"ui_battle12", 8, 0, EPicture::Speed, 3},
     {"ui_battle04", 58, 0, EPicture::Badge, 12}, {"ui_battle04", 51, 4, EPicture::Cup},
+    {"ui_battle12", 6, 0, EPicture::Pause},
 };
 // The hand's fingertip in its cell, and where it points from the origin (frame points); it nudges toward
 // its point and back over the motion's frames.
@@ -1511,6 +1517,10 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillCircle(cx, y + 32, 5, c_White);
         break;
     }
+    case EPicture::Pause:
+        p.FillRect(cx - 13, y + 16, 9, 32, c_White);
+        p.FillRect(cx + 4, y + 16, 9, 32, c_White);
+        break;
     case EPicture::Speed: { // variant + 1 heads pointing right
         const Rgba head = variant ? Rgba{250, 206, 70, 255} : c_White;
         const int heads = variant + 1, w = 14, left = cx - heads * w / 2;
