@@ -166,12 +166,7 @@ TEST(DesktopPVPLobbyTest, TheButtonsAndMarksArePicturesAndTheFlagHintLeavesTheNa
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     const testing_support::TempDir& dir = online.dir;
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(RunSession(dir, online.server->Root(), 460,
-                         "--touch 568,320@40 --touch 568,480@240 --touch 568,320@270 --touch 975,400@300 "
-                         "--touch 568,420@380 --touch 568,420@420"),
-              0)
-        << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunToTheLobbyPastItsNotices(online), 0) << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
     ASSERT_GT(shot.GetWidth(), 0);
     const auto strip = [](const char* sheet) {

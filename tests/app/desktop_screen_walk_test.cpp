@@ -315,6 +315,14 @@ static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, co
     }
 }
 
+// 300 frames of the demo player's save with no server and the taps of `taps`, a shot every 20 frames into
+// dir/shots; the system() status.
+static int RunDemoPlayerOffline(const testing_support::TempDir& dir, const std::string& taps) {
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    return desktop_test::RunSession(dir, 300, taps);
+}
+
 // The lobby's menu buttons are pictures of what they open (a gift, a bag, a cup, a screen, a cog, a list), each
 // from the strips below ui_battle01's cells and each its own, above the caption written over the button's foot;
 // the PVP button's swords stay behind its title. The buttons were once plain tiles with a sign.
@@ -337,9 +345,7 @@ TEST(DesktopScreenWalkTest, TheLobbysMenuButtonsShowWhatTheyOpen) {
 TEST(DesktopScreenWalkTest, TheLobbysBottomRowAndStageButtonShowWhatTheyOpen) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
-    desktop_test::CopyDemoPlayer(dir);
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");
     std::vector<std::array<int, 4>> boxes;
     for (const int x : {140, 290, 440, 590, 740})
         boxes.push_back({x - 28, 565 - 32, x + 28, 565 + 8}); // above the caption (70 points)
@@ -352,9 +358,7 @@ TEST(DesktopScreenWalkTest, TheLobbysBottomRowAndStageButtonShowWhatTheyOpen) {
 TEST(DesktopScreenWalkTest, TheBattlesAutoAndSpeedButtonsShowWhatTheyDo) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
-    desktop_test::CopyDemoPlayer(dir);
-    fs::create_directories(dir.File("shots"));
-    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--battle 3 --touch 568,320@41"), 0) << "see " << dir.File("err.txt");
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--battle 3 --touch 568,320@41"), 0) << "see " << dir.File("err.txt");
     ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle12.png",
                       {{1104 - 16, 33 - 16, 1104 + 16, 33 + 16}, {1043 - 16, 33 - 16, 1043 + 16, 33 + 16}}, 0.7f);
 }
