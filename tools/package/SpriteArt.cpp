@@ -1275,7 +1275,10 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
             if (p.picture == EPicture::Hand) {
                 static constexpr int c_iNudge[8] = {0, 1, 2, 3, 4, 3, 2, 1};
                 const int nudge = c_iNudge[frame % 8];
-                f.modules.assign(1, Module(cell, c_iHandTipX - c_iHandTip + nudge, c_iHandTipY - c_iHandTip + nudge));
+                // Drawn at three quarters of its cell, so on the upload button it stays below the caption above.
+                formats::SdfModule hand = Module(cell, c_iHandTipX - c_iHandTip * 3 / 4 + nudge, c_iHandTipY - c_iHandTip * 3 / 4 + nudge);
+                hand.scaleW = hand.scaleH = -25;
+                f.modules.assign(1, hand);
             } else {
                 f.modules.assign(1, Module(cell, -c_iPictureSize / 2, -c_iPictureSize / 2));
             }
