@@ -1132,9 +1132,9 @@ static void BattleFigure(int type, int& number, std::string& label) {
     if (std::sscanf(sheet.c_str(), "enemy%d", &number) == 1) label = "E" + std::to_string(number);
 }
 
-// Motion 0 of a body sheet is no hero's: the rankings' rows draw it as the icon of a row's best hero (scale
-// 0.286, its origin 101 points below the row's middle), a head and shoulders in the sheet's colour, in a
-// cell below the figures.
+// Motion 0 of a body sheet is no hero's: the rankings' rows draw it as the icon of a row's best hero (at two
+// sevenths of its size, its origin 101 points below the row's middle), a head and shoulders in the sheet's
+// colour, in a cell below the figures.
 constexpr Rect c_BustCell{0, c_iPortraitHeight, 144, 176};
 constexpr int c_iBustLift = 101;
 
