@@ -125,7 +125,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
     // takes the view off it as off a followed unit, where nothing else would until the object is gone. The
     // automatic picks leave such a shot to its script.
     const bool bShotLetGo = target && camera->GetTargetSlot() < 0 && camera->m_bZoom == 0 &&
-                            camera->m_vZoom.x == 0 && camera->m_vZoom.y == 0 && camera->m_vZoom.z == 0;
+                            CXPVRTVec3(camera->m_vZoom) == PVRTVec3();
     if (target && (camera->IsTargetSlot(0) || camera->IsTargetSlot(1) || bShotLetGo)) {
         const bool bControlled = GetControlledUnit() == target;
         CXGameUIJoyStick* stick = JoyStick();
