@@ -10,6 +10,9 @@
 constexpr bool IsInsideRect(const PVRTVec4& rect, float px, float py) {
     return rect.x <= px && px <= rect.x + rect.z && rect.y <= py && py <= rect.y + rect.w;
 }
+// A rectangle's corner and size, for the touch tests that take the two apart.
+constexpr PVRTVec2 RectAt(const PVRTVec4& rect) { return {rect.x, rect.y}; }
+constexpr PVRTVec2 RectSize(const PVRTVec4& rect) { return {rect.z, rect.w}; }
 
 // 1. Shared screen points.
 inline constexpr PVRTVec3 c_vZero{0, 0, 0};

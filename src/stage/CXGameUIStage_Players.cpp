@@ -8,6 +8,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
 #include "render/CXTextureLoader.h"
@@ -315,8 +316,8 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
         for (int n = 0; n < 2; ++n)
             if (applies(3)) standing(3, 443, 3, PVRTVec3(f - 300, c_fGroundY, n == 0 ? 570.0f : 630.0f), -1, 100, q == 0 && n == 0);
         if (q == 0 && applies(4))
-            standing(4, 444, 7, PVRTVec3(f + 800, c_fGroundY, static_cast<float>(600 - 50 + std::rand() % 100)), 0, 300, true);
-        if (applies(5)) standing(5, 443, 11, PVRTVec3(f, c_fGroundY, static_cast<float>(600 - 50 + std::rand() % 100)), -1, 300, false);
+            standing(4, 444, 7, PVRTVec3(f + 800, c_fGroundY, 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y))), 0, 300, true);
+        if (applies(5)) standing(5, 443, 11, PVRTVec3(f, c_fGroundY, 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y))), -1, 300, false);
         if (applies(6)) standing(6, 443, 15, PVRTVec3(f + 100, c_fGroundY, 660), q == 0 ? 0 : 1, 300, false);
     }
     m_bStageObjectUnitsPlaced = 1;

@@ -9,6 +9,7 @@
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXStateLoader.h"
 #include "render/XStatePlayer.h"
 #include "stage/CXGameUIStage.h"
@@ -268,7 +269,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
     ++m.scene.m_iEnemyMade;
     const bool plain = b.m_iKind == 0 && b.m_vPos.z == 0;
     if (plain && (b.m_iProduced == 0 || m.scene.m_iEnemyBaseHitTick != 0))
-        u.m_vTransform.z = static_cast<float>(600 - 50 + RandMod(50));
+        u.m_vTransform.z = 600 + c_vBattleBand.x + static_cast<float>(RandMod(50));
     if (IsBonusPattern(b.m_iKind)) {
         const float k = ApplyStageUnitBonus(u, b.m_vLevelSaved, m.stage);
         if (k != 1.0f && b.m_iAutoUpgrade == 0) {
@@ -309,7 +310,7 @@ void PlaceAtBase(XEnemyMove& m, CXPlayer& u) {
     u.SetMotion(1);
     u.m_vTransform.x = m.B->m_vTransform.x;
     u.m_vTransform.y = c_fGround;
-    u.m_vTransform.z = static_cast<float>(600 - 50 + RandMod(100));
+    u.m_vTransform.z = 600 + c_vBattleBand.x + static_cast<float>(RandMod(static_cast<int>(c_vBattleBand.y)));
     SetEnemyFacing(u, m.side);
 }
 

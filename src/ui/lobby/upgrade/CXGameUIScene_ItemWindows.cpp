@@ -4,6 +4,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
@@ -72,7 +73,8 @@ constexpr int c_iBoosterPrice[12] = {600, 800, 300, 300, 750, 700, 1000, 800, 90
 constexpr XItemRow c_XDefenseRows[9] = {{3, 54}, {3, 57}, {3, 59}, {-1, 0}, {-1, 0}, {-1, 0}, {3, 60}, {3, 61}, {4, 12}};
 
 const PVRTVec3 c_vSwitchPos(630, 115, 0);
-const PVRTVec2 c_vGridAt(70, 130), c_vGridSize(610, 510);
+// The booster and defence screens share one list area.
+const PVRTVec2 c_vGridAt = RectAt(c_vMenuListRect[3]), c_vGridSize = RectSize(c_vMenuListRect[3]);
 constexpr float c_fDragGain = 1.65f, c_fDragThreshold = 5.0f;
 
 CXRenderBattleUI* Host() { return CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr; }
