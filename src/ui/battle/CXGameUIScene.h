@@ -690,7 +690,7 @@ public:
     // Controls nothing draws: the joystick layer, a potion button whose bar shows the share `left` of its
     // cool-down still to run, and the ladder buttons of a unit that may climb.
     void OnDrawUIPlayer();
-    void OnDrawUIButtonPotion(PVRTVec3 pos, float left);
+    void OnDrawUIButtonPotion(float left);
     void OnDrawUIButtonUpDown();
 
     // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----

@@ -2,6 +2,7 @@
 // pause button; the auto and speed buttons with their timed speeds.
 #include "battle/core/CXObj.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
@@ -163,7 +164,7 @@ void CXGameUIScene::MoveGameUIInformationSpeedAuto(int readTouches) {
     const bool bSpeed = IsSpeedAvailable();
 
     // The auto button.
-    const int autoPressed = PressHUDButton(*this, kTouchAuto, 7, RightButtonAt(*this, 1104, 33));
+    const int autoPressed = PressHUDButton(*this, kTouchAuto, 7, RightButtonAt(*this, c_vSpeedAutoPos.x, c_vSpeedAutoPos.y));
     if (autoPressed && readTouches && bAuto) {
         const int on = GetAutoPlayOption() ? 0 : 1;
         SetAutoPlayOption(on);
@@ -269,7 +270,7 @@ void CXGameUIScene::DrawGameUIInformationSpeedAuto() {
     };
     const CXGameUIStage* stage = m_pXGameUIStage;
     const bool bAutoOn = GetAutoPlayOption() != 0;
-    const PVRTVec2 autoAt = RightButtonAt(*this, 1104, 33);
+    const PVRTVec2 autoAt = RightButtonAt(*this, c_vSpeedAutoPos.x, c_vSpeedAutoPos.y);
     if (IsAutoPlayAvailable()) {
         Button(kTouchAuto, 7, m_pHUDTouch[kTouchAuto].m_iPressed ? 1 : 0, autoAt, !bAutoOn, m_iAutoHintTick);
         const bool bBattleRuns = m_iGameStartTick != 0 && !(stage && stage->IsGameStageEnd());
@@ -385,7 +386,7 @@ void CXGameUIScene::OnDrawUIInfomation() {
             const float s = m_pHUDTouch[0].m_iPressed ? 0.66f : 0.6f;
             XRenderDESC desc;
             desc.iCurMotion = 6;
-            CXRender2D::DrawSpriteSDF(sprite, PVRTVec3(35 + m_fUISlideTop.x, 35 + b, 0), PVRTVec3(), PVRTVec3(s, s, s),
+            CXRender2D::DrawSpriteSDF(sprite, PVRTVec3(c_vInfoButtonPos.x + m_fUISlideTop.x, c_vInfoButtonPos.y + b, 0), PVRTVec3(), PVRTVec3(s, s, s),
                                       &desc);
         }
     DrawGameUIInformationArcade();
