@@ -136,8 +136,8 @@ void CXGameUIStage::PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, c
         }
     }
     // Side tints: an enemy type standing with the player, a hero type with the enemy.
-    if (kind.iKind == 42 && r.iUnitID >= 106) unit->m_vColor = PVRTVec4(0, 0, 0, 1);
-    if (kind.ePos == ID_STARTPOS_ENEMY_BASE && r.iUnitID <= 105) unit->m_vColor = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+    if (kind.iKind == 42 && r.iUnitID >= 106) unit->m_vColor = c_vColorBlack;
+    if (kind.ePos == ID_STARTPOS_ENEMY_BASE && r.iUnitID <= 105) unit->m_vColor = c_vColorDarkRed;
     unit->m_vTransform.y = c_fGroundY;
     if (j > 0) {
         const float step = 30.0f * static_cast<float>((j + 1) / 2);
@@ -194,7 +194,7 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
             camera->m_bCheckWorld = 1;
         }
         if (side == 1) {
-            unit->m_vColor = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+            unit->m_vColor = c_vColorDarkRed;
             unit->m_vTintColour = unit->m_vColor;
         }
         // The champion stays unique: no producer of its type on its side.

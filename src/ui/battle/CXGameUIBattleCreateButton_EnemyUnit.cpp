@@ -27,8 +27,8 @@ namespace {
 using Button = CXGameUIBattleCreateButton;
 
 constexpr float c_fGround = 1728;
-const PVRTVec4 c_vStageEnemyTint(0.30f, 0.17f, 0.17f, 1.0f);
-const PVRTVec4 c_vArmyEnemyTint(0.23f, 0.10f, 0.10f, 1.0f);
+const PVRTVec4 c_vStageEnemyTint = c_vColorDarkRed;
+const PVRTVec4 c_vArmyEnemyTint = c_vColorDarkRed3;
 
 void Freeze(CXPlayer& u, int ticks) {
     u.m_iFreezeTick = 1;
@@ -321,7 +321,7 @@ EStep MakeStageUnit(XEnemyMove& m) {
         if (m.opponent) {
             EnemyCopyLook(*u, c_vArmyEnemyTint);
             if (m.side == ID_GROUP_BASE_ENEMY02 || m.side == ID_GROUP_BASE_ENEMY03)
-                u->m_vTintColourRelease = u->m_vColor + PVRTVec4(0.31f, 0.31f, 0.31f, 0);
+                u->m_vTintColourRelease = u->m_vColor + c_vColorGray31;
         } else if (b.m_iID <= 105) {
             EnemyCopyLook(*u, c_vStageEnemyTint);
         }

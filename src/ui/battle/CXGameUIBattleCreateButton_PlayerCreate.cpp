@@ -139,8 +139,8 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     unit->m_iUnitFamily = m_iUnitFamily;
     unit->SetTargetBase();
     if (params && params->m_iBasesPerSide != 0 && (m_iTypeBase == 2 || m_iTypeBase == 4)) {
-        unit->m_vColor = PVRTVec4(0.15f, 0.15f, 0.15f, 1.0f);
-        unit->m_vTintColourRelease = unit->m_vColor + PVRTVec4(0.46f, 0.46f, 0.46f, 0);
+        unit->m_vColor = c_vColorDarkGray;
+        unit->m_vTintColourRelease = unit->m_vColor + c_vColorGray46;
     }
     const bool flyingBase = base.m_iFly == 1;
     if (flyingBase) {

@@ -41,7 +41,7 @@ constexpr int kHUDSprite = 749; // motions 6 pause, 7 auto, 8 speed
 constexpr int kTouchAuto = 1, kTouchSpeed = 2;
 constexpr int kFontNormal = -999, kFontGrey = -998;
 const PVRTVec3 kWhite(1, 1, 1);
-const PVRTVec3 kGold = PVRTVec3(246, 181, 1) / 255.0f;
+const PVRTVec3 kGold = c_vColorGold;
 
 VXSPRITE* HUDSprite(int id) {
     CXSprite* bank = CXGames::GetSprite();
@@ -355,7 +355,7 @@ void CXGameUIScene::OnDrawUIInfomation() {
         float size = mode == 5 ? 50.0f : 60.0f;
         if (capacity >= 10000) size *= 0.95f;
         const float x = m_fUISlideTop.x + (mode == 5 ? 190 : 220);
-        const PVRTVec3 plain = PVRTVec3(248, 245, 228) / 255.0f;
+        const PVRTVec3 plain = c_vColorCream;
         PVRTVec3 amountColour = plain;
         if (m_iBoostPlayer != 0) {
             if (gas.m_fGAS >= gas.m_fGASMax) m_bBoostFull = 1;

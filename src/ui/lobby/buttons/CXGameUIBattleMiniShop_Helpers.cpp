@@ -17,7 +17,7 @@ using namespace minishop;
 
 namespace {
 
-const PVRTVec4 c_vGrey70(0.7f, 0.7f, 0.7f, 1), c_vDark10(0.1f, 0.1f, 0.1f, 1), c_vDarken(0, 0, 0, -1);
+const PVRTVec4 c_vGrey70 = c_vColorGray70, c_vDark10 = c_vColorGray10, c_vDarken = c_vColorMinusAlpha;
 constexpr int c_iLookContent = 95, c_iLookStage = 101;
 
 bool IsGreyHero(int n) {
