@@ -167,7 +167,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
     DrawSheet(s32, 0, 0, 260, 320, Scale(1), panels);
     DrawSheet(s32, 0, 0, W - 260, 320, Scale(1), panels);
     DrawLobbyWindowClose();
-    DrawText(-999, Text(12, 6), 100, 40, 55, c_vCream, LEFT);
+    DrawText(-999, Text(12, 6), c_vListIconOffset.x, c_vListIconOffset.y, 55, c_vCream, LEFT);
     static const char* const kModes[] = {"", "1vs1", "2vs2", "3vs3"};
     if (vs >= 0 && vs <= 3) DrawText(-999, kModes[vs], 240, 40, 55, c_vWhite, CENTRE);
     if (vs != 1) {

@@ -229,7 +229,7 @@ void CXGameUIScene::OnDrawMainMenuItems(int window) {
     DrawPart(m_pXSpriteUI[66], 0, 0, PVRTVec3(568, 320, 0), 1.05f);
     DrawLobbyWindowClose();
     DrawPart(ui, 8, 0, PVRTVec3(880, 350, 0), 1);
-    DrawTitle(lobby_window::Text(12, w.titleLine), 100);
+    DrawTitle(lobby_window::Text(12, w.titleLine), c_vListIconOffset.x);
     DrawMenuButtons(*this, {w.menu[0], w.menu[1], w.menu[2]});
     DrawList(this->*w.list, offset);
     DrawSelected(*this, offset);
