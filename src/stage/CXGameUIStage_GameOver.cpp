@@ -7,6 +7,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "net/CXNetwork.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -349,9 +350,9 @@ void CXGameUIStage::OnDrawGameOver() {
         const CXGameUIParams* p = Params();
         DrawText(-1000, Text(1, 9), 568, 290, 30, c_vWhite, 1);
         DrawText(-1000, CXSystemFilesText::GetComma(p ? p->m_iBattleShowdownLoseGold : 0), 680, 369, 40,
-                 PVRTVec3(255 / 255.0f, 217 / 255.0f, 0), 2);
+                 c_vColorYellow, 2);
         DrawText(-1000, CXSystemFilesText::GetComma(p ? p->m_iBattleShowdownLoseGems : 0), 680, 425, 40,
-                 PVRTVec3(254 / 255.0f, 145 / 255.0f, 254 / 255.0f), 2);
+                 c_vColorPink, 2);
     }
     if (mode != ID_BATTLEMODE_CAMPAIGN || m_bContinueOpen || m_bGameOverNext || m_iGameOverFrame < 91) return;
     DrawEndButton(m_pXButton, c_XLobby, Text(1, 40), false, m_iFrameCount);

@@ -2,6 +2,7 @@
 // bugs and devils.
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
@@ -75,11 +76,11 @@ struct XDarkTintRow {
     PVRTVec4 vColour;
 };
 const XDarkTintRow c_XDarkTints[] = {
-    {17, PVRTVec4(0, 12, 12, 255) / 255.0f}, {18, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {20, PVRTVec4(0, 12, 12, 255) / 255.0f}, {21, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {27, PVRTVec4(0, 12, 12, 255) / 255.0f}, {28, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {25, PVRTVec4(21, 26, 2, 255) / 255.0f}, {26, PVRTVec4(21, 26, 2, 255) / 255.0f},
-    {30, PVRTVec4(21, 2, 0, 255) / 255.0f},
+    {17, c_vColorUnit[0]}, {18, c_vColorUnit[0]},
+    {20, c_vColorUnit[0]}, {21, c_vColorUnit[0]},
+    {27, c_vColorUnit[0]}, {28, c_vColorUnit[0]},
+    {25, c_vColorUnit[2]}, {26, c_vColorUnit[2]},
+    {30, c_vColorUnit[1]},
 };
 
 int CoolingGlow(int enable) {
@@ -101,7 +102,7 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
     PVRTVec4 colour(0.7f, 0.7f, 0.7f, 1.0f);
     if (!CXGameUIShop::IsPlayGameVersion()) {
         desc.iBlend = 2;
-        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = PVRTVec4(0.1f, 0.1f, 0.1f, 1.0f);
+        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = c_vColorGray10;
     }
     // A hero in its saved costume is drawn from the costume's sheet, at 0.75 on the button itself.
     VXSPRITE* costume = nullptr;
