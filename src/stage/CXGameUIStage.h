@@ -877,6 +877,8 @@ public:
     void SetRenderContinue();
     void SetRenderAds();
     void SetRebirthPlayer();
+    // A new first base of the ruin's type where the ruin lay, with the view on it.
+    void RebuildPlayerBase(const class CXFx& ruin);
     void OnMoveGameContinue() {}
     void OnMoveGameOverMissionStage();
     void OnDrawGameOverMissionStage();
