@@ -107,10 +107,10 @@ float CXGameUIStage::GetUnitMineralEnemies(int index) {
     const CXStateLoader* tables = CXStateLoader::ms_pSingleton;
     const XStatePlayer* row = tables ? tables->GetXState(0, index + 1) : nullptr;
     if (!row) return 0;
-    // The first opponent's hero record carries the mineral power-up as its upgrade word of that part.
+    // The first opponent's hero record carries its price-cut flag, as its buttons read it.
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     const bool bDiscount = params && index >= 0 && index < XGAME_PLAYER_UNITS &&
-                           params->m_XGameVSPlayer[1][index].PartLV(XPlayerLevelIO::ID_PARTSMINERAL) != 0;
+                           params->m_XGameVSPlayer[1][index].MineralDown() != 0;
     return DiscountedPrice(row->fBuildMineral, bDiscount);
 }
 
