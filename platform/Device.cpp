@@ -49,7 +49,7 @@ bool IsOpenable(const std::string& url) {
 
 void Device::Vibrate(float seconds) {
     S().vibrations.push_back(seconds);
-    Log("Device: vibrate %.2f s", seconds);
+    LogDebug("Device: vibrate %.2f s", seconds);
 }
 
 const std::vector<float>& Device::GetVibrations() {

@@ -611,6 +611,10 @@ TEST(PlayThrough, Pvp) {
     // The battle is fought against a downloaded player, never a side generated in its place.
     EXPECT_EQ(Lines(log, "PVP opponent demo-").size(), 1u) << "one downloaded player fields side 1";
     EXPECT_EQ(Lines(log, " fields side 1").size(), 1u);
+    // The log tells what happened: a shot's landing, a hit's count and the camera's shake are debug traces
+    // (the landing once took a line for nearly every shot).
+    for (const char* trace : {"Shoot OnCollideLanding", "m_XMotionDamage.iHitCount", "Device: vibrate"})
+        EXPECT_TRUE(Lines(log, trace).empty()) << trace;
     ASSERT_TRUE(ReadRecord(part.Save(), "xfileio_optionsext", ext));
     if (!Lines(log, "battle won: ").empty())
         EXPECT_GT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a win raises the PVP score";

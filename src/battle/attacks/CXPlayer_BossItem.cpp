@@ -124,7 +124,7 @@ void ItemAttack(CXPlayer& boss, int iItem) {
         VXSPRITE* sprite = w && w->fnGetSpriteGameBattle ? w->fnGetSpriteGameBattle(r.iSheet) : nullptr;
         if (!sprite) return;
         if (r.iSound >= 0) boss.SetPlayWave(r.iSound, -1, 0, -1, -1);
-        if (r.szStartLog) plat::Log("%s", r.szStartLog);
+        if (r.szStartLog) plat::LogDebug("%s", r.szStartLog);
         for (int i = 0; i < r.iCount; ++i)
             MakeItemShot(boss, r, sprite);
         return;

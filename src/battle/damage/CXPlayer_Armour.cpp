@@ -260,7 +260,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
         if (m_bFullDamageInMode) return 1;
         if (!W && !T) return 1;
         if (W || P) m_bArmourPierced = 1;
-        plat::Log("IsAttackInvincible, %d", static_cast<int>(A->m_iType));
+        plat::LogDebug("IsAttackInvincible, %d", static_cast<int>(A->m_iType));
         return 0;
     }
     if (!A->IsGroupPlayer()) return 0;
@@ -270,7 +270,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
         if (!A->IsAnimationAttack(-1) || !A->m_pXStatePlayer) return 1;
         const XAttack* aa = A->GetCurrentXAttack();
         if (aa && aa->iInvincibleID == 2) {
-            plat::Log("IsAttackBlockingMotion, %d", static_cast<int>(A->m_iType));
+            plat::LogDebug("IsAttackBlockingMotion, %d", static_cast<int>(A->m_iType));
             return 0;
         }
         return 1;
@@ -288,7 +288,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
         m_bArmourPierced = 1;
         A->m_bArmourPierced = 1;
     }
-    plat::Log("IsAttackInvincible, %d", static_cast<int>(A->m_iType));
+    plat::LogDebug("IsAttackInvincible, %d", static_cast<int>(A->m_iType));
     return 0;
 }
 

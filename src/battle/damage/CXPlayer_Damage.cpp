@@ -157,7 +157,7 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
                 useRate();
             }
             payCost();
-            plat::Log("Shoot: AttackDamage.fAP, (%.2f)", R.fAP);
+            plat::LogDebug("Shoot: AttackDamage.fAP, (%.2f)", R.fAP);
         }
         if (!S) bRoll = false;
         break;
@@ -225,7 +225,7 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
                     R.fAP = 0;
                     A->m_bEnableTargetMiss = 2;
                     R.bMiss = 1;
-                    plat::Log("m_bEnableTargetMiss ");
+                    plat::LogDebug("m_bEnableTargetMiss ");
                     return 0;
                 }
             }
@@ -241,13 +241,13 @@ int CXPlayer::IsDamaged(CXObj* pAttacker, XAttackDamage& R) {
             const float d = std::fabs(S->m_vTransform.x - m_vTransform.x);
             const float cut = GetDistanceCut(d, R.fAP);
             if (d > c_fReduceDistanceAP)
-                plat::Log("2. c_fReduceDistanceAP, %.2f, %.2f, %.2f, %.2f", d, cut, R.fAP, R.fAP - cut);
+                plat::LogDebug("2. c_fReduceDistanceAP, %.2f, %.2f, %.2f, %.2f", d, cut, R.fAP, R.fAP - cut);
             R.fAP -= cut;
         } else if (A->IsGroupShoot()) {
             const float d = std::fabs(S->m_vTransform.x - m_vTransform.x);
             const float cut = GetDistanceCut(d, R.fAP);
             if (d > c_fReduceDistanceShoot)
-                plat::Log("3. c_fReduceDistanceShoot, %.2f, %.2f, %.2f, %.2f", d, cut, R.fAP, R.fAP - cut);
+                plat::LogDebug("3. c_fReduceDistanceShoot, %.2f, %.2f, %.2f, %.2f", d, cut, R.fAP, R.fAP - cut);
             R.fAP -= cut;
         }
     }

@@ -324,8 +324,8 @@ void CXPlayer::OnMotionDead(CXObj* pAttacker, XAttackDamage& D) {
                     v = std::clamp(v, 1.0f, 100.0f);
                     if (const int64_t booster = w->GoldBooster(); booster != 0) {
                         v *= 2;
-                        plat::Log("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSideIndex,
-                                  static_cast<long long>(booster), v);
+                        plat::LogDebug("m_XBattleBoostersItem, %d, %lld, %.2f", m_iSideIndex,
+                                       static_cast<long long>(booster), v);
                     }
                     if (bCrowded) {
                         const float gold = v + v * 0.02f * static_cast<float>(w->m_iGoldLevel);
@@ -439,7 +439,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
         }
     // 2.
     if (GetMotion() == 39 || GetMotion() == 40) {
-        plat::Log("IsAnimationHitDownFunction, %d", GetMotion());
+        plat::LogDebug("IsAnimationHitDownFunction, %d", GetMotion());
         return;
     }
     // 3. Motion by q, the share of the killing hit that the HP covered.

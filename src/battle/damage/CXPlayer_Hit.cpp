@@ -40,7 +40,7 @@ bool IsSuitSideCapped(const XBattleWorld* w, int iGroup, int iSlot, const char* 
     if (iGroup != 9 && iGroup != 10) return false;
     const bool bPlayer = iGroup == 10;
     const int n = w ? (bPlayer ? w->iPlayerSubCount[iSlot] : w->iEnemySubCount[iSlot]) : 0;
-    plat::Log("%s %s, %d", bPlayer ? "p" : "e", szName, n);
+    plat::LogDebug("%s %s, %d", bPlayer ? "p" : "e", szName, n);
     return (n >= 7 && bUnstarted) || IsSideFull(w, bPlayer ? 0 : 1);
 }
 

@@ -281,7 +281,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
             m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0; // the three waiting phases
         };
         auto lowReset = [&] {
-            plat::Log("m_XMotionDamage.iHit, %d", d.iHit);
+            plat::LogDebug("m_XMotionDamage.iHit, %d", d.iHit);
             d.Reset();
             m_iHitMotionPending = 0;
         };

@@ -313,7 +313,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                 m_iHitObjectTick = 1;
             } else if (m_iStageShotGuard == 2 || m_XEnchant.e10.bEnable) {
                 m_iHitObjectTick = 1;
-                plat::Log("((CXPlayer*)pTarget)->IsAnimationAttackShoot() ");
+                plat::LogDebug("((CXPlayer*)pTarget)->IsAnimationAttackShoot() ");
                 return;
             }
         }
@@ -469,7 +469,7 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
                         return;
                     } else {
                         SetMotion(31);
-                        plat::Log("m_XMotionDamage.iHit, %d", m_XMotionDamage.iHit);
+                        plat::LogDebug("m_XMotionDamage.iHit, %d", m_XMotionDamage.iHit);
                     }
                     kb.y = 0;
                 }

@@ -375,7 +375,7 @@ int CXBox::OnMechanicScan(const std::vector<CXObj*>& list, bool bUnits, int& bFo
                 if (o->IsAnimationAttackDelay(om) && CXSurface::IsRandom(100, row->fDelayAttackCount + bonusB) &&
                     d3 < cw + 0.5f * o->m_vCollide.x) {
                     m_iAttackMotion = row->iDelayAttackCountID != 0 ? row->iDelayAttackCountID - 1 : 10;
-                    plat::Log("m_iAttackID, %d", m_iAttackMotion);
+                    plat::LogDebug("m_iAttackID, %d", m_iAttackMotion);
                     bCounter = true;
                 }
                 if (bCounter) {

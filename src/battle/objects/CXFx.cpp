@@ -412,7 +412,7 @@ void CXFx::SetBoxDestroyBurst() {
 
 void CXFx::ReleaseBoxState() {
     if (m_iType != 439 || m_bInvincible || GetMotion() == 5) return;
-    plat::Log("ID_SHOOT12, hp %lld", static_cast<long long>(m_fHP));
+    plat::LogDebug("ID_SHOOT12, hp %lld", static_cast<long long>(m_fHP));
     SetPlayWave(49, -1, 0, 3, -1);
     CXPlayer* companion = nullptr;
     if (m_pXObjManager) {

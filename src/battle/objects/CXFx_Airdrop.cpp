@@ -201,7 +201,7 @@ void CXFx::DropTroop(int u) {
         b->m_iTintMode = b->m_iCreateAppear = 2;
         b->m_vTintColour = w->vHeroTint;
         b->m_fLV = w->HeroLV(0, std::clamp(u - 1, 0, 62));
-        plat::Log("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(b->m_fLV));
+        plat::LogDebug("((CXPlayer*)pObj)->m_fLV, %lld", static_cast<long long>(b->m_fLV));
         b->OnCreateID(0, nullptr);
         drop_module::AddDropModule(*b, u, spr);
         dropped = b;

@@ -200,7 +200,7 @@ void CXFx::OnReleaseFollowUp() {
         break;
     case NAME_PARTICLE21:
         if (!m) break;
-        plat::Log("Release: Fx-ID_CREATE_FX_PARTICLE21");
+        plat::LogDebug("Release: Fx-ID_CREATE_FX_PARTICLE21");
         m->m_bDraw = m->m_bEnable = 1;
         m->m_bAttackStop = 0;
         m->m_iCreateType = 0;

@@ -191,7 +191,7 @@ void CXFx::OnTargetIced(CXPlayer* m) {
         } else {
             m->SetMotion(32);
         }
-        if (m->m_iRebirthDelay != 0) plat::Log("m_iRebirthAwakeTick)   // 다시 살아나는 녀석들 때문에.");
+        if (m->m_iRebirthDelay != 0) plat::LogDebug("m_iRebirthAwakeTick)   // 다시 살아나는 녀석들 때문에.");
     }
     // 5. Thaw.
     m->m_bIced = 0;

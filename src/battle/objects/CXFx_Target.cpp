@@ -538,7 +538,7 @@ void CXFx::OnTargetPartsHead(CXPlayer* /*m*/) {
     if (m_iSpriteID != 0) m_iDeleteAlpha = 0;
     m_bDeactive = 1;
     m_bFaceMove = 1;
-    plat::Log("ID_CREATE_FX_PARTS01-HEAD no collideLanding tile");
+    plat::LogDebug("ID_CREATE_FX_PARTS01-HEAD no collideLanding tile");
 }
 
 void CXFx::OnTargetEnemy101Head(CXPlayer* /*m*/) {

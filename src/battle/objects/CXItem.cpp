@@ -229,7 +229,8 @@ void CXItem::OnTouch() {
     const PVRTVec4 touch(t.x - 2.5f, t.y - 2.5f, 5, 5);
     if (!CXCollide::IsRect2D(item, touch)) return;
     if (m_iEatState == 3) m_iEatState = 1;
-    plat::Log("m_bTouchEat, %d, (%.2f, %.2f, %.2f, %.2f)", static_cast<int>(m_iType), item.x, item.y, item.z, item.w);
+    plat::LogDebug("m_bTouchEat, %d, (%.2f, %.2f, %.2f, %.2f)", static_cast<int>(m_iType), item.x, item.y, item.z,
+                   item.w);
 }
 
 void CXItem::OnCheck() {

@@ -123,8 +123,8 @@ void CXItem::OnTaken() {
         if (m_iType == 650) CXMusic::OnPlayWave(34, -1, 0, HalfMusicVolume());
         return;
     }
-    case ID_TYPE_WEAPONS: plat::Log("ID_TYPE_WEAPONS,"); return;
-    case ID_TYPE_BULLETBOX: plat::Log("ID_TYPE_BULLETBOX,"); return;
+    case ID_TYPE_WEAPONS: plat::LogDebug("ID_TYPE_WEAPONS,"); return;
+    case ID_TYPE_BULLETBOX: plat::LogDebug("ID_TYPE_BULLETBOX,"); return;
     case ID_TYPE_GEMS:
         if (st) {
             st->m_iGemsTotal += m_fHP;
@@ -289,8 +289,8 @@ int CXItem::OnTakeWeapon(CXPlayer* u) {
         CXGameUIPlayer::SetAbilities(ab);
         u->m_fAP = static_cast<int64_t>(static_cast<double>(u->m_fAP + ab.fAP) * 0.7);
         u->m_fHP = u->m_fHPMax = static_cast<int64_t>(static_cast<double>(u->m_fHPMax + ab.fHP) * 0.7);
-        plat::Log("item. %lld, %lld, %lld", static_cast<long long>(u->m_fAP), static_cast<long long>(u->m_fHP),
-                  static_cast<long long>(u->m_fHPMax));
+        plat::LogDebug("item. %lld, %lld, %lld", static_cast<long long>(u->m_fAP), static_cast<long long>(u->m_fHP),
+                       static_cast<long long>(u->m_fHPMax));
         if (CXFx* fx = ObjCast<CXFx>(CXCreateObj::Set(619))) {
             fx->Create2D(m_pXSprite);
             fx->SetMotion(36);

@@ -200,7 +200,7 @@ void CXShoot::OnMissile() {
     }
     if (T->m_fHP == 0) {
         m_ppTarget[ID_TARGET_MISSILE].Reset();
-        plat::Log("CXShoot::OnMissile %.2f %.2f", v.x, v.y);
+        plat::LogDebug("CXShoot::OnMissile %.2f %.2f", v.x, v.y);
         return;
     }
     if (!m_bMissileHoming) {

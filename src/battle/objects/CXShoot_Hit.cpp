@@ -114,10 +114,10 @@ void CXShoot::OnAttackHit(CXPlayer* O, int g, int iClass) {
             m_fAP = static_cast<int64_t>(std::max(ap, static_cast<double>(m_fMinAP)));
             O->m_bDropPlaced = 1;
             if (eClass == CLASS_EXPLOSION)
-                plat::Log("Shoot-ID_SPRITE_NUCLEARBOMB-Exp, %lld, %lld", static_cast<long long>(m_fAP),
-                          static_cast<long long>(O->m_fHPMax));
+                plat::LogDebug("Shoot-ID_SPRITE_NUCLEARBOMB-Exp, %lld, %lld", static_cast<long long>(m_fAP),
+                               static_cast<long long>(O->m_fHPMax));
             else
-                plat::Log("1. m_fAP, %lld, %.2f", static_cast<long long>(m_fAP), r);
+                plat::LogDebug("1. m_fAP, %lld, %.2f", static_cast<long long>(m_fAP), r);
         } else if (eClass == CLASS_FIRE) {
             m_fAP = static_cast<int64_t>(0.001 * static_cast<double>(m_fHPMax));
             O->m_bDropPlaced = 1;

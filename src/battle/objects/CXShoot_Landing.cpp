@@ -234,7 +234,7 @@ void CXShoot::OnCollideLanding(CXObj* /*pGround*/) {
         OnCollideBottom();
         return;
     }
-    plat::Log("Shoot OnCollideLanding,");
+    plat::LogDebug("Shoot OnCollideLanding,");
     if (m_iHitType != 2 || m_bDeactiveHit) RemoveSelf(false);
 }
 

@@ -172,8 +172,8 @@ int OnHero59(CXShoot& s) {
             sub->m_bAnimationHold = sub->m_bAnimationEnd = 0;
             sub->m_fAP = static_cast<int64_t>(0.3 * static_cast<double>(s.m_fAP));
             sub->m_fHP = static_cast<int64_t>(0.3 * static_cast<double>(s.m_fHP));
-            plat::Log("((CXShoot*)pObj)->m_fAP, %lld", static_cast<long long>(sub->m_fAP));
-            plat::Log("((CXShoot*)pObj)->m_fHP, %lld", static_cast<long long>(sub->m_fHP));
+            plat::LogDebug("((CXShoot*)pObj)->m_fAP, %lld", static_cast<long long>(sub->m_fAP));
+            plat::LogDebug("((CXShoot*)pObj)->m_fHP, %lld", static_cast<long long>(sub->m_fHP));
             sub->m_iLifeTick = 100;
             SetSubShoot(s, *sub, s.GetOwner());
             sub->m_iShootMotion = 11;
@@ -345,7 +345,7 @@ template <size_t N> void Velocity(CXShoot& s, const XFrameVelocity (&rows)[N], b
 int MeteorGround(CXShoot& s, const char* szLog) {
     if (s.m_vTransform.y + 4 * s.m_vMoveDelta.y > CXPlayer::c_fGround) {
         s.RemoveSelf(true);
-        plat::Log(szLog, s.m_vTransform.y);
+        plat::LogDebug(szLog, s.m_vTransform.y);
     }
     return 0;
 }
@@ -354,7 +354,7 @@ int NuclearGround(CXShoot& s, const char* szLog) {
     if (s.m_vTransform.y > CXPlayer::c_fGround) {
         s.m_vTransform.y = CXPlayer::c_fGround;
         s.RemoveSelf(true);
-        plat::Log(szLog, s.m_vTransform.y);
+        plat::LogDebug(szLog, s.m_vTransform.y);
     }
     return 0;
 }

@@ -378,8 +378,8 @@ void CXShoot::OnReleaseStuck() {
         if (b.w != 0) off.y = std::clamp(off.y, ry, ry + b.w);
         fx->m_vLinkOffset = off;
         if (bHero17)
-            plat::Log("pPlayer->m_vBoxCollideType.x, %d, %.2f, %.2f, %.2f, %.2f", tgt->m_iBoxCollideType, rx, ry, b.z,
-                      b.w);
+            plat::LogDebug("pPlayer->m_vBoxCollideType.x, %d, %.2f, %.2f, %.2f, %.2f", tgt->m_iBoxCollideType, rx, ry,
+                           b.z, b.w);
         if (!bEnemy71 && IsArmoured(tgt)) {
             SetKnockAway(fx, false);
             fx->m_vFollowTarget.w = 0;
@@ -947,8 +947,9 @@ void CXShoot::OnReleaseNuclearBlast(int iType) {
         s->m_fStunRate = 100;
         s->m_bFadeLow = 0;
     }
-    plat::Log(iType == 425 ? "Shoot-ID_SPRITE_NUCLEARBOMB, %lld, %lld" : "eShoot-ID_SPRITE_NUCLEARBOMB, %lld, %lld",
-              static_cast<long long>(m_fAP), static_cast<long long>(m_fHP));
+    plat::LogDebug(iType == 425 ? "Shoot-ID_SPRITE_NUCLEARBOMB, %lld, %lld"
+                                : "eShoot-ID_SPRITE_NUCLEARBOMB, %lld, %lld",
+                   static_cast<long long>(m_fAP), static_cast<long long>(m_fHP));
     SetPlayWave(49, -1, 0, 3, -1);
     if (iType != 425) return;
     m_vCollide = PVRTVec3(300, 100, 0);

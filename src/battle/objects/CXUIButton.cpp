@@ -287,11 +287,11 @@ void CXUIButton::OnPress() {
         break;
     case 3:
         m->m_bMoveForward = 1;
-        plat::Log("ID_ICON_WEAPON03, %d", 1);
+        plat::LogDebug("ID_ICON_WEAPON03, %d", 1);
         break;
     case 4:
         m->m_bMoveBack = 1;
-        plat::Log("ID_ICON_WEAPON03, %d", 1);
+        plat::LogDebug("ID_ICON_WEAPON03, %d", 1);
         break;
     default: break;
     }

@@ -86,7 +86,8 @@ void OnMovePlayerCoolDown(XGamePlayContext& c) {
                 !c.scene.m_mapHeroesSort.empty()) {
                 const int r = HeroRank(c.scene, b->m_iID);
                 v = (0.9f - 0.02f * r) * ct.fFullHP;
-                plat::Log("ID_BATTLECREATE_COOLTIMEDOWN_PVP_MASTER, %d, %d, %.1f, %.1f", b->m_iID, r, ct.fFullHP, v);
+                plat::LogDebug("ID_BATTLECREATE_COOLTIMEDOWN_PVP_MASTER, %d, %d, %.1f, %.1f", b->m_iID, r, ct.fFullHP,
+                               v);
             }
             if (ct.fHP < v) {
                 ct.fHP = v;

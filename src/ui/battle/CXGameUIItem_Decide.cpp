@@ -119,8 +119,8 @@ void CXGameUIItem::OnMovePlayer() {
         }
         if (d.touched) {
             CXMusic::OnPlayWave(43, -1, 0, -1.0f);
-            plat::Log("CXGameUIItem::OnMovem, %d, %.2f, %.2f, %.2f, %.2f", m_iType, m_vPos.x + box.x,
-                      m_vPos.y + box.y, box.z, box.w);
+            plat::LogDebug("CXGameUIItem::OnMovem, %d, %.2f, %.2f, %.2f, %.2f", m_iType, m_vPos.x + box.x,
+                           m_vPos.y + box.y, box.z, box.w);
         }
     }
 
@@ -351,7 +351,7 @@ void CXGameUIItem::DecidePlayer(XDecision& d) {
         if (!M) {
             const auto* b0 = ObjCast<const CXBox>(d.base0);
             u = b0 && b0->m_iBoxLevel >= b0->m_iBoxLevelMax - 3 && baseRule() && noHigherFactory();
-            if (b0 && u) plat::Log("((CXBox*)pBase)->m_iBoxLevel, %d", b0->m_iBoxLevel);
+            if (b0 && u) plat::LogDebug("((CXBox*)pBase)->m_iBoxLevel, %d", b0->m_iBoxLevel);
         }
         break;
     case ID_TYPE_BASEENERGY:

@@ -241,8 +241,9 @@ EVerdict DecideLightning(XEnemyFrame& f, const Item& item) {
     if (OwnItemShots() > 0) f.t = 0;
     if (const XBattleGAS* g = SideGAS(0)) {
         if (g->m_iUnitMax != 0 && g->iUnitTotal >= g->m_iUnitMax) {
-            plat::Log("XManager->m_pXGameUIScene->m_XBattleGAS[CXGameUIScene::ID_GROUP_BASE_PLAYER01].iUnitTotal %d, %d",
-                      g->iUnitTotal, g->m_iUnitMax - 1);
+            plat::LogDebug(
+                "XManager->m_pXGameUIScene->m_XBattleGAS[CXGameUIScene::ID_GROUP_BASE_PLAYER01].iUnitTotal %d, %d",
+                g->iUnitTotal, g->m_iUnitMax - 1);
             f.t = 0;
         }
         if (g->m_iCoolingTick != 0) return VERDICT_NONE;
@@ -258,8 +259,9 @@ EVerdict DecideCoolingTime(XEnemyFrame& f, const Item& item) {
     const XBattleGAS* g1 = SideGAS(1);
     if (g1 && g1->m_fGASMax < 3000) a = 0;
     if (const XBattleGAS* g0 = SideGAS(0); g0 && g0->m_iUnitMax != 0 && g0->iUnitTotal >= g0->m_iUnitMax) {
-        plat::Log("2. XManager->m_pXGameUIScene->m_XBattleGAS[CXGameUIScene::ID_GROUP_BASE_PLAYER01].iUnitTotal %d, %d",
-                  g0->iUnitTotal, g0->m_iUnitMax);
+        plat::LogDebug(
+            "2. XManager->m_pXGameUIScene->m_XBattleGAS[CXGameUIScene::ID_GROUP_BASE_PLAYER01].iUnitTotal %d, %d",
+            g0->iUnitTotal, g0->m_iUnitMax);
         a = 0;
     }
     if (g1 && (g1->m_iHalt != 0 || g1->m_iStunTick != 0)) a = 0;
@@ -414,7 +416,7 @@ EVerdict Decide(XEnemyFrame& f, Item& item) {
         }
         if (!f.E->m_bBoxAttack && !f.forced) return VERDICT_NONE;
         if (GameMode() == 0) {
-            plat::Log("case CXItem::ID_TYPE_BASESHIELD, %d", item.m_iTick);
+            plat::LogDebug("case CXItem::ID_TYPE_BASESHIELD, %d", item.m_iTick);
             if (item.m_iTick > 6000) return VERDICT_NONE;
         }
         return f.forced ? VERDICT_NOW : VERDICT_T;

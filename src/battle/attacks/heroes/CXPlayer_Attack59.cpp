@@ -86,8 +86,8 @@ void T3Words(XScriptCtx& c, CXShoot& shot) {
     Common(c, shot);
     shot.m_vScale = PVRTVec3(1.2f, 1.2f, 1.2f);
     shot.m_fHP = static_cast<int64_t>(0.2 * static_cast<double>(u.m_fHPMax));
-    plat::Log("((CXShoot*)pObj)->m_fAP, %lld", static_cast<long long>(shot.m_fAP));
-    plat::Log("((CXShoot*)pObj)->m_fHP, %lld", static_cast<long long>(shot.m_fHP));
+    plat::LogDebug("((CXShoot*)pObj)->m_fAP, %lld", static_cast<long long>(shot.m_fAP));
+    plat::LogDebug("((CXShoot*)pObj)->m_fHP, %lld", static_cast<long long>(shot.m_fHP));
     shot.m_iAttackDownHit = 1;
     shot.m_bAttackReactionSoft = 1;
     shot.m_bReleaseFX = 0;

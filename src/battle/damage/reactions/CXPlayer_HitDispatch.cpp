@@ -478,7 +478,7 @@ void CXPlayer::SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes) {
     int n = std::max(12, static_cast<int>(m_vCollide.y * 0.2f));
     if (m_iTypeBody == 1 || m_iTypeBody == 2) n *= 2;
     if (!(FORCE || d.iHitCount > n) || IsLying(GetMotion())) return;
-    plat::Log("m_XMotionDamage.iHitCount, %d, %d", d.iHitCount, d.iHit);
+    plat::LogDebug("m_XMotionDamage.iHitCount, %d, %d", d.iHitCount, d.iHit);
     iRes = KnockDownMotion(*this);
     d.Reset();
     m_iHitMotionPending = 0;

@@ -202,7 +202,7 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
     }
     ASSERT_EQ(waves, 3);
     ASSERT_TRUE(base && cut && gate && bonus);
-    ASSERT_LT(bonus->m_iTick, 150) << "the events count from the battle's first frame";
+    ASSERT_LT(bonus->m_iTick, 150) << "the events count from the first drag";
     XBattleGAS& enemy = Scene()->m_XBattleGAS[1];
     CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
     ASSERT_NE(hero, nullptr);
@@ -252,6 +252,38 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
     EXPECT_NEAR(gateEnd, 1650, 1);
     EXPECT_GT(madeBefore, 0) << "the enemy produces before the gate";
     EXPECT_EQ(madeHeld, 0) << "and nothing while it holds";
+}
+
+// While the drag hint waits the player can send nothing, and the enemy waits too: its producers make no
+// unit and its events do not count (no wave raises its base), whatever the time the player takes. The
+// drag starts its timeline: the first 124 comes at its producer's own tick, counted from the drag.
+TEST_F(Stage1Play, TheEnemyWaitsForTheFirstDrag) {
+    using Button = CXGameUIBattleCreateButton;
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 30));
+    Button *producer = nullptr, *base = nullptr;
+    for (Button* b : Scene()->m_vBattleCreateEnemy) {
+        if (b && b->m_iType == Button::ID_TYPE_STAGE && b->m_iID == 124 && !producer) producer = b;
+        if (b && b->m_iType == Button::ID_TYPE_BASE && b->m_iTypeBase == 1) base = b;
+    }
+    ASSERT_TRUE(producer && base);
+    const auto* playerBase = dynamic_cast<const CXPlayer*>(World()->pPlayerBase.Get());
+    ASSERT_NE(playerBase, nullptr);
+    const int64_t hp = playerBase->m_fHP;
+    const int tick = producer->m_iTick, level = base->m_iBaseLV;
+    Steps(700); // past the first producer's tick 90 and the waves at 150, 300 and 600
+    EXPECT_NE(Scene()->m_bDragHintShown, 0);
+    EXPECT_TRUE(Objects()->m_vEnemyUnits.empty()) << "no enemy unit while the hint waits";
+    EXPECT_EQ(producer->m_iTick, tick);
+    EXPECT_EQ(base->m_iBaseLV, level) << "no wave fired";
+    EXPECT_EQ(playerBase->m_fHP, hp);
+
+    Drag(800, 400, 300);
+    ASSERT_EQ(Scene()->m_iTutorialStep, 1);
+    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vEnemyUnits, 124) > 0; }, 400))
+        << "the enemy produces once the drag is made";
+    EXPECT_GE(producer->m_iTick, 90);
+    EXPECT_LT(producer->m_iTick, 300) << "by its first producer, within its window after the drag";
 }
 
 TEST_F(Stage1Play, LosesToTheGameOverScreen) {
