@@ -20,8 +20,8 @@ cp -r "$build/server" "$out/server"
 
 # The later visit's steps up to its closing wait, then one block per further stage: from the result screen
 # before it back to the lobby's BATTLE, then the battle: base levels alone for 900 frames, then in turn the
-# base level, every hero of the deck and the base's skill buttons (1085,565, 1010,585 and 1030,575), which
-# the enemy's pushes from stage 7 on need. The result screens of stages 7, 8 and 9 point at the pause
+# base level, every hero of the deck and the base's attack skills (1085,565, and 990,600, clear of the
+# lifting base's move button at 1030,575), which the enemy's pushes from stage 7 on need. The result screens of stages 7, 8 and 9 point at the pause
 # button (35,35) and wait, as stage 4's does: the tap opens the heroes (the boosters after stage 8) over
 # the paused screen, and the close (20,43) and RESUME (728,355) return to it.
 sed '/^wait@/,$d' "$root/tests/app/data/play-through-later.txt" > "$steps"
@@ -83,7 +83,7 @@ STEPS
 # Stage $s from the lobby's BATTLE.
 touch 980,570@+300
 touch 80,565@"battle start: music"+100 every 30 for 900
-touch 80,565 $deck 1085,565 1010,585 1030,575@+20 every 20 until "battle won: stage $s,"|"battle lost"
+touch 80,565 $deck 1085,565 990,600@+20 every 20 until "battle won: stage $s,"|"battle lost"
 STEPS
 done
 printf 'wait@+330\nend@+1\n' >> "$steps"

@@ -189,7 +189,7 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
     EXPECT_TRUE(desktop_test::Drawn(lines, "OK"));
 }
 
-// The main deck's mineral costs under its slot cards in the hero window, before its guided deck step.
+// The main deck's mineral costs under its slot cards in the hero window as it opens.
 TEST_F(DesktopCaptionFitTest, TheDeckCardsCosts) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);

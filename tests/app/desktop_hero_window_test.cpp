@@ -1,5 +1,5 @@
 // A session in the hero window of the desktop program, by scripted taps and drags over the demo player's
-// save: open from the lobby, end the guided deck step with a swipe, scroll, buy hero 14 (its offer refused
+// save: open from the lobby, swipe the deck bar to the next deck, scroll, buy hero 14 (its offer refused
 // first), move it in the deck, sort, clear the front deck, take the hero in again and close. The deck on
 // disk is the one the window closed with, and a restart that opens and closes the window keeps it, its
 // cleared slots freed by the new lobby.
@@ -28,15 +28,15 @@ namespace {
 constexpr int c_iBoughtHero = 13; // "Nash", card 121: unit 58 in the decks
 constexpr int c_iBoughtUnit = 45 + c_iBoughtHero;
 
-// Script steps to the hero window once the guided deck step is over (the title waits until frame 40).
+// Script steps to the hero window with its deck bar swiped to deck 1 (the title waits until frame 40).
 const char* const c_szHeroWindowSteps = "touch 568,320@40\n"
                                         "touch 740,565@200\n"        // lobby button 340: the hero window
-                                        "drag 530,570>530,440@260\n"; // swipe the deck bar: ends the guided step
+                                        "drag 530,570>530,440@260\n"; // swipe the deck bar: deck 1 in front
 
 // Frames of the session (the title waits for its touch until frame 40).
 const char* const c_szSession = "--touch 568,320@40 "        // title
                                 "--touch 740,565@200 "       // lobby button 340: the hero window
-                                "--drag '530,570>530,440@260' " // swipe the deck bar: ends the guided step, deck 1 in front
+                                "--drag '530,570>530,440@260' " // swipe the deck bar: deck 1 in front
                                 "--drag '150,400>150,250@340' " // scroll the list to its end
                                 "--touch 63,167@400 "        // select hero 14
                                 "--touch 580,440@420 "       // 359: the event offer
@@ -164,9 +164,34 @@ TEST(DesktopHeroWindowTest, TheHeroesShowTheirBattleFiguresAndALockedOneStaysDar
     EXPECT_GT(ringed.art, 0.5) << "dark share " << ringed.dark;
 }
 
+// The demo player's hero window takes input as it opens, with no guided step in the way: a tap rings hero 1
+// (Aldo, unit 45), JOIN takes him out of the deck, and a drag moves slot 1's hero to slot 3. The close saves
+// the deck so, and the guided step's shade and caption are never drawn.
+TEST(DesktopHeroWindowTest, TheDemoPlayersWindowTakesATapAJoinAndADragAsItOpens) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 420,
+                                       std::string("--seed 7 --trace-draws --log-level debug --touch 568,320@40 --touch 740,565@200 "
+                                                   "--touch 243,325@240 --touch 345,118@280 --drag '317,570>530,570@320' "
+                                                   "--touch 20,43@380") + desktop_test::kSmallFrame),
+              0)
+        << "see " << dir.File("err.txt");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(desktop_test::Drawn(lines, "Aldo")) << "the tapped hero's panel";
+    EXPECT_FALSE(desktop_test::Drawn(lines, "Swipe the deck up to switch decks"));
+    const auto ext = ReadGameExt(dir);
+    ASSERT_NE(ext, nullptr);
+    const int expected[8] = {-1, 47, 48, 46, 49, 50, 51, 52};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(ext->m_XBattleSlot[0][k].iType, expected[k]) << "slot " << k;
+    EXPECT_EQ(ext->m_XBattleSlot[0][0].bOpen, 0) << "JOIN emptied slot 0";
+}
+
 // The hero window's words read as what they mean: the lobby button opens it on the ringed hero's panel (its
-// name and JOIN), and a hero that JOIN takes out of every deck row is captioned so. After the swipe that ends
-// the guided step the first JOIN moves the hero into the empty deck in front, the second takes it out.
+// name and JOIN), and a hero that JOIN takes out of every deck row is captioned so. After the swipe that brings
+// deck 1 to the front the first JOIN moves the hero into the empty deck in front, the second takes it out.
 TEST(DesktopHeroWindowTest, ThePanelNamesTheRingedHeroAndAHeroOutOfTheDeck) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
@@ -275,7 +300,7 @@ TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) 
                                             "trace@250\n"
                                             "touch 35,35@300\n"             // the pause menu
                                             "touch 740,565@330\n"           // its HEROES
-                                            "drag 530,570>530,440@370\n"    // ends the guided deck step on hero 4
+                                            "drag 530,570>530,440@370\n"    // swipes the deck bar on hero 4
                                             "touch 345,118@420\n"           // JOIN
                                             "touch 900,600@\"Changes here last for this battle only.\"+30\n"
                                             "touch 20,43@+30\n"             // the window's close

@@ -20,7 +20,7 @@ namespace {
 constexpr int c_iHero = 13;           // "Nash", not owned by the demo player
 constexpr int c_iUnit = 45 + c_iHero; // its unit in the decks
 
-// Into the hero window, the guided deck step ended (deck 1 in front), the list scrolled and hero 14 picked.
+// Into the hero window, the deck bar swiped (deck 1 in front), the list scrolled and hero 14 picked.
 const std::string c_szToHero14 = "--touch 568,320@40 --touch 740,565@200 --drag '530,570>530,440@260' "
                                  "--drag '150,400>150,250@340' --touch 63,167@400 ";
 // Its offer at the action button's centre (580, 440), refused at NO's centre (465, 405), then bought.

@@ -699,18 +699,95 @@ TEST(PlayThrough, LaterStages) {
 }
 
 // Without a server, the lobby Campaign leaves (three stages cleared, STAGE 4 offered): RANKS says which stage
-// opens the rankings, the one the lobby offers, not a stage already cleared. ctest runs it after Campaign.
-TEST(PlayThrough, OfflineRanks) {
+// opens the rankings, the one the lobby offers, not a stage already cleared; DEFENCE, shut until nine stages are
+// cleared (or a defence item is owned), says so too and logs why, where its press once did nothing. ctest runs
+// it after Campaign.
+TEST(PlayThrough, OfflineGates) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
 #endif
-    PlayThroughPart part("offline-ranks");
+    PlayThroughPart part("offline-gates");
     ASSERT_TRUE(part.StartFrom("campaign")) << "PlayThrough.Campaign left no save in " << HandOver("campaign");
     std::ofstream(part.File("steps.txt")) << "touch 568,320@40\n"
                                              "trace@+1\n"
                                              "touch 70,195@+260\n"
-                                             "end@\"draw text: \"+30\n";
-    const std::string log = part.Run(part.File("steps.txt"), 600);
+                                             "touch 568,420@\"Rankings open once\"+30\n" // the notice's OK
+                                             "touch 290,565@+30\n"                         // DEFENCE
+                                             "end@\"Defence opens once\"+30\n";
+    const std::string log = part.Run(part.File("steps.txt"), 700);
     EXPECT_NE(log.find("\"STAGE 4\""), std::string::npos) << "the lobby offers stage 4";
     EXPECT_NE(log.find("\"Rankings open once stage 4 is cleared.\""), std::string::npos);
+    EXPECT_NE(log.find("\"Defence opens once stage 9 is cleared.\""), std::string::npos);
+    EXPECT_NE(log.find("\"Clear stage 9 first!\""), std::string::npos);
+    EXPECT_EQ(Lines(log, "lobby: DEFENCE is shut: 3 stages cleared").size(), 1u);
+}
+
+// Stage 4 from the lobby of the save Campaign leaves: its player has no battleship, so the base is the lifting
+// one (sheet base07). Raised to its levels 2-4 by its button, then sent off by its move skill, it rises, travels,
+// falls and lands on its ground line again. At the top of its first rise it once hung for good: its motion turned
+// between rising and hovering each frame, drawn by turns high over the trees and as a small piece, with a small
+// dust copy of it made at every turn. Every traced frame draws the base in one place; its shadow marks the
+// ground line.
+TEST(PlayThrough, LiftingBase) {
+#ifdef GAME_SANITIZED_BUILD
+    GTEST_SKIP() << "the play-through runs in the normal build";
+#endif
+    PlayThroughPart part("lifting-base");
+    ASSERT_TRUE(part.StartFrom("campaign")) << "PlayThrough.Campaign left no save in " << HandOver("campaign");
+    std::ofstream(part.File("steps.txt")) << "touch 568,320@41\n"
+                                             "touch 980,570@+260\n" // BATTLE: stage 4
+                                             "touch 80,565@\"battle start: music\"+100 every 30 for 900\n"
+                                             "trace@+1\n"
+                                             "touch 80,565 1030,575@+20 every 30 for 1200\n" // the move skill
+                                             "end@+1\n";
+    const std::string log = part.Run(part.File("steps.txt"), 4000);
+    EXPECT_FALSE(Lines(log, "\"LV 3\"").empty()) << "the base's level 2 was bought";
+    // A frame's objects are drawn before its HUD, whose pause button ends them.
+    const std::regex sprite(R"(draw sprite: \S+ motion (\d+) at (-?\d+),(-?\d+),\S+ scale (\S+) frame \d+ sheet (\S+))");
+    struct XDraw {
+        int motion, x, y;
+        std::string scale;
+    };
+    std::vector<XDraw> base, shadows;
+    int frames = 0, lifted = 0, longestLift = 0, landings = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const bool mark = line.find("at 35,35,0.00 scale 0.60 frame 0 sheet ui_battle12.png") != std::string::npos;
+        if (!mark && line.find("sheet base07.png") == std::string::npos && line.find("sheet fx_particle02.png") == std::string::npos)
+            continue;
+        std::smatch m;
+        if (!mark) {
+            if (!std::regex_search(line, m, sprite)) continue;
+            const XDraw d{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4]};
+            // The base's own sprite also draws its dust (motion 26) and its skills' shots at other scales.
+            if (m[5] == "base07.png" && d.scale == "0.80" && d.motion != 26) base.push_back(d);
+            if (m[5] == "fx_particle02.png") shadows.push_back(d);
+            continue;
+        }
+        if (line.find("motion 6 ") == std::string::npos) continue;
+        ++frames;
+        const std::string at = "frame " + std::to_string(frames) + " of the trace";
+        ASSERT_FALSE(base.empty()) << at << ": no base drawn";
+        for (const XDraw& d : base)
+            ASSERT_TRUE(d.x == base[0].x && d.y == base[0].y) << at << ": the base drawn at " << base[0].x << ","
+                                                              << base[0].y << " and at " << d.x << "," << d.y;
+        // The nearest shadow: a hit shakes the base a few points off its own.
+        const auto shadow = std::min_element(shadows.begin(), shadows.end(), [&](const XDraw& a, const XDraw& b) {
+            return std::abs(a.x - base[0].x) < std::abs(b.x - base[0].x);
+        });
+        ASSERT_TRUE(shadow != shadows.end() && std::abs(shadow->x - base[0].x) <= 20) << at << ": no shadow under the base";
+        ASSERT_LE(base[0].y, shadow->y) << at << ": the base below its ground line";
+        if (base[0].y < shadow->y) {
+            longestLift = std::max(longestLift, ++lifted);
+        } else {
+            if (lifted != 0) ++landings;
+            lifted = 0;
+        }
+        base.clear();
+        shadows.clear();
+    }
+    EXPECT_GT(frames, 1000);
+    // A trip of 1,500 at 7 a frame, with a rise and a fall of 135 at 3 a frame: about 300 frames in the air.
+    EXPECT_GE(landings, 2) << "out and back";
+    EXPECT_LT(longestLift, 400);
 }

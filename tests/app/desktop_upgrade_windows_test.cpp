@@ -28,7 +28,7 @@ const char* const c_szSession = "--touch 568,320@40 "            // title
                                 "--touch 880,560@360 "           // and again
                                 "--touch 20,43@400 "             // close
                                 "--touch 740,565@440 "           // 340: the hero window
-                                "--drag '530,570>530,440@500' "  // the guided deck step ended
+                                "--drag '530,570>530,440@500' "  // the deck bar swiped: deck 1 in front
                                 "--touch 850,155@560 "           // the panel's HP cell: the power-up page
                                 "--touch 568,470@620 "           // 360: raised
                                 "--touch 568,320@680 "           // the page closed

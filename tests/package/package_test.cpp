@@ -443,4 +443,21 @@ TEST_F(DemoPackage, BaseAndDefenceRowsCarryWhatTheBoxesRead) {
     EXPECT_GE(base->nSprCount, 45);
 }
 
+// The lifting base (type 547, sheet base07) lands, rises and falls in its motions 19-21: each frame is the base
+// itself, with the body of its standing motion, not one of the small pieces other bases' effects draw.
+TEST_F(DemoPackage, TheLiftingBasesLiftMotionsAreTheWholeBase) {
+    SpritePtr base = ReadSprite("base07");
+    ASSERT_NE(base, nullptr);
+    ASSERT_GE(base->nSprCount, 22);
+    const VXSPRITEFRAME& stand = base->pMotion[1].pFrame[0];
+    for (int m = 19; m <= 21; ++m)
+        for (int f = 0; f < base->pMotion[m].nFrameCount; ++f) {
+            const VXSPRITEFRAME& fr = base->pMotion[m].pFrame[f];
+            EXPECT_EQ(fr.rcBoxLeft[2], stand.rcBoxLeft[2]) << m << " " << f;
+            EXPECT_EQ(fr.rcBoxTop[2], stand.rcBoxTop[2]) << m << " " << f;
+            EXPECT_EQ(fr.rcBoxRight[2], stand.rcBoxRight[2]) << m << " " << f;
+            EXPECT_EQ(fr.rcBoxBottom[2], stand.rcBoxBottom[2]) << m << " " << f;
+        }
+}
+
 } // namespace

@@ -35,7 +35,9 @@ void Fill(CXFileIO& io) {
     options.Word(c_iGuideStep) = 1;
     options.Word(c_iHintState) = 2;
     options.Word(c_iAgeChoice) = 1;
-    options.Word(CXFileIOOptionsExt::OFS_DECK2COUNT) = 1; // the deck swipe unlocked
+    // The guided deck step done, as its swipe leaves it without a second deck bought: the deck bar still
+    // swipes, and the hero window takes every tap (1 would leave the player inside the step).
+    options.Word(CXFileIOOptionsExt::OFS_DECK2COUNT) = 2;
     CXFileIOBattleShip& ships = *io.m_pXFileIOBattleShip->GetClass();
     ships.m_XBattleShips[0].bOpen = 1; // battleship 223, the one in use
     ships.iBattleShip = 0;

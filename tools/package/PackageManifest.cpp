@@ -182,7 +182,9 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     for (int f = 0; f < 4; ++f) add(table("context15"), f, c_Titles[f]); // table 14: the combat sides' families
     add(labels, 28, "CLEAR");
     add(labels, 65, "SORT");
-    add(table("context08"), 23, "Drag your heroes into the deck"); // table 7
+    // Table 7: the guided deck step waits for a swipe of the deck bar, which brings the next deck to the
+    // front; the new-deck packs' notice and the battle's deck hint read the same line.
+    add(table("context08"), 23, "Swipe the deck up to switch decks");
     // Shown when a battle, the versus or the arcade is asked for with the family's deck row empty.
     const char* c_Empty[4] = {"Put a hero in the deck first!", "Put a droid in the deck first!",
                               "Put a bug in the deck first!", "Put a devil in the deck first!"};
@@ -571,6 +573,10 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         // offers stage 5), and the arcade before a deck can play it.
         {"context20", 31, "Rankings open once stage 4 is cleared.", "랭킹은 스테이지 4를 깨면 열립니다."},
         {"context20", 32, "Clear stage 4 first!", "먼저 스테이지 4를 깨세요!"},
+        // The defence page before its stage (the button opens it once nine stages are cleared, or with a
+        // defence item owned).
+        {"context20", 46, "Defence opens once stage 9 is cleared.", "방어는 스테이지 9를 깨면 열립니다."},
+        {"context20", 47, "Clear stage 9 first!", "먼저 스테이지 9를 깨세요!"},
         // The arcade button with a deck of none of the heroes the arcade takes, which are heroes 1-17, 46-57
         // and 59-62 (a backslash breaks the line).
         {"context_wave01", 16, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",

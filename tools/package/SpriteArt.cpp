@@ -1732,6 +1732,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
                                                                : ObjectFrame(entry.art, l, m, f, bHitArea));
+            // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
+            // not the small pieces other bases draw their effects with.
+            if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());

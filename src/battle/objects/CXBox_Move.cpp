@@ -180,6 +180,9 @@ int CXBox::OnMoveAILift() {
             m_vTransform.y = kGround - m_fAir;
             m_vMoveDelta.y = 0;
             SetMotion(2);
+            // At its height the base sets off in the same frame: left standing there, its hover motion would
+            // turn back to the standing one, which lifts it again, and it would hang in the air for good.
+            OnMoveAIBase();
         }
         return 1;
     }

@@ -187,6 +187,14 @@ void PressBattleShip(XMenu& m) {
 }
 
 void PressDefence(XMenu& m) {
+    // A shut defence page says why, as the rankings do, instead of leaving the press unanswered.
+    if (!CanDefence(m)) {
+        plat::Log("lobby: DEFENCE is shut: %lld stages cleared, it opens past 8 or with a defence item",
+                  static_cast<long long>(m.progress));
+        const std::string second = minishop::Text(19, 47);
+        PopUp(3, 0, minishop::Text(19, 46), &second);
+        return;
+    }
     KeepScreen(m);
     OpenScreen(m, &m.scene.m_bOpenDefense, 2, 8);
     EndUpgradeScreen();
@@ -484,7 +492,7 @@ const XMenuRow c_XMenuRows[] = {
     {346, CanEventShop, PressEventShop},
     {349, GuideTest, PressGift},
     {352, [](const XMenu& m) { return !m.paused && GuideTest(m); }, PressStageSelect},
-    {357, CanDefence, PressDefence},
+    {357, nullptr, PressDefence},
     {358, GuideTest, PressQuest},
     {392, CanShop, PressShop},
 };

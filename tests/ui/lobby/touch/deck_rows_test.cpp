@@ -68,6 +68,7 @@ TEST_F(DeckRowsTest, NeighboursTradeWithinTenAndDragsStopAtTheEndSlots) {
 TEST_F(DeckRowsTest, SwipesWithThreeRowsRotateDepthsPlacesAndDragStates) {
     Ext().Word(OFS_ROW2_UNLOCK) = 1;
     Ext().Word(OFS_SWIPE_UNLOCK) = 1;
+    Ext().Word(OFS_NEWDECK_GUIDE) = 1; // the guided deck step running: the swipe ends it
     CXGameUIScene& s = Lobby();
     const PVRTVec3 main0 = s.m_vMiniShopDeck.front()->m_vPosBase;
     const PVRTVec3 row1 = s.m_vMiniShopNewDeck.front()->m_vPosBase;

@@ -39,9 +39,8 @@ protected:
 
 TEST_F(HeroSessionTest, AClearedDeckIsSavedThroughTheCloseAndFreedOnlyByTheNextLobby) {
     LoadDemoSave();
-    // The demo player is in the guided deck step, which the deck slots end; past it the whole window runs.
-    ASSERT_EQ(hero_window::OptionsEntry(hero_window::c_iGuidedDeckEntry), 1);
-    hero_window::SetOptionsEntry(hero_window::c_iGuidedDeckEntry, 3);
+    // The demo player is past the guided deck step: the whole window runs.
+    ASSERT_EQ(hero_window::OptionsEntry(hero_window::c_iGuidedDeckEntry), 2);
     CXGameUIScene& s = NewLobby();
     s.m_bOpenHero = 1; // as lobby button 340 opens it
     for (int i = 0; i < 30 && s.m_bOpenHero < 5; ++i) Step();
