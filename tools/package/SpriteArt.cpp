@@ -1701,6 +1701,20 @@ static void PaintFlags(PixelCanvas& p) {
         PaintFlag(p, nation);
 }
 
+// The far layer of a background set (its first picture) is the one behind everything, and the battle camera
+// frames it lower than the screen's top: its sky's top rows go on upward and its ground's bottom rows downward,
+// each as far again as the piece is tall, so no black shows above the sky or under the hills, at any zoom the
+// camera takes. The piece's box stays its picture, so it tiles and clips as before.
+static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFrame& f) {
+    if (entry.art != EArt::Background || (entry.number - 1) % 5 != 0 || motion == 6 || f.modules.size() != 1) return;
+    const ArtLayout l = GetLayout(EArt::Background);
+    const Rect& c = l.cells[0];
+    constexpr int rows = 8, reach = 2048;
+    const int left = -2 * c.w, top = -2 * c.h, bottom = 2 * c.h;
+    f.modules.insert(f.modules.begin(), {Stretched(Rect{c.x, c.y, c.w, rows}, left, top - reach, 4 * c.w, reach + 8),
+                                         Stretched(Rect{c.x, c.y + c.h - rows, c.w, rows}, left, bottom - 8, 4 * c.w, reach + 8)});
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -1749,6 +1763,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlacePicture(entry.name, m, f, motion.frames.back());
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
+            ExtendFarLayer(entry, m, motion.frames.back());
             if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
         }
