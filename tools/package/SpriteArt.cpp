@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "InkWord.h"
@@ -1273,7 +1275,8 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 enum class EPicture {
     Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
     Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
-    Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star
+    Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
+    Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark
 };
 
 struct SheetPicture {
@@ -1344,6 +1347,25 @@ constexpr SheetPicture c_SheetPictures[] = {
     // The result screen's stars (ui_battle03_01 motion 1, frame n the row with n stars won): a gold star and a
     // grey one, laid in a row by PlaceResultStars.
     {"ui_battle03_01", 1, 0, EPicture::Star, 2},
+    // The stat cells' and rate rows' marks (ui_battle09 motion 4, left of their labels): HP a heart (0), attack a
+    // sword (1), the skill attacks a burst (2) and a star (3, also the items rate), minerals a crystal (4), the
+    // cool-down an hourglass (6 and 11), DP a shield (7) and the gold rate a coin (8).
+    {"ui_battle09", 4, 0, EPicture::Heart},   {"ui_battle09", 4, 1, EPicture::Sword},  {"ui_battle09", 4, 2, EPicture::Burst},
+    {"ui_battle09", 4, 3, EPicture::Star},    {"ui_battle09", 4, 4, EPicture::Crystal}, {"ui_battle09", 4, 6, EPicture::Hourglass},
+    {"ui_battle09", 4, 7, EPicture::Guard},   {"ui_battle09", 4, 8, EPicture::Coin},   {"ui_battle09", 4, 11, EPicture::Hourglass},
+    // The quest rows' kinds (ui_battle35 motion 4, left of the task): a list for all the quests of a tab (0 and 12),
+    // a map for campaign battles and stages (1 and 13), swords for PVP battles (2), a skull for enemies defeated (3),
+    // an arrow up for level-ups (4), a screen for videos (5), a crown for bosses (6) and the league badges for PVP
+    // points (7 to 10).
+    {"ui_battle35", 4, 0, EPicture::List},    {"ui_battle35", 4, 1, EPicture::Map},    {"ui_battle35", 4, 2, EPicture::Swords},
+    {"ui_battle35", 4, 3, EPicture::Skull},   {"ui_battle35", 4, 4, EPicture::LevelUp}, {"ui_battle35", 4, 5, EPicture::Screen},
+    {"ui_battle35", 4, 6, EPicture::Crown},   {"ui_battle35", 4, 7, EPicture::Badge, 4, 1},
+    {"ui_battle35", 4, 12, EPicture::List},   {"ui_battle35", 4, 13, EPicture::Map},
+    // The mark at a hero list tile's lower right that names the deck the hero is placed in (ui_battle09 motion 21,
+    // frame = the deck row, scale 0.5): a card with the deck's number.
+    {"ui_battle09", 21, 0, EPicture::DeckMark, 3},
+    // The game-over title over "Your base has fallen" (ui_battle03 motion 5: 0, and 1 in a showdown): a broken tower.
+    {"ui_battle03", 5, 0, EPicture::Fallen, 2},
 };
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
 // The hand's fingertip in its cell (pointing down and right).
@@ -1432,7 +1454,15 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Stone:
     case EPicture::Tower:
     case EPicture::TickBox:
-    case EPicture::Flame: return true;
+    case EPicture::Flame:
+    case EPicture::Star:
+    case EPicture::Heart:
+    case EPicture::Sword:
+    case EPicture::Guard:
+    case EPicture::Crystal:
+    case EPicture::Hourglass:
+    case EPicture::Burst:
+    case EPicture::DeckMark: return true;
     default: return false;
     }
 }
@@ -1846,16 +1876,128 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         break;
     case EPicture::Star: { // five points round the middle, gold (variant 0) or grey (1), edged
         const Rgba fill = variant ? Rgba{120, 126, 140, 255} : Rgba{250, 204, 50, 255};
-        for (const auto& [r, col] : {std::pair{28, Rgba{60, 40, 10, 255}}, std::pair{24, fill}}) {
-            const double kPi = 3.14159265358979;
-            for (int k = 0; k < 5; ++k) {
-                const double a = -kPi / 2 + k * 2 * kPi / 5;
-                p.DrawLine(cx, cy + 2, cx + int(r * std::cos(a)), cy + 2 + int(r * std::sin(a)), r / 3, col);
+        for (const auto& [r, col] : {std::pair{30, Rgba{60, 40, 10, 255}}, std::pair{25, fill}}) {
+            // The star's ten corners, outer and inner in turn; a pixel inside them crosses an odd count of edges.
+            double vx[10], vy[10];
+            for (int k = 0; k < 10; ++k) {
+                const double a = -3.14159265358979 / 2 + k * 3.14159265358979 / 5, d = k % 2 ? r * 0.45 : r;
+                vx[k] = cx + d * std::cos(a);
+                vy[k] = cy + 3 + d * std::sin(a);
             }
-            p.FillCircle(cx, cy + 2, r * 11 / 24, col);
+            for (int py = y; py < y + c.h; ++py)
+                for (int px = x; px < x + c.w; ++px) {
+                    bool inside = false;
+                    for (int i = 0, j = 9; i < 10; j = i++)
+                        if ((vy[i] > py + 0.5) != (vy[j] > py + 0.5) &&
+                            px + 0.5 < vx[i] + (vx[j] - vx[i]) * (py + 0.5 - vy[i]) / (vy[j] - vy[i]))
+                            inside = !inside;
+                    if (inside) p.FillRect(px, py, 1, 1, col);
+                }
         }
         break;
     }
+    case EPicture::Heart:
+        for (const auto& [grow, col] : {std::pair{3, Rgba{70, 10, 20, 255}}, std::pair{0, Rgba{232, 60, 80, 255}}}) {
+            p.FillCircle(cx - 11, cy - 6, 12 + grow, col);
+            p.FillCircle(cx + 11, cy - 6, 12 + grow, col);
+            for (int row = 0; row < 24 + grow; ++row)
+                p.FillRect(cx - (23 + grow) + row, cy - 4 + row, 2 * (23 + grow - row) + 1, 1, col);
+        }
+        p.FillCircle(cx - 13, cy - 9, 4, {250, 170, 180, 255});
+        break;
+    case EPicture::Sword:
+        for (const auto& [grow, blade, hilt] : {std::tuple{3, Rgba{30, 34, 44, 255}, Rgba{30, 34, 44, 255}},
+                                                std::tuple{0, Rgba{214, 222, 236, 255}, Rgba{180, 120, 60, 255}}}) {
+            p.DrawLine(cx - 14, cy + 14, cx + 18, cy - 18, 7 + grow, blade);
+            p.DrawLine(cx - 20, cy + 6, cx - 6, cy + 20, 5 + grow, hilt);
+            p.DrawLine(cx - 15, cy + 15, cx - 22, cy + 22, 5 + grow, hilt);
+        }
+        break;
+    case EPicture::Guard:
+        for (int grow : {3, 0})
+            for (int row = -grow; row < 44 + grow; ++row) {
+                const int half = (row < 22 ? 20 : 20 * (44 - row) / 22) + grow;
+                p.FillRect(cx - half, y + 8 + row, 2 * half + 1, 1, grow ? Rgba{20, 40, 80, 255} : row < 20 ? Rgba{110, 180, 250, 255} : Rgba{60, 130, 220, 255});
+            }
+        p.FillRect(cx - 2, y + 14, 5, 30, {230, 240, 255, 255});
+        break;
+    case EPicture::Crystal: // the battle's minerals: a green crystal
+        for (const auto& [grow, col] : {std::pair{3, Rgba{16, 50, 20, 255}}, std::pair{0, Rgba{90, 220, 90, 255}}})
+            for (int row = -grow; row <= 46 + grow; ++row) {
+                const int half = (row < 12 ? row * 16 / 12 : row < 34 ? 16 : (46 - row) * 16 / 12) + grow;
+                p.FillRect(cx - half, y + 9 + row, 2 * std::max(half, 0) + 1, 1, col);
+            }
+        p.FillRect(cx - 3, y + 16, 6, 32, {190, 255, 190, 255});
+        break;
+    case EPicture::Hourglass: {
+        const Rgba frame{150, 100, 60, 255}, glass{220, 236, 246, 255}, sand{250, 200, 80, 255};
+        p.FillRect(cx - 18, y + 8, 37, 5, frame);
+        p.FillRect(cx - 18, y + 51, 37, 5, frame);
+        for (int row = 0; row < 38; ++row) {
+            const int half = std::abs(row - 19) * 14 / 19 + 2;
+            p.FillRect(cx - half, y + 13 + row, 2 * half + 1, 1, glass);
+            if ((row > 6 && row < 17) || row > 30) p.FillRect(cx - half + 2, y + 13 + row, 2 * half - 3, 1, sand);
+        }
+        break;
+    }
+    case EPicture::Burst:
+        for (const auto& [len, col] : {std::pair{27, Rgba{120, 40, 10, 255}}, std::pair{23, Rgba{250, 140, 40, 255}}}) {
+            static constexpr int c_Rays[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+            for (const auto& r : c_Rays) {
+                const int l = r[0] && r[1] ? len * 7 / 10 : len;
+                p.DrawLine(cx, cy, cx + r[0] * l, cy + r[1] * l, len == 27 ? 9 : 5, col);
+            }
+            p.FillCircle(cx, cy, len / 2, col);
+        }
+        p.FillCircle(cx, cy, 6, {255, 236, 120, 255});
+        break;
+    case EPicture::LevelUp: {
+        const Rgba up{110, 220, 90, 255};
+        for (int row = 0; row < 20; ++row)
+            p.FillRect(cx - row, y + 10 + row, 2 * row + 1, 1, up);
+        p.FillRect(cx - 8, y + 30, 17, 22, up);
+        break;
+    }
+    case EPicture::Skull: {
+        const Rgba bone{236, 232, 220, 255};
+        p.FillCircle(cx, y + 26, 17, bone);
+        p.FillRect(cx - 10, y + 36, 21, 14, bone);
+        p.FillCircle(cx - 7, y + 27, 5, ink);
+        p.FillCircle(cx + 7, y + 27, 5, ink);
+        p.FillRect(cx - 2, y + 34, 4, 5, ink);
+        for (int k = -1; k <= 1; ++k)
+            p.FillRect(cx + 6 * k - 1, y + 44, 2, 6, ink);
+        break;
+    }
+    case EPicture::Crown: {
+        const Rgba gold{246, 196, 52, 255};
+        p.FillRect(cx - 20, y + 38, 41, 10, gold);
+        for (int k = -1; k <= 1; ++k)
+            for (int row = 0; row < 22; ++row)
+                p.FillRect(cx + 18 * k - row / 3, y + 16 + row, 2 * (row / 3) + 1, 1, gold);
+        for (int k = -1; k <= 1; ++k)
+            p.FillCircle(cx + 18 * k, y + 15, 3, {214, 58, 70, 255});
+        break;
+    }
+    case EPicture::Fallen: { // the base's tower broken: its top knocked aside, a crack down the rest, rubble
+        const Rgba stone = variant ? Rgba{170, 150, 200, 255} : Rgba{176, 176, 190, 255}, crack{30, 30, 40, 255};
+        p.FillRect(x + 6, y + 52, c.w - 12, 4, {90, 70, 50, 255});
+        p.FillRect(cx - 14, y + 30, 24, 22, stone);
+        p.DrawLine(cx - 4, y + 30, cx + 2, y + 38, 2, crack);
+        p.DrawLine(cx + 2, y + 38, cx - 3, y + 46, 2, crack);
+        for (int row = 0; row < 14; ++row) // the top, fallen to the right
+            p.FillRect(cx + 2 + row / 2, y + 12 + row, 20, 1, stone);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx + 2 + 7 * k, y + 7, 5, 5, stone);
+        p.FillCircle(cx - 20, y + 50, 4, stone);
+        p.FillCircle(cx + 18, y + 50, 3, stone);
+        break;
+    }
+    case EPicture::DeckMark:
+        p.FillRect(cx - 20, cy - 26, 40, 52, c_White);
+        p.FillRect(cx - 17, cy - 23, 34, 46, {36, 92, 150, 255});
+        p.DrawTextCentred(cx, cy, std::to_string(variant + 1), 6, c_White);
+        break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -2065,11 +2207,11 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
-            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back());
             PlaceCloseBox(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
+            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceResultStars(entry.name, m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
