@@ -668,6 +668,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // motion 0, scale 0.8, drawn before the portrait and the texts) is light under its near-black texts
     // at x 560-900 from y 90, the portrait at (390, 340) and GET at (398, 485).
     {"ui_battle08_04", 1, 0, 0, 592, 385, 2, -12, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle08_04", 2, 2, 2, 96, 96, 0, 0, EPlateFill::Window, true, EPlateIcon::None},
     {"ui_battle20", 0, 0, 0, 925, 588, 2, -19, EPlateFill::Paper, true, EPlateIcon::None},
     // The got-new-hero panel draws motion 0 (scale 1) over that back, under its light title at
     // y 95-165 and the white name at y 370: a panel of its own over y 75-405.
@@ -1314,6 +1315,9 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_shop14", 17, 4, EPicture::Coin},     {"ui_shop14", 17, 5, EPicture::Gem},
     {"ui_battle35", 5, 0, EPicture::Coin},    {"ui_battle35", 5, 1, EPicture::Gem},
     {"ui_battle35", 7, 0, EPicture::Coin},    {"ui_battle35", 7, 1, EPicture::Gem},
+    // The stage quest's reward panel on the result screen (ui_battle08_04 motion 2, scale 0.6, the amount below):
+    // frame 0 gold, 1 gems (2, under an item's icon, is a plate in c_CaptionPlates).
+    {"ui_battle08_04", 2, 0, EPicture::Coin}, {"ui_battle08_04", 2, 1, EPicture::Gem},
     // The end screens' gold and gems boxes (ui_battle03 motion 9 frames 0 and 1).
     {"ui_battle03", 9, 0, EPicture::Coin},    {"ui_battle03", 9, 1, EPicture::Gem},
     // The free page's cards (ui_shop14 motion 9: 0 and 2 gold, 1 and 3 gems, 11 double speed, 12 a booster), the
