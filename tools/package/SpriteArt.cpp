@@ -2158,7 +2158,7 @@ static void PaintFlags(PixelCanvas& p) {
 
 // The far layer of a background set (its first picture) is the one behind everything, and the battle camera
 // frames it lower than the screen's top: its sky's top rows go on upward and its ground's bottom rows downward,
-// each as far again as the piece is tall, so no black shows above the sky or under the hills, at any zoom the
+// each twice as far as the piece is tall, so no black shows above the sky or under the hills at the zooms the
 // camera takes. The piece's box stays its picture, so it tiles and clips as before.
 static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFrame& f) {
     if (entry.art != EArt::Background || (entry.number - 1) % 5 != 0 || motion == 6 || f.modules.size() != 1) return;
