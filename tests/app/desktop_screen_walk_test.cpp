@@ -15,7 +15,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -361,6 +364,109 @@ TEST(DesktopScreenWalkTest, TheBattlesAutoAndSpeedButtonsShowWhatTheyDo) {
     ASSERT_EQ(RunDemoPlayerOffline(dir, "--battle 3 --touch 568,320@41"), 0) << "see " << dir.File("err.txt");
     ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle12.png",
                       {{1104 - 16, 33 - 16, 1104 + 16, 33 + 16}, {1043 - 16, 33 - 16, 1043 + 16, 33 + 16}}, 0.7f);
+}
+
+// Shares of a box of game points showing the coin's gold (red and green high, blue low) and the gem's blue.
+static std::pair<double, double> GoldAndBlue(const plat::Image& shot, int x, int y, int half) {
+    int gold = 0, blue = 0;
+    const int all = CountPixels(shot, x - half, y - half, x + half, y + half, [&](const unsigned char* p) {
+        gold += p[0] > 200 && p[1] > 140 && p[1] < 220 && p[2] < 110;
+        blue += p[2] > 180 && p[2] > p[0] + 60;
+        return true;
+    });
+    return {double(gold) / all, double(blue) / all};
+}
+
+// Every amount of gold or gems on the lobby's windows stands beside a gold coin or a blue gem, where one tile
+// with a sign stood for either: the quest rewards (gold on the daily rows, gems for all five), the gift window's
+// gifts (gold, then gems) and the free page's gold and gems cards.
+TEST(DesktopScreenWalkTest, EveryAmountOfGoldOrGemsShowsACoinOrAGem) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    // The quests (shot at 460), closed; the free page (560), closed past its alert notice; the gifts (680).
+    ASSERT_EQ(online.Run("--frames 680" + online.Shots(20) + desktop_test::kOnlineLobby +
+                         "--touch 180,290@400 --touch 1058,80@470 --touch 180,195@500 --touch 20,43@570 "
+                         "--touch 568,420@600 --touch 70,100@620"),
+              0)
+        << "see " << dir.File("err.txt");
+    const struct {
+        const char* what;
+        int frame, x, y, half;
+        bool gems;
+    } c_Icons[] = {
+        {"a daily quest's gold", 460, 683, 219, 12, false}, {"another daily quest's gold", 460, 683, 465, 12, false},
+        {"all five quests' gems", 460, 683, 547, 10, true}, {"the free gold card", 560, 237, 397, 16, false},
+        {"the free gems card", 560, 457, 394, 12, true},    {"a gift of gold", 680, 715, 246, 10, false},
+        {"a gift of gems", 680, 715, 346, 8, true},
+    };
+    for (const auto& icon : c_Icons) {
+        char name[40];
+        std::snprintf(name, sizeof name, "shots/frame_%06d.png", icon.frame);
+        const plat::Image shot = desktop_test::ReadPicture(dir.File(name));
+        ASSERT_GT(shot.GetWidth(), 0) << name;
+        const auto [gold, blue] = GoldAndBlue(shot, icon.x, icon.y, icon.half);
+        EXPECT_GT(icon.gems ? blue : gold, 0.4) << icon.what << " at " << icon.x << "," << icon.y;
+        EXPECT_LT(icon.gems ? gold : blue, 0.05) << icon.what << " shows the other currency's colour";
+    }
+}
+
+// The pause menu's LOBBY, RETRY and RESUME (408, 568 and 728 at y 355, their captions below) are pictures of
+// what they do, each its own, where they were a diamond, a ring and a dot.
+TEST(DesktopScreenWalkTest, ThePauseMenusButtonsShowWhatTheyDo) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--battle 1 --touch 568,320@41 --touch 35,35@240"), 0) << "see " << dir.File("err.txt");
+    std::vector<std::array<int, 4>> boxes;
+    for (const int x : {408, 568, 728})
+        boxes.push_back({x - 26, 355 - 26, x + 26, 355 + 26});
+    ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle09.png", boxes);
+}
+
+// The hero window's deck step points at three deck slots (210, 531 and 959 at y 575) with a hand, where a
+// green tile cycled through its signs: the hand's skin shows within the slot's upper part.
+TEST(DesktopScreenWalkTest, TheDeckStepPointsWithAHand) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40 --touch 740,565@200"), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000260.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    const std::set<unsigned> skin = {0xFAE0C4};
+    for (const int x : {210, 531, 959})
+        EXPECT_GT(desktop_test::Shares(shot, x - 40, 530, x + 40, 600, skin).art, 0.03) << "the slot at " << x;
+}
+
+// No black band lies over the top of a battle, whichever background set its stage takes (stages 1, 13, 91, 121,
+// 163 and 157 take sets 1, 2, 4, 5, 6 and 7), nor of the lobby (set 3): the rows above the sky and those between
+// the far hills and the ground show the scenery, where the camera framed the far layer 74 points (the lobby 32)
+// below the screen's top and left a gap under its hills. The runs go side by side.
+TEST(DesktopScreenWalkTest, TheBackgroundsCoverTheScreenFromItsTop) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const std::vector<std::string> c_Runs = {"",           "--battle 1",   "--battle 13", "--battle 91",
+                                             "--battle 121", "--battle 163", "--battle 157"};
+    std::vector<std::unique_ptr<testing_support::TempDir>> dirs;
+    std::string all;
+    for (const std::string& run : c_Runs) {
+        dirs.push_back(std::make_unique<testing_support::TempDir>());
+        const testing_support::TempDir& dir = *dirs.back();
+        desktop_test::CopyDemoPlayer(dir);
+        fs::create_directories(dir.File("shots"));
+        all += "(ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " + testing_support::PackageDir() +
+               " --save " + dir.File("save") + " --headless --frames 300 --screenshot-every 300 --screenshot-dir " +
+               dir.File("shots") + " --touch 568,320@41 " + run + " > " + dir.File("out.txt") + " 2>&1 || echo failed) & ";
+    }
+    const std::string cmd = "(" + all + "wait) | grep -q failed";
+    EXPECT_NE(std::system(cmd.c_str()), 0) << "a run failed";
+    for (size_t i = 0; i < c_Runs.size(); ++i) {
+        const plat::Image shot = desktop_test::ReadPicture(dirs[i]->File("shots/frame_000300.png"));
+        ASSERT_GT(shot.GetWidth(), 0) << "the lobby" << c_Runs[i];
+        // Between the HUD's buttons at the top, and across the field under the hills.
+        for (const auto& [y0, y1] : {std::pair{2, 14}, std::pair{60, 72}, std::pair{405, 425}}) {
+            const int dark = CountPixels(shot, 300, y0, 1000, y1, [](const unsigned char* p) { return std::max({p[0], p[1], p[2]}) < 30; });
+            EXPECT_LT(dark, (y1 - y0) * 700 / 20) << (c_Runs[i].empty() ? "the lobby" : c_Runs[i]) << ", rows " << y0 << "-" << y1;
+        }
+    }
 }
 #endif
 

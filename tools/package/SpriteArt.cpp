@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "InkWord.h"
@@ -665,6 +668,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // motion 0, scale 0.8, drawn before the portrait and the texts) is light under its near-black texts
     // at x 560-900 from y 90, the portrait at (390, 340) and GET at (398, 485).
     {"ui_battle08_04", 1, 0, 0, 592, 385, 2, -12, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle08_04", 2, 2, 2, 96, 96, 0, 0, EPlateFill::Window, true, EPlateIcon::None},
     {"ui_battle20", 0, 0, 0, 925, 588, 2, -19, EPlateFill::Paper, true, EPlateIcon::None},
     // The got-new-hero panel draws motion 0 (scale 1) over that back, under its light title at
     // y 95-165 and the white name at y 370: a panel of its own over y 75-405.
@@ -687,10 +691,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle11", 8, 0, 0, 1136, 640, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
     {"ui_battle11", 9, 0, 1, 480, 170, 6, 4, EPlateFill::Dark, false, EPlateIcon::None},
     // Its stakes block (motion 13 at (568, 160), scale 0.5) under "Win" and "Loss" from x 498 and their points
-    // right-aligned at 638, y 142 and 178; and the win's gold prize (ui_battle01 motion 16 frame 0, scale 0.5
-    // at (548, 582), the amount from 20 right of it), a coin.
+    // right-aligned at 638, y 142 and 178.
     {"ui_battle11", 13, 0, 0, 340, 150, 2, 0, EPlateFill::Dark, true, EPlateIcon::None},
-    {"ui_battle01", 16, 0, 0, 64, 64, 0, 0, EPlateFill::None, false, EPlateIcon::Coin},
     // The window buttons of the settings sheet: frame 0 under TAKE ALL and TAKE (scale 0.6, size 50) and a
     // question's YES (scale 0.7 at 671, 405), frame 1 under a notice's OK and a question's NO (scale 0.7, 206
     // left of YES), the collect buttons and the settings window's buttons (scale 0.75, columns 230 apart,
@@ -705,6 +707,21 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The calendar's tomorrow cell: its last dressing (ui_battle06 motion 28 frame 5, a big cell's 6) is a
     // light tag under the black "Tomorrow item" written above the cell.
     {"ui_battle06", 28, 5, 6, 190, 38, -5, -73, EPlateFill::Lit, true, EPlateIcon::None},
+    // The calendar's cells (motion 28 frame 0, a big cell of the last column 2; 130 apart) under "DAY n" from 50
+    // left and 35 above the centre (70 left in a big cell) and the amount right-aligned 45 right and 25 below (65):
+    // a ringed panel; the claimed badge over a cell (1, a big cell's 7) a tick; the tomorrow cell's first dressing (3)
+    // a white ring and its highlight under the cell (4) a light edge around it.
+    {"ui_battle06", 28, 0, 0, 112, 104, 0, 0, EPlateFill::Window, true, EPlateIcon::None},
+    {"ui_battle06", 28, 2, 2, 152, 104, 0, 0, EPlateFill::Window, true, EPlateIcon::None},
+    {"ui_battle06", 28, 1, 1, 64, 64, 0, 0, EPlateFill::None, false, EPlateIcon::Tick},
+    {"ui_battle06", 28, 7, 7, 64, 64, 0, 0, EPlateFill::None, false, EPlateIcon::Tick},
+    {"ui_battle06", 28, 3, 3, 112, 104, 0, 0, EPlateFill::None, true, EPlateIcon::None},
+    {"ui_battle06", 28, 4, 4, 124, 116, 0, 0, EPlateFill::Lit, false, EPlateIcon::None},
+    // The rewards window (motion 14 frame 0 at the centre, "REWARDS" 75 above it, the reward's icon and amount, the
+    // collect button 160 below) is a ringed dark panel under them all; today's stamp on the calendar (frame 2,
+    // scaled down onto the cell) a tick.
+    {"ui_battle06", 14, 0, 0, 520, 330, 0, 45, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle06", 14, 2, 2, 64, 64, 0, 0, EPlateFill::None, false, EPlateIcon::Tick},
     // The rankings' header bar (ui_battle04 motion 52 frame 0 at (568, 120)) under the scope buttons and the
     // column headers, and the chosen scope's mark (frames 1 and 2, 16 below its label): a line under it.
     {"ui_battle04", 52, 0, 0, 920, 50, 20, 0, EPlateFill::Window, false, EPlateIcon::None},
@@ -716,6 +733,25 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // to 0.72, 140 points apart; the PVP lobby draws it after its caption): a white ring around the caption,
     // which is also where it is touched.
     {"ui_shop14", 0, 7, 7, 194, 60, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
+    // The free page's covers over a card whose video is not ready (ui_shop14 motion 5 frames 2 and 3, drawn
+    // tinted over the double-speed and booster cards): a shade, so the card shows through darkened.
+    {"ui_shop14", 5, 2, 3, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    // The shop's page tab (ui_shop14 motion 0 frame 3, scale 0.65, 25 below its caption FREE): a line under it.
+    {"ui_shop14", 0, 3, 3, 160, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
+    // The result screen's video bonus (ui_battle03_01 motion 5: frame 0 gold, 1 gems, at (908, 525)): a button
+    // with the currency it gives.
+    {"ui_battle03_01", 5, 0, 0, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::Coin},
+    {"ui_battle03_01", 5, 1, 1, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::Gem},
+    // The base button's plate under its icon and mineral price (ui_battle23, scale 0.8 at (80, 565)): lit blue
+    // while a level can be bought (motion 33, every frame of its shine), grey while the minerals charge (34) and
+    // after a long lock (38), gold at the highest level (35).
+    {"ui_battle23", 33, 0, 15, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle23", 34, 0, 0, 64, 64, 0, 0, EPlateFill::Grey, true, EPlateIcon::None},
+    {"ui_battle23", 35, 0, 0, 64, 64, 0, 0, EPlateFill::Lit, true, EPlateIcon::None},
+    {"ui_battle23", 38, 0, 0, 64, 64, 0, 0, EPlateFill::Grey, true, EPlateIcon::None},
+    // The tutorials' bubble under a brown hint line (ui_battle04 motion 43 frame 2, scale 0.9 to 1: the hero
+    // window's deck hint, the battle's no-minerals hint): a light plate with a dark edge.
+    {"ui_battle04", 43, 2, 2, 400, 56, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
@@ -918,9 +954,10 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
         f.modules = Plate(p.fill, p.bRing, l, t, p.w, p.h);
         if (p.icon != EPlateIcon::None) {
             const Rect icon{64 + 48 * (int(p.icon) - 1), c_iPlateStripY, 48, 48};
-            // A counter's icon at the left end, a tick in the middle of its box.
+            // A counter's icon at the left end; a tick, or the icon of a square button, in its middle.
             const int size = p.fill == EPlateFill::None ? p.h : std::min(48, p.h - 8);
-            const int x = p.icon == EPlateIcon::Tick ? p.dx - size / 2 : l + 4;
+            const bool middle = p.icon == EPlateIcon::Tick || (p.bRing && p.w == p.h);
+            const int x = middle ? p.dx - size / 2 : l + 4;
             f.modules.push_back(Stretched(icon, x, p.dy - size / 2, size, size));
         }
         if (p.bButton) f.boxes[0] = Box(l, t, l + p.w, t + p.h);
@@ -984,21 +1021,46 @@ static void ShapeCloudSheet(formats::SdfFile& file) {
     }
 }
 
+// The gold coin of radius r at (cx, cy): a gold disc in a darker rim, a shine at its upper left and a stamped bar.
+static void PaintCoin(PixelCanvas& p, int cx, int cy, int r) {
+    const Rgba gold{240, 196, 56, 255}, deepGold{176, 120, 24, 255}, shine{252, 234, 150, 255};
+    p.FillCircle(cx, cy, r, deepGold);
+    p.FillCircle(cx, cy, r * 5 / 6, gold);
+    p.FillCircle(cx - r / 3, cy - r / 3, r / 5, shine);
+    p.FillRect(cx - r / 6, cy - r / 2, r / 3 + 1, r + 1, deepGold);
+}
+
+// The gem of half width r at (cx, cy): a cut stone seen from the side in blues, a dark edge around it, its crown
+// (the upper third) a light table between two facets, its pavilion three facets meeting at the point below.
+static void PaintGem(PixelCanvas& p, int cx, int cy, int r) {
+    const Rgba edge{18, 40, 96, 255}, table{176, 236, 255, 255}, light{110, 206, 250, 255}, mid{56, 158, 236, 255},
+        deep{28, 100, 200, 255};
+    const int top = cy - r * 3 / 5, girdle = cy - r / 6, point = cy + r;
+    for (int grow : {2, 0})
+        for (int y = top - grow; y <= point + grow; ++y) {
+            // The half width at this row: from 3/5 r at the top to r at the girdle, then down to the point.
+            const int half = y < girdle ? r * 3 / 5 + (r - r * 3 / 5) * (y - top) / std::max(1, girdle - top)
+                                        : r * (point - y) / std::max(1, point - girdle);
+            for (int x = -half - grow; x <= half + grow; ++x) {
+                Rgba c = edge;
+                if (grow == 0) {
+                    if (y < girdle) c = std::abs(x) <= r / 3 ? table : x < 0 ? light : mid;
+                    else c = x < -half / 3 ? mid : x <= half / 3 ? light : deep;
+                    if (y == girdle) c = table;
+                }
+                p.FillRect(cx + x, y, 1, 1, c);
+            }
+        }
+    // A glint on the table, not quite white, so it never reads as a number's white beside it.
+    p.FillRect(cx - r / 4, top + 2, std::max(2, r / 6), std::max(2, r / 6), {224, 246, 255, 255});
+}
+
 static void PaintPlateStrip(PixelCanvas& p) {
     for (size_t i = 0; i < std::size(c_PlateFills); ++i)
         p.FillRect(int(i) * 8, c_iPlateStripY, 8, 8, c_PlateFills[i]);
     p.FillRect(0, c_iPlateStripY + c_iShadePatchY, 8, 8, c_ShadeFill);
-    // The coin: a gold disc with a darker ring and a stamped bar.
-    const Rgba gold{240, 196, 56, 255}, deepGold{176, 120, 24, 255};
-    p.FillCircle(88, c_iPlateStripY + 24, 22, deepGold);
-    p.FillCircle(88, c_iPlateStripY + 24, 18, gold);
-    p.FillRect(84, c_iPlateStripY + 12, 8, 24, deepGold);
-    // The gem: a diamond, its upper half lighter.
-    for (int row = 0; row < 44; ++row) {
-        const int half = row < 22 ? row + 1 : 44 - row;
-        p.FillRect(136 - half, c_iPlateStripY + 2 + row, 2 * half, 1,
-                   row < 16 ? Rgba{120, 220, 250, 255} : Rgba{40, 128, 210, 255});
-    }
+    PaintCoin(p, 88, c_iPlateStripY + 24, 22);
+    PaintGem(p, 136, c_iPlateStripY + 20, 20);
     // The tick: a short and a long green stroke.
     const Rgba green{40, 160, 70, 255};
     for (int k = 0; k < 12; ++k)
@@ -1042,8 +1104,9 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         f.modules.assign(1, m);
     };
     if (motion == 0 && frame == 0) {
+        // The close box's picture is added over the panel (c_SheetPictures).
         place(490, -240, 64, 64);
-        f.modules.insert(f.modules.begin(), PlainPanel(l.cells[0], 1040, 560));
+        f.modules.assign(1, PlainPanel(l.cells[0], 1040, 560));
     } else if (motion == 1 && frame <= 5) {
         // The tabs: a dark plate as large as the tab under each grey caption (frames 0-2), a blue one laid
         // over the current tab under its white caption (frames 3-5).
@@ -1212,7 +1275,9 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
 // points at stays readable. The pictures lie in a strip of 64 x 64 cells below the sheet's other strips.
 enum class EPicture {
     Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
-    Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause
+    Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
+    Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
+    Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark
 };
 
 struct SheetPicture {
@@ -1220,6 +1285,10 @@ struct SheetPicture {
     int motion, frame; // frame -1: one picture for every frame of the motion
     EPicture picture;
     int frames = 1;    // frames frame .. frame + frames - 1, each its own variant of the picture
+    int variant = 0;   // the first frame's variant
+    // Added to the frame's own modules, centred at (dx, dy), instead of taking their place.
+    bool bAdded = false;
+    int dx = 0, dy = 0;
 };
 
 constexpr SheetPicture c_SheetPictures[] = {
@@ -1236,16 +1305,112 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle12", 7, 0, EPicture::Auto, 2}, {"ui_battle12", 8, 0, EPicture::Speed, 3},
     {"ui_battle04", 58, 0, EPicture::Badge, 12}, {"ui_battle04", 51, 4, EPicture::Cup},
     {"ui_battle12", 6, 0, EPicture::Pause},
+    // The currencies wherever an amount of them is written: a round gold coin, a faceted blue gem and a grey stone.
+    // The lobby's prices (ui_battle01 motion 16: frame 0 gold, 1 gems); the shop sheet's icons (ui_shop14 motion 7:
+    // frames 0 and 3 gold, 1 and 4 gems, 2 stones, in the gift window, the arcade map and the end screens; motion
+    // 17 frames 4 and 5 in the daily calendar); the quest window's rewards and panel (ui_battle35 motions 5 and 7).
+    {"ui_battle01", 16, 0, EPicture::Coin},   {"ui_battle01", 16, 1, EPicture::Gem},
+    {"ui_shop14", 7, 0, EPicture::Coin},      {"ui_shop14", 7, 1, EPicture::Gem},     {"ui_shop14", 7, 2, EPicture::Stone},
+    {"ui_shop14", 7, 3, EPicture::Coin},      {"ui_shop14", 7, 4, EPicture::Gem},
+    {"ui_shop14", 17, 4, EPicture::Coin},     {"ui_shop14", 17, 5, EPicture::Gem},
+    {"ui_battle35", 5, 0, EPicture::Coin},    {"ui_battle35", 5, 1, EPicture::Gem},
+    {"ui_battle35", 7, 0, EPicture::Coin},    {"ui_battle35", 7, 1, EPicture::Gem},
+    // The stage quest's reward panel on the result screen (ui_battle08_04 motion 2, scale 0.6, the amount below):
+    // frame 0 gold, 1 gems (2, under an item's icon, is a plate in c_CaptionPlates).
+    {"ui_battle08_04", 2, 0, EPicture::Coin}, {"ui_battle08_04", 2, 1, EPicture::Gem},
+    // The end screens' gold and gems boxes (ui_battle03 motion 9 frames 0 and 1).
+    {"ui_battle03", 9, 0, EPicture::Coin},    {"ui_battle03", 9, 1, EPicture::Gem},
+    // The free page's cards (ui_shop14 motion 9: 0 and 2 gold, 1 and 3 gems, 11 double speed, 12 a booster), the
+    // video mark before each WATCH (motion 8 frame 0), its alert switch (frames 2 off, 3 on) and the shop's bag
+    // over the page frame (motion 0 frame 1, at (568, 140)).
+    {"ui_shop14", 9, 0, EPicture::CoinCard},  {"ui_shop14", 9, 1, EPicture::GemCard},
+    {"ui_shop14", 9, 2, EPicture::CoinCard},  {"ui_shop14", 9, 3, EPicture::GemCard},
+    {"ui_shop14", 9, 11, EPicture::Speed, 1, 1}, {"ui_shop14", 9, 12, EPicture::Rocket},
+    {"ui_shop14", 8, 0, EPicture::Screen},    {"ui_shop14", 8, 2, EPicture::TickBox, 2},
+    {"ui_shop14", 0, 1, EPicture::Bag},
+    // The pause menu's and the end screens' buttons (ui_battle09 motion 10, their captions below them): next and
+    // resume a play head (1), the lobby a house (2), the main menu three bars (4 on the game over, 6 on the
+    // result), retry a looped arrow (5).
+    {"ui_battle09", 10, 1, EPicture::Play},   {"ui_battle09", 10, 2, EPicture::House},
+    {"ui_battle09", 10, 4, EPicture::Menu},   {"ui_battle09", 10, 5, EPicture::Retry}, {"ui_battle09", 10, 6, EPicture::Menu},
+    // A battle's base skills (ui_battle12, frame 0 waiting, 1 ready): the first a blast (motion 2), the second a
+    // bolt (3), the third the base's move (10), whose frame 2, once the base has moved out, points back.
+    {"ui_battle12", 2, 0, EPicture::Blast, 2}, {"ui_battle12", 3, 0, EPicture::Bolt, 2},
+    {"ui_battle12", 10, 0, EPicture::Move, 3},
+    // The base button's icon (ui_battle23 motion 0 frame 0, over its plate): a tower with an arrow up.
+    {"ui_battle23", 0, 0, EPicture::Tower},
+    // The tutorials' hands: the deck step's over three deck slots (ui_battle23 motion 32) and the auto button's
+    // (ui_battle05 motion 6), each its own way (c_HandWays).
+    {"ui_battle23", 32, -1, EPicture::Hand},  {"ui_battle05", 6, -1, EPicture::Hand},
+    // The gift window's source of a gift (ui_battle06 motion 29).
+    {"ui_battle06", 29, 0, EPicture::Gift},
+    // The quest window's close box at its top right, over the window.
+    {"ui_battle35", 0, 0, EPicture::Close, 1, 0, true, 490, -240},
+    // The PVP lobby's streak bonus mark (ui_battle11 motion 12 frame 0, left of its line).
+    {"ui_battle11", 12, 0, EPicture::Flame},
+    // The result screen's stars (ui_battle03_01 motion 1, frame n the row with n stars won): a gold star and a
+    // grey one, laid in a row by PlaceResultStars.
+    {"ui_battle03_01", 1, 0, EPicture::Star, 2},
+    // The stat cells' and rate rows' marks (ui_battle09 motion 4, left of their labels): HP a heart (0), attack a
+    // sword (1), the skill attacks a burst (2) and a star (3, also the items rate), minerals a crystal (4), the
+    // cool-down an hourglass (6 and 11), DP a shield (7) and the gold rate a coin (8).
+    {"ui_battle09", 4, 0, EPicture::Heart},   {"ui_battle09", 4, 1, EPicture::Sword},  {"ui_battle09", 4, 2, EPicture::Burst},
+    {"ui_battle09", 4, 3, EPicture::Star},    {"ui_battle09", 4, 4, EPicture::Crystal}, {"ui_battle09", 4, 6, EPicture::Hourglass},
+    {"ui_battle09", 4, 7, EPicture::Guard},   {"ui_battle09", 4, 8, EPicture::Coin},   {"ui_battle09", 4, 11, EPicture::Hourglass},
+    // The quest rows' kinds (ui_battle35 motion 4, left of the task): a list for all the quests of a tab (0 and 12),
+    // a map for campaign battles and stages (1 and 13), swords for PVP battles (2), a skull for enemies defeated (3),
+    // an arrow up for level-ups (4), a screen for videos (5), a crown for bosses (6) and the league badges for PVP
+    // points (7 to 10).
+    {"ui_battle35", 4, 0, EPicture::List},    {"ui_battle35", 4, 1, EPicture::Map},    {"ui_battle35", 4, 2, EPicture::Swords},
+    {"ui_battle35", 4, 3, EPicture::Skull},   {"ui_battle35", 4, 4, EPicture::LevelUp}, {"ui_battle35", 4, 5, EPicture::Screen},
+    {"ui_battle35", 4, 6, EPicture::Crown},   {"ui_battle35", 4, 7, EPicture::Badge, 4, 1},
+    {"ui_battle35", 4, 12, EPicture::List},   {"ui_battle35", 4, 13, EPicture::Map},
+    // The mark at a hero list tile's lower right that names the deck the hero is placed in (ui_battle09 motion 21,
+    // frame = the deck row, scale 0.5): a card with the deck's number.
+    {"ui_battle09", 21, 0, EPicture::DeckMark, 3},
+    // The game-over title over "Your base has fallen" (ui_battle03 motion 5: 0, and 1 in a showdown): a broken tower.
+    {"ui_battle03", 5, 0, EPicture::Fallen, 2},
 };
-// The hand's fingertip in its cell, and where it points from the origin (frame points); it nudges toward
-// its point and back over the motion's frames.
-constexpr int c_iHandTip = 56, c_iHandTipX = -20, c_iHandTipY = -25;
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
+// The hand's fingertip in its cell (pointing down and right).
+constexpr int c_iHandTip = 56;
+// How a sheet's hand lies: mirrored top to bottom (then pointing up and right), where its tip points from the
+// origin (frame points), and how far it moves each frame along its way. The hint badge points down at a flag,
+// a name or a button from up and left of it and nudges toward it and back; the auto button's hint, drawn below
+// and left of the button, points up at it; the deck step's, on a deck slot (the last slot's mirrored by the game),
+// slides up from the slot as the swipe it asks for.
+struct HandWay {
+    const char* sheet;
+    int motion;
+    bool bUp;
+    int tipX, tipY;
+    int stepX, stepY; // per nudge step (four there and four back) or, with bSlide, per frame
+    bool bSlide;
+};
+constexpr HandWay c_HandWays[] = {
+    {"ui_battle05", 7, false, -20, -25, 1, 1, false},
+    {"ui_battle05", 6, true, 8, -14, 1, -1, false},
+    {"ui_battle23", 32, true, -2, 12, 0, -3, true},
+};
+
+static formats::SdfModule HandModule(const std::string& sheet, int motion, int frame, const Rect& cell) {
+    static constexpr int c_iNudge[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+    HandWay way = c_HandWays[0];
+    for (const HandWay& w : c_HandWays)
+        if (sheet == w.sheet && motion == w.motion) way = w;
+    const int k = way.bSlide ? frame : c_iNudge[frame % 8];
+    // Drawn at three quarters of its cell, so on the upload button it stays below the caption above.
+    const int tip = c_iHandTip * 3 / 4, size = c_iPictureSize * 3 / 4;
+    formats::SdfModule hand = Module(cell, way.tipX + k * way.stepX - tip, way.tipY + k * way.stepY - (way.bUp ? size - tip : tip));
+    hand.scaleW = hand.scaleH = -25;
+    hand.flipV = way.bUp ? 1 : 0;
+    return hand;
+}
 
 // The rows below a UI sheet's cells that its other strips take.
 static int StripsHeight(const std::string& sheet) {
     return (sheet == "ui_battle05" ? c_iHintStripH : 0) + (HasCaptionPlates(sheet) ? c_iPlateStripH : 0) +
-           (IsMedalSheet(sheet) ? c_iMedalSize : 0);
+           (IsMedalSheet(sheet) ? c_iMedalSize : 0) + (sheet == "ui_battle06" ? c_iWordStripH : 0);
 }
 
 static int PictureCount(const std::string& sheet) {
@@ -1272,26 +1437,44 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
         if (sheet != p.sheet) continue;
         if (p.motion == motion && (p.frame < 0 || (frame >= p.frame && frame < p.frame + p.frames))) {
             const Rect cell = PictureCell(sheet, p.frame < 0 ? k : k + frame - p.frame);
-            if (p.picture == EPicture::Hand) {
-                static constexpr int c_iNudge[8] = {0, 1, 2, 3, 4, 3, 2, 1};
-                const int nudge = c_iNudge[frame % 8];
-                // Drawn at three quarters of its cell, so on the upload button it stays below the caption above.
-                formats::SdfModule hand = Module(cell, c_iHandTipX - c_iHandTip * 3 / 4 + nudge, c_iHandTipY - c_iHandTip * 3 / 4 + nudge);
-                hand.scaleW = hand.scaleH = -25;
-                f.modules.assign(1, hand);
-            } else {
+            if (p.picture == EPicture::Hand)
+                f.modules.assign(1, HandModule(sheet, motion, frame, cell));
+            else if (p.bAdded)
+                f.modules.push_back(Module(cell, p.dx - c_iPictureSize / 2, p.dy - c_iPictureSize / 2));
+            else
                 f.modules.assign(1, Module(cell, -c_iPictureSize / 2, -c_iPictureSize / 2));
-            }
             return;
         }
         k += p.frames;
     }
 }
 
+// Pictures drawn beside a number or over another picture have no plate of their own.
+static bool IsBarePicture(EPicture picture) {
+    switch (picture) {
+    case EPicture::Hand:
+    case EPicture::Coin:
+    case EPicture::Gem:
+    case EPicture::Stone:
+    case EPicture::Tower:
+    case EPicture::TickBox:
+    case EPicture::Flame:
+    case EPicture::Star:
+    case EPicture::Heart:
+    case EPicture::Sword:
+    case EPicture::Guard:
+    case EPicture::Crystal:
+    case EPicture::Hourglass:
+    case EPicture::Burst:
+    case EPicture::DeckMark: return true;
+    default: return false;
+    }
+}
+
 static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int variant) {
-    const int x = c.x, y = c.y, cx = c.x + c.w / 2;
+    const int x = c.x, y = c.y, cx = c.x + c.w / 2, cy = c.y + c.h / 2;
     const Rgba plate{26, 44, 78, 255}, edge{150, 190, 235, 255}, ink{16, 20, 32, 255};
-    if (picture != EPicture::Hand) {
+    if (!IsBarePicture(picture)) {
         p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, edge);
         p.FillRect(x + 4, y + 4, c.w - 8, c.h - 8, plate);
     }
@@ -1584,6 +1767,241 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.DrawLine(x + 47, y + 17, x + 17, y + 47, 8, c_White);
         break;
     }
+    case EPicture::Coin: PaintCoin(p, cx, cy, 28); break;
+    case EPicture::Gem: PaintGem(p, cx, cy - 4, 27); break;
+    case EPicture::CoinCard: PaintCoin(p, cx, cy, 22); break;
+    case EPicture::GemCard: PaintGem(p, cx, cy - 3, 21); break;
+    case EPicture::Stone: { // a grey rock, lit from the upper left
+        const Rgba outline{40, 40, 52, 255}, rock{150, 150, 168, 255}, lit{206, 206, 222, 255}, shade{100, 100, 122, 255};
+        for (int grow : {3, 0}) {
+            const Rgba col = grow ? outline : rock;
+            p.FillCircle(cx - 8, cy + 4, 17 + grow, col);
+            p.FillCircle(cx + 10, cy + 6, 15 + grow, col);
+            p.FillCircle(cx + 2, cy - 8, 15 + grow, col);
+        }
+        p.FillCircle(cx - 4, cy - 10, 8, lit);
+        p.FillCircle(cx + 12, cy + 12, 7, shade);
+        p.DrawLine(cx - 14, cy + 2, cx + 4, cy - 2, 2, shade);
+        break;
+    }
+    case EPicture::House: {
+        const Rgba roof{214, 58, 70, 255}, wall{240, 226, 190, 255}, door{120, 76, 40, 255};
+        for (int row = 0; row < 18; ++row) // the roof
+            p.FillRect(cx - 4 - row * 3 / 2, y + 10 + row, 9 + row * 3, 1, roof);
+        p.FillRect(cx - 19, y + 28, 39, 24, wall);
+        p.FillRect(cx - 5, y + 36, 11, 16, door);
+        p.FillRect(cx - 15, y + 33, 7, 7, {110, 180, 235, 255});
+        p.FillRect(cx + 9, y + 33, 7, 7, {110, 180, 235, 255});
+        p.FillRect(cx + 9, y + 12, 5, 9, roof); // the chimney
+        break;
+    }
+    case EPicture::Retry: { // an arrow once round a loop, its head at the top left pointing back
+        const Rgba loop{250, 190, 60, 255};
+        p.FillCircle(cx, cy, 21, loop);
+        p.FillCircle(cx, cy, 13, plate);
+        p.FillRect(x + 4, y + 4, cx - x - 4, cy - y - 4, plate);
+        for (int col = 0; col < 13; ++col) { // the head, pointing left at the loop's top
+            const int half = col * 9 / 13;
+            p.FillRect(cx - 12 + col, cy - 17 - half, 1, 2 * half + 1, loop);
+        }
+        break;
+    }
+    case EPicture::Play:
+        for (int col = 0; col < 30; ++col) {
+            const int half = (30 - col) * 17 / 30;
+            p.FillRect(cx - 11 + col, cy - half, 1, 2 * half + 1, {120, 220, 140, 255});
+        }
+        break;
+    case EPicture::Menu:
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx - 18, y + 17 + 12 * k, 36, 6, c_White);
+        break;
+    case EPicture::Blast: { // a burst of rays round a hot core
+        const Rgba ray = variant ? Rgba{250, 150, 40, 255} : Rgba{190, 130, 80, 255};
+        static constexpr int c_Rays[8][2] = {{0, -24}, {17, -17}, {24, 0}, {17, 17}, {0, 24}, {-17, 17}, {-24, 0}, {-17, -17}};
+        for (const auto& r : c_Rays)
+            p.DrawLine(cx, cy, cx + r[0], cy + r[1], 6, ray);
+        p.FillCircle(cx, cy, 13, ray);
+        p.FillCircle(cx, cy, 8, variant ? Rgba{255, 236, 120, 255} : Rgba{220, 200, 150, 255});
+        break;
+    }
+    case EPicture::Bolt: { // a lightning bolt, edged
+        const Rgba bolt = variant ? Rgba{255, 226, 60, 255} : Rgba{200, 186, 110, 255};
+        for (int grow : {3, 0}) {
+            const Rgba col = grow ? ink : bolt;
+            p.DrawLine(cx + 10, y + 8, cx - 6, cy + 2, 6 + grow, col);
+            p.DrawLine(cx - 6, cy + 2, cx + 8, cy - 2, 6 + grow, col);
+            p.DrawLine(cx + 8, cy - 2, cx - 10, y + 56, 6 + grow, col);
+        }
+        break;
+    }
+    case EPicture::Move: { // the base on wheels and an arrow the way it goes: on (frames 0, 1) or back (2)
+        const Rgba body = variant == 1 ? Rgba{176, 190, 210, 255} : Rgba{130, 140, 156, 255},
+                   arrow = variant == 2 ? Rgba{250, 190, 60, 255} : Rgba{120, 220, 140, 255};
+        p.FillRect(cx - 14, y + 30, 28, 16, body);
+        p.FillRect(cx - 8, y + 22, 16, 8, body);
+        p.FillCircle(cx - 8, y + 48, 5, ink);
+        p.FillCircle(cx + 8, y + 48, 5, ink);
+        const int dir = variant == 2 ? -1 : 1, tail = cx - dir * 18;
+        p.FillRect(std::min(tail, cx + dir * 8), y + 12, 26, 5, arrow);
+        for (int col = 0; col < 10; ++col)
+            p.FillRect(cx + dir * (8 + col), y + 14 - (10 - col), 1, 2 * (10 - col) + 1, arrow);
+        break;
+    }
+    case EPicture::Tower: { // the base's tower and an arrow up beside it
+        const Rgba stone{170, 176, 190, 255}, edgeDark{40, 44, 56, 255}, up{110, 220, 90, 255};
+        for (int grow : {2, 0}) {
+            const Rgba col = grow ? edgeDark : stone;
+            p.FillRect(cx - 16 - grow, y + 20 - grow, 22 + 2 * grow, 34 + 2 * grow, col);
+            for (int k = 0; k < 3; ++k)
+                p.FillRect(cx - 16 - grow + 8 * k, y + 13 - grow, 6 + 2 * grow, 8, col);
+        }
+        p.FillRect(cx - 9, y + 40, 8, 14, edgeDark);
+        p.FillRect(cx + 12, y + 26, 6, 24, up);
+        for (int row = 0; row < 10; ++row)
+            p.FillRect(cx + 15 - row, y + 16 + row, 2 * row + 1, 1, up);
+        break;
+    }
+    case EPicture::TickBox: // an empty box to tick (variant 0) or ticked (1)
+        p.FillRect(cx - 20, cy - 20, 40, 40, c_White);
+        p.FillRect(cx - 16, cy - 16, 32, 32, {24, 30, 48, 255});
+        if (variant) {
+            p.DrawLine(cx - 12, cy, cx - 4, cy + 9, 5, {90, 220, 110, 255});
+            p.DrawLine(cx - 4, cy + 9, cx + 13, cy - 11, 5, {90, 220, 110, 255});
+        }
+        break;
+    case EPicture::Flame:
+        for (const auto& [grow, col] : {std::pair{3, Rgba{120, 30, 20, 255}}, std::pair{0, Rgba{248, 120, 40, 255}}}) {
+            p.FillCircle(cx, cy + 8, 15 + grow, col);
+            for (int row = 0; row < 26; ++row)
+                p.FillRect(cx - row * (15 + grow) / 26, cy + 8 - 26 - grow + row, 2 * (row * (15 + grow) / 26) + 1, 1, col);
+        }
+        p.FillCircle(cx, cy + 12, 8, {255, 224, 90, 255});
+        break;
+    case EPicture::Star: { // five points round the middle, gold (variant 0) or grey (1), edged
+        const Rgba fill = variant ? Rgba{120, 126, 140, 255} : Rgba{250, 204, 50, 255};
+        for (const auto& [r, col] : {std::pair{30, Rgba{60, 40, 10, 255}}, std::pair{25, fill}}) {
+            // The star's ten corners, outer and inner in turn; a pixel inside them crosses an odd count of edges.
+            double vx[10], vy[10];
+            for (int k = 0; k < 10; ++k) {
+                const double a = -3.14159265358979 / 2 + k * 3.14159265358979 / 5, d = k % 2 ? r * 0.45 : r;
+                vx[k] = cx + d * std::cos(a);
+                vy[k] = cy + 3 + d * std::sin(a);
+            }
+            for (int py = y; py < y + c.h; ++py)
+                for (int px = x; px < x + c.w; ++px) {
+                    bool inside = false;
+                    for (int i = 0, j = 9; i < 10; j = i++)
+                        if ((vy[i] > py + 0.5) != (vy[j] > py + 0.5) &&
+                            px + 0.5 < vx[i] + (vx[j] - vx[i]) * (py + 0.5 - vy[i]) / (vy[j] - vy[i]))
+                            inside = !inside;
+                    if (inside) p.FillRect(px, py, 1, 1, col);
+                }
+        }
+        break;
+    }
+    case EPicture::Heart:
+        for (const auto& [grow, col] : {std::pair{3, Rgba{70, 10, 20, 255}}, std::pair{0, Rgba{232, 60, 80, 255}}}) {
+            p.FillCircle(cx - 11, cy - 6, 12 + grow, col);
+            p.FillCircle(cx + 11, cy - 6, 12 + grow, col);
+            for (int row = 0; row < 24 + grow; ++row)
+                p.FillRect(cx - (23 + grow) + row, cy - 4 + row, 2 * (23 + grow - row) + 1, 1, col);
+        }
+        p.FillCircle(cx - 13, cy - 9, 4, {250, 170, 180, 255});
+        break;
+    case EPicture::Sword:
+        for (const auto& [grow, blade, hilt] : {std::tuple{3, Rgba{30, 34, 44, 255}, Rgba{30, 34, 44, 255}},
+                                                std::tuple{0, Rgba{214, 222, 236, 255}, Rgba{180, 120, 60, 255}}}) {
+            p.DrawLine(cx - 14, cy + 14, cx + 18, cy - 18, 7 + grow, blade);
+            p.DrawLine(cx - 20, cy + 6, cx - 6, cy + 20, 5 + grow, hilt);
+            p.DrawLine(cx - 15, cy + 15, cx - 22, cy + 22, 5 + grow, hilt);
+        }
+        break;
+    case EPicture::Guard:
+        for (int grow : {3, 0})
+            for (int row = -grow; row < 44 + grow; ++row) {
+                const int half = (row < 22 ? 20 : 20 * (44 - row) / 22) + grow;
+                p.FillRect(cx - half, y + 8 + row, 2 * half + 1, 1, grow ? Rgba{20, 40, 80, 255} : row < 20 ? Rgba{110, 180, 250, 255} : Rgba{60, 130, 220, 255});
+            }
+        p.FillRect(cx - 2, y + 14, 5, 30, {230, 240, 255, 255});
+        break;
+    case EPicture::Crystal: // the battle's minerals: a green crystal
+        for (const auto& [grow, col] : {std::pair{3, Rgba{16, 50, 20, 255}}, std::pair{0, Rgba{90, 220, 90, 255}}})
+            for (int row = -grow; row <= 46 + grow; ++row) {
+                const int half = (row < 12 ? row * 16 / 12 : row < 34 ? 16 : (46 - row) * 16 / 12) + grow;
+                p.FillRect(cx - half, y + 9 + row, 2 * std::max(half, 0) + 1, 1, col);
+            }
+        p.FillRect(cx - 3, y + 16, 6, 32, {190, 255, 190, 255});
+        break;
+    case EPicture::Hourglass: {
+        const Rgba frame{150, 100, 60, 255}, glass{220, 236, 246, 255}, sand{250, 200, 80, 255};
+        p.FillRect(cx - 18, y + 8, 37, 5, frame);
+        p.FillRect(cx - 18, y + 51, 37, 5, frame);
+        for (int row = 0; row < 38; ++row) {
+            const int half = std::abs(row - 19) * 14 / 19 + 2;
+            p.FillRect(cx - half, y + 13 + row, 2 * half + 1, 1, glass);
+            if ((row > 6 && row < 17) || row > 30) p.FillRect(cx - half + 2, y + 13 + row, 2 * half - 3, 1, sand);
+        }
+        break;
+    }
+    case EPicture::Burst:
+        for (const auto& [len, col] : {std::pair{27, Rgba{120, 40, 10, 255}}, std::pair{23, Rgba{250, 140, 40, 255}}}) {
+            static constexpr int c_Rays[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+            for (const auto& r : c_Rays) {
+                const int l = r[0] && r[1] ? len * 7 / 10 : len;
+                p.DrawLine(cx, cy, cx + r[0] * l, cy + r[1] * l, len == 27 ? 9 : 5, col);
+            }
+            p.FillCircle(cx, cy, len / 2, col);
+        }
+        p.FillCircle(cx, cy, 6, {255, 236, 120, 255});
+        break;
+    case EPicture::LevelUp: {
+        const Rgba up{110, 220, 90, 255};
+        for (int row = 0; row < 20; ++row)
+            p.FillRect(cx - row, y + 10 + row, 2 * row + 1, 1, up);
+        p.FillRect(cx - 8, y + 30, 17, 22, up);
+        break;
+    }
+    case EPicture::Skull: {
+        const Rgba bone{236, 232, 220, 255};
+        p.FillCircle(cx, y + 26, 17, bone);
+        p.FillRect(cx - 10, y + 36, 21, 14, bone);
+        p.FillCircle(cx - 7, y + 27, 5, ink);
+        p.FillCircle(cx + 7, y + 27, 5, ink);
+        p.FillRect(cx - 2, y + 34, 4, 5, ink);
+        for (int k = -1; k <= 1; ++k)
+            p.FillRect(cx + 6 * k - 1, y + 44, 2, 6, ink);
+        break;
+    }
+    case EPicture::Crown: {
+        const Rgba gold{246, 196, 52, 255};
+        p.FillRect(cx - 20, y + 38, 41, 10, gold);
+        for (int k = -1; k <= 1; ++k)
+            for (int row = 0; row < 22; ++row)
+                p.FillRect(cx + 18 * k - row / 3, y + 16 + row, 2 * (row / 3) + 1, 1, gold);
+        for (int k = -1; k <= 1; ++k)
+            p.FillCircle(cx + 18 * k, y + 15, 3, {214, 58, 70, 255});
+        break;
+    }
+    case EPicture::Fallen: { // the base's tower broken: its top knocked aside, a crack down the rest, rubble
+        const Rgba stone = variant ? Rgba{170, 150, 200, 255} : Rgba{176, 176, 190, 255}, crack{30, 30, 40, 255};
+        p.FillRect(x + 6, y + 52, c.w - 12, 4, {90, 70, 50, 255});
+        p.FillRect(cx - 14, y + 30, 24, 22, stone);
+        p.DrawLine(cx - 4, y + 30, cx + 2, y + 38, 2, crack);
+        p.DrawLine(cx + 2, y + 38, cx - 3, y + 46, 2, crack);
+        for (int row = 0; row < 14; ++row) // the top, fallen to the right
+            p.FillRect(cx + 2 + row / 2, y + 12 + row, 20, 1, stone);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx + 2 + 7 * k, y + 7, 5, 5, stone);
+        p.FillCircle(cx - 20, y + 50, 4, stone);
+        p.FillCircle(cx + 18, y + 50, 3, stone);
+        break;
+    }
+    case EPicture::DeckMark:
+        p.FillRect(cx - 20, cy - 26, 40, 52, c_White);
+        p.FillRect(cx - 17, cy - 23, 34, 46, {36, 92, 150, 255});
+        p.DrawTextCentred(cx, cy, std::to_string(variant + 1), 6, c_White);
+        break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -1598,10 +2016,47 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
     }
 }
 
+// The cell of the picture a sheet's motion and frame show, or none.
+static bool FindPictureCell(const std::string& sheet, int motion, int frame, Rect& out) {
+    int k = 0;
+    for (const SheetPicture& p : c_SheetPictures) {
+        if (sheet != p.sheet) continue;
+        if (p.motion == motion && frame >= p.frame && frame < p.frame + p.frames) {
+            out = PictureCell(sheet, k + frame - p.frame);
+            return true;
+        }
+        k += p.frames;
+    }
+    return false;
+}
+
+// The result screen's stars (ui_battle03_01 motion 1 frame n, scale 0.7 over the title at (568, 190)): n gold
+// stars, then grey ones up to five, in a row on the origin; and the title (motion 2 frame 0, scale 1) a ringed
+// dark band under them, above "VICTORY" 50 below.
+static void PlaceResultStars(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle03_01") return;
+    Rect gold, grey;
+    if (motion == 1 && FindPictureCell(sheet, 1, 0, gold) && FindPictureCell(sheet, 1, 1, grey)) {
+        const int count = std::max(frame, 5), gap = 60;
+        f.modules.clear();
+        for (int k = 0; k < count; ++k)
+            f.modules.push_back(Module(k < frame ? gold : grey, (2 * k - count + 1) * gap / 2 - 32, -32));
+    } else if (motion == 2 && frame == 0) {
+        f.modules = Plate(EPlateFill::Dark, true, -200, -38, 400, 76);
+    }
+}
+
 // The PVP lobby's league panel (ui_battle11 motion 9 frame 4, scale 0.7 under the league's reward line) is a
 // dark plate under the line with an arrow at each end, its picture (PlacePicture) turned for the left one:
 // box 0 the left arrow, box 1 the right one.
 static void PlaceLeagueArrows(int motion, int frame, formats::SdfFrame& f) {
+    if (motion == 9 && frame == 7) {
+        // The highlight laid over the panel while the win pays gems too: a gold line around the plate.
+        const Rect lit = PlateFillPatch(EPlateFill::Lit);
+        f.modules = {Stretched(lit, -206, -36, 412, 5), Stretched(lit, -206, 31, 412, 5), Stretched(lit, -206, -36, 5, 72),
+                     Stretched(lit, 201, -36, 5, 72)};
+        return;
+    }
     if (motion != 9 || frame != 4 || f.modules.empty()) return;
     formats::SdfModule left = f.modules[0], right = f.modules[0];
     f.modules = Plate(EPlateFill::Dark, true, -200, -30, 400, 60);
@@ -1620,7 +2075,7 @@ static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
     for (const SheetPicture& pic : c_SheetPictures)
         if (sheet == pic.sheet)
             for (int v = 0; v < pic.frames; ++v)
-                PaintPicture(p, PictureCell(sheet, k++), pic.picture, v);
+                PaintPicture(p, PictureCell(sheet, k++), pic.picture, pic.variant + v);
 }
 
 // The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
@@ -1701,6 +2156,20 @@ static void PaintFlags(PixelCanvas& p) {
         PaintFlag(p, nation);
 }
 
+// The far layer of a background set (its first picture) is the one behind everything, and the battle camera
+// frames it lower than the screen's top: its sky's top rows go on upward and its ground's bottom rows downward,
+// each twice as far as the piece is tall, so no black shows above the sky or under the hills at the zooms the
+// camera takes. The piece's box stays its picture, so it tiles and clips as before.
+static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFrame& f) {
+    if (entry.art != EArt::Background || (entry.number - 1) % 5 != 0 || motion == 6 || f.modules.size() != 1) return;
+    const ArtLayout l = GetLayout(EArt::Background);
+    const Rect& c = l.cells[0];
+    constexpr int rows = 8, reach = 2048;
+    const int left = -2 * c.w, top = -2 * c.h, bottom = 2 * c.h;
+    f.modules.insert(f.modules.begin(), {Stretched(Rect{c.x, c.y, c.w, rows}, left, top - reach, 4 * c.w, reach + 8),
+                                         Stretched(Rect{c.x, c.y + c.h - rows, c.w, rows}, left, bottom - 8, 4 * c.w, reach + 8)});
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -1745,13 +2214,15 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRankMedal(entry.name, m, f, motion.frames.back());
             PlaceSettingsControl(entry.name, m, f, motion.frames.back());
             PlaceLanguageArrow(entry.name, m, f, motion.frames.back());
-            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back());
             PlaceCloseBox(entry.name, m, f, motion.frames.back());
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
+            PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
+            PlaceResultStars(entry.name, m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
+            ExtendFarLayer(entry, m, motion.frames.back());
             if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
             if (entry.art == EArt::Unit) MarkCardFigure(entry.name, m, motion.frames.back());
         }
@@ -1763,14 +2234,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.width = c_iPortraitWidth;
         file.height = c_iPortraitHeight + (IsBodySheet(entry.name) ? c_BustCell.h : 0);
     }
-    if (entry.name == "ui_battle05") file.height += c_iHintStripH;
-    if (HasCaptionPlates(entry.name)) file.height += c_iPlateStripH;
-    if (IsMedalSheet(entry.name)) file.height += c_iMedalSize;
-    if (entry.name == "ui_battle06") {
-        file.width = c_iSettingsSheetW;
-        file.height += c_iWordStripH;
-    }
-    file.height += PictureStripHeight(entry.name) + FlagStripHeight(entry.name);
+    if (entry.name == "ui_battle06") file.width = c_iSettingsSheetW;
+    file.height += StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name);
     return file;
 }
 
@@ -1781,8 +2246,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     const bool bWordSheet = entry.name == "ui_battle06";
     PixelCanvas p(bWordSheet ? c_iSettingsSheetW : l.width,
-                  l.height + StripsHeight(entry.name) + (bWordSheet ? c_iWordStripH : 0) +
-                      PictureStripHeight(entry.name) + FlagStripHeight(entry.name));
+                  l.height + StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
