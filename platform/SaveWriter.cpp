@@ -114,21 +114,7 @@ void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size)
 // Copies into bytes, an image of the tracked record taken since its last whole write, the blocks marked
 // since it was tracked: no other block can have changed.
 void CopyMarked(std::vector<unsigned char>& bytes, const void* data, size_t size, const std::vector<size_t>& blocks) {
-    const unsigned char* from = static_cast<const unsigned char*>(data);
-    unsigned char* to = bytes.data();
-    for (size_t b : blocks) {
-        const size_t at = b * kMarkBlock, n = std::min(kMarkBlock, size - at);
-        if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
-    }
-#ifndef NDEBUG
-    // A write that was not marked would be lost from the file: debug builds look for one at every save.
-    if (std::memcmp(to, from, size) != 0) {
-        size_t at = 0;
-        while (to[at] == from[at]) ++at;
-        LogError("SaveWriter: byte %zu of a tracked record changed without a mark", at);
-        std::abort();
-    }
-#endif
+    CopyMarkedBlocks(bytes.data(), data, size, blocks);
 }
 
 } // namespace
@@ -199,18 +185,25 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
 }
 
 void SaveWriter::PrepareImage(const std::string& path, size_t size) {
+    PrepareImage(path, size, 0, 0);
+}
+
+void SaveWriter::PrepareImage(const std::string& path, size_t size, uint64_t wholeWrite, size_t journalAt) {
     if (size < kLargeImage) return; // a small copy costs little wherever its pages come from
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_finished) return;
-    m_toPrepare.emplace_back(path, size);
+    m_toPrepare.push_back({path, size, wholeWrite, journalAt});
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
 }
 
 void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
-    const auto [path, size] = m_toPrepare.front();
+    const Prepare asked = m_toPrepare.front();
+    const std::string& path = asked.path;
+    const size_t size = asked.size;
     m_toPrepare.pop_front();
+    const bool journal = asked.wholeWrite != 0 && asked.journalAt != 0 && m_journalSpare.empty();
     m_preparing = true;
     lock.unlock();
     // Read here, the pages are faulted in on this thread rather than in the caller's frame.
@@ -220,8 +213,20 @@ void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
         if (std::fread(bytes.data(), 1, size, f) != size) bytes.clear();
         std::fclose(f);
     }
+    std::vector<unsigned char> spare;
+    if (journal && !bytes.empty()) {
+        // With room for the smaller records a group takes along, so that the first one grows it in place.
+        spare.reserve(asked.journalAt + size + size / 4);
+        spare.resize(asked.journalAt + size);
+        std::memcpy(spare.data() + asked.journalAt, bytes.data(), size);
+    }
     lock.lock();
     if (!bytes.empty()) m_prepared[path].swap(bytes);
+    // A group may have left its own buffer meanwhile: that one is kept.
+    if (!spare.empty() && m_journalSpare.empty()) {
+        m_journalSpare.swap(spare);
+        m_journalSpareImages = {GroupRecord{path, asked.journalAt, size, false, asked.wholeWrite}};
+    }
     m_preparing = false;
     m_done.notify_all();
 }
@@ -475,10 +480,12 @@ SaveWriter::GroupState SaveWriter::EndMark() {
     return failed ? GroupState::Failed : GroupState::Written;
 }
 
-std::vector<unsigned char> SaveWriter::TakeJournalBuffer() {
+std::vector<unsigned char> SaveWriter::TakeJournalBuffer(std::vector<GroupRecord>* images) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<unsigned char> buffer;
     buffer.swap(m_journalSpare);
+    if (images) images->swap(m_journalSpareImages);
+    m_journalSpareImages.clear();
     return buffer;
 }
 
@@ -559,7 +566,12 @@ void SaveWriter::Run() {
             SetGroupState(m_current.group, EndMark());
         } else if (m_current.group != 0) {
             GroupEnded(m_current, state);
-            if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
+            if (m_current.bytes.capacity() > m_journalSpare.capacity()) {
+                m_journalSpare.swap(m_current.bytes);
+                // A held group's copy carries images later saves wrote into it: none is known as taken.
+                m_journalSpareImages.clear();
+                if (m_current.origin == 0) m_journalSpareImages = m_current.records;
+            }
         } else if (m_current.bytes.capacity() > m_spare.capacity() ||
                    (m_current.wholeWrite != 0 && m_spareWholeWrite == 0)) {
             m_spare.swap(m_current.bytes);
