@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,28 @@
 #include <sys/stat.h>
 
 namespace plat::files {
+
+namespace {
+// The number of the last save or group asked before the kill seam's line; none: not armed.
+constexpr uint64_t kNotArmed = ~uint64_t(0);
+std::atomic<uint64_t> g_killAfter{kNotArmed};
+} // namespace
+
+void ArmKillSeam() {
+    g_killAfter.store(SaveWriter::Get().m_asked.load());
+}
+
+namespace {
+const bool g_killSeam = [] {
+    if (const char* text = std::getenv("GAME_SAVE_KILL_AFTER_LINE"); text && *text) WatchForLine(text, &ArmKillSeam);
+    return true;
+}();
+} // namespace
+
+void SaveWriter::KillIfArmed(const Job& job) const {
+    const uint64_t after = g_killAfter.load();
+    if (after != kNotArmed && job.asked > after) std::raise(SIGKILL);
+}
 
 SaveWriter& SaveWriter::Get() {
     // Never destroyed: a save asked by a static's destructor during exit still finds it.
@@ -150,6 +173,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0, 0, {}, nullptr};
+        job.asked = ++m_asked;
         lock.unlock();
         if (!Write(job)) {
             lock.lock();
@@ -167,6 +191,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         }
     if (waiting != m_jobs.end()) {
         waiting->bytes.swap(bytes);
+        waiting->asked = ++m_asked;
         std::swap(waiting->wholeWrite, wholeWrite);
         waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
         if (bytes.capacity() > m_spare.capacity()) {
@@ -177,6 +202,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     } else {
         Job job{path, std::move(bytes), keepOriginal, 0, {}, nullptr};
         job.wholeWrite = wholeWrite;
+        job.asked = ++m_asked;
         m_jobs.push_back(std::move(job));
     }
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
@@ -311,6 +337,7 @@ void SaveWriter::OnFrame() {
 
 void SaveWriter::QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock) {
     SetGroupState(job.group, GroupState::Waiting);
+    job.asked = ++m_asked;
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         if (job.mark) {
@@ -638,7 +665,10 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
     m_done.notify_all();
     bool written = true;
     for (const GroupRecord& r : job.records) {
-        if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) continue;
+        if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) {
+            KillIfArmed(job);
+            continue;
+        }
         LogError("OnSaveGroup: %s; the journal stays for the next start", error.c_str());
         written = false;
     }
@@ -668,6 +698,7 @@ bool SaveWriter::Write(Job& job) {
         LogError("OnSave failed: %s; the old file stays", error.c_str());
         return false;
     }
+    KillIfArmed(job);
     return true;
 }
 

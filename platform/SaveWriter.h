@@ -1,6 +1,7 @@
 // The one writer thread of save files: the caller hands over a copy of the bytes and goes on.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -161,6 +162,7 @@ private:
         // later save of it over these bytes copies only the marked blocks.
         uint64_t wholeWrite = 0;
         std::vector<std::string> notes{}; // a group's: what its journal names besides its records
+        uint64_t asked = 0;               // its number among the saves and groups asked (m_asked)
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -233,6 +235,13 @@ private:
     bool m_finished = false;
     bool m_held = false;
     std::thread m_thread;
+    // The saves and groups asked so far, for the kill seam: with GAME_SAVE_KILL_AFTER_LINE=text in the
+    // environment the process is killed (SIGKILL) right after the first record file of a save or group
+    // asked after the first log line holding text is put in place, as a power cut there would, so that a
+    // test of the desktop program sees that state with no filesystem of its own.
+    std::atomic<uint64_t> m_asked{0};
+    void KillIfArmed(const Job& job) const;
+    friend void ArmKillSeam();
     // Held while the keeper of notes is asked or told, so that it is never called once dropped. Never
     // taken with m_mutex held.
     std::mutex m_notesMutex;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -121,6 +122,25 @@ TEST(DesktopStageEndTest, AKillAtEachSaveOfAWinKeepsTheBattleWholeOrNotAtAll) {
     EXPECT_NE(before.quests, after.quests);
     for (const XBattleMark& mark : marks)
         EXPECT_TRUE(mark == before || mark == after) << mark << " is neither " << before << " nor " << after;
+}
+
+// Killed right as the first record file asked after the win's line is put in place (by the save writer's
+// own seam, which needs no filesystem of its own): the group's journal is on disk by then, so the next
+// start holds the whole battle. Records written one by one would leave that first record alone in it.
+TEST(DesktopStageEndTest, AKillAtTheFirstRecordWrittenAfterTheWinKeepsTheWholeBattle) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const XBattleMark after = WholeRun(&EmptySave, WinScript(), "stage clear: saved whole");
+    testing_support::TempDir dir;
+    {
+        desktop_test::RunningGame game(dir, WinScript(), "GAME_SAVE_KILL_AFTER_LINE='battle won: stage 1'");
+        ASSERT_TRUE(game.Started());
+        const int status = game.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << game.Output().substr(0, 4000);
+        EXPECT_NE(game.Output().find("battle won: stage 1"), std::string::npos);
+    }
+    ASSERT_EQ(desktop_test::RunGame(dir, "--frames 60"), 0);
+    EXPECT_EQ(Mark(dir), after);
+    EXPECT_FALSE(fs::exists(dir.File("save/" + kJournal)));
 }
 
 // A lost battle reports to the quests on its first game-over frame and is settled (the boosters it used, half
