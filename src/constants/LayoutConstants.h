@@ -10,6 +10,9 @@
 constexpr bool IsInsideRect(const PVRTVec4& rect, float px, float py) {
     return rect.x <= px && px <= rect.x + rect.z && rect.y <= py && py <= rect.y + rect.w;
 }
+// A rectangle's corner and size, for the touch tests that take the two apart.
+constexpr PVRTVec2 RectAt(const PVRTVec4& rect) { return {rect.x, rect.y}; }
+constexpr PVRTVec2 RectSize(const PVRTVec4& rect) { return {rect.z, rect.w}; }
 
 // 1. Shared screen points.
 inline constexpr PVRTVec3 c_vZero{0, 0, 0};
@@ -33,7 +36,6 @@ inline constexpr PVRTVec3 c_vButtonOffset{10, -10, 0};
 inline constexpr PVRTVec3 c_vInfoButtonPos{35, 35, 0};
 inline constexpr PVRTVec3 c_vSpeedAutoPos{1104, 33, 0};
 inline constexpr PVRTVec3 c_vPotionButtonPos{618, 575, 0};
-inline constexpr PVRTVec2 c_vPotionButtonSize{50, 50};
 inline constexpr PVRTVec3 c_vUpDownButtonPos[2] = {{200, 457, 0}, {200, 597, 0}};
 inline constexpr PVRTVec2 c_vUpDownButtonSize{50, 50};
 // Placement records: frame, variant, position, scale. The nation button closes the nation window; the
@@ -59,12 +61,12 @@ inline constexpr PVRTVec3 c_vDamagePlayerPos[9] = {{52, 88, 0},   {5, 5, 0},    
 inline constexpr PVRTVec3 c_vDamageObjectPos[3] = {{0, 110, 0}, {68, 118, 0}, {26, 135, 0}};
 inline constexpr PVRTVec3 c_vDamageBossPos[2] = {{568, 80, 0}, {352, 64, 0}};
 
-// 6. Colours.
-inline constexpr PVRTVec3 c_vColorCream{0.972549f, 0.960784f, 0.894118f};
-inline constexpr PVRTVec3 c_vColorYellow{1, 0.85098f, 0};
-inline constexpr PVRTVec3 c_vColorPink{0.996078f, 0.568627f, 0.996078f};
-inline constexpr PVRTVec3 c_vColorGreen{0.0823529f, 0.988235f, 0.384314f};
-inline constexpr PVRTVec3 c_vColorLightGray{0.941176f, 0.941176f, 0.941176f};
+// 6. Colours. Whole bytes over 255, as the readers compute them, so a colour turns back into the same byte.
+inline constexpr PVRTVec3 c_vColorCream{248 / 255.0f, 245 / 255.0f, 228 / 255.0f};
+inline constexpr PVRTVec3 c_vColorYellow{1, 217 / 255.0f, 0};
+inline constexpr PVRTVec3 c_vColorPink{254 / 255.0f, 145 / 255.0f, 254 / 255.0f};
+inline constexpr PVRTVec3 c_vColorGreen{21 / 255.0f, 252 / 255.0f, 98 / 255.0f};
+inline constexpr PVRTVec3 c_vColorLightGray{240 / 255.0f, 240 / 255.0f, 240 / 255.0f};
 inline constexpr PVRTVec4 c_vColorBlack{0, 0, 0, 1};
 inline constexpr PVRTVec4 c_vColorMinusAlpha{0, 0, 0, -1};
 inline constexpr PVRTVec4 c_vColorDarkRed{0.3f, 0.17f, 0.17f, 1};
@@ -79,9 +81,12 @@ inline constexpr PVRTVec4 c_vColorGray31{0.31f, 0.31f, 0.31f, 0};
 inline constexpr PVRTVec4 c_vColorGray70{0.7f, 0.7f, 0.7f, 1};
 inline constexpr PVRTVec4 c_vColorGray90{0.9f, 0.9f, 0.9f, 1};
 inline constexpr PVRTVec4 c_vColorGray10{0.1f, 0.1f, 0.1f, 1};
-inline constexpr PVRTVec4 c_vColorUnit[6] = {
-    {0, 0.0470588f, 0.0470588f, 1},       {0.0823529f, 0.00784314f, 0, 1},      {0.0823529f, 0.101961f, 0.00784314f, 1},
-    {0.176471f, 0.117647f, 0.117647f, 1}, {0.235294f, 0.117647f, 0.117647f, 1}, {0.258824f, 0.196078f, 0.145098f, 1}};
+inline constexpr PVRTVec4 c_vColorUnit[6] = {{0, 12 / 255.0f, 12 / 255.0f, 1},
+                                             {21 / 255.0f, 2 / 255.0f, 0, 1},
+                                             {21 / 255.0f, 26 / 255.0f, 2 / 255.0f, 1},
+                                             {45 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1},
+                                             {60 / 255.0f, 30 / 255.0f, 30 / 255.0f, 1},
+                                             {66 / 255.0f, 50 / 255.0f, 37 / 255.0f, 1}};
 
 // 7. Camera and world values.
 inline constexpr PVRTVec3 c_vProjectionAxis{568, -60, 400};
@@ -103,7 +108,7 @@ inline constexpr PVRTVec4 c_vColorGray60{0.6f, 0.6f, 0.6f, 1};
 inline constexpr PVRTVec3 c_vListNameOffset{20, 43, 0.44f};
 inline constexpr PVRTVec3 c_vListIconOffset{100, 40, 0};
 inline constexpr PVRTVec3 c_vMenuHeroPanelPos{580, 360, 0};
-inline constexpr PVRTVec3 c_vColorGold{0.964706f, 0.709804f, 0.00392157f};
+inline constexpr PVRTVec3 c_vColorGold{246 / 255.0f, 181 / 255.0f, 1 / 255.0f};
 
 // 10. Constants of single sources.
 inline constexpr PVRTVec3 c_vEditBoxTextColor{80, 80, 80};

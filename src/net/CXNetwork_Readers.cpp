@@ -28,48 +28,6 @@ int Number(std::string_view token) {
 
 using netrows::Host;
 
-// The date reply's keys count days since 1970-01-01 UTC, weeks from the Monday before it and seasons of
-// four weeks, as the game's server sends them, with its own time now. The device's clock plays no part:
-// a device days behind or ahead of the server resets on the server's days. A reply is the server's when
-// its keys lie no further than this many days past the day of its own time; a key past that (the int
-// limit, a year to come) would hold its resets past every real day, and keys only move forward. A key
-// behind its own time is a server that has not turned its day yet, and changes nothing.
-constexpr int64_t c_iDateKeyDaysAhead = 1;
-
-// The last daily, weekly and four-weekly keys a reply sent at server time `now` may bring.
-struct XDateKeyBound {
-    int64_t day, week, season;
-};
-XDateKeyBound DateKeyBound(int64_t now) {
-    const int64_t day = std::max<int64_t>(now, 0) / 86400 + c_iDateKeyDaysAhead;
-    const int64_t week = (day + 3) / 7;
-    return {day, week, week / 4};
-}
-
-// A saved key past the bound of a sound reply was set by a reply no server sends (an earlier run took
-// keys by another rule): it goes back to just before the reply's, whose reset then runs once.
-void MendKeysAhead(const int32_t (&field)[6], const XDateKeyBound& bound) {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    CXFileIOOptionsExt* ext = io && io->m_pXFileIOOptionsExt ? io->m_pXFileIOOptionsExt->m_pClass : nullptr;
-    if (!ext) return;
-    const struct {
-        int at, field;
-        int64_t last;
-    } keys[] = {{152, 0, bound.day}, {176, 1, bound.week}, {192, 2, bound.season}};
-    bool mended = false;
-    for (const auto& k : keys) {
-        int64_t& saved = ext->Word(k.at);
-        if (saved <= k.last) continue;
-        plat::LogWarning("OnDownloadGameDateFile: the saved key %lld at byte %d lies past the server's %lld; "
-                         "taken back to %lld",
-                         static_cast<long long>(saved), k.at, static_cast<long long>(k.last),
-                         static_cast<long long>(field[k.field] - 1));
-        saved = int64_t(field[k.field]) - 1;
-        mended = true;
-    }
-    if (mended) io->m_pXFileIOOptionsExt->OnSave();
-}
-
 } // namespace
 
 int CXNetwork::OnDownloadGameUpdate(std::string text) {
@@ -141,41 +99,19 @@ int CXNetwork::OnDownloadGameParams(std::string text) {
 int CXNetwork::OnDownloadGameDateFile(std::string text) {
     if (RefusedNumbers("OnDownloadGameDateFile", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
+    // The keys are the server's own: whatever it counts in, a key greater than the saved one resets.
     int32_t field[6] = {};
-    // timed: the last group reached its server time; early: a group's time lies before 1970.
-    bool fits = true, ahead = false, timed = false, early = false;
-    XDateKeyBound bound{};
-    // Each group's keys are measured against the day of its own server time.
-    const auto measure = [&] {
-        bound = DateKeyBound(field[4]);
-        early = early || field[4] < 0;
-        ahead = ahead || field[0] > bound.day || field[1] > bound.week || field[2] > bound.season;
-    };
+    bool fits = true;
     if (!numbers.ReadGroups(6, [&](int i, std::string_view token) {
             fits = fits && XServerText::FitsInt(token);
             field[i] = Number(token);
-            timed = i >= 4;
-            if (i == 4) measure();
         }))
         return 0;
-    // A key held at the int limit, or on a day yet to come, would stop the resets for good: such a
-    // reply is not the server's.
+    // An int cannot hold such a number: read as the int limit, it would hold a key there for good.
     if (!fits) {
         plat::Log("OnDownloadGameDateFile: reply refused (a number past the int range); nothing changed");
         return 0;
     }
-    if (!timed || early) {
-        plat::Log("OnDownloadGameDateFile: reply refused (a group without a server time since 1970); nothing changed");
-        return 0;
-    }
-    if (ahead) {
-        plat::Log("OnDownloadGameDateFile: reply refused (a key past day %lld, week %lld or season %lld, %lld day "
-                  "after its own time); nothing changed",
-                  static_cast<long long>(bound.day), static_cast<long long>(bound.week),
-                  static_cast<long long>(bound.season), static_cast<long long>(c_iDateKeyDaysAhead));
-        return 0;
-    }
-    MendKeysAhead(field, bound);
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     if (CXRenderBattleUI* host = Host()) host->SetGameDateReset(field[0], field[1], field[2]);
     // In 64 bits: the two server times may lie further apart than an int holds.

@@ -5,6 +5,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXGeometry.h"
 #include "render/CXTransform.h"
 #include "state/CXFileIO.h"
@@ -43,7 +44,7 @@ void CXRenderCamera::SetCamera(CXObj* pObj) {
     m_pTarget = pObj;
     if (!pObj) return;
     m_vPos = PVRTVec3(pObj->m_vTransform.x - W / 2, 1050, pObj->m_vTransform.z);
-    m_vScreenAnchor = PVRTVec3(W / 2, 250, pObj->m_vTransform.z);
+    m_vScreenAnchor = PVRTVec3(W / 2, c_vCameraFrame.y, pObj->m_vTransform.z);
 }
 
 void CXRenderCamera::SetMainCamera(CXObj* pObj, int iSlot) {
@@ -217,7 +218,7 @@ void CXRenderCamera::OnMoveCamera() {
     }
 
     // Anchor and desired position.
-    m_vScreenAnchor.x = W / 2 - 100 * s - a * c;
+    m_vScreenAnchor.x = W / 2 + c_vCameraFrame.x * s - a * c;
     m_vScreenAnchor.y = H / 2 + F;
     m_vDesired.x = m_fFixedX != 0 ? m_fFixedX : vT.x + m_vTargetOffset.x - m_vScreenAnchor.x;
     m_vDesired.y = vT.y + m_vTargetOffset.y - m_vScreenAnchor.y;
@@ -247,7 +248,7 @@ void CXRenderCamera::OnMoveCamera() {
 
     // Projection targets, shake, easing.
     const float zt = P + m_vZoom.z + m_fProjDepthAdd;
-    PVRTVec2 vPoint = m_bZoom ? PVRTVec2(m_vProjectedPos.x, m_vProjectedPos.y) : PVRTVec2(568, -60);
+    PVRTVec2 vPoint = m_bZoom ? PVRTVec2(m_vProjectedPos.x, m_vProjectedPos.y) : PVRTVec2(c_vProjectionAxis);
     if (m_bZoom && CXTransform::IsEpsilonCompare(zt, P)) m_bZoom = 0;
     if (m_iShakeTick != 0) {
         const int kx = static_cast<int>(m_vShake.x);

@@ -135,7 +135,7 @@ void CXSystemFont::ResetSystemFont() {
     m_iOutlineSize = 2;
     m_iMaxLineWidth = 0;
     m_iLineSpacing = 0;
-    m_vOutlineColor = {0, 0, 0};
+    m_vOutlineColor = c_vZero;
     m_vDimensions = {0, 0};
     m_vScale = {1, 1};
     m_fOpacity = 0;

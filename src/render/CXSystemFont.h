@@ -1,6 +1,7 @@
 // TrueType text drawing: three reusable text nodes, one per font, set up and drawn at once per text.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "render/PVRTVec.h"
 
 #include <string>
@@ -49,7 +50,7 @@ public:
     int m_iLabelMaxLineWidth = 0;
     int m_iLabelLineSpacing = 0;
     int m_iOutlineSize = 2;
-    PVRTVec3 m_vOutlineColor; // 0..255 each
+    PVRTVec3 m_vOutlineColor = c_vZero; // 0..255 each
     PVRTVec2 m_vDimensions;   // width below 0: the text's own width
     PVRTVec2 m_vScale{1, 1};
 

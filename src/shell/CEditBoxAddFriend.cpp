@@ -1,12 +1,15 @@
 #include "shell/CEditBoxAddFriend.h"
 
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "state/CXGameUIParams.h"
 
 #include <cstdio>
 
 void CEditBoxAddFriend::Initialize() {
-    Build({420, 40, 340, 339, {255, 0, 0, 255}, 24, {80, 80, 80, 255}, 64, c_iTag});
+    Build({420, 40, c_vEditBoxPos.x, c_vEditBoxPos.y, {255, 0, 0, 255}, 24,
+           {static_cast<unsigned char>(c_vEditBoxTextColor.x), static_cast<unsigned char>(c_vEditBoxTextColor.y),
+           static_cast<unsigned char>(c_vEditBoxTextColor.z), 255}, 64, c_iTag});
     m_strText.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/CEditBoxSearching.h"
 
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "shell/CXSystemBasic.h"
 #include "state/CXFileIO.h"
@@ -13,7 +14,9 @@ constexpr size_t kFieldSize = 128;
 } // namespace
 
 void CEditBoxSearching::Initialize() {
-    Build({290, 50, 400, 340, {255, 0, 0, 255}, 24, {80, 80, 80, 255}, 64, c_iTag});
+    Build({290, 50, 400, 340, {255, 0, 0, 255}, 24,
+           {static_cast<unsigned char>(c_vEditBoxTextColor.x), static_cast<unsigned char>(c_vEditBoxTextColor.y),
+           static_cast<unsigned char>(c_vEditBoxTextColor.z), 255}, 64, c_iTag});
     m_strText.clear();
 }
 

@@ -731,9 +731,10 @@ public:
     static int IsPlayerTypeEnableInfectedZombie(int id);
     static int IsPlayerTypeNotBattlePlayer(int) { return 0; }
     static int IsBattleshipTypeHasNot(int id);
-    static int IsPlayerTypeGrabEnemy(const CXPlayer* unit);
+    static int IsPlayerTypeGrabEnemy(CXPlayer* unit);
     // Price of player unit type index + 1 (a fifth off while its mineral power-up runs); 0 without a row.
     static float GetUnitMineralPlayers(int index);
+    // The same for the first opponent's unit type index + 1, by the opponent's own power-up word.
     static float GetUnitMineralEnemies(int index);
     // Frames of a motion that carry an attack box (mode 0), or their summed frame times (other modes).
     static int GetAttackBoxCount(const struct VXSPRITE* pSprite, int iMotion, int iMode);
@@ -876,6 +877,8 @@ public:
     void SetRenderContinue();
     void SetRenderAds();
     void SetRebirthPlayer();
+    // A new first base of the ruin's type where the ruin lay, with the view on it.
+    void RebuildPlayerBase(const class CXFx& ruin);
     void OnMoveGameContinue() {}
     void OnMoveGameOverMissionStage();
     void OnDrawGameOverMissionStage();

@@ -8,6 +8,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
@@ -527,7 +528,7 @@ void CXGameUIStage::SetWeatherRain() {
     CXRenderCamera* camera = CXGames::GetRenderCamera();
     const float cx = camera ? camera->m_vPos.x : 0;
     const float dx = static_cast<float>(std::rand() % 1400) - 700;
-    const float dz = static_cast<float>(600 - 50 + std::rand() % 100);
+    const float dz = 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y));
     auto* fx = ObjCast<CXFx>(Create(*w, c_iFxType, c_iStandardList));
     if (!fx) return;
     if (sheet) fx->Create2D(sheet);

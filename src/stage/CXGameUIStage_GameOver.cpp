@@ -6,10 +6,14 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
+#include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "net/CXNetwork.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "render/CXMapLoader.h"
+#include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
 #include "shell/CXButton.h"
@@ -350,9 +354,9 @@ void CXGameUIStage::OnDrawGameOver() {
         const CXGameUIParams* p = Params();
         DrawText(-1000, Text(1, 9), 568, 290, 30, c_vWhite, 1);
         DrawText(-1000, CXSystemFilesText::GetComma(p ? p->m_iBattleShowdownLoseGold : 0), 680, 369, 40,
-                 PVRTVec3(255 / 255.0f, 217 / 255.0f, 0), 2);
+                 c_vColorYellow, 2);
         DrawText(-1000, CXSystemFilesText::GetComma(p ? p->m_iBattleShowdownLoseGems : 0), 680, 425, 40,
-                 PVRTVec3(254 / 255.0f, 145 / 255.0f, 254 / 255.0f), 2);
+                 c_vColorPink, 2);
     }
     if (mode != ID_BATTLEMODE_CAMPAIGN || m_bContinueOpen || m_bGameOverNext || m_iGameOverFrame < 91) return;
     DrawEndButton(m_pXButton, c_XLobby, Text(1, 40), false, m_iFrameCount);
@@ -410,17 +414,19 @@ void CXGameUIStage::SetRebirthPlayer() {
             fx->m_iDeleteTick = 450;
             fx->SetFollowed(unit);
         }
-        // The ruin of the destroyed player base goes; the live one gives the battle back.
+        // The ruin of the player's first base gives the base back where it lay.
         CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
         for (int group = 0; group < CXObjManager::GROUP_COUNT && data; ++group)
             for (CXObj* o : std::vector<CXObj*>(objects->m_listObj[group])) {
-                if (data->GetObjectNameID(o->m_szName) != 32) continue;
-                if (o->m_iState == 2 || o->m_iState == 3) objects->OBM_SendDelObjMsg(o);
-                if (o->m_iState == 1) {
-                    objects->OBM_SendDelObjMsg(o);
-                    if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton) play->SetGameSpeed(0);
-                    SetBaseStatLV();
-                }
+                auto* ruin = ObjCast<CXFx>(o);
+                if (!ruin || ruin->IsDeactive() || ruin->m_iRuinBaseIndex != 0) continue;
+                if (data->GetObjectNameID(ruin->m_szName) != 32) continue;
+                ruin->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+                const CXFileIOOptionsExt* e = OptionsExt();
+                if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton)
+                    play->SetGameSpeed(e ? static_cast<int>(e->Word(CXFileIOOptionsExt::OFS_SPEEDOPTION)) : 0);
+                SetBaseStatLV();
+                RebuildPlayerBase(*ruin);
             }
     }
     m_bContinueOpen = 0;
@@ -431,6 +437,29 @@ void CXGameUIStage::SetRebirthPlayer() {
         script->m_bStopEnemy = 0;
         script->m_iBossScriptTick = 0;
     }
+}
+
+void CXGameUIStage::RebuildPlayerBase(const CXFx& ruin) {
+    CXObjManager* objects = CXGames::GetObjManager();
+    XBattleWorld* w = objects ? objects->m_pXWorld : nullptr;
+    if (!w || !w->fnCreateObj) return;
+    auto* base = ObjCast<CXBox>(w->fnCreateObj(ruin.m_iTypeInit, -1));
+    if (!base) return;
+    // Where the map set-up stands a first base: on the ground (less its standing height), facing the field.
+    base->m_vTransform = PVRTVec3(ruin.m_vTransform.x, CXMapLoader::c_fGroundY - base->m_fAir, ruin.m_vTransform.z + 0.001f);
+    base->SetFlip(0);
+    base->SetBaseIndex(0);
+    w->pPlayerBase = base;
+    plat::Log("continue: player base %d stands again at %.0f", static_cast<int>(base->m_iType),
+              static_cast<double>(base->m_vTransform.x));
+    // The view goes to the base: the camera's main object there, followed, unzoomed, at once.
+    CXRenderCamera* cam = objects->m_pXRenderCamera;
+    CXObj* main = cam ? cam->m_pMainCamera[0].Get() : nullptr;
+    if (!main) return;
+    main->m_vTransform = base->m_vTransform;
+    cam->m_pTarget = main;
+    cam->ResetCamZoom();
+    cam->OnMoveCamera();
 }
 
 // ---- Mission-stage game over (no caller) ----

@@ -8,6 +8,7 @@
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
 #include "render/CXTextureLoader.h"
@@ -135,8 +136,8 @@ void CXGameUIStage::PlaceStartUnit(XBattleWorld& w, const XStageCreateInit& r, c
         }
     }
     // Side tints: an enemy type standing with the player, a hero type with the enemy.
-    if (kind.iKind == 42 && r.iUnitID >= 106) unit->m_vColor = PVRTVec4(0, 0, 0, 1);
-    if (kind.ePos == ID_STARTPOS_ENEMY_BASE && r.iUnitID <= 105) unit->m_vColor = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+    if (kind.iKind == 42 && r.iUnitID >= 106) unit->m_vColor = c_vColorBlack;
+    if (kind.ePos == ID_STARTPOS_ENEMY_BASE && r.iUnitID <= 105) unit->m_vColor = c_vColorDarkRed;
     unit->m_vTransform.y = c_fGroundY;
     if (j > 0) {
         const float step = 30.0f * static_cast<float>((j + 1) / 2);
@@ -193,7 +194,7 @@ void CXGameUIStage::SetInitArcadeChampions(CXGameUIScene& scene, XBattleWorld& w
             camera->m_bCheckWorld = 1;
         }
         if (side == 1) {
-            unit->m_vColor = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+            unit->m_vColor = c_vColorDarkRed;
             unit->m_vTintColour = unit->m_vColor;
         }
         // The champion stays unique: no producer of its type on its side.
@@ -315,8 +316,8 @@ void CXGameUIStage::SetBattleStageObjects(int iBackGndSet, float fPercent, int b
         for (int n = 0; n < 2; ++n)
             if (applies(3)) standing(3, 443, 3, PVRTVec3(f - 300, c_fGroundY, n == 0 ? 570.0f : 630.0f), -1, 100, q == 0 && n == 0);
         if (q == 0 && applies(4))
-            standing(4, 444, 7, PVRTVec3(f + 800, c_fGroundY, static_cast<float>(600 - 50 + std::rand() % 100)), 0, 300, true);
-        if (applies(5)) standing(5, 443, 11, PVRTVec3(f, c_fGroundY, static_cast<float>(600 - 50 + std::rand() % 100)), -1, 300, false);
+            standing(4, 444, 7, PVRTVec3(f + 800, c_fGroundY, 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y))), 0, 300, true);
+        if (applies(5)) standing(5, 443, 11, PVRTVec3(f, c_fGroundY, 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y))), -1, 300, false);
         if (applies(6)) standing(6, 443, 15, PVRTVec3(f + 100, c_fGroundY, 660), q == 0 ? 0 : 1, 300, false);
     }
     m_bStageObjectUnitsPlaced = 1;

@@ -1,6 +1,7 @@
 // Scripted stages whose moments do not fit a row: the flyers and scripted clear of 4 and 11, the story
 // choreographies of 8, 47 and 75, the targets of 5, 29, 30, 32, 35, 160 and 170, the actors of 77, 90 and
 // 100, the carriers of 114 and 152, the story start of 7 and the decorations of 26 and 36.
+#include "constants/LayoutConstants.h"
 #include "stage/SceneScriptActions.h"
 #include "stage/SceneScriptStages.h"
 
@@ -534,7 +535,7 @@ void RunStage36(CXGameUIStage& stage, XSceneFrame& f) {
     if (stage.m_bStageObjectsPlaced) return;
     stage.m_bStageObjectsPlaced = 1;
     for (float x : {2000.0f, 2300.0f, 2600.0f}) {
-        const float z = static_cast<float>(600 - 50 + std::rand() % 100);
+        const float z = 600 + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y));
         if (CXPlayer* p = PlaceObject(f, 443, 0, PVRTVec3(x, c_fGroundY, z))) p->m_fHPMax = p->m_fHP = 100;
     }
 }

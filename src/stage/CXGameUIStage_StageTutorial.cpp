@@ -2,6 +2,7 @@
 // certain first clears, the tap prompt, the tutorial text and the small queries other screens ask.
 #include "stage/CXGameUIStage.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/VXSPRITE.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int c_iTextTutorial = 30;
 constexpr int c_iPointer = 749; // appended sprite, frame 6
-const PVRTVec2 c_vPointer(35, 35);
+const PVRTVec2 c_vPointer(c_vInfoButtonPos);
 const PVRTVec3 c_vBrown(0.353f, 0.216f, 0.078f);
 // The bubbles' brown captions are written without the black outline, which would swallow the brown letters.
 constexpr int c_iBubbleFont = -997;

@@ -3,6 +3,7 @@
 #include "stage/CXGameUIStage.h"
 
 #include "battle/core/CXPlayer.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
@@ -118,7 +119,7 @@ void CXGameUIStage::DrawStageTutorialTitle() {
         const std::string second = files->GetGameUIFileTXT(secondTable, secondLine) + suffix;
         const float size = CXSystemFilesText::GetConvertStringLength(second) > 20 ? 31.5f : 35.0f;
         CXRender2D::DrawString(secondFont, second, PVRTVec2(c - 454, 275), size,
-                               PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f), 0, 1, nullptr);
+                               c_vColorCream, 0, 1, nullptr);
     }
     VXSPRITE* sheet = scene->LoadSpriteGameBattle(c_iSheetTitle);
     CXMouse* mouse = CXSystems::GetMouse();

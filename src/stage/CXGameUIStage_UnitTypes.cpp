@@ -83,7 +83,14 @@ int CXGameUIStage::IsPlayerTypeAttackAfterDelay(int id) { return In(c_AttackAfte
 int CXGameUIStage::IsPlayerTypeHasNotJump(int id) { return In(c_NoJump, id); }
 int CXGameUIStage::IsPlayerTypeEnableInfectedZombie(int id) { return In(c_Zombie, id); }
 int CXGameUIStage::IsBattleshipTypeHasNot(int id) { return !In(c_Battleships, id); }
-int CXGameUIStage::IsPlayerTypeGrabEnemy(const CXPlayer* unit) { return unit && In(c_GrabTypes, unit->m_iType); }
+int CXGameUIStage::IsPlayerTypeGrabEnemy(CXPlayer* unit) {
+    if (!unit) return 0;
+    // A unit whose row holds one attack grabs when that motion-10 attack is of the grab kind.
+    if (const XStatePlayer* row = unit->m_pXStatePlayer; row && row->iAttackMax == 1)
+        if (const XAttack* a = row->GetAttack(unit->GetAttackID(10)); a && a->iFinishAttack == 2) // kind 2: a grab
+            return 1;
+    return In(c_GrabTypes, unit->m_iType);
+}
 
 float CXGameUIStage::GetUnitMineralPlayers(int index) {
     const CXStateLoader* tables = CXStateLoader::ms_pSingleton;
@@ -100,8 +107,11 @@ float CXGameUIStage::GetUnitMineralEnemies(int index) {
     const CXStateLoader* tables = CXStateLoader::ms_pSingleton;
     const XStatePlayer* row = tables ? tables->GetXState(0, index + 1) : nullptr;
     if (!row) return 0;
-    // The opponent's hero records carry no discount word in the parameter block: the full price.
-    return DiscountedPrice(row->fBuildMineral, false);
+    // The first opponent's hero record carries its price-cut flag, as its buttons read it.
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    const bool bDiscount = params && index >= 0 && index < XGAME_PLAYER_UNITS &&
+                           params->m_XGameVSPlayer[1][index].MineralDown() != 0;
+    return DiscountedPrice(row->fBuildMineral, bDiscount);
 }
 
 int CXGameUIStage::GetAttackBoxCount(const VXSPRITE* pSprite, int iMotion, int iMode) {

@@ -61,6 +61,8 @@ public:
     void CreateBattleCostume(int side, int hero, int costume);
     void CreateBattleEnemyCostume(int side, int enemy, int costume, int part);
     void GetBattleCostume(XRenderDESC& desc, int side, int hero, int costume, VXSPRITE*& sprite) const;
+    // The player's hero (index 0..61) in the costume its saved record wears, while that costume is loaded.
+    VXSPRITE* GetSavedBattleCostume(int hero) const;
     void GetBattleEnemyCostume(XRenderDESC& desc, int side, int enemy, int costume, int part, VXSPRITE*& sprite) const;
     void ResetBattleCostume(int side, int hero, int costume);
     // The unit sheet of one type freed and taken out of a side's list (the power-up page's preview).

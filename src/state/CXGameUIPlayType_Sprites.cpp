@@ -384,6 +384,16 @@ void CXGameUIPlayType::GetBattleCostume(XRenderDESC& desc, int side, int hero, i
     }
 }
 
+VXSPRITE* CXGameUIPlayType::GetSavedBattleCostume(int hero) const {
+    const CXFileIO* io = GetXFileIO();
+    if (!io || hero < 0 || hero >= CXFileIOGameExt::UNITS_PER_BLOCK) return nullptr;
+    const XPlayerLevelIO& unit = io->m_pXFileIOGameExt->GetClass()->m_XUnits[0][hero];
+    XRenderDESC desc;
+    VXSPRITE* sprite = nullptr;
+    GetBattleCostume(desc, 0, hero, static_cast<int>(unit.XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV), sprite);
+    return sprite;
+}
+
 void CXGameUIPlayType::GetBattleEnemyCostume(XRenderDESC& desc, int side, int enemy, int costume, int part,
                                              VXSPRITE*& sprite) const {
     if (costume == 0 || !IsSide(side)) return;

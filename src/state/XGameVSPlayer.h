@@ -1,6 +1,8 @@
 // One unit of one player slot in the parameter block: level, upgrade levels, costume and deck words.
 #pragma once
 
+#include "state/XPlayerLevelIO.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,15 +38,15 @@ struct XGameVSPlayer {
     int64_t& ThirdParts() { return iLobby[2]; }
 
     // The nineteen part levels 0..18 of a generated or loaded unit: parts 0..7 are the upgrade pairs,
-    // parts 8..18 lobby words 8..18 (the named lobby words 0..2 stay apart). Part 0 outside.
+    // parts 8..18 lobby words 8..18, but for the mineral part (17), whose level is the price-cut flag: the
+    // pack of discount days writes a hero's days there, and the buttons and the price rule read it. Part 0
+    // outside.
     int64_t& PartLV(int part) {
+        if (part == XPlayerLevelIO::ID_PARTSMINERAL) return MineralDown();
         if (part >= 8 && part <= 18) return iLobby[part];
         return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
     }
-    int64_t PartLV(int part) const {
-        if (part >= 8 && part <= 18) return iLobby[part];
-        return XUpgrade[part >= 0 && part < 8 ? part : 0].fLV;
-    }
+    int64_t PartLV(int part) const { return const_cast<XGameVSPlayer*>(this)->PartLV(part); }
     // The battleship flag of a combat side, in its record 0.
     int32_t& BattleShipFlag() { return iPad0; }
     // The play type of a side, in its record 0.

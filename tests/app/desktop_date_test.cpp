@@ -1,15 +1,13 @@
-// The server's date through the desktop program: a reply whose keys lie on a day yet to come changes no
-// key, and the resets run again at the next sound reply.
+// The server's date through the desktop program: the server's keys, in whatever count it keeps them,
+// reset when they grow, and a reply with a number an int cannot hold changes nothing.
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,35 +27,37 @@ int64_t Word(const testing_support::TempDir& dir, int at) {
 
 } // namespace
 
-// The int limit and day 99999 (in 2243) hold no key; the true day after them runs the daily reset (its
-// counter at byte 168) and takes the day and week as the keys.
-TEST(DesktopDateTest, AReplyOnADayYetToComeChangesNoKeyAndTheNextTrueDayResets) {
+// A server that counts its days and weeks from 1: its first reply takes the keys and runs the daily reset
+// (its counter at byte 168), a new week beside the same day runs the weekly reset alone, and a key past the
+// int range changes nothing.
+TEST(DesktopDateTest, AServersOwnCountersResetAsTheyGrow) {
     ASSERT_TRUE(std::filesystem::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
     ASSERT_EQ(Word(online.dir, 152), 0);
     const std::string date = "/ad/zezorararavirezivid/game_date/";
-    for (const char* far : {"2147483647 306783378 76695844 0 0 0\n#\n", "99999 14285 3571 0 0 0\n#\n"}) {
-        SCOPED_TRACE(far);
-        ASSERT_TRUE(online.server->SetFault(date, "text", 0, -1, 0, far));
+    struct Session {
+        const char* reply;
+        int64_t daily, weekly, resets;
+    };
+    const Session sessions[] = {{"100, 14, 3, 90000, 3600, 5\n#\n", 100, 14, 1},
+                                {"100 21 3 90000 3600 5\n#\n", 100, 21, 1},
+                                {"101 2147483648 3 90000 3600 5\n#\n", 100, 21, 1}};
+    for (const Session& s : sessions) {
+        SCOPED_TRACE(s.reply);
+        ASSERT_TRUE(online.server->SetFault(date, "text", 0, -1, 0, s.reply));
         ASSERT_EQ(RunSession(online), 0);
-        EXPECT_NE(desktop_test::Text(online.dir, "save/battlegame.log").find("OnDownloadGameDateFile: reply refused"), std::string::npos);
-        for (int word : {152, 168, 176, 192})
-            EXPECT_EQ(Word(online.dir, word), 0) << word;
+        EXPECT_EQ(Word(online.dir, 152), s.daily);
+        EXPECT_EQ(Word(online.dir, 176), s.weekly);
+        EXPECT_EQ(Word(online.dir, 168), s.resets);
         ASSERT_TRUE(online.server->Clear());
     }
-    const int64_t before = std::time(nullptr) / 86400;
-    ASSERT_EQ(RunSession(online), 0);
-    const int64_t after = std::time(nullptr) / 86400, day = Word(online.dir, 152);
-    EXPECT_GE(day, before);
-    EXPECT_LE(day, after);
-    EXPECT_EQ(Word(online.dir, 176), (day + 3) / 7);
-    EXPECT_EQ(Word(online.dir, 168), 1);
+    EXPECT_NE(desktop_test::Text(online.dir, "save/battlegame.log").find("OnDownloadGameDateFile: reply refused"),
+              std::string::npos);
 }
 
 // A server whose clock is a week ahead of the device's: its days are the ones that count, over two runs a
-// server day apart, each running the daily reset. A key an earlier run saved at the int limit is taken
-// back by the next true reply, whose reset runs.
+// server day apart, each running the daily reset.
 TEST(DesktopDateTest, TheServersDaysResetWhateverTheDevicesClockSays) {
     ASSERT_TRUE(std::filesystem::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
@@ -72,13 +72,4 @@ TEST(DesktopDateTest, TheServersDaysResetWhateverTheDevicesClockSays) {
         EXPECT_EQ(Word(online.dir, 176), (now / 86400 + 3) / 7);
         EXPECT_EQ(Word(online.dir, 168), run);
     }
-    std::vector<unsigned char> ext = online.dir.Read("save/xfileio_optionsext.xpp");
-    ASSERT_GE(ext.size(), 160u);
-    const int64_t far = 2147483647;
-    std::memcpy(ext.data() + 152, &far, sizeof far);
-    online.dir.Write("save/xfileio_optionsext.xpp", ext);
-    ASSERT_EQ(RunSession(online), 0);
-    EXPECT_NE(desktop_test::Text(online.dir, "save/battlegame.log").find("lies past the server's"), std::string::npos);
-    EXPECT_EQ(Word(online.dir, 152), (week + 86400) / 86400);
-    EXPECT_EQ(Word(online.dir, 168), 3);
 }

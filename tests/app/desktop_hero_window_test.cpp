@@ -262,33 +262,61 @@ TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsClos
     EXPECT_TRUE(desktop_test::Drawn(after, "Finn")) << "the hero window is there again";
 }
 
-// The hero window over a paused battle: JOIN on a hero of the deck shows that the deck is locked during a
-// battle, and the deck bar keeps every hero it had (the click once emptied the hero's slot under the notice).
-TEST(DesktopHeroWindowTest, JoinInAPausedBattleLeavesTheDeckAsTheLockNoticeSays) {
+// The hero window over a paused battle: JOIN on a hero of the deck takes it out of this battle's production
+// with the notice that says so, and leaves the saved deck as it was, so that the battle started again fields
+// it once more.
+TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
+    const auto saved = ReadGameExt(dir);
+    ASSERT_TRUE(saved);
     std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "trace@250\n"
                                             "touch 35,35@300\n"             // the pause menu
                                             "touch 740,565@330\n"           // its HEROES
                                             "drag 530,570>530,440@370\n"    // ends the guided deck step on hero 4
-                                            "trace@400\n"
                                             "touch 345,118@420\n"           // JOIN
-                                            "end@\"The deck is locked during a battle.\"+30\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 700, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
-    // The deck bar's faces (sheet ui_face01, motion = hero, at y 565) of each frame, frames split at the
-    // window's title.
-    const std::regex face(R"(draw sprite: \S+ motion (\d+) at \d+,565,\S+ scale \S+ frame \d+ sheet ui_face01\.png)");
-    std::vector<std::set<int>> frames;
+                                            "touch 900,600@\"Changes here last for this battle only.\"+30\n"
+                                            "touch 20,43@+30\n"             // the window's close
+                                            "touch 728,355@+40\n"           // RESUME
+                                            "touch 35,35@+120\n"            // the pause menu again
+                                            "touch 568,355@+40\n"           // RETRY
+                                            "touch 671,405@\"Start this battle again?\"+20\n"
+                                            "end@\"set-up done\"+100\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
+    // The heroes of the production buttons each battle frame draws (a frame starts at the pause button): the
+    // hero sheet drawn right after a button's tile.
+    const std::regex tile(R"(draw sprite: \S+ motion 0 at \d+,575,\S+ scale \S+ frame 9 sheet ui_battle12\.png)");
+    const std::regex face(R"(draw sprite: \S+ motion 1 at \S+ scale \S+ frame \d+ sheet player(\d+)\.png)");
+    std::vector<std::vector<std::set<int>>> battles;
+    bool afterTile = false;
     const auto bytes = dir.Read("save/battlegame.log");
     for (const std::string& line : desktop_test::LogLines(std::string(bytes.begin(), bytes.end()))) {
         std::smatch m;
-        if (line.find("draw text: ") != std::string::npos && line.find("\"HEROES\"") != std::string::npos)
-            frames.emplace_back();
-        else if (!frames.empty() && std::regex_search(line, m, face))
-            frames.back().insert(std::stoi(m[1]));
+        if (line.find("I battle start: set-up done") != std::string::npos) battles.emplace_back();
+        else if (!battles.empty() && line.find("motion 6 at 35,35,") != std::string::npos) battles.back().emplace_back();
+        else if (!battles.empty() && !battles.back().empty() && afterTile && std::regex_search(line, m, face))
+            battles.back().back().insert(std::stoi(m[1]));
+        afterTile = std::regex_search(line, tile);
     }
-    ASSERT_GE(frames.size(), 30u);
-    EXPECT_EQ(frames.front().size(), 8u);
-    EXPECT_EQ(frames.back(), frames.front());
+    ASSERT_EQ(battles.size(), 2u);
+    ASSERT_GE(battles[0].size(), 100u);
+    const std::set<int> deck = {1, 2, 3, 4, 5, 6, 7, 8}, without4 = {1, 2, 3, 5, 6, 7, 8};
+    EXPECT_EQ(battles[0].front(), deck) << "before the pause";
+    EXPECT_EQ(battles[0][battles[0].size() - 2], without4) << "resumed";
+    ASSERT_GE(battles[1].size(), 60u);
+    EXPECT_EQ(battles[1].back(), deck) << "started again";
+    const auto after = ReadGameExt(dir);
+    ASSERT_TRUE(after);
+    // Every slot keeps its open flag and its unit; an empty one stays empty (0 in the demo save, -1 once a
+    // battle has saved it).
+    for (int row = 0; row < 3; ++row)
+        for (int s = 0; s < 8; ++s) {
+            SCOPED_TRACE(testing::Message() << "deck " << row << " slot " << s);
+            const XBattleSlotExt &was = saved->m_XBattleSlot[row][s], &is = after->m_XBattleSlot[row][s];
+            EXPECT_EQ(is.bOpen, was.bOpen);
+            EXPECT_EQ(std::max(is.iType, 0), std::max(was.iType, 0));
+        }
+    EXPECT_EQ(saved->m_XBattleSlot[0][3].iType, 48) << "hero 4 in the saved deck";
 }

@@ -375,6 +375,43 @@ std::vector<std::string> WonAtFrames(const std::string& log) {
     return out;
 }
 
+// The frames at which the script saw each battle end, won or lost, in order.
+// With runEnd, the frame the script ended the run at comes first.
+std::vector<long> EndFrames(const std::string& log, bool runEnd = false) {
+    static const std::regex seen(R"(saw "battle (won|lost): .*" at frame (\d+))");
+    static const std::regex ended(R"(ends the run at frame (\d+))");
+    std::vector<long> out;
+    for (const std::string& line : Lines(log, "script: line ")) {
+        std::smatch m;
+        if (std::regex_search(line, m, seen)) out.push_back(std::stol(m[2]));
+        if (runEnd && std::regex_search(line, m, ended)) out.insert(out.begin(), std::stol(m[1]));
+    }
+    return out;
+}
+
+// The frames docs/playing.md gives where its words match pattern: the numbers its groups catch, with the
+// page's line breaks read as spaces and thousands separators dropped; empty where nothing matches.
+std::vector<long> DocumentedFrames(const std::string& pattern) {
+    std::ifstream in(testing_support::SourceDir() + "/docs/playing.md");
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = std::regex_replace(page.str(), std::regex(R"(\s+)"), " ");
+    std::smatch m;
+    std::vector<long> out;
+    if (!std::regex_search(text, m, std::regex(pattern))) return out;
+    for (size_t i = 1; i < m.size(); ++i) out.push_back(std::stol(std::regex_replace(m[i].str(), std::regex(","), "")));
+    return out;
+}
+
+// The frames a part played are the ones docs/playing.md gives for it (with runEnd, the run's length first).
+void ExpectDocumentedFrames(const std::string& log, const std::string& pattern, const char* part,
+                            bool runEnd = false) {
+    const std::vector<long> documented = DocumentedFrames(pattern);
+    EXPECT_FALSE(documented.empty()) << "docs/playing.md gives no frames for " << part << " (" << pattern << ")";
+    EXPECT_EQ(EndFrames(log, runEnd), documented) << "docs/playing.md gives other frames for " << part
+                                          << " than the play's: the page follows the program";
+}
+
 // The records of two save folders, byte for byte: the names of those that differ or are missing.
 std::vector<std::string> DifferentRecords(const std::string& a, const std::string& b) {
     std::vector<std::string> out;
@@ -429,6 +466,8 @@ TEST(PlayThrough, Campaign) {
     EXPECT_EQ(game->m_XGameIO.fGems, Sum(rewards, &Reward::gems) - bought[0].gems)
         << "the sum of the result screens' gems less the hero's price";
     ExpectHeroInDeck(part.Save(), c_iNewHero);
+    ExpectDocumentedFrames(log, R"(campaign part takes ([\d,]+) frames \(stages won at frames ([\d,]+), ([\d,]+) and ([\d,]+)\))",
+                           "the campaign part", true);
     if (!::testing::Test::HasFailure()) part.HandOn();
 }
 
@@ -579,6 +618,7 @@ TEST(PlayThrough, Pvp) {
         EXPECT_LT(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), score) << "a loss lowers the PVP score";
     else
         EXPECT_EQ(ext.Word(OFS_OPTIONSEXT_PVP_SCORE), 0) << "a loss keeps a score of 0 at 0";
+    ExpectDocumentedFrames(log, R"(fields side 1`\), who wins it at frame ([\d,]+))", "the PVP battle");
 }
 
 // One arcade battle from the arcade map's START to its end screen.
@@ -609,6 +649,7 @@ TEST(PlayThrough, LaterStages) {
     const std::string log = part.Run("play-through-later.txt", 80000, server.Env() + " ");
     ExpectStagesWon(log, 4, 5);
     ExpectNoErrorLines(log);
+    ExpectDocumentedFrames(log, R"(later visit wins stage 4 at frame ([\d,]+) and stage 5 at ([\d,]+))", "the later visit");
     // Stage 5 was started from the lobby, not from stage 4's result screen.
     const size_t won4 = log.find("battle won: stage 4,");
     const size_t start5 = log.find("battle start: set-up done (mode 0, stage type 0): stage 5,");

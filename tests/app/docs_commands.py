@@ -2,7 +2,8 @@
 """Runs every `sh` block of README.md and docs/*.md as written, from a folder that looks like the top of
 the tree (its build/ is the build folder under test; /tmp/ paths go to a private folder), and fails on a
 block that exits non-zero, that names a screenshot folder left without a screenshot, or whose first-battle
-play does not end "stage 1 won at frame N".  docs_commands.py SOURCE_DIR BUILD_DIR"""
+play does not end "stage 1 won at frame N; K screenshots", or ends with a frame or a count that the
+documents' own words for that play do not give.  docs_commands.py SOURCE_DIR BUILD_DIR"""
 import glob
 import os
 import re
@@ -22,6 +23,35 @@ def blocks(path):
                 found.append((start, "".join(lines)))
             elif inside:
                 lines.append(line)
+    return found
+
+
+# What the documents say the seeded first battle plays: README's result line and the docs' "stage 1 is won
+# at frame N". Numbers may carry thousands separators.
+CLAIMS = [
+    (re.compile(r"stage 1 won at frame ([\d,]+); (\d+) screenshots"), ("frame", "screenshots")),
+    (re.compile(r"stage 1 is won at frame ([\d,]+)"), ("frame",)),
+]
+RESULT = re.compile(r"^stage 1 won at frame (\d+); (\d+) screenshots in ", re.M)
+
+
+def documented_claims(documents, source):
+    """(where, what, number) for each figure of the first battle's play that the documents' prose gives."""
+    found = []
+    for doc in documents:
+        with open(doc, encoding="utf-8") as f:
+            fenced = False
+            for number, line in enumerate(f, 1):
+                # The commands themselves are not claims.
+                if line.strip().startswith("```"):
+                    fenced = not fenced
+                if fenced:
+                    continue
+                for pattern, names in CLAIMS:
+                    for match in pattern.finditer(line):
+                        for name, value in zip(names, match.groups()):
+                            where = f"{os.path.relpath(doc, source)}:{number}"
+                            found.append((where, name, int(value.replace(",", ""))))
     return found
 
 
@@ -60,9 +90,19 @@ def main():
                     shots = glob.glob(os.path.join(top, folder, "frame_*.png"))
                     if not shots:
                         problems.append(f"no screenshot in {folder}")
-                if "play-first-battle.sh" in text and not re.search(
-                        r"^stage 1 won at frame \d+; \d+ screenshots in ", run.stdout, re.M):
-                    problems.append(f"no result line: {run.stdout.strip()}")
+                if "play-first-battle.sh" in text:
+                    result = RESULT.search(run.stdout)
+                    if not result:
+                        problems.append(f"no result line: {run.stdout.strip()}")
+                    else:
+                        played = {"frame": int(result.group(1)), "screenshots": int(result.group(2))}
+                        claims = documented_claims(documents, source)
+                        if not claims:
+                            problems.append("no document gives the first battle's frame")
+                        for claim_at, name, value in claims:
+                            if value != played[name]:
+                                problems.append(f"{claim_at} gives {name} {value:,}; the play gives "
+                                                f"{played[name]:,}")
                 print(f"{where}: {'ok' if not problems else 'FAILED'}")
                 for p in problems:
                     failures.append(f"{where}: {p}")

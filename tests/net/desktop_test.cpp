@@ -3,7 +3,6 @@
 
 #include "constants/ConstantSettings.h"
 #include "net/CXNetwork.h"
-#include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/Screenshot.h"
@@ -67,16 +66,6 @@ TEST_F(DesktopServerTest, StartTakesParametersVersionsAndDateFromTheDemoFolder) 
     ASSERT_TRUE(server.Ok());
     const int64_t now = 1799020800 + 5 * 3600;
     ASSERT_TRUE(server.SetClock(now));
-    // The device's clock runs on the server's day: the reply's keys lie on no day yet to come.
-    const auto real = [] {
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-    const int64_t shift = now * 1000000 - real();
-    plat::clock::SetOverride([real, shift] {
-        const int64_t us = real() + shift;
-        return plat::clock::TimeOfDay{us / 1000000, us % 1000000};
-    });
     constants::SetSetting(constants::Setting::ServerRoot, server.Root());
     GuideStepDone();
     Start();

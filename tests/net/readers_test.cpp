@@ -103,11 +103,11 @@ TEST_F(ReaderTest, UpdateLinksInWordPairs) {
 
 TEST_F(ReaderTest, DateReplyKeysAndSeason) {
     Ext().Word(152) = 99;
-    // Day 100 at 01:00 of the server, its season ending a day later.
-    EXPECT_EQ(net->OnDownloadGameDateFile("100, 14, 3, 8730000, 8643600, 5\n#\n"), 1);
+    EXPECT_EQ(net->OnDownloadGameDateFile("100, 14, 3, 90000, 3600, 5\n#\n"), 1);
     EXPECT_EQ(Ext().Word(152), 100);
     EXPECT_EQ(Scene().m_iMenuQuestResets[0], 1);
     EXPECT_EQ(Ext().Word(176), 14);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[1], 1);
     EXPECT_EQ(Ext().Word(192), 0);
     const XGamePvPSeasonInfo& s = CXGameUIScene::m_tXGamePvPSeasonInfo;
     EXPECT_EQ(s.m_iPVPSeasonDays, 1);
@@ -115,66 +115,91 @@ TEST_F(ReaderTest, DateReplyKeysAndSeason) {
     EXPECT_EQ(s.m_iPVPSeasonMinutes, 0);
     EXPECT_EQ(s.m_iPVPSeasonKey, 3);
     EXPECT_EQ(s.m_iPVPSeasonValue, 5);
-    EXPECT_EQ(s.m_fPVPSeasonEndTime, 8730000);
+    EXPECT_EQ(s.m_fPVPSeasonEndTime, 90000);
+
+    // A weekly key raised beside a daily key that stays: only the weekly reset runs.
+    Ext().Word(152) = 500;
+    EXPECT_EQ(net->OnDownloadGameDateFile("500 21 3 90000 3600 5"), 1);
+    EXPECT_EQ(Ext().Word(152), 500);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[0], 1);
+    EXPECT_EQ(Ext().Word(176), 21);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[1], 2);
 
     // While a VS search runs only the four-weekly key is looked at.
     Scene().SetBattleVSmodeMatch();
     Data().m_bGameDateResetHold = 1;
-    EXPECT_EQ(net->OnDownloadGameDateFile("200 20 4 0 17280000 0"), 1);
-    EXPECT_EQ(Ext().Word(152), 100);
+    EXPECT_EQ(net->OnDownloadGameDateFile("900 90 4 0 0 0"), 1);
+    EXPECT_EQ(Ext().Word(152), 500);
+    EXPECT_EQ(Ext().Word(176), 21);
     EXPECT_EQ(Ext().Word(192), 4);
     EXPECT_EQ(Data().m_bGameDateResetHold, 0);
 }
 
 TEST_F(ReaderTest, DateReplyGroupsAndRemainingTime) {
     // Two groups: the second wins.
-    net->OnDownloadGameDateFile("1 1 1 100000 25920000 1 7 8 9 25927384 25920100 2");
+    net->OnDownloadGameDateFile("1 1 1 100000 0 1 7 8 9 7384 100 2");
     const XGamePvPSeasonInfo& s = CXGameUIScene::m_tXGamePvPSeasonInfo;
     EXPECT_EQ(Ext().Word(152), 7);
     EXPECT_EQ(s.m_iPVPSeasonKey, 9);
     EXPECT_EQ(s.m_iPVPSeasonHours, 2);
     EXPECT_EQ(s.m_iPVPSeasonMinutes, 1);
     // An end before now: nothing left.
-    net->OnDownloadGameDateFile("7 8 9 100 25920000 0");
+    net->OnDownloadGameDateFile("7 8 9 100 5000 0");
     EXPECT_EQ(s.m_iPVPSeasonDays, 0);
     EXPECT_EQ(s.m_iPVPSeasonMinutes, 0);
-    // The furthest end an int holds; a server time before 1970 is no server's.
-    net->OnDownloadGameDateFile("7 8 9 2147483647 25920000 0");
-    EXPECT_EQ(s.m_iPVPSeasonDays, 24555);
-    EXPECT_EQ(s.m_iPVPSeasonHours, 3);
-    EXPECT_EQ(net->OnDownloadGameDateFile("0 0 0 2147483647 -2147483648 0"), 0);
-    EXPECT_EQ(Ext().Word(152), 7);
-    // A group cut short before the server's time has nothing to be measured by: refused.
-    EXPECT_EQ(net->OnDownloadGameDateFile("50 60"), 0);
-    EXPECT_EQ(Ext().Word(152), 7);
+    // The widest span the two ints allow, without overflow.
+    net->OnDownloadGameDateFile("7 8 9 2147483647 -2147483648 0");
+    EXPECT_EQ(s.m_iPVPSeasonDays, 49710);
+    EXPECT_EQ(s.m_iPVPSeasonHours, 6);
+    // A group cut short keeps what it read.
+    EXPECT_EQ(net->OnDownloadGameDateFile("50 60"), 1);
+    EXPECT_EQ(Ext().Word(152), 50);
+    EXPECT_EQ(Ext().Word(176), 60);
     EXPECT_EQ(net->OnDownloadGameDateFile(""), 0);
 }
 
-// A number past the int range, or a key past the day of the reply's own server time, would hold a key
-// there, and no later day is larger: the reply is refused whole, in any field or group. The device's clock
-// plays no part: days a week behind or ahead of it reset all the same, and a key an earlier run saved far
-// ahead is taken back by the next sound reply.
-TEST_F(ReaderTest, ADateReplyIsMeasuredByItsOwnServerTime) {
+// The server owns its keys: counters of its own, days since 1970 or the int limit, with or without a server
+// time, far ahead of the device's clock or behind it, each is taken as it comes. Only a number an int cannot
+// hold refuses the reply whole, in any field or group.
+TEST_F(ReaderTest, ADateReplyTakesTheServersKeysInAnyCountButNoneAnIntCannotHold) {
     plat::clock::SetFixedTime(kStart);
-    const int64_t today = kStart / 86400, week = (today + 3) / 7, season = week / 4;
-    const auto reply = [](int64_t day, int64_t w, int64_t s, int64_t now) {
-        return std::to_string(day) + " " + std::to_string(w) + " " + std::to_string(s) + " 0 " + std::to_string(now) +
-               " 0";
+    struct Case {
+        const char* text;
+        int64_t daily, weekly;
     };
-    const auto on = [&](int64_t day, int64_t now) { return reply(day, (day + 3) / 7, (day + 3) / 28, now); };
+    const Case taken[] = {
+        {"3 1 0 0 0 0", 3, 1},                           // counters from 1, no server time
+        {"20821 2974 743 0 1799000000 0", 20821, 2974},  // days since 1970, on the device's day
+        {"20828 2975 743 0 1799604800 0", 20828, 2975},  // a week ahead of the device's clock
+        {"99999 14285 3571 0 0 0", 99999, 14285},        // day 99999, in 2243
+        {"+2147483647 2147483647 9 0 0 0", 2147483647, 2147483647},
+    };
+    for (const Case& c : taken) {
+        SCOPED_TRACE(c.text);
+        Ext().Word(152) = c.daily - 1;
+        Ext().Word(176) = c.weekly - 1;
+        const int resets = Scene().m_iMenuQuestResets[0], weekly = Scene().m_iMenuQuestResets[1];
+        EXPECT_EQ(net->OnDownloadGameDateFile(c.text), 1);
+        EXPECT_EQ(Ext().Word(152), c.daily);
+        EXPECT_EQ(Ext().Word(176), c.weekly);
+        EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 1);
+        EXPECT_EQ(Scene().m_iMenuQuestResets[1], weekly + 1);
+    }
+    // Saved keys past the reply's are the server's too: nothing resets, and none is rewritten.
+    Ext().Word(152) = 2147483647;
+    Ext().Word(176) = 2147483647;
+    const int resets = Scene().m_iMenuQuestResets[0];
+    EXPECT_EQ(net->OnDownloadGameDateFile("20821 2974 743 0 1799000000 0"), 1);
+    EXPECT_EQ(Ext().Word(152), 2147483647);
+    EXPECT_EQ(Ext().Word(176), 2147483647);
+    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets);
+
     Ext().Word(152) = 7;
     Ext().Word(176) = 8;
     const int64_t seasonEnd = CXGameUIScene::m_tXGamePvPSeasonInfo.m_fPVPSeasonEndTime;
-    const std::string refused[] = {
-        "2147483648 8 9 0 0 0", "7 99999999999999999999 9 0 0 0", "7 8 9 1 -2147483649 0",
-        "9 9 9 1 1 1 2147483648 8 9 0 0 0",
-        // The int limit, day 99999 (in 2243) with a true time and with none, two days past its own time,
-        // and a sound day with a week or a season yet to come; a far group refuses the sound one before it.
-        "+2147483647 9 9 0 1799000000 0", reply(99999, 9, 9, kStart), "99999 14285 3571 0 0 0",
-        reply(today + 2, week, season, kStart), reply(today, 2147483647, season, kStart),
-        reply(today, week + 2, season, kStart), reply(today, week, season + 1, kStart),
-        reply(today, week, season, kStart) + " " + reply(99999, 9, 9, kStart)};
-    for (const std::string& r : refused) {
+    const char* const refused[] = {"2147483648 8 9 0 0 0", "7 99999999999999999999 9 0 0 0", "7 8 9 1 -2147483649 0",
+                                   "9 9 9 1 1 1 2147483648 8 9 0 0 0"};
+    for (const char* r : refused) {
         SCOPED_TRACE(r);
         Data().m_bGameDateResetHold = 1;
         EXPECT_EQ(net->OnDownloadGameDateFile(r), 0);
@@ -185,32 +210,8 @@ TEST_F(ReaderTest, ADateReplyIsMeasuredByItsOwnServerTime) {
     }
     // Nor the season's key while the PVP lobby's search counts.
     Scene().SetBattleVSmodeMatch();
-    EXPECT_EQ(net->OnDownloadGameDateFile(reply(today, week, 2147483647, kStart)), 0);
+    EXPECT_EQ(net->OnDownloadGameDateFile("7 8 2147483648 0 0 0"), 0);
     EXPECT_EQ(Ext().Word(192), 0);
-    Scene().m_iBattleVSmodeMatch = 0;
-
-    Data().m_bGameDateResetHold = 0;
-    const int resets = Scene().m_iMenuQuestResets[0];
-    EXPECT_EQ(net->OnDownloadGameDateFile(on(today, kStart)), 1);
-    EXPECT_EQ(Ext().Word(152), today);
-    EXPECT_EQ(Ext().Word(176), week);
-    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 1);
-    // The server a week ahead of the device's clock, then the device's clock three weeks ahead of it.
-    const int64_t ahead = kStart + 7 * 86400;
-    EXPECT_EQ(net->OnDownloadGameDateFile(on(today + 7, ahead)), 1);
-    EXPECT_EQ(Ext().Word(152), today + 7);
-    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 2);
-    plat::clock::SetFixedTime(kStart + 28 * 86400);
-    EXPECT_EQ(net->OnDownloadGameDateFile(on(today + 8, ahead + 86400)), 1);
-    EXPECT_EQ(Ext().Word(152), today + 8);
-    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 3);
-    // Keys an earlier run saved at the int limit: the next sound day takes them back and resets.
-    Ext().Word(152) = 2147483647;
-    Ext().Word(176) = 2147483647;
-    EXPECT_EQ(net->OnDownloadGameDateFile(on(today + 8, ahead + 86400)), 1);
-    EXPECT_EQ(Ext().Word(152), today + 8);
-    EXPECT_EQ(Ext().Word(176), (today + 11) / 7);
-    EXPECT_EQ(Scene().m_iMenuQuestResets[0], resets + 4);
     plat::clock::ClearOverride();
 }
 

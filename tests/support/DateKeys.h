@@ -1,6 +1,5 @@
-// This day's, week's and season's resets counted as done in a save: keys of the day after the real one.
-// A true server's reply of today finds nothing to reset, and the keys lie within a day of its time, so
-// none is taken back as a key no server sends.
+// This day's, week's and season's resets counted as done in a save: keys of the day after the real one,
+// so that a reply of today's server finds nothing to reset.
 #pragma once
 
 #include "state/CXFileIOOptionsExt.h"

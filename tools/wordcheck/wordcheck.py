@@ -44,7 +44,9 @@ A use counts only when the function it stands in can run in the game: it is an e
 exports, an operator; a constructor, destructor or virtual function of a class an object of which is made
 where code can run, held by such an object or a base of one), or it is named by code outside any function
 or by a function that can run. Nothing counts in an operand never evaluated (sizeof, decltype) or in the
-branch a constant condition leaves out (`if (false)`). For the second kind a byte copy into a whole record (a loader's
+branch a constant condition leaves out: one the compiler folds (`if (false)`, a constexpr or const flag
+such as `constexpr bool kOff = false; if (kOff)` or a class's static constexpr flag, `if (sizeof(int) == 0)`,
+and their arithmetic, comparisons and logic). For the second kind a byte copy into a whole record (a loader's
 memcpy) does not count: the record's fields are its stored layout, not words anybody sets.
 
 Twins: for each member read and written nowhere or read only where nothing calls, the members written and
@@ -260,6 +262,35 @@ def overloaded_decls(c):
         if d is not None and not d.kind.is_invalid():
             out.append(d)
     return out
+
+
+_folder = None
+
+
+def folded(c):
+    """The integer the compiler folds expression `c` to, or None when it is not a constant: literals,
+    constexpr and const variables of a constant start (a class's static constexpr flag too), enumerators,
+    sizeof and alignof, and what arithmetic, comparisons and logic make of them. A condition that still
+    waits for a template's arguments folds to nothing."""
+    global _folder
+    if _folder is None:
+        lib = ci.conf.lib
+        lib.clang_Cursor_Evaluate.argtypes = [ci.Cursor]
+        lib.clang_Cursor_Evaluate.restype = ctypes.c_void_p
+        lib.clang_EvalResult_getKind.argtypes = [ctypes.c_void_p]
+        lib.clang_EvalResult_getKind.restype = ctypes.c_int
+        lib.clang_EvalResult_getAsLongLong.argtypes = [ctypes.c_void_p]
+        lib.clang_EvalResult_getAsLongLong.restype = ctypes.c_longlong
+        lib.clang_EvalResult_dispose.argtypes = [ctypes.c_void_p]
+        lib.clang_EvalResult_dispose.restype = None
+        _folder = lib
+    r = _folder.clang_Cursor_Evaluate(c)
+    if not r:
+        return None
+    try:
+        return _folder.clang_EvalResult_getAsLongLong(r) if _folder.clang_EvalResult_getKind(r) == 1 else None
+    finally:
+        _folder.clang_EvalResult_dispose(r)
 
 
 class Unit:
@@ -668,17 +699,27 @@ class Unit:
                 self.unevaluated -= 1
 
     def live_branches(self, c):
-        """The parts of an if that can run: a constant condition (`if (false)`) leaves out its dead branch."""
+        """The parts of an if that can run: a condition the compiler folds to a constant (`if (false)`,
+        `if (kOff)` of a constexpr flag, `if (sizeof(int) == 0)`) leaves out its dead branch. The condition
+        itself still runs. An if with an init statement or a declared condition is kept whole."""
         kids = list(c.get_children())
-        if len(kids) not in (2, 3):
+        if len(kids) not in (2, 3) or not kids[0].kind.is_expression() or not self.closes_condition(kids[0], kids[1]):
             return kids
-        x = kids[0].extent
-        if x.end.offset - x.start.offset > 8:  # no constant spelled short (`false`, `0`, `!true`)
-            return kids
-        v = evaluate(kids[0], None, None, self)
+        v = folded(kids[0])
         if v is None:
             return kids
         return kids[:1] + ([kids[1]] if v else kids[2:])
+
+    @staticmethod
+    def closes_condition(cond, then):
+        """Whether `cond` is the whole condition of its if: the parenthesis closes right after it (not the
+        `;` of an init statement, whose condition would then be taken for the branch)."""
+        end, start = cond.extent.end, then.extent.start
+        if end.file is None or start.file is None or end.file.name != start.file.name or end.offset > start.offset:
+            return False
+        tokens = cond.translation_unit.get_tokens(extent=ci.SourceRange.from_locations(end, start))
+        first = next(iter(tokens), None)
+        return first is not None and first.spelling == ")"
 
     def decomposition(self, c, stack):
         """`auto [a, b] = m;` copies every field of m's record (read); `auto& [a, b] = m;` names them, and

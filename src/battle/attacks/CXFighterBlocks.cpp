@@ -3,6 +3,7 @@
 
 #include "battle/core/CXPlayer.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXSurface.h"
 #include "render/VXSPRITE.h"
 #include "render/XStatePlayer.h"
@@ -107,7 +108,7 @@ bool CXFighterBlocks::IsApproachHeld(const CXPlayer& u) {
 }
 
 void CXFighterBlocks::SetDownHeld(CXPlayer& h, int iMotion) {
-    h.m_vTransform.z = std::clamp(h.m_fGrabDepth, 550.0f, 700.0f);
+    h.m_vTransform.z = std::clamp(h.m_fGrabDepth, 600 + c_vBattleBand.x, 600 + c_vBattleBand.y);
     h.m_fGrabDepth = 0;
     h.m_bAnimation = 1;
     h.SetMotion(iMotion);

@@ -5,6 +5,7 @@
 
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/VXSPRITE.h"
 #include "state/CXGameUIParams.h"
 
@@ -86,7 +87,7 @@ void CXPlayer::OnAnimationLieDead() {
             SetTargetBase();
             SetCreateGameItemName("zombie bomb booster");
             Rejoin();
-            m_vTintColour = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+            m_vTintColour = c_vColorDarkRed;
             m_vTintColourWork = PVRTVec4(0, 0, 0, 1);
             m_iInfected = 1;
             bFx = true;

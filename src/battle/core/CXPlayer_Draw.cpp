@@ -2,6 +2,7 @@
 #include "battle/core/CXPlayer.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
@@ -154,7 +155,7 @@ void CXPlayer::OnDrawPlayerCore() {
         if (m_XRenderDESC.iBlend == 0 && m_iTintMode == 2) {
             m_XRenderDESC.iBlend = 2;
             m_XRenderDESC.vColor = m_vTintColour;
-            m_XRenderDESC.vColor2 = PVRTVec4(0, 0, 0, -1);
+            m_XRenderDESC.vColor2 = c_vColorMinusAlpha;
             m_XRenderDESC.iEffect = m_iTintEffect;
         }
         if (m_bDrawUnflipped) m_XRenderDESC.bFlip = 0;

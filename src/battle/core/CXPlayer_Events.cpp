@@ -5,6 +5,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "render/CXSystemFiles.h"
@@ -159,7 +160,7 @@ CXObj* CXPlayer::OnCreateID(int iEvent, XAttackDamage* pDamage) {
         fx->m_iFontType = bCrit ? 2 : 1;
         fx->m_iFontID = -999;
         fx->m_vFontColor =
-            bCrit ? PVRTVec3(1, 181 / 255.0f, 10 / 255.0f) : PVRTVec3(248 / 255.0f, 245 / 255.0f, 228 / 255.0f);
+            bCrit ? PVRTVec3(1, 181 / 255.0f, 10 / 255.0f) : c_vColorCream;
         fx->SetDeleteAlpha(19);
         if (bCrit) {
             fx->m_vMoveDelta = PVRTVec3(0, -0.5f, 0);

@@ -2,6 +2,7 @@
 // formulas of landings, throws and the guard crush.
 #include "battle/core/CXPlayer.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSurface.h"
@@ -24,9 +25,6 @@ bool IsCopyMotion(int m) {
            m == 233 || m == 235 || In(m, 238, 242) || m == 254 || m == 255 || m == 72 || m == 76 || m == 133 ||
            m == 135 || m == 136;
 }
-
-// Source rectangles (x, y, width, height) of the vehicle parts by part index.
-constexpr float kVehicleParts[3][4] = {{15, 5, 193, 192}, {20, 338, 124, 132}, {475, 350, 83, 53}};
 
 // The stat row's weight roll: the chance of the hit-get-back column and the factor of the one after it.
 void WeightRoll(const XStatePlayer* row, float& fChance, float& fFactor) {
@@ -124,8 +122,10 @@ void CXPlayer::OnMoveVehicleMotionParts() {
         if (!part || part->iID >= 0) continue;
         XPartsModule& mod = m_pXModule[j];
         if (bmp && j < 3) {
-            mod.vSrcReplace = PVRTVec2(kVehicleParts[j][0], kVehicleParts[j][1]);
-            mod.vSrcReplaceSize = PVRTVec2(kVehicleParts[j][2], kVehicleParts[j][3]);
+            // The part's source rectangle: x, y, width and height.
+            const float* r = &c_vVehiclePartOffset[4 * j];
+            mod.vSrcReplace = PVRTVec2(r[0], r[1]);
+            mod.vSrcReplaceSize = PVRTVec2(r[2], r[3]);
         }
         mod.pBitmap = bmp;
         mod.fScaleX = part->sx;

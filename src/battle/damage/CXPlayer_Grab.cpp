@@ -2,6 +2,7 @@
 // frame helpers that the attack scripts drive hit motions with.
 #include "battle/core/CXPlayer.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSurface.h"
 #include "render/CXTransform.h"
@@ -179,7 +180,7 @@ void CXPlayer::SetGrabRecover() {
 void CXPlayer::SetGrabThrow(CXPlayer& H, PVRTVec3 vOffset) {
     const int t = KnockDownMotion(H);
     H.m_vTransform = m_vTransform + PVRTVec3(vOffset.x, vOffset.y, 0);
-    H.m_vTransform.z = std::clamp(H.m_fGrabDepth, 550.0f, 700.0f);
+    H.m_vTransform.z = std::clamp(H.m_fGrabDepth, 600 + c_vBattleBand.x, 600 + c_vBattleBand.y);
     H.m_fGrabDepth = 0;
     H.m_bAnimationHit = 1;
     H.SetMotion(t);

@@ -299,6 +299,7 @@ void CXBox::ReleaseBase() {
         fx->m_iJumpCountMax = 900;
         fx->m_iDeleteTick = 0;
         fx->m_iFontID = m_iBoxLevel;
+        fx->m_iRuinBaseIndex = m_iBoxIndex; // a continued battle builds the player's first base again here
         CXRenderCamera* cam = m_pXRenderCamera;
         if (cam && w && w->iBasesPerSide < 2) {
             cam->SetCamera(fx);

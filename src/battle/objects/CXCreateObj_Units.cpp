@@ -3,6 +3,7 @@
 #include "battle/core/CXObject.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXCreateObj.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXStateLoader.h"
 #include "render/XStatePlayer.h"
 
@@ -185,12 +186,12 @@ const XTintRow kTintRows[] = {
     {0, 0, 0, 1, 0,
      "20, 21, 23, 47-50, 52-54, 56, 57, 109, 112, 124-126, 149, 188-192, 211-213, 215-228, 230, 244-247"},
     {0, 0, 0, 0, 1, "19, 24, 25"},
-    {c255(21), c255(26), c255(2), 0, 0, "26, 27"},
-    {0, c255(12), c255(12), 0, 0, "28, 29"},
-    {c255(21), c255(2), 0, 0, 0, "31"},
-    {c255(45), c255(30), c255(30), 0, 0, "106-108, 140, 142-146, 151, 155-158, 168, 174, 205, 206, 231-243"},
-    {c255(60), c255(30), c255(30), 0, 0, "160-163, 176, 186"},
-    {c255(66), c255(50), c255(37), 0, 0, "138, 139, 170, 201, 202"},
+    {c_vColorUnit[2].x, c_vColorUnit[2].y, c_vColorUnit[2].z, 0, 0, "26, 27"},
+    {c_vColorUnit[0].x, c_vColorUnit[0].y, c_vColorUnit[0].z, 0, 0, "28, 29"},
+    {c_vColorUnit[1].x, c_vColorUnit[1].y, c_vColorUnit[1].z, 0, 0, "31"},
+    {c_vColorUnit[3].x, c_vColorUnit[3].y, c_vColorUnit[3].z, 0, 0, "106-108, 140, 142-146, 151, 155-158, 168, 174, 205, 206, 231-243"},
+    {c_vColorUnit[4].x, c_vColorUnit[4].y, c_vColorUnit[4].z, 0, 0, "160-163, 176, 186"},
+    {c_vColorUnit[5].x, c_vColorUnit[5].y, c_vColorUnit[5].z, 0, 0, "138, 139, 170, 201, 202"},
     {c255(80), c255(30), c255(30), 0, 0, "198-200"},
     {c255(70), c255(30), c255(40), 0, 0, "203, 204, 209"},
     {0, 0, 0, 0, 0, "127-129, 136, 148, 159, 185"},
@@ -299,12 +300,12 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
     if (bPlayer) {
         p->m_iCreateType = 9;
         p->m_iCreateAppear = 2;
-        p->m_vTintColour = PVRTVec4(0, 0, 0, 1);
+        p->m_vTintColour = c_vColorBlack;
         p->m_iAttackWaitMoveKind = 0;
     } else if (bEnemy) {
         p->SetFlip(1);
         p->m_iCreateAppear = 2;
-        p->m_vTintColour = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+        p->m_vTintColour = c_vColorDarkRed;
     } else if (bCopy) {
         p->SetFlip(1);
         p->m_iTypeCopy = id - 724;
@@ -334,7 +335,7 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
         static const XIdList shifted(kTintShiftIDs);
         if (shifted.Has(id)) {
             const float d = static_cast<float>(id - 106) / 1000.0f;
-            p->m_vTintColour = PVRTVec4(0.3f - d, 0.17f - d, 0.17f - d, 1);
+            p->m_vTintColour = PVRTVec4(c_vColorDarkRed.x - d, c_vColorDarkRed.y - d, c_vColorDarkRed.z - d, 1);
         }
     }
     // The appear step fades the unit in from its tint. The actor's own tint mode is not the tint
@@ -373,9 +374,9 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
     }
 
     if (id == 148) {
-        p->m_vTintColourWork = PVRTVec4(0, 0, 0, 1);
+        p->m_vTintColourWork = c_vColorBlack;
         p->m_XRenderDESC.vColor2 = PVRTVec4(0.3f, 0.3f, 0.3f, 1);
-        p->m_XRenderDESC.vColor3 = PVRTVec4(0, 0, 0, -1);
+        p->m_XRenderDESC.vColor3 = c_vColorMinusAlpha;
     }
     for (const XAttackTypeRow& r : kAttackTypeRows) {
         if (r.iType != id) continue;

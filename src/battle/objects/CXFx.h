@@ -188,6 +188,8 @@ public:
     int32_t m_bRenderDESCFX = 0;
     int32_t m_bCollideEffect = 0;
     int32_t m_iPlayerIndex = 0;
+    // The base slot (0..5) whose destruction left this ruin; -1 for every other effect.
+    int32_t m_iRuinBaseIndex = -1;
     int32_t m_iCollideGroup = 0;
     int32_t m_iJumpCount = 0;
     int32_t m_iJumpCountMax = 2;

@@ -5,6 +5,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXShoot.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "render/CXRenderCamera.h"
@@ -250,7 +251,7 @@ void CXFx::OnReleaseRisenEnemy() {
     // 1.
     u->SetMotion(1);
     u->m_iCreateAppear = u->m_iTintMode;
-    u->m_vTintColour = PVRTVec4(0.3f, 0.17f, 0.17f, 1);
+    u->m_vTintColour = c_vColorDarkRed;
     u->SetFlip(1);
     u->m_vTransform = m_vTransform;
     // 2.

@@ -6,6 +6,7 @@
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/VXSPRITE.h"
 #include "render/XPartsModule.h"
@@ -603,7 +604,7 @@ void CXShoot::SetReleaseFX() {
     case FU_HERO11_02:
         SetPlayWave(18, -1, 0, 3, -1);
         for (int i = 0; i < 2; ++i) {
-            CXShoot* s = CreateReleaseShot(0, bCrowded ? 22 : 23, PVRTVec3(p.x, p.y, 550.0f + R(100)));
+            CXShoot* s = CreateReleaseShot(0, bCrowded ? 22 : 23, PVRTVec3(p.x, p.y, 600 + c_vBattleBand.x + static_cast<float>(R(static_cast<int>(c_vBattleBand.y)))));
             if (!s) continue;
             s->SetName("Hero11-Shoot-03");
             if (bCrowded) s->m_bKeepShadow = 1;

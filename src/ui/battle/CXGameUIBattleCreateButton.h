@@ -77,6 +77,10 @@ public:
     // The unit icons of a deck button (OnDrawPlayer draws them by m_iUnitFamily).
     void DrawHeroIcon(PVRTVec3 pos, int animate);
     void DrawMechanicIcon(PVRTVec3 pos);
+    // Mechanic 140000..140002 (its scene sheet) with hero index 0..61 of side inside (its costume picture,
+    // else its battle sheet's), clipped: the mechanic's offsets times offset and its scale times size.
+    static void DrawMechanicRider(VXSPRITE* sheet, int mechanicID, int hero, int side, PVRTVec3 pos, float offset,
+                                  float size, PVRTVec4 clip, long long tick);
     void DrawDroidsIcon(PVRTVec3 pos);
     void DrawBugsIcon(PVRTVec3 pos);
     void DrawDevilsIcon(PVRTVec3 pos);

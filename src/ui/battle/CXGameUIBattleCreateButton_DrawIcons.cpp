@@ -2,6 +2,7 @@
 // bugs and devils.
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSurface.h"
@@ -75,11 +76,11 @@ struct XDarkTintRow {
     PVRTVec4 vColour;
 };
 const XDarkTintRow c_XDarkTints[] = {
-    {17, PVRTVec4(0, 12, 12, 255) / 255.0f}, {18, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {20, PVRTVec4(0, 12, 12, 255) / 255.0f}, {21, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {27, PVRTVec4(0, 12, 12, 255) / 255.0f}, {28, PVRTVec4(0, 12, 12, 255) / 255.0f},
-    {25, PVRTVec4(21, 26, 2, 255) / 255.0f}, {26, PVRTVec4(21, 26, 2, 255) / 255.0f},
-    {30, PVRTVec4(21, 2, 0, 255) / 255.0f},
+    {17, c_vColorUnit[0]}, {18, c_vColorUnit[0]},
+    {20, c_vColorUnit[0]}, {21, c_vColorUnit[0]},
+    {27, c_vColorUnit[0]}, {28, c_vColorUnit[0]},
+    {25, c_vColorUnit[2]}, {26, c_vColorUnit[2]},
+    {30, c_vColorUnit[1]},
 };
 
 int CoolingGlow(int enable) {
@@ -101,7 +102,7 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
     PVRTVec4 colour(0.7f, 0.7f, 0.7f, 1.0f);
     if (!CXGameUIShop::IsPlayGameVersion()) {
         desc.iBlend = 2;
-        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = PVRTVec4(0.1f, 0.1f, 0.1f, 1.0f);
+        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = c_vColorGray10;
     }
     // A hero in its saved costume is drawn from the costume's sheet, at 0.75 on the button itself.
     VXSPRITE* costume = nullptr;
@@ -117,36 +118,41 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
 
 void CXGameUIBattleCreateButton::DrawMechanicIcon(PVRTVec3 pos) {
     if (!m_bEnable || m_iMechanicID == 0) return;
-    const int m = m_iMechanicID - 140000;
-    const XMechanicIconRow& row = m >= 0 && m <= 2 ? c_XMechanicIcons[m] : c_XMechanicIconDefault;
-    CXGameUIScene* scene = Scene();
-    VXSPRITE* sheet = scene && m >= 0 && m <= 2 ? scene->m_pXSpriteUI[92 + m] : nullptr;
-    if (!sheet || !sheet->pMotion || sheet->nSprCount < 1) return;
     const bool held = m_pTouch && m_pTouch[1] != 0;
+    CXGameUIScene* scene = Scene();
+    DrawMechanicRider(scene ? scene->GetSpriteMechanic(m_iMechanicID - 140000) : nullptr, m_iMechanicID,
+                      std::clamp(m_iID - 1, 0, 61), m_iTypeBase, pos, 1.0f, held ? 1.1f : 1.0f, FamilyClip(pos, held),
+                      m_iTick);
+}
+
+void CXGameUIBattleCreateButton::DrawMechanicRider(VXSPRITE* sheet, int mechanicID, int hero, int side, PVRTVec3 pos,
+                                                   float offset, float size, PVRTVec4 clip, long long tick) {
+    const int m = mechanicID - 140000;
+    const XMechanicIconRow& row = m >= 0 && m <= 2 ? c_XMechanicIcons[m] : c_XMechanicIconDefault;
+    if (!sheet || !sheet->pMotion || sheet->nSprCount < 1) return;
     XRenderDESC desc;
     // The rider: its costume picture, else its battle sheet's.
-    const int hero = std::clamp(m_iID - 1, 0, 61);
     VXSPRITE* rider = nullptr;
     if (const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton) {
         XRenderDESC probe;
-        playType->GetBattleCostume(probe, m_iTypeBase, hero, SavedCostume(hero), rider);
-        if (!rider && m_iTypeBase >= 0 && m_iTypeBase < CXGameUIPlayType::ID_BATTLE_SIDES)
-            rider = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[m_iTypeBase], hero + 1);
+        playType->GetBattleCostume(probe, side, hero, SavedCostume(hero), rider);
+        if (!rider && side >= 0 && side < CXGameUIPlayType::ID_BATTLE_SIDES)
+            rider = CXGameUIPlayType::FindSprite(playType->m_pvBattlePlayer[side], hero + 1);
     }
     if (rider && rider->pBitmap) {
         const XRiderBodyRow* body = nullptr;
         for (const XRiderBodyRow& r : c_XRiderBodies)
-            if (r.iHero == m_iID) body = &r;
+            if (r.iHero == hero + 1) body = &r;
         for (int i = 0; i < row.iModules; ++i) {
             desc.AppendModule(c_vMechanicModulePoint, rider->pBitmap, nullptr);
             if (body) desc.pPartsModule[i].vSrcReplaceSize = body->vBox;
         }
     }
-    desc.iCurFrame = CXGameUIScene::GetFrameOfTick(m_iTick, sheet->pMotion[0].fDelay, sheet->pMotion[0].nFrameCount);
-    const float s = row.fScale * (held ? 1.1f : 1.0f);
-    const PVRTVec4 clip = FamilyClip(pos, held);
+    desc.iCurFrame = CXGameUIScene::GetFrameOfTick(tick, sheet->pMotion[0].fDelay, sheet->pMotion[0].nFrameCount);
+    const float s = row.fScale * size;
     CXSurface::OnBeginClip(clip);
-    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(pos.x + row.fX, pos.y + row.fY, 0), PVRTVec3(), PVRTVec3(s, s, s), &desc);
+    CXRender2D::DrawSpriteSDF(sheet, PVRTVec3(pos.x + row.fX * offset, pos.y + row.fY * offset, 0), PVRTVec3(),
+                              PVRTVec3(s, s, s), &desc);
     CXSurface::OnEndClip(clip);
     desc.Release();
 }

@@ -9,6 +9,7 @@
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXGames.h"
@@ -294,7 +295,7 @@ EStep MoveDeck(XEnemyMove& m) {
         u->m_vTransform.x = base1->m_vTransform.x;
         u->m_vTransform.y = base1->m_vTransform.y;
     }
-    u->m_vTransform.z = static_cast<float>(600 - 50 + RandMod(100));
+    u->m_vTransform.z = 600 + c_vBattleBand.x + static_cast<float>(RandMod(static_cast<int>(c_vBattleBand.y)));
     SetEnemyFacing(*u, m.side);
     u->m_fRotate = 180;
     if (u->m_fAir != 0) {

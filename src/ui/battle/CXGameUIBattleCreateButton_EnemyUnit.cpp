@@ -9,6 +9,7 @@
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXStateLoader.h"
 #include "render/XStatePlayer.h"
 #include "stage/CXGameUIStage.h"
@@ -26,8 +27,8 @@ namespace {
 using Button = CXGameUIBattleCreateButton;
 
 constexpr float c_fGround = 1728;
-const PVRTVec4 c_vStageEnemyTint(0.30f, 0.17f, 0.17f, 1.0f);
-const PVRTVec4 c_vArmyEnemyTint(0.23f, 0.10f, 0.10f, 1.0f);
+const PVRTVec4 c_vStageEnemyTint = c_vColorDarkRed;
+const PVRTVec4 c_vArmyEnemyTint = c_vColorDarkRed3;
 
 void Freeze(CXPlayer& u, int ticks) {
     u.m_iFreezeTick = 1;
@@ -268,7 +269,7 @@ void ExtraStates(XEnemyMove& m, CXPlayer& u) {
     ++m.scene.m_iEnemyMade;
     const bool plain = b.m_iKind == 0 && b.m_vPos.z == 0;
     if (plain && (b.m_iProduced == 0 || m.scene.m_iEnemyBaseHitTick != 0))
-        u.m_vTransform.z = static_cast<float>(600 - 50 + RandMod(50));
+        u.m_vTransform.z = 600 + c_vBattleBand.x + static_cast<float>(RandMod(50));
     if (IsBonusPattern(b.m_iKind)) {
         const float k = ApplyStageUnitBonus(u, b.m_vLevelSaved, m.stage);
         if (k != 1.0f && b.m_iAutoUpgrade == 0) {
@@ -309,7 +310,7 @@ void PlaceAtBase(XEnemyMove& m, CXPlayer& u) {
     u.SetMotion(1);
     u.m_vTransform.x = m.B->m_vTransform.x;
     u.m_vTransform.y = c_fGround;
-    u.m_vTransform.z = static_cast<float>(600 - 50 + RandMod(100));
+    u.m_vTransform.z = 600 + c_vBattleBand.x + static_cast<float>(RandMod(static_cast<int>(c_vBattleBand.y)));
     SetEnemyFacing(u, m.side);
 }
 
@@ -320,7 +321,7 @@ EStep MakeStageUnit(XEnemyMove& m) {
         if (m.opponent) {
             EnemyCopyLook(*u, c_vArmyEnemyTint);
             if (m.side == ID_GROUP_BASE_ENEMY02 || m.side == ID_GROUP_BASE_ENEMY03)
-                u->m_vTintColourRelease = u->m_vColor + PVRTVec4(0.31f, 0.31f, 0.31f, 0);
+                u->m_vTintColourRelease = u->m_vColor + c_vColorGray31;
         } else if (b.m_iID <= 105) {
             EnemyCopyLook(*u, c_vStageEnemyTint);
         }

@@ -3,6 +3,7 @@
 #include "ui/battle/GamePlayEvents.h"
 
 #include "battle/core/CXPlayer.h"
+#include "constants/LayoutConstants.h"
 #include "stage/CXGameUIStage.h"
 #include "stage/StageUnitCodes.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -141,7 +142,7 @@ void OnMoveReinforce(XGamePlayContext& c) {
         auto* u = ObjCast<CXPlayer>(c.Create(e.m_iEndTick));
         if (!u) break;
         u->SetMotion(1);
-        u->m_vTransform = PVRTVec3(B->m_vTransform.x, c_fGroundY, 600.0f - 50.0f + static_cast<float>(std::rand() % 100));
+        u->m_vTransform = PVRTVec3(B->m_vTransform.x, c_fGroundY, 600.0f + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y)));
         u->m_XRenderDESC.bFlip = 1;
         u->m_iSideIndex = u->m_iVSPlayerIndex = 1;
         u->SetLanding();

@@ -8,6 +8,7 @@
 #include "battle/objects/CXCreateObj.h"
 #include "battle/objects/CXFx.h"
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
 #include "render/XStatePlayer.h"
@@ -130,7 +131,7 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     unit->SetMotion(1);
     unit->m_vTransform.x = base.m_vTransform.x;
     unit->m_vTransform.y = c_fGround;
-    unit->m_vTransform.z = c_fDepth - 50 + static_cast<float>(std::rand() % 100);
+    unit->m_vTransform.z = c_fDepth + c_vBattleBand.x + static_cast<float>(std::rand() % static_cast<int>(c_vBattleBand.y));
     unit->SetFlip(0);
     unit->SetLanding();
     unit->OnResetParam();
@@ -138,8 +139,8 @@ bool CXGameUIBattleCreateButton::CreatePlayerUnit(XPress& p) {
     unit->m_iUnitFamily = m_iUnitFamily;
     unit->SetTargetBase();
     if (params && params->m_iBasesPerSide != 0 && (m_iTypeBase == 2 || m_iTypeBase == 4)) {
-        unit->m_vColor = PVRTVec4(0.15f, 0.15f, 0.15f, 1.0f);
-        unit->m_vTintColourRelease = unit->m_vColor + PVRTVec4(0.46f, 0.46f, 0.46f, 0);
+        unit->m_vColor = c_vColorDarkGray;
+        unit->m_vTintColourRelease = unit->m_vColor + c_vColorGray46;
     }
     const bool flyingBase = base.m_iFly == 1;
     if (flyingBase) {

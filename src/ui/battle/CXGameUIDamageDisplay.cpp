@@ -2,6 +2,7 @@
 #include "ui/battle/CXGameUIDamageDisplay.h"
 
 #include "battle/core/CXPlayer.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
@@ -176,7 +177,7 @@ void CXGameUIDamageDisplay::DrawBoss() {
     if (VXSPRITE* frame = Append(739)) {
         XRenderDESC d;
         d.iBlend = m_iFade;
-        CXRender2D::DrawSpriteSDF(frame, PVRTVec3(568, 80, 0), PVRTVec3(), PVRTVec3(1, 1, 1), &d);
+        CXRender2D::DrawSpriteSDF(frame, c_vDamageBossPos[0], PVRTVec3(), PVRTVec3(1, 1, 1), &d);
     }
     const CXPlayer* t = GetTarget();
     const float F = t ? static_cast<float>(t->m_fHPMax) : m_fFullHP;
@@ -191,7 +192,7 @@ void CXGameUIDamageDisplay::DrawBoss() {
     XBand bands[2];
     const int n = GetBossBands(H, F, m_iTick, bands);
     for (int i = 0; i < n; ++i)
-        DrawBand(bands[i].iSprite, bands[i].fFill, PVRTVec3(352, 64, 0), PVRTVec2(1, 1), m_iFade);
+        DrawBand(bands[i].iSprite, bands[i].fFill, c_vDamageBossPos[1], PVRTVec2(1, 1), m_iFade);
 }
 
 void CXGameUIDamageDisplay::DrawEnemy() {

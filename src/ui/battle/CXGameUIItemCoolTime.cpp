@@ -4,6 +4,8 @@
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
 #include "render/XRenderDESC.h"
+#include "stage/CXGameUIStage.h"
+#include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIItemCoolTimeManager.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -86,8 +88,9 @@ void CXGameUIItemCoolTime::OnDraw() {
             if (n == 49) o.y -= 19;
             const float k = IsSmallHero(n) ? s / 3 : s / 2;
             desc.iCurMotion = 1;
+            const CXGameUIPlayType* playType = CXGameUIPlayType::ms_pSingleton;
             scene->DrawRenderPlayerIcon(n, m_vPos + PVRTVec3(o.x + 1, o.y, o.z) * s, PVRTVec3(k, k, k), desc, clip,
-                                        m_iTick, 0, 0, 0, 0, nullptr);
+                                        m_iTick, 0, 0, 0, 0, playType ? playType->GetSavedBattleCostume(n) : nullptr);
             break;
         }
         case 1:
@@ -138,8 +141,16 @@ void CXGameUIItemCoolTime::DrawMechanicIcon() {
     XRenderDESC frame;
     frame.iCurFrame = 6;
     CXRender2D::DrawSpriteSDF(AppendSprite(760), m_vPos, PVRTVec3(), PVRTVec3(0.8f * s, 0.8f * s, 0.8f * s), &frame);
-    // The mechanic's battle sprite comes with the mechanic lists; the time cover shows meanwhile.
     const float left = m_vPos.x - 25 * s, top = m_vPos.y - 27.5f * s;
+    // The mechanic the hero rides by its saved equipment, the hero inside in its saved costume, shrunk from
+    // the deck button's box (85 wide) to the gauge's (50 wide).
+    const int hero = std::clamp(m_iUnitID - 1, 0, 61);
+    const int mechanic = CXGameUIStage::GetHeroMechanicID(hero);
+    CXGameUIScene* scene = Scene();
+    const float k = s * 50.0f / 85.0f;
+    CXGameUIBattleCreateButton::DrawMechanicRider(scene ? scene->GetSpriteMechanic(mechanic - 140000) : nullptr,
+                                                  mechanic, hero, 0, m_vPos, k, k, PVRTVec4(left, top, 50 * s, 55 * s),
+                                                  m_iTick);
     const float cover = m_fTimeMax != 0 ? 55 * s * m_fTime / m_fTimeMax : 0;
     CXRender2D::DrawRect(left, top, 50 * s, cover, PVRTVec4(0, 0, 0, 0.5f), nullptr);
 }

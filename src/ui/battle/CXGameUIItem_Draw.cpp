@@ -5,6 +5,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
 #include "render/CXSystemFiles.h"
@@ -23,7 +24,7 @@ using namespace item_access;
 
 namespace {
 
-const PVRTVec3 c_vTextColour(248.0f / 255, 245.0f / 255, 228.0f / 255);
+const PVRTVec3 c_vTextColour = c_vColorCream;
 
 void Tint(XRenderDESC& desc, float grey) {
     desc.iBlend = 2;

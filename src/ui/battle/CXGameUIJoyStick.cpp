@@ -369,7 +369,7 @@ void CXGameUIJoyStick::SetEnablePlayerTouched() {
         m_iTouchedState[0] = m_iTouchedState[1] = 0;
         return;
     }
-    if (cam->m_bManualControl && (!last || last->x < 300 || last->x > 836 || last->y < 100 || last->y > 500)) return;
+    if (cam->m_bManualControl && (!last || !IsInsideRect(c_vJoystickTouchRect, last->x, last->y))) return;
     CXButton& tap = m_pXButton[TAP_FIELD];
     tap.m_iTouched = 0;
     const PVRTVec2 band(0, 70), bandSize(1136, 440);

@@ -3,6 +3,7 @@
 
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
@@ -62,7 +63,7 @@ void WireWorldHooks() {
         CXGameUIManager& m = *ui->m_pXGameUIManager;
         m.DeleteObj(unit, 2);
         CXGameUIDamageDisplay* d = m.CreateObj(CXGameUIDamageDisplay::KIND_BOSS);
-        d->m_vPos = PVRTVec3(400, 20, 0);
+        d->m_vPos = c_vPlayerCreateVec;
         d->m_fLV = static_cast<float>(unit->m_fLV);
         d->m_fFullHP = static_cast<float>(unit->m_fHPMax);
         d->m_fHP = static_cast<float>(unit->m_fHP);

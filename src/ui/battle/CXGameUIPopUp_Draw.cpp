@@ -1,6 +1,7 @@
 // The pop-up's drawing: busy notice, text and icon toasts, message boxes with their buttons.
 #include "ui/battle/CXGameUIPopUp.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
@@ -71,15 +72,15 @@ struct XFontStyle {
 
 PVRTVec3 CXGameUIPopUp::GetIconTarget(int kind) {
     switch (kind) {
-    case 3: return PVRTVec3(1050, 100, 0);
-    case 4: return PVRTVec3(1050, 440, 0);
+    case 3: return c_vFactoryIconPos[1];
+    case 4: return c_vFactoryIconPos[0];
     case 6: {
         // Lower while an enemy side's stun timer runs (the stun sign sits there then).
         const CXGameUIScene* scene = Scene();
         bool stunned = false;
         for (int side = 1; scene && side < 6; side += 2)
             stunned |= scene->m_XBattleGAS[side].m_iStunTick != 0;
-        return PVRTVec3(1050, stunned ? 150.0f : 100.0f, 0);
+        return c_vFactoryIconPos[2] + PVRTVec3(0, stunned ? 50.0f : 0.0f, 0);
     }
     default: return PVRTVec3();
     }

@@ -690,7 +690,7 @@ public:
     // Controls nothing draws: the joystick layer, a potion button whose bar shows the share `left` of its
     // cool-down still to run, and the ladder buttons of a unit that may climb.
     void OnDrawUIPlayer();
-    void OnDrawUIButtonPotion(PVRTVec3 pos, float left);
+    void OnDrawUIButtonPotion(float left);
     void OnDrawUIButtonUpDown();
 
     // ---- Timed game-play events: taxes, hero sort, the emergency card and the information banner ----
@@ -866,7 +866,7 @@ public:
     };
     void QueueLobbyWindowLoads(std::initializer_list<int> sheets, std::initializer_list<XLobbyWindowText> texts);
     bool IsLobbyWindowLoading() const { return !m_vLoadMenu.empty(); }
-    // The close button (sheet 68 motion 3 at (20, 43), scale 0.44) released, or the back key.
+    // The close button (sheet 68 motion 3 at the lobby windows' close point and scale) released, or the back key.
     bool IsLobbyWindowClosePressed();
     void DrawLobbyWindowClose();
     // Closing's shared steps: the sound, the frame's touches dropped, the window's sheets and text slots freed.

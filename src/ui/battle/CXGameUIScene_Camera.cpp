@@ -1,5 +1,6 @@
 // The battle's map camera (drag, detach, follow and return), the production buttons' turn and the
 // button row's drawing with the attack-power ranks, the item timer icons and the hero drawing helper.
+#include "constants/LayoutConstants.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/battle/CXGameUIItemManager.h"
 #include "ui/battle/CXGameUIJoyStick.h"
@@ -331,7 +332,8 @@ void CXGameUIScene::OnDrawUIPlayer() {
     if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
 }
 
-void CXGameUIScene::OnDrawUIButtonPotion(PVRTVec3 pos, float left) {
+void CXGameUIScene::OnDrawUIButtonPotion(float left) {
+    const PVRTVec3& pos = c_vPotionButtonPos;
     CXSprite* bank = CXGames::GetSprite();
     if (!bank) return;
     XRenderDESC frame;
@@ -350,17 +352,14 @@ void CXGameUIScene::OnDrawUIButtonUpDown() {
     if (!unit || !unit->m_bFloorClimb || !bank) return;
     VXSPRITE* sheet = bank->GetAppendSDF(748);
     const CXMouse* mouse = CXSystems::GetMouse();
-    static constexpr struct {
-        int iFrame;
-        float fY;
-    } kButtons[2] = {{11, 330}, {12, 450}};
-    for (const auto& k : kButtons) {
-        const PVRTVec3 at(1040, k.fY, 0);
+    static constexpr int kFrames[2] = {11, 12};
+    for (int i = 0; i < 2; ++i) {
+        const PVRTVec3& at = c_vUpDownButtonPos[i];
         XRenderDESC d;
-        d.iCurFrame = k.iFrame;
+        d.iCurFrame = kFrames[i];
         CXRender2D::DrawSpriteSDF(sheet, at, PVRTVec3(), PVRTVec3(1, 1, 1), &d);
         const bool pressed =
-            mouse && mouse->IsTouched(TOUCH_PHASE_ANY, PVRTVec2(at.x - 45, at.y - 45), PVRTVec2(90, 90), nullptr) == 1;
+            mouse && mouse->IsTouched(TOUCH_PHASE_ANY, PVRTVec2(at) - c_vUpDownButtonSize / 2, c_vUpDownButtonSize, nullptr) == 1;
         if (!pressed) continue;
         d.iBlend = 3; // brighter while pressed
         d.fAlpha = 120;
@@ -406,14 +405,14 @@ void CXGameUIScene::OnDrawUIFactoryIcon() {
             break;
         }
     if (stun == 3 || stun == 6 || stun == 9) CXRender2D::DrawRectFull(PVRTVec4(1, 1, 1, 1), nullptr);
-    if (m_iStunDuration != 0 && Shows(stun, 3)) DrawIcon(0, PVRTVec3(1050, 100, 0), (m_iStunDuration - stun) / 30);
+    if (m_iStunDuration != 0 && Shows(stun, 3)) DrawIcon(0, c_vFactoryIconPos[1], (m_iStunDuration - stun) / 30);
     if (Shows(m_iStimpackTick, 6)) {
         const CXGameUIPopUp* stunToast = Toast(3);
         const bool bLower = stun != 0 && !(stunToast && HoldTick(*stunToast) < 30);
-        DrawIcon(3, PVRTVec3(1050, bLower ? 160.0f : 100.0f, 0), (360 - m_iStimpackTick) / 30);
+        DrawIcon(3, c_vFactoryIconPos[2] + PVRTVec3(0, bLower ? 60.0f : 0.0f, 0), (360 - m_iStimpackTick) / 30);
     }
     const int cooling = m_XBattleGAS[0].m_iCoolingTick;
-    if (Shows(cooling, 4)) DrawIcon(1, PVRTVec3(1050, 440, 0), ((mode == 1 || mode == 2 ? 135 : 270) - cooling) / 30);
+    if (Shows(cooling, 4)) DrawIcon(1, c_vFactoryIconPos[0], ((mode == 1 || mode == 2 ? 135 : 270) - cooling) / 30);
 }
 
 void CXGameUIScene::DrawRenderPlayer(int hero, const XPlayerPartsIO* /*parts*/, PVRTVec3 pos, PVRTVec3 scale,

@@ -2,6 +2,7 @@
 // per-frame checks and the drawing order.
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
@@ -350,7 +351,7 @@ void CXGameUIScene::OnMoveUIInfomation(int readTouches) {
     if (VXSPRITE* frame = bank ? bank->GetAppendSDF(749) : nullptr; frame && mouse) {
         PVRTVec4 box;
         CXRender2D::GetCollideBox(frame, 6, 0, PVRTVec3(0.6f, 0.6f, 0.6f), box, 0);
-        const PVRTVec2 at(35 + m_fBannerOffsetX + m_fUISlideTop.x, 35 + m_fBannerHeight);
+        const PVRTVec2 at(c_vInfoButtonPos.x + m_fBannerOffsetX + m_fUISlideTop.x, c_vInfoButtonPos.y + m_fBannerHeight);
         pressed = mouse->IsButton(&m_pHUDTouch[0], PVRTVec2(at.x + box.x, at.y + box.y), PVRTVec2(box.z, box.w));
     }
     if (CXViewEntry* view = RunningView()) view->GetBackClicked(pressed);

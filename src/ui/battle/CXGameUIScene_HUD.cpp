@@ -2,6 +2,7 @@
 // pause button; the auto and speed buttons with their timed speeds.
 #include "battle/core/CXObj.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXSprite.h"
@@ -40,7 +41,7 @@ constexpr int kHUDSprite = 749; // motions 6 pause, 7 auto, 8 speed
 constexpr int kTouchAuto = 1, kTouchSpeed = 2;
 constexpr int kFontNormal = -999, kFontGrey = -998;
 const PVRTVec3 kWhite(1, 1, 1);
-const PVRTVec3 kGold = PVRTVec3(246, 181, 1) / 255.0f;
+const PVRTVec3 kGold = c_vColorGold;
 
 VXSPRITE* HUDSprite(int id) {
     CXSprite* bank = CXGames::GetSprite();
@@ -163,7 +164,7 @@ void CXGameUIScene::MoveGameUIInformationSpeedAuto(int readTouches) {
     const bool bSpeed = IsSpeedAvailable();
 
     // The auto button.
-    const int autoPressed = PressHUDButton(*this, kTouchAuto, 7, RightButtonAt(*this, 1104, 33));
+    const int autoPressed = PressHUDButton(*this, kTouchAuto, 7, RightButtonAt(*this, c_vSpeedAutoPos.x, c_vSpeedAutoPos.y));
     if (autoPressed && readTouches && bAuto) {
         const int on = GetAutoPlayOption() ? 0 : 1;
         SetAutoPlayOption(on);
@@ -269,7 +270,7 @@ void CXGameUIScene::DrawGameUIInformationSpeedAuto() {
     };
     const CXGameUIStage* stage = m_pXGameUIStage;
     const bool bAutoOn = GetAutoPlayOption() != 0;
-    const PVRTVec2 autoAt = RightButtonAt(*this, 1104, 33);
+    const PVRTVec2 autoAt = RightButtonAt(*this, c_vSpeedAutoPos.x, c_vSpeedAutoPos.y);
     if (IsAutoPlayAvailable()) {
         Button(kTouchAuto, 7, m_pHUDTouch[kTouchAuto].m_iPressed ? 1 : 0, autoAt, !bAutoOn, m_iAutoHintTick);
         const bool bBattleRuns = m_iGameStartTick != 0 && !(stage && stage->IsGameStageEnd());
@@ -354,7 +355,7 @@ void CXGameUIScene::OnDrawUIInfomation() {
         float size = mode == 5 ? 50.0f : 60.0f;
         if (capacity >= 10000) size *= 0.95f;
         const float x = m_fUISlideTop.x + (mode == 5 ? 190 : 220);
-        const PVRTVec3 plain = PVRTVec3(248, 245, 228) / 255.0f;
+        const PVRTVec3 plain = c_vColorCream;
         PVRTVec3 amountColour = plain;
         if (m_iBoostPlayer != 0) {
             if (gas.m_fGAS >= gas.m_fGASMax) m_bBoostFull = 1;
@@ -385,7 +386,7 @@ void CXGameUIScene::OnDrawUIInfomation() {
             const float s = m_pHUDTouch[0].m_iPressed ? 0.66f : 0.6f;
             XRenderDESC desc;
             desc.iCurMotion = 6;
-            CXRender2D::DrawSpriteSDF(sprite, PVRTVec3(35 + m_fUISlideTop.x, 35 + b, 0), PVRTVec3(), PVRTVec3(s, s, s),
+            CXRender2D::DrawSpriteSDF(sprite, PVRTVec3(c_vInfoButtonPos.x + m_fUISlideTop.x, c_vInfoButtonPos.y + b, 0), PVRTVec3(), PVRTVec3(s, s, s),
                                       &desc);
         }
     DrawGameUIInformationArcade();

@@ -2,6 +2,7 @@
 // panel, deck hint, the wave-mode auto-save and the members nothing calls.
 #include "battle/core/CXObj.h"
 #include "battle/core/CXPlayer.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
@@ -160,7 +161,7 @@ void CXGameUIScene::OnDrawUIGetReadyFight() {
     m_iStageTitleTick += m_iMapCameraDrag != 0 ? 16 : 1;
     const int64_t stage = CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->GetCurrentStage() + 1 : 1;
     CXRender2D::DrawString(-999, "STAGE " + CXSystemFiles::GetComma(stage), PVRTVec2(568, 240), 100,
-                           PVRTVec3(246, 181, 1) / 255.0f, 1, 1, nullptr);
+                           c_vColorGold, 1, 1, nullptr);
 }
 
 void CXGameUIScene::OnDrawUIEmergencySupport() {

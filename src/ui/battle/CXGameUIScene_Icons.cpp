@@ -1,6 +1,7 @@
 // Unit portraits of the four army families, animated by their stat rows, and three small drawings.
 #include "battle/core/CXObj.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
@@ -95,8 +96,8 @@ void CXGameUIScene::DrawRenderPlayerIcon(int n, PVRTVec3 pos, PVRTVec3 scale, XR
     }
     const PVRTVec4& c0 = desc.vColor;
     if (desc.iBlend == 2 && c0.x == 0 && c0.y == 0 && c0.z == 0 && c0.w == 1) {
-        if (n + 1 == 22 || n + 1 == 25 || n + 1 == 26) desc.vColor = PVRTVec4(21, 26, 2, 255) / 255.0f;
-        if (n + 1 == 30) desc.vColor = PVRTVec4(21, 2, 0, 255) / 255.0f;
+        if (n + 1 == 22 || n + 1 == 25 || n + 1 == 26) desc.vColor = c_vColorUnit[2];
+        if (n + 1 == 30) desc.vColor = c_vColorUnit[1];
     }
     const int m = desc.iCurMotion;
     if (!sprite->pMotion || m < 0 || m >= sprite->nSprCount) return;
@@ -124,7 +125,7 @@ void DrawFamilyIcon(const CXGameUIScene& scene, const XIconFamily& family, int n
         n = std::clamp(n, 0, 2);
         if (!IsSavedOwned(family.iSavedBlock, n)) {
             desc.iBlend = desc.iBlendEx = 2;
-            desc.vColor = CXGameUIShop::IsPlayGameVersion() ? PVRTVec4(0.4f, 0.4f, 0.4f, 1) : PVRTVec4(0.2f, 0.2f, 0.2f, 1);
+            desc.vColor = CXGameUIShop::IsPlayGameVersion() ? c_vColorGray40 : c_vColorGray20;
         }
     }
     const CXStateLoader* stats = CXStateLoader::ms_pSingleton;

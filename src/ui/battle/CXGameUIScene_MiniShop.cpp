@@ -2,6 +2,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/XStatePlayer.h"
 #include "shell/CXSystemBasic.h"
 #include "stage/CXGameUIStage.h"
@@ -169,15 +170,15 @@ Button* NewTableButton(ButtonList& list, const XMenuRow& r) {
     return b;
 }
 
-// Menu buttons 359..378 except 374; 359 and 370 are the layout points (580, 360) and (620, 440) moved
+// Menu buttons 359..378 except 374; 359 and 370 are the hero panel and the button panel origins moved
 // down by 80 and 90.
 constexpr XMenuRow c_XMenuRows[] = {
-    {359, 580, 440, 1, 0, 32, 5, 0, 1, 0},     {360, 568, 470, 1, 0, 32, 5, 1, 1, 0},
+    {359, c_vMenuHeroPanelPos.x, c_vMenuHeroPanelPos.y + 80, 1, 0, 32, 5, 0, 1, 0},     {360, 568, 470, 1, 0, 32, 5, 1, 1, 0},
     {361, 673, 575, 1, 0, 32, 5, 0, 1, 0},     {362, 673, 575, 1, 0, 32, 5, 0, 1, 0},
     {363, 880, 560, 1, 0, 32, 5, 0, 1, 0},     {364, 880, 560, 1, 0, 32, 5, 0, 1, 0},
     {365, 796, 560, 0.95f, 0, 32, 9, 1, 1, 0}, {366, 796, 560, 0.95f, 0, 32, 9, 1, 1, 0},
     {367, 964, 560, 0.95f, 0, 32, 9, 0, 1, 0}, {368, 796, 560, 0.95f, 0, 32, 9, 1, 1, 0},
-    {369, 796, 560, 0.95f, 0, 32, 9, 1, 1, 0}, {370, 620, 530, 1, 0, 32, 5, 0, 1, 0},
+    {369, 796, 560, 0.95f, 0, 32, 9, 1, 1, 0}, {370, c_vMenuPanelPos.x, c_vMenuPanelPos.y + 90, 1, 0, 32, 5, 0, 1, 0},
     {371, 568, 470, 1, 0, 22, 30, 1, 1, 0},    {372, 1020, 35, 0.8f, 0, 12, 0, 1, 1, 0},
     {373, 790, 35, 0.8f, 0, 12, 0, 0, 1, 0},   {375, 463, 575, 1, 0, 32, 5, 1, 1, 0},
     {376, 463, 575, 1, 0, 32, 5, 1, 1, 0},     {377, 445, 121, 0.6f, 0, 32, 9, 3, 1, 0},

@@ -1,4 +1,5 @@
 // The pause menu: entering and leaving the pause and the backdrop drawn under the lobby layer.
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
@@ -138,7 +139,7 @@ void CXGameUIScene::OnDrawUIMiniShopPause() {
     CXRender2D::DrawString(-999, "PAUSE", PVRTVec2(568, 195), 110, PVRTVec3(1, 1, 1), 1, 1, nullptr);
     const int mode = CXGameUIParams::ms_pSingleton ? CXGameUIParams::ms_pSingleton->m_iGameMode : 0;
     CXRender2D::DrawString(mode == 1 ? -999 : -1000, GetPauseModeLine(mode), PVRTVec2(568, 255), 60,
-                           PVRTVec3(246, 181, 1) / 255.0f, 1, 1, nullptr);
+                           c_vColorGold, 1, 1, nullptr);
 }
 
 void CXGameUIScene::ResetPVPPauseMenuButtons() {

@@ -2,6 +2,7 @@
 // list of NPC entries that nothing builds: deferred additions and deletions, a sort and a row layout.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "platform/Clock.h"
 #include "render/PVRTVec.h"
 #include "ui/lobby/dormant/XListScroll.h"
@@ -22,7 +23,7 @@ public:
 class CXGameUINPCManager {
 public:
     static constexpr float c_fRowHeight = 195;
-    static constexpr float c_fAreaX = 78, c_fAreaY = 107;
+    static constexpr float c_fAreaX = c_vNPCListPos.x, c_fAreaY = c_vNPCListPos.y;
     static constexpr int c_iGuardFrames = 20;
 
     // Seconds left of a device-clock timer of length seconds started at start: start + length - now in

@@ -1,5 +1,7 @@
 #include "PlayerFixture.h"
 
+#include "stage/CXGameUIStage.h"
+
 using namespace player_test;
 
 namespace {
@@ -164,6 +166,41 @@ TEST_F(BodyCollideTest, GrabbedUnitsNeverClimbOrBlock) {
     EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_STAND].Get(), nullptr);
     a->OnMoveCollide();
     EXPECT_EQ(a->m_ppTarget[CXPlayer::ID_TARGET_COLLIDE].Get(), nullptr);
+}
+
+// A unit whose row holds one attack, and that one a grab at motion 10, is a grabbing kind: it never takes
+// the climb jump at a wall. A grab among two attacks, or a push, leaves it climbing.
+TEST_F(BodyCollideTest, AUnitWhoseOnlyAttackIsAGrabNeverClimbs) {
+    m_world.iGameMode = 1;
+    XAttack grab = MakeAttack(11, 0, 150, 5, 10, 100, 60);
+    grab.iFinishAttack = 2;
+    const struct {
+        const char* what;
+        int type; // each case its own row: the tables only grow
+        std::vector<XAttack> attacks;
+        bool climbs;
+    } cases[] = {
+        {"one grab", 2, {grab}, false},
+        {"a grab and a second attack", 3, {grab, MakeAttack(13, 0, 150, 5, 10, 100, 60)}, true},
+        {"one push", 4, {MakeAttack(11, 0, 150, 5, 10, 100, 60)}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        formats::StatRow row = UnitRow(c.type);
+        row.attacks = c.attacks;
+        LoadRows(0, {row});
+        CXPlayer* box = AddPlatform(1100, 200, 50);
+        CXPlayer* a = AddUnit(c.type, 10, 1010);
+        CXPlayer* e = AddUnit(106, 9, 1200);
+        EXPECT_EQ(CXGameUIStage::IsPlayerTypeGrabEnemy(a), c.climbs ? 0 : 1);
+        a->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = e;
+        a->SetMotion(2);
+        a->OnCollideBox();
+        EXPECT_EQ(a->GetMotion() == 4, c.climbs);
+        for (CXPlayer* o : {box, a, e})
+            o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
+        m_manager.OBM_MessageProc();
+    }
 }
 
 TEST_F(BodyCollideTest, BodyBoxesFromTheFrameInWorldCoordinates) {

@@ -239,12 +239,12 @@ TEST_F(CameraTest, LadderButtonsShowForAClimbingUnitAndBrightenWhilePressed) {
     EXPECT_TRUE(Seen().empty()) << "a unit that may not climb has no ladder buttons";
     unit.m_bFloorClimb = 1;
     Scene().OnDrawUIButtonUpDown();
-    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 330}, {ladder, 12, 0, 1, 450}}));
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 457}, {ladder, 12, 0, 1, 597}}));
     Seen().clear();
-    Press(1040, 450);
+    Press(220, 620);
     Scene().OnDrawUIButtonUpDown();
     Mouse().Release();
-    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 330}, {ladder, 12, 0, 1, 450}, {ladder, 12, 3, 1, 450}}))
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{ladder, 11, 0, 1, 457}, {ladder, 12, 0, 1, 597}, {ladder, 12, 3, 1, 597}}))
         << "the pressed down button is drawn brighter";
     Seen().clear();
     camera->m_bManualControl = 0;
@@ -264,12 +264,12 @@ TEST_F(CameraTest, PotionButtonsBarEmptiesWithItsCoolDown) {
     labels = 0;
     CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2, float, PVRTVec3) { labels += text == "X"; };
     WatchSprites();
-    Scene().OnDrawUIButtonPotion(PVRTVec3(200, 300, 0), 0.5f);
-    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 300}, {bar, 0, 0, 0.3f, 340}}));
+    Scene().OnDrawUIButtonPotion(0.5f);
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 575}, {bar, 0, 0, 0.3f, 615}}));
     EXPECT_EQ(labels, 1);
     Seen().clear();
-    Scene().OnDrawUIButtonPotion(PVRTVec3(200, 300, 0), 0);
-    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 300}})) << "an ended cool-down leaves no bar";
+    Scene().OnDrawUIButtonPotion(0);
+    EXPECT_EQ(Seen(), (std::vector<SeenSprite>{{frame, 0, 0, 0.6f, 575}})) << "an ended cool-down leaves no bar";
     CXRender2D::m_pfnSpriteWatch = nullptr;
     CXRender2D::m_pfnTextWatch = nullptr;
 }

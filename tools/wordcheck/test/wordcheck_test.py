@@ -689,7 +689,9 @@ PATTERNS_H = """
         int m_iTyped = 0;
         int m_iScanned = 0;
         int m_iNever = 0;
+        int m_iOff = 0, m_iClassOff = 0, m_iSizeOff = 0, m_iLiveOn = 0, m_iLiveElse = 0, m_iRunTime = 0;
         int m_iTaken = 0;
+        static constexpr bool c_bTrace = false;
         int Run(const char* text);
         void Set(int v);
     };
@@ -712,6 +714,7 @@ PATTERNS_H = """
 
 PATTERNS_CPP = """
     #include "Pat.h"
+    constexpr bool kOff = false;
     void Patterns::Set(int v) {
         m_bound = Pair{v, v};
         m_iTieA = v;
@@ -742,8 +745,15 @@ PATTERNS_CPP = """
         decltype(m_iTyped) typed = 3;
         std::sscanf(text, "%d", &m_iScanned);
         if (false) m_iNever = 2;
+        if (kOff) m_iOff = 2;
+        if (c_bTrace) m_iClassOff = 2;
+        if (sizeof(int) == 0) m_iSizeOff = 2;
+        if (!kOff && sizeof(int) >= 2) m_iLiveOn = 2; else m_iLiveElse = 2;
+        const bool bAsked = text[0] == '1';
+        if (bAsked) m_iRunTime = 2;
         int taken = std::exchange(m_iTaken, 0);
-        return a + b + m_span.iFrom + m_span.iTo + x + y + out[0] + t[0] + sum + size + typed + m_iScanned + m_iNever + taken + m_iDest[1];
+        return a + b + m_span.iFrom + m_span.iTo + x + y + out[0] + t[0] + sum + size + typed + m_iScanned + m_iNever + taken + m_iDest[1] +
+               m_iOff + m_iClassOff + m_iSizeOff + m_iLiveOn + m_iLiveElse + m_iRunTime;
     }
     int main() {
         Patterns p;
@@ -771,6 +781,12 @@ PATTERN_CASES = [
     ("Patterns::m_iTyped", UNREAD, "only in decltype"),
     ("Patterns::m_iScanned", "", "a target of sscanf"),
     ("Patterns::m_iNever", UNWRITTEN, "written only under if (false)"),
+    ("Patterns::m_iOff", UNWRITTEN, "written only under a constexpr flag that is false"),
+    ("Patterns::m_iClassOff", UNWRITTEN, "written only under the class's static constexpr flag"),
+    ("Patterns::m_iSizeOff", UNWRITTEN, "written only under a sizeof test that never holds"),
+    ("Patterns::m_iLiveOn", "", "written under a constant condition that holds"),
+    ("Patterns::m_iLiveElse", UNWRITTEN, "written only in the else of a constant condition that holds"),
+    ("Patterns::m_iRunTime", "", "written under a const flag set at run time"),
     ("Patterns::m_iTaken", UNWRITTEN, "std::exchange gives its start back"),
     ("Unmade::m_iUnmadeRead", DORMANT, "read by an override of a class nothing makes"),
     ("Unmade::m_iMade", DORMANT, "written by the constructor of a class nothing makes"),

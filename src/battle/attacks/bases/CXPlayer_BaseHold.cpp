@@ -3,6 +3,7 @@
 #include "battle/attacks/bases/XBaseScript.h"
 
 #include "battle/core/CXPlayer.h"
+#include "constants/LayoutConstants.h"
 #include "render/VXSPRITE.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void Throw(CXPlayer& b, CXPlayer& u, int i, PVRTVec2 h) {
     const float sc = b.m_vScale.x;
     u.m_vTransform.x = b.m_vTransform.x + static_cast<float>(10 * i - 10) * sc + h.x;
     u.m_vTransform.y = b.m_vTransform.y + 60 * sc + h.y;
-    u.m_vTransform.z = std::clamp(u.m_fGrabDepth, 550.0f, 700.0f);
+    u.m_vTransform.z = std::clamp(u.m_fGrabDepth, 600 + c_vBattleBand.x, 600 + c_vBattleBand.y);
     u.m_fGrabDepth = 0;
     u.m_bAnimation = 1;
     u.SetMotion(45);

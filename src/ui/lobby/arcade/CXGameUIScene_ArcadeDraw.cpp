@@ -2,6 +2,7 @@
 // grid, the buttons and the pawn walk (which moves the pawn as it draws it).
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXStateLoader.h"
 #include "render/CXSystemFilesText.h"
@@ -118,8 +119,8 @@ void CXGameUIScene::OnDrawGameModeArcade() {
         DrawArcadePawn();
     } else {
         VXSPRITE* close = m_pXSpriteUI[68];
-        const PVRTVec3 closeScale = lobby_window::PressedScale(m_XWindowButton[c_iWindowCloseButton], Uniform(0.44f));
-        DrawFrame(close, 3, 0, PVRTVec3(20, 43, 0), closeScale, loading ? 0.5f : 1);
+        const PVRTVec3 closeScale = lobby_window::PressedScale(m_XWindowButton[c_iWindowCloseButton], Uniform(c_vListNameOffset.z));
+        DrawFrame(close, 3, 0, PVRTVec3(c_vListNameOffset.x, c_vListNameOffset.y, 0), closeScale, loading ? 0.5f : 1);
         const bool refresh = m_iArcadePlayCountShown == 0 || (data && data->m_iGameArcadeContinued != 0);
         VXSPRITE* buttons = m_pXSpriteUI[32];
         if (refresh && !loading)

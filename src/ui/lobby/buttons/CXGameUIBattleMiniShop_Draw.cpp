@@ -1,6 +1,7 @@
 // The draw step's start and the faces of the deck slots and of the hero, tool, base, item and costume entries.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSurface.h"
 #include "shell/CXButton.h"
 #include "state/XPlayerLevelIO.h"
@@ -15,10 +16,10 @@ using namespace minishop;
 
 namespace {
 
-const PVRTVec4 c_vClipUnitList(0, 98, 450, 392);
-const PVRTVec4 c_vClipTools(70, 112, 610, 528);
-const PVRTVec4 c_vClipItems(70, 130, 610, 510);
-const PVRTVec4 c_vClipDefense(70, 130, 610, 510);
+const PVRTVec4& c_vClipUnitList = c_vMenuListRect[0];
+const PVRTVec4& c_vClipTools = c_vMenuListRect[2];
+const PVRTVec4& c_vClipItems = c_vMenuListRect[3];
+const PVRTVec4& c_vClipDefense = c_vMenuListRect[4];
 
 // The list families: their ids, the tab or page that shows them, their clip and lock overlay.
 enum EGate { GATE_UNIT_TAB, GATE_PAGE };

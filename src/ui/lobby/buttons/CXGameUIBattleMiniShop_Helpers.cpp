@@ -1,6 +1,7 @@
 // Draw helpers of the buttons: badges, shadows, unit figures with their lock looks and the selection rings.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
 #include "stage/CXGameUIStage.h"
@@ -16,7 +17,7 @@ using namespace minishop;
 
 namespace {
 
-const PVRTVec4 c_vGrey70(0.7f, 0.7f, 0.7f, 1), c_vDark10(0.1f, 0.1f, 0.1f, 1), c_vDarken(0, 0, 0, -1);
+const PVRTVec4 c_vGrey70 = c_vColorGray70, c_vDark10 = c_vColorGray10, c_vDarken = c_vColorMinusAlpha;
 constexpr int c_iLookContent = 95, c_iLookStage = 101;
 
 bool IsGreyHero(int n) {
@@ -110,23 +111,23 @@ void CXGameUIBattleMiniShop::DrawSelectedRect() {
     bool shown = true;
     if ((id >= 108 && id <= 182) || (id >= 393 && id <= 439 && id != 405 && id != 418)) {
         shown = m_bInList && !m_bLocked;
-        clip = PVRTVec4(0, 98, 450, 392);
+        clip = c_vMenuListRect[0];
     } else if (base) {
         shown = m_bInList != 0;
-        clip = PVRTVec4(0, 98, 450, 392);
+        clip = c_vMenuListRect[0];
     } else if (id >= 184 && id <= 221) {
         shown = m_bInList && !blinkOff;
-        clip = PVRTVec4(70, 112, 610, 528);
+        clip = c_vMenuListRect[2];
     } else if (id >= 241 && id <= 252) {
         shown = m_bInList && m_bEquipped;
-        clip = PVRTVec4(70, 112, 610, 528);
+        clip = c_vMenuListRect[2];
     } else if (id >= 259 && id <= 325) {
         shown = !blinkOff;
-        clip = PVRTVec4(70, 130, 610, 510);
+        clip = c_vMenuListRect[3];
         further = 0.95f;
     } else if (id >= 100145 && id <= 100171) {
         shown = m_bInList != 0;
-        clip = PVRTVec4(110, 120, 250, 380);
+        clip = c_vMenuListRect[1];
     }
     if (!shown) return;
     PVRTVec3 scale = m_vScale * (base ? 1.05f : 1.0f) * (IsPressed() ? 1.1f : 1.0f) * further;

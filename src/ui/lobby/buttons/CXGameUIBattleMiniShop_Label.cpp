@@ -2,6 +2,7 @@
 // the marks every family closes with.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
 #include "render/MyBitmap.h"
@@ -282,7 +283,7 @@ void CXGameUIBattleMiniShop::DrawLabelDeck(XDrawContext& c) {
         const int blink = scene->m_iBattleSlotBlink;
         if (blink != 0 && (blink % 5 == 0 || blink % 5 == 1)) cost.clear();
         const float size = (Bytes(cost) >= 10 ? 40.5f : 45.0f) * s;
-        Text(kFontBold, cost, P.x, P.y + 27, size, Rgb(248, 245, 228), 1, 1);
+        Text(kFontBold, cost, P.x, P.y + 27, size, c_vColorCream, 1, 1);
         return;
     }
     VXSPRITE* marks = SceneSheet(32);

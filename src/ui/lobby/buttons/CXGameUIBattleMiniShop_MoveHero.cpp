@@ -79,6 +79,7 @@ bool ToggleRow(CXGameUIScene& s, ButtonList& row, int table, int u, bool paused,
                 return false;
             }
             e->m_bOpen = e->m_bOpen ? 0 : 1;
+            // Paused, the hero only leaves or rejoins this battle's production: the saved deck stays.
             if (!paused && ext) ext->m_XBattleSlot[table][e->m_iSlotIndex].bOpen = e->m_bOpen;
             s.ResetBattleCreateButtons(0, u - 44, e->m_bOpen, 1);
             s.ResetBestAttackPower();
@@ -129,8 +130,6 @@ bool DeckButton(Button& b, XMove& m, CXGameUIScene& s) {
             ++hints;
         }
     }
-    // That notice tells the player the deck is locked in a battle: the deck stays as it is.
-    if (m.bPaused && s.m_iLobbyTutorialStep == 0 && openInRow) return true;
     ButtonList* rows[3] = {&s.m_vMiniShopDeck, &s.m_vMiniShopNewDeck, &s.m_vMiniShopNewDeck02};
     for (int r = 0; r < 3; ++r) {
         const bool elsewhere = IsOpenIn(*rows[(r + 1) % 3], u) || IsOpenIn(*rows[(r + 2) % 3], u);

@@ -2,6 +2,7 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "platform/Texture.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
@@ -30,7 +31,7 @@ struct XBaseModel {
 };
 const XBaseModel c_XBaseModels[] = {
     {223, 224, 52, 0, 222, {620, 420, 0}, {620, 420, 0}, 0.65f, 0.9f, false},
-    {225, 225, 52, 3, 0, {620, 440, 0}, {620, 440, 0}, 0.7f, 0.9f, false},
+    {225, 225, 52, 3, 0, c_vMenuPanelPos, c_vMenuPanelPos, 0.7f, 0.9f, false},
     {226, 226, 52, 4, 0, {620, 420, 0}, {620, 420, 0}, 0.5f, 1, false},
     {227, 228, 52, 0, 222, {620, 420, 0}, {620, 420, 0}, 0.5f, 0.8f, false},
     {229, 229, 52, 7, 0, {620, 400, 0}, {620, 400, 0}, 0.6f, 1.2f, false},
@@ -45,7 +46,7 @@ const XBaseModel* BaseModel(int id) {
     return nullptr;
 }
 
-const XStatCellStyle c_XBaseCells = {920, 0, 155, 68, 1, 1, 60, PVRTVec3(0.9f, 0.9f, 1), 25, kFontNormal, 38, 34.2f, 33, 31.35f, 10};
+const XStatCellStyle c_XBaseCells = {c_vMenuInfoPos.x, 0, c_vMenuInfoPos.y, 68, 1, 1, 60, PVRTVec3(0.9f, 0.9f, 1), 25, kFontNormal, 38, 34.2f, 33, 31.35f, 10};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // level-up overlay, the tutorial pointers and the deck-join and costume buttons.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
@@ -123,9 +124,9 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
                 D.pBitmap = nullptr;
             }
             const float shadow = sc * ff.g * ff.k;
-            DrawShadow(PVRTVec3(580, 360 + ff.f, 0), PVRTVec3(shadow, shadow, shadow));
-            DrawUpgradePlayerFX(PVRTVec3(580, 360, 0), figureScale);
-            if (ff.secondColour) D.vColor2 = PVRTVec4(0, 0, 0, -1);
+            DrawShadow(c_vMenuHeroPanelPos + PVRTVec3(0, ff.f, 0), PVRTVec3(shadow, shadow, shadow));
+            DrawUpgradePlayerFX(c_vMenuHeroPanelPos, figureScale);
+            if (ff.secondColour) D.vColor2 = c_vColorMinusAlpha;
             const bool appended = m_iID == 115 && sprite;
             if (appended) D.AppendModule(PVRTVec2(20, 315), sprite->pBitmap, nullptr);
             if (!sprite) {
@@ -139,7 +140,7 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
                     }
             }
             // The figure waits for the last body sheet, which the hero screen loads with the others.
-            if (scene->m_pXSpriteUI[75]) DrawRenderPlayer(n, PVRTVec3(580, 360 + ff.f + ff.h, 0), figureScale, D, 0, sprite);
+            if (scene->m_pXSpriteUI[75]) DrawRenderPlayer(n, c_vMenuHeroPanelPos + PVRTVec3(0, ff.f + ff.h, 0), figureScale, D, 0, sprite);
             if (appended) D.Release();
         }
         CXSurface::OnEndClip(clip);

@@ -1,6 +1,7 @@
 // The self-contained panels of the selected factory item or defence item.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSystemFilesText.h"
 #include "render/XStatePlayer.h"
 #include "stage/CXGameUIStage.h"
@@ -50,8 +51,8 @@ template <size_t N> const XItemStats* FindStats(const XItemStats (&table)[N], in
     return nullptr;
 }
 
-const PVRTVec3 kCategoryBlue = Rgb(6, 152, 230), kCaptionBlue = Rgb(118, 199, 255), kPaper = Rgb(248, 245, 228),
-               kWarning = Rgb(255, 217, 0);
+const PVRTVec3 kCategoryBlue = Rgb(6, 152, 230), kCaptionBlue = Rgb(118, 199, 255), kPaper = c_vColorCream,
+               kWarning = c_vColorYellow;
 
 const XStatCellStyle c_XDefenseCells = {803, 150, 310, 58, 2, 0.8f, 44, PVRTVec3(0.72f, 0.72f, 0.8f), 20, kFontBold,
                                         34.2f, 30.78f, 29.7f, 26.73f, 8};

@@ -1,6 +1,7 @@
 // The tool panel: plate, level, name, description and what the next level brings.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSystemFilesText.h"
 #include "stage/CXGameUIStage.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -105,5 +106,5 @@ void CXGameUIBattleMiniShop::DrawToolPanel(const XPanelValues& v) {
     Text(kFontBold, "LV " + CXSystemFilesText::ToString(L + 1), 820, 115, 40, kWhite, 0, 1);
     const std::string name = Text(49, 2 * m_iID - 368);
     Text(kFontPlain, name, 820, 165, DisplayLength(name) < 16 ? 45.0f : 36.0f, kWhite, 0, 1);
-    Text(kFontPlain, Text(49, 2 * m_iID - 367), 730, 460, 35, Rgb(248, 245, 228), 0, 2);
+    Text(kFontPlain, Text(49, 2 * m_iID - 367), 730, 460, 35, c_vColorCream, 0, 2);
 }

@@ -3,6 +3,7 @@
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
 #include "battle/core/CXCollide.h"
+#include "constants/LayoutConstants.h"
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXRender2D.h"
@@ -30,10 +31,10 @@ struct XClip {
     PVRTVec4 rect; // x, y, width, height
     bool bNeedsEnable;
 };
-const PVRTVec4 c_vClipUnitList(0, 98, 450, 392);
-const PVRTVec4 c_vClipTools(70, 112, 610, 528);
-const PVRTVec4 c_vClipItems(70, 130, 610, 510);
-const PVRTVec4 c_vClipDefense(70, 130, 610, 510);
+const PVRTVec4& c_vClipUnitList = c_vMenuListRect[0];
+const PVRTVec4& c_vClipTools = c_vMenuListRect[2];
+const PVRTVec4& c_vClipItems = c_vMenuListRect[3];
+const PVRTVec4& c_vClipDefense = c_vMenuListRect[4];
 const XClip c_XClips[] = {
     {108, 182, c_vClipUnitList, false}, {223, 239, c_vClipUnitList, false}, {184, 221, c_vClipTools, true},
     {259, 294, c_vClipItems, false},    {296, 325, c_vClipDefense, false},

@@ -1,6 +1,7 @@
 // Shared pieces of the label stage and the detail panels: saved unit reads, the tile box, the stat cells.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "render/PVRTVec.h"
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
@@ -29,8 +30,8 @@ struct CXGameUIBattleMiniShop::XPanelValues {
 
 namespace minishop {
 
-const PVRTVec4 kClipUnitList(0, 98, 450, 392);
-const PVRTVec4 kClipTools(70, 112, 610, 528);
+inline const PVRTVec4& kClipUnitList = c_vMenuListRect[0];
+inline const PVRTVec4& kClipTools = c_vMenuListRect[2];
 
 // Colours of the panels (out of 255 in the tables, here 0..1).
 PVRTVec3 Rgb(int r, int g, int b);

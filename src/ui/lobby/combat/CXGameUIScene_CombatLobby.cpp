@@ -3,6 +3,7 @@
 // lobby combat button's open and start steps.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "net/CXNetwork.h"
 #include "platform/Log.h"
 #include "render/CXSystemFiles.h"
@@ -106,7 +107,7 @@ void StoreNickname(const std::string& text) {
 }
 
 const XControl c_XControls[XControl::ID_COUNT] = {
-    {XControl::ID_CLOSE, -1, 3, 0, PVRTVec3(0.44f, 0.44f, 1), PVRTVec3(20, 43, 0), CXGameUIScene::c_iWindowCloseButton},
+    {XControl::ID_CLOSE, -1, 3, 0, PVRTVec3(c_vListNameOffset.z, c_vListNameOffset.z, 1), PVRTVec3(c_vListNameOffset.x, c_vListNameOffset.y, 0), CXGameUIScene::c_iWindowCloseButton},
     {XControl::ID_ONE_VS_ONE, -1, 0, 7, PVRTVec3(0.6f, 0.72f, 1), PVRTVec3(355, 40, 0), -1},
     {XControl::ID_FLAG, 62, -1, 0, PVRTVec3(0.6f, 0.6f, 1), PVRTVec3(115, 120, 0), -1},
     {XControl::ID_NICKNAME, -1, 0, 7, PVRTVec3(0.8f, 0.8f, 1), PVRTVec3(200, 120, 0), -1},

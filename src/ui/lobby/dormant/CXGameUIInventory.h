@@ -1,6 +1,7 @@
 // A named sprite item of an older lobby list that nothing builds, with a dimming mask.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "render/PVRTVec.h"
 #include "render/XRenderDESC.h"
 #include "ui/lobby/dormant/CXDormantListEntry.h"
@@ -27,7 +28,7 @@ public:
     int GetCompareName(const std::string& name) const;
 
     PVRTVec3 m_vPos{0, 0, 0};
-    PVRTVec3 m_vSize{80, 80, 0};
+    PVRTVec3 m_vSize = c_vInventoryPos[2];
     PVRTVec3 m_vScale{1, 1, 1};
     VXSPRITE* m_pSprite = nullptr;
     XRenderDESC m_XRenderDESC; // zero-filled, alpha too

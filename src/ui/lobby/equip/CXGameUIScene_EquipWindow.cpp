@@ -2,6 +2,7 @@
 // units of a tab, the preview tap into the hero window, the list, the wearer marker and take-all-off.
 #include "ui/lobby/equip/EquipWindow.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXTransform.h"
 #include "shell/CXMouse.h"
@@ -314,7 +315,7 @@ void CXGameUIScene::OnMoveEquipWindow(const XEquipWindow& w) {
     PVRTVec3& scroll = this->*w.scroll;
     float v = 0;
     if (w.dragList) {
-        const PVRTVec2 listAt(110, 120), listSize(250, 380);
+        const PVRTVec2 listAt = RectAt(c_vMenuListRect[1]), listSize = RectSize(c_vMenuListRect[1]);
         if (mouse && mouse->IsTouched(1, listAt, listSize, nullptr) == 1) m_iSuitsScrollTo = m_iSuitsScrollToNumber = 0;
         XTouchControl m;
         if (mouse && mouse->IsTouched(2, listAt, listSize, &m) == 1) {

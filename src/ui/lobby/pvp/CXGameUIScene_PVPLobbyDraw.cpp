@@ -3,6 +3,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "constants/GameDataTables.h"
+#include "constants/LayoutConstants.h"
 #include "platform/EditBox.h"
 #include "render/CXFontManager.h"
 #include "render/CXRender2D.h"
@@ -36,7 +37,7 @@ enum { LEFT = 0, CENTRE = 1, RIGHT = 2 };
 const PVRTVec3 c_vWhite(1, 1, 1);
 const PVRTVec3 c_vPlayerBlue(118 / 255.0f, 199 / 255.0f, 1);
 const PVRTVec3 c_vOpponentRed(195 / 255.0f, 91 / 255.0f, 92 / 255.0f);
-const PVRTVec3 c_vCream(248 / 255.0f, 245 / 255.0f, 228 / 255.0f);
+const PVRTVec3 c_vCream = c_vColorCream;
 // Heroes whose icons are never tinted.
 constexpr int c_iUntinted[] = {20, 46, 48, 49, 51, 52, 53, 55, 56};
 // The text-table lines of the tier names, by tier.
@@ -166,7 +167,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
     DrawSheet(s32, 0, 0, 260, 320, Scale(1), panels);
     DrawSheet(s32, 0, 0, W - 260, 320, Scale(1), panels);
     DrawLobbyWindowClose();
-    DrawText(-999, Text(12, 6), 100, 40, 55, c_vCream, LEFT);
+    DrawText(-999, Text(12, 6), c_vListIconOffset.x, c_vListIconOffset.y, 55, c_vCream, LEFT);
     static const char* const kModes[] = {"", "1vs1", "2vs2", "3vs3"};
     if (vs >= 0 && vs <= 3) DrawText(-999, kModes[vs], 240, 40, 55, c_vWhite, CENTRE);
     if (vs != 1) {
@@ -180,12 +181,12 @@ void CXGameUIScene::OnDrawGameModePVP() {
     XRenderDESC look;
     look.iCurMotion = 1;
     look.iBlend = 2;
-    look.vColor = PVRTVec4(0, 0, 0, 1);
-    look.vColor3 = PVRTVec4(0.27f, 0.27f, 0.27f, 0.5f);
+    look.vColor = c_vColorBlack;
+    look.vColor3 = c_vColorGrayHalf;
     if (CXGameUIShop::IsPlayGameVersion() == 0) look.iEffect = 101;
     XRenderDESC lookRight = look;
     lookRight.bFlip = 1;
-    lookRight.vColor = PVRTVec4(0.23f, 0.1f, 0.1f, 1);
+    lookRight.vColor = c_vColorDarkRed3;
     const int partners = vs == 2 ? 2 : vs == 3 ? 4 : 0;
     int count = 0;
     if (params) {
@@ -211,7 +212,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
     const XGamePVPSide& me = m_XGamePVPSide[0];
     DrawSheet(s36, 9, 0, 220, 150, Scale(0.8f));
     OnDrawGamePVPPlayerIcon(0, me.iIconID, PVRTVec3(82, 133, 0), PVRTVec3(), Scale(0.6f),
-                            SideTint(me.iIconID, PVRTVec4(0, 0, 0, 1)));
+                            SideTint(me.iIconID, c_vColorBlack));
     DrawText(-999, CXSystemFiles::GetComma(std::min<int64_t>(points, 99999)), 215, 155, 30, c_vWhite, LEFT);
     if (points > 99998) DrawText(-998, "MAX", 273, 155, 25, c_vWhite, LEFT);
     DrawSheet(s62, static_cast<int>(Word(OFS_NATION)), 0, 148, 120, Scale(0.8f));
@@ -263,7 +264,7 @@ void CXGameUIScene::OnDrawGameModePVP() {
     const float x0 = W - 220;
     DrawSheet(s36, 9, 1, x0, 150, Scale(0.8f));
     OnDrawGamePVPPlayerIcon(1, foe.iIconID, PVRTVec3(x0 - 138, 133, 0), PVRTVec3(), Scale(0.6f),
-                            SideTint(foe.iIconID, PVRTVec4(0.33f, 0.2f, 0.2f, 1)));
+                            SideTint(foe.iIconID, c_vColorDarkRed2));
     const bool masked = belowFloor || m_iBattleVSmodeMatch != 0;
     DrawText(-999, masked ? MaskedPoints(foe.iPoint) : CXSystemFiles::GetComma(std::min<int64_t>(foe.iPoint, 99999)),
              x0 - 5, 155, 30, c_vWhite, LEFT);

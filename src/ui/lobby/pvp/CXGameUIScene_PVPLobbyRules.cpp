@@ -2,6 +2,7 @@
 // the stakes, the nickname store and the touch areas.
 #include "ui/lobby/pvp/PVPLobby.h"
 
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "render/CXSystemFilesText.h"
 #include "shell/CEditBox.h"
@@ -123,7 +124,7 @@ std::string GetNickname() {
 }
 
 const XAreaRow c_XAreas[AREA_COUNT] = {
-    {68, 3, 0, 0, {0.44f, 0.44f}, {20, 43}, CXGameUIScene::c_iWindowCloseButton}, // close
+    {68, 3, 0, 0, {c_vListNameOffset.z, c_vListNameOffset.z}, {c_vListNameOffset.x, c_vListNameOffset.y}, CXGameUIScene::c_iWindowCloseButton}, // close
     {68, 0, 7, 0, {0.6f, 0.72f}, {330, 40}, -1},  // VS-mode reset
     {62, 0, 0, 0, {1.0f, 1.0f}, {148, 120}, -1},  // nation flag (motion: the player's nation)
     {36, 9, 0, 0, {0.8f, 0.8f}, {220, 150}, -1},  // nickname edit

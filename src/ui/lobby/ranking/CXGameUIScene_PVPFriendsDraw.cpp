@@ -4,6 +4,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "constants/GameDataTables.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSurface.h"
@@ -190,8 +191,8 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
                     const bool newer = CXGameUIShop::IsPlayGameVersion() != 0;
                     if (!coloured || !newer) {
                         desc.iBlend = 2;
-                        desc.vColor = PVRTVec4(0, 0, 0, 1);
-                        desc.vColor2 = PVRTVec4(0, 0, 0, -1);
+                        desc.vColor = c_vColorBlack;
+                        desc.vColor2 = c_vColorMinusAlpha;
                     }
                     if (!newer) desc.iEffect = 101;
                     VXSPRITE* sprite = nullptr;

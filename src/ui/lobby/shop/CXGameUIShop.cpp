@@ -2,6 +2,7 @@
 // button and the menu buttons, then the open page.
 #include "ui/lobby/shop/CXGameUIShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "platform/Clock.h"
 #include "render/CXRender2D.h"
 #include "render/CXSpriteLoading.h"
@@ -31,8 +32,8 @@ constexpr int c_iTextSlot = 35;
 constexpr int c_iSheetFrame = 63, c_iSheetPage = 66, c_iSheetParts = 68;
 constexpr int c_iSheetBattleShipA = 52, c_iSheetBattleShipB = 53;
 constexpr float c_fPageFree = 568 + 1530 - 10 + 65;
-constexpr float c_fCloseScale = 0.44f;
-const PVRTVec3 c_vClosePos(20, 43, 0);
+constexpr float c_fCloseScale = c_vListNameOffset.z;
+const PVRTVec3 c_vClosePos(c_vListNameOffset.x, c_vListNameOffset.y, 0);
 const PVRTVec3 c_vTitleColour(0.973f, 0.961f, 0.894f);
 
 CXGameUIScene* Scene() {

@@ -3,6 +3,7 @@
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include "constants/ConstantSettings.h"
+#include "constants/LayoutConstants.h"
 #include "net/XNetNames.h"
 #include "render/CXStateGlobalLoader.h"
 #include "render/CXSystemFiles.h"
@@ -15,14 +16,15 @@
 
 namespace {
 
-constexpr float c_fRowX = 568, c_fRowY = 200, c_fRowGap = 80;
-const PVRTVec2 c_vRowSize(400, 60);
-const PVRTVec2 c_vClose(1060, 40), c_vCloseSize(80, 80);
-const PVRTVec2 c_vMail(568, 560), c_vMailSize(300, 60);
-const PVRTVec2 c_vSocial(900, 560);
+// The four toggles stand in one row; the link row below holds the social button and its number, the mail
+// button and the close button.
+const PVRTVec2 c_vRowSize(120, 60);
+const PVRTVec2 c_vSocial(c_vOptionLinkPos[0]), c_vSocialCount(c_vOptionLinkPos[1]);
+const PVRTVec2 c_vMail(c_vOptionLinkPos[2]), c_vMailSize(100, 60);
+const PVRTVec2 c_vClose(c_vOptionLinkPos[3]), c_vCloseSize(80, 80);
 
 PVRTVec2 Corner(PVRTVec2 centre, PVRTVec2 size) { return PVRTVec2(centre.x - size.x / 2, centre.y - size.y / 2); }
-PVRTVec2 Row(int i) { return PVRTVec2(c_fRowX, c_fRowY + c_fRowGap * i); }
+PVRTVec2 Row(int i) { return PVRTVec2(c_vOptionButtonPos[i]); }
 
 CXFileIO* IO() { return CXSystemBasic::GetFileIO(); }
 
@@ -115,7 +117,7 @@ void CXGameUIShop::OnDrawFaceBook() {
                        io->m_pXFileIOOptionsExt->m_pClass->Word(0) == 0;
     if (!shown) return;
     lobby_window::DrawText(-999, "f", c_vSocial, 36);
-    lobby_window::DrawText(-1000, CXSystemFiles::ToString(30), PVRTVec2(c_vSocial.x + 60, c_vSocial.y), 28);
+    lobby_window::DrawText(-1000, CXSystemFiles::ToString(30), c_vSocialCount, 28);
 }
 
 void CXGameUIShop::OnDrawButtonEmail() { lobby_window::DrawText(-999, "MAIL", c_vMail, 36); }

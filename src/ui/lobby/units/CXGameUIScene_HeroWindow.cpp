@@ -2,6 +2,7 @@
 // with the list offset, the deck checks that can refuse a close, and the close that saves.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXMouse.h"
 #include "shell/CXMusic.h"
@@ -45,7 +46,7 @@ constexpr XUnitTab c_XUnitTabs[4] = {
 constexpr int c_iHeroTab = 0, c_iDevilTab = 3;
 
 // The card list's touch area and drag rule.
-const PVRTVec2 c_vListAt(0, 98), c_vListSize(450, 392);
+const PVRTVec2 c_vListAt = RectAt(c_vMenuListRect[0]), c_vListSize = RectSize(c_vMenuListRect[0]);
 constexpr float c_fDragGain = 1.65f, c_fDragThreshold = 5.0f, c_fDragSpeed = 3.0f;
 
 // The sheets and text tables the window loads, and what its close frees.

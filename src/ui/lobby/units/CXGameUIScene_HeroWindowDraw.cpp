@@ -2,6 +2,7 @@
 // deck bar, the locked shade, the guided deck step, the one-time hint and the campaign hints.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXRenderBattleUI.h"
@@ -122,7 +123,7 @@ void CXGameUIScene::OnDrawMainMenuHero() {
     DrawPart(m_pXSpriteUI[32], 0, 0, PVRTVec3(580, 270, 0), 1, 3, 150);
     DrawLobbyWindowClose();
     const int titleLine = paused ? tab : static_cast<int>(scene_records::OptionsExtWord(scene_records::OFS_ARMY_FAMILY));
-    const PVRTVec4 title = Colour(248, 245, 228, 1);
+    const PVRTVec4 title(c_vColorCream, 1);
     lobby_window::DrawText(-1000, Text(13, titleLine), PVRTVec2(100, 40), 55, PVRTVec3(title.x, title.y, title.z), 0);
     lobby_window::DrawText(-1000, "STATS", PVRTVec2(769, 110), 35, PVRTVec3(1, 1, 1), 0);
     for (Button* b : m_vMiniShopMenu)

@@ -2,6 +2,7 @@
 // button and back key, closing, and list buttons run and drawn with their list's offset.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSpriteLoading.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXMusic.h"
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr int c_iCloseSheet = 68, c_iCloseMotion = 3;
-const PVRTVec3 c_vClosePos(20, 43, 0);
-const PVRTVec3 c_vCloseScale(0.44f, 0.44f, 0.44f);
+const PVRTVec3 c_vClosePos(c_vListNameOffset.x, c_vListNameOffset.y, 0);
+const PVRTVec3 c_vCloseScale(c_vListNameOffset.z, c_vListNameOffset.z, c_vListNameOffset.z);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "battle/core/CXObj.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSpriteLoading.h"
 #include "shell/CXEngine.h"
@@ -105,7 +106,7 @@ void CXGameUIScene::OnDrawMainMenuBattleShip() {
     DrawPart(ui, 0, 0, PVRTVec3(630, 330, 0), 1, 3, 150);
     DrawLobbyWindowClose();
     lobby_window::DrawText(-999, "STATS", PVRTVec2(837, 110), 35, PVRTVec3(1, 1, 1), 0);
-    DrawTitle(lobby_window::Text(12, 2), 100);
+    DrawTitle(lobby_window::Text(12, 2), c_vListIconOffset.x);
     DrawMenuButtons(*this, {377, 370});
     DrawList(m_vMiniShopBattleShip, m_vMainMenuBattleShipScroll);
     DrawSelected(*this, m_vMainMenuBattleShipScroll);

@@ -2,6 +2,7 @@
 // values with the costume's bonus and the costume buttons; and the costume preview sprite helpers.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
@@ -155,7 +156,7 @@ void CXGameUIScene::OnMoveMainMenuCostume() {
     ++open;
 
     const int h = ShownHero(*this);
-    const bool click = lobby_window::Button(m_XWindowButton[c_iWindowCloseButton], m_pXSpriteUI[68], 3, 0, PVRTVec3(0.44f, 0.44f, 0.44f), PVRTVec3(20, 43, 0));
+    const bool click = lobby_window::Button(m_XWindowButton[c_iWindowCloseButton], m_pXSpriteUI[68], 3, 0, PVRTVec3(c_vListNameOffset.z, c_vListNameOffset.z, c_vListNameOffset.z), PVRTVec3(c_vListNameOffset.x, c_vListNameOffset.y, 0));
     const bool back = lobby_window::BackKey();
     CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
     if (!click && !back && !(host && host->m_iCloseRequest != 0)) {

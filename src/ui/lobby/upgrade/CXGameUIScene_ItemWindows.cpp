@@ -4,6 +4,7 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "platform/Log.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/XStatePlayer.h"
@@ -72,7 +73,8 @@ constexpr int c_iBoosterPrice[12] = {600, 800, 300, 300, 750, 700, 1000, 800, 90
 constexpr XItemRow c_XDefenseRows[9] = {{3, 54}, {3, 57}, {3, 59}, {-1, 0}, {-1, 0}, {-1, 0}, {3, 60}, {3, 61}, {4, 12}};
 
 const PVRTVec3 c_vSwitchPos(630, 115, 0);
-const PVRTVec2 c_vGridAt(70, 130), c_vGridSize(610, 510);
+// The booster and defence screens share one list area.
+const PVRTVec2 c_vGridAt = RectAt(c_vMenuListRect[3]), c_vGridSize = RectSize(c_vMenuListRect[3]);
 constexpr float c_fDragGain = 1.65f, c_fDragThreshold = 5.0f;
 
 CXRenderBattleUI* Host() { return CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr; }
@@ -227,7 +229,7 @@ void CXGameUIScene::OnDrawMainMenuItems(int window) {
     DrawPart(m_pXSpriteUI[66], 0, 0, PVRTVec3(568, 320, 0), 1.05f);
     DrawLobbyWindowClose();
     DrawPart(ui, 8, 0, PVRTVec3(880, 350, 0), 1);
-    DrawTitle(lobby_window::Text(12, w.titleLine), 100);
+    DrawTitle(lobby_window::Text(12, w.titleLine), c_vListIconOffset.x);
     DrawMenuButtons(*this, {w.menu[0], w.menu[1], w.menu[2]});
     DrawList(this->*w.list, offset);
     DrawSelected(*this, offset);

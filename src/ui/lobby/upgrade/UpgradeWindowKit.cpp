@@ -1,6 +1,7 @@
 // The upgrade pages' shared steps.
 #include "ui/lobby/upgrade/UpgradeWindowKit.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXTransform.h"
 #include "render/XRenderDESC.h"
@@ -111,7 +112,7 @@ void EndPauseTutorial(CXGameUIScene& scene) {
 }
 
 void DrawTitle(const std::string& text, float x) {
-    lobby_window::DrawText(-1000, text, PVRTVec2(x, 40), 55, c_vTitleColour, 0);
+    lobby_window::DrawText(-1000, text, PVRTVec2(x, c_vListIconOffset.y), 55, c_vTitleColour, 0);
 }
 
 void DrawGridFrame(CXGameUIScene& scene) {

@@ -2,7 +2,11 @@
 // the player's rows and the random draws each count makes.
 #include "ui/battle/SceneFixture.h"
 
+#include "formats/StatTableWriter.h"
 #include "platform/Log.h"
+#include "render/CXStateLoader.h"
+#include "stage/CXGameUIStage.h"
+#include "state/CXFileIOGameExt.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -175,6 +179,26 @@ TEST_F(ArcadeOpponentsTest, PlayerRowsKeepOnlyMastersAndHeroes) {
     EXPECT_EQ(p.m_iBattleRewardGems, 0);
     EXPECT_EQ(CXGameUISingletons::ms_pSingleton->m_tGamePVPPlayer[1].iFamily, 0);
     EXPECT_EQ(p.m_bSideStatSet, 1); // the stage's base stats were taken again
+}
+
+// The opponent's heroes carry the mineral power-up among their parts: a low play count leaves it off, a
+// high one turns it on, and then the opponent's price takes the same fifth off as the player's.
+TEST_F(ArcadeOpponentsTest, TheOpponentsMineralPowerUpCutsItsPriceAsThePlayersDoes) {
+    using S = CXGameUIStage;
+    formats::StatRow hero;
+    hero.row.iID = 1;
+    hero.row.fScale = 1;
+    hero.row.fBuildMineral = 1562.5f;
+    MakeSingleton<CXStateLoader>()->LoadData(formats::WriteStatTable({hero}), 0);
+    const float full = S::GetUnitMineralPlayers(0);
+    ASSERT_EQ(full, 1562.5f);
+    Generate(0);
+    EXPECT_FLOAT_EQ(S::GetUnitMineralEnemies(0), full);
+    Generate(100);
+    IO().m_pXFileIOGameExt->m_pClass->m_XUnits[0][0].XPartsLevel[XPlayerLevelIO::ID_PARTSMINERAL].fLV = 1;
+    EXPECT_FLOAT_EQ(S::GetUnitMineralEnemies(0), 1200) << "a fifth off, rounded down to hundreds";
+    EXPECT_FLOAT_EQ(S::GetUnitMineralEnemies(0), S::GetUnitMineralPlayers(0));
+    DeleteSingleton<CXStateLoader>();
 }
 
 } // namespace
