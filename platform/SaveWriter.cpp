@@ -507,9 +507,13 @@ SaveWriter::GroupState SaveWriter::EndMark() {
     return failed ? GroupState::Failed : GroupState::Written;
 }
 
-std::vector<unsigned char> SaveWriter::TakeJournalBuffer(std::vector<GroupRecord>* images) {
+std::vector<unsigned char> SaveWriter::TakeJournalBuffer(bool tracked, std::vector<GroupRecord>* images) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<unsigned char> buffer;
+    if (!tracked) {
+        buffer.swap(m_journalSmallSpare);
+        return buffer;
+    }
     buffer.swap(m_journalSpare);
     if (images) images->swap(m_journalSpareImages);
     m_journalSpareImages.clear();
@@ -593,11 +597,14 @@ void SaveWriter::Run() {
             SetGroupState(m_current.group, EndMark());
         } else if (m_current.group != 0) {
             GroupEnded(m_current, state);
-            if (m_current.bytes.capacity() > m_journalSpare.capacity()) {
-                m_journalSpare.swap(m_current.bytes);
+            const bool tracked = std::any_of(m_current.records.begin(), m_current.records.end(),
+                                             [](const GroupRecord& r) { return r.wholeWrite != 0; });
+            std::vector<unsigned char>& spare = tracked ? m_journalSpare : m_journalSmallSpare;
+            if (m_current.bytes.capacity() > spare.capacity()) {
+                spare.swap(m_current.bytes);
                 // A held group's copy carries images later saves wrote into it: none is known as taken.
-                m_journalSpareImages.clear();
-                if (m_current.origin == 0) m_journalSpareImages = m_current.records;
+                if (tracked) m_journalSpareImages.clear();
+                if (tracked && m_current.origin == 0) m_journalSpareImages = m_current.records;
             }
         } else if (m_current.bytes.capacity() > m_spare.capacity() ||
                    (m_current.wholeWrite != 0 && m_spareWholeWrite == 0)) {

@@ -121,10 +121,12 @@ public:
     // number of a copy that went past its journal's start, whose state tells whether it landed.
     uint64_t DropGroup(uint64_t id);
     // Any thread. A buffer for the next journal, given back by the writer once one was written, so
-    // that a snapshot is not copied into freshly faulted pages; empty when none is free. images, when
-    // given, gets the records whose images the buffer still holds as its group took them (a repeated
-    // group's copy leaves none).
-    std::vector<unsigned char> TakeJournalBuffer(std::vector<GroupRecord>* images = nullptr);
+    // that a snapshot is not copied into freshly faulted pages; empty when none is free. The journals of
+    // groups with a tracked record (SaveMarks) and those without keep a buffer each, so that a small
+    // group never takes the one that holds the large record's image. images, when given, gets the
+    // records whose images the buffer still holds as its group took them (a repeated group's copy leaves
+    // none).
+    std::vector<unsigned char> TakeJournalBuffer(bool tracked, std::vector<GroupRecord>* images = nullptr);
 
     // Any thread. Returns once every save asked so far is on disk or has failed (and every
     // PrepareImage is done); false when a save (or a group's journal) failed since the previous Wait.
@@ -206,8 +208,9 @@ private:
     // Whose image the spare holds, when it is a tracked record's (Job::wholeWrite).
     std::string m_sparePath;
     uint64_t m_spareWholeWrite = 0;
-    std::vector<unsigned char> m_journalSpare;
-    std::vector<GroupRecord> m_journalSpareImages; // the records the spare journal holds as taken
+    std::vector<unsigned char> m_journalSpare;       // of the groups with a tracked record
+    std::vector<GroupRecord> m_journalSpareImages;   // the records it holds as taken
+    std::vector<unsigned char> m_journalSmallSpare;  // of the others
     struct Prepare {
         std::string path;
         size_t size = 0;

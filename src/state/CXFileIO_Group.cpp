@@ -144,7 +144,8 @@ bool CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
     // extension) comes first in the journal, where the last journal held it too, and only its marked
     // blocks are compared; the records are still written in the order asked.
     std::vector<plat::files::SaveWriter::GroupRecord> held;
-    std::vector<unsigned char> journal = writer.TakeJournalBuffer(&held);
+    const bool tracked = std::any_of(entries.begin(), entries.end(), [](const XEntry& e) { return e.tracked; });
+    std::vector<unsigned char> journal = writer.TakeJournalBuffer(tracked, &held);
     journal.resize(total - c_iHashBytes);
     size_t at = 0;
     auto place = [&](const void* from, size_t n) {
