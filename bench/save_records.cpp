@@ -23,7 +23,8 @@ struct Records {
     Records() {
         plat::files::SetWritablePath(dir.Path());
         io = std::make_unique<CXFileIO>();
-        io->OnSaveAll();
+        // As a run's start has them: loaded, here written from their defaults into the empty folder.
+        io->OnLoadAll();
         plat::files::SaveWriter::Get().Wait();
     }
 };
@@ -100,7 +101,8 @@ void BM_LoadRecord(benchmark::State& state) {
 }
 
 void BM_SaveAll(benchmark::State& state) {
-    TimeSaves(state, [] { return Shared().io->OnSaveAll(); });
+    CXFileIO& io = *Shared().io; // made before the first timed call
+    TimeSaves(state, [&io] { return io.OnSaveAll(); });
 }
 
 void BM_LoadAll(benchmark::State& state) {
@@ -120,7 +122,8 @@ const std::vector<int32_t>& Group(int n) { return n == 0 ? kRewardGroup : kPackG
 void BM_SaveGroup(benchmark::State& state) {
     const std::vector<int32_t>& slots = Group(static_cast<int>(state.range(0)));
     state.SetLabel(state.range(0) == 0 ? "game+gift" : "pack records");
-    TimeSaves(state, [&slots] { return Shared().io->OnSaveGroup(slots); });
+    CXFileIO& io = *Shared().io; // made before the first timed call
+    TimeSaves(state, [&slots, &io] { return io.OnSaveGroup(slots); });
 }
 
 // The same records by plain saves, until the writer has put them on disk.

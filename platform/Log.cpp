@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace plat {
 
@@ -23,11 +25,15 @@ struct LogSinks {
     // The lowest level any sink takes; read without the lock on every line.
     std::atomic<int> lowest{int(LogLevel::Warning)};
     std::atomic<unsigned long long> formatted{0};
+    // WatchForLine's.
+    std::string watchText;
+    void (*watchSeen)() = nullptr;
 
     // Under the lock.
     void Recompute() {
         int low = int(terminal);
         if (file) low = std::min(low, int(fileLevel));
+        if (watchSeen) low = std::min(low, int(LogLevel::Info));
         for (LogCapture* c = capture; c; c = c->m_outer)
             low = std::min(low, int(c->m_minLevel));
         lowest.store(low, std::memory_order_relaxed);
@@ -63,6 +69,12 @@ struct LogSinks {
         }
         for (LogCapture* c = capture; c; c = c->m_outer)
             if (level >= c->m_minLevel) c->m_lines.emplace_back(line);
+        if (watchSeen && level >= LogLevel::Info && line.find(watchText) != std::string_view::npos) {
+            void (*seen)() = watchSeen;
+            watchSeen = nullptr;
+            Recompute();
+            seen();
+        }
     }
 };
 
@@ -187,6 +199,14 @@ bool OpenLogFile(const std::string& path, std::string& error) {
     s.fileStart = std::chrono::steady_clock::now();
     s.Recompute();
     return true;
+}
+
+void WatchForLine(std::string text, void (*seen)()) {
+    LogSinks& s = Sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.watchText = std::move(text);
+    s.watchSeen = seen;
+    s.Recompute();
 }
 
 void CloseLogFile() {

@@ -46,6 +46,10 @@ void FlushLogFile();
 // Lines formatted since the process started, at any level.
 unsigned long long LogFormatCount();
 
+// Any thread. seen runs once, on the thread that logs it and under the log's lock (so it must neither log
+// nor wait), at the first info line or above from now on that holds text; a later call replaces it.
+void WatchForLine(std::string text, void (*seen)());
+
 // While alive, every logged line at minLevel and above is also kept here; nests, innermost sees
 // all lines. Create and read it on one thread; lines of other threads are seen once they are known
 // to be done (after a join or a wait on them).

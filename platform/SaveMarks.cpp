@@ -1,8 +1,12 @@
 // The marks of the tracked records: one bit a block, set once and kept.
 #include "platform/SaveMarks.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -104,6 +108,25 @@ bool GetWriteMarks(const void* data, size_t size, uint64_t& uWholeWrite, std::ve
         }
     }
     return true;
+}
+
+void CopyMarkedBlocks(unsigned char* to, const void* from, size_t size, const std::vector<size_t>& blocks) {
+    const auto* src = static_cast<const unsigned char*>(from);
+    for (size_t b : blocks) {
+        const size_t at = b * kMarkBlock;
+        if (at >= size) continue;
+        const size_t n = std::min(kMarkBlock, size - at);
+        if (std::memcmp(to + at, src + at, n) != 0) std::memcpy(to + at, src + at, n);
+    }
+#ifndef NDEBUG
+    // A write that was not marked would be lost from the file: debug builds look for one at every save.
+    if (std::memcmp(to, src, size) != 0) {
+        size_t at = 0;
+        while (to[at] == src[at]) ++at;
+        LogError("SaveWriter: byte %zu of a tracked record changed without a mark", at);
+        std::abort();
+    }
+#endif
 }
 
 } // namespace plat::files

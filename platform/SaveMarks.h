@@ -31,4 +31,9 @@ void MarkWholeWrite(const void* data);
 // kMarkBlock bytes, in order.
 bool GetWriteMarks(const void* data, size_t size, uint64_t& uWholeWrite, std::vector<size_t>& blocks);
 
+// Brings to, an image of the tracked record of size bytes at from taken since its last whole write, up to
+// date: only the marked blocks (GetWriteMarks, read before) can differ, and only those that do are
+// written. Debug builds stop at a change outside them.
+void CopyMarkedBlocks(unsigned char* to, const void* from, size_t size, const std::vector<size_t>& blocks);
+
 } // namespace plat::files

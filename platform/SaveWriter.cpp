@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,28 @@
 #include <sys/stat.h>
 
 namespace plat::files {
+
+namespace {
+// The number of the last save or group asked before the kill seam's line; none: not armed.
+constexpr uint64_t kNotArmed = ~uint64_t(0);
+std::atomic<uint64_t> g_killAfter{kNotArmed};
+} // namespace
+
+void ArmKillSeam() {
+    g_killAfter.store(SaveWriter::Get().m_asked.load());
+}
+
+namespace {
+const bool g_killSeam = [] {
+    if (const char* text = std::getenv("GAME_SAVE_KILL_AFTER_LINE"); text && *text) WatchForLine(text, &ArmKillSeam);
+    return true;
+}();
+} // namespace
+
+void SaveWriter::KillIfArmed(const Job& job) const {
+    const uint64_t after = g_killAfter.load();
+    if (after != kNotArmed && job.asked > after) std::raise(SIGKILL);
+}
 
 SaveWriter& SaveWriter::Get() {
     // Never destroyed: a save asked by a static's destructor during exit still finds it.
@@ -114,21 +137,7 @@ void CopyImage(std::vector<unsigned char>& bytes, const void* data, size_t size)
 // Copies into bytes, an image of the tracked record taken since its last whole write, the blocks marked
 // since it was tracked: no other block can have changed.
 void CopyMarked(std::vector<unsigned char>& bytes, const void* data, size_t size, const std::vector<size_t>& blocks) {
-    const unsigned char* from = static_cast<const unsigned char*>(data);
-    unsigned char* to = bytes.data();
-    for (size_t b : blocks) {
-        const size_t at = b * kMarkBlock, n = std::min(kMarkBlock, size - at);
-        if (std::memcmp(to + at, from + at, n) != 0) std::memcpy(to + at, from + at, n);
-    }
-#ifndef NDEBUG
-    // A write that was not marked would be lost from the file: debug builds look for one at every save.
-    if (std::memcmp(to, from, size) != 0) {
-        size_t at = 0;
-        while (to[at] == from[at]) ++at;
-        LogError("SaveWriter: byte %zu of a tracked record changed without a mark", at);
-        std::abort();
-    }
-#endif
+    CopyMarkedBlocks(bytes.data(), data, size, blocks);
 }
 
 } // namespace
@@ -164,6 +173,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         Job job{path, std::move(bytes), keepOriginal || m_keep.erase(path) > 0, 0, {}, nullptr};
+        job.asked = ++m_asked;
         lock.unlock();
         if (!Write(job)) {
             lock.lock();
@@ -181,6 +191,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
         }
     if (waiting != m_jobs.end()) {
         waiting->bytes.swap(bytes);
+        waiting->asked = ++m_asked;
         std::swap(waiting->wholeWrite, wholeWrite);
         waiting->keepOriginal = waiting->keepOriginal || keepOriginal;
         if (bytes.capacity() > m_spare.capacity()) {
@@ -191,6 +202,7 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
     } else {
         Job job{path, std::move(bytes), keepOriginal, 0, {}, nullptr};
         job.wholeWrite = wholeWrite;
+        job.asked = ++m_asked;
         m_jobs.push_back(std::move(job));
     }
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
@@ -199,18 +211,25 @@ void SaveWriter::Save(const std::string& path, const void* data, size_t size, bo
 }
 
 void SaveWriter::PrepareImage(const std::string& path, size_t size) {
+    PrepareImage(path, size, 0, 0);
+}
+
+void SaveWriter::PrepareImage(const std::string& path, size_t size, uint64_t wholeWrite, size_t journalAt) {
     if (size < kLargeImage) return; // a small copy costs little wherever its pages come from
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_finished) return;
-    m_toPrepare.emplace_back(path, size);
+    m_toPrepare.push_back({path, size, wholeWrite, journalAt});
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     lock.unlock();
     m_wake.notify_one();
 }
 
 void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
-    const auto [path, size] = m_toPrepare.front();
+    const Prepare asked = m_toPrepare.front();
+    const std::string& path = asked.path;
+    const size_t size = asked.size;
     m_toPrepare.pop_front();
+    const bool journal = asked.wholeWrite != 0 && asked.journalAt != 0 && m_journalSpare.empty();
     m_preparing = true;
     lock.unlock();
     // Read here, the pages are faulted in on this thread rather than in the caller's frame.
@@ -220,8 +239,20 @@ void SaveWriter::PrepareNext(std::unique_lock<std::mutex>& lock) {
         if (std::fread(bytes.data(), 1, size, f) != size) bytes.clear();
         std::fclose(f);
     }
+    std::vector<unsigned char> spare;
+    if (journal && !bytes.empty()) {
+        // With room for the smaller records a group takes along, so that the first one grows it in place.
+        spare.reserve(asked.journalAt + size + size / 4);
+        spare.resize(asked.journalAt + size);
+        std::memcpy(spare.data() + asked.journalAt, bytes.data(), size);
+    }
     lock.lock();
     if (!bytes.empty()) m_prepared[path].swap(bytes);
+    // A group may have left its own buffer meanwhile: that one is kept.
+    if (!spare.empty() && m_journalSpare.empty()) {
+        m_journalSpare.swap(spare);
+        m_journalSpareImages = {GroupRecord{path, asked.journalAt, size, false, asked.wholeWrite}};
+    }
     m_preparing = false;
     m_done.notify_all();
 }
@@ -306,6 +337,7 @@ void SaveWriter::OnFrame() {
 
 void SaveWriter::QueueGroup(Job&& job, std::unique_lock<std::mutex>& lock) {
     SetGroupState(job.group, GroupState::Waiting);
+    job.asked = ++m_asked;
     if (m_finished) {
         // The thread has ended with the process: write here, in order with what came before.
         if (job.mark) {
@@ -475,10 +507,16 @@ SaveWriter::GroupState SaveWriter::EndMark() {
     return failed ? GroupState::Failed : GroupState::Written;
 }
 
-std::vector<unsigned char> SaveWriter::TakeJournalBuffer() {
+std::vector<unsigned char> SaveWriter::TakeJournalBuffer(bool tracked, std::vector<GroupRecord>* images) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<unsigned char> buffer;
+    if (!tracked) {
+        buffer.swap(m_journalSmallSpare);
+        return buffer;
+    }
     buffer.swap(m_journalSpare);
+    if (images) images->swap(m_journalSpareImages);
+    m_journalSpareImages.clear();
     return buffer;
 }
 
@@ -559,7 +597,15 @@ void SaveWriter::Run() {
             SetGroupState(m_current.group, EndMark());
         } else if (m_current.group != 0) {
             GroupEnded(m_current, state);
-            if (m_current.bytes.capacity() > m_journalSpare.capacity()) m_journalSpare.swap(m_current.bytes);
+            const bool tracked = std::any_of(m_current.records.begin(), m_current.records.end(),
+                                             [](const GroupRecord& r) { return r.wholeWrite != 0; });
+            std::vector<unsigned char>& spare = tracked ? m_journalSpare : m_journalSmallSpare;
+            if (m_current.bytes.capacity() > spare.capacity()) {
+                spare.swap(m_current.bytes);
+                // A held group's copy carries images later saves wrote into it: none is known as taken.
+                if (tracked) m_journalSpareImages.clear();
+                if (tracked && m_current.origin == 0) m_journalSpareImages = m_current.records;
+            }
         } else if (m_current.bytes.capacity() > m_spare.capacity() ||
                    (m_current.wholeWrite != 0 && m_spareWholeWrite == 0)) {
             m_spare.swap(m_current.bytes);
@@ -626,7 +672,10 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
     m_done.notify_all();
     bool written = true;
     for (const GroupRecord& r : job.records) {
-        if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) continue;
+        if (WriteFileAtomic(r.path, job.bytes.data() + r.offset, r.size, error)) {
+            KillIfArmed(job);
+            continue;
+        }
         LogError("OnSaveGroup: %s; the journal stays for the next start", error.c_str());
         written = false;
     }
@@ -656,6 +705,7 @@ bool SaveWriter::Write(Job& job) {
         LogError("OnSave failed: %s; the old file stays", error.c_str());
         return false;
     }
+    KillIfArmed(job);
     return true;
 }
 

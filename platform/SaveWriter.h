@@ -1,6 +1,7 @@
 // The one writer thread of save files: the caller hands over a copy of the bytes and goes on.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
         std::string path;
         size_t offset = 0, size = 0;
         bool keepOriginal = false;
+        // A tracked record's whole-write number when its image was taken (SaveMarks), 0 for another: the
+        // journal buffer it leaves lets the next group copy only the record's marked blocks.
+        uint64_t wholeWrite = 0;
     };
     // What became of a group, by the number SaveGroup gave it.
     enum class GroupState {
@@ -47,6 +51,11 @@ public:
     // that the next save of path takes, so that save copies only the blocks that changed, into pages
     // already faulted in. Only for large records; a file of another size by then leaves nothing.
     void PrepareImage(const std::string& path, size_t size);
+    // PrepareImage, and the next group will hold the record at journalAt of its journal: while no
+    // journal buffer is kept yet, the writer makes one with the file's bytes there, so that the first
+    // group too copies only the record's marked blocks (SaveMarks), into pages faulted in here. The file
+    // must hold an image of the tracked record taken since its whole write wholeWrite.
+    void PrepareImage(const std::string& path, size_t size, uint64_t wholeWrite, size_t journalAt);
 
     // Any thread. Takes the journal's bytes (in which every record's image lies) and queues the group
     // behind every save asked before it: the originals asked for are kept first, then the journal is
@@ -112,8 +121,12 @@ public:
     // number of a copy that went past its journal's start, whose state tells whether it landed.
     uint64_t DropGroup(uint64_t id);
     // Any thread. A buffer for the next journal, given back by the writer once one was written, so
-    // that a snapshot is not copied into freshly faulted pages; empty when none is free.
-    std::vector<unsigned char> TakeJournalBuffer();
+    // that a snapshot is not copied into freshly faulted pages; empty when none is free. The journals of
+    // groups with a tracked record (SaveMarks) and those without keep a buffer each, so that a small
+    // group never takes the one that holds the large record's image. images, when given, gets the
+    // records whose images the buffer still holds as its group took them (a repeated group's copy leaves
+    // none).
+    std::vector<unsigned char> TakeJournalBuffer(bool tracked, std::vector<GroupRecord>* images = nullptr);
 
     // Any thread. Returns once every save asked so far is on disk or has failed (and every
     // PrepareImage is done); false when a save (or a group's journal) failed since the previous Wait.
@@ -151,6 +164,7 @@ private:
         // later save of it over these bytes copies only the marked blocks.
         uint64_t wholeWrite = 0;
         std::vector<std::string> notes{}; // a group's: what its journal names besides its records
+        uint64_t asked = 0;               // its number among the saves and groups asked (m_asked)
     };
     // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
     // one of its records goes as that group again rather than alone.
@@ -194,8 +208,16 @@ private:
     // Whose image the spare holds, when it is a tracked record's (Job::wholeWrite).
     std::string m_sparePath;
     uint64_t m_spareWholeWrite = 0;
-    std::vector<unsigned char> m_journalSpare;
-    std::deque<std::pair<std::string, size_t>> m_toPrepare;           // asked by PrepareImage
+    std::vector<unsigned char> m_journalSpare;       // of the groups with a tracked record
+    std::vector<GroupRecord> m_journalSpareImages;   // the records it holds as taken
+    std::vector<unsigned char> m_journalSmallSpare;  // of the others
+    struct Prepare {
+        std::string path;
+        size_t size = 0;
+        uint64_t wholeWrite = 0; // with journalAt: a journal buffer is made too
+        size_t journalAt = 0;
+    };
+    std::deque<Prepare> m_toPrepare;                                  // asked by PrepareImage
     std::map<std::string, std::vector<unsigned char>> m_prepared;     // by path: a file's bytes
     bool m_preparing = false;                                         // a PrepareImage is being read
     uint64_t m_lastGroup = 0;
@@ -216,6 +238,13 @@ private:
     bool m_finished = false;
     bool m_held = false;
     std::thread m_thread;
+    // The saves and groups asked so far, for the kill seam: with GAME_SAVE_KILL_AFTER_LINE=text in the
+    // environment the process is killed (SIGKILL) right after the first record file of a save or group
+    // asked after the first log line holding text is put in place, as a power cut there would, so that a
+    // test of the desktop program sees that state with no filesystem of its own.
+    std::atomic<uint64_t> m_asked{0};
+    void KillIfArmed(const Job& job) const;
+    friend void ArmKillSeam();
     // Held while the keeper of notes is asked or told, so that it is never called once dropped. Never
     // taken with m_mutex held.
     std::mutex m_notesMutex;

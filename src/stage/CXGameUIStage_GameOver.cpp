@@ -105,9 +105,10 @@ void CXGameUIStage::OnMoveGameOver() {
     CXGameUIParams* params = Params();
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
-    // The first frame's reports (quests, the PVP and arcade loss) land as one group.
+    // The first frame's reports (quests, the PVP and arcade loss) wait for the loss's settlement and land
+    // in its group; a battle left without one sends them as its stage goes.
     std::optional<CXSaveGather> saves;
-    if (m_iGameOverFrame == 1) saves.emplace(IO(), "loss reports");
+    if (m_iGameOverFrame == 1) saves.emplace(IO(), "battle lost", CXSaveGather::Close::Hold);
 
     if (m_iGameOverFrame == 1) {
         // Scripted runs wait on this line (the stage counted from 1).

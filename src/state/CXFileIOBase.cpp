@@ -15,7 +15,37 @@
 
 namespace fileio {
 
+namespace {
+struct XHeld {
+    HeldHook hook = nullptr;
+    void* owner = nullptr;
+};
+thread_local XHeld t_held;
+
+// A held record is on its way as its group once this returns true.
+bool SentAsHeld(const std::string& fileName) {
+    return t_held.hook && t_held.hook(t_held.owner, fileName);
+}
+
+// The file at path holds the record's image now (or once its save queued now is on disk): the writer
+// reads it for the first save's copy and, for a tracked record, for the first group's journal.
+void Prepare(const std::string& path, const void* record, size_t size) {
+    uint64_t wholeWrite = 0;
+    std::vector<size_t> marked;
+    if (plat::files::GetWriteMarks(record, size, wholeWrite, marked))
+        plat::files::SaveWriter::Get().PrepareImage(path, size, wholeWrite, c_iJournalLead);
+    else
+        plat::files::SaveWriter::Get().PrepareImage(path, size);
+}
+} // namespace
+
+void SetHeldHook(HeldHook hook, void* owner) { t_held = {hook, hook ? owner : nullptr}; }
+
+void* GetHeldHookOwner() { return t_held.owner; }
+
 bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal) {
+    // A held change is not read over: it goes first, and the read takes it from the writer below.
+    SentAsHeld(fileName);
     std::string path = plat::files::GetWritablePath() + fileName;
     // A save still on its way is what the file is about to hold: read that, without waiting.
     std::vector<unsigned char> pending;
@@ -30,7 +60,7 @@ bool LoadRecord(const std::string& fileName, void* record, size_t size, bool kee
     if (fileSize < 0) {
         SaveRecord(fileName, record, size, keepOriginal);
         // Read back once that save is on disk (the writer prepares only with nothing to write).
-        plat::files::SaveWriter::Get().PrepareImage(path, size);
+        Prepare(path, record, size);
         return false;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -54,7 +84,7 @@ bool LoadRecord(const std::string& fileName, void* record, size_t size, bool kee
         return true;
     }
     // The writer keeps the file's bytes ready for the first save's copy.
-    plat::files::SaveWriter::Get().PrepareImage(path, size);
+    Prepare(path, record, size);
     return keepOriginal;
 }
 
@@ -71,6 +101,7 @@ bool SaveRecord(const std::string& fileName, const void* record, size_t size, bo
         NoteGathered(fileName, record, size);
         return false;
     }
+    if (SentAsHeld(fileName)) return true;
     plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
     return true;
 }

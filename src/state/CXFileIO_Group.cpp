@@ -5,6 +5,7 @@
 #include "platform/FrameQueue.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveMarks.h"
 #include "platform/SaveWriter.h"
 #include "render/CityHash.h"
 #include "state/CXSavePoll.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr char c_szMagic[8] = {'X', 'G', 'R', 'O', 'U', 'P', 'J', '1'};
 constexpr uint32_t c_iVersion = 1;
 constexpr size_t c_iHeaderBytes = 16, c_iEntryBytes = 16, c_iHashBytes = 8;
 constexpr int32_t c_iNotesSlot = -1;
+static_assert(c_iHeaderBytes + c_iEntryBytes == fileio::c_iJournalLead);
 
 template <class T> void Put(std::vector<unsigned char>& out, T value) {
     unsigned char b[sizeof(T)];
@@ -90,6 +93,12 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         }
         return true;
     }
+    // Records held back go with the first group after them, as the change they began.
+    if (!m_vGroupHeld.empty()) return OnSaveGroupLogged(slots, m_strGroupHeld);
+    return QueueGroup(slots);
+}
+
+bool CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
     plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
     // The records of the last group go along until it is known written: its journal, which this one
     // replaces, may still be the only whole copy of them (a record it could not write, or a journal
@@ -112,21 +121,31 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         size_t size;
         std::string path;
         bool* keep;
+        bool tracked = false; // its writes are marked (SaveMarks)
+        uint64_t wholeWrite = 0;
+        std::vector<size_t> marked;
+        size_t offset = 0; // of its image in the journal
     };
     std::vector<XEntry> entries;
     size_t total = c_iHeaderBytes + c_iHashBytes;
     for (int32_t s : group) {
-        XEntry e{s, nullptr, 0, {}, nullptr};
+        XEntry e{s, nullptr, 0, {}, nullptr, false, 0, {}, 0};
         std::string name;
         if (!GetSlotImage(s, e.data, e.size, name, e.keep)) continue;
         e.path = dir + name;
+        // The marks are read before the copy: a mark made after it only adds a block.
+        e.tracked = plat::files::GetWriteMarks(e.data, e.size, e.wholeWrite, e.marked);
         total += c_iEntryBytes + e.size;
         entries.push_back(std::move(e));
     }
     if (!noteText.empty()) total += c_iEntryBytes + noteText.size();
     // The snapshot goes into the writer's last journal buffer, whose pages are mapped already and
-    // mostly hold these images: only the blocks that differ are stored.
-    std::vector<unsigned char> journal = writer.TakeJournalBuffer();
+    // mostly hold these images: only the blocks that differ are stored. A tracked record (the 9 MB
+    // extension) comes first in the journal, where the last journal held it too, and only its marked
+    // blocks are compared; the records are still written in the order asked.
+    std::vector<plat::files::SaveWriter::GroupRecord> held;
+    const bool tracked = std::any_of(entries.begin(), entries.end(), [](const XEntry& e) { return e.tracked; });
+    std::vector<unsigned char> journal = writer.TakeJournalBuffer(tracked, &held);
     journal.resize(total - c_iHashBytes);
     size_t at = 0;
     auto place = [&](const void* from, size_t n) {
@@ -143,22 +162,39 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
     place(c_szMagic, sizeof c_szMagic);
     put(c_iVersion);
     put(static_cast<uint32_t>(entries.size() + (noteText.empty() ? 0 : 1)));
-    std::vector<plat::files::SaveWriter::GroupRecord> records;
-    records.reserve(entries.size());
-    for (XEntry& e : entries) {
-        put(static_cast<int32_t>(e.slot));
+    std::vector<XEntry*> layout;
+    for (XEntry& e : entries)
+        if (e.tracked) layout.push_back(&e);
+    for (XEntry& e : entries)
+        if (!e.tracked) layout.push_back(&e);
+    for (XEntry* e : layout) {
+        put(static_cast<int32_t>(e->slot));
         put(static_cast<uint32_t>(0));
-        put(static_cast<uint64_t>(e.size));
-        records.push_back({e.path, at, e.size, *e.keep});
-        place(e.data, e.size);
-        // The writer keeps the original first, and remembers to when that fails.
-        *e.keep = false;
+        put(static_cast<uint64_t>(e->size));
+        e->offset = at;
+        const bool sameImage = e->tracked && std::any_of(held.begin(), held.end(), [&](const auto& r) {
+                                   return r.path == e->path && r.offset == at && r.size == e->size &&
+                                          r.wholeWrite == e->wholeWrite;
+                               });
+        if (sameImage) {
+            plat::files::CopyMarkedBlocks(journal.data() + at, e->data, e->size, e->marked);
+            at += e->size;
+        } else {
+            place(e->data, e->size);
+        }
     }
     if (!noteText.empty()) {
         put(c_iNotesSlot);
         put(static_cast<uint32_t>(0));
         put(static_cast<uint64_t>(noteText.size()));
         place(noteText.data(), noteText.size());
+    }
+    std::vector<plat::files::SaveWriter::GroupRecord> records;
+    records.reserve(entries.size());
+    for (XEntry& e : entries) {
+        records.push_back({e.path, e.offset, e.size, *e.keep, e.tracked ? e.wholeWrite : 0});
+        // The writer keeps the original first, and remembers to when that fails.
+        *e.keep = false;
     }
     // The journal's hash, its write, the records and the syncs happen on the writer, behind every save
     // asked before.
@@ -280,7 +316,56 @@ int CXFileIO::ReplayGroupJournal() {
     return written;
 }
 
-CXSaveGather::CXSaveGather(CXFileIO* io, const char* what) : m_pIO(io), m_szWhat(what) { fileio::BeginGather(); }
+bool CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what) {
+    if (fileio::IsGathering()) return OnSaveGroup(slots);
+    std::vector<int32_t> group = std::exchange(m_vGroupHeld, {});
+    m_strGroupHeld.clear();
+    if (fileio::GetHeldHookOwner() == this) fileio::SetHeldHook(nullptr, nullptr);
+    for (int32_t s : slots)
+        if (std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
+    if (group.empty()) return true;
+    const bool queued = QueueGroup(group);
+    // One poll per group, kept until its outcome is logged; none is ever dropped while frames run.
+    static std::list<CXSavePoll>& polls = *new std::list<CXSavePoll>;
+    const auto it = polls.emplace(polls.end());
+    const size_t count = group.size();
+    it->AfterGroup(GetGroupID(), [it, what, count](bool ok) {
+        if (ok)
+            plat::Log("%s: saved whole (%zu record%s)", what.c_str(), count, count == 1 ? "" : "s");
+        else
+            plat::LogError("%s: not saved, no record of it changed; it is written again when the disk allows",
+                           what.c_str());
+        polls.erase(it);
+    });
+    return queued;
+}
+
+void CXFileIO::HoldGroup(const std::vector<int32_t>& slots, const char* what) {
+    for (int32_t s : slots)
+        if (s >= 0 && s < SLOT_COUNT && std::find(m_vGroupHeld.begin(), m_vGroupHeld.end(), s) == m_vGroupHeld.end())
+            m_vGroupHeld.push_back(s);
+    if (m_vGroupHeld.empty()) return;
+    if (m_strGroupHeld.empty()) m_strGroupHeld = what ? what : "held records";
+    fileio::SetHeldHook(&CXFileIO::SendHeldWith, this);
+}
+
+void CXFileIO::ReleaseHeldGroup() {
+    if (!m_vGroupHeld.empty()) OnSaveGroupLogged({}, m_strGroupHeld);
+}
+
+bool CXFileIO::SendHeldWith(void* io, const std::string& fileName) {
+    auto* self = static_cast<CXFileIO*>(io);
+    for (int32_t s : self->m_vGroupHeld)
+        if (fileName == std::string(GetSlotName(s)) + c_strFileIOSuffix) {
+            self->ReleaseHeldGroup();
+            return true;
+        }
+    return false;
+}
+
+CXSaveGather::CXSaveGather(CXFileIO* io, const char* what, Close close) : m_pIO(io), m_szWhat(what), m_eClose(close) {
+    fileio::BeginGather();
+}
 
 CXSaveGather::~CXSaveGather() {
     const std::vector<fileio::XGathered> gathered = fileio::EndGather();
@@ -298,18 +383,8 @@ CXSaveGather::~CXSaveGather() {
         }
     }
     if (slots.empty() || !m_pIO) return;
-    m_pIO->OnSaveGroup(slots);
-    // One poll per group, kept until its outcome is logged; none is ever dropped while frames run.
-    static std::list<CXSavePoll>& polls = *new std::list<CXSavePoll>;
-    const auto it = polls.emplace(polls.end());
-    const std::string what = m_szWhat;
-    const size_t count = slots.size();
-    it->AfterGroup(m_pIO->GetGroupID(), [it, what, count](bool ok) {
-        if (ok)
-            plat::Log("%s: saved whole (%zu record%s)", what.c_str(), count, count == 1 ? "" : "s");
-        else
-            plat::LogError("%s: not saved, no record of it changed; it is written again when the disk allows",
-                           what.c_str());
-        polls.erase(it);
-    });
+    if (m_eClose == Close::Hold)
+        m_pIO->HoldGroup(slots, m_szWhat);
+    else
+        m_pIO->OnSaveGroupLogged(slots, m_szWhat);
 }

@@ -72,13 +72,14 @@ template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir&
 // or writes (a line, a file) and never on time passing.
 class RunningGame {
 public:
-    RunningGame(const testing_support::TempDir& dir, const std::string& extra) {
+    // env: assignments of the program's environment (NAME='value' ...), none when empty.
+    RunningGame(const testing_support::TempDir& dir, const std::string& extra, const std::string& env = "") {
         std::filesystem::create_directories(dir.File("save"));
         m_watch = inotify_init1(IN_CLOEXEC);
         if (m_watch >= 0) inotify_add_watch(m_watch, dir.File("save").c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE);
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0) return;
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 exec " + Program() + " --package " +
+        const std::string cmd = env + " ASAN_OPTIONS=detect_leaks=0 exec " + Program() + " --package " +
                                 testing_support::PackageDir() + " --save " + dir.File("save") +
                                 " --headless --touch 568,320@40 " + extra;
         m_pid = fork();

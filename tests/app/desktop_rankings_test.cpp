@@ -1,10 +1,11 @@
 // The rankings board in the desktop program, by scripted taps over the demo player's save and the
 // loopback server with the demo server folder: the lobby's rankings button opens it on the stage tab,
 // the PVP tab is chosen, the list is dragged and the board closed. The saved tab and the player's served
-// PVP rank are on disk afterwards.
+// PVP rank are on disk afterwards. Offline, the button opens the board only once stage 4 is cleared.
 #include "DesktopProgram.h"
 
 #include "tools/gameserver/LoopbackServer.h"
+#include "tools/package/DemoSave.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <set>
@@ -206,5 +208,32 @@ TEST(DesktopRankingsTest, ThePVPRowsShowACupAndTheirTiersBadge) {
     for (const int y : {185, 260, 335, 410, 485}) {
         EXPECT_GT(desktop_test::Shares(shot, 738, y - 20, 778, y + 20, strip).art, 0.6) << "the cup of the row at " << y;
         EXPECT_GT(desktop_test::Shares(shot, 894, y - 14, 922, y + 14, strip).art, 0.6) << "the badge of the row at " << y;
+    }
+}
+
+// RANKS opens the board once the campaign is past stage 3 (stage 4 cleared); at progress 3 a notice says
+// which stage opens it instead. The players are the package's demo player as its save maker writes one at
+// each of the two progresses; the game plays offline.
+TEST(DesktopRankingsTest, RanksOpenTheBoardOnceStageFourIsClearedAndSayWhyNotBefore) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const struct {
+        int64_t progress;
+        const char* offered; // the lobby's stage button
+        bool board;
+    } cases[] = {{3, "\"STAGE 4\"", false}, {4, "\"STAGE 5\"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        testing_support::TempDir dir;
+        ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), c.progress));
+        std::ofstream(dir.File("steps.txt")) << "touch 70,195@300\n"
+                                                "end@\"draw text: \"+30\n";
+        ASSERT_EQ(desktop_test::RunGame(dir, "--frames 1200 --seed 7 --trace-draws --log-level debug" +
+                                                 std::string(desktop_test::kSmallFrame) + " --script " +
+                                                 dir.File("steps.txt")),
+                  0);
+        const std::string log = desktop_test::Text(dir, "save/battlegame.log");
+        EXPECT_NE(log.find(c.offered), std::string::npos) << "the lobby offers the next stage";
+        EXPECT_EQ(log.find("\"Rankings open once stage 4 is cleared.\"") != std::string::npos, !c.board);
+        EXPECT_EQ(log.find("\"LEADERBOARD\"") != std::string::npos, c.board) << "the board's title";
     }
 }

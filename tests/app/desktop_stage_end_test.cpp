@@ -1,100 +1,169 @@
-// A won battle's settlement changes several records (the quests, the game record's progress and gold, the
-// options' battle count); they land as one group, so whatever cuts the run at the win the records hold
-// the battle whole or not at all.
+// A battle's settlement changes several records (the quests, the game record's progress, gold and the
+// boosters the battle used, the options' battle count); they land as one group, so whatever cuts the run
+// at the end of a battle, won or lost, the records hold the battle whole or not at all.
+#include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What the stage-1 clear changes: progress, gold, gems, the battle count and the daily quests' counts.
+// What a settlement changes: progress, gold, gems, the battle count, the daily quests' counts and the
+// boosters held (a battle uses one at its start; its settlement saves that).
 struct XBattleMark {
-    int64_t progress, gold, gems, battles, quests;
-    auto Tie() const { return std::tie(progress, gold, gems, battles, quests); }
+    int64_t progress, gold, gems, battles, quests, boosters;
+    auto Tie() const { return std::tie(progress, gold, gems, battles, quests, boosters); }
     bool operator==(const XBattleMark& o) const { return Tie() == o.Tie(); }
 };
 
 std::ostream& operator<<(std::ostream& out, const XBattleMark& m) {
     return out << "{progress " << m.progress << ", gold " << m.gold << ", gems " << m.gems << ", battles "
-               << m.battles << ", quests " << m.quests << "}";
+               << m.battles << ", quests " << m.quests << ", boosters " << m.boosters << "}";
 }
 
 XBattleMark Mark(const testing_support::TempDir& dir) {
     XBattleMark m{desktop_test::SavedWord(dir, "xfileio_game.xpp", 56), desktop_test::SavedWord(dir, "xfileio_game.xpp", 16),
                   desktop_test::SavedWord(dir, "xfileio_game.xpp", 8), desktop_test::SavedWord(dir, "xfileio_options.xpp", 128),
-                  -1};
+                  -1, -1};
     if (auto q = desktop_test::ReadRecord<CXFileIOGameMenuQuest>(dir, "xfileio_gamemenuquest.xpp")) {
         m.quests = 0;
         for (const XGameMenuQuestSlot& s : q->m_XDaily) m.quests += s.iCount;
     }
+    if (auto g = desktop_test::ReadRecord<CXFileIOGame>(dir, "xfileio_game.xpp")) m.boosters = g->m_XGameIO.XTableA[0].fValue;
     return m;
 }
 
-std::string WinScript() {
+std::string Script(const char* name) {
     return std::string(desktop_test::kSmallFrame) + " --seed 7 --frames 16000 --verbose --script " +
-           testing_support::SourceDir() + "/tests/app/data/win-stage1.txt";
+           testing_support::SourceDir() + "/tests/app/data/" + name;
 }
+
+std::string WinScript() { return Script("win-stage1.txt"); }
+
+const std::string kJournal = "xfileio_groupjournal.xpp";
+
+// A point on a settlement's way to the disk: a file put in place, or removed.
+struct XWayPoint {
+    const char* file;
+    bool removed;
+};
+
+// A run of the program over a fresh save folder (filled by setUp) that plays a battle to its settlement by
+// args, killed (SIGKILL) once it has logged line and then, one after the other, the files of way[0, point)
+// were put in place or removed; the marks the next start reads, one per point up to the whole way.
+std::vector<XBattleMark> KilledAlongTheWay(void (*setUp)(const testing_support::TempDir&), const std::string& args,
+                                           const char* line, const std::vector<XWayPoint>& way) {
+    std::vector<XBattleMark> marks;
+    for (size_t point = 0; point <= way.size(); ++point) {
+        SCOPED_TRACE(point);
+        testing_support::TempDir dir;
+        setUp(dir);
+        desktop_test::RunningGame game(dir, args);
+        EXPECT_TRUE(game.Started());
+        EXPECT_TRUE(game.WaitForLine(line));
+        game.SkipFileEvents();
+        for (size_t step = 0; step < point; ++step) EXPECT_TRUE(game.WaitForFile(way[step].file, way[step].removed)) << step;
+        game.Kill();
+        EXPECT_EQ(desktop_test::RunGame(dir, "--frames 60"), 0);
+        marks.push_back(Mark(dir));
+        EXPECT_FALSE(fs::exists(dir.File("save/" + kJournal)));
+    }
+    return marks;
+}
+
+// The marks after a whole run of args over a fresh save folder (filled by setUp) to its end, and a start
+// after it.
+XBattleMark WholeRun(void (*setUp)(const testing_support::TempDir&), const std::string& args, const char* line) {
+    testing_support::TempDir dir;
+    setUp(dir);
+    {
+        desktop_test::RunningGame game(dir, args);
+        EXPECT_TRUE(game.Started());
+        EXPECT_TRUE(game.WaitForLine(line));
+        const int status = game.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.Output().substr(0, 4000);
+    }
+    EXPECT_EQ(desktop_test::RunGame(dir, "--frames 60"), 0);
+    return Mark(dir);
+}
+
+void EmptySave(const testing_support::TempDir&) {}
+void DemoSave(const testing_support::TempDir& dir) { desktop_test::CopyDemoPlayer(dir); }
 
 } // namespace
 
 // Killed (SIGKILL) at each point of the settlement's way: at the win's line, its journal in place, each of
-// its records in place, the journal gone. The next start holds the records as before the battle or as after
-// it, never a part.
+// its records in place. The next start holds the records as before the battle or as after it, never a part.
 TEST(DesktopStageEndTest, AKillAtEachSaveOfAWinKeepsTheBattleWholeOrNotAtAll) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
-    const std::string journal = "xfileio_groupjournal.xpp";
-    testing_support::TempDir whole;
-    {
-        desktop_test::RunningGame game(whole, WinScript());
-        ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForLine("stage clear: saved whole"));
-        const int status = game.Wait();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game.Output().substr(0, 4000);
-    }
-    ASSERT_EQ(desktop_test::RunGame(whole, "--frames 60"), 0);
-    const XBattleMark after = Mark(whole);
+    const XBattleMark after = WholeRun(&EmptySave, WinScript(), "stage clear: saved whole");
     EXPECT_EQ(after.progress, 1);
-    const struct {
-        const char* file; // null: the win's line
-        bool removed;
-    } way[] = {{nullptr, false},
-               {journal.c_str(), false},
-               {"xfileio_gamemenuquest.xpp", false},
-               {"xfileio_game.xpp", false},
-               {"xfileio_options.xpp", false}, // the last
-               };
-    XBattleMark before{};
-    for (size_t point = 0; point < std::size(way); ++point) {
-        SCOPED_TRACE(point);
-        testing_support::TempDir dir;
-        desktop_test::RunningGame game(dir, WinScript());
-        ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitForLine("battle won: stage 1"));
-        game.SkipFileEvents();
-        for (size_t step = 1; step <= point; ++step) {
-            ASSERT_TRUE(game.WaitForFile(way[step].file, way[step].removed)) << step;
-        }
-        game.Kill();
-        ASSERT_EQ(desktop_test::RunGame(dir, "--frames 60"), 0);
-        const XBattleMark mark = Mark(dir);
-        if (point == 0) {
-            before = mark;
-            EXPECT_EQ(before.progress, 0) << "killed before the group was queued";
-            EXPECT_NE(before.gold, after.gold);
-            EXPECT_NE(before.battles, after.battles);
-            EXPECT_NE(before.quests, after.quests);
-        }
+    const std::vector<XBattleMark> marks =
+        KilledAlongTheWay(&EmptySave, WinScript(), "battle won: stage 1",
+                          {{kJournal.c_str(), false},
+                           {"xfileio_gamemenuquest.xpp", false},
+                           {"xfileio_game.xpp", false},
+                           {"xfileio_options.xpp", false}}); // the last
+    ASSERT_FALSE(marks.empty());
+    const XBattleMark before = marks[0];
+    EXPECT_EQ(before.progress, 0) << "killed before the group was queued";
+    EXPECT_NE(before.gold, after.gold);
+    EXPECT_NE(before.battles, after.battles);
+    EXPECT_NE(before.quests, after.quests);
+    for (const XBattleMark& mark : marks)
         EXPECT_TRUE(mark == before || mark == after) << mark << " is neither " << before << " nor " << after;
-        EXPECT_FALSE(fs::exists(dir.File("save/" + journal)));
+}
+
+// Killed right as the first record file asked after the win's line is put in place (by the save writer's
+// own seam, which needs no filesystem of its own): the group's journal is on disk by then, so the next
+// start holds the whole battle. Records written one by one would leave that first record alone in it.
+TEST(DesktopStageEndTest, AKillAtTheFirstRecordWrittenAfterTheWinKeepsTheWholeBattle) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const XBattleMark after = WholeRun(&EmptySave, WinScript(), "stage clear: saved whole");
+    testing_support::TempDir dir;
+    {
+        desktop_test::RunningGame game(dir, WinScript(), "GAME_SAVE_KILL_AFTER_LINE='battle won: stage 1'");
+        ASSERT_TRUE(game.Started());
+        const int status = game.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << game.Output().substr(0, 4000);
+        EXPECT_NE(game.Output().find("battle won: stage 1"), std::string::npos);
     }
+    ASSERT_EQ(desktop_test::RunGame(dir, "--frames 60"), 0);
+    EXPECT_EQ(Mark(dir), after);
+    EXPECT_FALSE(fs::exists(dir.File("save/" + kJournal)));
+}
+
+// A lost battle reports to the quests on its first game-over frame and is settled (the boosters it used, half
+// its gold) once the countdown retries it some 700 frames later: both land as the settlement's one group.
+// Killed at the loss's line, at that group's journal or at any of its records, the next start holds the loss
+// whole or not at all; none holds the reports without the settlement.
+TEST(DesktopStageEndTest, AKillAtEachSaveOfALossKeepsTheBattleWholeOrNotAtAll) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const std::string lose = Script("lose-stage2.txt") + " --battle 2";
+    const XBattleMark after = WholeRun(&DemoSave, lose, "game over: saved whole");
+    const std::vector<XBattleMark> marks =
+        KilledAlongTheWay(&DemoSave, lose, "battle lost: stage 2",
+                          {{kJournal.c_str(), false},
+                           {"xfileio_gamemenuquest.xpp", false},
+                           {"xfileio_game.xpp", false},
+                           {"xfileio_gameext.xpp", false},
+                           {"xfileio_optionsext.xpp", false}}); // the last
+    ASSERT_FALSE(marks.empty());
+    const XBattleMark before = marks[0];
+    EXPECT_EQ(before.quests + 1, after.quests) << "the loss counted once";
+    EXPECT_EQ(before.boosters - 1, after.boosters) << "the booster the battle used";
+    for (const XBattleMark& mark : marks)
+        EXPECT_TRUE(mark == before || mark == after) << mark << " is neither " << before << " nor " << after;
 }
 
 // A disk with no room for the settlement's group at the win: the log says it was not saved, and no record

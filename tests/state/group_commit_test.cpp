@@ -5,6 +5,7 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
+#include "state/CXFileIOGameExt.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,66 @@ TEST_F(GroupCommitTest, AGroupAfterPlainSavesKeepsItsOwnBytes) {
     fresh.OnLoadAll();
     EXPECT_EQ(Gold(fresh), kNewGold);
     EXPECT_EQ(Book(fresh).bRewardOpen, 0);
+}
+
+// A group copies into the journal only the extension's blocks its tables handed out, over the image the
+// journal buffer holds of it: the one the writer read from the file at the load for the first group, the
+// last group's after. Whatever the groups take along, in whichever order, and after a whole write (a load
+// again), the file the journal leaves holds the record as memory does, and so does the journal itself.
+TEST_F(GroupCommitTest, EachGroupLeavesTheExtensionAsMemoryHoldsIt) {
+    plat::files::SetWritablePath(m_dir.Path());
+    {
+        CXFileIO io;
+        io.OnLoadAll();
+        io.m_pXFileIOGameExt->GetClass()->m_XUnits[2][5].fUnitLV = 41;
+        io.m_pXFileIOGameExt->OnSave();
+        plat::files::SaveWriter::Get().Wait();
+    }
+    CXFileIO io;
+    io.OnLoadAll();
+    plat::files::SaveWriter::Get().Wait(); // the file read for the first group
+    CXFileIOGameExt& ext = *io.m_pXFileIOGameExt->GetClass();
+    const auto* image = reinterpret_cast<const unsigned char*>(&ext);
+    const struct {
+        const char* name;
+        std::vector<int32_t> slots;
+        bool loadFirst; // the record read whole again from its file before the change
+    } steps[] = {
+        {"first after the load", {CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAME}, false},
+        {"again", {CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT}, false},
+        {"after a group without it", {CXFileIO::SLOT_GAMEEXT}, false},
+        {"after a load", {CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_GAMEEXT}, true},
+    };
+    int64_t level = 100;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.name == std::string("after a group without it")) {
+            ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT}));
+            plat::files::SaveWriter::Get().Wait();
+        }
+        if (step.loadFirst) {
+            // A whole write that brings a change where no table handed anything out (a copy put back).
+            std::vector<unsigned char> file = Bytes("xfileio_gameext.xpp");
+            ASSERT_EQ(file.size(), sizeof ext);
+            file[4096 * 1500 + 7] ^= 0x5a;
+            m_dir.Write("xfileio_gameext.xpp", std::string(file.begin(), file.end()));
+            io.m_pXFileIOGameExt->OnLoad();
+        }
+        ext.m_XUnits[7][1000].fUnitLV = ++level;
+        ext.m_XBattleSlot[3][9].iType = static_cast<int32_t>(level);
+        plat::files::SaveWriter::Get().HoldForTest(true);
+        ASSERT_TRUE(io.OnSaveGroup(step.slots));
+        // The journal as queued: the record whole in it, before any file is written.
+        std::vector<unsigned char> queued;
+        ASSERT_TRUE(plat::files::SaveWriter::Get().Latest(m_dir.File("xfileio_gameext.xpp"), queued));
+        plat::files::SaveWriter::Get().HoldForTest(false);
+        EXPECT_TRUE(queued.size() == sizeof ext && std::memcmp(queued.data(), image, sizeof ext) == 0);
+        ASSERT_TRUE(WaitedGroup(io));
+        const std::vector<unsigned char> file = Bytes("xfileio_gameext.xpp");
+        ASSERT_EQ(file.size(), sizeof ext);
+        EXPECT_EQ(std::memcmp(file.data(), image, sizeof ext), 0);
+    }
+    EXPECT_EQ(ext.m_XUnits[2][5].fUnitLV, 41) << "the value saved before the load";
 }
 
 // A failed group whose change leaves memory (a refused restore) is given up: a copy of it that a plain

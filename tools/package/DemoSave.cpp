@@ -14,9 +14,9 @@ namespace {
 // Options-extension words: the guide step, the lobby hints done, the age choice made.
 constexpr int c_iGuideStep = 88, c_iHintState = 448, c_iAgeChoice = 360;
 
-void Fill(CXFileIO& io) {
+void Fill(CXFileIO& io, int64_t progress) {
     XGameIO& game = io.m_pXFileIOGame->GetClass()->m_XGameIO;
-    game.fStage[0] = 20;
+    game.fStage[0] = progress;
     game.fGold = 125000;
     game.fGems = 3400;
     game.XTableA[0] = {1, 0, 3, 1}; // a booster: three held, level 1
@@ -49,12 +49,12 @@ void Fill(CXFileIO& io) {
 
 } // namespace
 
-bool WriteDemoSave(const std::string& dir) {
+bool WriteDemoSave(const std::string& dir, int64_t progress) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     plat::files::SetWritablePath(dir);
     CXFileIO io;
-    Fill(io);
+    Fill(io, progress);
     const bool queued = io.OnSaveAll();
     const bool written = plat::files::SaveWriter::Get().Wait() && queued;
     if (!written) std::fprintf(stderr, "make_package: the demo save in %s was not written\n", dir.c_str());
