@@ -57,6 +57,16 @@ inline int64_t SavedWord(const testing_support::TempDir& dir, const std::string&
     return v;
 }
 
+// Sets the 64-bit word at byte at of the record file name in dir's save folder; false when the file is shorter.
+inline bool SetSavedWord(const testing_support::TempDir& dir, const std::string& name, size_t at, int64_t v) {
+    std::vector<unsigned char> bytes = dir.Read("save/" + name);
+    if (bytes.size() < at + sizeof v) return false;
+    std::memcpy(bytes.data() + at, &v, sizeof v);
+    std::ofstream out(dir.File("save/" + name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
 // The save record file of dir's save folder as a record T; null when the file is missing or not T's size.
 template <class T> std::unique_ptr<T> ReadRecord(const testing_support::TempDir& dir, const std::string& file) {
     const std::vector<unsigned char> bytes = dir.Read("save/" + file);

@@ -6,6 +6,7 @@
 #include "DesktopProgram.h"
 
 #include "platform/Image.h"
+#include "state/CXFileIOOptionsExt.h"
 
 #include <gtest/gtest.h>
 
@@ -429,7 +430,11 @@ TEST(DesktopScreenWalkTest, ThePauseMenusButtonsShowWhatTheyDo) {
 TEST(DesktopScreenWalkTest, TheDeckStepPointsWithAHand) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
-    ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40 --touch 740,565@200"), 0) << "see " << dir.File("err.txt");
+    desktop_test::CopyDemoPlayer(dir);
+    // A player with eight heroes who has not been through the guided deck step: HEROES starts it.
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_optionsext.xpp", CXFileIOOptionsExt::OFS_DECK2COUNT, 0));
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--touch 568,320@40 --touch 740,565@200"), 0) << "see " << dir.File("err.txt");
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000260.png"));
     ASSERT_GT(shot.GetWidth(), 0);
     const std::set<unsigned> skin = {0xFAE0C4};
