@@ -50,8 +50,6 @@ UNREAD = {
                         'neither of them built',
     'c_vTutorialSkillPos': 'read by the battle tutorial overlay\'s skill check (DrawUISkillCheck), which is not '
                            'built: the overlay is never active, so none of its drawings is reached',
-    'c_vDamagePlayerPos': 'the player panel of the damage display is never created; it draws at its own place',
-    'c_vDamageObjectPos': 'the object panel of the damage display is never created; it draws at its own place',
     'c_vColorGreen': 'the game tutorial window, the screen this green is for (OnDrawGameTutorial), draws its '
                      'texts in white, red and grey only, and no other screen draws it',
     'c_vColorLightGray': 'the button panel, the screen this grey is for, draws no grey of 240 in any of its steps',
