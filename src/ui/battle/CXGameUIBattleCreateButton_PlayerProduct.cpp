@@ -117,7 +117,7 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         unit->m_iProduceKind2 = 1;
         unit->m_bGuardUnit = 1;
         if (playerGroup) {
-            unit->m_vColor = PVRTVec4(0, 0, 0, 1.0f);
+            unit->m_vColor = c_vColorBlack;
             if (m_iID > 105) unit->m_iCopyMode = 9;
         } else if (m_iID <= 105) {
             unit->m_iCopyMode = 10;
