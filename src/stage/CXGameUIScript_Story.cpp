@@ -2,6 +2,7 @@
 // the view's fade-out while the battle clock stands.
 #include "stage/CXGameUIScript.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
@@ -21,7 +22,6 @@ using namespace scene_panel;
 namespace {
 
 constexpr int c_iPageHoldFrames = 180;
-const PVRTVec3 c_vStoryText(0.9725f, 0.9608f, 0.8941f);
 
 void DrawStorySheet(int iMotion, int iFrame, float x, float y, float fScale, int iBlend = 0) {
     if (GetSheet(CXGameUIScript::c_iSheetStory))
@@ -84,12 +84,12 @@ void CXGameUIScript::OnDrawSceneStory() {
         const std::string line = p < n ? stage_end::Text(c_iTextStory, std::min(p, n - 1)) : std::string();
         if (StepTypewriter(CXSystemFilesText::GetConvertStringLength(line)))
             DrawStyledText(-1000, CXSystemFilesText::GetSubStr(line, 0, std::max(m_iTyped, 1)), PVRTVec2(150, 515), 60,
-                           c_vStoryText, 0, 1, XTextStyle{.iOutline = 3});
+                           c_vColorCream, 0, 1, XTextStyle{.iOutline = 3});
         if (m_fDrawCount % 2 == 0) ++m_iTyped;
     } else if (W > 60) {
         DrawStorySheet(4, 2, 568, 320, 1);
         if (m_iStoryEnd > 90)
-            DrawStyledText(-1000, stage_end::Text(c_iTextInformation, 4), PVRTVec2(568, 580), 80, c_vStoryText, 1, 1,
+            DrawStyledText(-1000, stage_end::Text(c_iTextInformation, 4), PVRTVec2(568, 580), 80, c_vColorCream, 1, 1,
                            XTextStyle{});
     }
 

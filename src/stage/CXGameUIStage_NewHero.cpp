@@ -1,6 +1,7 @@
 // The new-hero offer card after a clear that grants a hero, and the got-new-hero panel.
 #include "stage/CXGameUIStage.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXFontManager.h"
 #include "render/CXSystemFont.h"
 #include "render/CXSurface.h"
@@ -62,8 +63,6 @@ int BlendOf(XTint t) {
 }
 
 constexpr PVRTVec3 c_vCardText(0.051f, 0.055f, 0.067f);
-// The portrait of a hero this build holds back, or one still locked: a grey figure.
-constexpr PVRTVec4 c_vHeroHeldBack(0.25f, 0.25f, 0.25f, 1);
 constexpr PVRTVec2 c_vCardButton(398, 485);
 constexpr PVRTVec2 c_vCardClose(867, 80);
 
@@ -89,7 +88,7 @@ int CXGameUIStage::DrawBuyNewHero() {
         desc.iBlend = BlendOf(card.tint);
         if (bHeldBack || bLocked) {
             desc.iBlend = 2;
-            desc.vColor = c_vHeroHeldBack;
+            desc.vColor = c_vColorGray50; // a grey figure
         }
         scene->DrawRenderPlayerIcon(t, PVRTVec3(card.l, card.h, 0), PVRTVec3(card.m, card.m, card.m), desc, PVRTVec4(),
                                     scene->m_iTick, 0, 0, 0, 0, nullptr);

@@ -4,6 +4,7 @@
 
 #include "battle/core/CXPlayer.h"
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "render/CXSurface.h"
 #include "shell/CXGameInBuy.h"
@@ -96,7 +97,7 @@ void CXGameUIStage::OnDrawStageQuestTime() {
         const int seconds = (d / 30) % 3600;
         char text[32];
         std::snprintf(text, sizeof text, "%02d: %02d: %02d", seconds / 60, seconds % 60, d % 60);
-        DrawSystemText(3, text, 500, 110, 70, PVRTVec3(0.973f, 0.961f, 0.894f), 0);
+        DrawSystemText(3, text, 500, 110, 70, c_vColorCream, 0);
     }
     if (const int unit = GetStageQuestUnit(q.iType)) OnMoveStageQuestHints(unit);
     if (q.iType != 1 && !IsTimed(q.iType) && q.iPanelFrames != 0) ++q.iPanelFrames;

@@ -3,6 +3,7 @@
 #include "stage/CXGameUIStage.h"
 
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
@@ -35,7 +36,6 @@ constexpr int c_iRewardFrames = 420;
 
 const PVRTVec3 c_vRewardAmount(0.969f, 0.953f, 0.498f);
 const PVRTVec3 c_vTitle(0.647f, 0.961f, 0.471f);
-const PVRTVec3 c_vCream(0.973f, 0.961f, 0.894f);
 const PVRTVec3 c_vRed(1.0f, 0.239f, 0.224f);
 const PVRTVec3 c_vPanelAmount(1.0f, 0.957f, 0.784f);
 const PVRTVec3 c_vCaption(1.0f, 0.859f, 0.294f);
@@ -106,8 +106,8 @@ void CXGameUIStage::OnDrawStageQuest() {
     }
     const std::string description = Text(c_iTextQuest, q.iType);
     const float size = CXSystemFilesText::GetConvertStringLength(description) > 20 ? 31.5f : 35.0f;
-    DrawText(-1000, description, cx - 157, cy + 25, size, c_vCream, 0);
-    DrawText(-1000, "1/1", cx + 224, cy + 26, 37, c_vCream, 1);
+    DrawText(-1000, description, cx - 157, cy + 25, size, c_vColorCream, 0);
+    DrawText(-1000, "1/1", cx + 224, cy + 26, 37, c_vColorCream, 1);
     if (q.iType >= 24 && q.iType <= 27) {
         DrawText(-1000, Text(c_iTextQuest, 35), cx - 100, cy + 85, 37, c_vRed, 0);
         DrawSheet(c_iSheetQuest, 4, 1, cx - 125, cy + 85, 0.5f);

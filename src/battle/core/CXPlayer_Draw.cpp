@@ -14,12 +14,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-const PVRTVec3 kTextColour(0.9725f, 0.9608f, 0.8941f);
-
-} // namespace
-
 template <class F> void CXPlayer::DrawPass(F fn) {
     const XRenderDESC desc = m_XRenderDESC;
     const PVRTVec3 scale = m_vScale, pos = m_vTransform;
@@ -272,7 +266,7 @@ void CXPlayer::OnDrawPlayerHPBar() {
             s = 0.3f;
             py = P.y - 5 * k;
         }
-        PVRTVec3 colour = kTextColour;
+        PVRTVec3 colour = c_vColorCream;
         if (bRefill) {
             colour = PVRTVec3(0, 0.99999994f, 0.99999994f);
             s *= 1.2f;
@@ -289,6 +283,6 @@ void CXPlayer::OnDrawPlayerHPBar() {
     if (m_iBossFlag == -1) {
         XRenderDESC text;
         text.fProjectionZ = P.z - 0.05f;
-        CXRender2D::DrawString(-999, "BOSS", PVRTVec2(P.x, P.y + 11 - 50), 50, kTextColour, 1, 1, &text);
+        CXRender2D::DrawString(-999, "BOSS", PVRTVec2(P.x, P.y + 11 - 50), 50, c_vColorCream, 1, 1, &text);
     }
 }

@@ -2,6 +2,7 @@
 // pick-ups, the killer side's battle resource, item drops and counters; the dying motion and the infection.
 #include "battle/core/CXPlayer.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
@@ -508,7 +509,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
     auto tint = [&](CXPlayer* fx) {
         if (!fx) return;
         fx->SetFollowed(this);
-        fx->m_vColor = PVRTVec4(0.30f, 0.17f, 0.17f, 1.0f);
+        fx->m_vColor = c_vColorDarkRed;
         fx->m_iColorCode = fx->m_iColorCodeBase = 2;
         fx->m_bActive = 0;
     };

@@ -4,15 +4,13 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRenderCamera.h"
 #include "render/XPartsModule.h"
 
 #include <initializer_list>
 
 namespace {
-
-const PVRTVec4 c_vColorBurnt(0.30f, 0.17f, 0.17f, 1.0f);
-const PVRTVec4 c_vColorDeathRed(0.20f, 0.07f, 0.07f, 1.0f);
 
 bool IsIn(int v, std::initializer_list<int> list) {
     for (int x : list)
@@ -118,7 +116,7 @@ CXPlayer* CreatePilot(CXPlayer& V, int iType, int iTicks) {
 void SetEnemyPilotTint(const CXPlayer& V, CXPlayer& K) {
     if (V.m_iGroup != 9) return;
     K.m_vColor = c_vColorDeathRed;
-    K.m_vTintColourRelease = c_vColorDeathRed + PVRTVec4(0.31f, 0.31f, 0.31f, 0.0f);
+    K.m_vTintColourRelease = c_vColorDeathRed + c_vColorGray31;
 }
 
 // The steered mount's camera and control pass to its pilot.
@@ -177,7 +175,7 @@ CXFx* CXPlayer::OnSetDeathMotionFx(int iKind) {
         case XBurstLook::BURNT:
             B->SetName("Fx_Boom_Blood");
             B->m_iColorCode = B->m_iColorCodeBase = 2;
-            B->m_vColor = c_vColorBurnt;
+            B->m_vColor = c_vColorDarkRed;
             break;
         case XBurstLook::PLAIN: break;
         }

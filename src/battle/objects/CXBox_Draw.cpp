@@ -4,6 +4,7 @@
 
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXFx.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Texture.h"
 #include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
@@ -27,8 +28,6 @@
 #include <string>
 
 namespace {
-
-const PVRTVec3 kTextColour(0.9725f, 0.9608f, 0.8941f);
 
 VXSPRITE* BankSprite(int iID) {
     CXSprite* bank = CXRender2D::m_pSpriteBank;
@@ -141,9 +140,9 @@ void CXBox::DrawBoxInstallBar() {
                 g.Picture(fill, x - 0.225f * W, y - 1 - 0.225f * H, 0.45f * fw, 0.45f * H, fw, H, z - 0.1f);
             }
             const bool bRebuild = m_iType == 500 && m_iBoxLevel != 0;
-            g.String(-1000, Text(10, bRebuild ? 48 : 43), x + 25, y - 30, 35, kTextColour, 2, 1, z - 0.1f);
+            g.String(-1000, Text(10, bRebuild ? 48 : 43), x + 25, y - 30, 35, c_vColorCream, 2, 1, z - 0.1f);
             const int p = std::min(static_cast<int>(static_cast<float>(n) * 100 / T), 100);
-            g.String(-1000, std::to_string(p) + "%", x + 32, y - 30, 35, kTextColour, 0, 1, z - 0.05f);
+            g.String(-1000, std::to_string(p) + "%", x + 32, y - 30, 35, c_vColorCream, 0, 1, z - 0.05f);
             if (static_cast<float>(n) >= T && m == 6) SetMotion(0);
             m_iItemMotion = n + 1;
             if (static_cast<float>(n) >= 1.1f * T) {
@@ -160,7 +159,7 @@ void CXBox::DrawBoxInstallBar() {
         float* gas = w ? &w->m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT] : nullptr;
         const float R = gas ? *gas : 0;
         XRenderDESC look;
-        PVRTVec3 colour = kTextColour;
+        PVRTVec3 colour = c_vColorCream;
         if (R < static_cast<float>(c)) {
             look.iBlend = 2;
             look.vColor = PVRTVec4(0.5f, 0.5f, 0.5f, 1.0f);
@@ -237,7 +236,7 @@ void CXBox::DrawBoxInstallBar() {
         }
         const std::string s =
             Text(10, 49) + " " + std::to_string(m_vecDropUnits.size()) + "/" + std::to_string(m_iActionCount);
-        g.String(-1000, s, x, y - 0.5f * ch + 90, 35, kTextColour, 1, 1, z - 0.15f);
+        g.String(-1000, s, x, y - 0.5f * ch + 90, 35, c_vColorCream, 1, 1, z - 0.15f);
         return;
     }
     if (m != 13) return;
@@ -253,9 +252,9 @@ void CXBox::DrawBoxInstallBar() {
         const float fw = std::min(static_cast<float>(n) * W / T, W);
         g.Picture(fill, x - 0.225f * W, y - 1 - 0.225f * H, 0.45f * fw, 0.45f * H, fw, H, z - 0.1f);
     }
-    g.String(-1000, Text(10, 51), x + 25, y - 30, 35, kTextColour, 2, 1, z - 0.1f);
+    g.String(-1000, Text(10, 51), x + 25, y - 30, 35, c_vColorCream, 2, 1, z - 0.1f);
     const int p = std::min(static_cast<int>(static_cast<float>(n) * 100 / T), 100);
-    g.String(-1000, std::to_string(p) + "%", x + 32, y - 30, 35, kTextColour, 0, 1, z - 0.05f);
+    g.String(-1000, std::to_string(p) + "%", x + 32, y - 30, 35, c_vColorCream, 0, 1, z - 0.05f);
     const float fn = static_cast<float>(n);
     const int count = static_cast<int>(m_vecDropUnits.size());
     bool bHeld = fn > 0.9f * T && m_vecDropUnits.empty();
@@ -293,7 +292,7 @@ void CXBox::DrawPlayerDPBar() {
     const float Y0 = m_vTransform.y - 0.4f * m_vCollide.y;
     const int64_t mx = std::max<int64_t>(m_fDPMax, 1);
     const int p = static_cast<int>(std::clamp<int64_t>(m_fDP * 100 / mx, 0, 100));
-    g.String(-999, std::to_string(p) + "%", x + 70 * f, Y0 - 110 * f, 160 * f, kTextColour, 1, 1, z - 0.05f);
+    g.String(-999, std::to_string(p) + "%", x + 70 * f, Y0 - 110 * f, 160 * f, c_vColorCream, 1, 1, z - 0.05f);
     g.Frame(BankSprite(601), 7, 0, PVRTVec3(x - 147 * f, Y0 - 105 * f, z), f);
 }
 

@@ -7,6 +7,7 @@
 #include "battle/objects/CXFx.h"
 #include "battle/objects/CXShoot.h"
 #include "battle/objects/XDropModule.h"
+#include "constants/LayoutConstants.h"
 #include "platform/Log.h"
 #include "render/CXRenderCamera.h"
 #include "render/CXStateLoader.h"
@@ -490,7 +491,7 @@ void CXBox::CreateScore(CXObj* pDestroyer, float ox, float oy, float w, float h)
         fx->m_fFontSizeInit = 60;
         fx->m_iFontType = 1;
         fx->m_iFontID = -999;
-        fx->m_vFontColor = PVRTVec3(1.0f, 0.851f, 0.0f);
+        fx->m_vFontColor = c_vColorYellow;
         fx->SetDeleteAlpha(19);
     }
     if (XBattleWorld* wd = GetWorld()) wd->fBoxScore += static_cast<float>(m_fHPMax) * 0.01f;

@@ -6,6 +6,7 @@
 #include "battle/core/CXObjManager.h"
 #include "battle/core/XBattleWorld.h"
 #include "battle/objects/CXBox.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXFontManager.h"
 #include "render/CXGeometry.h"
 #include "render/CXRender2D.h"
@@ -33,7 +34,6 @@ namespace {
 
 const PVRTVec3 kGold(0.99999994f, 220 / 255.0f, 1 / 255.0f);
 const PVRTVec3 kBrown(90 / 255.0f, 55 / 255.0f, 20 / 255.0f);
-const PVRTVec3 kCream(0.9725490f, 0.9607843f, 0.8941177f);
 const PVRTVec3 kWhite(1, 1, 1);
 
 CXSystemFont* SystemFont() {
@@ -329,7 +329,7 @@ void CXFx::OnRenderFontFront() {
         }
         if (!m_bDraw) break;
         OnRenderFrontLabel(CXSystemFilesText::GetComma(static_cast<int64_t>(n)), -999, 1, PVRTVec2(p.x, p.y + 60), 70,
-                           kCream, std::clamp(fAlpha, 0.0f, 1.0f));
+                           c_vColorCream, std::clamp(fAlpha, 0.0f, 1.0f));
         break;
     }
     case NAME_SYSTEM_FONT: {
@@ -341,7 +341,7 @@ void CXFx::OnRenderFontFront() {
         OnRenderFrontLabel(m_strFontTitle, -997, 1, p, 33, kBrown, 1);
         break;
     }
-    case NAME_NATION: OnRenderFrontLabel(m_strFontTitle, -995, 0, PVRTVec2(p.x + 50, p.y), 35, kCream, 1); break;
+    case NAME_NATION: OnRenderFrontLabel(m_strFontTitle, -995, 0, PVRTVec2(p.x + 50, p.y), 35, c_vColorCream, 1); break;
     case NAME_EXPLAIN: {
         if (m && IsInstallMaster(m->m_iType)) {
             auto* box = ObjCast<CXBox>(m);
@@ -379,7 +379,7 @@ void CXFx::DrawBoxInstallBar() {
     if (m_iType != 439 || m_fHP == 0 || IsGameStageEnd() || IsViewSwitchPending() || !m_pXInstallButton) return;
     XBattleWorld* w = GetWorld();
     if (!w) return;
-    PVRTVec3 colour = kCream;
+    PVRTVec3 colour = c_vColorCream;
     XRenderDESC d;
     float& gas = w->m_XBattleGAS[0][XBattleWorld::GAS_AMOUNT]; // the player side's battle resource
     const bool bPoor = gas < static_cast<float>(m_iInstallCost);
@@ -468,7 +468,8 @@ void CXFx::DrawPlayerDPBar() {
     if (GetMotion() == 4 || GetMotion() == 5) return;
     const float y = m_vTransform.y - 0.4f * m_vCollide.y;
     XRenderDESC d = TextDesc(m_vTransform.z - 0.05f);
-    CXRender2D::DrawString(-999, GetDPReadout(), PVRTVec2(m_vTransform.x + 24.5f, y - 38.5f), 56, kCream, 1, 1, &d);
+    CXRender2D::DrawString(-999, GetDPReadout(), PVRTVec2(m_vTransform.x + 24.5f, y - 38.5f), 56, c_vColorCream, 1, 1,
+                           &d);
     CXSprite* bank = CXRender2D::m_pSpriteBank;
     if (VXSPRITE* icon = bank ? bank->GetAppendSDF(601) : nullptr) {
         XRenderDESC di;

@@ -3,6 +3,7 @@
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 
 #include "battle/objects/CXBox.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSurface.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace create_button;
 
-const PVRTVec3 c_vTextColour(0.9725f, 0.9608f, 0.8941f);
 constexpr int c_iFontNormal = -999, c_iFontGrey = -998, c_iFontBold = -1000, c_iFontBubble = -997;
 constexpr int c_iTutorialHero = 18;
 
@@ -307,7 +307,7 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
     (void)base;
     const float k = held ? 1.1f : 1.0f;
     const bool affordable = m_fBattleGAS <= Side(m_iTypeBase)->m_fGAS;
-    PVRTVec3 colour = c_vTextColour;
+    PVRTVec3 colour = c_vColorCream;
     if (scene.m_iPlayerGASInt != 0 && m_fBattleGAS > static_cast<float>(scene.m_iPlayerGASInt)) colour = PVRTVec3(1, 0, 0);
     if (grey || counting) colour = colour * (counting && affordable ? 0.9f : 0.5f);
     PVRTVec3 scale = m_vScale;
@@ -384,7 +384,7 @@ void CXGameUIBattleCreateButton::DrawTexts(CXGameUIScene& scene, const CXBox& ba
     }
     const XBattleGAS& g0 = scene.m_XBattleGAS[0];
     if (m_iType == ID_TYPE_UNIT && m_bEnable && g0.m_iCoolingTick > 29 && m_iBoosterCount) {
-        const PVRTVec3 c = coverDrawn ? PVRTVec3(0.75f, 0.75f, 0.75f) : c_vTextColour;
+        const PVRTVec3 c = coverDrawn ? PVRTVec3(0.75f, 0.75f, 0.75f) : c_vColorCream;
         CXRender2D::DrawString(c_iFontNormal, std::to_string(m_iBoosterCount), PVRTVec2(m_vPos.x + 40, m_vPos.y - 25), 60,
                                c, 2, 1, nullptr);
         // The booster hint animates above the count while the button is uncovered.

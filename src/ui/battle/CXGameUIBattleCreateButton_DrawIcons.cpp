@@ -99,7 +99,7 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
     XRenderDESC desc;
     desc.iCurMotion = 1;
     desc.iBlendEx = CoolingGlow(m_bEnable);
-    PVRTVec4 colour(0.7f, 0.7f, 0.7f, 1.0f);
+    PVRTVec4 colour = c_vColorGray70;
     if (!CXGameUIShop::IsPlayGameVersion()) {
         desc.iBlend = 2;
         if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = c_vColorGray10;

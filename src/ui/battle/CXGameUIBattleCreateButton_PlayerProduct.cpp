@@ -6,6 +6,7 @@
 #include "battle/core/CXPlayer.h"
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXCreateObj.h"
+#include "constants/LayoutConstants.h"
 #include "render/CXStateLoader.h"
 #include "render/XStatePlayer.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -116,11 +117,11 @@ void CXGameUIBattleCreateButton::OnMoveProduct() {
         unit->m_iProduceKind2 = 1;
         unit->m_bGuardUnit = 1;
         if (playerGroup) {
-            unit->m_vColor = PVRTVec4(0, 0, 0, 1.0f);
+            unit->m_vColor = c_vColorBlack;
             if (m_iID > 105) unit->m_iCopyMode = 9;
         } else if (m_iID <= 105) {
             unit->m_iCopyMode = 10;
-            unit->m_vColor = PVRTVec4(0.30f, 0.17f, 0.17f, 1.0f);
+            unit->m_vColor = c_vColorDarkRed;
         }
         if (m_vPos.x == 0 && !anchor) m_vPos.x = 700;
         unit->m_fGuardRange = m_vPos.x;

@@ -17,6 +17,7 @@
 #include "stage/CXGameUIScript.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUIParams.h"
+#include "state/CXGameUIPlayer.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIManager.h"
 #include "ui/battle/CXGameUIScene.h"
@@ -212,13 +213,15 @@ void CXGameUIDamageDisplay::DrawEnemy() {
                            PVRTVec3(1, 1, 1), 0, 1, nullptr);
 }
 
+// The object panel from the display's point: its frame, then the two fills in their places.
 void CXGameUIDamageDisplay::DrawObject() {
     if (m_iKind != KIND_OBJECT || !m_bVisible) return;
     const CXPlayer* t = GetTarget();
     const float F = t ? static_cast<float>(t->m_fHPMax) : m_fFullHP;
     const float H = t ? static_cast<float>(t->m_fHP) : m_fHP;
-    DrawHP(748, 755, H, F, m_vScale[0], m_vScale[1], m_vPos);
-    DrawHP(0, 756, H, F, m_vScale[0], m_vScale[1], m_vPos);
+    DrawHP(748, 0, H, 0, m_vScale[0], m_vScale[1], m_vPos + c_vDamageObjectPos[0]);
+    DrawHP(0, 755, H, F, m_vScale[0], m_vScale[1], m_vPos + c_vDamageObjectPos[1]);
+    DrawHP(0, 756, H, F, m_vScale[0], m_vScale[1], m_vPos + c_vDamageObjectPos[2]);
 }
 
 void CXGameUIDamageDisplay::DrawNPC() {
@@ -233,18 +236,25 @@ void CXGameUIDamageDisplay::DrawNPC() {
     plat::LogDebug("Player Alpha HP = %.2f \n", H);
 }
 
+// The player panel from the display's point: the frame with its HP fill, the portrait, and the HP and the
+// experience of the unit's level as values.
 void CXGameUIDamageDisplay::DrawPlayer() {
     if (m_iKind != KIND_PLAYER || !m_bVisible) return;
     const CXPlayer* t = GetTarget();
     const float F = t ? static_cast<float>(t->m_fHPMax) : m_fFullHP;
     const float H = t ? static_cast<float>(t->m_fHP) : m_fHP;
-    DrawHP(753, 754, H, F, m_vScale[0], m_vScale[1], m_vPos);
+    const float level = t ? static_cast<float>(t->m_fLV) : m_fLV;
+    DrawHP(753, 754, H, F, m_vScale[0], m_vScale[1], m_vPos + c_vDamagePlayerPos[0]);
     if (VXSPRITE* s = Append(793 + (t ? std::max(0, t->m_iType % 10) : 0))) {
         XRenderDESC d;
         d.iBlend = m_iFade;
-        CXRender2D::DrawSpriteSDF(s, m_vPos, PVRTVec3(), PVRTVec3(m_vScale[0], m_vScale[1], m_vScale[2]), &d);
+        CXRender2D::DrawSpriteSDF(s, m_vPos + c_vDamagePlayerPos[1], PVRTVec3(),
+                                  PVRTVec3(m_vScale[0], m_vScale[1], m_vScale[2]), &d);
     }
-    CXRender2D::DrawString(-999, std::to_string(static_cast<long long>(H)), PVRTVec2(m_vPos.x, m_vPos.y), 33,
+    const PVRTVec3 hp = m_vPos + c_vDamagePlayerPos[2], exp = m_vPos + c_vDamagePlayerPos[5];
+    CXRender2D::DrawString(-999, std::to_string(static_cast<long long>(H)), PVRTVec2(hp.x, hp.y), 33,
                            PVRTVec3(1, 1, 1), 0, 1, nullptr);
+    CXRender2D::DrawString(-999, std::to_string(static_cast<long long>(CXGameUIPlayer::GetExp(level))),
+                           PVRTVec2(exp.x, exp.y), 33, PVRTVec3(1, 1, 1), 0, 1, nullptr);
     plat::LogDebug("Player Alpha HP = %.2f \n", H);
 }

@@ -1,9 +1,17 @@
 // The boss bar: its bands by HP, the entrance, the fade after a death, replacement by a second boss, and a
-// boss deleted while shown.
+// boss deleted while shown; the player and object panels' pieces in their places.
 #include "UIRootFixture.h"
 
+#include "../../battle/core/SolidSprites.h"
+
 #include "battle/core/XBattleWorld.h"
+#include "constants/LayoutConstants.h"
+#include "render/CXRender2D.h"
 #include "render/XStatePlayer.h"
+#include "state/CXGameUIPlayer.h"
+
+#include <string>
+#include <vector>
 
 using uiroot_test::UIRootTest;
 
@@ -158,6 +166,100 @@ TEST_F(BossBarTest, ABossDeletedWhileShownCountsAsDeadWithItsLastHitPoints) {
     EXPECT_EQ(Bar()->m_iFadeStart, 6);
     UIFrames(30);
     EXPECT_EQ(Bar(), nullptr);
+}
+
+// The panels of the kinds the battle never makes, drawn from solid pictures: each piece stands at the
+// display's point plus its own offset of the shared layout.
+class DamagePanelTest : public UIRootTest {
+protected:
+    DamagePanelTest() {
+        CXSprite* bank = CXGames::GetSprite();
+        for (const Picture& p : kPictures)
+            bank->AppendSDF(nullptr, "", p.id, "", 1);
+        bank->MakeAppendSdf(800);
+        for (const Picture& p : kPictures)
+            bank->GetAppendSDF(p.id)->pBitmap = m_solids.Bitmap(p.w, p.h, p.r, p.g, 0);
+    }
+    ~DamagePanelTest() override {
+        for (const Picture& p : kPictures)
+            CXGames::GetSprite()->GetAppendSDF(p.id)->pBitmap = nullptr;
+    }
+    struct Picture {
+        int id, w, h;
+        unsigned char r, g;
+    };
+    // Frames as wide as the bars are drawn (410 x 48); fills smaller, so the frame shows beside them.
+    static constexpr Picture kPictures[6] = {{753, 410, 48, 200, 0}, {754, 100, 20, 0, 200}, {793, 8, 8, 50, 50},
+                                             {748, 410, 48, 120, 0}, {755, 100, 20, 0, 120}, {756, 100, 20, 250, 250}};
+    static constexpr PVRTVec3 kAt{300, 200, 0};
+
+    CXGameUIDamageDisplay& Panel(int kind) {
+        CXGameUIDamageDisplay* d = Manager().CreateObj(kind);
+        d->m_vPos = kAt;
+        d->m_fFullHP = d->m_fHP = 420;
+        d->m_fLV = 10;
+        UIFrame();
+        return *d;
+    }
+    // The panel alone over a black screen.
+    void Draw(CXGameUIDamageDisplay& d) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        d.OnRender2D();
+    }
+    std::array<unsigned char, 4> At(PVRTVec3 offset, float dx, float dy) const {
+        return gl.Pixel(static_cast<int>(kAt.x + offset.x + dx), static_cast<int>(kAt.y + offset.y + dy));
+    }
+    player_test::SolidSprites m_solids;
+};
+
+TEST_F(DamagePanelTest, ThePlayerPanelsFrameFillPortraitAndValues) {
+    CXGameUIDamageDisplay& d = Panel(CXGameUIDamageDisplay::KIND_PLAYER);
+    struct Seen {
+        std::string text;
+        PVRTVec2 pos;
+    };
+    static std::vector<Seen>* texts = nullptr;
+    static std::vector<PVRTVec3>* portraits = nullptr;
+    std::vector<Seen> seenTexts;
+    std::vector<PVRTVec3> seenPortraits;
+    texts = &seenTexts;
+    portraits = &seenPortraits;
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& t, PVRTVec2 p, float, PVRTVec3) {
+        texts->push_back({t, p});
+    };
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 p, PVRTVec3, PVRTVec3, const XRenderDESC&) {
+        if (s == CXGames::GetSprite()->GetAppendSDF(793)) portraits->push_back(p);
+    };
+    Draw(d);
+    CXRender2D::m_pfnTextWatch = nullptr;
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+
+    EXPECT_EQ(At(c_vDamagePlayerPos[0], 10, 10)[1], 200) << "the HP fill from the frame's corner";
+    EXPECT_EQ(At(c_vDamagePlayerPos[0], 300, 40)[0], 200) << "the frame beside it";
+    ASSERT_EQ(seenPortraits.size(), 1u);
+    EXPECT_FLOAT_EQ(seenPortraits[0].x, kAt.x + c_vDamagePlayerPos[1].x);
+    EXPECT_FLOAT_EQ(seenPortraits[0].y, kAt.y + c_vDamagePlayerPos[1].y);
+    const std::string exp = std::to_string(static_cast<int>(CXGameUIPlayer::GetExp(10)));
+    ASSERT_EQ(seenTexts.size(), 2u);
+    EXPECT_EQ(seenTexts[0].text, "420");
+    EXPECT_FLOAT_EQ(seenTexts[0].pos.x, kAt.x + c_vDamagePlayerPos[2].x);
+    EXPECT_FLOAT_EQ(seenTexts[0].pos.y, kAt.y + c_vDamagePlayerPos[2].y);
+    EXPECT_EQ(seenTexts[1].text, exp) << "the experience of level 10";
+    EXPECT_FLOAT_EQ(seenTexts[1].pos.x, kAt.x + c_vDamagePlayerPos[5].x);
+    EXPECT_FLOAT_EQ(seenTexts[1].pos.y, kAt.y + c_vDamagePlayerPos[5].y);
+}
+
+TEST_F(DamagePanelTest, TheObjectPanelsFrameAndTwoFills) {
+    CXGameUIDamageDisplay& d = Panel(CXGameUIDamageDisplay::KIND_OBJECT);
+    Draw(d);
+    EXPECT_EQ(At(c_vDamageObjectPos[0], 400, 40)[0], 120) << "the frame";
+    EXPECT_EQ(At(c_vDamageObjectPos[0], 5, 2)[0], 120) << "the frame's corner, left of both fills";
+    EXPECT_EQ(At(c_vDamageObjectPos[1], 90, 5)[1], 120) << "the first fill";
+    const auto second = At(c_vDamageObjectPos[2], 10, 15);
+    EXPECT_EQ(second[0], 250);
+    EXPECT_EQ(second[1], 250) << "the second fill";
 }
 
 } // namespace

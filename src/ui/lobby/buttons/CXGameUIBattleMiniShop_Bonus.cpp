@@ -1,6 +1,7 @@
 // The ad bonus: which amount the shop buttons offer, the amount itself, and the video request.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXGameInBuy.h"
 #include "state/CXGameUIParams.h"
@@ -26,7 +27,6 @@ enum : int {
     OFS_BONUS_ADS_USED02 = 1264,
 };
 constexpr int c_iBonusPeriod = 480, c_iBonusPeriod02 = 720;
-const PVRTVec3 c_vCream(0.97255f, 0.96078f, 0.89412f);
 
 int GoldAmount() {
     if (OptionsExtWord(OFS_BONUS_ADS_USED) == 0) return 3000;
@@ -63,7 +63,7 @@ void CXGameUIBattleMiniShop::DrawBonusAdsCount(PVRTVec3 pos) {
             }
     const std::string text = m_iBonusADSMode == 1 ? "+" + CXSystemFiles::GetComma(SecondAmount())
                                                   : "x" + CXSystemFiles::GetComma(shop ? shop->m_iBonusGoldADS : 0);
-    Text(kFontBold, text, pos.x, pos.y + 45, 35, c_vCream, 1, 1);
+    Text(kFontBold, text, pos.x, pos.y + 45, 35, c_vColorCream, 1, 1);
 }
 
 void CXGameUIBattleMiniShop::OnVisibleAdVideo() {

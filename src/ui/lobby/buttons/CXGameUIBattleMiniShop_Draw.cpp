@@ -69,6 +69,11 @@ void Tint(XRenderDESC& desc, float v) {
     desc.vColor = PVRTVec4(v, v, v, 1);
 }
 
+void Tint(XRenderDESC& desc, const PVRTVec4& colour) {
+    desc.iBlend = 2;
+    desc.vColor = colour;
+}
+
 int AnimatedFrame(const VXSPRITE* sprite, int motion, long long tick) {
     if (!sprite || !sprite->pMotion || motion < 0 || motion >= sprite->nSprCount) return 0;
     const VXSPRITEMOTION& m = sprite->pMotion[motion];

@@ -1,6 +1,7 @@
 // Faces of the menu buttons 365-386: currencies, defence upgrade, equip buttons, stage arrows and plate.
 #include "ui/lobby/buttons/CXGameUIBattleMiniShop.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXFontManager.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
@@ -179,7 +180,7 @@ void CXGameUIBattleMiniShop::DrawFaceEquip(XDrawContext& c) {
     const bool owned = ReadAt<int32_t>(equip, byte) != 0;
     const bool worn = ReadAt<int32_t>(equip, byte + 16) != 0;
     XRenderDESC d = c.desc;
-    if (!owned) Tint(d, 0.7f);
+    if (!owned) Tint(d, c_vColorGray70);
     DrawSelf(c, d, c.pos, c.scale);
     if (owned && !worn && m_iTick % 12 <= 5) {
         XRenderDESC glow = d;
@@ -211,7 +212,7 @@ void CXGameUIBattleMiniShop::DrawEquipPreview() {
     CXSurface::OnBeginClip(PVRTVec4());
     DrawShadow(anchor, PVRTVec3(1, 1, 1));
     XRenderDESC d = FreshDesc(tab == 0 ? 3 : 0, 0);
-    if (!unit || unit->bOpen == 0) Tint(d, 0.7f);
+    if (!unit || unit->bOpen == 0) Tint(d, c_vColorGray70);
     const float zoom = scene->m_bPreviewZoom ? 1.1f : 1.0f;
     const PVRTVec3 scale(zoom, zoom, zoom);
     switch (tab) {

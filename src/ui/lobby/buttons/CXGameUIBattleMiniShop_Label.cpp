@@ -87,15 +87,15 @@ int PlacedRow(const CXGameUIScene& scene, int id, bool pauseMenu) {
 }
 
 // The portrait tint of hero n: grey, lighter, dark when held back, black while below its unlock stage.
-float PortraitTint(int n, int versionFlag) {
-    float t = 0.7f;
+PVRTVec4 PortraitTint(int n, int versionFlag) {
+    PVRTVec4 t = c_vColorGray70;
     const bool newer = CXGameUIShop::IsPlayGameVersion() != 0;
-    if (!newer) t = CXGameUIShop::IsPlayGamePlayer(n + 1, versionFlag) ? 0.9f : 0.1f;
+    if (!newer) t = CXGameUIShop::IsPlayGamePlayer(n + 1, versionFlag) ? c_vColorGray90 : c_vColorGray10;
     const int stage = CXGameUIBattleMiniShop::GetHeroUnlockStage(n);
     if (IsHeroOwned(n) || stage == 0) {
-        if (newer) t = 0.9f;
+        if (newer) t = c_vColorGray90;
     } else if (stage > Progress()) {
-        t = 0;
+        t = c_vColorBlack;
     }
     return t;
 }
@@ -191,8 +191,8 @@ void CXGameUIBattleMiniShop::DrawLabelHero(XDrawContext& c) {
     CXSurface::OnEndClip(kClipUnitList);
 
     XRenderDESC desc = FreshDesc();
-    const float tint = PortraitTint(n, 0);
-    if (!(tint == 0.9f && selected)) Tint(desc, tint);
+    const PVRTVec4 tint = PortraitTint(n, 0);
+    if (!(CXPVRTVec4(tint) == c_vColorGray90 && selected)) Tint(desc, tint);
     VXSPRITE* sprite = HeroPicture(n, desc, true);
     if (sprite && sprite == scene->m_pXSpriteUI[71]) off = PVRTVec2(0, 0); // a face sits on the tile's centre
     scene->DrawRenderPlayerIcon(n, PVRTVec3(P.x + off.x, P.y + off.y, 0), PVRTVec3(0.6f * s, 0.6f * s, 0.6f * s), desc,
@@ -210,7 +210,7 @@ void CXGameUIBattleMiniShop::DrawLabelHero(XDrawContext& c) {
         if (m_bBadge) {
             XRenderDESC badge = veil;
             badge.iCurMotion = 77;
-            Tint(badge, 0.9f);
+            Tint(badge, c_vColorGray90);
             const float k = 0.65f * 0.95f * s;
             Draw(SceneSheet(13), m_vPos, PVRTVec3(k, k, k), badge);
         }

@@ -102,7 +102,7 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
     const XFigureFactors& ff = FigureFactors(m_iID);
     XRenderDESC D = FreshDesc(1, 0);
     if (!owned || !scene->m_bMiniShopHeroPick) {
-        Tint(D, 0.7f);
+        Tint(D, c_vColorGray70);
         D.iBlendEx = 2; // the grey look
     }
     const float fs = sc * ff.g;
@@ -473,7 +473,7 @@ void CXGameUIBattleMiniShop::DrawHeroPanel(XDrawContext& c) {
         XRenderDESC cos = FreshDesc(20, 4);
         float b = 1;
         if (c.bPauseMenu) {
-            Tint(cos, 0.7f);
+            Tint(cos, c_vColorGray70);
             b = 0.7f;
         }
         Draw(marks, PVRTVec3(427, 118, 0), pressed ? PVRTVec3(0.572f, 0.77f, 1.1f) : PVRTVec3(0.52f, 0.7f, 1), cos);

@@ -30,8 +30,9 @@ const PVRTVec3 kWhite(1, 1, 1);
 
 // A descriptor as newly made: the motion and frame given, blend 0, alpha 255.
 XRenderDESC FreshDesc(int motion = 0, int frame = 0);
-// Blend mode 2 with the colour (v, v, v, 1).
+// Blend mode 2 with the colour (v, v, v, 1), or with the colour given.
 void Tint(XRenderDESC& desc, float v);
+void Tint(XRenderDESC& desc, const PVRTVec4& colour);
 // The frame of an animated motion at tick: tick / delay (0 counts as 1) mod the motion's frame count.
 int AnimatedFrame(const VXSPRITE* sprite, int motion, long long tick);
 void Text(int font, const std::string& text, float x, float y, float size, PVRTVec3 colour, int hAlign, int vAlign);

@@ -35,7 +35,6 @@ namespace {
 
 constexpr float c_fCentre = 568;
 constexpr int c_iPanelSheet = 17, c_iFlagSheet = 62;
-const PVRTVec3 c_vTitleColour(0.973f, 0.961f, 0.894f);
 const PVRTVec3 c_vWhite(1, 1, 1), c_vHalf(0.5f, 0.5f, 0.5f);
 
 PVRTVec3 Rgb(int r, int g, int b) { return PVRTVec3(r / 255.0f, g / 255.0f, b / 255.0f); }
@@ -110,7 +109,7 @@ void CXGameUIScene::OnDrawUIPVPFriends() {
     DrawLobbyWindowClose();
     // Title row.
     const std::string title = T(7, 12);
-    Text(-1000, title, 100, 40, Units(title) < 5 ? 55 : 46.75f, c_vTitleColour, 0);
+    Text(-1000, title, 100, 40, Units(title) < 5 ? 55 : 46.75f, c_vColorCream, 0);
     const std::string name = T(c_XTabTexts[tab].nameSlot, c_XTabTexts[tab].nameLine);
     float nameSize = Units(name) < 5 ? 55 : 49.5f;
     if (tab == 3) nameSize *= 0.8f;

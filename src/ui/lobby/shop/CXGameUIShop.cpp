@@ -34,7 +34,6 @@ constexpr int c_iSheetBattleShipA = 52, c_iSheetBattleShipB = 53;
 constexpr float c_fPageFree = 568 + 1530 - 10 + 65;
 constexpr float c_fCloseScale = c_vListNameOffset.z;
 const PVRTVec3 c_vClosePos(c_vListNameOffset.x, c_vListNameOffset.y, 0);
-const PVRTVec3 c_vTitleColour(0.973f, 0.961f, 0.894f);
 
 CXGameUIScene* Scene() {
     CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr;
@@ -50,9 +49,9 @@ void DrawSheet(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, float scale
 // The gem, gold and event pages sell nothing here: they say so, so that a shortage that opens one of them
 // reads as what it is and the player sees the close button to go back.
 void DrawPackNotice(int tab) {
-    CXRender2D::DrawString(-1000, lobby_window::Text(35, 62 + tab), PVRTVec2(568, 300), 55, c_vTitleColour, 1, 1,
+    CXRender2D::DrawString(-1000, lobby_window::Text(35, 62 + tab), PVRTVec2(568, 300), 55, c_vColorCream, 1, 1,
                            nullptr);
-    CXRender2D::DrawString(-1000, lobby_window::Text(35, tab == 3 ? 67 : 66), PVRTVec2(568, 370), 40, c_vTitleColour,
+    CXRender2D::DrawString(-1000, lobby_window::Text(35, tab == 3 ? 67 : 66), PVRTVec2(568, 370), 40, c_vColorCream,
                            1, 1, nullptr);
 }
 
@@ -176,14 +175,14 @@ void CXGameUIShop::OnDrawShop() {
         if (VXSPRITE* page = scene->m_pXSpriteUI[c_iSheetPage]) {
             XRenderDESC desc;
             desc.iBlend = 2;
-            desc.vColor = PVRTVec4(0.6f, 0.6f, 0.6f, 1.0f);
+            desc.vColor = c_vColorGray60;
             CXRender2D::DrawSpriteSDF(page, PVRTVec3(568, 320, 0), PVRTVec3(), PVRTVec3(1.05f, 1.05f, 1), &desc);
         }
-        CXRender2D::DrawString(-1000, lobby_window::Text(7, 10), PVRTVec2(100, 40), 55, c_vTitleColour, 0, 1, nullptr);
+        CXRender2D::DrawString(-1000, lobby_window::Text(7, 10), PVRTVec2(100, 40), 55, c_vColorCream, 0, 1, nullptr);
         DrawSheet(parts, 0, 1, PVRTVec3(568, 140, 0), 1.0f);
         DrawSheet(parts, 0, 3, PVRTVec3(180, 130, 0), 0.65f);
         const std::string tab = m_iTab == ID_TAB_FREE ? lobby_window::Text(4, 19) : lobby_window::Text(35, 59 + m_iTab);
-        CXRender2D::DrawString(-1000, tab, PVRTVec2(180, 105), 52, c_vTitleColour, 1, 1, nullptr);
+        CXRender2D::DrawString(-1000, tab, PVRTVec2(180, 105), 52, c_vColorCream, 1, 1, nullptr);
         if (m_iTab == ID_TAB_FREE)
             OnDrawFreeGems();
         else

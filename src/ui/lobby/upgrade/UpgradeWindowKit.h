@@ -2,6 +2,7 @@
 // page list steps with their offset, the held grid offset, the menu buttons by id, the pause tutorial's end.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "render/PVRTVec.h"
 
 #include <initializer_list>
@@ -18,7 +19,7 @@ namespace upgrade_window {
 using ButtonList = std::vector<CXGameUIBattleMiniShop*>;
 
 inline PVRTVec3 Rgb(int r, int g, int b) { return PVRTVec3(r / 255.0f, g / 255.0f, b / 255.0f); }
-inline const PVRTVec3 c_vTitleColour(0.973f, 0.961f, 0.894f);
+inline constexpr PVRTVec3 c_vTitleColour = c_vColorCream;
 
 // (motion, frame) of a sheet with a blend mode and alpha; nothing for a null sheet.
 void DrawPart(VXSPRITE* sheet, int motion, int frame, PVRTVec3 pos, float scale, int blend = 0, float alpha = 255);

@@ -2,6 +2,7 @@
 // creates the button that opens it, so it runs only when its state is set.
 #include "ui/battle/CXGameUIScene.h"
 
+#include "constants/LayoutConstants.h"
 #include "render/CXDraw2D.h"
 #include "render/CXSystemFiles.h"
 #include "render/CXTextureLoader.h"
@@ -77,7 +78,8 @@ struct XTutorialText {
     int iAlign; // 0 left, 1 centred, 2 right
 };
 
-const PVRTVec3 c_vWhite(1, 1, 1), c_vRed(1, 0.25f, 0.25f), c_vGrey(0.6f, 0.6f, 0.6f);
+const PVRTVec3 c_vWhite(1, 1, 1), c_vRed(1, 0.25f, 0.25f);
+const PVRTVec3 c_vGrey(c_vColorGray60.x, c_vColorGray60.y, c_vColorGray60.z);
 
 void Add(std::vector<XTutorialText>& rows, int page, int from, int to, int table, int line, std::string literal,
          float x, float y, float size = 26, PVRTVec3 colour = c_vWhite, int align = 0) {
