@@ -7,6 +7,7 @@
 #include "state/CXFileIO.h"
 #include "state/CXFileIOGameExt.h"
 #include "support/TestSupport.h"
+#include "GroupKillSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,48 +20,14 @@
 #include <unistd.h>
 
 using testing_support::TempDir;
+using namespace group_kill;
 
 namespace {
-
-constexpr int64_t kOldGold = 100, kNewGold = 1100;
-constexpr int64_t kOldAmount = 5, kNewAmount = 0;
 
 // Once the writer has ended everything queued: whether the last group reached the disk.
 bool WaitedGroup(const CXFileIO& io) {
     plat::files::SaveWriter::Get().WaitIdle();
     return io.GetGroupState() != plat::files::SaveWriter::GroupState::Failed;
-}
-
-int g_killAt = 0, g_events = 0;
-void KillAtEvent(const std::string&) {
-    if (++g_events == g_killAt) std::raise(SIGKILL);
-}
-
-template <class F> int InChild(F&& body) {
-    plat::files::SaveWriter::Get().Wait(); // no writer job holds its lock across the fork
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int code = body();
-        // As an exit does: what the writer holds reaches the disk first.
-        plat::files::SaveWriter::Get().Wait();
-        std::_Exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-int64_t& Gold(CXFileIO& io) { return io.m_pXFileIOGame->m_pClass->m_XGameIO.fGold; }
-XGameGiftBook& Book(CXFileIO& io) { return io.m_pXFileIOGameGift->m_pClass->m_XBook; }
-
-// The state before the group, saved by plain saves and on disk.
-void SaveOldState(CXFileIO& io) {
-    io.OnLoadAll();
-    Gold(io) = kOldGold;
-    Book(io) = XGameGiftBook{1, 1, 0, 0, kOldAmount, 0, 0, 0};
-    io.m_pXFileIOGame->OnSave();
-    io.m_pXFileIOGameGift->OnSave();
-    plat::files::SaveWriter::Get().Wait();
 }
 
 // The collect of a pending reward: gold up and the pending reward cleared, as one group.
@@ -84,15 +51,6 @@ int RunKilledAt(const std::string& dir, int killAt) {
     });
 }
 
-// What a fresh start reads: 0 all old, 1 all new, 2 mixed.
-int FreshStartState(const std::string& dir) {
-    plat::files::SetWritablePath(dir);
-    CXFileIO io;
-    io.OnLoadAll();
-    const bool newGold = Gold(io) == kNewGold, newBook = Book(io).fRewardAmount == kNewAmount;
-    if (newGold != newBook) return 2;
-    return newGold ? 1 : 0;
-}
 
 class GroupCommitTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/SaveWriter.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
+#include "GroupKillSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,7 @@
 
 namespace {
 
-constexpr int64_t kOldGold = 100, kNewGold = 1100, kOldAmount = 5, kNewAmount = 0;
-
-int g_killAt = 0, g_events = 0;
-void KillAtEvent(const std::string&) {
-    if (++g_events == g_killAt) std::raise(SIGKILL);
-}
-
-int64_t& Gold(CXFileIO& io) { return io.m_pXFileIOGame->m_pClass->m_XGameIO.fGold; }
-XGameGiftBook& Book(CXFileIO& io) { return io.m_pXFileIOGameGift->m_pClass->m_XBook; }
+using namespace group_kill;
 
 // A 64-bit word of a record file as it is on disk; -1 when the file is shorter.
 int64_t OnDisk(const testing_support::TempDir& dir, const char* file, size_t at) {
@@ -39,15 +32,6 @@ int64_t OnDisk(const testing_support::TempDir& dir, const char* file, size_t at)
 int64_t GoldOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_game.xpp", 16); }
 int64_t AmountOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_gamegift.xpp", 4816); }
 
-// What a fresh start reads: 0 all old, 1 all new, 2 mixed.
-int FreshStartState(const std::string& dir) {
-    plat::files::SetWritablePath(dir);
-    CXFileIO io;
-    io.OnLoadAll();
-    const bool newGold = Gold(io) == kNewGold, newBook = Book(io).fRewardAmount == kNewAmount;
-    if (newGold != newBook) return 2;
-    return newGold ? 1 : 0;
-}
 
 struct XHoldCase {
     const char* name;
@@ -66,19 +50,12 @@ void RunHoldCase(const XHoldCase& c) {
         SCOPED_TRACE(killAt);
         std::filesystem::remove_all(dir.Path());
         std::filesystem::create_directories(dir.Path());
-        plat::files::SaveWriter::Get().Wait(); // no writer job holds its lock across the fork
-        const pid_t pid = fork();
-        if (pid == 0) {
+        const int run = InChild([&] {
             plat::files::SetWritablePath(dir.Path());
             int code = 3;
             {
                 CXFileIO io;
-                io.OnLoadAll();
-                Gold(io) = kOldGold;
-                Book(io) = XGameGiftBook{1, 1, 0, 0, kOldAmount, 0, 0, 0};
-                io.m_pXFileIOGame->OnSave();
-                io.m_pXFileIOGameGift->OnSave();
-                plat::files::SaveWriter::Get().Wait();
+                SaveOldState(io);
                 {
                     CXSaveGather held(&io, "held", CXSaveGather::Close::Hold);
                     Gold(io) = kNewGold;
@@ -94,12 +71,8 @@ void RunHoldCase(const XHoldCase& c) {
                 c.then(io);
                 if (Gold(io) != kNewGold) code = 6; // the held change stays in memory, read or not
             }
-            plat::files::SaveWriter::Get().Wait();
-            std::_Exit(code);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const int run = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            return code;
+        });
         ranThrough = run == 3;
         if (!ranThrough) {
             ASSERT_EQ(run, -SIGKILL) << "5: the held change reached the disk early; 6: it left memory";
