@@ -49,6 +49,7 @@ inline constexpr PVRTVec3 c_vVideoOfferPos{568, 350, 0};
 inline constexpr PVRTVec3 c_vSpeedButtonPos{1090, 40, 0.55f};
 inline constexpr PVRTVec3 c_vOptionButtonPos[4] = {{366, 270, 0}, {501, 270, 0}, {636, 270, 0}, {771, 270, 0}};
 inline constexpr PVRTVec3 c_vOptionLinkPos[4] = {{335, 455, 0}, {440, 458, 0}, {665, 455, 0}, {780, 455, 0}};
+// The speed page's video button.
 inline constexpr PVRTVec3 c_vSpeed3XButtonPos{297, 465, 180};
 inline constexpr PVRTVec3 c_vTutorialSkillPos[5] = {
     {488, 100, 0}, {648, 100, 0}, {448, 100, 0}, {568, 100, 0}, {688, 100, 0}};
@@ -98,8 +99,6 @@ inline constexpr float c_vVehiclePartOffset[12] = {15, 5, 193, 192, 20, 338, 124
 // 8. Lobby sprite placements read by shared code. Record 14 of the lobby block: the battle set-up takes
 // its scale for the allied bases' buttons.
 inline constexpr XSceneSpriteRecord c_vBattleButtonPlacement{26, 0, {225, 450, 0}, {1, 1, 1}};
-inline constexpr PVRTVec3 c_vCouponsSortPos{0, 204, 0};
-inline constexpr PVRTVec3 c_vMoneyMiniOffset[2] = {{-180, 12, 0}, {-30, 0, 0}};
 
 // 9. UI block shared by the lobby source files.
 inline constexpr PVRTVec4 c_vColorGray20{0.2f, 0.2f, 0.2f, 1};
@@ -128,12 +127,14 @@ enum XJoystickLayoutRow { JOY_STICK, JOY_BUTTON_A, JOY_BUTTON_B, JOY_BUTTON_C, J
 
 inline constexpr PVRTVec3 c_vInventoryPos[9] = {{568, 373, 0}, {137, 277, 0}, {80, 80, 0},   {96, 96, 0}, {395, 150, 0},
                                                 {252, 420, 0}, {675, 385, 0}, {342, 180, 0}, {170, 0, 0}};
-// The mission-quest windows' placements (the mission-quest manager is never built): frame 2 in its three
+// The mission-quest windows' placements (nothing draws a mission-quest window): frame 2 in its three
 // variants and frame 4.
 inline constexpr XSceneSpriteRecord c_vMissionQuestPlacement[4] = {{2, 0, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
                                                                    {2, 1, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
                                                                    {2, 2, {823, 73, 0}, {0.8f, 0.8f, 0.8f}},
                                                                    {4, 0, {148, 56, 0}, {1, 1, 1}}};
+// The older NPC and mission-quest lists: the NPC rows start at the list's point, and each list's rows stand
+// the y of its button point apart (195 and 150).
 inline constexpr PVRTVec3 c_vNPCListPos{78, 107, 0};
 inline constexpr PVRTVec2 c_vNPCListSize{1136, 490};
 inline constexpr PVRTVec4 c_vNPCListRect{578, 170, 615, 405};

@@ -28,46 +28,45 @@ SOURCE_SUFFIXES = ('.h', '.cpp', '.inc')
 
 # Constants whose readers the game does not build, or whose readers draw something else, and why.
 UNREAD = {
-    'c_vPopUpPos': 'read by the pop-up\'s OnMove and OnDraw only, an older message-box layout on append sprite 806 '
-                   'that nothing calls and that is not built; the live message boxes place their buttons at their '
-                   'own points',
-    'c_vButtonOffset': 'the production buttons\' row rotation (OnMovePlayer) would step each row back by this '
+    'c_vPopUpPos': 'the button positions of the pop-up\'s OnMove and OnDraw, an older layout of the message '
+                   'boxes that nothing calls: it is known only as a single-sprite layout on append sprite 806, with '
+                   'no frame, touch box or word on which button of which box stands at which point, so it is not '
+                   'built; the live message boxes place their buttons at their own points',
+    'c_vButtonOffset': 'the production buttons\' row rotation (OnRotateDeckRows) would step each row back by this '
                        '(10, -10), but the battle starts the rows at the scene\'s (-10, -10) a place '
                        '(CreateBattleButton, SetNewDeckBattlePosition) and the button panel\'s deck pages step by '
                        'their own (-10, -10, 0); a rotation at (10, -10) made the rows jump sideways against each '
-                       'other, so every deck row takes the scene\'s step',
-    'c_vRankingCreateButton': 'the ranking-create window (OnMoveUIRankingCreate, OnDrawUIRankingCreate) shows only '
-                              'in ranking states 1 to 3, which nothing sets (the one writer is a reply the client '
-                              'never asks for), so its steps end at once and its close button is never placed',
-    'c_vSpeed3XButtonPos': 'read by the shop\'s triple-speed page (MoveGameSpeed3XButtons, DrawGameSpeed3XButtons), '
-                           'page 5, which nothing opens and which is not built: its steps stay empty',
-    'c_vSpeedButtonPos': 'read by the shop\'s currency bar (OnDrawButton), which nothing calls, and its triple-speed '
-                         'page (OnDrawGameSpeed3X), which nothing opens, neither of them built; and for its 0.55 '
-                         'alone by the video-offers window, which nothing opens and whose offers are not built',
-    'c_vVideoOfferPos': 'read by the video-offers window (OnDrawGameVideo), which nothing opens (no code writes its '
-                        'open counter) and whose offers are not built, and by the shop\'s back (OnDrawShopBack), '
-                        'which nothing calls, and triple-speed page (DrawGameSpeed3XButtons), which nothing opens, '
-                        'neither of them built',
-    'c_vTutorialSkillPos': 'read by the battle tutorial overlay\'s skill check (DrawUISkillCheck), which is not '
-                           'built: the overlay is never active, so none of its drawings is reached',
+                       'other, so every deck row takes the scene\'s step, and neither CreateBattleButton nor the '
+                       'panel\'s OnMove places anything at (10, -10, 0)',
+    'c_vRankingCreateButton': 'the close button of the ranking-create window (OnMoveUIRankingCreate, '
+                              'OnDrawUIRankingCreate), which shows only in ranking states 1 to 3, which nothing '
+                              'sets (the one writer is a reply the client never asks for); its move step would '
+                              'clear two saved option words and write the options file every frame, and its '
+                              'drawing is given only as the title "CREATE RANKINGS", with no sheet for frame 52, '
+                              'so neither is built',
+    'c_vSpeedButtonPos': 'the triple-speed button of the shop, read by its currency bar (OnDrawButton), which nothing '
+                         'calls and which is given only as gems and gold counting up, and by its speed page '
+                         '(OnDrawGameSpeed3X), whose only button is the video button at its own point; and for '
+                         'its 0.55 alone by the video-offers window, which nothing opens and whose offers are given '
+                         'with no place or scale',
+    'c_vVideoOfferPos': 'the video-offer window (OnDrawGameVideo), which nothing opens (no code writes its open '
+                        'counter) and whose offers are given with no place, the shop\'s back (OnDrawShopBack), '
+                        'which nothing calls and which is given only as a dimmed screen with three tab backs, and '
+                        'its speed buttons (DrawGameSpeed3XButtons), whose one button stands at the speed page\'s '
+                        'own point',
+    'c_vTutorialSkillPos': 'the skill markers of the battle tutorial overlay (DrawUISkillCheck), which the battle '
+                           'never activates: its skill check is given only as a pad button with "PUSH" per tutorial '
+                           'type and "SUCCESS" past a count of 10, with no word on which marker a type takes, the '
+                           'button\'s frame or which of its counters counts, so it is not built',
     'c_vColorGreen': 'the game tutorial window, the screen this green is for (OnDrawGameTutorial), draws its '
                      'texts in white, red and grey only, and no other screen draws it',
     'c_vColorLightGray': 'the button panel, the screen this grey is for, draws no grey of 240 in any of its steps',
-    'c_vCouponsSortPos': 'read by the coupons manager\'s SetCouponsSort; nothing creates the manager, which is not '
-                         'built',
-    'c_vMoneyMiniOffset': 'read by the shop\'s small currency bar (DrawGameMoneyMini), which nothing calls; it draws '
-                          'its three numbers over its three touch areas and no pictures for these two offsets to '
-                          'place',
     'c_vNPCListSize': 'the NPC manager, which nothing creates, lays its list out from (78, 107) in rows of 195 and '
                       'scrolls over the area its caller passes to OnMove; none of its steps reads a size',
     'c_vNPCListRect': 'the NPC manager, which nothing creates, scrolls over the touch area its caller passes to '
                       'OnMove and reads no rectangle of its own',
-    'c_vNPCListButtonPos': 'the NPC manager, which nothing creates, draws nothing (its OnDraw is empty), so it '
-                           'places no button',
-    'c_vMissionQuestPlacement': 'the mission-quest manager, which nothing creates, draws nothing (its OnDraw is '
-                                'empty), so no mission-quest window is placed',
-    'c_vMissionQuestListButtonPos': 'the mission-quest manager, which nothing creates, draws nothing (its OnDraw '
-                                    'is empty), so it places no button',
+    'c_vMissionQuestPlacement': 'the mission-quest windows: the mission-quest manager, which nothing creates, '
+                                'draws nothing (its OnDraw is empty), and no screen draws a mission-quest window',
 }
 
 

@@ -22,7 +22,8 @@ public:
 
 class CXGameUINPCManager {
 public:
-    static constexpr float c_fRowHeight = 195;
+    // The rows stand the y of the list's button point apart; the area starts at the list's point.
+    static constexpr float c_fRowHeight = c_vNPCListButtonPos.y;
     static constexpr float c_fAreaX = c_vNPCListPos.x, c_fAreaY = c_vNPCListPos.y;
     static constexpr int c_iGuardFrames = 20;
 

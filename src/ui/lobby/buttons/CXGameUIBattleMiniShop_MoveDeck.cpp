@@ -12,6 +12,7 @@
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
+#include "ui/battle/SceneButtons.h"
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/buttons/MiniShopAccess.h"
 #include "ui/lobby/buttons/MiniShopMove.h"
@@ -27,7 +28,6 @@ namespace minishop_move {
 
 namespace {
 
-const PVRTVec3 c_vDeckRowOffset(-10, -10, 0);
 constexpr float c_fSwipeGain = 1.65f;
 
 // The row of a deck entry: 0 main deck, 1 and 2 the new decks; -1 for other ids.
@@ -107,10 +107,10 @@ void Rotate(CXGameUIScene& s, int front, Button& released) {
             e->m_iMoveTick = 0;
             if (r == front) {
                 e->m_iNewDeck = rows - 1;
-                e->m_vPosBase += c_vDeckRowOffset * static_cast<float>(rows - 1);
+                e->m_vPosBase += scene_buttons::c_vDeckRowStep * static_cast<float>(rows - 1);
             } else {
                 e->m_iNewDeck -= 1;
-                e->m_vPosBase -= c_vDeckRowOffset;
+                e->m_vPosBase -= scene_buttons::c_vDeckRowStep;
             }
             e->m_vPos = e->m_vPosBase;
         }

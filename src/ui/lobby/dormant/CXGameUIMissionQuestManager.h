@@ -1,6 +1,7 @@
 // The older quest list that nothing builds: an owning array of quests with the lists' drag scroll.
 #pragma once
 
+#include "constants/LayoutConstants.h"
 #include "render/PVRTVec.h"
 #include "ui/lobby/dormant/XListScroll.h"
 
@@ -10,7 +11,8 @@ class CXGameUIMissionQuest;
 
 class CXGameUIMissionQuestManager {
 public:
-    static constexpr float c_fRowHeight = 150;
+    // The rows stand the y of the list's button point apart.
+    static constexpr float c_fRowHeight = c_vMissionQuestListButtonPos.y;
 
     CXGameUIMissionQuestManager() = default;
     virtual ~CXGameUIMissionQuestManager();

@@ -31,6 +31,8 @@ namespace {
 constexpr int c_iTextSlot = 35;
 constexpr int c_iSheetFrame = 63, c_iSheetPage = 66, c_iSheetParts = 68;
 constexpr int c_iSheetBattleShipA = 52, c_iSheetBattleShipB = 53;
+constexpr int c_iSheetSpeed = 12, c_iSpeedVideoMotion = 29;
+constexpr float c_fSpeedVideoScale = 0.8f;
 constexpr float c_fPageFree = 568 + 1530 - 10 + 65;
 constexpr float c_fCloseScale = c_vListNameOffset.z;
 const PVRTVec3 c_vClosePos(c_vListNameOffset.x, c_vListNameOffset.y, 0);
@@ -165,6 +167,18 @@ void CXGameUIShop::OnDraw() {
         scene->OnDrawGameServerGift();
         scene->OnDrawGameRewardType();
     }
+}
+
+void CXGameUIShop::OnDrawGameSpeed3X() {
+    if (m_iTab != ID_TAB_SPEED) return;
+    DrawGameSpeed3XButtons();
+}
+
+void CXGameUIShop::DrawGameSpeed3XButtons() {
+    CXGameUIScene* scene = Scene();
+    if (!scene) return;
+    const PVRTVec3 at(c_vSpeed3XButtonPos.x, c_vSpeed3XButtonPos.y, 0);
+    DrawSheet(scene->m_pXSpriteUI[c_iSheetSpeed], c_iSpeedVideoMotion, 0, at, c_fSpeedVideoScale);
 }
 
 void CXGameUIShop::OnDrawShop() {

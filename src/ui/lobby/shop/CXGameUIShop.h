@@ -48,8 +48,12 @@ public:
     void OnMoveGamePack3XADS();
     // The booster won by a finished booster video, for about 90 frames or until a touch.
     void DrawPopUpBoosterIDVideoAD();
+    // The speed page (page 5), which nothing opens. Its button's press is not built: the ad it asks for
+    // would credit triple speed into the saved options on a path no player reaches.
     void MoveGameSpeed3XButtons() {}
-    void OnDrawGameSpeed3X() {}
+    // Draws the page on page 5 only: its video button.
+    void OnDrawGameSpeed3X();
+    void DrawGameSpeed3XButtons();
 
     // The local month (0-based), day of month and year from 1900; nothing written when the clock fails.
     static void GetSystemMDay(int* month, int* day, int* year);

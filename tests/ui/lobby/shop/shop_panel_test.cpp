@@ -193,3 +193,73 @@ TEST_F(ShopPanelTest, ThePageDrawsItsFrameTitleAndTab) {
     Step();
     EXPECT_FALSE(Drawn(files->GetGameUIFileTXT(7, 10)));
 }
+
+namespace {
+
+struct XSpeedPageSprite {
+    const VXSPRITE* sprite;
+    int motion, frame;
+    PVRTVec3 pos, scale;
+};
+std::vector<XSpeedPageSprite>* g_speedSprites = nullptr;
+
+// Notes the sprites drawn while it lives.
+struct XSpeedPageWatch {
+    explicit XSpeedPageWatch(std::vector<XSpeedPageSprite>& drawn) {
+        g_speedSprites = &drawn;
+        CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale,
+                                          const XRenderDESC& d) {
+            g_speedSprites->push_back({s, d.iCurMotion, d.iCurFrame, pos, scale});
+        };
+    }
+    ~XSpeedPageWatch() {
+        CXRender2D::m_pfnSpriteWatch = nullptr;
+        g_speedSprites = nullptr;
+    }
+};
+
+} // namespace
+
+// The speed page only another screen could open: its video button, drawn over the panel's close button,
+// on that page alone.
+TEST_F(ShopPanelTest, TheSpeedPageDrawsItsVideoButtonOnItsPageOnly) {
+    std::vector<XSpeedPageSprite> drawn;
+    const XSpeedPageWatch watch(drawn);
+    CXGameUIScene& s = Lobby();
+    VXSPRITE* sheet = s.LoadSpriteGameBattle(12);
+    ASSERT_NE(sheet, nullptr);
+    const auto videoButton = [&]() -> const XSpeedPageSprite* {
+        for (const XSpeedPageSprite& d : drawn)
+            if (d.sprite == sheet && d.motion == 29) return &d;
+        return nullptr;
+    };
+    const auto closeIndex = [&]() {
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i].sprite == s.m_pXSpriteUI[68] && drawn[i].motion == 3) return static_cast<int>(i);
+        return -1;
+    };
+
+    Shop().Set(5);
+    StepUntilLoaded();
+    drawn.clear();
+    Step();
+    const XSpeedPageSprite* button = videoButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->frame, 0);
+    EXPECT_FLOAT_EQ(button->pos.x, 297);
+    EXPECT_FLOAT_EQ(button->pos.y, 465);
+    EXPECT_FLOAT_EQ(button->scale.x, 0.8f);
+    EXPECT_FLOAT_EQ(button->scale.y, 0.8f);
+    ASSERT_GE(closeIndex(), 0);
+    EXPECT_LT(closeIndex(), static_cast<int>(button - drawn.data()));
+
+    for (int page : {4, 0}) {
+        if (page == 0)
+            Shop().Reset();
+        else
+            Shop().Set(page);
+        drawn.clear();
+        Step();
+        EXPECT_EQ(videoButton(), nullptr) << page;
+    }
+}
