@@ -2333,6 +2333,24 @@ static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFra
                                          Stretched(Rect{c.x, c.y + c.h - rows, c.w, rows}, left, bottom - 8, 4 * c.w, reach + 8)});
 }
 
+// The dust the lifting base (base07) raises where it lifts off and lands (motion 26, drawn at its foot for
+// some 16 frames): a cloud of grey-brown puffs in the texture right of the base's cell, growing frame by frame.
+// The frame's boxes stay those of the base's other effects.
+constexpr Rect c_LiftDust{160, 0, 96, 64};
+
+static void PlaceLiftDust(int frame, formats::SdfFrame& f) {
+    formats::SdfModule dust = Module(c_LiftDust, -c_LiftDust.w / 2, -c_LiftDust.h / 2);
+    dust.scaleW = dust.scaleH = -40 + 15 * std::min(frame, 3);
+    f.modules.assign(1, dust);
+}
+
+static void PaintLiftDust(PixelCanvas& p) {
+    const Rect& d = c_LiftDust;
+    static constexpr int c_Puffs[][3] = {{20, 40, 16}, {48, 34, 22}, {76, 40, 16}, {34, 24, 14}, {62, 24, 14}};
+    for (const auto& [x, y, r] : c_Puffs) p.FillCircle(d.x + x, d.y + y, r, {150, 132, 110, 170});
+    for (const auto& [x, y, r] : c_Puffs) p.FillCircle(d.x + x - 3, d.y + y - 3, r / 2, {196, 182, 160, 190});
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -2367,6 +2385,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
+            if (entry.name == "base07" && m == 26) PlaceLiftDust(f, motion.frames.back());
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
@@ -2430,6 +2449,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         const Rect& c = l.cells[0];
         p.FillRect(c.x, c.y, c.w, c.h, col);
         p.FrameRect(c.x, c.y, c.w, c.h, 4, c_Black);
+        if (entry.name == "base07") PaintLiftDust(p);
         if (entry.art == EArt::Base) {
             // A tower: two rows of windows over a door.
             const Rgba window = Lighter(col), door = Darker(col);
