@@ -478,6 +478,19 @@ TEST(DesktopScreenWalkTest, TheItemPagesShowTheirItemsSwitchesAndPrices) {
     }
 }
 
+// The level gauge beside the chosen hero's name (415, 172, scale 0.75) is a dark bar filled from its left end, where
+// the fill was a whole sheet stretched into a tall stripe down past the name and the gauge a tile with a sign.
+TEST(DesktopScreenWalkTest, TheHerosLevelGaugeIsABar) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40 --touch 740,565@200"), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000300.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    const unsigned char dark[3] = {24, 30, 48};
+    EXPECT_GT(PixelsOf(shot, 450, 166, 505, 178, dark), 55 * 12 * 7 / 10) << "the gauge's bar right of its percentage";
+    EXPECT_LT(ColourfulPixels(shot, 319, 182, 339, 194), 10) << "the fill runs down past the gauge";
+}
+
 // The pause menu's LOBBY, RETRY and RESUME (408, 568 and 728 at y 355, their captions below) are pictures of
 // what they do, each its own, where they were a diamond, a ring and a dot.
 TEST(DesktopScreenWalkTest, ThePauseMenusButtonsShowWhatTheyDo) {

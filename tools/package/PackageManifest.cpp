@@ -829,6 +829,10 @@ Manifest MakeManifest() {
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 7; ++b)
             if (s.name == Format("ui_battle12_%02d", b)) s.art = b <= 3 ? EArt::Cover : EArt::Gauge;
+    // Sheet 35, the fill of the level gauge beside a hero's or a battleship's name, is drawn whole from its left
+    // edge too: a bar.
+    for (SpriteEntry& s : m.sprites)
+        if (s.name == "ui_battle10_02") s.art = EArt::Bar;
     // Sheets 46..49, the quest rows' progress-bar fills, likewise.
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 4; ++b)

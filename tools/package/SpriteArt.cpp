@@ -606,6 +606,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The tiles under the item grid's pictures (ui_battle10 motion 4 frame 0, scale 1.3 under an item at 0.65) and
     // under the hero list's figures (scale 0.95): a plain ringed plate, so no sign shows around the picture.
     {"ui_battle10", 4, 0, 0, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    // The level gauge beside a hero's name (ui_battle10 motion 7 at (415, 172), scale 0.75; a battleship's at
+    // (510, 175)): a dark bar (frame 4) under the fill (the bar sheet ui_battle10_02, 256 wide from the gauge's left
+    // end) and a white ring (frame 5) around it, the level written at its left end and the percentage in its middle.
+    {"ui_battle10", 7, 4, 4, 264, 24, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle10", 7, 5, 5, 264, 24, 0, 0, EPlateFill::None, true, EPlateIcon::None},
     // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
     // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
