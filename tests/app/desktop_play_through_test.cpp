@@ -12,6 +12,7 @@
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
 #include "tools/gameserver/LoopbackServer.h"
+#include "tools/package/DemoSave.h"
 
 #include <gtest/gtest.h>
 
@@ -698,28 +699,81 @@ TEST(PlayThrough, LaterStages) {
     EXPECT_EQ(slots[quests[0].index].iState, XGameMenuQuestSlot::ID_CLAIMED) << "the quest claimed";
 }
 
-// Without a server, the lobby Campaign leaves (three stages cleared, STAGE 4 offered): RANKS says which stage
-// opens the rankings, the one the lobby offers, not a stage already cleared; DEFENCE, shut until nine stages are
-// cleared (or a defence item is owned), says so too and logs why, where its press once did nothing. ctest runs
-// it after Campaign.
+// Without a server, the lobby's gated buttons answer every press. From the lobby Campaign leaves (three stages
+// cleared, STAGE 4 offered, nothing bought): RANKS says which stage opens the rankings, the one the lobby offers,
+// not a stage already cleared; DEFENCE and BATTLESHIPS, shut until nine stages are cleared (or a defence item or
+// a battleship part is owned), say so and log why, where their presses once did nothing; BOOSTERS and LABS open
+// their pages. The demo player two stages in, who holds nothing yet, finds BOOSTERS and LABS shut until stage 3;
+// nine stages in, BATTLESHIPS and DEFENCE open. ctest runs it after Campaign.
 TEST(PlayThrough, OfflineGates) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
 #endif
-    PlayThroughPart part("offline-gates");
-    ASSERT_TRUE(part.StartFrom("campaign")) << "PlayThrough.Campaign left no save in " << HandOver("campaign");
-    std::ofstream(part.File("steps.txt")) << "touch 568,320@40\n"
-                                             "trace@+1\n"
-                                             "touch 70,195@+260\n"
-                                             "touch 568,420@\"Rankings open once\"+30\n" // the notice's OK
-                                             "touch 290,565@+30\n"                         // DEFENCE
-                                             "end@\"Defence opens once\"+30\n";
-    const std::string log = part.Run(part.File("steps.txt"), 700);
-    EXPECT_NE(log.find("\"STAGE 4\""), std::string::npos) << "the lobby offers stage 4";
-    EXPECT_NE(log.find("\"Rankings open once stage 4 is cleared.\""), std::string::npos);
-    EXPECT_NE(log.find("\"Defence opens once stage 9 is cleared.\""), std::string::npos);
-    EXPECT_NE(log.find("\"Clear stage 9 first!\""), std::string::npos);
-    EXPECT_EQ(Lines(log, "lobby: DEFENCE is shut: 3 stages cleared").size(), 1u);
+    struct XNotice {
+        const char* log; // the shut page's log line
+        const char* title;
+        const char* line;
+    };
+    const struct {
+        const char* save; // a part's save, or the demo player at a progress
+        int64_t progress;
+        const char* steps; // after the lobby's first frame
+        std::vector<XNotice> notices;
+        std::vector<const char*> pages; // the titles of the pages that open, as drawn
+    } c_Saves[] = {
+        {"campaign", 3,
+         "touch 70,195@+260\n"                               // RANKS
+         "touch 568,420@\"Rankings open once\"+30\n"          // the notice's OK
+         "touch 290,565@+30\n"                               // DEFENCE
+         "touch 568,420@\"Defence opens once\"+30\n"
+         "touch 140,565@+30\n"                               // BATTLESHIPS
+         "touch 568,420@\"Battleships open after\"+30\n"
+         "touch 440,565@+30\n"                               // BOOSTERS: the page
+         "touch 20,43@\"Use boosters in battle\"+30\n"        // closed
+         "touch 590,565@+30\n"                               // LABS
+         "end@\"at 85,40 size 55\"+5\n",
+         {{"lobby: DEFENCE is shut: 3 stages cleared", "Defence opens once stage 9 is cleared.", "Clear stage 9 first!"},
+          {"lobby: BATTLESHIPS is shut: 3 stages cleared", "Battleships open after stage 9.", "Clear stage 9 first!"}},
+         {"at 100,40 size 55 \"BOOSTERS\"", "at 85,40 size 55 \"LABS\""}},
+        {"demo", 2,
+         "touch 440,565@+260\n"                              // BOOSTERS
+         "touch 568,420@\"Boosters open once\"+30\n"
+         "touch 590,565@+30\n"                               // LABS
+         "end@\"Labs open once\"+30\n",
+         {{"lobby: BOOSTERS is shut: 2 stages cleared", "Boosters open once stage 3 is cleared.", "Clear stage 3 first!"},
+          {"lobby: LABS is shut: 2 stages cleared", "Labs open once stage 3 is cleared.", "Clear stage 3 first!"}},
+         {}},
+        {"demo", 9,
+         "touch 140,565@+260\n"                              // BATTLESHIPS: the page
+         "touch 20,43@\"at 100,40 size 55\"+30\n"
+         "touch 290,565@+60\n"                               // DEFENCE
+         "end@\"Use defence in battle\"+5\n",
+         {},
+         {"at 100,40 size 55 \"BATTLESHIPS\"", "at 100,40 size 55 \"DEFENCE\""}},
+    };
+    for (const auto& c : c_Saves) {
+        SCOPED_TRACE(std::string(c.save) + " at progress " + std::to_string(c.progress));
+        PlayThroughPart part("offline-gates-" + std::to_string(c.progress));
+        if (std::string(c.save) == "demo")
+            ASSERT_TRUE(demo::WriteDemoSave(part.Save(), c.progress));
+        else
+            ASSERT_TRUE(part.StartFrom(c.save)) << "PlayThrough.Campaign left no save in " << HandOver(c.save);
+        std::ofstream(part.File("steps.txt")) << "touch 568,320@40\n"
+                                                 "trace@+1\n"
+                                              << c.steps;
+        const std::string log = part.Run(part.File("steps.txt"), 900);
+        if (c.progress == 3) {
+            EXPECT_NE(log.find("\"STAGE 4\""), std::string::npos) << "the lobby offers stage 4";
+            EXPECT_NE(log.find("\"Rankings open once stage 4 is cleared.\""), std::string::npos);
+        }
+        for (const XNotice& n : c.notices) {
+            EXPECT_EQ(Lines(log, n.log).size(), 1u) << n.log;
+            EXPECT_NE(log.find("\"" + std::string(n.title) + "\""), std::string::npos) << n.title;
+            EXPECT_NE(log.find("\"" + std::string(n.line) + "\""), std::string::npos) << n.line;
+        }
+        for (const char* page : c.pages) EXPECT_FALSE(Lines(log, page).empty()) << "no page title " << page;
+        EXPECT_TRUE(Lines(log, " is shut: ").size() == c.notices.size()) << "a page that opens logged itself shut";
+    }
 }
 
 // Stage 4 from the lobby of the save Campaign leaves: its player has no battleship, so the base is the lifting

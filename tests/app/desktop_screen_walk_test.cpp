@@ -154,6 +154,7 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         {"the PVP lobby's player card", "Fight the armies", 120, 38, 150, 58, 180, c_Dark},
         {"the cloud upload window's panel", "Keep a copy of your game", 0, 200, 490, 330, 530, c_Dark},
         {"the cloud download window's panel", "Bring back your game", 0, 200, 430, 340, 520, c_Dark},
+        {"the quest window's panel left of its rows", "WEEKLY", 0, 60, 200, 230, 580, c_Window},
     };
     for (const auto& p : c_Panels) {
         const int seen = SeenAt(lines, p.seen);
@@ -411,6 +412,83 @@ TEST(DesktopScreenWalkTest, EveryAmountOfGoldOrGemsShowsACoinOrAGem) {
         EXPECT_GT(icon.gems ? blue : gold, 0.4) << icon.what << " at " << icon.x << "," << icon.y;
         EXPECT_LT(icon.gems ? gold : blue, 0.05) << icon.what << " shows the other currency's colour";
     }
+}
+
+// The booster, defence and labs pages show their items as pictures from the strips below their sheets' cells
+// (ui_battle08_01, _02 and _05: a potion, a wall, a torch), in the grid (over plain blue plates, scale 0.65) and
+// in the selected item's panel (770, 150); their battle switch (630, 115) is a switch; the defence panel's
+// UPGRADE and BUY (796 and 964 at y 560) are blue buttons under the coin and the gem of their prices, as the
+// labs' UPGRADE (880, 560) is under its coin. Each was a plain tile with a sign.
+TEST(DesktopScreenWalkTest, TheItemPagesShowTheirItemsSwitchesAndPrices) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    // The boosters (shot at 260), closed; the defence page with its first item chosen (380), closed; the labs (480).
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 500, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@270 "
+                                                 "--touch 290,565@300 --touch 133,217@350 --touch 20,43@390 "
+                                                 "--touch 590,565@420"),
+              0)
+        << "see " << dir.File("err.txt");
+    const unsigned char plateBlue[3] = {36, 92, 150};
+    const struct {
+        const char* page;
+        int frame;
+        const char* sheet;
+        bool bSwitch;
+    } c_Pages[] = {{"the boosters", 260, "ui_battle08_01.png", true},
+                   {"the defence page", 380, "ui_battle08_02.png", true},
+                   {"the labs", 480, "ui_battle08_05.png", false}};
+    for (const auto& page : c_Pages) {
+        char name[40];
+        std::snprintf(name, sizeof name, "shots/frame_%06d.png", page.frame);
+        const plat::Image shot = desktop_test::ReadPicture(dir.File(name));
+        ASSERT_GT(shot.GetWidth(), 0) << name;
+        const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / page.sheet).string());
+        ASSERT_GT(sheet.GetHeight(), 256) << page.sheet;
+        const auto pictures = desktop_test::StripColours(sheet, 256);
+        EXPECT_GT(desktop_test::Shares(shot, 121, 205, 145, 229, pictures).art, 0.15) << page.page << ": the first item's picture";
+        EXPECT_GT(desktop_test::Shares(shot, 760, 140, 780, 160, pictures).art, 0.15) << page.page << ": the panel's picture";
+        // The plate's fill between the grid item's picture and its ring.
+        EXPECT_GT(PixelsOf(shot, 98, 200, 108, 234, plateBlue), 300) << page.page << ": the first item's plate";
+        if (page.bSwitch) {
+            const plat::Image ui = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / "ui_battle09.png").string());
+            EXPECT_GT(desktop_test::Shares(shot, 612, 105, 648, 125, desktop_test::StripColours(ui, 256)).art, 0.6)
+                << page.page << ": the battle switch";
+        }
+    }
+    const plat::Image defence = desktop_test::ReadPicture(dir.File("shots/frame_000380.png"));
+    const plat::Image labs = desktop_test::ReadPicture(dir.File("shots/frame_000480.png"));
+    ASSERT_GT(defence.GetWidth(), 0);
+    ASSERT_GT(labs.GetWidth(), 0);
+    EXPECT_GT(PixelsOf(defence, 722, 540, 744, 580, plateBlue), 700) << "UPGRADE's button left of its coin";
+    EXPECT_GT(PixelsOf(defence, 890, 540, 912, 580, plateBlue), 700) << "BUY's button left of its gem";
+    const struct {
+        const char* what;
+        const plat::Image& shot;
+        int x;
+        bool gems;
+    } c_Prices[] = {{"the defence upgrade's coin", defence, 764, false},
+                    {"the defence item's gem", defence, 942, true},
+                    {"the labs upgrade's coin", labs, 845, false}};
+    for (const auto& price : c_Prices) {
+        const auto [gold, blue] = GoldAndBlue(price.shot, price.x, 560, 8);
+        EXPECT_GT(price.gems ? blue : gold, 0.4) << price.what;
+        EXPECT_LT(price.gems ? gold : blue, 0.05) << price.what << " shows the other currency's colour";
+    }
+}
+
+// The level gauge beside the chosen hero's name (415, 172, scale 0.75) is a dark bar filled from its left end, where
+// the fill was a whole sheet stretched into a tall stripe down past the name and the gauge a tile with a sign.
+TEST(DesktopScreenWalkTest, TheHerosLevelGaugeIsABar) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40 --touch 740,565@200"), 0) << "see " << dir.File("err.txt");
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000300.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    const unsigned char dark[3] = {24, 30, 48};
+    EXPECT_GT(PixelsOf(shot, 450, 166, 505, 178, dark), 55 * 12 * 7 / 10) << "the gauge's bar right of its percentage";
+    EXPECT_LT(ColourfulPixels(shot, 319, 182, 339, 194), 10) << "the fill runs down past the gauge";
 }
 
 // The pause menu's LOBBY, RETRY and RESUME (408, 568 and 728 at y 355, their captions below) are pictures of

@@ -444,8 +444,10 @@ TEST_F(DemoPackage, BaseAndDefenceRowsCarryWhatTheBoxesRead) {
 }
 
 // The lifting base (type 547, sheet base07) lands, rises and falls in its motions 19-21: each frame is the base
-// itself, with the body of its standing motion, not one of the small pieces other bases' effects draw.
-TEST_F(DemoPackage, TheLiftingBasesLiftMotionsAreTheWholeBase) {
+// itself, with the body of its standing motion, not one of the small pieces other bases' effects draw. The dust it
+// raises at lift-off and landing (motion 26) is a cloud from outside the base's picture, not a small copy of the
+// base, in the boxes of its other effects.
+TEST_F(DemoPackage, TheLiftingBasesLiftMotionsAreTheWholeBaseAndItsDustACloud) {
     SpritePtr base = ReadSprite("base07");
     ASSERT_NE(base, nullptr);
     ASSERT_GE(base->nSprCount, 22);
@@ -458,6 +460,23 @@ TEST_F(DemoPackage, TheLiftingBasesLiftMotionsAreTheWholeBase) {
             EXPECT_EQ(fr.rcBoxRight[2], stand.rcBoxRight[2]) << m << " " << f;
             EXPECT_EQ(fr.rcBoxBottom[2], stand.rcBoxBottom[2]) << m << " " << f;
         }
+    ASSERT_GE(base->nSprCount, 27);
+    const VXSPRITEFRAME& effect = base->pMotion[18].pFrame[0];
+    const VXSPRITEFRAME& picture = base->pMotion[1].pFrame[0];
+    ASSERT_GT(picture.nModuleCount, 0);
+    const VXSPRITEMODULE& body = picture.pModule[0];
+    for (int f = 0; f < base->pMotion[26].nFrameCount; ++f) {
+        const VXSPRITEFRAME& dust = base->pMotion[26].pFrame[f];
+        ASSERT_GT(dust.nModuleCount, 0) << f;
+        for (int k = 0; k < dust.nModuleCount; ++k)
+            EXPECT_TRUE(dust.pModule[k].iSrcX1 >= body.iSrcX2 || dust.pModule[k].iSrcY1 >= body.iSrcY2) << "frame " << f;
+        for (int b : {0, 2}) {
+            EXPECT_EQ(dust.rcBoxLeft[b], effect.rcBoxLeft[b]) << f;
+            EXPECT_EQ(dust.rcBoxTop[b], effect.rcBoxTop[b]) << f;
+            EXPECT_EQ(dust.rcBoxRight[b], effect.rcBoxRight[b]) << f;
+            EXPECT_EQ(dust.rcBoxBottom[b], effect.rcBoxBottom[b]) << f;
+        }
+    }
 }
 
 } // namespace

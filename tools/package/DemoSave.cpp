@@ -19,12 +19,18 @@ void Fill(CXFileIO& io, int64_t progress) {
     game.fStage[0] = progress;
     game.fGold = 125000;
     game.fGems = 3400;
-    game.XTableA[0] = {1, 0, 3, 1}; // a booster: three held, level 1
-    game.XTableB[0] = {1, 0, 1, 2}; // a defence item at level 2
-    for (int lab : {3, 4}) {
-        game.XUnitsB[lab].bOpen = 1;
-        game.XUnitsB[lab].fUnitLV = 2;
+    // The player holds what his progress opens, as one who got there would: a booster and lab tools once
+    // three stages are cleared, a defence item and a battleship once nine are. Below that the lobby keeps
+    // those pages shut, as it does for a new player.
+    const bool early = progress <= 2, beforeNine = progress <= 8;
+    if (!early) {
+        game.XTableA[0] = {1, 0, 3, 1}; // a booster: three held, level 1
+        for (int lab : {3, 4}) {
+            game.XUnitsB[lab].bOpen = 1;
+            game.XUnitsB[lab].fUnitLV = 2;
+        }
     }
+    if (!beforeNine) game.XTableB[0] = {1, 0, 1, 2}; // a defence item at level 2
     CXFileIOGameExt& ext = *io.m_pXFileIOGameExt->GetClass();
     for (int s = 0; s < CXFileIOGameExt::SLOTS_PER_DECK && s < 8; ++s) {
         ext.m_XUnits[0][s].bOpen = 1;
@@ -39,7 +45,7 @@ void Fill(CXFileIO& io, int64_t progress) {
     // swipes, and the hero window takes every tap (1 would leave the player inside the step).
     options.Word(CXFileIOOptionsExt::OFS_DECK2COUNT) = 2;
     CXFileIOBattleShip& ships = *io.m_pXFileIOBattleShip->GetClass();
-    ships.m_XBattleShips[0].bOpen = 1; // battleship 223, the one in use
+    ships.m_XBattleShips[0].bOpen = beforeNine ? 0 : 1; // battleship 223, the one in use
     ships.iBattleShip = 0;
     // The demo server's first player: its gift waits on the loopback server.
     CXFileIODeviceID& device = *io.m_pXFileIODeviceID->GetClass();

@@ -573,10 +573,14 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         // offers stage 5), and the arcade before a deck can play it.
         {"context20", 31, "Rankings open once stage 4 is cleared.", "랭킹은 스테이지 4를 깨면 열립니다."},
         {"context20", 32, "Clear stage 4 first!", "먼저 스테이지 4를 깨세요!"},
-        // The defence page before its stage (the button opens it once nine stages are cleared, or with a
-        // defence item owned).
+        // The upgrade pages before their stage: the defence page and the battleships open once nine stages
+        // are cleared, the boosters and the labs once three are (or with something of theirs owned).
         {"context20", 46, "Defence opens once stage 9 is cleared.", "방어는 스테이지 9를 깨면 열립니다."},
+        {"context20", 55, "Battleships open after stage 9.", "전함은 스테이지 9 다음에 열립니다."},
         {"context20", 47, "Clear stage 9 first!", "먼저 스테이지 9를 깨세요!"},
+        {"context20", 57, "Boosters open once stage 3 is cleared.", "부스터는 스테이지 3을 깨면 열립니다."},
+        {"context20", 58, "Labs open once stage 3 is cleared.", "연구소는 스테이지 3을 깨면 열립니다."},
+        {"context20", 56, "Clear stage 3 first!", "먼저 스테이지 3을 깨세요!"},
         // The arcade button with a deck of none of the heroes the arcade takes, which are heroes 1-17, 46-57
         // and 59-62 (a backslash breaks the line).
         {"context_wave01", 16, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",
@@ -825,6 +829,10 @@ Manifest MakeManifest() {
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 7; ++b)
             if (s.name == Format("ui_battle12_%02d", b)) s.art = b <= 3 ? EArt::Cover : EArt::Gauge;
+    // Sheet 35, the fill of the level gauge beside a hero's or a battleship's name, is drawn whole from its left
+    // edge too: a bar.
+    for (SpriteEntry& s : m.sprites)
+        if (s.name == "ui_battle10_02") s.art = EArt::Bar;
     // Sheets 46..49, the quest rows' progress-bar fills, likewise.
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 4; ++b)

@@ -428,15 +428,6 @@ const char* GetArtName(EArt art) {
     return c_Names[size_t(art)];
 }
 
-// A plain panel of w x h points centred on the origin, stretched from a 4 x 4 patch of cell c below its
-// number, where the cell holds only its fill: no label grows with the panel.
-static formats::SdfModule PlainPanel(const Rect& c, int w, int h) {
-    formats::SdfModule m = Module(Rect{c.x + 8, c.y + 52, 4, 4}, -w / 2, -h / 2);
-    m.scaleW = w * 25 - 100; // 4 points to w
-    m.scaleH = h * 25 - 100;
-    return m;
-}
-
 // A plate that rings its area (l, t)-(r, b) with a white line of the given width, cut from the frame line
 // along the top of cell c and stretched: a plate drawn after a caption leaves the caption readable.
 static std::vector<formats::SdfModule> RingPlate(const Rect& c, int l, int t, int r, int b, int width) {
@@ -612,6 +603,14 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The PVP lobby's BATTLE button (motion 22 frame 1 at (945, 570), 1.1 while held): a ringed plate under its
     // caption, which starts 20 left of the origin and runs some 115 to the right.
     {"ui_battle10", 22, 1, 1, 156, 72, 38, -2, EPlateFill::Button, true, EPlateIcon::None, true},
+    // The tiles under the item grid's pictures (ui_battle10 motion 4 frame 0, scale 1.3 under an item at 0.65) and
+    // under the hero list's figures (scale 0.95): a plain ringed plate, so no sign shows around the picture.
+    {"ui_battle10", 4, 0, 0, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    // The level gauge beside a hero's name (ui_battle10 motion 7 at (415, 172), scale 0.75; a battleship's at
+    // (510, 175)): a dark bar (frame 4) under the fill (the bar sheet ui_battle10_02, 256 wide from the gauge's left
+    // end) and a white ring (frame 5) around it, the level written at its left end and the percentage in its middle.
+    {"ui_battle10", 7, 4, 4, 264, 24, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle10", 7, 5, 5, 264, 24, 0, 0, EPlateFill::None, true, EPlateIcon::None},
     // The hero window's stat cells, 180 x 68 apart: label and value left-aligned from 30 left of the
     // origin, the icon 60 left and the mark 62 right of it; locked (3) and short of minerals (4).
     {"ui_battle09", 17, 0, 0, 176, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
@@ -662,6 +661,12 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle09", 8, 0, 0, 436, 520, 0, 2, EPlateFill::Grey, true, EPlateIcon::None},
     // The labs panel's rate row (frame 3 at (880, 310)): a dark band under the rate mark, "Next Rate" and the gain.
     {"ui_battle09", 8, 3, 3, 380, 70, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    // The item grid's borders above and below it (frames 1 and 2 at (375, 115) and (375, 640)): bands of the
+    // window's colour across the grid, over rows scrolled past them and under the "ALL" and the switch drawn after.
+    {"ui_battle09", 8, 1, 2, 570, 50, 0, 0, EPlateFill::Window, false, EPlateIcon::None},
+    // The defence panel's UPGRADE and BUY buttons (motion 9 frames 1 and 0, scale 0.95 at x 796 and 964, y 560):
+    // the coin or gem 32 left of the centre and the price from 10 left of it, under their caption plates.
+    {"ui_battle09", 9, 0, 1, 168, 60, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
     // Sheet ui_battle08_04 motion 1 is drawn under light captions: at (568, 185), scale 1, under the
     // quest reward's and the PVP supply's titles, and at the centre, scale 1.3 (twice), as the new hero
     // card's back, screen x 185-955, y 55-555: a dark panel. The card's face over it (ui_battle20
@@ -752,6 +757,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The tutorials' bubble under a brown hint line (ui_battle04 motion 43 frame 2, scale 0.9 to 1: the hero
     // window's deck hint, the battle's no-minerals hint): a light plate with a dark edge.
     {"ui_battle04", 43, 2, 2, 400, 56, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
+    // The other hint bubbles of that sheet, each under a line centred on it: the hero window's campaign hints
+    // (motion 21 frames 3 and 4) and the battle's item hint from stage 4 on (frame 5, scale 0.9).
+    {"ui_battle04", 21, 3, 5, 420, 60, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
@@ -1104,9 +1112,10 @@ static void PlaceQuestWindowFrame(const ArtLayout& l, int motion, int frame, for
         f.modules.assign(1, m);
     };
     if (motion == 0 && frame == 0) {
-        // The close box's picture is added over the panel (c_SheetPictures).
+        // The close box's picture is added over the panel (c_SheetPictures): a dark window ringed in white, the
+        // colour of the other windows over the lobby, under its white title and its rows.
         place(490, -240, 64, 64);
-        f.modules.assign(1, PlainPanel(l.cells[0], 1040, 560));
+        f.modules = Plate(EPlateFill::Window, true, -520, -280, 1040, 560);
     } else if (motion == 1 && frame <= 5) {
         // The tabs: a dark plate as large as the tab under each grey caption (frames 0-2), a blue one laid
         // over the current tab under its white caption (frames 3-5).
@@ -1277,7 +1286,8 @@ enum class EPicture {
     Gift, Bag, Cup, Screen, Cog, List, Swords, Pad, Shield, Ship, Wall, Rocket, Flask, Helmet, Map,
     Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
     Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
-    Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark
+    Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
+    DefenceItem, Tool
 };
 
 struct SheetPicture {
@@ -1370,7 +1380,28 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle09", 21, 0, EPicture::DeckMark, 3},
     // The game-over title over "Your base has fallen" (ui_battle03 motion 5: 0, and 1 in a showdown): a broken tower.
     {"ui_battle03", 5, 0, EPicture::Fallen, 2},
+    // The booster and defence pages' battle switch (ui_battle09 motion 2 at (630, 115), right of "Use ... in
+    // battle"): frame 4 off, a grey knob on the left; frame 5 on, a white knob on the right of a green track.
+    {"ui_battle09", 2, 4, EPicture::Switch, 2},
 };
+
+// The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
+// buttons (over a plate at scale 0.65) and the selected item's panel draw one of their motions; each motion
+// shows in every frame one of the sheet's pictures of its kind, a potion, a crate, a battery or a magnet, a wall,
+// a turret, a cannon or a mine, a wrench, a hammer, a drill or a torch.
+struct ItemSheet {
+    const char* sheet;
+    EPicture picture;
+};
+constexpr ItemSheet c_ItemSheets[] = {
+    {"ui_battle08_01", EPicture::Booster}, {"ui_battle08_02", EPicture::DefenceItem}, {"ui_battle08_05", EPicture::Tool}};
+constexpr int c_iItemPictures = 4;
+
+static bool IsItemSheet(const std::string& sheet) {
+    for (const ItemSheet& s : c_ItemSheets)
+        if (sheet == s.sheet) return true;
+    return false;
+}
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
 // The hand's fingertip in its cell (pointing down and right).
 constexpr int c_iHandTip = 56;
@@ -1414,7 +1445,7 @@ static int StripsHeight(const std::string& sheet) {
 }
 
 static int PictureCount(const std::string& sheet) {
-    int n = 0;
+    int n = IsItemSheet(sheet) ? c_iItemPictures : 0;
     for (const SheetPicture& p : c_SheetPictures)
         if (sheet == p.sheet) n += p.frames;
     return n;
@@ -1447,6 +1478,8 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
         }
         k += p.frames;
     }
+    // An item sheet's pictures follow its other ones.
+    if (IsItemSheet(sheet)) f.modules.assign(1, Module(PictureCell(sheet, k + motion % c_iItemPictures), -32, -32));
 }
 
 // Pictures drawn beside a number or over another picture have no plate of their own.
@@ -1466,7 +1499,11 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Crystal:
     case EPicture::Hourglass:
     case EPicture::Burst:
-    case EPicture::DeckMark: return true;
+    case EPicture::DeckMark:
+    case EPicture::Switch:
+    case EPicture::Booster:
+    case EPicture::DefenceItem:
+    case EPicture::Tool: return true;
     default: return false;
     }
 }
@@ -1862,6 +1899,134 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
             p.FillRect(cx + 15 - row, y + 16 + row, 2 * row + 1, 1, up);
         break;
     }
+    case EPicture::Switch: { // a track with its knob: off (0) grey on the left, on (1) white on the right of green
+        const Rgba track = variant ? Rgba{70, 180, 90, 255} : Rgba{70, 74, 86, 255};
+        p.FillCircle(cx - 14, cy, 15, c_White);
+        p.FillCircle(cx + 14, cy, 15, c_White);
+        p.FillRect(cx - 14, cy - 15, 28, 31, c_White);
+        p.FillCircle(cx - 14, cy, 13, track);
+        p.FillCircle(cx + 14, cy, 13, track);
+        p.FillRect(cx - 14, cy - 13, 28, 27, track);
+        p.FillCircle(cx + (variant ? 14 : -14), cy, 10, variant ? c_White : Rgba{160, 164, 176, 255});
+        break;
+    }
+    case EPicture::Booster: {
+        const Rgba dark{30, 24, 20, 255};
+        switch (variant) {
+        case 0: { // a red potion: a round flask with a neck and a cork, a shine on it
+            const Rgba potion{220, 50, 60, 255};
+            p.FillCircle(cx, cy + 6, 19, dark);
+            p.FillRect(cx - 7, cy - 24, 14, 16, dark);
+            p.FillCircle(cx, cy + 6, 16, potion);
+            p.FillRect(cx - 4, cy - 14, 8, 8, {220, 230, 240, 255});
+            p.FillRect(cx - 6, cy - 23, 12, 9, {170, 120, 70, 255});
+            p.FillCircle(cx - 6, cy, 4, Lighter(potion));
+            break;
+        }
+        case 1: { // a wooden supply crate, banded
+            const Rgba wood{196, 138, 70, 255};
+            p.FillRect(cx - 22, cy - 20, 44, 40, dark);
+            p.FillRect(cx - 19, cy - 17, 38, 34, wood);
+            p.DrawLine(cx - 17, cy - 15, cx + 17, cy + 15, 4, Darker(wood));
+            p.FillRect(cx - 19, cy - 3, 38, 6, {230, 190, 80, 255});
+            break;
+        }
+        case 2: { // a battery with its charge
+            p.FillRect(cx - 14, cy - 24, 28, 46, dark);
+            p.FillRect(cx - 6, cy - 28, 12, 5, dark);
+            p.FillRect(cx - 11, cy - 21, 22, 40, {220, 226, 236, 255});
+            for (int bar = 0; bar < 3; ++bar) p.FillRect(cx - 8, cy + 7 - bar * 12, 16, 9, {90, 220, 110, 255});
+            break;
+        }
+        default: { // a horseshoe magnet, red with steel tips
+            const Rgba red{214, 52, 52, 255}, steel{200, 206, 216, 255};
+            p.FillCircle(cx, cy - 4, 21, dark);
+            p.FillCircle(cx, cy - 4, 18, red);
+            p.FillCircle(cx, cy - 4, 8, {0, 0, 0, 0});
+            p.FillRect(cx - 8, cy - 4, 16, 30, {0, 0, 0, 0});
+            p.FillRect(cx - 21, cy - 4, 13, 28, dark);
+            p.FillRect(cx + 8, cy - 4, 13, 28, dark);
+            p.FillRect(cx - 18, cy - 4, 8, 18, red);
+            p.FillRect(cx + 10, cy - 4, 8, 18, red);
+            p.FillRect(cx - 18, cy + 14, 8, 8, steel);
+            p.FillRect(cx + 10, cy + 14, 8, 8, steel);
+            break;
+        }
+        }
+        break;
+    }
+    case EPicture::DefenceItem: {
+        const Rgba dark{24, 26, 32, 255}, steel{150, 160, 176, 255};
+        switch (variant) {
+        case 0: // a brick wall with battlements
+            p.FillRect(cx - 24, cy - 14, 48, 36, dark);
+            for (int k = 0; k < 3; ++k) p.FillRect(cx - 24 + 18 * k, cy - 24, 12, 12, dark);
+            for (int k = 0; k < 3; ++k) p.FillRect(cx - 22 + 18 * k, cy - 22, 8, 10, {176, 90, 60, 255});
+            for (int row = 0; row < 3; ++row)
+                for (int k = 0; k < 4; ++k)
+                    p.FillRect(cx - 22 + 11 * k + (row % 2) * 5, cy - 12 + 11 * row, 9, 9, {196, 104, 70, 255});
+            break;
+        case 1: // a turret: a domed head with its barrel on a base
+            p.FillRect(cx - 20, cy + 8, 40, 16, dark);
+            p.FillRect(cx - 17, cy + 11, 34, 10, steel);
+            p.FillCircle(cx - 2, cy, 14, dark);
+            p.FillCircle(cx - 2, cy, 11, {90, 130, 90, 255});
+            p.DrawLine(cx + 4, cy - 4, cx + 26, cy - 14, 6, dark);
+            p.DrawLine(cx + 4, cy - 4, cx + 24, cy - 13, 3, steel);
+            break;
+        case 2: // a cannon on two wheels
+            p.DrawLine(cx - 18, cy + 6, cx + 22, cy - 14, 12, dark);
+            p.DrawLine(cx - 16, cy + 5, cx + 20, cy - 13, 8, {70, 76, 90, 255});
+            for (int side : {-1, 1}) {
+                p.FillCircle(cx + side * 10, cy + 14, 10, dark);
+                p.FillCircle(cx + side * 10, cy + 14, 7, {150, 100, 60, 255});
+            }
+            break;
+        default: // a spiked mine
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 3.14159265358979 / 4;
+                p.DrawLine(cx, cy, cx + int(24 * std::cos(a)), cy + int(24 * std::sin(a)), 4, dark);
+            }
+            p.FillCircle(cx, cy, 16, dark);
+            p.FillCircle(cx, cy, 13, {90, 96, 110, 255});
+            p.FillCircle(cx, cy, 4, {240, 80, 60, 255});
+            break;
+        }
+        break;
+    }
+    case EPicture::Tool: {
+        const Rgba dark{24, 26, 32, 255}, steel{196, 204, 216, 255}, grip{214, 80, 50, 255};
+        switch (variant) {
+        case 0: // a welding torch: a red grip, a nozzle and its blue flame
+            p.DrawLine(cx - 20, cy + 18, cx + 6, cy - 8, 10, dark);
+            p.DrawLine(cx - 19, cy + 17, cx - 4, cy + 2, 7, grip);
+            p.DrawLine(cx - 4, cy + 2, cx + 6, cy - 8, 5, steel);
+            p.FillCircle(cx + 14, cy - 16, 9, {80, 160, 250, 255});
+            p.FillCircle(cx + 14, cy - 16, 4, c_White);
+            break;
+        case 1: // a wrench
+            p.DrawLine(cx - 16, cy + 18, cx + 10, cy - 10, 10, dark);
+            p.DrawLine(cx - 16, cy + 18, cx + 10, cy - 10, 6, steel);
+            p.FillCircle(cx + 13, cy - 13, 12, dark);
+            p.FillCircle(cx + 13, cy - 13, 9, steel);
+            p.FillRect(cx + 12, cy - 26, 8, 12, {0, 0, 0, 0});
+            break;
+        case 2: // a hammer
+            p.DrawLine(cx - 14, cy + 22, cx + 6, cy - 6, 8, dark);
+            p.DrawLine(cx - 14, cy + 22, cx + 6, cy - 6, 5, {170, 110, 60, 255});
+            p.FillRect(cx - 8, cy - 24, 30, 16, dark);
+            p.FillRect(cx - 6, cy - 22, 26, 12, steel);
+            break;
+        default: // a drill: its body, the grip and the bit
+            p.FillRect(cx - 20, cy - 16, 30, 18, dark);
+            p.FillRect(cx - 18, cy - 14, 26, 14, {240, 190, 50, 255});
+            p.FillRect(cx - 14, cy, 12, 22, dark);
+            p.FillRect(cx - 12, cy, 8, 20, {240, 190, 50, 255});
+            p.FillRect(cx + 10, cy - 10, 14, 6, steel);
+            break;
+        }
+        break;
+    }
     case EPicture::TickBox: // an empty box to tick (variant 0) or ticked (1)
         p.FillRect(cx - 20, cy - 20, 40, 40, c_White);
         p.FillRect(cx - 16, cy - 16, 32, 32, {24, 30, 48, 255});
@@ -2076,6 +2241,9 @@ static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
         if (sheet == pic.sheet)
             for (int v = 0; v < pic.frames; ++v)
                 PaintPicture(p, PictureCell(sheet, k++), pic.picture, pic.variant + v);
+    for (const ItemSheet& items : c_ItemSheets)
+        if (sheet == items.sheet)
+            for (int v = 0; v < c_iItemPictures; ++v) PaintPicture(p, PictureCell(sheet, k++), items.picture, v);
 }
 
 // The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
@@ -2170,6 +2338,24 @@ static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFra
                                          Stretched(Rect{c.x, c.y + c.h - rows, c.w, rows}, left, bottom - 8, 4 * c.w, reach + 8)});
 }
 
+// The dust the lifting base (base07) raises where it lifts off and lands (motion 26, drawn at its foot for
+// some 16 frames): a cloud of grey-brown puffs in the texture right of the base's cell, growing frame by frame.
+// The frame's boxes stay those of the base's other effects.
+constexpr Rect c_LiftDust{160, 0, 96, 64};
+
+static void PlaceLiftDust(int frame, formats::SdfFrame& f) {
+    formats::SdfModule dust = Module(c_LiftDust, -c_LiftDust.w / 2, -c_LiftDust.h / 2);
+    dust.scaleW = dust.scaleH = -40 + 15 * std::min(frame, 3);
+    f.modules.assign(1, dust);
+}
+
+static void PaintLiftDust(PixelCanvas& p) {
+    const Rect& d = c_LiftDust;
+    static constexpr int c_Puffs[][3] = {{20, 40, 16}, {48, 34, 22}, {76, 40, 16}, {34, 24, 14}, {62, 24, 14}};
+    for (const auto& [x, y, r] : c_Puffs) p.FillCircle(d.x + x, d.y + y, r, {150, 132, 110, 170});
+    for (const auto& [x, y, r] : c_Puffs) p.FillCircle(d.x + x - 3, d.y + y - 3, r / 2, {196, 182, 160, 190});
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -2204,6 +2390,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
+            if (entry.name == "base07" && m == 26) PlaceLiftDust(f, motion.frames.back());
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
@@ -2267,6 +2454,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         const Rect& c = l.cells[0];
         p.FillRect(c.x, c.y, c.w, c.h, col);
         p.FrameRect(c.x, c.y, c.w, c.h, 4, c_Black);
+        if (entry.name == "base07") PaintLiftDust(p);
         if (entry.art == EArt::Base) {
             // A tower: two rows of windows over a door.
             const Rgba window = Lighter(col), door = Darker(col);
