@@ -10,6 +10,7 @@
 #include "ui/lobby/windows/DailyRewardTable.h"
 #include "ui/lobby/windows/GiftWindowRules.h"
 #include "ui/lobby/windows/RewardGrant.h"
+#include "support/KilledChild.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,10 @@
 
 namespace {
 
-int g_killAt = 0, g_events = 0;
-void KillAtEvent(const std::string&) {
-    if (++g_events == g_killAt) std::raise(SIGKILL);
-}
-
-template <class F> int InChild(F&& body) {
-    plat::files::SaveWriter::Get().Wait();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int code = body();
-        // As an exit does: what the writer holds reaches the disk first.
-        plat::files::SaveWriter::Get().Wait();
-        std::_Exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+using testing_support::g_events;
+using testing_support::g_killAt;
+using testing_support::InChild;
+using testing_support::KillAtEvent;
 
 constexpr int64_t kBase = 100;
 
