@@ -7,6 +7,7 @@
 
 #include "constants/ConstantSettings.h"
 #include "net/CXNetwork.h"
+#include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/Screenshot.h"
@@ -82,6 +83,8 @@ TEST_F(DesktopCombatLobbyTest, TapsSetTheBattleUpAndItStartsInModeFiveWithTheBui
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());
     constants::SetSetting(constants::Setting::ServerRoot, server.Root());
+    // The armies are rolled with the C generator: one seed, the same armies in every run.
+    plat::clock::SetRandomSeed(7);
     Start();
     ASSERT_TRUE(StepUntil([] {
         CXNetwork* net = CXEngine::GetNetwork();
