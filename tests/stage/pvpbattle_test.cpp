@@ -1,8 +1,10 @@
-// A PVP battle of four participants played in the whole program, headless, against the loopback game
-// server: won and lost through the hit path, the standing saved, the rows ordered, the gifts posted and
-// the victory and defeat screens drawn.
+// A PVP battle of four participants, two bases a side, played in the whole program, headless, against the
+// loopback game server: won and lost through the hit path, the standing saved, the rows ordered, the gifts
+// posted and the victory and defeat screens drawn.
 #include "ui/battle/CampaignFixture.h"
 
+#include "battle/objects/CXBox.h"
+#include "battle/objects/CXFx.h"
 #include "constants/ConstantSettings.h"
 #include "platform/HttpClient.h"
 #include "stage/CXGameRankingPVP.h"
@@ -123,6 +125,21 @@ TEST_F(PvPBattleTest, LostAndLeftThroughTheDefeatScreen) {
     ASSERT_TRUE(StepUntil([&] { return CXEngine::GetCurrentView() != before; }, 400));
     EXPECT_GE(CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fGold, gold + 120);
     EXPECT_EQ(OnDiskExt().Word(OFS_OPTIONSEXT_PVP_SCORE), 1180);
+}
+
+// Two a side: behind each first base stands the side's second base, made at the first one's set-up.
+TEST_F(PvPBattleTest, EachSideStandsItsSecondBase) {
+    XBattleWorld* w = World();
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* b = dynamic_cast<CXBox*>(w->GetBaseSlot(slot)->Get());
+        ASSERT_NE(b, nullptr) << "slot " << slot;
+        EXPECT_EQ(b->m_iBoxIndex, slot);
+        EXPECT_GT(b->m_fHP, 0);
+    }
+    EXPECT_FLOAT_EQ(w->pPlayerBases[1]->m_vTransform.x, w->pPlayerBase->m_vTransform.x);
+    EXPECT_FLOAT_EQ(w->pEnemyBases[1]->m_vTransform.x, w->pEnemyBase->m_vTransform.x);
+    EXPECT_EQ(w->GetBaseSlot(4)->Get(), nullptr);
+    EXPECT_EQ(w->GetBaseSlot(5)->Get(), nullptr);
 }
 
 } // namespace
