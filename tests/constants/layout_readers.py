@@ -173,10 +173,10 @@ def findings(source_dir, unread):
 
 
 def self_test():
-    """The check on a small tree: a read constant passes, a constant named only in a comment or only
-    inside src/constants fails, and a stale list entry fails; a colour spelt as decimals or bytes fails
-    where an unrelated triple, a uniform scale and the constant itself pass; a game variable named as a
-    constant fails."""
+    """The check on a small tree: a read constant passes, a constant named only in a comment (of one line
+    or of several) or only inside src/constants fails, and a stale list entry fails; a colour spelt as
+    decimals or bytes fails where an unrelated triple, a uniform scale and the constant itself pass; a game
+    variable named as a constant fails."""
     with tempfile.TemporaryDirectory() as d:
         def write(path, text):
             os.makedirs(os.path.dirname(os.path.join(d, path)), exist_ok=True)
@@ -184,12 +184,15 @@ def self_test():
                 f.write(text)
         write(HEADER, 'inline constexpr PVRTVec3 c_vRead{1, 2, 3};\n'
                       'inline constexpr PVRTVec4 c_vCommented[2] = {};\n'
+                      'inline constexpr PVRTVec2 c_vLongComment{4, 5};\n'
                       'inline constexpr float c_vOwnFolder[2] = {1, 2};\n'
                       'inline constexpr PVRTVec2 c_vListed{0, 0};\n')
         write('src/constants/Other.h', 'auto x = c_vOwnFolder[0];\n')
-        write('src/ui/A.cpp', 'PVRTVec3 p = c_vRead; // c_vCommented\n/* c_vCommented */\n')
+        write('src/ui/A.cpp', 'PVRTVec3 p = c_vRead; // c_vCommented\n/* c_vCommented */\n'
+                              '/* The offset this once read,\n   c_vLongComment, is the caller\'s now. */\n')
         got = findings(d, {'c_vListed': 'never drawn', 'c_vGone': 'gone'})
         want = ['c_vCommented: declared in %s and read nowhere outside src/constants' % HEADER,
+                'c_vLongComment: declared in %s and read nowhere outside src/constants' % HEADER,
                 'c_vOwnFolder: declared in %s and read nowhere outside src/constants' % HEADER,
                 'c_vGone: on the unread list but no longer declared']
         if got != want:

@@ -1,8 +1,10 @@
-// A PVP battle of four participants played in the whole program, headless, against the loopback game
-// server: won and lost through the hit path, the standing saved, the rows ordered, the gifts posted and
-// the victory and defeat screens drawn.
+// A PVP battle of four participants, two bases a side, played in the whole program, headless, against the
+// loopback game server: won and lost through the hit path, the standing saved, the rows ordered, the gifts
+// posted and the victory and defeat screens drawn; a loss continued after other bases fell.
 #include "ui/battle/CampaignFixture.h"
 
+#include "battle/objects/CXBox.h"
+#include "battle/objects/CXFx.h"
 #include "constants/ConstantSettings.h"
 #include "platform/HttpClient.h"
 #include "stage/CXGameRankingPVP.h"
@@ -13,6 +15,7 @@
 #include "state/GameRecords.h"
 #include "tools/gameserver/LoopbackServer.h"
 
+#include <map>
 #include <string>
 
 namespace {
@@ -123,6 +126,94 @@ TEST_F(PvPBattleTest, LostAndLeftThroughTheDefeatScreen) {
     ASSERT_TRUE(StepUntil([&] { return CXEngine::GetCurrentView() != before; }, 400));
     EXPECT_GE(CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fGold, gold + 120);
     EXPECT_EQ(OnDiskExt().Word(OFS_OPTIONSEXT_PVP_SCORE), 1180);
+}
+
+// Two a side: behind each first base stands the side's second base, made at the first one's set-up.
+TEST_F(PvPBattleTest, EachSideStandsItsSecondBase) {
+    XBattleWorld* w = World();
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* b = dynamic_cast<CXBox*>(w->GetBaseSlot(slot)->Get());
+        ASSERT_NE(b, nullptr) << "slot " << slot;
+        EXPECT_EQ(b->m_iBoxIndex, slot);
+        EXPECT_GT(b->m_fHP, 0);
+    }
+    EXPECT_FLOAT_EQ(w->pPlayerBases[1]->m_vTransform.x, w->pPlayerBase->m_vTransform.x);
+    EXPECT_FLOAT_EQ(w->pEnemyBases[1]->m_vTransform.x, w->pEnemyBase->m_vTransform.x);
+    EXPECT_EQ(w->GetBaseSlot(4)->Get(), nullptr);
+    EXPECT_EQ(w->GetBaseSlot(5)->Get(), nullptr);
+}
+
+// The enemy's first base and the player's second fall before the player's first: the loss is continued. The
+// first base stands again from its own ruin (and its set-up stands the side's second base, as at the start);
+// the other two ruins stay as they were, and no base stands up from them.
+TEST_F(PvPBattleTest, AContinueStandsTheFirstBaseFromItsRuinAndLeavesTheOthers) {
+    XBattleWorld* w = World();
+    const auto Knock = [&](int slot, int hitterSlot) {
+        CXObjLink& target = *w->GetBaseSlot(slot);
+        return StepUntil(
+            [&] {
+                auto* t = target.As<CXPlayer>();
+                auto* hitter = w->GetBaseSlot(hitterSlot)->As<CXPlayer>();
+                if (!t) return true;
+                if (hitter) {
+                    hitter->m_fAP = 100000000;
+                    hitter->m_pXStatePlayer = nullptr; // the damage test takes the plain attack value
+                    t->OnSendMessage(CXObj::MSG_HIT, hitter);
+                }
+                return false;
+            },
+            600);
+    };
+    const int type = w->pPlayerBase->m_iType;
+    ASSERT_TRUE(Knock(1, 0));
+    ASSERT_TRUE(Knock(2, 3));
+    EXPECT_EQ(w->iStageClear, 0) << "the enemy's second base stands";
+    EXPECT_EQ(w->iGameOver, 0) << "the player's first base stands";
+    ASSERT_TRUE(Knock(0, 3));
+    ASSERT_NE(w->iGameOver, 0);
+    ASSERT_TRUE(StepUntil([&] { return Stage()->m_iGameOverFrame >= 40; }, 300));
+
+    struct XRuin {
+        CXObjLink link;
+        PVRTVec3 at;
+        int motion;
+    };
+    std::map<int, XRuin> ruins; // by base slot
+    for (const auto& list : Objects()->m_listObj)
+        for (CXObj* o : list)
+            if (auto* fx = dynamic_cast<CXFx*>(o); fx && !fx->IsDeactive() && fx->GetCompareName("Fx_Boom_Base") &&
+                                                  fx->m_iRuinBaseIndex >= 0)
+                ruins[fx->m_iRuinBaseIndex] = {CXObjLink(fx), fx->m_vTransform, fx->GetMotion()};
+    ASSERT_EQ(ruins.size(), 3u);
+    ASSERT_EQ(ruins.count(0) + ruins.count(1) + ruins.count(2), 3u);
+    const PVRTVec3 lay = ruins[0].at;
+
+    CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fGems = 25;
+    Stage()->SetRenderContinue();
+    const auto* gone = ruins[0].link.As<CXFx>();
+    EXPECT_TRUE(!gone || gone->IsDeactive()) << "the first base's ruin is gone";
+    auto* base = w->pPlayerBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->m_iType, type);
+    EXPECT_FLOAT_EQ(base->m_vTransform.x, lay.x);
+    Steps(3);
+    std::map<int, int> standing; // by base slot
+    for (CXObj* o : Objects()->m_listObj[7])
+        if (auto* b = dynamic_cast<CXBox*>(o);
+            b && !b->IsDeactive() && b->m_iBoxType == CXBox::ID_TYPE_BOX_BASE && b->m_fHP > 0)
+            ++standing[b->m_iBoxIndex];
+    EXPECT_EQ(standing, (std::map<int, int>{{0, 1}, {2, 1}, {3, 1}})) << "no base stood up from another ruin";
+    EXPECT_EQ(w->pPlayerBase.Get(), base);
+    EXPECT_EQ(w->pEnemyBase.Get(), nullptr);
+    for (int slot : {1, 2}) {
+        auto* fx = ruins[slot].link.As<CXFx>();
+        ASSERT_TRUE(fx && !fx->IsDeactive()) << "the ruin of slot " << slot << " was taken away";
+        EXPECT_FLOAT_EQ(fx->m_vTransform.x, ruins[slot].at.x) << slot;
+        EXPECT_FLOAT_EQ(fx->m_vTransform.y, ruins[slot].at.y) << slot;
+        EXPECT_FLOAT_EQ(fx->m_vTransform.z, ruins[slot].at.z) << slot;
+        EXPECT_EQ(fx->GetMotion(), ruins[slot].motion) << slot;
+        EXPECT_EQ(fx->m_iRuinBaseIndex, slot);
+    }
 }
 
 } // namespace

@@ -125,6 +125,9 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     m_pXBattleWorld = world;
     m_pBattleBase.pWorld = world;
     if (!world) return;
+    // The bases stand a side's second base by the battle's base count while the view loads, before the
+    // battle's start fills the rest of the world.
+    if (const CXGameUIParams* params = CXGameUIParams::ms_pSingleton) world->iBasesPerSide = params->m_iBasesPerSide;
     // The bases and the map set-up write the world's words: the scene's values go there first.
     world->fAreaLeft.Attach(&m_fBattleAreaMinX);
     world->fAreaRight.Attach(&m_fBattleAreaMaxX);

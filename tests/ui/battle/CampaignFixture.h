@@ -190,13 +190,20 @@ protected:
             if (o && o->m_iType == type) ++n;
         return n;
     }
-    // Hits a base once a frame, hard, through the hit path until the battle ends.
+    // The first standing base of a side (slots 0, 2, 4 for the player, 1, 3, 5 for the enemy).
+    static CXPlayer* StandingBase(bool bEnemy) {
+        XBattleWorld* w = World();
+        for (int slot = bEnemy ? 1 : 0; slot < 6; slot += 2)
+            if (auto* b = dynamic_cast<CXPlayer*>(w->GetBaseSlot(slot)->Get())) return b;
+        return nullptr;
+    }
+    // Hits a side's bases once a frame, hard, through the hit path until the battle ends.
     bool BeatDown(bool bEnemyBase) {
         return StepUntil(
             [&] {
                 XBattleWorld* w = World();
-                auto* target = dynamic_cast<CXPlayer*>((bEnemyBase ? w->pEnemyBase : w->pPlayerBase).Get());
-                auto* hitter = dynamic_cast<CXPlayer*>((bEnemyBase ? w->pPlayerBase : w->pEnemyBase).Get());
+                CXPlayer* target = StandingBase(bEnemyBase);
+                CXPlayer* hitter = StandingBase(!bEnemyBase);
                 if (w->iStageClear != 0 || w->iGameOver != 0) return true;
                 if (target && hitter) {
                     hitter->m_fAP = 100000000;

@@ -216,6 +216,28 @@ TEST_F(CreateButtonTest, TapOnAChargedAffordableDeckButtonSendsTheHeroOut) {
     EXPECT_EQ(b->m_iProduced, 1);
 }
 
+// A deck button's army stands over the whole battle band (550..649): units at both its front and its back
+// quarter, none outside it.
+TEST_F(CreateButtonTest, ProducedUnitsSpreadOverTheWholeDepthBand) {
+    Button* b = Deck(5, 10);
+    std::vector<float> depths;
+    for (int unit = 0; unit < 24; ++unit) {
+        GAS(0).m_fGAS = 100;
+        for (int f = 0; f < 200 && b->m_XCoolTime.fHP < b->m_XCoolTime.fFullHP; ++f) Step(b);
+        Touch(TOUCH_PHASE_BEGAN, 210, 575, 210, 575);
+        Step(b);
+        Touch(TOUCH_PHASE_ENDED, 210, 575, 210, 575);
+        Step(b);
+        ASSERT_EQ(Made(5).size(), depths.size() + 1) << "unit " << unit;
+        depths.push_back(Made(5).back()->m_vTransform.z);
+    }
+    const auto [low, high] = std::minmax_element(depths.begin(), depths.end());
+    EXPECT_GE(*low, 550);
+    EXPECT_LT(*high, 650);
+    EXPECT_LT(*low, 575) << "some units stand in the band's front quarter";
+    EXPECT_GE(*high, 625) << "some units stand in the band's back quarter";
+}
+
 // The button tutorial puts a plain button's units on depth 600 and hides the base level.
 TEST_F(CreateButtonTest, ButtonTutorialLinesUnitsUpAndHidesTheBaseLevel) {
     CXGameUISingletons::ms_pSingleton->m_bButtonTutorial = 1;

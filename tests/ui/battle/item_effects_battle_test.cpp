@@ -5,6 +5,7 @@
 
 #include "battle/objects/CXBox.h"
 #include "battle/objects/CXFx.h"
+#include "platform/Log.h"
 #include "state/CXGameUISingletons.h"
 
 namespace {
@@ -150,4 +151,19 @@ TEST_F(ItemEffectsBattleTest, AirFighterPointHoldsThenTakesTheCameraAndEnds) {
     EXPECT_EQ(Named(13, "Fx_Item_AirFighter"), 0u) << "the fighter has flown off";
     EXPECT_GE(took, 150) << "taken within the first half of the hold";
     EXPECT_TRUE(!link.Get() || point->IsDeactive()) << "the point never ended";
+}
+
+// The lightning's bolts have no owner: their hits on the enemy base take the ownerless shot's damage. Its trace,
+// as every per-hit trace (here also the shake of the hit), is a debug line; the info log keeps none of them.
+TEST_F(ItemEffectsBattleTest, AnOwnerlessShotsHitsAreTracedAtDebugOnly) {
+    Frame();
+    plat::LogCapture debug(plat::LogLevel::Debug);
+    plat::LogCapture info(plat::LogLevel::Info);
+    TapUse(CXGameUIItem::ID_TYPE_LIGHTNING);
+    ASSERT_EQ(Named(12, "Shoot-ID_SPRITE_LIGHTNING"), 12u);
+    for (int i = 0; i < 300 && Named(12, "Shoot-ID_SPRITE_LIGHTNING") != 0; ++i) Frame();
+    for (const char* trace : {"Shoot: AttackDamage.fAP", "Device: vibrate"}) {
+        EXPECT_GT(debug.Count(trace), 0) << trace << ": the bolts' hits trace it";
+        EXPECT_EQ(info.Count(trace), 0) << trace << " is an info line";
+    }
 }

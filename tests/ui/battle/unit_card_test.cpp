@@ -1,6 +1,6 @@
-// The unit cards a battle shows: a card item draws its frame and, clipped to it, the icon of its unit's
-// family; a cool-time gauge marked as a mechanic's shows the mechanic with its rider. Both on the demo
-// package's battlefield in real GL. BATTLE_TEST_SHOTS=<dir> keeps card_*.png.
+// The unit cards a battle shows: a card item draws its frame and, clipped to it, its own unit's icon;
+// a cool-time gauge marked as a mechanic's shows the mechanic with its rider. Both on the demo package's
+// battlefield in real GL. BATTLE_TEST_SHOTS=<dir> keeps card_*.png.
 #include "BattlefieldItemsFixture.h"
 
 #include "battle/objects/CXItem.h"
@@ -119,6 +119,49 @@ TEST_F(UnitCardTest, TheCardShowsEachFamilysIconClippedToTheCard) {
         EXPECT_GT(inside, 40) << "the icon shows on the card";
         EXPECT_EQ(outside, 0) << "nothing of it outside the card";
     }
+}
+
+// Each card shows its own unit: the icon drawn after the card's frame is the sheet the battle loaded for that
+// unit, and no other unit of the battle's lists shows on the card (the field's own units draw theirs below).
+TEST_F(UnitCardTest, EachCardShowsItsOwnUnitsSheet) {
+    CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton;
+    ASSERT_NE(play, nullptr);
+    const struct {
+        int family, unit;
+    } units[] = {{0, 1}, {0, 2}, {0, 3}, {1, 750}, {1, 751}, {1, 752},
+                 {2, 760}, {2, 761}, {2, 762}, {3, 770}, {3, 771}, {3, 772}};
+    for (const auto& u : units) play->CreateBattlePlayer(0, u.unit, 0);
+    const auto Sheet = [&](int unit) { return CXGameUIPlayType::FindSprite(play->m_pvBattlePlayer[0], unit); };
+    CXItem* card = Card(2, 9, 0);
+    ASSERT_NE(card, nullptr);
+    CleanFrame();
+    // The sprites drawn round the card's point on the screen, (550, 300), in their order.
+    static std::vector<const VXSPRITE*> drawn;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* s, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC&) {
+        if (std::fabs(pos.x - 550) < 150 && std::fabs(pos.y - 300) < 150) drawn.push_back(s);
+    };
+    const VXSPRITE* frame = CXRender2D::m_pSpriteBank->GetAppendSDF(760);
+    CXRenderCamera* cam = m_field->GetGames()->m_pXRenderCamera;
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        const VXSPRITE* own = Sheet(u.unit);
+        ASSERT_TRUE(own && own->pBitmap) << "the package holds the unit's sheet";
+        card->m_iBoxParam1 = u.family;
+        card->m_iBoxParam2 = u.unit;
+        // In the sky above the field, wherever the camera has gone.
+        card->m_vTransform = cam->m_vRenderPos + PVRTVec3(550, 300, 0);
+        card->m_vTransform.z = CXGeometry::PROJ_AXIS_Z;
+        drawn.clear();
+        CleanFrame();
+        const auto first = std::find(drawn.begin(), drawn.end(), frame);
+        ASSERT_TRUE(first != drawn.end() && first + 1 != drawn.end()) << "the card's frame, then its icon";
+        EXPECT_EQ(first[1], own) << "the icon is the unit's own sheet";
+        for (const auto& other : units) {
+            if (other.unit == u.unit) continue;
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), Sheet(other.unit)), 0) << other.unit << " shows too";
+        }
+    }
+    CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
 // A gauge marked as a mechanic's shows the mechanic the hero rides by its saved equipment, with the hero
