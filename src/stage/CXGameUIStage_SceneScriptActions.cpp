@@ -398,7 +398,7 @@ void Flee(XSceneFrame& f, CXPlayer& u, const XFleeTest& t) {
 void ClearAttack(CXPlayer& u) {
     u.m_iAttackMotion = 0;
     u.m_iAttackDelayDone = 0;
-    u.m_iAttackWait = 0;
+    u.m_iAttackDelayInit = 0;
     u.m_ppTarget[0].Reset();
 }
 

@@ -432,6 +432,19 @@ TEST_F(QuestTest, AFollowedPointerOpensItsScreenOnTheCardAndHandsTheLobbyItsHand
     }
 }
 
+// The back key still pauses while the pointer shows: the pause menu opens over it and the pointer waits on.
+TEST_F(QuestTest, TheBackKeyPausesUnderAWaitingPointer) {
+    Fresh();
+    Campaign(7, 7);
+    S().m_iGameResultFrame = 90;
+    ASSERT_EQ(S().DrawGameStageTutorial(), 1);
+    ASSERT_EQ(Scene().m_iTutorialStep, 1007);
+    View().m_bBackClicked = 1;
+    Scene().OnMoveUIInfomation(1);
+    EXPECT_EQ(Scene().m_bUIPause, 1);
+    EXPECT_EQ(Scene().m_iTutorialStep, 1007) << "the pointer is not followed";
+}
+
 TEST_F(QuestTest, TutorialQueriesAndTheTextRelease) {
     struct Case {
         int64_t progress;

@@ -86,6 +86,9 @@ void CXPlayer::OnMove() {
     OnAttack();
     OnMoveAnimation();
     OnMoveJumpDamaged();
+    // A unit thrown or dropped on the jump arc (a hit, a release, a fall from a rider) follows it until it
+    // lands; after the flight step, so the arc's fall reaches the ground line and lands it there.
+    if (m_fJumpAngle != 0 || m_fFallAngle != 0) OnMoveJump();
     OnMoveState();
     AddMoveDelta();
     OnMoveCheck();

@@ -493,6 +493,8 @@ public:
     // Attack choice.
     int m_iAttackMotion = 0;
     int m_bReAttackScaleOnly = 0;
+    // The three waiting phases; a mechanic's attack chosen while it stands, its end-of-attack wait and its
+    // attack chosen while it moves are the before-delay, the after-delay and the pause.
     int m_iAttackDelayInit = 0;
     int m_iAttackDelayAfter = 0;
     int m_iAttackPause = 0;
@@ -631,9 +633,6 @@ public:
     int m_bDraw = 1;
     int m_iShowTick = 0;
     int m_iTypeInit = 0;
-    int m_iAttackWait = 0;
-    int m_iAttackWaitEnd = 0;
-    int m_iAttackWaitMove = 0;
     int m_iPoseKind = 0;
     int m_iArriveTick = 0;
     int m_iActionCount = 0;

@@ -270,7 +270,7 @@ void CXPlayer::SetPlayerJumpMotion() {
     }
 }
 
-// ---- Box arc ----
+// ---- Jump arc (boxes, vehicles, and units thrown or dropped on it) ----
 
 void CXPlayer::OnMoveJump() {
     if (!m_bGravity) return;

@@ -213,7 +213,6 @@ public:
     void OnMoveBox();
     void OnMoveBaseTarget(float fSpeed);
     void ResetDefenseBoxInstallPos();
-    void OnMoveQueuedAttack();
     void OnMoveAIMechanic();
     void SetTargetBase();
     CXButton* GetInstallButton() const override { return m_pXInstallButton; }

@@ -183,7 +183,7 @@ void CXBox::OnAnimation() {
     case ID_TYPE_BOX_MECHANIC:
         if (c.m >= 10 && c.m <= 12 && c.ended) {
             if (m_vMoveDelta.y == 0 || IsAttackJumpDownCount()) {
-                if (m_iAttackWaitEnd == 0) m_iAttackWaitEnd = 1;
+                if (m_iAttackDelayAfter == 0) m_iAttackDelayAfter = 1;
                 const int q = m_iPoseKind;
                 m_iPoseKind = 0;
                 SetMotion(q != 0 ? q : 1);

@@ -229,13 +229,13 @@ void CXBox::OnAttackMechanic() {
     if (CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
         bSide && t && (t->m_iGroup == 7 || IsUnitGroup(t->m_iGroup)) && t->m_fHP == 0) {
         m_ppTarget[ID_TARGET_TARGET].Reset();
-        m_iAttackMotion = m_iAttackWaitMove = m_iAttackWait = m_iAttackWaitEnd = 0;
+        m_iAttackMotion = m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
     }
     const int m = GetMotion();
     if (m == 5 || m == 29 || m == 65 || m == 84 || m == 85 || m == 134 || m == 137 || m == 149 || IsHitMotion(m)) return;
     if (w && ((m_iSideGroup == 9 && w->iStageClear != 0) || (m_iSideGroup == 10 && w->iGameOver != 0))) return;
-    if (m_iAttackWaitMove) return;
-    if (m_iAttackWait || m_iAttackWaitEnd) {
+    if (m_iAttackPause) return;
+    if (m_iAttackDelayInit || m_iAttackDelayAfter) {
         if (m_iAttackWaitMoveKind == 1)
             m_vMoveDelta.x = m_vMoveDelta.z = 0;
         else if (m_iAttackWaitMoveKind == 0)
@@ -262,11 +262,11 @@ void CXBox::OnAttackMechanic() {
             break;
         }
         if (bFound && !m_bAttackReady) {
-            // Queued: the unit move step starts it once the mechanic stands.
+            // Queued: the delay steps of the check (pause, then the before-attack delay) make it ready.
             if (m_vMoveDelta.x != 0) {
-                if (m_iAttackWaitMove == 0) m_iAttackWaitMove = 1;
-            } else if (m_iAttackWait == 0) {
-                m_iAttackWait = 1;
+                if (m_iAttackPause == 0) m_iAttackPause = 1;
+            } else if (m_iAttackDelayInit == 0) {
+                m_iAttackDelayInit = 1;
             }
             bFound = 0;
         }
@@ -295,7 +295,7 @@ void CXBox::OnAttackMechanic() {
         }
         SetMotion(m_iAttackMotion);
         ResetAttackParam();
-        if (bRelease) m_iAttackMotion = m_iAttackWaitMove = m_iAttackWait = m_iAttackWaitEnd = 0;
+        if (bRelease) m_iAttackMotion = m_iAttackPause = m_iAttackDelayInit = m_iAttackDelayAfter = 0;
         if (bStartBefore || m_bAttackReady) {
             m_bAttackReady = 0;
             if (CXPlayer* t = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>(); t && m_bFaceMove) {
@@ -406,9 +406,9 @@ int CXBox::OnMechanicScan(const std::vector<CXObj*>& list, bool bUnits, int& bFo
                 m_ppTarget[ID_TARGET_TARGET] = o;
                 if (m_iCurTick <= 29 && !m_bFirstContact && m_vMoveDelta.y == 0) {
                     m_bFirstContact = 1;
-                    m_iAttackWaitMove = 0;
+                    m_iAttackPause = 0;
                     m_bAttackReady = 1;
-                    m_iAttackWait = m_iAttackWaitEnd = 0;
+                    m_iAttackDelayInit = m_iAttackDelayAfter = 0;
                 }
                 const int ck = o->m_iCreateType;
                 if (ck != 3 && ck != 4 && ck != 5 && ck != 6 && ck != 10 && ck != 11 && ck != 12 &&
@@ -482,7 +482,7 @@ int CXBox::OnMechanicScan(const std::vector<CXObj*>& list, bool bUnits, int& bFo
             if (n >= 2) {
                 if ((am == 12 || am == 13) && (bSpecial || X == 0)) continue;
                 if (am == 11 && m_bAttackSpecial2) {
-                    m_iAttackWait = m_iAttackWaitEnd = m_iAttackWaitMove = 0;
+                    m_iAttackDelayInit = m_iAttackDelayAfter = m_iAttackPause = 0;
                     m_bAttackReady = 1;
                     X = 100;
                 } else if (X == 0) {

@@ -136,20 +136,8 @@ void CXBox::OnMoveAI() {
     }
     if (m_iBoxType != ID_TYPE_BOX_MECHANIC) return;
     m_vMoveDelta = PVRTVec3();
-    OnMoveQueuedAttack();
     OnMoveAIMechanic();
     OnMoveAIPilot();
-}
-
-// The attack decision only queues an attack chosen while the mechanic moves or stands, and an ended attack
-// leaves the wait pair set; the move step takes them back up, else the mechanic would brake for good. The
-// mechanic stands this frame (its speed was just cleared), so a queued attack starts at this frame's decision;
-// a wait left by an ended attack ends, and the mechanic moves and decides again.
-void CXBox::OnMoveQueuedAttack() {
-    if (m_iAttackWait == 0 && m_iAttackWaitMove == 0 && m_iAttackWaitEnd == 0) return;
-    if (IsAnimationAttack(GetMotion())) return;
-    if ((m_iAttackWait != 0 || m_iAttackWaitMove != 0) && m_iAttackMotion != 0) m_bAttackReady = 1;
-    m_iAttackWait = m_iAttackWaitEnd = m_iAttackWaitMove = 0;
 }
 
 int CXBox::OnMoveAILift() {

@@ -358,9 +358,7 @@ void CXBox::ReleaseMechanic() {
         hero->m_vMoveDelta = PVRTVec3();
         hero->m_ppTarget[ID_TARGET_BOX].Reset();
         hero->m_iMechanicID = 0; // on foot again: its velocity is its own and its suits apply
-        hero->m_fFallAngle = 180;
-        // Units fall by their flight record, not the box arc: without a flight speed it would hang in the air.
-        hero->m_XMotionDamage.vJump.y = 20;
+        hero->m_fFallAngle = 180; // it falls on the jump arc
         hero->m_vTransform.y = m_vTransform.y + m_vLinkOffset.y - hero->m_vCollide.y / 2;
         int bShield = 0;
         hero->SetCreateSuitsID(bShield);

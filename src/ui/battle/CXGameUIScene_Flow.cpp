@@ -354,18 +354,20 @@ void CXGameUIScene::OnMoveUIInfomation(int readTouches) {
         const PVRTVec2 at(c_vInfoButtonPos.x + m_fBannerOffsetX + m_fUISlideTop.x, c_vInfoButtonPos.y + m_fBannerHeight);
         pressed = mouse->IsButton(&m_pHUDTouch[0], PVRTVec2(at.x + box.x, at.y + box.y), PVRTVec2(box.z, box.w));
     }
+    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    const bool bCampaign = params && params->m_iGameMode == 0 && m_pXGameUIStage;
+    // The result screen's tutorial pointer lies over this button and takes the tap itself: it pauses and
+    // opens its screen. The tap taken here first would open the bare pause menu and leave the pointer
+    // over a result screen without its buttons. The back key still pauses.
+    const int step = m_iTutorialStep;
+    const bool bPointer = step == 1003 || step == 1004 || step == 1007 || step == 1008 || step == 1009;
+    if (bCampaign && bPointer && m_pXGameUIStage->m_iGameResultFrame != 0) pressed = 0;
     if (CXViewEntry* view = RunningView()) view->GetBackClicked(pressed);
     if (!readTouches) pressed = 0;
-    CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    if (params && params->m_iGameMode == 0 && m_pXGameUIStage) {
+    if (bCampaign) {
         const int tutorial = m_pXGameUIStage->GetStageTutorialID();
         if (((tutorial == 1 || tutorial == 2) && m_pXGameUIStage->IsGameStageEnd()) || m_pXGameUIStage->m_iPauseLock)
             pressed = 0;
-        // The result screen's tutorial pointer lies over this button and takes its tap itself: it pauses
-        // and opens its screen. A pause from here would leave the pointer waiting under the pause menu.
-        const int step = m_iTutorialStep;
-        const bool pointer = step == 1003 || step == 1004 || step == 1007 || step == 1008 || step == 1009;
-        if (pointer && m_pXGameUIStage->m_iGameResultFrame != 0) pressed = 0;
     }
     if (pressed) {
         SetUIPause();

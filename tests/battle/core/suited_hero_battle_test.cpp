@@ -96,6 +96,14 @@ TEST(SuitedHeroBattleTest, RidesItsMechanicThenFightsOnFootUnderTheJoystick) {
     ASSERT_TRUE(heroLink.Get());
     EXPECT_EQ(hero->m_iMechanicID, 0);
     EXPECT_EQ(hero->m_fHPMax, static_cast<int64_t>(static_cast<double>(hpOnBoard) * 1.5));
+    // It drops from the seat on the jump arc's falling half and lands on the ground line.
+    ASSERT_LT(hero->m_vTransform.y, CXPlayer::c_fGround);
+    int landed = -1;
+    for (int i = 0; i < 120 && landed < 0 && heroLink.Get(); ++i) {
+        field->OnFrame();
+        if (hero->m_vTransform.y == CXPlayer::c_fGround && hero->m_fFallAngle == 0) landed = i;
+    }
+    EXPECT_GE(landed, 0) << "it hangs at y " << hero->m_vTransform.y;
 
     // Under the joystick: walk at the enemy, then attack with button 1 until a blow lands.
     world.pJoyControl = hero;

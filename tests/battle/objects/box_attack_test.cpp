@@ -171,29 +171,56 @@ TEST_F(MechanicAttackTest, AnAttackChosenAmongUnitsSkipsTheBoxPass) {
     for (int i = 0; i < 100 && m->m_iAttackMotion == 0; ++i)
         m->OnAttack();
     EXPECT_EQ(m->m_iAttackMotion, 10);
-    EXPECT_EQ(m->m_iAttackWait, 1) << "a standing mechanic queues the chosen attack";
+    EXPECT_EQ(m->m_iAttackDelayInit, 1) << "a standing mechanic queues the chosen attack";
     EXPECT_EQ(m->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), u);
     EXPECT_EQ(m->m_iTargetCount[4], 0) << "the box pass did not run";
 }
 
-// In the field the queued attack starts: the move step takes the wait back up, and once the attack has
-// ended the mechanic is free to move and choose again (else it braked for good after its first choice).
-TEST_F(MechanicAttackTest, AQueuedAttackStartsInTheFieldAndTheMechanicGoesOnAfterIt) {
+// In the field a queued attack waits out its row's before-attack delay (5 frames) in the check step, then
+// starts at the next decision; once it has ended, the after-attack delay (10) runs and the mechanic is free to
+// move and choose again. Without the delay steps it would brake for good after its first choice.
+TEST_F(MechanicAttackTest, AQueuedAttackStartsAfterItsDelayAndTheMechanicGoesOnAfterIt) {
     CXBox* m = Mechanic(595, 1000, Row(595));
     m->m_bFirstContact = 1; // no first-contact start: the attack goes through the queue
     Victim(9, 1100);
-    int started = -1;
+    int queued = -1, started = -1;
     for (int f = 0; f < 300 && started < 0; ++f) {
         Frame();
+        if (queued < 0 && m->m_iAttackDelayInit != 0) queued = f;
         if (m->GetMotion() == 10) started = f;
     }
+    ASSERT_GE(queued, 0) << "no attack was queued";
     ASSERT_GE(started, 0) << "the queued attack never started";
-    bool free = false;
+    EXPECT_GE(started - queued, 5) << "started before its delay was over";
+    bool waited = false, free = false;
     for (int f = 0; f < 300 && !free; ++f) {
         Frame();
-        free = m->GetMotion() != 10 && m->m_iAttackWait == 0 && m->m_iAttackWaitEnd == 0 && m->m_iAttackWaitMove == 0;
+        waited |= m->m_iAttackDelayAfter != 0;
+        free = m->GetMotion() != 10 && m->m_iAttackDelayInit == 0 && m->m_iAttackDelayAfter == 0 && m->m_iAttackPause == 0;
     }
+    EXPECT_TRUE(waited) << "no after-attack delay";
     EXPECT_TRUE(free) << "the mechanic still waits after its attack";
+}
+
+// Chosen on the move, the attack waits out the 10-frame pause of the check step, then its before-attack delay.
+TEST_F(MechanicAttackTest, AnAttackChosenOnTheMoveWaitsOutThePauseFirst) {
+    CXBox* m = Mechanic(595, 1000, Row(595));
+    m->m_bFirstContact = 1;
+    Victim(9, 1100);
+    for (int i = 0; i < 100 && m->m_iAttackMotion == 0; ++i) {
+        m->m_vMoveDelta.x = 3;
+        m->OnAttack();
+    }
+    ASSERT_EQ(m->m_iAttackMotion, 10);
+    EXPECT_EQ(m->m_iAttackPause, 1);
+    EXPECT_EQ(m->m_iAttackDelayInit, 0);
+    int checks = 0;
+    while (m->m_iAttackPause != 0 && checks < 50) {
+        m->OnCheck();
+        ++checks;
+    }
+    EXPECT_EQ(checks, 10);
+    EXPECT_EQ(m->m_iAttackDelayInit, 1) << "the before-attack delay follows the pause";
 }
 
 TEST_F(MechanicAttackTest, CountersStartTheirAttackAtOnce) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,6 +95,40 @@ TEST_F(SpecialUnitsFightTest, EachRangeAttacksAndItsTargetSlides) {
         EXPECT_GT(A->m_iScriptCalls, 0);
         EXPECT_EQ(iShotFrame, k.iShotFrame);
         EXPECT_EQ(iSlides, k.slides.empty() ? 0 : 1) << "HP lost " << bout.TargetLoss();
+    }
+}
+
+// A blow of the 301 family's motion 12 throws its target on the jump arc: it rises off the ground line, falls
+// back and lands there, the arc ended. Motion 12 rolls no hit motion of its own: the attacker plays motion 10
+// first, whose last frames leave its hit-motion word set, and then motion 12. The hit path takes no motion 38
+// as a reaction, so the target keeps its stand, which the arc's first step turns into the jump.
+TEST_F(SpecialUnitsFightTest, The301FamilysMotion12ThrowsItsTargetOnTheJumpArc) {
+    for (int iAttacker : {415, 418}) {
+        SCOPED_TRACE(testing::Message() << "attacker " << iAttacker);
+        const int iTarget = testing_support::FieldGroup(iAttacker) == 10 ? 106 : 1;
+        testing_support::ArenaBout bout({.iAttacker = iAttacker, .iTarget = iTarget, .iMotion = 10, .fGap = 100});
+        ASSERT_TRUE(bout.Ok());
+        CXPlayer* A = bout.A();
+        CXPlayer* T = bout.T();
+        int thrown = -1, last = 0;
+        for (int f = 0; f < 900 && thrown < 0; ++f) {
+            const int m = A->GetMotion();
+            if (last == 10 && m != 10) A->SetMotion(12);
+            last = A->GetMotion();
+            if (!bout.Step()) break;
+            if (T->m_iHitAttackMotion == 12) thrown = f;
+        }
+        ASSERT_GE(thrown, 0) << "no blow of motion 12 took its hit motion";
+        // Sent far off, so that no further blow throws it again.
+        A->m_vTransform.x += T->m_vTransform.x > A->m_vTransform.x ? -5000 : 5000;
+        float top = T->m_vTransform.y;
+        int landed = -1;
+        for (int g = 0; g < 300 && landed < 0 && bout.Step(); ++g) {
+            top = std::min(top, static_cast<float>(T->m_vTransform.y));
+            if (T->m_fJumpAngle == 0 && T->m_fFallAngle == 0 && T->m_vTransform.y == CXPlayer::c_fGround) landed = g;
+        }
+        EXPECT_LT(top, CXPlayer::c_fGround - 10) << "it never left the ground";
+        EXPECT_GE(landed, 0) << "it never came down";
     }
 }
 
