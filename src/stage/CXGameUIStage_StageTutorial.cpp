@@ -169,18 +169,13 @@ int CXGameUIStage::DrawGameStageTutorial() {
     DrawSheet(12, frame, 0, W / 2, H / 2 + 80, 1.1f);
     DrawText(-1000, Text(12, line), W / 2, H / 2 + 103, 44, PVRTVec3(1, 1, 1), 1);
 
+    // Only the pointer answers a click; the target screen's plate under the caption is a picture.
     CXMouse* mouse = Mouse();
-    if (mouse && m_pXButton) {
-        bool bFollowed = false;
-        if (pointer) {
-            PVRTVec4 box;
-            CXRender2D::GetCollideBox(pointer, 0, 6, PVRTVec3(0.6f, 0.6f, 1), box, 0);
-            const PVRTVec2 pos(box.x + c_vPointer.x, box.y + c_vPointer.y);
-            bFollowed = mouse->IsButton(&m_pXButton[9], pos, PVRTVec2(box.z, box.w), 1, 0) == 1;
-        }
-        // The target screen's button under the caption is drawn as a button: it opens the screen too.
-        if (!bFollowed) bFollowed = IsSheetButton(m_pXButton[9], 12, frame, 0, PVRTVec2(W / 2, H / 2 + 80), 1.1f) == 1;
-        if (bFollowed) {
+    if (mouse && m_pXButton && pointer) {
+        PVRTVec4 box;
+        CXRender2D::GetCollideBox(pointer, 0, 6, PVRTVec3(0.6f, 0.6f, 1), box, 0);
+        const PVRTVec2 pos(box.x + c_vPointer.x, box.y + c_vPointer.y);
+        if (mouse->IsButton(&m_pXButton[9], pos, PVRTVec2(box.z, box.w), 1, 0) == 1) {
             scene->SetUIPause();
             ReleaseText(c_iTextTutorial);
             OpenTargetScreen(*scene, *this, step);

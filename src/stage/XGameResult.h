@@ -34,16 +34,13 @@ inline int ComboBonus(const XGameResult& r) {
 }
 
 // What the grant adds over the battle gold and the bonus: the kill bonus (already held to its cap), the
-// untouched base's bonus and the combo bonus. The end screens show it in their gold number, so the number
-// they roll up to is the gold the save got.
+// untouched base's bonus and the combo bonus. The save gets it; the end screens' gold number does not
+// show it.
 inline int64_t ExtraGold(const XGameResult& r) {
     return SaturatingInt64(r.fKillHP) + r.iPerfectBonus + ComboBonus(r);
 }
 
-// The gold number an end screen shows while its copies roll: the battle gold and bonus shown so far and the
-// extra gold.
-inline int64_t ShownGold(const XGameResult& r) {
-    return SaturatingInt64(r.fShowGetGold) + SaturatingInt64(r.fShowBonus) + ExtraGold(r);
-}
+// The gold number an end screen shows while its copies roll: the battle gold and bonus shown so far.
+inline int64_t ShownGold(const XGameResult& r) { return SaturatingInt64(r.fShowGetGold + r.fShowBonus); }
 
 } // namespace game_result

@@ -2,9 +2,9 @@
 // the width the font's advances give a drawn text, at the size the game draws it, against the drawn box of
 // the plate's frame (and, where the plate is short, the text's line height against its top and bottom). The
 // texts are those a session shows: the hero window's action button and its caption, the deck cards' costs, a
-// notice's OK, the gift window's TAKE ALL, the booster panel's caption on a locked booster and the chosen
-// base's button. The settings window's row captions, which are sprite frames, stay between their row's icon and
-// its control.
+// notice's OK, the event offer's answers, the gift window's TAKE ALL, the booster panel's caption on a locked
+// booster and the chosen base's button. The settings window's row captions, which are sprite frames, stay
+// between their row's icon and its control.
 #include "DesktopProgram.h"
 
 #include "platform/FileUtils.h"
@@ -187,6 +187,29 @@ TEST_F(DesktopCaptionFitTest, TheHeroWindowsActionButtonAndTheNoticesOk) {
     for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
     EXPECT_TRUE(desktop_test::Drawn(lines, "UPGRADE"));
     EXPECT_TRUE(desktop_test::Drawn(lines, "OK"));
+}
+
+// The event offer a hero not owned yet shows at its buy button: YES and BUY on their buttons.
+TEST_F(DesktopCaptionFitTest, TheEventOffersAnswers) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    ASSERT_EQ(RunSteps(dir, "steps.txt", "touch 568,320@40\n"
+                                         "touch 740,565@200\n"
+                                         "drag 530,570>530,440@260\n"
+                                         "drag 150,400>150,250@340\n"
+                                         "touch 63,167@400\n" // hero 14
+                                         "trace@410\n"
+                                         "touch 580,440@420\n"
+                                         "wait@\"Get it now in the event shop?\"+1\n"
+                                         "end@+1\n"), 0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::vector<std::string> lines = Log(dir);
+    EXPECT_EQ(DrawnAt(lines, "at 465,405 size 42"), std::vector<std::string>{"BUY"});
+    const XCaption cases[] = {
+        {"at 671,405 size 42", 671, 42, 1, "ui_battle06", 19, 0, 671, 0.7f}, // YES
+        {"at 465,405 size 42", 465, 42, 1, "ui_battle06", 19, 1, 465, 0.7f}, // BUY
+    };
+    for (const XCaption& c : cases) ExpectFits(lines, c, *m_face);
 }
 
 // The main deck's mineral costs under its slot cards in the hero window as it opens.

@@ -439,8 +439,8 @@ TEST(PlayThrough, Campaign) {
     fs::remove_all(HandOver("campaign"));
     PlayThroughPart part("campaign");
     const std::string log = part.Run("play-through.txt", 60000);
-    // From the new hero card's GET on the draws are traced: the tutorial's page, the hero window its HEROES
-    // button opened, whose panel shows hero 19 (its cost cell 140, 50 + 10 x 9 in the demo tables; hero 18's
+    // From the new hero card's GET on the draws are traced: the tutorial's page, the hero window its pointer
+    // opened, whose panel shows hero 19 (its cost cell 140, 50 + 10 x 9 in the demo tables; hero 18's
     // is 130), the event offer's answers, and the arcade's notice in the lobby.
     auto seen = [&log](const std::string& text) {
         for (const std::string& line : Lines(log, "script: line "))
@@ -450,8 +450,8 @@ TEST(PlayThrough, Campaign) {
     EXPECT_NE(log.find("\"Follow the hand\""), std::string::npos);
     EXPECT_NE(seen("at 1000,232 size 38").find("\"140\""), std::string::npos) << seen("at 1000,232 size 38");
     EXPECT_NE(log.find("at 671,405 size 42 \"YES\""), std::string::npos) << "the offer's answer that opens the shop";
-    EXPECT_NE(log.find("at 465,405 size 42 \"NO\""), std::string::npos) << "the offer's answer that closes it";
-    EXPECT_EQ(log.find("at 465,405 size 42 \"BUY\""), std::string::npos) << "the answer that buys nothing says BUY";
+    EXPECT_NE(log.find("at 465,405 size 42 \"BUY\""), std::string::npos)
+        << "the offer's answer that leaves the buy to the buy button";
     EXPECT_NE(seen("stay out of the arcade"), "") << "the arcade's notice to a deck of heroes 18 and 19";
     // The records hold what the result screens granted, from the empty save's none.
     auto game = std::make_unique<CXFileIOGame>();
@@ -699,49 +699,41 @@ TEST(PlayThrough, LaterStages) {
     EXPECT_EQ(slots[quests[0].index].iState, XGameMenuQuestSlot::ID_CLAIMED) << "the quest claimed";
 }
 
-// Without a server, the lobby's gated buttons answer every press. From the lobby Campaign leaves (three stages
-// cleared, STAGE 4 offered, nothing bought): RANKS says which stage opens the rankings, the one the lobby offers,
-// not a stage already cleared; DEFENCE and BATTLESHIPS, shut until nine stages are cleared (or a defence item or
-// a battleship part is owned), say so and log why, where their presses once did nothing; BOOSTERS and LABS open
-// their pages. The demo player two stages in, who holds nothing yet, finds BOOSTERS and LABS shut until stage 3;
-// nine stages in, BATTLESHIPS and DEFENCE open. ctest runs it after Campaign.
+// Without a server, the lobby's gated buttons answer as their rules say. From the lobby Campaign leaves (three
+// stages cleared, STAGE 4 offered, nothing bought): RANKS says which stage opens the rankings, the one the lobby
+// offers, not a stage already cleared; DEFENCE and BATTLESHIPS, shut until nine stages are cleared (or a defence
+// item or a battleship part is owned), show nothing, and a press where they stand opens no page and no notice;
+// BOOSTERS and LABS open their pages. The demo player two stages in, who holds nothing yet, finds BOOSTERS and
+// LABS shut the same way until stage 3; nine stages in, BATTLESHIPS and DEFENCE open. A case's second trace step
+// marks where its shut presses begin. ctest runs it after Campaign.
 TEST(PlayThrough, OfflineGates) {
 #ifdef GAME_SANITIZED_BUILD
     GTEST_SKIP() << "the play-through runs in the normal build";
 #endif
-    struct XNotice {
-        const char* log; // the shut page's log line
-        const char* title;
-        const char* line;
-    };
     const struct {
         const char* save; // a part's save, or the demo player at a progress
         int64_t progress;
         const char* steps; // after the lobby's first frame
-        std::vector<XNotice> notices;
-        std::vector<const char*> pages; // the titles of the pages that open, as drawn
+        std::vector<const char*> shut, pages; // the titles of the pages that stay shut and of those that open
     } c_Saves[] = {
         {"campaign", 3,
          "touch 70,195@+260\n"                               // RANKS
          "touch 568,420@\"Rankings open once\"+30\n"          // the notice's OK
-         "touch 290,565@+30\n"                               // DEFENCE
-         "touch 568,420@\"Defence opens once\"+30\n"
+         "trace@+30\n"
+         "touch 290,565@+1\n"                                // DEFENCE
          "touch 140,565@+30\n"                               // BATTLESHIPS
-         "touch 568,420@\"Battleships open after\"+30\n"
          "touch 440,565@+30\n"                               // BOOSTERS: the page
          "touch 20,43@\"Use boosters in battle\"+30\n"        // closed
          "touch 590,565@+30\n"                               // LABS
          "end@\"at 85,40 size 55\"+5\n",
-         {{"lobby: DEFENCE is shut: 3 stages cleared", "Defence opens once stage 9 is cleared.", "Clear stage 9 first!"},
-          {"lobby: BATTLESHIPS is shut: 3 stages cleared", "Battleships open after stage 9.", "Clear stage 9 first!"}},
+         {"at 100,40 size 55 \"DEFENCE\"", "at 100,40 size 55 \"BATTLESHIPS\""},
          {"at 100,40 size 55 \"BOOSTERS\"", "at 85,40 size 55 \"LABS\""}},
         {"demo", 2,
-         "touch 440,565@+260\n"                              // BOOSTERS
-         "touch 568,420@\"Boosters open once\"+30\n"
+         "trace@+259\n"
+         "touch 440,565@+1\n"                                // BOOSTERS
          "touch 590,565@+30\n"                               // LABS
-         "end@\"Labs open once\"+30\n",
-         {{"lobby: BOOSTERS is shut: 2 stages cleared", "Boosters open once stage 3 is cleared.", "Clear stage 3 first!"},
-          {"lobby: LABS is shut: 2 stages cleared", "Labs open once stage 3 is cleared.", "Clear stage 3 first!"}},
+         "end@+60\n",
+         {"at 100,40 size 55 \"BOOSTERS\"", "at 85,40 size 55 \"LABS\""},
          {}},
         {"demo", 9,
          "touch 140,565@+260\n"                              // BATTLESHIPS: the page
@@ -766,13 +758,14 @@ TEST(PlayThrough, OfflineGates) {
             EXPECT_NE(log.find("\"STAGE 4\""), std::string::npos) << "the lobby offers stage 4";
             EXPECT_NE(log.find("\"Rankings open once stage 4 is cleared.\""), std::string::npos);
         }
-        for (const XNotice& n : c.notices) {
-            EXPECT_EQ(Lines(log, n.log).size(), 1u) << n.log;
-            EXPECT_NE(log.find("\"" + std::string(n.title) + "\""), std::string::npos) << n.title;
-            EXPECT_NE(log.find("\"" + std::string(n.line) + "\""), std::string::npos) << n.line;
-        }
         for (const char* page : c.pages) EXPECT_FALSE(Lines(log, page).empty()) << "no page title " << page;
-        EXPECT_TRUE(Lines(log, " is shut: ").size() == c.notices.size()) << "a page that opens logged itself shut";
+        for (const char* page : c.shut) EXPECT_TRUE(Lines(log, page).empty()) << "a shut page opened: " << page;
+        if (c.shut.empty()) continue;
+        std::string mark;
+        for (const std::string& line : Lines(log, "script: line "))
+            if (line.find(" traces the draws ") != std::string::npos) mark = line;
+        const std::string after = log.substr(log.find(mark));
+        EXPECT_TRUE(Lines(after, "at 568,420 size 42 \"OK\"").empty()) << "a shut page's press was answered";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,10 +92,10 @@ TEST(DesktopRankingsTest, TheBoardOpensSwitchesToPVPScrollsAndClosesWithTheRankO
     EXPECT_EQ(Word(dir.Read("save/xfileio_gameparamsuint64.xpp"), 72), rank) << "entry 9 holds the served rank";
 }
 
-// The stage board opens with the player's row (the seventh) in its fifth place; a drag of 40 points up moves
-// the rows about as far as the finger went, coasting a little, where five times the finger's step once flung
-// every drag to the list's end.
-TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
+// The stage board opens with the player's row (the seventh) in its fifth place; a drag of 40 points up over ten
+// frames moves the rows by the velocity, five times the finger's step of 4, and once the finger is lifted they
+// coast on by 18.5, 17, ... 0.5 (123.5 in all): the row ends at 500 - 200 - 123.5.
+TEST(DesktopRankingsTest, ADragMovesTheRowsByFiveTimesTheFingersStepAndCoasts) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
     ASSERT_TRUE(online.server->Ok());
@@ -117,8 +118,10 @@ TEST(DesktopRankingsTest, AShortDragMovesTheRowsWithTheFingerNotToTheListsEnd) {
     }
     ASSERT_FALSE(ys.empty()) << "the player's row drawn";
     EXPECT_GT(std::count(ys.begin(), ys.end(), 500.0f), 30) << "opened with the player's row in the fifth place";
-    EXPECT_GT(ys.back(), 500 - 40 - 50) << "not flung to the list's end (its row would stand at 200)";
-    EXPECT_LT(ys.back(), 500 - 30) << "moved with the finger";
+    const float c_fDragYs[] = {480, 460, 440, 420, 400, 380, 360, 340, 320, 300};
+    const auto drag = std::search(ys.begin(), ys.end(), std::begin(c_fDragYs), std::end(c_fDragYs));
+    EXPECT_NE(drag, ys.end()) << "20 a frame while the finger moves";
+    EXPECT_NEAR(ys.back(), 176.5f, 0.5f) << "where the coast ends";
 }
 
 // The board's first three rows carry no rank number: each shows its medal with the rank on it, where the three

@@ -1,11 +1,13 @@
-// The result screen over a settled battle: rolling, the countdown, each exit's flags for the next view,
-// the advertisement bonus, the review question and the new-hero card; every frame is updated and drawn.
+// The result screen over a settled battle: rolling, the gold row, the countdown, each exit's flags for the
+// next view, the advertisement bonus, the review question, the new-hero card and the tutorial's pointer;
+// every frame is updated and drawn.
 #include "ResultsFixture.h"
 
 #include "formats/TextTableWriter.h"
 #include "platform/Image.h"
 #include "render/CXStateLoader.h"
 #include "state/CXGameUIPlayType.h"
+#include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXGameInBilling.h"
@@ -16,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 using namespace results_test;
 
@@ -55,6 +59,28 @@ TEST_F(ResultScreenTest, NumbersRollFromHalfInAbout50Frames) {
     EXPECT_FLOAT_EQ(r.fShowBonus, r.fGetBonus);
 }
 
+// The gold row rolls up to the battle gold and its bonus; the save also gets the kill and untouched-base
+// bonuses, which the row leaves out.
+TEST_F(ResultScreenTest, TheGoldRowShowsTheBattleGoldAndBonus) {
+    static std::vector<std::string> s_row;
+    CXRender2D::m_pfnTextWatch = [](int font, const std::string& text, PVRTVec2 pos, float, PVRTVec3) {
+        if (font == -999 && pos.y == 260 && !text.empty() && text[0] == 'x') s_row.push_back(text);
+    };
+    s_row.clear();
+    Campaign(20, 30);
+    Game().fGold = 0;
+    AddPlayerBase(800);
+    World().m_fGetGold = 1000;
+    World().m_fKillBonus = 1e6f; // held to 20 %: 206
+    S().OnSetStageClear(1);
+    for (int i = 0; i < 200 && S().m_iGameResultDoneFrame == 0; ++i) Frame();
+    Frame();
+    CXRender2D::m_pfnTextWatch = nullptr;
+    EXPECT_EQ(Game().fGold, 30 + 1000 + 206 + 103) << "the replay's 30 % bonus, the gold, the kill and base bonuses";
+    ASSERT_FALSE(s_row.empty()) << "no gold row drawn";
+    EXPECT_EQ(s_row.back(), "x1,030");
+}
+
 TEST_F(ResultScreenTest, CampaignCountdownGoesOnByItselfOnThe600thInputFrame) {
     Campaign(0, 0);
     Settle();
@@ -74,7 +100,7 @@ TEST_F(ResultScreenTest, CampaignCountdownGoesOnByItselfOnThe600thInputFrame) {
 }
 
 // Stage 4's first win points at the labs: the screen's buttons and countdown wait under the pointer, so
-// the next stage never starts before the player follows it.
+// the next stage never starts before the player follows it; a tap on the labs' plate below does not.
 TEST_F(ResultScreenTest, TheStage4PointerHoldsTheCountdownUntilItOpensTheLabs) {
     // The pointer's picture and touch box, as the game's sprite bank holds it.
     CXSprite* bank = CXGames::GetSprite();
@@ -89,6 +115,9 @@ TEST_F(ResultScreenTest, TheStage4PointerHoldsTheCountdownUntilItOpensTheLabs) {
     EXPECT_EQ(View().m_iNextViewID, 0) << "no stage starts under the pointer";
     EXPECT_EQ(P().m_iBattleStartRequest, 0);
     EXPECT_EQ(Scene().m_bOpenLabs, 0);
+    Tap(568, 400); // the labs' plate under the caption
+    EXPECT_EQ(Scene().m_bOpenLabs, 0) << "the plate is a picture";
+    EXPECT_EQ(Scene().m_iTutorialStep, 1004);
     Tap(35, 35);
     EXPECT_EQ(Scene().m_bOpenLabs, 1) << "the pointer opens the labs";
     EXPECT_EQ(Scene().m_iTutorialStep, 2004);

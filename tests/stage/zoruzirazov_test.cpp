@@ -3,6 +3,7 @@
 #include "PvPFixture.h"
 
 #include "net/CXNetwork.h"
+#include "render/CXSystemFilesText.h"
 #include "shell/CXEngine.h"
 #include "state/CXFileIODeviceID.h"
 #include "state/CXGameUIGameServer.h"
@@ -168,6 +169,24 @@ TEST_F(ZoruzirazovTest, NextBattleAndBackKeyStartANewRunTheLobbyButtonLeaves) {
         EXPECT_EQ(P().m_iBattleStartRequest, way == 2 ? 0 : 1) << "the next run starts at once";
         EXPECT_EQ(P().m_iGameMode, ID_BATTLEMODE_ZORUZIRAZOV);
     }
+}
+
+// Under the gold box: the battle gold and its bonus as they roll; the kill and untouched-base bonuses go to
+// the save alone.
+TEST_F(ZoruzirazovTest, TheGoldUnderItsBoxIsTheBattleGoldAndBonus) {
+    java.SetConnected(false);
+    Game().fGold = 0;
+    AddPlayerBase(800);
+    World().m_fGetGold = 1000;
+    World().m_fKillBonus = 1e6f;
+    S().OnSetStageClear(1);
+    for (int i = 0; i < 300 && S().m_iGameResultDoneFrame == 0; ++i) Frame();
+    const XGameResult& r = S().m_XGameResult;
+    const int64_t shown = static_cast<int64_t>(r.fGetGold + r.fGetBonus);
+    EXPECT_GT(r.fKillHP, 0);
+    EXPECT_GT(r.iPerfectBonus, 0);
+    EXPECT_EQ(Game().fGold, shown + static_cast<int64_t>(r.fKillHP) + r.iPerfectBonus);
+    EXPECT_EQ(TextAt(515, 315), CXSystemFilesText::GetComma(shown));
 }
 
 TEST_F(ZoruzirazovTest, FriendsWindowHoldsTheInput) {

@@ -291,7 +291,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {7, 63, "d", "일"},
         {7, 64, "h", "시간"},
         {7, 65, "COMBAT", "전투"}, // the combat mode's lobby button
-        {8, 11, "Get it now in the event shop?", "이벤트 상점에서 지금 받을까요?"}, // YES opens the shop, NO closes
+        {8, 11, "Get it now in the event shop?", "이벤트 상점에서 지금 받을까요?"}, // YES opens the shop, BUY closes
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
         {10, 34, "EMAIL US", "문의하기"}, // the support mail button and the restricted account's answer
@@ -310,7 +310,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {12, 11, "Speed", "속도"},
         {12, 17, "DEVILS", "악마"},
         {15, 6, "NEXT IN", "다음까지"}, // the next button of the other missions, before the countdown
-        {15, 36, "BUY", "구매"}, // the plate of what is not owned yet and a free install
+        {15, 36, "BUY", "구매"}, // the plates of what is bought, a free install, the offers' second answer
         {15, 49, "CLEAR", "클리어"}, // the quest panel (with "!") and a locked attack (before its stage)
         {15, 55, "Base HP", "기지 체력"},
         {15, 56, "Kills", "처치"},
@@ -573,14 +573,6 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         // offers stage 5), and the arcade before a deck can play it.
         {"context20", 31, "Rankings open once stage 4 is cleared.", "랭킹은 스테이지 4를 깨면 열립니다."},
         {"context20", 32, "Clear stage 4 first!", "먼저 스테이지 4를 깨세요!"},
-        // The upgrade pages before their stage: the defence page and the battleships open once nine stages
-        // are cleared, the boosters and the labs once three are (or with something of theirs owned).
-        {"context20", 46, "Defence opens once stage 9 is cleared.", "방어는 스테이지 9를 깨면 열립니다."},
-        {"context20", 55, "Battleships open after stage 9.", "전함은 스테이지 9 다음에 열립니다."},
-        {"context20", 47, "Clear stage 9 first!", "먼저 스테이지 9를 깨세요!"},
-        {"context20", 57, "Boosters open once stage 3 is cleared.", "부스터는 스테이지 3을 깨면 열립니다."},
-        {"context20", 58, "Labs open once stage 3 is cleared.", "연구소는 스테이지 3을 깨면 열립니다."},
-        {"context20", 56, "Clear stage 3 first!", "먼저 스테이지 3을 깨세요!"},
         // The arcade button with a deck of none of the heroes the arcade takes, which are heroes 1-17, 46-57
         // and 59-62 (a backslash breaks the line).
         {"context_wave01", 16, "Heroes 18-45 and 58 stay out of the arcade:\\put another hero in the deck.",

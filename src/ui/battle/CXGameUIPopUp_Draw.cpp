@@ -223,10 +223,12 @@ void CXGameUIPopUp::DrawMessageBox() {
     if (m_iType == TYPE_OK) {
         labels[0] = Text(1, 17);
     } else if (m_iType != TYPE_TIMED) {
-        // The offers' second answer (ids 30, 32-34, 36, 37) only closes the box, as NO does elsewhere: the
-        // buy plate's word would promise a purchase it does not make.
+        // The event offers' second answer (ids 30, 32-34, 36, 37) reads the buy plates' word.
+        const int id = m_iID;
+        const bool offer =
+            m_iType == TYPE_QUESTION_CLOSE && (id == 30 || (id >= 32 && id <= 34) || id == 36 || id == 37);
         labels[0] = Text(1, 31);
-        labels[1] = m_iType == TYPE_QUESTION_STAY ? Text(10, 34) : Text(1, 32);
+        labels[1] = m_iType == TYPE_QUESTION_STAY ? Text(10, 34) : offer ? Text(15, 36) : Text(1, 32);
     }
     for (int which = 0; which < 3; ++which) {
         XButtonPlace p;

@@ -1,8 +1,10 @@
 // The pop-up: toasts and their tap window, icon toasts flying to their target, message-box buttons by style
-// and type, the back key and the time-out by type, and the review question's saved answer.
+// and type and their labels, the back key and the time-out by type, and the review question's saved answer.
 #include "UIRootFixture.h"
 
 #include "platform/SaveWriter.h"
+#include "render/CXRender2D.h"
+#include "render/CXSystemFiles.h"
 #include "state/CXFileIOOptions.h"
 
 using uiroot_test::UIRootTest;
@@ -134,6 +136,37 @@ TEST_F(PopUpTest, ButtonsByStyleAndType) {
         EXPECT_FLOAT_EQ(place.fScale, r.scale) << r.type << "/" << r.style;
         EXPECT_EQ(place.iFrame, r.frame) << r.type << "/" << r.style;
     }
+}
+
+// The second answer's label: NO, the offers' (30, 32-34, 36, 37 of type 6) the line of the plates of what is
+// not owned yet, and type 7's its own.
+TEST_F(PopUpTest, TheSecondAnswerReadsByTypeAndId) {
+    for (int table : {1, 10, 15}) {
+        std::string body = "{\n";
+        for (int l = 0; l < 40; ++l) body += "t" + std::to_string(table) + "." + std::to_string(l) + "\n";
+        CXSystemBasic::GetSystemFiles()->LoadFileTXTData(body + "}\n#\n", table);
+    }
+    static std::string s_second;
+    CXRender2D::m_pfnTextWatch = [](int, const std::string& text, PVRTVec2 pos, float, PVRTVec3) {
+        if (pos.x == 465 && pos.y == 405) s_second = text;
+    };
+    struct Row {
+        int type, id;
+        const char* second;
+    };
+    const Row rows[] = {
+        {CXGameUIPopUp::TYPE_QUESTION, 30, "t1.32"},        {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 30, "t15.36"},
+        {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 31, "t1.32"},  {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 32, "t15.36"},
+        {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 34, "t15.36"}, {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 35, "t1.32"},
+        {CXGameUIPopUp::TYPE_QUESTION_CLOSE, 37, "t15.36"}, {CXGameUIPopUp::TYPE_QUESTION_STAY, 30, "t10.34"},
+    };
+    for (const Row& r : rows) {
+        s_second.clear();
+        CXGameUIPopUp* p = Box(r.type, r.id);
+        Step(*p);
+        EXPECT_EQ(s_second, r.second) << r.type << "/" << r.id;
+    }
+    CXRender2D::m_pfnTextWatch = nullptr;
 }
 
 TEST_F(PopUpTest, ATapOnAButtonAnswersByItsTouchBox) {

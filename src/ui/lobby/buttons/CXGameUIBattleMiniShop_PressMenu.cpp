@@ -138,46 +138,24 @@ void PressQuest(XMenu& m) {
 }
 
 // ---- 338, 339, 340, 341, 357: upgrade screens ----
-// The pages the campaign keeps shut until a stage is cleared or something of theirs is owned. A press on a
-// shut one says why, as the rankings do, instead of going unanswered.
-struct XShutPage {
-    const char* caption; // the button's, for the log
-    int64_t pastProgress;
-    const char* item;    // what else opens it
-    bool (*owned)();
-    int title, line;     // the notice's lines of table 19
-};
-
-const XShutPage c_Boosters{"BOOSTERS", 2, "a booster", [] { return OwnsTableEntry(false); }, 57, 56};
-const XShutPage c_Labs{"LABS", 2, "a lab tool", OwnsLab, 58, 56};
-const XShutPage c_BattleShips{"BATTLESHIPS", 8, "a battleship part", OwnsBattleShipPart, 55, 47};
-const XShutPage c_Defence{"DEFENCE", 8, "a defence item", [] { return OwnsTableEntry(true); }, 46, 47};
-
-// False after telling the player why the page stays shut.
-bool PageOpens(const XMenu& m, const XShutPage& page) {
-    if (Offered(m, page.pastProgress, page.owned())) return true;
-    plat::Log("lobby: %s is shut: %lld stages cleared, it opens past %lld or with %s", page.caption,
-              static_cast<long long>(m.progress), static_cast<long long>(page.pastProgress), page.item);
-    const std::string second = minishop::Text(19, page.line);
-    PopUp(3, 0, minishop::Text(19, page.title), &second);
-    return false;
-}
-
-// The labs and battleship buttons lie under the booster page while it is open.
+// The campaign keeps these shut until a stage is cleared or something of theirs is owned; a press on a
+// shut one does nothing. The labs and battleship buttons lie under the booster page while it is open.
 bool BelowBoosters(const XMenu& m) { return !BoosterOpen(m); }
+bool CanBooster(const XMenu& m) { return Offered(m, 2, OwnsTableEntry(false)); }
+bool CanLabs(const XMenu& m) { return BelowBoosters(m) && Offered(m, 2, OwnsLab()); }
+bool CanBattleShip(const XMenu& m) { return BelowBoosters(m) && Offered(m, 8, OwnsBattleShipPart()); }
+bool CanDefence(const XMenu& m) { return Offered(m, 8, OwnsTableEntry(true)); }
 bool CanHero(const XMenu& m) { return Offered(m, 0, OwnsHero()); }
 
 bool StageTutorial(const XMenu& m) { return m.stage && m.stage->m_bTutorialFlag != 0; }
 
 void PressBooster(XMenu& m) {
-    if (!PageOpens(m, c_Boosters)) return;
     KeepScreen(m);
     OpenScreen(m, &m.scene.m_bOpenBooster, 1, 7);
     EndUpgradeScreen();
 }
 
 void PressLabs(XMenu& m) {
-    if (!PageOpens(m, c_Labs)) return;
     int& step = m.scene.m_iLobbyTutorialStep;
     if (m.mode == 0 && (m.progress == 3 || m.progress == 4) && step == 5 && StageTutorial(m)) step = 6;
     OpenScreen(m, &m.scene.m_bOpenLabs, 0, 4);
@@ -204,7 +182,6 @@ void PressHero(XMenu& m) {
 }
 
 void PressBattleShip(XMenu& m) {
-    if (!PageOpens(m, c_BattleShips)) return;
     OpenScreen(m, &m.scene.m_bOpenBattleShip, 5, 5);
     for (Button* e : m.scene.m_vMiniShopBattleShip)
         if (e && e->m_iID >= 223 && e->m_iID <= 239) e->m_iCheckCount = 5;
@@ -213,7 +190,6 @@ void PressBattleShip(XMenu& m) {
 }
 
 void PressDefence(XMenu& m) {
-    if (!PageOpens(m, c_Defence)) return;
     KeepScreen(m);
     OpenScreen(m, &m.scene.m_bOpenDefense, 2, 8);
     EndUpgradeScreen();
@@ -501,17 +477,17 @@ const XMenuRow c_XMenuRows[] = {
     {332, CanBattle, PressBattle},
     {333, nullptr, PressArcade},
     {335, CanCombat, PressCombat},
-    {338, nullptr, PressBooster},
-    {339, BelowBoosters, PressLabs},
+    {338, CanBooster, PressBooster},
+    {339, CanLabs, PressLabs},
     {340, CanHero, PressHero},
-    {341, BelowBoosters, PressBattleShip},
+    {341, CanBattleShip, PressBattleShip},
     {343, Paused, PressPauseQuestion},
     {344, Paused, PressPauseQuestion},
     {345, Paused, PressResume},
     {346, CanEventShop, PressEventShop},
     {349, GuideTest, PressGift},
     {352, [](const XMenu& m) { return !m.paused && GuideTest(m); }, PressStageSelect},
-    {357, nullptr, PressDefence},
+    {357, CanDefence, PressDefence},
     {358, GuideTest, PressQuest},
     {392, CanShop, PressShop},
 };

@@ -89,10 +89,6 @@ void Abandon(std::initializer_list<int> ids, std::initializer_list<int> lists) {
         net->EraseContestsType(n);
 }
 
-// The velocity is kept at five times the finger's step (its dead zone of 7 and its slowing by 1.5 a frame
-// are in those units); the rows move by the step itself.
-constexpr float c_fFingerGain = 5;
-
 void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, int dragList) {
     XRowScroll& scroll = Scroll(scene);
     XListScrollMotion& motion = Motion(scene);
@@ -116,8 +112,7 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
         motion.fRelease = 1;
         motion.fCoast = 0;
         if (std::fabs(motion.fVelocity) > 7) {
-            // The rows follow the finger; five times its step flung every drag to the list's end.
-            scroll.fY += motion.fVelocity / c_fFingerGain;
+            scroll.fY += motion.fVelocity;
             drag.iCentre = 5;
             // A list the finger moves no longer waits for its per-player downloads.
             if (CXNetwork* net = Net()) net->EraseContestsType(dragList);
@@ -133,7 +128,7 @@ void StepScroll(CXGameUIScene& scene, int rows, int stillRows, int springRows, i
             motion.fVelocity = 0;
         else
             motion.fVelocity += motion.fVelocity > 0 ? -1.5f : 1.5f;
-        scroll.fY += motion.fVelocity / c_fFingerGain;
+        scroll.fY += motion.fVelocity;
     } else if (motion.fRelease != 0 && ++motion.fRelease > 3) {
         motion.fRelease = motion.fCoast = motion.fVelocity = 0;
     }

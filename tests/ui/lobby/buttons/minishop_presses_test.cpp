@@ -90,6 +90,35 @@ TEST_F(PressTest, UpgradeScreensOpenOnceSomethingOfTheirsIsOwned) {
     EXPECT_EQ(Scene().m_iMiniShopScreen, 5);
 }
 
+// A press on a shut page neither opens it nor says anything; one stage further on the guide opens it.
+TEST_F(PressTest, AShutUpgradePageRefusesSilently) {
+    struct Case {
+        int id;
+        int CXGameUIScene::*open;
+        int64_t shutUpTo;
+    } const cases[] = {{338, &CXGameUIScene::m_bOpenBooster, 2},
+                       {339, &CXGameUIScene::m_bOpenLabs, 2},
+                       {341, &CXGameUIScene::m_bOpenBattleShip, 8},
+                       {357, &CXGameUIScene::m_bOpenDefense, 8}};
+    Params().m_iGameMode = 0;
+    Guide(1);
+    for (auto& e : Game().XTableA) e = XGameTableEntry{};
+    for (auto& e : Game().XTableB) e = XGameTableEntry{};
+    for (auto& u : Game().XUnitsB) u.bOpen = 0;
+    for (auto& p : IO().m_pXFileIOBattleShip->m_pClass->m_XBattleShips) p.bOpen = 0;
+    for (const Case& c : cases) {
+        Scene().m_bOpenBooster = 0;
+        Progress(c.shutUpTo);
+        Press(c.id);
+        EXPECT_EQ(Scene().*c.open, 0) << c.id;
+        EXPECT_TRUE(PopUps().empty()) << c.id << " answered a shut press";
+        Progress(c.shutUpTo + 1);
+        Press(c.id);
+        EXPECT_EQ(Scene().*c.open, 1) << c.id;
+        Scene().*c.open = 0;
+    }
+}
+
 TEST_F(PressTest, CampaignStartOfTheNewestStageStaysInTheView) {
     Guide(0);
     Progress(0);

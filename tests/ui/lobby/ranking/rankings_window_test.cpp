@@ -292,6 +292,31 @@ TEST_F(RankingsWindowTest, ScrollLimitsFollowTheRowCount) {
     }
 }
 
+// A move of the finger moves the rows by the velocity, five times its step; once the finger is lifted the
+// velocity coasts down by 1.5 a frame, each frame's added to the offset. A step of 1 (velocity 5) is no drag.
+TEST_F(RankingsWindowTest, TheRowsMoveByTheVelocityAndCoast) {
+    struct Case {
+        float step;
+        float moved, rest;
+    };
+    // -50, then -48.5, -47, ... -0.5: the coast adds -808.5.
+    const Case cases[] = {{-10, -50, -858.5f}, {-1, 0, 0}};
+    for (const Case& c : cases) {
+        Open(0);
+        Rows(0, 20);
+        Step();
+        Touch(TOUCH_PHASE_BEGAN, 568, 400);
+        Step();
+        Move(400, 400 + c.step);
+        EXPECT_EQ(Scroll().fY, c.moved) << c.step;
+        Touch(TOUCH_PHASE_ENDED, 568, 400 + c.step);
+        Step();
+        for (int i = 0; i < 60; ++i) Step();
+        EXPECT_EQ(Motion().fVelocity, 0) << c.step;
+        EXPECT_EQ(Scroll().fY, c.rest) << c.step;
+    }
+}
+
 TEST_F(RankingsWindowTest, AFastDragStopsWaitingForThePVPDownloads) {
     Open(1);
     Rows(1, 10);

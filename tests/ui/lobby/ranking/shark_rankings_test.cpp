@@ -78,7 +78,7 @@ TEST_F(SharkRankingsTest, EightRowsScrollSevenDoNot) {
         Open();
         Rows(0, c.rows);
         Step();
-        // The rows follow the finger: two strokes the finger never leaves reach the clamp.
+        // Two strokes the finger never leaves reach the clamp.
         for (int stroke = 0; stroke < 2; ++stroke) {
             Touch(TOUCH_PHASE_BEGAN, 568, 600);
             Step();
