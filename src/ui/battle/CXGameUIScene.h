@@ -346,8 +346,6 @@ public:
     bool IsDragHintWaiting() const;
     // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
     void OnDrawUIController();
-    // The glow at the side of the camera band where a drag met the end of the view.
-    void OnDrawUIViewEdge();
     // The manager's joystick while this is the manager's scene.
     class CXGameUIJoyStick* JoyStick() const;
     void DrawGameUIInformationTips();

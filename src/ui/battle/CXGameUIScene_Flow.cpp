@@ -488,7 +488,6 @@ CXGameUIJoyStick* CXGameUIScene::JoyStick() const {
 }
 
 void CXGameUIScene::OnDrawUIController() {
-    OnDrawUIViewEdge();
     if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
     OnDrawUIBattleInfomation();
     OnDrawUICreateButton();
