@@ -245,9 +245,6 @@ void CXGameUIScene::OnMoveUICreateButton(int readTouches) {
             return;
         }
     }
-    // Until the first battle's drag the player can send nothing, so the enemy's producers and events wait
-    // too: its timeline starts with the player's.
-    if (IsDragHintWaiting()) return;
     const std::vector<Button*> enemies = m_vBattleCreateEnemy;
     for (Button* b : enemies) {
         if (!b || b->m_iState == Button::ID_STATE_FINISHED) continue;
