@@ -109,11 +109,6 @@ void CXRenderCamera::HoldTimers() {
     }
 }
 
-void CXRenderCamera::StartEdgeHold(int iSide) {
-    m_iEdgeHoldTick = 1;
-    m_iEdgeHoldSide = iSide;
-}
-
 void CXRenderCamera::ResetCamZoom() {
     m_bManualControl = 0;
     m_iManualControlTick = 0;
@@ -348,7 +343,7 @@ void CXRenderCamera::OnCheckWorld() {
             m_vPos.x = fRight + m_fWorldMarginRight;
             m_bHitRight = 1;
         }
-        if ((m_bHitLeft || m_bHitRight) && bFree) StartEdgeHold(m_bHitRight ? 1 : -1);
+        if ((m_bHitLeft || m_bHitRight) && bFree) m_iEdgeHoldTick = 1;
     }
 
     if (m_vWorldClamp.y != 0) {
@@ -416,7 +411,7 @@ void CXRenderCamera::OnCheckWorld() {
         if (m_fGuardRight != 0 && m_vPos.x > d + m_fGuardRight - 1420) {
             m_vPos.x = d + m_fGuardRight - 1420;
             m_bHitRight = 1;
-            if (bFree) StartEdgeHold(1);
+            if (bFree) m_iEdgeHoldTick = 1;
         }
     }
 }

@@ -38,8 +38,6 @@ public:
     // Which main slot the target is (-1: none of them).
     int GetTargetSlot() const;
     bool IsTargetSlot(int iSlot) const;
-    // The free camera was pushed back at a limit of the world (side -1 left, 1 right).
-    void StartEdgeHold(int iSide);
 
     PVRTVec3 m_vPos;
     PVRTVec3 m_vWorldInit;
@@ -78,7 +76,6 @@ public:
     int m_iHoldTick = 0;
     int m_iHoldTicks = 30;
     int m_iEdgeHoldTick = 0;
-    int m_iEdgeHoldSide = 0; // -1 left, 1 right: the limit the free camera was last pushed back at
     int m_iZoomTick = 0, m_iZoomTicks = 0;
     CXObjLink m_pMainCamera[3];
     CXObjLink m_pCamSaved; // the hero selected for manual control; it carries the selection sign

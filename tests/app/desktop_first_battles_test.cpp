@@ -2,8 +2,8 @@
 // traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won
 // and its result screen shows its gold; the enemy's figures wear no colour of the heroes';
 // a PVP battle from the demo player's save played with one button ends. Neither battle nor its result
-// screen draws a table's placeholder line. Untraced: stage 1 played by the hints at a person's pace, a
-// while after the battle's start, is won, and so is its retry after a loss.
+// screen draws a table's placeholder line. Untraced: stage 1 played by the hints, its drag made as soon as
+// the HUD is in, is won on three seeds, and so is its retry after a loss.
 #include "DesktopProgram.h"
 
 
@@ -204,18 +204,16 @@ TEST(DesktopFirstBattlesTest, AStageLeftAloneIsDecided) {
     EXPECT_TRUE(Logged(Log(dir), "battle lost: stage 2, mode 0"));
 }
 
-// ---- The first battle at a person's pace ----
+// ---- The first battle played by the hints ----
 
 namespace {
 
 // The first start's opening (the loading prompt, the age window's "18+"), then the first battle as the
-// hints ask for it at a person's pace: the drag `dragSeconds` into the battle (it runs at 40 frames a
-// second), then the hero and the base level in turn, each once a second, until the battle is decided.
-std::string PlayByTheHints(int dragSeconds) {
-    return "drag 800,300>400,300@\"battle start: music\"+" + std::to_string(dragSeconds * 40) +
-           "\n"
-           "touch 210,575 80,565@+20 every 20 until \"battle won: stage 1,\"|\"battle lost: stage 1,\"\n";
-}
+// hints ask for it: the drag once the HUD is in, then the hero and the base level in turn, each every
+// 20 frames, until the battle is decided.
+const char* const kPlayByTheHints =
+    "drag 800,300>400,300@\"battle start: music\"+60\n"
+    "touch 210,575 80,565@+20 every 20 until \"battle won: stage 1,\"|\"battle lost: stage 1,\"\n";
 const char* const kFirstStart = "touch 568,320@41\ntouch 663,470@200\n";
 
 // A headless run of dir/steps.txt over the empty save folder dir/save, seeded, on small frames.
@@ -236,41 +234,25 @@ int CountLogged(const std::vector<std::string>& lines, const std::string& text) 
     }));
 }
 
-struct Pace {
-    int seed, dragSeconds, frames; // frames: a little past the win
-};
-
-void PrintTo(const Pace& p, std::ostream* os) {
-    *os << "seed " << p.seed << ", the drag " << p.dragSeconds << " s in";
-}
-
-class DesktopFirstBattlePace : public testing::TestWithParam<Pace> {};
+class DesktopFirstBattleSeed : public testing::TestWithParam<int> {};
 
 } // namespace
 
-// Until the first drag the hero and base buttons are off; the enemy's producers and events wait with them,
-// so a newcomer who reads the hint a while loses nothing meanwhile. The enemy's units once walked in while
-// the hint waited: with the drag 30 s in, seed 1 lost at frame 3,036.
-TEST_P(DesktopFirstBattlePace, ANewcomerWhoDragsLateWinsByTheHints) {
+// The enemy's producers and events run from the battle's first frame while the hint waits for its drag;
+// a newcomer who drags at once and then does what the bubbles say wins.
+TEST_P(DesktopFirstBattleSeed, APromptDragAndTheHintsWinIt) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
-    const Pace pace = GetParam();
     testing_support::TempDir dir;
     // Exit 4: undecided by the last frame.
-    ASSERT_EQ(RunFirstStart(dir, std::string(kFirstStart) + PlayByTheHints(pace.dragSeconds) + "end@+1\n", pace.seed,
-                            pace.frames),
-              0)
+    ASSERT_EQ(RunFirstStart(dir, std::string(kFirstStart) + kPlayByTheHints + "end@+1\n", GetParam(), 10000), 0)
         << Err(dir);
     const std::vector<std::string> lines = Log(dir);
     EXPECT_TRUE(Logged(lines, "battle won: stage 1, mode 0"));
     EXPECT_FALSE(Logged(lines, "battle lost: "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DesktopFirstBattlePace,
-                         testing::Values(Pace{2, 20, 8600}, Pace{7, 20, 8600}, Pace{1, 30, 8200}),
-                         [](const testing::TestParamInfo<Pace>& p) {
-                             return "Seed" + std::to_string(p.param.seed) + "Drag" +
-                                    std::to_string(p.param.dragSeconds) + "s";
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeds, DesktopFirstBattleSeed, testing::Values(1, 2, 7),
+                         [](const testing::TestParamInfo<int>& p) { return "Seed" + std::to_string(p.param); });
 
 // A first battle lost (the drag, then nothing: the enemy takes the base) starts again by the game-over
 // screen's countdown, under the drag hint again, and the retry played by the hints is won.
@@ -278,9 +260,9 @@ TEST(DesktopFirstBattlesTest, ARetryAfterALossIsWonByTheHints) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     const std::string steps = std::string(kFirstStart) +
-                              "drag 800,300>400,300@\"battle start: music\"+800\n"
+                              "drag 800,300>400,300@\"battle start: music\"+60\n"
                               "wait@\"battle lost: stage 1,\"\n" +
-                              PlayByTheHints(20) + "end@+1\n";
+                              kPlayByTheHints + "end@+1\n";
     ASSERT_EQ(RunFirstStart(dir, steps, 2, 13200), 0) << Err(dir);
     const std::vector<std::string> lines = Log(dir);
     EXPECT_EQ(CountLogged(lines, "battle lost: stage 1, mode 0"), 1);

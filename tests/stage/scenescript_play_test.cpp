@@ -2,7 +2,6 @@
 // panel and hero gift, stage 4's flyers and scripted clear, stage 8's choreography with its bubbles.
 #include "ui/battle/CampaignFixture.h"
 
-#include "platform/Screenshot.h"
 #include "render/CXRenderCamera.h"
 
 #include <string>
@@ -113,45 +112,6 @@ TEST_F(Stage4Play, TheViewTakesTheDragAgainOnceTheOpeningShotsAreOver) {
     Drag(900, 300, 300);
     Steps(5);
     EXPECT_GT(camera->m_vPos.x, before + 100) << "a drag toward the enemy moves the view";
-}
-
-class Stage4View : public campaign_test::CampaignTest {
-protected:
-    Stage4View() : CampaignTest(3, nullptr, shell_test::FrameSize{}) {} // reads the frame's pixels
-    // The mean brightness (0-255) of the camera band's outer 40 points on one side of the last frame.
-    static double EdgeBrightness(int side) {
-        int w = 0, h = 0;
-        const std::vector<unsigned char> px = plat::ReadFramePixels(w, h);
-        if (w <= 0 || h <= 0) return -1;
-        const int x0 = side < 0 ? 0 : w - 40, x1 = side < 0 ? 40 : w;
-        double sum = 0;
-        int n = 0;
-        for (int y = 200; y < 440; ++y)
-            for (int x = x0; x < x1; ++x, ++n) {
-                const unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-                sum += (p[0] + p[1] + p[2]) / 3.0;
-            }
-        return sum / n;
-    }
-};
-
-// The pushed enemy base stands past the right end of the view: a drag toward it stops at that end, and
-// the band's right side glows while the view is held there, then fades.
-TEST_F(Stage4View, ADragThatMeetsTheEndOfTheViewLightsThatSide) {
-    CXRenderCamera* camera = CXGames::GetRenderCamera();
-    ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(StepToHUD());
-    for (int i = 0; i < 8 && !(camera->m_iEdgeHoldTick != 0 && camera->m_iEdgeHoldSide == 1); ++i)
-        Drag(1000, 200, 300);
-    Screenshot("stage4_view_end.png");
-    ASSERT_NE(camera->m_iEdgeHoldTick, 0) << "the view never met its right end";
-    EXPECT_EQ(camera->m_iEdgeHoldSide, 1);
-    EXPECT_GT(World()->pEnemyBase.Get()->m_vTransform.x, camera->GetViewCentreX() + 568)
-        << "the base lies past the view";
-    const double lit = EdgeBrightness(1);
-    Steps(60);
-    ASSERT_EQ(camera->m_iEdgeHoldTick, 0);
-    EXPECT_GT(lit, EdgeBrightness(1) + 25) << "the right side glows while the view is held at its end";
 }
 
 class Stage8Play : public campaign_test::CampaignTest {

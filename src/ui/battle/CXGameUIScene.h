@@ -341,13 +341,8 @@ public:
     // The HUD's information layer (first of the scene's drawing) and the first battle's drag hint.
     void OnDrawUIInfomation();
     void OnDrawUITutorial();
-    // The first campaign battle waits for its first drag: the player's hero and base buttons are off
-    // meanwhile, and the enemy's buttons and events wait with them.
-    bool IsDragHintWaiting() const;
     // The HUD's drawing; until the HUD is built it draws the button row and the item timer icons.
     void OnDrawUIController();
-    // The glow at the side of the camera band where a drag met the end of the view.
-    void OnDrawUIViewEdge();
     // The manager's joystick while this is the manager's scene.
     class CXGameUIJoyStick* JoyStick() const;
     void DrawGameUIInformationTips();

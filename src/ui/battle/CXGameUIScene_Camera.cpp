@@ -245,9 +245,6 @@ void CXGameUIScene::OnMoveUICreateButton(int readTouches) {
             return;
         }
     }
-    // Until the first battle's drag the player can send nothing, so the enemy's producers and events wait
-    // too: its timeline starts with the player's.
-    if (IsDragHintWaiting()) return;
     const std::vector<Button*> enemies = m_vBattleCreateEnemy;
     for (Button* b : enemies) {
         if (!b || b->m_iState == Button::ID_STATE_FINISHED) continue;
@@ -447,23 +444,6 @@ void CXGameUIScene::DrawRenderPlayer(int hero, const XPlayerPartsIO* /*parts*/, 
     desc.iCurFrame = GetFrameOfTick(m_iTick, (speed != 0 ? speed : 1) * delay, sprite->pMotion[motion].nFrameCount);
     const float s = row ? row->fScale : 1;
     CXRender2D::DrawSpriteSDF(sprite, pos, PVRTVec3(), scale * s, &desc);
-}
-
-void CXGameUIScene::OnDrawUIViewEdge() {
-    const CXRenderCamera* camera = CXGames::GetRenderCamera();
-    if (!camera || camera->m_iEdgeHoldTick == 0 || camera->m_iEdgeHoldSide == 0) return;
-    // The view stopped at the end of what the camera may show: that side of the camera band glows and
-    // fades over the hold, so a drag that no longer moves the view shows why. Brightest at the edge.
-    constexpr int kStrips = 24;
-    constexpr float kStrip = 3;
-    const float fade = 1.0f - static_cast<float>(camera->m_iEdgeHoldTick) / 31.0f;
-    for (int i = 0; i < kStrips; ++i) {
-        const float alpha = 0.5f * fade * static_cast<float>(kStrips - i) / kStrips;
-        const float inset = static_cast<float>(i) * kStrip;
-        const float x = camera->m_iEdgeHoldSide < 0 ? inset : kBandSize.x - inset - kStrip;
-        // Premultiplied white: the default blend adds the colour over what it lets through.
-        CXRender2D::DrawRect(x, kBandPos.y, kStrip, kBandSize.y, PVRTVec4(alpha, alpha, alpha, alpha), nullptr);
-    }
 }
 
 void CXGameUIScene::HandViewToFreeCamera(CXRenderCamera& camera) {

@@ -490,7 +490,6 @@ CXGameUIJoyStick* CXGameUIScene::JoyStick() const {
 }
 
 void CXGameUIScene::OnDrawUIController() {
-    OnDrawUIViewEdge();
     if (CXGameUIJoyStick* stick = JoyStick()) stick->OnDrawJoyStick();
     OnDrawUIBattleInfomation();
     OnDrawUICreateButton();

@@ -6,14 +6,11 @@
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/SceneRecords.h"
 
-bool CXGameUIScene::IsDragHintWaiting() const {
-    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
-    return params && params->m_iGameMode == 0 && scene_records::GetCampaignProgress() == 0 && m_iTutorialStep == 0;
-}
-
 void CXGameUIScene::OnDrawUITutorial() {
     m_bDragHintShown = 0;
-    if (m_iGameStartTick < 3 || !IsDragHintWaiting()) return;
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (m_iGameStartTick < 3 || !params || params->m_iGameMode != 0) return;
+    if (scene_records::GetCampaignProgress() != 0 || m_iTutorialStep != 0) return;
     m_bDragHintShown = 1;
     CXRender2D::DrawRectFull(PVRTVec4(0, 0, 0, 0.25f), nullptr);
     VXSPRITE* sheet = LoadSpriteGameBattle(18);

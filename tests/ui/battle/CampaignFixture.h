@@ -164,14 +164,6 @@ protected:
         Step();
     }
 
-    // A save that has won no stage shows the first battle's drag hint, and until its first drag the enemy's
-    // producers and events wait: the HUD, then the drag a player ends it with.
-    bool EndDragHint() {
-        if (!StepToHUD()) return false;
-        Drag(800, 400, 300);
-        return Scene()->m_iTutorialStep != 0;
-    }
-
     // The first drawn text equal to `text` (null when this frame drew none).
     static const DrawnText* FindText(const std::string& text) {
         for (const DrawnText& t : Drawn())

@@ -293,12 +293,13 @@ protected:
     TurnTest() {
         Scene().m_bBattleReady = 1;
         Scene().m_bUISlide = 0;
-        Scene().m_iTutorialStep = 1; // past the first battle's drag hint
     }
     ~TurnTest() override { Scene().ReleaseBattleCreateButton(); }
     std::vector<int> log;
 };
 
+// A fresh scene is the first campaign battle before its drag (mode 0, nothing won, step 0): the hint holds
+// no button's turn, the enemy's included.
 TEST_F(TurnTest, BackRowsFirstThenTheRowUntilAnEventFires) {
     CXGameUIScene& s = Scene();
     auto* front = new CountingButton(&log, 1);
@@ -324,33 +325,6 @@ TEST_F(TurnTest, BackRowsFirstThenTheRowUntilAnEventFires) {
     s.m_bUISlide = s.m_bUISlideIn = 1;
     s.OnMoveUICreateButton(1);
     EXPECT_TRUE(log.empty());
-}
-
-// While the first campaign battle's drag hint waits, the hero and base buttons are off and the enemy and
-// event buttons get no turn: the enemy's timeline waits for the player's first drag. Other battles, and
-// the first one once dragged, run them.
-TEST_F(TurnTest, EnemyButtonsWaitForTheFirstBattlesDrag) {
-    struct Case {
-        int mode, progress, step;
-        bool bEnemyTurn;
-    };
-    const Case cases[] = {{0, 0, 0, false}, {0, 0, 1, true}, {0, 0, 2, true}, {0, 1, 0, true}, {1, 0, 0, true}};
-    CXGameUIScene& s = Scene();
-    auto* player = new CountingButton(&log, 1);
-    auto* enemy = new CountingButton(&log, 5);
-    enemy->m_iTypeBase = 1;
-    s.m_vBattleCreateButton = {player};
-    s.m_vBattleCreateEnemy = {enemy};
-    for (const Case& c : cases) {
-        Params().m_iGameMode = c.mode;
-        Game().fStage[0] = c.progress;
-        s.m_iTutorialStep = c.step;
-        log.clear();
-        s.OnMoveUICreateButton(1);
-        const std::vector<int> turns = c.bEnemyTurn ? std::vector<int>{1, 5} : std::vector<int>{1};
-        EXPECT_EQ(log, turns)
-            << "mode " << c.mode << ", progress " << c.progress << ", step " << c.step;
-    }
 }
 
 TEST_F(TurnTest, OneFinishedButtonLeavesEachListAFrame) {

@@ -202,7 +202,7 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
     }
     ASSERT_EQ(waves, 3);
     ASSERT_TRUE(base && cut && gate && bonus);
-    ASSERT_LT(bonus->m_iTick, 150) << "the events count from the first drag";
+    ASSERT_LT(bonus->m_iTick, 150) << "the events count from the battle's first frame";
     XBattleGAS& enemy = Scene()->m_XBattleGAS[1];
     CXGameUIBattleCreateButton* hero = PlayerButton(CXGameUIBattleCreateButton::ID_TYPE_UNIT, 18);
     ASSERT_NE(hero, nullptr);
@@ -254,36 +254,25 @@ TEST_F(Stage1Play, TimedEventsActAtTheirFrames) {
     EXPECT_EQ(madeHeld, 0) << "and nothing while it holds";
 }
 
-// While the drag hint waits the player can send nothing, and the enemy waits too: its producers make no
-// unit and its events do not count (no wave raises its base), whatever the time the player takes. The
-// drag starts its timeline: the first 124 comes at its producer's own tick, counted from the drag.
-TEST_F(Stage1Play, TheEnemyWaitsForTheFirstDrag) {
+// The drag hint keeps hero 18's button off until the first drag, and nothing else waits for it: the
+// enemy's first producer sends its 124 and the first wave raises its base while the hint still shows.
+TEST_F(Stage1Play, TheEnemysTimelineRunsUnderTheDragHint) {
     using Button = CXGameUIBattleCreateButton;
     ASSERT_TRUE(StepToHUD());
     ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 30));
-    Button *producer = nullptr, *base = nullptr;
-    for (Button* b : Scene()->m_vBattleCreateEnemy) {
-        if (b && b->m_iType == Button::ID_TYPE_STAGE && b->m_iID == 124 && !producer) producer = b;
+    Button* base = nullptr;
+    for (Button* b : Scene()->m_vBattleCreateEnemy)
         if (b && b->m_iType == Button::ID_TYPE_BASE && b->m_iTypeBase == 1) base = b;
-    }
-    ASSERT_TRUE(producer && base);
-    const auto* playerBase = dynamic_cast<const CXPlayer*>(World()->pPlayerBase.Get());
-    ASSERT_NE(playerBase, nullptr);
-    const int64_t hp = playerBase->m_fHP;
-    const int tick = producer->m_iTick, level = base->m_iBaseLV;
-    Steps(700); // past the first producer's tick 90 and the waves at 150, 300 and 600
-    EXPECT_NE(Scene()->m_bDragHintShown, 0);
-    EXPECT_TRUE(Objects()->m_vEnemyUnits.empty()) << "no enemy unit while the hint waits";
-    EXPECT_EQ(producer->m_iTick, tick);
-    EXPECT_EQ(base->m_iBaseLV, level) << "no wave fired";
-    EXPECT_EQ(playerBase->m_fHP, hp);
-
-    Drag(800, 400, 300);
-    ASSERT_EQ(Scene()->m_iTutorialStep, 1);
-    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vEnemyUnits, 124) > 0; }, 400))
-        << "the enemy produces once the drag is made";
-    EXPECT_GE(producer->m_iTick, 90);
-    EXPECT_LT(producer->m_iTick, 300) << "by its first producer, within its window after the drag";
+    ASSERT_NE(base, nullptr);
+    const Button* hero = PlayerButton(Button::ID_TYPE_UNIT, 18);
+    ASSERT_NE(hero, nullptr);
+    const int level = base->m_iBaseLV;
+    ASSERT_TRUE(StepUntil([] { return CountUnits(Objects()->m_vEnemyUnits, 124) > 0; }, 300))
+        << "the first 124 comes out before any drag";
+    ASSERT_TRUE(StepUntil([&] { return base->m_iBaseLV > level; }, 300)) << "the wave at 150 raises the enemy base";
+    EXPECT_NE(Scene()->m_bDragHintShown, 0) << "the hint still waits";
+    EXPECT_EQ(Scene()->m_iTutorialStep, 0);
+    EXPECT_EQ(hero->m_bEnable, 0) << "and hero 18's button with it";
 }
 
 TEST_F(Stage1Play, LosesToTheGameOverScreen) {

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(GroundSheets, AThrownBodyRaisesDebrisOfTheBackgroundSheet) {
-    ASSERT_TRUE(EndDragHint());
+    ASSERT_TRUE(StepToHUD());
     VXSPRITE* sheet = World()->GetBackGndFx();
     ASSERT_NE(sheet, nullptr) << "the background's effect sheet";
     EXPECT_EQ(sheet, Scene()->SetLoadSpriteBackGnd(602));

@@ -23,7 +23,6 @@ protected:
 };
 
 TEST_F(Stage80Hold, AHeldUnitCountsForNoProducerAndTakesNoHitMotionUntilItsRelease) {
-    ASSERT_TRUE(EndDragHint());
     // The 142 producer makes at most one live unit; the held ones do not count, so a second comes out.
     ASSERT_TRUE(StepUntil([] { return Units(142, true).size() >= 2; }, 600))
         << "the producer of 142 (live cap 1) makes a second while the first is held";

@@ -130,7 +130,7 @@ protected:
     // cap, then `kills` kills seeded alike follow; the most gems on the field (or counted) after a kill, and
     // the battle's gems after the taken one.
     void KillAfterTakingAGem(bool pastAHundredth, int kills, int& gems, int64_t& earned) {
-        ASSERT_TRUE(EndDragHint());
+        ASSERT_TRUE(StepToHUD());
         CXPlayer* taker = MakeUnit(18, 700);
         ASSERT_NE(taker, nullptr);
         const CXObjLink takerLink(taker);
