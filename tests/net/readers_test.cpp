@@ -61,6 +61,33 @@ TEST_F(ReaderTest, GameParamsUpTo19ValuesInOrder) {
     EXPECT_EQ(Switches()[0], INT_MAX);
 }
 
+// A number file is read up to its "#", whatever follows it (a note of whoever wrote the file), and a token
+// that is no number reads as 0 in its place.
+TEST_F(ReaderTest, NumberFilesAreReadUpToTheirHashWhateverFollows) {
+    int32_t before[19];
+    std::copy(Switches(), Switches() + 19, before);
+    EXPECT_EQ(net->OnDownloadGameParams("1 2 3 # updated-by ops"), 1);
+    EXPECT_EQ(Switches()[0], 1);
+    EXPECT_EQ(Switches()[1], 2);
+    EXPECT_EQ(Switches()[2], 3);
+    EXPECT_TRUE(std::equal(Switches() + 3, Switches() + 19, before + 3));
+    EXPECT_EQ(net->OnDownloadGameParams("7 ! 9 -"), 1);
+    EXPECT_EQ(Switches()[0], 7);
+    EXPECT_EQ(Switches()[1], 0);
+    EXPECT_EQ(Switches()[2], 9);
+    EXPECT_EQ(Switches()[3], 0);
+
+    EXPECT_EQ(net->OnDownloadGameVersion("12 10 # bumped for the store, ask ops"), 1);
+    EXPECT_EQ(Params().m_iGameVersion[0], 12);
+    EXPECT_EQ(Params().m_iGameVersion[1], 10);
+
+    Ext().Word(152) = 99;
+    EXPECT_EQ(net->OnDownloadGameDateFile("100 14 3 90000 3600 5\n# written by cron at 00:00 -- 2147483648"), 1);
+    EXPECT_EQ(Ext().Word(152), 100);
+    EXPECT_EQ(Ext().Word(176), 14);
+    EXPECT_EQ(CXGameUIScene::m_tXGamePvPSeasonInfo.m_iPVPSeasonValue, 5);
+}
+
 TEST_F(ReaderTest, GameParams19Of0SwitchesTheAdsOff) {
     net->OnDownloadGameParams("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(CXGameInBuy::ms_pSingleton->m_bDisableAds, 1);
