@@ -144,13 +144,17 @@ TEST_F(ReaderTest, DateReplyKeysAndSeason) {
     EXPECT_EQ(s.m_iPVPSeasonValue, 5);
     EXPECT_EQ(s.m_fPVPSeasonEndTime, 90000);
 
-    // A weekly key raised beside a daily key that stays: only the weekly reset runs.
+    // A weekly key raised beside a daily key that stays: only the weekly reset runs, and the key is saved,
+    // though the weekly reset saves nothing of the record itself.
     Ext().Word(152) = 500;
     EXPECT_EQ(net->OnDownloadGameDateFile("500 21 3 90000 3600 5"), 1);
     EXPECT_EQ(Ext().Word(152), 500);
     EXPECT_EQ(Scene().m_iMenuQuestResets[0], 1);
     EXPECT_EQ(Ext().Word(176), 21);
     EXPECT_EQ(Scene().m_iMenuQuestResets[1], 2);
+    Ext().Word(176) = 0;
+    IO().m_pXFileIOOptionsExt->OnLoad();
+    EXPECT_EQ(Ext().Word(176), 21) << "read back from the file";
 
     // While a VS search runs only the four-weekly key is looked at.
     Scene().SetBattleVSmodeMatch();
