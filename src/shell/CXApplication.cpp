@@ -8,10 +8,8 @@
 #include "shell/CXGamesMain.h"
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
-#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
-#include "state/CXFileIO.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIManager.h"
@@ -76,8 +74,6 @@ void CXApplication::ApplicationDidEnterBackground() {
     director.StopAnimation();
     director.Pause();
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
-    // The system may end the process in the background: what waits for a later step's group goes now.
-    if (CXFileIO* io = CXSystemBasic::GetFileIO()) io->ReleaseHeldGroup();
 
     CXViewEntry* view = CXEngine::GetCurrentView();
     if (!view || view->m_iViewID != 1 || view->IsNextView()) return;
