@@ -3,6 +3,7 @@
 #include "platform/Director.h"
 #include "platform/GLView.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "render/CXSurface.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
@@ -74,6 +75,9 @@ void CXApplication::ApplicationDidEnterBackground() {
     director.StopAnimation();
     director.Pause();
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
+    // The system may end the process in the background without a word: a group that found no room (a
+    // battle's settlement, say) is tried once more now, as the next frames would.
+    plat::files::SaveWriter::Get().RetryHeldNow();
 
     CXViewEntry* view = CXEngine::GetCurrentView();
     if (!view || view->m_iViewID != 1 || view->IsNextView()) return;

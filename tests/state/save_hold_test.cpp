@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
+#include "shell/CXApplication.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
 #include "GroupKillSupport.h"
@@ -106,6 +107,8 @@ TEST(SaveHoldTest, AHeldGroupLandsWholeWhateverSendsIt) {
         {"the frames' retry", [](CXFileIO&) {
              for (int frame = 0; frame < 200; ++frame) plat::files::SaveWriter::Get().OnFrame();
          }},
+        // The system may end a process it sent to the background without a word.
+        {"the background", [](CXFileIO&) { CXApplication().ApplicationDidEnterBackground(); }},
     };
     for (const XHoldCase& c : cases) RunHoldCase(c);
 }
