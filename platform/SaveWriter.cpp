@@ -323,6 +323,18 @@ void SaveWriter::RetryNow() {
     QueueHeldCopy(true, lock);
 }
 
+void SaveWriter::RetryHeldNow() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_heldGroup.group == 0 || m_finished || m_lastTried) return;
+    // A test's held writer ends nothing: the frames' schedule tries it once the writer goes on.
+    if (m_held && !Idle()) return;
+    m_done.wait(lock, [this] { return Idle(); });
+    if (m_heldGroup.group == 0 || m_retrying || m_finished) return;
+    m_retryFrames = 0;
+    Log("OnSaveGroup: a group not on disk yet is written again");
+    QueueHeldCopy(true, lock);
+}
+
 void SaveWriter::OnFrame() {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_heldGroup.group == 0 || m_retrying || m_finished) return;

@@ -106,6 +106,10 @@ public:
     // Any thread. Once the writer has ended what waits, a failed group is written again at once: the
     // end of a run, before telling what landed; exit then tries no more, so that nothing lands after.
     void RetryNow();
+    // Any thread. Once the writer has ended what waits, a failed group is written again at once, as the
+    // frames' schedule would later: for a process that may be ended before its next frame (one sent to
+    // the background). Later attempts keep their schedule.
+    void RetryHeldNow();
     // Any thread but the writer's. Returns the state of group id (or of a Mark) once it is no longer
     // Waiting, or Waiting after ms. For a step that must resume on a frame the frame count decides.
     GroupState WaitForGroup(uint64_t id, long ms);

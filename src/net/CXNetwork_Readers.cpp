@@ -47,15 +47,7 @@ int CXNetwork::OnDownloadGameUpdate(std::string text) {
     return read ? 1 : 0;
 }
 
-// Logs and returns 0 when a number file holds anything but numbers: nothing of it is taken.
-static bool RefusedNumbers(const char* reader, std::string_view text) {
-    const char* why = XServerText::NumbersRefusal(text);
-    if (why) plat::Log("%s: reply refused (%s); nothing changed", reader, why);
-    return why != nullptr;
-}
-
 int CXNetwork::OnDownloadGameVersion(std::string text) {
-    if (RefusedNumbers("OnDownloadGameVersion", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     int code[2] = {};
@@ -78,7 +70,6 @@ int CXNetwork::OnDownloadGameVersion(std::string text) {
 }
 
 int CXNetwork::OnDownloadGameParams(std::string text) {
-    if (RefusedNumbers("OnDownloadGameParams", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     std::string_view token;
@@ -97,14 +88,14 @@ int CXNetwork::OnDownloadGameParams(std::string text) {
 }
 
 int CXNetwork::OnDownloadGameDateFile(std::string text) {
-    if (RefusedNumbers("OnDownloadGameDateFile", text)) return 0;
     XServerText numbers(text, XServerText::c_Numbers);
     // The keys are the server's own: whatever it counts in, a key greater than the saved one resets.
     int32_t field[6] = {};
     bool fits = true;
     if (!numbers.ReadGroups(6, [&](int i, std::string_view token) {
-            fits = fits && XServerText::FitsInt(token);
-            field[i] = Number(token);
+            CXSystemFilesText::XNumberRead read;
+            field[i] = CXSystemFilesText::ToInt(token, read);
+            fits = fits && read.bInRange;
         }))
         return 0;
     // An int cannot hold such a number: read as the int limit, it would hold a key there for good.

@@ -5,8 +5,6 @@
 #include "platform/Log.h"
 #include "render/CXTokenizer.h"
 
-#include <charconv>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,31 +35,6 @@ public:
                 return true;
             }
         }
-    }
-
-    // Null when every token of the whole text is a whole number (digits, a sign allowed) or "#", else
-    // why not: a number file that holds anything else is not the file asked for (a page, random text).
-    static const char* NumbersRefusal(std::string_view body) {
-        const std::string text(body.substr(0, body.find('\0')));
-        CXTokenizer tokens(text);
-        std::string_view token;
-        bool any = false;
-        while (tokens.Next(c_Numbers, token)) {
-            any = true;
-            if (token == "#") continue;
-            const size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
-            if (token.size() == sign || token.find_first_not_of("0123456789", sign) != std::string_view::npos)
-                return "a token that is not a number";
-        }
-        return any ? nullptr : "no token";
-    }
-
-    // A whole-number token (as NumbersRefusal lets through) that an int holds.
-    static bool FitsInt(std::string_view token) {
-        if (!token.empty() && token[0] == '+') token.remove_prefix(1);
-        long long value = 0;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        return error == std::errc() && end == token.data() + token.size() && value >= INT32_MIN && value <= INT32_MAX;
     }
 
     // Numbers: blanks, punctuation and every letter separate them.

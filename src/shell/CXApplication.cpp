@@ -3,15 +3,14 @@
 #include "platform/Director.h"
 #include "platform/GLView.h"
 #include "platform/Log.h"
+#include "platform/SaveWriter.h"
 #include "render/CXSurface.h"
 #include "shell/CXEngine.h"
 #include "shell/CXGamesMain.h"
 #include "shell/CXMusic.h"
 #include "shell/CXRenderBattleUI.h"
-#include "shell/CXSystemBasic.h"
 #include "shell/CXSystems.h"
 #include "shell/CXViewEntry.h"
-#include "state/CXFileIO.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUI.h"
 #include "ui/battle/CXGameUIManager.h"
@@ -76,8 +75,9 @@ void CXApplication::ApplicationDidEnterBackground() {
     director.StopAnimation();
     director.Pause();
     if (CXMusic::ms_pSingleton) CXMusic::ms_pSingleton->PauseAll();
-    // The system may end the process in the background: what waits for a later step's group goes now.
-    if (CXFileIO* io = CXSystemBasic::GetFileIO()) io->ReleaseHeldGroup();
+    // The system may end the process in the background without a word: a group that found no room (a
+    // battle's settlement, say) is tried once more now, as the next frames would.
+    plat::files::SaveWriter::Get().RetryHeldNow();
 
     CXViewEntry* view = CXEngine::GetCurrentView();
     if (!view || view->m_iViewID != 1 || view->IsNextView()) return;

@@ -17,7 +17,6 @@
 #include "shell/CXMouse.h"
 #include "shell/CXSystems.h"
 #include "stage/StageAccess.h"
-#include "state/CXFileIO.h"
 #include "state/CXGameUIParams.h"
 #include "ui/battle/CXGameUIScene.h"
 
@@ -81,8 +80,6 @@ CXGameUIStage::~CXGameUIStage() {
             w->fnSetBaseStatLV = nullptr;
         }
     }
-    // A loss left without its settlement (the lobby buttons, the combat modes) still keeps its reports.
-    if (CXFileIO* io = CXSystemBasic::GetFileIO()) io->ReleaseHeldGroup();
     delete[] m_pXButton;
     m_pXButton = nullptr;
     ReleaseGameRankingPVP();

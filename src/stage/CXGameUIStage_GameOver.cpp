@@ -105,10 +105,10 @@ void CXGameUIStage::OnMoveGameOver() {
     CXGameUIParams* params = Params();
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
-    // The first frame's reports (quests, the PVP and arcade loss) wait for the loss's settlement and land
-    // in its group; a battle left without one sends them as its stage goes.
+    // The first frame's reports (quests, the PVP and arcade loss) land now as one group, hundreds of frames
+    // before the settlement: a loss held back for it would be undone by a kill meanwhile.
     std::optional<CXSaveGather> saves;
-    if (m_iGameOverFrame == 1) saves.emplace(IO(), "battle lost", CXSaveGather::Close::Hold);
+    if (m_iGameOverFrame == 1) saves.emplace(IO(), "loss reports");
 
     if (m_iGameOverFrame == 1) {
         // Scripted runs wait on this line (the stage counted from 1).
@@ -131,6 +131,7 @@ void CXGameUIStage::OnMoveGameOver() {
         if (m_iGameOverFrame == 1) {
             SetGameClearPVP();
             SaveGame();
+            SaveOptionsExt();
         }
         if (m_iGameOverFrame >= 60) {
             for (int n : {14, 17, 32, 62, 68}) Sheet(n);
@@ -142,6 +143,7 @@ void CXGameUIStage::OnMoveGameOver() {
         if (m_iGameOverFrame == 1) {
             SetGameClearPVP();
             SaveGame();
+            SaveOptionsExt();
         }
         if (m_iGameOverFrame >= 120) {
             OnMoveGameClearArcade();

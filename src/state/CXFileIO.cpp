@@ -35,10 +35,7 @@ CXFileIO::CXFileIO() {
 }
 
 CXFileIO::~CXFileIO() {
-    // The saves these records queued reach the disk before the records go: none asked for is lost,
-    // nor held back.
-    ReleaseHeldGroup();
-    if (fileio::GetHeldHookOwner() == this) fileio::SetHeldHook(nullptr, nullptr);
+    // The saves these records queued reach the disk before the records go: none asked for is lost.
     plat::files::SaveWriter::Get().WaitIdle();
     if (m_iRetryHook >= 0) plat::FrameQueue::Get().RemoveHook(m_iRetryHook);
     Release(m_pXFileIOGame);

@@ -61,15 +61,6 @@ public:
     bool OnSaveGroup(const std::vector<int32_t>& slots);
     // OnSaveGroup, and once the group's outcome is known one line under what says whether it landed.
     bool OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what);
-    // Holds the records of slots back from the disk for a change a later step completes: they land only
-    // with the next group queued, whoever queues it, or as one group of their own once one of them is
-    // saved or read again on this thread, at ReleaseHeldGroup or as the records go. A kill meanwhile keeps
-    // none of them. what names them in the log where they land without a group of their own asked.
-    void HoldGroup(const std::vector<int32_t>& slots, const char* what);
-    // The held records go now, as one group; nothing when none are held.
-    void ReleaseHeldGroup();
-    // Records are held back (HoldGroup) and not on their way yet.
-    bool HasHeldGroup() const { return !m_vGroupHeld.empty(); }
     // The journal of OnSaveGroup in the writable directory.
     static std::string GetGroupJournalPath();
     // Writes the records of a whole journal left by a cut group (idempotent) and removes it; a damaged
@@ -102,26 +93,18 @@ private:
     // next group takes its slots along, so that the journal it replaces drops none of them.
     uint64_t m_iGroupLast = 0;
     std::vector<int32_t> m_vGroupLast;
-    // OnSaveGroup's queueing, the held records taken along by the caller.
+    // OnSaveGroup's queueing.
     bool QueueGroup(const std::vector<int32_t>& slots);
-    // The save hook of the held records (fileio::SetHeldHook): a held record saved or read sends them all.
-    static bool SendHeldWith(void* io, const std::string& fileName);
-    // Held back by HoldGroup, in the order held, and their name for the log.
-    std::vector<int32_t> m_vGroupHeld;
-    std::string m_strGroupHeld;
     int m_iRetryHook = -1; // the frame hook that has a failed group written again
 };
 
 // While one is open, every save of a record asked on this thread, plain or grouped, joins one group
 // that the outermost queues as it closes (CXFileIO::OnSaveGroup): a step that changes several records
 // at different points keeps all of them on disk or none, whenever the run is cut or the disk is full.
-// Once the group's outcome is known it is logged in one line under what. A gather that holds queues
-// nothing as it closes: its records wait for the group of a later step (CXFileIO::HoldGroup), so that a
-// change spread over several frames lands whole too.
+// Once the group's outcome is known it is logged in one line under what.
 class CXSaveGather {
 public:
-    enum class Close { Queue, Hold };
-    CXSaveGather(CXFileIO* io, const char* what, Close close = Close::Queue);
+    CXSaveGather(CXFileIO* io, const char* what);
     ~CXSaveGather();
     CXSaveGather(const CXSaveGather&) = delete;
     CXSaveGather& operator=(const CXSaveGather&) = delete;
@@ -129,5 +112,4 @@ public:
 private:
     CXFileIO* m_pIO;
     const char* m_szWhat;
-    Close m_eClose;
 };

@@ -16,17 +16,6 @@
 namespace fileio {
 
 namespace {
-struct XHeld {
-    HeldHook hook = nullptr;
-    void* owner = nullptr;
-};
-thread_local XHeld t_held;
-
-// A held record is on its way as its group once this returns true.
-bool SentAsHeld(const std::string& fileName) {
-    return t_held.hook && t_held.hook(t_held.owner, fileName);
-}
-
 // The file at path holds the record's image now (or once its save queued now is on disk): the writer
 // reads it for the first save's copy and, for a tracked record, for the first group's journal.
 void Prepare(const std::string& path, const void* record, size_t size) {
@@ -39,13 +28,7 @@ void Prepare(const std::string& path, const void* record, size_t size) {
 }
 } // namespace
 
-void SetHeldHook(HeldHook hook, void* owner) { t_held = {hook, hook ? owner : nullptr}; }
-
-void* GetHeldHookOwner() { return t_held.owner; }
-
 bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal) {
-    // A held change is not read over: it goes first, and the read takes it from the writer below.
-    SentAsHeld(fileName);
     std::string path = plat::files::GetWritablePath() + fileName;
     // A save still on its way is what the file is about to hold: read that, without waiting.
     std::vector<unsigned char> pending;
@@ -101,7 +84,6 @@ bool SaveRecord(const std::string& fileName, const void* record, size_t size, bo
         NoteGathered(fileName, record, size);
         return false;
     }
-    if (SentAsHeld(fileName)) return true;
     plat::files::SaveWriter::Get().Save(plat::files::GetWritablePath() + fileName, record, size, keepOriginal);
     return true;
 }

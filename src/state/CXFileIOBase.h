@@ -18,16 +18,8 @@ constexpr size_t c_iJournalLead = 32;
 bool LoadRecord(const std::string& fileName, void* record, size_t size, bool keepOriginal);
 // Hands a copy of the record to the save writer, which replaces the file atomically (a failure is
 // logged there and the old file stays) and, with keepOriginal, first keeps the old file. False while a
-// gather is open on this thread: the record then joins the group the gather makes (CXSaveGather). A
-// record held back for a later group goes as that group instead, with the others held (SetHeldHook).
+// gather is open on this thread: the record then joins the group the gather makes (CXSaveGather).
 bool SaveRecord(const std::string& fileName, const void* record, size_t size, bool keepOriginal);
-// Records held back from the disk for a later group (CXFileIO::HoldGroup), on this thread: a plain save
-// or a read of one of them first sends every held record as one group. The hook answers whether
-// fileName was held (it has gone with its group then); none while nothing is held.
-using HeldHook = bool (*)(void* owner, const std::string& fileName);
-void SetHeldHook(HeldHook hook, void* owner);
-// The hook's owner on this thread, null when none is set.
-void* GetHeldHookOwner();
 // A record a gather took instead of saving it.
 struct XGathered {
     std::string fileName;

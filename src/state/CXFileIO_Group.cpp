@@ -93,8 +93,6 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
         }
         return true;
     }
-    // Records held back go with the first group after them, as the change they began.
-    if (!m_vGroupHeld.empty()) return OnSaveGroupLogged(slots, m_strGroupHeld);
     return QueueGroup(slots);
 }
 
@@ -318,9 +316,7 @@ int CXFileIO::ReplayGroupJournal() {
 
 bool CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what) {
     if (fileio::IsGathering()) return OnSaveGroup(slots);
-    std::vector<int32_t> group = std::exchange(m_vGroupHeld, {});
-    m_strGroupHeld.clear();
-    if (fileio::GetHeldHookOwner() == this) fileio::SetHeldHook(nullptr, nullptr);
+    std::vector<int32_t> group;
     for (int32_t s : slots)
         if (std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
     if (group.empty()) return true;
@@ -340,30 +336,7 @@ bool CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::s
     return queued;
 }
 
-void CXFileIO::HoldGroup(const std::vector<int32_t>& slots, const char* what) {
-    for (int32_t s : slots)
-        if (s >= 0 && s < SLOT_COUNT && std::find(m_vGroupHeld.begin(), m_vGroupHeld.end(), s) == m_vGroupHeld.end())
-            m_vGroupHeld.push_back(s);
-    if (m_vGroupHeld.empty()) return;
-    if (m_strGroupHeld.empty()) m_strGroupHeld = what ? what : "held records";
-    fileio::SetHeldHook(&CXFileIO::SendHeldWith, this);
-}
-
-void CXFileIO::ReleaseHeldGroup() {
-    if (!m_vGroupHeld.empty()) OnSaveGroupLogged({}, m_strGroupHeld);
-}
-
-bool CXFileIO::SendHeldWith(void* io, const std::string& fileName) {
-    auto* self = static_cast<CXFileIO*>(io);
-    for (int32_t s : self->m_vGroupHeld)
-        if (fileName == std::string(GetSlotName(s)) + c_strFileIOSuffix) {
-            self->ReleaseHeldGroup();
-            return true;
-        }
-    return false;
-}
-
-CXSaveGather::CXSaveGather(CXFileIO* io, const char* what, Close close) : m_pIO(io), m_szWhat(what), m_eClose(close) {
+CXSaveGather::CXSaveGather(CXFileIO* io, const char* what) : m_pIO(io), m_szWhat(what) {
     fileio::BeginGather();
 }
 
@@ -383,8 +356,5 @@ CXSaveGather::~CXSaveGather() {
         }
     }
     if (slots.empty() || !m_pIO) return;
-    if (m_eClose == Close::Hold)
-        m_pIO->HoldGroup(slots, m_szWhat);
-    else
-        m_pIO->OnSaveGroupLogged(slots, m_szWhat);
+    m_pIO->OnSaveGroupLogged(slots, m_szWhat);
 }

@@ -1,12 +1,14 @@
 // A battle's settlement changes several records (the quests, the game record's progress, gold and the
 // boosters the battle used, the options' battle count); they land as one group, so whatever cuts the run
-// at the end of a battle, won or lost, the records hold the battle whole or not at all.
+// at the end of a battle, won or lost, the records hold the settlement whole or not at all. A loss's reports
+// land as a group of their own when they are made.
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameMenuQuest.h"
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -143,18 +145,21 @@ TEST(DesktopStageEndTest, AKillAtTheFirstRecordWrittenAfterTheWinKeepsTheWholeBa
     EXPECT_FALSE(fs::exists(dir.File("save/" + kJournal)));
 }
 
-// A lost battle reports to the quests on its first game-over frame and is settled (the boosters it used, half
-// its gold) once the countdown retries it some 700 frames later: both land as the settlement's one group.
-// Killed at the loss's line, at that group's journal or at any of its records, the next start holds the loss
-// whole or not at all; none holds the reports without the settlement.
-TEST(DesktopStageEndTest, AKillAtEachSaveOfALossKeepsTheBattleWholeOrNotAtAll) {
+// A lost battle reports to the quests on its first game-over frame, as a group of its own, and is settled (the
+// boosters it used, half its gold) once the countdown retries it some 700 frames later, as the settlement's
+// group. Killed at the battle's start, at either group's journal or at any of their records, the next start
+// holds the battle as before it, with the loss reported, or with the loss settled, in that order and never a
+// part of a group. The reports' group follows the loss's line at once: the way is watched from the start.
+TEST(DesktopStageEndTest, AKillAtEachSaveOfALossKeepsEachGroupWholeAndTheReportsOnceMade) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     const std::string lose = Script("lose-stage2.txt") + " --battle 2";
     const XBattleMark after = WholeRun(&DemoSave, lose, "game over: saved whole");
     const std::vector<XBattleMark> marks =
-        KilledAlongTheWay(&DemoSave, lose, "battle lost: stage 2",
+        KilledAlongTheWay(&DemoSave, lose, "battle start: set-up done",
                           {{kJournal.c_str(), false},
                            {"xfileio_gamemenuquest.xpp", false},
+                           {kJournal.c_str(), true},
+                           {kJournal.c_str(), false},
                            {"xfileio_game.xpp", false},
                            {"xfileio_gameext.xpp", false},
                            {"xfileio_optionsext.xpp", false}}); // the last
@@ -162,8 +167,16 @@ TEST(DesktopStageEndTest, AKillAtEachSaveOfALossKeepsTheBattleWholeOrNotAtAll) {
     const XBattleMark before = marks[0];
     EXPECT_EQ(before.quests + 1, after.quests) << "the loss counted once";
     EXPECT_EQ(before.boosters - 1, after.boosters) << "the booster the battle used";
-    for (const XBattleMark& mark : marks)
-        EXPECT_TRUE(mark == before || mark == after) << mark << " is neither " << before << " nor " << after;
+    XBattleMark reported = before;
+    reported.quests = after.quests;
+    int stage = 0;
+    for (const XBattleMark& mark : marks) {
+        const int now = mark == before ? 0 : mark == reported ? 1 : mark == after ? 2 : -1;
+        EXPECT_NE(now, -1) << mark << " is none of " << before << ", " << reported << ", " << after;
+        EXPECT_GE(now, stage) << "a later kill lost the reports";
+        stage = std::max(stage, now);
+    }
+    EXPECT_EQ(marks[3], reported) << "killed once the reports' group went: the reports alone";
 }
 
 // A disk with no room for the settlement's group at the win: the log says it was not saved, and no record

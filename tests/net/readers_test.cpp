@@ -61,6 +61,33 @@ TEST_F(ReaderTest, GameParamsUpTo19ValuesInOrder) {
     EXPECT_EQ(Switches()[0], INT_MAX);
 }
 
+// A number file is read up to its "#", whatever follows it (a note of whoever wrote the file), and a token
+// that is no number reads as 0 in its place.
+TEST_F(ReaderTest, NumberFilesAreReadUpToTheirHashWhateverFollows) {
+    int32_t before[19];
+    std::copy(Switches(), Switches() + 19, before);
+    EXPECT_EQ(net->OnDownloadGameParams("1 2 3 # updated-by ops"), 1);
+    EXPECT_EQ(Switches()[0], 1);
+    EXPECT_EQ(Switches()[1], 2);
+    EXPECT_EQ(Switches()[2], 3);
+    EXPECT_TRUE(std::equal(Switches() + 3, Switches() + 19, before + 3));
+    EXPECT_EQ(net->OnDownloadGameParams("7 ! 9 -"), 1);
+    EXPECT_EQ(Switches()[0], 7);
+    EXPECT_EQ(Switches()[1], 0);
+    EXPECT_EQ(Switches()[2], 9);
+    EXPECT_EQ(Switches()[3], 0);
+
+    EXPECT_EQ(net->OnDownloadGameVersion("12 10 # bumped for the store, ask ops"), 1);
+    EXPECT_EQ(Params().m_iGameVersion[0], 12);
+    EXPECT_EQ(Params().m_iGameVersion[1], 10);
+
+    Ext().Word(152) = 99;
+    EXPECT_EQ(net->OnDownloadGameDateFile("100 14 3 90000 3600 5\n# written by cron at 00:00 -- 2147483648"), 1);
+    EXPECT_EQ(Ext().Word(152), 100);
+    EXPECT_EQ(Ext().Word(176), 14);
+    EXPECT_EQ(CXGameUIScene::m_tXGamePvPSeasonInfo.m_iPVPSeasonValue, 5);
+}
+
 TEST_F(ReaderTest, GameParams19Of0SwitchesTheAdsOff) {
     net->OnDownloadGameParams("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(CXGameInBuy::ms_pSingleton->m_bDisableAds, 1);
@@ -117,13 +144,17 @@ TEST_F(ReaderTest, DateReplyKeysAndSeason) {
     EXPECT_EQ(s.m_iPVPSeasonValue, 5);
     EXPECT_EQ(s.m_fPVPSeasonEndTime, 90000);
 
-    // A weekly key raised beside a daily key that stays: only the weekly reset runs.
+    // A weekly key raised beside a daily key that stays: only the weekly reset runs, and the key is saved,
+    // though the weekly reset saves nothing of the record itself.
     Ext().Word(152) = 500;
     EXPECT_EQ(net->OnDownloadGameDateFile("500 21 3 90000 3600 5"), 1);
     EXPECT_EQ(Ext().Word(152), 500);
     EXPECT_EQ(Scene().m_iMenuQuestResets[0], 1);
     EXPECT_EQ(Ext().Word(176), 21);
     EXPECT_EQ(Scene().m_iMenuQuestResets[1], 2);
+    Ext().Word(176) = 0;
+    IO().m_pXFileIOOptionsExt->OnLoad();
+    EXPECT_EQ(Ext().Word(176), 21) << "read back from the file";
 
     // While a VS search runs only the four-weekly key is looked at.
     Scene().SetBattleVSmodeMatch();

@@ -3,12 +3,14 @@
 
 #include "platform/Clock.h"
 #include "platform/Director.h"
+#include "platform/SaveWriter.h"
 #include "state/CXGameUIParams.h"
 #include "state/CXGameUIPlayType.h"
 #include "state/CXGameUISingletons.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -266,6 +268,44 @@ TEST_F(PackTest, SingleItemsOfTheScene) {
     EXPECT_EQ(records.BattleShip().m_XBattleShips[6].XPartsLevel[2].fLV, 1);
     links.shownShip = 300;
     Deliver(45);
+}
+
+// A pack's writes into the extension record reach its file when the record was saved before in the run, alone
+// and in a group: such saves copy only the blocks the record's writers marked, so a writer that skipped its mark
+// would lose the purchase at the next start.
+TEST_F(PackTest, ExtensionWritesLandWhenTheRecordWasSavedBefore) {
+    using Units = CXFileIOGameExt;
+    struct Case {
+        const char* what;
+        int pack, page, subPage, item, hero;
+        std::function<int64_t(const Units&)> read;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"a costume for the selected hero", 45, 1, -1, 120003, 17,
+         [](const Units& e) { return e.m_XUnits[0][17].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV; }, 1},
+        {"a hero", 45, 1, -1, 108 + 30, -1, [](const Units& e) { return int64_t(e.m_XUnits[0][30].bOpen); }, 1},
+        {"a hero's level", 45, 1, -1, 108 + 30, -1, [](const Units& e) { return e.m_XUnits[0][30].fUnitLV; }, 1},
+        {"a droid", 45, 1, -1, 401, -1, [](const Units& e) { return int64_t(e.m_XUnits[3][1].bOpen); }, 1},
+        {"a bug", 45, 1, -1, 414, -1, [](const Units& e) { return int64_t(e.m_XUnits[4][1].bOpen); }, 1},
+        {"a devil", 45, 1, -1, 427, -1, [](const Units& e) { return int64_t(e.m_XUnits[5][1].bOpen); }, 1},
+        {"the droid set", 40, 3, 33, -1, -1, [](const Units& e) { return int64_t(e.m_XUnits[3][9].bOpen); }, 1},
+        {"the bug set", 40, 3, 34, -1, -1, [](const Units& e) { return int64_t(e.m_XUnits[4][9].bOpen); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Saved some frames before the purchase: both saves on disk, and what the last read left settled.
+        plat::files::SaveWriter::Get().Wait();
+        records.io->m_pXFileIOGameExt->OnSave();
+        records.io->OnSaveGroup({CXFileIO::SLOT_GAMEEXT});
+        plat::files::SaveWriter::Get().Wait();
+        links.page = c.page;
+        links.subPage = c.subPage;
+        links.selectedItem = c.item;
+        links.selectedHero = c.hero;
+        Deliver(c.pack);
+        EXPECT_EQ(c.read(records.GameExt()), c.expected);
+    }
 }
 
 } // namespace

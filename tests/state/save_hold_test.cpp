@@ -1,9 +1,10 @@
-// A change a step begins and a later step completes (a lost battle's reports, then its settlement): the
-// records a holding gather took stay off the disk until the change is complete, then land as one group,
-// whatever sends them; a kill at any write of the way leaves them all old or all new.
+// A change saved as one group that could not land (its journal found no room) is held: memory and the writer
+// keep it, and it lands whole with the next save that can, whatever asks for it; a kill at any write of the
+// way leaves its records all old or all new.
 #include "platform/FileUtils.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
+#include "shell/CXApplication.h"
 #include "state/CXFileIO.h"
 #include "support/TestSupport.h"
 #include "GroupKillSupport.h"
@@ -15,8 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,16 +31,16 @@ int64_t OnDisk(const testing_support::TempDir& dir, const char* file, size_t at)
 int64_t GoldOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_game.xpp", 16); }
 int64_t AmountOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_gamegift.xpp", 4816); }
 
-
 struct XHoldCase {
     const char* name;
-    // What follows the held step; the records go as the io does.
+    // What follows the held group once the disk takes writes again; the run then ends without a word, as
+    // the system ends a process.
     std::function<void(CXFileIO&)> then;
 };
 
-// The held step changes the gold and the gift book and saves both in a holding gather; after it nothing of
-// the change is on disk. Killed after each file event of what follows, the next start sees all old or all
-// new; run through, all new, and a start after a run with no kill sees it so too.
+// The held step changes the gold and the gift book and saves both in one gather, whose journal finds a folder
+// in its way; after it nothing of the change is on disk. The way cleared, the run is killed after each file
+// event of what follows: the next start sees all old or all new; run through, all new.
 void RunHoldCase(const XHoldCase& c) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir dir;
@@ -56,26 +55,32 @@ void RunHoldCase(const XHoldCase& c) {
             {
                 CXFileIO io;
                 SaveOldState(io);
+                const std::string journal = CXFileIO::GetGroupJournalPath();
+                std::filesystem::create_directories(journal + "/in-the-way");
                 {
-                    CXSaveGather held(&io, "held", CXSaveGather::Close::Hold);
+                    CXSaveGather settle(&io, "stage clear");
                     Gold(io) = kNewGold;
                     io.m_pXFileIOGame->OnSave();
                     Book(io).fRewardAmount = kNewAmount;
                     io.m_pXFileIOGameGift->OnSave();
                 }
                 plat::files::SaveWriter::Get().Wait();
-                if (!io.HasHeldGroup() || GoldOnDisk(dir) != kOldGold || AmountOnDisk(dir) != kOldAmount) code = 5;
+                if (io.GetGroupState() != plat::files::SaveWriter::GroupState::Failed || GoldOnDisk(dir) != kOldGold ||
+                    AmountOnDisk(dir) != kOldAmount)
+                    code = 5;
+                std::filesystem::remove_all(journal);
                 g_events = 0;
                 g_killAt = killAt;
                 plat::files::SetWriteObserver(&KillAtEvent);
                 c.then(io);
-                if (Gold(io) != kNewGold) code = 6; // the held change stays in memory, read or not
+                plat::files::SaveWriter::Get().Wait();
+                if (Gold(io) != kNewGold) code = 6; // the held change stays in memory
             }
             return code;
         });
         ranThrough = run == 3;
         if (!ranThrough) {
-            ASSERT_EQ(run, -SIGKILL) << "5: the held change reached the disk early; 6: it left memory";
+            ASSERT_EQ(run, -SIGKILL) << "5: the group was not held; 6: the change left memory";
         }
         const int state = FreshStartState(dir.Path());
         EXPECT_NE(state, 2) << "mixed";
@@ -89,7 +94,7 @@ void RunHoldCase(const XHoldCase& c) {
 
 } // namespace
 
-TEST(SaveHoldTest, HeldRecordsLandAsOneGroupWhateverSendsThem) {
+TEST(SaveHoldTest, AHeldGroupLandsWholeWhateverSendsIt) {
     const XHoldCase cases[] = {
         {"the next gather's group", [](CXFileIO& io) {
              CXSaveGather settle(&io, "settled");
@@ -97,37 +102,40 @@ TEST(SaveHoldTest, HeldRecordsLandAsOneGroupWhateverSendsThem) {
              io.m_pXFileIOOptions->OnSave();
          }},
         {"a group of another record", [](CXFileIO& io) { io.OnSaveGroup({CXFileIO::SLOT_OPTIONS}); }},
-        {"a plain save of a held record", [](CXFileIO& io) { io.m_pXFileIOGame->OnSave(); }},
-        {"a read of a held record", [](CXFileIO& io) { io.m_pXFileIOGame->OnLoad(); }},
-        {"the release", [](CXFileIO& io) { io.ReleaseHeldGroup(); }},
-        {"the records going", [](CXFileIO&) {}},
+        {"a group naming one of its records", [](CXFileIO& io) { io.OnSaveGroup({CXFileIO::SLOT_GAME}); }},
+        {"a plain save of one of its records", [](CXFileIO& io) { io.m_pXFileIOGame->OnSave(); }},
+        {"the frames' retry", [](CXFileIO&) {
+             for (int frame = 0; frame < 200; ++frame) plat::files::SaveWriter::Get().OnFrame();
+         }},
+        // The system may end a process it sent to the background without a word.
+        {"the background", [](CXFileIO&) { CXApplication().ApplicationDidEnterBackground(); }},
     };
     for (const XHoldCase& c : cases) RunHoldCase(c);
 }
 
-// A plain save of a record that was not held goes alone and leaves the held ones waiting.
+// A plain save of a record the held group does not have goes alone and leaves the held ones waiting.
 TEST(SaveHoldTest, APlainSaveOfAnotherRecordLeavesTheHeldOnesWaiting) {
     testing_support::TempDir dir;
     plat::files::SetWritablePath(dir.Path());
     {
         CXFileIO io;
-        io.OnLoadAll();
-        Gold(io) = kOldGold;
-        io.m_pXFileIOGame->OnSave();
-        plat::files::SaveWriter::Get().Wait();
+        SaveOldState(io);
+        std::filesystem::create_directories(CXFileIO::GetGroupJournalPath() + "/in-the-way");
         {
-            CXSaveGather held(&io, "held", CXSaveGather::Close::Hold);
+            CXSaveGather settle(&io, "stage clear");
             Gold(io) = kNewGold;
             io.m_pXFileIOGame->OnSave();
         }
+        plat::files::SaveWriter::Get().Wait();
+        std::filesystem::remove_all(CXFileIO::GetGroupJournalPath());
         io.m_pXFileIOOptions->GetClass()->fMusicVolume = 3;
         io.m_pXFileIOOptions->OnSave();
         plat::files::SaveWriter::Get().Wait();
-        EXPECT_TRUE(io.HasHeldGroup());
-        EXPECT_EQ(GoldOnDisk(dir), kOldGold);
-        EXPECT_FALSE(std::filesystem::exists(dir.File("xfileio_groupjournal.xpp")));
+        EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Failed) << "still held";
+        CXFileIO fresh;
+        fresh.OnLoadAll();
+        EXPECT_EQ(fresh.m_pXFileIOOptions->GetClass()->fMusicVolume, 3);
+        EXPECT_EQ(Gold(fresh), kOldGold);
     }
-    plat::files::SaveWriter::Get().Wait();
-    EXPECT_EQ(GoldOnDisk(dir), kNewGold) << "sent as the records went";
     plat::files::Reset();
 }

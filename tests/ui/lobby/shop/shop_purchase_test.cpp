@@ -1,6 +1,7 @@
 // Purchases the store reports through the Java side: a hero pack and a gem pack, with the process
 // killed after every file it writes; each start after that finds each pack whole or not at all, and
-// the gem pack's bonus gift in the gift record once.
+// the gem pack's bonus gift in the gift record once. Hero packs bought after their record was saved
+// reach its file.
 #include "platform/DesktopJavaHost.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -83,6 +85,60 @@ Found Check(CXFileIO& io) {
 }
 
 } // namespace
+
+// A hero pack's grants into the extension record reach its file when the record was saved before in the run,
+// alone and in a group: such saves copy only the blocks the record's writers marked, so a grant that skipped
+// its mark would be lost at the next start. Each pack on fresh records, bought a while after those saves.
+TEST(ShopPurchaseTest, HeroPacksLandWhenTheirRecordWasSavedBefore) {
+    using Ext = CXFileIOGameExt;
+    struct Case {
+        const char* what;
+        int pack;
+        bool delivered; // through the store's delivery; else the shop's grant alone, which saves itself
+        std::function<int64_t(const Ext&)> read;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"pack 25's heroes", 25, true, [](const Ext& e) { return e.m_XUnits[0][17].fUnitLV; }, 4},
+        {"pack 36's heroes", 36, true, [](const Ext& e) { return int64_t(e.m_XUnits[0][2].bOpen); }, 1},
+        {"pack 37's heroes", 37, true, [](const Ext& e) { return e.m_XUnits[0][12].fUnitLV; }, 4},
+        {"pack 13's costumes", 13, false,
+         [](const Ext& e) { return e.m_XUnits[0][7].XPartsLevel[XPlayerLevelIO::ID_PARTS_COSTUME].fLV; }, 1},
+        {"pack 15's devils", 15, false, [](const Ext& e) { return int64_t(e.m_XUnits[5][7].bOpen); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        plat::files::SetWritablePath(dir.Path());
+        {
+            auto io = std::make_unique<CXFileIO>();
+            io->OnLoadAll();
+            SetXFileIO(io.get());
+            auto params = std::make_unique<CXGameUIParams>();
+            auto data = std::make_unique<CXGameUISingletons>();
+            auto links = std::make_unique<ShopLinks>();
+            // Saved some frames after the records were read and some before the purchase.
+            plat::files::SaveWriter::Get().Wait();
+            io->m_pXFileIOGameExt->OnSave();
+            io->OnSaveGroup({CXFileIO::SLOT_GAMEEXT});
+            plat::files::SaveWriter::Get().Wait();
+            if (c.delivered) {
+                params->m_iPackNumber = c.pack;
+                params->m_iPackCount = 1;
+                params->OnCompleteInApps();
+            } else {
+                links->shop.SetBuyPlayer(c.pack);
+            }
+            plat::files::SaveWriter::Get().Wait();
+            SetXFileIO(nullptr);
+        }
+        CXFileIO fresh;
+        fresh.OnLoadAll();
+        EXPECT_EQ(c.read(*fresh.m_pXFileIOGameExt->m_pClass), c.expected);
+        plat::files::SaveWriter::Get().Wait();
+    }
+    plat::files::Reset();
+}
 
 TEST(ShopPurchaseKillTest, KilledAfterEveryWriteEachPackIsWholeOrAbsent) {
     testing_support::TempDir dir;
