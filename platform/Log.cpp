@@ -42,8 +42,24 @@ struct LogSinks {
     void Write(LogLevel level, std::string_view line, bool bTerminal = false) {
         while (!line.empty() && line.back() == '\n')
             line.remove_suffix(1);
+        // The terminal and the file keep one entry a line, each with its time and level: a break inside an
+        // entry is written as the two characters "\n" (captures keep the entry as it was given).
+        std::string escaped;
+        std::string_view out = line;
+        if (line.find_first_of("\r\n") != std::string_view::npos) {
+            escaped.reserve(line.size() + 8);
+            for (char c : line) {
+                if (c == '\n')
+                    escaped += "\\n";
+                else if (c == '\r')
+                    escaped += "\\r";
+                else
+                    escaped += c;
+            }
+            out = escaped;
+        }
         std::lock_guard<std::mutex> lock(mutex);
-        if (bTerminal || level >= terminal) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        if (bTerminal || level >= terminal) std::fprintf(stderr, "%.*s\n", int(out.size()), out.data());
         if (file && level >= fileLevel) {
             // "%9.3f %c " by hand: with debug lines kept the file takes many, so its prefix must cost little.
             static const char kLetters[] = {'D', 'I', 'W', 'E'};
@@ -61,7 +77,7 @@ struct LogSinks {
             *p++ = kLetters[int(level)];
             *p++ = ' ';
             fwrite_unlocked(start, 1, size_t(p - start), file);
-            fwrite_unlocked(line.data(), 1, line.size(), file);
+            fwrite_unlocked(out.data(), 1, out.size(), file);
             fputc_unlocked('\n', file);
             // Info lines are few and are what a person or a script watching the file waits for;
             // only the debug stream stays buffered.
@@ -140,7 +156,14 @@ void LogNotice(const char* fmt, ...) {
 }
 
 void LogText(LogLevel level, std::string_view text) {
-    if (Wanted(level)) Sinks().Write(level, text);
+    if (!Wanted(level)) return;
+    // Each line of the text is an entry of its own, with its own time and level.
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        Sinks().Write(level, text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
 }
 
 bool LogEnabled(LogLevel level) {

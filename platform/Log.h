@@ -11,8 +11,9 @@ namespace plat {
 // must see.
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// Each writes one line (a trailing newline is dropped). Any thread. A line whose level goes
-// nowhere returns before its arguments are formatted.
+// Each writes one line (a trailing newline is dropped; a break inside it reaches the terminal and the
+// file as the two characters "\n", so that every line there has its time and level). Any thread. A line
+// whose level goes nowhere returns before its arguments are formatted.
 void Log(const char* fmt, ...) __attribute__((format(printf, 1, 2))); // an info line
 void LogDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void LogWarning(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -20,7 +21,7 @@ void LogError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // An info line the terminal shows whatever its level: a state a person must know of that is no fault
 // (the game plays offline).
 void LogNotice(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// Writes text that is already made (no formatting); it may hold many lines.
+// Writes text that is already made (no formatting); each of its lines is a line of its own.
 void LogText(LogLevel level, std::string_view text);
 
 // Any thread: a line of this level would go somewhere (terminal, log file or a capture).

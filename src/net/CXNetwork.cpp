@@ -154,7 +154,7 @@ std::string_view CXNetwork::GetResponseData(const plat::HttpResponse* response) 
     }
     if (!response->request.tag.empty()) plat::Log("%s completed", response->request.tag.c_str());
     const long code = response->responseCode;
-    plat::Log("response code: %ld \n", code);
+    plat::LogDebug("response code: %ld \n", code);
     if (code == 404) {
         plat::Log("File not found - Server");
         return {};

@@ -24,7 +24,7 @@ int CXNetwork::OnDownloadReadReFriendPVP(std::string text) {
         return true;
     });
     if (!any) return 0;
-    plat::Log("OnDownloadReadReFriendPVP, %d", passed);
+    plat::LogDebug("OnDownloadReadReFriendPVP, %d", passed);
     if (!found) return 0;
     XGameServerUpdate update;
     update.iMode = m_XRequest[51].iMode;

@@ -48,7 +48,7 @@ int NotOwn(const std::vector<std::string>& names, int index, int bandFirst, int 
     if (!netnames::UserID(false, id) || id.empty()) return index;
     if (!netlists::EqualNoCase(Pick(names, index), id + ".txt")) return index;
     const int other = index + 1 < bandFirst + bandSize ? index + 1 : index - 1;
-    plat::Log("m_iFilePVP, %d: the player's own upload, %d instead", index, other);
+    plat::LogDebug("m_iFilePVP, %d: the player's own upload, %d instead", index, other);
     return other;
 }
 
@@ -101,7 +101,7 @@ int CXNetwork::OnDownloadGameReadFilePVP(std::string text) {
     for (int j = 0; j < 5; ++j) {
         const int index = NotOwn(names, j * 50 + std::rand() % 50, j * 50, 50);
         const std::string& name = Pick(names, index);
-        plat::Log("m_iFilePVP, %d, %d, %s", j, index, name.c_str());
+        plat::LogDebug("m_iFilePVP, %d, %d, %s", j, index, name.c_str());
         SetTarget(j + 1, name);
         OnSend(26 + j, nullptr);
     }
@@ -117,7 +117,7 @@ int CXNetwork::OnDownloadGameReadFileArcade(std::string text) {
     for (int j = 0; j < 8; ++j) {
         const int index = j * 25 + std::rand() % 25;
         const std::string& name = Pick(names, index);
-        plat::Log("arcade m_iFilePVP, %d, %d, %s", j, index, name.c_str());
+        plat::LogDebug("arcade m_iFilePVP, %d, %d, %s", j, index, name.c_str());
         XGameServerUpdate update;
         netlists::CopyName(update.szUserID, name);
         OnSend(32 + j, &update);

@@ -40,8 +40,8 @@ int CXNetwork::OnDownloadGameUpdate(std::string text) {
         got[i] = true;
     });
     // Logged once, with the values kept: a long reply of many groups would write a line per token.
-    if (got[0]) plat::Log("Game iOS: %s ", value[0].c_str());
-    if (got[1]) plat::Log("Game AOS: %s ", value[1].c_str());
+    if (got[0]) plat::LogDebug("Game iOS: %s ", value[0].c_str());
+    if (got[1]) plat::LogDebug("Game AOS: %s ", value[1].c_str());
     for (int i = 0; i < 2; ++i)
         if (got[i] && params) params->m_strGameUpdate[i] = value[i];
     return read ? 1 : 0;
@@ -56,8 +56,8 @@ int CXNetwork::OnDownloadGameVersion(std::string text) {
         code[i] = Number(token);
         got[i] = true;
     });
-    if (got[0]) plat::Log("Game Code iOS: %d", code[0]);
-    if (got[1]) plat::Log("Game Code AOS: %d", code[1]);
+    if (got[0]) plat::LogDebug("Game Code iOS: %d", code[0]);
+    if (got[1]) plat::LogDebug("Game Code AOS: %d", code[1]);
     for (int i = 0; i < 2; ++i)
         if (got[i] && params) params->m_iGameVersion[i] = code[i];
     if (!read) return 0;
@@ -78,7 +78,7 @@ int CXNetwork::OnDownloadGameParams(std::string text) {
         if (i > 0 && !numbers.Next(token)) break;
         if (token == "#") break;
         const int value = Number(token);
-        plat::Log("OnDownloadGameParams, %d %d", i + 1, value);
+        plat::LogDebug("OnDownloadGameParams, %d %d", i + 1, value);
         if (params) params->m_iGameParams[i] = value;
     }
     if (params && params->m_iGameParams[14] != 0) OnSend(60, nullptr);
@@ -111,7 +111,7 @@ int CXNetwork::OnDownloadGameDateFile(std::string text) {
     const int days = static_cast<int>(seconds / 86400);
     const int hours = static_cast<int>((seconds % 86400) / 3600);
     const int minutes = static_cast<int>((seconds % 3600) / 60);
-    plat::Log("d, h, %d, %d, %d", days, hours, minutes);
+    plat::LogDebug("d, h, %d, %d, %d", days, hours, minutes);
     XGamePvPSeasonInfo& season = CXGameUIScene::m_tXGamePvPSeasonInfo;
     season.m_iPVPSeasonKey = field[2];
     season.m_iPVPSeasonValue = field[5];
@@ -178,9 +178,9 @@ int CXNetwork::OnDownloadGetCurrentTimer(std::string text) {
         newPeriod = true;
     }
     if (params) params->m_iOfflineTime = shown;
-    plat::Log("OnDownloadGetCurrentTimer %s, %s, %s, %llu, %llu, %llu", date.c_str(), time.c_str(),
-              (date + time).c_str(), static_cast<unsigned long long>(measuredFrom),
-              static_cast<unsigned long long>(elapsed), static_cast<unsigned long long>(newPeriod ? shown : 0));
+    plat::LogDebug("OnDownloadGetCurrentTimer %s, %s, %s, %llu, %llu, %llu", date.c_str(), time.c_str(),
+                   (date + time).c_str(), static_cast<unsigned long long>(measuredFrom),
+                   static_cast<unsigned long long>(elapsed), static_cast<unsigned long long>(newPeriod ? shown : 0));
     io->m_pXFileIOOptionsExt->OnSave();
     io->m_pXFileIOGameParamsUint64->OnSave();
     return 1;

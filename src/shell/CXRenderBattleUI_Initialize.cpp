@@ -128,8 +128,8 @@ void CXRenderBattleUI::Initialize() {
         if (params->m_iOfflineTime >= 500 && CXGameUIShop::IsPlayGameVersion() && scene) {
             scene->m_iGameVideoTimer = 1;
         } else if (!versionKnown && scene) {
-            plat::Log("m_iGameVideoTimer, %lld: kept until the version code is known",
-                      static_cast<long long>(params->m_iOfflineTime));
+            plat::LogDebug("m_iGameVideoTimer, %lld: kept until the version code is known",
+                           static_cast<long long>(params->m_iOfflineTime));
         } else {
             params->m_iOfflineTime = 0;
             CXGameUIScene::CommitGameVideoTimer(nullptr, {});

@@ -236,7 +236,7 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
                 int64_t& best = e->Word(OFS_OPTIONSEXT_BEST_ARCADE_PLAYS);
                 if (data->m_iGameArcadePlayCount > best) best = data->m_iGameArcadePlayCount;
                 SaveOptionsExt();
-                plat::Log("XSingletons->m_iGameArcadePlayCount, %d", data->m_iGameArcadePlayCount);
+                plat::LogDebug("XSingletons->m_iGameArcadePlayCount, %d", data->m_iGameArcadePlayCount);
             }
         }
         break;
@@ -256,7 +256,7 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
     default: break;
     }
 
-    plat::Log("fCurrentScore = %.2f", r.fCurrentScore);
+    plat::LogDebug("fCurrentScore = %.2f", r.fCurrentScore);
     if (mode == ID_BATTLEMODE_CAMPAIGN) r.fCurrentScore = std::max(r.fCurrentScore, 100.0f);
     r.fResultScore = r.fCurrentScore;
     if (params) {
@@ -319,7 +319,7 @@ void CXGameUIStage::OnSetGameResult(int bFirstClear) {
             best = params->m_iDamagedZombies;
             SaveOptionsExt();
         }
-        plat::Log("3. XParams->m_iDamagedZombies, %lld", static_cast<long long>(best));
+        plat::LogDebug("3. XParams->m_iDamagedZombies, %lld", static_cast<long long>(best));
     }
     if (mode == ID_BATTLEMODE_SHOWDOWN) SetShowdownResult();
 }
@@ -390,7 +390,7 @@ void CXGameUIStage::SetHeroSkills(int64_t iProgress) {
             }
             if (hero.XPartsLevel[skill].iValue != 0) continue;
             hero.XPartsLevel[skill].iValue = 1;
-            plat::Log("2. pXState->GetAttack(i)->iLV, p%d, s%d, m%d, lv%d", type, i + 1, skill, a->iLV);
+            plat::LogDebug("2. pXState->GetAttack(i)->iLV, p%d, s%d, m%d, lv%d", type, i + 1, skill, a->iLV);
         }
     }
 }
@@ -422,9 +422,9 @@ void CXGameUIStage::SetShowdownResult() {
     if (!params) return;
     const int m = params->m_iRankingShowdown[0];
     const int e = params->m_iRankingShowdown[1];
-    plat::Log("iRankingEnemy, %d, %d", e, m);
+    plat::LogDebug("iRankingEnemy, %d, %d", e, m);
     if (!(e < m)) return;
-    plat::Log(".iRankingEnemy, %d, %d", e, m);
+    plat::LogDebug(".iRankingEnemy, %d, %d", e, m);
     std::string name = params->m_strRankingShowdownEnemy;
     CXSystemFilesText::SetConvertStringLength(name, 64);
     auto place = [](int p) { return std::clamp<int64_t>(1000000 - int64_t(p), 0, 1000000); };
@@ -438,13 +438,13 @@ void CXGameUIStage::SetShowdownResult() {
         if (net) net->OnSend(request, &u);
     };
     send(120, 11, place(e), false);
-    plat::Log("ID_GAMEDB04_P04_LV: %llu", static_cast<unsigned long long>(place(e)));
+    plat::LogDebug("ID_GAMEDB04_P04_LV: %llu", static_cast<unsigned long long>(place(e)));
     send(120, 12, int64_t(m) - e, false);
-    plat::Log("ID_GAMEDB04_P05_LV: %llu", static_cast<unsigned long long>(int64_t(m) - e));
+    plat::LogDebug("ID_GAMEDB04_P05_LV: %llu", static_cast<unsigned long long>(int64_t(m) - e));
     send(121, 11, place(m), true);
-    plat::Log("ID_GAMEDB04_P04_LV: %llu, %s", static_cast<unsigned long long>(place(m)), name.c_str());
+    plat::LogDebug("ID_GAMEDB04_P04_LV: %llu, %s", static_cast<unsigned long long>(place(m)), name.c_str());
     send(121, 12, int64_t(e) - m, true);
-    plat::Log("ID_GAMEDB04_P05_LV: %llu, %s", static_cast<unsigned long long>(int64_t(e) - m), name.c_str());
+    plat::LogDebug("ID_GAMEDB04_P05_LV: %llu, %s", static_cast<unsigned long long>(int64_t(e) - m), name.c_str());
 }
 
 void CXGameUIStage::SetRewardStageMode(int iStage) {
@@ -452,7 +452,8 @@ void CXGameUIStage::SetRewardStageMode(int iStage) {
     const int64_t amount = 100 + 10 * int64_t(iStage);
     const std::string text = "Stage " + CXSystemFilesText::GetComma(iStage) + "\n" + "Gold +" +
                              CXSystemFilesText::GetComma(amount);
-    plat::Log("SetRewardStageMode %s", text.c_str());
+    plat::LogDebug("SetRewardStageMode %s", text.c_str());
+    plat::Log("stage reward: a gift of gold +%lld for stage %d", static_cast<long long>(amount), iStage);
     if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) {
         data->m_vGameUIGift.push_back(new XGameUIGift(1, amount, 0));
     }

@@ -253,7 +253,7 @@ void CXGameUIStage::SetGameOverEventPack() {
     int32_t& counter = params->m_iShowEventPack[1];
     if (counter == 0 && CXGameUIShop::IsPlayGameVersion()) shown = 1;
     counter = counter > 0 ? 0 : counter + 1;
-    plat::Log("XParams->m_iShowEventPack %d, %d", counter, shown);
+    plat::LogDebug("XParams->m_iShowEventPack %d, %d", counter, shown);
 }
 
 void CXGameUIStage::SetShowdownGameOver() {
@@ -273,25 +273,26 @@ void CXGameUIStage::SetShowdownGameOver() {
         if (request == 121) std::snprintf(u.szUserID, sizeof u.szUserID, "%s", name.c_str());
         if (net) net->OnSend(request, &u);
     };
-    plat::Log("Game over, iRankingEnemy, %d, %d", enemy, my);
+    plat::LogDebug("Game over, iRankingEnemy, %d, %d", enemy, my);
     if (my < enemy) {
-        plat::Log(".Game over, iRankingEnemy, %d, %d", enemy, my);
+        plat::LogDebug(".Game over, iRankingEnemy, %d, %d", enemy, my);
         send(120, 11, score(enemy));
-        plat::Log("Game over, ID_GAMEDB04_P04_LV: %llu", static_cast<unsigned long long>(score(enemy)));
+        plat::LogDebug("Game over, ID_GAMEDB04_P04_LV: %llu", static_cast<unsigned long long>(score(enemy)));
         send(120, 12, int64_t(my) - enemy);
-        plat::Log("Game over, ID_GAMEDB04_P05_LV: %llu", static_cast<unsigned long long>(int64_t(my) - enemy));
+        plat::LogDebug("Game over, ID_GAMEDB04_P05_LV: %llu", static_cast<unsigned long long>(int64_t(my) - enemy));
         send(121, 11, score(my));
-        plat::Log("Game over, ID_GAMEDB04_P04_LV: %llu, %s", static_cast<unsigned long long>(score(my)), name.c_str());
+        plat::LogDebug("Game over, ID_GAMEDB04_P04_LV: %llu, %s", static_cast<unsigned long long>(score(my)),
+                       name.c_str());
         send(121, 12, int64_t(enemy) - my);
-        plat::Log("Game over, ID_GAMEDB04_P05_LV: %llu, %s", static_cast<unsigned long long>(int64_t(enemy) - my),
-                  name.c_str());
+        plat::LogDebug("Game over, ID_GAMEDB04_P05_LV: %llu, %s", static_cast<unsigned long long>(int64_t(enemy) - my),
+                       name.c_str());
     }
     send(121, 13, params->m_iBattleShowdownEnemygold);
-    plat::Log("Game over, ID_GAMEDB04_P06_LV: %llu, %s",
-              static_cast<unsigned long long>(int64_t(params->m_iBattleShowdownEnemygold)), name.c_str());
+    plat::LogDebug("Game over, ID_GAMEDB04_P06_LV: %llu, %s",
+                   static_cast<unsigned long long>(int64_t(params->m_iBattleShowdownEnemygold)), name.c_str());
     send(121, 14, params->m_iBattleShowdownEnemygems);
-    plat::Log("Game over, ID_GAMEDB04_P07_LV: %llu, %s",
-              static_cast<unsigned long long>(int64_t(params->m_iBattleShowdownEnemygems)), name.c_str());
+    plat::LogDebug("Game over, ID_GAMEDB04_P07_LV: %llu, %s",
+                   static_cast<unsigned long long>(int64_t(params->m_iBattleShowdownEnemygems)), name.c_str());
 }
 
 void CXGameUIStage::OnSetGameOver() {
@@ -314,15 +315,21 @@ void CXGameUIStage::OnSetGameOver() {
     StopBattle();
     if (CXGameUIScript* script = Script()) script->m_bStopPlayer = 1;
     if (const XBattleWorld* w = World(); w && w->iBattleFrame > 300)
-        plat::Log("Reset m_XGameIO.XBoosterSlot, %d", static_cast<int>(w->iBattleFrame));
+        plat::LogDebug("Reset m_XGameIO.XBoosterSlot, %d", static_cast<int>(w->iBattleFrame));
     TakeBattleCounters();
     if (XGameIO* g = Game()) {
         const int64_t old = g->fGold;
         const int64_t gold = SaturatingAdd(old, static_cast<int64_t>(std::trunc(m_XGameResult.fGetGold / 2)));
-        plat::Log("m_XGameResult.fGetGold (%.2f) %lld, %lld", m_XGameResult.fGetGold, static_cast<long long>(old),
-                  static_cast<long long>(gold));
+        plat::LogDebug("m_XGameResult.fGetGold (%.2f) %lld, %lld", m_XGameResult.fGetGold, static_cast<long long>(old),
+                       static_cast<long long>(gold));
+        const int64_t oldGems = g->fGems;
         g->fGold = gold;
         g->fGems = SaturatingAdd(g->fGems, m_XGameResult.iGetGems / 2);
+        plat::Log("game over: half the battle's takings kept: gold +%lld, gems +%lld "
+                  "(gold %lld -> %lld, gems %lld -> %lld)",
+                  static_cast<long long>(gold - old), static_cast<long long>(g->fGems - oldGems),
+                  static_cast<long long>(old), static_cast<long long>(gold), static_cast<long long>(oldGems),
+                  static_cast<long long>(g->fGems));
     }
     SaveGame();
     SaveGameExt();
@@ -382,7 +389,7 @@ void CXGameUIStage::SetRenderContinue() {
     if (!Host()) return;
     XGameIO* g = Game();
     const long long gems = g ? static_cast<long long>(g->fGems) : 0;
-    plat::Log("SetRenderContinue %lld, %d", gems, 10);
+    plat::LogDebug("SetRenderContinue %lld, %d", gems, 10);
     if (gems < 10) {
         if (CXGameUIShop* shop = Host()->m_pXGameUIShop) shop->Set(1);
         return;

@@ -276,7 +276,7 @@ void CXGameUIStage::SetUseMechanicItems() {
         if (!noted[m] || scene->m_pXSpriteUI[slot]) continue;
         char name[32];
         std::snprintf(name, sizeof name, "mechanic%02d", m + 1);
-        plat::Log("mechanic loading, %d, %s", m + 1, name);
+        plat::LogDebug("mechanic loading, %d, %s", m + 1, name);
         if (!scene->SetSpriteUI(slot, name))
             plat::LogWarning("mechanic sheet %s is missing: its riders go on foot", name);
     }

@@ -249,7 +249,8 @@ void CXGameUIStage::SetGameClearPVP() {
         if (XGameIO* g = Game(); g && params) {
             const int64_t oldGold = g->fGold;
             g->fGold = SaturatingAdd(g->fGold, static_cast<int64_t>(params->m_iBattleLoseGold));
-            plat::Log("XParams->m_iBattleLoseGold, %d, %lld", params->m_iBattleLoseGold, static_cast<long long>(g->fGold));
+            plat::LogDebug("XParams->m_iBattleLoseGold, %d, %lld", params->m_iBattleLoseGold,
+                           static_cast<long long>(g->fGold));
             LogBattleReward(*g, oldGold, g->fGems);
         }
     }
@@ -301,7 +302,7 @@ void CXGameUIStage::SetGameClearPVP() {
         row->iRewardGold = params->m_iBattlePVPReward;
         row->iRewardGems = params->m_iBattleRewardGems;
         if (row->iPortraitID > 59 || IsPlayerTypeHasNot(row->iPortraitID + 1))
-            plat::Log("2. IsPlayerTypeHasNot(iIndexID), %d", row->iPortraitID + 1);
+            plat::LogDebug("2. IsPlayerTypeHasNot(iIndexID), %d", row->iPortraitID + 1);
         if (j % 2 == 1) {
             row->iPortraitID = OpponentPortrait(*params, j, row->iPortraitID);
             if (bWon) {
@@ -317,8 +318,8 @@ void CXGameUIStage::SetGameClearPVP() {
                     const int64_t old = own.uiPVPScore;
                     own.fPVPRating += step;
                     own.uiPVPScore += step;
-                    plat::Log("SetGameClearPVP, uiPVPScore, %d = %d + %d", static_cast<int>(own.uiPVPScore),
-                              static_cast<int>(old), step);
+                    plat::LogDebug("SetGameClearPVP, uiPVPScore, %d = %d + %d", static_cast<int>(own.uiPVPScore),
+                                   static_cast<int>(old), step);
                 }
             }
             if (bLost) PostGifts(d, *row);

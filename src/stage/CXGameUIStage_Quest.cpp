@@ -167,8 +167,8 @@ void CXGameUIStage::MoveGotStageQuestReward() {
     q.bRewardGot = 1;
     if ((t == 29 || t == 30 || t == 33) && q.iShowReward == 0) q.iAchieved = 0;
     const XGameIO* game = Game();
-    plat::Log("MoveGotStageQuestReward %lld %lld", static_cast<long long>(game ? game->fGold : 0),
-                  static_cast<long long>(game ? game->fGems : 0));
+    plat::LogDebug("MoveGotStageQuestReward %lld %lld", static_cast<long long>(game ? game->fGold : 0),
+                   static_cast<long long>(game ? game->fGems : 0));
 
     m_XGameResult.fGetGold += static_cast<float>(static_cast<int64_t>(q.fGold));
     m_XGameResult.iGetGems += static_cast<int>(q.fGems);
@@ -220,7 +220,7 @@ void CXGameUIStage::SetStageQuestTypeBaseBackward(int bBackward) {
         base->m_fCheckAreaShift = -500;
         base->m_bCheckAreaForward = 0;
         scene->m_fQuestBaseCheckX = p - 400;
-        plat::Log("m_vCheckAreaPos.y, %.2f, %.2f", p - 400, p);
+        plat::LogDebug("m_vCheckAreaPos.y, %.2f, %.2f", p - 400, p);
     } else {
         base->m_bCheckAreaForward = 1;
         base->m_fCheckAreaShift = 500;

@@ -1,10 +1,13 @@
 // The desktop program's log: a few lines on the terminal, the whole log beside the save records.
 #include "support/TestSupport.h"
+#include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -36,6 +39,36 @@ int RunFirstStart(const testing_support::TempDir& dir, const std::string& extra 
                       " --save " + dir.File("save") + " --headless --frames 120 --touch 568,320@40 " + extra + " > " +
                       dir.File("out.txt") + " 2> " + dir.File("err.txt");
     return std::system(cmd.c_str());
+}
+
+// A log at its default level as a player or a support desk reads it: every line an entry with its time and
+// level, none of them a debug line, and no entry above debug a dump of variables (a member name, a pointer
+// path, a table id or "name = value").
+void ExpectReadableLog(const std::string& log, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(log.empty());
+    static const std::regex entry(R"(^ *\d+\.\d{3} ([DIWE]) (.*)$)");
+    static const std::regex dump(R"(\bm_\w|\w->\w|\bID_[A-Z]|\w = )");
+    // The dumps a PVP build and a stage end once wrote at info.
+    static const char* const kDumps[] = {"ID_GROUP_BASE_ENEMY01", "OnDownloadGameParams", "PVP m_XGameBaseLV",
+                                         "m_iFilePVP", "Reset m_XGameIO", "fGetGold", "fCurrentScore",
+                                         "PVP Gold", "m_iBattlePVPReward"};
+    std::istringstream in(log);
+    int entries = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_match(line, m, entry)) {
+            ADD_FAILURE() << "a line without its time and level: " << line;
+            continue;
+        }
+        ++entries;
+        EXPECT_NE(m[1], "D") << line;
+        const std::string text = m[2];
+        EXPECT_FALSE(std::regex_search(text, dump)) << "a variable dump: " << line;
+        for (const char* d : kDumps)
+            EXPECT_EQ(text.find(d), std::string::npos) << line;
+    }
+    EXPECT_GT(entries, 10);
 }
 
 } // namespace
@@ -112,4 +145,40 @@ TEST(DesktopLogTest, ATableDumpToAFullDeviceExitsWithFive) {
     EXPECT_NE(Text(dir, "err.txt").find("the table dump /dev/full could not be written whole"),
               std::string::npos)
         << Text(dir, "err.txt");
+}
+
+// At the default level the log of a PVP battle (the lobby's BATTLE, the opponent's army built, the battle to
+// its end) and of a won and a lost campaign stage reads one entry a line and keeps its variable dumps out.
+TEST(DesktopLogTest, APvpBattleAndTheStageEndsLogWhatHappenedOneEntryALine) {
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const std::string data = testing_support::SourceDir() + "/tests/app/data/";
+    ASSERT_EQ(online.Run("--seed 7 --frames 20000" + std::string(desktop_test::kSmallFrame) + " --script " + data +
+                         "pvp-one-button.txt"),
+              0)
+        << desktop_test::Text(online.dir, "err.txt");
+    const std::string pvp = desktop_test::Text(online.dir, "save/battlegame.log");
+    EXPECT_NE(pvp.find("lobby: BATTLE pressed"), std::string::npos);
+    EXPECT_NE(pvp.find("battle start: set-up done (mode 1"), std::string::npos);
+    ExpectReadableLog(pvp, "a PVP battle");
+
+    struct XStage {
+        const char* script;
+        bool demo;
+        const char* extra;
+        const char* end;
+    };
+    for (const XStage& s : {XStage{"win-stage1.txt", false, "", "battle won: stage 1"},
+                            XStage{"lose-stage2.txt", true, " --battle 2", "battle lost: stage 2"}}) {
+        testing_support::TempDir dir;
+        if (s.demo) desktop_test::CopyDemoPlayer(dir);
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
+                                testing_support::PackageDir() + " --save " + dir.File("save") +
+                                " --headless --seed 7 --frames 16000" + desktop_test::kSmallFrame + s.extra +
+                                " --script " + data + s.script + " > " + dir.File("out.txt") + " 2> " + dir.File("err.txt");
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << desktop_test::Text(dir, "err.txt");
+        const std::string log = desktop_test::Text(dir, "save/battlegame.log");
+        EXPECT_NE(log.find(s.end), std::string::npos) << s.script;
+        ExpectReadableLog(log, s.script);
+    }
 }

@@ -98,6 +98,8 @@ TEST(DesktopPVPLobbyTest, TapsOpenTheLobbyChangeTheLeagueAndStartTheBattle) {
     const std::string log(bytes.begin(), bytes.end());
     EXPECT_NE(log.find("did begin"), std::string::npos) << "the nickname box took the keyboard";
     EXPECT_NE(log.find("battle start: set-up done (mode 1"), std::string::npos) << "a PVP battle started";
+    // The opponent's build dumps its values where the tables' dumps are: at debug.
+    EXPECT_NE(log.find(" D PVP m_XGameBaseLV, "), std::string::npos);
 
     // A restart: the records hold what the lobby left.
     ASSERT_EQ(RunSession(dir, server.Root(), 60, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");

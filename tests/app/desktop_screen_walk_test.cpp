@@ -585,3 +585,82 @@ TEST(DesktopScreenWalkTest, TheGiftWindowTheUploadOpensStaysClosedOnceClosed) {
     EXPECT_GE(titles, 15);
     EXPECT_LE(titles, 30) << "the gift window came back after its close";
 }
+
+// Offline, the first cloud upload's UPLOAD still ends the cloud-save guide with its gift and opens the gift
+// window, and the upload's empty reply shows its failure over that window. The window stands on its opening
+// frame under the notice, which says it looks for new gifts; once OK closes the notice it lists the upload's
+// gift under its own title.
+TEST(DesktopScreenWalkTest, AFailedUploadLeavesTheGiftWindowListingTheUploadsGift) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    dir.Write("steps.txt", std::string("touch 568,320@41\n"
+                                       "touch 568,480@+200\n"
+                                       "touch 568,320@+30\n"
+                                       "touch 70,290@+40\n"                              // settings
+                                       "touch 710,300@\"CLOUD UPLOAD\"+20\n"             // cloud upload
+                                       "touch 568,550@\"Keep a copy of your game\"+20\n" // UPLOAD
+                                       "touch 568,420@\"The upload failed\"+20\n"        // its OK
+                                       "wait@\"Gifts for you\"+1\n"
+                                       "end@+60\n"));
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + desktop_test::Program() + " --package " +
+                            testing_support::PackageDir() + " --save " + dir.File("save") +
+                            " --headless --seed 7 --trace-draws --log-level debug --frames 1500" +
+                            desktop_test::kSmallFrame + " --script " + dir.File("steps.txt") + " > " +
+                            dir.File("out.txt") + " 2> " + dir.File("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << desktop_test::Text(dir, "err.txt");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    const auto seen = [&](int step) {
+        const std::string text = "script: line " + std::to_string(step) + " saw";
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    const auto failed = seen(7), listed = seen(8);
+    ASSERT_TRUE(failed < listed && listed != lines.end());
+    // From the failure's first frame to the list after OK: the notice over the window's opening frame.
+    const std::vector<std::string> notice(failed, listed), after(listed, lines.end());
+    EXPECT_TRUE(desktop_test::Drawn(notice, "The upload failed. Try again later."));
+    EXPECT_TRUE(desktop_test::Drawn(notice, "Checking for new gifts"));
+    EXPECT_FALSE(desktop_test::Drawn(notice, "Loading"));
+    EXPECT_TRUE(desktop_test::Drawn(after, "Cloud save gift"));
+    EXPECT_FALSE(desktop_test::Drawn(after, "Checking for new gifts")) << "the window stays past its opening frame";
+}
+
+// The lobby's map icon (352) opens the stage choice over the dimmed lobby; its first press's notice says how the
+// choice closes. A tap inside the choice's rectangle keeps it, one outside puts the STAGE plate and its arrows
+// away and lights the lobby again, and the icon brings them back.
+TEST(DesktopScreenWalkTest, TheMapIconsStageChoiceClosesAtATapOutsideIt) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_optionsext.xpp", 448, 0)) << "the hint not yet seen";
+    fs::create_directories(dir.File("shots"));
+    const std::string taps = " --touch 905,505@260"  // the icon: the notice
+                             " --touch 568,420@320"  // its OK
+                             " --touch 400,250@380"  // inside the choice, away from the arrows
+                             " --touch 250,450@440"  // outside it
+                             " --touch 905,505@500"; // the icon again
+    ASSERT_EQ(desktop_test::RunGame(dir, "--seed 7 --trace-draws --log-level debug --frames 560 --screenshot-every 20 "
+                                         "--screenshot-dir " +
+                                             dir.File("shots") + taps),
+              0)
+        << desktop_test::Text(dir, "err.txt");
+    const auto bytes = dir.Read("save/battlegame.log");
+    const std::vector<std::string> lines = desktop_test::LogLines(std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(desktop_test::Drawn(lines, "Arrows pick a stage; tap elsewhere to close."));
+    struct XState {
+        int frame;
+        bool plate, dimmed;
+    };
+    for (const XState& s : {XState{240, true, false}, XState{360, true, true}, XState{420, true, true},
+                            XState{480, false, false}, XState{540, true, true}}) {
+        plat::Image shot;
+        ASSERT_TRUE(LoadShot(dir, s.frame, shot)) << s.frame;
+        // The plate's white frame and STAGE; the sky left of it, under the dim of an open choice.
+        EXPECT_EQ(WhitePixels(shot, 495, 268, 642, 370) > 400, s.plate) << "frame " << s.frame;
+        const size_t skyX = 300 * size_t(shot.GetWidth()) / 1136, skyY = 150 * size_t(shot.GetHeight()) / 640;
+        const unsigned char* sky = &shot.GetData()[(skyY * shot.GetWidth() + skyX) * 4];
+        EXPECT_EQ(sky[2] < 90, s.dimmed) << "frame " << s.frame << ": sky blue " << int(sky[2]);
+    }
+}

@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -100,4 +102,42 @@ TEST(DesktopUpgradeWindowsTest, ASessionOfTapsLeavesLevelsSwitchesAndTheBattleSh
     ASSERT_EQ(desktop_test::RunSession(dir, 320, "--touch 568,320@40 --touch 440,565@200 --touch 20,43@280" + std::string(desktop_test::kSmallFrame)), 0);
     EXPECT_TRUE(dir.Read("save/xfileio_optionsext.xpp") == savedOptions);
     EXPECT_TRUE(dir.Read("save/xfileio_battleship.xpp") == savedShip);
+}
+
+// Every lobby purchase logs its purchase line, the defence and booster pages' as the hero window's: a
+// defence item bought for gems and raised for gold, a booster bought for gems; the lines' prices are what
+// the game record lost.
+TEST(DesktopUpgradeWindowsTest, TheDefenceAndBoosterPurchasesLogTheirPurchaseLines) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    dir.Write("steps.txt", std::string("touch 568,320@40\n"
+                                       "touch 290,565@200\n" // 357: the defence page
+                                       "touch 253,217@+40\n" // item 297
+                                       "touch 964,560@+20\n" // bought for gems
+                                       "touch 796,560@+20\n" // 369: raised for gold
+                                       "touch 20,43@+20\n"
+                                       "touch 440,565@+40\n" // 338: the booster page
+                                       "touch 253,217@+40\n" // booster 261
+                                       "touch 880,560@+20\n" // bought for gems
+                                       "end@+20\n"));
+    const int64_t gems = desktop_test::SavedWord(dir, "xfileio_game.xpp", 8);
+    const int64_t gold = desktop_test::SavedWord(dir, "xfileio_game.xpp", 16);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 900, "--seed 7 --script " + dir.File("steps.txt") + desktop_test::kSmallFrame),
+              0)
+        << "see " << dir.File("save/battlegame.log");
+    const std::string log = desktop_test::Text(dir, "save/battlegame.log");
+    static const std::regex line(R"(I purchase: id (\d+), page 0, gold -(\d+), gems -(\d+))");
+    std::vector<int> ids;
+    int64_t goldSpent = 0, gemsSpent = 0;
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) {
+        ids.push_back(std::stoi((*it)[1]));
+        goldSpent += std::stoll((*it)[2]);
+        gemsSpent += std::stoll((*it)[3]);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{297, 297, 261}));
+    EXPECT_GT(goldSpent, 0);
+    EXPECT_GT(gemsSpent, 0);
+    EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_game.xpp", 16), gold - goldSpent);
+    EXPECT_EQ(desktop_test::SavedWord(dir, "xfileio_game.xpp", 8), gems - gemsSpent);
 }

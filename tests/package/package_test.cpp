@@ -1,6 +1,7 @@
 // The demo package made by the build: every manifest entry reads back through the library's own
 // loaders, buttons can be touched, and the maker is deterministic.
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
@@ -15,6 +16,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -476,6 +478,82 @@ TEST_F(DemoPackage, TheLiftingBasesLiftMotionsAreTheWholeBaseAndItsDustACloud) {
             EXPECT_EQ(dust.rcBoxRight[b], effect.rcBoxRight[b]) << f;
             EXPECT_EQ(dust.rcBoxBottom[b], effect.rcBoxBottom[b]) << f;
         }
+    }
+}
+
+// What a battle draws from a base's own sheet beside the base (the rain shell of motion 22, the rubble that hits
+// and a burning base throw in motion 25, the flash of motion 27 over a unit a base strikes, the scorch of motion
+// 31 where a shell lands) is cut from outside the building's picture, in the hit area the shots and effects had;
+// they were copies of the building. The shared sheets' smoke (sprite 604 motions 0, 1 and 3, sprite 628 motion
+// 2) is grey puffs and their debris (sprite 621 motions 0 to 3) stones, where the sheets' coloured rings stood.
+TEST_F(DemoPackage, TheBasesEffectsAreNoCopiesOfTheBuildingAndTheSmokeIsGrey) {
+    int bases = 0;
+    for (const Entry& e : EntriesOf(m_entries, "sprite")) {
+        if (e.words[0] != "base") continue;
+        SCOPED_TRACE(e.name);
+        ++bases;
+        SpritePtr base = ReadSprite(e.name);
+        ASSERT_NE(base, nullptr);
+        ASSERT_GE(base->nSprCount, 32);
+        ASSERT_GT(base->pMotion[1].pFrame[0].nModuleCount, 0);
+        const VXSPRITEMODULE& body = base->pMotion[1].pFrame[0].pModule[0];
+        const VXSPRITEFRAME& piece = base->pMotion[18].pFrame[0];
+        for (int m : {22, 25, 27, 31})
+            for (int f = 0; f < base->pMotion[m].nFrameCount; ++f) {
+                const VXSPRITEFRAME& fr = base->pMotion[m].pFrame[f];
+                ASSERT_GT(fr.nModuleCount, 0) << m << " " << f;
+                for (int k = 0; k < fr.nModuleCount; ++k)
+                    EXPECT_TRUE(fr.pModule[k].iSrcX1 >= body.iSrcX2 || fr.pModule[k].iSrcY1 >= body.iSrcY2)
+                        << "motion " << m << " frame " << f;
+                if (m == 31) continue;
+                for (int b : {0, 2}) {
+                    EXPECT_EQ(fr.rcBoxLeft[b], piece.rcBoxLeft[b]) << m << " " << f;
+                    EXPECT_EQ(fr.rcBoxTop[b], piece.rcBoxTop[b]) << m << " " << f;
+                    EXPECT_EQ(fr.rcBoxRight[b], piece.rcBoxRight[b]) << m << " " << f;
+                    EXPECT_EQ(fr.rcBoxBottom[b], piece.rcBoxBottom[b]) << m << " " << f;
+                }
+            }
+    }
+    EXPECT_GE(bases, 12);
+
+    struct XSheet {
+        const char* name;
+        std::vector<int> motions;
+        bool grey; // smoke; else stones, any colour but the ring's
+    };
+    for (const XSheet& sheet : {XSheet{"fx_particle06", {0, 1, 3}, true}, XSheet{"fx_particle30", {2}, true},
+                                XSheet{"fx_particle23", {0, 1, 2, 3}, false}}) {
+        SCOPED_TRACE(sheet.name);
+        SpritePtr s = ReadSprite(sheet.name);
+        ASSERT_NE(s, nullptr);
+        const std::string png = ReadAll(fs::path(m_dir) / (std::string(sheet.name) + ".png"));
+        plat::Image image;
+        ASSERT_TRUE(
+            image.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), sheet.name, true));
+        ASSERT_EQ(image.GetFormat(), plat::Image::Format::RGBA8888);
+        const std::vector<unsigned char>& px = image.GetData();
+        // The ring's colour: the first cell's opaque pixel at its rim.
+        const size_t ringAt = (size_t(32) * image.GetWidth() + 4) * 4;
+        ASSERT_GT(px[ringAt + 3], 0);
+        for (int m : sheet.motions)
+            for (int f = 0; f < s->pMotion[m].nFrameCount; ++f) {
+                const VXSPRITEFRAME& fr = s->pMotion[m].pFrame[f];
+                ASSERT_EQ(fr.nModuleCount, 1) << m << " " << f;
+                const VXSPRITEMODULE& mod = fr.pModule[0];
+                int shown = 0, off = 0;
+                for (int y = mod.iSrcY1; y < mod.iSrcY2; ++y)
+                    for (int x = mod.iSrcX1; x < mod.iSrcX2; ++x) {
+                        const unsigned char* p = &px[(size_t(y) * image.GetWidth() + x) * 4];
+                        if (p[3] == 0) continue;
+                        ++shown;
+                        const bool ring = std::abs(p[0] - px[ringAt]) < 12 && std::abs(p[1] - px[ringAt + 1]) < 12 &&
+                                          std::abs(p[2] - px[ringAt + 2]) < 12;
+                        const bool grey = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 24;
+                        off += ring || (sheet.grey && !grey);
+                    }
+                EXPECT_GT(shown, 200) << "motion " << m << " frame " << f;
+                EXPECT_EQ(off, 0) << "motion " << m << " frame " << f;
+            }
     }
 }
 

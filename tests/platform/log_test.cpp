@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -86,14 +88,21 @@ TEST(LogTest, LogFileHoldsItsLevelsAndTheTerminalOnlyWarningsAndErrors) {
     plat::LogWarning("a warning %s", "w");
     plat::LogError("an error %s", "e");
     plat::LogText(plat::LogLevel::Debug, "dump first\ndump second\n");
+    plat::LogWarning("a message of %s", "two\nlines\r\n");
     std::string terminal = testing::internal::GetCapturedStderr();
     plat::CloseLogFile();
 
-    EXPECT_EQ(terminal, "a warning w\nan error e\n");
+    // An entry stays one line with its time and level: a made text's lines are entries of their own, and a
+    // break inside a message is written as "\n".
+    EXPECT_EQ(terminal, "a warning w\nan error e\na message of two\\nlines\\r\n");
     std::string file = ReadText(dir, "battlegame.log");
     for (const char* line : {" D a debug line d\n", " I an info line i\n", " W a warning w\n", " E an error e\n",
-                             " D dump first\ndump second\n"})
+                             " D dump first\n", " D dump second\n", " W a message of two\\nlines\\r\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    const std::regex entry(R"(^ *\d+\.\d{3} [DIWE] )");
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(std::regex_search(line, entry)) << "a line without its time and level: " << line;
     // One older copy is kept: the previous run's.
     EXPECT_EQ(ReadText(dir, "battlegame.log.old"), "the run before\n");
     // Closed, the file takes nothing more and debug lines go nowhere again.

@@ -217,13 +217,15 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     // The new-hero card: its title and button, the labels, the star rows' captions and each hero's class,
     // role and skill lines (from its base line e = 0, 3, .., 54).
     add(table("context01"), 34, "NEW HERO"); // table 0
-    // The gift window (table 1): title, its info line, the take-all and row buttons and the rows' titles by
-    // where the gift came from.
+    // The gift window (table 1): title, its info line (line 24 on the frame it opens on, when it asks the server
+    // for new gifts; a pop-up over it holds that frame), the take-all and row buttons and the rows' titles by
+    // where the gift came from: the server's file (15), the daily and weekly quest resets (73, 74), the cloud
+    // upload's first press (52), a pack's contents (23), the PVP gift (16).
     const std::pair<int, const char*> c_Gifts[] = {
         {0, "No gifts yet"}, {1, "GIFTS"},         {14, "TAKE"},         {15, "A gift for you"},
-        {16, "A reward"},    {19, "Event reward"}, {23, "Season reward"}, {24, "Loading"},
-        {37, "TAKE ALL"},    {46, "Ranking reward"}, {47, "Bonus"},       {52, "Friend gift"},
-        {60, "Gifts for you"}, {72, "Shop gift"},  {73, "Server gift"},   {74, "Daily gift"},
+        {16, "A reward"},    {19, "Event reward"}, {23, "Pack gift"},    {24, "Checking for new gifts"},
+        {37, "TAKE ALL"},    {46, "Ranking reward"}, {47, "Bonus"},       {52, "Cloud save gift"},
+        {60, "Gifts for you"}, {72, "Shop gift"},  {73, "Daily quest gift"}, {74, "Weekly quest gift"},
     };
     for (const auto& [line, text] : c_Gifts) add(table("context02"), line, text);
     // The stage tutorial's bubbles (table 30): the result screen's prompt and the pointer's caption.
@@ -397,8 +399,9 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {1, 12, "Gems +", "젬 +"},
         {1, 13, "Stones +", "스톤 +"},
         {1, 18, "Added to your account!", "계정에 지급되었습니다!"},
-        // Lobby pop-ups: the stage-select hint, the privacy question, a shop pack's notice (after "k. ").
-        {1, 50, "Pick a cleared stage with the arrows.", "화살표로 깬 스테이지를 고르세요."},
+        // Lobby pop-ups: the stage-select hint (the map icon's first press; the choice it opens closes at a tap
+        // outside it), the privacy question, a shop pack's notice (after "k. ").
+        {1, 50, "Arrows pick a stage; tap elsewhere to close.", "화살표로 고르고, 다른 곳을 누르면 닫힙니다."},
         {1, 67, "Change your privacy choices?", "개인정보 설정을 바꿀까요?"},
         {4, 5, "The pack's items are added.", "팩 아이템이 지급되었습니다."},
         // The away-rewards window: title, subtitle, the time caption over its bar, the take buttons.

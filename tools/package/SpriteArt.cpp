@@ -2356,6 +2356,113 @@ static void PaintLiftDust(PixelCanvas& p) {
     for (const auto& [x, y, r] : c_Puffs) p.FillCircle(d.x + x - 3, d.y + y - 3, r / 2, {196, 182, 160, 190});
 }
 
+// What a battle draws from a base's own sheet beside the base itself, beside and below the building's cell of
+// every base sheet: the rain shell its attack drops (motion 22), the rubble a hit or a burning base throws
+// (25), the flash over a unit its attack strikes (27) and the scorch a landed shell leaves on the ground (31).
+// Each was a copy of the building before, so a base under fire looked as if it shed small buildings. The
+// frames keep the boxes they had.
+constexpr Rect c_BaseRubble[3] = {{164, 70, 28, 24}, {196, 68, 24, 30}, {224, 72, 30, 22}};
+constexpr Rect c_BaseShell{166, 104, 20, 30};
+constexpr Rect c_BaseSpark{196, 104, 40, 40};
+constexpr Rect c_BaseScorch{0, 208, 144, 32};
+
+static void PlaceBaseEffect(EArt art, int motion, int frame, formats::SdfFrame& f) {
+    if (art != EArt::Base) return;
+    const Rect* c = nullptr;
+    switch (motion) {
+    case 22: c = &c_BaseShell; break;
+    case 25: c = &c_BaseRubble[size_t(frame) % std::size(c_BaseRubble)]; break;
+    case 27: c = &c_BaseSpark; break;
+    case 31: c = &c_BaseScorch; break;
+    default: return;
+    }
+    f.modules.assign(1, Module(*c, -c->w / 2, -c->h / 2));
+}
+
+static void PaintBaseEffects(PixelCanvas& p, Rgba wall) {
+    // Rubble: broken pieces of the wall, a window's corner on the largest, lit from the top left.
+    for (size_t i = 0; i < std::size(c_BaseRubble); ++i) {
+        const Rect& c = c_BaseRubble[i];
+        p.FillRect(c.x, c.y, c.w, c.h, c_Black);
+        p.FillRect(c.x + 2, c.y + 2, c.w - 4, c.h - 4, wall);
+        p.FillRect(c.x + 2, c.y + 2, c.w - 4, 3, Lighter(wall));
+        p.FillRect(c.x + c.w - 8, c.y + c.h - 8, 8, 8, {0, 0, 0, 0}); // the broken corner
+        if (i == 0) p.FillRect(c.x + 6, c.y + 8, 9, 9, Lighter(Lighter(wall)));
+    }
+    // The shell: a dark round body under its fins.
+    const Rect& s = c_BaseShell;
+    p.FillRect(s.x + 6, s.y, 8, 10, {70, 70, 78, 255});
+    p.FillCircle(s.x + 10, s.y + 19, 10, {40, 40, 48, 255});
+    p.FillCircle(s.x + 7, s.y + 16, 3, {130, 130, 140, 255});
+    // The flash: a yellow star round a white heart.
+    const Rect& k = c_BaseSpark;
+    const int cx = k.x + k.w / 2, cy = k.y + k.h / 2;
+    p.DrawLine(k.x + 2, cy, k.x + k.w - 3, cy, 4, {255, 214, 70, 255});
+    p.DrawLine(cx, k.y + 2, cx, k.y + k.h - 3, 4, {255, 214, 70, 255});
+    p.DrawLine(k.x + 8, k.y + 8, k.x + k.w - 9, k.y + k.h - 9, 3, {255, 170, 40, 255});
+    p.DrawLine(k.x + k.w - 9, k.y + 8, k.x + 8, k.y + k.h - 9, 3, {255, 170, 40, 255});
+    p.FillCircle(cx, cy, 7, {255, 250, 225, 255});
+    // The scorch: a flat dark patch, fading to its rim.
+    const Rect& g = c_BaseScorch;
+    const float a = g.w / 2.0f, b = g.h / 2.0f;
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            const float u = (x + 0.5f - a) / a, v = (y + 0.5f - b) / b, d = u * u + v * v;
+            if (d < 1) p.Blend(g.x + x, g.y + y, {35, 28, 22, 255}, std::uint8_t(220 * (1 - d * d)));
+        }
+}
+
+// The smoke and rubble sheets of the sprite bank: 604 (fx_particle06), whose motions 0, 1 and 3 are the smoke
+// puffs of hits, landings and breaking boxes; 628 (fx_particle30), whose motion 2 is darker smoke; 621
+// (fx_particle23), whose motions 0 to 3 are the debris and chips of broken boxes and bases. Their frames take
+// the puffs and stones of a strip below the sheet's rings, two cells a frame by turns; the sheets' other motions
+// keep their rings.
+constexpr int c_iFxStripY = 128, c_iFxStripH = 64;
+
+static int FxStripHeight(const std::string& sheet) {
+    return sheet == "fx_particle06" || sheet == "fx_particle23" || sheet == "fx_particle30" ? c_iFxStripH : 0;
+}
+
+static bool IsFxStripMotion(const std::string& sheet, int motion) {
+    if (sheet == "fx_particle06") return motion == 0 || motion == 1 || motion == 3;
+    if (sheet == "fx_particle30") return motion == 2;
+    if (sheet == "fx_particle23") return motion >= 0 && motion <= 3;
+    return false;
+}
+
+static void PlaceFxStrip(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (!IsFxStripMotion(sheet, motion)) return;
+    const Rect c{(frame % 2) * 64, c_iFxStripY, 64, 64};
+    f.modules.assign(1, Module(c, -c.w / 2, -c.h / 2));
+}
+
+static void PaintFxStrip(PixelCanvas& p, const std::string& sheet) {
+    if (FxStripHeight(sheet) == 0) return;
+    if (sheet == "fx_particle23") {
+        // Stones and chips, grey-brown with a dark edge.
+        static constexpr int c_Stones[2][4][3] = {{{18, 22, 9}, {40, 18, 7}, {30, 42, 10}, {48, 44, 6}},
+                                                  {{22, 36, 8}, {44, 30, 10}, {26, 16, 6}, {16, 50, 5}}};
+        for (int cell = 0; cell < 2; ++cell)
+            for (const auto& [x, y, r] : c_Stones[cell]) {
+                p.FillCircle(cell * 64 + x, c_iFxStripY + y, r, {60, 48, 40, 255});
+                p.FillCircle(cell * 64 + x - 1, c_iFxStripY + y - 1, r - 2, {150, 132, 112, 255});
+            }
+        return;
+    }
+    // Smoke: grey puffs, thinner to their edge; the darker sheet for the darker smoke.
+    const bool dark = sheet == "fx_particle30";
+    const Rgba outer = dark ? Rgba{70, 68, 66, 150} : Rgba{150, 148, 144, 150};
+    const Rgba inner = dark ? Rgba{100, 96, 92, 190} : Rgba{200, 198, 194, 190};
+    static constexpr int c_Puffs[2][4][3] = {{{32, 34, 20}, {18, 28, 12}, {46, 26, 12}, {30, 20, 12}},
+                                             {{32, 34, 14}, {22, 40, 9}, {42, 40, 9}, {32, 24, 9}}};
+    for (int cell = 0; cell < 2; ++cell) {
+        for (const auto& [x, y, r] : c_Puffs[cell])
+            p.FillCircle(cell * 64 + x, c_iFxStripY + y, r, outer);
+        for (const auto& [x, y, r] : c_Puffs[cell])
+            p.FillCircle(cell * 64 + x - 2, c_iFxStripY + y - 2, r / 2, inner);
+    }
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -2391,6 +2498,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
             if (entry.name == "base07" && m == 26) PlaceLiftDust(f, motion.frames.back());
+            PlaceBaseEffect(entry.art, m, f, motion.frames.back());
+            PlaceFxStrip(entry.name, m, f, motion.frames.back());
             if (entry.name == "ui_battle35") PlaceQuestWindowFrame(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle01") PlaceBattlePlate(l, m, f, motion.frames.back());
             if (entry.name == "ui_battle06") PlaceWindowPanel(l, m, f, motion.frames.back());
@@ -2422,7 +2531,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.height = c_iPortraitHeight + (IsBodySheet(entry.name) ? c_BustCell.h : 0);
     }
     if (entry.name == "ui_battle06") file.width = c_iSettingsSheetW;
-    file.height += StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name);
+    file.height += StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
+                   FxStripHeight(entry.name);
     return file;
 }
 
@@ -2433,7 +2543,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     const bool bWordSheet = entry.name == "ui_battle06";
     PixelCanvas p(bWordSheet ? c_iSettingsSheetW : l.width,
-                  l.height + StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name));
+                  l.height + StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
+                      FxStripHeight(entry.name));
     Rgba col = ColourFor(entry.number);
     switch (entry.art) {
     case EArt::Unit:
@@ -2462,6 +2573,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
                 for (int k = 0; k < 3; ++k)
                     p.FillRect(c.x + 22 + 44 * k, c.y + 30 + 50 * row, 28, 28, window);
             p.FillRect(c.x + c.w / 2 - 24, c.y + c.h - 64, 48, 60, door);
+            PaintBaseEffects(p, col);
         } else {
             // A crate's two planks corner to corner.
             for (int k = 4; k < c.w - 10; ++k) {
@@ -2564,6 +2676,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     PaintPictures(p, entry.name);
+    PaintFxStrip(p, entry.name);
     if (IsFlagSheet(entry.name)) PaintFlags(p);
     if (bHintSheet) {
         // The drag hint's pieces: the word on a dark plate, the finger, the trail.

@@ -53,13 +53,13 @@ void OnWaveZoruzirazov(XGamePlayContext& c, int step) {
     CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!params) return;
     params->m_iWaveZoruzirazov += 1;
-    plat::Log("XParams->m_iWaveZoruzirazov, %lld, %lld", static_cast<long long>(params->m_iWaveZoruzirazov),
-              static_cast<long long>(params->m_iWaveZoruzirazovLV));
+    plat::LogDebug("XParams->m_iWaveZoruzirazov, %lld, %lld", static_cast<long long>(params->m_iWaveZoruzirazov),
+                   static_cast<long long>(params->m_iWaveZoruzirazovLV));
     if (step == 1) {
         params->m_iWaveZoruzirazovLV = static_cast<int64_t>(static_cast<double>(params->m_iWaveZoruzirazovLV) * 0.9);
-        plat::Log("XParams->m_iWaveZoruzirazov, %lld, %lld, (%.2f, %.2f, %.2f,) ",
-                  static_cast<long long>(params->m_iWaveZoruzirazov),
-                  static_cast<long long>(params->m_iWaveZoruzirazovLV), c.W8(), c.W9(), c.W10());
+        plat::LogDebug("XParams->m_iWaveZoruzirazov, %lld, %lld, (%.2f, %.2f, %.2f,) ",
+                       static_cast<long long>(params->m_iWaveZoruzirazov),
+                       static_cast<long long>(params->m_iWaveZoruzirazovLV), c.W8(), c.W9(), c.W10());
     }
     // A cut of 90 ticks from the firing, on the new event's own clock.
     Button* cut = AddEvent(c.scene, 9, ID_GROUP_BASE_ENEMY01);

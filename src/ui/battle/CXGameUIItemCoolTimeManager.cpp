@@ -55,7 +55,7 @@ void CXGameUIItemCoolTimeManager::OnMove() {
             if (g->m_iSide == 0) {
                 m_iSlotTimePlayer[s] = 1;
             } else {
-                plat::Log("e-CXGameUIItemCoolTime %d", s);
+                plat::LogDebug("e-CXGameUIItemCoolTime %d", s);
                 m_iSlotTimeEnemy[s] = 1;
             }
         }

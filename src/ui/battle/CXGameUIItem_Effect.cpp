@@ -94,7 +94,7 @@ bool PayFactory(XUse& u) {
             LobbyRecord(0, id).Spend();
             if (CXGameUIStage* st = Stage()) st->ResetFactoryItemsResult(id);
         }
-        if (type == Item::ID_TYPE_STIMPACKS) plat::Log("CXItem::ID_TYPE_STIMPACKS, %d, %d", 20, u.item.m_iSource);
+        if (type == Item::ID_TYPE_STIMPACKS) plat::LogDebug("CXItem::ID_TYPE_STIMPACKS, %d, %d", 20, u.item.m_iSource);
         return true;
     }
     if (type == Item::ID_TYPE_STIMPACKS && !u.item.m_iSource) return true;

@@ -83,7 +83,7 @@ CXShoot* Shot(const XUse& u, int sheet, const char* name, PVRTVec3 at, PVRTVec3 
 // The size of a meteor or lightning: fmod(rand(), 0.9) + 1.3, logged.
 float RainSize(const XUse& u, const char* log) {
     const float s = static_cast<float>(std::fmod(static_cast<double>(std::rand()), 0.9) + 1.3);
-    plat::Log(Log(u, log).c_str(), s);
+    plat::LogDebug(Log(u, log).c_str(), s);
     return s;
 }
 
@@ -169,7 +169,7 @@ void SideBaseShield(XUse& u) {
         icon->m_vTransform.x += icon->m_vLinkOffset.x;
     }
     CXGameUIItemManager* m = Manager();
-    plat::Log("m_pXGameUIItemManager->m_iCurrentID, %d", m ? m->m_iCurrentID : -1);
+    plat::LogDebug("m_pXGameUIItemManager->m_iCurrentID, %d", m ? m->m_iCurrentID : -1);
     CXRenderCamera* cam = Camera();
     if ((m && m->m_iCurrentID == 7) || !cam || cam->m_bManualControl) return;
     CameraFollow(b);

@@ -92,7 +92,7 @@ void CXGameUIScene::StoreGameGift(CXFileIO& store, CXGameUIScene* window, std::v
         slot.bUsed = 1;
         slot.bNew = 1;
         gift->bStored = 1;
-        plat::Log("XFileIO->m_pXFileIOGameGift, %d", i);
+        plat::LogDebug("XFileIO->m_pXFileIOGameGift, %d", i);
     }
 }
 

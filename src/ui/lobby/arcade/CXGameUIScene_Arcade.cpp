@@ -228,7 +228,7 @@ void CXGameUIScene::OnMoveGameModeArcade() {
         m_iArcadePlayCountShown = data->m_iGameArcadePlayCount;
         m_vArcadePawn = c_vArcadeMapPoints[PointOf(m_iArcadePlayCountShown)];
         m_iArcadeCountdown = 10;
-        plat::Log("XSingletons->m_iGameArcadePlayerInitialID, %d", data->m_iGameArcadePlayerInitialID);
+        plat::LogDebug("XSingletons->m_iGameArcadePlayerInitialID, %d", data->m_iGameArcadePlayerInitialID);
         data->m_iGameArcadeEnemyInitialID = 0;
         CheckFace(*this, *data);
         LoadArcadeSheet(m_pXSpriteUI[c_iArcadeSheet]);

@@ -45,11 +45,15 @@ void ReportCurrencies(const XGameIO& game) {
     Report(12, game.fGems);
 }
 
+void LogPurchase(int id, int page, int64_t gold, int64_t gems) {
+    plat::Log("purchase: id %d, page %d, gold -%lld, gems -%lld", id, page, static_cast<long long>(gold),
+              static_cast<long long>(gems));
+}
+
 void Finish(XBuy& x, bool reports) {
     x.game.fGems = x.G - x.gems;
     x.game.fGold = x.D - x.gold;
-    plat::Log("purchase: id %d, page %d, gold -%lld, gems -%lld", x.s, x.page, static_cast<long long>(x.gold),
-              static_cast<long long>(x.gems));
+    LogPurchase(x.s, x.page, x.gold, x.gems);
     SaveGame();
     SaveGameExt();
     if (x.gems > 0) Sound(102);

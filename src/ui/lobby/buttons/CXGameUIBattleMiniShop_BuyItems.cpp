@@ -218,6 +218,7 @@ void BuyFactoryItem(XBuy& x) {
         if (CXGameUIParams* p = minishop::Params()) p->m_XFactoryItems[0][i].bEnable = 1;
     x.gems = price;
     x.game.fGems = x.G - price;
+    LogPurchase(x.s, x.page, 0, price);
     SaveGame();
     SaveGameExt();
     Sound(102);
@@ -259,6 +260,7 @@ void BuyDefenceItem(XBuy& x) {
     if (x.scene.m_iVersusMatchBase != 0)
         if (CXGameUIParams* p = minishop::Params()) p->m_XDefenseItems[0][e].bEnable = 1;
     x.game.fGems = x.G - price;
+    LogPurchase(x.s, x.page, 0, price);
     SaveGame();
     SaveGameExt();
     Sound(102);
@@ -290,6 +292,7 @@ void BuySuit(XBuy& x) {
     x.game.fGold = x.D - gold;
     x.game.fStone = std::max<int64_t>(0, x.game.fStone - stone);
     x.game.fGems = x.G;
+    LogPurchase(x.s, x.page, gold, 0);
     SaveGame();
     SaveGameExt();
     SaveRecord(&CXFileIO::m_pXFileIOGameEquip);
@@ -315,6 +318,7 @@ void BuyCostume(XBuy& x) {
     costume.fLV = v;
     costume.SetValueFloat(static_cast<float>(v));
     x.game.fGold = x.D;
+    LogPurchase(x.s, x.page, 0, 0);
     SaveGame();
     SaveGameExt();
     SaveRecord(&CXFileIO::m_pXFileIOGameEquip);
@@ -335,6 +339,7 @@ void BuyMechanic(XBuy& x) {
         mech.iKey = 1;
     x.game.fGold = x.D - price;
     x.game.fGems = x.G;
+    LogPurchase(x.s, x.page, price, 0);
     SaveGame();
     SaveGameExt();
     SaveRecord(&CXFileIO::m_pXFileIOGameEquip);

@@ -111,6 +111,7 @@ void PressDefenceLevelUp(const CXGameUIScene& scene) {
     ++e.iExtra;
     Button::SetDefenseUpgradeLevelUp(s);
     game->fGold -= price;
+    minishop_buy::LogPurchase(s, 0, price, 0);
     SaveGame();
     SaveGameExt();
 }

@@ -333,7 +333,7 @@ void PressArcade(XMenu& m) {
     }
     const int plays = m.data ? m.data->m_iGameArcadePlayCount : 0;
     m.scene.m_iGameModeArcade = 1;
-    plat::Log("XSingletons->m_iGameArcadePlayCount, %d", plays);
+    plat::LogDebug("XSingletons->m_iGameArcadePlayCount, %d", plays);
     m.scene.SetBattleVSmodeMatch();
     if (plays % 8 == 0 && m.scene.m_iArcadeKeepOpponents == 0) m.scene.SetBattleArcadeModeSwitch(1);
     m.scene.m_iArcadeKeepOpponents = 0;

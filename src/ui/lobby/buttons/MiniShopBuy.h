@@ -33,6 +33,9 @@ void Shortage(int tab);
 void Report(int key, int64_t value);
 // Gold (key 10), then gems (key 12) as the record holds them.
 void ReportCurrencies(const XGameIO& game);
+// The purchase line every lobby purchase logs: the selected id, the power-up page (0 the main one) and the
+// gold and gems it took.
+void LogPurchase(int id, int page, int64_t gold, int64_t gems);
 // The balances written from the start values, the game and extended records saved, the sound of the
 // currency paid and the currency reports.
 void Finish(XBuy& x, bool reports = true);

@@ -237,7 +237,7 @@ void DeckRemoval(const XCombat& x, int e, int64_t& L) {
             if (s.iType != 45 + e || s.bOpen != 0) continue;
             if (++count < threshold) continue;
             if (R::Chance(static_cast<float>(x.Rm))) L = 0;
-            plat::Log("4. m_XGameIO.XBattleSlot[s].bOpen, %d, %.2f", e, static_cast<double>(L));
+            plat::LogDebug("4. m_XGameIO.XBattleSlot[s].bOpen, %d, %.2f", e, static_cast<double>(L));
             count = threshold;
             break;
         }
@@ -268,7 +268,7 @@ void BuildEntry(XCombat& x, int s, int G, int e) {
     float v = Scaled(x, L);
     if (v < 1) v = 0;
     u.iLV = std::min(static_cast<int64_t>(v), LevelCap(G, e, x.b));
-    if (G == 0) plat::Log("ID_GROUP_BASE_ENEMY01 %d, %d, %.2f", s - 1, e, static_cast<double>(u.iLV));
+    if (G == 0) plat::LogDebug("ID_GROUP_BASE_ENEMY01 %d, %d, %.2f", s - 1, e, static_cast<double>(u.iLV));
     static constexpr int kUpgradeRange[3] = {5, 10, 20};
     for (int k = 0; k < 3; ++k) {
         const int draw = (x.d == 2 ? 10 : 0) + R::Mod(kUpgradeRange[x.d]);
@@ -301,8 +301,8 @@ void MinimumArmy(XCombat& x) {
             for (int e = 0; e < N; ++e) {
                 const float v = std::max(1.0f, static_cast<float>(x.A) * static_cast<float>(x.B + R::Mod(x.S)) / 100.0f);
                 units[e].iLV = std::min(static_cast<int64_t>(v), LevelCap(G, e, x.b));
-                plat::Log(G == 1 ? "D-iTotalCount, %d, %d, %lld, %.2f" : "B-iTotalCount, %d, %d, %lld, %.2f", s, e,
-                          static_cast<long long>(units[e].iLV), static_cast<double>(v));
+                plat::LogDebug(G == 1 ? "D-iTotalCount, %d, %d, %lld, %.2f" : "B-iTotalCount, %d, %d, %lld, %.2f", s, e,
+                               static_cast<long long>(units[e].iLV), static_cast<double>(v));
             }
             continue;
         }
@@ -320,7 +320,8 @@ void MinimumArmy(XCombat& x) {
                 if (R::Chance(10)) v = 0;
             }
             units[h].iLV = v;
-            plat::Log("H-iTotalCount, %d, %d, %lld, %.2f", s, h, static_cast<long long>(v), static_cast<double>(f));
+            plat::LogDebug("H-iTotalCount, %d, %d, %lld, %.2f", s, h, static_cast<long long>(v),
+                           static_cast<double>(f));
             if (v != 0 && CXGameUIStage::IsPlayerTypeHasNot(h + 1)) units[h].iLV = 0;
         }
     }
@@ -343,8 +344,10 @@ void Bases(XCombat& x) {
                     V = R::Chance(30) ? 0 : 3;
                 else
                     V = 5;
-                if (x.d != 0 && i == 4) plat::Log("ID_SHOP_BASE_MINERAL_MAX, %d, %lld", s, static_cast<long long>(V));
-                if (x.d != 0 && i == 5) plat::Log("ID_SHOP_BASE_MINERAL_SPEED, %d, %lld", s, static_cast<long long>(V));
+                if (x.d != 0 && i == 4)
+                    plat::LogDebug("ID_SHOP_BASE_MINERAL_MAX, %d, %lld", s, static_cast<long long>(V));
+                if (x.d != 0 && i == 5)
+                    plat::LogDebug("ID_SHOP_BASE_MINERAL_SPEED, %d, %lld", s, static_cast<long long>(V));
             }
             float level = f * static_cast<float>(V);
             if (level < 1) level = 0;
@@ -470,7 +473,7 @@ void SuitsAndMechanics(XCombat& x) {
             suits[u].iHeader[4] = kMechanicFirst + k;
             x.p.m_XGameMechanicLV[s][k].iLV = R::Mod(10);
             units[u].Mechanic() = kMechanicFirst + k;
-            plat::Log("iMechanicSlot, mechanic %d, (%d), %d = %d", s, u, k, kMechanicFirst + k);
+            plat::LogDebug("iMechanicSlot, mechanic %d, (%d), %d = %d", s, u, k, kMechanicFirst + k);
         }
         for (int k = 0; k < 20; ++k) {
             int level = 0;
@@ -504,7 +507,7 @@ void FactoryItems(XCombat& x) {
             if (!R::Chance(static_cast<float>(chance))) continue;
             scene_buttons::SetBattleItemCount(x.p.m_XFactoryItems[s][item], 1);
             x.p.m_XFactoryItems[s][item].iPad[0] = 1;
-            plat::Log("1. iFactoryRate, (%d), %d, %d, %d", item + 1, s, chance, 0);
+            plat::LogDebug("1. iFactoryRate, (%d), %d, %d, %d", item + 1, s, chance, 0);
         }
     }
 }
@@ -553,11 +556,11 @@ void Reward(XCombat& x) {
     X = std::max(X, 2.0f);
     const double m = x.d == 2 ? 1.25 : x.d == 1 ? 1.05 : 1.0;
     x.p.m_iBattlePVPReward = std::max(300, static_cast<int>(m * (std::max(D, 0.0f) + X) * 200.0));
-    plat::Log("%s Old, \n%s m_iBattlePVPReward, \n%s fGold, \n%s fAPAdded,",
-              CXSystemFilesText::GetComma(static_cast<int64_t>(m * X * 500)).c_str(),
-              CXSystemFilesText::GetComma(x.p.m_iBattlePVPReward).c_str(),
-              CXSystemFilesText::GetComma(static_cast<int64_t>(X)).c_str(),
-              CXSystemFilesText::GetComma(static_cast<int64_t>(D)).c_str());
+    plat::LogDebug("%s Old, %s m_iBattlePVPReward, %s fGold, %s fAPAdded,",
+                   CXSystemFilesText::GetComma(static_cast<int64_t>(m * X * 500)).c_str(),
+                   CXSystemFilesText::GetComma(x.p.m_iBattlePVPReward).c_str(),
+                   CXSystemFilesText::GetComma(static_cast<int64_t>(X)).c_str(),
+                   CXSystemFilesText::GetComma(static_cast<int64_t>(D)).c_str());
 }
 
 // ---- Shown units ----
@@ -572,7 +575,7 @@ void ConsiderShown(const XCombat& x, int s, int family, const XGameVSPlayer& u, 
     const int n = u.UnitID();
     if (u.iLV == 0 || n == 0) return;
     if (CXGameUIStage::IsPlayerTypeHasNot(n)) {
-        plat::Log("2. IsPlayerTypeHasNot(iIndexID), %d", n);
+        plat::LogDebug("2. IsPlayerTypeHasNot(iIndexID), %d", n);
         return;
     }
     if (u.iFamily != family || family < 0 || family > 3) return;
@@ -703,10 +706,10 @@ void CXGameUIScene::SetEnemySuitsLV(int first, int last) {
             for (int w = 0; w < 3; ++w) {
                 const int id = record.iHeader[w];
                 if (id < kSuitFirst || id > 100171) continue;
-                if (id == 100160) plat::Log("ID_SHOP_EQUIP_16, %d", i);
+                if (id == 100160) plat::LogDebug("ID_SHOP_EQUIP_16, %d", i);
                 if (id == 100163) stage->m_iStageEnemySuitFlag = 1;
-                plat::Log("SetEnemySuitsLV fSuitsLV, (%d), %.2f, %d, %d", i,
-                          static_cast<double>(params->m_fGameVSSuitsLV[i][id - kSuitFirst]), j, id);
+                plat::LogDebug("SetEnemySuitsLV fSuitsLV, (%d), %.2f, %d, %d", i,
+                               static_cast<double>(params->m_fGameVSSuitsLV[i][id - kSuitFirst]), j, id);
             }
             const int m = record.iHeader[4];
             if (m == 0) continue;

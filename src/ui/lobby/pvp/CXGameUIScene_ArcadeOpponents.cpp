@@ -82,7 +82,7 @@ void GenerateBase(CXGameUIParams& params, int p, int d, const float* options) {
         float cap = 0;
         if (BaseStatCap(i, type, options, cap) && g > cap) {
             g = cap;
-            if (i != 0) plat::Log("SetBattleBaseLVMax, (%d), %.2f", 1, static_cast<double>(cap));
+            if (i != 0) plat::LogDebug("SetBattleBaseLVMax, (%d), %.2f", 1, static_cast<double>(cap));
         }
         base[i].iLV = static_cast<int64_t>(g);
     }
@@ -116,8 +116,8 @@ void SetUnitIDs(CXGameUIParams& params) {
             XGameVSPlayer& u = params.m_XGameVSPlayer[g][r];
             if (u.iLV == 0) continue;
             u.UnitID() = r + 1;
-            plat::Log("pvp enemy lv, %d, %d, %lld, %lld, (%d)", g + 1, r + 1, static_cast<long long>(u.iLV),
-                      static_cast<long long>(u.PartLV(16)), u.UnitID());
+            plat::LogDebug("pvp enemy lv, %d, %d, %lld, %lld, (%d)", g + 1, r + 1, static_cast<long long>(u.iLV),
+                           static_cast<long long>(u.PartLV(16)), u.UnitID());
         }
 }
 
@@ -134,7 +134,7 @@ void ChooseCommander(const CXGameUIParams& params, CXGameUISingletons* data, int
     const int n = static_cast<int>(present.size());
     const int id = present[std::rand() % std::min(E, n)];
     if (data) data->m_iGameArcadeEnemyInitialID = id;
-    plat::Log("XSingletons->m_iGameArcadePlayerInitialID, %d", id);
+    plat::LogDebug("XSingletons->m_iGameArcadePlayerInitialID, %d", id);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ void ClearAndLeague(XBuild& b) {
     else if (league == 11)
         b.p.m_iBattleSelectedStage = XRoll::Mod(6);
     else
-        plat::Log("XParams->m_iBattleSelectedStage, %d", b.p.m_iBattleSelectedStage);
+        plat::LogDebug("XParams->m_iBattleSelectedStage, %d", b.p.m_iBattleSelectedStage);
     b.L = b.p.m_iBattleSelectedStage;
 }
 
@@ -171,9 +171,9 @@ void PlayTypes(XBuild& b) {
         first.iFamily = 0;
         first.PlayType() = CXGameUIPlayType::GetRandomPlayType();
         if (XGameUploadDatas* s = b.Slot(k)) s->iFamily = 0;
-        if (k == 2) plat::Log("p2 XPlayType->GetRandomPlayType(), %d", first.PlayType());
-        if (k == 1) plat::Log("e1 XPlayType->GetRandomPlayType(), %d", first.PlayType());
-        if (k == 3) plat::Log("e2 XPlayType->GetRandomPlayType(), %d", first.PlayType());
+        if (k == 2) plat::LogDebug("p2 XPlayType->GetRandomPlayType(), %d", first.PlayType());
+        if (k == 1) plat::LogDebug("e1 XPlayType->GetRandomPlayType(), %d", first.PlayType());
+        if (k == 3) plat::LogDebug("e2 XPlayType->GetRandomPlayType(), %d", first.PlayType());
     }
 }
 
@@ -202,8 +202,9 @@ void OwnEquipment(XBuild& b) {
         }
     }
     if (bestIndex >= 0)
-        plat::Log("PVP best player, %d, %lld, %.2f", bestIndex,
-                  static_cast<long long>(ext->m_XUnits[kBlock[b.family]][bestIndex].fUnitLV), static_cast<double>(best));
+        plat::LogDebug("PVP best player, %d, %lld, %.2f", bestIndex,
+                       static_cast<long long>(ext->m_XUnits[kBlock[b.family]][bestIndex].fUnitLV),
+                       static_cast<double>(best));
 }
 
 void PickParameters(XBuild& b) {
@@ -294,7 +295,7 @@ void GenerateHeroes(XBuild& b) {
             }
             level = std::min(level, static_cast<float>(49 + (b.IsEnemy(k) ? b.t.iHeroBonus : 0)));
             e.iLV = static_cast<int64_t>(level);
-            plat::Log("ID_GROUP_BASE_ENEMY01 %d, %d, %.2f", k, i, static_cast<double>(level));
+            plat::LogDebug("ID_GROUP_BASE_ENEMY01 %d, %d, %.2f", k, i, static_cast<double>(level));
             UpgradeWords(b, i, e);
             Costume(b, k, i, e, costumeValue);
             if (e.iLV != 0 && CXGameUIStage::IsPlayerTypeHasNot(i + 1)) e.iLV = 0;
@@ -317,7 +318,7 @@ void ThinHeroes(XBuild& b) {
             if (IsSpecialLeague(b.L) && !CXGameUIStage::IsPlayerTypeMasterSlayer(i + 1, 1)) removed = true;
             if (removed) e.iLV = 0;
             if (e.iLV == 0) continue;
-            plat::Log("H-iTotalCount, %d, %d, %lld, %.2f", k, i, static_cast<long long>(e.iLV), 0.0);
+            plat::LogDebug("H-iTotalCount, %d, %d, %lld, %.2f", k, i, static_cast<long long>(e.iLV), 0.0);
             if (CXGameUIStage::IsPlayerTypeHasNot(i + 1)) e.iLV = 0;
         }
     }
@@ -407,7 +408,7 @@ void GenerateBases(XBuild& b) {
         for (int r = 0; r < kBaseRecords; ++r) {
             const int64_t O = b.OwnBase(r);
             const float F = XRoll::Factor(b.t.iBA, b.t.iBR);
-            plat::Log("PVP m_XGameBaseLV, %d, %.2f, %.2f", r, static_cast<double>(O), static_cast<double>(F));
+            plat::LogDebug("PVP m_XGameBaseLV, %d, %.2f, %.2f", r, static_cast<double>(O), static_cast<double>(F));
             const float S = O != 0 ? static_cast<float>(O)
                                    : static_cast<float>(b.t.iBA) / 100.0f * b.scene.m_fBattlePVPModeBaseLV;
             const float V = BaseValue(b, r, T, F, S, O);
@@ -538,7 +539,7 @@ void SecondRecords(XBuild& b) {
         if (k == b.friendSlot) continue;
         const XGameUploadDatas& second = b.data->m_tGamePVPSavedID[k];
         if (second.strUserID.empty()) continue;
-        plat::Log("XSingletons->m_tGamePVPSavedID, [%d] = %s", k, second.strUserID.c_str());
+        plat::LogDebug("XSingletons->m_tGamePVPSavedID, [%d] = %s", k, second.strUserID.c_str());
         b.data->m_tGamePVPPlayer[k] = second;
         CXGameUIParams& p = b.p;
         std::copy(std::cbegin(p.m_XGameVSPlayerSaved[k]), std::cend(p.m_XGameVSPlayerSaved[k]), p.m_XGameVSPlayer[k]);
@@ -569,8 +570,8 @@ void UnitNumbers(CXGameUIParams& p, bool bLog) {
             if (u.iLV == 0) continue;
             if (u.UnitID() == 0 && u.iFamily >= 0 && u.iFamily <= 3) u.UnitID() = i + kFirst[u.iFamily];
             if (bLog)
-                plat::Log("pvp enemy lv, %d, %d, %d, %lld, %lld,", k, i, u.UnitID(), static_cast<long long>(u.iLV),
-                          static_cast<long long>(u.iCostumeID));
+                plat::LogDebug("pvp enemy lv, %d, %d, %d, %lld, %lld,", k, i, u.UnitID(), static_cast<long long>(u.iLV),
+                               static_cast<long long>(u.iCostumeID));
         }
 }
 
@@ -593,7 +594,7 @@ bool RollFactoryItem(const XBuild& b, int j, float x, int chance) {
     float c = static_cast<float>(chance) * FactoryFactor(b.G, b.L);
     c = std::clamp(c + static_cast<float>(2 * b.vs), 0.0f, 100.0f);
     const bool hit = XRoll::Chance(c);
-    plat::Log("1. iFactoryRate, (%d), %d, %d, %d", j, static_cast<int>(c), price, hit ? 1 : 0);
+    plat::LogDebug("1. iFactoryRate, (%d), %d, %d, %d", j, static_cast<int>(c), price, hit ? 1 : 0);
     return hit;
 }
 
@@ -617,7 +618,7 @@ void FactoryItems(XBuild& b) {
         if (item.iItem == 11 && modeSkip) continue;
         const int chance = ItemOn(own[item.iItem]) ? N + 10 + 2 * b.vs : N;
         if (RollFactoryItem(b, item.iItem, item.fFactor, chance)) SwitchOn(target[item.iItem], 0);
-        plat::Log("2. iFactoryRate, %d, %d, %d", item.iItem, chance, ItemOn(target[item.iItem]) ? 1 : 0);
+        plat::LogDebug("2. iFactoryRate, %d, %d, %d", item.iItem, chance, ItemOn(target[item.iItem]) ? 1 : 0);
     }
 }
 
@@ -645,7 +646,7 @@ void DefenseItems(XBuild& b) {
         c = std::clamp(c, 0.0f, 100.0f);
         const bool on = XRoll::Chance(c);
         if (on) SwitchOn(target[item.iItem], std::max(0, level));
-        plat::Log("2. iDefenseRate, %d, %d, %d", item.iItem, static_cast<int>(c), on ? 1 : 0);
+        plat::LogDebug("2. iDefenseRate, %d, %d, %d", item.iItem, static_cast<int>(c), on ? 1 : 0);
     }
 }
 
@@ -668,7 +669,7 @@ float GoldSum(XBuild& b) {
                 }
             }
         }
-        plat::Log(enemies ? "1. PVP Gold = %.2f, " : "0. PVP Gold = %.2f, ", static_cast<double>(gold));
+        plat::LogDebug(enemies ? "1. PVP Gold = %.2f, " : "0. PVP Gold = %.2f, ", static_cast<double>(gold));
     }
     return gold;
 }
@@ -683,8 +684,8 @@ void GoldReward(XBuild& b, float gold) {
     value = std::clamp(value, 10, 1500);
     value = std::max(value, LeagueRewardMinimum(b.L));
     b.p.m_iBattlePVPGoldReward = value;
-    plat::Log("%s Old, \n%s m_iBattlePVPReward, \n%s fGold, \n%s fAPAdded,", "", std::to_string(value).c_str(),
-              std::to_string(gold).c_str(), std::to_string(baseLV3).c_str());
+    plat::LogDebug("%s Old, %s m_iBattlePVPReward, %s fGold, %s fAPAdded,", "", std::to_string(value).c_str(),
+                   std::to_string(gold).c_str(), std::to_string(baseLV3).c_str());
 }
 
 int ShipTrophy(int type) {
@@ -709,8 +710,8 @@ void DisplayedValues(XBuild& b, float gold) {
         if (!IsGenerated(b, k)) continue;
         const int trophy = TrophyValue(b.p, b.vs, b.L);
         b.scene.m_iEnemyTrophyLv = trophy;
-        plat::Log("iEnemyTrophyLv, = (%lld), %d, %d, %d, %d, %.2f", static_cast<long long>(trophy), k, b.G, b.L, b.vs,
-                  static_cast<double>(gold));
+        plat::LogDebug("iEnemyTrophyLv, = (%lld), %d, %d, %d, %d, %.2f", static_cast<long long>(trophy), k, b.G, b.L,
+                       b.vs, static_cast<double>(gold));
         const XPointsRule& r = GetPointsRule(b.G, b.L);
         int64_t P = 0;
         if (r.iRange > 0) {
@@ -786,7 +787,7 @@ void Commanders(XBuild& b) {
                 const XGameVSPlayer& u = b.p.m_XGameVSPlayer[k][i];
                 if (u.iLV == 0 || u.iFamily != f) continue;
                 if (f == 0 && CXGameUIStage::IsPlayerTypeHasNot(i + 1)) {
-                    plat::Log("1. IsPlayerTypeHasNot(iIndexID), %d", i);
+                    plat::LogDebug("1. IsPlayerTypeHasNot(iIndexID), %d", i);
                     continue;
                 }
                 int64_t level = u.iLV;
@@ -810,8 +811,8 @@ void Commanders(XBuild& b) {
                 slot->iPortraitKind = f;
                 slot->iLevel = static_cast<int32_t>(bestLevel);
             }
-            plat::Log("2. m_tGamePVPBattleInfo, %d, %d, %d, %d, %.2f", k, bestEntry, f, static_cast<int>(bestLevel),
-                      static_cast<double>(best));
+            plat::LogDebug("2. m_tGamePVPBattleInfo, %d, %d, %d, %d, %.2f", k, bestEntry, f,
+                           static_cast<int>(bestLevel), static_cast<double>(best));
         }
     }
 }
@@ -935,14 +936,14 @@ void CXGameUIScene::OnOpenGameModePVP() {
     SetBattlePlayerDeck();
     const XLevelAverage heroes = NonzeroAverage(m_vPVPHeroLV);
     m_fBattlePVPModeHeroLV = heroes.fAverage;
-    plat::Log("1. PVP sort, %d, %.2f, %.2f, %d", heroes.iCount, heroes.fSum, heroes.fAverage,
-              static_cast<int>(m_vPVPHeroLV.size()));
+    plat::LogDebug("1. PVP sort, %d, %.2f, %.2f, %d", heroes.iCount, heroes.fSum, heroes.fAverage,
+                   static_cast<int>(m_vPVPHeroLV.size()));
     // The base average is over the stage's own base records.
     int64_t own[14] = {};
     if (m_pXGameUIStage)
         for (int b = 0; b < 14; ++b) own[b] = m_pXGameUIStage->m_XSideStat[0][b].fLV;
     const XLevelAverage bases = NonzeroAverage(own);
     m_fBattlePVPModeBaseLV = bases.fAverage;
-    plat::Log("2. PVP Base, %d, %.2f, %.2f, %d", bases.iCount, bases.fSum, bases.fAverage, 14);
-    plat::Log("m_fBattlePVPModeHeroLV, %.2f, %.2f", m_fBattlePVPModeHeroLV, m_fBattlePVPModeBaseLV);
+    plat::LogDebug("2. PVP Base, %d, %.2f, %.2f, %d", bases.iCount, bases.fSum, bases.fAverage, 14);
+    plat::LogDebug("m_fBattlePVPModeHeroLV, %.2f, %.2f", m_fBattlePVPModeHeroLV, m_fBattlePVPModeBaseLV);
 }

@@ -42,7 +42,7 @@ void DropSharedRecord(_MyBitmap* mine, _MyBitmap* theirs) {
 
 void CXGameUIScene::CreatePVPCostumeList(int h, int c) {
     if (c == 0) {
-        plat::Log("Cancel, CreatePVPCostumeList");
+        plat::LogDebug("Cancel, CreatePVPCostumeList");
         return;
     }
     const int key = CXGameUIPlayType::GetBattleCostumeKey(h, c);

@@ -250,7 +250,7 @@ void CXGameUIScene::OnDrawGamePVPPlayers(XGameVSPlayer (*table)[128], int side, 
                 DrawRenderDevilsIcon(u, point, PVRTVec3(k, k, k), desc, PVRTVec4(), m_iTick, 2, 0, side);
             break;
         }
-        default: plat::Log("OnDrawGamePVPPlayers, none player"); break;
+        default: plat::LogDebug("OnDrawGamePVPPlayers, none player"); break;
         }
     }
 }

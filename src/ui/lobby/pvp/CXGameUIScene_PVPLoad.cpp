@@ -93,7 +93,8 @@ void LoadUnits(const XLoad& l) {
         XGameVSPlayer& r = l.params.m_XGameVSPlayer[l.a][c];
         r.iFamily = l.family;
         r.iLV = unit.fUnitLV > 1 ? unit.fUnitLV : 1;
-        plat::Log("XParams->m_XGameVSPlayer[iIndex][iBattleID].iLV, %d, %d, %lld", l.a, c, static_cast<long long>(r.iLV));
+        plat::LogDebug("XParams->m_XGameVSPlayer[iIndex][iBattleID].iLV, %d, %d, %lld", l.a, c,
+                       static_cast<long long>(r.iLV));
         for (int p = 0; p < 8; ++p) {
             const float value = unit.XPartsLevel[p].GetValueFloat();
             std::memcpy(&r.XUpgrade[p].bUpgrade, &value, sizeof value);

@@ -261,7 +261,7 @@ bool NameEdit(XButtons&) {
 bool NameBoxTouch(XButtons& x) {
     if (!TouchBeganAnywhere()) return true;
     if (AreaTouched(x.s, AREA_NAME, 1)) {
-        plat::Log("c_vGameUI_PVP_NamePos, inside the name area: kept open");
+        plat::LogDebug("c_vGameUI_PVP_NamePos, inside the name area: kept open");
         return true;
     }
     Sound(102);

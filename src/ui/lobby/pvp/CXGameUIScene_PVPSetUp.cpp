@@ -91,6 +91,6 @@ int CXGameUIScene::SetBattleBaseLVMax(float& level, int record, int bonus, int l
     const float cap = static_cast<float>(kBaseLVAdd[std::clamp(record, 0, 13)] - 1 + bonus);
     if (level <= cap) return 0;
     level = cap;
-    plat::Log("SetBattleBaseLVMax, (%d), %.2f", logIndex + 1, static_cast<double>(cap));
+    plat::LogDebug("SetBattleBaseLVMax, (%d), %.2f", logIndex + 1, static_cast<double>(cap));
     return 1;
 }

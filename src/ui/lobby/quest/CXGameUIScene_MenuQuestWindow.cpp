@@ -315,7 +315,7 @@ bool CXGameUIScene::GrantGameMenuQuestBonus(int64_t bonus) {
         *record = before;
         return false;
     }
-    plat::Log("m_iGameMenuQuestBonus, %lld", static_cast<long long>(bonus));
+    plat::LogDebug("m_iGameMenuQuestBonus, %lld", static_cast<long long>(bonus));
     return true;
 }
 

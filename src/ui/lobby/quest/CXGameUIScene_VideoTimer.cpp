@@ -129,8 +129,8 @@ bool CXGameUIScene::GrantGameVideoTimer(int factor) {
         quests = questsBefore;
         return false;
     }
-    plat::Log("m_iGameVideoTimer, %lld, %lld, %d", static_cast<long long>(AwayTime()), static_cast<long long>(choice),
-              factor);
+    plat::LogDebug("m_iGameVideoTimer, %lld, %lld, %d", static_cast<long long>(AwayTime()),
+                   static_cast<long long>(choice), factor);
     m_iGameVideoTimer = 0;
     if (CXGameUIParams* p = Params()) p->m_iOfflineTime = 0;
     return true;

@@ -230,8 +230,8 @@ void CXGameUIShop::OnMoveGamePack2XADS() {
     if (!CreditSpeed2X(*io, Now())) plat::LogError("OnMoveGamePack2XADS: the double speed could not be saved");
     if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton) play->SetGameSpeed(1);
     Message(1, 20);
-    plat::Log("Speed3x bVideoComplete, %lld, %lld", static_cast<long long>(ext->Word(OFS_SPEED2X_TIME)),
-              static_cast<long long>(ext->Word(OFS_SPEED2X_LEFT)));
+    plat::LogDebug("Speed3x bVideoComplete, %lld, %lld", static_cast<long long>(ext->Word(OFS_SPEED2X_TIME)),
+                   static_cast<long long>(ext->Word(OFS_SPEED2X_LEFT)));
     // The kind stays 4: a further finished video pays double speed again.
 }
 
@@ -252,8 +252,8 @@ void CXGameUIShop::OnMoveGamePack3XADS() {
         SetBoosterIDVideoAD();
     }
     Message(1, 20);
-    plat::Log("Speed3x bVideoComplete, %lld, %lld", static_cast<long long>(ext->Word(OFS_BOOSTER_TIME)),
-              static_cast<long long>(ext->Word(OFS_SPEED3X_LEFT)));
+    plat::LogDebug("Speed3x bVideoComplete, %lld, %lld", static_cast<long long>(ext->Word(OFS_BOOSTER_TIME)),
+                   static_cast<long long>(ext->Word(OFS_SPEED3X_LEFT)));
 }
 
 void CXGameUIShop::SetBoosterIDVideoAD() {

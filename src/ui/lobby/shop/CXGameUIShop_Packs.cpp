@@ -386,7 +386,7 @@ void CXGameUIShop::SetBuyFactoryItem() {
     for (CXGameUIBattleMiniShop* b : scene->m_vMiniShopFactory)
         if (b && b->m_iID == id) {
             scene->m_pMiniShopSelect = b;
-            plat::Log("2. XManager->m_pXGameUIScene->m_pMiniShopSelect->m_iNumber, %d", b->m_iNumber);
+            plat::LogDebug("2. XManager->m_pXGameUIScene->m_pMiniShopSelect->m_iNumber, %d", b->m_iNumber);
             break;
         }
 }

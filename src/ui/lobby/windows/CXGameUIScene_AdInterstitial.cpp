@@ -39,7 +39,7 @@ int CXGameUIScene::IsVisibleAdInterstitial(int force) {
     // A due count restarts whether or not an ad follows.
     const bool due = counted >= std::max(n, 0);
     if (due) {
-        plat::Log("XParams->m_iAdvFullScreen, %d", counted + 1);
+        plat::LogDebug("XParams->m_iAdvFullScreen, %d", counted + 1);
         params->m_iAdvFullScreen = 0;
     }
     const bool campaign = params->m_iGameMode == ID_BATTLEMODE_CAMPAIGN;

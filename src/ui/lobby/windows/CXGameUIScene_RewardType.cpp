@@ -62,7 +62,7 @@ void CXGameUIScene::OnMoveGameRewardType() {
         }
     }
     StartCountUp(*this, kind, before, amount);
-    plat::Log("m_iGameRewardBonus, %d, %lld", kind, static_cast<long long>(amount));
+    plat::LogDebug("m_iGameRewardBonus, %d, %lld", kind, static_cast<long long>(amount));
     m_iGameRewardType = 0;
     m_iGameRewardBonus = 0;
     m_fGameRewardBonus = 0;
