@@ -5,7 +5,7 @@
 // notice's OK, the event offer's answers, the gift window's TAKE ALL, the booster panel's caption on a locked
 // booster and the chosen base's button. The settings window's row captions, which are sprite frames, stay
 // between their row's icon and its control.
-#include "DesktopProgram.h"
+#include "SheetFrames.h"
 
 #include "platform/FileUtils.h"
 #include "platform/FontFace.h"
@@ -32,108 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game draws at 0.55 of the size it asks for, with Lilita One's outline of 2 around the text.
-constexpr float c_fDrawnSize = 0.55f, c_fOutline = 2;
-
-float TextWidth(plat::FontFace& face, const std::string& text, float size) {
-    const int size64 = int(std::lround(size * c_fDrawnSize * 64));
-    float w = 0;
-    for (unsigned char c : text) w += face.GetAdvance(char32_t(c), size64);
-    return w + 2 * c_fOutline;
-}
-
-// The left, right, top and bottom of a frame's modules, in frame points.
-struct XSpan {
-    float left = 0, right = 0, top = 0, bottom = 0;
-};
-XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
-    auto* s = new VXSPRITE{};
-    s->SetDefaults();
-    XSpan span{1e9f, -1e9f, 1e9f, -1e9f};
-    if (!CXTextureLoader::SDF(sheet, s, 0, 0) || motion >= s->nSprCount || frame >= s->pMotion[motion].nFrameCount) {
-        CXSprite::ReleaseSDF(s);
-        return {};
-    }
-    const VXSPRITEFRAME& f = s->pMotion[motion].pFrame[frame];
-    for (int i = 0; i < f.nModuleCount; ++i) {
-        const VXSPRITEMODULE& m = f.pModule[i];
-        const float w = float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100;
-        const float h = float(m.iSrcY2 - m.iSrcY1) * float(100 + m.iScaleH) / 100;
-        span.left = std::min(span.left, float(m.iDstX + f.iOffsetX));
-        span.right = std::max(span.right, float(m.iDstX + f.iOffsetX) + w);
-        span.top = std::min(span.top, float(m.iDstY + f.iOffsetY));
-        span.bottom = std::max(span.bottom, float(m.iDstY + f.iOffsetY) + h);
-    }
-    CXSprite::ReleaseSDF(s);
-    return span;
-}
-
-struct XCaption {
-    const char* where; // "at X,Y size S" of the trace
-    float x, size;
-    int align; // 0 from x rightwards, 1 centred on x
-    const char* sheet;
-    int motion, frame;
-    float plateX, scale;
-    // Where a text's line also has to stay inside the plate from top to bottom: its centre and the plate's y.
-    float y = 0, plateY = 0;
-};
-
-// Each drawn text at a caption's place and size, once.
-std::vector<std::string> DrawnAt(const std::vector<std::string>& lines, const std::string& where) {
-    std::vector<std::string> texts;
-    const std::string key = " draw text: ";
-    for (const std::string& line : lines) {
-        const size_t at = line.find(key);
-        if (at == std::string::npos || line.find(" " + where + " \"", at) == std::string::npos) continue;
-        const size_t open = line.find('"', at), close = line.rfind('"');
-        const std::string text = line.substr(open + 1, close - open - 1);
-        if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
-    }
-    return texts;
-}
-
-void ExpectFits(const std::vector<std::string>& lines, const XCaption& c, plat::FontFace& face) {
-    SCOPED_TRACE(c.where);
-    const std::vector<std::string> texts = DrawnAt(lines, c.where);
-    ASSERT_FALSE(texts.empty()) << "nothing drawn there";
-    const XSpan span = FrameSpan(c.sheet, c.motion, c.frame);
-    const float left = c.plateX + span.left * c.scale, right = c.plateX + span.right * c.scale;
-    ASSERT_LT(left, right) << c.sheet << " motion " << c.motion << " frame " << c.frame;
-    for (const std::string& text : texts) {
-        const float w = TextWidth(face, text, c.size);
-        const float from = c.align == 1 ? c.x - w / 2 : c.x;
-        EXPECT_GE(from, left) << "\"" << text << "\" runs out of its plate on the left";
-        EXPECT_LE(from + w, right) << "\"" << text << "\" runs out of its plate on the right";
-        if (c.plateY == 0) continue;
-        const int size64 = int(std::lround(c.size * c_fDrawnSize * 64));
-        const float h = face.GetLineHeight(size64) + 2 * c_fOutline;
-        EXPECT_GE(c.y - h / 2, c.plateY + span.top * c.scale) << "\"" << text << "\" runs out of its plate at the top";
-        EXPECT_LE(c.y + h / 2, c.plateY + span.bottom * c.scale) << "\"" << text << "\" runs out of its plate at the bottom";
-    }
-}
-
-// A sprite frame the traced run drew, as its trace line gives it.
-struct XSpriteDraw {
-    std::string sheet; // the texture's name without ".png"
-    int motion, frame;
-    float x, y, scale;
-    bool operator<(const XSpriteDraw& o) const {
-        return std::tie(sheet, motion, frame, x, y, scale) < std::tie(o.sheet, o.motion, o.frame, o.x, o.y, o.scale);
-    }
-};
-
-// Each distinct sprite draw of the log, once.
-std::vector<XSpriteDraw> SpritesDrawn(const std::vector<std::string>& lines) {
-    static const std::regex draw(R"(draw sprite: \S+ motion (\d+) at (-?[\d.]+),(-?[\d.]+),\S+ scale ([\d.]+) frame (\d+) sheet (\S+)\.png)");
-    std::set<XSpriteDraw> seen;
-    for (const std::string& line : lines) {
-        std::smatch m;
-        if (!std::regex_search(line, m, draw)) continue;
-        seen.insert({m[6], std::stoi(m[1]), std::stoi(m[5]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4])});
-    }
-    return {seen.begin(), seen.end()};
-}
+using desktop_test::ExpectFits;
+using desktop_test::FrameSpan;
+using desktop_test::SpritesDrawn;
+using desktop_test::XCaption;
+using desktop_test::XSpan;
+using desktop_test::XSpriteDraw;
 
 class DesktopCaptionFitTest : public ::testing::Test {
 protected:

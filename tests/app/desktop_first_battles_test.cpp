@@ -1,10 +1,11 @@
 // Battles as a player new to them plays them, in headless runs of the desktop program with every draw
 // traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won
 // and its result screen shows its gold; the enemy's figures wear no colour of the heroes';
-// a PVP battle from the demo player's save played with one button ends. Neither battle nor its result
-// screen draws a table's placeholder line. Untraced: stage 1 played by the hints, its drag made as soon as
-// the HUD is in, is won on three seeds, and so is its retry after a loss.
-#include "DesktopProgram.h"
+// a PVP battle from the demo player's save played with one button ends, lost, on its defeat screen. Neither
+// battle nor its result screen draws a table's placeholder line, and their bars and end screen are pictures and
+// plates, not tiles with a sign. Untraced: stage 1 played by the hints, its drag made as soon as the HUD is
+// in, is won on three seeds, and so is its retry after a loss.
+#include "SheetFrames.h"
 
 
 #include <gtest/gtest.h>
@@ -63,6 +64,10 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     ASSERT_FALSE(last.empty()) << "no gold number drawn on the result screen";
     EXPECT_GT(std::stoll(last), 0);
     EXPECT_LE(std::stoll(last), std::stoll(grant)) << "the gold number last drawn on the result screen";
+    // The units' HP bars (ui_battle12 motion 4 frame 0) and the raised base's, once the enemy hits it (frame 1),
+    // are dark bars around their fills, where they were red and pink tiles with a sign.
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the HP bars", "ui_battle12", 4, {0, 1}}});
 }
 
 TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
@@ -77,6 +82,19 @@ TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
     EXPECT_TRUE(Logged(lines, "battle won: ") || Logged(lines, "battle lost: "));
     EXPECT_TRUE(Logged(lines, "battle start: set-up done (mode 1")) << "a PVP battle";
     for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
+    // One button loses it, and its end screen shows a broken sword over DEFEAT, the points lost on a plate with
+    // a trophy at its left end, the gold on a band with a coin before it, where each was a tile with a sign.
+    ASSERT_TRUE(Logged(lines, "battle lost: ")) << "the seeded battle is the opponent's";
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the defeat's title and band", "ui_battle04", 59, {1, 2}},
+                                                 {"the points' plate", "ui_battle04", 60, {2}},
+                                                 {"the gold's coin", "ui_battle04", 61, {3}}});
+    const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+    ASSERT_NE(face, nullptr);
+    // The points, right-aligned 65 right of the plate's origin, clear of its trophy (the plate's sixth module);
+    // the gold from 5 right of the band's middle, 35 below its origin.
+    desktop_test::ExpectFits(lines, {"at 633,340 size 100", 633, 100, 2, "ui_battle04", 60, 2, 568, 1, 340, 340}, *face, 5);
+    desktop_test::ExpectFits(lines, {"at 573,435 size 60", 573, 60, 0, "ui_battle04", 59, 2, 568, 1, 435, 400}, *face);
 }
 
 // The hand of the first battle's "Tap to send a hero" is an arrow pointing down at the hero's button, its

@@ -4,7 +4,7 @@
 // it up; Pvp and Arcade start from the demo player's save (the PVP lobby opens past stage 13);
 // CampaignUnderLoad plays Campaign's steps quiet and loaded at once and compares the two. The
 // sanitizer build plays FirstStages alone: Campaign's first two stages, from an empty save folder.
-#include "DesktopProgram.h"
+#include "SheetFrames.h"
 
 #include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
@@ -439,7 +439,7 @@ TEST(PlayThrough, Campaign) {
     fs::remove_all(HandOver("campaign"));
     PlayThroughPart part("campaign");
     const std::string log = part.Run("play-through.txt", 60000);
-    // From the new hero card's GET on the draws are traced: the tutorial's page, the hero window its pointer
+    // From the new hero card on the draws are traced: the tutorial's page, the hero window its pointer
     // opened, whose panel shows hero 19 (its cost cell 140, 50 + 10 x 9 in the demo tables; hero 18's
     // is 130), the event offer's answers, and the arcade's notice in the lobby.
     auto seen = [&log](const std::string& text) {
@@ -447,7 +447,24 @@ TEST(PlayThrough, Campaign) {
             if (line.find(text) != std::string::npos) return line;
         return std::string();
     };
-    EXPECT_NE(log.find("\"Follow the hand\""), std::string::npos);
+    // The tutorial's caption names the arrow it points with.
+    EXPECT_NE(log.find("\"Follow the arrow\""), std::string::npos);
+    {
+        // The card rates hero 19 two stars of four for attack, health and speed, where each was a tile with a
+        // sign. Once bought, the hero's skill lines (the third, for heroes 122 and 126, from y 248) lie on their
+        // shaded panel, motion 19 frame 4 at (396, 244), scale 0.75 across and 1.05 down.
+        const std::vector<std::string> lines = desktop_test::LogLines(log);
+        desktop_test::XPackageFiles files;
+        desktop_test::ExpectPicturesNotSigns(lines, {{"the new hero card's ratings", "ui_battle20", 2, {2}}});
+        const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+        ASSERT_NE(face, nullptr);
+        const desktop_test::XCaption c_Skill[] = {
+            {"at 319,213 size 22", 319, 22.5f, 0, "ui_battle09", 19, 4, 396, 0.75f, 213, 244, 1, 1.05f},
+            {"at 319,223 size 25", 319, 25, 0, "ui_battle09", 19, 4, 396, 0.75f, 223, 244, 0, 1.05f},
+            {"at 319,248 size 25", 319, 25, 0, "ui_battle09", 19, 4, 396, 0.75f, 248, 244, 0, 1.05f},
+        };
+        for (const auto& c : c_Skill) desktop_test::ExpectFits(lines, c, *face);
+    }
     EXPECT_NE(seen("at 1000,232 size 38").find("\"140\""), std::string::npos) << seen("at 1000,232 size 38");
     EXPECT_NE(log.find("at 671,405 size 42 \"YES\""), std::string::npos) << "the offer's answer that opens the shop";
     EXPECT_NE(log.find("at 465,405 size 42 \"BUY\""), std::string::npos)

@@ -237,6 +237,6 @@ TEST(DesktopRankingsTest, RanksOpenTheBoardOnceStageFourIsClearedAndSayWhyNotBef
         const std::string log = desktop_test::Text(dir, "save/battlegame.log");
         EXPECT_NE(log.find(c.offered), std::string::npos) << "the lobby offers the next stage";
         EXPECT_EQ(log.find("\"Rankings open once stage 4 is cleared.\"") != std::string::npos, !c.board);
-        EXPECT_EQ(log.find("\"LEADERBOARD\"") != std::string::npos, c.board) << "the board's title";
+        EXPECT_EQ(log.find("\"LEADERS\"") != std::string::npos, c.board) << "the board's title";
     }
 }

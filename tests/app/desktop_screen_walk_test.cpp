@@ -1,12 +1,14 @@
 // Every screen the lobby and the pause menu open, walked in one headless run of the desktop program by the
 // taps of data/screen-walk.txt over the demo player's save and the loopback server: no drawn text may be a
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
-// gold and gem numbers sit on their counters' plates beside their icons, and the windows over the lobby
-// hide it behind their panels. The sanitizer build walks on small frames and checks the words only.
-#include "DesktopProgram.h"
+// gold and gem numbers sit on their counters' plates beside their icons, the windows over the lobby hide it
+// behind their panels, and the pictures the walk meets are no tiles with a sign, their captions inside their
+// plates. The sanitizer build walks on small frames and checks the words and the frames drawn only.
+#include "SheetFrames.h"
 
 #include "platform/Image.h"
 #include "state/CXFileIOOptionsExt.h"
+#include "tools/package/DemoSave.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,31 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         {"the upload window", "How it works"},            {"the pause menu", "PAUSE"},
     };
     for (const auto& s : c_Screens) EXPECT_TRUE(desktop_test::Drawn(lines, s.text)) << s.screen << ": \"" << s.text << "\"";
+
+    // The settings' row icons, the free page's cards and the PVP button are pictures, not the sheets' tiles with
+    // a sign; the rankings' service buttons, the free cards' lines and the PVP button's title and season line stay
+    // inside their rings and plates, clear of the cards' and the button's pictures (the plates' sixth module).
+    {
+        desktop_test::XPackageFiles files;
+        desktop_test::ExpectPicturesNotSigns(lines, {{"the settings' sound and music icons", "ui_battle06", 31, {0, 1}},
+                                                     {"the settings' vibration and language icons", "ui_battle06", 32, {9, 7}},
+                                                     {"the free page's cards", "ui_shop14", 9, {0, 1, 11, 12}},
+                                                     {"the PVP lobby button", "ui_battle10", 22, {0}}});
+        const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+        ASSERT_NE(face, nullptr);
+        const desktop_test::XCaption c_Rings[] = {
+            {"at 780,40 size 40", 780, 40, 1, "ui_shop14", 0, 7, 780, 0.72f, 40, 40}, // AWARDS
+            {"at 920,40 size 40", 920, 40, 1, "ui_shop14", 0, 7, 920, 0.72f, 40, 40}, // the leaderboards
+        };
+        for (const auto& c : c_Rings) desktop_test::ExpectFits(lines, c, *face);
+        const desktop_test::XCaption c_OnPictures[] = {
+            {"at 677,422 size 40", 677, 40, 1, "ui_shop14", 9, 11, 677, 1, 422, 397},     // the 2X card's time
+            {"at 897,422 size 36", 897, 36, 1, "ui_shop14", 9, 12, 897, 1, 422, 397},     // the booster card's
+            {"at 950,372 size 55", 950, 55, 0, "ui_battle10", 22, 0, 975, 1, 372, 400},    // "PvP" in a season
+            {"at 950,385 size 35", 950, 35, 0, "ui_battle10", 22, 0, 975, 1, 385, 400, 0}, // the season's number
+        };
+        for (const auto& c : c_OnPictures) desktop_test::ExpectFits(lines, c, *face, 5);
+    }
     if (!c_bPixels) return;
 
     // The lobby's BATTLE caption, drawn before the button's plate: its first letters show as much ink as
@@ -148,7 +175,7 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         int x0, y0, x1, y1;
         const unsigned char (&colour)[3];
     } c_Panels[] = {
-        {"the rankings' first row, left of its rank", "\"LEADERBOARD\"", 0, 135, 160, 152, 210, c_Window},
+        {"the rankings' first row, left of its rank", "\"LEADERS\"", 0, 135, 160, 152, 210, c_Window},
         {"the gift window's panel under its list", "\"GIFTS\"", 0, 140, 520, 190, 590, c_Dark},
         {"the PVP lobby's backdrop", "Fight the armies", 120, 620, 370, 700, 440, c_Window},
         {"the PVP lobby's player card", "Fight the armies", 120, 38, 150, 58, 180, c_Dark},
@@ -168,8 +195,13 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
 }
 
 #ifndef GAME_SANITIZED_BUILD
+static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, const std::vector<std::array<int, 4>>& boxes,
+                              float tint = 1);
+
 // The settings window's rows name their switch and sliders: each row's caption, drawn from x 150, writes its
-// word in white as far as x 300, and no two rows show the same word (the rows once showed signs alone).
+// word in white as far as x 300, and no two rows show the same word (the rows once showed signs alone). Their
+// icons at x 120 are pictures, each its own (a shaking phone, a speaker, a note, a globe), where they were a
+// triangle, a square in a square, a dot and a diamond.
 TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     desktop_test::DemoPlayerOnline online;
@@ -192,6 +224,9 @@ TEST(DesktopScreenWalkTest, TheSettingsRowsShowTheirCaptions) {
         for (const auto& other : words) EXPECT_NE(white, other) << "row " << y << " repeats a caption";
         words.push_back(white);
     }
+    std::vector<std::array<int, 4>> icons;
+    for (const int y : {210, 300, 390, 480}) icons.push_back({120 - 26, y - 26, 120 + 26, y + 26});
+    ExpectOwnPictures(shot, "ui_battle06.png", icons);
     // The language buttons are arrows: yellow heads whose broad end faces the language name between them, the
     // previous one (365,480) pointing left, the next one (545,480) right.
     for (const int x : {365, 545}) {
@@ -301,7 +336,7 @@ TEST(DesktopScreenWalkTest, TheSettingsWordsStaySharpOnALargeWindow) {
 // sheet's cells hold (times tint, for a button drawn dimmed), so a picture from there and not a cell's plain tile,
 // and no two boxes show the same pixels.
 static void ExpectOwnPictures(const plat::Image& shot, const char* sheetName, const std::vector<std::array<int, 4>>& boxes,
-                              float tint = 1) {
+                              float tint) {
     const plat::Image sheet = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / sheetName).string());
     ASSERT_GT(shot.GetWidth(), 0);
     ASSERT_GT(sheet.GetHeight(), 256) << sheetName;
@@ -399,8 +434,8 @@ TEST(DesktopScreenWalkTest, EveryAmountOfGoldOrGemsShowsACoinOrAGem) {
         bool gems;
     } c_Icons[] = {
         {"a daily quest's gold", 460, 683, 219, 12, false}, {"another daily quest's gold", 460, 683, 465, 12, false},
-        {"all five quests' gems", 460, 683, 547, 10, true}, {"the free gold card", 560, 237, 397, 16, false},
-        {"the free gems card", 560, 457, 394, 12, true},    {"a gift of gold", 680, 715, 246, 10, false},
+        {"all five quests' gems", 460, 683, 547, 10, true}, {"the free gold card", 560, 237, 359, 12, false},
+        {"the free gems card", 560, 457, 357, 9, true},     {"a gift of gold", 680, 715, 246, 10, false},
         {"a gift of gems", 680, 715, 346, 8, true},
     };
     for (const auto& icon : c_Icons) {
@@ -518,6 +553,61 @@ TEST(DesktopScreenWalkTest, TheDeckStepPointsWithAHand) {
     const std::set<unsigned> skin = {0xFAE0C4};
     for (const int x : {210, 531, 959})
         EXPECT_GT(desktop_test::Shares(shot, x - 40, 530, x + 40, 600, skin).art, 0.03) << "the slot at " << x;
+}
+
+// After the stage map icon's notice (905, 505) a hand points up at each stage arrow from 40 below it (scale
+// 0.7), where a green tile with a sign blinked there: its frames are pictures and its skin shows below the arrows.
+TEST(DesktopScreenWalkTest, TheStageArrowsHintPointsWithAHand) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    // A player who has not been through the lobby's hints (its options-extension hint step): the icon's notice
+    // comes, and its OK starts the hint.
+    constexpr size_t c_iLobbyHintStep = 448;
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_optionsext.xpp", c_iLobbyHintStep, 0));
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 300, "--trace-draws --log-level debug --touch 568,320@40 --touch 905,505@200 "
+                                                 "--touch 568,420@260"),
+              0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    ASSERT_TRUE(desktop_test::Drawn(lines, "Pick a cleared stage")) << "the map icon's notice";
+    {
+        desktop_test::XPackageFiles files;
+        desktop_test::ExpectPicturesNotSigns(lines, {{"the stage arrows' hint", "ui_battle23", 31, {-1}}});
+    }
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000280.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    const std::set<unsigned> skin = {0xFAE0C4};
+    // The lower arrow's hand at full strength; the higher one's is dimmed while no higher stage is open.
+    EXPECT_GT(desktop_test::Shares(shot, 440, 330, 480, 375, skin).art, 0.05) << "the hand below the lower stage's arrow";
+}
+
+// Stage 4's quest panel (568, 220) for a player who has cleared three stages is a dark plate under its title,
+// its reward with a gem before it, its goal and "1/1", where a beige tile with a ring lay over both lines.
+TEST(DesktopScreenWalkTest, TheStageQuestPanelHoldsItsLines) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), 3));
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 200, "--trace-draws --log-level debug --battle 4 --touch 568,320@41"), 0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"stage 4's quest panel", "ui_battle05_01", 0, {1}}});
+    const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+    ASSERT_NE(face, nullptr);
+    const desktop_test::XCaption c_Lines[] = {
+        {"at 408,195 size 55", 408, 55, 0, "ui_battle05_01", 0, 1, 568, 1, 195, 220}, // STAGE QUEST
+        {"at 693,197 size 38", 693, 38, 0, "ui_battle05_01", 0, 1, 568, 1, 197, 220}, // the gems
+        {"at 411,245 size 32", 411, 32, 0, "ui_battle05_01", 0, 1, 568, 1, 245, 220}, // the goal
+        {"at 792,246 size 37", 792, 37, 1, "ui_battle05_01", 0, 1, 568, 1, 246, 220}, // 1/1
+    };
+    for (const auto& c : c_Lines) desktop_test::ExpectFits(lines, c, *face, 5);
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000200.png"));
+    const auto [gold, blue] = GoldAndBlue(shot, 668, 197, 10);
+    EXPECT_GT(blue, 0.4) << "the gem before the reward";
+    EXPECT_LT(gold, 0.05) << "a coin before a reward of gems";
 }
 
 // No black band lies over the top of a battle, whichever background set its stage takes (stages 1, 13, 91, 121,

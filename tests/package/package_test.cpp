@@ -558,3 +558,34 @@ TEST_F(DemoPackage, TheBasesEffectsAreNoCopiesOfTheBuildingAndTheSmokeIsGrey) {
 }
 
 } // namespace
+
+namespace {
+
+// The new hero card rates a hero's attack, health and speed with frame n of ui_battle20's motion 2 for a rating
+// of n (0 to 4): four stars in a row, the first n cut from one picture (gold) and the rest from another (grey),
+// where each frame was one tile with a sign whatever the rating.
+TEST_F(DemoPackage, TheNewHeroCardsRatingsShowThatManyStarsOfFour) {
+    SpritePtr card = ReadSprite("ui_battle20");
+    ASSERT_NE(card, nullptr);
+    ASSERT_GT(card->nSprCount, 2);
+    ASSERT_GE(card->pMotion[2].nFrameCount, 5);
+    auto source = [](const VXSPRITEMODULE& m) { return std::pair{m.iSrcX1, m.iSrcY1}; };
+    const VXSPRITEFRAME& none = card->pMotion[2].pFrame[0];
+    const VXSPRITEFRAME& full = card->pMotion[2].pFrame[4];
+    ASSERT_EQ(none.nModuleCount, 4);
+    ASSERT_EQ(full.nModuleCount, 4);
+    const auto grey = source(none.pModule[0]), gold = source(full.pModule[0]);
+    EXPECT_NE(grey, gold);
+    for (int rating = 0; rating <= 4; ++rating) {
+        const VXSPRITEFRAME& f = card->pMotion[2].pFrame[rating];
+        ASSERT_EQ(f.nModuleCount, 4) << rating;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(source(f.pModule[k]), k < rating ? gold : grey) << "rating " << rating << ", star " << k;
+            if (k > 0) {
+                EXPECT_GT(f.pModule[k].iDstX, f.pModule[k - 1].iDstX) << "rating " << rating << ": in a row";
+            }
+        }
+    }
+}
+
+} // namespace

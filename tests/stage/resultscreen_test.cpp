@@ -303,9 +303,9 @@ TEST_F(ResultScreenTest, LongClassTextMovesTheLowerRowsDown) {
         S().m_iGameResultFrame = 1;
         Clear(0, 0, 0);
         Frame();
-        // The first star (scale 0.5, 32 points high) stands at y 327, or 347 for a long class text: at
-        // y 315 it differs from the card's face above it.
-        const draw_test::Pixel p = At(770, 315), face = At(770, 300);
+        // The attack rating's second star (scale 0.5, 20 points high, centred 11 left of x 770) stands at y 327,
+        // or 347 for a long class text: at its middle it differs from the card's face above it.
+        const draw_test::Pixel p = At(759, 327), face = At(759, 300);
         const bool lit = std::abs(p[0] - face[0]) + std::abs(p[1] - face[1]) + std::abs(p[2] - face[2]) > 60;
         EXPECT_EQ(lit, !bLong) << (bLong ? "long" : "short");
         EXPECT_EQ(S().m_bNewHero, 1) << "still showing";

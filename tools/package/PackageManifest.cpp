@@ -230,7 +230,7 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     for (const auto& [line, text] : c_Gifts) add(table("context02"), line, text);
     // The stage tutorial's bubbles (table 30): the result screen's prompt and the pointer's caption.
     add(table("context_tutorial01"), 51, "Tap to go on");
-    add(table("context_tutorial01"), 53, "Follow the hand");
+    add(table("context_tutorial01"), 53, "Follow the arrow");
     add(table("context_tutorial01"), 54, "The deck is sorted");
     // The notice of the PVP button before its stage (table 19).
     add(table("context20"), 22, "PVP LOCKED");
@@ -585,8 +585,8 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context09", 8, "Hide the free-reward alert", "무료 보상 알림 끄기"},
         {"context16", 33, "Time left", "남은 시간"},
         // The ranking board: its buttons and scopes.
-        {"context16", 57, "AWARDS", "업적"}, // 140 points left of LEADERBOARD
-        {"context16", 58, "LEADERBOARD", "리더보드"},
+        {"context16", 57, "AWARDS", "업적"}, // 140 points left of LEADERS, each inside its ring
+        {"context16", 58, "LEADERS", "리더보드"},
         {"context08", 19, "WORLD", "세계"},
         {"context08", 20, "NATION", "국가"},
         // The PVP lobby (table 8): tiers and leagues, the record, the points at stake, the buttons.

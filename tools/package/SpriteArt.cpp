@@ -496,7 +496,7 @@ constexpr int c_iDownArrowX = 80;
 // Motion 7, the pointing hand laid on a button or a field, is one of the sheet's pictures (c_SheetPictures).
 static void PlaceDragHint(int motion, int frame, formats::SdfFrame& f) {
     if (motion == 0) {
-        // The tutorials' bubble under their brown captions ("Follow the hand", "Tap to send a hero"): a light
+        // The tutorials' bubble under their brown captions ("Follow the arrow", "Tap to send a hero"): a light
         // plate with a dark edge, as wide as the longest of them at the scale it is drawn at (0.7 in battle).
         const Rect fill{c_iBubbleFillX + 2, c_iArrowY + 2, 4, 4}, edge{c_iBubbleEdgeX + 2, c_iArrowY + 2, 4, 4};
         constexpr int w = 420, h = 64, e = 3;
@@ -640,9 +640,13 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
-    // The shaded panel behind a hero's or base's skill lines (motion 19 frames 3-5; at (396, 223) scale
-    // (0.75, 1.05) in the hero panel): it reaches from x 300 to 492 and lies under the two lines, not over them.
-    {"ui_battle09", 19, 3, 5, 256, 50, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    // The shaded panel behind a hero's or base's skill lines (motion 19, x 300 to 492 in the hero panel, scale
+    // 0.75 across): frame 3 at (396, 223) under the two lines at y 213 and 223 (scale 1.05 down), frame 4 at
+    // (396, 244) also under the third from y 248 (heroes 122 and 126), frame 5 at (396, 264, scale 1) under a
+    // fourth from y 288 too (hero 131).
+    {"ui_battle09", 19, 3, 3, 256, 50, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    {"ui_battle09", 19, 4, 4, 256, 70, 0, -8, EPlateFill::Shade, false, EPlateIcon::None},
+    {"ui_battle09", 19, 5, 5, 256, 116, 0, -8, EPlateFill::Shade, false, EPlateIcon::None},
     // The shade over a hero's list tile while it is out of the deck (and the locked costume), the glow under it;
     // the lock mark over a deck slot: the figure shows through, darkened.
     {"ui_battle02", 21, 0, 0, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
@@ -739,8 +743,9 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // which is also where it is touched.
     {"ui_shop14", 0, 7, 7, 194, 60, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
     // The free page's covers over a card whose video is not ready (ui_shop14 motion 5 frames 2 and 3, drawn
-    // tinted over the double-speed and booster cards): a shade, so the card shows through darkened.
-    {"ui_shop14", 5, 2, 3, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    // tinted over the double-speed and booster cards): a shade over the whole card (PlaceFreeCard), so the card
+    // shows through darkened.
+    {"ui_shop14", 5, 2, 3, 180, 122, 0, -11, EPlateFill::Shade, false, EPlateIcon::None},
     // The shop's page tab (ui_shop14 motion 0 frame 3, scale 0.65, 25 below its caption FREE): a line under it.
     {"ui_shop14", 0, 3, 3, 160, 8, 0, 0, EPlateFill::White, false, EPlateIcon::None},
     // The result screen's video bonus (ui_battle03_01 motion 5: frame 0 gold, 1 gems, at (908, 525)): a button
@@ -760,6 +765,22 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The other hint bubbles of that sheet, each under a line centred on it: the hero window's campaign hints
     // (motion 21 frames 3 and 4) and the battle's item hint from stage 4 on (frame 5, scale 0.9).
     {"ui_battle04", 21, 3, 5, 420, 60, 0, 0, EPlateFill::Paper, true, EPlateIcon::None},
+    // The PVP lobby button (ui_battle10 motion 22 frame 0 at (975, 400), scale 1): a plate under "PvP" from 25
+    // left of the origin (34 or 28 above it) and the season line below it, which runs up to some 120 long.
+    {"ui_battle10", 22, 0, 0, 140, 70, 32, -18, EPlateFill::Dark, true, EPlateIcon::None},
+    // The bars' frames (ui_battle12 motion 4): frame 0 under a unit's HP bar (at the unit's bar scale) and a
+    // defence object's install and loading bars (scale 0.45), frame 1 under a base's HP bar (scale 0.7 or 0.56),
+    // each a dark bar around its fill, which is drawn centred 64 points long at the frame's scale (0.72 for a base).
+    {"ui_battle12", 4, 0, 1, 70, 14, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    // The stage quest's panel (ui_battle05_01 motion 0 at (568, 220), frame 1 when the reward is gems): under
+    // the title from x 408, the reward from 693 (its coin or gem before it, PlaceQuestPanel), the goal from 411 and
+    // "1/1" at 792, a timed quest's line at y 305 and a hero quest's portrait at (340, 295).
+    {"ui_battle05_01", 0, 0, 1, 540, 157, 8, 26, EPlateFill::Dark, true, EPlateIcon::None},
+    // The PVP defeat screen (ui_battle04): the band under its gold line (motion 59 frame 2, drawn at 40 %, 35
+    // above the line) and the plate under the points lost (motion 60 frame 2, the number right-aligned 65
+    // right of the origin, the trophy at its left end, PlacePvpResult).
+    {"ui_battle04", 59, 2, 2, 360, 56, 0, 35, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle04", 60, 2, 2, 262, 92, -19, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
@@ -1287,7 +1308,7 @@ enum class EPicture {
     Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
     Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
     Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
-    DefenceItem, Tool
+    DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate
 };
 
 struct SheetPicture {
@@ -1304,7 +1325,7 @@ struct SheetPicture {
 constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle01", 27, 0, EPicture::Gift}, {"ui_battle01", 22, 0, EPicture::Bag},    {"ui_battle01", 12, 0, EPicture::Cup},
     {"ui_battle01", 47, 0, EPicture::Screen}, {"ui_battle01", 11, 0, EPicture::Cog},  {"ui_battle01", 49, 0, EPicture::List},
-    {"ui_battle10", 22, 0, EPicture::Swords}, {"ui_battle10", 23, 0, EPicture::Pad}, {"ui_battle10", 24, 0, EPicture::Shield},
+    {"ui_battle10", 23, 0, EPicture::Pad}, {"ui_battle10", 24, 0, EPicture::Shield},
     {"ui_battle01", 33, 0, EPicture::Ship},   {"ui_battle01", 48, 0, EPicture::Wall}, {"ui_battle01", 2, 0, EPicture::Rocket},
     {"ui_battle01", 3, 0, EPicture::Flask},   {"ui_battle01", 4, 0, EPicture::Helmet}, {"ui_battle01", 5, 4, EPicture::Map},
     {"ui_battle11", 9, 2, EPicture::Magnifier}, {"ui_battle11", 9, 3, EPicture::Globe}, {"ui_battle11", 9, 6, EPicture::Friends},
@@ -1335,7 +1356,7 @@ constexpr SheetPicture c_SheetPictures[] = {
     // over the page frame (motion 0 frame 1, at (568, 140)).
     {"ui_shop14", 9, 0, EPicture::CoinCard},  {"ui_shop14", 9, 1, EPicture::GemCard},
     {"ui_shop14", 9, 2, EPicture::CoinCard},  {"ui_shop14", 9, 3, EPicture::GemCard},
-    {"ui_shop14", 9, 11, EPicture::Speed, 1, 1}, {"ui_shop14", 9, 12, EPicture::Rocket},
+    {"ui_shop14", 9, 11, EPicture::FastForward, 1, 1}, {"ui_shop14", 9, 12, EPicture::Booster},
     {"ui_shop14", 8, 0, EPicture::Screen},    {"ui_shop14", 8, 2, EPicture::TickBox, 2},
     {"ui_shop14", 0, 1, EPicture::Bag},
     // The pause menu's and the end screens' buttons (ui_battle09 motion 10, their captions below them): next and
@@ -1383,6 +1404,28 @@ constexpr SheetPicture c_SheetPictures[] = {
     // The booster and defence pages' battle switch (ui_battle09 motion 2 at (630, 115), right of "Use ... in
     // battle"): frame 4 off, a grey knob on the left; frame 5 on, a white knob on the right of a green track.
     {"ui_battle09", 2, 4, EPicture::Switch, 2},
+    // The PVP lobby button (ui_battle10 motion 22 frame 0 at (975, 400)): crossed blades beside its "PvP", on the
+    // plate under its title and season lines (c_CaptionPlates).
+    {"ui_battle10", 22, 0, EPicture::Blades, 1, 0, true, 62, -33},
+    // The PVP result screens (ui_battle04): the victory's trophy over "VICTORY" (motion 59 frame 0, also the
+    // defeat's points mark), the defeat's broken sword over "DEFEAT" (frame 1) and the gold icon of the defeat's
+    // gold line (motion 61 frame 3, scale 0.5), laid out by PlacePvpResult.
+    {"ui_battle04", 59, 0, EPicture::Trophy}, {"ui_battle04", 59, 1, EPicture::BrokenSword},
+    {"ui_battle04", 61, 3, EPicture::Coin},
+    // The new hero card's ratings (ui_battle20 motion 2, frame = the rating 0-4, scale 0.5 right of Attack,
+    // Health and Speed): a gold star and a grey one, laid four in a row by PlaceRatingStars.
+    {"ui_battle20", 2, 0, EPicture::Star, 2},
+    // The settings window's row icons (ui_battle06, at x 120 left of the rows' captions): the effects a speaker
+    // (motion 31 frame 0, crossed out at volume 0 in frame 2), the music a note (frames 1 and 3), the vibration
+    // a shaking phone (motion 32 frame 9) and the language a globe (frame 7).
+    {"ui_battle06", 31, 0, EPicture::Speaker}, {"ui_battle06", 31, 2, EPicture::Speaker, 1, 1},
+    {"ui_battle06", 31, 1, EPicture::Note},    {"ui_battle06", 31, 3, EPicture::Note, 1, 1},
+    {"ui_battle06", 32, 9, EPicture::Vibrate}, {"ui_battle06", 32, 7, EPicture::Globe},
+    // The stage quest panel's mark before "Time left" on a timed quest (ui_battle05_01 motion 4 frame 1, scale 0.5).
+    {"ui_battle05_01", 4, 1, EPicture::Hourglass},
+    // The lobby's stage-arrow hint (ui_battle23 motion 31, scale 0.7 40 below each arrow): a hand pointing up
+    // at the arrow (c_HandWays).
+    {"ui_battle23", 31, -1, EPicture::Hand},
 };
 
 // The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
@@ -1409,7 +1452,7 @@ constexpr int c_iHandTip = 56;
 // origin (frame points), and how far it moves each frame along its way. The hint badge points down at a flag,
 // a name or a button from up and left of it and nudges toward it and back; the auto button's hint, drawn below
 // and left of the button, points up at it; the deck step's, on a deck slot (the last slot's mirrored by the game),
-// slides up from the slot as the swipe it asks for.
+// slides up from the slot as the swipe it asks for; the lobby's stage-arrow hint, below an arrow, points up at it.
 struct HandWay {
     const char* sheet;
     int motion;
@@ -1422,6 +1465,7 @@ constexpr HandWay c_HandWays[] = {
     {"ui_battle05", 7, false, -20, -25, 1, 1, false},
     {"ui_battle05", 6, true, 8, -14, 1, -1, false},
     {"ui_battle23", 32, true, -2, 12, 0, -3, true},
+    {"ui_battle23", 31, true, 4, -28, 0, -1, false},
 };
 
 static formats::SdfModule HandModule(const std::string& sheet, int motion, int frame, const Rect& cell) {
@@ -1503,7 +1547,13 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Switch:
     case EPicture::Booster:
     case EPicture::DefenceItem:
-    case EPicture::Tool: return true;
+    case EPicture::Tool:
+    case EPicture::CoinCard:
+    case EPicture::GemCard:
+    case EPicture::Trophy:
+    case EPicture::BrokenSword:
+    case EPicture::Blades:
+    case EPicture::FastForward: return true;
     default: return false;
     }
 }
@@ -1536,7 +1586,8 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillRect(cx - 1, y + 27, 3, 9, Darker(bag));
         break;
     }
-    case EPicture::Cup: {
+    case EPicture::Cup:
+    case EPicture::Trophy: { // the cup; the trophy is the same cup with no plate of its own
         const Rgba gold{246, 196, 52, 255}, deep{176, 122, 26, 255};
         p.FrameRect(x + 10, y + 9, 12, 13, 3, deep);
         p.FrameRect(x + 42, y + 9, 12, 13, 3, deep);
@@ -1744,7 +1795,8 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillRect(cx - 13, y + 16, 9, 32, c_White);
         p.FillRect(cx + 4, y + 16, 9, 32, c_White);
         break;
-    case EPicture::Speed: { // variant + 1 heads pointing right
+    case EPicture::Speed:
+    case EPicture::FastForward: { // variant + 1 heads pointing right
         const Rgba head = variant ? Rgba{250, 206, 70, 255} : c_White;
         const int heads = variant + 1, w = 14, left = cx - heads * w / 2;
         for (int k = 0; k < heads; ++k)
@@ -2167,6 +2219,67 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillRect(cx - 17, cy - 23, 34, 46, {36, 92, 150, 255});
         p.DrawTextCentred(cx, cy, std::to_string(variant + 1), 6, c_White);
         break;
+    case EPicture::BrokenSword: { // a grey blade snapped in two above its hilt, the point fallen aside
+        const Rgba edge{30, 34, 44, 255}, steel{150, 158, 174, 255}, hilt{120, 86, 56, 255};
+        for (const auto& [grow, blade, grip] : {std::tuple{3, edge, edge}, std::tuple{0, steel, hilt}}) {
+            p.DrawLine(cx - 16, cy + 16, cx - 1, cy + 1, 7 + grow, blade);  // the blade up to the break
+            p.DrawLine(cx + 10, cy + 6, cx + 24, cy - 1, 7 + grow, blade);  // the point, fallen flat beside it
+            p.DrawLine(cx + 24, cy - 1, cx + 29, cy - 4, 3 + grow, blade);
+            p.DrawLine(cx - 24, cy + 8, cx - 8, cy + 24, 5 + grow, grip);   // the guard
+            p.DrawLine(cx - 17, cy + 17, cx - 24, cy + 24, 5 + grow, grip); // the grip
+        }
+        break;
+    }
+    case EPicture::Blades: // two crossed blades with gold hilts, an emblem drawn small beside a title
+        for (const auto& [grow, blade, hilt] : {std::tuple{3, Rgba{20, 24, 34, 255}, Rgba{20, 24, 34, 255}},
+                                                std::tuple{0, Rgba{214, 222, 236, 255}, Rgba{250, 206, 70, 255}}}) {
+            p.DrawLine(cx - 26, cy - 26, cx + 16, cy + 16, 7 + grow, blade);
+            p.DrawLine(cx + 26, cy - 26, cx - 16, cy + 16, 7 + grow, blade);
+            p.DrawLine(cx + 8, cy + 26, cx + 26, cy + 8, 5 + grow, hilt);
+            p.DrawLine(cx - 26, cy + 8, cx - 8, cy + 26, 5 + grow, hilt);
+        }
+        break;
+    case EPicture::Speaker: { // a speaker's box and cone, with sound waves (variant 0) or crossed out (1)
+        const Rgba body{220, 226, 236, 255};
+        p.FillRect(x + 12, cy - 8, 10, 16, body);
+        for (int col = 0; col < 14; ++col)
+            p.FillRect(x + 22 + col, cy - 8 - col, 1, 16 + 2 * col, body);
+        if (variant) {
+            p.DrawLine(x + 42, cy - 9, x + 56, cy + 9, 4, {232, 70, 70, 255});
+            p.DrawLine(x + 56, cy - 9, x + 42, cy + 9, 4, {232, 70, 70, 255});
+        } else {
+            for (const int r : {8, 15}) // two arcs: the right halves of rings, four points thick
+                for (int dy = -r; dy <= r; ++dy) {
+                    const int dx = int(std::lround(std::sqrt(double(r * r - dy * dy))));
+                    p.FillRect(x + 36 + dx, cy + dy, 4, 1, body);
+                }
+        }
+        break;
+    }
+    case EPicture::Note: { // two quavers joined by a beam (variant 0), crossed out while the music is off (1)
+        const Rgba tone{250, 214, 90, 255};
+        p.FillCircle(x + 20, y + 44, 7, tone);
+        p.FillCircle(x + 42, y + 40, 7, tone);
+        p.FillRect(x + 24, y + 14, 4, 30, tone);
+        p.FillRect(x + 46, y + 10, 4, 30, tone);
+        p.DrawLine(x + 26, y + 14, x + 48, y + 10, 6, tone);
+        if (variant) p.DrawLine(x + 10, y + 54, x + 54, y + 8, 4, {232, 70, 70, 255});
+        break;
+    }
+    case EPicture::Vibrate: { // a phone with its screen lit, shaking: strokes either side
+        const Rgba body{40, 46, 64, 255}, screen{110, 190, 240, 255}, shake{220, 226, 236, 255};
+        p.FillRect(cx - 11, y + 10, 22, 44, {200, 206, 220, 255});
+        p.FillRect(cx - 9, y + 12, 18, 40, body);
+        p.FillRect(cx - 7, y + 16, 14, 28, screen);
+        p.FillRect(cx - 2, y + 47, 4, 3, shake);
+        for (const int side : {-1, 1})
+            for (const int k : {0, 1}) {
+                const int sx = cx + side * (17 + 6 * k);
+                p.DrawLine(sx, y + 22 + 4 * k, sx + side * 3, y + 28 + 4 * k, 2, shake);
+                p.DrawLine(sx + side * 3, y + 28 + 4 * k, sx, y + 34 + 4 * k, 2, shake);
+            }
+        break;
+    }
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -2233,6 +2346,67 @@ static void PlaceLeagueArrows(int motion, int frame, formats::SdfFrame& f) {
     f.modules.push_back(right);
     f.boxes[0] = Box(-264, -32, -200, 32);
     f.boxes[1] = Box(200, -32, 264, 32);
+}
+
+// The picture of a cell drawn size x size points, centred at (cx, cy).
+static formats::SdfModule PictureAt(const Rect& cell, int cx, int cy, int size) {
+    return Stretched(cell, cx - size / 2, cy - size / 2, size, size);
+}
+
+// An icon of the plate strip (a coin, a gem, a tick).
+static Rect PlateIconCell(EPlateIcon icon) {
+    return {64 + 48 * (int(icon) - 1), c_iPlateStripY, 48, 48};
+}
+
+// The PVP defeat screen (ui_battle04): the broken sword over "DEFEAT" (motion 59 frame 1 at (568, 160)) and the
+// victory's trophy (frame 0) drawn twice their cell's size above the title 100 below; the trophy at the left end
+// of the points' plate (motion 60 frame 2).
+static void PlacePvpResult(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle04") return;
+    if (motion == 59 && (frame == 0 || frame == 1) && f.modules.size() == 1) {
+        formats::SdfModule& m = f.modules[0];
+        m.scaleW = m.scaleH = 100;
+        m.dstX = m.dstY = -c_iPictureSize;
+    }
+    Rect trophy;
+    if (motion == 60 && frame == 2 && FindPictureCell(sheet, 59, 0, trophy)) f.modules.push_back(PictureAt(trophy, -112, 0, 56));
+}
+
+// The new hero card's ratings (ui_battle20 motion 2, frame n for a rating of n): n gold stars and grey ones up to
+// four, in a row on the origin.
+static void PlaceRatingStars(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    Rect gold, grey;
+    if (sheet != "ui_battle20" || motion != 2 || frame > 4 || !FindPictureCell(sheet, 2, 0, gold) ||
+        !FindPictureCell(sheet, 2, 1, grey))
+        return;
+    f.modules.clear();
+    for (int k = 0; k < 4; ++k) f.modules.push_back(PictureAt(k < frame ? gold : grey, (2 * k - 3) * 22, 0, 40));
+}
+
+// The free page's cards (ui_shop14 motion 9 at (237 + 220 k, 397): frames 0 and 2 gold, 1 and 3 gems, 11 double
+// speed, 12 a booster): a card under the lines written on it, one at its middle, the next 25 below it and the
+// waiting time 18 below it, with the offer's picture in its upper part; the title 95 above and the WATCH caption
+// 87 below stay outside it.
+static void PlaceFreeCard(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_shop14" || motion != 9 || !(frame <= 3 || frame == 11 || frame == 12) || f.modules.size() != 1) return;
+    formats::SdfModule picture = f.modules[0];
+    const Rect cell{picture.srcX1, picture.srcY1, picture.srcX2 - picture.srcX1, picture.srcY2 - picture.srcY1};
+    f.modules = Plate(EPlateFill::Dark, true, -90, -72, 180, 122);
+    f.modules.push_back(PictureAt(cell, 0, -38, 52));
+}
+
+// The PVP lobby button's blades (added over its plate by PlacePicture) are drawn 34 points wide, right of "PvP".
+static void PlacePvpButton(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle10" || motion != 22 || frame != 0 || f.modules.empty()) return;
+    formats::SdfModule& blades = f.modules.back();
+    const Rect cell{blades.srcX1, blades.srcY1, blades.srcX2 - blades.srcX1, blades.srcY2 - blades.srcY1};
+    blades = PictureAt(cell, blades.dstX + cell.w / 2, blades.dstY + cell.h / 2, 34);
+}
+
+// The stage quest's panel (ui_battle05_01 motion 0): a gold coin (frame 0) or a gem (frame 1) before its reward.
+static void PlaceQuestPanel(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle05_01" || motion != 0 || frame > 1) return;
+    f.modules.push_back(PictureAt(PlateIconCell(frame == 0 ? EPlateIcon::Coin : EPlateIcon::Gem), 100, -23, 36));
 }
 
 static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
@@ -2517,6 +2691,11 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceResultStars(entry.name, m, f, motion.frames.back());
+            PlacePvpResult(entry.name, m, f, motion.frames.back());
+            PlaceRatingStars(entry.name, m, f, motion.frames.back());
+            PlaceFreeCard(entry.name, m, f, motion.frames.back());
+            PlaceQuestPanel(entry.name, m, f, motion.frames.back());
+            PlacePvpButton(entry.name, m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
             ExtendFarLayer(entry, m, motion.frames.back());
             if (IsBodySheet(entry.name)) MarkBodyFigure(m, motion.frames.back());
