@@ -399,6 +399,8 @@ void ClearAttack(CXPlayer& u) {
     u.m_iAttackMotion = 0;
     u.m_iAttackDelayDone = 0;
     u.m_iAttackDelayInit = 0;
+    u.m_iAttackPause = 0;
+    u.m_iAttackDelayAfter = 0;
     u.m_ppTarget[0].Reset();
 }
 
