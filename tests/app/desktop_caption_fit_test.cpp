@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using desktop_test::DrawnAt;
 using desktop_test::ExpectFits;
 using desktop_test::FrameSpan;
 using desktop_test::SpritesDrawn;
