@@ -267,7 +267,8 @@ inline int RunTracedScript(const testing_support::TempDir& dir, const std::strin
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// With --trace-draws: the log's lines, a line broken by a drawn text's own line break joined to the one it belongs to.
+// The log's entries, one a line (the log writes a break inside an entry as \n); a line without a time and level,
+// which only an older log holds, joins the entry before it.
 inline std::vector<std::string> LogLines(const std::string& log) {
     static const std::regex start(R"(^\s*\d+\.\d{3} [DIWE] )");
     std::vector<std::string> lines;

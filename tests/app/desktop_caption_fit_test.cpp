@@ -105,7 +105,7 @@ TEST_F(DesktopCaptionFitTest, TheEventOffersAnswers) {
                                          "touch 63,167@400\n" // hero 14
                                          "trace@410\n"
                                          "touch 580,440@420\n"
-                                         "wait@\"Get it now in the event shop?\"+1\n"
+                                         "wait@\"Or get it now in the event shop?\"+1\n"
                                          "end@+1\n"), 0)
         << "see " << dir.File("save/battlegame.log");
     const std::vector<std::string> lines = Log(dir);

@@ -293,7 +293,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {7, 63, "d", "일"},
         {7, 64, "h", "시간"},
         {7, 65, "COMBAT", "전투"}, // the combat mode's lobby button
-        {8, 11, "Get it now in the event shop?", "이벤트 상점에서 지금 받을까요?"}, // YES opens the shop, BUY closes
+        {8, 11, "Or get it now in the event shop?", "아니면 이벤트 상점에서 지금 받을까요?"}, // after the buy plate or the stage lock: YES opens the shop; BUY (or NO) closes
         {9, 8, "TIP", "팁"},
         {9, 9, "Drag the field to look around", "화면을 끌어 둘러보세요"},
         {10, 34, "EMAIL US", "문의하기"}, // the support mail button and the restricted account's answer
