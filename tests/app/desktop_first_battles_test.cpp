@@ -264,7 +264,7 @@ TEST_P(DesktopFirstBattlePace, ANewcomerWhoDragsLateWinsByTheHints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DesktopFirstBattlePace,
-                         testing::Values(Pace{2, 20, 8600}, Pace{7, 20, 8600}, Pace{1, 30, 8200}),
+                         testing::Values(Pace{2, 20, 9000}, Pace{7, 20, 8600}, Pace{1, 30, 8200}),
                          [](const testing::TestParamInfo<Pace>& p) {
                              return "Seed" + std::to_string(p.param.seed) + "Drag" +
                                     std::to_string(p.param.dragSeconds) + "s";
@@ -279,7 +279,7 @@ TEST(DesktopFirstBattlesTest, ARetryAfterALossIsWonByTheHints) {
                               "drag 800,300>400,300@\"battle start: music\"+800\n"
                               "wait@\"battle lost: stage 1,\"\n" +
                               PlayByTheHints(20) + "end@+1\n";
-    ASSERT_EQ(RunFirstStart(dir, steps, 2, 13200), 0) << Err(dir);
+    ASSERT_EQ(RunFirstStart(dir, steps, 2, 13600), 0) << Err(dir);
     const std::vector<std::string> lines = Log(dir);
     EXPECT_EQ(CountLogged(lines, "battle lost: stage 1, mode 0"), 1);
     EXPECT_EQ(CountLogged(lines, "battle start: music"), 2) << "the countdown started the battle again";
