@@ -3,7 +3,7 @@
 # PlayThrough plays it, with a fixed seed and a screenshot every 600 frames: the steps of
 # tests/app/data/play-through.txt (stages 1 to 3), then on the same save against
 # the loopback server those of play-through-later.txt (the daily reward, a quest, stages 4 and 5) and each
-# further stage from the lobby's BATTLE with the same taps, up to STAGES (default 6: the taps do not decide stage 7); a lost battle ends the run.
+# further stage from the lobby's BATTLE with the same taps, up to STAGES (default 6: these taps lose stage 7); a lost battle ends the run.
 # scripts/play-through.sh [BUILD_DIR [OUT_DIR [STAGES]]]: the program and package of BUILD_DIR (default
 # build), the save folder, the scripts and the screenshots under OUT_DIR (default BUILD_DIR/play-through-run).
 set -euo pipefail

@@ -36,6 +36,7 @@ inline constexpr PVRTVec3 c_vButtonOffset{10, -10, 0};
 inline constexpr PVRTVec3 c_vInfoButtonPos{35, 35, 0};
 inline constexpr PVRTVec3 c_vSpeedAutoPos{1104, 33, 0};
 inline constexpr PVRTVec3 c_vPotionButtonPos{618, 575, 0};
+inline constexpr PVRTVec2 c_vPotionButtonSize{50, 50};
 inline constexpr PVRTVec3 c_vUpDownButtonPos[2] = {{200, 457, 0}, {200, 597, 0}};
 inline constexpr PVRTVec2 c_vUpDownButtonSize{50, 50};
 // Placement records: frame, variant, position, scale. The nation button closes the nation window; the

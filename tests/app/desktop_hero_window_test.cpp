@@ -79,6 +79,36 @@ std::set<unsigned> FigureColours(int type) {
     return desktop_test::FillColours(desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / name).string()));
 }
 
+// The heroes of the production buttons each battle frame of a traced session draws, battle by battle (a
+// battle starts at its set-up, a frame at the pause button): the hero sheet drawn right after a button's tile.
+std::vector<std::vector<std::set<int>>> ProductionHeroes(const testing_support::TempDir& dir) {
+    const std::regex tile(R"(draw sprite: \S+ motion 0 at \d+,575,\S+ scale \S+ frame 9 sheet ui_battle12\.png)");
+    const std::regex face(R"(draw sprite: \S+ motion 1 at \S+ scale \S+ frame \d+ sheet player(\d+)\.png)");
+    std::vector<std::vector<std::set<int>>> battles;
+    bool afterTile = false;
+    const auto bytes = dir.Read("save/battlegame.log");
+    for (const std::string& line : desktop_test::LogLines(std::string(bytes.begin(), bytes.end()))) {
+        std::smatch m;
+        if (line.find("I battle start: set-up done") != std::string::npos) battles.emplace_back();
+        else if (!battles.empty() && line.find("motion 6 at 35,35,") != std::string::npos) battles.back().emplace_back();
+        else if (!battles.empty() && !battles.back().empty() && afterTile && std::regex_search(line, m, face))
+            battles.back().back().insert(std::stoi(m[1]));
+        afterTile = std::regex_search(line, tile);
+    }
+    return battles;
+}
+
+// Every slot of the three saved deck rows keeps its open flag and its unit; an empty one stays empty (0 in
+// the demo save, -1 once a battle has saved it).
+void ExpectSameDecks(const CXFileIOGameExt& was, const CXFileIOGameExt& is) {
+    for (int row = 0; row < 3; ++row)
+        for (int s = 0; s < 8; ++s) {
+            SCOPED_TRACE(testing::Message() << "deck " << row << " slot " << s);
+            EXPECT_EQ(is.m_XBattleSlot[row][s].bOpen, was.m_XBattleSlot[row][s].bOpen);
+            EXPECT_EQ(std::max(is.m_XBattleSlot[row][s].iType, 0), std::max(was.m_XBattleSlot[row][s].iType, 0));
+        }
+}
+
 } // namespace
 
 TEST(DesktopHeroWindowTest, ASessionOfTapsLeavesTheClosingDeckOnDiskAndARestartKeepsIt) {
@@ -310,21 +340,7 @@ TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) 
                                             "touch 671,405@\"Start this battle again?\"+20\n"
                                             "end@\"set-up done\"+100\n";
     ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
-    // The heroes of the production buttons each battle frame draws (a frame starts at the pause button): the
-    // hero sheet drawn right after a button's tile.
-    const std::regex tile(R"(draw sprite: \S+ motion 0 at \d+,575,\S+ scale \S+ frame 9 sheet ui_battle12\.png)");
-    const std::regex face(R"(draw sprite: \S+ motion 1 at \S+ scale \S+ frame \d+ sheet player(\d+)\.png)");
-    std::vector<std::vector<std::set<int>>> battles;
-    bool afterTile = false;
-    const auto bytes = dir.Read("save/battlegame.log");
-    for (const std::string& line : desktop_test::LogLines(std::string(bytes.begin(), bytes.end()))) {
-        std::smatch m;
-        if (line.find("I battle start: set-up done") != std::string::npos) battles.emplace_back();
-        else if (!battles.empty() && line.find("motion 6 at 35,35,") != std::string::npos) battles.back().emplace_back();
-        else if (!battles.empty() && !battles.back().empty() && afterTile && std::regex_search(line, m, face))
-            battles.back().back().insert(std::stoi(m[1]));
-        afterTile = std::regex_search(line, tile);
-    }
+    const auto battles = ProductionHeroes(dir);
     ASSERT_EQ(battles.size(), 2u);
     ASSERT_GE(battles[0].size(), 100u);
     const std::set<int> deck = {1, 2, 3, 4, 5, 6, 7, 8}, without4 = {1, 2, 3, 5, 6, 7, 8};
@@ -334,14 +350,41 @@ TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) 
     EXPECT_EQ(battles[1].back(), deck) << "started again";
     const auto after = ReadGameExt(dir);
     ASSERT_TRUE(after);
-    // Every slot keeps its open flag and its unit; an empty one stays empty (0 in the demo save, -1 once a
-    // battle has saved it).
-    for (int row = 0; row < 3; ++row)
-        for (int s = 0; s < 8; ++s) {
-            SCOPED_TRACE(testing::Message() << "deck " << row << " slot " << s);
-            const XBattleSlotExt &was = saved->m_XBattleSlot[row][s], &is = after->m_XBattleSlot[row][s];
-            EXPECT_EQ(is.bOpen, was.bOpen);
-            EXPECT_EQ(std::max(is.iType, 0), std::max(was.iType, 0));
-        }
+    ExpectSameDecks(*saved, *after);
     EXPECT_EQ(saved->m_XBattleSlot[0][3].iType, 48) << "hero 4 in the saved deck";
+}
+
+// CLEAR in the hero window over a paused battle takes every hero of the deck in front out of this battle's
+// production, as JOIN takes one, under the same notice; the saved deck stays as it was, and the battle started
+// again fields them all.
+TEST(DesktopHeroWindowTest, ClearInAPausedBattleTakesTheDeckOutOfThisBattleOnly) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    const auto saved = ReadGameExt(dir);
+    ASSERT_TRUE(saved);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "trace@250\n"
+                                            "touch 35,35@300\n"             // the pause menu
+                                            "touch 740,565@330\n"           // its HEROES: the main deck in front
+                                            "touch 113,572@370\n"           // CLEAR
+                                            "touch 900,600@\"Changes here last for this battle only.\"+30\n"
+                                            "touch 20,43@+30\n"             // the window's close
+                                            "touch 728,355@+40\n"           // RESUME
+                                            "touch 35,35@+120\n"            // the pause menu again
+                                            "touch 568,355@+40\n"           // RETRY
+                                            "touch 671,405@\"Start this battle again?\"+20\n"
+                                            "end@\"set-up done\"+100\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
+    const auto battles = ProductionHeroes(dir);
+    ASSERT_EQ(battles.size(), 2u);
+    ASSERT_GE(battles[0].size(), 100u);
+    const std::set<int> deck = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(battles[0].front(), deck) << "before the pause";
+    EXPECT_EQ(battles[0][battles[0].size() - 2], std::set<int>()) << "resumed";
+    ASSERT_GE(battles[1].size(), 60u);
+    EXPECT_EQ(battles[1].back(), deck) << "started again";
+    const auto after = ReadGameExt(dir);
+    ASSERT_TRUE(after);
+    ExpectSameDecks(*saved, *after);
 }

@@ -58,6 +58,9 @@ UNREAD = {
                            'never activates: its skill check is given only as a pad button with "PUSH" per tutorial '
                            'type and "SUCCESS" past a count of 10, with no word on which marker a type takes, the '
                            'button\'s frame or which of its counters counts, so it is not built',
+    'c_vPotionButtonSize': 'the size of the potion button (OnDrawUIButtonPotion), which nothing calls and which '
+                           'only draws its "X", its sheet and the bar its cool-down empties: no step of it takes a '
+                           'touch, the one thing a button\'s size is for, so nothing reads it',
     'c_vColorGreen': 'the game tutorial window, the screen this green is for (OnDrawGameTutorial), draws its '
                      'texts in white, red and grey only, and no other screen draws it',
     'c_vColorLightGray': 'the button panel, the screen this grey is for, draws no grey of 240 in any of its steps',

@@ -129,7 +129,7 @@ void CXObject::PlaceCreated(CXObj* pObj) {
             p->m_iBmpPartsID = g - 3000;
             plat::LogDebug("m_iIDRegen %d %d \n", m_iIDRegen, p->m_iBmpPartsID);
         } else if (g >= 4000 && g <= 4999) {
-            p->m_iTypeBody = g - 4000;
+            p->m_iPlayerType = g - 4000;
         } else if (g >= 5000 && g <= 5999) {
             p->m_iCreateType = 11;
         }

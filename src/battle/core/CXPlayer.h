@@ -439,6 +439,9 @@ public:
     PVRTVec4 m_vBoxCollideType;
     int m_bRunner = 0;
     int m_iRunnerTick = 0;
+    // The unit's class, set per type by the factory: 1 and 2 machine bodies (1 never grabbed, 2 only by unit
+    // 50; neither burns, takes a shock nor jumps back), 2 and 3 the master classes (3 the heroes whose blows
+    // spray by motion), 0 the other living bodies. An effect made of a body or a shot carries its type id here.
     int m_iPlayerType = 0;
     int m_bFloorJump = 0;
     int m_iFloorTick = 0;
@@ -902,10 +905,6 @@ public:
     float m_fHPBeforeHit = 0;
     float m_fGuardPower = 0;
     float m_fGuardPowerMax = 0; // from the stage's unit record; the guard power refills toward it
-    // Body type, set per type by the factory: 1 and 2 machine bodies (1 never grabbed, 2 only by unit 50;
-    // neither burns nor takes a shock), 3 the heroes whose blows spray by motion, 0 the other living bodies.
-    // An effect made of a dead body carries that body's type id here instead.
-    int m_iTypeBody = 0;
     int m_iTransformType = 0;
     int m_iSuitsLifeType = 0;
     int m_iTransformTick = 0;
@@ -1736,7 +1735,7 @@ public:
     void SetAnimationFullFrame();
     void SetAnimationFullFrameNext();
     void OnAnimationCheck();
-    // Body type 1 never falls in 44 or 45: they become 35.
+    // Class 1 never falls in 44 or 45: they become 35.
     void SetPlayerHitEnableFrame(int& iMotion);
     // Not airborne by the platform rule and the ground line.
     int IsGrounded() const;

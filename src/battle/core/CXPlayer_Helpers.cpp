@@ -301,7 +301,7 @@ int CXPlayer::IsActivatedUltraPower() const {
 }
 
 void CXPlayer::SetGuardDamagedMotion() {
-    // The damaged-motion value of a steered kind; the factory's per-type value may follow it.
+    // Class 1's damaged-motion value; the factory's per-type value may follow it.
     if (m_iPlayerType == 1) m_fDamagedMotion = 20.0f;
 }
 

@@ -211,7 +211,7 @@ int CXPlayer::SetAttackChangeState(int& bBounced, CXObj* pVictim, int bNoBounce)
     }
     // Impulse flags of a walking, running or back-walking attacker.
     const bool ALLOW =
-        (m_iTypeBody != 1 && m_iTypeBody != 2) || m_iType == 47 || m_iType == 52 || m_iType == 53 || m_iType == 57;
+        (m_iPlayerType != 1 && m_iPlayerType != 2) || m_iType == 47 || m_iType == 52 || m_iType == 53 || m_iType == 57;
     if (ALLOW && (m == 28 || ((m == 2 || m == 3) && m_fJumpWord == 0))) {
         const bool bStanding = IsJumpingAir(0) == 0;
         if (bStanding && m_iNextMotion == 0) {
@@ -254,7 +254,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
         if (IsAttackInvincible() == 0) return 0;
         const CXPlayer* o = A->GetOwner();
         const bool P = IsArmourKind(A->m_iInvincible);
-        const bool T = P || (o && (o->m_iTypeBody == 2 || o->m_iTypeBody == 3));
+        const bool T = P || (o && (o->m_iPlayerType == 2 || o->m_iPlayerType == 3));
         const bool W = A->m_iReflectTick != 0;
         event10();
         if (m_bFullDamageInMode) return 1;
@@ -281,7 +281,7 @@ int CXPlayer::IsDisableHitMotion(CXObj* pAttacker) {
     const XAttack* aa = bAttacking ? A->GetCurrentXAttack() : nullptr;
     const int ak = aa ? aa->iInvincibleID : 0;
     const bool O = A->IsAttackInvincible() != 0 || (bAttacking && (ak == 3 || ak == 2)) ||
-                   (bAttacking && (A->m_iTypeBody == 2 || A->m_iTypeBody == 3));
+                   (bAttacking && (A->m_iPlayerType == 2 || A->m_iPlayerType == 3));
     if (m_bFullDamageInMode) return 1;
     if (!O) return 1;
     if (A->IsAttackInvincible() != 0) {

@@ -454,13 +454,13 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
             }
         } else if (q < 50) {
             if (CXSurface::IsRandom(100, 50)) {
-                iMotion = m_iTypeBody == 1 ? 35 : 44;
-                m_bDownVariant = m_iTypeBody == 1 ? 0 : 1;
+                iMotion = m_iPlayerType == 1 ? 35 : 44;
+                m_bDownVariant = m_iPlayerType == 1 ? 0 : 1;
             }
         } else if (CXSurface::IsRandom(100, 40)) {
             m_bDownVariant = 1;
             iMotion = CXSurface::IsRandom(100, 50) ? 45 : 44;
-            if (m_iTypeBody == 1) {
+            if (m_iPlayerType == 1) {
                 iMotion = 35;
                 m_bDownVariant = 0;
             }
@@ -502,7 +502,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
         fx->m_vCollide = m_vCollide;
         fx->SetFlip(IsFlip());
         fx->m_bFaceMove = 0;
-        fx->m_iTypeBody = ty;
+        fx->m_iPlayerType = ty;
         fx->SetName(szName);
         return fx;
     };
@@ -513,7 +513,7 @@ void CXPlayer::SetDamageMotionDead(float s, CXObj* pAttacker, XAttackDamage& D) 
         fx->m_iColorCode = fx->m_iColorCodeBase = 2;
         fx->m_bActive = 0;
     };
-    if (m_iTypeBody == 1 || m_iTypeBody == 2) {
+    if (m_iPlayerType == 1 || m_iPlayerType == 2) {
         // 7. Machines.
         SetMotion(35);
         kb = PVRTVec3(5 * s, -5, 0);

@@ -263,7 +263,7 @@ void CXPlayer::SetDeathRevert(int bVehicle) {
     m_bReverted = 1;
     m_bInvincible = 0;
     m_iMountKind = 0;
-    m_iTypeBody = 0;
+    m_iPlayerType = 0;
     if (bVehicle) {
         // Hits count again after the next landing.
         m_bEnableHit = 0;

@@ -39,12 +39,12 @@ int MotionFrames(const CXPlayer& p, int m) {
 
 // What keeps a unit out of every hold and throw; g (may be null) is the grabber.
 bool IsGrabExempt(const CXPlayer& h, const CXPlayer* g) {
-    return h.m_bIced || h.m_bItemShield || h.m_iTypeBody == 1 || (h.m_iTypeBody == 2 && !(g && g->m_iType == 50)) ||
+    return h.m_bIced || h.m_bItemShield || h.m_iPlayerType == 1 || (h.m_iPlayerType == 2 && !(g && g->m_iType == 50)) ||
            h.m_bInvincible || h.m_bNoGrab || h.m_bBoss || h.m_bBoss2 || h.m_iGroup == 7 ||
            AnyOf(h.m_iType, {143, 145, 230});
 }
 
-// The knock-down flight: 35, or 44 / 45 by two halves; body type 1 never falls in 44 or 45.
+// The knock-down flight: 35, or 44 / 45 by two halves; class 1 never falls in 44 or 45.
 int KnockDownMotion(CXPlayer& v) {
     int t = 35;
     if (Roll50()) {
@@ -310,7 +310,7 @@ void CXPlayer::OnAnimationCheck() {
 }
 
 void CXPlayer::SetPlayerHitEnableFrame(int& iMotion) {
-    if (m_iTypeBody == 1 && (iMotion == 44 || iMotion == 45)) {
+    if (m_iPlayerType == 1 && (iMotion == 44 || iMotion == 45)) {
         iMotion = 35;
         m_bDownVariant = 0;
     }

@@ -157,7 +157,7 @@ void SplashFx(XHitFxCall& h, Splash v) {
     CXFx* fx = Blood(h, 3, PVRTVec3(x, y, z), v == SPLASH_F ? 1.0f : v == SPLASH_H ? 0.5f : 0.8f);
     if (!fx) return;
     int code = h.c;
-    if (v == SPLASH_F && h.V.m_iTypeBody == 2) code = 2;
+    if (v == SPLASH_F && h.V.m_iPlayerType == 2) code = 2;
     fx->m_iColorCodeBase = code;
     if (v == SPLASH_F || (v == SPLASH_H && h.V.m_iType == 60)) fx->m_iColorCode = code;
     fx->SetDeleteAlpha(code);
@@ -384,7 +384,7 @@ void CXPlayer::SetParticleMotionHit(int& /*iOut*/, CXObj* pAttacker, XAttackDama
             const int n = d.iHitCount;
             d.iHitCount = n + 1;
             int T = std::max(12, static_cast<int>(H * 0.2f));
-            if (m_iTypeBody == 1 || m_iTypeBody == 2) T *= 2;
+            if (m_iPlayerType == 1 || m_iPlayerType == 2) T *= 2;
             T += b;
             if ((S && n == 0) || n >= T) {
                 m_iStun = 1;

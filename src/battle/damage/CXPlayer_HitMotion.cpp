@@ -203,9 +203,9 @@ void CXPlayer::OnMotionHit(CXObj* pAttacker, XAttackDamage& R) {
     // The lock's test runs on armour too: it is what marks the armour pierced for the cut below.
     const bool bLockTest = IsDisableHitMotion(A) != 0;
     const bool LOCK = ARMOUR != 0 || bLockTest || m_iReleaseTick != 0 || m_bInvincible != 0;
-    const bool NOREACT = LOCK || m_iTypeBody == 2;
+    const bool NOREACT = LOCK || m_iPlayerType == 2;
     if (ARMOUR == 0 && m_bGuard && m_iGuardArmour != 0) ARMOUR = m_iGuardArmour;
-    const int COLOR = (m_iTypeBody == 2 || m_iColorCode == 0) ? 2 : m_iColorCode;
+    const int COLOR = (m_iPlayerType == 2 || m_iColorCode == 0) ? 2 : m_iColorCode;
 
     // 9. Armour cut.
     if (!EXEMPT && (ARMOUR == 4 || ARMOUR == 5) && std::fabs(A->m_vTransform.x - m_vTransform.x) < 3 * m_vCollide.x)

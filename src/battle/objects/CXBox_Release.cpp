@@ -507,7 +507,7 @@ CXObj* CXBox::SetEnemyRegen(int iType) {
     u->m_fFallAngle = 180;
     u->SetArmor();
     if (iType == 0 && m_iBoxParam2 >= 1000 && m_iBoxParam2 <= 1999) u->CreateParts(m_iBoxParam2);
-    if (m_iBoxParam2 >= 4000 && m_iBoxParam2 <= 4999) u->m_iTypeBody = m_iBoxParam2 - 4000;
+    if (m_iBoxParam2 >= 4000 && m_iBoxParam2 <= 4999) u->m_iPlayerType = m_iBoxParam2 - 4000;
     const CXObj* f = m_pXRenderCamera ? m_pXRenderCamera->m_pTarget.Get() : nullptr;
     u->SetFlip(f && f->m_vTransform.x < m_vTransform.x ? 1 : 0);
     return u;

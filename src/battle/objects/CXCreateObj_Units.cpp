@@ -57,7 +57,7 @@ enum EField {
     F_GUARD_QUARTER,
     F_SHIELD_BREAK,
     F_HOLD_RANGE,
-    F_TYPE_BODY,
+    F_PLAYER_TYPE,
     F_DAMAGED_MOTION,
     F_DEATH_FX,
     F_DEATH_FX2,
@@ -78,7 +78,7 @@ struct XFieldRow {
     const char* szIDs;
 };
 
-// The per-field rules, in the order they are written (the body type before the damaged motion).
+// The per-field rules, in the order they are written (the class before the damaged motion).
 const XFieldRow kFieldRows[] = {
     {F_COUNT_COMBO, 0, "18-23, 48, 126"},
     {F_MOVE_COLLIDE, 0,
@@ -94,9 +94,10 @@ const XFieldRow kFieldRows[] = {
     {F_SHIELD_BREAK, 1, "24"},
     {F_HOLD_RANGE, 300, "38, 137, 141, 193"},
     {F_HOLD_RANGE, 400, "168"},
-    {F_TYPE_BODY, 1, "21, 23, 39-43, 48, 58, 109, 112-126, 132-136, 178, 179, 182, 183, 185, 187-192"},
-    {F_TYPE_BODY, 2, "20, 47, 49, 50, 52-54, 56, 57, 211-213, 244-247"},
-    {F_TYPE_BODY, 3, "1-12, 46, 51, 55, 59-62"},
+    // The unit's class: 1 and 2 machine bodies, 2 and 3 the master classes.
+    {F_PLAYER_TYPE, 1, "21, 23, 39-43, 48, 58, 109, 112-126, 132-136, 178, 179, 182, 183, 185, 187-192"},
+    {F_PLAYER_TYPE, 2, "20, 47, 49, 50, 52-54, 56, 57, 211-213, 244-247"},
+    {F_PLAYER_TYPE, 3, "1-12, 46, 51, 55, 59-62"},
     {F_DAMAGED_MOTION, 20, "39-43, 58, 187-192"},
     {F_DAMAGED_MOTION, 0.1f, "132-136, 178, 179, 182, 183, 185"},
     {F_DAMAGED_MOTION, 90, "244-247"},
@@ -131,7 +132,7 @@ void SetField(CXPlayer* p, EField f, float v) {
     case F_GUARD_QUARTER: p->m_bGuardQuarter = i; break;
     case F_SHIELD_BREAK: p->m_iShieldBreakCount = i; break;
     case F_HOLD_RANGE: p->m_fHoldRange = v; break;
-    case F_TYPE_BODY: p->m_iTypeBody = i; break;
+    case F_PLAYER_TYPE: p->m_iPlayerType = i; break;
     case F_DAMAGED_MOTION: p->m_fDamagedMotion = v; break;
     case F_DEATH_FX: p->m_bDeathFx = i; break;
     case F_DEATH_FX2: p->m_bDeathFx2 = i; break;
@@ -355,11 +356,10 @@ void CXCreateObj::SetPlayerDefaults(CXPlayer* p, int id) {
             if (const XStatePlayer* row = GetUnitRow(id); row && row->fHeight != 0) p->m_fAir = row->fHeight;
     }
 
-    // Pass-through units that are never pushed.
+    // Pass-through units that are never pushed; their class 1 comes with the class rows below.
     if ((id >= 112 && id <= 114) || (id >= 121 && id <= 123)) {
         p->m_bGhost = 1;
         p->m_bNoPushBack = 1;
-        p->m_iPlayerType = 1;
         p->m_bBodyCollide = 0;
     }
     const std::vector<XIdList>& lists = FieldLists();

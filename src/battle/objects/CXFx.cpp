@@ -443,7 +443,7 @@ void CXFx::ReleaseBoxState() {
     r->m_bDeleteAlpha = 0;
     r->m_iDeleteAlphaValue = r->m_iDeleteAlpha = 19;
     r->m_iPartsState = 1;
-    r->m_iTypeBody = m_iType;
+    r->m_iPlayerType = m_iType;
     if (m_pXModule && m_iModuleCount > 0) {
         r->CreateModule(m_iModuleCount);
         for (int i = 0; i < m_iModuleCount && i < r->m_iModuleCount; ++i)

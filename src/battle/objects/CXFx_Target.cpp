@@ -144,7 +144,7 @@ void CXFx::OnMoveTargetShadow() {
         m_vScale.x = m_vScaleBase.x * f;
         m_vScale.y = m_vScaleBase.y * f;
         const int mo = m->GetMotion();
-        if (m->IsGroupPlayer() && m->m_iTypeBody != 1 && m->m_iTypeBody != 2 &&
+        if (m->IsGroupPlayer() && m->m_iPlayerType != 1 && m->m_iPlayerType != 2 &&
             (mo == 36 || (mo == 35 && m->GetFrame() > 0)))
             m_vScale.x *= 1.5f;
     }
@@ -629,7 +629,7 @@ bool CXFx::OnBoomLanding(bool bRemoveWeapon) {
             SetMotion(m_iMotionNext);
             m_iMotionNext = 0;
             SetPlayWave(22, -1, 0, 3, -1);
-            if (m_iTypeBody != 0 && m_iDisappearTick == 0) m_iDisappearTick = 1;
+            if (m_iPlayerType != 0 && m_iDisappearTick == 0) m_iDisappearTick = 1;
             if (m_iModuleCount >= 2 && m_pXModule && m_iArriveTick != 0) {
                 m_iArriveTick = 0;
                 if (m_pXModule[1].pBitmap && !m_pXModule[1].bDisable) {

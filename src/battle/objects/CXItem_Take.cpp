@@ -271,7 +271,7 @@ int CXItem::OnTakeWeapon(CXPlayer* u) {
         u->m_bBodyCollide = 0;
         u->m_bNoGrab = 1;
         u->m_bDeathFx = 1;
-        u->m_iTypeBody = 1;
+        u->m_iPlayerType = 1;
         u->m_fRideHP = static_cast<float>(u->m_fHP);
         u->m_fRideMaxHP = static_cast<float>(u->m_fHPMax);
         u->m_fMinAP = static_cast<float>(u->m_fAP);

@@ -436,7 +436,7 @@ void CXShoot::SetShootToTarget() {
     auto* T = m_ppTarget[ID_TARGET_TARGET].As<CXPlayer>();
     if (!T || T->m_fHP == 0) return;
     float ay = -0.75f * T->m_vCollide.y;
-    if (T->m_iTypeBody == 1 || T->m_iFloor == 1 || T->m_fAir != 0 || m_iFloor == 1) ay = 0;
+    if (T->m_iPlayerType == 1 || T->m_iFloor == 1 || T->m_fAir != 0 || m_iFloor == 1) ay = 0;
     SetShootToTarget(T, PVRTVec3(0, ay, 0), PVRTVec3());
 }
 

@@ -104,7 +104,7 @@ void CXShoot::OnAttack() {
 void CXShoot::OnAttackHit(CXPlayer* O, int g, int iClass) {
     const auto eClass = static_cast<EShootClass>(iClass);
     if (g == 9 || g == 10) {
-        const double F = static_cast<double>(O->m_fHPMax) * (O->m_iTypeBody == 1 || O->m_iTypeBody == 2 ? 0.05 : 1);
+        const double F = static_cast<double>(O->m_fHPMax) * (O->m_iPlayerType == 1 || O->m_iPlayerType == 2 ? 0.05 : 1);
         const double r = std::rand() % 500;
         if (eClass == CLASS_EXPLOSION || eClass == CLASS_AIR || eClass == CLASS_ZOMBIE) {
             const XUnitRate k = UnitRate(eClass);

@@ -584,7 +584,7 @@ void CXShoot::DestroyTargetSlave() {
         boom->m_iJumpCountMax = 0;
         boom->m_bHoldLastFrame = boom->m_bDeleteAnimationEnd = 1;
         boom->SetName("Fx_Boom_Weapon");
-        boom->m_iTypeBody = m_iType;
+        boom->m_iPlayerType = m_iType;
         boom->m_iTintMode = boom->m_iCreateAppear = m_iTintMode;
         boom->m_vTintColour = m_vTintColour;
         boom->m_vScaleBase.x = 1.3f;

@@ -199,7 +199,7 @@ CXFx* CXShoot::CreateBurningWeapon(int iMotion, float fSpeedY, int64_t iLife, in
     fx->m_bFaceMove = 0;
     fx->m_bHoldLastFrame = 0;
     fx->SetName("Fx_Boom_Weapon");
-    fx->m_iTypeBody = m_iType;
+    fx->m_iPlayerType = m_iType;
     fx->m_iTintMode = fx->m_iCreateAppear = m_iTintMode;
     fx->m_vTintColour = m_vTintColour;
     fx->m_iDeleteTick = iLife;

@@ -68,11 +68,12 @@ int HeroMechanic(int j) {
     return words[4];
 }
 
-// The enabled flag of the first lobby slot button that shows `unitID`; false when none does.
+// The open flag of the first lobby slot button that shows `unitID` (the flag the deck bar's clear, the hero
+// panel's join and a bought hero's placement write); false when none does.
 bool LobbyEnable(const std::vector<CXGameUIBattleMiniShop*>& page, int unitID, int& enable) {
     for (const CXGameUIBattleMiniShop* b : page)
         if (b && b->m_iPlayerID == unitID) {
-            enable = b->m_bUnlocked;
+            enable = b->m_bOpen;
             return true;
         }
     return false;
@@ -256,7 +257,7 @@ void CXGameUIScene::SetBattlePVPMasterMode() {
             for (auto* page : {&m_vMiniShopDeck, &m_vMiniShopNewDeck, &m_vMiniShopNewDeck02})
                 for (CXGameUIBattleMiniShop* b : *page)
                     if (b && b->m_iPlayerID - 45 == n - 1) {
-                        b->m_bUnlocked = 0;
+                        b->m_bOpen = 0; // so a paused rebuild keeps the hero out
                         break;
                     }
         }

@@ -46,7 +46,8 @@ TEST_F(ArenaBoutTest, EnemyBlowLandsOnAHeroThatHoldsItsAttacks) {
 }
 
 // A grab that starts beyond its reach walks there first; the bout does not take that walk for a free unit
-// and restart the grab on every tick.
+// and restart the grab on every tick. 109, a machine body of class 1, walks only by its attack's approach,
+// so once at its reach it grabs.
 TEST_F(ArenaBoutTest, ApproachWalkOfAGrabIsNotRestarted) {
     testing_support::ArenaBout bout({.iAttacker = 109, .iTarget = 1, .iMotion = 11, .fGap = 150});
     ASSERT_TRUE(bout.Ok());
@@ -54,8 +55,10 @@ TEST_F(ArenaBoutTest, ApproachWalkOfAGrabIsNotRestarted) {
     int iWalking = 0;
     for (int f = 0; f < 30 && bout.Step(); ++f)
         if (bout.A()->GetMotion() == 2 && bout.A()->m_iApproachMotion == 11) ++iWalking;
-    EXPECT_GE(iWalking, 25);
+    EXPECT_GE(iWalking, 15);
     EXPECT_LT(bout.A()->m_vTransform.x, x0 - 20);
+    EXPECT_EQ(bout.A()->GetMotion(), 11);
+    EXPECT_EQ(bout.T()->GetMotion(), 37) << "held";
 }
 
 } // namespace

@@ -303,7 +303,7 @@ TEST_F(HoverHeroesTest, Hero48DelayedBurstsRiseAtTheirWakeTicks) {
         EXPECT_FLOAT_EQ(fx->m_vTransform.x - m_u->m_vTransform.x, s() * (300 + 130 * k) * sx());
         EXPECT_EQ(fx->m_iAppearTick, 5 * k);
         EXPECT_EQ(fx->m_iJumpCountMax, 15 + 5 * k);
-        EXPECT_EQ(fx->m_iTypeBody, 48);
+        EXPECT_EQ(fx->m_iPlayerType, 48);
         EXPECT_FLOAT_EQ(fx->m_vMoveDelta.y, k == 0 ? -3.0f : 0.0f);
         links.emplace_back(fx);
         y0.push_back(fx->m_vTransform.y);

@@ -25,7 +25,7 @@ public:
 TEST_F(DamageTest, DyingMotionFollowsTheShareOfTheKillingHit) {
     struct Row {
         float fHPBefore;
-        int iTypeBody;
+        int iClass;
         int bAllow44, bAllow45;
     };
     // q < 25: 45 or 35, never 44; 25..50: 44 or 35; machines always 35.
@@ -35,7 +35,7 @@ TEST_F(DamageTest, DyingMotionFollowsTheShareOfTheKillingHit) {
         int seen[3] = {};
         for (int i = 0; i < 200; ++i) {
             CXPlayer* v = Unit(106, 9, 1100);
-            v->m_iTypeBody = row.iTypeBody;
+            v->m_iPlayerType = row.iClass;
             v->m_vCollide.y = 120; // small ground bodies always take 35
             v->m_fHPBeforeHit = row.fHPBefore;
             XAttackDamage d;
@@ -51,8 +51,8 @@ TEST_F(DamageTest, DyingMotionFollowsTheShareOfTheKillingHit) {
         }
         m_manager.OBM_MessageProc();
         EXPECT_GT(seen[0], 0);
-        EXPECT_EQ(seen[1] > 0, row.bAllow44 == 1) << row.fHPBefore << " body " << row.iTypeBody;
-        EXPECT_EQ(seen[2] > 0, row.bAllow45 == 1) << row.fHPBefore << " body " << row.iTypeBody;
+        EXPECT_EQ(seen[1] > 0, row.bAllow44 == 1) << row.fHPBefore << " class " << row.iClass;
+        EXPECT_EQ(seen[2] > 0, row.bAllow45 == 1) << row.fHPBefore << " class " << row.iClass;
     }
 }
 

@@ -46,13 +46,13 @@ TEST_F(GrabTest, GrabbableByMotionAndBody) {
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 0) << "a small ground unit";
     h->m_vCollide.y = 81;
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 1);
-    h->m_iTypeBody = 2;
+    h->m_iPlayerType = 2;
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 0);
     g->m_iType = 50;
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 1) << "type 50 holds machine bodies of kind 2";
-    h->m_iTypeBody = 1;
+    h->m_iPlayerType = 1;
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 0);
-    h->m_iTypeBody = 3;
+    h->m_iPlayerType = 3;
     h->m_vTransform.y = 1500;
     EXPECT_EQ(h->IsAnimationGrabbed(1, g), 0) << "airborne without a flying height";
     h->m_fAir = 300;
@@ -231,7 +231,7 @@ TEST_F(GrabTest, HitEnableFrameAndDrawStyle) {
         int body, in, out;
     };
     for (const Case& c : {Case{1, 44, 35}, Case{1, 45, 35}, Case{1, 36, 36}, Case{2, 44, 44}}) {
-        v->m_iTypeBody = c.body;
+        v->m_iPlayerType = c.body;
         v->m_bDownVariant = 1;
         int m = c.in;
         v->SetPlayerHitEnableFrame(m);

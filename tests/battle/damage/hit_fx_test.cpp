@@ -1,4 +1,4 @@
-// Hit effects by body type, the shield bearers' guard, the timed guard and stun, and the damaged move.
+// Hit effects by unit class, the shield bearers' guard, the timed guard and stun, and the damaged move.
 #include "DamageFixture.h"
 
 #include "battle/objects/CXFx.h"
@@ -93,10 +93,10 @@ TEST_F(HitFxTest, GuardStartsAndStunsAfterTheThreshold) {
     EXPECT_EQ(v->m_bGuard, 1);
     EXPECT_EQ(v->m_iGuardTicks, 30);
 
-    // Stun: collide height 50, body type 1: the 24th hit in a row stuns an idle unit.
+    // Stun: collide height 50, class 1: the 24th hit in a row stuns an idle unit.
     CXPlayer* s = Unit(107, 9, 1200);
     s->m_vCollide.y = 50;
-    s->m_iTypeBody = 1;
+    s->m_iPlayerType = 1;
     int stunnedAt = -1;
     for (int i = 0; i < 30 && stunnedAt < 0; ++i) {
         s->SetMotion(1);
@@ -177,7 +177,7 @@ TEST_F(HitFxTest, ATimedGuardEndsWhenItsLengthRunsOut) {
     LoadRows(1, {guarding});
     CXPlayer* v = DamageTest::Made(211, 9, 1100);
     ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->m_iTypeBody, 2);
+    ASSERT_EQ(v->m_iPlayerType, 2);
     v->SetMotion(1);
     m_hero->m_bAttackReaction = 1;
     v->OnSendMessage(CXObj::MSG_HIT, m_hero);

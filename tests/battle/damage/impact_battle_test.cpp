@@ -122,7 +122,7 @@ TEST_F(ImpactBattleTest, DestroyedVehicleReleasesAHoppingPilot) {
     v->m_iMountKind = 1; // a vehicle
     // A living body: its death runs the death effect, which lets the pilot out. The factory makes 132 a
     // machine body, whose death takes the machine's fall and no death effect.
-    v->m_iTypeBody = 0;
+    v->m_iPlayerType = 0;
     v->m_fHP = 1;
     v->OnSendMessage(CXObj::MSG_HIT, m_hero);
     ASSERT_EQ(v->m_fHP, 0);

@@ -99,7 +99,7 @@ std::string RunFight(unsigned iSeed, bool bPictures) {
     EXPECT_EQ(f.names.count("FX_PARTICLE05_01"), 1u);
     CXPlayer* d = f.Unit(109, 9, 2800);
     d->SetMotion(1);
-    d->m_iTypeBody = 2; // a machine body: its hit effects run on every hit
+    d->m_iPlayerType = 2; // a machine body: its hit effects run on every hit
     f.Blow(h2, 10, d, 2);
     EXPECT_EQ(f.names.count("Enemy27_Boom01"), 1u);
     shot("reaction_debris.png");

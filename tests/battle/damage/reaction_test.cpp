@@ -244,7 +244,7 @@ TEST_F(ReactionTest, KnockFireAndShock) {
     for (int i = 0; i < 20; ++i) {
         CXPlayer* v = Unit(106, 9, 1100);
         v->SetMotion(1);
-        v->m_iTypeBody = 2;
+        v->m_iPlayerType = 2;
         res = 0;
         v->SetPlayerHits(shock, -1, res);
         EXPECT_EQ(res, 32);
@@ -283,7 +283,7 @@ TEST_F(ReactionTest, LowHitAndChange16) {
     for (int body : {3, 1}) {
         CXPlayer* v = Unit(2, 10, 1100);
         v->SetMotion(1);
-        v->m_iTypeBody = body;
+        v->m_iPlayerType = body;
         int res = 0;
         v->SetPlayerHits(low, 1, res);
         EXPECT_EQ(res, body == 1 ? 35 : 44);
@@ -300,7 +300,7 @@ TEST_F(ReactionTest, BasicKnockDownAfterTooManyHits) {
     for (const Case& c : {Case{3, 12, 0}, Case{3, 13, 1}, Case{1, 24, 0}, Case{1, 25, 1}}) {
         CXPlayer* v = Unit(106, 9, 1100);
         v->m_vCollide.y = 60;
-        v->m_iTypeBody = c.body;
+        v->m_iPlayerType = c.body;
         v->SetMotion(32);
         v->m_XMotionDamage.iHit = 3;
         v->m_XMotionDamage.iHitCount = c.count;
@@ -384,7 +384,7 @@ TEST_F(ReactionTest, JumpBackAndParticleCount) {
         a->SetMotion(m);
         EXPECT_EQ(a->GetAttackHitCountParticle(), m <= 11 ? 2 : 1);
     }
-    a->m_iTypeBody = 3;
+    a->m_iPlayerType = 3;
     a->SetMotion(13);
     EXPECT_EQ(a->GetAttackHitCountParticle(), 5);
 }

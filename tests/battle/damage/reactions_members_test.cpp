@@ -477,7 +477,7 @@ TEST_F(MembersTest, LaunchesByBodyBoxAndSize) {
             CXPlayer* v = Victim(a);
             v->m_iBoxCollideType = c.box;
             v->m_vCollide.y = c.height;
-            v->m_iTypeBody = c.body;
+            v->m_iPlayerType = c.body;
             int res = 0;
             v->SetPlayerHits(a, -1, res);
             launched += v->m_bForceCritical;

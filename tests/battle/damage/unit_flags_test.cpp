@@ -71,7 +71,7 @@ int SprayMade(const CXObjManager& m) {
 
 } // namespace
 
-// The body type the factory gives reaches the hit path: the heroes of body type 3 spray their blow by
+// The class the factory gives reaches the hit path: the heroes of class 3 spray their blow by
 // motion (five for motion 13, three for 10), the others by type id (hero 20, a machine body, two in motion
 // 10). The spray comes on the even ticks of the victim's hit counter, a frame after an earlier blow.
 TEST_F(UnitFlagsTest, TheBlowsSprayFollowsTheAttackersBodyType) {
@@ -98,7 +98,7 @@ TEST_F(UnitFlagsTest, TheBlowsSprayFollowsTheAttackersBodyType) {
     }
 }
 // An armoured attack holds off the reaction of any blow; its lock lets a blow through (and logs it) only
-// for an attacker in an attack whose body type is 2 or 3, here hero 1 (3) and not hero 13 (0).
+// for an attacker in an attack whose class is 2 or 3, here hero 1 (3) and not hero 13 (0).
 TEST_F(UnitFlagsTest, TheArmourLockGivesWayToTheBodyTypesThatBreakIt) {
     formats::StatRow armoured = player_test::UnitRow(1);
     armoured.attacks[0].iInvincibleID = 4;

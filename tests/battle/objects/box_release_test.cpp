@@ -293,7 +293,7 @@ TEST_F(BoxHelperTest, UncalledSpawnerHelpers) {
     auto* u = dynamic_cast<CXPlayer*>(b->SetEnemyRegen(0));
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->m_iType, 106);
-    EXPECT_EQ(u->m_iTypeBody, 3);
+    EXPECT_EQ(u->m_iPlayerType, 3);
     EXPECT_EQ(b->SetEnemyRegen(105), nullptr);
     EXPECT_EQ(b->SetShootRegen(nullptr), nullptr); // only for the 2103 parameter
     b->m_iBoxParam1 = 2103;

@@ -49,7 +49,7 @@ TEST_F(BoxSpawnerTest, RegeneratedEnemyTakesItsGrabClass) {
     m_manager.OBM_ListAddProc();
     std::vector<CXPlayer*> made = Made(117);
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0]->m_iTypeBody, 2);
+    EXPECT_EQ(made[0]->m_iPlayerType, 2);
 }
 
 } // namespace

@@ -80,21 +80,23 @@ TEST_F(FactoryTest, FlyHeightsTakeTheRowsHeightExceptFor308And311) {
 }
 
 TEST_F(FactoryTest, PerFieldRulesAttackTypesAndCopyKinds) {
-    // The grab class and the damaged motion: 21 is grab class 1 without a damaged-motion row.
+    // The class and the damaged motion: the guard set-up gives class 1 its 20, which a damaged-motion row
+    // replaces (132's 0.1); 21 is class 1 without such a row.
     EXPECT_FLOAT_EQ(Unit(39)->m_fDamagedMotion, 20);
     EXPECT_FLOAT_EQ(Unit(132)->m_fDamagedMotion, 0.1f);
     CXPlayer* p21 = Unit(21);
-    EXPECT_EQ(p21->m_iTypeBody, 1);
-    EXPECT_FLOAT_EQ(p21->m_fDamagedMotion, 0);
+    EXPECT_EQ(p21->m_iPlayerType, 1);
+    EXPECT_FLOAT_EQ(p21->m_fDamagedMotion, 20);
     EXPECT_EQ(p21->m_bBodyCollide, 0);
     EXPECT_EQ(p21->m_bBodyPass, 1);
-    // Pass-through units: never pushed, player type 1, whose guard damage word the guard rule sets.
+    // Pass-through units: never pushed, of class 1 with their neighbours, unable to jump back.
     CXPlayer* p112 = Unit(112);
     EXPECT_EQ(p112->m_bGhost, 1);
     EXPECT_EQ(p112->m_bNoPushBack, 1);
     EXPECT_EQ(p112->m_iPlayerType, 1);
+    EXPECT_EQ(p112->m_bNoJumpBack, 1);
     EXPECT_EQ(p112->m_bBodyCollide, 0);
-    EXPECT_FLOAT_EQ(p112->m_fDamagedMotion, 20) << "a steered kind's damaged-motion value";
+    EXPECT_FLOAT_EQ(p112->m_fDamagedMotion, 20);
     EXPECT_EQ(Unit(110)->m_bBodyCollide, 1);
 
     CXPlayer* p312 = Unit(312);

@@ -267,7 +267,7 @@ TEST_F(HittableTest, ReleaseLeavesRemainsThatKeepTheModules) {
         if (o->m_szName == "Fx_Boom_Base") remains = dynamic_cast<CXFx*>(o);
     ASSERT_NE(remains, nullptr);
     EXPECT_EQ(remains->m_iPartsState, 1);
-    EXPECT_EQ(remains->m_iTypeBody, 439);
+    EXPECT_EQ(remains->m_iPlayerType, 439);
     EXPECT_EQ(remains->m_iDisappearDelay, 1110);
     EXPECT_EQ(remains->m_iJumpCountMax, 210);
     EXPECT_EQ(remains->m_iDeleteAlpha, 19);

@@ -485,7 +485,7 @@ TEST_F(PickUpTest, VehicleTakeRidesOnItsRow) {
     lost->m_iTypeSwap = 133;
     lost->OnAttackCollide();
     EXPECT_EQ(lost->IsDeactive(), 0);
-    EXPECT_EQ(v->m_iTypeBody, 0);
+    EXPECT_EQ(v->m_iPlayerType, 0);
 }
 
 TEST_F(PickUpTest, DoneWhenAUnitTakesASupplyBoxInTheWorld) {

@@ -40,6 +40,19 @@ protected:
         m_manager.OBM_ListAddProc();
         return i;
     }
+    // A unit as the factory makes it for a side (its class among its creation words), with HP, joined to its
+    // group and this frame's unit list.
+    CXPlayer* Made(int type, int group) {
+        auto* p = dynamic_cast<CXPlayer*>(CXCreateObj::SetGroup(type, group));
+        EXPECT_NE(p, nullptr) << type;
+        if (!p) return nullptr;
+        m_manager.OBM_ListAddProc();
+        p->m_vTransform = PVRTVec3(group == 10 ? 1000.0f : 2000.0f, 1728, 0);
+        p->m_pXSprite = &m_sprite;
+        p->m_fHP = p->m_fHPMax = 1000;
+        (group == 10 ? m_manager.m_vPlayerUnits : m_manager.m_vEnemyUnits).push_back(p);
+        return p;
+    }
     template <class T = CXObj> std::vector<T*> Named(int group, const char* name) {
         std::vector<T*> out;
         for (CXObj* o : m_manager.m_listObj[group])
@@ -147,8 +160,8 @@ TEST_F(ItemEffectTest, FreezeTakesAFifthAndFreezesUnitsAndShots) {
 TEST_F(ItemEffectTest, ConvertTakesThreeNonMastersKeepingAThirdOfTheirHP) {
     Base(0);
     Base(1);
-    CXPlayer* master = Unit(9, 1000);
-    master->m_iPlayerType = 2;
+    CXPlayer* master = Made(1, 9); // an opponent's hero 1, of a master class
+    ASSERT_NE(master, nullptr);
     std::vector<CXPlayer*> enemies;
     for (int i = 0; i < 4; ++i)
         enemies.push_back(Unit(9, 1000));
@@ -166,6 +179,31 @@ TEST_F(ItemEffectTest, ConvertTakesThreeNonMastersKeepingAThirdOfTheirHP) {
     EXPECT_EQ(master->m_bConverted, 0);
     EXPECT_EQ(master->m_iGroup, 9);
     EXPECT_EQ(Named(13, "Fx_Particle03_Comma").size(), 3u);
+}
+
+// The conversion passes over the two master classes the factory gives (2 and 3): of one enemy of each class
+// only those of classes 0 and 1 change sides.
+TEST_F(ItemEffectTest, ConvertPassesOverTheMasterClasses) {
+    Base(0);
+    Base(1);
+    struct Row {
+        int type, cls;
+        bool converted;
+    };
+    const Row rows[] = {{20, 2, false}, {1, 3, false}, {110, 0, true}, {115, 1, true}};
+    std::vector<CXPlayer*> units;
+    for (const Row& r : rows) {
+        units.push_back(Made(r.type, 9));
+        ASSERT_NE(units.back(), nullptr);
+    }
+    UseNow(CXGameUIItem::ID_TYPE_CONVERT);
+    m_manager.OBM_ListAddProc();
+    for (size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "type " << rows[i].type);
+        EXPECT_EQ(units[i]->m_iPlayerType, rows[i].cls);
+        EXPECT_EQ(units[i]->m_bConverted, rows[i].converted ? 1 : 0);
+        EXPECT_EQ(units[i]->m_iGroup, rows[i].converted ? 10 : 9);
+    }
 }
 
 TEST_F(ItemEffectTest, ShieldsUseTheEnemysCounterItemChargesThenTurnPlain) {

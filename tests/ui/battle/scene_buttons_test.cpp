@@ -321,12 +321,37 @@ TEST_F(DeckTest, ClosedSlotOutsideAndInsideThePauseMenu) {
     // With the pause menu open the lobby slot button decides.
     CXGameUIBattleMiniShop lobby;
     lobby.m_iPlayerID = 47;
-    lobby.m_bUnlocked = 1;
+    lobby.m_bOpen = 1;
     Scene().m_vMiniShopDeck.push_back(&lobby);
     Scene().m_bUIPause = 1;
     Scene().ResetBattleCreateButtons();
     EXPECT_EQ(Row(0, 0).m_bEnable, 1);
     EXPECT_EQ(Row(0, 0).m_iID, 3);
+    Scene().m_vMiniShopDeck.clear();
+}
+
+// Arcade leaves out the heroes that are neither heroes nor masters: the master rule switches off their
+// buttons and closes their lobby slots, so the rebuild of a pause (RESUME's) keeps them out.
+TEST_F(DeckTest, ArcadesRefusedHeroStaysOutThroughAPause) {
+    DeckSlot(0, 0, 62); // hero 18
+    DeckSlot(0, 1, 45); // hero 1
+    Own(17);
+    Own(0);
+    Params().m_iGameMode = 2;
+    Scene().ResetBattleCreateButtons();
+    ASSERT_EQ(Row(0, 0).m_bEnable, 1);
+    CXGameUIBattleMiniShop lobby[2];
+    lobby[0].m_iPlayerID = 62;
+    lobby[1].m_iPlayerID = 45;
+    Scene().m_vMiniShopDeck = {&lobby[0], &lobby[1]};
+    Scene().SetBattlePVPMasterMode();
+    EXPECT_EQ(Row(0, 0).m_bEnable, 0);
+    EXPECT_EQ(lobby[0].m_bOpen, 0);
+    EXPECT_EQ(lobby[1].m_bOpen, 1);
+    Scene().m_bUIPause = 1;
+    Scene().ResetBattleCreateButtons();
+    EXPECT_EQ(Row(0, 0).m_bEnable, 0);
+    EXPECT_EQ(Row(0, 1).m_bEnable, 1);
     Scene().m_vMiniShopDeck.clear();
 }
 

@@ -96,7 +96,7 @@ CXFx* CXHoverSteps::Blast(XScriptCtx& c, const PVRTVec3& p, const XWeaponBlast& 
     fx->m_vScale = u.m_vScale;
     fx->m_bFaceMove = 0;
     fx->m_iJumpCountMax = b.iJumpCount;
-    fx->m_iTypeBody = u.m_iType;
+    fx->m_iPlayerType = u.m_iType;
     fx->m_iTintMode = fx->m_iCreateAppear = u.m_iTintMode;
     fx->m_vTintColour = u.m_vTintColour;
     fx->m_bActive = 0;

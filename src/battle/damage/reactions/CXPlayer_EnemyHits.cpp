@@ -99,7 +99,7 @@ int CXPlayer::IsEnableStateJumpBack() {
     if (IsEnableUnderUnit()) return 0;
     if (m_fHoldRange != 0 || m_bNoJumpBack || m_iInfected != 0) return 0;
     if (m_fWeight > 100) return 0;
-    if (m_iTypeBody == 1 || m_iTypeBody == 2) return 0;
+    if (m_iPlayerType == 1 || m_iPlayerType == 2) return 0;
     const int t = m_iType;
     if (t == 18 || t == 19 || t == 22 || In(t, 24, 27) || t == 30 || t == 36 || t == 38 || In(t, 106, 114) ||
         t == 120 || t == 121 || t == 123 || t == 126 || t == 130 || t == 131 || t == 137 || t == 140 ||

@@ -123,7 +123,7 @@ int CXPlayer::IsAttackCollideRect() const {
 
 int CXPlayer::IsEnableStateFireElectric() const {
     return !m_bInvincible && !m_iReleaseTick && !m_bIced && !m_bBoss && !m_bBoss2 && !m_bNoFireElectric && !m_bGuard &&
-                   m_iTypeBody != 1 && m_iTypeBody != 2
+                   m_iPlayerType != 1 && m_iPlayerType != 2
                ? 1
                : 0;
 }

@@ -476,7 +476,7 @@ void CXPlayer::SetPlayerHitBasic(CXObj* pAttacker, float fDir, int& iRes) {
     m_bAttackEntry = 1;
     if (d.iHit == 0) return;
     int n = std::max(12, static_cast<int>(m_vCollide.y * 0.2f));
-    if (m_iTypeBody == 1 || m_iTypeBody == 2) n *= 2;
+    if (m_iPlayerType == 1 || m_iPlayerType == 2) n *= 2;
     if (!(FORCE || d.iHitCount > n) || IsLying(GetMotion())) return;
     plat::LogDebug("m_XMotionDamage.iHitCount, %d, %d", d.iHitCount, d.iHit);
     iRes = KnockDownMotion(*this);
@@ -556,7 +556,7 @@ void CXPlayer::SetParticlePosFromTools(PVRTVec3& vPos) const {
 
 int CXPlayer::GetAttackHitCountParticle() const {
     const int m = GetMotion();
-    if (m_iTypeBody == 3) {
+    if (m_iPlayerType == 3) {
         constexpr int kBy[] = {3, 3, 3, 5, 5, 3, 3, 1, 1, 3, 3, 3};
         return In(m, 10, 21) ? kBy[m - 10] : 1;
     }

@@ -372,7 +372,7 @@ void Roll44(const XCall& c) {
     c.res = 44;
     c.V.m_bDownVariant = 1;
     d.vJump = PVRTVec3(c.dir * 7, -12, 0);
-    if (c.V.m_iTypeBody == 1) {
+    if (c.V.m_iPlayerType == 1) {
         c.res = 35;
         c.V.m_bDownVariant = 0;
     }
@@ -381,7 +381,7 @@ void Roll44(const XCall& c) {
 // LAUNCH51's candidate: a body-box-0 hit of a unit that is neither small on the ground nor a machine.
 bool Launch51Candidate(const CXPlayer& V) {
     if (V.m_iBoxCollideType != 0) return false;
-    if (V.IsEnableUnderUnit() || V.m_iTypeBody == 1) return false;
+    if (V.IsEnableUnderUnit() || V.m_iPlayerType == 1) return false;
     return CXSurface::IsRandom(100, 50);
 }
 
@@ -397,7 +397,7 @@ void Launch51(const XCall& c, bool bCandidate) {
 // LAUNCH's test, made as the hit motion is set.
 void ArmLaunch(const XCall& c) {
     const CXPlayer& V = c.V;
-    bool b = V.m_iBoxCollideType == 0 && !V.IsEnableUnderUnit() && V.m_iTypeBody != 1;
+    bool b = V.m_iBoxCollideType == 0 && !V.IsEnableUnderUnit() && V.m_iPlayerType != 1;
     if (b && Has(c, LAUNCH_DOWN) && c.shot && c.shot->m_iGhostKind == 2 && V.m_fShieldHP != 0) b = false;
     c.bLaunchable = b;
     c.bArmed = b && CXSurface::IsRandom(100, 50);
@@ -562,7 +562,7 @@ int RunBlock(const XCall& c) {
         V.m_bAnimationHit = 1;
         c.res = 44;
         V.m_bDownVariant = 1;
-        if (V.m_iTypeBody == 1) {
+        if (V.m_iPlayerType == 1) {
             c.res = 35;
             V.m_bDownVariant = 0;
         }
