@@ -33,7 +33,7 @@ for ((s = 6; s <= stages; ++s)); do
   case $((s - 1)) in
   6 | 8)
     # A new hero's card (hero 13, then 14) once it is drawn: its GET opens the hero window on the hero over
-    # the paused result screen; the buy (580,440) shows the event offer, its second answer (465,405) refuses it and a
+    # the paused result screen; the buy (580,440) shows the event offer, its second answer (BUY, 465,405) closes it and a
     # second buy pays the gems and puts the hero into the next deck slot; the close (20,43) ends the pause.
     cat >> "$steps" <<STEPS
 # Stage $((s - 1))'s new hero bought, then the result screen's LOBBY.
