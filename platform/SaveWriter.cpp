@@ -432,16 +432,39 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
     m_retryEvery = kFirstRetry;
 }
 
-bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
-                                 std::unique_lock<std::mutex>& lock) {
+bool SaveWriter::TakeIntoHeld(const std::string& path, const std::vector<unsigned char>& bytes) {
     if (m_heldGroup.group == 0) return false;
     auto record = std::find_if(m_heldGroup.records.begin(), m_heldGroup.records.end(),
                                [&](const GroupRecord& r) { return r.path == path; });
     if (record == m_heldGroup.records.end() || record->size != bytes.size()) return false;
     std::copy(bytes.begin(), bytes.end(), m_heldGroup.bytes.begin() + record->offset);
     Log("OnSave: %s goes with the records of a group not on disk yet", path.c_str());
+    return true;
+}
+
+bool SaveWriter::SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
+                                 std::unique_lock<std::mutex>& lock) {
+    if (!TakeIntoHeld(path, bytes)) return false;
     QueueHeldCopy(false, lock);
     return true;
+}
+
+void SaveWriter::TakeAsHeldCopy(Job& job) {
+    if (job.group != 0 || !TakeIntoHeld(job.path, job.bytes)) return;
+    Job copy = HeldCopy(false);
+    for (GroupRecord& r : copy.records)
+        if (r.path == job.path) r.keepOriginal = r.keepOriginal || job.keepOriginal;
+    copy.asked = job.asked;
+    SetGroupState(copy.group, GroupState::Waiting);
+    job = std::move(copy);
+}
+
+SaveWriter::Job SaveWriter::HeldCopy(bool retry) {
+    Job copy{m_heldGroup.path, m_heldGroup.bytes, false, ++m_lastGroup, m_heldGroup.records, m_heldGroup.seal, 0};
+    copy.origin = m_heldGroup.origin;
+    copy.notes = m_heldGroup.notes;
+    copy.retry = retry;
+    return copy;
 }
 
 void SaveWriter::QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock) {
@@ -452,13 +475,8 @@ void SaveWriter::QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         return;
     }
-    const uint64_t id = ++m_lastGroup;
-    Job copy{m_heldGroup.path, m_heldGroup.bytes, false, id, m_heldGroup.records, m_heldGroup.seal, 0};
-    copy.origin = m_heldGroup.origin;
-    copy.notes = m_heldGroup.notes;
-    copy.retry = retry;
     if (retry) m_retrying = true;
-    QueueGroup(std::move(copy), lock);
+    QueueGroup(HeldCopy(retry), lock);
 }
 
 uint64_t SaveWriter::DropGroup(uint64_t id) {
@@ -567,7 +585,10 @@ bool SaveWriter::Latest(const std::string& path, std::vector<unsigned char>& byt
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_jobs.rbegin(); it != m_jobs.rend(); ++it)
         if (image(*it)) return true;
-    return m_busy && !m_current.dropped && image(m_current);
+    if (m_busy && !m_current.dropped && image(m_current)) return true;
+    // A group held after its journal failed is still to land, and memory read back from the older file
+    // would go with the next save over it.
+    return m_heldGroup.group != 0 && image(m_heldGroup);
 }
 
 void SaveWriter::Run() {
@@ -584,6 +605,8 @@ void SaveWriter::Run() {
         m_current = std::move(m_jobs.front());
         m_jobs.pop_front();
         if (m_current.group == 0) m_current.keepOriginal = m_keep.erase(m_current.path) > 0 || m_current.keepOriginal;
+        // Asked before a group of its record failed, a plain save still goes as that group.
+        TakeAsHeldCopy(m_current);
         m_busy = true;
         lock.unlock();
 

@@ -139,8 +139,9 @@ public:
     // Any thread. Like Wait, but leaves a failure to be reported by the next Wait.
     void WaitIdle();
 
-    // Any thread. The bytes of the last save of path that is not on disk yet (waiting or being
-    // written), which is what the file is about to hold; false when there is none.
+    // Any thread. The bytes of the last save of path that is not on disk yet (waiting, being written,
+    // or a record of the group held after its journal failed), which is what the file is about to hold;
+    // false when there is none.
     bool Latest(const std::string& path, std::vector<unsigned char>& bytes) const;
 
     // Test seam: while held the writer takes no next save, as if a slow disk kept it busy, so a test
@@ -177,6 +178,14 @@ private:
     // image; false when no held group has that record.
     bool SaveAsHeldGroup(const std::string& path, const std::vector<unsigned char>& bytes,
                          std::unique_lock<std::mutex>& lock);
+    // With the lock held: the held group's image of path takes bytes; false when no held group has that record.
+    bool TakeIntoHeld(const std::string& path, const std::vector<unsigned char>& bytes);
+    // With the lock held: a plain save about to be written, asked before a group of its record failed, goes
+    // as that group instead, in its place: alone it would land without the other records of the group, and
+    // a retry of the group would then put the older image back.
+    void TakeAsHeldCopy(Job& job);
+    // With the lock held: a numbered copy of the held group as it is now.
+    Job HeldCopy(bool retry);
     // With the lock held (released on return): queues a copy of the held group as it is now.
     void QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock);
     // With the lock held (released on return): queues a numbered group for the thread, or writes it

@@ -37,7 +37,8 @@ protected:
     void TearDown() override {
         net->engine->m_pViewEntry = nullptr;
         plat::files::SaveWriter::Get().Wait();
-        CXGames::GetObjManager()->Release();
+        // A view the test built in the place of the fixture's took its objects along.
+        if (CXObjManager* objects = CXGames::GetObjManager()) objects->Release();
         net.reset();
         host.reset();
         DrawTest::TearDown();

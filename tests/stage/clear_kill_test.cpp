@@ -1,7 +1,7 @@
 // A won battle's settlement that found no room on the disk stays held, in memory and with the writer, until a
-// later save lands it whole: the game going to the background, or a group of the lobby naming its game record.
-// Killed at any write of the way, and ended without a word after it, the next start holds the battle whole or
-// not at all.
+// later save lands it whole: the game going to the background, or a group of the lobby naming its game record;
+// a view built meanwhile runs on the held records. Killed at any write of the way, and ended without a word
+// after it, the next start holds the battle whole or not at all.
 #include "ResultsFixture.h"
 
 #include "platform/SaveFile.h"
@@ -11,10 +11,12 @@
 #include "state/CXFileIOOptions.h"
 #include "state/GameRecords.h"
 #include "support/KilledChild.h"
+#include "support/RecordOnDisk.h"
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -39,10 +41,17 @@ std::ostream& operator<<(std::ostream& out, const XClearMark& m) {
     return out << "{progress " << m.progress << ", gold " << m.gold << ", battles " << m.battles << "}";
 }
 
-// What a fresh start reads (a journal left by a cut replayed first).
+// What a fresh start reads (a journal left by a cut replayed first): the files, whatever this process's
+// writer still holds.
 XClearMark FreshStart() {
     CXFileIO io;
-    io.OnLoadAll();
+    const auto game = testing_support::RecordOnDisk(*io.m_pXFileIOGame);
+    const auto options = testing_support::RecordOnDisk(*io.m_pXFileIOOptions);
+    return {game->m_XGameIO.fStage[0], game->m_XGameIO.fGold, stage_end::BattleCount(*options)};
+}
+
+// What the game runs on.
+XClearMark InMemory(CXFileIO& io) {
     const XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
     return {game.fStage[0], game.fGold, stage_end::BattleCount(*io.m_pXFileIOOptions->m_pClass)};
 }
@@ -80,6 +89,30 @@ protected:
             return 3;
         });
     }
+    // A view built as the main layer builds one; it goes as the engine lets a view go.
+    struct XViewGoes {
+        void operator()(CXViewEntry* view) const {
+            view->Release();
+            delete view;
+        }
+    };
+    using XBuiltView = std::unique_ptr<CXViewEntry, XViewGoes>;
+    // The fade after an exit of the result screen, its frames run and drawn, then the next view as the main
+    // layer builds it; the fixture's own view is the engine's again once it is built.
+    XBuiltView NextView() {
+        for (int frame = 0; frame < 100 && View().m_bChangeView == 0; ++frame) {
+            Frame();
+            View().OnRunning();
+        }
+        EXPECT_EQ(View().m_bChangeView, 1);
+        // What the exit saved has ended too: nothing but the held group has the settlement.
+        plat::files::SaveWriter::Get().WaitIdle();
+        net->engine->m_pViewEntry = nullptr; // not the engine's to delete
+        net->engine->CreateView(View().m_iViewID, 1);
+        XBuiltView built(net->engine->m_pViewEntry);
+        net->engine->m_pViewEntry = &View();
+        return built;
+    }
     XClearMark before{};
 };
 
@@ -116,5 +149,53 @@ TEST_F(ClearKillTest, AClearThatFoundNoRoomLandsWholeLater) {
             EXPECT_TRUE(mark == before || mark == after) << mark << " is neither " << before << " nor " << after;
         }
         EXPECT_TRUE(ranThrough);
+    }
+}
+
+// A view built while the settlement is held (its journal found a folder in the way) reads the records the
+// writer holds, not the older files: the game runs on with the battle, a save of the game record from memory
+// meanwhile keeps it, and once the way is clear the retry as the game goes to the background lands it whole.
+TEST_F(ClearKillTest, AViewBuiltWhileTheClearIsHeldKeepsIt) {
+    struct Case {
+        const char* what;
+        float exitX; // of the result screen's button
+        bool saveMeanwhile;
+    };
+    const Case cases[] = {
+        {"back to the lobby", 438, false},
+        {"a retry, then a save of the game record", 568, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const std::string journal = CXFileIO::GetGroupJournalPath();
+        std::filesystem::create_directories(journal + "/in-the-way");
+        S().OnSetStageClear(1);
+        plat::files::SaveWriter::Get().Wait();
+        ASSERT_EQ(host->IO().GetGroupState(), plat::files::SaveWriter::GroupState::Failed);
+        ASSERT_EQ(FreshStart(), before) << "nothing of it on disk";
+        const XClearMark settled = InMemory(host->IO());
+        ASSERT_EQ(settled.progress, 1);
+        for (int i = 0; i < 400 && S().m_iGameResultButtonFrame == 0; ++i) Frame();
+        Tap(c.exitX, 525);
+        ASSERT_EQ(View().m_iNextViewID, 1);
+        const XBuiltView next = NextView();
+        ASSERT_NE(CXSystems::GetBattleUI(), nullptr);
+        EXPECT_EQ(InMemory(host->IO()), settled) << "the new view read the older files";
+        if (c.saveMeanwhile) {
+            host->IO().m_pXFileIOGame->OnSave();
+            plat::files::SaveWriter::Get().Wait();
+            EXPECT_EQ(FreshStart(), before) << "the way is still blocked";
+        }
+        std::filesystem::remove_all(journal);
+        {
+            CXApplication app;
+            app.ApplicationDidEnterBackground();
+            app.ApplicationWillEnterForeground();
+        }
+        plat::files::SaveWriter::Get().Wait();
+        EXPECT_NE(host->IO().GetGroupState(), plat::files::SaveWriter::GroupState::Failed) << "landed";
+        EXPECT_EQ(FreshStart(), settled);
+        EXPECT_EQ(InMemory(host->IO()), settled);
     }
 }

@@ -135,7 +135,49 @@ TEST(SaveHoldTest, APlainSaveOfAnotherRecordLeavesTheHeldOnesWaiting) {
         CXFileIO fresh;
         fresh.OnLoadAll();
         EXPECT_EQ(fresh.m_pXFileIOOptions->GetClass()->fMusicVolume, 3);
-        EXPECT_EQ(Gold(fresh), kOldGold);
+        EXPECT_EQ(GoldOnDisk(dir), kOldGold);
+    }
+    plat::files::Reset();
+}
+
+// A plain save of one of its records asked while the group was still on its way goes as the group too, once
+// the group's journal has failed: alone it would land the gold without the gift book's change, and the retry
+// would put the group's older gold back. A load meanwhile reads what the writer holds.
+TEST(SaveHoldTest, APlainSaveAskedBeforeTheGroupFailedGoesAsTheGroup) {
+    using plat::files::SaveWriter;
+    testing_support::TempDir dir;
+    plat::files::SetWritablePath(dir.Path());
+    {
+        CXFileIO io;
+        SaveOldState(io);
+        std::filesystem::create_directories(CXFileIO::GetGroupJournalPath() + "/in-the-way");
+        SaveWriter::Get().HoldForTest(true);
+        {
+            CXSaveGather settle(&io, "stage clear");
+            Gold(io) = kNewGold;
+            io.m_pXFileIOGame->OnSave();
+            Book(io).fRewardAmount = kNewAmount;
+            io.m_pXFileIOGameGift->OnSave();
+        }
+        Gold(io) = kNewGold + 1;
+        io.m_pXFileIOGame->OnSave();
+        SaveWriter::Get().HoldForTest(false);
+        SaveWriter::Get().Wait();
+        ASSERT_EQ(io.GetGroupState(), SaveWriter::GroupState::Failed);
+        EXPECT_EQ(GoldOnDisk(dir), kOldGold) << "the gold landed without the gift book";
+        EXPECT_EQ(AmountOnDisk(dir), kOldAmount);
+        Gold(io) = 0;
+        Book(io).fRewardAmount = 99;
+        io.m_pXFileIOGame->OnLoad();
+        io.m_pXFileIOGameGift->OnLoad();
+        EXPECT_EQ(Gold(io), kNewGold + 1);
+        EXPECT_EQ(Book(io).fRewardAmount, kNewAmount);
+        std::filesystem::remove_all(CXFileIO::GetGroupJournalPath());
+        for (int frame = 0; frame < 200; ++frame) SaveWriter::Get().OnFrame();
+        SaveWriter::Get().Wait();
+        EXPECT_NE(io.GetGroupState(), SaveWriter::GroupState::Failed);
+        EXPECT_EQ(GoldOnDisk(dir), kNewGold + 1);
+        EXPECT_EQ(AmountOnDisk(dir), kNewAmount);
     }
     plat::files::Reset();
 }

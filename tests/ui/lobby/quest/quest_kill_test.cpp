@@ -5,6 +5,7 @@
 #include "platform/FrameQueue.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
+#include "support/RecordOnDisk.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <csignal>
@@ -167,12 +168,8 @@ TEST_F(QuestKillTest, AClaimOnAFullOrReadOnlyFolderStaysOwedUntilTheDiskTakesIt)
         ASSERT_TRUE(Scene().ClaimGameMenuQuest(row, 0));
         plat::files::SaveWriter::Get().WaitIdle();
         ASSERT_EQ(IO().GetGroupState(), State::Failed);
-        {
-            CXFileIO fresh;
-            fresh.OnLoadAll();
-            EXPECT_EQ(Qs(fresh).m_XDaily[0].iState, 1);
-            EXPECT_EQ(G(fresh).fGold, 100);
-        }
+        EXPECT_EQ(testing_support::RecordOnDisk(*IO().m_pXFileIOGameMenuQuest)->m_XDaily[0].iState, 1);
+        EXPECT_EQ(testing_support::RecordOnDisk(*IO().m_pXFileIOGame)->m_XGameIO.fGold, 100);
         ASSERT_TRUE(readOnly ? disk.SetReadOnly(false) : disk.Resize(64 << 20));
         for (int frame = 0; frame < 200 && IO().GetGroupState() == State::Failed; ++frame) {
             plat::FrameQueue::Get().Pump();
