@@ -392,17 +392,23 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
         if (started != m_copyStarted.end() && started->second == job.group) m_copyStarted.erase(started);
     }
     if (state == GroupState::Failed && job.dropped) return;
-    if (state == GroupState::Failed) {
+    // A journal that stays (a record, the notes or its removal failed) is the one whole copy of the change on
+    // disk, and the next journal replaces it: the group is held as a failed one, until its files are written.
+    if (state == GroupState::Failed || state == GroupState::Durable) {
         if (job.retry) {
             // Still no room: the next attempt waits longer. The change was reported failed already.
             m_retryEvery = std::min(std::max(m_retryEvery, kFirstRetry) * 2, kLastRetry);
-        } else {
+        } else if (state == GroupState::Failed) {
             m_failed = true;
             ++m_failures;
         }
         // The held group's change goes on with this one when this one has all its records.
         std::vector<uint64_t> covers;
         if (m_heldGroup.group != 0 && HasAllRecords(m_heldGroup.records, job.records)) covers.swap(m_heldCovers);
+        // This journal on disk holds their change too.
+        if (state == GroupState::Durable)
+            for (uint64_t id : covers)
+                if (GetKnownState(id) == GroupState::Failed) SetGroupState(id, GroupState::Durable);
         for (uint64_t id : {job.origin, job.group})
             if (id != 0 && std::find(covers.begin(), covers.end(), id) == covers.end()) covers.push_back(id);
         if (covers.size() > kMaxCovers) covers.erase(covers.begin(), covers.end() - kMaxCovers);

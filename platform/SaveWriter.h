@@ -98,10 +98,11 @@ public:
     GroupState GetGroupState(uint64_t id) const;
     // Any thread. The number of the last group SaveGroup queued; 0 before the first.
     uint64_t GetLastGroup() const;
-    // GL thread, once a frame. A group whose journal failed is written again whenever the writer has
-    // nothing else to write, on a schedule counted in these calls that backs off while it keeps
-    // failing, so that it lands once space is freed or the folder is writable again. These attempts
-    // are no failures of the saves that marks and Wait report. Exit tries it once more.
+    // GL thread, once a frame. A group whose journal failed, or whose journal stays with a record not
+    // written, is written again whenever the writer has nothing else to write, on a schedule counted in
+    // these calls that backs off while it keeps failing, so that it lands once space is freed or the
+    // folder is writable again. These attempts are no failures of the saves that marks and Wait report.
+    // Exit tries it once more.
     void OnFrame();
     // Any thread. Once the writer has ended what waits, a failed group is written again at once: the
     // end of a run, before telling what landed; exit then tries no more, so that nothing lands after.
@@ -140,8 +141,8 @@ public:
     void WaitIdle();
 
     // Any thread. The bytes of the last save of path that is not on disk yet (waiting, being written,
-    // or a record of the group held after its journal failed), which is what the file is about to hold;
-    // false when there is none.
+    // or a record of the group held after its journal failed or while its journal stays), which is what
+    // the file is about to hold; false when there is none.
     bool Latest(const std::string& path, std::vector<unsigned char>& bytes) const;
 
     // Test seam: while held the writer takes no next save, as if a slow disk kept it busy, so a test
@@ -171,8 +172,9 @@ private:
         std::vector<std::string> notes{}; // a group's: what its journal names besides its records
         uint64_t asked = 0;               // its number among the saves and groups asked (m_asked)
     };
-    // With the lock held: a group has ended in state. A failed group is held, so that a plain save of
-    // one of its records goes as that group again rather than alone.
+    // With the lock held: a group has ended in state. A failed group, or a durable one whose journal
+    // stays, is held, so that a plain save of one of its records goes as that group again rather than
+    // alone.
     void GroupEnded(Job& job, GroupState state);
     // With the lock held: a plain save of a held group's record, queued as that group with the new
     // image; false when no held group has that record.
@@ -235,10 +237,11 @@ private:
     bool m_preparing = false;                                         // a PrepareImage is being read
     uint64_t m_lastGroup = 0;
     std::deque<std::pair<uint64_t, GroupState>> m_groups; // states of the latest groups, oldest first
-    // The last group whose journal failed (bytes without their seal), until a group with all its
-    // records is durable: alone, a record of it could land without the others it changed with.
+    // The last group whose journal failed or stays (bytes without their seal), until a group with all
+    // its records is written: alone, a record of it could land without the others it changed with, or
+    // under a journal whose replay at the next start undoes it.
     Job m_heldGroup;
-    // The failed groups whose change the held group carries: Durable once it lands.
+    // The failed groups whose change the held group carries: Durable once its journal lands.
     std::vector<uint64_t> m_heldCovers;
     uint64_t m_lastSaveGroup = 0;
     unsigned m_retryFrames = 0, m_retryEvery = 0; // frames since the last attempt, and the wait before the next

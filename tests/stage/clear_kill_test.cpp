@@ -1,7 +1,8 @@
 // A won battle's settlement that found no room on the disk stays held, in memory and with the writer, until a
 // later save lands it whole: the game going to the background, or a group of the lobby naming its game record;
-// a view built meanwhile runs on the held records. Killed at any write of the way, and ended without a word
-// after it, the next start holds the battle whole or not at all.
+// a view built meanwhile runs on the held records. So does one whose journal landed but not its game record,
+// whose journal the next one must not replace without it. Killed at any write of the way, and ended without a
+// word after it, the next start holds the battle whole or not at all.
 #include "ResultsFixture.h"
 
 #include "platform/SaveFile.h"
@@ -41,13 +42,17 @@ std::ostream& operator<<(std::ostream& out, const XClearMark& m) {
     return out << "{progress " << m.progress << ", gold " << m.gold << ", battles " << m.battles << "}";
 }
 
-// What a fresh start reads (a journal left by a cut replayed first): the files, whatever this process's
-// writer still holds.
-XClearMark FreshStart() {
-    CXFileIO io;
+// What the files hold now, whatever this process's writer still holds.
+XClearMark OnDisk(CXFileIO& io) {
     const auto game = testing_support::RecordOnDisk(*io.m_pXFileIOGame);
     const auto options = testing_support::RecordOnDisk(*io.m_pXFileIOOptions);
     return {game->m_XGameIO.fStage[0], game->m_XGameIO.fGold, stage_end::BattleCount(*options)};
+}
+
+// What a fresh start reads: the files once a journal left by a cut is replayed.
+XClearMark FreshStart() {
+    CXFileIO io;
+    return OnDisk(io);
 }
 
 // What the game runs on.
@@ -112,6 +117,25 @@ protected:
         XBuiltView built(net->engine->m_pViewEntry);
         net->engine->m_pViewEntry = &View();
         return built;
+    }
+    // The game record cannot be written (a folder in the place of its temporary); its file stays readable.
+    std::string BlockGameRecord() {
+        const std::string tmp = plat::files::GetWritablePath() + host->IO().m_pXFileIOGame->m_strFileName + ".tmp";
+        std::filesystem::create_directories(tmp + "/in-the-way");
+        return tmp;
+    }
+    // Back to the lobby from the result screen, and the lobby's view built.
+    XBuiltView ToTheLobby() {
+        for (int i = 0; i < 400 && S().m_iGameResultButtonFrame == 0; ++i) Frame();
+        Tap(438, 525);
+        EXPECT_EQ(View().m_iNextViewID, 1);
+        return NextView();
+    }
+    // The settlement landed: progress, a battle more and its gold.
+    void ExpectSettled(const XClearMark& mark) const {
+        EXPECT_EQ(mark.progress, 1) << mark;
+        EXPECT_EQ(mark.battles, before.battles + 1) << mark;
+        EXPECT_GT(mark.gold, before.gold) << mark;
     }
     XClearMark before{};
 };
@@ -197,5 +221,103 @@ TEST_F(ClearKillTest, AViewBuiltWhileTheClearIsHeldKeepsIt) {
         EXPECT_NE(host->IO().GetGroupState(), plat::files::SaveWriter::GroupState::Failed) << "landed";
         EXPECT_EQ(FreshStart(), settled);
         EXPECT_EQ(InMemory(host->IO()), settled);
+    }
+}
+
+// A settlement whose journal landed but whose game record file could not be written is still to land: a view
+// built meanwhile reads the journal's image, not the older file, a later save or group from memory keeps the
+// battle, and once the way is clear a retry writes the file and the journal goes.
+TEST_F(ClearKillTest, AClearWhoseGameRecordFailedAfterItsJournalLandsLater) {
+    struct Case {
+        const char* what;
+        std::function<void(CXFileIO&)> then;
+        std::function<void()> land;
+    };
+    const auto background = [] { CXApplication().ApplicationDidEnterBackground(); };
+    const auto frames = [] {
+        for (int frame = 0; frame < 200; ++frame) plat::files::SaveWriter::Get().OnFrame();
+    };
+    const Case cases[] = {
+        {"a group of another record, then the background",
+         [](CXFileIO& io) { io.OnSaveGroup({CXFileIO::SLOT_GAMEGIFT}); }, background},
+        {"a plain save of the game record, then the frames' retry", [](CXFileIO& io) { io.m_pXFileIOGame->OnSave(); },
+         frames},
+        {"a plain save of another record, then the frames' retry",
+         [](CXFileIO& io) { io.m_pXFileIOGameGift->OnSave(); }, frames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const std::string blocked = BlockGameRecord();
+        S().OnSetStageClear(1);
+        plat::files::SaveWriter::Get().Wait();
+        ASSERT_EQ(host->IO().GetGroupState(), plat::files::SaveWriter::GroupState::Durable) << "the journal landed";
+        const XClearMark settled = InMemory(host->IO());
+        ExpectSettled(settled);
+        ASSERT_EQ(OnDisk(host->IO()).progress, before.progress) << "the game record is not written";
+        const XBuiltView next = ToTheLobby();
+        EXPECT_EQ(InMemory(host->IO()), settled) << "the new view read the older file";
+        c.then(host->IO());
+        plat::files::SaveWriter::Get().Wait();
+        EXPECT_EQ(InMemory(host->IO()), settled);
+        EXPECT_EQ(OnDisk(host->IO()).progress, before.progress) << "the way is still blocked";
+        std::filesystem::remove_all(blocked);
+        c.land();
+        plat::files::SaveWriter::Get().Wait();
+        EXPECT_EQ(OnDisk(host->IO()), settled);
+        EXPECT_FALSE(std::filesystem::exists(CXFileIO::GetGroupJournalPath())) << "its records are all written";
+        EXPECT_EQ(InMemory(host->IO()), settled);
+    }
+}
+
+// Killed at any write after that failure (the lobby's view built, then a save from memory), or ended without a
+// word, the next start replays a journal that still holds the battle, and what was saved after it once it landed.
+TEST_F(ClearKillTest, AKillAfterTheGameRecordFailedFindsTheClearInTheJournal) {
+    struct Case {
+        const char* what;
+        std::function<void(CXFileIO&)> then;
+        int64_t volume; // the options' music volume once the run went through
+    };
+    const int64_t volume = host->IO().m_pXFileIOOptions->GetClass()->fMusicVolume;
+    const Case cases[] = {
+        {"a group of another record", [](CXFileIO& io) { io.OnSaveGroup({CXFileIO::SLOT_GAMEGIFT}); }, volume},
+        // Alone, the options would land under a journal whose replay puts the settlement's options back.
+        {"a plain save of another of its records",
+         [](CXFileIO& io) {
+             io.m_pXFileIOOptions->GetClass()->fMusicVolume = 3;
+             io.m_pXFileIOOptions->OnSave();
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ranThrough = false;
+        for (int killAt = 1; killAt < 40 && !ranThrough; ++killAt) {
+            SCOPED_TRACE(killAt);
+            Fresh();
+            const std::string blocked = BlockGameRecord();
+            const int run = InChild([&] {
+                S().OnSetStageClear(1);
+                plat::files::SaveWriter::Get().Wait();
+                if (host->IO().GetGroupState() != plat::files::SaveWriter::GroupState::Durable) return 5;
+                g_events = 0;
+                g_killAt = killAt;
+                plat::files::SetWriteObserver(&KillAtEvent);
+                const XBuiltView next = ToTheLobby();
+                c.then(host->IO());
+                plat::files::SaveWriter::Get().Wait();
+                return 3;
+            });
+            ranThrough = run == 3;
+            if (!ranThrough) {
+                ASSERT_EQ(run, -SIGKILL) << "5: the journal did not land";
+            }
+            std::filesystem::remove_all(blocked);
+            ExpectSettled(FreshStart());
+            if (ranThrough) {
+                EXPECT_EQ(testing_support::RecordOnDisk(*host->IO().m_pXFileIOOptions)->fMusicVolume, c.volume);
+            }
+        }
+        EXPECT_TRUE(ranThrough);
     }
 }

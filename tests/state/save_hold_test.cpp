@@ -1,6 +1,6 @@
-// A change saved as one group that could not land (its journal found no room) is held: memory and the writer
-// keep it, and it lands whole with the next save that can, whatever asks for it; a kill at any write of the
-// way leaves its records all old or all new.
+// A change saved as one group that could not land (its journal found no room, or a record after it) is held:
+// memory and the writer keep it, and it lands whole with the next save that can, whatever asks for it; a kill
+// at any write of the way leaves its records all old or all new.
 #include "platform/FileUtils.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
@@ -178,6 +178,47 @@ TEST(SaveHoldTest, APlainSaveAskedBeforeTheGroupFailedGoesAsTheGroup) {
         EXPECT_NE(io.GetGroupState(), SaveWriter::GroupState::Failed);
         EXPECT_EQ(GoldOnDisk(dir), kNewGold + 1);
         EXPECT_EQ(AmountOnDisk(dir), kNewAmount);
+    }
+    plat::files::Reset();
+}
+
+// A held group whose retry lands its journal but not one of its record files (a folder in the place of the
+// game record's temporary) is durable now and still held: a load reads its image, and the frames' retry writes
+// the file once the way is clear, and the journal goes.
+TEST(SaveHoldTest, ARetryWhoseJournalLandsButNotARecordStaysHeldAndDurable) {
+    using plat::files::SaveWriter;
+    testing_support::TempDir dir;
+    plat::files::SetWritablePath(dir.Path());
+    {
+        CXFileIO io;
+        SaveOldState(io);
+        const std::string journal = CXFileIO::GetGroupJournalPath();
+        std::filesystem::create_directories(journal + "/in-the-way");
+        {
+            CXSaveGather settle(&io, "stage clear");
+            Gold(io) = kNewGold;
+            io.m_pXFileIOGame->OnSave();
+            Book(io).fRewardAmount = kNewAmount;
+            io.m_pXFileIOGameGift->OnSave();
+        }
+        SaveWriter::Get().Wait();
+        ASSERT_EQ(io.GetGroupState(), SaveWriter::GroupState::Failed);
+        std::filesystem::remove_all(journal);
+        const std::string blocked = dir.File("xfileio_game.xpp.tmp");
+        std::filesystem::create_directories(blocked + "/in-the-way");
+        for (int frame = 0; frame < 200; ++frame) SaveWriter::Get().OnFrame();
+        SaveWriter::Get().Wait();
+        EXPECT_EQ(io.GetGroupState(), SaveWriter::GroupState::Durable) << "its journal is on disk";
+        EXPECT_EQ(GoldOnDisk(dir), kOldGold);
+        EXPECT_EQ(AmountOnDisk(dir), kNewAmount);
+        Gold(io) = 0;
+        io.m_pXFileIOGame->OnLoad();
+        EXPECT_EQ(Gold(io), kNewGold);
+        std::filesystem::remove_all(blocked);
+        for (int frame = 0; frame < 400; ++frame) SaveWriter::Get().OnFrame();
+        SaveWriter::Get().Wait();
+        EXPECT_EQ(GoldOnDisk(dir), kNewGold);
+        EXPECT_FALSE(std::filesystem::exists(journal));
     }
     plat::files::Reset();
 }
