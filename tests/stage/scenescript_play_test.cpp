@@ -1,5 +1,6 @@
 // The scene script's moments in whole campaign battles, headless, every frame drawn: stage 3's information
-// panel and hero gift, stage 4's flyers and scripted clear, stage 8's choreography with its bubbles.
+// panel and hero gift, stage 4's flyers and scripted clear, stage 8's choreography with its bubbles, and the
+// flee rule of stages 81 and 90.
 #include "ui/battle/CampaignFixture.h"
 
 #include "render/CXRenderCamera.h"
@@ -125,6 +126,130 @@ TEST_F(Stage8Play, ChoreographyBubbles) {
     Screenshot("stage8_bubble.png");
     ASSERT_TRUE(StepUntil([] { return FindText("!!") != nullptr; }, 600)) << "the signs";
     Screenshot("stage8_signs.png");
+}
+
+// What an actor keeps of itself at the frame before the flee rule turns it, and what the turn must leave.
+struct XActorWords {
+    int64_t fHP, fHPMax;
+    float x;
+    int bFlip, bAreaCheck, iProduceKind, iProduceKind2, bHoldPosition;
+    bool bTarget, bCameraOn;
+};
+
+XActorWords Words(const CXPlayer& u) {
+    const CXRenderCamera* camera = CXGames::GetRenderCamera();
+    return {u.m_fHP, u.m_fHPMax, u.m_vTransform.x, u.IsFlip(), u.m_bAreaCheck, u.m_iProduceKind, u.m_iProduceKind2,
+            u.m_bHoldPosition, u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get() != nullptr,
+            camera && camera->m_pTarget.Get() == &u};
+}
+
+// The turn of the flee rule with share q and motion m: the actor's own AI stops, it is set going off to the
+// right, and it keeps nothing of its attack, its event or its stay.
+void ExpectFled(const CXPlayer& u, float q, int motion) {
+    EXPECT_EQ(u.m_bScriptStop, 1);
+    EXPECT_EQ(u.m_bAreaCheck, 0);
+    EXPECT_EQ(u.m_fHP, static_cast<int64_t>(q * static_cast<float>(u.m_fHPMax)));
+    EXPECT_EQ(u.GetMotion(), motion);
+    EXPECT_EQ(u.IsFlip(), 0);
+    EXPECT_EQ(u.m_fJumpSpeedUp, 10);
+    EXPECT_EQ(u.m_fJumpSpeedDown, 10);
+    EXPECT_EQ(u.m_iAttackMotion, 0);
+    EXPECT_EQ(u.m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
+    EXPECT_EQ(u.m_iAttackDelayInit, 0);
+    EXPECT_EQ(u.m_iAttackPause, 0);
+    EXPECT_EQ(u.m_iAttackDelayAfter, 0);
+    EXPECT_EQ(u.m_iAttackDelayDone, 0);
+    EXPECT_EQ(u.m_vMoveDelta.x, 10);
+    EXPECT_EQ(u.m_vMoveDelta.y, 0);
+    EXPECT_EQ(u.m_iProduceKind, 0);
+    EXPECT_EQ(u.m_iProduceKind2, 0);
+    EXPECT_EQ(u.m_bHoldPosition, 0);
+    EXPECT_EQ(u.m_bSceneMove, 1);
+}
+
+class FleePlay : public campaign_test::CampaignTest {
+protected:
+    using CampaignTest::CampaignTest;
+    // Frames until the actor in the scene's slot has been turned (its stop flag set); `before` keeps its
+    // words of the frame before. False when it was not turned within limit or left the battle first.
+    bool StepToTurn(int slot, XActorWords& before, int limit) {
+        const CXObjLink link(Stage()->m_pScenePlayers[slot].Get());
+        for (int i = 0; i < limit; ++i) {
+            auto* u = link.As<CXPlayer>();
+            if (!u || u->m_fHP <= 0) return false;
+            before = Words(*u);
+            Step();
+            if ((u = link.As<CXPlayer>()) && u->m_bScriptStop) return true;
+        }
+        return false;
+    }
+};
+
+class Stage81Flee : public FleePlay {
+protected:
+    Stage81Flee() : FleePlay(80) {}
+};
+
+// The player's side plays itself (the drag hint answered, the auto switch on) and holds until the producer
+// of 128 sends its unit at frame 3600, which the script remembers as its speaker and the camera follows from
+// its lines on. The player's units beat it below half its HP; the first frame it stands again it turns, with
+// half its HP, in motion 3, and the camera goes back to its own target.
+TEST_F(Stage81Flee, TheSpeakerBeatenBelowHalfItsHPTurns) {
+    ASSERT_TRUE(StepToHUD());
+    ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 900));
+    Drag(800, 400, 300);
+    Scene()->SetAutoPlayOption(1);
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_pScenePlayers[0].Get() != nullptr; }, 4500)) << "the speaker";
+    const CXObjLink link(Stage()->m_pScenePlayers[0].Get());
+    auto* u = link.As<CXPlayer>();
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->m_iType, 128);
+    EXPECT_NE(u->m_iProduceKind2 + u->m_iProduceKind, 0) << "sent by its event producer";
+
+    XActorWords before{};
+    ASSERT_TRUE(StepToTurn(0, before, 3000)) << "the speaker never turned";
+    ASSERT_TRUE(link.Get());
+    const float baseX = World()->pPlayerBase.As<CXPlayer>()->m_vCheckAreaPos;
+    EXPECT_LT(static_cast<float>(before.fHP), 0.5f * static_cast<float>(before.fHPMax)) << "turned by its HP";
+    EXPECT_GE(before.x - baseX, 1000) << "not by its distance to the player's base";
+    EXPECT_LE(u->m_iCurTick, 9000) << "nor by its age";
+    EXPECT_EQ(before.bFlip, 1);
+    EXPECT_TRUE(before.bTarget);
+    EXPECT_EQ(before.bHoldPosition, 1);
+    ExpectFled(*u, 0.5f, 3);
+    ASSERT_TRUE(before.bCameraOn);
+    const CXObj* home = CXGames::GetRenderCamera()->m_pMainCamera[2].Get();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->m_vTransform.x, u->m_vTransform.x) << "the camera's own target, where the speaker turned";
+}
+
+class Stage90Flee : public FleePlay {
+protected:
+    Stage90Flee() : FleePlay(89) {}
+};
+
+// Unopposed, the start unit 160 that the script keeps in slot 1 walks at the player's base in full health and
+// turns as it comes within 2000 of it: its HP drops to half, and it walks back the way it came.
+TEST_F(Stage90Flee, AStartUnitTurnsTwoThousandBeforeThePlayersBase) {
+    ASSERT_TRUE(StepUntil([] { return Stage()->m_pScenePlayers[1].Get() != nullptr; }, 900)) << "slot 1";
+    auto* u = Stage()->m_pScenePlayers[1].As<CXPlayer>();
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->m_iType, 160);
+    const CXObjLink link(u);
+    XActorWords before{};
+    ASSERT_TRUE(StepToTurn(1, before, 3000)) << "the unit never turned";
+    ASSERT_TRUE(link.Get());
+    const float baseX = World()->pPlayerBase.As<CXPlayer>()->m_vCheckAreaPos;
+    EXPECT_EQ(before.fHP, before.fHPMax);
+    EXPECT_GE(before.x - baseX, 2000);
+    EXPECT_LT(u->m_vTransform.x - baseX, 2000);
+    EXPECT_NE(before.iProduceKind2 + before.iProduceKind, 0) << "a start unit of its event producer";
+    EXPECT_EQ(before.bAreaCheck, 1);
+    ExpectFled(*u, 0.5f, 2);
+    const float turned = u->m_vTransform.x;
+    Steps(30);
+    ASSERT_TRUE(link.Get());
+    EXPECT_GT(u->m_vTransform.x, turned + 20) << "it walks off, away from the player's base";
 }
 
 } // namespace

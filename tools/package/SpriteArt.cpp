@@ -2655,6 +2655,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         // Attacks and the touch prompt play slower than one frame per tick.
         motion.delayPercent = entry.art == EArt::Loading && m == 2 ? 800 : entry.art == EArt::Ui ? 100 : 400;
         int frames = m < usual ? GetArtShape(entry.art, m).frames : 1;
+        // The blast of a landed meteor (and of hero 46's third shot) is sheet 628's motion 9: a shot that
+        // reaches what its picture covers.
+        const bool bBlast = entry.name == "fx_particle30" && m == 9;
         // The defence objects' sheets (box54 .. box62): their attack motion runs 30 frames, as their scripts
         // fire and loop up to frame 29.
         if (entry.art == EArt::Box && m == 1 && entry.name.size() == 5 && entry.name.compare(0, 3, "box") == 0) {
@@ -2667,7 +2670,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         for (int f = 0; f < frames; ++f) {
             motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
-                                                               : ObjectFrame(entry.art, l, m, f, bHitArea));
+                                                               : ObjectFrame(entry.art, l, m, f, bHitArea || bBlast));
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);

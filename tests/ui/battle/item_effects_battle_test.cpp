@@ -127,6 +127,38 @@ TEST_F(ItemEffectsBattleTest, EachItemShowsItsEffectAfterATap) {
     Shot("item_fx_defence.png");
 }
 
+// A landed meteor's blast reaches what its picture covers: a field enemy standing where it bursts loses HP
+// by the blast's own rule (at least the meteor's 100 on a small unit).
+TEST_F(ItemEffectsBattleTest, AMeteorsBlastTakesHPFromTheUnitItBurstsOn) {
+    Frame();
+    CXPlayer* enemy = nullptr;
+    for (CXObj* o : Objects()->m_listObj[9])
+        if (!enemy && o->m_iType == CXBattlefield::c_iEnemies[0]) enemy = static_cast<CXPlayer*>(o);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->m_pXSprite, nullptr) << "the field's own enemy, with its sheet";
+    plat::LogCapture debug(plat::LogLevel::Debug);
+    TapUse(CXGameUIItem::ID_TYPE_METEOR);
+    // Out on the field: behind its own line an enemy is held back.
+    const float front = m_scene->m_pBattleBase.Get(0)->m_vTransform.x + 300;
+    CXObj* blast = nullptr;
+    for (int i = 0; i < 150 && !blast; ++i) {
+        Frame();
+        for (CXObj* o : Objects()->m_listObj[12])
+            if (!blast && !o->IsDeactive() && o->m_szName == "Shoot-ID_SPRITE_METEOR-Exp" && o->m_vTransform.x > front)
+                blast = o;
+    }
+    ASSERT_NE(blast, nullptr) << "no meteor landed";
+    const CXObjLink link(blast);
+    enemy->m_vTransform.x = blast->m_vTransform.x;
+    const int64_t full = enemy->m_fHPMax;
+    ASSERT_EQ(enemy->m_fHP, full);
+    ASSERT_LT(full, 1000) << "a unit small enough for the blast's floor of 100";
+    for (int i = 0; i < 10 && enemy->m_fHP == full && link.Get(); ++i) Frame();
+    EXPECT_LT(enemy->m_fHP, full);
+    EXPECT_GT(debug.Count("Shoot-ID_SPRITE_NUCLEARBOMB-Exp, 100, " + std::to_string(full)), 0)
+        << "the blast's damage: the larger of its share of the unit's HP and the meteor's 100";
+}
+
 } // namespace
 
 // The air fighter takes the camera; once past the enemy base it hands the point it left where the view was
