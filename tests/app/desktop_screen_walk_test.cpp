@@ -571,7 +571,7 @@ TEST(DesktopScreenWalkTest, TheStageArrowsHintPointsWithAHand) {
               0)
         << "see " << dir.File("err.txt");
     const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
-    ASSERT_TRUE(desktop_test::Drawn(lines, "Pick a cleared stage")) << "the map icon's notice";
+    ASSERT_TRUE(desktop_test::Drawn(lines, "Arrows pick a stage")) << "the map icon's notice";
     {
         desktop_test::XPackageFiles files;
         desktop_test::ExpectPicturesNotSigns(lines, {{"the stage arrows' hint", "ui_battle23", 31, {-1}}});
