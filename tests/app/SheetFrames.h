@@ -88,11 +88,13 @@ inline XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
     return span;
 }
 
-// A UI sheet's texture starts with its grid of 4 x 4 cells of 64 points, each a plain tile with a sign; the
-// pictures, plates and words the frames show lie in strips below it. True when the frame shows a cell.
+// A UI sheet's texture starts with its grid of 4 x 4 cells of 64 points, each a plain tile with a sign, an effect
+// sheet's ("fx_...") with its 2 x 2 cells of plain rings; the pictures, plates and words the frames show lie in
+// strips below it. True when the frame shows a cell.
 inline bool IsSignTile(const std::string& sheet, int motion, int frame) {
     const std::vector<XFrameModule> modules = FrameModules(sheet, motion, frame);
-    return std::any_of(modules.begin(), modules.end(), [](const XFrameModule& m) { return m.srcX < 256 && m.srcY < 256; });
+    const int grid = sheet.rfind("fx_", 0) == 0 ? 128 : 256;
+    return std::any_of(modules.begin(), modules.end(), [grid](const XFrameModule& m) { return m.srcX < grid && m.srcY < grid; });
 }
 
 // A caption as the trace names it ("at X,Y size S") and the plate it is written on: a sheet's frame drawn at

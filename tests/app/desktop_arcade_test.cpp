@@ -1,8 +1,9 @@
 // The arcade in the desktop program against the loopback server with the demo server folder: a tap on
 // the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
 // battle of map point 1 starts in game mode 2 with its gold reward; its pause names the opponent's base level.
+// The map, its faces, rings, pawn and buttons are pictures and plates, not tiles with a sign.
 #include "support/DateKeys.h"
-#include "DesktopProgram.h"
+#include "SheetFrames.h"
 
 #include "platform/Image.h"
 #include "tools/gameserver/LoopbackServer.h"
@@ -97,6 +98,16 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
     EXPECT_EQ(log.find("the factory makes no object"), std::string::npos) << "a commander of no unit type";
     // The pause names the level of the base fought: the first battle of a run meets a base of level 1.
     EXPECT_NE(log.find("size 60 \"Enemy base level 1\""), std::string::npos) << "the pause menu's mode line";
+    // The route between the map's points (ui_battle16 motion 0), the face grid's tiles, the gold ring round the
+    // chosen face and point, the pawn and the shade over a face not fielded (motion 1 frames 0, 1, 2, 4), the
+    // refresh and control buttons (ui_battle09 motions 11 and 10).
+    {
+        desktop_test::XPackageFiles files;
+        desktop_test::ExpectPicturesNotSigns(desktop_test::LogLines(log), {{"the map's route", "ui_battle16", 0, {0}},
+                                                                           {"the faces, rings and pawn", "ui_battle16", 1, {0, 1, 2, 4}},
+                                                                           {"the control toggle", "ui_battle09", 10, {0}},
+                                                                           {"the refresh button", "ui_battle09", 11, {0}}});
+    }
     int opponents = 0;
     for (const gameserver::LoggedRequest& r : server.Requests())
         if (r.target.find("/update/demo-") != std::string::npos) ++opponents;

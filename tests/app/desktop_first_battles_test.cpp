@@ -1,18 +1,22 @@
 // Battles as a player new to them plays them, in headless runs of the desktop program with every draw
 // traced: a newcomer's stage 1 from an empty save, doing what the hint and the speech bubbles say, is won
-// and its result screen shows its gold; the enemy's figures wear no colour of the heroes';
-// a PVP battle from the demo player's save played with one button ends, lost, on its defeat screen. Neither
-// battle nor its result screen draws a table's placeholder line, and their bars and end screen are pictures and
-// plates, not tiles with a sign. Untraced: stage 1 played by the hints, its drag made as soon as the HUD is
-// in, is won on three seeds, and so is its retry after a loss.
+// and its result screen shows its gold; the enemy's figures wear no colour of the heroes', nor its base the
+// newcomer's base's; a PVP battle from the demo player's save played with one button ends, lost, on its defeat
+// screen, and two played with strong heroes are won in a row, the second victory with its streak. Neither
+// battle nor its result screen draws a table's placeholder line, and their bars, shadows and end screens are
+// pictures and plates, not tiles with a sign. Untraced: stage 1 played by the hints, its drag made as soon as
+// the HUD is in, is won on three seeds, and so is its retry after a loss.
 #include "SheetFrames.h"
 
+#include "state/CXFileIOGameExt.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -36,6 +40,26 @@ bool Logged(const std::vector<std::string>& lines, const std::string& text) {
 std::string Err(const testing_support::TempDir& dir) {
     const auto bytes = dir.Read("err.txt");
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The hue (0-360) of a package texture's walls: its commonest opaque colour in the rows of the building's top,
+// neither near black nor near white; -1 when it has none.
+double WallHue(const std::string& texture) {
+    const plat::Image image = desktop_test::ReadPicture((fs::path(testing_support::PackageDir()) / texture).string());
+    std::map<unsigned, int> counts;
+    const std::vector<unsigned char>& d = image.GetData();
+    for (size_t i = 0; i + 3 < std::min(d.size(), size_t(image.GetWidth()) * 64 * 4); i += 4) {
+        const int r = d[i], g = d[i + 1], b = d[i + 2];
+        if (d[i + 3] != 255 || std::max({r, g, b}) < 40 || std::min({r, g, b}) > 230) continue;
+        ++counts[unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b)];
+    }
+    if (counts.empty()) return -1;
+    const unsigned c = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const double r = (c >> 16) / 255.0, g = (c >> 8 & 255) / 255.0, b = (c & 255) / 255.0;
+    const double hi = std::max({r, g, b}), span = hi - std::min({r, g, b});
+    if (span == 0) return 0;
+    const double h = hi == r ? std::fmod((g - b) / span, 6.0) : hi == g ? (b - r) / span + 2 : (r - g) / span + 4;
+    return std::fmod(h * 60 + 360, 360);
 }
 
 } // namespace
@@ -68,6 +92,32 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     // are dark bars around their fills, where they were red and pink tiles with a sign.
     desktop_test::XPackageFiles files;
     desktop_test::ExpectPicturesNotSigns(lines, {{"the HP bars", "ui_battle12", 4, {0, 1}}});
+    // The newcomer's base (the leftmost at the battle's start, the lifting base07) and the enemy's (base01) wear
+    // walls of hues far apart, in their own sheets and in every module sheet of theirs the battle loads, which
+    // a base draws in its building's place: both were teal.
+    const std::regex baseDrawn(R"(draw sprite: \S+ motion \d+ at (-?\d+),\S+ scale \S+ frame \d+ sheet (base\d+)\.png)");
+    const std::regex moduleLoaded(R"(CXTextureLoader::Load ((base\d+)_\d+\.png))");
+    std::map<std::string, int> firstX;
+    std::map<std::string, std::vector<std::string>> textures;
+    for (const std::string& line : lines) {
+        std::smatch m;
+        if (std::regex_search(line, m, baseDrawn) && !firstX.count(m[2])) firstX[m[2]] = std::stoi(m[1]);
+        else if (std::regex_search(line, m, moduleLoaded)) textures[m[2]].push_back(m[1]);
+    }
+    ASSERT_EQ(firstX.size(), 2u) << "a base sheet a side";
+    const auto [mine, theirs] = firstX.begin()->second < firstX.rbegin()->second
+                                    ? std::pair{firstX.begin()->first, firstX.rbegin()->first}
+                                    : std::pair{firstX.rbegin()->first, firstX.begin()->first};
+    EXPECT_EQ(mine, "base07");
+    EXPECT_EQ(theirs, "base01");
+    for (const std::string& side : {mine, theirs}) textures[side].push_back(side + ".png");
+    for (const std::string& a : textures[mine])
+        for (const std::string& b : textures[theirs]) {
+            const double ha = WallHue(a), hb = WallHue(b), d = std::fabs(ha - hb);
+            ASSERT_GE(ha, 0) << a;
+            ASSERT_GE(hb, 0) << b;
+            EXPECT_GE(std::min(d, 360 - d), 60) << a << " (hue " << ha << ") and " << b << " (hue " << hb << ")";
+        }
 }
 
 TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
@@ -86,15 +136,71 @@ TEST(DesktopFirstBattlesTest, APvpBattlePlayedWithOneButtonEnds) {
     // a trophy at its left end, the gold on a band with a coin before it, where each was a tile with a sign.
     ASSERT_TRUE(Logged(lines, "battle lost: ")) << "the seeded battle is the opponent's";
     desktop_test::XPackageFiles files;
+    // The mark before the player's base's DP readout is a shield and the shadows under the units and the bases
+    // are dark ovals, where each was an effect sheet's coloured ring.
     desktop_test::ExpectPicturesNotSigns(lines, {{"the defeat's title and band", "ui_battle04", 59, {1, 2}},
                                                  {"the points' plate", "ui_battle04", 60, {2}},
-                                                 {"the gold's coin", "ui_battle04", 61, {3}}});
+                                                 {"the gold's coin", "ui_battle04", 61, {3}},
+                                                 {"the base's DP mark", "fx_particle03", 7, {0}},
+                                                 {"the field's shadows", "fx_particle02", 0, {-1}}});
     const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
     ASSERT_NE(face, nullptr);
     // The points, right-aligned 65 right of the plate's origin, clear of its trophy (the plate's sixth module);
     // the gold from 5 right of the band's middle, 35 below its origin.
     desktop_test::ExpectFits(lines, {"at 633,340 size 100", 633, 100, 2, "ui_battle04", 60, 2, 568, 1, 340, 340}, *face, 5);
     desktop_test::ExpectFits(lines, {"at 573,435 size 60", 573, 60, 0, "ui_battle04", 59, 2, 568, 1, 435, 400}, *face);
+}
+
+// Two PVP battles in a row won by the demo player with its deck's heroes raised to level 45 in its save. The second
+// victory, a streak of two, shows its three panels: the points with a star over the gain and an arrow from the old
+// score to the new, the reward with a chest over the gold, the streak with a flame over its count and the first of
+// three medals toward the reward box, each on a plate that holds its lines, where each panel was a tile with a sign.
+TEST(DesktopFirstBattlesTest, TwoPvpWinsInARowShowThePointsRewardAndStreakPanels) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    for (size_t hero = 0; hero < 8; ++hero)
+        ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_gameext.xpp",
+                                               offsetof(CXFileIOGameExt, m_XUnits) + hero * sizeof(XPlayerLevelIO) +
+                                                   offsetof(XPlayerLevelIO, fUnitLV),
+                                               45));
+    // Exit 4: a battle undecided, or the PVP lobby never back, by the last frame.
+    ASSERT_EQ(desktop_test::RunTracedScript(dir, "pvp-two-wins.txt", 16000, online.server->Root(), 8000,
+                                            desktop_test::kSmallFrame), 0) << Err(dir);
+    const std::vector<std::string> lines = Log(dir);
+    ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("battle won: stage 1, mode 1") != std::string::npos &&
+                                       l.find(" script: ") == std::string::npos;
+                            }),
+              2);
+    EXPECT_FALSE(Logged(lines, "battle lost: "));
+    for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the points panel", "ui_battle04", 60, {0}},
+                                                 {"the reward and streak panels, the medal row", "ui_battle04", 61, {1, 2, 4}}});
+    const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+    ASSERT_NE(face, nullptr);
+    // The second victory's panels at x 368, 568 and 768, y 420, each plate's picture its sixth module (the arrow
+    // the points' seventh): the captions 102 above, the gain right-aligned 30 right, the old score right-aligned
+    // 5 right and the new from 35 right of the middle either side of the arrow, the gold centred, the streak's
+    // count over its lines.
+    const desktop_test::XCaption c_Lines[] = {
+        {"at 368,318 size 45", 368, 45, 1, "ui_battle04", 60, 0, 368, 1, 318, 420}, // Points
+        {"at 568,318 size 45", 568, 45, 1, "ui_battle04", 61, 1, 568, 1, 318, 420}, // Reward
+        {"at 768,318 size 45", 768, 45, 1, "ui_battle04", 61, 2, 768, 1, 318, 420}, // Win streak
+        {"at 398,475 size 80", 398, 80, 2, "ui_battle04", 60, 0, 368, 1, 475, 420}, // the gain
+        {"at 568,475 size 60", 568, 60, 1, "ui_battle04", 61, 1, 568, 1, 475, 420}, // the gold
+        {"at 768,403 size 55", 768, 55, 1, "ui_battle04", 61, 2, 768, 1, 403, 420}, // the streak
+        {"at 768,456 size 35", 768, 35, 1, "ui_battle04", 61, 2, 768, 1, 456, 420},
+        {"at 768,477 size 35", 768, 35, 1, "ui_battle04", 61, 2, 768, 1, 477, 420}, // its bonus
+        {"at 768,533 size 27", 768, 27, 1, "ui_battle04", 61, 2, 768, 1, 533, 420}, // the reward box's line
+    };
+    for (const auto& c : c_Lines) desktop_test::ExpectFits(lines, c, *face, 5);
+    for (const auto& c : {desktop_test::XCaption{"at 373,523 size 30", 373, 30, 2, "ui_battle04", 60, 0, 368, 1, 523, 420},
+                          desktop_test::XCaption{"at 403,523 size 30", 403, 30, 0, "ui_battle04", 60, 0, 368, 1, 523, 420}})
+        desktop_test::ExpectFits(lines, c, *face, 6);
 }
 
 // The hand of the first battle's "Tap to send a hero" is an arrow pointing down at the hero's button, its

@@ -126,10 +126,11 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     ASSERT_FALSE(body.empty());
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
     ASSERT_GT(shot.GetWidth(), 0);
-    // Heroes 1 to 8 of the demo deck, all on body sheet 1, between x 100 and 430; the field shows between them.
+    // Heroes 1 to 8 of the demo deck, all on body sheet 1, between x 100 and 430; the field shows between them, the
+    // window's dark colour and each hero's dark shadow behind it, but far less than black squares would leave.
     const auto army = desktop_test::Shares(shot, 100, 405, 430, 515, body);
     EXPECT_GT(army.art, 0.25) << "dark share " << army.dark;
-    EXPECT_LT(army.dark, 0.5);
+    EXPECT_LT(army.dark, 0.6);
 }
 
 // The PVP lobby's nation flags are flags from the flag sheet's strip below its cells (the player's at

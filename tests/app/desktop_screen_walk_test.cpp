@@ -7,6 +7,7 @@
 #include "SheetFrames.h"
 
 #include "platform/Image.h"
+#include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "tools/package/DemoSave.h"
 
@@ -115,15 +116,30 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
     };
     for (const auto& s : c_Screens) EXPECT_TRUE(desktop_test::Drawn(lines, s.text)) << s.screen << ": \"" << s.text << "\"";
 
-    // The settings' row icons, the free page's cards and the PVP button are pictures, not the sheets' tiles with
-    // a sign; the rankings' service buttons, the free cards' lines and the PVP button's title and season line stay
-    // inside their rings and plates, clear of the cards' and the button's pictures (the plates' sixth module).
+    // The settings' row icons, the free page's cards, the PVP button, the battleship window (its list's tiles,
+    // locks and battleship models, the veil over a battleship not in use, the body under the chosen model and the
+    // model's shadow), the lobby's notice badges, the PVP question's video mark and the loading screen's close
+    // button are pictures and plates, not the sheets' tiles with a sign or an effect's ring; the rankings'
+    // service buttons, the free cards' lines and the PVP button's title and season line stay inside their rings and
+    // plates, clear of the cards' and the button's pictures (the plates' sixth module).
     {
         desktop_test::XPackageFiles files;
         desktop_test::ExpectPicturesNotSigns(lines, {{"the settings' sound and music icons", "ui_battle06", 31, {0, 1}},
                                                      {"the settings' vibration and language icons", "ui_battle06", 32, {9, 7}},
                                                      {"the free page's cards", "ui_shop14", 9, {0, 1, 11, 12}},
-                                                     {"the PVP lobby button", "ui_battle10", 22, {0}}});
+                                                     {"the PVP lobby button", "ui_battle10", 22, {0}},
+                                                     {"the battleships' list tiles", "ui_battle10", 4, {3}},
+                                                     {"the locked battleships' locks", "ui_battle10", 21, {0}},
+                                                     {"the chosen battleship's model", "ui_base01", 1, {-1}},
+                                                     {"battleship 224's model", "ui_base01", 2, {0}},
+                                                     {"battleship 225's model", "ui_base01", 3, {0}},
+                                                     {"the lifting base's model", "ui_base01", 7, {0}},
+                                                     {"the veil over a battleship not in use", "ui_battle02", 21, {3}},
+                                                     {"the body under the model", "ui_shop09_01", 0, {0}},
+                                                     {"the model's shadow", "fx_particle02", 0, {-1}},
+                                                     {"the lobby buttons' notice badges", "ui_battle06", 16, {0}},
+                                                     {"the PVP question's video mark", "ui_battle06", 19, {3}},
+                                                     {"the loading screen's close button", "ui_battle09", 44, {1}}});
         const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
         ASSERT_NE(face, nullptr);
         const desktop_test::XCaption c_Rings[] = {
@@ -608,6 +624,42 @@ TEST(DesktopScreenWalkTest, TheStageQuestPanelHoldsItsLines) {
     const auto [gold, blue] = GoldAndBlue(shot, 668, 197, 10);
     EXPECT_GT(blue, 0.4) << "the gem before the reward";
     EXPECT_LT(gold, 0.05) << "a coin before a reward of gems";
+}
+
+// Stage 9's quest asks for hero 14 (record 13), which its player took into the deck's first slot after stage 8:
+// the slot's button sends the hero and the achieved pop-up (568, 220, scale 0.9) is a banner that says "QUEST
+// COMPLETE!" in white beside a tick, where a beige tile with a plus stood.
+TEST(DesktopScreenWalkTest, TheStageQuestsAchievedPopUpSaysSo) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), 8));
+    const size_t unit = offsetof(CXFileIOGameExt, m_XUnits) + 13 * sizeof(XPlayerLevelIO);
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_gameext.xpp", unit + offsetof(XPlayerLevelIO, bOpen), 1));
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_gameext.xpp", unit + offsetof(XPlayerLevelIO, fUnitLV), 5));
+    // The slot: open, unit type 45 + 13.
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_gameext.xpp", offsetof(CXFileIOGameExt, m_XBattleSlot),
+                                           int64_t(58) << 32 | 1));
+    fs::create_directories(dir.File("shots"));
+    dir.Write("steps.txt", std::string("touch 568,320@41\n"
+                                       "touch 568,220@200\n" // the quest's panel closed
+                                       "touch 210,575@+60 every 40 until \"scale 0.90 frame 0 sheet ui_battle05_01\"\n"
+                                       "end@+30\n"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--seed 7 --trace-draws --log-level debug --battle 9 --script " + dir.File("steps.txt")), 0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    {
+        desktop_test::XPackageFiles files;
+        desktop_test::ExpectPicturesNotSigns(lines, {{"the achieved pop-up", "ui_battle05_01", 1, {0}}});
+    }
+    const int seen = SeenAt(lines, "scale 0.90 frame 0 sheet ui_battle05_01");
+    ASSERT_GE(seen, 0) << "no pop-up";
+    plat::Image shot;
+    const int frame = seen / 20 * 20 + 20;
+    ASSERT_TRUE(LoadShot(dir, frame, shot)) << frame;
+    // The words over the band right of the tick, and the tick's green at the band's left.
+    EXPECT_GT(WhitePixels(shot, 470, 200, 740, 240), 800) << "frame " << frame;
+    constexpr unsigned char c_Tick[3] = {40, 160, 70};
+    EXPECT_GT(PixelsOf(shot, 398, 205, 430, 235, c_Tick), 60) << "frame " << frame;
 }
 
 // No black band lies over the top of a battle, whichever background set its stage takes (stages 1, 13, 91, 121,

@@ -589,3 +589,34 @@ TEST_F(DemoPackage, TheNewHeroCardsRatingsShowThatManyStarsOfFour) {
 }
 
 } // namespace
+
+namespace {
+
+// The PVP victory's streak panel shows the medals won toward the next reward box with frame 3 + n of
+// ui_battle04's motion 61 for n medals (1 to 3): three stars in a row, the first n gold and the rest grey, where
+// each frame was one tile with a sign whatever the count.
+TEST_F(DemoPackage, TheStreakPanelsMedalRowShowsThatManyGoldStarsOfThree) {
+    SpritePtr sheet = ReadSprite("ui_battle04");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GT(sheet->nSprCount, 61);
+    ASSERT_GE(sheet->pMotion[61].nFrameCount, 7);
+    auto source = [](const VXSPRITEMODULE& m) { return std::pair{m.iSrcX1, m.iSrcY1}; };
+    const VXSPRITEFRAME& one = sheet->pMotion[61].pFrame[4];
+    const VXSPRITEFRAME& three = sheet->pMotion[61].pFrame[6];
+    ASSERT_EQ(one.nModuleCount, 3);
+    ASSERT_EQ(three.nModuleCount, 3);
+    const auto grey = source(one.pModule[2]), gold = source(three.pModule[0]);
+    EXPECT_NE(grey, gold);
+    for (int medals = 1; medals <= 3; ++medals) {
+        const VXSPRITEFRAME& f = sheet->pMotion[61].pFrame[3 + medals];
+        ASSERT_EQ(f.nModuleCount, 3) << medals;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(source(f.pModule[k]), k < medals ? gold : grey) << medals << " medals, star " << k;
+            if (k > 0) {
+                EXPECT_GT(f.pModule[k].iDstX, f.pModule[k - 1].iDstX) << medals << " medals: in a row";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -430,7 +430,7 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {19, 37, "Bonus", "보너스"},
         {19, 38, "Thank you for your review!", "리뷰해 주셔서 감사합니다!"},
         {19, 39, "Enjoy the extra gold and gems.", "추가 골드와 젬을 즐기세요."},
-        {8, 55, "3 wins open a reward box", "3승하면 보상 상자"}, // then "!"
+        {8, 55, "3 wins: a reward box", "3승하면 보상 상자"}, // then "!"; it and line 57 fit the PVP streak panel at size 27
         // The second route's stage plate and the shark rankings' title.
         {12, 21, "SHARK", "샤크"},
         // The score of the Zoruzirazov mode: its ranking's column and its result line.
@@ -623,7 +623,7 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context09", 51, "Rewards", "보상"},
         {"context09", 52, "Better luck in the next battle", "다음 전투에서 행운을 빕니다"},
         {"context09", 56, "Opening the reward box...", "보상 상자를 여는 중..."},
-        {"context09", 57, "A reward for your league", "리그 보상입니다"},
+        {"context09", 57, "Your league's reward", "리그 보상입니다"},
         {"context09", 58, "Streak bonus", "연승 보너스"},
         {"context09", 59, "Your rank", "내 순위"},
         // The PVP lobby's first-visit tips: the toast, then the notice outside and during a season.

@@ -14,6 +14,7 @@
 #include "InkWord.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/lobby/arcade/ArcadeRules.h"
 
 namespace demo {
 
@@ -781,6 +782,26 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // right of the origin, the trophy at its left end, PlacePvpResult).
     {"ui_battle04", 59, 2, 2, 360, 56, 0, 35, EPlateFill::Dark, false, EPlateIcon::None},
     {"ui_battle04", 60, 2, 2, 262, 92, -19, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    // The PVP victory screen's panels (ui_battle04 at y 420, x 200 or 240 apart): the points (motion 60 frame 0),
+    // the reward (motion 61 frame 0 with gems, 1 without) and the win streak (frame 2), each a ringed plate from
+    // its caption 102 above the origin down to the streak's last line 113 below it, narrower than the 200 between
+    // two panels; their pictures are laid by PlacePvpResult.
+    {"ui_battle04", 60, 0, 0, 186, 250, 0, 4, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle04", 61, 0, 2, 186, 250, 0, 4, EPlateFill::Dark, true, EPlateIcon::None},
+    // The battleship window (ui_battle10 motion 4 frame 3, scale 0.95): the list tile under a battleship's model,
+    // as the hero list's; the veil over a battleship not in use (ui_battle02 motion 21 frame 3, drawn thrice over
+    // one not owned) a shade.
+    {"ui_battle10", 4, 3, 3, 64, 64, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle02", 21, 3, 3, 64, 64, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
+    // The body under the hero window's figure (ui_shop09_01 motion 0 frame 0 at (568, 370), scale 0.8) and the
+    // battleship window's model (at (568, 420), scale 1, the model hovering up to y 200): a panel a shade lighter
+    // than the window, clear of the lists on its left and the stats on its right, under the model, its shadow and
+    // its UPGRADE button.
+    {"ui_shop09_01", 0, 0, 0, 380, 390, 0, -35, EPlateFill::Window, false, EPlateIcon::None},
+    // The arcade window's face grid (ui_battle16 motion 1, scale 0.7, 75 apart): a tile under each commander's
+    // portrait (frame 0; drawn at 0.45, taller than wide) and a shade over one the player cannot field (frame 4).
+    {"ui_battle16", 1, 0, 0, 64, 80, 0, 0, EPlateFill::Button, true, EPlateIcon::None},
+    {"ui_battle16", 1, 4, 4, 64, 80, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
     // The quest window's rows (ui_battle35 motion 2, scale 0.75): a dark strip under the white quest text.
     {"ui_battle35", 2, 0, 1, 856, 100, 0, 0, EPlateFill::Dark, false, EPlateIcon::None},
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
@@ -848,6 +869,40 @@ static void PlaceSettingsCaption(int motion, int frame, formats::SdfFrame& f) {
 static void PaintSettingsWords(PixelCanvas& p) {
     for (const SettingsWord& w : SettingsWords())
         PaintWord(p, w.cell.x, w.cell.y, w.ink, c_White, c_Black);
+}
+
+// The stage quest's achieved pop-up (ui_battle05_01 motion 1 frame 0, scale 0.9 at (568, 220)) draws no text
+// over it: its banner carries its words itself, in the same face and the same way as the settings words, each
+// in a row of a strip below the caption plates, on a sheet widened for them.
+constexpr const char* c_BannerWords[] = {"QUEST", "COMPLETE!"};
+constexpr int c_iBannerWordSize = 34, c_iBannerWordEdge = 2, c_iBannerRowH = 96;
+constexpr int c_iBannerStripH = int(std::size(c_BannerWords)) * c_iBannerRowH;
+
+static bool IsBannerSheet(const std::string& sheet) {
+    return sheet == "ui_battle05_01";
+}
+
+static const std::vector<SettingsWord>& BannerWords() {
+    static const std::vector<SettingsWord> words = [] {
+        std::vector<SettingsWord> out;
+        for (size_t i = 0; i < std::size(c_BannerWords); ++i) {
+            InkWord ink = RasteriseWord(SettingsFontFile(), c_BannerWords[i], 2 * c_iBannerWordSize, 2 * c_iBannerWordEdge);
+            if (ink.width == 0 || ink.width > c_iSettingsSheetW || ink.height > c_iBannerRowH) {
+                std::fprintf(stderr, "make_package: the quest banner's word %s cannot be drawn from %s; it takes the block font\n",
+                             c_BannerWords[i], SettingsFontFile().c_str());
+                ink = BlockWord(c_BannerWords[i], 10);
+            }
+            const int y = c_iWordStripY + int(i) * c_iBannerRowH;
+            out.push_back({Rect{0, y, (ink.width + 1) / 2 * 2, (ink.height + 1) / 2 * 2}, std::move(ink)});
+        }
+        return out;
+    }();
+    return words;
+}
+
+// The sheets widened for their words.
+static int SheetWidth(const std::string& sheet, int usual) {
+    return sheet == "ui_battle06" || IsBannerSheet(sheet) ? c_iSettingsSheetW : usual;
 }
 
 // The rankings' first three rows (ui_battle04 motion 53 frames 2, 3 and 4) carry no rank number: each shows
@@ -1308,12 +1363,15 @@ enum class EPicture {
     Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
     Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
     Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
-    DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate
+    DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate, PointsUp, ScoreArrow, Chest,
+    Padlock, Joystick, Refresh, Pawn, RouteDot, CountBadge
 };
 
 struct SheetPicture {
     const char* sheet;
-    int motion, frame; // frame -1: one picture for every frame of the motion
+    // frame -1: one picture for every frame of the motion; motion -1: a picture that no frame shows alone, which
+    // the sheet's Place steps lay into frames beside others (found by FindPictureCell with motion -1)
+    int motion, frame;
     EPicture picture;
     int frames = 1;    // frames frame .. frame + frames - 1, each its own variant of the picture
     int variant = 0;   // the first frame's variant
@@ -1426,6 +1484,27 @@ constexpr SheetPicture c_SheetPictures[] = {
     // The lobby's stage-arrow hint (ui_battle23 motion 31, scale 0.7 40 below each arrow): a hand pointing up
     // at the arrow (c_HandWays).
     {"ui_battle23", 31, -1, EPicture::Hand},
+    // The PVP victory screen's panels (ui_battle04 motions 60 and 61, laid out by PlacePvpResult): the points'
+    // star with an arrow up and the arrow from the old score to the new, the reward's chest, the streak's flame,
+    // and the gold and grey stars of the medal row.
+    {"ui_battle04", -1, 0, EPicture::PointsUp}, {"ui_battle04", -1, 1, EPicture::ScoreArrow},
+    {"ui_battle04", -1, 2, EPicture::Chest},    {"ui_battle04", -1, 3, EPicture::Flame},
+    {"ui_battle04", -1, 4, EPicture::Star, 2},
+    // The lock over a battleship or hero list tile that is not open yet (ui_battle10 motion 21 frame 0, scale 0.6).
+    {"ui_battle10", 21, 0, EPicture::Padlock},
+    // The arcade window's buttons (scale 0.8): the control toggle a joystick (ui_battle09 motion 10 frame 0 at
+    // (1080, 45), dimmed while the battle steers itself), the opponents' refresh two arrows round (motion 11 at
+    // (1000, 45)).
+    {"ui_battle09", 10, 0, EPicture::Joystick}, {"ui_battle09", 11, 0, EPicture::Refresh},
+    // The arcade map's pawn (ui_battle16 motion 1 frame 2, scale 1, mirrored while it walks left) and the dots of
+    // the route it walks (PlaceArcade).
+    {"ui_battle16", 1, 2, EPicture::Pawn},      {"ui_battle16", -1, 0, EPicture::RouteDot},
+    // The notice badge at a lobby button's upper right (ui_battle06 motion 16 frame 0, scale 0.45 or 0.6) under its
+    // white count: a red disc in a white ring. The mark before a PVP question's "Watch a video for a bonus" (motion
+    // 19 frame 3, scale 0.7) a screen to watch. The close button of the server's "Now Loading" screen and of the
+    // game tutorial (ui_battle09 motion 44 frame 1 at (1080, 75), scale 1.2) a cross.
+    {"ui_battle06", 16, 0, EPicture::CountBadge}, {"ui_battle06", 19, 3, EPicture::Screen},
+    {"ui_battle09", 44, 1, EPicture::Close},
 };
 
 // The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
@@ -1485,7 +1564,8 @@ static formats::SdfModule HandModule(const std::string& sheet, int motion, int f
 // The rows below a UI sheet's cells that its other strips take.
 static int StripsHeight(const std::string& sheet) {
     return (sheet == "ui_battle05" ? c_iHintStripH : 0) + (HasCaptionPlates(sheet) ? c_iPlateStripH : 0) +
-           (IsMedalSheet(sheet) ? c_iMedalSize : 0) + (sheet == "ui_battle06" ? c_iWordStripH : 0);
+           (IsMedalSheet(sheet) ? c_iMedalSize : 0) + (sheet == "ui_battle06" ? c_iWordStripH : 0) +
+           (IsBannerSheet(sheet) ? c_iBannerStripH : 0);
 }
 
 static int PictureCount(const std::string& sheet) {
@@ -1553,8 +1633,37 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Trophy:
     case EPicture::BrokenSword:
     case EPicture::Blades:
-    case EPicture::FastForward: return true;
+    case EPicture::FastForward:
+    case EPicture::PointsUp:
+    case EPicture::ScoreArrow:
+    case EPicture::Chest:
+    case EPicture::Padlock:
+    case EPicture::Pawn:
+    case EPicture::RouteDot:
+    case EPicture::CountBadge: return true;
     default: return false;
+    }
+}
+
+// A five-pointed star of outer radius r centred at (scx, scy), edged dark, painted within cell c: a pixel inside
+// the star's ten corners (outer and inner in turn) crosses an odd count of its edges.
+static void PaintStar(PixelCanvas& p, const Rect& c, int scx, int scy, int r, Rgba fill) {
+    for (const auto& [radius, col] : {std::pair{r, Rgba{60, 40, 10, 255}}, std::pair{r * 5 / 6, fill}}) {
+        double vx[10], vy[10];
+        for (int k = 0; k < 10; ++k) {
+            const double a = -3.14159265358979 / 2 + k * 3.14159265358979 / 5, d = k % 2 ? radius * 0.45 : radius;
+            vx[k] = scx + d * std::cos(a);
+            vy[k] = scy + d * std::sin(a);
+        }
+        for (int py = c.y; py < c.y + c.h; ++py)
+            for (int px = c.x; px < c.x + c.w; ++px) {
+                bool inside = false;
+                for (int i = 0, j = 9; i < 10; j = i++)
+                    if ((vy[i] > py + 0.5) != (vy[j] > py + 0.5) &&
+                        px + 0.5 < vx[i] + (vx[j] - vx[i]) * (py + 0.5 - vy[i]) / (vy[j] - vy[i]))
+                        inside = !inside;
+                if (inside) p.FillRect(px, py, 1, 1, col);
+            }
     }
 }
 
@@ -1641,14 +1750,18 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         break;
     }
     case EPicture::Pad: {
-        const Rgba body{70, 76, 96, 255};
-        p.FillCircle(x + 19, y + 28, 11, body);
-        p.FillCircle(x + 45, y + 28, 11, body);
-        p.FillRect(x + 19, y + 17, 26, 20, body);
-        p.FillRect(x + 14, y + 26, 11, 3, c_White);
-        p.FillRect(x + 18, y + 22, 3, 11, c_White);
-        p.FillCircle(x + 42, y + 24, 3, {230, 70, 70, 255});
-        p.FillCircle(x + 48, y + 30, 3, {80, 200, 110, 255});
+        // A game pad filling its plate, so it still reads as one at half size (the booster panel's note mark).
+        const Rgba body{186, 192, 210, 255}, pad{40, 44, 60, 255};
+        for (int grow : {2, 0}) {
+            const Rgba c = grow ? pad : body;
+            p.FillCircle(x + 18, y + 34, 13 + grow, c);
+            p.FillCircle(x + 46, y + 34, 13 + grow, c);
+            p.FillRect(x + 18, y + 21 - grow, 28, 24 + 2 * grow, c);
+        }
+        p.FillRect(x + 10, y + 31, 15, 5, pad);
+        p.FillRect(x + 15, y + 26, 5, 15, pad);
+        p.FillCircle(x + 43, y + 29, 4, {230, 70, 70, 255});
+        p.FillCircle(x + 50, y + 36, 4, {60, 190, 100, 255});
         break;
     }
     case EPicture::Shield: {
@@ -2095,28 +2208,9 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         }
         p.FillCircle(cx, cy + 12, 8, {255, 224, 90, 255});
         break;
-    case EPicture::Star: { // five points round the middle, gold (variant 0) or grey (1), edged
-        const Rgba fill = variant ? Rgba{120, 126, 140, 255} : Rgba{250, 204, 50, 255};
-        for (const auto& [r, col] : {std::pair{30, Rgba{60, 40, 10, 255}}, std::pair{25, fill}}) {
-            // The star's ten corners, outer and inner in turn; a pixel inside them crosses an odd count of edges.
-            double vx[10], vy[10];
-            for (int k = 0; k < 10; ++k) {
-                const double a = -3.14159265358979 / 2 + k * 3.14159265358979 / 5, d = k % 2 ? r * 0.45 : r;
-                vx[k] = cx + d * std::cos(a);
-                vy[k] = cy + 3 + d * std::sin(a);
-            }
-            for (int py = y; py < y + c.h; ++py)
-                for (int px = x; px < x + c.w; ++px) {
-                    bool inside = false;
-                    for (int i = 0, j = 9; i < 10; j = i++)
-                        if ((vy[i] > py + 0.5) != (vy[j] > py + 0.5) &&
-                            px + 0.5 < vx[i] + (vx[j] - vx[i]) * (py + 0.5 - vy[i]) / (vy[j] - vy[i]))
-                            inside = !inside;
-                    if (inside) p.FillRect(px, py, 1, 1, col);
-                }
-        }
+    case EPicture::Star: // five points round the middle, gold (variant 0) or grey (1), edged
+        PaintStar(p, c, cx, cy + 3, 30, variant ? Rgba{120, 126, 140, 255} : Rgba{250, 204, 50, 255});
         break;
-    }
     case EPicture::Heart:
         for (const auto& [grow, col] : {std::pair{3, Rgba{70, 10, 20, 255}}, std::pair{0, Rgba{232, 60, 80, 255}}}) {
             p.FillCircle(cx - 11, cy - 6, 12 + grow, col);
@@ -2280,6 +2374,99 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
             }
         break;
     }
+    case EPicture::PointsUp: { // points won: a gold star with a green arrow rising at its right
+        PaintStar(p, c, x + 24, y + 30, 23, {250, 204, 50, 255});
+        const Rgba edge{20, 50, 20, 255}, up{110, 220, 90, 255};
+        for (const auto& [grow, col] : {std::pair{3, edge}, std::pair{0, up}}) {
+            for (int row = 0; row < 11 + grow; ++row)
+                p.FillRect(x + 49 - row, y + 12 - grow + row, 2 * row + 1, 1, col);
+            p.FillRect(x + 46 - grow, y + 23, 7 + 2 * grow, 33 + grow, col);
+        }
+        break;
+    }
+    case EPicture::ScoreArrow: // from the old score to the new: a green arrow pointing right, edged
+        for (const auto& [grow, col] : {std::pair{3, Rgba{20, 50, 20, 255}}, std::pair{0, Rgba{126, 217, 54, 255}}}) {
+            p.FillRect(x + 8 - grow, cy - 7 - grow, 30 + grow, 14 + 2 * grow, col);
+            for (int k = 0; k <= 20 + grow; ++k)
+                p.FillRect(x + 34 + k, cy - (20 + grow - k), 1, 2 * (20 + grow - k) + 1, col);
+        }
+        break;
+    case EPicture::Chest: { // the reward: a wooden chest with gold bands and lock, coins heaped on its lid
+        const Rgba wood{150, 88, 40, 255}, dark{70, 38, 16, 255}, gold{246, 196, 52, 255};
+        for (const int k : {0, 1, 2}) PaintCoin(p, x + 20 + 12 * k, y + 15 - 4 * (k % 2), 8);
+        p.FillRect(x + 6, y + 20, 52, 38, dark);
+        p.FillRect(x + 9, y + 23, 46, 12, Lighter(wood));
+        p.FillRect(x + 9, y + 37, 46, 18, wood);
+        for (const int bx : {x + 14, x + 46}) p.FillRect(bx, y + 23, 5, 32, gold);
+        p.FillRect(x + 26, y + 31, 12, 13, gold);
+        p.FillRect(x + 31, y + 35, 3, 5, dark);
+        break;
+    }
+    case EPicture::Padlock: { // locked: a steel shackle over a gold body with its keyhole, edged
+        const Rgba edge{30, 24, 16, 255}, steel{190, 196, 210, 255}, gold{236, 184, 48, 255};
+        for (const auto& [grow, col] : {std::pair{3, edge}, std::pair{0, steel}})
+            for (int dy = -15 - grow; dy <= 0; ++dy)
+                for (int dx = -15 - grow; dx <= 15 + grow; ++dx) {
+                    const int d2 = dx * dx + dy * dy, outer = 15 + grow, inner = 8 - grow;
+                    if (d2 <= outer * outer && d2 >= inner * inner) p.FillRect(cx + dx, y + 24 + dy, 1, 1, col);
+                }
+        for (const auto& [grow, col] : {std::pair{3, edge}, std::pair{0, steel}}) {
+            p.FillRect(cx - 15 - grow, y + 24, 8 + 2 * grow, 8, col);
+            p.FillRect(cx + 7 - grow, y + 24, 8 + 2 * grow, 8, col);
+        }
+        p.FillRect(cx - 21, y + 29, 43, 29, edge);
+        p.FillRect(cx - 18, y + 32, 37, 23, gold);
+        p.FillRect(cx - 18, y + 32, 37, 4, Lighter(gold));
+        p.FillCircle(cx, y + 42, 4, edge);
+        p.FillRect(cx - 1, y + 42, 3, 8, edge);
+        break;
+    }
+    case EPicture::Joystick: { // the player steers: a stick with a red ball on its base and a button beside it
+        const Rgba base{60, 64, 80, 255}, rim{150, 190, 235, 255};
+        p.FillRect(x + 12, y + 42, 40, 12, rim);
+        p.FillRect(x + 14, y + 44, 36, 8, base);
+        p.DrawLine(cx - 2, y + 44, cx + 4, y + 22, 5, {200, 206, 220, 255});
+        p.FillCircle(cx + 5, y + 18, 8, {232, 70, 70, 255});
+        p.FillCircle(cx + 2, y + 15, 3, {255, 170, 170, 255});
+        p.FillCircle(x + 44, y + 40, 4, {250, 206, 70, 255});
+        break;
+    }
+    case EPicture::Refresh: // new opponents: two white arrows chasing each other round a circle
+        for (int half : {0, 1}) {
+            for (int a = 20; a <= 160; a += 2) {
+                const double t = (a + 180 * half) * 3.14159265358979 / 180;
+                p.FillCircle(cx + int(std::lround(17 * std::cos(t))), cy + int(std::lround(17 * std::sin(t))), 3, c_White);
+            }
+            const double t = (160 + 180 * half) * 3.14159265358979 / 180;
+            const int hx = cx + int(std::lround(17 * std::cos(t))), hy = cy + int(std::lround(17 * std::sin(t)));
+            const int sgn = half ? 1 : -1; // the head at the arc's end, pointing on round the circle
+            for (int k = 0; k < 9; ++k) p.FillRect(hx - 8 + k, hy + sgn * k, 17 - 2 * k, 1, c_White);
+        }
+        break;
+    case EPicture::Pawn: { // the player's piece on the arcade map: a blue pawn, edged, lit from the upper left
+        const Rgba edge{12, 20, 50, 255}, blue{60, 120, 240, 255};
+        for (const auto& [grow, col] : {std::pair{3, edge}, std::pair{0, blue}}) {
+            p.FillCircle(cx, y + 14, 9 + grow, col);
+            p.FillRect(cx - 6 - grow, y + 22, 13 + 2 * grow, 8, col);
+            for (int row = 0; row < 20; ++row) {
+                const int half = 6 + row * 10 / 20 + grow;
+                p.FillRect(cx - half, y + 28 + row, 2 * half + 1, 1, col);
+            }
+            p.FillRect(cx - 19 - grow, y + 48 - grow, 39 + 2 * grow, 9 + 2 * grow, col);
+        }
+        p.FillCircle(cx - 3, y + 11, 3, {200, 220, 255, 255});
+        p.FillRect(cx - 15, y + 49, 10, 3, Lighter(blue));
+        break;
+    }
+    case EPicture::CountBadge:
+        p.FillCircle(cx, cy, 30, c_White);
+        p.FillCircle(cx, cy, 26, {206, 40, 48, 255});
+        p.FillCircle(cx - 9, cy - 11, 6, {236, 110, 110, 255});
+        break;
+    case EPicture::RouteDot:
+        p.FillCircle(cx, cy, 28, {40, 30, 20, 255});
+        p.FillCircle(cx, cy, 22, {250, 226, 120, 255});
+        break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -2370,6 +2557,26 @@ static void PlacePvpResult(const std::string& sheet, int motion, int frame, form
     }
     Rect trophy;
     if (motion == 60 && frame == 2 && FindPictureCell(sheet, 59, 0, trophy)) f.modules.push_back(PictureAt(trophy, -112, 0, 56));
+    // The victory's panels, each on its plate (c_CaptionPlates) between the caption 102 above the origin and the
+    // lines below: the points' star over the gain (right-aligned 30 right, 55 below) and the arrow between the old
+    // score (ending 5 right, 103 below) and the new (from 35 right); the reward's chest over the gold (55 below, 40
+    // with gems) and the gem before the gems (from the origin, 95 below); the streak's flame over its count (17
+    // above the origin).
+    Rect cell;
+    if (motion == 60 && frame == 0) {
+        if (FindPictureCell(sheet, -1, 0, cell)) f.modules.push_back(PictureAt(cell, 0, -48, 64));
+        if (FindPictureCell(sheet, -1, 1, cell)) f.modules.push_back(PictureAt(cell, 20, 103, 22));
+    }
+    if (motion == 61 && frame <= 1 && FindPictureCell(sheet, -1, 2, cell)) f.modules.push_back(PictureAt(cell, 0, -46, 72));
+    if (motion == 61 && frame == 0) f.modules.push_back(PictureAt(PlateIconCell(EPlateIcon::Gem), -22, 95, 34));
+    if (motion == 61 && frame == 2 && FindPictureCell(sheet, -1, 3, cell)) f.modules.push_back(PictureAt(cell, 0, -64, 38));
+    // The streak's medals toward the next reward box (motion 61 frame 3 + n for n medals, scale 0.8 22 left of the
+    // panel's middle, "n/3" 75 right of it): three stars in a row, the first n gold.
+    Rect gold, grey;
+    if (motion == 61 && frame >= 4 && frame <= 6 && FindPictureCell(sheet, -1, 4, gold) && FindPictureCell(sheet, -1, 5, grey)) {
+        f.modules.clear();
+        for (int k = 0; k < 3; ++k) f.modules.push_back(PictureAt(k < frame - 3 ? gold : grey, (k - 1) * 44, 0, 36));
+    }
 }
 
 // The new hero card's ratings (ui_battle20 motion 2, frame n for a rating of n): n gold stars and grey ones up to
@@ -2407,6 +2614,28 @@ static void PlacePvpButton(const std::string& sheet, int motion, int frame, form
 static void PlaceQuestPanel(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     if (sheet != "ui_battle05_01" || motion != 0 || frame > 1) return;
     f.modules.push_back(PictureAt(PlateIconCell(frame == 0 ? EPlateIcon::Coin : EPlateIcon::Gem), 100, -23, 36));
+}
+
+// The achieved pop-up's banner (its box stays the cell's): a dark band inside a gold one, a green tick at its left
+// and "QUEST COMPLETE!" in white beside it, centred in the band's part right of the tick. The words' tops line up,
+// so a tail below the line (the Q's) hangs below it.
+static void PlaceQuestBanner(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (!IsBannerSheet(sheet) || motion != 1 || frame != 0) return;
+    f.modules = Plate(EPlateFill::Lit, true, -220, -48, 440, 96);
+    f.modules.push_back(Stretched(PlateFillPatch(EPlateFill::Dark), -213, -41, 426, 82));
+    f.modules.push_back(PictureAt(PlateIconCell(EPlateIcon::Tick), -170, 0, 62));
+    const std::vector<SettingsWord>& words = BannerWords();
+    constexpr int gap = 12, from = -132, to = 206;
+    int total = -gap, line = 1 << 30;
+    for (const SettingsWord& w : words) {
+        total += w.cell.w / 2 + gap;
+        line = std::min(line, w.cell.h / 2);
+    }
+    int x = from + (to - from - total) / 2;
+    for (const SettingsWord& w : words) {
+        f.modules.push_back(Stretched(w.cell, x, -line / 2, w.cell.w / 2, w.cell.h / 2));
+        x += w.cell.w / 2 + gap;
+    }
 }
 
 static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
@@ -2590,28 +2819,53 @@ static void PaintBaseEffects(PixelCanvas& p, Rgba wall) {
 // puffs of hits, landings and breaking boxes; 628 (fx_particle30), whose motion 2 is darker smoke; 621
 // (fx_particle23), whose motions 0 to 3 are the debris and chips of broken boxes and bases. Their frames take
 // the puffs and stones of a strip below the sheet's rings, two cells a frame by turns; the sheets' other motions
-// keep their rings.
+// keep their rings. Two sheets show one picture in every frame of a motion: 601 (fx_particle03) motion 7, the mark
+// before a base's or a box's DP readout ("85%"), a shield, the one the hero window shows beside DP; 600
+// (fx_particle02) motion 0, the shadow under every unit and base on the field and under the lobby's models and
+// icons (drawn wider than tall there), a soft dark oval.
 constexpr int c_iFxStripY = 128, c_iFxStripH = 64;
 
+static bool IsFxStillSheet(const std::string& sheet) {
+    return sheet == "fx_particle03" || sheet == "fx_particle02";
+}
+
 static int FxStripHeight(const std::string& sheet) {
-    return sheet == "fx_particle06" || sheet == "fx_particle23" || sheet == "fx_particle30" ? c_iFxStripH : 0;
+    return sheet == "fx_particle06" || sheet == "fx_particle23" || sheet == "fx_particle30" || IsFxStillSheet(sheet)
+               ? c_iFxStripH
+               : 0;
 }
 
 static bool IsFxStripMotion(const std::string& sheet, int motion) {
     if (sheet == "fx_particle06") return motion == 0 || motion == 1 || motion == 3;
     if (sheet == "fx_particle30") return motion == 2;
     if (sheet == "fx_particle23") return motion >= 0 && motion <= 3;
+    if (sheet == "fx_particle03") return motion == 7;
+    if (sheet == "fx_particle02") return motion == 0;
     return false;
 }
 
 static void PlaceFxStrip(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
     if (!IsFxStripMotion(sheet, motion)) return;
-    const Rect c{(frame % 2) * 64, c_iFxStripY, 64, 64};
+    const Rect c{IsFxStillSheet(sheet) ? 0 : (frame % 2) * 64, c_iFxStripY, 64, 64};
     f.modules.assign(1, Module(c, -c.w / 2, -c.h / 2));
 }
 
 static void PaintFxStrip(PixelCanvas& p, const std::string& sheet) {
     if (FxStripHeight(sheet) == 0) return;
+    if (sheet == "fx_particle03") {
+        PaintPicture(p, Rect{0, c_iFxStripY, 64, 64}, EPicture::Guard, 0);
+        return;
+    }
+    if (sheet == "fx_particle02") {
+        // Darkest at its middle, fading out to its rim, 60 x 30 in the cell.
+        constexpr float a = 30, b = 15;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float u = (x + 0.5f - 32) / a, v = (y + 0.5f - 32) / b, d = u * u + v * v;
+                if (d < 1) p.Blend(x, c_iFxStripY + y, {10, 12, 20, 255}, std::uint8_t(150 * (1 - d)));
+            }
+        return;
+    }
     if (sheet == "fx_particle23") {
         // Stones and chips, grey-brown with a dark edge.
         static constexpr int c_Stones[2][4][3] = {{{18, 22, 9}, {40, 18, 7}, {30, 42, 10}, {48, 44, 6}},
@@ -2634,6 +2888,148 @@ static void PaintFxStrip(PixelCanvas& p, const std::string& sheet) {
             p.FillCircle(cell * 64 + x, c_iFxStripY + y, r, outer);
         for (const auto& [x, y, r] : c_Puffs[cell])
             p.FillCircle(cell * 64 + x - 2, c_iFxStripY + y - 2, r / 2, inner);
+    }
+}
+
+// The colour a base sheet builds its walls in (and its rubble and its battleship's model in the lobby). The
+// player's side fields its battleships, types 541-543 and 547 (base01-03, base07; the new player's lifting base
+// is base07); the enemy's side fields base01 in every campaign stage whose table names no base of its own, and
+// base04-07 or base09 where one does. base02, base03 and base07 keep the bright colours of the heroes' sheets;
+// base01 and every base only the enemy fields take muted brick, rust and clay tones of their own, so the
+// newcomer's base and the enemy's tell apart. A player who owns battleship 223, as the demo player does, fields
+// base01 too, and so does a PVP opponent with it: both sides then draw the very same sheet.
+static Rgba BaseWallColour(int number) {
+    if (number == 2 || number == 3 || number == 7) return ColourFor(number);
+    static constexpr Rgba c_Tones[] = {{150, 70, 58, 255},  {160, 100, 60, 255}, {128, 60, 76, 255},
+                                       {140, 96, 84, 255},  {118, 86, 62, 255}};
+    return c_Tones[size_t(number) % std::size(c_Tones)];
+}
+
+// The colour of a base sheet "baseNN" or of one of its battleship module sheets "baseNN_MM", which a base draws
+// in its building's place (an enemy base of the campaign draws base01's); none (false) for other sheets. The
+// modules keep their base's colour, each a little darker than the one before by turns, so a base looks the
+// same whichever of its modules it draws.
+static bool BaseSheetColour(const std::string& name, Rgba& out) {
+    int n = 0, m = 0, end = 0;
+    if (std::sscanf(name.c_str(), "base%d%n", &n, &end) != 1) return false;
+    if (size_t(end) != name.size() && std::sscanf(name.c_str() + end, "_%d%n", &m, &end) != 1) return false;
+    out = BaseWallColour(n);
+    const int shade = m % 3 * 12;
+    auto darken = [shade](std::uint8_t v) { return std::uint8_t(v - v * shade / 100); };
+    out = {darken(out.r), darken(out.g), darken(out.b), 255};
+    return true;
+}
+
+// The battleship models of the lobby's battleship window (ui_base01 motion = ship id - 222, ui_base02 motion = ship
+// id - 232; ship 223 + k fights as base type 541 + k, the base sheet k + 1): the battle base's tower on a hull,
+// hovering, in its base's colours. One picture serves the window's list tile, where the model is drawn at 0.3 of
+// its base row's scale (0.8) times a factor and moved by an offset (CXGameUIBattleMiniShop's base labels), and its
+// panel, over the model's shadow at 0.65 of the scale; each is centred on the point the list moves to the tile's
+// middle, (-dx, -dy) / scale, as large as the tile shows. Motion 0 is the level-up notice's picture of ship 224.
+struct ShipModel {
+    const char* sheet;
+    int motion, base;
+    int cx, cy, size;
+};
+constexpr ShipModel c_ShipModels[] = {
+    {"ui_base01", 0, 2, 0, 0, 240},
+    {"ui_base01", 1, 1, 104, -260, 300}, // offset (-20, 50) at 0.192
+    {"ui_base01", 2, 2, 78, -260, 300},  // (-15, 50) at 0.192
+    {"ui_base01", 3, 3, 21, -375, 240},  // (-5, 90) at 0.24
+    {"ui_base01", 4, 4, 0, -83, 240},    // (0, 20) at 0.24
+    {"ui_base01", 5, 5, 0, 0, 240},
+    {"ui_base01", 6, 6, 0, 0, 240},
+    {"ui_base01", 7, 7, 0, -268, 340},   // (0, 45) at 0.168
+    {"ui_base01", 10, 10, 0, -167, 480}, // (0, 20) at 0.12
+    {"ui_base02", 1, 11, 0, -167, 480},
+    {"ui_base02", 2, 12, 0, -167, 480},
+};
+constexpr int c_iShipCell = 128;
+
+static int ShipModelCount(const std::string& sheet) {
+    int n = 0;
+    for (const ShipModel& m : c_ShipModels) n += sheet == m.sheet;
+    return n;
+}
+
+static int ShipStripHeight(const std::string& sheet) {
+    return (ShipModelCount(sheet) + 1) / 2 * c_iShipCell;
+}
+
+// The k-th model cell of the sheet, two a row below its cells and strips.
+static Rect ShipCell(const std::string& sheet, int k) {
+    return {k % 2 * c_iShipCell, 256 + StripsHeight(sheet) + PictureStripHeight(sheet) + k / 2 * c_iShipCell, c_iShipCell,
+            c_iShipCell};
+}
+
+static void PlaceShipModel(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    int k = 0;
+    for (const ShipModel& m : c_ShipModels) {
+        if (sheet != m.sheet) continue;
+        if (m.motion == motion) {
+            f.modules.assign(1, PictureAt(ShipCell(sheet, k), m.cx, m.cy, m.size));
+            return;
+        }
+        ++k;
+    }
+}
+
+static void PaintShipModels(PixelCanvas& p, const std::string& sheet) {
+    int k = 0;
+    for (const ShipModel& m : c_ShipModels) {
+        if (sheet != m.sheet) continue;
+        const Rect c = ShipCell(sheet, k++);
+        const Rgba wall = BaseWallColour(m.base), steel{64, 70, 90, 255};
+        // The jets under the hull, the hull with its deck and portholes, the tower with two rows of windows and
+        // the cannon at its front.
+        for (const int jx : {c.x + 44, c.x + 84}) {
+            p.FillCircle(jx, c.y + 106, 8, {240, 120, 40, 255});
+            p.FillCircle(jx, c.y + 104, 4, {255, 226, 120, 255});
+        }
+        for (int row = 0; row < 26; ++row) {
+            const int half = 60 - row * 20 / 26;
+            p.FillRect(c.x + 64 - half, c.y + 74 + row, 2 * half, 1, row < 2 ? c_Black : row < 5 ? Rgba{150, 158, 178, 255} : steel);
+        }
+        for (int k2 = 0; k2 < 4; ++k2) p.FillCircle(c.x + 34 + 20 * k2, c.y + 88, 4, {200, 220, 240, 255});
+        p.DrawLine(c.x + 96, c.y + 36, c.x + 122, c.y + 28, 7, c_Black);
+        p.DrawLine(c.x + 96, c.y + 36, c.x + 120, c.y + 29, 3, {120, 126, 140, 255});
+        p.FillRect(c.x + 28, c.y + 14, 72, 62, c_Black);
+        p.FillRect(c.x + 31, c.y + 17, 66, 57, wall);
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 3; ++col) p.FillRect(c.x + 37 + 21 * col, c.y + 24 + 24 * row, 14, 13, Lighter(wall));
+    }
+}
+
+// The arcade window (ui_battle16): the map under its eight points (motion 0 frame 0, drawn at the screen's centre)
+// is the route the pawn walks from each point to the next and from the last back to the first, a row of dots
+// kept clear of each point's flag, name and reward; the ring round the chosen face and round the player's and the
+// next opponent's points (motion 1 frame 1, scale 0.665 or 0.6) is gold; a point already won (frame 3, scale 0.6)
+// shows a tick.
+static void PlaceArcade(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle16") return;
+    Rect dot;
+    if (motion == 0 && frame == 0 && FindPictureCell(sheet, -1, 0, dot)) {
+        f.modules.clear();
+        constexpr float step = 14;
+        for (int k = 0; k < arcade::c_iPoints; ++k) {
+            const PVRTVec3 a = arcade::c_vArcadeMapPoints[k], b = arcade::c_vArcadeMapPoints[(k + 1) % arcade::c_iPoints];
+            const float len = std::hypot(b.x - a.x, b.y - a.y);
+            for (float d = 0; d <= len; d += step) {
+                const float x = a.x + (b.x - a.x) * d / len, y = a.y + (b.y - a.y) * d / len;
+                bool clear = true;
+                for (int j = 0; j < arcade::c_iPoints; ++j) {
+                    const PVRTVec3 q = arcade::c_vArcadeMapPoints[j];
+                    if (std::fabs(x - q.x) < 46 && y > q.y - 24 && y < q.y + 64) clear = false;
+                }
+                if (clear) f.modules.push_back(PictureAt(dot, int(std::lround(x)) - 568, int(std::lround(y)) - 320, 9));
+            }
+        }
+    } else if (motion == 1 && frame == 1) {
+        const Rect lit = PlateFillPatch(EPlateFill::Lit);
+        f.modules = {Stretched(lit, -36, -44, 72, 5), Stretched(lit, -36, 39, 72, 5), Stretched(lit, -36, -44, 5, 88),
+                     Stretched(lit, 31, -44, 5, 88)};
+    } else if (motion == 1 && frame == 3) {
+        f.modules.assign(1, PictureAt(PlateIconCell(EPlateIcon::Tick), 0, 0, 64));
     }
 }
 
@@ -2698,6 +3094,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRatingStars(entry.name, m, f, motion.frames.back());
             PlaceFreeCard(entry.name, m, f, motion.frames.back());
             PlaceQuestPanel(entry.name, m, f, motion.frames.back());
+            PlaceQuestBanner(entry.name, m, f, motion.frames.back());
+            PlaceArcade(entry.name, m, f, motion.frames.back());
+            PlaceShipModel(entry.name, m, motion.frames.back());
             PlacePvpButton(entry.name, m, f, motion.frames.back());
             PlaceFlag(entry.name, m, motion.frames.back());
             ExtendFarLayer(entry, m, motion.frames.back());
@@ -2712,9 +3111,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         file.width = c_iPortraitWidth;
         file.height = c_iPortraitHeight + (IsBodySheet(entry.name) ? c_BustCell.h : 0);
     }
-    if (entry.name == "ui_battle06") file.width = c_iSettingsSheetW;
+    file.width = SheetWidth(entry.name, file.width);
     file.height += StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
-                   FxStripHeight(entry.name);
+                   FxStripHeight(entry.name) + ShipStripHeight(entry.name);
     return file;
 }
 
@@ -2724,10 +3123,11 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     const bool bWordSheet = entry.name == "ui_battle06";
-    PixelCanvas p(bWordSheet ? c_iSettingsSheetW : l.width,
+    PixelCanvas p(SheetWidth(entry.name, l.width),
                   l.height + StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
-                      FxStripHeight(entry.name));
+                      FxStripHeight(entry.name) + ShipStripHeight(entry.name));
     Rgba col = ColourFor(entry.number);
+    if (entry.art == EArt::Base) BaseSheetColour(entry.name, col);
     switch (entry.art) {
     case EArt::Unit:
         for (int i = 0; i < 4; ++i)
@@ -2853,11 +3253,14 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     }
     if (bPlateSheet) PaintPlateStrip(p);
     if (bWordSheet) PaintSettingsWords(p);
+    if (IsBannerSheet(entry.name))
+        for (const SettingsWord& w : BannerWords()) PaintWord(p, w.cell.x, w.cell.y, w.ink, c_White, c_Black);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
     if (entry.name == "ui_battle06") PaintCloseCross(p);
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
     PaintPictures(p, entry.name);
+    PaintShipModels(p, entry.name);
     PaintFxStrip(p, entry.name);
     if (IsFlagSheet(entry.name)) PaintFlags(p);
     if (bHintSheet) {
