@@ -143,6 +143,22 @@ TEST_F(PvPBattleTest, EachSideStandsItsSecondBase) {
     EXPECT_EQ(w->GetBaseSlot(5)->Get(), nullptr);
 }
 
+// Each base flies its side's nation flag under its commander's name from its set-up, which runs while the
+// view loads, before the battle's start.
+TEST_F(PvPBattleTest, EachBaseFliesItsSidesNationFlagFromItsSetUp) {
+    static const char* const kNames[4] = {"Me", "Red", "Ally", "Blue"};
+    std::map<int, const CXFx*> flags; // by the base slot of the flag's owner
+    for (const auto& list : Objects()->m_listObj)
+        for (CXObj* o : list)
+            if (auto* fx = dynamic_cast<CXFx*>(o); fx && fx->GetCompareName("Fx_Particle_Nation"))
+                if (auto* base = dynamic_cast<CXBox*>(fx->GetOwner())) flags[base->m_iBoxIndex] = fx;
+    ASSERT_EQ(flags.size(), 4u);
+    for (const auto& [slot, fx] : flags) {
+        EXPECT_EQ(fx->GetMotion(), 20 + slot) << slot;
+        EXPECT_EQ(fx->m_strFontTitle, kNames[slot]) << slot;
+    }
+}
+
 // The enemy's first base and the player's second fall before the player's first: the loss is continued. The
 // first base stands again from its own ruin (and its set-up stands the side's second base, as at the start);
 // the other two ruins stay as they were, and no base stands up from them.

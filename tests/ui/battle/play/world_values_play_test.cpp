@@ -1,6 +1,6 @@
 // Campaign battles started as the game starts them, over the demo package and a save, whose units take
 // the values the battle reads from the lobby's choices and the save: the version gate of the older heroes,
-// the bought battle items, the replay rule of the rewards, the gold booster and the player's level.
+// the bought battle items, the replay rule of the rewards, the gold booster, the player's level and the display option.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
@@ -16,6 +16,7 @@
 #include "stage/XStageCreateInit.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
+#include "ui/battle/SceneRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -606,6 +607,24 @@ TEST_F(CrateLabelLevel40, ALandedCrateIsNotLabelledFromLevel40) {
 } // namespace
 
 namespace {
+
+// With the display option that reduces the effects, the bases' ground shadows go as their set-up makes
+// them: the set-up runs while the view loads, before the battle's start.
+class ReducedEffects : public WorldValuesPlay {
+protected:
+    ReducedEffects()
+        : WorldValuesPlay(0, [] { Ext().Word(scene_records::OFS_DISPLAY_OPTION) = 1; }) {}
+};
+
+TEST_F(ReducedEffects, TheBasesStandWithoutGroundShadows) {
+    ASSERT_TRUE(StepToHUD());
+    for (CXObj* base : {World()->pPlayerBase.Get(), World()->pEnemyBase.Get()}) {
+        ASSERT_NE(base, nullptr);
+        for (const CXObj* o : Objects()->m_listObj[13])
+            EXPECT_FALSE(o->m_iType == 622 && !o->IsDeactive() && o->m_vTransform.x == base->m_vTransform.x)
+                << "a shadow under base " << base->m_iType;
+    }
+}
 
 // The result's battle score takes, beside the kills, a hundredth of every enemy box a player unit
 // destroys and 30 for each destroyed weapon box.
