@@ -299,7 +299,9 @@ struct XBattleWorld {
     int bBaseEntry = 0; // the player's advancing base clears the entry objects when it arrives
     CXObjLink pBaseEntry[8];
     int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
-    int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
+    // Per side: models 3 and 4 show their map effect in game mode 0 (the stage table's enemy base level
+    // turns it on for the enemy side).
+    int iBaseEffect[2] = {};
     XOwnedWord<float> fEnemyBaseHPFactor; // the stage's enemy base HP rate: multiplies its HP and DP when not 0
     XStageWord iStageQuest;       // the stage's quest number
     int bStageQuestDone = 0;

@@ -192,6 +192,8 @@ int CXGameUIScene::ReadStageLoadRecords(int mode, int set) {
                 if (r.vParam.x != 0) {
                     stage->m_XSideStat[1][0].fLV = static_cast<int64_t>(r.vParam.x);
                     stage->m_iEnemyBaseLV = static_cast<int>(r.vParam.x);
+                    // A level given to the enemy base also shows the map effect of base models 3 and 4.
+                    if (games) games->m_XBattleWorld.iBaseEffect[1] = 1;
                 }
                 if (r.vParam.y != 0 && mode == 0) stage->m_fEnemyBaseHPRate = r.vParam.y;
                 break;

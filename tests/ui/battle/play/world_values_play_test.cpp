@@ -626,6 +626,28 @@ TEST_F(ReducedEffects, TheBasesStandWithoutGroundShadows) {
     }
 }
 
+// Stage 165's table gives the enemy base model 4 (type 545) a level: that base stands over its map effect,
+// the frozen motion 12 of its own sheet just behind it.
+class LevelledEnemyBase : public WorldValuesPlay {
+protected:
+    LevelledEnemyBase() : WorldValuesPlay(164) {}
+};
+
+TEST_F(LevelledEnemyBase, StandsOverItsMapEffect) {
+    auto* base = World()->pEnemyBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 545);
+    EXPECT_EQ(base->m_fLV, 20);
+    int effects = 0;
+    for (const CXObj* o : Objects()->m_listObj[2])
+        if (auto* fx = dynamic_cast<const CXFx*>(o); fx && fx->m_pXSprite == base->m_pXSprite && fx->GetMotion() == 12) {
+            ++effects;
+            EXPECT_NEAR(fx->m_vTransform.z, base->m_vTransformInit.z - 0.1f, 0.01f) << "behind the base";
+            EXPECT_EQ(fx->m_bAnimationEnable, 0);
+        }
+    EXPECT_EQ(effects, 1);
+}
+
 // The result's battle score takes, beside the kills, a hundredth of every enemy box a player unit
 // destroys and 30 for each destroyed weapon box.
 class BoxScores : public WorldValuesPlay {
