@@ -47,6 +47,9 @@ CXGameUIStage::CXGameUIStage() {
         w->iBaseForwardTypeID.Attach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Attach(&m_iStageTypeSaved);
         w->iBaseEnergy.Attach(&m_iBaseEnergy);
+        // The background pieces and the scenery boxes take the stage's tint as they set up.
+        w->vLight.Attach(&m_vBackGndTint);
+        w->bNoTint.Attach(&m_iRainStartFrame);
         w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
         w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
@@ -73,6 +76,8 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBaseForwardTypeID.Detach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Detach(&m_iStageTypeSaved);
         w->iBaseEnergy.Detach(&m_iBaseEnergy);
+        w->vLight.Detach(&m_vBackGndTint);
+        w->bNoTint.Detach(&m_iRainStartFrame);
         w->fnGetBloodColor = nullptr;
         w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {

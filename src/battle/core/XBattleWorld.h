@@ -127,8 +127,10 @@ struct XBattleWorld {
     int bTileMap = 0;
     float fTileMapLeft = 0;
     int iTileMapColumns = 0;
-    int bNoTint = 0;
-    PVRTVec3 vLight; // the stage's light colour
+    // The stage's rain window start (m_iRainStartFrame): while one is set the rain paints the tint as it
+    // darkens, so the pieces take no tint as they set up.
+    XStageWord bNoTint;
+    XOwnedWord<PVRTVec3> vLight; // the stage's tint (m_vBackGndTint); (0, 0, 0) = none
     XStageWord iBackGndStageID; // the stage's m_iBackGndStageID
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 

@@ -91,7 +91,7 @@ void CXBox::InitBoxState() {
 void CXBox::InitBoxStateDefence() {
     XBattleWorld* w = GetWorld();
     if (m_iType >= 440 && m_iType <= 492) {
-        const PVRTVec3 l = w ? w->vLight : PVRTVec3();
+        const PVRTVec3 l = w ? static_cast<PVRTVec3>(w->vLight) : PVRTVec3();
         if (w && !w->bNoTint && (l.x != 0 || l.y != 0 || l.z != 0)) {
             const PVRTVec3 c(std::min(l.x * 1.6f, 0.999f), std::min(l.y * 1.6f, 0.999f), std::min(l.z * 1.6f, 0.999f));
             m_XRenderDESC.iBlend = 2;
