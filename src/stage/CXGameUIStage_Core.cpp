@@ -39,6 +39,7 @@ CXGameUIStage::CXGameUIStage() {
         // The bases read their levels and kinds from these tables; the player base's set-up refreshes side 0.
         w->pSideStat = m_XSideStat;
         w->fnSetBaseStatLV = [this] { SetBaseStatLV(); };
+        w->iEnemyBaseKind.Attach(&m_XSideStat[1][0].iKind);
         w->fEnemyBaseHPFactor.Attach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Attach(&m_bGameResultSet);
         w->bStageGameOverSet.Attach(&m_bGameOverSet);
@@ -68,6 +69,7 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBackGndStageID.Detach(&m_iBackGndStageID);
         w->fFrontLine.Detach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
+        w->iEnemyBaseKind.Detach(&m_XSideStat[1][0].iKind);
         w->fEnemyBaseHPFactor.Detach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Detach(&m_bGameResultSet);
         w->bStageGameOverSet.Detach(&m_bGameOverSet);

@@ -119,7 +119,10 @@ struct XBattleWorld {
     // Stage.
     XStageWord iStageTypeSaved; // the stage's m_iStageTypeSaved: the campaign's special stage type at its start
     XStageWord bCameraAreaMax; // the stage's IsCameraAreaMax (its current camera area's flag)
-    int iEnemyBaseKind = 0; // set by the stage loader from the stage table
+    // The stage's base kind of the enemy side (its side table's first record): 5 in a campaign unless the
+    // stage table names another, an opponent's battleship in the versus modes. The map set-up makes the
+    // enemy's first base of type 541 + this kind.
+    XStageWord iEnemyBaseKind;
     int iPlayerBattleship = 0;
     PVRTVec3 vPlayerBasePos; // the stage keeps the player base position
     int iMapWord = 0;

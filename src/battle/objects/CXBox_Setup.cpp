@@ -318,7 +318,8 @@ void CXBox::InitBoxStateBase() {
 void CXBox::SetBaseModel(const XStatePlayer* row, float V) {
     const XBattleWorld* w = GetWorld();
     const int side = m_iSideGroup == 9 ? 1 : 0;
-    // The model is the base's own type: the stage's enemy kind stays 5 whatever base the stage table makes.
+    // The model is the base's own type: the side's stage word names the first base's, not a second base's,
+    // and a player base made for a battleship the player cannot own stands as type 547.
     const int model = m_iType - 541;
     if (model != 8 && IsDeactive()) return;
     const auto FromRow = [&] {

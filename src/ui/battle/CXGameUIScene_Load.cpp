@@ -188,7 +188,8 @@ int CXGameUIScene::ReadStageLoadRecords(int mode, int set) {
                 m_iBackGndStageSub = static_cast<int>(r.vParam.y);
                 break;
             case 76:
-                if (r.iTickStart && games) games->m_XBattleWorld.iEnemyBaseKind = r.iTickStart;
+                // The enemy side's base kind, which the map set-up makes the enemy base from.
+                if (r.iTickStart) stage->m_XSideStat[1][0].iKind = r.iTickStart;
                 if (r.vParam.x != 0) {
                     stage->m_XSideStat[1][0].fLV = static_cast<int64_t>(r.vParam.x);
                     stage->m_iEnemyBaseLV = static_cast<int>(r.vParam.x);

@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <string>
 
 using campaign_test::CampaignTest;
 
@@ -625,6 +627,38 @@ TEST_F(ReducedEffects, TheBasesStandWithoutGroundShadows) {
                 << "a shadow under base " << base->m_iType;
     }
 }
+
+// A campaign stage whose table names no enemy base fights base 546, the enemy side's base kind 5: at stage
+// indexes 1 and 2 with 40 % of its HP and no DP. The demo package's row gives it HP 5000 and DP 500 at the
+// level 0 of these early stages.
+struct XEarlyBase {
+    int iStage;
+    int64_t iHP, iDP;
+};
+void PrintTo(const XEarlyBase& c, std::ostream* os) {
+    *os << "stage index " << c.iStage;
+}
+class EarlyEnemyBase : public WorldValuesPlay, public ::testing::WithParamInterface<XEarlyBase> {
+protected:
+    EarlyEnemyBase() : WorldValuesPlay(GetParam().iStage) {}
+};
+
+TEST_P(EarlyEnemyBase, StandsAsBase546) {
+    const XEarlyBase& c = GetParam();
+    auto* base = World()->pEnemyBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 546);
+    ASSERT_EQ(base->m_fLV, 0);
+    EXPECT_EQ(base->m_fHP, c.iHP);
+    EXPECT_EQ(base->m_fHPMax, c.iHP);
+    EXPECT_EQ(base->m_fDP, c.iDP);
+    EXPECT_EQ(base->m_fDPMax, c.iDP);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageIndexes, EarlyEnemyBase,
+                         ::testing::Values(XEarlyBase{0, 5000, 500}, XEarlyBase{1, 2000, 0}, XEarlyBase{2, 2000, 0},
+                                           XEarlyBase{3, 5000, 500}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.iStage); });
 
 // Stage 165's table gives the enemy base model 4 (type 545) a level: that base stands over its map effect,
 // the frozen motion 12 of its own sheet just behind it.
