@@ -1,6 +1,7 @@
 // Campaign battles started as the game starts them, over the demo package and a save, whose units take
 // the values the battle reads from the lobby's choices and the save: the version gate of the older heroes,
-// the bought battle items, the replay rule of the rewards, the gold booster, the player's level and the display option.
+// the bought battle items, the replay rule of the rewards, the gold booster, the player's level, the display
+// option and the enemy base the stage fields.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
@@ -610,22 +611,22 @@ TEST_F(CrateLabelLevel40, ALandedCrateIsNotLabelledFromLevel40) {
 
 namespace {
 
-// With the display option that reduces the effects, the bases' ground shadows go as their set-up makes
-// them: the set-up runs while the view loads, before the battle's start.
+// With the display option that reduces the effects, a base's ground shadow goes as the base's set-up makes
+// it: the set-up runs while the view loads, before the battle's start. The player's base (type 547) casts
+// one; the enemy's 546 none at all.
 class ReducedEffects : public WorldValuesPlay {
 protected:
     ReducedEffects()
         : WorldValuesPlay(0, [] { Ext().Word(scene_records::OFS_DISPLAY_OPTION) = 1; }) {}
 };
 
-TEST_F(ReducedEffects, TheBasesStandWithoutGroundShadows) {
+TEST_F(ReducedEffects, ThePlayersBaseStandsWithoutAGroundShadow) {
     ASSERT_TRUE(StepToHUD());
-    for (CXObj* base : {World()->pPlayerBase.Get(), World()->pEnemyBase.Get()}) {
-        ASSERT_NE(base, nullptr);
-        for (const CXObj* o : Objects()->m_listObj[13])
-            EXPECT_FALSE(o->m_iType == 622 && !o->IsDeactive() && o->m_vTransform.x == base->m_vTransform.x)
-                << "a shadow under base " << base->m_iType;
-    }
+    const CXObj* base = World()->pPlayerBase.Get();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 547);
+    for (const CXObj* o : Objects()->m_listObj[13])
+        EXPECT_FALSE(o->m_iType == 622 && !o->IsDeactive() && o->m_vTransform.x == base->m_vTransform.x);
 }
 
 // A campaign stage whose table names no enemy base fights base 546, the enemy side's base kind 5: at stage
@@ -673,12 +674,14 @@ TEST_F(LevelledEnemyBase, StandsOverItsMapEffect) {
     ASSERT_EQ(base->m_iType, 545);
     EXPECT_EQ(base->m_fLV, 20);
     int effects = 0;
-    for (const CXObj* o : Objects()->m_listObj[2])
-        if (auto* fx = dynamic_cast<const CXFx*>(o); fx && fx->m_pXSprite == base->m_pXSprite && fx->GetMotion() == 12) {
+    for (const CXObj* o : Objects()->m_listObj[2]) {
+        const auto* fx = dynamic_cast<const CXFx*>(o);
+        if (fx && fx->m_pXSprite == base->m_pXSprite && fx->GetMotion() == 12) {
             ++effects;
             EXPECT_NEAR(fx->m_vTransform.z, base->m_vTransformInit.z - 0.1f, 0.01f) << "behind the base";
             EXPECT_EQ(fx->m_bAnimationEnable, 0);
         }
+    }
     EXPECT_EQ(effects, 1);
 }
 
