@@ -39,6 +39,7 @@ CXGameUIStage::CXGameUIStage() {
         // The bases read their levels and kinds from these tables; the player base's set-up refreshes side 0.
         w->pSideStat = m_XSideStat;
         w->fnSetBaseStatLV = [this] { SetBaseStatLV(); };
+        w->iEnemyBaseKind.Attach(&m_XSideStat[1][0].iKind);
         w->fEnemyBaseHPFactor.Attach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Attach(&m_bGameResultSet);
         w->bStageGameOverSet.Attach(&m_bGameOverSet);
@@ -47,6 +48,9 @@ CXGameUIStage::CXGameUIStage() {
         w->iBaseForwardTypeID.Attach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Attach(&m_iStageTypeSaved);
         w->iBaseEnergy.Attach(&m_iBaseEnergy);
+        // The background pieces and the scenery boxes take the stage's tint as they set up.
+        w->vLight.Attach(&m_vBackGndTint);
+        w->bNoTint.Attach(&m_iRainStartFrame);
         w->fnGetBloodColor = [](int count) { return GetPlayerBloodColor(count); };
         w->fnResetDefenseItem = [this](int id) { ResetDefenseItemsResult(id); };
     }
@@ -65,6 +69,7 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBackGndStageID.Detach(&m_iBackGndStageID);
         w->fFrontLine.Detach(&m_fFrontLinePosX);
         w->bCameraAreaMax.Detach(&m_XCameraArea[m_iCameraArea].bAreaMax);
+        w->iEnemyBaseKind.Detach(&m_XSideStat[1][0].iKind);
         w->fEnemyBaseHPFactor.Detach(&m_fEnemyBaseHPRate);
         w->bStageResultSet.Detach(&m_bGameResultSet);
         w->bStageGameOverSet.Detach(&m_bGameOverSet);
@@ -73,6 +78,8 @@ CXGameUIStage::~CXGameUIStage() {
         w->iBaseForwardTypeID.Detach(&m_XStageQuest.iBaseForwardTypeID);
         w->iStageTypeSaved.Detach(&m_iStageTypeSaved);
         w->iBaseEnergy.Detach(&m_iBaseEnergy);
+        w->vLight.Detach(&m_vBackGndTint);
+        w->bNoTint.Detach(&m_iRainStartFrame);
         w->fnGetBloodColor = nullptr;
         w->fnResetDefenseItem = nullptr;
         if (w->pSideStat == m_XSideStat) {

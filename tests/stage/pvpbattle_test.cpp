@@ -47,6 +47,10 @@ void PreparePvP() {
         d.bGift = 1;
         p->m_XGameVSPlayer[j][j].iLV = 1;
     }
+    // The battleships of the ally (side 2) and of the two opponents (sides 1 and 3).
+    p->m_XGameBaseLV[2][0].iFamily = 1;
+    p->m_XGameBaseLV[1][0].iFamily = 2;
+    p->m_XGameBaseLV[3][0].iFamily = 6;
     CXFileIOOptionsExt* e = CXSystemBasic::GetFileIO()->m_pXFileIOOptionsExt->m_pClass;
     e->Word(OFS_OPTIONSEXT_PVP_SCORE) = 1200;
     e->Word(OFS_OPTIONSEXT_PVP_TIER) = 2;
@@ -128,19 +132,40 @@ TEST_F(PvPBattleTest, LostAndLeftThroughTheDefeatScreen) {
     EXPECT_EQ(OnDiskExt().Word(OFS_OPTIONSEXT_PVP_SCORE), 1180);
 }
 
-// Two a side: behind each first base stands the side's second base, made at the first one's set-up.
+// Two a side: behind each first base stands the side's second base, made at the first one's set-up. The
+// opponents' and the ally's bases are their battleships (541 + the battleship).
 TEST_F(PvPBattleTest, EachSideStandsItsSecondBase) {
     XBattleWorld* w = World();
+    static constexpr int kShipTypes[4] = {0, 543, 542, 547}; // by slot; the player's own not checked here
     for (int slot = 0; slot < 4; ++slot) {
         auto* b = dynamic_cast<CXBox*>(w->GetBaseSlot(slot)->Get());
         ASSERT_NE(b, nullptr) << "slot " << slot;
         EXPECT_EQ(b->m_iBoxIndex, slot);
         EXPECT_GT(b->m_fHP, 0);
+        if (slot > 0) {
+            EXPECT_EQ(b->m_iType, kShipTypes[slot]) << "slot " << slot;
+        }
     }
     EXPECT_FLOAT_EQ(w->pPlayerBases[1]->m_vTransform.x, w->pPlayerBase->m_vTransform.x);
     EXPECT_FLOAT_EQ(w->pEnemyBases[1]->m_vTransform.x, w->pEnemyBase->m_vTransform.x);
     EXPECT_EQ(w->GetBaseSlot(4)->Get(), nullptr);
     EXPECT_EQ(w->GetBaseSlot(5)->Get(), nullptr);
+}
+
+// Each base flies its side's nation flag under its commander's name from its set-up, which runs while the
+// view loads, before the battle's start.
+TEST_F(PvPBattleTest, EachBaseFliesItsSidesNationFlagFromItsSetUp) {
+    static const char* const kNames[4] = {"Me", "Red", "Ally", "Blue"};
+    std::map<int, const CXFx*> flags; // by the base slot of the flag's owner
+    for (const auto& list : Objects()->m_listObj)
+        for (CXObj* o : list)
+            if (auto* fx = dynamic_cast<CXFx*>(o); fx && fx->GetCompareName("Fx_Particle_Nation"))
+                if (auto* base = dynamic_cast<CXBox*>(fx->GetOwner())) flags[base->m_iBoxIndex] = fx;
+    ASSERT_EQ(flags.size(), 4u);
+    for (const auto& [slot, fx] : flags) {
+        EXPECT_EQ(fx->GetMotion(), 20 + slot) << slot;
+        EXPECT_EQ(fx->m_strFontTitle, kNames[slot]) << slot;
+    }
 }
 
 // The enemy's first base and the player's second fall before the player's first: the loss is continued. The

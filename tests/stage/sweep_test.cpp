@@ -191,7 +191,8 @@ protected:
         if (e.iArea != 0 && CXGameUIParams::ms_pSingleton->m_fBattleAreaPosMaxX != static_cast<float>(e.iArea))
             faults.push_back("battle area " + std::to_string(CXGameUIParams::ms_pSingleton->m_fBattleAreaPosMaxX) +
                              ", table " + std::to_string(e.iArea));
-        if (e.iEnemyBase != 0 && World()->pEnemyBase->m_iType != 541 + e.iEnemyBase)
+        // The enemy side's base kind is 5 where the table names none.
+        if (const int kind = e.iEnemyBase != 0 ? e.iEnemyBase : 5; World()->pEnemyBase->m_iType != 541 + kind)
             faults.push_back("enemy base type " + std::to_string(World()->pEnemyBase->m_iType) + ", table kind " +
                              std::to_string(e.iEnemyBase));
         // no rain left over from the stage before (start 0 is off; background set 4 writes 0-1)

@@ -27,13 +27,14 @@ void CXBackGnd::OnTransform() {
 void CXBackGnd::Initialize() {
     if (m_iCurTick != 0) return;
     const XBattleWorld* w = GetWorld();
-    if (!w || w->bNoTint || CXPVRTVec3(w->vLight) == PVRTVec3()) return;
+    const PVRTVec3 light = w ? static_cast<PVRTVec3>(w->vLight) : PVRTVec3();
+    if (!w || w->bNoTint || CXPVRTVec3(light) == PVRTVec3()) return;
     const bool bOwn = CXPVRTVec3(m_vColor) != PVRTVec3();
     PVRTVec3 c;
     if (m_iType == 601 || m_iType == 603) {
-        c = bOwn ? m_vColor : w->vLight;
+        c = bOwn ? m_vColor : light;
     } else {
-        c = bOwn ? m_vColor : w->vLight * 1.5f;
+        c = bOwn ? m_vColor : light * 1.5f;
         c = PVRTVec3(std::min(c.x, 0.999f), std::min(c.y, 0.999f), std::min(c.z, 0.999f));
     }
     m_XRenderDESC.iBlend = 2;

@@ -119,7 +119,10 @@ struct XBattleWorld {
     // Stage.
     XStageWord iStageTypeSaved; // the stage's m_iStageTypeSaved: the campaign's special stage type at its start
     XStageWord bCameraAreaMax; // the stage's IsCameraAreaMax (its current camera area's flag)
-    int iEnemyBaseKind = 0; // set by the stage loader from the stage table
+    // The stage's base kind of the enemy side (its side table's first record): 5 in a campaign unless the
+    // stage table names another, an opponent's battleship in the versus modes. The map set-up makes the
+    // enemy's first base of type 541 + this kind.
+    XStageWord iEnemyBaseKind;
     int iPlayerBattleship = 0;
     PVRTVec3 vPlayerBasePos; // the stage keeps the player base position
     int iMapWord = 0;
@@ -127,8 +130,10 @@ struct XBattleWorld {
     int bTileMap = 0;
     float fTileMapLeft = 0;
     int iTileMapColumns = 0;
-    int bNoTint = 0;
-    PVRTVec3 vLight; // the stage's light colour
+    // The stage's rain window start (m_iRainStartFrame): while one is set the rain paints the tint as it
+    // darkens, so the pieces take no tint as they set up.
+    XStageWord bNoTint;
+    XOwnedWord<PVRTVec3> vLight; // the stage's tint (m_vBackGndTint); (0, 0, 0) = none
     XStageWord iBackGndStageID; // the stage's m_iBackGndStageID
     std::vector<VXSPRITE*> vBackGndSprites; // the stage's loaded background sprites (not owned)
 
@@ -299,7 +304,9 @@ struct XBattleWorld {
     int bBaseEntry = 0; // the player's advancing base clears the entry objects when it arrives
     CXObjLink pBaseEntry[8];
     int bBoxRowLaid = 0;          // the row of 567s is laid once per battle
-    int iBaseEffect[2] = {};      // per side: models 3 and 4 show their map effect (game mode 0)
+    // Per side: models 3 and 4 show their map effect in game mode 0 (the stage table's enemy base level
+    // turns it on for the enemy side).
+    int iBaseEffect[2] = {};
     XOwnedWord<float> fEnemyBaseHPFactor; // the stage's enemy base HP rate: multiplies its HP and DP when not 0
     XStageWord iStageQuest;       // the stage's quest number
     int bStageQuestDone = 0;

@@ -91,7 +91,7 @@ void CXBox::InitBoxState() {
 void CXBox::InitBoxStateDefence() {
     XBattleWorld* w = GetWorld();
     if (m_iType >= 440 && m_iType <= 492) {
-        const PVRTVec3 l = w ? w->vLight : PVRTVec3();
+        const PVRTVec3 l = w ? static_cast<PVRTVec3>(w->vLight) : PVRTVec3();
         if (w && !w->bNoTint && (l.x != 0 || l.y != 0 || l.z != 0)) {
             const PVRTVec3 c(std::min(l.x * 1.6f, 0.999f), std::min(l.y * 1.6f, 0.999f), std::min(l.z * 1.6f, 0.999f));
             m_XRenderDESC.iBlend = 2;
@@ -318,7 +318,8 @@ void CXBox::InitBoxStateBase() {
 void CXBox::SetBaseModel(const XStatePlayer* row, float V) {
     const XBattleWorld* w = GetWorld();
     const int side = m_iSideGroup == 9 ? 1 : 0;
-    // The model is the base's own type: the stage's enemy kind stays 5 whatever base the stage table makes.
+    // The model is the base's own type: the side's stage word names the first base's, not a second base's,
+    // and a player base made for a battleship the player cannot own stands as type 547.
     const int model = m_iType - 541;
     if (model != 8 && IsDeactive()) return;
     const auto FromRow = [&] {

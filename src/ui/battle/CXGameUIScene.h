@@ -167,6 +167,9 @@ public:
     // Attaches the world's duplicated words to the scene's and fills the battle words the world reads.
     void SetBattleWorld(XBattleWorld* world);
     void FillBattleWorld();
+    // The lobby's choice of mode, stage and stage type, the base count and the display options: the map
+    // set-up and the bases' set-up read them while the view loads, before the battle's start.
+    void SetBattleWorldChoice();
     // The world objects still read and write their float copy of the economy: take their changes in
     // before the scene's step and hand the scene's values back after it.
     void PullBattleGAS();

@@ -188,10 +188,13 @@ int CXGameUIScene::ReadStageLoadRecords(int mode, int set) {
                 m_iBackGndStageSub = static_cast<int>(r.vParam.y);
                 break;
             case 76:
-                if (r.iTickStart && games) games->m_XBattleWorld.iEnemyBaseKind = r.iTickStart;
+                // The enemy side's base kind, which the map set-up makes the enemy base from.
+                if (r.iTickStart) stage->m_XSideStat[1][0].iKind = r.iTickStart;
                 if (r.vParam.x != 0) {
                     stage->m_XSideStat[1][0].fLV = static_cast<int64_t>(r.vParam.x);
                     stage->m_iEnemyBaseLV = static_cast<int>(r.vParam.x);
+                    // A level given to the enemy base also shows the map effect of base models 3 and 4.
+                    if (games) games->m_XBattleWorld.iBaseEffect[1] = 1;
                 }
                 if (r.vParam.y != 0 && mode == 0) stage->m_fEnemyBaseHPRate = r.vParam.y;
                 break;

@@ -121,13 +121,13 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
         w.fnPlayGameVersion = nullptr;
         w.fnIsPlayTypeListed = nullptr;
         w.fnGetSpriteGameBattle = nullptr;
+        w.fnBattleshipHasNot = nullptr;
     }
     m_pXBattleWorld = world;
     m_pBattleBase.pWorld = world;
     if (!world) return;
-    // The bases stand a side's second base by the battle's base count while the view loads, before the
-    // battle's start fills the rest of the world.
-    if (const CXGameUIParams* params = CXGameUIParams::ms_pSingleton) world->iBasesPerSide = params->m_iBasesPerSide;
+    SetBattleWorldChoice();
+    world->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
     // The bases and the map set-up write the world's words: the scene's values go there first.
     world->fAreaLeft.Attach(&m_fBattleAreaMinX);
     world->fAreaRight.Attach(&m_fBattleAreaMaxX);
@@ -197,24 +197,33 @@ void CXGameUIScene::SetBattleWorld(XBattleWorld* world) {
     };
 }
 
-void CXGameUIScene::FillBattleWorld() {
+void CXGameUIScene::SetBattleWorldChoice() {
     XBattleWorld* w = m_pXBattleWorld;
     const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
     if (!w || !params) return;
     w->iGameMode = params->m_iGameMode;
     w->iStageType = params->m_iStageType;
     w->iStageIndex = params->GetCurrentStage();
+    w->iBasesPerSide = params->m_iBasesPerSide;
+    w->bLowModulesOff = IsLowDisplayOption();
+    w->bReducedEffects = IsLowDisplayOption();
+}
+
+void CXGameUIScene::FillBattleWorld() {
+    XBattleWorld* w = m_pXBattleWorld;
+    const CXGameUIParams* params = CXGameUIParams::ms_pSingleton;
+    if (!w || !params) return;
+    // Once more at the start: a first view opened straight in a battle may attach its world before the
+    // options record is read.
+    SetBattleWorldChoice();
     w->iEnemyItemType = params->m_iBossShoot;
     w->iMode3LV = params->m_iWaveZoruzirazovLV;
     w->iMode4LV = params->m_iWaveLV;
     w->iMode7LV = params->m_iZombiesLV;
-    w->iBasesPerSide = params->m_iBasesPerSide;
     w->m_iBattleSelectedStage = params->m_iBattleSelectedStage;
     CXFileIO* io = CXSystemBasic::GetFileIO();
     const CXFileIOOptions* options = io && io->m_pXFileIOOptions ? io->m_pXFileIOOptions->m_pClass : nullptr;
     w->bVibrateOff = options && options->bVibrateOff != 0 ? 1 : 0;
-    w->bLowModulesOff = IsLowDisplayOption();
-    w->bReducedEffects = IsLowDisplayOption();
     w->fnGetBattleSprite = [this](int side, int id) { return SetLoadSpriteBattlePlayer(side, id); };
     w->fnSaveHeroLevel = [](int type, int64_t level) {
         CXFileIO* fileIO = CXSystemBasic::GetFileIO();
@@ -224,7 +233,6 @@ void CXGameUIScene::FillBattleWorld() {
         ext->m_XUnits[0][index].fUnitLV = level;
         fileIO->m_pXFileIOGameExt->OnSave();
     };
-    w->fnBattleshipHasNot = [](int type) { return CXGameUIStage::IsBattleshipTypeHasNot(type) != 0; };
     w->bAutoToggle = ReadAutoPlayOption();
     // Rewards: the saved progress (stages below it are replays), the player's level (gold scales by it),
     // the combat difficulty.

@@ -1,6 +1,7 @@
 // Campaign battles started as the game starts them, over the demo package and a save, whose units take
 // the values the battle reads from the lobby's choices and the save: the version gate of the older heroes,
-// the bought battle items, the replay rule of the rewards, the gold booster and the player's level.
+// the bought battle items, the replay rule of the rewards, the gold booster, the player's level, the display
+// option and the enemy base the stage fields.
 #include "ui/battle/CampaignFixture.h"
 
 #include "battle/objects/CXBox.h"
@@ -16,11 +17,14 @@
 #include "stage/XStageCreateInit.h"
 #include "ui/battle/CXGameUIItem.h"
 #include "ui/battle/CXGameUIItemManager.h"
+#include "ui/battle/SceneRecords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <string>
 
 using campaign_test::CampaignTest;
 
@@ -606,6 +610,80 @@ TEST_F(CrateLabelLevel40, ALandedCrateIsNotLabelledFromLevel40) {
 } // namespace
 
 namespace {
+
+// With the display option that reduces the effects, a base's ground shadow goes as the base's set-up makes
+// it: the set-up runs while the view loads, before the battle's start. The player's base (type 547) casts
+// one; the enemy's 546 none at all.
+class ReducedEffects : public WorldValuesPlay {
+protected:
+    ReducedEffects()
+        : WorldValuesPlay(0, [] { Ext().Word(scene_records::OFS_DISPLAY_OPTION) = 1; }) {}
+};
+
+TEST_F(ReducedEffects, ThePlayersBaseStandsWithoutAGroundShadow) {
+    ASSERT_TRUE(StepToHUD());
+    const CXObj* base = World()->pPlayerBase.Get();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 547);
+    for (const CXObj* o : Objects()->m_listObj[13])
+        EXPECT_FALSE(o->m_iType == 622 && !o->IsDeactive() && o->m_vTransform.x == base->m_vTransform.x);
+}
+
+// A campaign stage whose table names no enemy base fights base 546, the enemy side's base kind 5: at stage
+// indexes 1 and 2 with 40 % of its HP and no DP. The demo package's row gives it HP 5000 and DP 500 at the
+// level 0 of these early stages.
+struct XEarlyBase {
+    int iStage;
+    int64_t iHP, iDP;
+};
+void PrintTo(const XEarlyBase& c, std::ostream* os) {
+    *os << "stage index " << c.iStage;
+}
+class EarlyEnemyBase : public WorldValuesPlay, public ::testing::WithParamInterface<XEarlyBase> {
+protected:
+    EarlyEnemyBase() : WorldValuesPlay(GetParam().iStage) {}
+};
+
+TEST_P(EarlyEnemyBase, StandsAsBase546) {
+    const XEarlyBase& c = GetParam();
+    auto* base = World()->pEnemyBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 546);
+    ASSERT_EQ(base->m_fLV, 0);
+    EXPECT_EQ(base->m_fHP, c.iHP);
+    EXPECT_EQ(base->m_fHPMax, c.iHP);
+    EXPECT_EQ(base->m_fDP, c.iDP);
+    EXPECT_EQ(base->m_fDPMax, c.iDP);
+}
+
+INSTANTIATE_TEST_SUITE_P(StageIndexes, EarlyEnemyBase,
+                         ::testing::Values(XEarlyBase{0, 5000, 500}, XEarlyBase{1, 2000, 0}, XEarlyBase{2, 2000, 0},
+                                           XEarlyBase{3, 5000, 500}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.iStage); });
+
+// Stage 165's table gives the enemy base model 4 (type 545) a level: that base stands over its map effect,
+// the frozen motion 12 of its own sheet just behind it.
+class LevelledEnemyBase : public WorldValuesPlay {
+protected:
+    LevelledEnemyBase() : WorldValuesPlay(164) {}
+};
+
+TEST_F(LevelledEnemyBase, StandsOverItsMapEffect) {
+    auto* base = World()->pEnemyBase.As<CXBox>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->m_iType, 545);
+    EXPECT_EQ(base->m_fLV, 20);
+    int effects = 0;
+    for (const CXObj* o : Objects()->m_listObj[2]) {
+        const auto* fx = dynamic_cast<const CXFx*>(o);
+        if (fx && fx->m_pXSprite == base->m_pXSprite && fx->GetMotion() == 12) {
+            ++effects;
+            EXPECT_NEAR(fx->m_vTransform.z, base->m_vTransformInit.z - 0.1f, 0.01f) << "behind the base";
+            EXPECT_EQ(fx->m_bAnimationEnable, 0);
+        }
+    }
+    EXPECT_EQ(effects, 1);
+}
 
 // The result's battle score takes, beside the kills, a hundredth of every enemy box a player unit
 // destroys and 30 for each destroyed weapon box.
