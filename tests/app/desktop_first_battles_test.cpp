@@ -92,7 +92,7 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     // are dark bars around their fills, where they were red and pink tiles with a sign.
     desktop_test::XPackageFiles files;
     desktop_test::ExpectPicturesNotSigns(lines, {{"the HP bars", "ui_battle12", 4, {0, 1}}});
-    // The newcomer's base (the leftmost at the battle's start, the lifting base07) and the enemy's (base01) wear
+    // The newcomer's base (the leftmost at the battle's start, the lifting base07) and the enemy's (base06) wear
     // walls of hues far apart, in their own sheets and in every module sheet of theirs the battle loads, which
     // a base draws in its building's place: both were teal.
     const std::regex baseDrawn(R"(draw sprite: \S+ motion \d+ at (-?\d+),\S+ scale \S+ frame \d+ sheet (base\d+)\.png)");
@@ -109,7 +109,7 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
                                     ? std::pair{firstX.begin()->first, firstX.rbegin()->first}
                                     : std::pair{firstX.rbegin()->first, firstX.begin()->first};
     EXPECT_EQ(mine, "base07");
-    EXPECT_EQ(theirs, "base01");
+    EXPECT_EQ(theirs, "base06");
     for (const std::string& side : {mine, theirs}) textures[side].push_back(side + ".png");
     for (const std::string& a : textures[mine])
         for (const std::string& b : textures[theirs]) {
