@@ -190,16 +190,23 @@ protected:
     Stage81Flee() : FleePlay(80) {}
 };
 
-// The player's side plays itself (the drag hint answered, the auto switch on) and holds until the producer
-// of 128 sends its unit at frame 3600, which the script remembers as its speaker and the camera follows from
-// its lines on. The player's units beat it below half its HP; the first frame it stands again it turns, with
+// The player's side plays itself (the drag hint answered, the auto switch on). The stage's gate holds every
+// enemy producer while more than three of its first machine bodies live, so the player's heroes must beat
+// them before the producer of 128 can send its unit, once the gate's last window closes (frame 3693 in this
+// roll; in the fixture's roll the bodies stand at the player's base and take it first). The script
+// remembers the 128 as its speaker and the camera follows it from its lines on. The player's units beat it
+// below half its HP before the squad's drop takes the camera; the first frame it stands again it turns, with
 // half its HP, in motion 3, and the camera goes back to its own target.
 TEST_F(Stage81Flee, TheSpeakerBeatenBelowHalfItsHPTurns) {
+    std::srand(4);
     ASSERT_TRUE(StepToHUD());
     ASSERT_TRUE(StepUntil([] { return Scene()->m_bDragHintShown != 0; }, 900));
     Drag(800, 400, 300);
     Scene()->SetAutoPlayOption(1);
-    ASSERT_TRUE(StepUntil([] { return Stage()->m_pScenePlayers[0].Get() != nullptr; }, 4500)) << "the speaker";
+    ASSERT_TRUE(
+        StepUntil([] { return Stage()->m_pScenePlayers[0].Get() != nullptr || Stage()->m_iGameOverFrame != 0; }, 4500));
+    ASSERT_EQ(Stage()->m_iGameOverFrame, 0) << "the player's base fell before the speaker came";
+    ASSERT_NE(Stage()->m_pScenePlayers[0].Get(), nullptr) << "the speaker";
     const CXObjLink link(Stage()->m_pScenePlayers[0].Get());
     auto* u = link.As<CXPlayer>();
     ASSERT_NE(u, nullptr);
