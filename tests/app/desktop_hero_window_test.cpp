@@ -317,41 +317,58 @@ TEST(DesktopHeroWindowTest, AGoldShortageOpensTheGoldPageWithItsNoticeAndItsClos
     EXPECT_TRUE(desktop_test::Drawn(after, "Finn")) << "the hero window is there again";
 }
 
-// The hero window over a paused battle: JOIN on a hero of the deck takes it out of this battle's production
-// with the notice that says so, and leaves the saved deck as it was, so that the battle started again fields
-// it once more.
-TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) {
-    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+namespace {
+
+// A battle 1 paused at frame 300 with the hero window open over it (the main deck in front), the window's taps
+// given, then closed, the battle resumed, paused again and started again: the heroes each frame of the two
+// battles could produce, and the saved deck before and after, which must be the same.
+struct XPausedDeckSession {
+    std::vector<std::vector<std::set<int>>> battles;
+    std::unique_ptr<CXFileIOGameExt> saved, after;
+};
+
+XPausedDeckSession RunPausedDeckSession(const std::string& windowSteps) {
+    XPausedDeckSession r;
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
-    const auto saved = ReadGameExt(dir);
-    ASSERT_TRUE(saved);
+    r.saved = ReadGameExt(dir);
     std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
                                             "trace@250\n"
                                             "touch 35,35@300\n"             // the pause menu
-                                            "touch 740,565@330\n"           // its HEROES
-                                            "drag 530,570>530,440@370\n"    // swipes the deck bar on hero 4
-                                            "touch 345,118@420\n"           // JOIN
-                                            "touch 900,600@\"Changes here last for this battle only.\"+30\n"
+                                            "touch 740,565@330\n"           // its HEROES: the main deck in front
+                                         << windowSteps
+                                         << "touch 900,600@\"Changes here last for this battle only.\"+30\n"
                                             "touch 20,43@+30\n"             // the window's close
                                             "touch 728,355@+40\n"           // RESUME
                                             "touch 35,35@+120\n"            // the pause menu again
                                             "touch 568,355@+40\n"           // RETRY
                                             "touch 671,405@\"Start this battle again?\"+20\n"
                                             "end@\"set-up done\"+100\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
-    const auto battles = ProductionHeroes(dir);
-    ASSERT_EQ(battles.size(), 2u);
-    ASSERT_GE(battles[0].size(), 100u);
+    EXPECT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
+    r.battles = ProductionHeroes(dir);
+    r.after = ReadGameExt(dir);
+    return r;
+}
+
+} // namespace
+
+// The hero window over a paused battle: JOIN on a hero of the deck takes it out of this battle's production
+// with the notice that says so, and leaves the saved deck as it was, so that the battle started again fields
+// it once more.
+TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    const XPausedDeckSession r = RunPausedDeckSession("drag 530,570>530,440@370\n"    // swipes the deck bar on hero 4
+                                                      "touch 345,118@420\n");         // JOIN
+    ASSERT_TRUE(r.saved && r.after);
+    ASSERT_EQ(r.battles.size(), 2u);
+    ASSERT_GE(r.battles[0].size(), 100u);
     const std::set<int> deck = {1, 2, 3, 4, 5, 6, 7, 8}, without4 = {1, 2, 3, 5, 6, 7, 8};
-    EXPECT_EQ(battles[0].front(), deck) << "before the pause";
-    EXPECT_EQ(battles[0][battles[0].size() - 2], without4) << "resumed";
-    ASSERT_GE(battles[1].size(), 60u);
-    EXPECT_EQ(battles[1].back(), deck) << "started again";
-    const auto after = ReadGameExt(dir);
-    ASSERT_TRUE(after);
-    ExpectSameDecks(*saved, *after);
-    EXPECT_EQ(saved->m_XBattleSlot[0][3].iType, 48) << "hero 4 in the saved deck";
+    EXPECT_EQ(r.battles[0].front(), deck) << "before the pause";
+    EXPECT_EQ(r.battles[0][r.battles[0].size() - 2], without4) << "resumed";
+    ASSERT_GE(r.battles[1].size(), 60u);
+    EXPECT_EQ(r.battles[1].back(), deck) << "started again";
+    ExpectSameDecks(*r.saved, *r.after);
+    EXPECT_EQ(r.saved->m_XBattleSlot[0][3].iType, 48) << "hero 4 in the saved deck";
 }
 
 // CLEAR in the hero window over a paused battle takes every hero of the deck in front out of this battle's
@@ -359,32 +376,14 @@ TEST(DesktopHeroWindowTest, JoinInAPausedBattleTakesTheHeroOutOfThisBattleOnly) 
 // again fields them all.
 TEST(DesktopHeroWindowTest, ClearInAPausedBattleTakesTheDeckOutOfThisBattleOnly) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
-    testing_support::TempDir dir;
-    desktop_test::CopyDemoPlayer(dir);
-    const auto saved = ReadGameExt(dir);
-    ASSERT_TRUE(saved);
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
-                                            "trace@250\n"
-                                            "touch 35,35@300\n"             // the pause menu
-                                            "touch 740,565@330\n"           // its HEROES: the main deck in front
-                                            "touch 113,572@370\n"           // CLEAR
-                                            "touch 900,600@\"Changes here last for this battle only.\"+30\n"
-                                            "touch 20,43@+30\n"             // the window's close
-                                            "touch 728,355@+40\n"           // RESUME
-                                            "touch 35,35@+120\n"            // the pause menu again
-                                            "touch 568,355@+40\n"           // RETRY
-                                            "touch 671,405@\"Start this battle again?\"+20\n"
-                                            "end@\"set-up done\"+100\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 1500, "--battle 1 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0);
-    const auto battles = ProductionHeroes(dir);
-    ASSERT_EQ(battles.size(), 2u);
-    ASSERT_GE(battles[0].size(), 100u);
+    const XPausedDeckSession r = RunPausedDeckSession("touch 113,572@370\n"); // CLEAR
+    ASSERT_TRUE(r.saved && r.after);
+    ASSERT_EQ(r.battles.size(), 2u);
+    ASSERT_GE(r.battles[0].size(), 100u);
     const std::set<int> deck = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(battles[0].front(), deck) << "before the pause";
-    EXPECT_EQ(battles[0][battles[0].size() - 2], std::set<int>()) << "resumed";
-    ASSERT_GE(battles[1].size(), 60u);
-    EXPECT_EQ(battles[1].back(), deck) << "started again";
-    const auto after = ReadGameExt(dir);
-    ASSERT_TRUE(after);
-    ExpectSameDecks(*saved, *after);
+    EXPECT_EQ(r.battles[0].front(), deck) << "before the pause";
+    EXPECT_EQ(r.battles[0][r.battles[0].size() - 2], std::set<int>()) << "resumed";
+    ASSERT_GE(r.battles[1].size(), 60u);
+    EXPECT_EQ(r.battles[1].back(), deck) << "started again";
+    ExpectSameDecks(*r.saved, *r.after);
 }

@@ -12,19 +12,6 @@ protected:
         LoadRows(0, {UnitRow(1)});
         LoadRows(1, {UnitRow(1)});
     }
-
-    // A platform box of group 7: its top surface is attack box 0 (w wide), the box h high, standing on the
-    // ground line at x.
-    CXPlayer* AddPlatform(float x, float w, float h) {
-        CXPlayer* b = AddActor(545, 7, x);
-        b->m_pXSprite = nullptr;
-        b->m_fHP = 100;
-        b->m_bBoxPlatform = 1;
-        b->m_bBoxWall = 1;
-        b->m_vCollide = PVRTVec3(w, h, 0);
-        b->m_vAttackBox[0] = PVRTVec4(-w / 2, -h, w, 10);
-        return b;
-    }
 };
 
 } // namespace

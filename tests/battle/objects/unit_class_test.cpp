@@ -17,17 +17,6 @@ protected:
         LoadRows(1, {UnitRow(5), UnitRow(10), UnitRow(106)}); // 110, 115, 211
         m_world.iGameMode = 1; // enemies take platforms too outside modes 0 and 3
     }
-    // A platform box of group 7 standing on the ground line at x: its top surface is attack box 0.
-    CXPlayer* AddPlatform(float x, float w, float h) {
-        CXPlayer* b = AddActor(545, 7, x);
-        b->m_pXSprite = nullptr;
-        b->m_fHP = 100;
-        b->m_bBoxPlatform = 1;
-        b->m_bBoxWall = 1;
-        b->m_vCollide = PVRTVec3(w, h, 0);
-        b->m_vAttackBox[0] = PVRTVec4(-w / 2, -h, w, 10);
-        return b;
-    }
     void RemoveAll(std::initializer_list<CXObj*> objects) {
         for (CXObj* o : objects)
             o->OnSendMessage(CXObj::MSG_REMOVE, nullptr);
