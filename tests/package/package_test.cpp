@@ -280,8 +280,8 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
 }
 
 // The story scene types every line of its table it reaches, and the story and map scenes show the
-// information table's caption and place names, the speech bubbles, the quest panel its title, goals and time caption: none of
-// them may read as a numbered placeholder.
+// information table's caption and place names, the map's six dialogues their two pages each, the speech
+// bubbles, the quest panel its title, goals and time caption: none of them may read as a numbered placeholder.
 TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
     CXSystemFiles files;
     files.SetTrace(false);
@@ -292,6 +292,7 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
         int first, last; // last -1: every line of the table
     };
     for (const Range& r : {Range{"context_battlestory01", 0, -1}, Range{"context_battleinformation01", 4, 33},
+                          Range{"context_battleinformation02", 0, 11},
                           Range{"context_stagequest01", 0, 35}, Range{"context_comments01", 0, -1}}) {
         files.LoadFileTXT(r.table, 0);
         const int last = r.last < 0 ? files.GetGameUIFileTXTCount(0, 0) - 1 : r.last;
