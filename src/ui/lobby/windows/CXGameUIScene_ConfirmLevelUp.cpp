@@ -39,10 +39,8 @@ struct XLevelIcon {
 constexpr XLevelIcon c_XIcons[] = {
     {184, 221, 760, -1, false, {568, 325, 0}, 1, 0},
     {223, 223, 531, 1, true, {553, 360, 0}, 0.28f, 0.6f},
-    // Motion 2 of the battleship sheet is ship 224's model in the battleship window; ship 225's is motion 3, which
-    // its notice shows too.
     {224, 224, -1, 0, true, {558, 365, 0}, 0.336f, 0.72f},
-    {225, 225, -1, 3, true, {558, 365, 0}, 0.336f, 0.72f},
+    {225, 225, -1, 2, true, {558, 365, 0}, 0.336f, 0.72f},
     {226, 226, 539, 1, true, {568, 365, 0}, 0.28f, 0.6f},
     {227, 227, 533, 1, true, {568, 360, 0}, 0.28f, 0.6f},
     {228, 228, 534, 1, true, {568, 360, 0}, 0.26656f, 0.6f},

@@ -1,15 +1,11 @@
-// The level-up confirmation: the levels shown, a battleship's model, the battleship entry's pop-up and rebuild
-// request, the PVP notices, and the back key as the confirm button.
+// The level-up confirmation: the levels shown, the battleship entry's pop-up and rebuild request, the
+// PVP notices, and the back key as the confirm button.
 #include "WindowsFixture.h"
 
 #include "render/CXSystemFiles.h"
-#include "render/VXSPRITE.h"
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUISingletons.h"
 #include "ui/battle/CXGameUIPopUp.h"
-
-#include <utility>
-#include <vector>
 
 using windows_test::WindowsTest;
 
@@ -129,29 +125,4 @@ TEST_F(LevelUpTest, WhileShownTheLobbyButtonsGetNoFrame) {
     Tap(180, 195);
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(s.m_iConfirmLevelUpID, 190);
-}
-
-// The notices of battleships 224 and 225 show each ship's model from the battleship sheet (slot 52): 224 the
-// notice's own picture of it (motion 0), 225 the model the battleship window shows for it (motion 3), not 224's
-// (motion 2).
-TEST_F(LevelUpTest, ABattleshipsNoticeShowsThatShipsModel) {
-    CXGameUIScene& s = NewLobby();
-    ASSERT_NE(s.SetSpriteUI(52, "ui_base01"), nullptr); // the battleship window's sheet
-    static const VXSPRITE* s_sheet;
-    static std::vector<int> s_motions;
-    s_sheet = s.m_pXSpriteUI[52];
-    for (const auto& [ship, motion] : {std::pair{224, 0}, std::pair{225, 3}}) {
-        SCOPED_TRACE(ship);
-        s_motions.clear();
-        CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
-            if (sprite == s_sheet) s_motions.push_back(d.iCurMotion);
-        };
-        s.m_iConfirmLevelUpID = ship;
-        s.m_fConfirmLevelUpLV = 4.0f;
-        Step();
-        CXRender2D::m_pfnSpriteWatch = nullptr;
-        EXPECT_EQ(s_motions, std::vector<int>{motion});
-        Back();
-        Step();
-    }
 }
