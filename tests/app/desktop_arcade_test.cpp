@@ -1,7 +1,8 @@
 // The arcade in the desktop program against the loopback server with the demo server folder: a tap on
 // the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
 // battle of map point 1 starts in game mode 2 with its gold reward; its pause names the opponent's base level.
-// The map, its faces, rings, pawn and buttons are pictures and plates, not tiles with a sign.
+// The map, its faces, rings, pawn and buttons are pictures and plates, not tiles with a sign, and START lies on
+// its plate.
 #include "support/DateKeys.h"
 #include "SheetFrames.h"
 
@@ -107,6 +108,11 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
                                                                            {"the faces, rings and pawn", "ui_battle16", 1, {0, 1, 2, 4}},
                                                                            {"the control toggle", "ui_battle09", 10, {0}},
                                                                            {"the refresh button", "ui_battle09", 11, {0}}});
+        // START, centred on the lobby BATTLE button's plate at scale 0.85, lies on the plate: its S ran some 20
+        // points off the plate's left end.
+        const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+        ASSERT_NE(face, nullptr);
+        desktop_test::ExpectFits(desktop_test::LogLines(log), {"at 986,570 size 70", 986, 70, 1, "ui_battle01", 5, 0, 986, 0.85f, 570, 570}, *face);
     }
     int opponents = 0;
     for (const gameserver::LoggedRequest& r : server.Requests())

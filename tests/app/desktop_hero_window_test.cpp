@@ -176,11 +176,11 @@ TEST(DesktopHeroWindowTest, TheHeroesShowTheirBattleFiguresAndALockedOneStaysDar
     ASSERT_GT(owned.GetWidth(), 0);
     ASSERT_GT(locked.GetWidth(), 0);
 
-    // The figure stands over (580, 360), its body in a box of about 30 points.
-    const auto picked = desktop_test::Shares(owned, 566, 345, 596, 372, hero6);
+    // The figure stands on (580, 360), its shadow's middle, its body in a box of about 30 points 60 above it.
+    const auto picked = desktop_test::Shares(owned, 566, 286, 596, 313, hero6);
     EXPECT_GT(picked.art, 0.6) << "hero 6's figure in its battle colours (dark share " << picked.dark << ")";
     EXPECT_LT(picked.dark, 0.2);
-    const auto dark = desktop_test::Shares(locked, 566, 345, 596, 372, FigureColours(25));
+    const auto dark = desktop_test::Shares(locked, 566, 286, 596, 313, FigureColours(25));
     EXPECT_EQ(dark.art, 0) << "hero 25 is not owned";
     EXPECT_GT(dark.dark, 0.95);
 

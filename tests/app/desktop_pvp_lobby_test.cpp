@@ -126,9 +126,9 @@ TEST(DesktopPVPLobbyTest, ThePlayersArmyShowsItsHeroesInTheirColours) {
     ASSERT_FALSE(body.empty());
     const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
     ASSERT_GT(shot.GetWidth(), 0);
-    // Heroes 1 to 8 of the demo deck, all on body sheet 1, between x 100 and 430; the field shows between them, the
-    // window's dark colour and each hero's dark shadow behind it, but far less than black squares would leave.
-    const auto army = desktop_test::Shares(shot, 100, 405, 430, 515, body);
+    // Heroes 1 to 8 of the demo deck, all on body sheet 1, between x 100 and 430, standing on their shadows; the
+    // field shows between them, the window's dark colour, but far less than black squares would leave.
+    const auto army = desktop_test::Shares(shot, 100, 350, 430, 460, body);
     EXPECT_GT(army.art, 0.25) << "dark share " << army.dark;
     EXPECT_LT(army.dark, 0.6);
 }

@@ -3,7 +3,7 @@
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
 // gold and gem numbers sit on their counters' plates beside their icons, the windows over the lobby hide it
 // behind their panels, and the pictures the walk meets are no tiles with a sign, their captions inside their
-// plates. The sanitizer build walks on small frames and checks the words and the frames drawn only.
+// plates, the heroes of the hero window and the PVP line-up standing on their shadows. The sanitizer build walks on small frames and checks the words and the frames drawn only.
 #include "SheetFrames.h"
 
 #include "platform/Image.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +141,24 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
                                                      {"the lobby buttons' notice badges", "ui_battle06", 16, {0}},
                                                      {"the PVP question's video mark", "ui_battle06", 19, {3}},
                                                      {"the loading screen's close button", "ui_battle09", 44, {1}}});
+        // The heroes of the lobby's body sheets that stand on a shadow (the hero window's figure, the PVP line-up)
+        // have their feet on it, where the shadow sat behind their middle: every such figure's lowest point lies
+        // within 4 points of the shadow drawn at its x.
+        int onShadows = 0;
+        const std::vector<desktop_test::XSpriteDraw> draws = desktop_test::SpritesDrawn(lines);
+        for (const desktop_test::XSpriteDraw& body : draws) {
+            if (body.sheet.rfind("ui_body", 0) != 0 || body.motion == 0) continue;
+            const desktop_test::XSpriteDraw* shadow = nullptr;
+            for (const desktop_test::XSpriteDraw& d : draws)
+                if (d.sheet == "fx_particle02" && d.motion == 0 && std::fabs(d.x - body.x) < 1 &&
+                    (!shadow || std::fabs(d.y - body.y) < std::fabs(shadow->y - body.y)))
+                    shadow = &d;
+            if (!shadow) continue;
+            ++onShadows;
+            const float feet = body.y + desktop_test::FrameSpan(body.sheet, body.motion, body.frame).bottom * body.scale;
+            EXPECT_NEAR(feet, shadow->y, 4) << body.sheet << " motion " << body.motion << " at " << body.x << "," << body.y;
+        }
+        EXPECT_GE(onShadows, 2) << "the hero window's figure and the line-up's heroes";
         const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
         ASSERT_NE(face, nullptr);
         const desktop_test::XCaption c_Rings[] = {

@@ -1,6 +1,7 @@
 // The demo package made by the build: every manifest entry reads back through the library's own
 // loaders, buttons can be touched, and the maker is deterministic.
 #include "platform/FileUtils.h"
+#include "platform/FontFace.h"
 #include "platform/Image.h"
 #include "platform/Texture.h"
 #include "render/CXRender2D.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,8 +282,8 @@ TEST_F(DemoPackage, TextTablesHoldEveryLineInEnglishAndKorean) {
 }
 
 // The story scene types every line of its table it reaches, and the story and map scenes show the
-// information table's caption and place names, the speech bubbles, the quest panel its title, goals and time caption: none of
-// them may read as a numbered placeholder.
+// information table's caption and place names, the map's six dialogues their two pages each, the speech
+// bubbles, the quest panel its title, goals and time caption: none of them may read as a numbered placeholder.
 TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
     CXSystemFiles files;
     files.SetTrace(false);
@@ -292,6 +294,7 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
         int first, last; // last -1: every line of the table
     };
     for (const Range& r : {Range{"context_battlestory01", 0, -1}, Range{"context_battleinformation01", 4, 33},
+                          Range{"context_battleinformation02", 0, 11},
                           Range{"context_stagequest01", 0, 35}, Range{"context_comments01", 0, -1}}) {
         files.LoadFileTXT(r.table, 0);
         const int last = r.last < 0 ? files.GetGameUIFileTXTCount(0, 0) - 1 : r.last;
@@ -304,6 +307,37 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
             }
         slot = 0;
         files.ResetGameUIFileTXT(0);
+    }
+}
+
+// The map scene types a dialogue page at size 55 from x 238, wrapping at 660 points, over the box that ends at the
+// name plates: each page of the six dialogues keeps to one line there, in English (Lilita One) and in Korean
+// (Nanum Gothic at 0.92 of the size), so no page wraps onto the speakers' names.
+TEST_F(DemoPackage, TheMapDialoguePagesFitOneLineOfTheirBox) {
+    CXSystemFiles files;
+    files.SetTrace(false);
+    int slot = 0;
+    files.SetLanguageCodeSource([&slot] { return slot; });
+    files.LoadFileTXT("context_battleinformation02", 0);
+    for (slot = 0; slot <= 1; ++slot) {
+        const auto face = plat::FontFace::Open(
+            (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
+        ASSERT_NE(face, nullptr);
+        // The game draws at 0.55 of the size it asks for.
+        const int size64 = int(std::lround(55 * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
+        for (int line = 0; line <= 11; ++line) {
+            const std::string text = files.GetGameUIFileTXT(0, line);
+            float width = 0;
+            for (size_t i = 0; i < text.size();) {
+                const unsigned char c = static_cast<unsigned char>(text[i]);
+                const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
+                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
+                width += face->GetAdvance(code, size64);
+                i += size_t(n);
+            }
+            EXPECT_LE(width, 660) << "slot " << slot << " line " << line << ": " << text;
+        }
     }
 }
 

@@ -659,6 +659,20 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context_upload01", 17, "Write it down or keep it in a note.", "적어 두거나 메모에 보관하세요."},
         {"context_upload01", 18, "A cloud download asks for it.", "클라우드 다운로드에 필요합니다."},
         {"context_upload01", 19, "It is on your clipboard", "클립보드에 복사되었습니다"},
+        // The map scene's dialogues of stages 10, 40, 76, 90, 120 and 150, two pages each: the left speaker, then
+        // the right (Rex and Sora, Vex and Rex, Sora and Vex).
+        {"context_battleinformation02", 0, "The enemy's first fortress lies ahead.", "적의 첫 요새가 눈앞에 있다."},
+        {"context_battleinformation02", 1, "Then we break its walls before nightfall!", "그럼 해가 지기 전에 성벽을 부수자!"},
+        {"context_battleinformation02", 2, "Their bases grow stronger every mile.", "갈수록 적의 기지가 강해지고 있어."},
+        {"context_battleinformation02", 3, "So do we. Send in the heavy fighters!", "우리도 마찬가지야. 중전사를 보내자!"},
+        {"context_battleinformation02", 4, "Scouts report a gate of iron and fire.", "정찰병이 철과 불의 관문을 보고했다."},
+        {"context_battleinformation02", 5, "Hold the line, then strike it together.", "전선을 지키다가 함께 공격하자."},
+        {"context_battleinformation02", 6, "Past this valley lies their capital.", "이 계곡을 지나면 적의 수도다."},
+        {"context_battleinformation02", 7, "Then nothing stops us now. Forward!", "이제 아무도 우리를 막을 수 없어. 전진!"},
+        {"context_battleinformation02", 8, "They raised a new army overnight.", "적이 하룻밤 만에 새 군대를 모았어."},
+        {"context_battleinformation02", 9, "Let them come. Our base stands ready.", "오라고 해. 우리 기지는 준비됐다."},
+        {"context_battleinformation02", 10, "Their strongest fortress waits for us.", "적의 가장 강한 요새가 기다리고 있어."},
+        {"context_battleinformation02", 11, "Then this is the battle that ends it!", "그렇다면 이 전투로 끝을 내자!"},
     };
     for (const Line& l : c_Lines)
         for (TextEntry& t : texts)

@@ -558,7 +558,7 @@ static void PlacePointerRing(const ArtLayout& l, int motion, int frame, formats:
 // after its "BATTLE" caption: the plate rings the button and the caption instead of covering them.
 static void PlaceBattlePlate(const ArtLayout& l, int motion, int frame, formats::SdfFrame& f) {
     if (motion != 5 || frame != 3) return;
-    f.modules = RingPlate(l.cells[0], -44, -38, 112, 34, 3);
+    f.modules = RingPlate(l.cells[0], -76, -38, 112, 34, 3);
 }
 
 // Plates and icons that captions and numbers are written over, from a strip below the cells of the sheets
@@ -586,6 +586,9 @@ struct CaptionPlate {
     // A button's face: the plate is where the player aims, so it is also the touch area (box 0). Elsewhere
     // box 0 is a close area, a panel's field or a cell's own, and stays.
     bool bButton = false;
+    // A button whose plate reaches past where the player aims keeps its touch area to this width from the plate's
+    // right end (0: the whole plate).
+    int touchW = 0;
 };
 
 // Sizes are in frame points: a plate drawn at scale s covers s times as much of the screen.
@@ -597,9 +600,12 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle01", 0, 1, 1, 270, 62, 0, 0, EPlateFill::Dark, false, EPlateIcon::Gem},
     {"ui_battle01", 0, 2, 2, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Coin},
     {"ui_battle01", 0, 3, 3, 270, 62, 0, 0, EPlateFill::Button, false, EPlateIcon::Gem},
-    // The lobby's BATTLE button (motion 5 frame 0 at (980, 570), inside the ring of frame 3; the arcade's at
-    // (986, 570)) and the stage plate under "STAGE" and the stage's number (motion 41 at (568, 315)).
-    {"ui_battle01", 5, 0, 0, 156, 72, 34, -2, EPlateFill::Button, false, EPlateIcon::None, true},
+    // The lobby's BATTLE button (motion 5 frame 0 at (980, 570), inside the ring of frame 3; BATTLE starts 30 left
+    // of the origin) and the arcade's START (at (986, 570), scale 0.85, "START" centred on the origin at size 70):
+    // the plate runs from 76 left of the origin, so START's first letter stays on it, while the button takes
+    // touches from 44 left of it, as it always has. Then the stage plate under "STAGE" and the stage's number
+    // (motion 41 at (568, 315)).
+    {"ui_battle01", 5, 0, 0, 188, 72, 18, -2, EPlateFill::Button, false, EPlateIcon::None, true, 156},
     {"ui_battle01", 41, 0, 0, 150, 104, 0, 3, EPlateFill::Dark, true, EPlateIcon::None},
     // The PVP lobby's BATTLE button (motion 22 frame 1 at (945, 570), 1.1 while held): a ringed plate under its
     // caption, which starts 20 left of the origin and runs some 115 to the right.
@@ -1044,7 +1050,7 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
             const int x = middle ? p.dx - size / 2 : l + 4;
             f.modules.push_back(Stretched(icon, x, p.dy - size / 2, size, size));
         }
-        if (p.bButton) f.boxes[0] = Box(l, t, l + p.w, t + p.h);
+        if (p.bButton) f.boxes[0] = Box(p.touchW ? l + p.w - p.touchW : l, t, l + p.w, t + p.h);
         return;
     }
 }
@@ -1290,7 +1296,10 @@ static bool IsBodySheet(const std::string& name) {
     return name.rfind("ui_body", 0) == 0;
 }
 
-// Every frame of a portrait motion is the figure centred on the origin, its touch area the figure.
+// Every frame of a portrait motion is the figure, its touch area the figure: a face sheet's centred on the origin
+// (its tiles draw it on their middle), a body sheet's standing on it, as a battle sheet's figure does (the hero
+// window, the PVP line-up and the costume window put the figure's shadow on that point, the arcade its
+// commanders' feet at the screen's bottom).
 static void PlacePortrait(const std::string& name, int motion, formats::SdfFrame& f) {
     if (IsBodySheet(name) && motion == 0) {
         const int l = -c_BustCell.w / 2, t = -c_iBustLift - c_BustCell.h / 2;
@@ -1298,8 +1307,9 @@ static void PlacePortrait(const std::string& name, int motion, formats::SdfFrame
         f.boxes[0] = Box(l, t, l + c_BustCell.w, t + c_BustCell.h);
         return;
     }
-    f.modules.assign(1, Module(PortraitCell(PortraitType(name, motion)), -c_iUnitW / 2, -c_iUnitH / 2));
-    f.boxes[0] = Box(-c_iUnitW / 2, -c_iUnitH / 2, c_iUnitW / 2, c_iUnitH / 2);
+    const int t = IsBodySheet(name) ? -c_iUnitH : -c_iUnitH / 2;
+    f.modules.assign(1, Module(PortraitCell(PortraitType(name, motion)), -c_iUnitW / 2, t));
+    f.boxes[0] = Box(-c_iUnitW / 2, t, c_iUnitW / 2, t + c_iUnitH);
 }
 
 static void PaintBust(PixelCanvas& p, Rgba coat) {

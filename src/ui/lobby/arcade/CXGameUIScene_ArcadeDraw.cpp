@@ -31,7 +31,7 @@ using lobby_window::DrawText;
 
 namespace {
 
-constexpr int c_iArcadeSheet = 39, c_iFlagSheet = 62;
+constexpr int c_iArcadeSheet = 39, c_iFlagSheet = 62, c_iFaceSheet = 71;
 constexpr int c_iFont = -1000, c_iBold = -999;
 const PVRTVec3 c_vWhite(1, 1, 1);
 const PVRTVec3 c_vLightBlue(0.45f, 0.8f, 1);
@@ -87,6 +87,16 @@ VXSPRITE* BodyPicture(CXGameUIScene& scene, int hero, XRenderDESC& desc) {
     return sheet;
 }
 
+// A face of the grid: the face sheet the window loads (motion = hero record), centred on its cell as the lobby's
+// tiles show it; the body sheet, whose figure stands on the point, only while that sheet is missing.
+VXSPRITE* FacePicture(CXGameUIScene& scene, int hero, XRenderDESC& desc) {
+    if (VXSPRITE* face = scene.m_pXSpriteUI[c_iFaceSheet]) {
+        desc.iCurMotion = hero - 1;
+        return face;
+    }
+    return BodyPicture(scene, hero, desc);
+}
+
 } // namespace
 
 void CXGameUIScene::OnDrawGameModeArcade() {
@@ -103,7 +113,7 @@ void CXGameUIScene::OnDrawGameModeArcade() {
             const PVRTVec3 cell = FaceCell(i);
             DrawFrame(arcade, 1, 0, cell, Uniform(0.7f));
             XRenderDESC desc;
-            VXSPRITE* picture = BodyPicture(*this, hero, desc);
+            VXSPRITE* picture = FacePicture(*this, hero, desc);
             DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0, picture);
             const XPlayerLevelIO* r = HeroRecord(hero);
             if (!(r && r->bOpen != 0 && IsEnableBattleArcadePlayerFace(hero) != 0))

@@ -1,5 +1,6 @@
-// The demo player's lobby and its battle's pause menu, drawn in the whole program over the demo package:
-// every caption they draw has words ("<table> line <n>" is what the package writes for a line it lacks).
+// The demo player's lobby, its battle's pause menu and the openings of campaign stages 1 to 20 (the story, the
+// map and its dialogue, the battle's first frames), drawn in the whole program over the demo package: every
+// caption they draw has words ("<table> line <n>" is what the package writes for a line it lacks).
 #include "render/CXRender2D.h"
 #include "shell/ShellFixture.h"
 
@@ -72,6 +73,11 @@ protected:
     DemoBattleCaptions() : DemoCaptions(1) {}
 };
 
+class DemoStageOpening : public DemoCaptions, public ::testing::WithParamInterface<int> {
+protected:
+    DemoStageOpening() : DemoCaptions(GetParam()) {}
+};
+
 TEST_F(DemoCaptions, TheLobbyDrawsEveryCaption) {
     StepTo(300);
     EXPECT_TRUE(Frame().count("SETTINGS") && Frame().count("HEROES")) << "the lobby's menu is drawn";
@@ -83,5 +89,14 @@ TEST_F(DemoBattleCaptions, ThePauseMenuDrawsEveryCaption) {
     StepTo(400);
     EXPECT_TRUE(Frame().count("PAUSE") && Frame().count("RESUME") && Frame().count("LOBBY")) << "the pause menu is drawn";
 }
+
+// Stage 10's map scene types its dialogue's two pages from about frame 100 to 520; 1200 frames see every
+// opening through to the battle.
+TEST_P(DemoStageOpening, DrawsEveryCaption) {
+    StepTo(1200);
+    EXPECT_TRUE(Frame().count("/")) << "the battle's HUD, its army count and limit, is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages1To20, DemoStageOpening, ::testing::Range(1, 21));
 
 } // namespace

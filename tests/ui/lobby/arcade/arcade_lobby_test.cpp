@@ -433,7 +433,7 @@ TEST_F(ArcadeLobbyTest, TheSetUpCopiesTheDeckRowsWithCostumesAndSuitsIntoTheVSTa
     EXPECT_EQ(Params().m_XGameNewDeck[0][2].EquippedSuit(), 0);
 }
 
-TEST_F(ArcadeLobbyTest, FacesAndCommandersShowEachHeroFromItsBodySheet) {
+TEST_F(ArcadeLobbyTest, FacesShowTheFaceSheetAndCommandersTheirBodySheet) {
     HeroRows rows;
     Own(7);
     Deck(0, 1, 7);
@@ -458,11 +458,13 @@ TEST_F(ArcadeLobbyTest, FacesAndCommandersShowEachHeroFromItsBodySheet) {
             if (d.sprite && d.sprite == s.m_pXSpriteUI[slot] && d.pos.x == x && d.pos.y == y) return d.motion;
         return -1;
     };
-    // The body sheet's motion is the hero number: hero 7 (cell 1) from sheet 1, hero 11 (cell 10) from sheet 2.
+    // The grid's faces come from the face sheet, centred on their cells, its motion the hero record: hero 7 (cell 1)
+    // and hero 11 (cell 10), whose body sheets stand a figure on the cell's middle instead.
+    ASSERT_NE(s.m_pXSpriteUI[71], nullptr);
+    EXPECT_EQ(motionAt(71, 418, 360), 6);
+    EXPECT_EQ(motionAt(71, 493 + 75 * 1, 435), 10);
+    // The player's commander (hero 1) at the left stands on the screen's bottom: the body sheet's motion is the hero
+    // number.
     ASSERT_NE(s.m_pXSpriteUI[72], nullptr);
-    ASSERT_NE(s.m_pXSpriteUI[73], nullptr);
-    EXPECT_EQ(motionAt(72, 418, 360), 7);
-    EXPECT_EQ(motionAt(73, 493 + 75 * 1, 435), 11);
-    // The player's commander (hero 1) at the left.
     EXPECT_EQ(motionAt(72, 200, 580), 1);
 }
