@@ -181,7 +181,11 @@ void CXGameUIScene::OnDrawGameEquipPlayerIcon(int kind, int index, PVRTVec3 pos,
             sprite = GetSpritePlayerBodyID(n, id);
             desc.iCurMotion = id;
         }
-        DrawRenderPlayerIcon(n, PVRTVec3(pos.x, pos.y + 25 * s, pos.z), scale, desc, clip, m_iTick, 1, 0, 0, 0, sprite);
+        // Every hero's figure, body or costume sheet, stands on its point and is 112 high: lifted by this much
+        // more than the marker's 25 its middle is the square's.
+        constexpr float c_fHeroMarkerOffsetY = 31;
+        DrawRenderPlayerIcon(n, PVRTVec3(pos.x, pos.y + (c_fHeroMarkerOffsetY + 25) * s, pos.z), scale, desc, clip, m_iTick, 1, 0, 0,
+                             0, sprite);
         break;
     }
     case 1:

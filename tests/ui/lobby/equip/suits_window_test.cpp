@@ -2,11 +2,15 @@
 // hero window, the list's limits, the take-all-off button, the arrows and the deck caption.
 #include "EquipFixture.h"
 
+#include "render/CXRender2D.h"
+#include "render/CXStateLoader.h"
 #include "render/CXSystemFiles.h"
+#include "render/VXSPRITE.h"
 #include "shell/CXRenderBattleUI.h"
 #include "ui/lobby/equip/EquipWindow.h"
 
 #include <memory>
+#include <vector>
 
 using equip_test::EquipTest;
 using equip_test::kSuit;
@@ -329,4 +333,32 @@ TEST_F(SuitsWindowTest, TheDeckCaptionNamesAUnitInADeck) {
         Step();
         EXPECT_EQ(CaptionAt(890, 370), c.inDeck ? inDeck : notInDeck) << c.tab << " " << c.group << " " << c.type;
     }
+}
+
+// A hero wearing the selected suit stands in the wearer marker's square with its middle on the square's, the
+// figure standing on its point as the body sheets draw it: lower, its head was cut off.
+TEST_F(SuitsWindowTest, TheWearersFigureStandsInTheMiddleOfTheMarker) {
+    struct HeroRows { // the demo package's hero rows, which the icon draws by
+        HeroRows() { MakeSingleton<CXStateLoader>()->LoadPlayer(); }
+        ~HeroRows() { DeleteSingleton<CXStateLoader>(); }
+    } rows;
+    CXGameUIScene& s = OpenWindow(false, 0);
+    ASSERT_NE(s.SetSpriteUI(72, "ui_body01"), nullptr);
+    Wear(kSuit + 3, 108, 0);
+    s.m_iSelectSuitsID = kSuit + 3;
+    static const VXSPRITE* s_sheet;
+    static std::vector<float> s_middles;
+    s_sheet = s.m_pXSpriteUI[72];
+    s_middles.clear();
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale, const XRenderDESC& d) {
+        if (sprite != s_sheet || d.iCurMotion < 0 || d.iCurMotion >= sprite->nSprCount) return;
+        const VXSPRITEMOTION& m = sprite->pMotion[d.iCurMotion];
+        if (m.nFrameCount < 1) return;
+        const VXSPRITEFRAME& f = m.pFrame[0];
+        s_middles.push_back(pos.y + 0.5f * static_cast<float>(f.rcBoxTop[0] + f.rcBoxBottom[0]) * scale.y);
+    };
+    Step();
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+    ASSERT_EQ(s_middles.size(), 1u) << "hero 1's figure from its body sheet";
+    EXPECT_NEAR(s_middles[0], 169, 2);
 }
