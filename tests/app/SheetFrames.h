@@ -90,10 +90,11 @@ inline XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
 
 // A UI sheet's texture starts with its grid of 4 x 4 cells of 64 points, each a plain tile with a sign, an effect
 // sheet's ("fx_...") with its 2 x 2 cells of plain rings; the pictures, plates and words the frames show lie in
-// strips below it. True when the frame shows a cell.
+// strips below it. A cut-scene sheet's ("ui_scene...") plain cells (a labelled picture, numbered marks, a worded
+// tile) fill its first 512 x 512. True when the frame shows a cell.
 inline bool IsSignTile(const std::string& sheet, int motion, int frame) {
     const std::vector<XFrameModule> modules = FrameModules(sheet, motion, frame);
-    const int grid = sheet.rfind("fx_", 0) == 0 ? 128 : 256;
+    const int grid = sheet.rfind("fx_", 0) == 0 ? 128 : sheet.rfind("ui_scene", 0) == 0 ? 512 : 256;
     return std::any_of(modules.begin(), modules.end(), [grid](const XFrameModule& m) { return m.srcX < grid && m.srcY < grid; });
 }
 

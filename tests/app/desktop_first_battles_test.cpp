@@ -393,3 +393,25 @@ TEST(DesktopFirstBattlesTest, ARetryAfterALossIsWonByTheHints) {
     EXPECT_EQ(CountLogged(lines, "battle start: music"), 2) << "the countdown started the battle again";
     EXPECT_TRUE(Logged(lines, "battle won: stage 1, mode 0"));
 }
+
+// Stage 10's opening from the demo player's save (at progress 9): the map and its dialogue, left to run to the
+// battle. The map picture, the path's markers, dots and opening cover, the dialogue's pointers and its go-on
+// marker are pictures: the map showed a big sign of the sheet's name, the markers numbered tiles and the go-on
+// marker a tile with a word.
+TEST(DesktopFirstBattlesTest, StageTensMapAndDialogueArePicturesNotSigns) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\nend@1100\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 1100, "--battle 10 --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
+                                                      dir.File("steps.txt")),
+              0)
+        << Err(dir);
+    const std::vector<std::string> lines = Log(dir);
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the map picture", "ui_scene02", 0, {0}},
+                                                 {"the path's markers, dot and cover", "ui_scene02", 5, {0, 1, 2, 3, 5}},
+                                                 {"the dialogue's pointers", "ui_scene04", 0, {1, 2}},
+                                                 {"the dialogue's text box", "ui_scene04", 0, {0}},
+                                                 {"the go-on marker", "ui_scene04_01", 0, {0}}});
+}

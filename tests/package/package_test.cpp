@@ -654,3 +654,21 @@ TEST_F(DemoPackage, TheStreakPanelsMedalRowShowsThatManyGoldStarsOfThree) {
 }
 
 } // namespace
+
+// A base's building stands with its foot on its origin, where its ground shadow and its hit area lie, in the
+// motions the lobby and the battle draw it in: the frame's tool point, which the draw adds to every module, is
+// laid back in the module's place. The lobby's base stood 160 points over its shadow.
+TEST_F(DemoPackage, ABasesBuildingStandsOnItsOrigin) {
+    for (const char* sheet : {"base01", "base06", "base07"}) {
+        SpritePtr base = ReadSprite(sheet);
+        ASSERT_NE(base, nullptr) << sheet;
+        for (int m : {0, 1, 10})
+            for (int f = 0; f < base->pMotion[m].nFrameCount; ++f) {
+                const VXSPRITEFRAME& fr = base->pMotion[m].pFrame[f];
+                ASSERT_GT(fr.nModuleCount, 0) << sheet << " " << m << " " << f;
+                const VXSPRITEMODULE& body = fr.pModule[0];
+                EXPECT_EQ(body.iDstY + (body.iSrcY2 - body.iSrcY1) + fr.iPivotY, 0) << sheet << " motion " << m << " frame " << f;
+                EXPECT_EQ(2 * (body.iDstX + fr.iPivotX) + (body.iSrcX2 - body.iSrcX1), 0) << sheet << " motion " << m << " frame " << f;
+            }
+    }
+}

@@ -201,6 +201,33 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type)
     return f;
 }
 
+// The map sheets (ui_scene02, 03) and the dialogue's (04, 04_01) show pictures from a strip below the plain
+// cells: four map pictures (drawn eight times as large), the opening cover, the three path markers, the path
+// dot, the two speakers' pointers, the go-on arrow and the text box. Each keeps the drawn size of the cell it
+// replaces, so the frames' boxes stay.
+constexpr int c_iSceneStripY = 512, c_iSceneStripH = 256;
+constexpr int c_iMapW = 142, c_iMapH = 80, c_iMapScale = 700;
+constexpr Rect c_SceneCover{142, 592, c_iMapW, c_iMapH};
+constexpr Rect c_SceneDot{476, 592, 16, 16};
+constexpr Rect c_SceneArrow{128, 672, 100, 96};
+constexpr Rect c_SceneTextBox{228, 672, 284, 40};
+
+bool HasSceneStrip(const std::string& name) {
+    return name == "ui_scene02" || name == "ui_scene03" || name == "ui_scene04" || name == "ui_scene04_01";
+}
+
+Rect SceneMapCell(int k) {
+    return {k % 3 * c_iMapW, c_iSceneStripY + k / 3 * c_iMapH, c_iMapW, c_iMapH};
+}
+
+Rect SceneMarkerCell(int i) {
+    return {284 + i * 64, 592, 64, 64};
+}
+
+Rect ScenePointerCell(int side) {
+    return {side * 64, 672, 64, 64};
+}
+
 // A cut-scene frame by the sheet's role: the story (ui_scene01), the maps (02, 03), the dialogue (04) and
 // its go-on marker (04_01). Pictures are drawn four times as large (module scale +300 %).
 formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int motion, int frame) {
@@ -239,7 +266,87 @@ formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int mo
         else if (frame == 5) add(PICTURE, -568, -320, 300);
     }
     if (f.modules.empty()) add(MARK, -32, -32, 0); // frames no scene draws: a plain mark
+    if (HasSceneStrip(name)) {
+        // The frames the scenes draw take their pictures; the same place and drawn size.
+        auto show = [&](const Rect& c, int scale) {
+            formats::SdfModule& m = f.modules[0];
+            m.srcX1 = c.x;
+            m.srcY1 = c.y;
+            m.srcX2 = c.x + c.w;
+            m.srcY2 = c.y + c.h;
+            m.scaleW = m.scaleH = scale;
+        };
+        if (marker) show(c_SceneArrow, 0);
+        else if (dialogue && motion == 0) show(frame == 0 ? c_SceneTextBox : ScenePointerCell(frame == 1 ? 0 : 1), frame == 0 ? 300 : 0);
+        else if (!dialogue && motion <= 3) show(SceneMapCell(motion), c_iMapScale);
+        else if (!dialogue && motion == 5 && frame <= 2) show(SceneMarkerCell(frame), 0);
+        else if (!dialogue && motion == 5 && frame == 3) show(c_SceneDot, 0);
+        else if (!dialogue && motion == 5 && frame == 5) show(c_SceneCover, c_iMapScale);
+    }
     return f;
+}
+
+// The strip's pictures: maps of sea and land, each its own coast, hills and woods; a dark cover; pins for the
+// stages passed and a red one for the stage now starting; a light dot; speech-tail pointers; a go-on arrow
+// pointing right; the text box's plate.
+void PaintSceneStrip(PixelCanvas& p, const std::string& name) {
+    if (!HasSceneStrip(name)) return;
+    const Rgba sea{46, 92, 150, 255}, shallow{70, 130, 180, 255}, sand{214, 196, 140, 255}, grass{92, 150, 78, 255},
+        wood{50, 104, 56, 255}, rock{132, 112, 92, 255}, ink{30, 24, 18, 255};
+    static constexpr int c_Lands[4][4][3] = {{{40, 50, 30}, {96, 28, 26}, {112, 64, 18}, {20, 12, 10}},
+                                             {{30, 30, 26}, {80, 54, 30}, {124, 20, 16}, {60, 74, 10}},
+                                             {{20, 60, 24}, {70, 40, 28}, {118, 52, 24}, {100, 8, 10}},
+                                             {{50, 24, 22}, {30, 66, 18}, {100, 44, 32}, {136, 76, 12}}};
+    const bool second = name == "ui_scene03";
+    for (int k = 0; k < 4; ++k) {
+        const Rect c = SceneMapCell(k);
+        p.FillRect(c.x, c.y, c.w, c.h, sea);
+        const auto& lands = c_Lands[size_t(second ? 3 - k : k)];
+        for (const auto& [x, y, r] : lands) p.FillCircle(c.x + x, c.y + y, r + 3, shallow);
+        for (const auto& [x, y, r] : lands) p.FillCircle(c.x + x, c.y + y, r + 1, sand);
+        for (const auto& [x, y, r] : lands) p.FillCircle(c.x + x, c.y + y, r - 1, second ? Rgba{120, 140, 70, 255} : grass);
+        for (const auto& [x, y, r] : lands) {
+            if (r < 14) continue;
+            p.FillCircle(c.x + x - r / 3, c.y + y + r / 4, r / 4, wood);
+            for (int row = 0; row < r / 2; ++row) // a hill
+                p.FillRect(c.x + x + r / 4 - row / 2, c.y + y - r / 3 + row, row + 1, 1, rock);
+        }
+        p.FrameRect(c.x, c.y, c.w, c.h, 1, ink);
+    }
+    p.FillRect(c_SceneCover.x, c_SceneCover.y, c_SceneCover.w, c_SceneCover.h, {22, 18, 14, 255});
+    for (int i = 0; i < 3; ++i) {
+        const Rect c = SceneMarkerCell(i);
+        const Rgba head = i == 2 ? Rgba{230, 60, 50, 255} : Rgba{240, 200, 60, 255};
+        for (int row = 0; row < 22; ++row) // the pin's point
+            p.FillRect(c.x + 32 - (22 - row) / 3, c.y + 36 + row, 2 * ((22 - row) / 3) + 1, 1, ink);
+        p.FillCircle(c.x + 32, c.y + 26, 20, ink);
+        p.FillCircle(c.x + 32, c.y + 26, 17, head);
+        p.FillCircle(c.x + 32, c.y + 26, 6, Lighter(head));
+    }
+    p.FillCircle(c_SceneDot.x + 8, c_SceneDot.y + 8, 7, ink);
+    p.FillCircle(c_SceneDot.x + 8, c_SceneDot.y + 8, 5, {250, 240, 220, 255});
+    for (int side = 0; side < 2; ++side) {
+        const Rect c = ScenePointerCell(side);
+        for (int row = 0; row < 40; ++row) { // a speech tail pointing down toward its speaker's side
+            const int w = (40 - row) * 2 / 3, x = side == 0 ? c.x + 12 : c.x + 52 - w;
+            p.FillRect(x - 2, c.y + 10 + row, w + 4, 1, ink);
+            if (row < 37) p.FillRect(x, c.y + 10 + row, w, 1, {250, 226, 150, 255});
+        }
+    }
+    {
+        const Rect& c = c_SceneArrow;
+        for (int pass = 0; pass < 2; ++pass) { // a dark edge, then the gold arrow within it
+            const int in = pass * 4;
+            const Rgba fill = pass == 0 ? ink : Rgba{250, 206, 70, 255};
+            p.FillRect(c.x + 10 + in, c.y + 36 + in, 44 - in, 24 - 2 * in, fill);
+            for (int row = in; row <= 76 - in; ++row) {
+                const int half = 38 - std::abs(row - 38);
+                p.FillRect(c.x + 50, c.y + 10 + row, std::max(0, half - in), 1, fill);
+            }
+        }
+    }
+    p.FillRect(c_SceneTextBox.x, c_SceneTextBox.y, c_SceneTextBox.w, c_SceneTextBox.h, {30, 30, 50, 230});
+    p.FrameRect(c_SceneTextBox.x, c_SceneTextBox.y, c_SceneTextBox.w, c_SceneTextBox.h, 2, {230, 200, 120, 255});
 }
 
 formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int frame, bool bHitArea) {
@@ -267,13 +374,15 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
             f.boxes[2] = f.boxes[0];
             break;
         }
-        f.modules.push_back(Module(c, -c.w / 2, -c.h));
+        // The frame's tool point (pivot) shifts every module it draws, so the building is laid back by it to
+        // stand with its foot on the origin, on its shadow and in its hit area.
+        f.pivotX = 40;
+        f.pivotY = -c.h + 40;
+        f.modules.push_back(Module(c, -c.w / 2 - f.pivotX, -c.h - f.pivotY));
         f.boxes[2] = Box(-c.w / 2 + 10, -c.h, c.w / 2 - 10, 0);
         if (motion >= 8 && (frame == 1 || frame == 2)) f.boxes[0] = Box(0, -c.h, 400, 0);
         // The point where a catching base holds its catch.
         if (motion == 10 || motion == 11) f.boxes[4] = Box(120, -c.h + 60, 160, -c.h + 100);
-        f.pivotX = 40;
-        f.pivotY = -c.h + 40;
         break;
     case EArt::Effect:
         f.modules.push_back(Module(c, -c.w / 2, -c.h / 2));
@@ -3123,7 +3232,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     }
     file.width = SheetWidth(entry.name, file.width);
     file.height += StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
-                   FxStripHeight(entry.name) + ShipStripHeight(entry.name);
+                   FxStripHeight(entry.name) + ShipStripHeight(entry.name) +
+                   (HasSceneStrip(entry.name) ? c_iSceneStripH : 0);
     return file;
 }
 
@@ -3135,7 +3245,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     const bool bWordSheet = entry.name == "ui_battle06";
     PixelCanvas p(SheetWidth(entry.name, l.width),
                   l.height + StripsHeight(entry.name) + PictureStripHeight(entry.name) + FlagStripHeight(entry.name) +
-                      FxStripHeight(entry.name) + ShipStripHeight(entry.name));
+                      FxStripHeight(entry.name) + ShipStripHeight(entry.name) +
+                      (HasSceneStrip(entry.name) ? c_iSceneStripH : 0));
     Rgba col = ColourFor(entry.number);
     if (entry.art == EArt::Base) BaseSheetColour(entry.name, col);
     switch (entry.art) {
@@ -3248,6 +3359,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         p.FillRect(c[8].x, c[8].y, c[8].w, c[8].h, Lighter(col));
         p.DrawTextCentred(c[8].x + 50, c[8].y + 48, "END", 3, c_Black);
         p.FrameRect(c[9].x, c[9].y, c[9].w, c[9].h, 4, {230, 200, 120, 255});
+        PaintSceneStrip(p, entry.name);
         break;
     }
     case EArt::Cover: p.Fill({10, 10, 20, 150}); break;
