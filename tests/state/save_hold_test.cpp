@@ -31,6 +31,20 @@ int64_t OnDisk(const testing_support::TempDir& dir, const char* file, size_t at)
 int64_t GoldOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_game.xpp", 16); }
 int64_t AmountOnDisk(const testing_support::TempDir& dir) { return OnDisk(dir, "xfileio_gamegift.xpp", 4816); }
 
+// The old state saved, then the held step: the gold and the gift book changed and saved in one gather whose
+// journal finds a folder in its way. Returns the journal's path.
+std::string SettleAgainstABlockedJournal(CXFileIO& io) {
+    SaveOldState(io);
+    const std::string journal = CXFileIO::GetGroupJournalPath();
+    std::filesystem::create_directories(journal + "/in-the-way");
+    CXSaveGather settle(&io, "stage clear");
+    Gold(io) = kNewGold;
+    io.m_pXFileIOGame->OnSave();
+    Book(io).fRewardAmount = kNewAmount;
+    io.m_pXFileIOGameGift->OnSave();
+    return journal;
+}
+
 struct XHoldCase {
     const char* name;
     // What follows the held group once the disk takes writes again; the run then ends without a word, as
@@ -54,16 +68,7 @@ void RunHoldCase(const XHoldCase& c) {
             int code = 3;
             {
                 CXFileIO io;
-                SaveOldState(io);
-                const std::string journal = CXFileIO::GetGroupJournalPath();
-                std::filesystem::create_directories(journal + "/in-the-way");
-                {
-                    CXSaveGather settle(&io, "stage clear");
-                    Gold(io) = kNewGold;
-                    io.m_pXFileIOGame->OnSave();
-                    Book(io).fRewardAmount = kNewAmount;
-                    io.m_pXFileIOGameGift->OnSave();
-                }
+                const std::string journal = SettleAgainstABlockedJournal(io);
                 plat::files::SaveWriter::Get().Wait();
                 if (io.GetGroupState() != plat::files::SaveWriter::GroupState::Failed || GoldOnDisk(dir) != kOldGold ||
                     AmountOnDisk(dir) != kOldAmount)
@@ -191,16 +196,7 @@ TEST(SaveHoldTest, ARetryWhoseJournalLandsButNotARecordStaysHeldAndDurable) {
     plat::files::SetWritablePath(dir.Path());
     {
         CXFileIO io;
-        SaveOldState(io);
-        const std::string journal = CXFileIO::GetGroupJournalPath();
-        std::filesystem::create_directories(journal + "/in-the-way");
-        {
-            CXSaveGather settle(&io, "stage clear");
-            Gold(io) = kNewGold;
-            io.m_pXFileIOGame->OnSave();
-            Book(io).fRewardAmount = kNewAmount;
-            io.m_pXFileIOGameGift->OnSave();
-        }
+        const std::string journal = SettleAgainstABlockedJournal(io);
         SaveWriter::Get().Wait();
         ASSERT_EQ(io.GetGroupState(), SaveWriter::GroupState::Failed);
         std::filesystem::remove_all(journal);
