@@ -415,3 +415,24 @@ TEST(DesktopFirstBattlesTest, StageTensMapAndDialogueArePicturesNotSigns) {
                                                  {"the dialogue's text box", "ui_scene04", 0, {0}},
                                                  {"the go-on marker", "ui_scene04_01", 0, {0}}});
 }
+
+// Stage 7's opening from the demo player's save shows the story once, left to run through its five pages to
+// the ending picture. The pages, their glow, the skip mark, the overlay and the ending picture are pictures:
+// each page showed a sign of the sheet's name, the skip mark a numbered tile and the ending a worded tile.
+TEST(DesktopFirstBattlesTest, StorysPagesAndEndingArePicturesNotSigns) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\nend@2000\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 2000, "--battle 7 --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
+                                                      dir.File("steps.txt")),
+              0)
+        << Err(dir);
+    const std::vector<std::string> lines = Log(dir);
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the first page, its glow, skip mark and overlay", "ui_scene01", 0, {0, 1, 2, 3}},
+                                                 {"the second page and its glow", "ui_scene01", 1, {0, 1}},
+                                                 {"the third page and its glow", "ui_scene01", 2, {0, 1}},
+                                                 {"the fourth page and its glow", "ui_scene01", 3, {0, 1}},
+                                                 {"the last page, its glow and the ending picture", "ui_scene01", 4, {0, 1, 2}}});
+}

@@ -212,8 +212,15 @@ constexpr Rect c_SceneDot{476, 592, 16, 16};
 constexpr Rect c_SceneArrow{128, 672, 100, 96};
 constexpr Rect c_SceneTextBox{228, 672, 284, 40};
 
+// The story's sheet (ui_scene01) has its own strip: five page pictures (drawn eight times as large), their glow,
+// the skip mark, the dark overlay laid over every page and the ending picture.
+constexpr Rect c_StoryGlow{284, 592, c_iMapW, c_iMapH};
+constexpr Rect c_StoryMark{426, 512, 64, 64};
+constexpr Rect c_StoryOverlay{0, 672, c_iMapW, 75};
+constexpr Rect c_StoryEnd{142, 672, 100, 96};
+
 bool HasSceneStrip(const std::string& name) {
-    return name == "ui_scene02" || name == "ui_scene03" || name == "ui_scene04" || name == "ui_scene04_01";
+    return name == "ui_scene01" || name == "ui_scene02" || name == "ui_scene03" || name == "ui_scene04" || name == "ui_scene04_01";
 }
 
 Rect SceneMapCell(int k) {
@@ -276,7 +283,13 @@ formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int mo
             m.srcY2 = c.y + c.h;
             m.scaleW = m.scaleH = scale;
         };
-        if (marker) show(c_SceneArrow, 0);
+        if (story) {
+            if (motion <= 4 && frame == 0) show(SceneMapCell(motion), c_iMapScale);
+            else if (motion <= 4 && frame == 1) show(c_StoryGlow, c_iMapScale);
+            else if (motion == 0 && frame == 2) show(c_StoryMark, 0);
+            else if (motion == 0 && frame == 3) show(c_StoryOverlay, c_iMapScale);
+            else if (motion == 4 && frame == 2) show(c_StoryEnd, 300);
+        } else if (marker) show(c_SceneArrow, 0);
         else if (dialogue && motion == 0) show(frame == 0 ? c_SceneTextBox : ScenePointerCell(frame == 1 ? 0 : 1), frame == 0 ? 300 : 0);
         else if (!dialogue && motion <= 3) show(SceneMapCell(motion), c_iMapScale);
         else if (!dialogue && motion == 5 && frame <= 2) show(SceneMarkerCell(frame), 0);
@@ -289,7 +302,91 @@ formats::SdfFrame SceneFrame(const std::string& name, const ArtLayout& l, int mo
 // The strip's pictures: maps of sea and land, each its own coast, hills and woods; a dark cover; pins for the
 // stages passed and a red one for the stage now starting; a light dot; speech-tail pointers; a go-on arrow
 // pointing right; the text box's plate.
+// The story's strip: five pages, each its own sky, hills, ground and bases; a soft light for their glow; a
+// skip mark; an overlay that darkens the edges and the band the lines are typed over; the ending picture,
+// a base under a rising sun.
+void PaintStoryStrip(PixelCanvas& p) {
+    struct XPage {
+        Rgba skyTop, skyLow, hills, ground;
+        int sun; // 0 none, 1 sun, 2 moon and stars
+    };
+    static constexpr XPage c_Pages[5] = {{{236, 150, 90, 255}, {250, 210, 150, 255}, {70, 120, 70, 255}, {40, 60, 36, 255}, 1},
+                                         {{80, 140, 210, 255}, {170, 210, 240, 255}, {110, 150, 70, 255}, {60, 84, 40, 255}, 1},
+                                         {{100, 60, 120, 255}, {220, 120, 100, 255}, {110, 74, 60, 255}, {52, 36, 30, 255}, 1},
+                                         {{14, 20, 50, 255}, {40, 54, 100, 255}, {34, 44, 70, 255}, {16, 20, 34, 255}, 2},
+                                         {{120, 30, 26, 255}, {200, 90, 50, 255}, {90, 80, 76, 255}, {44, 38, 36, 255}, 0}};
+    const Rgba shade{18, 14, 12, 255};
+    auto mix = [](Rgba a, Rgba b, int t, int n) {
+        return Rgba{std::uint8_t(a.r + (b.r - a.r) * t / n), std::uint8_t(a.g + (b.g - a.g) * t / n),
+                    std::uint8_t(a.b + (b.b - a.b) * t / n), 255};
+    };
+    auto base = [&](int x, int ground, int w, int h) { // a base's silhouette: a block, a tower, a flag pole
+        p.FillRect(x, ground - h, w, h, shade);
+        p.FillRect(x + w / 3, ground - h - h / 2, w / 3, h / 2, shade);
+        p.FillRect(x + w / 2, ground - h - h / 2 - 8, 1, 8, shade);
+        p.FillRect(x + w / 2 + 1, ground - h - h / 2 - 8, 4, 3, shade);
+    };
+    for (int k = 0; k < 5; ++k) {
+        const Rect c = SceneMapCell(k);
+        const XPage& page = c_Pages[size_t(k)];
+        const int ground = c.y + 56;
+        for (int row = 0; row < 56; ++row) p.FillRect(c.x, c.y + row, c.w, 1, mix(page.skyTop, page.skyLow, row, 56));
+        if (page.sun == 1) p.FillCircle(c.x + 30 + k * 18, c.y + 22 + k * 4, 9, mix(page.skyLow, {255, 250, 220, 255}, 3, 4));
+        if (page.sun == 2) {
+            p.FillCircle(c.x + 108, c.y + 16, 7, {230, 230, 210, 255});
+            for (int i = 0; i < 14; ++i) p.FillRect(c.x + (i * 37 + 11) % c.w, c.y + (i * 13 + 5) % 40, 1, 1, {240, 240, 255, 255});
+        }
+        for (int x = 0; x < c.w; ++x) { // hills, a different line on each page, kept inside the page
+            int top = ground;
+            for (int i = 0; i < 3; ++i) {
+                const int dx = x - (i * 53 + k * 29) % c.w, r = 26 + (i + k) % 3 * 6;
+                if (std::abs(dx) < r) top = std::min(top, ground + 14 - int(std::sqrt(float(r * r - dx * dx))));
+            }
+            p.FillRect(c.x + x, std::max(top, c.y), 1, ground - std::max(top, c.y), page.hills);
+        }
+        p.FillRect(c.x, ground, c.w, c.h - 56, page.ground);
+        base(c.x + 8 + k * 3, ground + 2, 22, 12);
+        if (k != 4) base(c.x + c.w - 34 - k * 4, ground + 2, 24, 14);
+        else p.FillRect(c.x + c.w - 36, ground - 6, 26, 8, shade); // the enemy's base fallen
+    }
+    for (int r = 40; r > 0; r -= 4) // the glow: a faint light, strongest in its middle
+        p.FillCircle(c_StoryGlow.x + c_StoryGlow.w / 2, c_StoryGlow.y + 30, r, {255, 240, 200, std::uint8_t(60 - r)});
+    {
+        const Rect& c = c_StoryMark; // skip: two arrows on a dark round
+        p.FillCircle(c.x + 32, c.y + 32, 28, {230, 200, 120, 255});
+        p.FillCircle(c.x + 32, c.y + 32, 25, {30, 30, 50, 255});
+        for (int i = 0; i < 2; ++i)
+            for (int row = 0; row <= 24; ++row)
+                p.FillRect(c.x + 14 + i * 16, c.y + 20 + row, 12 - std::abs(row - 12), 1, {250, 240, 220, 255});
+    }
+    {
+        const Rect& c = c_StoryOverlay; // dark at the edges and over the lines' band, clear in the middle
+        for (int row = 0; row < c.h; ++row) {
+            const int edge = std::min(row, c.h - 1 - row);
+            const int a = std::max({edge < 6 ? 150 - edge * 25 : 0, row > 48 ? std::min(150, (row - 48) * 12) : 0});
+            for (int x = 0; x < c.w; ++x) {
+                const int side = std::min(x, c.w - 1 - x);
+                const int alpha = std::max(a, side < 6 ? 150 - side * 25 : 0);
+                p.FillRect(c.x + x, c.y + row, 1, 1, {0, 0, 0, std::uint8_t(alpha)});
+            }
+        }
+    }
+    {
+        const Rect& c = c_StoryEnd;
+        for (int row = 0; row < 64; ++row) p.FillRect(c.x, c.y + row, c.w, 1, mix({250, 170, 90, 255}, {255, 230, 170, 255}, row, 64));
+        p.FillCircle(c.x + 22, c.y + 26, 12, {255, 248, 220, 255});
+        p.FillRect(c.x, c.y + 64, c.w, c.h - 64, {70, 110, 60, 255});
+        base(c.x + 30, c.y + 66, 40, 20);
+        p.FillRect(c.x + 51, c.y + 28, 10, 6, {220, 60, 50, 255}); // its flag flies
+        p.FrameRect(c.x, c.y, c.w, c.h, 2, {230, 200, 120, 255});
+    }
+}
+
 void PaintSceneStrip(PixelCanvas& p, const std::string& name) {
+    if (name == "ui_scene01") {
+        PaintStoryStrip(p);
+        return;
+    }
     if (!HasSceneStrip(name)) return;
     const Rgba sea{46, 92, 150, 255}, shallow{70, 130, 180, 255}, sand{214, 196, 140, 255}, grass{92, 150, 78, 255},
         wood{50, 104, 56, 255}, rock{132, 112, 92, 255}, ink{30, 24, 18, 255};
