@@ -853,8 +853,8 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
-    // The shaded panel behind a hero's or base's skill lines (motion 19, x 300 to 492 in the hero panel, scale
-    // 0.75 across): frame 3 at (396, 223) under the two lines at y 213 and 223 (scale 1.05 down), frame 4 at
+    // The shaded panel behind a hero's or base's skill lines (motion 19, x 300 to 492 in the hero panel, drawn
+    // three quarters wide): frame 3 at (396, 223) under the two lines at y 213 and 223 (scale 1.05 down), frame 4 at
     // (396, 244) also under the third from y 248 (heroes 122 and 126), frame 5 at (396, 264, scale 1) under a
     // fourth from y 288 too (hero 131).
     {"ui_battle09", 19, 3, 3, 256, 50, 0, 0, EPlateFill::Shade, false, EPlateIcon::None},
