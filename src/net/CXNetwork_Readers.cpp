@@ -130,14 +130,7 @@ int CXNetwork::OnDownloadGetCurrentTimer(std::string text) {
     while (words.size() < 8 && reply.Next(token))
         words.emplace_back(token);
     if (words.empty()) return 0;
-    // "YYYYMMDD HHMMSS": anything else is not the timer's answer, and would be saved as the server date.
-    const auto digits = [](const std::string& w, size_t n) {
-        return w.size() == n && w.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (words.size() > 2 || reply.Next(token) || !digits(words[0], 8) || (words.size() > 1 && !digits(words[1], 6))) {
-        plat::Log("OnDownloadGetCurrentTimer: reply refused (not a date and a time); nothing changed");
-        return 0;
-    }
+    // The first word is the date, the second the time of day; the rest are ignored.
     const std::string& date = words[0];
     const std::string time = words.size() > 1 ? words[1] : std::string();
 

@@ -281,6 +281,34 @@ TEST_F(ReaderTest, TimerPeriods) {
     EXPECT_EQ(Timer(kStart, "  \t "), 0);
 }
 
+// The first word is the date and the second the time; later words are ignored and a word that is no
+// number is stored as 0, so each of these replies measures two hours away.
+TEST_F(ReaderTest, TimerReadsItsFirstTwoWords) {
+    struct Case {
+        const char* text;
+        int64_t date, time;
+    };
+    const Case cases[] = {{"20270104 101500 UTC", 20270104, 101500},
+                          {"20270104 101500\n#\n", 20270104, 101500},
+                          {"20270104 101500 a b c d e f g h", 20270104, 101500},
+                          {"2027-01-04 10:15:00", 2027, 10},
+                          {"UTC 101500", 0, 101500},
+                          {"20270104", 20270104, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Ext().Word(88) = 1;
+        Ext().Word(648) = 0;
+        Ext().Word(664) = 0;
+        LastSync() = kStart;
+        Params().m_iOfflineTimePending = 0;
+        ASSERT_EQ(Timer(kStart + 7200, c.text), 1);
+        EXPECT_EQ(Params().m_iOfflineTime, 7200);
+        EXPECT_EQ(Params().m_iOfflineTimePending, kStart + 7200);
+        EXPECT_EQ(Ext().Word(648), c.date);
+        EXPECT_EQ(Ext().Word(664), c.time);
+    }
+}
+
 TEST_F(ReaderTest, TimerCapFromParameter15) {
     struct Case {
         int32_t parameter;
