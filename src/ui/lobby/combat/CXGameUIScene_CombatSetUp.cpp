@@ -556,7 +556,7 @@ void Reward(XCombat& x) {
     X = std::max(X, 2.0f);
     const double m = x.d == 2 ? 1.25 : x.d == 1 ? 1.05 : 1.0;
     x.p.m_iBattlePVPReward = std::max(300, static_cast<int>(m * (std::max(D, 0.0f) + X) * 200.0));
-    plat::LogDebug("%s Old, %s m_iBattlePVPReward, %s fGold, %s fAPAdded,",
+    plat::LogDebug("%s Old, \n%s m_iBattlePVPReward, \n%s fGold, \n%s fAPAdded,",
                    CXSystemFilesText::GetComma(static_cast<int64_t>(m * X * 500)).c_str(),
                    CXSystemFilesText::GetComma(x.p.m_iBattlePVPReward).c_str(),
                    CXSystemFilesText::GetComma(static_cast<int64_t>(X)).c_str(),

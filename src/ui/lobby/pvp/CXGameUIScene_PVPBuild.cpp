@@ -684,7 +684,7 @@ void GoldReward(XBuild& b, float gold) {
     value = std::clamp(value, 10, 1500);
     value = std::max(value, LeagueRewardMinimum(b.L));
     b.p.m_iBattlePVPGoldReward = value;
-    plat::LogDebug("%s Old, %s m_iBattlePVPReward, %s fGold, %s fAPAdded,", "", std::to_string(value).c_str(),
+    plat::LogDebug("%s Old, \n%s m_iBattlePVPReward, \n%s fGold, \n%s fAPAdded,", "", std::to_string(value).c_str(),
                    std::to_string(gold).c_str(), std::to_string(baseLV3).c_str());
 }
 

@@ -14,6 +14,7 @@
 #include "ui/battle/SceneRecords.h"
 #include "ui/lobby/combat/CombatTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -197,14 +198,20 @@ TEST_F(CombatSetUpTest, NonHeroSidesTakeTheirFallbackBattleshipAtDifficultyOne) 
         }
 }
 
-// With no built side the reward is m x 2 x 200: 400, 420 and 500.
+// With no built side the reward is m x 2 x 200: 400, 420 and 500; its debug line keeps its breaks.
 TEST_F(CombatSetUpTest, RewardWithoutLevelsByDifficulty) {
     const int expected[3] = {400, 420, 500};
+    const char* logged[3] = {"1,000 Old, \n400 m_iBattlePVPReward, \n2 fGold, \n0 fAPAdded,",
+                             "1,050 Old, \n420 m_iBattlePVPReward, \n2 fGold, \n0 fAPAdded,",
+                             "1,250 Old, \n500 m_iBattlePVPReward, \n2 fGold, \n0 fAPAdded,"};
     for (int d = 0; d < 3; ++d) {
         Choose(d, 1);
         for (int k = 0; k < 6; ++k) Scene().m_iBattleVSmodeSlot[k] = 0;
+        plat::LogCapture log;
         SetUp(5);
         EXPECT_EQ(Params().m_iBattlePVPReward, expected[d]);
+        const auto lines = log.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), logged[d]), lines.end()) << logged[d];
     }
 }
 

@@ -356,8 +356,19 @@ TEST_F(PVPBuildTest, GoldRewardMinimumsAndCap) {
         for (int j = 0; j < 19; ++j) Params().m_XGameVSPlayerSaved[1][i].PartLV(j) = 9;
     }
     Choose(2, 6, 1);
+    plat::LogCapture log;
     Build(1);
     EXPECT_EQ(Params().m_iBattlePVPGoldReward, 1500);
+    // The reward's debug line keeps its breaks: the kept reward, the gold sum and the base level.
+    int found = 0;
+    for (const std::string& line : log.Lines())
+        if (line.find("m_iBattlePVPReward") != std::string::npos) {
+            ++found;
+            EXPECT_EQ(line.rfind(" Old, \n1500 m_iBattlePVPReward, \n", 0), 0u) << line;
+            EXPECT_NE(line.find(" fGold, \n"), std::string::npos) << line;
+            EXPECT_EQ(line.substr(line.size() - 10), " fAPAdded,") << line;
+        }
+    EXPECT_EQ(found, 1);
 }
 
 class PVPRewardsTest : public PVPBuildTest {
