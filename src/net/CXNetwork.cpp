@@ -15,6 +15,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -147,41 +148,70 @@ void CXNetwork::Refuse(int requestID, const char* reason, plat::HttpRequest requ
     });
 }
 
-std::string_view CXNetwork::GetResponseData(const plat::HttpResponse* response) const {
+namespace {
+
+// A failure of a reply: said at info, or kept in `why` for the caller's line and said at debug.
+void Tell(std::string* why, const std::string& reason, const std::string& line) {
+    if (why) {
+        if (why->empty()) *why = reason;
+        plat::LogDebug("%s", line.c_str());
+    } else {
+        plat::Log("%s", line.c_str());
+    }
+}
+
+std::string Because(const char* what, const std::string& detail) {
+    return detail.empty() ? std::string(what) : what + (": " + detail);
+}
+
+} // namespace
+
+std::string_view CXNetwork::GetResponseData(const plat::HttpResponse* response, std::string* why) const {
+    if (why) why->clear();
     if (!response) {
-        plat::Log("CXNetwork::GetResponseData: no response");
+        Tell(why, "no response", "CXNetwork::GetResponseData: no response");
         return {};
     }
-    if (!response->request.tag.empty()) plat::Log("%s completed", response->request.tag.c_str());
+    if (!response->request.tag.empty()) plat::LogDebug("%s completed", response->request.tag.c_str());
     const long code = response->responseCode;
     plat::LogDebug("response code: %ld \n", code);
+    // The server's usual answer where a gift, a restriction or an upload is not there.
     if (code == 404) {
-        plat::Log("File not found - Server");
+        if (why) *why = "not found on the server (status 404)";
+        plat::LogDebug("File not found - Server");
         return {};
     }
     if (response->cutOff) {
-        plat::Log("response refused: %s", response->errorBuffer.c_str());
+        Tell(why, Because("the reply was cut off", response->errorBuffer), "response refused: " + response->errorBuffer);
         return {};
     }
     // Only a 2xx status carries the file asked for: a redirect or a "too many requests" page does not.
     if (code < 200 || code > 299) {
-        if (code > 0) plat::Log("response refused: status %ld is not a success", code);
+        if (code > 0) {
+            const std::string status = std::to_string(code);
+            Tell(why, "status " + status, "response refused: status " + status + " is not a success");
+        } else if (why) {
+            *why = Because("no answer from the server", response->errorBuffer);
+        }
         return {};
     }
     if (!response->succeed) {
-        plat::Log("response failed");
-        plat::Log("error buffer: %s", response->errorBuffer.c_str());
+        Tell(why, Because("the transfer failed", response->errorBuffer), "response failed");
+        Tell(why, "", "error buffer: " + response->errorBuffer);
         return {};
     }
-    return GetBuffer(*response);
+    return GetBuffer(*response, why);
 }
 
-std::string_view CXNetwork::GetBuffer(const plat::HttpResponse& response) const {
+std::string_view CXNetwork::GetBuffer(const plat::HttpResponse& response, std::string* why) const {
     const std::string_view text = response.data;
-    if (text.empty()) return {};
+    if (text.empty()) {
+        if (why && why->empty()) *why = "an empty reply";
+        return {};
+    }
     const std::string& host = constants::GetSetting(constants::Setting::ErrorPageHost);
     if (!host.empty() && text.find(host) != std::string_view::npos) {
-        plat::Log("<!DOCTYPE html PUBLIC");
+        Tell(why, "the web host's error page", "<!DOCTYPE html PUBLIC");
         return {};
     }
     // Every reply of the game server is plain text: control bytes mean a binary body, a leading '<'
@@ -189,13 +219,14 @@ std::string_view CXNetwork::GetBuffer(const plat::HttpResponse& response) const 
     for (const char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\b' && c != '\f' && c != '\v') || u == 0x7f) {
-            plat::Log("response refused: a binary body of %zu bytes", text.size());
+            Tell(why, "a binary body", "response refused: a binary body of " + std::to_string(text.size()) + " bytes");
             return {};
         }
     }
     const size_t start = text.find_first_not_of(" \t\n\r\f\v");
     if (start != std::string_view::npos && text[start] == '<') {
-        plat::Log("response refused: a web page of %zu bytes, not a server file", text.size());
+        Tell(why, "a web page",
+             "response refused: a web page of " + std::to_string(text.size()) + " bytes, not a server file");
         return {};
     }
     return text;

@@ -93,8 +93,9 @@ public:
 
     // The reply text (a view of the response's body), or the empty text for a failure of any kind:
     // a status outside 2xx, a cut or bounded-off transfer, a body with control bytes or an HTML page.
-    std::string_view GetResponseData(const plat::HttpResponse* response) const;
-    std::string_view GetBuffer(const plat::HttpResponse& response) const;
+    // Given `why`, the failure is put there in a few words for the caller's own line, and logged at debug.
+    std::string_view GetResponseData(const plat::HttpResponse* response, std::string* why = nullptr) const;
+    std::string_view GetBuffer(const plat::HttpResponse& response, std::string* why = nullptr) const;
     // The most reply bytes a request id can need: the save texts' kinds get room for the largest save
     // text with margin, the configuration texts and upload answers far less.
     static size_t ReplyLimit(int requestID);
@@ -237,6 +238,7 @@ private:
     void Refuse(int requestID, const char* reason, plat::HttpRequest request);
     plat::HttpHandler BindReply(const char* name);
     void OnFinished(const XNetReplyRow& row, const plat::HttpResponse& response);
+    static void LogUploadFailed(int id, const plat::HttpResponse& response, const std::string& why);
     int Read(const XNetReplyRow& row, std::string_view body);
     bool BuildGet(const XNetGetRow& row, const XGameServerUpdate* update, plat::HttpRequest& request,
                   std::string& refusal);

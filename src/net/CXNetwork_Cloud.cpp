@@ -277,15 +277,19 @@ void CXNetwork::OnFinishedGameRestore(const XNetReplyRow& row, const plat::HttpR
     const bool upload = row.id == 23;
     m_iRecvID = row.id;
     XGameServerUpdate next;
-    const std::string_view body = GetResponseData(&response);
+    std::string why;
+    const std::string_view body = GetResponseData(&response, &why);
     XNetRequestState& state = m_XRequest[row.id];
     if (body.empty()) {
         Error(row.id);
         state = XNetRequestState();
         if (upload && response.responseCode == 404) {
+            plat::LogDebug("CXNetwork: no uploaded copy; the update copy is asked for");
             OnSend(22, &next);
             return;
         }
+        plat::Log("cloud download failed: %s (request %d): %s", upload ? "the uploaded copy" : "the update copy",
+                  row.id, why.c_str());
         Show(0, upload ? "No.03 " + Text(28) : "No.01 " + Text(28) + "\n" + Text(55));
         return;
     }

@@ -170,7 +170,38 @@ constexpr XNetReplyRow kReplyRows[] = {
     {"OnFinishedPostGamePVPReward", 151, nullptr, Full::Mark, Empty::Error, -1, true, false, nullptr, nullptr},
 };
 
+// What each upload sends, as its failure line names it.
+const char* UploadName(int id) {
+    switch (id) {
+    case 135: return "the cloud update copy";
+    case 136: return "the cloud update copy's delete";
+    case 137: return "the cloud copy";
+    case 138: return "the cloud copy's second file";
+    case 139: return "the stage ranking entry";
+    case 140: return "the PVP ranking entry";
+    case 141: return "the arcade entry";
+    case 142: return "the Zoruzirazov entry";
+    case 143: return "the shark entry";
+    case 144: return "the PVP season entry";
+    case 145: return "the cloud copy's delete";
+    case 147: return "the gift file's delete";
+    case 149: return "the cloud message";
+    case 151: return "the PVP reward gift";
+    default: return "a request";
+    }
+}
+
 } // namespace
+
+// One info line a failed upload: the reply's own lines are debug. A delete that the server answers with
+// nothing found nothing to delete, which is no failure.
+void CXNetwork::LogUploadFailed(int id, const plat::HttpResponse& response, const std::string& why) {
+    const bool deletes = id == 136 || id == 145 || id == 147;
+    const bool answered = !response.cutOff && response.succeed && response.responseCode >= 200 &&
+                          response.responseCode <= 299 && response.data.empty();
+    if (deletes && answered) return;
+    plat::Log("upload failed: %s (request %d): %s", UploadName(id), id, why.c_str());
+}
 
 namespace netrows {
 
@@ -211,15 +242,18 @@ void CXNetwork::OnFinished(const XNetReplyRow& row, const plat::HttpResponse& re
         });
         return;
     }
-    if (row.post) plat::Log("CXNetwork::%s", row.name);
+    if (row.post) plat::LogDebug("CXNetwork::%s", row.name);
     if (row.flow) {
         (this->*row.flow)(row, response);
         return;
     }
     m_iRecvID = row.id;
-    const std::string_view body = GetResponseData(&response);
+    const bool upload = row.id >= c_iFirstPostID;
+    std::string why;
+    const std::string_view body = GetResponseData(&response, upload ? &why : nullptr);
     XNetRequestState& state = m_XRequest[row.id];
     if (body.empty()) {
+        if (upload) LogUploadFailed(row.id, response, why);
         switch (row.empty) {
         case Empty::Error: Error(row.id); break;
         case Empty::PendingCleared: state.bSend = 0; break;

@@ -2,6 +2,8 @@
 #include "NetFixture.h"
 
 #include "constants/StringConstants.h"
+#include "platform/FrameQueue.h"
+#include "platform/Log.h"
 #include "state/CXGameUISingletons.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +173,48 @@ TEST_F(ServerUploadTest, StoredByteForByteAndNothingLeftInTheWritableFolder) {
         if (!before.count(f)) {
             EXPECT_EQ(std::filesystem::path(f).extension(), ".xpp") << f;
         }
+}
+
+// A failed upload or cloud download says so in one info line; the reply's own lines are debug, and a
+// delete that finds nothing to delete is no failure.
+TEST_F(UploadTest, AFailedUploadOrDownloadSaysSoInOneInfoLine) {
+    struct Case {
+        int id;
+        long code;
+        const char* body;
+        bool succeed;
+        const char* line; // the one info line, or none
+    };
+    const Case cases[] = {
+        {137, 500, "", true, "upload failed: the cloud copy (request 137): status 500"},
+        {137, 0, "", false, "upload failed: the cloud copy (request 137): no answer from the server"},
+        {137, 200, "<html>busy</html>", true, "upload failed: the cloud copy (request 137): a web page"},
+        {138, 200, "", true, "upload failed: the cloud copy's second file (request 138): an empty reply"},
+        {135, 404, "", true, "upload failed: the cloud update copy (request 135): not found on the server (status 404)"},
+        {136, 503, "", true, "upload failed: the cloud update copy's delete (request 136): status 503"},
+        {136, 200, "", true, nullptr},
+        {135, 200, "OK", true, nullptr},
+        {23, 500, "", true, "cloud download failed: the uploaded copy (request 23): status 500"},
+        {22, 0, "", false, "cloud download failed: the update copy (request 22): no answer from the server"},
+        {23, 404, "", true, nullptr}, // no uploaded copy: the update copy is asked for
+    };
+    SetCloudID("C7");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(c.code);
+        XGameServerUpdate u = Update(0, 0, 0, "");
+        sent.clear();
+        if (c.id >= CXNetwork::c_iFirstPostID)
+            net->OnPost(c.id, &u);
+        else
+            net->OnSend(c.id, &u);
+        ASSERT_EQ(sent.size(), 1u);
+        const plat::HttpRequest request = sent[0].request;
+        plat::LogCapture info(plat::LogLevel::Info);
+        plat::LogCapture all;
+        Answer(request, c.code, c.body, c.succeed);
+        plat::FrameQueue::Get().Pump();
+        EXPECT_EQ(info.Lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+        EXPECT_TRUE(all.Contains("response completed"));
+    }
 }
