@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -181,4 +182,32 @@ TEST(DesktopLogTest, APvpBattleAndTheStageEndsLogWhatHappenedOneEntryALine) {
         EXPECT_NE(log.find(s.end), std::string::npos) << s.script;
         ExpectReadableLog(log, s.script);
     }
+}
+
+// A cloud upload the server refuses: the log at info says it failed in one line a copy, and no request's
+// completion or handler name stands there.
+TEST(DesktopLogTest, AFailedCloudUploadSaysSoInOneLine) {
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    ASSERT_TRUE(online.server->SetFault("/gameserver/zezorararavirezivid/upload", "500"));
+    const std::string script = online.dir.File("upload.txt");
+    {
+        std::ofstream out(script);
+        out << "touch 568,320@41\ntouch 568,480@+200\ntouch 568,320@+30\ntouch 70,290@+40\n"
+               "touch 710,300@+40\ntouch 568,550@\"Keep a copy of your game\"+20\nend@\"upload failed\"+30\n";
+    }
+    ASSERT_EQ(online.Run("--seed 7 --frames 3000 --script " + script), 0) << desktop_test::Text(online.dir, "err.txt");
+    const std::string log = desktop_test::Text(online.dir, "save/battlegame.log");
+    ExpectReadableLog(log, "a refused upload");
+    std::istringstream in(log);
+    std::vector<std::string> failed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" D ") != std::string::npos) continue;
+        EXPECT_EQ(line.find("response completed"), std::string::npos) << line;
+        EXPECT_EQ(line.find("CXNetwork::OnFinished"), std::string::npos) << line;
+        const size_t at = line.find(" I upload failed: ");
+        if (at != std::string::npos) failed.push_back(line.substr(at + 3));
+    }
+    EXPECT_EQ(failed, (std::vector<std::string>{"upload failed: the cloud copy (request 137): status 500",
+                                                "upload failed: the cloud copy's second file (request 138): status 500"}));
 }
