@@ -1822,6 +1822,22 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
     if (IsItemSheet(sheet)) f.modules.assign(1, Module(PictureCell(sheet, k + motion % c_iItemPictures), -32, -32));
 }
 
+// A base's three skill buttons (ui_battle12 motions 2, 3 and 10, scale 0.7): a base that moves its move button
+// beside the bolt puts their points only 20 apart (1030,575 and 1010,585), so their pictures are drawn at three
+// quarters of a cell, the bolt's a little left of its point and the move's right of it, and each touch box is
+// its picture: the bolt's box took taps on the move button. The blast keeps its point in the middle.
+constexpr int c_iSkillPictureSize = c_iPictureSize * 3 / 4;
+
+static void PlaceSkillPicture(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (sheet != "ui_battle12" || (motion != 2 && motion != 3 && motion != 10) || f.modules.size() != 1) return;
+    const int left = motion == 3 ? -32 : motion == 10 ? -2 : -c_iSkillPictureSize / 2, top = -c_iSkillPictureSize / 2;
+    formats::SdfModule& m = f.modules[0];
+    m.dstX = left;
+    m.dstY = top;
+    m.scaleW = m.scaleH = -25;
+    f.boxes[0] = Box(left, top, left + c_iSkillPictureSize, top + c_iSkillPictureSize);
+}
+
 // Pictures drawn beside a number or over another picture have no plate of their own.
 static bool IsBarePicture(EPicture picture) {
     switch (picture) {
@@ -3303,6 +3319,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceFreeOfferArea(entry.name, m, f, motion.frames.back());
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
+            PlaceSkillPicture(entry.name, m, motion.frames.back());
             PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceResultStars(entry.name, m, f, motion.frames.back());
