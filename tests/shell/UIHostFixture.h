@@ -5,10 +5,12 @@
 #include "net/CXNetwork.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
 #include "platform/Node.h"
 #include "render/CXSprite.h"
+#include "shell/CXApplication.h"
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXEngine.h"
@@ -62,6 +64,10 @@ public:
         CXRenderBattleUI::m_bLoadGameInitialize = 0;
     }
     ~UIHostFixture() {
+        // The game comes back from a background a test sent it to: the director's pause and its stopped
+        // frames are the process's, and no later test would draw a frame.
+        const plat::Director& director = plat::Director::Get();
+        if (director.IsPaused() || !director.IsAnimating()) CXApplication().ApplicationWillEnterForeground();
         DeleteSingleton<CXSystems>();
         DeleteSingleton<CXMusic>();
         DeleteSingleton<CXGameInBuy>();

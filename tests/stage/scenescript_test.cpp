@@ -539,6 +539,36 @@ TEST_F(SceneScriptTest, ReleaseEmptiesDeadAndStrayUnits) {
     EXPECT_EQ(Stage().m_pScenePlayers[2].Get(), near);
 }
 
+// Stage 81's speaker, beaten below half its HP, turns the first frame it stands: it drops its attack whole,
+// the delays and the pause it had running included, and its target.
+TEST_F(SceneScriptTest, AFleeingActorDropsItsRunningAttack) {
+    CXPlayer* target = AddUnit(10, 1, 3500);
+    CXPlayer* u = AddUnit(9, 128, 4000, 200);
+    u->m_bAreaCheck = 1;
+    u->m_ppTarget[CXPlayer::ID_TARGET_TARGET] = target;
+    u->m_iAttackMotion = 10;
+    u->m_iAttackDelayInit = 20;
+    u->m_iAttackDelayAfter = 30;
+    u->m_iAttackPause = 40;
+    u->m_iAttackDelayDone = 4;
+    u->SetMotion(12); // attacking: not turned yet
+    u->m_fHP = 40;
+    Script(81, 300);
+    ASSERT_EQ(Stage().m_pScenePlayers[0].Get(), u) << "the speaker";
+    EXPECT_EQ(u->m_bScriptStop, 0);
+    u->SetMotion(1);
+    Script(81, 301);
+    ASSERT_EQ(u->m_bScriptStop, 1) << "turned";
+    EXPECT_EQ(u->m_fHP, 50);
+    EXPECT_EQ(u->GetMotion(), 3);
+    EXPECT_EQ(u->m_iAttackMotion, 0);
+    EXPECT_EQ(u->m_iAttackDelayInit, 0);
+    EXPECT_EQ(u->m_iAttackDelayAfter, 0);
+    EXPECT_EQ(u->m_iAttackPause, 0);
+    EXPECT_EQ(u->m_iAttackDelayDone, 0);
+    EXPECT_EQ(u->m_ppTarget[CXPlayer::ID_TARGET_TARGET].Get(), nullptr);
+}
+
 TEST_F(SceneScriptTest, TickThreeResizeAndBossVariant) {
     CXPlayer* small = AddUnit(9, 125, 4000, 3);
     CXPlayer* late = AddUnit(9, 125, 4000, 4);

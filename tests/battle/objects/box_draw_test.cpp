@@ -184,15 +184,21 @@ TEST_F(BoxDrawTest, AnimationRulesOfBasesTurretsAndTheTrap) {
     m_pBase->m_vMoveDelta = PVRTVec3(-7, 0, 0);
     m_pBase->OnAnimation();
     EXPECT_EQ(m_pBase->GetMotion(), 28);
-    // A skill attack plays once: at its end the base stands again, or takes the motion queued for it.
+    // A skill attack plays once: at its end the base stands again, or takes the motion queued for it. The
+    // holding base, whose holds and throws run in these motions, plays them again.
     m_pBase->m_vMoveDelta = PVRTVec3();
-    for (const int queued : {0, 32}) {
-        m_pBase->SetMotion(11);
-        m_pBase->m_iPoseKind = queued;
-        m_pBase->SetFrame(m_pBase->m_iFrameCount);
-        m_pBase->OnAnimation();
-        EXPECT_EQ(m_pBase->GetMotion(), queued ? queued : 1) << queued;
-    }
+    CXBox* holder = AddBase(549, 1, 3000);
+    for (CXBox* b : {m_pBase, holder})
+        for (const int motion : {10, 11})
+            for (const int queued : {0, 32}) {
+                SCOPED_TRACE(testing::Message() << b->m_iType << " motion " << motion << " queued " << queued);
+                b->SetMotion(motion);
+                b->m_iPoseKind = queued;
+                b->SetFrame(b->m_iFrameCount);
+                b->OnAnimation();
+                EXPECT_EQ(b->GetMotion(), queued ? queued : b == holder ? motion : 1);
+                EXPECT_EQ(b->GetFrame(), 0);
+            }
     // A turret whose loading ended is ready with a release button; the camera turns to it.
     CXBox* t = AddBox(501, 2000);
     t->m_iBoxType = CXBox::ID_TYPE_BOX_DEFENCE;

@@ -1,6 +1,7 @@
 // The unit class the factory gives each type id, as the rules that read it see it: who may be held and by
 // whom, the guard set-up's damaged motion, who takes a platform, who gets the walking velocity of a unit
-// that walks by its animation, and how long a body that lands without HP stays down.
+// that walks by its animation, whose standing after a hit keeps its per-life state, and how long a body
+// that lands without HP stays down.
 #include "battle/damage/DamageFixture.h"
 
 #include <vector>
@@ -13,9 +14,10 @@ class UnitClassTest : public DamageTest {
 protected:
     UnitClassTest() {
         using player_test::UnitRow;
-        LoadRows(0, {UnitRow(1), UnitRow(21), UnitRow(47), UnitRow(50), UnitRow(52)});
+        LoadRows(0, {UnitRow(1), UnitRow(21), UnitRow(47), UnitRow(50), UnitRow(52), UnitRow(53), UnitRow(57)});
         LoadRows(1, {UnitRow(5), UnitRow(10), UnitRow(106)}); // 110, 115, 211
-        m_world.iGameMode = 1; // enemies take platforms too outside modes 0 and 3
+        // Enemies take platforms too outside modes 0 and 3.
+        m_world.iGameMode = 1;
     }
     void RemoveAll(std::initializer_list<CXObj*> objects) {
         for (CXObj* o : objects)
@@ -30,15 +32,17 @@ struct XClassRow {
     float fGuard;              // damaged motion as the factory leaves it
     bool climbs;               // takes a platform in its way
     bool walks;                // gets the walking velocity in its walk motion
+    bool keepsHit;             // standing once hit skips the per-life reset (a steered body)
     int iDownTime;             // down time of a landing without HP
 };
 
-// One unit of each class; 47 and 52 are the class-2 heroes the platform and walk rules leave out.
+// One unit of each class; 47, 52, 53 and 57 are the class-2 heroes the platform and walk rules leave out.
 const XClassRow c_XClassRows[] = {
-    {110, 0, 1, 1, 0, true, true, 90},   {1, 3, 1, 1, 0, true, true, 90},
-    {21, 1, 0, 0, 20, false, false, 60}, {115, 1, 0, 0, 20, false, false, 60},
-    {211, 2, 0, 1, 0, false, false, 60}, {47, 2, 0, 1, 0, true, false, 60},
-    {52, 2, 0, 1, 0, true, true, 60},
+    {110, 0, 1, 1, 0, true, true, false, 90},  {1, 3, 1, 1, 0, true, true, false, 90},
+    {21, 1, 0, 0, 20, false, false, true, 60}, {115, 1, 0, 0, 20, false, false, true, 60},
+    {211, 2, 0, 1, 0, false, false, true, 60}, {47, 2, 0, 1, 0, true, false, false, 60},
+    {52, 2, 0, 1, 0, true, true, false, 60},   {53, 2, 0, 1, 0, true, true, false, 60},
+    {57, 2, 0, 1, 0, true, true, false, 60},
 };
 
 } // namespace
@@ -78,6 +82,21 @@ TEST_F(UnitClassTest, EachRuleActsOnTheClassTheFactoryGives) {
         u->SetMotion(2);
         u->OnAnimationPlayer();
         EXPECT_EQ(u->m_bWalkStep == 1, r.walks);
+
+        // Standing resets the per-life state every frame; a steered body keeps it once hit.
+        for (const int iHit : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "hit " << iHit);
+            u->m_vMoveDelta = PVRTVec3();
+            u->SetMotion(1);
+            u->m_XMotionDamage.iHit = iHit;
+            u->m_fJumpSideSpeed = 0.5f;
+            u->m_vDrawOffset = PVRTVec3(0, -30, 0);
+            u->OnAnimationPlayer();
+            const bool bKept = iHit && r.keepsHit;
+            EXPECT_FLOAT_EQ(u->m_fJumpSideSpeed, bKept ? 0.5f : 1.0f);
+            EXPECT_FLOAT_EQ(u->m_vDrawOffset.y, bKept ? -30.0f : 0.0f);
+            EXPECT_EQ(u->m_XMotionDamage.iHit, bKept ? 1 : 0);
+        }
 
         u->m_fHP = 0;
         u->SetMotion(35);

@@ -14,6 +14,7 @@
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace minishop_test;
@@ -90,22 +91,31 @@ TEST_F(PressTest, UpgradeScreensOpenOnceSomethingOfTheirsIsOwned) {
     EXPECT_EQ(Scene().m_iMiniShopScreen, 5);
 }
 
-// A press on a shut page neither opens it nor says anything; one stage further on the guide opens it.
+// A press on a shut page neither opens it nor says anything; one stage further on the guide opens it. Without
+// the guide a page opens on an item of its own only: every other page's items owned leave it shut.
 TEST_F(PressTest, AShutUpgradePageRefusesSilently) {
+    XGameIO& game = Game();
+    auto heroes = GameExt().m_XUnits[0];
+    auto& ship = IO().m_pXFileIOBattleShip->m_pClass->m_XBattleShips;
     struct Case {
         int id;
         int CXGameUIScene::*open;
         int64_t shutUpTo;
-    } const cases[] = {{338, &CXGameUIScene::m_bOpenBooster, 2},
-                       {339, &CXGameUIScene::m_bOpenLabs, 2},
-                       {341, &CXGameUIScene::m_bOpenBattleShip, 8},
-                       {357, &CXGameUIScene::m_bOpenDefense, 8}};
+        std::function<void(int)> own; // owns (1) or drops (0) one item of the page
+    } const cases[] = {
+        {338, &CXGameUIScene::m_bOpenBooster, 2, [&](int o) { game.XTableA[3] = {o, 0, o, 0}; }},
+        {339, &CXGameUIScene::m_bOpenLabs, 2, [&](int o) { game.XUnitsB[5].bOpen = game.XUnitsB[5].fUnitLV = o; }},
+        {340, &CXGameUIScene::m_bOpenHero, 0, [&](int o) { heroes[3].bOpen = o; }},
+        {341, &CXGameUIScene::m_bOpenBattleShip, 8, [&](int o) { ship[7].bOpen = o; }},
+        {357, &CXGameUIScene::m_bOpenDefense, 8, [&](int o) { game.XTableB[3] = {o, 0, o, 0}; }},
+    };
     Params().m_iGameMode = 0;
+    for (auto& e : game.XTableA) e = XGameTableEntry{};
+    for (auto& e : game.XTableB) e = XGameTableEntry{};
+    for (auto& u : game.XUnitsB) u.bOpen = 0;
+    for (auto& u : heroes) u.bOpen = 0;
+    for (auto& p : ship) p.bOpen = 0;
     Guide(1);
-    for (auto& e : Game().XTableA) e = XGameTableEntry{};
-    for (auto& e : Game().XTableB) e = XGameTableEntry{};
-    for (auto& u : Game().XUnitsB) u.bOpen = 0;
-    for (auto& p : IO().m_pXFileIOBattleShip->m_pClass->m_XBattleShips) p.bOpen = 0;
     for (const Case& c : cases) {
         Scene().m_bOpenBooster = 0;
         Progress(c.shutUpTo);
@@ -115,6 +125,18 @@ TEST_F(PressTest, AShutUpgradePageRefusesSilently) {
         Progress(c.shutUpTo + 1);
         Press(c.id);
         EXPECT_EQ(Scene().*c.open, 1) << c.id;
+        Scene().*c.open = 0;
+    }
+    Guide(0);
+    for (const Case& c : cases) {
+        for (const Case& other : cases) other.own(&other != &c);
+        Scene().m_bOpenBooster = 0;
+        Press(c.id);
+        EXPECT_EQ(Scene().*c.open, 0) << c.id << " opened on the other pages' items";
+        EXPECT_TRUE(PopUps().empty()) << c.id;
+        c.own(1);
+        Press(c.id);
+        EXPECT_EQ(Scene().*c.open, 1) << c.id << " stayed shut with its own item";
         Scene().*c.open = 0;
     }
 }
