@@ -102,7 +102,8 @@ void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
     PVRTVec4 colour = c_vColorGray70;
     if (!CXGameUIShop::IsPlayGameVersion()) {
         desc.iBlend = 2;
-        if (!CXGameUIShop::IsPlayGamePlayer(i + 1, 1)) colour = c_vColorGray10;
+        // Asked by the hero number itself, as the lobby and the battle's units ask.
+        if (!CXGameUIShop::IsPlayGamePlayer(i, 1)) colour = c_vColorGray10;
     }
     // A hero in its saved costume is drawn from the costume's sheet, at 0.75 on the button itself.
     VXSPRITE* costume = nullptr;

@@ -675,6 +675,7 @@ public:
     int m_iMapCameraDrag = 0;
     int m_iMapCameraDragExtra = 0;
     float m_fMapCameraSpeed = 0;
+    CXObjLink m_pMapCameraPick; // the unit the automatic rules last gave the view
     int m_iStunDuration = 0; // frames of the enemy-base stun the item timer icon counts down
     void OnDrawUICreateButton();
     void OnDrawUIFactoryIcon();

@@ -119,6 +119,7 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
         camera->ResetCamZoom();
         camera->OnMoveCamera();
         if (unit->m_iGroup == kGroupPlayer) camera->m_fFollowRateX = 0.07f;
+        m_pMapCameraPick = unit;
     };
 
     // 4. Following a unit or the first free camera. A scene's shot that its script has let go of (the camera
@@ -154,7 +155,10 @@ void CXGameUIScene::OnMoveUIMapCamera(int readTouches) {
         if (bDetach) {
             DetachMapCamera(*camera, *target);
             target = slot2;
-        } else if (!bShotLetGo && !bBlocked && camera->m_iHoldTick == 0) {
+        } else if (!bShotLetGo && !bBlocked && camera->m_iHoldTick == 0 &&
+                   !(target == m_pMapCameraPick.Get() && IsLive(target))) {
+            // A pick is followed while it lives: each pick rewrites slot 0, which would otherwise choose the
+            // other side's unit on the next frame and turn the view every frame.
             CXObj* pick = nullptr;
             if (slot0 && slot0->m_iGroup == kGroupEnemy) {
                 if (!IsLiveOf(target, kGroupEnemy)) pick = Extreme(kGroupEnemy, true);

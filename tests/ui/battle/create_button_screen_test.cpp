@@ -231,6 +231,35 @@ TEST_F(DeckScreenTest, HeroIconInItsSavedCostume) {
     CXRender2D::m_pfnSpriteWatch = nullptr;
 }
 
+// Before the newer content version the deck button of a hero it holds back is drawn dark, asked by the
+// button's own hero number: the same heroes the battle draws dark.
+TEST_F(DeckScreenTest, OlderContentDarkensTheHeldBackHeroesButtons) {
+    static std::vector<PVRTVec4> colours;
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE*, PVRTVec3, PVRTVec3, PVRTVec3, const XRenderDESC& d) {
+        colours.push_back(d.vColor);
+    };
+    const struct {
+        int hero, version;
+        bool dark;
+    } cases[] = {
+        {12, 8, false}, {13, 8, true}, {16, 8, true}, {17, 8, true}, {50, 8, false},
+        {51, 8, true},  {55, 8, false}, {59, 8, false}, {60, 8, true}, {17, 9, false},
+    };
+    const int kept = Params().m_iGameVersion[1];
+    for (const auto& c : cases) {
+        Params().m_iGameVersion[1] = c.version;
+        CXGameUIPlayType::ms_pSingleton->CreateBattlePlayer(0, c.hero, 0);
+        Button* b = Hero(100);
+        b->m_iID = c.hero;
+        colours.clear();
+        b->DrawHeroIcon(b->m_vPos, 0);
+        ASSERT_EQ(colours.size(), 1u) << "hero " << c.hero;
+        EXPECT_FLOAT_EQ(colours[0].x, c.dark ? 0.1f : 0.7f) << "hero " << c.hero << ", version " << c.version;
+    }
+    Params().m_iGameVersion[1] = kept;
+    CXRender2D::m_pfnSpriteWatch = nullptr;
+}
+
 // A hero drawn dark (mode word 2, black) keeps a tint of its own for some heroes.
 TEST_F(DeckScreenTest, DarkHeroIconsKeepTheirTint) {
     static std::vector<PVRTVec4> colours;

@@ -192,6 +192,40 @@ TEST_F(CameraTest, MomentumHoldsTheFreeCameraThenAutoPlayReturns) {
     EXPECT_EQ(camera->m_pTarget.Get(), &slots[2]);
 }
 
+// Auto play's picks: each rule chooses by the slot-0 unit, and the view stays on a unit the rules chose
+// while that unit lives (a pick rewrites slot 0, which would choose the other side's unit on the next frame).
+TEST_F(CameraTest, AutoPlayFollowsEachPickWhileItLives) {
+    Scene().SetAutoPlayOption(1);
+    CXPlayer& rearEnemy = Unit(9, 3000);
+    CXPlayer& enemy = Unit(9, 2000);
+    CXPlayer& rear = Unit(10, 500);
+    CXPlayer& front = Unit(10, 900);
+    auto Steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            Step();
+        return camera->m_pTarget.Get();
+    };
+    // Slot 0 an enemy that is the target: the rearmost player unit, kept.
+    Follow(enemy);
+    EXPECT_EQ(Steps(1), &rear);
+    EXPECT_EQ(camera->m_pMainCamera[0].Get(), &rear);
+    EXPECT_EQ(Steps(5), &rear);
+    // It falls, its body still fading: the enemy with the largest x, kept.
+    rear.m_fHP = 0;
+    rear.m_iDisappearTick = 1;
+    EXPECT_EQ(Steps(1), &rearEnemy);
+    EXPECT_EQ(Steps(5), &rearEnemy);
+    // An enemy pick that falls: the next enemy; with none left, the rearmost player unit.
+    rearEnemy.m_fHP = 0;
+    EXPECT_EQ(Steps(1), &enemy);
+    enemy.m_fHP = 0;
+    EXPECT_EQ(Steps(3), &front);
+    // A unit the view was given by something else takes the rules at once: a player unit, the enemy's.
+    CXPlayer& fresh = Unit(9, 2500);
+    Follow(Unit(10, 700));
+    EXPECT_EQ(Steps(1), &fresh);
+}
+
 TEST_F(CameraTest, MarchStagesReturnToTheBaseUntilItReachesItsTarget) {
     Scene().SetAutoPlayOption(1);
     Params().m_iGameMode = 0;

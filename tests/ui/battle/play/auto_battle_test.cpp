@@ -1,8 +1,12 @@
 // A battle that plays itself: both sides automatic (the player's auto switch on, the enemy's stage
 // producers), seeded, in the whole program. Two runs from the same start end in the same state, since the
-// order of the chance draws is behaviour.
+// order of the chance draws is behaviour. Stage 5 under auto play: the view it gives.
 #include "ui/battle/CampaignFixture.h"
 #include "ui/battle/play/BattleState.h"
+
+#include "constants/LayoutConstants.h"
+#include "render/CXRenderCamera.h"
+#include "state/CXFileIOGame.h"
 
 #include <string>
 
@@ -58,4 +62,52 @@ TEST(AutoBattleTest, TwoSeededRunsOfThreeThousandFramesEndInTheSameState) {
     EXPECT_GT(UnitLines(first, 1), 0) << first;
     const std::string second = PlayInChild(c_iFrames);
     EXPECT_EQ(first, second);
+}
+
+namespace {
+
+// Stage 5 with the four stages before it won, so that its HUD offers auto play.
+class AutoPlayView : public campaign_test::CampaignTest {
+protected:
+    AutoPlayView()
+        : CampaignTest(4, [] { CXSystemBasic::GetFileIO()->m_pXFileIOGame->GetClass()->m_XGameIO.fStage[0] = 4; }) {}
+};
+
+} // namespace
+
+// Switched on by its HUD button, auto play gives the view one unit at a time: the background keeps its way
+// while the view follows, and turns only when the view goes over to another unit.
+TEST_F(AutoPlayView, FollowsOneUnitAtATimeThroughStageFive) {
+    ASSERT_TRUE(StepToHUD());
+    Tap(c_vSpeedAutoPos.x, c_vSpeedAutoPos.y);
+    ASSERT_EQ(Scene()->GetAutoPlayOption(), 1);
+    const CXRenderCamera* camera = CXGames::GetRenderCamera();
+    float x = camera->m_vPos.x, way = 0;
+    int pairs = 0, turns = 0, handovers = 0;
+    bool bPlayerFollowed = false;
+    const CXObj* followed = camera->m_pTarget.Get();
+    for (int f = 0; f < 1800; ++f) {
+        ASSERT_TRUE(Step());
+        const float step = camera->m_vPos.x - x;
+        x = camera->m_vPos.x;
+        if (step != 0) {
+            if (way != 0) {
+                ++pairs;
+                turns += (step > 0) != (way > 0);
+            }
+            way = step;
+        }
+        const CXObj* t = camera->m_pTarget.Get();
+        if (t != followed && t) {
+            ++handovers;
+            bPlayerFollowed |= t->m_iGroup == 10;
+        }
+        followed = t;
+    }
+    // Both sides' units had the view on the way.
+    EXPECT_GE(handovers, 3);
+    EXPECT_TRUE(bPlayerFollowed);
+    EXPECT_GT(pairs, 1000);
+    // Fewer turns than one a second.
+    EXPECT_LE(turns * 30, pairs) << turns << " turns in " << pairs << " pairs of moving frames";
 }
