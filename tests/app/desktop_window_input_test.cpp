@@ -1,12 +1,13 @@
 // The mouse in a window of the desktop program: a drag made of real SDL mouse events (--mouse-drag puts
 // them into SDL's own queue, with many motions a frame and the press and the release sharing frames with
-// motions) moves the battle view exactly as the same drag given as --drag does, and a click on the cloud windows'
-// close mark closes them.
+// motions) moves the battle view exactly as the same drag given as --drag does, and a click on the close mark of
+// the cloud windows and of the power-up window closes them.
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -69,6 +70,35 @@ TEST(DesktopWindowInput, AMouseClickOnTheCloudWindowsCloseMarkClosesThem) {
         EXPECT_LT(WhitePixels(after, 400, 52, 736, 88), 30) << w.window << ": still open after the click on its close mark";
         EXPECT_GT(WhitePixels(after, 480, 95, 656, 130), 200) << w.window << ": the settings' title after the close";
     }
+}
+
+// A hero's HP row (850, 160) in the hero window opens the power-up window: its dark panel hides the hero window
+// from the page icon to the UPGRADE button (the window's lines once floated over the list on a lone tile), and a
+// mouse click on the close mark in the panel's upper right corner (890, 130) closes it, back to the hero window.
+TEST(DesktopWindowInput, ThePowerUpWindowHidesTheHeroWindowAndClosesAtItsMark) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    const int status = desktop_test::RunSession(dir, 380, "--touch 568,320@40 --touch 740,565@200 --touch 850,160@260 "
+                                                          "--mouse-drag '890,130>890,130@340'");
+    ASSERT_EQ(status, 0) << "see " << dir.File("err.txt");
+    const plat::Image open = desktop_test::ReadPicture(dir.File("shots/frame_000320.png"));
+    const plat::Image closed = desktop_test::ReadPicture(dir.File("shots/frame_000380.png"));
+    ASSERT_GT(open.GetWidth(), 0);
+    ASSERT_GT(closed.GetWidth(), 0);
+    // Left of the lines, over the hero list and the hero's panel: the panel's own dark, then the hero window again.
+    auto panel = [](const plat::Image& shot, int x, int y) {
+        const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                  static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
+        return std::abs(p[0] - 24) <= 6 && std::abs(p[1] - 30) <= 6 && std::abs(p[2] - 48) <= 6;
+    };
+    int before = 0, after = 0;
+    for (int y = 230; y < 500; y += 5)
+        for (int x = 245; x < 420; x += 5) {
+            before += panel(open, x, y);
+            after += panel(closed, x, y);
+        }
+    EXPECT_GT(before, 55 * 35 * 9 / 10) << "the panel over the hero window";
+    EXPECT_LT(after, 55 * 35 / 2) << "still open after the click on its close mark";
 }
 
 } // namespace

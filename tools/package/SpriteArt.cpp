@@ -851,6 +851,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    // The power-up window's panel (motion 7 frame 0 at the centre, scale 1): a ringed dark panel from the page icon
+    // at (300, 160) to the value right-aligned at 700 and the lines centred down to y 395, over the hero window,
+    // its close mark in the upper right corner (PlacePowerUpClose).
+    {"ui_battle09", 7, 0, 0, 700, 420, 12, -10, EPlateFill::Dark, true, EPlateIcon::None},
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
@@ -1311,6 +1315,13 @@ static void PaintCloseCross(PixelCanvas& p) {
 // field is box 1, a light field under the id's dark letters; between "Tap the box" and "to type it" (from x
 // -166 and 45, at y 263) a small picture of that field with its cursor stands for the box the line means.
 constexpr int c_iCloudCloseX = 512, c_iCloudCloseY = -245;
+// The power-up window's close mark in its panel's upper right corner; its close area (box 0) is the mark.
+constexpr int c_iPowerUpCloseX = 322, c_iPowerUpCloseY = -190;
+
+static void PlacePowerUpClose(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle09" || motion != 7 || frame != 0) return;
+    f.boxes[0] = Box(c_iPowerUpCloseX - 32, c_iPowerUpCloseY - 32, c_iPowerUpCloseX + 32, c_iPowerUpCloseY + 32);
+}
 
 static void ShapeCloudSheet(formats::SdfFile& file) {
     for (int m : {0, 1}) {
@@ -1665,6 +1676,7 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle35", 0, 0, EPicture::Close, 1, 0, true, 490, -240},
     {"ui_battle06_01", 0, 0, EPicture::Close, 1, 0, true, c_iCloudCloseX, c_iCloudCloseY},
     {"ui_battle06_01", 1, 0, EPicture::Close, 1, 0, true, c_iCloudCloseX, c_iCloudCloseY},
+    {"ui_battle09", 7, 0, EPicture::Close, 1, 0, true, c_iPowerUpCloseX, c_iPowerUpCloseY},
     // The PVP lobby's streak bonus mark (ui_battle11 motion 12 frame 0, left of its line).
     {"ui_battle11", 12, 0, EPicture::Flame},
     // The result screen's stars (ui_battle03_01 motion 1, frame n the row with n stars won): a gold star and a
@@ -3350,6 +3362,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceFreeCard(entry.name, m, f, motion.frames.back());
             PlaceQuestPanel(entry.name, m, f, motion.frames.back());
             PlaceQuestRewardPanel(entry.name, m, f, motion.frames.back());
+            PlacePowerUpClose(entry.name, m, f, motion.frames.back());
             PlaceLeagueBadge(entry.name, m, motion.frames.back());
             PlaceQuestBanner(entry.name, m, f, motion.frames.back());
             PlaceArcade(entry.name, m, f, motion.frames.back());
