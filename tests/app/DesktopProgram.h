@@ -280,14 +280,20 @@ inline std::vector<std::string> LogLines(const std::string& log) {
     return lines;
 }
 
-// The drawn texts that are placeholder lines, each with the first draw that showed it.
+// The drawn texts that are placeholder lines, or a whole text that is a stand-in a player reads as one ("N/A",
+// "TBD"), each with the first draw that showed it.
 inline std::map<std::string, std::string> Placeholders(const std::vector<std::string>& lines) {
     static const std::regex placeholder(R"(\b[a-z]+ \d+ (line|줄) \d+\b)");
+    static const std::set<std::string> standIns = {"N/A", "n/a", "TBD", "TODO", "XXX"};
     std::map<std::string, std::string> found;
     for (const std::string& line : lines) {
-        if (line.find(" draw text: ") == std::string::npos) continue;
+        const size_t at = line.find(" draw text: ");
+        if (at == std::string::npos) continue;
         for (std::sregex_iterator it(line.begin(), line.end(), placeholder), end; it != end; ++it)
             found.emplace(it->str(), line);
+        const size_t open = line.find('"', at), close = line.rfind('"');
+        if (open != std::string::npos && close > open && standIns.count(line.substr(open + 1, close - open - 1)))
+            found.emplace(line.substr(open + 1, close - open - 1), line);
     }
     return found;
 }

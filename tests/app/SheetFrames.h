@@ -53,6 +53,8 @@ struct XSpan {
 struct XFrameModule {
     XSpan at;
     int srcX = 0, srcY = 0;
+    int srcW = 0, srcH = 0;
+    bool flipH = false, flipV = false;
 };
 
 // The modules of a sheet's frame; none when the sheet or the frame is missing (an XPackageFiles must live).
@@ -67,11 +69,25 @@ inline std::vector<XFrameModule> FrameModules(const std::string& sheet, int moti
             const float w = float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100;
             const float h = float(m.iSrcY2 - m.iSrcY1) * float(100 + m.iScaleH) / 100;
             const float x = float(m.iDstX + f.iOffsetX), y = float(m.iDstY + f.iOffsetY);
-            modules.push_back({{x, x + w, y, y + h}, m.iSrcX1, m.iSrcY1});
+            modules.push_back({{x, x + w, y, y + h}, m.iSrcX1, m.iSrcY1, m.iSrcX2 - m.iSrcX1, m.iSrcY2 - m.iSrcY1,
+                               m.bFlipH != 0, m.bFlipV != 0});
         }
     }
     CXSprite::ReleaseSDF(s);
     return modules;
+}
+
+// Collision box n of a sheet's frame, in frame points; empty when the sheet or the frame is missing.
+inline XSpan FrameBox(const std::string& sheet, int motion, int frame, int n) {
+    auto* s = new VXSPRITE{};
+    s->SetDefaults();
+    XSpan box;
+    if (CXTextureLoader::SDF(sheet, s, 0, 0) && motion < s->nSprCount && frame < s->pMotion[motion].nFrameCount) {
+        const VXSPRITEFRAME& f = s->pMotion[motion].pFrame[frame];
+        box = {float(f.rcBoxLeft[n]), float(f.rcBoxRight[n]), float(f.rcBoxTop[n]), float(f.rcBoxBottom[n])};
+    }
+    CXSprite::ReleaseSDF(s);
+    return box;
 }
 
 // The left, right, top and bottom of a frame's modules, in frame points.
@@ -86,6 +102,34 @@ inline XSpan FrameSpan(const std::string& sheet, int motion, int frame) {
         span.bottom = std::max(span.bottom, m.at.bottom);
     }
     return span;
+}
+
+// The share of the points of a frame's span (every other point) that one of its modules shows with an opaque
+// texel: 1 for a panel that hides whatever lies under it, less where a see-through fill or a picture with clear
+// corners lets it show. 0 when the frame or its texture is missing (an XPackageFiles must live).
+inline double OpaqueShare(const std::string& sheet, int motion, int frame) {
+    const std::vector<XFrameModule> modules = FrameModules(sheet, motion, frame);
+    const plat::Image texture = ReadPicture(testing_support::PackageDir() + "/" + sheet + ".png");
+    if (modules.empty() || texture.GetWidth() == 0) return 0;
+    const XSpan span = FrameSpan(sheet, motion, frame);
+    int opaque = 0, all = 0;
+    for (float y = span.top + 0.5f; y < span.bottom; y += 2)
+        for (float x = span.left + 0.5f; x < span.right; x += 2) {
+            ++all;
+            for (const XFrameModule& m : modules) {
+                if (x < m.at.left || x >= m.at.right || y < m.at.top || y >= m.at.bottom) continue;
+                int u = int((x - m.at.left) * float(m.srcW) / (m.at.right - m.at.left));
+                int v = int((y - m.at.top) * float(m.srcH) / (m.at.bottom - m.at.top));
+                if (m.flipH) u = m.srcW - 1 - u;
+                if (m.flipV) v = m.srcH - 1 - v;
+                const size_t at = (size_t(m.srcY + v) * size_t(texture.GetWidth()) + size_t(m.srcX + u)) * 4 + 3;
+                if (at < texture.GetData().size() && texture.GetData()[at] == 255) {
+                    ++opaque;
+                    break;
+                }
+            }
+        }
+    return all ? double(opaque) / all : 0;
 }
 
 // A UI sheet's texture starts with its grid of 4 x 4 cells of 64 points, each a plain tile with a sign, an effect

@@ -1,7 +1,7 @@
 // The quest window in the desktop program over the demo player's save: button 358 opens it, a tap on a
 // tab switches the list (a screenshot per tab), each row names its task, and the close box saves the tab
-// chosen last.
-#include "DesktopProgram.h"
+// chosen last; a claimed reward's panel hides the rows under it.
+#include "SheetFrames.h"
 #include "state/CXFileIOGameMenuQuest.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +77,36 @@ TEST(DesktopQuestWindowTest, TheQuestWindowOpensOnItsTabsAndSavesTheLastOne) {
     EXPECT_GE(checked.size(), 10u) << "rows of the three tabs";
     const std::vector<std::string> lines = desktop_test::LogLines(std::string(log.begin(), log.end()));
     EXPECT_FALSE(desktop_test::Drawn(lines, "GO\""));
+}
+
+// A claimed quest's reward panel (ui_battle35 motion 7 at the centre, scale 0.8) hides the rows it is drawn over:
+// the hero raised a level finishes "Level up a unit", whose claim shows the panel, and beside its heading and
+// coin the panel's own dark shows where the rows' icons and tasks lay under a lone coin.
+TEST(DesktopQuestWindowTest, TheRewardPanelHidesTheRowsUnderIt) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    // The hero window, the selected hero raised, closed; the quests, the claim.
+    ASSERT_EQ(desktop_test::RunSession(dir, 470, "--seed 7 --trace-draws --log-level debug --touch 568,320@40 "
+                                                 "--touch 740,565@200 --touch 580,440@260 --touch 20,43@320 "
+                                                 "--touch 180,290@360 --touch 828,465@440"),
+              0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    ASSERT_TRUE(desktop_test::Drawn(lines, "REWARD")) << "no reward panel";
+    {
+        desktop_test::XPackageFiles files;
+        EXPECT_GT(desktop_test::OpaqueShare("ui_battle35", 7, 0), 0.99) << "the gold panel";
+        EXPECT_GT(desktop_test::OpaqueShare("ui_battle35", 7, 1), 0.99) << "the gems panel";
+    }
+    const plat::Image shot = desktop_test::ReadPicture(dir.File("shots/frame_000460.png"));
+    ASSERT_GT(shot.GetWidth(), 0);
+    int dark = 0, all = 0;
+    for (int y = 240; y < 300; ++y)
+        for (int x = 300; x < 420; ++x, ++all) {
+            const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y) * shot.GetWidth() + static_cast<size_t>(x)) * 4];
+            dark += std::abs(p[0] - 24) <= 12 && std::abs(p[1] - 30) <= 12 && std::abs(p[2] - 48) <= 12;
+        }
+    EXPECT_GT(dark * 10, all * 9) << dark << " of " << all << " points show the panel left of its coin";
 }

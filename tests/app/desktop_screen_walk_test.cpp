@@ -2,11 +2,13 @@
 // taps of data/screen-walk.txt over the demo player's save and the loopback server: no drawn text may be a
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
 // gold and gem numbers sit on their counters' plates beside their icons, the windows over the lobby hide it
-// behind their panels, and the pictures the walk meets are no tiles with a sign, their captions inside their
+// behind their panels (opaque all over), the cloud windows show their close marks on their close areas, the cloud
+// download's help line has no gap, the PVP lobby's nicknames end clear of their badges, and the pictures the walk meets are no tiles with a sign, their captions inside their
 // plates, the heroes of the hero window and the PVP line-up standing on their shadows. The sanitizer build walks on small frames and checks the words and the frames drawn only.
 #include "SheetFrames.h"
 
 #include "platform/Image.h"
+#include "render/CXSystemFilesText.h"
 #include "state/CXFileIOGameExt.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "tools/package/DemoSave.h"
@@ -173,6 +175,58 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
             {"at 950,385 size 35", 950, 35, 0, "ui_battle10", 22, 0, 975, 1, 385, 400, 0}, // the season's number
         };
         for (const auto& c : c_OnPictures) desktop_test::ExpectFits(lines, c, *face, 5);
+
+        // The panels the windows draw under what they cover are opaque all over: a see-through fill let the cloud
+        // upload's lines show through the gift window, the pause menu through "Leave this battle?" and the lobby
+        // through the settings.
+        const struct {
+            const char* screen;
+            const char* sheet;
+            int motion, frame;
+        } c_OpaquePanels[] = {
+            {"the settings window", "ui_battle06", 21, 2},       {"the game-id window", "ui_battle06", 21, 3},
+            {"a notice", "ui_battle06", 17, 0},                   {"a question with a title", "ui_battle06", 17, 1},
+            {"the calendar", "ui_battle06", 1, 0},                {"the gift window", "ui_battle06", 0, 0},
+            {"a gift's row", "ui_battle06", 0, 2},                {"the rewards window", "ui_battle06", 14, 0},
+            {"the cloud upload window", "ui_battle06_01", 0, 0}, {"the cloud download window", "ui_battle06_01", 1, 0},
+            {"the quest window", "ui_battle35", 0, 0},            {"the PVP lobby", "ui_battle11", 8, 0},
+            {"the item pages", "ui_shop09", 0, 0},                {"the item pages' side panel", "ui_battle09", 8, 0},
+        };
+        const std::vector<desktop_test::XSpriteDraw> drawn = desktop_test::SpritesDrawn(lines);
+        for (const auto& p : c_OpaquePanels) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const desktop_test::XSpriteDraw& d) {
+                return d.sheet == p.sheet && d.motion == p.motion && d.frame == p.frame;
+            })) << p.screen << ": not drawn";
+            EXPECT_GT(desktop_test::OpaqueShare(p.sheet, p.motion, p.frame), 0.99) << p.screen << ": " << p.sheet << " motion "
+                                                                                  << p.motion << " frame " << p.frame;
+        }
+
+        // The PVP lobby's cards write the nicknames from x 178 and 874 (Noto, outline 1, 31.5 from 15 characters
+        // on) left of the tier and league badges at 370 and 1066: the default "Commander_" and six digits ends
+        // clear of the badge.
+        const auto noto = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "NotoSans-Regular.ttf").string());
+        ASSERT_NE(noto, nullptr);
+        int nicknames = 0;
+        for (const auto& [nameX, badgeX] : {std::pair{178, 370}, std::pair{874, 1066}}) {
+            const std::string where = "font -996 at " + std::to_string(nameX) + ",120 size ";
+            const auto badge = std::find_if(drawn.begin(), drawn.end(), [&](const desktop_test::XSpriteDraw& d) {
+                return d.sheet == "ui_battle11" && d.motion == 11 && d.x == float(badgeX) && d.y == 124;
+            });
+            ASSERT_NE(badge, drawn.end()) << "no badge at " << badgeX;
+            const float badgeLeft = badge->x + desktop_test::FrameSpan(badge->sheet, 11, badge->frame).left * badge->scale;
+            for (const std::string& line : lines) {
+                const size_t at = line.find(" draw text: " + where);
+                if (at == std::string::npos) continue;
+                const size_t open = line.find('"', at), close = line.rfind('"');
+                const std::string name = line.substr(open + 1, close - open - 1);
+                const float size = CXSystemFilesText::GetConvertStringLength(name) >= 15 ? 31.5f : 35;
+                const float right = float(nameX) + desktop_test::TextWidth(*noto, name, size) - 2; // outline 1, not 2
+                EXPECT_LT(right, badgeLeft) << "\"" << name << "\" runs into the badge at " << badgeX;
+                ++nicknames;
+                break;
+            }
+        }
+        EXPECT_EQ(nicknames, 2) << "both cards' nicknames drawn";
     }
     if (!c_bPixels) return;
 
@@ -227,6 +281,40 @@ TEST(DesktopScreenWalkTest, EveryScreenDrawsItsWordsAndTheLobbyCaptionsShowWhole
         const int area = (p.x1 - p.x0) * (p.y1 - p.y0);
         EXPECT_GT(PixelsOf(shot, p.x0, p.y0, p.x1, p.y1, p.colour) * 10, area * 9) << p.screen << " at frame " << frame;
     }
+
+    // The cloud windows show their close mark where their close area is: the panel's box 0, at the screen
+    // centre, holds the mark's white cross (where it was an empty dark square). On the download window the help
+    // line under "Game ID" (y 583) reads on without a gap: between "Tap the box" and "to type it" no stretch of the row
+    // is wider than a few letters' room (it was a hundred points of bare panel).
+    auto firstShot = [&](const char* seen, plat::Image& shot) {
+        const int at = SeenAt(lines, seen);
+        return at >= 0 && LoadShot(dir, at / c_iShotEvery * c_iShotEvery + c_iShotEvery, shot);
+    };
+    {
+        desktop_test::XPackageFiles files;
+        for (const auto& [motion, seen] : {std::pair{0, "Keep a copy of your game"}, std::pair{1, "Bring back your game"}}) {
+            plat::Image shot;
+            ASSERT_TRUE(firstShot(seen, shot)) << seen;
+            const desktop_test::XSpan box = desktop_test::FrameBox("ui_battle06_01", motion, 0, 0);
+            ASSERT_LT(box.left, box.right) << "motion " << motion << ": no close area";
+            EXPECT_GT(WhitePixels(shot, 568 + int(box.left), 320 + int(box.top), 568 + int(box.right), 320 + int(box.bottom)), 400)
+                << "motion " << motion << ": no close mark on the close area";
+        }
+    }
+    plat::Image download;
+    ASSERT_TRUE(firstShot("Bring back your game", download));
+    std::vector<bool> inked;
+    for (int x = 395; x < 720; ++x)
+        inked.push_back(CountPixels(download, x, 573, x + 1, 593, [](const unsigned char* p) { return std::max({p[0], p[1], p[2]}) > 120; }) > 0);
+    const auto lineFrom = std::find(inked.begin(), inked.end(), true);
+    const auto lineTo = std::find(inked.rbegin(), inked.rend(), true).base();
+    int gap = 0, widest = 0;
+    for (auto it = lineFrom; it < lineTo; ++it) {
+        gap = *it ? 0 : gap + 1;
+        widest = std::max(widest, gap);
+    }
+    EXPECT_GT(lineTo - lineFrom, 250) << "the help line is drawn";
+    EXPECT_LT(widest, 14) << "a gap of " << widest << " points in the help line";
 }
 
 #ifndef GAME_SANITIZED_BUILD

@@ -33,7 +33,7 @@ const char* const c_szSession = "--touch 568,320@40 "            // title
                                 "--drag '530,570>530,440@500' "  // the deck bar swiped: deck 1 in front
                                 "--touch 850,155@560 "           // the panel's HP cell: the power-up page
                                 "--touch 568,470@620 "           // 360: raised
-                                "--touch 568,320@680 "           // the page closed
+                                "--touch 890,130@680 "           // the page closed at its mark
                                 "--touch 20,43@720 "             // the hero window closed
                                 "--touch 440,565@780 "           // 338: the booster page
                                 "--touch 630,115@860 "           // its battle switch off

@@ -1,10 +1,13 @@
 // The mouse in a window of the desktop program: a drag made of real SDL mouse events (--mouse-drag puts
 // them into SDL's own queue, with many motions a frame and the press and the release sharing frames with
-// motions) moves the battle view exactly as the same drag given as --drag does.
+// motions) moves the battle view exactly as the same drag given as --drag does, and a click on the close mark of
+// the cloud windows and of the power-up window closes them.
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,6 +30,75 @@ TEST(DesktopWindowInput, AMouseDragMovesTheBattleViewAsTheScriptedDragDoes) {
     ASSERT_FALSE(mouse.GetData().empty());
     EXPECT_NE(scripted.GetData(), still.GetData()) << "the scripted drag moved the view";
     EXPECT_TRUE(mouse.GetData() == scripted.GetData()) << "the mouse drag left another view than the scripted one";
+}
+
+// White pixels of a box of game points of a screenshot.
+int WhitePixels(const plat::Image& shot, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                      static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
+            n += p[0] >= 235 && p[1] >= 235 && p[2] >= 235;
+        }
+    return n;
+}
+
+// The settings' CLOUD UPLOAD and CLOUD DOWNLOAD open their windows over the settings; a mouse click on the close
+// mark in each panel's upper right corner (1080, 75, where the loading overlay draws its close too) closes the
+// window: its white title at the top of the screen goes, the settings stay. The mark's corner once was an empty
+// square whose close area lay 100 points further left, and a click there did nothing.
+TEST(DesktopWindowInput, AMouseClickOnTheCloudWindowsCloseMarkClosesThem) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    const int status = desktop_test::RunSession(dir, 460, "--touch 568,320@40 --touch 70,290@200 --touch 710,300@250 "
+                                                          "--mouse-drag '1080,75>1080,75@300' --touch 940,300@360 "
+                                                          "--mouse-drag '1080,75>1080,75@400'");
+    ASSERT_EQ(status, 0) << "see " << dir.File("err.txt");
+    const struct {
+        const char* window;
+        int open, closed;
+    } c_Windows[] = {{"CLOUD UPLOAD", 280, 340}, {"CLOUD DOWNLOAD", 380, 440}};
+    for (const auto& w : c_Windows) {
+        char open[40], closed[40];
+        std::snprintf(open, sizeof open, "shots/frame_%06d.png", w.open);
+        std::snprintf(closed, sizeof closed, "shots/frame_%06d.png", w.closed);
+        const plat::Image before = desktop_test::ReadPicture(dir.File(open)), after = desktop_test::ReadPicture(dir.File(closed));
+        ASSERT_GT(before.GetWidth(), 0) << open;
+        ASSERT_GT(after.GetWidth(), 0) << closed;
+        EXPECT_GT(WhitePixels(before, 400, 52, 736, 88), 300) << w.window << ": its title while open";
+        EXPECT_LT(WhitePixels(after, 400, 52, 736, 88), 30) << w.window << ": still open after the click on its close mark";
+        EXPECT_GT(WhitePixels(after, 480, 95, 656, 130), 200) << w.window << ": the settings' title after the close";
+    }
+}
+
+// A hero's HP row (850, 160) in the hero window opens the power-up window: its dark panel hides the hero window
+// from the page icon to the UPGRADE button (the window's lines once floated over the list on a lone tile), and a
+// mouse click on the close mark in the panel's upper right corner (890, 130) closes it, back to the hero window.
+TEST(DesktopWindowInput, ThePowerUpWindowHidesTheHeroWindowAndClosesAtItsMark) {
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    const int status = desktop_test::RunSession(dir, 380, "--touch 568,320@40 --touch 740,565@200 --touch 850,160@260 "
+                                                          "--mouse-drag '890,130>890,130@340'");
+    ASSERT_EQ(status, 0) << "see " << dir.File("err.txt");
+    const plat::Image open = desktop_test::ReadPicture(dir.File("shots/frame_000320.png"));
+    const plat::Image closed = desktop_test::ReadPicture(dir.File("shots/frame_000380.png"));
+    ASSERT_GT(open.GetWidth(), 0);
+    ASSERT_GT(closed.GetWidth(), 0);
+    // Left of the lines, over the hero list and the hero's panel: the panel's own dark, then the hero window again.
+    auto panel = [](const plat::Image& shot, int x, int y) {
+        const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
+                                                  static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
+        return std::abs(p[0] - 24) <= 6 && std::abs(p[1] - 30) <= 6 && std::abs(p[2] - 48) <= 6;
+    };
+    int before = 0, after = 0;
+    for (int y = 230; y < 500; y += 5)
+        for (int x = 245; x < 420; x += 5) {
+            before += panel(open, x, y);
+            after += panel(closed, x, y);
+        }
+    EXPECT_GT(before, 55 * 35 * 9 / 10) << "the panel over the hero window";
+    EXPECT_LT(after, 55 * 35 / 2) << "still open after the click on its close mark";
 }
 
 } // namespace

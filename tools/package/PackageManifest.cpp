@@ -135,11 +135,12 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
     TextEntry* labels = table("context16"); // table 15
     const std::pair<int, const char*> c_Labels[] = {
         // Line 10 names an owned hero out of the deck: over the hero panel's grey figure and on a deck slot
-        // switched off. Line 7 says an action is not available: a locked item's caption in the booster and
-        // defence panels (centred at x 742, size 45: short enough to stay right of the item grid, whose last
-        // column reaches x 655) and the button of the chosen base (size 24), the worn costume and equipment.
+        // switched off. Line 7 names what is in use: the chosen battleship's button beside its name (size 24, on a
+        // plate 90 wide), the worn costume and equipment; the booster and defence panels would write it under a
+        // locked item (centred at x 742, size 45, right of the item grid, whose last column reaches x 655), but a
+        // locked item is never the selected one, so its panel is not drawn.
         // Line 0 is the caption over an owned unit's or item's level-up price and the level-up question's title.
-        {0, "UPGRADE"}, {1, "LOCKED"}, {5, "TAP HERE"}, {7, "N/A"},           {10, "NOT IN DECK"},
+        {0, "UPGRADE"}, {1, "LOCKED"}, {5, "TAP HERE"}, {7, "IN USE"},        {10, "NOT IN DECK"},
         {11, "LEVEL"},  {13, "HP"},    {14, "ATK "},    {15, "SKILL "},       {16, "COST"},
         {20, "JOIN"},   {38, "COOL"},  {44, "DP"},      {45, "MAX"},          {64, "BASE FULL"},
         {71, "Made in every battle"}, {72, "Engine upgrade"},

@@ -649,7 +649,8 @@ static std::vector<formats::SdfModule> RingPlate(const Rect& c, int l, int t, in
 }
 
 // A dark panel of w x h points centred on the origin, stretched from the dark patch the settings sheet holds
-// in its first cell (MakeSpriteTexture): a window drawn over the lobby or the battle hides what lies below.
+// in its first cell (MakeSpriteTexture): opaque, so a window drawn over the lobby, the battle or another window
+// hides what lies below.
 static formats::SdfModule DarkPanel(const Rect& c, int w, int h) {
     formats::SdfModule m = Module(Rect{c.x + 4, c.y + 52, 4, 4}, -w / 2, -h / 2);
     m.scaleW = w * 25 - 100;
@@ -776,7 +777,7 @@ enum class EPlateFill { Dark, White, Grey, Red, Button, Window, Paper, Lit, None
 // strip's icons, clear of their cells.
 constexpr Rgba c_ShadeFill{8, 10, 18, 140};
 constexpr int c_iShadePatchY = 48;
-constexpr Rgba c_PlateFills[] = {{24, 30, 48, 255},   {255, 255, 255, 255}, {60, 62, 70, 235}, {110, 30, 34, 235},
+constexpr Rgba c_PlateFills[] = {{24, 30, 48, 255},   {255, 255, 255, 255}, {60, 62, 70, 255}, {110, 30, 34, 255},
                                  {36, 92, 150, 255},  {14, 44, 58, 255},    {236, 236, 228, 255}, {250, 226, 120, 255}};
 // The strip's icons, 48 x 48 each from x 64: a coin, a gem and a tick.
 enum class EPlateIcon { None, Coin, Gem, Tick };
@@ -831,7 +832,7 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle09", 17, 4, 4, 176, 62, 0, 0, EPlateFill::Red, false, EPlateIcon::None},
     // The hero window's action button (scale 1 at (580, 440), 1.1 while held): the price left-aligned from its
     // centre with the coin 25 left of it, or a centred "LEVEL: 50/50" or "STAGE 25"; its caption plate 37 above
-    // it under UPGRADE, BUY or N/A (size 33).
+    // it under UPGRADE or BUY (size 33).
     {"ui_battle09", 5, 0, 0, 190, 60, 5, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The main deck's slot cards (ui_battle12 motion 0 frame 9, scale 1, 107 apart): the hero's picture over the
@@ -850,6 +851,10 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // The hero window's deck button (JOIN, scale 0.5) and its SORT and CLEAR buttons (scale 0.7).
     {"ui_battle09", 9, 3, 3, 150, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle09", 20, 7, 7, 88, 50, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    // The power-up window's panel (motion 7 frame 0 at the centre, scale 1): a ringed dark panel from the page icon
+    // at (300, 160) to the value right-aligned at 700 and the lines centred down to y 395, over the hero window,
+    // its close mark in the upper right corner (PlacePowerUpClose).
+    {"ui_battle09", 7, 0, 0, 700, 420, 12, -10, EPlateFill::Dark, true, EPlateIcon::None},
     // The age window: the notice's panel, drawn at (568, 200) under fourteen lines centred at (568, 235),
     // and the three age boxes to tick (60 x 35, their labels 48 below), blinking (1) and ticked (2).
     {"ui_battle09", 19, 0, 0, 680, 372, 0, 34, EPlateFill::Dark, false, EPlateIcon::None},
@@ -922,9 +927,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle06", 19, 0, 0, 240, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle06", 19, 1, 1, 300, 64, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
     // The cloud upload and download windows (ui_battle06_01 motions 0 and 1 at the screen centre): a dark
-    // panel of 800 x 580 under their white and gold lines; their button (motion 2) a ring around its caption.
-    {"ui_battle06_01", 0, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
-    {"ui_battle06_01", 1, 0, 0, 800, 580, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    // panel under their white and gold lines, as wide as the settings window they open over, so its corner
+    // holds the close mark where the loading overlay draws its close; their button (motion 2) a ring around its
+    // caption.
+    {"ui_battle06_01", 0, 0, 0, 1100, 590, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle06_01", 1, 0, 0, 1100, 590, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     {"ui_battle06_01", 2, 0, 1, 250, 72, 0, 0, EPlateFill::None, true, EPlateIcon::None, true},
     // The calendar's tomorrow cell: its last dressing (ui_battle06 motion 28 frame 5, a big cell's 6) is a
     // light tag under the black "Tomorrow item" written above the cell.
@@ -1303,16 +1310,31 @@ static void PaintCloseCross(PixelCanvas& p) {
 }
 
 // The cloud windows' sheet: the upload (motion 0) and download (motion 1) panels (their plates in
-// c_CaptionPlates), each with its close area (box 0) at the upper right; the download panel's id field is
-// box 1, a light field under the id's dark letters.
+// c_CaptionPlates), each with its close mark in the panel's upper right corner (c_SheetPictures), where the
+// loading overlay draws its own close (1080, 75): the close area (box 0) is the mark. The download panel's id
+// field is box 1, a light field under the id's dark letters; between "Tap the box" and "to type it" (from x
+// -166 and 45, at y 263) a small picture of that field with its cursor stands for the box the line means.
+constexpr int c_iCloudCloseX = 512, c_iCloudCloseY = -245;
+// The power-up window's close mark in its panel's upper right corner; its close area (box 0) is the mark.
+constexpr int c_iPowerUpCloseX = 322, c_iPowerUpCloseY = -190;
+
+static void PlacePowerUpClose(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle09" || motion != 7 || frame != 0) return;
+    f.boxes[0] = Box(c_iPowerUpCloseX - 32, c_iPowerUpCloseY - 32, c_iPowerUpCloseX + 32, c_iPowerUpCloseY + 32);
+}
+
 static void ShapeCloudSheet(formats::SdfFile& file) {
     for (int m : {0, 1}) {
         if (file.motions.size() <= size_t(m) || file.motions[size_t(m)].frames.empty()) continue;
         formats::SdfFrame& panel = file.motions[size_t(m)].frames[0];
-        panel.boxes[0] = Box(380, -290, 440, -230);
+        constexpr int half = 32; // the mark is a whole picture cell
+        panel.boxes[0] = Box(c_iCloudCloseX - half, c_iCloudCloseY - half, c_iCloudCloseX + half, c_iCloudCloseY + half);
         if (m == 1) {
             panel.boxes[1] = Box(-250, -150, 250, -90);
             panel.modules.push_back(Stretched(PlateFillPatch(EPlateFill::Paper), -250, -150, 500, 60));
+            const std::vector<formats::SdfModule> field = Plate(EPlateFill::Paper, true, -45, 250, 82, 26);
+            panel.modules.insert(panel.modules.end(), field.begin(), field.end());
+            panel.modules.push_back(Stretched(PlateFillPatch(EPlateFill::Dark), -37, 255, 3, 16));
         }
     }
 }
@@ -1649,8 +1671,12 @@ constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle23", 32, -1, EPicture::Hand},  {"ui_battle05", 6, -1, EPicture::Hand},
     // The gift window's source of a gift (ui_battle06 motion 29).
     {"ui_battle06", 29, 0, EPicture::Gift},
-    // The quest window's close box at its top right, over the window.
+    // The quest window's close box at its top right, over the window; the cloud windows' in their panels' upper
+    // right corners (ShapeCloudSheet).
     {"ui_battle35", 0, 0, EPicture::Close, 1, 0, true, 490, -240},
+    {"ui_battle06_01", 0, 0, EPicture::Close, 1, 0, true, c_iCloudCloseX, c_iCloudCloseY},
+    {"ui_battle06_01", 1, 0, EPicture::Close, 1, 0, true, c_iCloudCloseX, c_iCloudCloseY},
+    {"ui_battle09", 7, 0, EPicture::Close, 1, 0, true, c_iPowerUpCloseX, c_iPowerUpCloseY},
     // The PVP lobby's streak bonus mark (ui_battle11 motion 12 frame 0, left of its line).
     {"ui_battle11", 12, 0, EPicture::Flame},
     // The result screen's stars (ui_battle03_01 motion 1, frame n the row with n stars won): a gold star and a
@@ -2848,6 +2874,31 @@ static void PlaceQuestPanel(const std::string& sheet, int motion, int frame, for
     f.modules.push_back(PictureAt(PlateIconCell(frame == 0 ? EPlateIcon::Coin : EPlateIcon::Gem), 100, -23, 36));
 }
 
+// The quest window's reward panel (ui_battle35 motion 7: frame 0 gold, 1 gems; scale 0.8 at the centre, 50 higher
+// under a bonus offer): a ringed dark panel under the heading 120 above its centre, the currency and amount 120
+// below, and the bonus button, its amount and hint 207 to 235 below, so the quest rows do not show through; the
+// coin or gem drawn large in its middle.
+static void PlaceQuestRewardPanel(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle35" || motion != 7 || frame > 1 || f.modules.empty()) return;
+    formats::SdfModule picture = f.modules.front();
+    picture.scaleW = picture.scaleH = 88; // 64 points to 120
+    picture.dstX = picture.dstY = -60;
+    f.modules = Plate(EPlateFill::Dark, true, -350, -260, 700, 600);
+    f.modules.push_back(picture);
+}
+
+// The PVP lobby's tier and league badges (ui_battle11 motion 11, frame = the league), drawn on the cards at (370, 124)
+// and 150 right of the opponent card's centre at 0.8, and 15 left of the league's name at 0.35: smaller than a cell
+// and a little right of the origin, clear of a nickname of 16 characters written from x 178 (874 on the opponent's
+// card).
+static void PlaceLeagueBadge(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (sheet != "ui_battle11" || motion != 11 || f.modules.empty()) return;
+    formats::SdfModule& badge = f.modules.front();
+    badge.scaleW = badge.scaleH = -25; // 64 points to 48
+    badge.dstX = 8 - 24;
+    badge.dstY = -24;
+}
+
 // The achieved pop-up's banner (its box stays the cell's): a dark band inside a gold one, a green tick at its left
 // and "QUEST COMPLETE!" in white beside it, centred in the band's part right of the tick. The words' tops line up,
 // so a tail below the line (the Q's) hangs below it.
@@ -3327,6 +3378,9 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceRatingStars(entry.name, m, f, motion.frames.back());
             PlaceFreeCard(entry.name, m, f, motion.frames.back());
             PlaceQuestPanel(entry.name, m, f, motion.frames.back());
+            PlaceQuestRewardPanel(entry.name, m, f, motion.frames.back());
+            PlacePowerUpClose(entry.name, m, f, motion.frames.back());
+            PlaceLeagueBadge(entry.name, m, motion.frames.back());
             PlaceQuestBanner(entry.name, m, f, motion.frames.back());
             PlaceArcade(entry.name, m, f, motion.frames.back());
             PlaceShipModel(entry.name, m, motion.frames.back());
@@ -3419,7 +3473,7 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
         }
         // The patch the window panels stretch (DarkPanel), in the first cell's fill below its number: only on
         // the sheet whose panels use it, as other sheets draw their first cell whole.
-        if (entry.name == "ui_battle06") p.FillRect(l.cells[0].x + 3, l.cells[0].y + 51, 6, 6, {24, 30, 48, 235});
+        if (entry.name == "ui_battle06") p.FillRect(l.cells[0].x + 3, l.cells[0].y + 51, 6, 6, {24, 30, 48, 255});
         break;
     case EArt::Background: {
         // Layer k of a set (number = set x 5 + k). Row 128 is the piece's origin: the far layer is sky and
