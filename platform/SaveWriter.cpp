@@ -14,6 +14,7 @@
 #include <new>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace plat::files {
 
@@ -379,8 +380,11 @@ void SaveWriter::SetGroupState(uint64_t id, GroupState state) {
     }
     // Finished groups are remembered a while; one still waiting, or whose change a held group carries,
     // is never forgotten.
-    while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting &&
-           std::find(m_heldCovers.begin(), m_heldCovers.end(), m_groups.front().first) == m_heldCovers.end())
+    const auto covered = [&](uint64_t id) {
+        return std::find(m_heldCovers.begin(), m_heldCovers.end(), id) != m_heldCovers.end() ||
+               std::find(m_heldBeforeCovers.begin(), m_heldBeforeCovers.end(), id) != m_heldBeforeCovers.end();
+    };
+    while (m_groups.size() > 256 && m_groups.front().second != GroupState::Waiting && !covered(m_groups.front().first))
         m_groups.pop_front();
 }
 
@@ -403,7 +407,7 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
             ++m_failures;
         }
         // The held group's change goes on with this one when this one has all its records.
-        std::vector<uint64_t> covers;
+        std::vector<uint64_t> covers, coveredBefore = m_heldCovers;
         if (m_heldGroup.group != 0 && HasAllRecords(m_heldGroup.records, job.records)) covers.swap(m_heldCovers);
         // This journal on disk holds their change too.
         if (state == GroupState::Durable)
@@ -413,29 +417,42 @@ void SaveWriter::GroupEnded(Job& job, GroupState state) {
             if (id != 0 && std::find(covers.begin(), covers.end(), id) == covers.end()) covers.push_back(id);
         if (covers.size() > kMaxCovers) covers.erase(covers.begin(), covers.end() - kMaxCovers);
         m_heldCovers.swap(covers);
+        const uint64_t origin = job.origin != 0 ? job.origin : job.group;
+        if (m_heldGroup.group != 0 && m_heldGroup.origin != origin) {
+            // Kept as it was: should this change be given up (DropGroup), the one before is held again.
+            m_heldBefore = std::move(m_heldGroup);
+            m_heldBeforeCovers = std::move(coveredBefore);
+        }
         m_heldGroup = Job{job.path, job.bytes, false, job.group, job.records, job.seal, 0};
         m_heldGroup.notes = job.notes;
         m_heldGroup.bytes.resize(m_heldGroup.bytes.size() - job.sealed);
-        m_heldGroup.origin = job.origin != 0 ? job.origin : job.group;
+        m_heldGroup.origin = origin;
         return;
     }
     if (m_heldGroup.group == 0) return;
     if (!HasAllRecords(m_heldGroup.records, job.records)) {
         // Its records that this group wrote are newer here: a retry must not put them back.
-        for (const GroupRecord& r : m_heldGroup.records)
-            for (const GroupRecord& o : job.records)
-                if (o.path == r.path && o.size == r.size)
-                    std::copy_n(job.bytes.begin() + o.offset, r.size, m_heldGroup.bytes.begin() + r.offset);
+        for (Job* held : {&m_heldGroup, &m_heldBefore})
+            for (const GroupRecord& r : held->records)
+                for (const GroupRecord& o : job.records)
+                    if (o.path == r.path && o.size == r.size)
+                        std::copy_n(job.bytes.begin() + o.offset, r.size, held->bytes.begin() + r.offset);
         return;
     }
     // Durable: held no longer, and the failed groups it carried are on disk now.
     for (uint64_t id : m_heldCovers)
         if (GetKnownState(id) == GroupState::Failed) SetGroupState(id, GroupState::Durable);
     if (job.retry) Log("OnSaveGroup: the group not on disk is written now");
-    m_heldGroup = Job{};
-    m_heldCovers.clear();
+    ForgetHeld();
     m_retryFrames = 0;
     m_retryEvery = kFirstRetry;
+}
+
+void SaveWriter::ForgetHeld() {
+    m_heldGroup = Job{};
+    m_heldCovers.clear();
+    m_heldBefore = Job{};
+    m_heldBeforeCovers.clear();
 }
 
 bool SaveWriter::TakeIntoHeld(const std::string& path, const std::vector<unsigned char>& bytes) {
@@ -476,8 +493,7 @@ SaveWriter::Job SaveWriter::HeldCopy(bool retry) {
 void SaveWriter::QueueHeldCopy(bool retry, std::unique_lock<std::mutex>& lock) {
     if (retry && !FolderOfExists(m_heldGroup.path)) {
         LogWarning("OnSaveGroup: the folder of %s is gone; the group not on disk is given up", m_heldGroup.path.c_str());
-        m_heldGroup = Job{};
-        m_heldCovers.clear();
+        ForgetHeld();
         lock.unlock();
         return;
     }
@@ -489,8 +505,9 @@ uint64_t SaveWriter::DropGroup(uint64_t id) {
     if (id == 0) return 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_heldGroup.group != 0 && m_heldGroup.origin == id) {
-        m_heldGroup = Job{};
-        m_heldCovers.clear();
+        // What was held before it took over has not landed either, and memory still holds it.
+        m_heldGroup = std::exchange(m_heldBefore, Job{});
+        m_heldCovers = std::exchange(m_heldBeforeCovers, {});
     }
     for (auto it = m_jobs.begin(); it != m_jobs.end();) {
         if (it->group != 0 && !it->mark && it->origin == id) {
@@ -674,7 +691,7 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
     std::string error;
     // A record that could not be read whole is kept before anything replaces it; the group changes
     // no file when that fails.
-    for (const GroupRecord& r : job.records) {
+    for (GroupRecord& r : job.records) {
         bool keep = r.keepOriginal;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -690,6 +707,8 @@ SaveWriter::GroupState SaveWriter::WriteGroup(Job& job) {
             return GroupState::Failed;
         }
         m_keep.erase(r.path);
+        // Kept once: a copy of this group that tries again (its journal failing) keeps it no more.
+        r.keepOriginal = false;
         Log("OnSaveGroup: the earlier %s is kept as %s", r.path.c_str(), kept.c_str());
     }
     {

@@ -122,8 +122,10 @@ public:
     // Any thread. Gives up group id, which failed (its change has left memory): it is no longer held
     // to go with a later plain save of one of its records, and the copies of it that such saves queued
     // and that are not on their way to the disk yet are dropped (Failed), so that none of it lands
-    // later nor is served by Latest. Answers 0 when nothing of it can land any more, or else the
-    // number of a copy that went past its journal's start, whose state tells whether it landed.
+    // later nor is served by Latest. A failed group it took over from (one whose records it held along)
+    // is held again as it was, so that its change still lands and Latest still serves it. Answers 0
+    // when nothing of it can land any more, or else the number of a copy that went past its journal's
+    // start, whose state tells whether it landed.
     uint64_t DropGroup(uint64_t id);
     // Any thread. A buffer for the next journal, given back by the writer once one was written, so
     // that a snapshot is not copied into freshly faulted pages; empty when none is free. The journals of
@@ -243,6 +245,12 @@ private:
     Job m_heldGroup;
     // The failed groups whose change the held group carries: Durable once its journal lands.
     std::vector<uint64_t> m_heldCovers;
+    // The group held before the held one took over, with what it carried: a held change given up
+    // (DropGroup) leaves the one before it held, which memory still holds and which has not landed.
+    Job m_heldBefore;
+    std::vector<uint64_t> m_heldBeforeCovers;
+    // With the lock held: nothing is held any more (its change landed, or has nowhere to land).
+    void ForgetHeld();
     uint64_t m_lastSaveGroup = 0;
     unsigned m_retryFrames = 0, m_retryEvery = 0; // frames since the last attempt, and the wait before the next
     bool m_retrying = false;                      // a retry of the held group is queued or being written

@@ -349,7 +349,9 @@ void CXRenderBattleUI::SetPopUp(CXGameUIPopUp* popUp, int& result) {
     case 20:
         if (answer == 1 && Game() && Game()->fGold >= 100) {
             Game()->fGold -= 100;
-            SaveGame();
+            // The gold holds the loss's consolation, which lands only with the standing the loss changed:
+            // both go as one group, ahead of the settlement that saves them again.
+            if (CXFileIO* io = IO()) io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_OPTIONSEXT});
             if (data) data->m_bGamePopUp20 = 1;
             if (stage) {
                 stage->m_bArcadeContinueEnd = 0;

@@ -105,8 +105,8 @@ void CXGameUIStage::OnMoveGameOver() {
     CXGameUIParams* params = Params();
     const int mode = Mode();
     const bool bCampaign = mode == ID_BATTLEMODE_CAMPAIGN;
-    // The first frame's reports (quests, the PVP and arcade loss) land now as one group, hundreds of frames
-    // before the settlement: a loss held back for it would be undone by a kill meanwhile.
+    // The first frame's reports (quests, the PVP loss) land now as one group, hundreds of frames before the
+    // settlement: a loss held back for it would be undone by a kill meanwhile.
     std::optional<CXSaveGather> saves;
     if (m_iGameOverFrame == 1) saves.emplace(IO(), "loss reports");
 
@@ -140,11 +140,8 @@ void CXGameUIStage::OnMoveGameOver() {
             return;
         }
     } else if (mode == ID_BATTLEMODE_ARCADE) {
-        if (m_iGameOverFrame == 1) {
-            SetGameClearPVP();
-            SaveGame();
-            SaveOptionsExt();
-        }
+        // The standing and the gold stay in memory: the settlement after the continue offer saves them.
+        if (m_iGameOverFrame == 1) SetGameClearPVP();
         if (m_iGameOverFrame >= 120) {
             OnMoveGameClearArcade();
             return;

@@ -292,6 +292,53 @@ TEST_F(RestoreTest, ARecordThatCannotBeSavedKeepsTheServerCopy) {
     EXPECT_EQ(Game().fGems, gems);
 }
 
+// A battle's settlement whose group found no room for its journal is held when a cloud restore comes and is
+// refused for the same reason: the restore is given up, the settlement is not. The records read back are the
+// settlement's, not the older files', and it lands whole once the disk takes writes again.
+TEST_F(RestoreTest, ASettlementHeldAcrossARefusedRestoreLands) {
+    using plat::files::SaveWriter;
+    Put(Upload(), OtherGame());
+    SaveWriter::Get().Wait();
+    const std::string blocked = CXFileIO::GetGroupJournalPath() + ".tmp";
+    std::filesystem::create_directories(blocked);
+    const int64_t gold = Game().fGold + 500, stage = Game().fStage[0];
+    XGameGiftBook& book = IO().m_pXFileIOGameGift->m_pClass->m_XBook;
+    const int64_t amount = book.fRewardAmount + 7;
+    {
+        CXSaveGather settle(&IO(), "stage clear");
+        Game().fGold = gold;
+        IO().m_pXFileIOGame->OnSave();
+        book.fRewardAmount = amount;
+        IO().m_pXFileIOGameGift->OnSave();
+    }
+    SaveWriter::Get().WaitIdle();
+    const uint64_t settlement = IO().GetGroupID();
+    ASSERT_EQ(IO().GetGroupState(), SaveWriter::GroupState::Failed);
+
+    Download();
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(PopUps(), std::vector<std::string>{"0:No.04 "});
+    EXPECT_TRUE(std::filesystem::exists(Upload()));
+    EXPECT_EQ(Game().fGold, gold) << "the settlement read back";
+    EXPECT_EQ(Game().fStage[0], stage);
+
+    // The frames' retries, on their schedule.
+    std::filesystem::remove_all(blocked);
+    for (int frame = 0; frame < 8000 && SaveWriter::Get().GetGroupState(settlement) == SaveWriter::GroupState::Failed;
+         ++frame) {
+        SaveWriter::Get().OnFrame();
+        SaveWriter::Get().WaitIdle();
+    }
+    EXPECT_NE(SaveWriter::Get().GetGroupState(settlement), SaveWriter::GroupState::Failed);
+    SaveWriter::Get().Wait();
+    Game().fGold = 0;
+    book.fRewardAmount = 0;
+    IO().OnLoadAll();
+    EXPECT_EQ(Game().fGold, gold);
+    EXPECT_EQ(Game().fStage[0], stage) << "nothing of the restore";
+    EXPECT_EQ(IO().m_pXFileIOGameGift->m_pClass->m_XBook.fRewardAmount, amount);
+}
+
 TEST_F(RestoreTest, TheGameIDBoxLeavesWithTheRestore) {
     auto* engine = new CXEngine();
     engine->m_pGamesMain = new CXGamesMain();

@@ -22,6 +22,40 @@ void SaveText(const std::string& path, const std::string& text, bool keepOrigina
     SaveWriter::Get().Save(path, text.data(), text.size(), keepOriginal);
 }
 
+// One record of a group: its file, its image and whether its original is kept first.
+struct XRecordImage {
+    std::string path, image;
+    bool keepOriginal = false;
+};
+
+// Queues the records as one group whose journal is journal (its bytes the images one after the other).
+uint64_t SaveGroup(const std::string& journal, const std::vector<XRecordImage>& images) {
+    std::vector<unsigned char> bytes;
+    std::vector<SaveWriter::GroupRecord> records;
+    for (const XRecordImage& r : images) {
+        records.push_back({r.path, bytes.size(), r.image.size(), r.keepOriginal});
+        bytes.insert(bytes.end(), r.image.begin(), r.image.end());
+    }
+    return SaveWriter::Get().SaveGroup(journal, std::move(bytes), std::move(records));
+}
+
+// Frames of the writer's retry schedule, each waiting for what it queued; how many copies of a held
+// group they queued (numbered as marks are).
+int RetryFrames(int frames) {
+    SaveWriter& writer = SaveWriter::Get();
+    const uint64_t before = writer.Mark();
+    for (int i = 0; i < frames; ++i) {
+        writer.OnFrame();
+        writer.WaitIdle();
+    }
+    return static_cast<int>(writer.Mark() - before - 1);
+}
+
+std::string Latest(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    return SaveWriter::Get().Latest(path, bytes) ? Text(bytes) : "(none)";
+}
+
 } // namespace
 
 // The parent's writer thread is asleep on its wake-up when the fork copies the process; the child's
@@ -215,4 +249,61 @@ TEST(SaveWriterTest, ATrackedRecordSavesItsMarkedBlocksAndEveryWholeWrite) {
     plat::files::UntrackWrites(record.data());
     record[500000] ^= 0x0f;
     EXPECT_EQ(saveAndRead(), record); // untracked: compared whole again
+}
+
+// A group whose journal cannot land is held and tried again on the frames' schedule. A record whose
+// original is kept first is kept once: the tries after the first, which got that far, leave the kept copy
+// alone, and the group lands over the original once its journal can.
+TEST(SaveWriterTest, AHeldGroupTriedAgainKeepsTheOriginalOnce) {
+    testing_support::TempDir dir;
+    dir.Write("record", "older layout");
+    const std::string journal = dir.File("journal");
+    std::filesystem::create_directories(journal + ".tmp"); // the journal's temporary cannot be made
+    SaveWriter& writer = SaveWriter::Get();
+    writer.Wait();
+    const uint64_t group = SaveGroup(journal, {{dir.File("record"), "new layout", true}});
+    writer.WaitIdle();
+    ASSERT_EQ(writer.GetGroupState(group), SaveWriter::GroupState::Failed);
+    EXPECT_EQ(Text(dir.Read("record.bak")), "older layout");
+    ASSERT_GE(RetryFrames(1000), 2) << "tried again";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("record.bak2")));
+    std::filesystem::remove(journal + ".tmp");
+    ASSERT_GE(RetryFrames(4000), 1);
+    EXPECT_FALSE(writer.Wait()) << "the first failure is reported";
+    EXPECT_EQ(Text(dir.Read("record")), "new layout");
+    EXPECT_EQ(Text(dir.Read("record.bak")), "older layout");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("record.bak2")));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
+// A held group that a later failed group took over (holding its records along) is held again as it was
+// when the later one is given up: memory, read back from the writer, keeps its change, and it lands on the
+// frames' schedule, while nothing of the one given up does.
+TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
+    using State = SaveWriter::GroupState;
+    testing_support::TempDir dir;
+    dir.Write("a", "a before");
+    dir.Write("b", "b before");
+    const std::string a = dir.File("a"), b = dir.File("b"), journal = dir.File("journal");
+    std::filesystem::create_directories(journal + ".tmp");
+    SaveWriter& writer = SaveWriter::Get();
+    writer.Wait();
+    const uint64_t settled = SaveGroup(journal, {{a, "a settled"}});
+    const uint64_t taken = SaveGroup(journal, {{a, "a taken over"}, {b, "b taken over"}});
+    writer.WaitIdle();
+    ASSERT_EQ(writer.GetGroupState(settled), State::Failed);
+    ASSERT_EQ(writer.GetGroupState(taken), State::Failed);
+    EXPECT_EQ(Latest(a), "a taken over");
+
+    EXPECT_EQ(writer.DropGroup(taken), 0u) << "no copy of it went past its journal";
+    EXPECT_EQ(Latest(a), "a settled");
+    EXPECT_EQ(Latest(b), "(none)");
+    std::filesystem::remove(journal + ".tmp");
+    ASSERT_GE(RetryFrames(4000), 1);
+    EXPECT_FALSE(writer.Wait());
+    EXPECT_EQ(Text(dir.Read("a")), "a settled");
+    EXPECT_EQ(Text(dir.Read("b")), "b before");
+    EXPECT_NE(writer.GetGroupState(settled), State::Failed);
+    EXPECT_EQ(writer.GetGroupState(taken), State::Failed);
+    EXPECT_EQ(Latest(a), "(none)") << "nothing held any more";
 }
