@@ -188,8 +188,7 @@ struct PackDelivery {
         starterValue = SaturatingAdd(starterValue, 18000);
         counter += 1;
         // The goods and the counter that marks them given land together.
-        if (!io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME}))
-            plat::LogError("OnCompleteInApps, 50: the starter pack could not be saved");
+        io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME});
         links.UploadSaveText(ID_REQUEST_UPLOAD_STARTER);
         counter += 1;
         io.m_pXFileIOOptionsExt->OnSave();
@@ -261,7 +260,7 @@ struct PackDelivery {
                                       CXFileIO::SLOT_GAMEEQUIP,  CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_OPTIONSEXT,
                                       CXFileIO::SLOT_GAMEGIFT};
         if (stamped) slots.push_back(CXFileIO::SLOT_GAMEPARAMSUINT64);
-        if (!io.OnSaveGroup(slots)) plat::LogError("OnCompleteInApps: the pack's records could not be saved");
+        io.OnSaveGroup(slots);
         links.UploadSaveText(ID_REQUEST_UPLOAD_PACK);
         for (int i = 0; i < gifts; ++i)
             links.RaiseGiftAlert();

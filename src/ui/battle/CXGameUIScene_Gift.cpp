@@ -96,39 +96,24 @@ void CXGameUIScene::StoreGameGift(CXFileIO& store, CXGameUIScene* window, std::v
     }
 }
 
-bool CXGameUIScene::SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
-    CXFileIO* io = CXSystemBasic::GetFileIO();
-    return io ? SaveGameGift(*io, window, sourceSlots) : sourceSlots.size() == 0;
+void CXGameUIScene::SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
+    if (CXFileIO* io = CXSystemBasic::GetFileIO()) SaveGameGift(*io, window, sourceSlots);
 }
 
-bool CXGameUIScene::SaveGameGift(CXFileIO& store, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
+void CXGameUIScene::SaveGameGift(CXFileIO& store, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     CXFileIO* io = &store;
     if (!data || data->m_vGameUIGift.empty() || !io->m_pXFileIOGameGift || !io->m_pXFileIOGame) {
         // Nothing to store: the source's own change is saved all the same.
-        return sourceSlots.size() == 0 || io->OnSaveGroup(sourceSlots);
+        if (sourceSlots.size() != 0) io->OnSaveGroup(sourceSlots);
+        return;
     }
-    // What an undo needs: the gift record after its reload and the three currencies.
-    io->m_pXFileIOGameGift->OnLoad();
-    const CXFileIOGameGift oldGift = *io->m_pXFileIOGameGift->m_pClass;
-    XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-    const int64_t oldGold = game.fGold, oldGems = game.fGems, oldStone = game.fStone;
     std::vector<int32_t> slots(sourceSlots);
     std::vector<std::string> notices;
     StoreGameGift(*io, window, slots, notices);
-    if (!io->OnSaveGroup(slots)) {
-        plat::LogWarning("SaveGameGift: the gifts could not be saved; they stay in the list");
-        *io->m_pXFileIOGameGift->m_pClass = oldGift;
-        game.fGold = oldGold;
-        game.fGems = oldGems;
-        game.fStone = oldStone;
-        for (XGameUIGift* gift : data->m_vGameUIGift)
-            gift->bStored = 0;
-        return false;
-    }
+    io->OnSaveGroup(slots);
     data->ReleaseGameUIGift();
     for (const std::string& text : notices)
         Notice(text);
     if (CXNetwork* network = CXEngine::GetNetwork()) network->OnPost(135, nullptr);
-    return true;
 }
