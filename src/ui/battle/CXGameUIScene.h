@@ -37,6 +37,7 @@ struct XBattleWorld;
 struct XStatePlayer;
 struct XPlayerPartsIO;
 struct XGameVSPlayer;
+struct XGameUIGift;
 
 // The sort predicate of the unit-button lists: ascending attack power, equal powers unordered.
 bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattleCreateButton* b);
@@ -527,15 +528,15 @@ public:
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 
     // ---- Gifts: the store step, the server gift window and the daily login reward ----
-    // Moves the data singleton's gift list into the gift record in memory (or, when the record cannot
-    // hold it, grants it at once) and adds the records it changed to `changed`; pop-up texts go to
-    // `notices`. Runs without a window (window null). Nothing is saved.
-    static void StoreGameGift(CXFileIO& io, CXGameUIScene* window, std::vector<int32_t>& changed,
-                              std::vector<std::string>& notices);
-    // The store step and its commit: the changed records and sourceSlots in one group, then the list is
-    // released, the pop-ups queued and the save text uploaded.
+    // The store step: the data singleton's gift list into the reloaded gift record (or, when the record
+    // cannot hold it, granted at once), committed with sourceSlots in one group; then the list is
+    // released, the pop-ups of a grant queued and the save text uploaded. Runs without a window (window
+    // null). With an empty list only sourceSlots are saved.
     static void SaveGameGift(CXFileIO& io, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
     static void SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    // The pop-ups of gifts that found the gift record full and were granted at once: the full-record
+    // notice, then one a gift (its title, its currency with the amount, and the granted line).
+    static void ShowGiftGrants(const std::vector<XGameUIGift>& granted);
     void OnSetGameGift() { SaveGameGift(this); }
     static constexpr int c_iGiftSlots = 50;
     int m_iGameServerGift = 0;
