@@ -534,8 +534,9 @@ public:
     // null). With an empty list only sourceSlots are saved.
     static void SaveGameGift(CXFileIO& io, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
     static void SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
-    // The pop-ups of gifts that found the gift record full and were granted at once: the full-record
-    // notice, then one a gift (its title, its currency with the amount, and the granted line).
+    // The pop-ups of gifts that found the gift record full and were granted at once (gold, gems or stones,
+    // as StoreGiftsInRecord gives them): the full-record notice, then one a gift (its title, its currency
+    // with the amount, and the granted line).
     static void ShowGiftGrants(const std::vector<XGameUIGift>& granted);
     void OnSetGameGift() { SaveGameGift(this); }
     static constexpr int c_iGiftSlots = 50;

@@ -44,11 +44,9 @@ void AddSlot(std::vector<int32_t>& slots, int32_t slot) {
 void CXGameUIScene::ShowGiftGrants(const std::vector<XGameUIGift>& granted) {
     Notice(Text(1, 10));
     static const int kCaption[3] = {11, 12, 13};
-    for (const XGameUIGift& gift : granted) {
-        if (gift.iCurrency < 0 || gift.iCurrency > 2) continue;
+    for (const XGameUIGift& gift : granted)
         Notice(Text(1, TitleLine(gift.iSource)) + "\n" + Text(1, kCaption[gift.iCurrency]) +
                CXSystemFiles::GetComma(gift.fAmount) + "\n" + Text(1, 18));
-    }
 }
 
 void CXGameUIScene::SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots) {
