@@ -123,7 +123,10 @@ void BM_SaveGroup(benchmark::State& state) {
     const std::vector<int32_t>& slots = Group(static_cast<int>(state.range(0)));
     state.SetLabel(state.range(0) == 0 ? "game+gift" : "pack records");
     CXFileIO& io = *Shared().io; // made before the first timed call
-    TimeSaves(state, [&slots, &io] { return io.OnSaveGroup(slots); });
+    TimeSaves(state, [&slots, &io] {
+        io.OnSaveGroup(slots);
+        return true;
+    });
 }
 
 // The same records by plain saves, until the writer has put them on disk.

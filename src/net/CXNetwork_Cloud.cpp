@@ -115,7 +115,7 @@ void CXNetwork::OnGiftSaved(bool ok) {
         case 1:
             OnDownloadGameGiftData(m_strGiftText, ID_GIFT_SOURCE_USER);
             // The merge leaves the positive amounts in the gift list only: store them before the delete.
-            ok = CXGameUIScene::SaveGameGift(Scene());
+            CXGameUIScene::SaveGameGift(Scene());
             break;
         case 2:
             // Saves go through the writer thread: the journal says applied only once they are on disk.
@@ -262,13 +262,9 @@ int CXNetwork::OnDownloadGameDownloadData(std::string text, std::function<void(b
     ext.Word(144) = 1;
     // One group: a cut restore leaves the old records or (after the next start's replay) the restored ones,
     // never a mix; the server copy may go once the group is on disk, which a frame polls.
-    if (!io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT,
-                          CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                          CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_GAMEPARAMSUINT64})) {
-        ReloadRestoredRecords(*io);
-        if (done) done(false);
-        return 0;
-    }
+    io->OnSaveGroup({CXFileIO::SLOT_DEVICEID, CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME,
+                     CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP, CXFileIO::SLOT_BATTLESHIP,
+                     CXFileIO::SLOT_GAMEPARAMSUINT64});
     AfterRestoreGroup(m_XRestoreSaves, *io, io->GetGroupID(), io->GetGroupID(), std::move(done));
     return 1;
 }

@@ -53,14 +53,15 @@ public:
     // then each record file, then the journal goes. Whatever stops the process, the records are all
     // old or (after the next start's replay) all new. The images are taken now and the disk's work is
     // the save writer's, behind every save queued before; a later plain save of one of these records
-    // lands after it. Answers true once queued (unknown slot numbers are skipped). Whether the group
-    // reached the disk is GetGroupState's: a step that tells the server something is used up polls it
-    // (or its number, GetGroupID, through a CXSavePoll) first. A group whose journal failed changed no file; its records go along with
-    // the next group, since memory holds their change.
-    bool OnSaveGroup(std::initializer_list<int32_t> slots) { return OnSaveGroup(std::vector<int32_t>(slots)); }
-    bool OnSaveGroup(const std::vector<int32_t>& slots);
+    // lands after it (unknown slot numbers are skipped). Nothing is answered: a group that cannot land
+    // is the writer's to hold and write again, so the change in memory stays and no caller undoes it.
+    // Whether the group reached the disk is GetGroupState's: a step that tells the server something is
+    // used up polls it (or its number, GetGroupID, through a CXSavePoll) first. A group whose journal
+    // failed changed no file; its records go along with the next group, since memory holds their change.
+    void OnSaveGroup(std::initializer_list<int32_t> slots) { OnSaveGroup(std::vector<int32_t>(slots)); }
+    void OnSaveGroup(const std::vector<int32_t>& slots);
     // OnSaveGroup, and once the group's outcome is known one line under what says whether it landed.
-    bool OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what);
+    void OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what);
     // The journal of OnSaveGroup in the writable directory.
     static std::string GetGroupJournalPath();
     // Writes the records of a whole journal left by a cut group (idempotent) and removes it; a damaged
@@ -94,7 +95,7 @@ private:
     uint64_t m_iGroupLast = 0;
     std::vector<int32_t> m_vGroupLast;
     // OnSaveGroup's queueing.
-    bool QueueGroup(const std::vector<int32_t>& slots);
+    void QueueGroup(const std::vector<int32_t>& slots);
     int m_iRetryHook = -1; // the frame hook that has a failed group written again
 };
 

@@ -82,7 +82,7 @@ bool CXFileIO::GetSlotImage(int32_t iSlot, void*& data, size_t& size, std::strin
     }
 }
 
-bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
+void CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
     if (fileio::IsGathering()) {
         for (int32_t s : slots) {
             void* data = nullptr;
@@ -91,12 +91,12 @@ bool CXFileIO::OnSaveGroup(const std::vector<int32_t>& slots) {
             bool* keep = nullptr;
             if (GetSlotImage(s, data, size, name, keep)) fileio::NoteGathered(name, data, size);
         }
-        return true;
+        return;
     }
-    return QueueGroup(slots);
+    QueueGroup(slots);
 }
 
-bool CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
+void CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
     plat::files::SaveWriter& writer = plat::files::SaveWriter::Get();
     // The records of the last group go along until it is known written: its journal, which this one
     // replaces, may still be the only whole copy of them (a record it could not write, or a journal
@@ -106,7 +106,7 @@ bool CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
         group = m_vGroupLast;
     for (int32_t s : slots)
         if (s >= 0 && s < SLOT_COUNT && std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
-    if (group.empty()) return true;
+    if (group.empty()) return;
     const std::string dir = plat::files::GetWritablePath();
     const std::vector<std::string> notes = writer.GetGroupNotes();
     std::string noteText;
@@ -202,7 +202,6 @@ bool CXFileIO::QueueGroup(const std::vector<int32_t>& slots) {
     plat::FrameQueue& frames = plat::FrameQueue::Get();
     if (m_iRetryHook < 0 && frames.IsPumpThread())
         m_iRetryHook = frames.AddHook([] { plat::files::SaveWriter::Get().OnFrame(); });
-    return true;
 }
 
 plat::files::SaveWriter::GroupState CXFileIO::GetGroupState() const {
@@ -314,13 +313,13 @@ int CXFileIO::ReplayGroupJournal() {
     return written;
 }
 
-bool CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what) {
+void CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::string& what) {
     if (fileio::IsGathering()) return OnSaveGroup(slots);
     std::vector<int32_t> group;
     for (int32_t s : slots)
         if (std::find(group.begin(), group.end(), s) == group.end()) group.push_back(s);
-    if (group.empty()) return true;
-    const bool queued = QueueGroup(group);
+    if (group.empty()) return;
+    QueueGroup(group);
     // One poll per group, kept until its outcome is logged; none is ever dropped while frames run.
     static std::list<CXSavePoll>& polls = *new std::list<CXSavePoll>;
     const auto it = polls.emplace(polls.end());
@@ -333,7 +332,6 @@ bool CXFileIO::OnSaveGroupLogged(const std::vector<int32_t>& slots, const std::s
                            what.c_str());
         polls.erase(it);
     });
-    return queued;
 }
 
 CXSaveGather::CXSaveGather(CXFileIO* io, const char* what) : m_pIO(io), m_szWhat(what) {

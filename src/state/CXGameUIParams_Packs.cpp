@@ -9,6 +9,7 @@
 #include "state/GiftRecordStore.h"
 #include "state/SaturatingAdd.h"
 #include "state/XGamePackLinks.h"
+#include "state/XGameUIGift.h"
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -188,8 +189,7 @@ struct PackDelivery {
         starterValue = SaturatingAdd(starterValue, 18000);
         counter += 1;
         // The goods and the counter that marks them given land together.
-        if (!io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME}))
-            plat::LogError("OnCompleteInApps, 50: the starter pack could not be saved");
+        io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAME});
         links.UploadSaveText(ID_REQUEST_UPLOAD_STARTER);
         counter += 1;
         io.m_pXFileIOOptionsExt->OnSave();
@@ -251,9 +251,12 @@ struct PackDelivery {
             ++gifts;
         }
         // The bonus gifts go into the gift record now and everything the pack changed is saved as one
-        // change: a process cut anywhere leaves the whole pack or none of it.
+        // change: a process cut anywhere leaves the whole pack or none of it. A full record takes none:
+        // they are granted at once, with the gift window's pop-ups.
+        std::vector<XGameUIGift> granted;
+        bool full = false;
         if (data && io.m_pXFileIOGameGift && io.m_pXFileIOGameGift->m_pClass && !data->m_vGameUIGift.empty()) {
-            StoreGiftsInRecord(data->m_vGameUIGift, *io.m_pXFileIOGameGift->m_pClass, game);
+            full = StoreGiftsInRecord(data->m_vGameUIGift, *io.m_pXFileIOGameGift->m_pClass, game, granted);
             data->ReleaseGameUIGift();
             data->m_bGameUIGiftStored = 1;
         }
@@ -261,7 +264,8 @@ struct PackDelivery {
                                       CXFileIO::SLOT_GAMEEQUIP,  CXFileIO::SLOT_BATTLESHIP, CXFileIO::SLOT_OPTIONSEXT,
                                       CXFileIO::SLOT_GAMEGIFT};
         if (stamped) slots.push_back(CXFileIO::SLOT_GAMEPARAMSUINT64);
-        if (!io.OnSaveGroup(slots)) plat::LogError("OnCompleteInApps: the pack's records could not be saved");
+        io.OnSaveGroup(slots);
+        if (full) links.ShowGiftGrants(granted);
         links.UploadSaveText(ID_REQUEST_UPLOAD_PACK);
         for (int i = 0; i < gifts; ++i)
             links.RaiseGiftAlert();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+struct XGameUIGift;
 
 class XGamePackLinks {
 public:
@@ -49,6 +52,8 @@ public:
     // The pack pop-up (text lines (3, 15) and (3, 16)); the new-deck packs add line (7, 23).
     virtual void ShowPackPopUps(bool /*newDeck*/) {}
     virtual void RaiseGiftAlert() {}
+    // The gift window's pop-ups of bonus gifts that found the gift record full and were granted at once.
+    virtual void ShowGiftGrants(const std::vector<XGameUIGift>& /*granted*/) {}
     // Re-levels the running battleship (the player's first base) at the stage's current base level
     // (CXGameUIPlayer::ResetBattleShipLV); nothing outside a battle.
     virtual void ResetRunningBattleShip();

@@ -272,7 +272,8 @@ void AddSaves(SeedWriter& seeds, const std::string& scratch, const std::string& 
         g_journal.clear();
         if (slots.size() == 2) plat::files::SaveWriter::Get().SetGroupNotes(&store);
         // The writer thread writes the journal (and calls the observer) after the call returns.
-        if (!io.OnSaveGroup(slots) || !plat::files::SaveWriter::Get().Wait() || g_journal.size() < 8) std::exit(1);
+        io.OnSaveGroup(slots);
+        if (!plat::files::SaveWriter::Get().Wait() || g_journal.size() < 8) std::exit(1);
         seeds.Add("fuzz_group_journal", Prefixed(0, g_journal));
         seeds.Add("fuzz_group_journal", Prefixed(1, Bytes(g_journal.begin(), g_journal.end() - 8)));
     }

@@ -93,7 +93,7 @@ TEST_F(DesktopAwayTest, TwoHoursAwayOnTheServerTimerGiveTheAwayWindowOnTheNextLo
         records.m_pXFileIOGameParamsUint64->OnLoad();
         testing_support::SetResetsDone(*records.m_pXFileIOOptionsExt->GetClass());
         records.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[80 / 8] = now - 7200;
-        ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEPARAMSUINT64}));
+        records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEPARAMSUINT64});
     }
     gameserver::LoopbackServer server(www.Path());
     ASSERT_TRUE(server.Ok());

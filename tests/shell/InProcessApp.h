@@ -48,7 +48,7 @@ protected:
         CXFileIO records;
         records.m_pXFileIOOptionsExt->OnLoad();
         testing_support::SetResetsDone(*records.m_pXFileIOOptionsExt->GetClass());
-        ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT}));
+        records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT});
     }
     // The demo server folder, for the loopback server over www.
     void CopyServerFolder() {

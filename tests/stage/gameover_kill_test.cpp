@@ -57,7 +57,7 @@ protected:
         Standing(1200, 2, 1000);
         std::vector<int32_t> all;
         for (int s = 0; s < CXFileIO::SLOT_COUNT; ++s) all.push_back(s);
-        ASSERT_TRUE(host->IO().OnSaveGroup(all));
+        host->IO().OnSaveGroup(all);
         plat::files::SaveWriter::Get().Wait();
         before = FreshStart();
     }

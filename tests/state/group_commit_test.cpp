@@ -31,11 +31,11 @@ bool WaitedGroup(const CXFileIO& io) {
 }
 
 // The collect of a pending reward: gold up and the pending reward cleared, as one group.
-bool CommitNewState(CXFileIO& io) {
+void CommitNewState(CXFileIO& io) {
     Gold(io) += kNewGold - kOldGold;
     Book(io).bRewardOpen = 0;
     Book(io).fRewardAmount = kNewAmount;
-    return io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
+    io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
 }
 
 // Runs the group in a child killed after its n-th write, rename or removal; 3 when it ran to its end.
@@ -47,7 +47,8 @@ int RunKilledAt(const std::string& dir, int killAt) {
         g_events = 0;
         g_killAt = killAt;
         plat::files::SetWriteObserver(&KillAtEvent);
-        return CommitNewState(io) && WaitedGroup(io) ? 3 : 4;
+        CommitNewState(io);
+        return WaitedGroup(io) ? 3 : 4;
     });
 }
 
@@ -157,7 +158,7 @@ TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoT
     std::filesystem::create_directories(Journal() + "/in-the-way");
     {
         plat::LogCapture log;
-        ASSERT_TRUE(CommitNewState(io)); // queued: the caller goes on
+        CommitNewState(io); // queued: the caller goes on
         EXPECT_FALSE(WaitedGroup(io));
         EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Failed);
         EXPECT_FALSE(plat::files::SaveWriter::Get().Wait());
@@ -180,7 +181,7 @@ TEST_F(GroupCommitTest, AJournalThatCannotBeWrittenChangesNoFileAndItsRecordsGoT
         EXPECT_EQ(Book(fresh).fRewardAmount, kNewAmount);
     }
     // The next group, of the options only, takes both records along.
-    ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_OPTIONS}));
+    io.OnSaveGroup({CXFileIO::SLOT_OPTIONS});
     ASSERT_TRUE(WaitedGroup(io));
     plat::files::SaveWriter::Get().Wait();
     EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Written);
@@ -195,7 +196,7 @@ TEST_F(GroupCommitTest, TheCallerGoesOnWhileTheWriterIsBusyAndALoadSeesTheGroups
     CXFileIO io;
     SaveOldState(io);
     plat::files::SaveWriter::Get().HoldForTest(true);
-    ASSERT_TRUE(CommitNewState(io));
+    CommitNewState(io);
     EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Waiting);
     EXPECT_FALSE(std::filesystem::exists(Journal()));
     // A plain save of the game asked now lands after the group, not in the place of an earlier one.
@@ -226,7 +227,7 @@ TEST_F(GroupCommitTest, AGroupAfterPlainSavesKeepsItsOwnBytes) {
     Gold(io) = 1;
     io.m_pXFileIOGame->OnSave();
     Gold(io) = kOldGold;
-    ASSERT_TRUE(CommitNewState(io));
+    CommitNewState(io);
     plat::files::SaveWriter::Get().Wait();
     CXFileIO fresh;
     fresh.OnLoadAll();
@@ -266,7 +267,7 @@ TEST_F(GroupCommitTest, EachGroupLeavesTheExtensionAsMemoryHoldsIt) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.name == std::string("after a group without it")) {
-            ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT}));
+            io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
             plat::files::SaveWriter::Get().Wait();
         }
         if (step.loadFirst) {
@@ -280,7 +281,7 @@ TEST_F(GroupCommitTest, EachGroupLeavesTheExtensionAsMemoryHoldsIt) {
         ext.m_XUnits[7][1000].fUnitLV = ++level;
         ext.m_XBattleSlot[3][9].iType = static_cast<int32_t>(level);
         plat::files::SaveWriter::Get().HoldForTest(true);
-        ASSERT_TRUE(io.OnSaveGroup(step.slots));
+        io.OnSaveGroup(step.slots);
         // The journal as queued: the record whole in it, before any file is written.
         std::vector<unsigned char> queued;
         ASSERT_TRUE(plat::files::SaveWriter::Get().Latest(m_dir.File("xfileio_gameext.xpp"), queued));
@@ -305,7 +306,7 @@ TEST_F(GroupCommitTest, AGivenUpGroupNeverLandsLaterUnlessACopyAlreadyDid) {
     const auto game = Bytes("xfileio_game.xpp"), gift = Bytes("xfileio_gamegift.xpp");
     auto failGroup = [&] {
         std::filesystem::create_directories(Journal() + "/in-the-way");
-        EXPECT_TRUE(CommitNewState(io));
+        CommitNewState(io);
         EXPECT_FALSE(WaitedGroup(io));
         SaveWriter::Get().Wait();
         return io.GetGroupID();
@@ -387,7 +388,7 @@ TEST_F(GroupCommitTest, AFailedGroupIsWrittenAgainOnTheFramesUntilTheDiskTakesIt
             }
             {
                 plat::LogCapture log;
-                ASSERT_TRUE(CommitNewState(io));
+                CommitNewState(io);
                 EXPECT_FALSE(WaitedGroup(io));
                 const uint64_t failed = io.GetGroupID();
                 // Tried again from the 120th frame on, and it fails again: still owed, nothing changed.
@@ -462,7 +463,8 @@ TEST_F(GroupCommitTest, WhatAGroupNamesIsToldOnceItLandsAndTheJournalStaysUntilI
                 s_journal->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
         });
-        ASSERT_TRUE(CommitNewState(io) && WaitedGroup(io));
+        CommitNewState(io);
+        ASSERT_TRUE(WaitedGroup(io));
         plat::files::SetWriteObserver(nullptr);
         EXPECT_TRUE(keeper.told.empty()) << "nothing pending, nothing told";
         EXPECT_FALSE(std::filesystem::exists(Journal()));
@@ -471,14 +473,15 @@ TEST_F(GroupCommitTest, WhatAGroupNamesIsToldOnceItLandsAndTheJournalStaysUntilI
         EXPECT_EQ(plain[12], 2) << "the two records alone";
 
         keeper.pending = {"a1", "b2"};
-        ASSERT_TRUE(CommitNewState(io) && WaitedGroup(io));
+        CommitNewState(io);
+        ASSERT_TRUE(WaitedGroup(io));
         ASSERT_EQ(keeper.told.size(), 1u);
         EXPECT_EQ(keeper.told[0], keeper.pending);
         EXPECT_FALSE(std::filesystem::exists(Journal()));
 
         keeper.takes = false;
         Gold(io) = 4242;
-        ASSERT_TRUE(io.OnSaveGroup({CXFileIO::SLOT_GAME}));
+        io.OnSaveGroup({CXFileIO::SLOT_GAME});
         writer.WaitIdle();
         EXPECT_EQ(io.GetGroupState(), plat::files::SaveWriter::GroupState::Durable);
         ASSERT_TRUE(std::filesystem::exists(Journal())) << "kept while the keeper could not take it";

@@ -393,8 +393,8 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         // The timed pages' day lines (line 18, ": " and the days).
         {8, 18, "Days left", "남은 일수"},
         {8, 19, "Upgrades come with time.", "시간이 지나면 강화됩니다."},
-        // The gift window: the full-box notice, then one pop-up per gift (its title, a currency caption with the
-        // amount right after it, line 18).
+        // A full gift box, whether the gift window or a pack's bonus finds it so: the notice, then one pop-up per
+        // gift (its title, a currency caption with the amount right after it, line 18).
         {1, 10, "Your gift box is full: the gifts are given now.", "선물함이 가득 차서 바로 지급합니다."},
         {1, 11, "Gold +", "골드 +"},
         {1, 12, "Gems +", "젬 +"},

@@ -37,6 +37,7 @@ struct XBattleWorld;
 struct XStatePlayer;
 struct XPlayerPartsIO;
 struct XGameVSPlayer;
+struct XGameUIGift;
 
 // The sort predicate of the unit-button lists: ascending attack power, equal powers unordered.
 bool CompareGameUIBattleButtonSort(CXGameUIBattleCreateButton* a, CXGameUIBattleCreateButton* b);
@@ -527,16 +528,16 @@ public:
     static XGamePvPSeasonInfo m_tXGamePvPSeasonInfo;
 
     // ---- Gifts: the store step, the server gift window and the daily login reward ----
-    // Moves the data singleton's gift list into the gift record in memory (or, when the record cannot
-    // hold it, grants it at once) and adds the records it changed to `changed`; pop-up texts go to
-    // `notices`. Runs without a window (window null). Nothing is saved.
-    static void StoreGameGift(CXFileIO& io, CXGameUIScene* window, std::vector<int32_t>& changed,
-                              std::vector<std::string>& notices);
-    // The store step and its commit: the changed records and sourceSlots in one group, then the list is
-    // released, the pop-ups queued and the save text uploaded. False when the commit failed: the records
-    // in memory and the list are as they were.
-    static bool SaveGameGift(CXFileIO& io, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
-    static bool SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    // The store step: the data singleton's gift list into the reloaded gift record (or, when the record
+    // cannot hold it, granted at once), committed with sourceSlots in one group; then the list is
+    // released, the pop-ups of a grant queued and the save text uploaded. Runs without a window (window
+    // null). With an empty list only sourceSlots are saved.
+    static void SaveGameGift(CXFileIO& io, CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    static void SaveGameGift(CXGameUIScene* window, std::initializer_list<int32_t> sourceSlots = {});
+    // The pop-ups of gifts that found the gift record full and were granted at once (gold, gems or stones,
+    // as StoreGiftsInRecord gives them): the full-record notice, then one a gift (its title, its currency
+    // with the amount, and the granted line).
+    static void ShowGiftGrants(const std::vector<XGameUIGift>& granted);
     void OnSetGameGift() { SaveGameGift(this); }
     static constexpr int c_iGiftSlots = 50;
     int m_iGameServerGift = 0;
@@ -557,10 +558,10 @@ public:
     // Empties the three lists of the quest window.
     void ReleaseGameMenuQuest();
     void ResetSelectRectQuest();
-    // A claimable row's reward and its claimed state in one commit; false (nothing changed) when it failed.
-    bool ClaimGameMenuQuest(XGameMenuQuest& row, int index);
+    // A claimable row's reward and its claimed state in one commit.
+    void ClaimGameMenuQuest(XGameMenuQuest& row, int index);
     // The bonus video's gold and its video quests in one commit.
-    bool GrantGameMenuQuestBonus(int64_t bonus);
+    void GrantGameMenuQuestBonus(int64_t bonus);
     void OnDrawGameMenuQuestReward();
     int m_iGameMenuQuest = 0;       // window counter: 0 closed, 1 opening, 2 list frame, then +1 a frame
     int m_iGameMenuQuestReward = 0; // reward panel counter
@@ -575,18 +576,17 @@ public:
     static int64_t GetGameVideoTimerBase(int64_t t);
     // The away cap C in seconds: 1,000 x the parameter block's setting, 120,000 when it is 0.
     static int64_t GetGameVideoTimerCap();
-    // Saves the pending away timestamp with `slots` in one commit (its reward's records); false when the
-    // commit failed (nothing changed).
-    static bool CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots);
+    // Saves the pending away timestamp with `slots` in one commit (its reward's records).
+    static void CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots);
     // The plain (factor 1) or video (factor 2) away reward by the saved choice, committed with the timestamp.
-    bool GrantGameVideoTimer(int factor);
+    void GrantGameVideoTimer(int factor);
     // The daily login reward: calendar counter, stamp and close counters; claim pending and claim window.
     int m_iGameEventDaily = 0, m_iGameEventDailyStamp = 0, m_iGameEventDailyClose = 0;
     int m_iGameVideoDailyWait = 0, m_iGameVideoDaily = 0;
     int m_bGameEventDailyChecked = 0; // the scene has looked for a claim still due
     // Grants the reward of table entry day mod 21 and saves it, with the claimed counter of the gift
-    // record set to claimed (a negative value leaves it). False when the commit failed.
-    bool SetGameVideoDaily(int64_t day, int64_t amount, int64_t claimed = -1);
+    // record set to claimed (a negative value leaves it).
+    void SetGameVideoDaily(int64_t day, int64_t amount, int64_t claimed = -1);
     // A lobby scene whose saved claimed counter is below the day counter owes today's claim.
     void CheckGameEventDaily();
 
@@ -977,8 +977,8 @@ public:
     int64_t m_fGameRewardBonus = 0;
     // Opens the rewards window. The pending reward is saved in the gift record together with the
     // records of sourceSlots (the caller has already marked its source used in them), so that a kill
-    // or a view switch neither loses nor repeats it. False when that commit failed: the window stays
-    // closed and the caller undoes its source change.
+    // or a view switch neither loses nor repeats it. False without a gift record: the window stays
+    // closed.
     bool OpenGameReward(int kind, int64_t amount, std::initializer_list<int32_t> sourceSlots = {});
     // The level-up confirmation: the lobby entry id on show (0 closed) and its level index.
     int m_iConfirmLevelUpID = 0;

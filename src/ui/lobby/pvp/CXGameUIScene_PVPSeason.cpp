@@ -2,7 +2,6 @@
 // the claim and the lobby's season button open.
 #include "ui/battle/CXGameUIScene.h"
 
-#include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXSystemFiles.h"
 #include "shell/CXMouse.h"
@@ -164,8 +163,7 @@ void CXGameUIScene::MoveBattlePvPSeasonReward() {
         // would show the reward again at the next start.
         CXFileIO* io = CXSystemBasic::GetFileIO();
         if (io && io->m_pXFileIOGameGift) io->m_pXFileIOGameGift->m_pClass->m_XBook.bSeasonReward = 0;
-        if (io && !io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT}))
-            plat::Log("MoveBattlePvPSeasonReward: the season reward was not saved");
+        if (io) io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
     }
     info.m_iPVPSeasonRankPosition = 0;
     Sound(102);

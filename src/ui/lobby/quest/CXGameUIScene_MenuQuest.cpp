@@ -121,28 +121,14 @@ void ResetSlot(XGameMenuQuestSlot& slot, int source, std::vector<XGameUIGift*>& 
 }
 
 // Clears a kind's slots and its summary slot, storing their gifts and the quest record in one commit.
-// A failed commit leaves the record and the gift list as they were (the next reset tries again).
 void ResetKind(CXGameUIScene& scene, int kind, int source) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
     CXFileIOGameMenuQuest* record = QuestRecord(io);
     CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton;
     if (!record || !data) return;
-    const CXFileIOGameMenuQuest before = *record;
-    std::vector<XGameUIGift*> gifts;
-    for (int i = 0; i < QuestCount(kind); ++i) ResetSlot(record->Slots(kind)[i], source, gifts);
-    ResetSlot(*record->Summary(kind), source, gifts);
-    const size_t listed = data->m_vGameUIGift.size();
-    data->m_vGameUIGift.insert(data->m_vGameUIGift.end(), gifts.begin(), gifts.end());
-    if (CXGameUIScene::SaveGameGift(*io, &scene, {CXFileIO::SLOT_GAMEMENUQUEST})) return;
-    plat::LogWarning("ResetGameMenuQuest, %d: the reset could not be saved; the quests stay as they were", kind);
-    *record = before;
-    // The list may hold this reset's gifts after earlier ones that were not stored either.
-    for (XGameUIGift* gift : gifts) {
-        auto at = std::find(data->m_vGameUIGift.begin() + std::min(listed, data->m_vGameUIGift.size()),
-                            data->m_vGameUIGift.end(), gift);
-        if (at != data->m_vGameUIGift.end()) data->m_vGameUIGift.erase(at);
-        delete gift;
-    }
+    for (int i = 0; i < QuestCount(kind); ++i) ResetSlot(record->Slots(kind)[i], source, data->m_vGameUIGift);
+    ResetSlot(*record->Summary(kind), source, data->m_vGameUIGift);
+    CXGameUIScene::SaveGameGift(*io, &scene, {CXFileIO::SLOT_GAMEMENUQUEST});
 }
 
 } // namespace
@@ -219,8 +205,6 @@ void CXGameUIScene::ResetGameMenuQuest4WeeklyIO() {
     if (!io || !io->m_pXFileIOOptionsExt || !io->m_pXFileIOGameGift) return;
     CXFileIOOptionsExt& ext = *io->m_pXFileIOOptionsExt->m_pClass;
     XGameGiftBook& book = io->m_pXFileIOGameGift->m_pClass->m_XBook;
-    const CXFileIOOptionsExt oldExt = ext;
-    const XGameGiftBook oldBook = book;
     int64_t& rating = ext.Word(CXFileIOOptionsExt::OFS_PVPRATING);
     const int oldTier = CXGameUIStage::GetCurrentTierLv(Clamp32(rating));
     rating = menu_quest::SeasonRating(rating);
@@ -232,12 +216,7 @@ void CXGameUIScene::ResetGameMenuQuest4WeeklyIO() {
     book.bValid = 1;
     book.bSeasonReward = 1;
     book.iSeasonOldTier = oldTier;
-    if (!io->OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEGIFT})) {
-        plat::LogWarning("ResetGameMenuQuest4WeeklyIO: the season reset could not be saved");
-        ext = oldExt;
-        book = oldBook;
-        return;
-    }
+    io->OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEGIFT});
     plat::Log("ResetGameMenuQuest4WeeklyIO, %d, %lld, %d", oldTier, static_cast<long long>(rating), tier);
     m_tXGamePvPSeasonInfo.m_iPVPSeasonTier = oldTier;
     m_iOpenBattlePvPSeasonReward = 1;

@@ -273,50 +273,32 @@ void CXGameUIScene::OnDrawGameMenuQuest() {
     if (m_iGameMenuQuestReward != 0) OnDrawGameMenuQuestReward();
 }
 
-bool CXGameUIScene::ClaimGameMenuQuest(XGameMenuQuest& q, int index) {
+void CXGameUIScene::ClaimGameMenuQuest(XGameMenuQuest& q, int index) {
     CXFileIO* io = IO();
     XGameMenuQuestSlot* slot = SlotOf(q.iKind, index);
-    if (!io || !io->m_pXFileIOGame || !slot) return false;
+    if (!io || !io->m_pXFileIOGame || !slot) return;
     XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-    const int64_t gold = game.fGold, gems = game.fGems;
-    const XGameMenuQuestSlot before = *slot;
     game.fGems = SaturatingAdd(game.fGems, static_cast<int64_t>(q.iGems));
     game.fGold = SaturatingAdd(game.fGold, static_cast<int64_t>(q.iGold));
     slot->iState = XGameMenuQuestSlot::ID_CLAIMED;
     // The reward and the claimed state land together: a quest is never paid twice.
-    if (!io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEMENUQUEST})) {
-        plat::LogWarning("ClaimGameMenuQuest: the claim could not be saved; the quest stays claimable");
-        game.fGold = gold;
-        game.fGems = gems;
-        *slot = before;
-        return false;
-    }
+    io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEMENUQUEST});
     plat::Log("ClaimGameMenuQuest, %d, %d, %d, %d", q.iKind, index, q.iGold, q.iGems);
     q.iState = XGameMenuQuestSlot::ID_CLAIMED;
     m_pGameMenuQuestReward = &q;
     m_iGameMenuQuestReward = 1;
     CXMusic::OnPlayWave(100, -1, 0, -1.0f);
-    return true;
 }
 
-bool CXGameUIScene::GrantGameMenuQuestBonus(int64_t bonus) {
+void CXGameUIScene::GrantGameMenuQuestBonus(int64_t bonus) {
     CXFileIO* io = IO();
-    CXFileIOGameMenuQuest* record = Record();
-    if (!io || !io->m_pXFileIOGame || !record) return false;
+    if (!io || !io->m_pXFileIOGame || !Record()) return;
     XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-    const int64_t gold = game.fGold;
-    const CXFileIOGameMenuQuest before = *record;
     game.fGold = SaturatingAdd(game.fGold, bonus);
     SetGameMenuQuestLv(0, 4, 1, 0);
     SetGameMenuQuestLv(1, 4, 1, 0);
-    if (!io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEMENUQUEST})) {
-        plat::LogWarning("GrantGameMenuQuestBonus: the bonus could not be saved");
-        game.fGold = gold;
-        *record = before;
-        return false;
-    }
+    io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEMENUQUEST});
     plat::LogDebug("m_iGameMenuQuestBonus, %lld", static_cast<long long>(bonus));
-    return true;
 }
 
 void CXGameUIScene::OnDrawGameMenuQuestReward() {
@@ -354,7 +336,7 @@ void CXGameUIScene::OnDrawGameMenuQuestReward() {
         return;
     }
     if (m_bGameMenuQuestAds != 0 && PollRewardedVideo()) {
-        if (!GrantGameMenuQuestBonus(q->iBonus)) return; // stays on show for the next report
+        GrantGameMenuQuestBonus(q->iBonus);
         if (CXRenderBattleUI* host = CXSystems::ms_pSingleton ? CXSystems::GetBattleUI() : nullptr) {
             auto* popUp = new CXGameUIPopUp();
             popUp->m_iType = CXGameUIPopUp::TYPE_OK;

@@ -87,30 +87,22 @@ int64_t CXGameUIScene::GetGameVideoTimerCap() {
     return setting != 0 ? int64_t(setting) * 1000 : 120000;
 }
 
-bool CXGameUIScene::CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots) {
+void CXGameUIScene::CommitGameVideoTimer(CXFileIO* io, std::initializer_list<int32_t> slots) {
     if (!io) io = CXSystemBasic::GetFileIO();
     CXGameUIParams* p = Params();
-    if (!io || !io->m_pXFileIOGameParamsUint64) return false;
+    if (!io || !io->m_pXFileIOGameParamsUint64) return;
     int64_t& saved = io->m_pXFileIOGameParamsUint64->m_pClass->m_iValues[80 / 8];
-    const int64_t before = saved;
     if (p && p->m_iOfflineTimePending != 0) saved = p->m_iOfflineTimePending;
     std::vector<int32_t> group(slots);
     group.push_back(CXFileIO::SLOT_GAMEPARAMSUINT64);
-    if (!io->OnSaveGroup(group)) {
-        saved = before;
-        return false;
-    }
+    io->OnSaveGroup(group);
     if (p) p->m_iOfflineTimePending = 0;
-    return true;
 }
 
-bool CXGameUIScene::GrantGameVideoTimer(int factor) {
+void CXGameUIScene::GrantGameVideoTimer(int factor) {
     CXFileIO* io = CXSystemBasic::GetFileIO();
-    if (!io || !io->m_pXFileIOGame || !io->m_pXFileIOGameMenuQuest) return false;
+    if (!io || !io->m_pXFileIOGame || !io->m_pXFileIOGameMenuQuest) return;
     XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
-    CXFileIOGameMenuQuest& quests = *io->m_pXFileIOGameMenuQuest->m_pClass;
-    const int64_t gold = game.fGold, gems = game.fGems;
-    const CXFileIOGameMenuQuest questsBefore = quests;
     const int64_t k = GetGameVideoTimerBase(AwayTime()) * factor;
     const int64_t choice = Choice();
     if (choice == 0) game.fGems = SaturatingAdd(game.fGems, k);
@@ -121,19 +113,12 @@ bool CXGameUIScene::GrantGameVideoTimer(int factor) {
     }
     // The reward, the choice, the video's quests and the new timestamp land together: a kill never
     // loses the reward nor lets it be taken twice.
-    if (!CommitGameVideoTimer(io, {CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_OPTIONSEXT,
-                                   CXFileIO::SLOT_GAMEMENUQUEST})) {
-        plat::LogWarning("GrantGameVideoTimer: the away reward could not be saved; the window stays");
-        game.fGold = gold;
-        game.fGems = gems;
-        quests = questsBefore;
-        return false;
-    }
+    CommitGameVideoTimer(io, {CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_OPTIONSEXT,
+                              CXFileIO::SLOT_GAMEMENUQUEST});
     plat::LogDebug("m_iGameVideoTimer, %lld, %lld, %d", static_cast<long long>(AwayTime()),
                    static_cast<long long>(choice), factor);
     m_iGameVideoTimer = 0;
     if (CXGameUIParams* p = Params()) p->m_iOfflineTime = 0;
-    return true;
 }
 
 void CXGameUIScene::OnMoveGameVideoTimer() {
@@ -154,7 +139,7 @@ void CXGameUIScene::OnMoveGameVideoTimer() {
     bool take = Button(m_XWindowButton[c_iTakeButton], buttons, 2, 0, c_vOne, TakePos(video)) || BackKey();
     if (!take) take = Button(m_XWindowButton[c_iCloseButton], panel, 49, 0, c_vOne, c_vClose);
     if (take) {
-        if (!GrantGameVideoTimer(1)) return;
+        GrantGameVideoTimer(1);
         FreeSheets(*this, {c_iButtonSheet});
         ReleaseTouches();
         CXMusic::OnPlayWave(100, -1, 0, -1.0f);
@@ -166,7 +151,9 @@ void CXGameUIScene::OnMoveGameVideoTimer() {
         m_bGameVideoTimerAds = 1;
         quest_video::Request(false);
     }
-    if (PollRewardedVideo() && GrantGameVideoTimer(2)) Message(34);
+    if (!PollRewardedVideo()) return;
+    GrantGameVideoTimer(2);
+    Message(34);
 }
 
 void CXGameUIScene::OnDrawGameVideoTimer() {

@@ -3,7 +3,6 @@
 #include "ui/battle/CXGameUIScene.h"
 
 #include "net/CXNetwork.h"
-#include "platform/Log.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
@@ -49,14 +48,7 @@ void FinishGuide(CXGameUIScene& s) {
     if (!ext || !data || ext->Word(c_iBadgeByte) != 3 || s.m_bUIPause) return;
     ext->Word(c_iBadgeByte) = 4;
     data->m_vGameUIGift.push_back(new XGameUIGift(XGameUIGift::ID_GOLD, c_iGuideGold, c_iGuideSource));
-    if (!CXGameUIScene::SaveGameGift(&s, {CXFileIO::SLOT_OPTIONSEXT})) {
-        // Nothing reached the disk: the guide and its gift wait for the next press.
-        ext->Word(c_iBadgeByte) = 3;
-        delete data->m_vGameUIGift.back();
-        data->m_vGameUIGift.pop_back();
-        plat::LogWarning("OnMoveGameServerUpload: the guide gift could not be saved");
-        return;
-    }
+    CXGameUIScene::SaveGameGift(&s, {CXFileIO::SLOT_OPTIONSEXT});
     s.m_iGameServerGift = 1;
 }
 

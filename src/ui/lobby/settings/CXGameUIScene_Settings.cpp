@@ -188,8 +188,7 @@ void Close(CXGameUIScene& s) {
     s.m_bOpenSettings = 0;
     FreeSheets(s, {c_iSheet});
     CXFileIO* io = IO();
-    if (io && !io->OnSaveGroup({CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT}))
-        plat::LogWarning("OnMoveGameSettings: the options could not be saved");
+    if (io) io->OnSaveGroup({CXFileIO::SLOT_OPTIONS, CXFileIO::SLOT_OPTIONSEXT});
     ReleaseTouches();
     CXMusic::OnPlayWave(101, -1, 0, -1.0f);
 }

@@ -186,14 +186,12 @@ void CXGameUIShop::OnMoveFreeGems() {
         if (gold && kind == KIND_GOLD) gold->m_iBuyCount = 0;
         if (kind == KIND_GEMS) scene->m_bFreeGemsReady = 0;
         // The counters, the pending reward and the quest counts land together or not at all.
-        if (!io || !CreditCurrency(*io, currency, amount, Now()))
-            plat::LogError("OnMoveFreeGems: the video reward %d, %lld could not be saved", currency,
-                           static_cast<long long>(amount));
+        if (io) CreditCurrency(*io, currency, amount, Now());
         scene->m_iGameRewardBonus = currency;
         scene->m_fGameRewardBonus = amount;
         scene->m_iGameRewardType = 1;
-    } else if (io && !io->OnSaveGroup({CXFileIO::SLOT_GAMEMENUQUEST})) {
-        plat::LogError("OnMoveFreeGems: the quest record could not be saved");
+    } else if (io) {
+        io->OnSaveGroup({CXFileIO::SLOT_GAMEMENUQUEST});
     }
     scene->m_iVideoRewardKind = KIND_NONE;
 }
@@ -227,7 +225,7 @@ void CXGameUIShop::OnMoveGamePack2XADS() {
     if (!scene || !ext || !io || IsSpeedOwned(*ext) || scene->m_iVideoRewardKind != KIND_SPEED2X) return;
     if (!lobby_window::PollRewardedVideo()) return;
     CountVideoQuests(scene);
-    if (!CreditSpeed2X(*io, Now())) plat::LogError("OnMoveGamePack2XADS: the double speed could not be saved");
+    CreditSpeed2X(*io, Now());
     if (CXGameUIPlayType* play = CXGameUIPlayType::ms_pSingleton) play->SetGameSpeed(1);
     Message(1, 20);
     plat::LogDebug("Speed3x bVideoComplete, %lld, %lld", static_cast<long long>(ext->Word(OFS_SPEED2X_TIME)),
@@ -244,7 +242,7 @@ void CXGameUIShop::OnMoveGamePack3XADS() {
     if (!lobby_window::PollRewardedVideo()) return;
     CountVideoQuests(scene);
     const int booster = data ? data->m_iVideoBoosterID : 0;
-    if (!CreditBooster(*io, booster, Now())) plat::LogError("OnMoveGamePack3XADS: the booster %d could not be saved", booster);
+    CreditBooster(*io, booster, Now());
     if (booster != 0) {
         data->m_iVideoBoosterID = 0;
         m_iBoosterPopUp = 1;

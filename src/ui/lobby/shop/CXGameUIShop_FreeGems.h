@@ -64,13 +64,13 @@ int PickBooster();
 int FactoryIndex(int booster);
 
 // Credits of watched videos. Each changes the records and commits them in one group together with the
-// quest record (the caller has already counted the quests in memory); false when the commit failed.
+// quest record (the caller has already counted the quests in memory).
 // Gold (kind 0) and gems (kind 1): the cool-down and counters, and the reward left pending in the
 // rewards window, which grants it when collected.
-bool CreditCurrency(CXFileIO& io, int kind, int64_t amount, int64_t now);
+void CreditCurrency(CXFileIO& io, int kind, int64_t amount, int64_t now);
 // Double speed: 600 seconds more and speed 1 selected.
-bool CreditSpeed2X(CXFileIO& io, int64_t now);
+void CreditSpeed2X(CXFileIO& io, int64_t now);
 // A booster: its factory entry owned with one more charge (booster 0 gives nothing); the allowance counts.
-bool CreditBooster(CXFileIO& io, int booster, int64_t now);
+void CreditBooster(CXFileIO& io, int booster, int64_t now);
 
 } // namespace free_gems

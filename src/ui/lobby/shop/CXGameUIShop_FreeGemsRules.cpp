@@ -77,9 +77,9 @@ int FactoryIndex(int booster) {
     return booster < 259 ? 0 : std::min(booster, 386) - 259;
 }
 
-bool CreditCurrency(CXFileIO& io, int kind, int64_t amount, int64_t now) {
+void CreditCurrency(CXFileIO& io, int kind, int64_t amount, int64_t now) {
     CXFileIOOptionsExt* ext = Ext(io);
-    if (!ext) return false;
+    if (!ext) return;
     if (kind == 0) {
         ext->Word(OFS_GOLD_TIME) = now;
         ++ext->Word(OFS_GOLD_COUNT);
@@ -89,28 +89,28 @@ bool CreditCurrency(CXFileIO& io, int kind, int64_t amount, int64_t now) {
         ext->Word(OFS_GEMS_TIME) = now;
         if (ext->Word(OFS_GEMS_FIRST) == 0) ext->Word(OFS_GEMS_FIRST) = 1;
     }
-    return reward_grant::SavePending(io, kind, amount, {CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
+    reward_grant::SavePending(io, kind, amount, {CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
 }
 
-bool CreditSpeed2X(CXFileIO& io, int64_t now) {
+void CreditSpeed2X(CXFileIO& io, int64_t now) {
     CXFileIOOptionsExt* ext = Ext(io);
-    if (!ext) return false;
+    if (!ext) return;
     CountAllowance(*ext, c_XSpeed2X, now);
     ext->Word(OFS_SPEED2X_LEFT) += c_iSpeedSeconds;
     ext->Word(OFS_SPEED_OPTION) = 1;
-    return io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
+    io.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
 }
 
-bool CreditBooster(CXFileIO& io, int booster, int64_t now) {
+void CreditBooster(CXFileIO& io, int booster, int64_t now) {
     CXFileIOOptionsExt* ext = Ext(io);
-    if (!ext) return false;
+    if (!ext) return;
     CountAllowance(*ext, c_XBooster, now);
     if (booster != 0 && io.m_pXFileIOGame && io.m_pXFileIOGame->m_pClass) {
         XGameTableEntry& item = io.m_pXFileIOGame->m_pClass->m_XGameIO.XTableA[FactoryIndex(booster)];
         item.iKey = 1;
         item.fValue += 1;
     }
-    return io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
+    io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_OPTIONSEXT, CXFileIO::SLOT_GAMEMENUQUEST});
 }
 
 } // namespace free_gems

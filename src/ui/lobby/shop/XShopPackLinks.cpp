@@ -141,6 +141,10 @@ void XShopPackLinks::ShowUnitLevel(int itemID, int64_t level) {
     scene->m_fConfirmLevelUpLV = static_cast<float>(level);
 }
 
+void XShopPackLinks::ShowGiftGrants(const std::vector<XGameUIGift>& granted) {
+    CXGameUIScene::ShowGiftGrants(granted);
+}
+
 void XShopPackLinks::ResetViewBattle() {
     if (CXGameUIScene* scene = Scene()) scene->ResetViewBattle();
 }

@@ -32,6 +32,7 @@ public:
     void SetBuyPlayerBattleSlotBugs(int n, int enabled) override;
     void SetBuyPlayerBattleSlotDevils(int n, int enabled) override;
     void ShowUnitLevel(int itemID, int64_t level) override;
+    void ShowGiftGrants(const std::vector<XGameUIGift>& granted) override;
     void ResetViewBattle() override;
     void UploadSaveText(int request) override;
 };

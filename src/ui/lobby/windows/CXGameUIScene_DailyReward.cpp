@@ -84,9 +84,9 @@ float StampScale(int n) {
 
 } // namespace
 
-bool daily_reward::Claim(CXFileIO& store, int64_t day, int64_t amount, int64_t claimed) {
+void daily_reward::Claim(CXFileIO& store, int64_t day, int64_t amount, int64_t claimed) {
     CXFileIO* io = &store;
-    if (!io->m_pXFileIOGame || !io->m_pXFileIOGameGift) return false;
+    if (!io->m_pXFileIOGame || !io->m_pXFileIOGameGift) return;
     XGameIO& game = io->m_pXFileIOGame->m_pClass->m_XGameIO;
     const int kind = c_XEntries[(day % c_iDays + c_iDays) % c_iDays].iKind;
     const XKind* k = Kind(kind);
@@ -101,9 +101,6 @@ bool daily_reward::Claim(CXFileIO& store, int64_t day, int64_t amount, int64_t c
         owned = &item.iKey;
     }
     XGameGiftBook& book = io->m_pXFileIOGameGift->m_pClass->m_XBook;
-    const XGameGiftBook oldBook = book;
-    const int64_t oldValue = value ? *value : 0;
-    const int32_t oldOwned = owned ? *owned : 0;
     if (value) *value = SaturatingAdd(*value, amount);
     if (owned) *owned = 1;
     if (claimed >= 0) {
@@ -111,21 +108,12 @@ bool daily_reward::Claim(CXFileIO& store, int64_t day, int64_t amount, int64_t c
         book.fDailyClaimed = claimed;
     }
     // The reward and the claimed counter land together, so a claim is never granted twice or lost.
-    if (io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                         CXFileIO::SLOT_GAMEGIFT})) {
-        plat::Log("SetGameVideoDaily, %lld, %d, %lld", static_cast<long long>(day), kind, static_cast<long long>(amount));
-        return true;
-    }
-    plat::LogWarning("SetGameVideoDaily: the daily reward could not be saved; it stays due");
-    if (value) *value = oldValue;
-    if (owned) *owned = oldOwned;
-    book = oldBook;
-    return false;
+    io->OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP, CXFileIO::SLOT_GAMEGIFT});
+    plat::Log("SetGameVideoDaily, %lld, %d, %lld", static_cast<long long>(day), kind, static_cast<long long>(amount));
 }
 
-bool CXGameUIScene::SetGameVideoDaily(int64_t day, int64_t amount, int64_t claimed) {
-    CXFileIO* io = IO();
-    return io && Claim(*io, day, amount, claimed);
+void CXGameUIScene::SetGameVideoDaily(int64_t day, int64_t amount, int64_t claimed) {
+    if (CXFileIO* io = IO()) Claim(*io, day, amount, claimed);
 }
 
 void CXGameUIScene::CheckGameEventDaily() {
@@ -166,8 +154,7 @@ void CXGameUIScene::OnMoveGameVideoDaily() {
         Button(m_XWindowButton[c_iCollectButton], m_pXSpriteUI[c_iSheet], 19, 1, c_vCollectScale, c_vCollectPos);
     if (!click && (m_iGameVideoDaily < c_iAutoCollect || CXGameInBilling::m_bRewardedAdUse != 0)) return;
     CXMusic::OnPlayWave(100, -1, 0, -1.0f);
-    // A claim that could not be saved stays on show for another try.
-    if (!SetGameVideoDaily(d, amount, n)) return;
+    SetGameVideoDaily(d, amount, n);
     m_iGameEventDailyClose = 1;
     m_iGameVideoDaily = m_iGameVideoDailyWait = 0;
     ReleaseTouches();

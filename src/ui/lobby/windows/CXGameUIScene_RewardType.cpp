@@ -49,9 +49,8 @@ void CXGameUIScene::OnMoveGameRewardType() {
     const int kind = m_iGameRewardBonus;
     const int64_t amount = m_fGameRewardBonus;
     CXFileIO* io = CXSystemBasic::GetFileIO();
-    int64_t before = 0;
-    // A grant that could not be saved stays pending: the window stays open for another press.
-    if (!io || !reward_grant::Collect(*io, kind, amount, before)) return;
+    if (!io) return;
+    const int64_t before = reward_grant::Collect(*io, kind, amount);
     if (kind == 0 || kind == 1) {
         if (io->m_pXFileIOGameExt) io->m_pXFileIOGameExt->OnSave();
         if (CXGameUIShop* shop = Shop()) {

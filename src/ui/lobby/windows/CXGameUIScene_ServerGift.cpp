@@ -137,8 +137,7 @@ void CXGameUIScene::OnMoveGameServerGift() {
             if (options->bReviewOpened == 0 && before >= 8 && CXGameUIShop::IsPlayGameVersion()) QueueReview();
         }
         if (!SheetShared(*this)) FreeSheets(*this, {c_iSheet});
-        if (io && !io->OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONS}))
-            plat::LogWarning("OnMoveGameServerGift: the new flags could not be saved");
+        if (io) io->OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONS});
         ReleaseTouches();
         CXMusic::OnPlayWave(101, -1, 0, -1.0f);
         return;
@@ -201,13 +200,9 @@ void CXGameUIScene::OnDrawGameServerGift() {
         if (boxCentre < 205 || boxCentre > 585 || m_iGameServerGift < 2 || m_iGameRewardType || m_iGameEventDaily ||
             m_iGameVideoDaily || m_XGiftScroll.fDrag != 0)
             continue;
-        const XGameGiftSlot taken = slot;
         slot.bUsed = slot.bNew = 0;
         // The slot's release and the pending reward are one save of the gift record.
-        if (!OpenGameReward(taken.iCurrency, taken.fAmount)) {
-            slot = taken;
-            continue;
-        }
+        OpenGameReward(slot.iCurrency, slot.fAmount);
         CXMusic::OnPlayWave(101, -1, 0, -1.0f);
     }
     CXSurface::OnEndClip(clip);

@@ -51,8 +51,7 @@ constexpr XKind c_XKinds[c_iKinds] = {
 inline int64_t Today(int64_t n) { return (n > 1 ? n : 1) - 1; }
 
 // Grants the reward of entry day mod 21 (amount of it) and, for claimed >= 0, sets the gift record's
-// claimed counter, in one commit of the game, game-extension, equipment and gift records. False when the
-// commit failed: the records are as they were.
-bool Claim(CXFileIO& io, int64_t day, int64_t amount, int64_t claimed);
+// claimed counter, in one commit of the game, game-extension, equipment and gift records.
+void Claim(CXFileIO& io, int64_t day, int64_t amount, int64_t claimed);
 
 } // namespace daily_reward

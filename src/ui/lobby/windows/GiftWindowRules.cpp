@@ -41,7 +41,6 @@ bool ReceiveAll(CXFileIO& io) {
     if (!io.m_pXFileIOGameGift || !io.m_pXFileIOGame) return false;
     CXFileIOGameGift& record = *io.m_pXFileIOGameGift->m_pClass;
     XGameIO& game = io.m_pXFileIOGame->m_pClass->m_XGameIO;
-    const CXFileIOGameGift oldRecord = record;
     const int64_t oldGold = game.fGold, oldGems = game.fGems, oldStone = game.fStone;
     bool any = false;
     for (XGameGiftSlot& slot : record.m_XSlots) {
@@ -55,18 +54,10 @@ bool ReceiveAll(CXFileIO& io) {
         if (currency) *currency = SaturatingAdd(*currency, slot.fAmount);
     }
     if (!any) return false;
-    if (io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP,
-                        CXFileIO::SLOT_GAMEGIFT})) {
-        plat::Log("ReceiveAll: gold +%lld, gems +%lld, stones +%lld", static_cast<long long>(game.fGold - oldGold),
-                  static_cast<long long>(game.fGems - oldGems), static_cast<long long>(game.fStone - oldStone));
-        return true;
-    }
-    plat::LogWarning("ReceiveAll: the gifts could not be saved; they stay in the list");
-    record = oldRecord;
-    game.fGold = oldGold;
-    game.fGems = oldGems;
-    game.fStone = oldStone;
-    return false;
+    io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEEXT, CXFileIO::SLOT_GAMEEQUIP, CXFileIO::SLOT_GAMEGIFT});
+    plat::Log("ReceiveAll: gold +%lld, gems +%lld, stones +%lld", static_cast<long long>(game.fGold - oldGold),
+              static_cast<long long>(game.fGems - oldGems), static_cast<long long>(game.fStone - oldStone));
+    return true;
 }
 
 } // namespace gift_window

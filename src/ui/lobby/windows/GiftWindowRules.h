@@ -23,8 +23,7 @@ int64_t& ReviewCounter(CXFileIOOptions& options);
 // One frame of the list's scrolling over the frame's touches.
 void Scroll(CXGameUIScene::XListScroll& s, const CXMouse& mouse, int rows);
 // Every stored gift into its currency (currencies 3 and above are dropped), the slots freed, in one
-// commit of the game, game-extension, equipment and gift records. False when nothing was stored or the
-// commit failed (the records are then as they were).
+// commit of the game, game-extension, equipment and gift records. False when nothing was stored.
 bool ReceiveAll(CXFileIO& io);
 
 } // namespace gift_window

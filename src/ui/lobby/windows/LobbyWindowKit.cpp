@@ -5,8 +5,6 @@
 #include "render/CXSystemFiles.h"
 #include "render/VXSPRITE.h"
 #include "shell/CXEngine.h"
-#include "shell/CXGameInBilling.h"
-#include "shell/CXGameInBuy.h"
 #include "shell/CXMouse.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystemBasic.h"
@@ -15,7 +13,6 @@
 #include "stage/CXGameUIStage.h"
 #include "state/CXGameUINetWork.h"
 #include "state/CXGameUIParams.h"
-#include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 
 #include <algorithm>
@@ -121,29 +118,6 @@ CXGameUIStage* Stage() {
 }
 
 } // namespace
-
-bool RequestRewardedVideo() {
-    CXGameInBuy* buy = CXGameInBuy::ms_pSingleton;
-    if (!buy) return false;
-    if (!buy->IsConnectedNetwork()) {
-        buy->DrawTextToast(Text(19, 41));
-        return false;
-    }
-    buy->IsRewardedAd();
-    if (!buy->IsRewardedAdRequest()) {
-        if (CXRenderBattleUI* host = Host()) {
-            auto* popUp = new CXGameUIPopUp();
-            popUp->SetDisappear(Text(3, 25), 1);
-            host->OBM_SendAddObjMsg(popUp);
-        }
-        return false;
-    }
-    CXGameUIStage* stage = Stage();
-    if (!stage) return false;
-    CXGameInBilling::m_bRewardedAdUse = 1;
-    stage->OnVisibleRewardedAd(0);
-    return true;
-}
 
 bool PollRewardedVideo() {
     CXGameUIStage* stage = Stage();

@@ -49,10 +49,6 @@ void DrawText(int font, const std::string& text, PVRTVec2 pos, float size, PVRTV
 // Frees the sheets only this window uses and empties their slots.
 void FreeSheets(CXGameUIScene& scene, std::initializer_list<int> sheets);
 
-// A window's rewarded video. Without a network: the toast of table 19 line 41 and nothing more; with no
-// ad ready: the fading pop-up of table 3 line 25; otherwise a rewarded ad is marked in use and started.
-// True when the video was started.
-bool RequestRewardedVideo();
 // Polled every frame while the window is open: true once, in the frame the platform reports that the
 // video was watched to the end; only then is its reward granted.
 bool PollRewardedVideo();

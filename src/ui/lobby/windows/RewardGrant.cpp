@@ -1,6 +1,5 @@
 #include "ui/lobby/windows/RewardGrant.h"
 
-#include "platform/Log.h"
 #include "state/CXFileIO.h"
 #include "state/SaturatingAdd.h"
 
@@ -40,16 +39,14 @@ void Validate(const CXFileIO& io, XGameGiftBook& book) {
 bool SavePending(CXFileIO& io, int kind, int64_t amount, std::initializer_list<int32_t> sourceSlots) {
     XGameGiftBook* book = Book(io);
     if (!book) return false;
-    const XGameGiftBook old = *book;
     Validate(io, *book);
     book->bRewardOpen = 1;
     book->iRewardKind = kind;
     book->fRewardAmount = amount;
     std::vector<int32_t> slots(sourceSlots);
     slots.push_back(CXFileIO::SLOT_GAMEGIFT);
-    if (io.OnSaveGroup(slots)) return true;
-    *book = old;
-    return false;
+    io.OnSaveGroup(slots);
+    return true;
 }
 
 bool GetPending(const CXFileIO& io, int& kind, int64_t& amount) {
@@ -60,11 +57,10 @@ bool GetPending(const CXFileIO& io, int& kind, int64_t& amount) {
     return true;
 }
 
-bool Collect(CXFileIO& io, int kind, int64_t amount, int64_t& before) {
+int64_t Collect(CXFileIO& io, int kind, int64_t amount) {
     XGameGiftBook* book = Book(io);
     int64_t* currency = Currency(io, kind);
-    before = currency ? *currency : 0;
-    const XGameGiftBook oldBook = book ? *book : XGameGiftBook{};
+    const int64_t before = currency ? *currency : 0;
     if (currency) *currency = SaturatingAdd(*currency, amount);
     if (book) {
         Validate(io, *book);
@@ -75,12 +71,8 @@ bool Collect(CXFileIO& io, int kind, int64_t amount, int64_t& before) {
     std::vector<int32_t> slots{CXFileIO::SLOT_GAMEGIFT};
     if (currency) slots.push_back(CXFileIO::SLOT_GAME);
     if (kind == 2) slots.push_back(CXFileIO::SLOT_GAMEEQUIP);
-    if (io.OnSaveGroup(slots)) return true;
-    plat::LogWarning("m_iGameRewardBonus: the grant of %d, %lld could not be saved; it stays pending", kind,
-                     static_cast<long long>(amount));
-    if (currency) *currency = before;
-    if (book) *book = oldBook;
-    return false;
+    io.OnSaveGroup(slots);
+    return before;
 }
 
 } // namespace reward_grant

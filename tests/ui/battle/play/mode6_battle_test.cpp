@@ -96,7 +96,7 @@ private:
             // The booster and defence pages' battle switches off: the demo player's items stay out of these
             // battles, so the two armies alone make the trace.
             for (int word : {600, 616}) records.m_pXFileIOOptionsExt->GetClass()->Word(word) = 1;
-            if (!records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT})) return false;
+            records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT});
         }
         // No server: nothing that arrives late changes the lobby or the battle.
         constants::SetSetting(constants::Setting::ServerRoot, "http://127.0.0.1:1/");

@@ -62,7 +62,7 @@ protected:
         CXFileIO records;
         records.m_pXFileIOOptionsExt->OnLoad();
         records.m_pXFileIOOptionsExt->GetClass()->Word(pvp_lobby::OFS_DATE_CHECK) = 1;
-        ASSERT_TRUE(records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT}));
+        records.OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT});
     }
     // Taps the lobby's combat button until done() holds.
     bool TapCombatButtonUntil(const std::function<bool()>& done) {

@@ -26,7 +26,7 @@ void KillAtEvent(const std::string&) {
 struct XKillCase {
     const char* name;
     std::function<void(CXFileIO&)> setUp;       // in memory, saved before the kills start
-    std::function<bool(CXGameUIScene&)> act;    // the step whose writes are cut
+    std::function<void(CXGameUIScene&)> act;    // the step whose writes are cut
     std::function<bool(CXFileIO&)> oneOrOther;  // the records a fresh start reads: all old or all new
 };
 
@@ -40,16 +40,16 @@ protected:
             c.setUp(IO());
             std::vector<int32_t> all;
             for (int s = 0; s < CXFileIO::SLOT_COUNT; ++s) all.push_back(s);
-            ASSERT_TRUE(IO().OnSaveGroup(all));
+            IO().OnSaveGroup(all);
             plat::files::SaveWriter::Get().Wait();
             const pid_t pid = fork();
             if (pid == 0) {
                 g_events = 0;
                 g_killAt = killAt;
                 plat::files::SetWriteObserver(&KillAtEvent);
-                const bool done = c.act(Scene());
+                c.act(Scene());
                 plat::files::SaveWriter::Get().Wait();
-                std::_Exit(done ? 3 : 5);
+                std::_Exit(3);
             }
             int status = 0;
             waitpid(pid, &status, 0);
@@ -83,17 +83,14 @@ TEST_F(QuestKillTest, EveryQuestAndAwayRewardLandsExactlyOnce) {
          [](CXGameUIScene& s) {
              XGameMenuQuest row = *menu_quest::Catalogue(0, 0);
              row.iState = 1;
-             return s.ClaimGameMenuQuest(row, 0);
+             s.ClaimGameMenuQuest(row, 0);
          },
          [](CXFileIO& io) {
              const int state = Qs(io).m_XDaily[0].iState;
              return (state == 2 && G(io).fGold == 600) || (state == 1 && G(io).fGold == 100);
          }},
         {"the daily reset", claimable,
-         [](CXGameUIScene& s) {
-             s.ResetGameMenuQuestDailyIO();
-             return true;
-         },
+         [](CXGameUIScene& s) { s.ResetGameMenuQuestDailyIO(); },
          [](CXFileIO& io) {
              int64_t owed = Qs(io).m_XDaily[0].iState == 1 ? Qs(io).m_XDaily[0].iGold : 0;
              for (const XGameGiftSlot& g : Gf(io).m_XSlots)
@@ -102,7 +99,7 @@ TEST_F(QuestKillTest, EveryQuestAndAwayRewardLandsExactlyOnce) {
          }},
         {"the bonus video",
          [&](CXFileIO& io) { claimable(io); },
-         [](CXGameUIScene& s) { return s.GrantGameMenuQuestBonus(3000); },
+         [](CXGameUIScene& s) { s.GrantGameMenuQuestBonus(3000); },
          [](CXFileIO& io) {
              const int n = Qs(io).m_XWeekly[4].iCount;
              return (n == 1 && G(io).fGold == 3100) || (n == 0 && G(io).fGold == 100);
@@ -112,10 +109,7 @@ TEST_F(QuestKillTest, EveryQuestAndAwayRewardLandsExactlyOnce) {
              E(io).Word(CXFileIOOptionsExt::OFS_PVPRATING) = 3199;
              Gf(io) = CXFileIOGameGift{};
          },
-         [](CXGameUIScene& s) {
-             s.ResetGameMenuQuest4WeeklyIO();
-             return true;
-         },
+         [](CXGameUIScene& s) { s.ResetGameMenuQuest4WeeklyIO(); },
          [](CXFileIO& io) {
              const int64_t r = E(io).Word(CXFileIOOptionsExt::OFS_PVPRATING);
              const XGameGiftBook& b = Gf(io).m_XBook;
@@ -129,7 +123,7 @@ TEST_F(QuestKillTest, EveryQuestAndAwayRewardLandsExactlyOnce) {
              CXGameUIParams::ms_pSingleton->m_iOfflineTime = 7200;
              CXGameUIParams::ms_pSingleton->m_iOfflineTimePending = 7300;
          },
-         [](CXGameUIScene& s) { return s.GrantGameVideoTimer(1); },
+         [](CXGameUIScene& s) { s.GrantGameVideoTimer(1); },
          [](CXFileIO& io) {
              const int64_t saved = io.m_pXFileIOGameParamsUint64->m_pClass->m_iValues[10];
              return (saved == 7300 && G(io).fGems == 14) || (saved == 100 && G(io).fGems == 0);
@@ -152,7 +146,7 @@ TEST_F(QuestKillTest, AClaimOnAFullOrReadOnlyFolderStaysOwedUntilTheDiskTakesIt)
         Qs(IO()).m_XDaily[0] = {.iState = 1, .iCount = 3, .iGold = 500};
         std::vector<int32_t> all;
         for (int s = 0; s < CXFileIO::SLOT_COUNT; ++s) all.push_back(s);
-        ASSERT_TRUE(IO().OnSaveGroup(all));
+        IO().OnSaveGroup(all);
         plat::files::SaveWriter::Get().Wait();
         // The records on a filesystem of their own, with less room than the claim's journal takes.
         testing_support::SmallDisk disk(save.Path(), readOnly ? 64 << 20 : 256 << 10, true);
@@ -165,7 +159,7 @@ TEST_F(QuestKillTest, AClaimOnAFullOrReadOnlyFolderStaysOwedUntilTheDiskTakesIt)
         plat::FrameQueue::Get().Pump();
         XGameMenuQuest row = *menu_quest::Catalogue(0, 0);
         row.iState = 1;
-        ASSERT_TRUE(Scene().ClaimGameMenuQuest(row, 0));
+        Scene().ClaimGameMenuQuest(row, 0);
         plat::files::SaveWriter::Get().WaitIdle();
         ASSERT_EQ(IO().GetGroupState(), State::Failed);
         EXPECT_EQ(testing_support::RecordOnDisk(*IO().m_pXFileIOGameMenuQuest)->m_XDaily[0].iState, 1);

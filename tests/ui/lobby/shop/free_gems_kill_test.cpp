@@ -46,30 +46,30 @@ void CheckCurrency(CXFileIO& io, int kind, int countOfs, int64_t amount) {
 
 struct XKillCase {
     const char* name;
-    std::function<bool(CXFileIO&)> act;
+    std::function<void(CXFileIO&)> act;
     std::function<void(CXFileIO&)> check;
 };
 
 const XKillCase c_Cases[] = {
     {"gold",
      [](CXFileIO& io) {
-         int64_t before = 0;
-         return CreditCurrency(io, 0, 3000, kNow) && reward_grant::Collect(io, 0, 3000, before);
+         CreditCurrency(io, 0, 3000, kNow);
+         reward_grant::Collect(io, 0, 3000);
      },
      [](CXFileIO& io) { CheckCurrency(io, 0, OFS_GOLD_COUNT, 3000); }},
     {"gems",
      [](CXFileIO& io) {
-         int64_t before = 0;
-         return CreditCurrency(io, 1, 30, kNow) && reward_grant::Collect(io, 1, 30, before);
+         CreditCurrency(io, 1, 30, kNow);
+         reward_grant::Collect(io, 1, 30);
      },
      [](CXFileIO& io) { CheckCurrency(io, 1, OFS_GEMS_COUNT, 30); }},
-    {"double speed", [](CXFileIO& io) { return CreditSpeed2X(io, kNow); },
+    {"double speed", [](CXFileIO& io) { CreditSpeed2X(io, kNow); },
      [](CXFileIO& io) {
          const bool paid = Ext(io).Word(OFS_SPEED2X_TIME) == kNow;
          EXPECT_EQ(Ext(io).Word(OFS_SPEED2X_LEFT), paid ? 600 : 0);
          EXPECT_EQ(Ext(io).Word(OFS_SPEED_OPTION), paid ? 1 : 0);
      }},
-    {"booster", [](CXFileIO& io) { return CreditBooster(io, 263, kNow); },
+    {"booster", [](CXFileIO& io) { CreditBooster(io, 263, kNow); },
      [](CXFileIO& io) {
          const bool paid = Ext(io).Word(OFS_BOOSTER_TIME) == kNow;
          const XGameTableEntry& item = Game(io).XTableA[FactoryIndex(263)];
@@ -97,14 +97,14 @@ TEST(FreeGemsKill, EveryCreditLandsOnceWhereverTheProcessDies) {
                 io.OnLoadAll();
                 Game(io).fGold = Game(io).fGems = kBase;
                 Game(io).XTableA[FactoryIndex(263)] = XGameTableEntry{};
-                if (!io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT,
-                                     CXFileIO::SLOT_GAMEMENUQUEST}))
-                    return 6;
+                io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT,
+                                CXFileIO::SLOT_GAMEMENUQUEST});
                 if (!plat::files::SaveWriter::Get().Wait()) return 7; // the set-up on disk before any write is counted
                 g_events = 0;
                 g_killAt = killAt;
                 plat::files::SetWriteObserver(&KillAtEvent);
-                return c.act(io) ? 3 : 5;
+                c.act(io);
+                return 3;
             });
             ranThrough = run == 3;
             if (!ranThrough) {

@@ -111,7 +111,7 @@ TEST_F(DeckModelTest, HeroPlacementFillsTheFirstFreeSlotOfTheRightDeck) {
         EXPECT_EQ(main[free]->m_iPlayerID, 55);
         EXPECT_EQ(main[free]->m_bOpen, 1);
         EXPECT_EQ(row1[0]->m_iPlayerID, -1) << "not in new deck 1";
-        ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEEXT}));
+        IO().OnSaveGroup({CXFileIO::SLOT_GAMEEXT});
         IO().m_pXFileIOGameExt->OnLoad();
         EXPECT_EQ(Slots()[0][free].bOpen, 1);
         EXPECT_EQ(Slots()[0][free].iType, 55);

@@ -118,7 +118,7 @@ TEST_F(DailyRewardTest, ItemKindsSetTheOwnedFlagAndAddToTheCount) {
         item = XGameTableEntry{};
         item.fValue = 2;
         NewLobby();
-        ASSERT_TRUE(Scene().SetGameVideoDaily(day, 3));
+        Scene().SetGameVideoDaily(day, 3);
         ReloadFromDisk();
         const XGameTableEntry& saved = c.factory ? Game().XTableA[c.item] : Game().XTableB[c.item];
         EXPECT_EQ(saved.iKey, 1);
@@ -187,7 +187,7 @@ TEST_F(DailyRewardTest, AClaimLostWithTheSceneIsOfferedByTheNextLobby) {
     // A new game: its first day is owed even when the scene goes before the claim.
     Book() = XGameGiftBook{.bValid = 1};
     DayCounter() = 0;
-    ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT}));
+    IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT});
     NewLobby();
     host->SetGameGoldEventDaily();
     ReloadFromDisk();

@@ -46,7 +46,7 @@ int64_t WaitingGold(CXFileIO& io) {
 struct XKillCase {
     const char* name;
     std::function<void(CXFileIO&)> setUp; // saved before the kills start
-    std::function<bool(CXFileIO&)> act;   // the step whose writes are cut
+    std::function<bool(CXFileIO&)> act;   // the step whose writes are cut; false when it found nothing to do
     int64_t total;                        // gold owed or granted after set-up, whatever is cut
 };
 
@@ -67,7 +67,7 @@ void RunKills(const XKillCase& c) {
             io.OnLoadAll();
             Game(io).fGold = kBase;
             c.setUp(io);
-            if (!io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT})) return 6;
+            io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_OPTIONSEXT});
             if (!plat::files::SaveWriter::Get().Wait()) return 7; // the set-up on disk before any write is counted
             g_events = 0;
             g_killAt = killAt;
@@ -104,8 +104,9 @@ TEST(GiftStepKillTest, EveryGiftStepLandsExactlyOnce) {
              XGameGiftSlot& s = Gifts(io).m_XSlots[3];
              const int64_t amount = s.fAmount;
              s.bUsed = s.bNew = 0;
-             int64_t before = 0;
-             return reward_grant::SavePending(io, 0, amount, {}) && reward_grant::Collect(io, 0, amount, before);
+             if (!reward_grant::SavePending(io, 0, amount, {})) return false;
+             reward_grant::Collect(io, 0, amount);
+             return true;
          },
          250},
         {"receive all",
@@ -118,7 +119,8 @@ TEST(GiftStepKillTest, EveryGiftStepLandsExactlyOnce) {
          [](CXFileIO&) {},
          [](CXFileIO& io) {
              CXGameUISingletons::ms_pSingleton->m_vGameUIGift.push_back(new XGameUIGift(0, 40, 8));
-             return CXGameUIScene::SaveGameGift(io, nullptr, {CXFileIO::SLOT_OPTIONS});
+             CXGameUIScene::SaveGameGift(io, nullptr, {CXFileIO::SLOT_OPTIONS});
+             return true;
          },
          40},
         {"the overflow grant",
@@ -128,7 +130,8 @@ TEST(GiftStepKillTest, EveryGiftStepLandsExactlyOnce) {
          [](CXFileIO& io) {
              CXGameUISingletons::ms_pSingleton->m_vGameUIGift.push_back(new XGameUIGift(0, 70, 0));
              CXGameUISingletons::ms_pSingleton->m_vGameUIGift.push_back(new XGameUIGift(0, 5, 0));
-             return CXGameUIScene::SaveGameGift(io, nullptr);
+             CXGameUIScene::SaveGameGift(io, nullptr);
+             return true;
          },
          50 + 75},
     };
@@ -148,12 +151,13 @@ TEST(GiftStepKillTest, ADailyClaimLandsWithItsClaimedCounter) {
             io.OnLoadAll();
             Game(io).fGold = kBase;
             Gifts(io).m_XBook.bValid = 1;
-            if (!io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT})) return 6;
+            io.OnSaveGroup({CXFileIO::SLOT_GAME, CXFileIO::SLOT_GAMEGIFT});
             if (!plat::files::SaveWriter::Get().Wait()) return 7; // the set-up on disk before any write is counted
             g_events = 0;
             g_killAt = killAt;
             plat::files::SetWriteObserver(&KillAtEvent);
-            return daily_reward::Claim(io, 0, 1000, 1) ? 3 : 5;
+            daily_reward::Claim(io, 0, 1000, 1);
+            return 3;
         });
         ranThrough = run == 3;
         if (!ranThrough) {

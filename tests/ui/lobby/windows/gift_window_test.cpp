@@ -10,6 +10,8 @@
 #include "ui/lobby/windows/GiftWindowRules.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
+#include <functional>
+
 using windows_test::WindowsTest;
 
 namespace {
@@ -27,7 +29,7 @@ protected:
         Slot(i).fAmount = amount;
         Slot(i).iSource = source;
     }
-    void SaveGifts() { ASSERT_TRUE(IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT})); }
+    void SaveGifts() { IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT}); }
     static void Add(int currency, int64_t amount, int source = 0) {
         CXGameUISingletons::ms_pSingleton->m_vGameUIGift.push_back(new XGameUIGift(currency, amount, source));
     }
@@ -42,6 +44,12 @@ protected:
         host->m_vecPopUp.clear();
     }
     size_t QueuedPopUps() const { return host->m_listPopUpAdd.size() + host->m_vecPopUp.size(); }
+    std::vector<std::string> PopUpTexts() const {
+        std::vector<std::string> out;
+        for (const CXGameUIPopUp* p : host->m_vecPopUp) out.push_back(p->m_strText);
+        for (const CXGameUIPopUp* p : host->m_listPopUpAdd) out.push_back(p->m_strText);
+        return out;
+    }
     // A lobby with the window open and counting.
     CXGameUIScene& OpenWindow() {
         CXGameUIScene& s = NewLobby();
@@ -68,7 +76,7 @@ TEST_F(GiftWindowTest, StoringFillsFreeSlotsOnceOrGrantsEverythingWhenFull) {
     Add(1, 7, 3);
     Add(2, 4, 8);
     const size_t before = QueuedPopUps();
-    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    CXGameUIScene::SaveGameGift(nullptr);
     EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
     EXPECT_EQ(QueuedPopUps() - before, 4u);
     EXPECT_EQ(Used(), 48);
@@ -83,8 +91,8 @@ TEST_F(GiftWindowTest, StoringFillsFreeSlotsOnceOrGrantsEverythingWhenFull) {
     SaveGifts();
     Add(1, 30, 4);
     Add(5, 9); // an unknown currency is stored and listed all the same
-    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
-    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    CXGameUIScene::SaveGameGift(nullptr);
+    CXGameUIScene::SaveGameGift(nullptr);
     ReloadFromDisk();
     EXPECT_EQ(Used(), 3);
     EXPECT_EQ(Slot(1).fAmount, 30);
@@ -96,14 +104,63 @@ TEST_F(GiftWindowTest, StoringFillsFreeSlotsOnceOrGrantsEverythingWhenFull) {
     for (int i = 0; i < 50; ++i) Put(i, 0, 1);
     SaveGifts();
     Add(0, 11);
-    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr));
+    CXGameUIScene::SaveGameGift(nullptr);
     EXPECT_EQ(Game().fGold, 611);
+}
+
+// A full gift box grants whatever would go into it with the same pop-ups, whoever stores the gifts: the
+// window's store step or a pack's delivery, which stores its bonus gifts with the pack's records.
+TEST_F(GiftWindowTest, GiftsThatFindTheBoxFullAreGrantedWithTheirPopUpsFromTheWindowOrAPack) {
+    using lobby_window::Text;
+    const auto granted = [](int title, int caption, const std::string& amount) {
+        return Text(1, title) + "\n" + Text(1, caption) + amount + "\n" + Text(1, 18);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        std::vector<std::string> popUps; // after the full-box notice
+        int64_t gold, gems;
+    };
+    const Case cases[] = {
+        {"the window's store",
+         [] {
+             Add(0, 1500, 2);
+             Add(1, 7, 8);
+             CXGameUIScene::SaveGameGift(nullptr);
+         },
+         {granted(73, 11, "1,500"), granted(23, 12, "7")}, 1500, 7},
+        // Pack 7: 50,000 gold, and a tenth of it as a bonus gift.
+        {"a gold pack's bonus",
+         [this] {
+             Params().m_iPackNumber = 7;
+             Params().m_iPackCount = 1;
+             Params().OnCompleteInApps();
+         },
+         {granted(23, 11, "5,000")}, 55000, 0},
+    };
+    ASSERT_FALSE(Text(1, 10).empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPopUps();
+        for (int i = 0; i < 50; ++i) Put(i, 0, 1);
+        SaveGifts();
+        SetCurrencies(0, 0, 0);
+        c.store();
+        std::vector<std::string> expected = {Text(1, 10)};
+        expected.insert(expected.end(), c.popUps.begin(), c.popUps.end());
+        EXPECT_EQ(PopUpTexts(), expected);
+        EXPECT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+        ReloadFromDisk();
+        EXPECT_EQ(Used(), 50);
+        EXPECT_EQ(Game().fGold, c.gold);
+        EXPECT_EQ(Game().fGems, c.gems);
+    }
 }
 
 TEST_F(GiftWindowTest, AStoreOpensTheClosedWindowThreeFramesLaterUnlessTheStartUpReplyWasQuiet) {
     CXGameUIScene& s = NewLobby();
     Add(0, 10);
-    ASSERT_TRUE(CXGameUIScene::SaveGameGift(nullptr)); // no window: the singleton's word carries it
+    CXGameUIScene::SaveGameGift(nullptr); // no window: the singleton's word carries it
     int frames = 0;
     while (s.m_iGameServerGift == 0 && frames < 10) {
         Step();

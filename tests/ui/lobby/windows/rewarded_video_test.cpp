@@ -1,5 +1,5 @@
-// A window's rewarded video over a scripted Java side: no network, no ad ready, and an ad watched to the
-// end, which the poll reports exactly once.
+// A window's rewarded video over a scripted Java side: an ad watched to the end, which the poll reports
+// exactly once, and one closed early, which it never reports.
 #include "WindowsFixture.h"
 
 #include "platform/JavaBridge.h"
@@ -8,6 +8,7 @@
 #include "shell/CXGameInBilling.h"
 #include "shell/CXGameInBuy.h"
 #include "shell/CXNativeFunctions.h"
+#include "ui/lobby/quest/QuestVideo.h"
 #include "ui/lobby/windows/LobbyWindowKit.h"
 
 using windows_test::WindowsTest;
@@ -37,26 +38,12 @@ protected:
 
 } // namespace
 
-TEST_F(RewardedVideoTest, WithoutNetworkOrReadyAdNothingStarts) {
-    java.SetConnected(false);
-    EXPECT_FALSE(lobby_window::RequestRewardedVideo());
-    EXPECT_EQ(java.Count("DrawTextToast"), 1);
-    EXPECT_EQ(java.Count("OnRewardedAd"), 0);
-    EXPECT_EQ(CXGameInBilling::m_bRewardedAdUse, 0);
-
-    java.SetConnected(true);
-    java.SetAdReady(false);
-    const size_t popUps = host->m_listPopUpAdd.size();
-    EXPECT_FALSE(lobby_window::RequestRewardedVideo());
-    EXPECT_EQ(host->m_listPopUpAdd.size(), popUps + 1); // the "no video" pop-up
-    EXPECT_EQ(CXGameInBilling::m_bRewardedAdUse, 0);
-}
-
 TEST_F(RewardedVideoTest, AWatchedVideoIsReportedOnce) {
     java.SetConnected(true);
     java.SetAdReady(true);
     java.SetAdOutcome(plat::ScriptedJavaHost::AdOutcome::Completed, 3);
-    ASSERT_TRUE(lobby_window::RequestRewardedVideo());
+    // Started as the away window's video button starts it.
+    quest_video::Request(false);
     EXPECT_EQ(CXGameInBilling::m_bRewardedAdUse, 1);
     EXPECT_EQ(java.Count("OnRewardedAd"), 1);
     int reports = 0;
@@ -68,7 +55,7 @@ TEST_F(RewardedVideoTest, AWatchedVideoIsReportedOnce) {
 
     // A video closed early never reports.
     java.SetAdOutcome(plat::ScriptedJavaHost::AdOutcome::Cancelled, 2);
-    ASSERT_TRUE(lobby_window::RequestRewardedVideo());
+    quest_video::Request(false);
     for (int frame = 0; frame < 10; ++frame) {
         java.OnFrame();
         EXPECT_FALSE(lobby_window::PollRewardedVideo());

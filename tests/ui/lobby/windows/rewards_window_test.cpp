@@ -139,9 +139,8 @@ TEST(RewardsKillTest, KilledAtEveryWriteTheRewardIsGrantedOnce) {
             g_events = 0;
             g_killAt = killAt;
             plat::files::SetWriteObserver(&KillAtEvent);
-            int64_t before = 0;
             if (!reward_grant::SavePending(io, 0, kReward, {})) return 4;
-            if (!reward_grant::Collect(io, 0, kReward, before)) return 5;
+            reward_grant::Collect(io, 0, kReward);
             return 3;
         });
         ranThrough = run == 3;
@@ -152,12 +151,12 @@ TEST(RewardsKillTest, KilledAtEveryWriteTheRewardIsGrantedOnce) {
         CXFileIO io;
         io.OnLoadAll();
         int kind = -1;
-        int64_t amount = 0, before = 0;
+        int64_t amount = 0;
         const int64_t gold = io.m_pXFileIOGame->m_pClass->m_XGameIO.fGold;
         if (reward_grant::GetPending(io, kind, amount)) {
             EXPECT_EQ(gold, kBase); // shown again, not yet granted
             EXPECT_EQ(amount, kReward);
-            ASSERT_TRUE(reward_grant::Collect(io, kind, amount, before));
+            reward_grant::Collect(io, kind, amount);
         }
         EXPECT_EQ(io.m_pXFileIOGame->m_pClass->m_XGameIO.fGold, kBase + kReward);
         plat::files::SaveWriter::Get().Wait();
