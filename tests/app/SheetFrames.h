@@ -6,6 +6,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/FontFace.h"
+#include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
@@ -132,14 +133,37 @@ inline double OpaqueShare(const std::string& sheet, int motion, int frame) {
     return all ? double(opaque) / all : 0;
 }
 
+// The touch box (box 0) of a sheet's frame at touchScale, as the game reads it, covers the picture of another frame
+// of the motion drawn at drawnScale on the same point.
+inline void ExpectTouchCovers(const std::string& sheet, int motion, int touchFrame, float touchScale, int drawnFrame,
+                              float drawnScale) {
+    SCOPED_TRACE(sheet + " motion " + std::to_string(motion) + " frame " + std::to_string(touchFrame));
+    auto* s = new VXSPRITE{};
+    s->SetDefaults();
+    PVRTVec4 box{0, 0, 0, 0};
+    if (CXTextureLoader::SDF(sheet, s, 0, 0)) CXRender2D::GetCollideBox(s, motion, touchFrame, PVRTVec3(touchScale, touchScale, touchScale), box, 0);
+    CXSprite::ReleaseSDF(s);
+    const XSpan picture = FrameSpan(sheet, motion, drawnFrame);
+    ASSERT_GT(box.z, 0) << "no touch box";
+    ASSERT_LT(picture.left, picture.right) << "no picture";
+    EXPECT_LE(box.x, picture.left * drawnScale);
+    EXPECT_GE(box.x + box.z, picture.right * drawnScale);
+    EXPECT_LE(box.y, picture.top * drawnScale);
+    EXPECT_GE(box.y + box.w, picture.bottom * drawnScale);
+}
+
 // A UI sheet's texture starts with its grid of 4 x 4 cells of 64 points, each a plain tile with a sign, an effect
 // sheet's ("fx_...") with its 2 x 2 cells of plain rings; the pictures, plates and words the frames show lie in
 // strips below it. A cut-scene sheet's ("ui_scene...") plain cells (a labelled picture, numbered marks, a worded
-// tile) fill its first 512 x 512. True when the frame shows a cell.
+// tile) fill its first 512 x 512. An item sheet's ("item...") plain cells are the two 32-point squares of its top
+// row, its pictures the row below. True when the frame shows a cell.
 inline bool IsSignTile(const std::string& sheet, int motion, int frame) {
     const std::vector<XFrameModule> modules = FrameModules(sheet, motion, frame);
-    const int grid = sheet.rfind("fx_", 0) == 0 ? 128 : sheet.rfind("ui_scene", 0) == 0 ? 512 : 256;
-    return std::any_of(modules.begin(), modules.end(), [grid](const XFrameModule& m) { return m.srcX < grid && m.srcY < grid; });
+    const bool bItem = sheet.rfind("item", 0) == 0;
+    const int grid = sheet.rfind("fx_", 0) == 0 ? 128 : sheet.rfind("ui_scene", 0) == 0 ? 512 : bItem ? 64 : 256;
+    const int rows = bItem ? 32 : grid;
+    return std::any_of(modules.begin(), modules.end(),
+                       [grid, rows](const XFrameModule& m) { return m.srcX < grid && m.srcY < rows; });
 }
 
 // A caption as the trace names it ("at X,Y size S") and the plate it is written on: a sheet's frame drawn at

@@ -1,8 +1,8 @@
 // The arcade in the desktop program against the loopback server with the demo server folder: a tap on
 // the arcade button opens the map with its eight downloaded opponents, START walks the pawn and the
 // battle of map point 1 starts in game mode 2 with its gold reward; its pause names the opponent's base level.
-// The map, its faces, rings, pawn and buttons are pictures and plates, not tiles with a sign, and START lies on
-// its plate.
+// The map, its faces, rings, pawn and buttons and the battle's joystick are pictures and plates, not tiles with a
+// sign, and START lies on its plate.
 #include "support/DateKeys.h"
 #include "SheetFrames.h"
 
@@ -108,6 +108,19 @@ TEST(DesktopArcadeTest, TheArcadeButtonOpensTheMapAndStartLeadsIntoAModeTwoBattl
                                                                            {"the faces, rings and pawn", "ui_battle16", 1, {0, 1, 2, 4}},
                                                                            {"the control toggle", "ui_battle09", 10, {0}},
                                                                            {"the refresh button", "ui_battle09", 11, {0}}});
+        // The battle's joystick (ui_battle14) and its hero's panel: the stick's pad and knob (motion 0 frames 0 and
+        // 1), the attack, skill and jump buttons (motions 1, 2, 3), the hand-back button (motion 6) and the
+        // portrait's frame (ui_battle15 motion 1), where lilac, purple and pink tiles with signs stood. The stick
+        // takes its touches in its knob's box at scale 1 over the whole pad, a button in its box at 0.99 over its
+        // picture drawn at 0.9.
+        desktop_test::ExpectPicturesNotSigns(desktop_test::LogLines(log), {{"the stick", "ui_battle14", 0, {0, 1}},
+                                                                           {"the attack button", "ui_battle14", 1, {0}},
+                                                                           {"the skill button", "ui_battle14", 2, {0}},
+                                                                           {"the jump button", "ui_battle14", 3, {0}},
+                                                                           {"the hand-back button", "ui_battle14", 6, {0}},
+                                                                           {"the portrait's frame", "ui_battle15", 1, {0}}});
+        desktop_test::ExpectTouchCovers("ui_battle14", 0, 1, 1, 0, 1);
+        for (int button = 1; button <= 3; ++button) desktop_test::ExpectTouchCovers("ui_battle14", button, 0, 0.99f, 0, 0.9f);
         // START, centred on the lobby BATTLE button's plate at scale 0.85, lies on the plate: its S ran some 20
         // points off the plate's left end.
         const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());

@@ -3,12 +3,15 @@
 // and its result screen shows its gold; the enemy's figures wear no colour of the heroes', nor its base the
 // newcomer's base's; a PVP battle from the demo player's save played with one button ends, lost, on its defeat
 // screen, and two played with strong heroes are won in a row, the second victory with its streak. Neither
-// battle nor its result screen draws a table's placeholder line, and their bars, shadows and end screens are
-// pictures and plates, not tiles with a sign. Untraced: stage 1 played by the hints, its drag made as soon as
-// the HUD is in, is won on three seeds, and so is its retry after a loss.
+// battle nor its result screen draws a table's placeholder line, and their bars, shadows, scenery, item row and
+// end screens are pictures and plates, not tiles with a sign; stage 4's dropped gold lies as coins. Untraced:
+// stage 1 played by the hints, its drag made as soon as the HUD is in, is won on three seeds, and so is its retry
+// after a loss.
 #include "SheetFrames.h"
 
+#include "state/CXFileIOGame.h"
 #include "state/CXFileIOGameExt.h"
+#include "tools/package/DemoSave.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -92,6 +96,18 @@ TEST(DesktopFirstBattlesTest, ANewcomerWhoFollowsTheBubblesWinsStageOne) {
     // are dark bars around their fills, where they were red and pink tiles with a sign.
     desktop_test::XPackageFiles files;
     desktop_test::ExpectPicturesNotSigns(lines, {{"the HP bars", "ui_battle12", 4, {0, 1}}});
+    // Every scenery frame drawn is a piece of its layer, but the ground debris (motion 6 of a set's second sheet):
+    // the foreground's every third piece (motion 6 of the set's fourth sheet) was a debris chip, a small green
+    // square in front of the field beside the base button.
+    std::set<std::tuple<std::string, int, int>> pieces;
+    for (const desktop_test::XSpriteDraw& d : desktop_test::SpritesDrawn(lines))
+        if (d.sheet.rfind("backgnd", 0) == 0 && !(d.motion == 6 && d.sheet.ends_with("_02")))
+            pieces.insert({d.sheet, d.motion, d.frame});
+    EXPECT_FALSE(pieces.empty());
+    for (const auto& [sheet, motion, frame] : pieces) {
+        const desktop_test::XSpan span = desktop_test::FrameSpan(sheet, motion, frame);
+        EXPECT_GE(span.right - span.left, 1024) << sheet << " motion " << motion << " frame " << frame;
+    }
     // The newcomer's base (the leftmost at the battle's start, the lifting base07) and the enemy's (base06) wear
     // walls of hues far apart, in their own sheets and in every module sheet of theirs the battle loads, which
     // a base draws in its building's place: both were teal.
@@ -165,6 +181,10 @@ TEST(DesktopFirstBattlesTest, TwoPvpWinsInARowShowThePointsRewardAndStreakPanels
                                                offsetof(CXFileIOGameExt, m_XUnits) + hero * sizeof(XPlayerLevelIO) +
                                                    offsetof(XPlayerLevelIO, fUnitLV),
                                                45));
+    // The player holds a mineral booster (lobby item 269), which the battles put in their item row.
+    const size_t booster = offsetof(CXFileIOGame, m_XGameIO) + offsetof(XGameIO, XTableA) + 10 * sizeof(XGameTableEntry);
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", booster + offsetof(XGameTableEntry, iKey), 1));
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", booster + offsetof(XGameTableEntry, fValue), 1));
     // Exit 4: a battle undecided, or the PVP lobby never back, by the last frame.
     ASSERT_EQ(desktop_test::RunTracedScript(dir, "pvp-two-wins.txt", 16000, online.server->Root(), 8000,
                                             desktop_test::kSmallFrame), 0) << Err(dir);
@@ -178,8 +198,11 @@ TEST(DesktopFirstBattlesTest, TwoPvpWinsInARowShowThePointsRewardAndStreakPanels
     EXPECT_FALSE(Logged(lines, "battle lost: "));
     for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
     desktop_test::XPackageFiles files;
+    // The mineral booster in the second battle's item row (ui_battle21 motion 28, among the top buttons) is a crystal
+    // with an arrow up, where a beige tile with a dot stood.
     desktop_test::ExpectPicturesNotSigns(lines, {{"the points panel", "ui_battle04", 60, {0}},
-                                                 {"the reward and streak panels, the medal row", "ui_battle04", 61, {1, 2, 4}}});
+                                                 {"the reward and streak panels, the medal row", "ui_battle04", 61, {1, 2, 4}},
+                                                 {"the mineral booster", "ui_battle21", 28, {0}}});
     const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
     ASSERT_NE(face, nullptr);
     // The second victory's panels at x 368, 568 and 768, y 420, each plate's picture its sixth module (the arrow
@@ -326,6 +349,24 @@ TEST(DesktopFirstBattlesTest, AStageLeftAloneIsDecided) {
     EXPECT_EQ(desktop_test::RunSession(dir, 8000, "--battle 2 --seed 7 --frame-size 284x160 --script " + dir.File("steps.txt")), 0)
         << Err(dir);
     EXPECT_TRUE(Logged(Log(dir), "battle lost: stage 2, mode 0"));
+}
+
+// Stage 4 for a player who has cleared three stages, its heroes and base level raised by turns: the gold coins
+// the fallen enemies throw (item03) lie on the field as coins, where beige and orange tiles with a dark triangle lay.
+TEST(DesktopFirstBattlesTest, StageFoursDroppedGoldLiesAsCoins) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), 3));
+    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
+                                            "touch 568,220@200\n" // the quest's panel closed
+                                            "touch 210,575 80,565@+20 every 20 until \"sheet item03.png\"\n"
+                                            "end@+60\n";
+    ASSERT_EQ(desktop_test::RunSession(dir, 6000, "--battle 4 --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
+                                                      dir.File("steps.txt")),
+              0)
+        << Err(dir);
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(Log(dir), {{"the dropped gold", "item03", 0, {-1}}});
 }
 
 // ---- The first battle played by the hints ----

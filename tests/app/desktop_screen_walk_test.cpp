@@ -3,8 +3,10 @@
 // table's placeholder line ("<table> N line L"), the lobby's BATTLE caption shows whole over its plate, and its
 // gold and gem numbers sit on their counters' plates beside their icons, the windows over the lobby hide it
 // behind their panels (opaque all over), the cloud windows show their close marks on their close areas, the cloud
-// download's help line has no gap, the PVP lobby's nicknames end clear of their badges, and the pictures the walk meets are no tiles with a sign, their captions inside their
-// plates, the heroes of the hero window and the PVP line-up standing on their shadows. The sanitizer build walks on small frames and checks the words and the frames drawn only.
+// download's help line has no gap, the PVP lobby's nicknames end clear of their badges, and the pictures the walk
+// meets are no tiles with a sign, their captions inside their plates, the heroes of the hero window and the PVP
+// line-up standing on their shadows; stage 5's rain falls as streaks. The sanitizer build walks on small frames and
+// checks the words and the frames drawn only.
 #include "SheetFrames.h"
 
 #include "platform/Image.h"
@@ -801,6 +803,19 @@ TEST(DesktopScreenWalkTest, TheBackgroundsCoverTheScreenFromItsTop) {
     }
 }
 #endif
+
+// Stage 5's rain (the weather's drops, fx_particle01 motion 0) falls as streaks of water, where it fell as rings.
+TEST(DesktopScreenWalkTest, StageFivesRainFallsAsStreaks) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    ASSERT_EQ(desktop_test::RunSession(dir, 400, "--trace-draws --log-level debug --battle 5 --frame-size 284x160 --touch 568,320@41"), 0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    desktop_test::XPackageFiles files;
+    desktop_test::ExpectPicturesNotSigns(lines, {{"the rain", "fx_particle01", 0, {-1}}});
+}
 
 // The first cloud upload's OK opens the gift window with the upload's gift: taken and closed, the window
 // stays closed (it once came back by itself, "No gifts yet" on an empty list, as the gift stored before the

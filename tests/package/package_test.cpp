@@ -632,6 +632,52 @@ TEST_F(DemoPackage, TheBasesEffectsAreNoCopiesOfTheBuildingAndTheSmokeIsGrey) {
     }
 }
 
+// No item sheet holds a labelled cell: every frame of an item sheet ("item..." sprites) cuts its picture from the
+// lower row of its texture, whose upper row stays clear, and so does the texture item02_05, drawn with item02's
+// frames in its place. Each sheet was two plain tiles with a sign in that upper row, item02_05 a tile with "I2-5".
+TEST_F(DemoPackage, ItemSheetsHoldPicturesAndNoLabelledCell) {
+    constexpr int c_iRow = 32;
+    // The opaque pixels of a PNG texture above and below its first row's end.
+    auto opaque = [&](const std::string& file, int& above, int& below) {
+        const std::string png = ReadAll(fs::path(m_dir) / file);
+        plat::Image image;
+        ASSERT_TRUE(image.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), file, true));
+        ASSERT_EQ(image.GetFormat(), plat::Image::Format::RGBA8888);
+        const std::vector<unsigned char>& px = image.GetData();
+        above = below = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (px[(size_t(y) * image.GetWidth() + x) * 4 + 3] != 0) ++(y < c_iRow ? above : below);
+    };
+    int sheets = 0;
+    for (const Entry& e : EntriesOf(m_entries, "sprite")) {
+        if (e.words[0] != "item") continue;
+        SCOPED_TRACE(e.name);
+        ++sheets;
+        SpritePtr s = ReadSprite(e.name);
+        ASSERT_NE(s, nullptr);
+        int frames = 0, tiles = 0;
+        for (int m = 0; m < s->nSprCount; ++m)
+            for (int f = 0; f < s->pMotion[m].nFrameCount; ++f, ++frames) {
+                const VXSPRITEFRAME& fr = s->pMotion[m].pFrame[f];
+                ASSERT_GT(fr.nModuleCount, 0) << m << " " << f;
+                for (int k = 0; k < fr.nModuleCount; ++k) tiles += fr.pModule[k].iSrcY1 < c_iRow;
+            }
+        EXPECT_GT(frames, 0);
+        EXPECT_EQ(tiles, 0) << "modules cut from the upper row";
+        if (!e.words[3].ends_with(".png")) continue; // an ETC1 texture's pixels are not read here
+        int above = 0, below = 0;
+        opaque(e.words[3], above, below);
+        EXPECT_EQ(above, 0);
+        EXPECT_GT(below, 400);
+    }
+    EXPECT_GE(sheets, 60);
+    int above = 0, below = 0;
+    opaque("item02_05.png", above, below);
+    EXPECT_EQ(above, 0) << "item02_05";
+    EXPECT_GT(below, 400) << "item02_05";
+}
+
 } // namespace
 
 namespace {

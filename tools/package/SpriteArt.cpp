@@ -80,7 +80,8 @@ ArtLayout GetLayout(EArt art) {
     switch (art) {
     case EArt::Unit: return {256, 128, {{0, 0, 64, 112}, {64, 0, 64, 112}, {128, 0, 64, 112}, {192, 0, 64, 112}}};
     case EArt::Shot: return {64, 32, {{0, 0, 32, 16}, {32, 0, 32, 16}}};
-    case EArt::Item: return {64, 64, {{0, 0, 32, 32}, {32, 0, 32, 32}}};
+    // Items: two pictures of 32 x 32 side by side in the lower half (PaintItemPictures); the upper half stays clear.
+    case EArt::Item: return {64, 64, {{0, 32, 32, 32}, {32, 32, 32, 32}}};
     case EArt::Box: return {128, 128, {{0, 0, 96, 96}}};
     case EArt::Base: return {256, 256, {{0, 0, 160, 200}}};
     case EArt::Effect: return {128, 128, {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}, {64, 64, 64, 64}}};
@@ -1602,7 +1603,8 @@ enum class EPicture {
     Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
     Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
     DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate, PointsUp, ScoreArrow, Chest,
-    Padlock, Joystick, Refresh, Pawn, RouteDot, CountBadge
+    Padlock, Joystick, Refresh, Pawn, RouteDot, CountBadge,
+    StickPad, StickKnob, AttackButton, SkillButton, JumpButton, Follow, PortraitFrame, MineralBooster
 };
 
 struct SheetPicture {
@@ -1747,6 +1749,19 @@ constexpr SheetPicture c_SheetPictures[] = {
     // game tutorial (ui_battle09 motion 44 frame 1 at (1080, 75), scale 1.2) a cross.
     {"ui_battle06", 16, 0, EPicture::CountBadge}, {"ui_battle06", 19, 3, EPicture::Screen},
     {"ui_battle09", 44, 1, EPicture::Close},
+    // The battle's joystick (ui_battle14): the pad under the stick (motion 0 frame 0, at (130, 390)) and its knob
+    // (frame 1, scale 0.8); the attack, skill and jump buttons (motions 1, 2, 3, scale 0.9 at (962, 460),
+    // (1072, 430), (1012, 340)); the hand-back button under the hero's portrait (motion 6 at (35, 150), scale
+    // 0.75), a looped arrow as on the auto button, since the hero goes back to playing itself; the follow toggle
+    // beside it (motion 7, frame 0 while the team follows the hero, 1 while it does not). The portrait's frame
+    // (ui_battle15 motion 1 frame 0 at (35, 100), scale 0.75) around the hero's face. PlaceJoyStick sizes them.
+    {"ui_battle14", 0, 0, EPicture::StickPad},     {"ui_battle14", 0, 1, EPicture::StickKnob},
+    {"ui_battle14", 1, 0, EPicture::AttackButton}, {"ui_battle14", 2, 0, EPicture::SkillButton},
+    {"ui_battle14", 3, 0, EPicture::JumpButton},   {"ui_battle14", 6, 0, EPicture::Auto},
+    {"ui_battle14", 7, 0, EPicture::Follow, 2},    {"ui_battle15", 1, 0, EPicture::PortraitFrame},
+    // The battle item that fills the base's minerals (ui_battle21 motion 28, scale 0.6 in the item row at the top
+    // right): a crystal with an arrow up.
+    {"ui_battle21", 28, 0, EPicture::MineralBooster},
 };
 
 // The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
@@ -1898,7 +1913,14 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Padlock:
     case EPicture::Pawn:
     case EPicture::RouteDot:
-    case EPicture::CountBadge: return true;
+    case EPicture::CountBadge:
+    case EPicture::StickPad:
+    case EPicture::StickKnob:
+    case EPicture::AttackButton:
+    case EPicture::SkillButton:
+    case EPicture::JumpButton:
+    case EPicture::PortraitFrame:
+    case EPicture::MineralBooster: return true;
     default: return false;
     }
 }
@@ -2725,6 +2747,87 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillCircle(cx, cy, 28, {40, 30, 20, 255});
         p.FillCircle(cx, cy, 22, {250, 226, 120, 255});
         break;
+    case EPicture::StickPad: { // a round pad, an arrowhead toward each of the four ways the stick leans it
+        p.FillCircle(cx, cy, 31, {20, 24, 40, 210});
+        p.FillCircle(cx, cy, 28, {58, 66, 92, 180});
+        p.FillCircle(cx, cy, 15, {36, 42, 62, 200});
+        const Rgba head{214, 224, 242, 235};
+        for (int k = 0; k < 6; ++k) {
+            p.FillRect(cx - k, cy - 26 + k, 2 * k + 1, 1, head);
+            p.FillRect(cx - k, cy + 26 - k, 2 * k + 1, 1, head);
+            p.FillRect(cx - 26 + k, cy - k, 1, 2 * k + 1, head);
+            p.FillRect(cx + 26 - k, cy - k, 1, 2 * k + 1, head);
+        }
+        break;
+    }
+    case EPicture::StickKnob: // the ball the thumb pushes
+        p.FillCircle(cx, cy, 30, {70, 16, 20, 255});
+        p.FillCircle(cx, cy, 27, {226, 64, 64, 255});
+        p.FillCircle(cx - 7, cy - 8, 10, {242, 128, 128, 255});
+        p.FillCircle(cx - 10, cy - 11, 4, {255, 222, 222, 255});
+        break;
+    case EPicture::AttackButton:
+    case EPicture::SkillButton:
+    case EPicture::JumpButton: {
+        // A round button in its own colour: a sword to strike, a star for the skill, an arrow up to jump.
+        const Rgba face = picture == EPicture::AttackButton ? Rgba{214, 70, 50, 255}
+                          : picture == EPicture::SkillButton ? Rgba{60, 110, 214, 255}
+                                                            : Rgba{58, 160, 80, 255};
+        const Rgba outline{24, 24, 34, 255}, mark{246, 246, 250, 255};
+        p.FillCircle(cx, cy, 30, Darker(face));
+        p.FillCircle(cx, cy, 27, face);
+        p.FillCircle(cx - 11, cy - 13, 6, Lighter(face));
+        if (picture == EPicture::AttackButton) {
+            for (const auto& [grow, col] : {std::pair{3, outline}, std::pair{0, mark}}) {
+                p.DrawLine(cx - 11, cy + 11, cx + 14, cy - 14, 6 + grow, col);
+                p.DrawLine(cx - 16, cy + 5, cx - 5, cy + 16, 4 + grow, col);
+                p.DrawLine(cx - 12, cy + 12, cx - 17, cy + 17, 4 + grow, col);
+            }
+        } else if (picture == EPicture::SkillButton) {
+            PaintStar(p, c, cx, cy + 1, 20, {250, 214, 70, 255});
+        } else {
+            for (const auto& [grow, col] : {std::pair{2, outline}, std::pair{0, mark}}) {
+                for (int row = 0; row <= 14 + grow; ++row)
+                    p.FillRect(cx - row, cy - 20 - grow + row, 2 * row + 1, 1, col);
+                p.FillRect(cx - 6 - grow, cy - 6, 13 + 2 * grow, 24 + grow, col);
+            }
+        }
+        break;
+    }
+    case EPicture::Follow: { // the hero ahead and two of its team behind it; frame 1, the team stays: grey
+        const Rgba hero{250, 206, 70, 255}, team = variant ? Rgba{112, 118, 132, 255} : Rgba{120, 220, 140, 255};
+        const auto figure = [&](int fx, Rgba col) {
+            p.FillCircle(fx, y + 20, 5, col);
+            p.FillRect(fx - 5, y + 27, 11, 15, col);
+            p.FillRect(fx - 5, y + 42, 4, 12, col);
+            p.FillRect(fx + 2, y + 42, 4, 12, col);
+        };
+        figure(x + 15, team);
+        figure(x + 29, team);
+        figure(x + 47, hero);
+        break;
+    }
+    case EPicture::PortraitFrame: // a gold frame round a dark backdrop, which the hero's face covers
+        p.FillRect(x, y, c.w, c.h, {48, 34, 18, 255});
+        p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, {232, 184, 72, 255});
+        p.FillRect(x + 5, y + 5, c.w - 10, c.h - 10, {24, 36, 64, 255});
+        break;
+    case EPicture::MineralBooster: { // the base's minerals filled: a green crystal and a gold arrow up
+        p.FillCircle(cx, cy, 30, {16, 34, 24, 255});
+        p.FillCircle(cx, cy, 27, {34, 66, 46, 255});
+        for (const auto& [grow, col] : {std::pair{2, Rgba{16, 50, 20, 255}}, std::pair{0, Rgba{90, 220, 90, 255}}})
+            for (int row = -grow; row <= 34 + grow; ++row) {
+                const int half = (row < 9 ? row * 11 / 9 : row < 25 ? 11 : (34 - row) * 11 / 9) + grow;
+                p.FillRect(cx - 7 - half, y + 15 + row, 2 * std::max(half, 0) + 1, 1, col);
+            }
+        p.FillRect(cx - 9, y + 21, 4, 22, {190, 255, 190, 255});
+        for (const auto& [grow, col] : {std::pair{2, Rgba{60, 40, 10, 255}}, std::pair{0, Rgba{250, 206, 70, 255}}}) {
+            for (int row = 0; row <= 8 + grow; ++row)
+                p.FillRect(cx + 14 - row, y + 12 - grow + row, 2 * row + 1, 1, col);
+            p.FillRect(cx + 11 - grow, y + 20, 7 + 2 * grow, 18 + grow, col);
+        }
+        break;
+    }
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -2751,6 +2854,26 @@ static bool FindPictureCell(const std::string& sheet, int motion, int frame, Rec
         k += p.frames;
     }
     return false;
+}
+
+// The joystick's pad (ui_battle14 motion 0 frame 0) is drawn at twice its cell's size, so the knob, which leans 40
+// points toward the thumb, stays on it; the knob's frame (1), whose box takes the stick's touches, has the pad's
+// box. The portrait's frame (ui_battle15 motion 1 frame 0) is drawn a quarter larger than its cell, so its gold
+// shows round the 46 x 47 clip of the hero's face.
+constexpr int c_iStickPadHalf = c_iPictureSize;
+static void PlaceJoyStick(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (f.modules.size() != 1) return;
+    if (sheet == "ui_battle15" && motion == 1 && frame == 0) {
+        f.modules[0].scaleW = f.modules[0].scaleH = 25;
+        f.modules[0].dstX = f.modules[0].dstY = -c_iPictureSize * 5 / 8;
+        return;
+    }
+    if (sheet != "ui_battle14" || motion != 0 || frame > 1) return;
+    if (frame == 0) {
+        f.modules[0].scaleW = f.modules[0].scaleH = 100;
+        f.modules[0].dstX = f.modules[0].dstY = -c_iStickPadHalf;
+    }
+    f.boxes[0] = Box(-c_iStickPadHalf, -c_iStickPadHalf, c_iStickPadHalf, c_iStickPadHalf);
 }
 
 // The result screen's stars (ui_battle03_01 motion 1 frame n, scale 0.7 over the title at (568, 190)): n gold
@@ -3014,8 +3137,12 @@ static void PaintFlags(PixelCanvas& p) {
 // frames it lower than the screen's top: its sky's top rows go on upward and its ground's bottom rows downward,
 // each twice as far as the piece is tall, so no black shows above the sky or under the hills at the zooms the
 // camera takes. The piece's box stays its picture, so it tiles and clips as before.
+static bool IsGroundDebris(const SpriteEntry& entry, int motion);
+
 static void ExtendFarLayer(const SpriteEntry& entry, int motion, formats::SdfFrame& f) {
-    if (entry.art != EArt::Background || (entry.number - 1) % 5 != 0 || motion == 6 || f.modules.size() != 1) return;
+    if (entry.art != EArt::Background || (entry.number - 1) % 5 != 0 || IsGroundDebris(entry, motion) ||
+        f.modules.size() != 1)
+        return;
     const ArtLayout l = GetLayout(EArt::Background);
     const Rect& c = l.cells[0];
     constexpr int rows = 8, reach = 2048;
@@ -3112,13 +3239,21 @@ static bool IsFxStillSheet(const std::string& sheet) {
     return sheet == "fx_particle03" || sheet == "fx_particle02";
 }
 
+// The rain (battle sheet 82, fx_particle01, motion 0: the drops the weather lets fall, 50 points a frame) is a streak of
+// water in each of its strip's two cells.
+static bool IsRainSheet(const std::string& sheet) {
+    return sheet == "fx_particle01";
+}
+
 static int FxStripHeight(const std::string& sheet) {
+    if (IsRainSheet(sheet)) return c_iFxStripH;
     return sheet == "fx_particle06" || sheet == "fx_particle23" || sheet == "fx_particle30" || IsFxStillSheet(sheet)
                ? c_iFxStripH
                : 0;
 }
 
 static bool IsFxStripMotion(const std::string& sheet, int motion) {
+    if (IsRainSheet(sheet)) return motion == 0;
     if (sheet == "fx_particle06") return motion == 0 || motion == 1 || motion == 3;
     if (sheet == "fx_particle30") return motion == 2;
     if (sheet == "fx_particle23") return motion >= 0 && motion <= 3;
@@ -3135,6 +3270,18 @@ static void PlaceFxStrip(const std::string& sheet, int motion, int frame, format
 
 static void PaintFxStrip(PixelCanvas& p, const std::string& sheet) {
     if (FxStripHeight(sheet) == 0) return;
+    if (IsRainSheet(sheet)) {
+        // Thin and pale, clearest at its head below; the second cell's a little shorter and further right.
+        for (int cell = 0; cell < 2; ++cell) {
+            const int x = cell * 64 + 31 + cell * 3, top = 6 + cell * 8, bottom = 58;
+            for (int y = top; y <= bottom; ++y) {
+                const std::uint8_t a = std::uint8_t(60 + 170 * (y - top) / (bottom - top));
+                p.FillRect(x - 1, c_iFxStripY + y, 3, 1, {190, 214, 240, std::uint8_t(a / 2)});
+                p.FillRect(x, c_iFxStripY + y, 1, 1, {226, 238, 255, a});
+            }
+        }
+        return;
+    }
     if (sheet == "fx_particle03") {
         PaintPicture(p, Rect{0, c_iFxStripY, 64, 64}, EPicture::Guard, 0);
         return;
@@ -3316,6 +3463,87 @@ static void PlaceArcade(const std::string& sheet, int motion, int frame, formats
     }
 }
 
+// The item sheets ("item%02d": the pick-ups of type 643 + n, which every motion and frame show in turn, and the
+// texture "item02_05", drawn with item02's frames in its place) show what taking the item gives. Each holds two
+// pictures in its item cells, the second a glint or a turn of the first: item01 a crate with a red cross (it
+// heals the unit and spills battle items), item02 a case with a bolt (it spills a bought battle item; item02_05
+// the same case in green), item03 a gold coin that turns (gold), item04 a blue gem that glints (gems), item05 and
+// item06 crates with a blue and a gold shield (they heal and guard the unit a while, item06 longer); the sheets
+// no pick-up draws a plain crate with bands in the sheet's colour.
+static void PaintItemPictures(PixelCanvas& p, const std::string& name, Rgba col) {
+    int n = 0, look = 0;
+    std::sscanf(name.c_str(), "item%d_%d", &n, &look);
+    const Rgba outline{30, 22, 16, 255}, glint{255, 252, 230, 255};
+    const ArtLayout l = GetLayout(EArt::Item);
+    for (size_t k = 0; k < l.cells.size(); ++k) {
+        const Rect& c = l.cells[k];
+        const int cx = c.x + c.w / 2, cy = c.y + c.h / 2;
+        if (n == 3) {
+            if (k == 0) {
+                PaintCoin(p, cx, cy, 13);
+            } else { // edge-on as it turns: a narrow gold oval
+                for (int row = -13; row <= 13; ++row) {
+                    const int half = int(std::lround(6 * std::sqrt(1.0 - row * row / 169.0)));
+                    p.FillRect(cx - half, cy + row, 2 * half + 1, 1, {176, 120, 24, 255});
+                    if (half > 2) p.FillRect(cx - half + 2, cy + row, 2 * half - 3, 1, {240, 196, 56, 255});
+                }
+            }
+            continue;
+        }
+        if (n == 4) {
+            PaintGem(p, cx, cy - 1, 12);
+            if (k == 1) {
+                p.FillRect(cx + 7, cy - 13, 1, 7, glint);
+                p.FillRect(cx + 4, cy - 10, 7, 1, glint);
+            }
+            continue;
+        }
+        // A crate (or, for item02, a metal case) with its lid band.
+        const bool bCase = n == 2;
+        const Rgba body = bCase ? (look == 5 ? Rgba{70, 150, 96, 255} : Rgba{120, 130, 150, 255})
+                          : n <= 6 ? Rgba{170, 116, 60, 255}
+                                   : col;
+        p.FillRect(c.x + 2, c.y + 7, 28, 23, outline);
+        p.FillRect(c.x + 4, c.y + 9, 24, 19, body);
+        p.FillRect(c.x + 4, c.y + 9, 24, 4, Darker(body));
+        if (!bCase)
+            for (int plank = 1; plank < 3; ++plank) p.FillRect(c.x + 4, c.y + 13 + plank * 5, 24, 1, Darker(body));
+        const int ey = c.y + 20;
+        if (n == 1) {
+            p.FillCircle(cx, ey, 7, c_White);
+            p.FillRect(cx - 5, ey - 2, 11, 5, {214, 40, 48, 255});
+            p.FillRect(cx - 2, ey - 5, 5, 11, {214, 40, 48, 255});
+        } else if (bCase) {
+            for (const auto& [w, bolt] : {std::pair{4, outline}, std::pair{2, Rgba{250, 210, 60, 255}}}) {
+                p.DrawLine(cx + 3, ey - 7, cx - 3, ey, w, bolt);
+                p.DrawLine(cx - 3, ey, cx + 3, ey, w, bolt);
+                p.DrawLine(cx + 3, ey, cx - 3, ey + 7, w, bolt);
+            }
+        } else if (n == 5 || n == 6) {
+            const Rgba shield = n == 5 ? Rgba{90, 160, 240, 255} : Rgba{246, 200, 60, 255};
+            for (int grow : {1, 0})
+                for (int row = -grow; row <= 14 + grow; ++row) {
+                    const int half = (row < 7 ? 6 : 6 * (14 - row) / 7) + grow;
+                    p.FillRect(cx - half, ey - 7 + row, 2 * half + 1, 1, grow ? outline : shield);
+                }
+        } else {
+            p.FillRect(cx - 2, c.y + 9, 5, 19, Darker(body));
+        }
+        if (k == 1) { // a glint on the lid's corner
+            p.FillRect(c.x + 6, c.y + 10, 4, 1, glint);
+            p.FillRect(c.x + 7, c.y + 9, 1, 3, glint);
+        }
+    }
+}
+
+// Motion 6 of a set's second picture (the sheet of background type 602, which the battle takes its ground debris
+// from) is the debris: five small chips of the picture. On the set's other sheets motion 6 is a layer piece like
+// the motions round it, for the foreground draws it as every third piece (motion 6 + k % 3): a chip there stood
+// alone in front of the field, a small square in the stage's tint.
+static bool IsGroundDebris(const SpriteEntry& entry, int motion) {
+    return entry.art == EArt::Background && motion == 6 && (entry.number - 1) % 5 == 1;
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     ArtLayout l = GetLayout(entry.art);
     formats::SdfFile file;
@@ -3334,6 +3562,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         // Attacks and the touch prompt play slower than one frame per tick.
         motion.delayPercent = entry.art == EArt::Loading && m == 2 ? 800 : entry.art == EArt::Ui ? 100 : 400;
         int frames = m < usual ? GetArtShape(entry.art, m).frames : 1;
+        const bool bPiece = entry.art == EArt::Background && m == 6 && !IsGroundDebris(entry, m);
+        if (bPiece) frames = 1;
         // The blast of a landed meteor (and of hero 46's third shot) is sheet 628's motion 9: a shot that
         // reaches what its picture covers.
         const bool bBlast = entry.name == "fx_particle30" && m == 9;
@@ -3349,7 +3579,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         for (int f = 0; f < frames; ++f) {
             motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
                                     : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
-                                                               : ObjectFrame(entry.art, l, m, f, bHitArea || bBlast));
+                                                               : ObjectFrame(entry.art, l, bPiece ? 0 : m, f, bHitArea || bBlast));
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
@@ -3372,6 +3602,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlacePicture(entry.name, m, f, motion.frames.back());
             PlaceSkillPicture(entry.name, m, motion.frames.back());
             PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
+            PlaceJoyStick(entry.name, m, f, motion.frames.back());
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
             PlaceResultStars(entry.name, m, f, motion.frames.back());
             PlacePvpResult(entry.name, m, f, motion.frames.back());
@@ -3423,14 +3654,12 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
             PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label);
         break;
     case EArt::Shot:
-    case EArt::Item:
         for (size_t i = 0; i < l.cells.size(); ++i) {
             const Rect& c = l.cells[i];
-            const Rgba fill = i == 0 ? col : Lighter(col);
-            p.FillRect(c.x + 1, c.y + 1, c.w - 2, c.h - 2, fill);
-            if (entry.art == EArt::Item) PaintSign(p, c.x + c.w / 2, c.y + c.h / 2, 8, entry.number, Darker(fill), fill);
+            p.FillRect(c.x + 1, c.y + 1, c.w - 2, c.h - 2, i == 0 ? col : Lighter(col));
         }
         break;
+    case EArt::Item: PaintItemPictures(p, entry.name, col); break;
     case EArt::Box:
     case EArt::Base: {
         const Rect& c = l.cells[0];
@@ -3594,6 +3823,8 @@ PixelCanvas MakeTexture(const TextureEntry& entry) {
         Rgba green{90, 150, 80, 255};
         for (int i = 0; i < 4; ++i)
             PaintUnitCell(p, l.cells[size_t(i)], i, green, entry.label);
+    } else if (entry.name.rfind("item", 0) == 0) {
+        PaintItemPictures(p, entry.name, ColourFor(entry.number));
     } else if (entry.label.empty()) {
         p.Fill({250, 250, 250, 255}); // an edit box: white field, grey frame
         p.FrameRect(0, 0, entry.width, entry.height, 3, {120, 120, 120, 255});
