@@ -2,7 +2,6 @@
 // cloud windows' openers and the privacy form.
 #include "ui/battle/CXGameUIScene.h"
 
-#include "platform/Log.h"
 #include "render/CXRender2D.h"
 #include "render/CXSurface.h"
 #include "render/CXSystemFilesText.h"
@@ -81,8 +80,7 @@ void SetExtWord(int byte, int64_t value) {
 }
 void SaveExt() {
     CXFileIO* io = IO();
-    if (io && io->m_pXFileIOOptionsExt && !io->m_pXFileIOOptionsExt->OnSave())
-        plat::LogWarning("OnMoveGameSettings: the options-extension record could not be saved");
+    if (io && io->m_pXFileIOOptionsExt) io->m_pXFileIOOptionsExt->OnSave();
 }
 CXGameInBuy* Buy() { return CXGameInBuy::ms_pSingleton; }
 bool ConsentApplies() {

@@ -9,7 +9,7 @@ using settings_test::SettingsTest;
 namespace {
 
 constexpr float kUploadX = 568, kUploadY = 550;
-constexpr float kCloseX = 978, kCloseY = 60; // the panel's close area, upper right
+constexpr float kCloseX = 1080, kCloseY = 75; // the panel's close mark, upper right
 
 class UploadTest : public SettingsTest {
 protected:

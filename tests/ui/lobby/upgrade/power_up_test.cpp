@@ -170,10 +170,11 @@ TEST_F(PowerUpTest, ClosingFreesThePreviewOnlyOutsideThePause) {
         SetProgress(5);
         s.m_iLobbyTutorialStep = 7;
         s.OnMoveMainMenuPowerUp();
-        Touch(TOUCH_PHASE_BEGAN, 568, 320);
+        // The panel's close mark, upper right.
+        Touch(TOUCH_PHASE_BEGAN, 890, 130);
         s.OnMoveMainMenuPowerUp();
         CXSystems::GetMouse()->Release();
-        Touch(TOUCH_PHASE_ENDED, 568, 320);
+        Touch(TOUCH_PHASE_ENDED, 890, 130);
         s.OnMoveMainMenuPowerUp();
         EXPECT_EQ(s.m_bOpenPowerUp, 0);
         EXPECT_TRUE(s.m_mPowerUpAttackIndex.empty());
