@@ -39,7 +39,7 @@ public:
     virtual int GetSelectedItemID() const { return -1; }
     virtual int GetSelectedHero() const { return -1; } // hero record of game-extension block 0
     virtual int GetShownBattleShip() const { return -1; }
-    virtual bool IsPopUpEnabled() const { return false; }
+    virtual bool IsPopUpEnabled() const { return false; } // whether the pack notices below show
     virtual bool IsInBattle() const { return false; }
     virtual void StartGemCounter(int64_t /*from*/, int64_t /*step*/) {}
     virtual void StartGoldCounter(int64_t /*from*/, int64_t /*step*/) {}
@@ -51,7 +51,7 @@ public:
     virtual void ShowUnitLevel(int /*itemID*/, int64_t /*level*/) {}
     // The pack pop-up (text lines (3, 15) and (3, 16)); the new-deck packs add line (7, 23).
     virtual void ShowPackPopUps(bool /*newDeck*/) {}
-    virtual void RaiseGiftAlert() {}
+    virtual void RaiseGiftAlert() {} // the gift button's notice, shown again for a bonus gift
     // The gift window's pop-ups of bonus gifts that found the gift record full and were granted at once.
     virtual void ShowGiftGrants(const std::vector<XGameUIGift>& /*granted*/) {}
     // Re-levels the running battleship (the player's first base) at the stage's current base level

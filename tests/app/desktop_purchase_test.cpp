@@ -1,5 +1,6 @@
 // A purchase the desktop host reports (--purchase) is delivered once and saved whole, its bonus gift
-// stored in the gift record; a later run without it changes nothing of it.
+// stored in the gift record; a later run without it changes nothing of it. A hero pack bought in a battle's
+// pause menu shows its notice.
 #include "state/CXFileIOGameGift.h"
 #include "DesktopProgram.h"
 
@@ -311,4 +312,22 @@ TEST(DesktopPurchaseTest, StoreLinesAreReadAsThePurchasesTheyName) {
             EXPECT_NE(log.find("purchase 00000000000000aa is named twice"), std::string::npos);
         }
     }
+}
+
+// A hero pack the store reports while a battle's pause menu is open: its notice tells the player, in the
+// package's words, that the pack's heroes sit this battle out.
+TEST(DesktopPurchaseTest, AHeroPackBoughtInThePauseMenuShowsItsNotice) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    testing_support::TempDir dir;
+    desktop_test::CopyDemoPlayer(dir);
+    fs::create_directories(dir.File("shots"));
+    dir.Write("steps.txt", "touch 568,320@41\n"
+                           "touch 35,35@300\n" // the pause menu
+                           "end@+80\n");
+    ASSERT_EQ(desktop_test::RunSession(dir, 400, "--battle 1 --seed 7 --trace-draws --log-level debug --frame-size 284x160 "
+                                                 "--purchase 25@340 --script " + dir.File("steps.txt")),
+              0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    EXPECT_TRUE(desktop_test::Drawn(lines, "Not in this battle\\nChange the saved deck after the battle."));
 }

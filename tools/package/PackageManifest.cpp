@@ -347,8 +347,9 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {3, 20, "Your base cannot hold this hero yet.", "기지가 아직 이 영웅을 감당할 수 없습니다."},
         {4, 18, "Base capacity", "기지 용량"},
         // During a battle: line 15 as the hero panel's caption with line 16 under it, both joined as the notice
-        // of a hero bought then; line 22 and line 16 when the deck is touched (JOIN sends a hero into this
-        // battle's production or takes it out, CLEAR greys the front deck), which leaves the saved deck as it was.
+        // of a hero bought then and of a hero or new-deck pack bought in the pause menu; line 22 and line 16 when
+        // the deck is touched (JOIN sends a hero into this battle's production or takes it out, CLEAR greys the
+        // front deck), which leaves the saved deck as it was.
         {3, 15, "Not in this battle", "이번 전투에는 없음"},
         {3, 16, "Change the saved deck after the battle.", "저장된 덱은 전투가 끝난 뒤 바꾸세요."},
         {3, 22, "Changes here last for this battle only.", "여기서 바꾼 것은 이번 전투에만 적용됩니다."},

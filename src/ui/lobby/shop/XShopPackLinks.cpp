@@ -6,8 +6,14 @@
 #include "shell/CXGames.h"
 #include "shell/CXRenderBattleUI.h"
 #include "shell/CXSystems.h"
+#include "state/CXGameUISingletons.h"
+#include "ui/battle/CXGameUIPopUp.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,13 @@ int XShopPackLinks::GetShownBattleShip() const {
     return id >= 223 && id <= 239 ? id - 223 : -1;
 }
 
+// The pause menu is where a battle sells: the units a pack grants there sit the running battle out, which
+// the pack's notices tell. In the lobby they simply join the deck.
+bool XShopPackLinks::IsPopUpEnabled() const {
+    const CXGameUIScene* scene = Scene();
+    return scene && scene->m_bUIPause != 0;
+}
+
 bool XShopPackLinks::IsInBattle() const {
     CXRenderBattleUI* host = Host();
     CXGames* games = CXSystems::ms_pSingleton ? CXSystems::GetGames() : nullptr;
@@ -139,6 +152,23 @@ void XShopPackLinks::ShowUnitLevel(int itemID, int64_t level) {
     if (!scene) return;
     scene->m_iConfirmLevelUpID = itemID;
     scene->m_fConfirmLevelUpLV = static_cast<float>(level);
+}
+
+void XShopPackLinks::ShowPackPopUps(bool newDeck) {
+    CXRenderBattleUI* host = Host();
+    if (!host) return;
+    std::vector<std::string> texts = {lobby_window::Text(3, 15) + "\n" + lobby_window::Text(3, 16)};
+    if (newDeck) texts.push_back(lobby_window::Text(7, 23));
+    for (const std::string& text : texts) {
+        auto* popUp = new CXGameUIPopUp();
+        popUp->SetDisappear(text, 1);
+        host->OBM_SendAddObjMsg(popUp);
+    }
+}
+
+// The gift button's notice: shown again, though the player had turned it off by opening the gift window.
+void XShopPackLinks::RaiseGiftAlert() {
+    if (CXGameUISingletons* data = CXGameUISingletons::ms_pSingleton) data->m_iGiftNotice = 1;
 }
 
 void XShopPackLinks::ShowGiftGrants(const std::vector<XGameUIGift>& granted) {

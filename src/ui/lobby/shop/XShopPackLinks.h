@@ -23,6 +23,7 @@ public:
     int GetSelectedItemID() const override;
     int GetSelectedHero() const override;
     int GetShownBattleShip() const override;
+    bool IsPopUpEnabled() const override;
     bool IsInBattle() const override;
     void StartGemCounter(int64_t from, int64_t step) override;
     void StartGoldCounter(int64_t from, int64_t step) override;
@@ -32,6 +33,8 @@ public:
     void SetBuyPlayerBattleSlotBugs(int n, int enabled) override;
     void SetBuyPlayerBattleSlotDevils(int n, int enabled) override;
     void ShowUnitLevel(int itemID, int64_t level) override;
+    void ShowPackPopUps(bool newDeck) override;
+    void RaiseGiftAlert() override;
     void ShowGiftGrants(const std::vector<XGameUIGift>& granted) override;
     void ResetViewBattle() override;
     void UploadSaveText(int request) override;
