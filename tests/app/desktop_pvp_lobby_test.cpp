@@ -1,13 +1,14 @@
 // A session in the PVP lobby of the desktop program against the loopback server, by scripted taps over
 // the demo player's save (raised to tier 6): open the lobby (331), open and close the nickname box,
 // change the league both ways, press BATTLE and let the lobby's battle button (332) start the battle. A restart finds the league, the nickname and the
-// points with the loss taken in advance in the records. The opponent card names the downloaded player.
+// points with the loss taken in advance in the records. The opponent card names the downloaded player, and the
+// season windows hide the lobby behind panels that hold their lines.
 #include "net/CXNetwork.h"
 #include "state/CXFileIODeviceID.h"
 #include "state/CXFileIOOptionsExt.h"
 #include "state/GameRecords.h"
 #include "state/XGameUploadDatas.h"
-#include "DesktopProgram.h"
+#include "SheetFrames.h"
 #include "tools/gameserver/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -231,4 +232,56 @@ TEST(DesktopPVPLobbyTest, TheOpponentCardNamesTheDownloadedPlayer) {
     CXNetwork::SetUserIDGamePVP(served.str(), player);
     ASSERT_FALSE(player.strNickname.empty()) << fielded;
     EXPECT_EQ(lastName, player.strNickname) << "the card under " << fielded;
+}
+
+// A season reset of an earlier run (the gift record's pending mark, with tier 4 ended) shows the season reward
+// window over the PVP lobby once its tips are closed, and its CLAIM the season information window. Each draws a
+// panel that hides the lobby (opaque all over; each was a small tile with the lobby showing around it) and is
+// itself the box a touch claims or closes on, and the windows' outermost lines and their buttons' captions lie
+// on their panels and plates, in words of their own.
+TEST(DesktopPVPLobbyTest, TheSeasonWindowsHideTheLobbyBehindPanelsThatHoldTheirLines) {
+    ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
+    desktop_test::DemoPlayerOnline online;
+    ASSERT_TRUE(online.server->Ok());
+    const testing_support::TempDir& dir = online.dir;
+    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_gamegift.xpp", 4832, 1 | int64_t(4) << 32));
+    ASSERT_EQ(online.Run("--trace-draws --log-level debug --frames 560 --touch 568,320@40 --touch 568,480@240 "
+                         "--touch 568,320@270 --touch 975,400@300 --touch 568,420@380 --touch 568,420@420 "
+                         "--touch 568,600@500" + std::string(desktop_test::kSmallFrame)),
+              0)
+        << "see " << dir.File("err.txt");
+    const std::vector<std::string> lines = desktop_test::LogLines(desktop_test::Text(dir, "save/battlegame.log"));
+    for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << text << " in " << line;
+
+    desktop_test::XPackageFiles files;
+    const std::vector<desktop_test::XSpriteDraw> drawn = desktop_test::SpritesDrawn(lines);
+    for (const char* sheet : {"ui_battle36", "ui_battle37"}) {
+        SCOPED_TRACE(sheet);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const desktop_test::XSpriteDraw& d) {
+            return d.sheet == sheet && d.motion == 0 && d.frame == 0 && d.x == 568 && d.y == 320;
+        })) << "the panel not drawn";
+        EXPECT_GT(desktop_test::OpaqueShare(sheet, 0, 0), 0.99);
+        const desktop_test::XSpan span = desktop_test::FrameSpan(sheet, 0, 0), box = desktop_test::FrameBox(sheet, 0, 0, 0);
+        EXPECT_EQ(std::tie(box.left, box.right, box.top, box.bottom), std::tie(span.left, span.right, span.top, span.bottom))
+            << "the touch box is not the panel";
+    }
+    const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
+    ASSERT_NE(face, nullptr);
+    const desktop_test::XCaption c_Lines[] = {
+        // The reward window: its heading, the notes at its lower right, the ended tier's name, the last reward
+        // column, CLAIM on its button.
+        {"at 568,80 size 100", 568, 100, 1, "ui_battle36", 0, 0, 568, 1, 80, 320},
+        {"at 581,509 size 30", 581, 30, 0, "ui_battle36", 0, 0, 568, 1, 509, 320},
+        {"at 558,537 size 30", 558, 30, 0, "ui_battle36", 0, 0, 568, 1, 537, 320},
+        {"at 218,345 size 50", 218, 50, 1, "ui_battle36", 0, 0, 568, 1},
+        {"at 958,327 size 45", 958, 45, 1, "ui_battle36", 0, 0, 568, 1},
+        {"at 568,600 size 55", 568, 55, 1, "ui_battle36", 1, 0, 568, 1, 600, 600},
+        // The information window: its heading, the note, the longest tier caption, the rank bonus amounts, OK.
+        {"at 568,71 size 90", 568, 90, 1, "ui_battle37", 0, 0, 568, 1, 71, 320},
+        {"at 689,522 size 30", 689, 30, 1, "ui_battle37", 0, 0, 568, 1, 522, 320},
+        {"at 211,366 size 27", 211, 27, 0, "ui_battle37", 0, 0, 568, 1},
+        {"at 893,245 size 30", 893, 30, 1, "ui_battle37", 0, 0, 568, 1},
+        {"at 568,590 size 55", 568, 55, 1, "ui_battle37", 1, 0, 568, 1, 590, 590},
+    };
+    for (const auto& c : c_Lines) desktop_test::ExpectFits(lines, c, *face);
 }

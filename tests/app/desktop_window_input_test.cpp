@@ -2,7 +2,7 @@
 // them into SDL's own queue, with many motions a frame and the press and the release sharing frames with
 // motions) moves the battle view exactly as the same drag given as --drag does, and a click on the close mark of
 // the cloud windows and of the power-up window closes them.
-#include "DesktopProgram.h"
+#include "SheetFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,10 @@ TEST(DesktopWindowInput, AMouseClickOnTheCloudWindowsCloseMarkClosesThem) {
 }
 
 // A hero's HP row (850, 160) in the hero window opens the power-up window: its dark panel hides the hero window
-// from the page icon to the UPGRADE button (the window's lines once floated over the list on a lone tile), and a
-// mouse click on the close mark in the panel's upper right corner (890, 130) closes it, back to the hero window.
+// from the page icon to the UPGRADE button (the window's lines once floated over the list on a lone tile), its
+// preview backdrop is a band under the page icon, the name, the preview and the value (a tile with a sign stood
+// behind the preview), and a mouse click on the close mark in the panel's upper right corner (890, 130) closes it,
+// back to the hero window.
 TEST(DesktopWindowInput, ThePowerUpWindowHidesTheHeroWindowAndClosesAtItsMark) {
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
@@ -85,7 +87,8 @@ TEST(DesktopWindowInput, ThePowerUpWindowHidesTheHeroWindowAndClosesAtItsMark) {
     const plat::Image closed = desktop_test::ReadPicture(dir.File("shots/frame_000380.png"));
     ASSERT_GT(open.GetWidth(), 0);
     ASSERT_GT(closed.GetWidth(), 0);
-    // Left of the lines, over the hero list and the hero's panel: the panel's own dark, then the hero window again.
+    // Left of the lines and of the preview's band, over the hero list and the hero's panel: the panel's own dark,
+    // then the hero window again.
     auto panel = [](const plat::Image& shot, int x, int y) {
         const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
                                                   static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
@@ -93,12 +96,28 @@ TEST(DesktopWindowInput, ThePowerUpWindowHidesTheHeroWindowAndClosesAtItsMark) {
     };
     int before = 0, after = 0;
     for (int y = 230; y < 500; y += 5)
-        for (int x = 245; x < 420; x += 5) {
+        for (int x = 245; x < 345; x += 5) {
             before += panel(open, x, y);
             after += panel(closed, x, y);
         }
-    EXPECT_GT(before, 55 * 35 * 9 / 10) << "the panel over the hero window";
-    EXPECT_LT(after, 55 * 35 / 2) << "still open after the click on its close mark";
+    EXPECT_GT(before, 55 * 20 * 9 / 10) << "the panel over the hero window";
+    EXPECT_LT(after, 55 * 20 / 2) << "still open after the click on its close mark";
+
+    // The backdrop (ui_battle06 motion 30 frame 3 at (568, 280)) reaches from left of the page icon at 440 (0.85 of
+    // a cell) to the value ending at 700, opaque; its own colour shows between the icon and the panel's left.
+    desktop_test::XPackageFiles files;
+    EXPECT_GT(desktop_test::OpaqueShare("ui_battle06", 30, 3), 0.99);
+    const desktop_test::XSpan band = desktop_test::FrameSpan("ui_battle06", 30, 3);
+    EXPECT_LE(568 + band.left, 440 - 28);
+    EXPECT_GE(568 + band.right, 700);
+    int backdrop = 0;
+    for (int y = 290; y < 320; y += 5)
+        for (int x = 365; x < 405; x += 5) {
+            const unsigned char* p = &open.GetData()[(static_cast<size_t>(y * open.GetHeight() / 640) * open.GetWidth() +
+                                                      static_cast<size_t>(x * open.GetWidth() / 1136)) * 4];
+            backdrop += std::abs(p[0] - 14) <= 6 && std::abs(p[1] - 44) <= 6 && std::abs(p[2] - 58) <= 6;
+        }
+    EXPECT_GT(backdrop, 6 * 8 * 9 / 10) << "the backdrop's band left of the page icon";
 }
 
 } // namespace

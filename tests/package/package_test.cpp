@@ -759,3 +759,137 @@ TEST_F(DemoPackage, ABasesBuildingStandsOnItsOrigin) {
             }
     }
 }
+
+namespace {
+
+// A frame's modules as rectangles of frame points, each with where it reads its texture.
+struct Placed {
+    float left, right, top, bottom;
+    const VXSPRITEMODULE* m;
+};
+
+std::vector<Placed> PlacedModules(const VXSPRITEFRAME& f) {
+    std::vector<Placed> out;
+    for (int i = 0; i < f.nModuleCount; ++i) {
+        const VXSPRITEMODULE& m = f.pModule[i];
+        const float x = float(m.iDstX + f.iOffsetX), y = float(m.iDstY + f.iOffsetY);
+        out.push_back({x, x + float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100, y,
+                       y + float(m.iSrcY2 - m.iSrcY1) * float(100 + m.iScaleH) / 100, &m});
+    }
+    return out;
+}
+
+// The frame's extent, and the share of its points (every other one) a module shows with an opaque texel.
+Placed Extent(const std::vector<Placed>& modules) {
+    Placed e{1e9f, -1e9f, 1e9f, -1e9f, nullptr};
+    for (const Placed& p : modules) {
+        e.left = std::min(e.left, p.left), e.right = std::max(e.right, p.right);
+        e.top = std::min(e.top, p.top), e.bottom = std::max(e.bottom, p.bottom);
+    }
+    return e;
+}
+
+double OpaqueShare(const std::vector<Placed>& modules, const plat::Image& texture) {
+    const Placed e = Extent(modules);
+    int opaque = 0, all = 0;
+    for (float y = e.top + 0.5f; y < e.bottom; y += 2)
+        for (float x = e.left + 0.5f; x < e.right; x += 2, ++all)
+            for (const Placed& p : modules) {
+                if (x < p.left || x >= p.right || y < p.top || y >= p.bottom) continue;
+                const int w = p.m->iSrcX2 - p.m->iSrcX1, h = p.m->iSrcY2 - p.m->iSrcY1;
+                int u = int((x - p.left) * float(w) / (p.right - p.left)), v = int((y - p.top) * float(h) / (p.bottom - p.top));
+                if (p.m->bFlipH) u = w - 1 - u;
+                if (p.m->bFlipV) v = h - 1 - v;
+                const size_t at = (size_t(p.m->iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(p.m->iSrcX1 + u)) * 4 + 3;
+                if (at < texture.GetData().size() && texture.GetData()[at] == 255) {
+                    ++opaque;
+                    break;
+                }
+            }
+    return all ? double(opaque) / all : 0;
+}
+
+} // namespace
+
+// The window panels no desktop walk opens (the suits window's list, the level-up window's PVP notices, the
+// new-costume-set notice) hide what they are drawn over and hold what the windows draw on them: each was a small
+// tile where its window's lines and what the window covers showed around it. The notices' lines fit their panel in
+// English and in Korean; the costume notice takes its close on the close mark in its own corner.
+TEST_F(DemoPackage, TheWindowPanelsNoWalkOpensHideWhatTheyCoverAndHoldTheirLines) {
+    const struct {
+        const char* window;
+        const char* sheet;
+        int motion, frame;
+        float left, right, top, bottom; // frame points the panel reaches at least
+    } c_Panels[] = {
+        // At 0.75 over the list's touch area, 250 x 380 from (110, 120), drawn at (238, 312).
+        {"the suits list", "ui_battle09", 0, 1, -171, 163, -256, 251},
+        // Under "PVP" 75 above its centre, the confirm button's bottom 186 below it.
+        {"the PVP notices", "ui_battle06", 14, 8, -200, 200, -95, 186},
+        {"the costume notice", "ui_shop16", 0, 0, -250, 250, -100, 100},
+    };
+    for (const auto& c : c_Panels) {
+        SCOPED_TRACE(c.window);
+        SpritePtr sheet = ReadSprite(c.sheet);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_LT(c.motion, sheet->nSprCount);
+        ASSERT_LT(c.frame, sheet->pMotion[c.motion].nFrameCount);
+        const std::string png = ReadAll(fs::path(m_dir) / (std::string(c.sheet) + ".png"));
+        plat::Image texture;
+        ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), c.sheet, true));
+        const std::vector<Placed> modules = PlacedModules(sheet->pMotion[c.motion].pFrame[c.frame]);
+        const Placed e = Extent(modules);
+        EXPECT_GT(OpaqueShare(modules, texture), 0.99);
+        EXPECT_LE(e.left, c.left);
+        EXPECT_GE(e.right, c.right);
+        EXPECT_LE(e.top, c.top);
+        EXPECT_GE(e.bottom, c.bottom);
+    }
+
+    // The PVP notices (text table 38 lines 17 and 18) at (568, 320), size 35 in the language's face.
+    SpritePtr sheet = ReadSprite("ui_battle06");
+    ASSERT_NE(sheet, nullptr);
+    const Placed notice = Extent(PlacedModules(sheet->pMotion[14].pFrame[8]));
+    CXSystemFiles files;
+    files.SetTrace(false);
+    int slot = 0;
+    files.SetLanguageCodeSource([&slot] { return slot; });
+    files.LoadFileTXT("context_findfriend01", 0);
+    for (slot = 0; slot <= 1; ++slot) {
+        const auto face = plat::FontFace::Open(
+            (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
+        ASSERT_NE(face, nullptr);
+        const int size64 = int(std::lround(35 * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
+        for (int line : {17, 18}) {
+            const std::string text = files.GetGameUIFileTXT(0, line);
+            EXPECT_FALSE(text.empty() || text.ends_with(" line " + std::to_string(line)) || text.ends_with(" 줄 " + std::to_string(line)))
+                << text;
+            float width = 0;
+            for (size_t i = 0; i < text.size();) {
+                const unsigned char c = static_cast<unsigned char>(text[i]);
+                const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
+                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
+                width += face->GetAdvance(code, size64);
+                i += size_t(n);
+            }
+            EXPECT_LT(width / 2 + 20, std::min(-notice.left, notice.right)) << "slot " << slot << ": " << text;
+        }
+    }
+
+    // The costume notice's close area is its close mark, inside the panel's corner.
+    SpritePtr costume = ReadSprite("ui_shop16");
+    ASSERT_NE(costume, nullptr);
+    const VXSPRITEFRAME& f = costume->pMotion[0].pFrame[0];
+    const std::vector<Placed> modules = PlacedModules(f);
+    const Placed panel = Extent(modules);
+    const Placed box{float(f.rcBoxLeft[0]), float(f.rcBoxRight[0]), float(f.rcBoxTop[0]), float(f.rcBoxBottom[0]), nullptr};
+    EXPECT_TRUE(std::any_of(modules.begin(), modules.end(), [&](const Placed& p) {
+        return p.left == box.left && p.right == box.right && p.top == box.top && p.bottom == box.bottom;
+    })) << "no picture on the close area";
+    EXPECT_GE(box.left, panel.left);
+    EXPECT_LE(box.right, panel.right);
+    EXPECT_GE(box.top, panel.top);
+    EXPECT_GT(box.left, 0) << "in the right half";
+    EXPECT_LT(box.bottom, 0) << "in the upper half";
+}

@@ -675,6 +675,63 @@ void NameWindowLines(std::vector<TextEntry>& texts) {
         {"context_battleinformation02", 9, "Let them come. Our base stands ready.", "오라고 해. 우리 기지는 준비됐다."},
         {"context_battleinformation02", 10, "Their strongest fortress waits for us.", "적의 가장 강한 요새가 기다리고 있어."},
         {"context_battleinformation02", 11, "Then this is the battle that ends it!", "그렇다면 이 전투로 끝을 내자!"},
+        // The PVP season reward window (its table, loaded while it is open). The heading is line 0, the season's
+        // number and line 1 (line 16 and line 1 when the season counters run backwards); the next season's line
+        // is line 0, the number and line 17; a first place's caption line 0 and line 21; the current tier's line
+        // is line 20, ": " and the tier.
+        {"context_pvpseason01", 0, "SEASON", "시즌"},
+        {"context_pvpseason01", 1, "RESULTS", "결과"},
+        {"context_pvpseason01", 3, "YOUR SEASON", "나의 시즌"},
+        {"context_pvpseason01", 4, "SEASON REWARDS", "시즌 보상"},
+        {"context_pvpseason01", 5, "Final tier", "최종 티어"},
+        {"context_pvpseason01", 6, "Final rank", "최종 순위"},
+        {"context_pvpseason01", 7, "Gems", "젬"},
+        {"context_pvpseason01", 8, "Gold", "골드"},
+        {"context_pvpseason01", 9, "Boosters", "부스터"},
+        {"context_pvpseason01", 10, "Defence", "방어"},
+        {"context_pvpseason01", 11, "NEW SEASON", "새 시즌"},
+        {"context_pvpseason01", 13, "Your rewards for the season that ended", "지난 시즌의 보상입니다"},
+        {"context_pvpseason01", 15, "CLAIM", "받기"},
+        {"context_pvpseason01", 16, "LAST SEASON", "지난 시즌"},
+        {"context_pvpseason01", 17, "has begun", "시작"},
+        {"context_pvpseason01", 18, "Your points start from your tier's floor.", "점수는 티어의 최저 점수에서 시작합니다."},
+        {"context_pvpseason01", 19, "Climb the leagues for bigger rewards!", "리그를 올라 더 큰 보상을 받으세요!"},
+        {"context_pvpseason01", 20, "Tier now", "현재 티어"},
+        {"context_pvpseason01", 21, "CHAMPION", "챔피언"},
+        // The season information window: the tiers by number (lines 0 to 6), its heading, the two tables' heads
+        // and columns (line 15 heads both gem columns), the note and the close button; the rank bonus rows
+        // (lines 21 to 26) name the places the server's season ranking pays 5,000 to 400 gems for.
+        {"context_pvpseason02", 0, "BRONZE", "브론즈"},
+        {"context_pvpseason02", 1, "SILVER", "실버"},
+        {"context_pvpseason02", 2, "GOLD", "골드"},
+        {"context_pvpseason02", 3, "PLATINUM", "플래티넘"},
+        {"context_pvpseason02", 4, "DIAMOND", "다이아"},
+        {"context_pvpseason02", 5, "MASTER", "마스터"},
+        {"context_pvpseason02", 6, "LEGEND", "레전드"},
+        {"context_pvpseason02", 7, "SEASON REWARDS", "시즌 보상"},
+        {"context_pvpseason02", 8, "A season lasts 28 days", "시즌은 28일 동안 이어집니다"},
+        {"context_pvpseason02", 9, "TIER REWARDS", "티어 보상"},
+        {"context_pvpseason02", 10, "RANK BONUS", "순위 보너스"},
+        {"context_pvpseason02", 11, "By the tier you end on", "시즌을 마친 티어에 따라"},
+        {"context_pvpseason02", 12, "Extra gems by season rank", "시즌 순위에 따른 추가 젬"},
+        {"context_pvpseason02", 13, "Tier", "티어"},
+        {"context_pvpseason02", 14, "Gold", "골드"},
+        {"context_pvpseason02", 15, "Gems", "젬"},
+        {"context_pvpseason02", 16, "Boost", "부스터"},
+        {"context_pvpseason02", 17, "Guard", "방어"},
+        {"context_pvpseason02", 18, "Rank", "순위"},
+        {"context_pvpseason02", 19, "Bonus gems come with the season reward.", "보너스 젬은 시즌 보상과 함께 받습니다."},
+        {"context_pvpseason02", 20, "OK", "확인"},
+        {"context_pvpseason02", 21, "1st", "1위"},
+        {"context_pvpseason02", 22, "2nd", "2위"},
+        {"context_pvpseason02", 23, "3rd", "3위"},
+        {"context_pvpseason02", 24, "4th-10th", "4-10위"},
+        {"context_pvpseason02", 25, "11th-30th", "11-30위"},
+        {"context_pvpseason02", 26, "31st-100th", "31-100위"},
+        // The level-up confirmation's two PVP notices: after a PVP result (331), then at the next opening of the
+        // PVP friends window (332).
+        {"context_findfriend01", 17, "Your PVP points have changed!", "PVP 점수가 바뀌었습니다!"},
+        {"context_findfriend01", 18, "See where you stand among the players.", "플레이어 중 내 순위를 확인하세요."},
     };
     for (const Line& l : c_Lines)
         for (TextEntry& t : texts)
@@ -844,6 +901,10 @@ Manifest MakeManifest() {
     // edge too: a bar.
     for (SpriteEntry& s : m.sprites)
         if (s.name == "ui_battle10_02") s.art = EArt::Bar;
+    // Sprite 765 (sheet 28) is the away-time window's bar, drawn from its texture's left edge and cut to the time
+    // away: a bar, not a sheet of cells that would spread over the window's lines.
+    for (SpriteEntry& s : m.sprites)
+        if (s.name == "ui_battle28") s.art = EArt::Bar;
     // Sheets 46..49, the quest rows' progress-bar fills, likewise.
     for (SpriteEntry& s : m.sprites)
         for (int b = 1; b <= 4; ++b)

@@ -1027,6 +1027,39 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     // Their button (motion 3: frame 0 running or claimed, 1 claimable) under GO, CLAIM or DONE.
     {"ui_battle35", 3, 0, 0, 120, 60, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
     {"ui_battle35", 3, 1, 1, 120, 60, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
+    // The PVP season reward window (ui_battle36 motion 0 at the centre, scale 1): a ringed dark panel from the
+    // heading 240 above the centre down to the tier names and notes 217 below it, from the ended tier 350 left to
+    // the last reward column 390 right; a touch on it claims, so its box is the panel. Its claim button (motion 1,
+    // 280 below the centre) hangs on the panel's lower edge under CLAIM.
+    {"ui_battle36", 0, 0, 0, 940, 550, 0, -25, EPlateFill::Dark, true, EPlateIcon::None, true},
+    {"ui_battle36", 1, 0, 0, 280, 76, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    // The season information window (ui_battle37 motion 0 at the centre): from the heading 249 above the centre to
+    // the note 202 below it, the tier table from its captions 357 left to the rank bonus amounts 325 right; a touch
+    // on it closes it; its close button (motion 1) 270 below the centre.
+    {"ui_battle37", 0, 0, 0, 880, 540, 0, -30, EPlateFill::Dark, true, EPlateIcon::None, true},
+    {"ui_battle37", 1, 0, 0, 280, 76, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    // The level-up confirmation's panel for the PVP notices (ui_battle06 motion 14 frame 8 at the centre): as the
+    // level panel (frame 0), under "PVP" 75 above the centre, the notice's line at the centre and the confirm
+    // button 160 below it, a little wider for a line of some forty letters.
+    {"ui_battle06", 14, 8, 8, 560, 330, 0, 45, EPlateFill::Dark, true, EPlateIcon::None},
+    // The power-up window's preview backdrop (ui_battle06 motion 30 frame 3 at (568, 280), over the window's
+    // panel): a band a shade apart from the panel under the page icon at x 440, the name from 470, the preview's
+    // feet at 568 and the value ending at 700, ending above the attack rows written from y 330.
+    {"ui_battle06", 30, 3, 3, 440, 116, 0, -10, EPlateFill::Window, true, EPlateIcon::None},
+    // The suits and mechanic windows' list panel (ui_battle09 motion 0 frame 1 at (238, 312) or (150, 312), scale
+    // 0.75): under the list's touch area (250 x 380 from (110, 120)) between the scroll marks at y 114 and 508, in
+    // the colour of the marks' bands.
+    {"ui_battle09", 0, 1, 1, 364, 536, 0, 0, EPlateFill::Window, true, EPlateIcon::None},
+    // The away-time reward window (ui_battle04 motion 28 frame 0 at the centre): from the title at y 85 and the
+    // close at (801, 85) down to the take buttons at y 505, clear of the bar's figures at x 365 and 770; its
+    // options, frame and marker are laid by PlaceAwayWindow. The take and video buttons (ui_battle03 motion 2
+    // frame 0 and motion 3 frame 1, 210 apart) under TAKE and TAKE x2 (size 43).
+    {"ui_battle04", 28, 0, 0, 580, 510, 0, -15, EPlateFill::Dark, true, EPlateIcon::None},
+    {"ui_battle03", 2, 0, 0, 190, 72, 0, 0, EPlateFill::Button, true, EPlateIcon::None, true},
+    {"ui_battle03", 3, 1, 1, 190, 72, 0, 0, EPlateFill::Red, true, EPlateIcon::None, true},
+    // The new-costume-set notice (ui_shop16 motion 0 at the centre): a ringed dark panel under its own words and
+    // its close mark (PlaceCostumeNotice).
+    {"ui_shop16", 0, 0, 0, 640, 300, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
 };
 
 // The settings window's words: its rows' captions (ui_battle06 motion 32: frame 8 vibration, 3 effects, 4
@@ -1120,8 +1153,43 @@ static const std::vector<SettingsWord>& BannerWords() {
     return words;
 }
 
+// The new-costume-set notice (ui_shop16 motion 0 frame 0 at the centre, scale 1) is a picture the window draws no
+// words over: its panel (c_CaptionPlates) carries its title and its line, rasterised as the quest banner's words
+// are, and the close mark in its upper right corner, which is its close area (box 0).
+struct NoticeLine {
+    const char* text;
+    int size, edge, y; // in points; the line's middle y from the panel's centre
+};
+constexpr NoticeLine c_CostumeNoticeLines[] = {{"NEW COSTUMES!", 40, 2, -40}, {"A new costume set is here for your heroes.", 20, 1, 40}};
+constexpr int c_iNoticeRowH = 96;
+constexpr int c_iNoticeStripH = int(std::size(c_CostumeNoticeLines)) * c_iNoticeRowH;
+
+static bool IsCostumeNoticeSheet(const std::string& sheet) {
+    return sheet == "ui_shop16";
+}
+
+static const std::vector<SettingsWord>& CostumeNoticeWords() {
+    static const std::vector<SettingsWord> words = [] {
+        std::vector<SettingsWord> out;
+        for (size_t i = 0; i < std::size(c_CostumeNoticeLines); ++i) {
+            const NoticeLine& line = c_CostumeNoticeLines[i];
+            InkWord ink = RasteriseWord(SettingsFontFile(), line.text, 2 * line.size, 2 * line.edge);
+            if (ink.width == 0 || ink.width > 2 * c_iSettingsSheetW || ink.height > c_iNoticeRowH) {
+                std::fprintf(stderr, "make_package: the costume notice's line %s cannot be drawn from %s; it takes the block font\n",
+                             line.text, SettingsFontFile().c_str());
+                ink = BlockWord(line.text, 4);
+            }
+            const int y = c_iWordStripY + int(i) * c_iNoticeRowH;
+            out.push_back({Rect{0, y, (ink.width + 1) / 2 * 2, (ink.height + 1) / 2 * 2}, std::move(ink)});
+        }
+        return out;
+    }();
+    return words;
+}
+
 // The sheets widened for their words.
 static int SheetWidth(const std::string& sheet, int usual) {
+    if (IsCostumeNoticeSheet(sheet)) return 2 * c_iSettingsSheetW;
     return sheet == "ui_battle06" || IsBannerSheet(sheet) ? c_iSettingsSheetW : usual;
 }
 
@@ -1316,6 +1384,8 @@ static void PaintCloseCross(PixelCanvas& p) {
 // field is box 1, a light field under the id's dark letters; between "Tap the box" and "to type it" (from x
 // -166 and 45, at y 263) a small picture of that field with its cursor stands for the box the line means.
 constexpr int c_iCloudCloseX = 512, c_iCloudCloseY = -245;
+// The new-costume-set notice's close mark in its panel's upper right corner (PlaceCostumeNotice).
+constexpr int c_iCostumeCloseX = 280, c_iCostumeCloseY = -110;
 // The power-up window's close mark in its panel's upper right corner; its close area (box 0) is the mark.
 constexpr int c_iPowerUpCloseX = 322, c_iPowerUpCloseY = -190;
 
@@ -1762,6 +1832,14 @@ constexpr SheetPicture c_SheetPictures[] = {
     // The battle item that fills the base's minerals (ui_battle21 motion 28, scale 0.6 in the item row at the top
     // right): a crystal with an arrow up.
     {"ui_battle21", 28, 0, EPicture::MineralBooster},
+    // The PVP season reward window (ui_battle36): the ended and the current tier's badges (motion 3, frame = the
+    // tier) in the league badges' metals, the arrow between them (motion 2 frame 0), the gem before the rank bonus
+    // (frame 4) and the crown behind a first place (motion 4).
+    {"ui_battle36", 3, 0, EPicture::Badge, 7}, {"ui_battle36", 2, 0, EPicture::Arrow},
+    {"ui_battle36", 2, 4, EPicture::Gem},      {"ui_battle36", 4, 0, EPicture::Crown},
+    // The away-time window's close button at (801, 85) and the new-costume-set notice's close mark in its panel.
+    {"ui_battle04", 49, 0, EPicture::Close},
+    {"ui_shop16", 0, 0, EPicture::Close, 1, 0, true, c_iCostumeCloseX, c_iCostumeCloseY},
 };
 
 // The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
@@ -1822,7 +1900,7 @@ static formats::SdfModule HandModule(const std::string& sheet, int motion, int f
 static int StripsHeight(const std::string& sheet) {
     return (sheet == "ui_battle05" ? c_iHintStripH : 0) + (HasCaptionPlates(sheet) ? c_iPlateStripH : 0) +
            (IsMedalSheet(sheet) ? c_iMedalSize : 0) + (sheet == "ui_battle06" ? c_iWordStripH : 0) +
-           (IsBannerSheet(sheet) ? c_iBannerStripH : 0);
+           (IsBannerSheet(sheet) ? c_iBannerStripH : 0) + (IsCostumeNoticeSheet(sheet) ? c_iNoticeStripH : 0);
 }
 
 static int PictureCount(const std::string& sheet) {
@@ -3010,6 +3088,40 @@ static void PlaceQuestRewardPanel(const std::string& sheet, int motion, int fram
     f.modules.push_back(picture);
 }
 
+// The away-time window's choices (ui_battle04 motion 28 at scale 1): the gold option (frame 1) and the gems option
+// (2), 105 left and right of the centre at y 255, each a plate whose box takes the tap, its coin or gem above the
+// amount written 40 below its point; the frame on the chosen one (3) a gold ring around that plate; the marker at
+// the end of the bar's filled part (4, 10 above the bar's top) a gold needle across the bar.
+constexpr int c_iAwayOptionL = -85, c_iAwayOptionT = -45, c_iAwayOptionW = 170, c_iAwayOptionH = 130;
+
+static void PlaceAwayWindow(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle04" || motion != 28 || frame < 1 || frame > 4) return;
+    const Rect lit = PlateFillPatch(EPlateFill::Lit);
+    if (frame <= 2) {
+        f.modules = Plate(EPlateFill::Window, false, c_iAwayOptionL, c_iAwayOptionT, c_iAwayOptionW, c_iAwayOptionH);
+        f.modules.push_back(PictureAt(PlateIconCell(frame == 1 ? EPlateIcon::Coin : EPlateIcon::Gem), 0, -10, 56));
+        f.boxes[0] = Box(c_iAwayOptionL, c_iAwayOptionT, c_iAwayOptionL + c_iAwayOptionW, c_iAwayOptionT + c_iAwayOptionH);
+    } else if (frame == 3) {
+        constexpr int e = 4, l = c_iAwayOptionL - e, t = c_iAwayOptionT - e;
+        constexpr int w = c_iAwayOptionW + 2 * e, h = c_iAwayOptionH + 2 * e;
+        f.modules = {Stretched(lit, l, t, w, e), Stretched(lit, l, t + h - e, w, e), Stretched(lit, l, t, e, h),
+                     Stretched(lit, l + w - e, t, e, h)};
+    } else {
+        f.modules.assign(1, Stretched(lit, -3, -6, 6, 34));
+    }
+}
+
+// The notice's words over its panel and its close area on its mark.
+static void PlaceCostumeNotice(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (!IsCostumeNoticeSheet(sheet) || motion != 0 || frame != 0) return;
+    const std::vector<SettingsWord>& words = CostumeNoticeWords();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Rect& cell = words[i].cell;
+        f.modules.push_back(Stretched(cell, -cell.w / 4, c_CostumeNoticeLines[i].y - cell.h / 4, cell.w / 2, cell.h / 2));
+    }
+    f.boxes[0] = Box(c_iCostumeCloseX - 32, c_iCostumeCloseY - 32, c_iCostumeCloseX + 32, c_iCostumeCloseY + 32);
+}
+
 // The PVP lobby's tier and league badges (ui_battle11 motion 11, frame = the league), drawn on the cards at (370, 124)
 // and 150 right of the opponent card's centre at 0.8, and 15 left of the league's name at 0.35: smaller than a cell
 // and a little right of the origin, clear of a nickname of 16 characters written from x 178 (874 on the opponent's
@@ -3610,6 +3722,8 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             PlaceFreeCard(entry.name, m, f, motion.frames.back());
             PlaceQuestPanel(entry.name, m, f, motion.frames.back());
             PlaceQuestRewardPanel(entry.name, m, f, motion.frames.back());
+            PlaceAwayWindow(entry.name, m, f, motion.frames.back());
+            PlaceCostumeNotice(entry.name, m, f, motion.frames.back());
             PlacePowerUpClose(entry.name, m, f, motion.frames.back());
             PlaceLeagueBadge(entry.name, m, motion.frames.back());
             PlaceQuestBanner(entry.name, m, f, motion.frames.back());
@@ -3775,6 +3889,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsBannerSheet(entry.name))
         for (const SettingsWord& w : BannerWords()) PaintWord(p, w.cell.x, w.cell.y, w.ink, c_White, c_Black);
     if (IsMedalSheet(entry.name)) PaintRankMedals(p);
+    if (IsCostumeNoticeSheet(entry.name))
+        for (const SettingsWord& w : CostumeNoticeWords()) PaintWord(p, w.cell.x, w.cell.y, w.ink, c_White, c_Black);
     if (entry.name == "ui_battle06") PaintCloseCross(p);
     if (entry.name == "ui_shop14" || entry.name == "ui_battle01") PaintLanguageArrow(p);
     if (entry.name == "ui_battle09") PaintUpgradeMark(p);
