@@ -279,7 +279,7 @@ TEST(DesktopPVPLobbyTest, TheSeasonWindowsHideTheLobbyBehindPanelsThatHoldTheirL
         // The information window: its heading, the note, the longest tier caption, the rank bonus amounts, OK.
         {"at 568,71 size 90", 568, 90, 1, "ui_battle37", 0, 0, 568, 1, 71, 320},
         {"at 689,522 size 30", 689, 30, 1, "ui_battle37", 0, 0, 568, 1, 522, 320},
-        {"at 211,366 size 27", 211, 27, 0, "ui_battle37", 0, 0, 568, 1},
+        {"at 211,366 size 24", 211, 24.3f, 0, "ui_battle37", 0, 0, 568, 1}, // PLATINUM, a long name at 0.9
         {"at 893,245 size 30", 893, 30, 1, "ui_battle37", 0, 0, 568, 1},
         {"at 568,590 size 55", 568, 55, 1, "ui_battle37", 1, 0, 568, 1, 590, 590},
     };

@@ -275,15 +275,22 @@ void CXGameUIScene::DrawBattlePvPSeasonRewardInfo() {
     DrawText(-1000, t(10), 205, -172, 45, PVRTVec3(0.859f, 0.369f, 0.757f));
     DrawText(-1000, t(11), -173, -146, 27, white);
     DrawText(-1000, t(12), 230, -146, 27, white);
+    // A long text shrinks to what its place holds: the booster and defence heads share narrow columns, the
+    // tier names the table's first, and the note the panel's width.
+    const auto length = [](const std::string& text) { return CXSystemFiles::GetConvertStringLength(text); };
     const float heads[7] = {-340, -235, -145, -65, 8, 160, 323};
     const int headLines[7] = {13, 14, 15, 16, 17, 18, 15};
     for (int k = 0; k < 7; ++k) {
         const bool pink = headLines[k] == 15 || headLines[k] == 18;
-        DrawText(-1000, t(headLines[k]), heads[k], -115, 32, pink ? PVRTVec3(0.949f, 0.384f, 0.890f) : white);
+        const std::string head = t(headLines[k]);
+        const bool narrow = headLines[k] == 16 || headLines[k] == 17;
+        DrawText(-1000, head, heads[k], -115, narrow && length(head) >= 7 ? 27.0f : 32.0f,
+                 pink ? PVRTVec3(0.949f, 0.384f, 0.890f) : white);
     }
     for (int tier = 0; tier < c_iTiers; ++tier) {
         const float y = -77.0f + 41.0f * static_cast<float>(tier);
-        DrawText(-1000, t(tier), -357, y, 27, white, 0);
+        const std::string caption = t(tier);
+        DrawText(-1000, caption, -357, y, length(caption) >= 7 ? 27.0f * 0.9f : 27.0f, white, 0);
         DrawText(-1000, CXSystemFiles::GetComma(c_iGamePvPSeasonRewardGold[tier]), -243, y, 27, white);
         DrawText(-1000, CXSystemFiles::GetComma(c_iGamePvPSeasonRewardGems[tier]), -143, y, 27, white);
         DrawText(-1000, "x" + std::to_string(c_iGamePvPSeasonRewardBoosters[tier]), -61, y, 27, white);
@@ -294,5 +301,8 @@ void CXGameUIScene::DrawBattlePvPSeasonRewardInfo() {
         DrawText(-1000, t(21 + k), 157, y, 30, white);
         DrawText(-1000, CXSystemFiles::GetComma(c_iRankBonusShown[k]), 325, y, 30, white);
     }
-    DrawText(-1000, t(19), 121, 202, 30, white);
+    const std::string note = t(19);
+    constexpr int c_iNoteFits = 40; // characters of the note at size 30 across the panel
+    const int noteLength = length(note);
+    DrawText(-1000, note, 121, 202, noteLength > c_iNoteFits ? 30.0f * c_iNoteFits / noteLength : 30.0f, white);
 }

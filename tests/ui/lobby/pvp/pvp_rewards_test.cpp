@@ -168,6 +168,25 @@ TEST_F(PVPLobbyRewardsTest, SeasonRankShowsLoadingOrThePlace) {
     }
 }
 
+// The information's tier table draws its names at 27, a long one (seven characters or more) at 0.9 of that.
+TEST_F(PVPLobbyRewardsTest, TheInformationShrinksItsLongTierNames) {
+    Scene().m_iOpenBattlePvPSeasonRewardInfo = 1;
+    Scene().MoveBattlePvPSeasonRewardInfo(); // loads its sheet and its text table
+    texts.clear();
+    Scene().DrawBattlePvPSeasonRewardInfo();
+    const auto sizeOf = [&](const std::string& text) {
+        for (const minishop_test::XText& t : texts)
+            if (t.text == text) return t.size;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(sizeOf("GOLD"), 27.0f);
+    EXPECT_FLOAT_EQ(sizeOf("LEGEND"), 27.0f);
+    EXPECT_FLOAT_EQ(sizeOf("PLATINUM"), 27.0f * 0.9f);
+    EXPECT_FLOAT_EQ(sizeOf("DIAMOND"), 27.0f * 0.9f);
+    EXPECT_FLOAT_EQ(sizeOf("Boost"), 32.0f);
+    EXPECT_FLOAT_EQ(sizeOf("Bonus gems come with the season reward."), 30.0f);
+}
+
 TEST_F(PVPLobbyRewardsTest, TheInformationWindowHoldsTheLobbysButtons) {
     Open();
     StepTo(5);
