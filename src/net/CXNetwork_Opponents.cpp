@@ -115,7 +115,7 @@ int CXNetwork::OnDownloadGameReadFileArcade(std::string text) {
     if (!ReadList(text, names)) return 0;
     ResetSlots();
     for (int j = 0; j < 8; ++j) {
-        const int index = j * 25 + std::rand() % 25;
+        const int index = NotOwn(names, j * 25 + std::rand() % 25, j * 25, 25);
         const std::string& name = Pick(names, index);
         plat::LogDebug("arcade m_iFilePVP, %d, %d, %s", j, index, name.c_str());
         XGameServerUpdate update;

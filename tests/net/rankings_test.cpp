@@ -222,6 +222,23 @@ TEST_F(RankingTest, ArcadeEightPicksAndNamesThatDoNotFitTheirField) {
     }
 }
 
+// The arcade's eight picks pass over the player's own file as the VS search's do: with it at every even
+// place of the listing, each pick that lands there takes its neighbour in the band.
+TEST_F(RankingTest, ArcadePicksNeverTheOwnUpload) {
+    SetUserID("me");
+    std::string list;
+    for (int i = 0; i < 200; ++i)
+        list += (i % 2 == 0 ? std::string("me.txt") : "p" + std::to_string(i)) + "\n";
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::srand(seed);
+        sent.clear();
+        ASSERT_EQ(net->OnDownloadGameReadFileArcade(list), 1);
+        ASSERT_EQ(sent.size(), 8u);
+        for (const auto& s : sent)
+            EXPECT_EQ(s.request.url.find("me.txt"), std::string::npos) << s.request.url;
+    }
+}
+
 TEST_F(RankingTest, RankingLinesBySection) {
     const std::string row = "|7|x|3|Nick\r|50|60|70|2|900|a|b|";
     const std::string text = "junk|1|2|3|4|5|6|7|8|9|10|11|before\n"
