@@ -682,8 +682,8 @@ TEST_F(DemoPackage, ItemSheetsHoldPicturesAndNoLabelledCell) {
 // The battle items' sheet (ui_battle21) shows a picture, not a tile of its grid with a sign, in every frame the
 // battle draws: each item type's button in the item row (frame 0 of its motion), the items lying in the field,
 // flying to the row or carried by a box and the icons over the units and bases an item reaches (every frame, as
-// they play their motion through), the bomb's countdown and the burst of a falling suit (every frame), and the
-// timers of the stun, the cooling time and the stimpack (motion 35 frames 0, 1 and 3). An item lying in the field
+// they play their motion through), the bomb's countdown and the burst over a hero whose suit falls away (every
+// frame), and the timers of the stun, the cooling time and the stimpack (motion 35 frames 0, 1 and 3). An item lying in the field
 // and a timer show their item's button, and no two items' buttons are alike.
 TEST_F(DemoPackage, TheBattleItemsAndTheirTimersArePicturesInEveryFrameTheBattleDraws) {
     SpritePtr s = ReadSprite("ui_battle21");
