@@ -4,7 +4,8 @@
 // newcomer's base's; a PVP battle from the demo player's save played with one button ends, lost, on its defeat
 // screen, and two played with strong heroes are won in a row, the second victory with its streak. Neither
 // battle nor its result screen draws a table's placeholder line, and their bars, shadows, scenery, item row and
-// end screens are pictures and plates, not tiles with a sign; stage 4's dropped gold lies as coins. Untraced:
+// end screens are pictures and plates, not tiles with a sign; stage 4's dropped gold lies as coins, stage 13's
+// dropped rage as a flame in the field, in the item row and over the units. Untraced:
 // stage 1 played by the hints, its drag made as soon as the HUD is in, is won on three seeds, and so is its retry
 // after a loss.
 #include "SheetFrames.h"
@@ -181,10 +182,13 @@ TEST(DesktopFirstBattlesTest, TwoPvpWinsInARowShowThePointsRewardAndStreakPanels
                                                offsetof(CXFileIOGameExt, m_XUnits) + hero * sizeof(XPlayerLevelIO) +
                                                    offsetof(XPlayerLevelIO, fUnitLV),
                                                45));
-    // The player holds a mineral booster (lobby item 269), which the battles put in their item row.
-    const size_t booster = offsetof(CXFileIOGame, m_XGameIO) + offsetof(XGameIO, XTableA) + 10 * sizeof(XGameTableEntry);
-    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", booster + offsetof(XGameTableEntry, iKey), 1));
-    ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", booster + offsetof(XGameTableEntry, fValue), 1));
+    // The player holds a mineral booster (lobby item 269) and a meteor, a lightning, a cooling time, a zombie bomb
+    // and a stimpack (273 to 277), which the battles put in their item row.
+    for (const size_t item : {10, 14, 15, 16, 17, 18}) {
+        const size_t at = offsetof(CXFileIOGame, m_XGameIO) + offsetof(XGameIO, XTableA) + item * sizeof(XGameTableEntry);
+        ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", at + offsetof(XGameTableEntry, iKey), 1));
+        ASSERT_TRUE(desktop_test::SetSavedWord(dir, "xfileio_game.xpp", at + offsetof(XGameTableEntry, fValue), 1));
+    }
     // Exit 4: a battle undecided, or the PVP lobby never back, by the last frame.
     ASSERT_EQ(desktop_test::RunTracedScript(dir, "pvp-two-wins.txt", 16000, online.server->Root(), 8000,
                                             desktop_test::kSmallFrame), 0) << Err(dir);
@@ -198,11 +202,18 @@ TEST(DesktopFirstBattlesTest, TwoPvpWinsInARowShowThePointsRewardAndStreakPanels
     EXPECT_FALSE(Logged(lines, "battle lost: "));
     for (const auto& [text, line] : desktop_test::Placeholders(lines)) ADD_FAILURE() << "placeholder \"" << text << "\": " << line;
     desktop_test::XPackageFiles files;
-    // The mineral booster in the second battle's item row (ui_battle21 motion 28, among the top buttons) is a crystal
-    // with an arrow up, where a beige tile with a dot stood.
+    // The items in the second battle's item row (ui_battle21, among the top buttons) are pictures, where beige and
+    // orange tiles with signs stood: the mineral booster a crystal with an arrow up (motion 28), the meteor a
+    // burning rock (30), the lightning a bolt from a cloud (31), the cooling time an hourglass (32), the zombie
+    // bomb a skull (33), the stimpack a syringe (34).
     desktop_test::ExpectPicturesNotSigns(lines, {{"the points panel", "ui_battle04", 60, {0}},
                                                  {"the reward and streak panels, the medal row", "ui_battle04", 61, {1, 2, 4}},
-                                                 {"the mineral booster", "ui_battle21", 28, {0}}});
+                                                 {"the mineral booster", "ui_battle21", 28, {0}},
+                                                 {"the meteor", "ui_battle21", 30, {0}},
+                                                 {"the lightning", "ui_battle21", 31, {0}},
+                                                 {"the cooling time", "ui_battle21", 32, {0}},
+                                                 {"the zombie bomb", "ui_battle21", 33, {0}},
+                                                 {"the stimpack", "ui_battle21", 34, {0}}});
     const auto face = plat::FontFace::Open((fs::path(testing_support::PackageDir()) / "fonts" / "LilitaOne-Regular.ttf").string());
     ASSERT_NE(face, nullptr);
     // The second victory's panels at x 368, 568 and 768, y 420, each plate's picture its sixth module (the arrow
@@ -351,23 +362,59 @@ TEST(DesktopFirstBattlesTest, AStageLeftAloneIsDecided) {
     EXPECT_TRUE(Logged(Log(dir), "battle lost: stage 2, mode 0"));
 }
 
-// Stage 4 for a player who has cleared three stages, its heroes and base level raised by turns: the gold coins
-// the fallen enemies throw (item03) lie on the field as coins, where beige and orange tiles with a dark triangle lay.
-TEST(DesktopFirstBattlesTest, StageFoursDroppedGoldLiesAsCoins) {
+// ---- Items the fallen enemies drop ----
+
+namespace {
+
+// A stage for a player who has cleared the stages before it, its heroes and base level raised by turns until the
+// steps after them end the run, and the frames the drop shows in that run.
+struct XDrop {
+    const char* name;
+    int stage;
+    const char* steps;
+    std::vector<desktop_test::XScreenFrames> frames;
+};
+
+class DesktopDroppedItem : public testing::TestWithParam<XDrop> {};
+
+} // namespace
+
+// Stage 4's gold coins (item03) lie on the field as coins, where beige and orange tiles with a dark triangle lay.
+// Stage 13's rage (ui_battle21 motion 9) lies as a flame on a red plate and flies to the item row, where it is a
+// flame as its button (motion 1); a tap on it sets the same flame over each of the player's units: each was a
+// beige tile with a sign.
+TEST_P(DesktopDroppedItem, LiesAsAPicture) {
+    const XDrop& drop = GetParam();
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
-    ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), 3));
+    ASSERT_TRUE(demo::WriteDemoSave(dir.File("save"), drop.stage - 1));
     std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
                                             "touch 568,220@200\n" // the quest's panel closed
-                                            "touch 210,575 80,565@+20 every 20 until \"sheet item03.png\"\n"
-                                            "end@+60\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 6000, "--battle 4 --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
+                                         << drop.steps;
+    ASSERT_EQ(desktop_test::RunSession(dir, 6000, "--battle " + std::to_string(drop.stage) +
+                                                      " --seed 7 --trace-draws --log-level debug --frame-size 284x160 --script " +
                                                       dir.File("steps.txt")),
               0)
         << Err(dir);
     desktop_test::XPackageFiles files;
-    desktop_test::ExpectPicturesNotSigns(Log(dir), {{"the dropped gold", "item03", 0, {-1}}});
+    desktop_test::ExpectPicturesNotSigns(Log(dir), drop.frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, DesktopDroppedItem,
+    testing::Values(XDrop{"StageFoursGold", 4,
+                          "touch 210,575 80,565@+20 every 20 until \"sheet item03.png\"\n"
+                          "end@+60\n",
+                          {{"the dropped gold", "item03", 0, {-1}}}},
+                    // The rage drops some 3,500 frames in, reaches the row at its right end and is tapped there.
+                    XDrop{"StageThirteensRage", 13,
+                          "touch 80,565 210,575 309,575 408,575 507,575@+20 every 20 until \"sheet ui_battle21.png\"\n"
+                          "touch 80,565 210,575 309,575 408,575 507,575@+20 every 20 until \"scale 0.60 frame 0 sheet ui_battle21.png\"\n"
+                          "touch 956,45@+5\n"
+                          "end@\"scale 0.80 frame 0 sheet ui_battle21.png\"+5\n",
+                          {{"the dropped rage, lying and flying to the row, and over the units", "ui_battle21", 9, {-1}},
+                           {"the rage in the item row", "ui_battle21", 1, {0}}}}),
+    [](const testing::TestParamInfo<XDrop>& info) { return std::string(info.param.name); });
 
 // ---- The first battle played by the hints ----
 

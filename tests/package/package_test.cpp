@@ -12,6 +12,7 @@
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
 #include "support/TestSupport.h"
+#include "ui/battle/CXGameUIItem.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -676,6 +677,74 @@ TEST_F(DemoPackage, ItemSheetsHoldPicturesAndNoLabelledCell) {
     opaque("item02_05.png", above, below);
     EXPECT_EQ(above, 0) << "item02_05";
     EXPECT_GT(below, 400) << "item02_05";
+}
+
+// The battle items' sheet (ui_battle21) shows a picture, not a tile of its grid with a sign, in every frame the
+// battle draws: each item type's button in the item row (frame 0 of its motion), the items lying in the field,
+// flying to the row or carried by a box and the icons over the units and bases an item reaches (every frame, as
+// they play their motion through), the bomb's countdown and the burst over a hero whose suit falls away (every
+// frame), and the timers of the stun, the cooling time and the stimpack (motion 35 frames 0, 1 and 3). An item lying in the field
+// and a timer show their item's button, and no two items' buttons are alike.
+TEST_F(DemoPackage, TheBattleItemsAndTheirTimersArePicturesInEveryFrameTheBattleDraws) {
+    SpritePtr s = ReadSprite("ui_battle21");
+    ASSERT_NE(s, nullptr);
+    const std::string png = ReadAll(fs::path(m_dir) / "ui_battle21.png");
+    plat::Image texture;
+    ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), "ui_battle21.png", true));
+    ASSERT_EQ(texture.GetFormat(), plat::Image::Format::RGBA8888);
+    constexpr int c_iGrid = 256; // the 4 x 4 tiles of 64 points
+    // The texels a frame's modules cut, in order; empty when the frame is missing or cuts a tile.
+    auto picture = [&](int motion, int frame) {
+        std::vector<unsigned char> texels;
+        if (motion >= s->nSprCount || frame >= s->pMotion[motion].nFrameCount) {
+            ADD_FAILURE() << "motion " << motion << " frame " << frame << " is missing";
+            return texels;
+        }
+        const VXSPRITEFRAME& f = s->pMotion[motion].pFrame[frame];
+        EXPECT_GT(f.nModuleCount, 0) << "motion " << motion << " frame " << frame;
+        for (int k = 0; k < f.nModuleCount; ++k) {
+            const VXSPRITEMODULE& m = f.pModule[k];
+            if (m.iSrcX1 < c_iGrid && m.iSrcY1 < c_iGrid) {
+                ADD_FAILURE() << "motion " << motion << " frame " << frame << " is a tile with a sign";
+                return std::vector<unsigned char>{};
+            }
+            for (int y = m.iSrcY1; y < m.iSrcY2; ++y)
+                for (int x = m.iSrcX1; x < m.iSrcX2; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        texels.push_back(texture.GetData()[(size_t(y) * size_t(texture.GetWidth()) + size_t(x)) * 4 + size_t(c)]);
+        }
+        return texels;
+    };
+    auto everyFrame = [&](int motion, const std::vector<unsigned char>& button) {
+        for (int f = 0; f < s->pMotion[motion].nFrameCount; ++f) {
+            const std::vector<unsigned char> lying = picture(motion, f);
+            if (!button.empty()) {
+                EXPECT_TRUE(lying == button) << "motion " << motion << " frame " << f << " is not its button";
+            }
+        }
+    };
+    // Each item type with the motion it lies in the field in (0: it never lies there); the timer frame it shows.
+    struct XItem {
+        int type, lying, timer = -1;
+    };
+    constexpr XItem c_Items[] = {
+        {1, 8},   {2, 9},   {3, 11},  {5, 10},  {6, 13},  {7, 12},      {8, 14},  {9, 16},      {10, 18},
+        {11, 21}, {12, 23}, {13, 27}, {14, 0},  {15, 0},  {16, 30},     {17, 31, 0}, {18, 32, 1}, {19, 33},
+        {20, 34, 3}, {23, 0},
+    };
+    std::vector<std::vector<unsigned char>> buttons;
+    for (const XItem& item : c_Items) {
+        SCOPED_TRACE("item type " + std::to_string(item.type));
+        const std::vector<unsigned char> button = picture(CXGameUIItem::GetIconMotion(item.type), 0);
+        for (const std::vector<unsigned char>& other : buttons) EXPECT_FALSE(!button.empty() && button == other) << "a button alike";
+        buttons.push_back(button);
+        if (item.lying != 0) everyFrame(item.lying, button);
+        if (item.timer >= 0) {
+            EXPECT_TRUE(picture(35, item.timer) == button) << "its timer";
+        }
+    }
+    everyFrame(CXGameUIItem::c_iCountDownMotion, {});
+    everyFrame(19, {});
 }
 
 } // namespace

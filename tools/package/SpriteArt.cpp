@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattleItemArt.h"
 #include "InkWord.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "state/CXGameUIPlayType.h"
@@ -1674,7 +1675,7 @@ enum class EPicture {
     Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
     DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate, PointsUp, ScoreArrow, Chest,
     Padlock, Joystick, Refresh, Pawn, RouteDot, CountBadge,
-    StickPad, StickKnob, AttackButton, SkillButton, JumpButton, Follow, PortraitFrame, MineralBooster
+    StickPad, StickKnob, AttackButton, SkillButton, JumpButton, Follow, PortraitFrame, MineralBooster, BattleItem
 };
 
 struct SheetPicture {
@@ -1689,6 +1690,11 @@ struct SheetPicture {
     bool bAdded = false;
     int dx = 0, dy = 0;
 };
+
+// A battle item's picture on ui_battle21, in every frame of its motion or in one.
+constexpr SheetPicture ItemIcon(int motion, EBattleItem item, int frame = -1) {
+    return {"ui_battle21", motion, frame, EPicture::BattleItem, 1, int(item)};
+}
 
 constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle01", 27, 0, EPicture::Gift}, {"ui_battle01", 22, 0, EPicture::Bag},    {"ui_battle01", 12, 0, EPicture::Cup},
@@ -1840,6 +1846,30 @@ constexpr SheetPicture c_SheetPictures[] = {
     // The away-time window's close button at (801, 85) and the new-costume-set notice's close mark in its panel.
     {"ui_battle04", 49, 0, EPicture::Close},
     {"ui_shop16", 0, 0, EPicture::Close, 1, 0, true, c_iCostumeCloseX, c_iCostumeCloseY},
+    // The other battle items (ui_battle21, every frame of a motion the same picture, for the items lying in the
+    // field play their motion through). The item row's buttons (scale 0.6, their use count and price drawn over
+    // the lower right and the middle below): 0 heal, 1 rage, 2 freeze, 3 shield, 4 base shield, 5 minerals, 6 the
+    // nuclear bomb, 15 spirit, 17 clone, 20 convert, 22 cool time, 26 air fighter, 29 base energy, 30 meteor,
+    // 31 lightning, 32 cooling time, 33 zombie bomb, 34 stimpack, 36 the defence items; the bomb's countdown
+    // (7, scale 0.7, its seconds right of it). The same items lying in the field, flying to the row and carried
+    // by boxes (scale 1; 0.9 on a box): 8 heal, 9 rage, 10 freeze, 11 shield, 12 base shield, 13 minerals, 14
+    // the bomb, 16 spirit, 18 clone, 21 convert, 23 cool time, 27 air fighter, and 30 to 34 from an item box;
+    // 8, 9 and 12 are also the icons over the units healed or raging and the base shielded. The timers of
+    // lasting items (motion 35, scale 0.55, their seconds right of them): frame 0 the stunned enemy base, 1 the
+    // cooling time, 3 the stimpack. Motion 19 is the burst over a hero whose suit falls away.
+    ItemIcon(0, EBattleItem::Heal),        ItemIcon(1, EBattleItem::Rage),       ItemIcon(2, EBattleItem::Freeze),
+    ItemIcon(3, EBattleItem::Shield),      ItemIcon(4, EBattleItem::BaseShield), ItemIcon(5, EBattleItem::Mineral),
+    ItemIcon(6, EBattleItem::NuclearBomb), ItemIcon(7, EBattleItem::Countdown),  ItemIcon(8, EBattleItem::Heal),
+    ItemIcon(9, EBattleItem::Rage),        ItemIcon(10, EBattleItem::Freeze),    ItemIcon(11, EBattleItem::Shield),
+    ItemIcon(12, EBattleItem::BaseShield), ItemIcon(13, EBattleItem::Mineral),   ItemIcon(14, EBattleItem::NuclearBomb),
+    ItemIcon(15, EBattleItem::Spirit),     ItemIcon(16, EBattleItem::Spirit),    ItemIcon(17, EBattleItem::Clone),
+    ItemIcon(18, EBattleItem::Clone),      ItemIcon(19, EBattleItem::SuitFlash), ItemIcon(20, EBattleItem::Convert),
+    ItemIcon(21, EBattleItem::Convert),    ItemIcon(22, EBattleItem::CoolTime),  ItemIcon(23, EBattleItem::CoolTime),
+    ItemIcon(26, EBattleItem::AirFighter), ItemIcon(27, EBattleItem::AirFighter), ItemIcon(29, EBattleItem::BaseEnergy),
+    ItemIcon(30, EBattleItem::Meteor),     ItemIcon(31, EBattleItem::Lightning), ItemIcon(32, EBattleItem::CoolingTime),
+    ItemIcon(33, EBattleItem::ZombieBomb), ItemIcon(34, EBattleItem::Stimpack),  ItemIcon(36, EBattleItem::Defence),
+    ItemIcon(35, EBattleItem::Lightning, 0), ItemIcon(35, EBattleItem::CoolingTime, 1),
+    ItemIcon(35, EBattleItem::Stimpack, 3),
 };
 
 // The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
@@ -1998,7 +2028,8 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::SkillButton:
     case EPicture::JumpButton:
     case EPicture::PortraitFrame:
-    case EPicture::MineralBooster: return true;
+    case EPicture::MineralBooster:
+    case EPicture::BattleItem: return true;
     default: return false;
     }
 }
@@ -2906,6 +2937,7 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         }
         break;
     }
+    case EPicture::BattleItem: PaintBattleItem(p, x, y, EBattleItem(variant)); break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
