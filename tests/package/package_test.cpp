@@ -352,6 +352,20 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
     }
 }
 
+// The advance of a UTF-8 text in a face at a size in 64ths of a point.
+static float AdvanceOf(plat::FontFace& face, const std::string& text, int size64) {
+    float width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
+        for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
+        width += face.GetAdvance(code, size64);
+        i += size_t(n);
+    }
+    return width;
+}
+
 // The map scene types a dialogue page at size 55 from x 238, wrapping at 660 points, over the box that ends at the
 // name plates: each page of the six dialogues keeps to one line there, in English (Lilita One) and in Korean
 // (Nanum Gothic at 0.92 of the size), so no page wraps onto the speakers' names.
@@ -369,15 +383,7 @@ TEST_F(DemoPackage, TheMapDialoguePagesFitOneLineOfTheirBox) {
         const int size64 = int(std::lround(55 * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
         for (int line = 0; line <= 11; ++line) {
             const std::string text = files.GetGameUIFileTXT(0, line);
-            float width = 0;
-            for (size_t i = 0; i < text.size();) {
-                const unsigned char c = static_cast<unsigned char>(text[i]);
-                const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-                char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
-                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
-                width += face->GetAdvance(code, size64);
-                i += size_t(n);
-            }
+            const float width = AdvanceOf(*face, text, size64);
             EXPECT_LE(width, 660) << "slot " << slot << " line " << line << ": " << text;
         }
     }
@@ -933,15 +939,7 @@ TEST_F(DemoPackage, TheWindowPanelsNoWalkOpensHideWhatTheyCoverAndHoldTheirLines
             const std::string text = files.GetGameUIFileTXT(0, line);
             EXPECT_FALSE(text.empty() || text.ends_with(" line " + std::to_string(line)) || text.ends_with(" 줄 " + std::to_string(line)))
                 << text;
-            float width = 0;
-            for (size_t i = 0; i < text.size();) {
-                const unsigned char c = static_cast<unsigned char>(text[i]);
-                const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-                char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
-                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
-                width += face->GetAdvance(code, size64);
-                i += size_t(n);
-            }
+            const float width = AdvanceOf(*face, text, size64);
             EXPECT_LT(width / 2 + 20, std::min(-notice.left, notice.right)) << "slot " << slot << ": " << text;
         }
     }
