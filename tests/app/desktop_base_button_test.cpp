@@ -23,6 +23,16 @@ std::string Text(const testing_support::TempDir& dir, const std::string& name) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A traced run of the script steps over dir/save (seed 7, small frames) for at most frames; its log.
+std::string RunSteps(const testing_support::TempDir& dir, int frames, const std::string& steps) {
+    std::ofstream(dir.File("steps.txt")) << steps;
+    EXPECT_EQ(desktop_test::RunSession(dir, frames, "--seed 7 --log-level debug --trace-draws --script " +
+                                                        dir.File("steps.txt") + desktop_test::kSmallFrame),
+              0)
+        << Text(dir, "err.txt");
+    return Text(dir, "save/battlegame.log");
+}
+
 TEST(DesktopBaseButton, AFailedPressShowsNoGainNotice) {
     namespace fs = std::filesystem;
     testing_support::TempDir dir;
@@ -31,15 +41,11 @@ TEST(DesktopBaseButton, AFailedPressShowsNoGainNotice) {
     for (const auto& f : fs::directory_iterator(demo)) fs::copy_file(f.path(), fs::path(dir.File("save")) / f.path().filename());
     // The lobby's BATTLE; the base button is pressed every 10 frames from the battle's first frames on,
     // long before its price of 100 is saved up.
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
-                                            "touch 980,570@200\n"
-                                            "touch 80,565@\"battle start: music\"+20 every 10 for 200\n"
-                                            "end@+20\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 2000, "--seed 7 --log-level debug --trace-draws --script " + dir.File("steps.txt") +
-                                                          desktop_test::kSmallFrame),
-              0)
-        << Text(dir, "err.txt");
-    const std::string log = Text(dir, "save/battlegame.log");
+    const std::string log = RunSteps(dir, 2000,
+                                     "touch 568,320@41\n"
+                                     "touch 980,570@200\n"
+                                     "touch 80,565@\"battle start: music\"+20 every 10 for 200\n"
+                                     "end@+20\n");
     ASSERT_NE(log.find("ends the run"), std::string::npos) << "the script ran to its end";
     // The price stays on the button while the presses fail: its minerals never reach it.
     const std::regex minerals(R"re(draw text: font -999 at 80,\d+ size \d+ "(\d+)")re");
@@ -67,16 +73,12 @@ TEST(DesktopBaseButton, TheMoveButtonMovesTheBaseWhileTheBoltIsCharged) {
     const int32_t starting = CXFileIOBattleShip::START_BATTLESHIP;
     std::memcpy(ships.data() + offsetof(CXFileIOBattleShip, iBattleShip), &starting, sizeof starting);
     dir.Write("save/xfileio_battleship.xpp", ships);
-    std::ofstream(dir.File("steps.txt")) << "touch 568,320@41\n"
-                                            "touch 980,570@+260\n"                                   // BATTLE: stage 4
-                                            "touch 568,220@\"battle start: music\"+100\n"             // its quest panel
-                                            "touch 1030,575@\"motion 3 at 1010,585,0.00 scale 0.70 frame 1 \"+1\n"
-                                            "end@+120\n";
-    ASSERT_EQ(desktop_test::RunSession(dir, 3000, "--seed 7 --log-level debug --trace-draws --script " + dir.File("steps.txt") +
-                                                          desktop_test::kSmallFrame),
-              0)
-        << Text(dir, "err.txt");
-    const std::string log = Text(dir, "save/battlegame.log");
+    const std::string log = RunSteps(dir, 3000,
+                                     "touch 568,320@41\n"
+                                     "touch 980,570@+260\n"                                   // BATTLE: stage 4
+                                     "touch 568,220@\"battle start: music\"+100\n"             // its quest panel
+                                     "touch 1030,575@\"motion 3 at 1010,585,0.00 scale 0.70 frame 1 \"+1\n"
+                                     "end@+120\n");
     const size_t tapped = log.find("script: line 4 saw");
     ASSERT_NE(tapped, std::string::npos) << "the bolt was never charged";
     const std::regex base(R"(draw sprite: \S+ motion (\d+) at \S+ scale \S+ frame \d+ sheet base07\.png)");
