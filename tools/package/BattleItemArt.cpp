@@ -12,31 +12,11 @@ namespace {
 constexpr Rgba c_Ink{16, 18, 26, 255};
 constexpr double c_Pi = 3.14159265358979;
 
-struct Pt {
-    double x, y;
-};
+using Pt = Point;
 
 Rgba Mix(Rgba a, Rgba b, int percentB) {
     auto m = [percentB](int u, int v) { return std::uint8_t((u * (100 - percentB) + v * percentB) / 100); };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
-}
-
-// A polygon filled by the even-odd rule at the pixels' centres.
-void FillPolygon(PixelCanvas& p, const std::vector<Pt>& pts, Rgba c) {
-    double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
-    for (const Pt& q : pts) {
-        top = std::min(top, q.y), bottom = std::max(bottom, q.y);
-        left = std::min(left, q.x), right = std::max(right, q.x);
-    }
-    for (int py = int(std::floor(top)); py <= int(std::ceil(bottom)); ++py)
-        for (int px = int(std::floor(left)); px <= int(std::ceil(right)); ++px) {
-            bool inside = false;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-                if ((pts[i].y > py + 0.5) != (pts[j].y > py + 0.5) &&
-                    px + 0.5 < pts[i].x + (pts[j].x - pts[i].x) * (py + 0.5 - pts[i].y) / (pts[j].y - pts[i].y))
-                    inside = !inside;
-            if (inside) p.FillRect(px, py, 1, 1, c);
-        }
 }
 
 // The polygon in fill, edged in ink that the shape's fill leaves only outside it.
@@ -44,7 +24,7 @@ void Outlined(PixelCanvas& p, const std::vector<Pt>& pts, Rgba fill, int edge = 
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
         p.DrawLine(int(std::lround(pts[j].x)), int(std::lround(pts[j].y)), int(std::lround(pts[i].x)),
                    int(std::lround(pts[i].y)), edge, c_Ink);
-    FillPolygon(p, pts, fill);
+    p.FillPolygon(pts, fill);
 }
 
 // The points of pts moved by (dx, dy) after scaling them by s about (ox, oy).
@@ -137,7 +117,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
                      {cx + 15.0, cy + 11.0}, {cx + 8.0, cy + 19.0}, {cx - 8.0, cy + 19.0}, {cx - 15.0, cy + 11.0},
                      {cx - 16.0, cy - 1.0}, {cx - 11.0, cy - 12.0}, {cx - 7.0, cy - 4.0}},
                  {246, 112, 30, 255});
-        FillPolygon(p, {{cx + 0.0, cy - 8.0}, {cx + 7.0, cy + 4.0}, {cx + 6.0, cy + 13.0}, {cx + 0.0, cy + 17.0},
+        p.FillPolygon({{cx + 0.0, cy - 8.0}, {cx + 7.0, cy + 4.0}, {cx + 6.0, cy + 13.0}, {cx + 0.0, cy + 17.0},
                         {cx - 6.0, cy + 13.0}, {cx - 7.0, cy + 4.0}},
                     {252, 220, 80, 255});
         break;
@@ -164,7 +144,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
                                         {cx + 10.0, cy + 12.0}, {cx + 0.0, cy + 21.0}, {cx - 10.0, cy + 12.0},
                                         {cx - 17.0, cy - 2.0}};
         Outlined(p, shield, {70, 150, 240, 255});
-        FillPolygon(p, Scaled(shield, cx, cy - 1, 0.6), {160, 210, 255, 255});
+        p.FillPolygon(Scaled(shield, cx, cy - 1, 0.6), {160, 210, 255, 255});
         break;
     }
     case EBattleItem::BaseShield: {
@@ -190,7 +170,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
             const std::vector<Pt> c = {{mx, top},           {mx + half, top + half}, {mx + half, bottom - half / 2},
                                        {mx, bottom},        {mx - half, bottom - half / 2}, {mx - half, top + half}};
             Outlined(p, c, {80, 206, 96, 255}, 2);
-            FillPolygon(p, {{mx, top + 2}, {mx, bottom - 2}, {mx - half + 2, bottom - half / 2}, {mx - half + 2, top + half}},
+            p.FillPolygon({{mx, top + 2}, {mx, bottom - 2}, {mx - half + 2, bottom - half / 2}, {mx - half + 2, top + half}},
                         {170, 250, 170, 255});
         };
         crystal(cx - 11, cy - 6, cy + 19, 6);
@@ -270,7 +250,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
         Outlined(p, {{cx + 0.0, cy - 23.0}, {cx + 5.0, cy - 12.0}, {cx + 5.0, cy + 14.0}, {cx + 11.0, cy + 21.0},
                      {cx - 11.0, cy + 21.0}, {cx - 5.0, cy + 14.0}, {cx - 5.0, cy - 12.0}},
                  steel);
-        FillPolygon(p, {{cx + 0.0, cy - 21.0}, {cx + 3.0, cy - 15.0}, {cx - 3.0, cy - 15.0}}, {220, 60, 50, 255});
+        p.FillPolygon({{cx + 0.0, cy - 21.0}, {cx + 3.0, cy - 15.0}, {cx - 3.0, cy - 15.0}}, {220, 60, 50, 255});
         p.FillRect(cx - 2, cy - 11, 4, 8, {40, 90, 160, 255});
         break;
     }
@@ -287,7 +267,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
     case EBattleItem::Meteor: {
         Plate(p, cx, cy, {40, 24, 60, 255});
         Outlined(p, {{cx - 16.0, cy + 0.0}, {cx + 21.0, cy - 21.0}, {cx + 1.0, cy + 17.0}}, {246, 120, 36, 255}, 2);
-        FillPolygon(p, {{cx - 10.0, cy + 3.0}, {cx + 14.0, cy - 13.0}, {cx + 0.0, cy + 11.0}}, {252, 220, 80, 255});
+        p.FillPolygon({{cx - 10.0, cy + 3.0}, {cx + 14.0, cy - 13.0}, {cx + 0.0, cy + 11.0}}, {252, 220, 80, 255});
         p.FillCircle(cx - 7, cy + 8, 12, c_Ink);
         p.FillCircle(cx - 7, cy + 8, 10, {146, 96, 64, 255});
         p.FillCircle(cx - 10, cy + 6, 3, {100, 64, 44, 255});
@@ -311,8 +291,8 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
         const Rgba wood{176, 120, 60, 255}, glass{196, 228, 246, 255}, sand{240, 196, 80, 255};
         Outlined(p, {{cx - 16.0, cy - 15.0}, {cx + 4.0, cy - 15.0}, {cx - 6.0, cy + 0.0}}, glass, 2);
         Outlined(p, {{cx - 6.0, cy + 0.0}, {cx + 4.0, cy + 15.0}, {cx - 16.0, cy + 15.0}}, glass, 2);
-        FillPolygon(p, {{cx - 11.0, cy - 8.0}, {cx - 1.0, cy - 8.0}, {cx - 6.0, cy - 1.0}}, sand);
-        FillPolygon(p, {{cx - 6.0, cy + 7.0}, {cx + 2.0, cy + 14.0}, {cx - 14.0, cy + 14.0}}, sand);
+        p.FillPolygon({{cx - 11.0, cy - 8.0}, {cx - 1.0, cy - 8.0}, {cx - 6.0, cy - 1.0}}, sand);
+        p.FillPolygon({{cx - 6.0, cy + 7.0}, {cx + 2.0, cy + 14.0}, {cx - 14.0, cy + 14.0}}, sand);
         p.FillRect(cx - 19, cy - 20, 26, 6, c_Ink);
         p.FillRect(cx - 19, cy + 14, 26, 6, c_Ink);
         p.FillRect(cx - 18, cy - 19, 24, 4, wood);
@@ -333,7 +313,7 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
         p.FillRect(cx - 7, cy + 7, 14, 11, skin);
         p.FillCircle(cx - 6, cy - 3, 4, c_Ink);
         p.FillCircle(cx + 6, cy - 3, 4, c_Ink);
-        FillPolygon(p, {{cx + 0.0, cy + 2.0}, {cx + 3.0, cy + 7.0}, {cx - 3.0, cy + 7.0}}, c_Ink);
+        p.FillPolygon({{cx + 0.0, cy + 2.0}, {cx + 3.0, cy + 7.0}, {cx - 3.0, cy + 7.0}}, c_Ink);
         for (int k = -1; k <= 1; ++k) p.FillRect(cx + k * 4, cy + 11, 1, 7, c_Ink);
         break;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace demo {
@@ -90,6 +91,30 @@ void PixelCanvas::FrameRect(int x, int y, int w, int h, int t, Rgba c) {
     FillRect(x, y + h - t, w, t, c);
     FillRect(x, y, t, h, c);
     FillRect(x + w - t, y, t, h, c);
+}
+
+void PixelCanvas::FillPolygon(const std::vector<Point>& corners, Rgba c, int clipX, int clipY, int clipW, int clipH) {
+    if (corners.empty()) return;
+    double top = corners[0].y, bottom = top, left = corners[0].x, right = left;
+    for (const Point& q : corners) {
+        top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+        left = std::min(left, q.x), right = std::max(right, q.x);
+    }
+    int y0 = int(std::floor(top)), y1 = int(std::ceil(bottom)), x0 = int(std::floor(left)), x1 = int(std::ceil(right));
+    if (clipW > 0) {
+        y0 = std::max(y0, clipY), y1 = std::min(y1, clipY + clipH - 1);
+        x0 = std::max(x0, clipX), x1 = std::min(x1, clipX + clipW - 1);
+    }
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            bool inside = false;
+            for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+                if ((corners[i].y > py + 0.5) != (corners[j].y > py + 0.5) &&
+                    px + 0.5 < corners[i].x + (corners[j].x - corners[i].x) * (py + 0.5 - corners[i].y) /
+                                                  (corners[j].y - corners[i].y))
+                    inside = !inside;
+            if (inside) FillRect(px, py, 1, 1, c);
+        }
 }
 
 void PixelCanvas::FillCircle(int cx, int cy, int radius, Rgba c) {

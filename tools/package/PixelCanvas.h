@@ -11,6 +11,10 @@ struct Rgba {
     std::uint8_t r, g, b, a;
 };
 
+struct Point {
+    double x, y;
+};
+
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height);
@@ -24,6 +28,10 @@ public:
     void FillRect(int x, int y, int w, int h, Rgba c);
     void FrameRect(int x, int y, int w, int h, int thickness, Rgba c);
     void FillCircle(int cx, int cy, int radius, Rgba c);
+    // The pixels whose centres lie inside the polygon (even-odd rule), within the clip rectangle when one is
+    // given (w > 0) and the picture.
+    void FillPolygon(const std::vector<Point>& corners, Rgba c, int clipX = 0, int clipY = 0, int clipW = 0,
+                     int clipH = 0);
     // A straight stroke of width x width squares from (x0, y0) to (x1, y1).
     void DrawLine(int x0, int y0, int x1, int y1, int width, Rgba c);
     // Upper-case letters, digits and a few signs in a 3 x 5 block font; unknown characters are gaps.

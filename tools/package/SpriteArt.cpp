@@ -2034,25 +2034,16 @@ static bool IsBarePicture(EPicture picture) {
     }
 }
 
-// A five-pointed star of outer radius r centred at (scx, scy), edged dark, painted within cell c: a pixel inside
-// the star's ten corners (outer and inner in turn) crosses an odd count of its edges.
+// A five-pointed star of outer radius r centred at (scx, scy), edged dark, painted within cell c: its ten corners,
+// outer and inner in turn.
 static void PaintStar(PixelCanvas& p, const Rect& c, int scx, int scy, int r, Rgba fill) {
     for (const auto& [radius, col] : {std::pair{r, Rgba{60, 40, 10, 255}}, std::pair{r * 5 / 6, fill}}) {
-        double vx[10], vy[10];
+        std::vector<Point> corners;
         for (int k = 0; k < 10; ++k) {
             const double a = -3.14159265358979 / 2 + k * 3.14159265358979 / 5, d = k % 2 ? radius * 0.45 : radius;
-            vx[k] = scx + d * std::cos(a);
-            vy[k] = scy + d * std::sin(a);
+            corners.push_back({scx + d * std::cos(a), scy + d * std::sin(a)});
         }
-        for (int py = c.y; py < c.y + c.h; ++py)
-            for (int px = c.x; px < c.x + c.w; ++px) {
-                bool inside = false;
-                for (int i = 0, j = 9; i < 10; j = i++)
-                    if ((vy[i] > py + 0.5) != (vy[j] > py + 0.5) &&
-                        px + 0.5 < vx[i] + (vx[j] - vx[i]) * (py + 0.5 - vy[i]) / (vy[j] - vy[i]))
-                        inside = !inside;
-                if (inside) p.FillRect(px, py, 1, 1, col);
-            }
+        p.FillPolygon(corners, col, c.x, c.y, c.w, c.h);
     }
 }
 
