@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -84,6 +85,20 @@ SpritePtr ReadSprite(const std::string& name) {
     return s;
 }
 
+// The advance of a UTF-8 text in a face at a size in 64ths of a point.
+float AdvanceOf(plat::FontFace& face, const std::string& text, int size64) {
+    float width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
+        for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
+        width += face.GetAdvance(code, size64);
+        i += size_t(n);
+    }
+    return width;
+}
+
 class DemoPackage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,6 +109,27 @@ protected:
         plat::files::SetSearchPaths({m_dir});
     }
     void TearDown() override { plat::files::Reset(); }
+
+    // Each of a text table's lines in English (Lilita One) and in Korean (Nanum Gothic at 0.92 of the size),
+    // with its advance at size as the game draws it (0.55 of the size it asks for).
+    void ForEachLanguageLine(const char* table, const std::vector<int>& lines, float size,
+                             const std::function<void(int slot, int line, const std::string& text, float width)>& check) const {
+        CXSystemFiles files;
+        files.SetTrace(false);
+        int slot = 0;
+        files.SetLanguageCodeSource([&slot] { return slot; });
+        files.LoadFileTXT(table, 0);
+        for (slot = 0; slot <= 1; ++slot) {
+            const auto face = plat::FontFace::Open(
+                (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
+            ASSERT_NE(face, nullptr);
+            const int size64 = int(std::lround(size * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
+            for (int line : lines) {
+                const std::string text = files.GetGameUIFileTXT(0, line);
+                check(slot, line, text, AdvanceOf(*face, text, size64));
+            }
+        }
+    }
 
     std::string m_dir;
     std::vector<Entry> m_entries;
@@ -352,41 +388,14 @@ TEST_F(DemoPackage, SceneTextsAreSentencesNotPlaceholders) {
     }
 }
 
-// The advance of a UTF-8 text in a face at a size in 64ths of a point.
-static float AdvanceOf(plat::FontFace& face, const std::string& text, int size64) {
-    float width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
-        for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
-        width += face.GetAdvance(code, size64);
-        i += size_t(n);
-    }
-    return width;
-}
-
 // The map scene types a dialogue page at size 55 from x 238, wrapping at 660 points, over the box that ends at the
 // name plates: each page of the six dialogues keeps to one line there, in English (Lilita One) and in Korean
 // (Nanum Gothic at 0.92 of the size), so no page wraps onto the speakers' names.
 TEST_F(DemoPackage, TheMapDialoguePagesFitOneLineOfTheirBox) {
-    CXSystemFiles files;
-    files.SetTrace(false);
-    int slot = 0;
-    files.SetLanguageCodeSource([&slot] { return slot; });
-    files.LoadFileTXT("context_battleinformation02", 0);
-    for (slot = 0; slot <= 1; ++slot) {
-        const auto face = plat::FontFace::Open(
-            (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
-        ASSERT_NE(face, nullptr);
-        // The game draws at 0.55 of the size it asks for.
-        const int size64 = int(std::lround(55 * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
-        for (int line = 0; line <= 11; ++line) {
-            const std::string text = files.GetGameUIFileTXT(0, line);
-            const float width = AdvanceOf(*face, text, size64);
-            EXPECT_LE(width, 660) << "slot " << slot << " line " << line << ": " << text;
-        }
-    }
+    ForEachLanguageLine("context_battleinformation02", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 55,
+                        [](int slot, int line, const std::string& text, float width) {
+                            EXPECT_LE(width, 660) << "slot " << slot << " line " << line << ": " << text;
+                        });
 }
 
 TEST_F(DemoPackage, StatTablesGiveAPlayableRowForEveryId) {
@@ -925,24 +934,11 @@ TEST_F(DemoPackage, TheWindowPanelsNoWalkOpensHideWhatTheyCoverAndHoldTheirLines
     SpritePtr sheet = ReadSprite("ui_battle06");
     ASSERT_NE(sheet, nullptr);
     const Placed notice = Extent(PlacedModules(sheet->pMotion[14].pFrame[8]));
-    CXSystemFiles files;
-    files.SetTrace(false);
-    int slot = 0;
-    files.SetLanguageCodeSource([&slot] { return slot; });
-    files.LoadFileTXT("context_findfriend01", 0);
-    for (slot = 0; slot <= 1; ++slot) {
-        const auto face = plat::FontFace::Open(
-            (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
-        ASSERT_NE(face, nullptr);
-        const int size64 = int(std::lround(35 * (slot == 0 ? 1 : 0.92f) * 0.55f * 64));
-        for (int line : {17, 18}) {
-            const std::string text = files.GetGameUIFileTXT(0, line);
-            EXPECT_FALSE(text.empty() || text.ends_with(" line " + std::to_string(line)) || text.ends_with(" 줄 " + std::to_string(line)))
-                << text;
-            const float width = AdvanceOf(*face, text, size64);
-            EXPECT_LT(width / 2 + 20, std::min(-notice.left, notice.right)) << "slot " << slot << ": " << text;
-        }
-    }
+    ForEachLanguageLine("context_findfriend01", {17, 18}, 35, [&](int slot, int line, const std::string& text, float width) {
+        EXPECT_FALSE(text.empty() || text.ends_with(" line " + std::to_string(line)) || text.ends_with(" 줄 " + std::to_string(line)))
+            << text;
+        EXPECT_LT(width / 2 + 20, std::min(-notice.left, notice.right)) << "slot " << slot << ": " << text;
+    });
 
     // The costume notice's close area is its close mark, inside the panel's corner.
     SpritePtr costume = ReadSprite("ui_shop16");
