@@ -152,10 +152,7 @@ void CXGameUIBattleMiniShop::DrawEquipMechanicSlot(PVRTVec3 pos, int kind, int i
         const int m = mechanic - c_iFirstMechanic;
         DrawSheet(scene->m_pXSpriteUI[60], m, 0, at, kScales[m]);
     }
-    // A refused equip makes the slot blink while the mechanic list is up, as the suit slots do.
-    const bool selected = scene && scene->m_iSelectedID >= c_iFirstMechanic && scene->m_iSelectedID <= c_iLastMechanic;
-    if (owned && selected && !locked && scene->m_iMiniShopScreen == 7 && scene->m_bMechanicSlotFull != 0 && m_iTick % 15 <= 7)
-        DrawSheet(minishop::SceneSheet(13), 19, 0, at, 0.33f);
+    // Unlike the suit slots, the mechanic slot draws no blink: a refused equip only runs its counter.
 }
 
 void CXGameUIBattleMiniShop::MovePowerUpEquipPlayer() {

@@ -223,7 +223,7 @@ TEST_F(EquipSlotsTest, TheMechanicSlotIsAHerosOnly) {
     EXPECT_TRUE(DrawnSprites([&] { card.DrawEquipMechanicSlot(PVRTVec3(100, 300, 72), 1, 0); }).empty());
 }
 
-TEST_F(EquipSlotsTest, ARefusedMechanicMakesTheHerosSlotBlinkWhileTheMechanicListIsUp) {
+TEST_F(EquipSlotsTest, ARefusedMechanicRunsTheCounterAndTheHerosSlotDrawsNoBlink) {
     CXGameUIScene& s = NewLobby();
     VXSPRITE* ringSheet = s.LoadSpriteGameBattle(13);
     s.LoadSpriteGameBattle(32);
@@ -246,20 +246,15 @@ TEST_F(EquipSlotsTest, ARefusedMechanicMakesTheHerosSlotBlinkWhileTheMechanicLis
     auto rings = [&] {
         return Count(DrawnSprites([&] { card.DrawEquipMechanicSlot(PVRTVec3(100, 300, 72), 0, 0); }), ringSheet, 19, 0);
     };
-    // The hero's level opens its slot only at 43; on the mechanic list the open slot blinks, 8 frames of 15.
+    // Even with the slot open (level 43) and the mechanic list up, the slot draws no ring while the counter runs.
     Unit(0, 0).fUnitLV = 43;
-    s.m_iMiniShopScreen = 7;
-    struct Case {
-        int tick;
-        int screen;
-        int rings;
-    };
-    for (Case c : {Case{3, 7, 1}, {10, 7, 0}, {3, 3, 0}}) {
-        card.m_iTick = c.tick;
-        s.m_iMiniShopScreen = c.screen;
-        EXPECT_EQ(rings(), c.rings) << c.tick << " " << c.screen;
-    }
-    // The scene's check runs the counter out after 40 frames; then the slot stays still.
+    for (int screen : {7, 3})
+        for (int tick : {3, 10}) {
+            card.m_iTick = tick;
+            s.m_iMiniShopScreen = screen;
+            EXPECT_EQ(rings(), 0) << tick << " " << screen;
+        }
+    // The scene's check runs the counter out after 40 frames.
     s.m_iMiniShopScreen = 7;
     card.m_iTick = 3;
     for (int i = 0; i < 40; ++i) Step();
