@@ -210,7 +210,8 @@ TEST_F(PVPLobbyRewardsTest, TheInformationShrinksALongNoteByItsLength) {
         files.LoadFileTXTData(body + "}\n#\n", kTable);
         texts.clear();
         Scene().DrawBattlePvPSeasonRewardInfo();
-        const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const minishop_test::XText& t) { return t.text == note; });
+        const auto drawn =
+            std::find_if(texts.begin(), texts.end(), [&](const minishop_test::XText& t) { return t.text == note; });
         ASSERT_NE(drawn, texts.end());
         EXPECT_FLOAT_EQ(drawn->size, c.size);
     }

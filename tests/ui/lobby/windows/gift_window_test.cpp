@@ -138,6 +138,8 @@ TEST_F(GiftWindowTest, AListThatFillsTheFileExactlyIsStoredAndOnePastItIsGranted
 // With nothing to store the caller's own record is saved all the same (the server upload's store).
 TEST_F(GiftWindowTest, AStoreWithNoGiftsStillSavesTheCallersRecord) {
     ASSERT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+    Ext().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 1;
+    IO().OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT});
     Ext().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 4321;
     CXGameUIScene::SaveGameGift(nullptr, {CXFileIO::SLOT_OPTIONSEXT});
     ReloadFromDisk();
