@@ -239,6 +239,39 @@ TEST_F(RankingTest, ArcadePicksNeverTheOwnUpload) {
     }
 }
 
+// With the own file at each band's last place, a pick that lands there takes the one before it: every
+// request names a place of its own band, the arcade's of 25 and the VS search's of 50. The listing runs one
+// name past the last band, so that a pick crossing out of it would be asked for too.
+TEST_F(RankingTest, AnOwnUploadAtABandsEndIsPassedOverWithinTheBand) {
+    const struct {
+        const char* what;
+        int (CXNetwork::*reader)(std::string);
+        int band, bands;
+    } cases[] = {{"arcade", &CXNetwork::OnDownloadGameReadFileArcade, 25, 8},
+                 {"VS search", &CXNetwork::OnDownloadGameReadFilePVP, 50, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string list;
+        for (int i = 0; i <= c.band * c.bands; ++i)
+            list += (i % c.band == c.band - 1 ? std::string("me.txt") : "p" + std::to_string(i) + ".txt") + "\n";
+        plat::LogCapture log;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            std::srand(seed);
+            sent.clear();
+            ASSERT_EQ((net->*c.reader)(list), 1);
+            ASSERT_EQ(sent.size(), size_t(c.bands));
+            for (int j = 0; j < c.bands; ++j) {
+                const std::string& url = sent[j].request.url;
+                ASSERT_EQ(url.find("me.txt"), std::string::npos) << url;
+                const int place = std::atoi(url.c_str() + url.rfind("/p") + 2);
+                EXPECT_GE(place, j * c.band) << url;
+                EXPECT_LT(place, j * c.band + c.band) << url;
+            }
+        }
+        EXPECT_GT(log.Count("the player's own upload"), 0) << "no pick landed on a band's end";
+    }
+}
+
 TEST_F(RankingTest, RankingLinesBySection) {
     const std::string row = "|7|x|3|Nick\r|50|60|70|2|900|a|b|";
     const std::string text = "junk|1|2|3|4|5|6|7|8|9|10|11|before\n"

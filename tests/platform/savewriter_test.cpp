@@ -307,3 +307,35 @@ TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
     EXPECT_EQ(writer.GetGroupState(taken), State::Failed);
     EXPECT_EQ(Latest(a), "(none)") << "nothing held any more";
 }
+
+// A group that lands one record of two failed groups held one over the other leaves that record newer in
+// both: when the later is given up, the earlier, held again, lands with the newer bytes, not its own.
+TEST(SaveWriterTest, ARecordLandedWhileTwoGroupsAreHeldStaysNewerWhenTheLaterIsGivenUp) {
+    using State = SaveWriter::GroupState;
+    testing_support::TempDir dir;
+    dir.Write("a", "a 0");
+    dir.Write("b", "b 0");
+    const std::string a = dir.File("a"), b = dir.File("b"), journal = dir.File("journal");
+    std::filesystem::create_directories(journal + ".tmp");
+    SaveWriter& writer = SaveWriter::Get();
+    writer.Wait();
+    const uint64_t first = SaveGroup(journal, {{a, "a 1"}});
+    const uint64_t second = SaveGroup(journal, {{a, "a 2"}, {b, "b 2"}});
+    writer.WaitIdle();
+    ASSERT_EQ(writer.GetGroupState(first), State::Failed);
+    ASSERT_EQ(writer.GetGroupState(second), State::Failed);
+    const uint64_t newer = SaveGroup(dir.File("journal2"), {{a, "a 3"}});
+    writer.WaitIdle();
+    ASSERT_EQ(writer.GetGroupState(newer), State::Written);
+    ASSERT_EQ(Text(dir.Read("a")), "a 3");
+
+    EXPECT_EQ(writer.DropGroup(second), 0u);
+    EXPECT_EQ(Latest(a), "a 3");
+    std::filesystem::remove(journal + ".tmp");
+    ASSERT_GE(RetryFrames(4000), 1);
+    EXPECT_FALSE(writer.Wait());
+    EXPECT_EQ(Text(dir.Read("a")), "a 3");
+    EXPECT_EQ(Text(dir.Read("b")), "b 0");
+    EXPECT_NE(writer.GetGroupState(first), State::Failed);
+    EXPECT_EQ(Latest(a), "(none)");
+}

@@ -187,6 +187,36 @@ TEST_F(PVPLobbyRewardsTest, TheInformationShrinksItsLongTierNames) {
     EXPECT_FLOAT_EQ(sizeOf("Bonus gems come with the season reward."), 30.0f);
 }
 
+// The note at the panel's foot is drawn at 30 up to 40 characters, and past that smaller by its length.
+TEST_F(PVPLobbyRewardsTest, TheInformationShrinksALongNoteByItsLength) {
+    constexpr int kTable = 27, kLines = 27, kNote = 19; // the information's text table and its note line
+    Scene().m_iOpenBattlePvPSeasonRewardInfo = 1;
+    Scene().MoveBattlePvPSeasonRewardInfo();
+    CXSystemFiles& files = *CXSystemBasic::GetSystemFiles();
+    std::vector<std::string> lines;
+    for (int l = 0; l < kLines; ++l) lines.push_back(files.GetGameUIFileTXT(kTable, l));
+    const struct {
+        size_t length;
+        float size;
+    } cases[] = {{40, 30.0f}, {80, 15.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string note;
+        while (note.size() < c.length) note += "Season note ";
+        note.resize(c.length);
+        std::string body = "{\n";
+        for (int l = 0; l < kLines; ++l) body += (l == kNote ? note : lines[size_t(l)]) + "\n";
+        files.ResetGameUIFileTXT(kTable);
+        files.LoadFileTXTData(body + "}\n#\n", kTable);
+        texts.clear();
+        Scene().DrawBattlePvPSeasonRewardInfo();
+        const auto drawn =
+            std::find_if(texts.begin(), texts.end(), [&](const minishop_test::XText& t) { return t.text == note; });
+        ASSERT_NE(drawn, texts.end());
+        EXPECT_FLOAT_EQ(drawn->size, c.size);
+    }
+}
+
 TEST_F(PVPLobbyRewardsTest, TheInformationWindowHoldsTheLobbysButtons) {
     Open();
     StepTo(5);

@@ -134,6 +134,17 @@ TEST_F(MenuQuestTest, ResetsTurnUnclaimedRewardsIntoOneGiftEachAndSaveBothRecord
     EXPECT_EQ(Slot(1, 1).iState, 0);
 }
 
+// A reset with only a running quest lists no gift: the quest record is saved cleared all the same.
+TEST_F(MenuQuestTest, AResetWithNoRewardToGiveStillSavesTheQuestsCleared) {
+    Scene().SetGameMenuQuestLv(0, 2, 100, 1);
+    ReloadFromDisk();
+    ASSERT_EQ(Slot(0, 2).iCount, 100);
+    Scene().ResetGameMenuQuestDailyIO();
+    ReloadFromDisk();
+    EXPECT_EQ(Slot(0, 2).iCount, 0);
+    EXPECT_TRUE(StoredGifts().empty());
+}
+
 TEST_F(MenuQuestTest, SeasonResetLowersTheRatingToItsFloorAndKeepsTheRewardFlag) {
     using E = CXFileIOOptionsExt;
     const struct {

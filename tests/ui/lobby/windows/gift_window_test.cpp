@@ -108,6 +108,45 @@ TEST_F(GiftWindowTest, StoringFillsFreeSlotsOnceOrGrantsEverythingWhenFull) {
     EXPECT_EQ(Game().fGold, 611);
 }
 
+// The file holds 50 gifts: a list that fills it exactly is stored, one that passes it is granted at once.
+TEST_F(GiftWindowTest, AListThatFillsTheFileExactlyIsStoredAndOnePastItIsGranted) {
+    const struct {
+        int used, added;
+        bool stored;
+    } cases[] = {{48, 2, true}, {49, 1, true}, {49, 2, false}, {50, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.used) + " + " + std::to_string(c.added));
+        ClearPopUps();
+        for (int i = 0; i < 50; ++i) Slot(i) = XGameGiftSlot{};
+        for (int i = 0; i < c.used; ++i) Put(i, 0, 1);
+        SetCurrencies(100, 10, 0);
+        IO().OnSaveGroup({CXFileIO::SLOT_GAMEGIFT, CXFileIO::SLOT_GAME});
+        Add(0, 300, 2);
+        if (c.added > 1) Add(1, 7, 3);
+        CXGameUIScene::SaveGameGift(nullptr);
+        ReloadFromDisk();
+        EXPECT_EQ(Used(), c.stored ? 50 : c.used);
+        EXPECT_EQ(Game().fGold, c.stored ? 100 : 400);
+        EXPECT_EQ(Game().fGems, c.stored || c.added == 1 ? 10 : 17);
+        if (c.stored) {
+            EXPECT_EQ(Slot(c.used).fAmount, 300);
+            EXPECT_EQ(Slot(49).iSource, c.added > 1 ? 3 : 2);
+        }
+    }
+}
+
+// With nothing to store the caller's own record is saved all the same (the server upload's store).
+TEST_F(GiftWindowTest, AStoreWithNoGiftsStillSavesTheCallersRecord) {
+    ASSERT_TRUE(CXGameUISingletons::ms_pSingleton->m_vGameUIGift.empty());
+    Ext().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 1;
+    IO().OnSaveGroup({CXFileIO::SLOT_OPTIONSEXT});
+    Ext().Word(CXFileIOOptionsExt::OFS_PVPWIN) = 4321;
+    CXGameUIScene::SaveGameGift(nullptr, {CXFileIO::SLOT_OPTIONSEXT});
+    ReloadFromDisk();
+    EXPECT_EQ(Ext().Word(CXFileIOOptionsExt::OFS_PVPWIN), 4321);
+    EXPECT_EQ(Used(), 0);
+}
+
 // A full gift box grants whatever would go into it with the same pop-ups, whoever stores the gifts: the
 // window's store step or a pack's delivery, which stores its bonus gifts with the pack's records.
 TEST_F(GiftWindowTest, GiftsThatFindTheBoxFullAreGrantedWithTheirPopUpsFromTheWindowOrAPack) {
