@@ -575,7 +575,7 @@ TEST(DesktopScreenWalkTest, EveryAmountOfGoldOrGemsShowsACoinOrAGem) {
 }
 
 // The booster, defence and labs pages show their items as pictures from the strips below their sheets' cells
-// (ui_battle08_01, _02 and _05: a potion, a wall, a torch), in the grid (over plain blue plates, scale 0.65) and
+// (ui_battle08_01, _02 and _05: a medkit, a wall, a welder), in the grid (over plain blue plates, scale 0.65) and
 // in the selected item's panel (770, 150); their battle switch (630, 115) is a switch; the defence panel's
 // UPGRADE and BUY (796 and 964 at y 560) are blue buttons under the coin and the gem of their prices, as the
 // labs' UPGRADE (880, 560) is under its coin. Each was a plain tile with a sign.

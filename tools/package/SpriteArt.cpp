@@ -13,6 +13,7 @@
 
 #include "BattleItemArt.h"
 #include "InkWord.h"
+#include "LobbyItemArt.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "state/CXGameUIPlayType.h"
 #include "ui/lobby/arcade/ArcadeRules.h"
@@ -1673,9 +1674,10 @@ enum class EPicture {
     Magnifier, Globe, Friends, Arrow, LeftArrow, Badge, Strength, Info, Versus, Close, Hand, Auto, Speed, Pause,
     Coin, Gem, Stone, CoinCard, GemCard, House, Retry, Play, Menu, Blast, Bolt, Move, Tower, TickBox, Flame, Star,
     Heart, Sword, Guard, Crystal, Hourglass, Burst, LevelUp, Skull, Crown, Fallen, DeckMark, Switch, Booster,
-    DefenceItem, Tool, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate, PointsUp, ScoreArrow, Chest,
+    DefenceItem, Trophy, BrokenSword, Blades, FastForward, Speaker, Note, Vibrate, PointsUp, ScoreArrow, Chest,
     Padlock, Joystick, Refresh, Pawn, RouteDot, CountBadge,
-    StickPad, StickKnob, AttackButton, SkillButton, JumpButton, Follow, PortraitFrame, MineralBooster, BattleItem
+    StickPad, StickKnob, AttackButton, SkillButton, JumpButton, Follow, PortraitFrame, MineralBooster, BattleItem,
+    LobbyBooster, LabTool
 };
 
 struct SheetPicture {
@@ -1694,6 +1696,14 @@ struct SheetPicture {
 // A battle item's picture on ui_battle21, in every frame of its motion or in one.
 constexpr SheetPicture ItemIcon(int motion, EBattleItem item, int frame = -1) {
     return {"ui_battle21", motion, frame, EPicture::BattleItem, 1, int(item)};
+}
+
+// A booster's picture on ui_battle08_01 and a labs tool's on ui_battle08_05, in every frame of its motion.
+constexpr SheetPicture BoosterIcon(int motion, EBooster booster) {
+    return {"ui_battle08_01", motion, -1, EPicture::LobbyBooster, 1, int(booster)};
+}
+constexpr SheetPicture ToolIcon(int motion, ELabTool tool) {
+    return {"ui_battle08_05", motion, -1, EPicture::LabTool, 1, int(tool)};
 }
 
 constexpr SheetPicture c_SheetPictures[] = {
@@ -1870,18 +1880,32 @@ constexpr SheetPicture c_SheetPictures[] = {
     ItemIcon(33, EBattleItem::ZombieBomb), ItemIcon(34, EBattleItem::Stimpack),  ItemIcon(36, EBattleItem::Defence),
     ItemIcon(35, EBattleItem::Lightning, 0), ItemIcon(35, EBattleItem::CoolingTime, 1),
     ItemIcon(35, EBattleItem::Stimpack, 3),
+    // The boosters (ui_battle08_01; the motion is the booster's item number, as the grid, the panel, the prize,
+    // quest and daily pop-ups and the battle's toasts draw it): 0 Medkit, 1 Clone Kit, 2 Base Guard, 3 Haste,
+    // 4 Power Cell, 5 Repair Kit, 6 Magnet, 7 Stun Gun, 9 Bomb, 10 Flash, 11 Smoke, 12 Airstrike, 13 Grenade,
+    // 14 Decoy; 15 is the plate under a booster in a calendar cell and at a battle's start. The grid draws them
+    // at 0.65 with the count over the lower right, the panel at 0.5 left of its captions.
+    BoosterIcon(0, EBooster::Medkit),     BoosterIcon(1, EBooster::CloneKit),   BoosterIcon(2, EBooster::BaseGuard),
+    BoosterIcon(3, EBooster::Haste),      BoosterIcon(4, EBooster::PowerCell),  BoosterIcon(5, EBooster::RepairKit),
+    BoosterIcon(6, EBooster::Magnet),     BoosterIcon(7, EBooster::StunGun),    BoosterIcon(9, EBooster::Bomb),
+    BoosterIcon(10, EBooster::Flash),     BoosterIcon(11, EBooster::Smoke),     BoosterIcon(12, EBooster::Airstrike),
+    BoosterIcon(13, EBooster::Grenade),   BoosterIcon(14, EBooster::Decoy),     BoosterIcon(15, EBooster::Backing),
+    // The open labs tools (ui_battle08_05; the motion is the tool's place in the grid, as its panel draws it too):
+    // 0 the Welder (gold), 1 the Battery (mineral maximum), 2 the Magnet (mineral rate), 3 the Laser (minerals
+    // earned), 4 the Lens (cool-down), 5 the Turbine (items).
+    ToolIcon(0, ELabTool::Welder), ToolIcon(1, ELabTool::Battery), ToolIcon(2, ELabTool::Magnet),
+    ToolIcon(3, ELabTool::Laser),  ToolIcon(4, ELabTool::Lens),    ToolIcon(5, ELabTool::Turbine),
 };
 
-// The item sheets: the boosters (ui_battle08_01), the defence items (_02) and the lab tools (_05). Their grid
-// buttons (over a plate at scale 0.65) and the selected item's panel draw one of their motions; each motion
-// shows in every frame one of the sheet's pictures of its kind, a potion, a crate, a battery or a magnet, a wall,
-// a turret, a cannon or a mine, a wrench, a hammer, a drill or a torch.
+// The item sheets whose motions share a few pictures: the defence items (ui_battle08_02). Their grid buttons
+// (over a plate at scale 0.65) and the selected item's panel draw one of their motions; each motion shows in
+// every frame one of the sheet's pictures of its kind, a wall, a turret, a cannon or a mine. The boosters and
+// the labs tools have a picture each (c_SheetPictures).
 struct ItemSheet {
     const char* sheet;
     EPicture picture;
 };
-constexpr ItemSheet c_ItemSheets[] = {
-    {"ui_battle08_01", EPicture::Booster}, {"ui_battle08_02", EPicture::DefenceItem}, {"ui_battle08_05", EPicture::Tool}};
+constexpr ItemSheet c_ItemSheets[] = {{"ui_battle08_02", EPicture::DefenceItem}};
 constexpr int c_iItemPictures = 4;
 
 static bool IsItemSheet(const std::string& sheet) {
@@ -2008,7 +2032,6 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::Switch:
     case EPicture::Booster:
     case EPicture::DefenceItem:
-    case EPicture::Tool:
     case EPicture::CoinCard:
     case EPicture::GemCard:
     case EPicture::Trophy:
@@ -2029,7 +2052,9 @@ static bool IsBarePicture(EPicture picture) {
     case EPicture::JumpButton:
     case EPicture::PortraitFrame:
     case EPicture::MineralBooster:
-    case EPicture::BattleItem: return true;
+    case EPicture::BattleItem:
+    case EPicture::LobbyBooster:
+    case EPicture::LabTool: return true;
     default: return false;
     }
 }
@@ -2455,49 +2480,14 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillCircle(cx + (variant ? 14 : -14), cy, 10, variant ? c_White : Rgba{160, 164, 176, 255});
         break;
     }
-    case EPicture::Booster: {
-        const Rgba dark{30, 24, 20, 255};
-        switch (variant) {
-        case 0: { // a red potion: a round flask with a neck and a cork, a shine on it
-            const Rgba potion{220, 50, 60, 255};
-            p.FillCircle(cx, cy + 6, 19, dark);
-            p.FillRect(cx - 7, cy - 24, 14, 16, dark);
-            p.FillCircle(cx, cy + 6, 16, potion);
-            p.FillRect(cx - 4, cy - 14, 8, 8, {220, 230, 240, 255});
-            p.FillRect(cx - 6, cy - 23, 12, 9, {170, 120, 70, 255});
-            p.FillCircle(cx - 6, cy, 4, Lighter(potion));
-            break;
-        }
-        case 1: { // a wooden supply crate, banded
-            const Rgba wood{196, 138, 70, 255};
-            p.FillRect(cx - 22, cy - 20, 44, 40, dark);
-            p.FillRect(cx - 19, cy - 17, 38, 34, wood);
-            p.DrawLine(cx - 17, cy - 15, cx + 17, cy + 15, 4, Darker(wood));
-            p.FillRect(cx - 19, cy - 3, 38, 6, {230, 190, 80, 255});
-            break;
-        }
-        case 2: { // a battery with its charge
-            p.FillRect(cx - 14, cy - 24, 28, 46, dark);
-            p.FillRect(cx - 6, cy - 28, 12, 5, dark);
-            p.FillRect(cx - 11, cy - 21, 22, 40, {220, 226, 236, 255});
-            for (int bar = 0; bar < 3; ++bar) p.FillRect(cx - 8, cy + 7 - bar * 12, 16, 9, {90, 220, 110, 255});
-            break;
-        }
-        default: { // a horseshoe magnet, red with steel tips
-            const Rgba red{214, 52, 52, 255}, steel{200, 206, 216, 255};
-            p.FillCircle(cx, cy - 4, 21, dark);
-            p.FillCircle(cx, cy - 4, 18, red);
-            p.FillCircle(cx, cy - 4, 8, {0, 0, 0, 0});
-            p.FillRect(cx - 8, cy - 4, 16, 30, {0, 0, 0, 0});
-            p.FillRect(cx - 21, cy - 4, 13, 28, dark);
-            p.FillRect(cx + 8, cy - 4, 13, 28, dark);
-            p.FillRect(cx - 18, cy - 4, 8, 18, red);
-            p.FillRect(cx + 10, cy - 4, 8, 18, red);
-            p.FillRect(cx - 18, cy + 14, 8, 8, steel);
-            p.FillRect(cx + 10, cy + 14, 8, 8, steel);
-            break;
-        }
-        }
+    case EPicture::Booster: { // the shop's booster page: a red potion, a round flask with a neck and a cork
+        const Rgba dark{30, 24, 20, 255}, potion{220, 50, 60, 255};
+        p.FillCircle(cx, cy + 6, 19, dark);
+        p.FillRect(cx - 7, cy - 24, 14, 16, dark);
+        p.FillCircle(cx, cy + 6, 16, potion);
+        p.FillRect(cx - 4, cy - 14, 8, 8, {220, 230, 240, 255});
+        p.FillRect(cx - 6, cy - 23, 12, 9, {170, 120, 70, 255});
+        p.FillCircle(cx - 6, cy, 4, Lighter(potion));
         break;
     }
     case EPicture::DefenceItem: {
@@ -2535,39 +2525,6 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
             p.FillCircle(cx, cy, 16, dark);
             p.FillCircle(cx, cy, 13, {90, 96, 110, 255});
             p.FillCircle(cx, cy, 4, {240, 80, 60, 255});
-            break;
-        }
-        break;
-    }
-    case EPicture::Tool: {
-        const Rgba dark{24, 26, 32, 255}, steel{196, 204, 216, 255}, grip{214, 80, 50, 255};
-        switch (variant) {
-        case 0: // a welding torch: a red grip, a nozzle and its blue flame
-            p.DrawLine(cx - 20, cy + 18, cx + 6, cy - 8, 10, dark);
-            p.DrawLine(cx - 19, cy + 17, cx - 4, cy + 2, 7, grip);
-            p.DrawLine(cx - 4, cy + 2, cx + 6, cy - 8, 5, steel);
-            p.FillCircle(cx + 14, cy - 16, 9, {80, 160, 250, 255});
-            p.FillCircle(cx + 14, cy - 16, 4, c_White);
-            break;
-        case 1: // a wrench
-            p.DrawLine(cx - 16, cy + 18, cx + 10, cy - 10, 10, dark);
-            p.DrawLine(cx - 16, cy + 18, cx + 10, cy - 10, 6, steel);
-            p.FillCircle(cx + 13, cy - 13, 12, dark);
-            p.FillCircle(cx + 13, cy - 13, 9, steel);
-            p.FillRect(cx + 12, cy - 26, 8, 12, {0, 0, 0, 0});
-            break;
-        case 2: // a hammer
-            p.DrawLine(cx - 14, cy + 22, cx + 6, cy - 6, 8, dark);
-            p.DrawLine(cx - 14, cy + 22, cx + 6, cy - 6, 5, {170, 110, 60, 255});
-            p.FillRect(cx - 8, cy - 24, 30, 16, dark);
-            p.FillRect(cx - 6, cy - 22, 26, 12, steel);
-            break;
-        default: // a drill: its body, the grip and the bit
-            p.FillRect(cx - 20, cy - 16, 30, 18, dark);
-            p.FillRect(cx - 18, cy - 14, 26, 14, {240, 190, 50, 255});
-            p.FillRect(cx - 14, cy, 12, 22, dark);
-            p.FillRect(cx - 12, cy, 8, 20, {240, 190, 50, 255});
-            p.FillRect(cx + 10, cy - 10, 14, 6, steel);
             break;
         }
         break;
@@ -2929,6 +2886,8 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         break;
     }
     case EPicture::BattleItem: PaintBattleItem(p, x, y, EBattleItem(variant)); break;
+    case EPicture::LobbyBooster: PaintBooster(p, x, y, EBooster(variant)); break;
+    case EPicture::LabTool: PaintLabTool(p, x, y, ELabTool(variant)); break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};

@@ -137,12 +137,15 @@ void SetGrey(Button& b) {
     b.m_XRenderDESCBase.vColor = b.m_XRenderDESC.vColor = c_vGrey;
 }
 
-// One button of a grid of five columns 120 points apart (tools, factory and defence items).
+// One button of a grid of five columns 120 points apart (tools, factory and defence items). The face is the
+// plate; the kept descriptor's motion is the item number, the item's picture on its family's sheet, which the
+// label and the selected item's panel draw over the plate.
 void SetItemGrid(Button& b, int place, int itemNo, bool locked) {
     b.m_iNumber = place;
     b.m_iItemNo = itemNo;
     SetRest(b, PVRTVec3(133.0f + static_cast<float>(place % 5) * 120, 217.0f + static_cast<float>(place / 5) * 120, 0));
     SetPicture(b, 0, 33, 4, 0);
+    b.m_XRenderDESCBase.iCurMotion = itemNo;
     SetScale(b, 1.3f, 0.65f);
     if (locked) {
         b.m_bUnlocked = 0;
