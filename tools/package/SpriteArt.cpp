@@ -2023,6 +2023,8 @@ static void PlaceSkillPicture(const std::string& sheet, int motion, formats::Sdf
     const int cut = (c_iPictureSize - c_iSkillPillW) / 2;
     m.srcX1 += cut;
     m.srcX2 -= cut;
+    // The bolt's plate ends 3.5 right of its point, 2.5 points on the screen, short of the lifting base's move
+    // cover 3.2 right of it; the move's is centred.
     m.dstX = motion == 3 ? -22 : -13;
     f.boxes[0] = motion == 3 ? Box(-32, top, 14, bottom) : Box(-14, top, 32, bottom);
 }
