@@ -718,10 +718,10 @@ TEST(PlayThrough, LaterStages) {
 
 // Without a server, the lobby's gated buttons answer as their rules say. From the lobby Campaign leaves (three
 // stages cleared, STAGE 4 offered, nothing bought): RANKS says which stage opens the rankings, the one the lobby
-// offers, not a stage already cleared; DEFENCE and BATTLESHIPS, shut until nine stages are cleared (or a defence
+// offers, not a stage already cleared; DEFENCE and SHIPS, shut until nine stages are cleared (or a defence
 // item or a battleship part is owned), show nothing, and a press where they stand opens no page and no notice;
 // BOOSTERS and LABS open their pages. The demo player two stages in, who holds nothing yet, finds BOOSTERS and
-// LABS shut the same way until stage 3; nine stages in, BATTLESHIPS and DEFENCE open. A case's second trace step
+// LABS shut the same way until stage 3; nine stages in, SHIPS and DEFENCE open. A case's second trace step
 // marks where its shut presses begin. ctest runs it after Campaign.
 TEST(PlayThrough, OfflineGates) {
 #ifdef GAME_SANITIZED_BUILD
@@ -738,12 +738,12 @@ TEST(PlayThrough, OfflineGates) {
          "touch 568,420@\"Rankings open once\"+30\n"          // the notice's OK
          "trace@+30\n"
          "touch 290,565@+1\n"                                // DEFENCE
-         "touch 140,565@+30\n"                               // BATTLESHIPS
+         "touch 140,565@+30\n"                               // SHIPS
          "touch 440,565@+30\n"                               // BOOSTERS: the page
          "touch 20,43@\"Use boosters in battle\"+30\n"        // closed
          "touch 590,565@+30\n"                               // LABS
          "end@\"at 85,40 size 55\"+5\n",
-         {"at 100,40 size 55 \"DEFENCE\"", "at 100,40 size 55 \"BATTLESHIPS\""},
+         {"at 100,40 size 55 \"DEFENCE\"", "at 100,40 size 55 \"SHIPS\""},
          {"at 100,40 size 55 \"BOOSTERS\"", "at 85,40 size 55 \"LABS\""}},
         {"demo", 2,
          "trace@+259\n"
@@ -753,12 +753,12 @@ TEST(PlayThrough, OfflineGates) {
          {"at 100,40 size 55 \"BOOSTERS\"", "at 85,40 size 55 \"LABS\""},
          {}},
         {"demo", 9,
-         "touch 140,565@+260\n"                              // BATTLESHIPS: the page
+         "touch 140,565@+260\n"                              // SHIPS: the page
          "touch 20,43@\"at 100,40 size 55\"+30\n"
          "touch 290,565@+60\n"                               // DEFENCE
          "end@\"Use defence in battle\"+5\n",
          {},
-         {"at 100,40 size 55 \"BATTLESHIPS\"", "at 100,40 size 55 \"DEFENCE\""}},
+         {"at 100,40 size 55 \"SHIPS\"", "at 100,40 size 55 \"DEFENCE\""}},
     };
     for (const auto& c : c_Saves) {
         SCOPED_TRACE(std::string(c.save) + " at progress " + std::to_string(c.progress));

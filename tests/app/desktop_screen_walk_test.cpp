@@ -504,16 +504,17 @@ TEST(DesktopScreenWalkTest, TheLobbysMenuButtonsShowWhatTheyOpen) {
     ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000400.png")), "ui_battle01.png", boxes);
 }
 
-// The lobby's bottom row (BATTLESHIPS, DEFENCE, BOOSTERS, LABS, HEROES at scale 1.1, their captions 23 below the
-// centre) and the stage button beside "STAGE n" (905, 505, scale 0.75) are pictures of what they open, each its
-// own, where they were plain tiles with a sign. Offline: the row does not wait on the server.
+// The lobby's bottom row (SHIPS, DEFENCE, BOOSTERS, LABS, HEROES at scale 1.1, their captions 23 below the
+// centre, the pictures above them) and the stage button beside "STAGE n" (905, 505, scale 0.75) are pictures of
+// what they open, each its own, where they were plain tiles with a sign. Offline: the row does not wait on the
+// server.
 TEST(DesktopScreenWalkTest, TheLobbysBottomRowAndStageButtonShowWhatTheyOpen) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     ASSERT_EQ(RunDemoPlayerOffline(dir, "--touch 568,320@40"), 0) << "see " << dir.File("err.txt");
     std::vector<std::array<int, 4>> boxes;
     for (const int x : {140, 290, 440, 590, 740})
-        boxes.push_back({x - 28, 565 - 32, x + 28, 565 + 8}); // above the caption (70 points)
+        boxes.push_back({x - 24, 565 - 55, x + 24, 565 - 7}); // above the caption (53 points, ending 4 above the point)
     boxes.push_back({905 - 20, 505 - 20, 905 + 20, 505 + 20});
     ExpectOwnPictures(desktop_test::ReadPicture(dir.File("shots/frame_000300.png")), "ui_battle01.png", boxes);
 }

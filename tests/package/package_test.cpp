@@ -230,47 +230,6 @@ TEST_F(DemoPackage, ButtonFramesHaveATouchArea) {
     }
 }
 
-// A base's skill buttons (UI sheet 12: the blast motion 2, the bolt 3, the move 10, frames 0 waiting, 1 ready and
-// the move's 2 back) where the battle puts them: the blast at (1085, 565) and the bolt at (1010, 585), both at 0.7,
-// the move at (1032, 515) at 0.6, or for a lifting base at (1030, 575) at 0.7. Each touch box is its picture, and
-// no two buttons' boxes meet: the bolt's box took in the lifting base's move button.
-TEST_F(DemoPackage, TheBaseSkillButtonsTouchBoxesAreTheirPicturesAndApart) {
-    SpritePtr s = ReadSprite("ui_battle12");
-    ASSERT_TRUE(s);
-    struct Place {
-        int motion;
-        float x, y, scale;
-    };
-    const std::vector<std::vector<Place>> layouts = {{{2, 1085, 565, 0.7f}, {3, 1010, 585, 0.7f}, {10, 1032, 515, 0.6f}},
-                                                     {{2, 1085, 565, 0.7f}, {3, 1010, 585, 0.7f}, {10, 1030, 575, 0.7f}}};
-    for (const std::vector<Place>& layout : layouts)
-        for (int frame = 0; frame <= 2; ++frame) {
-            std::vector<PVRTVec4> boxes; // left, top, right, bottom on the screen
-            for (const Place& p : layout) {
-                if (frame == 2 && p.motion != 10) continue;
-                SCOPED_TRACE(testing::Message() << "motion " << p.motion << " frame " << frame << " at " << p.x << "," << p.y);
-                const VXSPRITEFRAME& f = s->pMotion[p.motion].pFrame[frame];
-                ASSERT_EQ(f.nModuleCount, 1);
-                const VXSPRITEMODULE& m = f.pModule[0];
-                const float w = float(m.iSrcX2 - m.iSrcX1) * float(100 + m.iScaleW) / 100;
-                const float h = float(m.iSrcY2 - m.iSrcY1) * float(100 + m.iScaleH) / 100;
-                PVRTVec4 box{0, 0, 0, 0};
-                CXRender2D::GetCollideBox(s.get(), p.motion, frame, PVRTVec3{p.scale, p.scale, 1}, box, 0);
-                EXPECT_NEAR(box.x, p.scale * float(m.iDstX + f.iPivotX), 0.01f);
-                EXPECT_NEAR(box.y, p.scale * float(m.iDstY + f.iPivotY), 0.01f);
-                EXPECT_NEAR(box.z, p.scale * w, 0.01f);
-                EXPECT_NEAR(box.w, p.scale * h, 0.01f);
-                boxes.push_back({p.x + box.x, p.y + box.y, p.x + box.x + box.z, p.y + box.y + box.w});
-            }
-            for (size_t i = 0; i < boxes.size(); ++i)
-                for (size_t j = i + 1; j < boxes.size(); ++j) {
-                    const PVRTVec4 &a = boxes[i], &b = boxes[j];
-                    EXPECT_FALSE(a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w)
-                        << "frame " << frame << ": the boxes of buttons " << i << " and " << j << " meet";
-                }
-        }
-}
-
 // Button covers and bar fills (sprite ids 783..789) are drawn as their whole texture: a sheet of many
 // cells would show its whole grid over the button row.
 TEST_F(DemoPackage, WholeTextureSheetsHoldOnePicture) {

@@ -200,9 +200,7 @@ void NameLobbyLines(std::vector<TextEntry>& texts) {
         {67, "Come back when an event starts"},
     };
     for (const auto& [line, text] : c_ShopPages) add(table("context_shop01"), line, text); // table 35
-    // The upgrade pages: titles (table 12), the battle switches' captions (table 8), the switch hint.
-    const std::pair<int, const char*> c_UpgradeTitles[] = {{1, "BOOSTERS"}, {2, "BATTLESHIPS"}, {15, "LABS"}, {28, "DEFENCE"}};
-    for (const auto& [line, text] : c_UpgradeTitles) add(table("context13"), line, text);
+    // The upgrade pages: the battle switches' captions (table 8) and the switch hint (their titles are battle lines).
     add(table("context09"), 9, "Use boosters in battle");
     add(table("context09"), 20, "Use defence in battle");
     add(table("context04"), 7, "Items are off for this battle");
@@ -303,6 +301,13 @@ void NameBattleLines(std::vector<TextEntry>& texts) {
         {10, 49, "Troops", "병력"},
         {10, 51, "Loading", "장전 중"},
         {10, 52, "Turret ready", "포탑 준비 완료"},
+        // The upgrade pages' titles, which the lobby's and the pause menu's bottom row also write under their
+        // buttons, 150 apart at size 44: short enough to leave room between neighbours ("SHIPS" for the battleship
+        // page, where "BATTLESHIPS" ran up to "DEFENCE").
+        {12, 1, "BOOSTERS", "부스터"},
+        {12, 2, "SHIPS", "전함"},
+        {12, 15, "LABS", "연구소"},
+        {12, 28, "DEFENCE", "방어"},
         {12, 3, "HEROES", "영웅"},
         {12, 4, "Heroes", "영웅"},
         {12, 5, "Enemies", "적"},

@@ -799,6 +799,9 @@ struct CaptionPlate {
     // A button whose plate reaches past where the player aims keeps its touch area to this width from the plate's
     // right end (0: the whole plate).
     int touchW = 0;
+    // How many times the fill is laid: a plate the screen draws see-through (at 73 % alpha) hides what lies
+    // under it only as a stack of fills, each letting a quarter of the one below through.
+    int fills = 1;
 };
 
 // Sizes are in frame points: a plate drawn at scale s covers s times as much of the screen.
@@ -905,10 +908,11 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle08_04", 0, 0, 0, 740, 330, 0, -80, EPlateFill::Window, true, EPlateIcon::None},
     // The result screen (ui_battle03_01, scale 0.55, drawn at 73 % alpha): the gold row's plate under
     // "x" and the amount from x 488 (gems from 648), its coin left of them; the table's back under the
-    // rows at y 347-437 from x 440 to 695.
-    {"ui_battle03_01", 3, 0, 0, 510, 120, 20, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    // rows at y 347-437 from x 440 to 695. Both plates lay their fill five times, so that the field, its units
+    // and their captions do not show through (a quarter of a quarter ... leaves less than a 255th).
+    {"ui_battle03_01", 3, 0, 0, 510, 120, 20, 0, EPlateFill::Dark, false, EPlateIcon::None, false, 0, 5},
     {"ui_battle03_01", 3, 1, 1, 80, 80, -193, 0, EPlateFill::None, false, EPlateIcon::Coin},
-    {"ui_battle03_01", 4, 0, 0, 560, 250, 5, 0, EPlateFill::Dark, false, EPlateIcon::None},
+    {"ui_battle03_01", 4, 0, 0, 560, 250, 5, 0, EPlateFill::Dark, false, EPlateIcon::None, false, 0, 5},
     // Its gem (ui_battle03 motion 9 frame 2, scale 1 at x 621): the gems amount starts at x 648.
     {"ui_battle03", 9, 2, 2, 48, 44, -2, 0, EPlateFill::None, false, EPlateIcon::Gem},
     // The rankings' rows (ui_battle04 motion 53 at the centre, 75 apart): the rank at -393 to the tier
@@ -1326,6 +1330,7 @@ static void PlaceCaptionPlate(const std::string& sheet, int motion, int frame, f
         if (sheet != p.sheet || motion != p.motion || frame < p.firstFrame || frame > p.lastFrame) continue;
         const int l = p.dx - p.w / 2, t = p.dy - p.h / 2;
         f.modules = Plate(p.fill, p.bRing, l, t, p.w, p.h);
+        for (int n = 1; n < p.fills; ++n) f.modules.insert(f.modules.begin(), f.modules.front());
         if (p.icon != EPlateIcon::None) {
             const Rect icon{64 + 48 * (int(p.icon) - 1), c_iPlateStripY, 48, 48};
             // A counter's icon at the left end; a tick, or the icon of a square button, in its middle.
@@ -1995,20 +2000,57 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
     if (IsItemSheet(sheet)) f.modules.assign(1, Module(PictureCell(sheet, k + motion % c_iItemPictures), -32, -32));
 }
 
-// A base's three skill buttons (ui_battle12 motions 2, 3 and 10, scale 0.7): a base that moves its move button
-// beside the bolt puts their points only 20 apart (1030,575 and 1010,585), so their pictures are drawn at three
-// quarters of a cell, the bolt's a little left of its point and the move's right of it, and each touch box is
-// its picture: the bolt's box took taps on the move button. The blast keeps its point in the middle.
-constexpr int c_iSkillPictureSize = c_iPictureSize * 3 / 4;
+// The lobby's and the pause menu's bottom row (ui_battle01 motion 33 battleships, 48 defence, 2 boosters, 3 labs,
+// 4 heroes, frame 0, at y 565 and scale 1.1; the stage tutorial draws them the same way): the caption is centred
+// 23 points below the point, so the picture sits at three quarters of a cell above it, ending 4 points above the
+// point, and the touch box reaches from the picture's top down under the caption.
+constexpr int c_iRowPictureSize = c_iPictureSize * 3 / 4, c_iRowPictureBottom = -4, c_iRowCaptionBottom = 40;
 
-static void PlaceSkillPicture(const std::string& sheet, int motion, formats::SdfFrame& f) {
-    if (sheet != "ui_battle12" || (motion != 2 && motion != 3 && motion != 10) || f.modules.size() != 1) return;
-    const int left = motion == 3 ? -32 : motion == 10 ? -2 : -c_iSkillPictureSize / 2, top = -c_iSkillPictureSize / 2;
+static void PlaceRowPicture(const std::string& sheet, int motion, int frame, formats::SdfFrame& f) {
+    if (sheet != "ui_battle01" || frame != 0 || f.modules.size() != 1) return;
+    if (motion != 2 && motion != 3 && motion != 4 && motion != 33 && motion != 48) return;
+    const int left = -c_iRowPictureSize / 2, top = c_iRowPictureBottom - c_iRowPictureSize;
     formats::SdfModule& m = f.modules[0];
     m.dstX = left;
     m.dstY = top;
     m.scaleW = m.scaleH = -25;
-    f.boxes[0] = Box(left, top, left + c_iSkillPictureSize, top + c_iSkillPictureSize);
+    f.boxes[0] = Box(-c_iPictureSize / 2, top, c_iPictureSize / 2, c_iRowCaptionBottom);
+}
+
+// A base's three skill buttons (ui_battle12 motions 2, 3 and 10, scale 0.7; the move's 0.6 at (1032, 515)). The
+// battle lays each one's cool-down cover, the whole skill cover texture (ui_battle12_03, c_iSkillCoverSize square)
+// at the button's scale, centred on its point, so each picture lies under its own cover: the blast's fills it. A
+// base that moves its move button beside the bolt puts their points only 20 apart (1030,575 and 1010,585), so the
+// bolt and the move are narrow upright plates (c_iSkillPillW of the cell's middle), the bolt ending left of where
+// the move's cover begins and the move under its own cover (drawn after the bolt, it hides the bolt's cover where
+// they meet). Each touch box reaches from its picture away from its neighbour: the bolt's to the left (taps at
+// 990,600 fire it), the move's to the right, and the two stay apart.
+constexpr int c_iSkillPictureSize = c_iPictureSize * 3 / 4;
+constexpr int c_iSkillCoverSize = c_iSkillPictureSize;
+constexpr int c_iSkillPillW = 34; // of the 64-point cell; drawn at three quarters
+
+static bool IsSkillPill(EPicture picture) {
+    return picture == EPicture::Bolt || picture == EPicture::Move;
+}
+
+static void PlaceSkillPicture(const std::string& sheet, int motion, formats::SdfFrame& f) {
+    if (sheet != "ui_battle12" || (motion != 2 && motion != 3 && motion != 10) || f.modules.size() != 1) return;
+    formats::SdfModule& m = f.modules[0];
+    const int top = -c_iSkillPictureSize / 2, bottom = c_iSkillPictureSize / 2;
+    m.dstY = top;
+    m.scaleW = m.scaleH = -25;
+    if (motion == 2) {
+        m.dstX = -c_iSkillPictureSize / 2;
+        f.boxes[0] = Box(m.dstX, top, m.dstX + c_iSkillPictureSize, bottom);
+        return;
+    }
+    const int cut = (c_iPictureSize - c_iSkillPillW) / 2;
+    m.srcX1 += cut;
+    m.srcX2 -= cut;
+    // The bolt's plate ends 3.5 right of its point, 2.5 points on the screen, short of the lifting base's move
+    // cover 3.2 right of it; the move's is centred.
+    m.dstX = motion == 3 ? -22 : -13;
+    f.boxes[0] = motion == 3 ? Box(-32, top, 14, bottom) : Box(-14, top, 32, bottom);
 }
 
 // Pictures drawn beside a number or over another picture have no plate of their own.
@@ -2075,7 +2117,11 @@ static void PaintStar(PixelCanvas& p, const Rect& c, int scx, int scy, int r, Rg
 static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int variant) {
     const int x = c.x, y = c.y, cx = c.x + c.w / 2, cy = c.y + c.h / 2;
     const Rgba plate{26, 44, 78, 255}, edge{150, 190, 235, 255}, ink{16, 20, 32, 255};
-    if (!IsBarePicture(picture)) {
+    if (IsSkillPill(picture)) {
+        const int cut = (c.w - c_iSkillPillW) / 2;
+        p.FillRect(x + cut, y + 2, c_iSkillPillW, c.h - 4, edge);
+        p.FillRect(x + cut + 2, y + 4, c_iSkillPillW - 4, c.h - 8, plate);
+    } else if (!IsBarePicture(picture)) {
         p.FillRect(x + 2, y + 2, c.w - 4, c.h - 4, edge);
         p.FillRect(x + 4, y + 4, c.w - 8, c.h - 8, plate);
     }
@@ -2436,23 +2482,23 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         const Rgba bolt = variant ? Rgba{255, 226, 60, 255} : Rgba{200, 186, 110, 255};
         for (int grow : {3, 0}) {
             const Rgba col = grow ? ink : bolt;
-            p.DrawLine(cx + 10, y + 8, cx - 6, cy + 2, 6 + grow, col);
-            p.DrawLine(cx - 6, cy + 2, cx + 8, cy - 2, 6 + grow, col);
-            p.DrawLine(cx + 8, cy - 2, cx - 10, y + 56, 6 + grow, col);
+            p.DrawLine(cx + 6, y + 8, cx - 4, cy + 2, 5 + grow, col);
+            p.DrawLine(cx - 4, cy + 2, cx + 5, cy - 2, 5 + grow, col);
+            p.DrawLine(cx + 5, cy - 2, cx - 6, y + 56, 5 + grow, col);
         }
         break;
     }
     case EPicture::Move: { // the base on wheels and an arrow the way it goes: on (frames 0, 1) or back (2)
         const Rgba body = variant == 1 ? Rgba{176, 190, 210, 255} : Rgba{130, 140, 156, 255},
                    arrow = variant == 2 ? Rgba{250, 190, 60, 255} : Rgba{120, 220, 140, 255};
-        p.FillRect(cx - 14, y + 30, 28, 16, body);
-        p.FillRect(cx - 8, y + 22, 16, 8, body);
-        p.FillCircle(cx - 8, y + 48, 5, ink);
-        p.FillCircle(cx + 8, y + 48, 5, ink);
-        const int dir = variant == 2 ? -1 : 1, tail = cx - dir * 18;
-        p.FillRect(std::min(tail, cx + dir * 8), y + 12, 26, 5, arrow);
-        for (int col = 0; col < 10; ++col)
-            p.FillRect(cx + dir * (8 + col), y + 14 - (10 - col), 1, 2 * (10 - col) + 1, arrow);
+        p.FillRect(cx - 10, y + 30, 20, 16, body);
+        p.FillRect(cx - 6, y + 22, 12, 8, body);
+        p.FillCircle(cx - 6, y + 48, 4, ink);
+        p.FillCircle(cx + 6, y + 48, 4, ink);
+        const int dir = variant == 2 ? -1 : 1, tail = cx - dir * 12;
+        p.FillRect(std::min(tail, cx + dir * 4), y + 12, 16, 5, arrow);
+        for (int col = 0; col < 8; ++col)
+            p.FillRect(cx + dir * (4 + col), y + 14 - (8 - col), 1, 2 * (8 - col) + 1, arrow);
         break;
     }
     case EPicture::Tower: { // the base's tower and an arrow up beside it
@@ -3638,8 +3684,15 @@ static bool IsGroundDebris(const SpriteEntry& entry, int motion) {
     return entry.art == EArt::Background && motion == 6 && (entry.number - 1) % 5 == 1;
 }
 
+// The skill buttons' cover (sprite 785, drawn whole at a button's scale) is their pictures' size; the base button,
+// which lays the same cover at 0.8, gets it inside its plate.
+static ArtLayout SheetLayout(const SpriteEntry& entry) {
+    if (entry.name == "ui_battle12_03") return {c_iSkillCoverSize, c_iSkillCoverSize, {{0, 0, c_iSkillCoverSize, c_iSkillCoverSize}}};
+    return GetLayout(entry.art);
+}
+
 formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
-    ArtLayout l = GetLayout(entry.art);
+    ArtLayout l = SheetLayout(entry);
     formats::SdfFile file;
     file.width = l.width;
     file.height = l.height;
@@ -3695,6 +3748,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
             if (IsPortraitSheet(entry.name)) PlacePortrait(entry.name, m, motion.frames.back());
             PlacePicture(entry.name, m, f, motion.frames.back());
             PlaceSkillPicture(entry.name, m, motion.frames.back());
+            PlaceRowPicture(entry.name, m, f, motion.frames.back());
             PlaceUpgradeMarks(entry.name, m, f, motion.frames.back()); // after the pictures, which it scales
             PlaceJoyStick(entry.name, m, f, motion.frames.back());
             if (entry.name == "ui_battle11") PlaceLeagueArrows(m, f, motion.frames.back());
@@ -3735,7 +3789,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
 PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     if (IsPortraitSheet(entry.name)) return MakePortraitTexture(entry.name);
     if (const int n = QuestBarFill(entry.name)) return MakeQuestBarTexture(n);
-    ArtLayout l = GetLayout(entry.art);
+    ArtLayout l = SheetLayout(entry);
     const bool bHintSheet = entry.name == "ui_battle05", bPlateSheet = HasCaptionPlates(entry.name);
     const bool bWordSheet = entry.name == "ui_battle06";
     PixelCanvas p(SheetWidth(entry.name, l.width),
