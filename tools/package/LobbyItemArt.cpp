@@ -133,7 +133,8 @@ void JawTrap(PixelCanvas& p, int cx, int cy) {
     // The jaws' teeth, a close row pointing in from each jaw's inner edge.
     for (int k = 0; k < 16; ++k) {
         const double a = (k + 0.5) * c_Pi / 8, b = 0.2;
-        p.FillPolygon({{cx + 16.5 * std::sin(a - b), cy - 8.5 * std::cos(a - b)}, {cx + 10 * std::sin(a), cy - 4.5 * std::cos(a)},
+        p.FillPolygon({{cx + 16.5 * std::sin(a - b), cy - 8.5 * std::cos(a - b)},
+                       {cx + 10 * std::sin(a), cy - 4.5 * std::cos(a)},
                        {cx + 16.5 * std::sin(a + b), cy - 8.5 * std::cos(a + b)}},
                       tooth);
     }
@@ -427,7 +428,8 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         const double ux = 0.88, uy = -0.47;
         auto across = [&](double along, double half, int width, Rgba c) {
             const double mx = cx - 18 + ux * along, my = cy + 4 + uy * along;
-            p.DrawLine(Round(mx + uy * half), Round(my - ux * half), Round(mx - uy * half), Round(my + ux * half), width, c);
+            p.DrawLine(Round(mx + uy * half), Round(my - ux * half), Round(mx - uy * half), Round(my + ux * half), width,
+                       c);
         };
         across(37, 10, 9, c_Ink);
         across(37, 8, 5, iron);
@@ -436,8 +438,8 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         EdgedCircle(p, cx - 2, cy + 14, 10, wood);
         for (int k = 0; k < 4; ++k) {
             const double a = k * c_Pi / 4;
-            p.DrawLine(Round(cx - 2 - std::sin(a) * 8), Round(cy + 14 + std::cos(a) * 8), Round(cx - 2 + std::sin(a) * 8),
-                       Round(cy + 14 - std::cos(a) * 8), 2, {100, 62, 30, 255});
+            p.DrawLine(Round(cx - 2 - std::sin(a) * 8), Round(cy + 14 + std::cos(a) * 8),
+                       Round(cx - 2 + std::sin(a) * 8), Round(cy + 14 - std::cos(a) * 8), 2, {100, 62, 30, 255});
         }
         EdgedCircle(p, cx - 2, cy + 14, 3, ring, 1);
         for (const auto& [bx, by] : {std::pair{cx + 18, cy + 20}, std::pair{cx + 24, cy + 12}}) {
@@ -480,8 +482,9 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         const Rgba olive{104, 132, 60, 255}, shade{74, 98, 42, 255}, arrow{250, 210, 70, 255};
         // Two helmets, the one behind higher, and the arrow the troops go out by.
         for (const auto& [hx, hy] : {std::pair{cx - 4, cy - 10}, std::pair{cx - 12, cy + 6}}) {
-            const std::vector<Pt> dome = {{hx - 14.0, hy + 4.0}, {hx - 12.0, hy - 6.0}, {hx - 6.0, hy - 12.0}, {hx + 0.0, hy - 14.0},
-                                          {hx + 6.0, hy - 12.0}, {hx + 12.0, hy - 6.0}, {hx + 14.0, hy + 4.0}};
+            const std::vector<Pt> dome = {{hx - 14.0, hy + 4.0}, {hx - 12.0, hy - 6.0}, {hx - 6.0, hy - 12.0},
+                                          {hx + 0.0, hy - 14.0}, {hx + 6.0, hy - 12.0}, {hx + 12.0, hy - 6.0},
+                                          {hx + 14.0, hy + 4.0}};
             Outlined(p, dome, olive);
             EdgedRect(p, hx - 17, hy + 3, 34, 5, shade);
             p.FillRect(hx - 7, hy - 9, 6, 3, {150, 178, 100, 255});
@@ -493,7 +496,8 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
     }
     case EDefenceItem::Sentry: {
         const Rgba legs{70, 76, 90, 255}, body{96, 118, 150, 255}, lit{146, 168, 200, 255}, brass{236, 196, 70, 255};
-        for (const auto& [lx, ly] : {std::pair{cx - 22, cy + 25}, std::pair{cx + 12, cy + 25}, std::pair{cx - 5, cy + 22}})
+        for (const auto& [lx, ly] :
+             {std::pair{cx - 22, cy + 25}, std::pair{cx + 12, cy + 25}, std::pair{cx - 5, cy + 22}})
             EdgedLine(p, cx - 5, cy + 4, lx, ly, 4, legs);
         // Two long barrels out to the right with their muzzles, the belt of rounds feeding in from the left.
         for (int dy : {-10, -3}) {
