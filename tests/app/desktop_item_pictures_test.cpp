@@ -1,6 +1,6 @@
-// The BOOSTERS and LABS windows of the desktop program over the demo player's save: every item in the grid and
-// the selected one's panel show the item's own picture, where every booster showed one potion and every tool
-// one torch whatever the item.
+// The BOOSTERS, DEFENCE and LABS windows of the desktop program over the demo player's save: every item in the
+// grid and the selected one's panel show the item's own picture, where every booster showed one potion, every
+// tool one torch and the defence items four pictures in turn whatever the item.
 #include "DesktopProgram.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +55,16 @@ void ExpectOwnGridPictures(const plat::Image& shot, const char* sheetName, int c
     }
 }
 
-TEST(DesktopItemPicturesTest, TheBoostersAndTheLabsToolsShowEachItsOwnPicture) {
+TEST(DesktopItemPicturesTest, TheBoostersTheDefenceItemsAndTheLabsToolsShowEachItsOwnPicture) {
     ASSERT_TRUE(fs::exists(desktop_test::Program())) << desktop_test::Program();
     testing_support::TempDir dir;
     desktop_test::CopyDemoPlayer(dir);
     fs::create_directories(dir.File("shots"));
-    // The boosters (shot at 260, the second booster chosen), the first booster chosen (300), the labs (420).
-    ASSERT_EQ(desktop_test::RunSession(dir, 420, "--touch 568,320@40 --touch 440,565@200 --touch 133,217@270 "
-                                                 "--touch 20,43@320 --touch 590,565@350"),
+    // The boosters (shot at 260, the second booster chosen), the first booster chosen (300), the labs (420), the
+    // defence items with the first chosen (560) and the second (600).
+    ASSERT_EQ(desktop_test::RunSession(dir, 600, "--touch 568,320@40 --touch 440,565@200 --touch 133,217@270 "
+                                                 "--touch 20,43@320 --touch 590,565@350 --touch 20,43@430 "
+                                                 "--touch 290,565@460 --touch 133,217@530 --touch 253,217@570"),
               0)
         << "see " << dir.File("err.txt");
     auto shot = [&](int frame) {
@@ -70,16 +72,27 @@ TEST(DesktopItemPicturesTest, TheBoostersAndTheLabsToolsShowEachItsOwnPicture) {
         std::snprintf(name, sizeof name, "shots/frame_%06d.png", frame);
         return desktop_test::ReadPicture(dir.File(name));
     };
-    const plat::Image boosters = shot(260), chosen = shot(300), labs = shot(420);
-    ASSERT_GT(boosters.GetWidth(), 0);
-    ASSERT_GT(chosen.GetWidth(), 0);
-    ASSERT_GT(labs.GetWidth(), 0);
-    // Fourteen open boosters, six open tools.
-    ExpectOwnGridPictures(boosters, "ui_battle08_01.png", 14);
-    ExpectOwnGridPictures(labs, "ui_battle08_05.png", 6);
-    // The panel (770,150, scale 0.5) shows the chosen booster's picture: another for another booster.
-    EXPECT_GT(Differing(PixelsOf(boosters, 756, 136, 784, 164), PixelsOf(chosen, 756, 136, 784, 164)), 0.05)
-        << "the panel's picture stays when another booster is chosen";
+    // Fourteen open boosters, six open defence items (Wall, Spikes, Cannon, Moat, Trap, Sentry), six open tools;
+    // the panel (770,150, scale 0.5) shows the chosen item's picture: another for another item.
+    const struct {
+        const char* page;
+        int frame, otherChosen;
+        const char* sheet;
+        int open;
+    } c_Pages[] = {{"the boosters", 260, 300, "ui_battle08_01.png", 14},
+                   {"the defence items", 560, 600, "ui_battle08_02.png", 6},
+                   {"the labs", 420, 0, "ui_battle08_05.png", 6}};
+    for (const auto& page : c_Pages) {
+        SCOPED_TRACE(page.page);
+        const plat::Image grid = shot(page.frame);
+        ASSERT_GT(grid.GetWidth(), 0);
+        ExpectOwnGridPictures(grid, page.sheet, page.open);
+        if (page.otherChosen == 0) continue;
+        const plat::Image other = shot(page.otherChosen);
+        ASSERT_GT(other.GetWidth(), 0);
+        EXPECT_GT(Differing(PixelsOf(grid, 756, 136, 784, 164), PixelsOf(other, 756, 136, 784, 164)), 0.05)
+            << "the panel's picture stays when another item is chosen";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The boosters' and the labs tools' sheets of the demo package: each item a picture of its own in every frame
-// the screens draw, where every booster was one potion and every tool one torch.
+// The boosters', the defence items' and the labs tools' sheets of the demo package: each item a picture of its
+// own in every frame the screens draw, where every booster was one potion, every tool one torch and the defence
+// items four pictures in turn.
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "render/CXSprite.h"
@@ -126,12 +127,30 @@ TEST_F(LobbyItemSheets, EachBoosterIsAPictureOfItsOwnAndThePlateUnderOneIsWhole)
 
 // The labs tools' sheet (ui_battle08_05) by the motion a tool's place in the LABS grid gives it, the motion
 // its panel draws too: 0 the Welder (gold), 1 the Battery (mineral maximum), 2 the Magnet (mineral rate),
-// 3 the Laser (minerals earned), 4 the Lens (cool-down), 5 the Turbine (items).
-TEST_F(LobbyItemSheets, EachLabsToolIsAPictureOfItsOwn) {
-    const Sheet s = Read("ui_battle08_05");
-    ASSERT_NE(s.sprite, nullptr);
-    ASSERT_GT(s.texture.GetHeight(), 256);
-    EXPECT_EQ(ExpectOwnPictures(s, {0, 1, 2, 3, 4, 5}).size(), 6u);
+// 3 the Laser (minerals earned), 4 the Lens (cool-down), 5 the Turbine (items). The defence items' sheet
+// (ui_battle08_02) by the item number, the motion the DEFENCE grid and panel, the prize, quest, daily and PVP
+// supply pop-ups and the install buttons over the objects placed in a battle draw: 0 Wall (296), 1 Spikes
+// (297), 2 Cannon (298), 3 Moat (302), 4 Trap (303), 7 Sentry (304); 5 is the Trap's tower rebuilding its
+// turret, 6 the turret's button that lets its troops go. A calendar cell lays a defence item over the
+// boosters' plate: none hides it.
+TEST_F(LobbyItemSheets, EachLabsToolAndDefenceItemIsAPictureOfItsOwn) {
+    const struct {
+        const char* sheet;
+        std::vector<int> motions;
+        bool bOverPlate;
+    } c_Sheets[] = {{"ui_battle08_05", {0, 1, 2, 3, 4, 5}, false}, {"ui_battle08_02", {0, 1, 2, 3, 4, 5, 6, 7}, true}};
+    for (const auto& row : c_Sheets) {
+        SCOPED_TRACE(row.sheet);
+        const Sheet s = Read(row.sheet);
+        ASSERT_NE(s.sprite, nullptr);
+        ASSERT_GT(s.texture.GetHeight(), 256);
+        const std::vector<std::vector<unsigned char>> pictures = ExpectOwnPictures(s, row.motions);
+        EXPECT_EQ(pictures.size(), row.motions.size());
+        for (size_t k = 0; row.bOverPlate && k < pictures.size(); ++k) {
+            ASSERT_EQ(pictures[k].size(), size_t(64 * 64 * 4)) << "motion " << row.motions[k];
+            EXPECT_LT(OpaqueWithin(pictures[k], 28), 0.9) << "motion " << row.motions[k] << " would hide its plate";
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LobbyItemArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -88,6 +89,58 @@ void Horseshoe(PixelCanvas& p, int cx, int cy, int r, bool up, Rgba body) {
         const int tip = up ? cy - leg : cy + leg - 7;
         p.FillRect(lx, tip, w, 7, c_Steel);
     }
+}
+
+// The outline of an ellipse of radii rx, ry round (cx, cy).
+std::vector<Pt> Ellipse(double cx, double cy, double rx, double ry) {
+    std::vector<Pt> pts;
+    for (int k = 0; k < 48; ++k) pts.push_back({cx + rx * std::sin(k * c_Pi / 24), cy - ry * std::cos(k * c_Pi / 24)});
+    return pts;
+}
+
+// A wrench from its handle's end (x0, y0) to its head at (x1, y1), the open jaw pointing on away from the handle.
+void Wrench(PixelCanvas& p, int x0, int y0, int x1, int y1, int r) {
+    EdgedLine(p, x0, y0, x1, y1, r / 2 + 2, c_Steel);
+    EdgedCircle(p, x1, y1, r, c_Steel);
+    const double dx = x1 - x0, dy = y1 - y0, d = std::sqrt(dx * dx + dy * dy), ux = dx / d, uy = dy / d;
+    p.FillPolygon({{x1 - ux * 1, y1 - uy * 1}, {x1 + ux * (r + 4) - uy * r * 0.7, y1 + uy * (r + 4) + ux * r * 0.7},
+                   {x1 + ux * (r + 4) + uy * r * 0.7, y1 + uy * (r + 4) - ux * r * 0.7}},
+                  {0, 0, 0, 0});
+    p.FillCircle(x0, y0, r / 3 + 1, c_Steel);
+}
+
+// The open jaw trap, its middle at (cx, cy): a steel ring lying flat, its teeth standing in from the rim round
+// the pan, the spring at each side and the chain off to the lower left.
+void JawTrap(PixelCanvas& p, int cx, int cy) {
+    const Rgba dark{86, 92, 106, 255}, ground{60, 46, 36, 255}, tooth{240, 244, 250, 255};
+    // The chain's links to the stake it is pinned by.
+    for (int k = 0; k < 3; ++k) {
+        const int lx = cx - 10 - 6 * k, ly = cy + 15 + 3 * k;
+        Arc(p, lx, ly, 1, 4, 0, 360, c_Ink);
+        Arc(p, lx, ly, 2, 3, 0, 360, c_Steel);
+    }
+    EdgedRect(p, cx - 30, cy + 20, 4, 8, {150, 96, 50, 255}, 1);
+    // The springs out from the hinges at each side, then the ring's thickness under it and the ring.
+    for (int side : {-1, 1}) {
+        EdgedLine(p, cx + side * 18, cy - 1, cx + side * 28, cy - 3, 3, dark);
+        EdgedLine(p, cx + side * 18, cy + 4, cx + side * 28, cy + 2, 3, dark);
+        EdgedRect(p, cx + side * 28 - 2, cy - 4, 4, 7, dark, 1);
+    }
+    Outlined(p, Ellipse(cx, cy + 3, 21, 13), dark);
+    Outlined(p, Ellipse(cx, cy, 21, 13), {150, 158, 174, 255});
+    for (int side : {-1, 1}) p.FillRect(cx + side * 20 - 1, cy - 2, 3, 5, c_Ink);
+    p.FillPolygon(Ellipse(cx, cy, 16, 8), ground);
+    // The jaws' teeth, a close row pointing in from each jaw's inner edge.
+    for (int k = 0; k < 16; ++k) {
+        const double a = (k + 0.5) * c_Pi / 8, b = 0.2;
+        p.FillPolygon({{cx + 16.5 * std::sin(a - b), cy - 8.5 * std::cos(a - b)},
+                       {cx + 10 * std::sin(a), cy - 4.5 * std::cos(a)},
+                       {cx + 16.5 * std::sin(a + b), cy - 8.5 * std::cos(a + b)}},
+                      tooth);
+    }
+    // The pan the foot springs it by.
+    Outlined(p, Ellipse(cx, cy, 6, 3), {150, 156, 170, 255}, 2);
+    p.FillRect(cx - 1, cy - 1, 2, 2, {236, 190, 60, 255});
 }
 
 } // namespace
@@ -330,6 +383,134 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
                      c_Steel, 1);
         }
         EdgedCircle(p, cx, cy, 5, {230, 190, 60, 255}, 1);
+        break;
+    }
+    }
+}
+
+void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
+    const int cx = x + 32, cy = y + 32;
+    switch (item) {
+    case EDefenceItem::Wall: {
+        const Rgba mortar{110, 60, 46, 255}, brick{200, 100, 66, 255}, lit{226, 132, 92, 255};
+        // The wall and its three merlons in one ink edge, then the bricks, a row in two offset by half a brick;
+        // the plate a calendar cell lays under it still shows round it.
+        p.FillRect(cx - 25, cy - 9, 50, 30, c_Ink);
+        for (int k = 0; k < 3; ++k) p.FillRect(cx - 25 + 18 * k, cy - 21, 14, 13, c_Ink);
+        p.FillRect(cx - 22, cy - 6, 44, 24, mortar);
+        for (int k = 0; k < 3; ++k) p.FillRect(cx - 22 + 18 * k, cy - 18, 8, 13, mortar);
+        for (int k = 0; k < 3; ++k) p.FillRect(cx - 21 + 18 * k, cy - 17, 6, 9, brick);
+        for (int row = 0; row < 3; ++row)
+            for (int bx = cx - 22 - (row % 2) * 5; bx < cx + 22; bx += 11) {
+                const int l = std::max(bx + 1, cx - 21), r = std::min(bx + 11, cx + 21), top = cy - 5 + 8 * row;
+                p.FillRect(l, top, r - l, 7, brick);
+                p.FillRect(l, top, r - l, 2, lit);
+            }
+        break;
+    }
+    case EDefenceItem::Spikes: {
+        const Rgba wood{150, 96, 50, 255}, steel{196, 204, 218, 255}, shine{246, 248, 252, 255};
+        EdgedRect(p, cx - 26, cy + 12, 52, 11, wood, 3);
+        p.FillRect(cx - 26, cy + 19, 52, 4, {116, 72, 36, 255});
+        for (int k = 0; k < 5; ++k) {
+            const int bx = cx - 20 + 10 * k, tip = cy - 24 + (k % 2) * 10;
+            Outlined(p, {{bx - 6.0, cy + 12.0}, {double(bx), double(tip)}, {bx + 6.0, cy + 12.0}}, steel, 3);
+            p.DrawLine(bx - 1, tip + 5, bx - 4, cy + 10, 2, shine);
+        }
+        break;
+    }
+    case EDefenceItem::Cannon: {
+        const Rgba iron{58, 62, 74, 255}, wood{164, 106, 54, 255}, ring{224, 176, 72, 255};
+        // The barrel up to the right from its breech knob, banded, its muzzle flared; the carriage under it.
+        Outlined(p, {{cx - 26.0, cy + 18.0}, {cx - 20.0, cy + 6.0}, {cx + 6.0, cy - 4.0}, {cx + 8.0, cy + 18.0}}, wood);
+        EdgedCircle(p, cx - 21, cy + 6, 6, iron);
+        EdgedLine(p, cx - 18, cy + 4, cx + 16, cy - 14, 10, iron, 3);
+        const double ux = 0.88, uy = -0.47;
+        auto across = [&](double along, double half, int width, Rgba c) {
+            const double mx = cx - 18 + ux * along, my = cy + 4 + uy * along;
+            p.DrawLine(Round(mx + uy * half), Round(my - ux * half), Round(mx - uy * half), Round(my + ux * half), width,
+                       c);
+        };
+        across(37, 10, 9, c_Ink);
+        across(37, 8, 5, iron);
+        across(20, 6, 3, ring);
+        p.DrawLine(cx - 14, cy, cx + 12, cy - 14, 2, {130, 136, 150, 255});
+        EdgedCircle(p, cx - 2, cy + 14, 10, wood);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * c_Pi / 4;
+            p.DrawLine(Round(cx - 2 - std::sin(a) * 8), Round(cy + 14 + std::cos(a) * 8),
+                       Round(cx - 2 + std::sin(a) * 8), Round(cy + 14 - std::cos(a) * 8), 2, {100, 62, 30, 255});
+        }
+        EdgedCircle(p, cx - 2, cy + 14, 3, ring, 1);
+        for (const auto& [bx, by] : {std::pair{cx + 18, cy + 20}, std::pair{cx + 24, cy + 12}}) {
+            EdgedCircle(p, bx, by, 4, iron);
+            p.FillRect(bx - 2, by - 2, 2, 2, {130, 136, 150, 255});
+        }
+        break;
+    }
+    case EDefenceItem::Moat: {
+        const Rgba stone{156, 156, 166, 255}, seam{108, 110, 122, 255}, grass{96, 180, 70, 255};
+        const Rgba water{44, 116, 220, 255}, deep{28, 76, 168, 255}, foam{214, 236, 255, 255};
+        // The channel's stone sides and floor under one edge, the water in it, the bank's grass on each side.
+        p.FillRect(cx - 28, cy - 16, 16, 40, c_Ink);
+        p.FillRect(cx + 12, cy - 16, 16, 40, c_Ink);
+        p.FillRect(cx - 28, cy + 14, 56, 10, c_Ink);
+        for (int side : {-1, 1}) {
+            const int l = side < 0 ? cx - 25 : cx + 15;
+            p.FillRect(l, cy - 7, 10, 28, stone);
+            for (int row = 0; row < 3; ++row) p.FillRect(l, cy + 1 + 8 * row, 10, 1, seam);
+            p.FillRect(l + 4 + side, cy - 7, 1, 8, seam);
+            p.FillRect(l, cy - 13, 10, 6, grass);
+        }
+        p.FillRect(cx - 25, cy + 17, 50, 4, stone);
+        p.FillRect(cx - 15, cy - 4, 30, 21, water);
+        p.FillRect(cx - 15, cy + 8, 30, 9, deep);
+        for (int wave = 0; wave < 2; ++wave)
+            for (int k = 0; k < 3; ++k) {
+                const int wx = cx - 13 + 10 * k, wy = cy - 3 + 8 * wave;
+                p.DrawLine(wx, wy + 2, wx + 3, wy, 2, foam);
+                p.DrawLine(wx + 3, wy, wx + 6, wy + 2, 2, foam);
+            }
+        break;
+    }
+    case EDefenceItem::Trap: JawTrap(p, cx, cy + 2); break;
+    case EDefenceItem::Rebuild:
+        JawTrap(p, cx - 3, cy + 8);
+        Wrench(p, cx - 10, cy + 2, cx + 14, cy - 16, 8);
+        break;
+    case EDefenceItem::Troops: {
+        const Rgba olive{104, 132, 60, 255}, shade{74, 98, 42, 255}, arrow{250, 210, 70, 255};
+        // Two helmets, the one behind higher, and the arrow the troops go out by.
+        for (const auto& [hx, hy] : {std::pair{cx - 4, cy - 10}, std::pair{cx - 12, cy + 6}}) {
+            const std::vector<Pt> dome = {{hx - 14.0, hy + 4.0}, {hx - 12.0, hy - 6.0}, {hx - 6.0, hy - 12.0},
+                                          {hx + 0.0, hy - 14.0}, {hx + 6.0, hy - 12.0}, {hx + 12.0, hy - 6.0},
+                                          {hx + 14.0, hy + 4.0}};
+            Outlined(p, dome, olive);
+            EdgedRect(p, hx - 17, hy + 3, 34, 5, shade);
+            p.FillRect(hx - 7, hy - 9, 6, 3, {150, 178, 100, 255});
+        }
+        Outlined(p, {{cx + 12.0, cy - 4.0}, {cx + 20.0, cy - 4.0}, {cx + 20.0, cy + 10.0}, {cx + 27.0, cy + 10.0},
+                     {cx + 16.0, cy + 24.0}, {cx + 5.0, cy + 10.0}, {cx + 12.0, cy + 10.0}},
+                 arrow);
+        break;
+    }
+    case EDefenceItem::Sentry: {
+        const Rgba legs{70, 76, 90, 255}, body{96, 118, 150, 255}, lit{146, 168, 200, 255}, brass{236, 196, 70, 255};
+        for (const auto& [lx, ly] :
+             {std::pair{cx - 22, cy + 25}, std::pair{cx + 12, cy + 25}, std::pair{cx - 5, cy + 22}})
+            EdgedLine(p, cx - 5, cy + 4, lx, ly, 4, legs);
+        // Two long barrels out to the right with their muzzles, the belt of rounds feeding in from the left.
+        for (int dy : {-10, -3}) {
+            EdgedRect(p, cx + 6, cy + dy, 20, 3, c_Steel, 2);
+            EdgedRect(p, cx + 24, cy + dy - 1, 4, 5, {120, 126, 140, 255}, 1);
+        }
+        for (int k = 0; k < 4; ++k) EdgedRect(p, cx - 26 + 3 * k, cy - 2 + 3 * k, 3, 5, brass, 1);
+        Outlined(p, {{cx - 18.0, cy + 4.0}, {cx - 18.0, cy - 10.0}, {cx - 12.0, cy - 17.0}, {cx + 2.0, cy - 17.0},
+                     {cx + 8.0, cy - 11.0}, {cx + 8.0, cy + 4.0}},
+                 body);
+        p.FillRect(cx - 14, cy - 15, 14, 3, lit);
+        EdgedRect(p, cx - 6, cy - 9, 11, 3, {240, 56, 46, 255}, 1);
+        p.FillRect(cx - 16, cy - 1, 22, 2, {70, 88, 116, 255});
         break;
     }
     }

@@ -1,6 +1,7 @@
-// The boosters' pictures (ui_battle08_01) and the labs tools' (ui_battle08_05): the BOOSTERS and LABS grids and
-// their selected item's panel, the boosters shown as a battle starts, the daily rewards, the prize and quest
-// pop-ups and the toasts of the items a battle hands out.
+// The boosters' pictures (ui_battle08_01), the defence items' (_02) and the labs tools' (_05): the BOOSTERS,
+// DEFENCE and LABS grids and their selected item's panel, the boosters shown as a battle starts, the daily
+// rewards, the prize and quest pop-ups, the PVP supply, the toasts of the items a battle hands out and the
+// install buttons over the defence objects placed in a battle.
 #pragma once
 
 #include "PixelCanvas.h"
@@ -36,9 +37,23 @@ enum class ELabTool {
     Turbine, // a fan in its ring
 };
 
+// The defence items, as their names in the package's defence table call them, and the two buttons of the
+// Trap's tower that share their sheet.
+enum class EDefenceItem {
+    Wall,    // a brick wall with battlements
+    Spikes,  // steel spikes on a beam
+    Cannon,  // a cannon on its wheel, balls beside it
+    Moat,    // water between two stone banks
+    Trap,    // an open jaw trap on its chain
+    Rebuild, // the trap under a wrench: the tower rebuilding its lost turret
+    Troops,  // helmets and an arrow out: the turret's troops let go
+    Sentry,  // a gun on a tripod with its red eye
+};
+
 // The picture within the 64 x 64 cell whose top left is (x, y), edged dark, with no plate of its own (the plate
 // but the backing); the grid's count is drawn over its lower right and reads on the dark edge.
 void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster);
 void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool);
+void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item);
 
 } // namespace demo

@@ -1710,6 +1710,10 @@ constexpr SheetPicture BoosterIcon(int motion, EBooster booster) {
 constexpr SheetPicture ToolIcon(int motion, ELabTool tool) {
     return {"ui_battle08_05", motion, -1, EPicture::LabTool, 1, int(tool)};
 }
+// A defence item's picture on ui_battle08_02, in every frame of its motion.
+constexpr SheetPicture DefenceIcon(int motion, EDefenceItem item) {
+    return {"ui_battle08_02", motion, -1, EPicture::DefenceItem, 1, int(item)};
+}
 
 constexpr SheetPicture c_SheetPictures[] = {
     {"ui_battle01", 27, 0, EPicture::Gift}, {"ui_battle01", 22, 0, EPicture::Bag},    {"ui_battle01", 12, 0, EPicture::Cup},
@@ -1900,24 +1904,15 @@ constexpr SheetPicture c_SheetPictures[] = {
     // earned), 4 the Lens (cool-down), 5 the Turbine (items).
     ToolIcon(0, ELabTool::Welder), ToolIcon(1, ELabTool::Battery), ToolIcon(2, ELabTool::Magnet),
     ToolIcon(3, ELabTool::Laser),  ToolIcon(4, ELabTool::Lens),    ToolIcon(5, ELabTool::Turbine),
+    // The defence items (ui_battle08_02; the motion is the item number, as the grid, the panel, the prize, quest,
+    // daily and PVP supply pop-ups and the install buttons over the objects placed in a battle draw it): 0 Wall
+    // (296), 1 Spikes (297), 2 Cannon (298), 3 Moat (302), 4 Trap (303), 7 Sentry (304). The Trap's tower draws
+    // 5 while it rebuilds a lost turret and its turret 6 to let its troops go.
+    DefenceIcon(0, EDefenceItem::Wall),    DefenceIcon(1, EDefenceItem::Spikes),  DefenceIcon(2, EDefenceItem::Cannon),
+    DefenceIcon(3, EDefenceItem::Moat),    DefenceIcon(4, EDefenceItem::Trap),    DefenceIcon(5, EDefenceItem::Rebuild),
+    DefenceIcon(6, EDefenceItem::Troops),  DefenceIcon(7, EDefenceItem::Sentry),
 };
 
-// The item sheets whose motions share a few pictures: the defence items (ui_battle08_02). Their grid buttons
-// (over a plate at scale 0.65) and the selected item's panel draw one of their motions; each motion shows in
-// every frame one of the sheet's pictures of its kind, a wall, a turret, a cannon or a mine. The boosters and
-// the labs tools have a picture each (c_SheetPictures).
-struct ItemSheet {
-    const char* sheet;
-    EPicture picture;
-};
-constexpr ItemSheet c_ItemSheets[] = {{"ui_battle08_02", EPicture::DefenceItem}};
-constexpr int c_iItemPictures = 4;
-
-static bool IsItemSheet(const std::string& sheet) {
-    for (const ItemSheet& s : c_ItemSheets)
-        if (sheet == s.sheet) return true;
-    return false;
-}
 constexpr int c_iPictureSize = 64, c_iPicturesPerRow = 4;
 // The hand's fingertip in its cell (pointing down and right).
 constexpr int c_iHandTip = 56;
@@ -1963,7 +1958,7 @@ static int StripsHeight(const std::string& sheet) {
 }
 
 static int PictureCount(const std::string& sheet) {
-    int n = IsItemSheet(sheet) ? c_iItemPictures : 0;
+    int n = 0;
     for (const SheetPicture& p : c_SheetPictures)
         if (sheet == p.sheet) n += p.frames;
     return n;
@@ -1996,8 +1991,6 @@ static void PlacePicture(const std::string& sheet, int motion, int frame, format
         }
         k += p.frames;
     }
-    // An item sheet's pictures follow its other ones.
-    if (IsItemSheet(sheet)) f.modules.assign(1, Module(PictureCell(sheet, k + motion % c_iItemPictures), -32, -32));
 }
 
 // The lobby's and the pause menu's bottom row (ui_battle01 motion 33 battleships, 48 defence, 2 boosters, 3 labs,
@@ -2536,45 +2529,6 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
         p.FillCircle(cx - 6, cy, 4, Lighter(potion));
         break;
     }
-    case EPicture::DefenceItem: {
-        const Rgba dark{24, 26, 32, 255}, steel{150, 160, 176, 255};
-        switch (variant) {
-        case 0: // a brick wall with battlements
-            p.FillRect(cx - 24, cy - 14, 48, 36, dark);
-            for (int k = 0; k < 3; ++k) p.FillRect(cx - 24 + 18 * k, cy - 24, 12, 12, dark);
-            for (int k = 0; k < 3; ++k) p.FillRect(cx - 22 + 18 * k, cy - 22, 8, 10, {176, 90, 60, 255});
-            for (int row = 0; row < 3; ++row)
-                for (int k = 0; k < 4; ++k)
-                    p.FillRect(cx - 22 + 11 * k + (row % 2) * 5, cy - 12 + 11 * row, 9, 9, {196, 104, 70, 255});
-            break;
-        case 1: // a turret: a domed head with its barrel on a base
-            p.FillRect(cx - 20, cy + 8, 40, 16, dark);
-            p.FillRect(cx - 17, cy + 11, 34, 10, steel);
-            p.FillCircle(cx - 2, cy, 14, dark);
-            p.FillCircle(cx - 2, cy, 11, {90, 130, 90, 255});
-            p.DrawLine(cx + 4, cy - 4, cx + 26, cy - 14, 6, dark);
-            p.DrawLine(cx + 4, cy - 4, cx + 24, cy - 13, 3, steel);
-            break;
-        case 2: // a cannon on two wheels
-            p.DrawLine(cx - 18, cy + 6, cx + 22, cy - 14, 12, dark);
-            p.DrawLine(cx - 16, cy + 5, cx + 20, cy - 13, 8, {70, 76, 90, 255});
-            for (int side : {-1, 1}) {
-                p.FillCircle(cx + side * 10, cy + 14, 10, dark);
-                p.FillCircle(cx + side * 10, cy + 14, 7, {150, 100, 60, 255});
-            }
-            break;
-        default: // a spiked mine
-            for (int k = 0; k < 8; ++k) {
-                const double a = k * 3.14159265358979 / 4;
-                p.DrawLine(cx, cy, cx + int(24 * std::cos(a)), cy + int(24 * std::sin(a)), 4, dark);
-            }
-            p.FillCircle(cx, cy, 16, dark);
-            p.FillCircle(cx, cy, 13, {90, 96, 110, 255});
-            p.FillCircle(cx, cy, 4, {240, 80, 60, 255});
-            break;
-        }
-        break;
-    }
     case EPicture::TickBox: // an empty box to tick (variant 0) or ticked (1)
         p.FillRect(cx - 20, cy - 20, 40, 40, c_White);
         p.FillRect(cx - 16, cy - 16, 32, 32, {24, 30, 48, 255});
@@ -2934,6 +2888,7 @@ static void PaintPicture(PixelCanvas& p, const Rect& c, EPicture picture, int va
     case EPicture::BattleItem: PaintBattleItem(p, x, y, EBattleItem(variant)); break;
     case EPicture::LobbyBooster: PaintBooster(p, x, y, EBooster(variant)); break;
     case EPicture::LabTool: PaintLabTool(p, x, y, ELabTool(variant)); break;
+    case EPicture::DefenceItem: PaintDefenceItem(p, x, y, EDefenceItem(variant)); break;
     case EPicture::Hand: {
         // A fist at the upper left, its finger along the diagonal to the tip at (c_iHandTip, c_iHandTip).
         const Rgba skin{250, 224, 196, 255}, outline{40, 30, 24, 255}, cuff{60, 130, 210, 255};
@@ -3190,9 +3145,6 @@ static void PaintPictures(PixelCanvas& p, const std::string& sheet) {
         if (sheet == pic.sheet)
             for (int v = 0; v < pic.frames; ++v)
                 PaintPicture(p, PictureCell(sheet, k++), pic.picture, pic.variant + v);
-    for (const ItemSheet& items : c_ItemSheets)
-        if (sheet == items.sheet)
-            for (int v = 0; v < c_iItemPictures; ++v) PaintPicture(p, PictureCell(sheet, k++), items.picture, v);
 }
 
 // The nation flags (ui_shop04, motion = nation; a battle's flag over a base holds its motion's last frame, the
