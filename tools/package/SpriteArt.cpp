@@ -76,6 +76,8 @@ struct ArtLayout {
 
 // Units: four poses of 64 x 112 side by side (stand, step, attack, hit).
 constexpr int c_iUnitW = 64, c_iUnitH = 112;
+// The figure in its cell (PaintUnitCell): its body 36 wide (x 14 to 50), its head's top 4 below the cell's.
+constexpr int c_iUnitGirth = 36, c_iUnitTop = 4;
 
 ArtLayout GetLayout(EArt art) {
     switch (art) {
@@ -188,18 +190,29 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type)
     bool bAttack = IsUnitAttackMotion(motion);
     bool bHit = IsUnitHitMotion(motion);
     int cell = bAttack ? (frame >= 1 && frame <= 4 ? 2 : 0) : bHit ? 3 : (frame % 2);
-    formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW / 2, -c_iUnitH);
-    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2;                     // a step bobs
-    if (bHit) m.dstX -= frame * 2;                                      // pushed back
-    if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
+    f.pivotX = bAttack ? 10 + frame * 8 : 14;
+    f.pivotY = -56;
+    // The tool point shifts every module it draws, so the figure is laid back by it to stand with its feet
+    // on the origin, on its shadow.
+    formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW / 2 - f.pivotX, -c_iUnitH - f.pivotY);
+    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2; // a step bobs
+    if (bHit) m.dstX -= frame * 2;                  // pushed back
+    if (IsUnitLyingMotion(motion)) {
+        // Falls over, turning about the figure's middle, and sinks as it turns so that its lowest corner keeps
+        // to the ground: it comes to lie on its shadow.
+        const int degrees = std::min(frame, 3) * 30;
+        const double a = degrees * 3.14159265358979 / 180;
+        const int half = (c_iUnitH - c_iUnitTop) / 2;
+        m.rotate = -degrees;
+        m.pivotY = c_iUnitTop + half - c_iUnitH / 2;
+        m.dstY += int(std::lround(half - (c_iUnitGirth / 2 * std::sin(a) + half * std::cos(a))));
+    }
     f.modules.push_back(m);
     f.boxes[2] = Box(-22, -104, 22, 0);
     if (bAttack && ((frame >= 2 && frame <= 4) || (frame <= 1 && IsFighterGrab(type, motion)) ||
                     IsGrapplerCatch(type, motion, frame)))
         f.boxes[0] = Box(8, -80, 70, -30);
     if (bAttack) f.delayPercent = GetGrapplerFrameDelay(type, motion, frame);
-    f.pivotX = bAttack ? 10 + frame * 8 : 14;
-    f.pivotY = -56;
     return f;
 }
 
