@@ -11,8 +11,10 @@
 #include "render/CXSystemFiles.h"
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
+#include "state/CXGameUIPlayType.h"
 #include "support/TestSupport.h"
 #include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/HeroIconRows.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -982,11 +984,12 @@ TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
         };
         std::map<std::tuple<int, int, int, int, int, int>, Reach> reaches;
         auto reach = [&](const VXSPRITEMODULE& m) {
-            const auto key = std::tuple{m.iSrcX1, m.iSrcY1, m.iSrcX2, m.iSrcY2, m.iRotate, m.iPivotY};
+            const auto key = std::tuple{m.iSrcX1, m.iSrcY1, m.iSrcX2, m.iRotate, m.iPivotY, m.iScaleH};
             if (auto it = reaches.find(key); it != reaches.end()) return it->second;
             const int w = m.iSrcX2 - m.iSrcX1, h = m.iSrcY2 - m.iSrcY1;
+            const float kx = float(100 + m.iScaleW) / 100, ky = float(100 + m.iScaleH) / 100;
             const float a = float(m.iRotate) * 3.14159265f / 180, c = std::cos(a), sn = std::sin(a);
-            const float cx = float(w) / 2 + float(m.iPivotX), cy = float(h) / 2 + float(m.iPivotY);
+            const float cx = kx * float(w) / 2 + float(m.iPivotX), cy = ky * float(h) / 2 + float(m.iPivotY);
             Reach r{-1e9f, 1e9f, -1e9f};
             for (int v = 0; v < h; ++v)
                 for (int u = 0; u < w; ++u) {
@@ -994,7 +997,7 @@ TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
                     if (texture.GetData()[at] != 255) continue;
                     for (float dx : {0.0f, 1.0f})
                         for (float dy : {0.0f, 1.0f}) {
-                            const float px = float(u) + dx - cx, py = float(v) + dy - cy;
+                            const float px = kx * (float(u) + dx) - cx, py = ky * (float(v) + dy) - cy;
                             const float x = cx + px * c - py * sn, y = cy + px * sn + py * c;
                             r.bottom = std::max(r.bottom, y), r.left = std::min(r.left, x), r.right = std::max(r.right, x);
                         }
@@ -1022,4 +1025,39 @@ TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
         }
     }
     EXPECT_GT(sheets, 700);
+}
+
+// A deck card draws its hero's walk (motion 1 of the sheet the hero fights with) standing on the card's point plus
+// the hero's offset, at the hero's scale, unclipped: every hero's head shows inside the card's box and the box
+// shows the figure from the head down through its body, the feet below the box's lower edge. The plain figure
+// showed its head alone, or nothing, over the box's edge.
+TEST_F(DemoPackage, EveryHerosDeckCardShowsItsHeadAndBody) {
+    using namespace hero_icon;
+    for (int hero = 1; hero <= 62; ++hero) {
+        const std::string name = CXGameUIPlayType::GetBattlePlayerName(hero);
+        SCOPED_TRACE(testing::Message() << "hero " << hero << " " << name);
+        SpritePtr s = ReadSprite(name);
+        ASSERT_TRUE(s);
+        const std::string png = ReadAll(fs::path(m_dir) / (name + ".png"));
+        plat::Image texture;
+        ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), name, true));
+        const XHeroIconRow& row = HeroIconRow(hero);
+        const VXSPRITEFRAME& f = s->pMotion[1].pFrame[0];
+        ASSERT_EQ(f.nModuleCount, 1);
+        const VXSPRITEMODULE& m = f.pModule[0];
+        const float k = float(100 + m.iScaleH) / 100;
+        // The figure's opaque rows, in card points from the card's point.
+        float top = 1e9f, bottom = -1e9f;
+        for (int v = 0; v < m.iSrcY2 - m.iSrcY1; ++v)
+            for (int u = 0; u < m.iSrcX2 - m.iSrcX1; ++u)
+                if (texture.GetData()[(size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 + 3] == 255) {
+                    const float y = row.fY + row.fScale * (float(m.iDstY + f.iPivotY) + k * float(v));
+                    top = std::min(top, y), bottom = std::max(bottom, y + row.fScale * k);
+                }
+        const float boxTop = c_fCardTop, boxBottom = c_fCardTop + c_fCardHeight;
+        EXPECT_GE(top, boxTop) << "the head inside the card";
+        EXPECT_LE(top, boxTop + 12) << "the head at the card's top";
+        EXPECT_GT(bottom, boxBottom) << "the feet below the card";
+        EXPECT_GE((boxBottom - top) / (bottom - top), 0.45f) << "the card shows the figure from the head through its body";
+    }
 }
