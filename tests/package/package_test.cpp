@@ -1056,7 +1056,7 @@ TEST_F(DemoPackage, EveryHerosDeckCardShowsItsHeadAndBody) {
                 }
         const float boxTop = c_fCardTop, boxBottom = c_fCardTop + c_fCardHeight;
         EXPECT_GE(top, boxTop) << "the head inside the card";
-        EXPECT_LE(top, boxTop + 12) << "the head at the card's top";
+        EXPECT_LE(top, boxTop + 30) << "the head in the card's upper part";
         EXPECT_GT(bottom, boxBottom) << "the feet below the card";
         EXPECT_GE((boxBottom - top) / (bottom - top), 0.45f) << "the card shows the figure from the head through its body";
     }

@@ -190,14 +190,17 @@ struct FigurePart {
 
 // The sheets the heroes fight with draw their figure larger, at percent (100 for other sheets): a deck card
 // draws the hero standing on a point under it (hero_icon::HeroIconRow), and the figure is as tall as puts its
-// head just inside the card's top, so that the card shows its head and body. Heroes that share a sheet take the
-// smallest figure.
+// head just inside the card's top, so that the card shows its head and body; the joystick's portrait clips
+// its head. Figures are at most 250 tall, which the heroes drawn smallest in their cards would outgrow and the
+// got-new-hero panel's title would not clear. Heroes that share a sheet take the smallest figure.
+constexpr float c_fHeroFigureMax = 250;
+
 int UnitFigurePercent(const std::string& sheet) {
     int percent = 100;
     for (int hero = 1; hero <= 62; ++hero) {
         if (CXGameUIPlayType::GetBattlePlayerName(hero) != sheet) continue;
         const hero_icon::XHeroIconRow& row = hero_icon::HeroIconRow(hero);
-        const float height = (row.fY - hero_icon::c_fCardTop - 6) / row.fScale;
+        const float height = std::min(c_fHeroFigureMax, (row.fY - hero_icon::c_fCardTop - 6) / row.fScale);
         const int p = int(std::lround(100 * height / float(c_iUnitH - c_iUnitTop)));
         percent = percent == 100 ? p : std::min(percent, p);
     }
@@ -206,14 +209,14 @@ int UnitFigurePercent(const std::string& sheet) {
 
 // The figure's shapes in pose 0 stand, 1 step, 2 attack (the arm struck forward), 3 struck. A plain figure
 // (100 percent) is a head over a long body. A larger one keeps its hand at the tool point, 56 drawn points above
-// its feet: it has short legs and long arms, its shoulders at three fifths of its height.
+// its feet: it has short legs and long arms, its shoulders a little above the middle of its height.
 std::vector<FigurePart> FigureParts(int pose, int percent) {
     const int stride = pose == 1 ? 6 : 0;
     if (percent <= 100)
         return {{true, 32, 18, 14, 0},      {false, 14, 32, 36, 48},           {false, 16 - stride, 80, 12, 32},
                 {false, 36 + stride, 80, 12, 32}, {false, 32, 44, pose == 2 ? 32 : 0, pose == 2 ? 10 : 0, 1}};
     const int hand = int(std::lround(56.0 * 100 / percent)); // above the feet, in cell points
-    const int legs = std::max(8, hand / 2), shoulder = c_iUnitH - (c_iUnitH - c_iUnitTop) * 3 / 5;
+    const int legs = std::max(8, hand / 2), shoulder = c_iUnitH - (c_iUnitH - c_iUnitTop) * 11 / 20;
     const int r = (shoulder - c_iUnitTop) / 2 + 2, handY = c_iUnitH - hand;
     std::vector<FigurePart> parts = {{true, 32, c_iUnitTop + r, r, 0},
                                      {false, 18, shoulder, 28, c_iUnitH - legs - shoulder + 2},
