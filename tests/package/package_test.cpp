@@ -993,13 +993,15 @@ TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
             Reach r{-1e9f, 1e9f, -1e9f};
             for (int v = 0; v < h; ++v)
                 for (int u = 0; u < w; ++u) {
-                    const size_t at = (size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 + 3;
+                    const size_t at =
+                        (size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 + 3;
                     if (texture.GetData()[at] != 255) continue;
                     for (float dx : {0.0f, 1.0f})
                         for (float dy : {0.0f, 1.0f}) {
                             const float px = kx * (float(u) + dx) - cx, py = ky * (float(v) + dy) - cy;
                             const float x = cx + px * c - py * sn, y = cy + px * sn + py * c;
-                            r.bottom = std::max(r.bottom, y), r.left = std::min(r.left, x), r.right = std::max(r.right, x);
+                            r.bottom = std::max(r.bottom, y), r.left = std::min(r.left, x),
+                            r.right = std::max(r.right, x);
                         }
                 }
             return reaches[key] = r;
@@ -1013,8 +1015,8 @@ TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
                 const VXSPRITEMODULE& m = fr.pModule[0];
                 const Reach r = reach(m);
                 const float left = float(m.iDstX + fr.iPivotX), top = float(m.iDstY + fr.iPivotY);
-                ASSERT_LE(std::fabs(top + r.bottom), 2.5f) << "motion " << mo << " frame " << f << ": lowest point "
-                                                           << top + r.bottom << " from the ground";
+                ASSERT_LE(std::fabs(top + r.bottom), 2.5f)
+                    << "motion " << mo << " frame " << f << ": lowest point " << top + r.bottom << " from the ground";
                 ASSERT_LT(left + r.left, -10.0f) << "motion " << mo << " frame " << f;
                 ASSERT_GT(left + r.right, 10.0f) << "motion " << mo << " frame " << f << ": over its origin";
                 if (mo == 0) {
@@ -1050,7 +1052,8 @@ TEST_F(DemoPackage, EveryHerosDeckCardShowsItsHeadAndBody) {
         float top = 1e9f, bottom = -1e9f;
         for (int v = 0; v < m.iSrcY2 - m.iSrcY1; ++v)
             for (int u = 0; u < m.iSrcX2 - m.iSrcX1; ++u)
-                if (texture.GetData()[(size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 + 3] == 255) {
+                if (texture.GetData()[(size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 +
+                                      3] == 255) {
                     const float y = row.fY + row.fScale * (float(m.iDstY + f.iPivotY) + k * float(v));
                     top = std::min(top, y), bottom = std::max(bottom, y + row.fScale * k);
                 }
@@ -1058,6 +1061,7 @@ TEST_F(DemoPackage, EveryHerosDeckCardShowsItsHeadAndBody) {
         EXPECT_GE(top, boxTop) << "the head inside the card";
         EXPECT_LE(top, boxTop + 30) << "the head in the card's upper part";
         EXPECT_GT(bottom, boxBottom) << "the feet below the card";
-        EXPECT_GE((boxBottom - top) / (bottom - top), 0.45f) << "the card shows the figure from the head through its body";
+        EXPECT_GE((boxBottom - top) / (bottom - top), 0.45f)
+            << "the card shows the figure from the head through its body";
     }
 }

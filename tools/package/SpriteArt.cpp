@@ -209,23 +209,27 @@ int UnitFigurePercent(const std::string& sheet) {
 
 // The figure's shapes in pose 0 stand, 1 step, 2 attack (the arm struck forward), 3 struck. A plain figure
 // (100 percent) is a head over a long body. A larger one keeps its hand at the tool point, 56 drawn points above
-// its feet: it has short legs and long arms, its shoulders a little above the middle of its height.
+// its feet, where its arms reach down to its thighs; its small head leaves the deck card its body to show.
 std::vector<FigurePart> FigureParts(int pose, int percent) {
     const int stride = pose == 1 ? 6 : 0;
     if (percent <= 100)
-        return {{true, 32, 18, 14, 0},      {false, 14, 32, 36, 48},           {false, 16 - stride, 80, 12, 32},
-                {false, 36 + stride, 80, 12, 32}, {false, 32, 44, pose == 2 ? 32 : 0, pose == 2 ? 10 : 0, 1}};
+        return {{true, 32, 18, 14, 0},
+                {false, 14, 32, 36, 48},
+                {false, 16 - stride, 80, 12, 32},
+                {false, 36 + stride, 80, 12, 32},
+                {false, 32, 44, pose == 2 ? 32 : 0, pose == 2 ? 10 : 0, 1}};
+    constexpr int r = 15, shoulder = c_iUnitTop + 2 * r + 4;
     const int hand = int(std::lround(56.0 * 100 / percent)); // above the feet, in cell points
-    const int legs = std::max(8, hand / 2), shoulder = c_iUnitH - (c_iUnitH - c_iUnitTop) * 11 / 20;
-    const int r = (shoulder - c_iUnitTop) / 2 + 2, handY = c_iUnitH - hand;
+    const int legs = hand + 4, handY = c_iUnitH - hand;
     std::vector<FigurePart> parts = {{true, 32, c_iUnitTop + r, r, 0},
                                      {false, 18, shoulder, 28, c_iUnitH - legs - shoulder + 2},
-                                     {false, 20 - stride / 2, c_iUnitH - legs, 10, legs},
-                                     {false, 34 + stride / 2, c_iUnitH - legs, 10, legs}};
+                                     {false, 20 - stride, c_iUnitH - legs, 10, legs},
+                                     {false, 34 + stride, c_iUnitH - legs, 10, legs},
+                                     {false, 28, shoulder - 6, 8, 8}};
     if (pose == 2)
         parts.push_back({false, 32, handY - 4, 32, 8, 1});
     else
-        parts.push_back({false, 38, shoulder + 6, 8, handY + 4 - shoulder - 6, -1});
+        parts.push_back({false, 38, shoulder + 4, 8, handY + 4 - shoulder - 4, -1});
     return parts;
 }
 
@@ -266,7 +270,8 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type,
     f.pivotY = -56;
     // The tool point shifts every module it draws, so the figure is laid back by it to stand with its feet
     // on the origin, on its shadow.
-    formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW * percent / 200 - f.pivotX, -c_iUnitH * percent / 100 - f.pivotY);
+    formats::SdfModule m =
+        Module(l.cells[size_t(cell)], -c_iUnitW * percent / 200 - f.pivotX, -c_iUnitH * percent / 100 - f.pivotY);
     m.scaleW = m.scaleH = percent - 100;
     if (!bAttack && !bHit) m.dstY -= frame % 2 * 2; // a step bobs
     if (bHit) m.dstX -= frame * 2;                  // pushed back
@@ -1728,7 +1733,8 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
         int number = 0;
         std::string label;
         BattleFigure(type, number, label);
-        PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number), label, 100);
+        PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number),
+                      label, 100);
     }
     if (IsBodySheet(name)) {
         static constexpr Rgba c_Coats[] = {{40, 170, 190, 255}, {220, 120, 40, 255}, {150, 80, 200, 255}, {70, 160, 70, 255}};
@@ -3801,9 +3807,10 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
             frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
         for (int f = 0; f < frames; ++f) {
-            motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name), figure)
-                                    : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
-                                                               : ObjectFrame(entry.art, l, bPiece ? 0 : m, f, bHitArea || bBlast));
+            motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f, GetUnitType(entry.name), figure)
+                                    : entry.art == EArt::Scene
+                                        ? SceneFrame(entry.name, l, m, f)
+                                        : ObjectFrame(entry.art, l, bPiece ? 0 : m, f, bHitArea || bBlast));
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
@@ -3877,7 +3884,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     switch (entry.art) {
     case EArt::Unit:
         for (int i = 0; i < 4; ++i)
-            PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label, UnitFigurePercent(entry.name));
+            PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label,
+                          UnitFigurePercent(entry.name));
         break;
     case EArt::Shot:
         for (size_t i = 0; i < l.cells.size(); ++i) {

@@ -452,7 +452,9 @@ TEST_F(ArcadeLobbyTest, FacesShowTheirHeroesBodySheetInsideTheirCellsAndCommande
     std::vector<Drawn> list;
     drawn = &list;
     CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale,
-                                      const XRenderDESC& desc) { drawn->push_back({sprite, pos, scale, desc.iCurMotion}); };
+                                      const XRenderDESC& desc) {
+        drawn->push_back({sprite, pos, scale, desc.iCurMotion});
+    };
     Step();
     CXRender2D::m_pfnSpriteWatch = nullptr;
     ASSERT_NE(s.m_pXSpriteUI[71], nullptr) << "the face sheet is loaded all the same";
@@ -467,14 +469,17 @@ TEST_F(ArcadeLobbyTest, FacesShowTheirHeroesBodySheetInsideTheirCellsAndCommande
         ASSERT_NE(body, nullptr) << hero;
         ASSERT_EQ(motion, hero);
         PVRTVec2 at, size;
-        ASSERT_TRUE(lobby_window::ElementRect(s.m_pXSpriteUI[39], 1, 0, PVRTVec3(0.7f, 0.7f, 0.7f), arcade::FaceCell(i), at, size));
+        ASSERT_TRUE(lobby_window::ElementRect(s.m_pXSpriteUI[39], 1, 0, PVRTVec3(0.7f, 0.7f, 0.7f), arcade::FaceCell(i),
+                                              at, size));
         int found = 0;
         for (const Drawn& d : list) {
             if (d.sprite != body || d.motion != hero || std::fabs(d.pos.y - arcade::FaceCell(i).y) > 75) continue;
             ++found;
             const VXSPRITEFRAME& f = body->pMotion[hero].pFrame[0];
-            const float l = d.pos.x + d.scale.x * float(f.rcBoxLeft[0] + f.iPivotX), r = d.pos.x + d.scale.x * float(f.rcBoxRight[0] + f.iPivotX);
-            const float t = d.pos.y + d.scale.y * float(f.rcBoxTop[0] + f.iPivotY), b = d.pos.y + d.scale.y * float(f.rcBoxBottom[0] + f.iPivotY);
+            const float l = d.pos.x + d.scale.x * float(f.rcBoxLeft[0] + f.iPivotX),
+                        r = d.pos.x + d.scale.x * float(f.rcBoxRight[0] + f.iPivotX);
+            const float t = d.pos.y + d.scale.y * float(f.rcBoxTop[0] + f.iPivotY),
+                        b = d.pos.y + d.scale.y * float(f.rcBoxBottom[0] + f.iPivotY);
             EXPECT_GT(b - t, 0.8f * size.y) << "hero " << hero << ": a figure that fills its cell";
             EXPECT_GE(l, at.x - 0.01f) << hero;
             EXPECT_LE(r, at.x + size.x + 0.01f) << hero;
