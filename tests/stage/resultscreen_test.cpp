@@ -272,7 +272,8 @@ TEST_F(HeroCardTest, TheCardShowsTheHerosFigure) {
     int cell = 0; // the standing cell, 64 x 112 at the texture's top left
     for (size_t y = 0; y < 112; ++y)
         for (size_t x = 0; x < 64; ++x)
-            cell += texture.GetData()[(y * texture.GetWidth() + x) * 4 + 3] == 255 && isBody(&texture.GetData()[(y * texture.GetWidth() + x) * 4]);
+            cell += texture.GetData()[(y * texture.GetWidth() + x) * 4 + 3] == 255 &&
+                    isBody(&texture.GetData()[(y * texture.GetWidth() + x) * 4]);
     Campaign(2, 2);
     S().OnSetStageClear(1);
     ASSERT_EQ(S().m_iNewHeroID, 19);
