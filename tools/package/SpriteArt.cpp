@@ -190,8 +190,8 @@ struct FigurePart {
 
 // The sheets the heroes fight with draw their figure larger, at percent (100 for other sheets): a deck card
 // draws the hero standing on a point under it (hero_icon::HeroIconRow), and the figure is as tall as puts its
-// head just inside the card's top, so that the card shows its head and body; the joystick's portrait clips
-// its head. Figures are at most 250 tall, which the heroes drawn smallest in their cards would outgrow and the
+// head just inside the card's top, so that the card shows its head and body (the joystick's portrait, which
+// clips the same figure, its chin and chest). Figures are at most 250 tall, which the heroes drawn smallest in their cards would outgrow and the
 // got-new-hero panel's title would not clear. Heroes that share a sheet take the smallest figure.
 constexpr float c_fHeroFigureMax = 250;
 
