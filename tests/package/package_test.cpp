@@ -11,8 +11,10 @@
 #include "render/CXSystemFiles.h"
 #include "render/CXTextureLoader.h"
 #include "render/VXSPRITE.h"
+#include "state/CXGameUIPlayType.h"
 #include "support/TestSupport.h"
 #include "ui/battle/CXGameUIItem.h"
+#include "ui/battle/HeroIconRows.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -30,6 +32,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -914,4 +917,110 @@ TEST_F(DemoPackage, TheWindowPanelsNoWalkOpensHideWhatTheyCoverAndHoldTheirLines
     EXPECT_GE(box.top, panel.top);
     EXPECT_GT(box.left, 0) << "in the right half";
     EXPECT_LT(box.bottom, 0) << "in the upper half";
+}
+
+// Every unit stands on its origin, where its ground shadow lies, in every frame of every motion of its sheet:
+// standing, stepping, attacking, struck and lying. The frame's tool point, which the draw adds to every module,
+// stays where the figure's hand is (14 in front of it, 56 above its feet while it stands), and the figure is laid
+// back by it; a falling figure turns and sinks so that its lowest opaque point keeps to the ground. Units stood
+// 56 points over their shadows, and a fallen one lay 40 over the ground.
+TEST_F(DemoPackage, EveryUnitFigureStandsAndLiesOnItsOrigin) {
+    int sheets = 0;
+    for (const Entry& e : EntriesOf(m_entries, "sprite")) {
+        if (e.words.empty() || e.words[0] != "unit") continue;
+        SCOPED_TRACE(e.name);
+        ++sheets;
+        SpritePtr s = ReadSprite(e.name);
+        ASSERT_TRUE(s);
+        const std::string png = ReadAll(fs::path(m_dir) / (e.name + ".png"));
+        plat::Image texture;
+        ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), e.name, true));
+        ASSERT_EQ(texture.GetFormat(), plat::Image::Format::RGBA8888);
+        // The lowest and the leftmost and rightmost opaque points of a module turned as the draw turns it (about
+        // its middle moved by its own pivot), from the module's drawn top left corner; kept by the module's look.
+        struct Reach {
+            float bottom, left, right;
+        };
+        std::map<std::tuple<int, int, int, int, int, int>, Reach> reaches;
+        auto reach = [&](const VXSPRITEMODULE& m) {
+            const auto key = std::tuple{m.iSrcX1, m.iSrcY1, m.iSrcX2, m.iRotate, m.iPivotY, m.iScaleH};
+            if (auto it = reaches.find(key); it != reaches.end()) return it->second;
+            const int w = m.iSrcX2 - m.iSrcX1, h = m.iSrcY2 - m.iSrcY1;
+            const float kx = float(100 + m.iScaleW) / 100, ky = float(100 + m.iScaleH) / 100;
+            const float a = float(m.iRotate) * 3.14159265f / 180, c = std::cos(a), sn = std::sin(a);
+            const float cx = kx * float(w) / 2 + float(m.iPivotX), cy = ky * float(h) / 2 + float(m.iPivotY);
+            Reach r{-1e9f, 1e9f, -1e9f};
+            for (int v = 0; v < h; ++v)
+                for (int u = 0; u < w; ++u) {
+                    const size_t at =
+                        (size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 + 3;
+                    if (texture.GetData()[at] != 255) continue;
+                    for (float dx : {0.0f, 1.0f})
+                        for (float dy : {0.0f, 1.0f}) {
+                            const float px = kx * (float(u) + dx) - cx, py = ky * (float(v) + dy) - cy;
+                            const float x = cx + px * c - py * sn, y = cy + px * sn + py * c;
+                            r.bottom = std::max(r.bottom, y), r.left = std::min(r.left, x),
+                            r.right = std::max(r.right, x);
+                        }
+                }
+            return reaches[key] = r;
+        };
+        for (int mo = 0; mo < s->nSprCount; ++mo) {
+            if (mo >= 22 && mo <= 27) continue; // the unit's shots and effects, centred on their own origin
+            const VXSPRITEMOTION& motion = s->pMotion[mo];
+            for (int f = 0; f < motion.nFrameCount; ++f) {
+                const VXSPRITEFRAME& fr = motion.pFrame[f];
+                ASSERT_EQ(fr.nModuleCount, 1) << "motion " << mo << " frame " << f;
+                const VXSPRITEMODULE& m = fr.pModule[0];
+                const Reach r = reach(m);
+                const float left = float(m.iDstX + fr.iPivotX), top = float(m.iDstY + fr.iPivotY);
+                ASSERT_LE(std::fabs(top + r.bottom), 2.5f)
+                    << "motion " << mo << " frame " << f << ": lowest point " << top + r.bottom << " from the ground";
+                ASSERT_LT(left + r.left, -10.0f) << "motion " << mo << " frame " << f;
+                ASSERT_GT(left + r.right, 10.0f) << "motion " << mo << " frame " << f << ": over its origin";
+                if (mo == 0) {
+                    ASSERT_EQ(fr.iPivotX, 14);
+                    ASSERT_EQ(fr.iPivotY, -56);
+                }
+            }
+        }
+    }
+    EXPECT_GT(sheets, 700);
+}
+
+// A deck card draws its hero's walk (motion 1 of the sheet the hero fights with) standing on the card's point plus
+// the hero's offset, at the hero's scale, unclipped: every hero's head shows inside the card's box and the box
+// shows the figure from the head down through its body, the feet below the box's lower edge. The plain figure
+// showed its head alone, or nothing, over the box's edge.
+TEST_F(DemoPackage, EveryHerosDeckCardShowsItsHeadAndBody) {
+    using namespace hero_icon;
+    for (int hero = 1; hero <= 62; ++hero) {
+        const std::string name = CXGameUIPlayType::GetBattlePlayerName(hero);
+        SCOPED_TRACE(testing::Message() << "hero " << hero << " " << name);
+        SpritePtr s = ReadSprite(name);
+        ASSERT_TRUE(s);
+        const std::string png = ReadAll(fs::path(m_dir) / (name + ".png"));
+        plat::Image texture;
+        ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(png.data()), png.size(), name, true));
+        const XHeroIconRow& row = HeroIconRow(hero);
+        const VXSPRITEFRAME& f = s->pMotion[1].pFrame[0];
+        ASSERT_EQ(f.nModuleCount, 1);
+        const VXSPRITEMODULE& m = f.pModule[0];
+        const float k = float(100 + m.iScaleH) / 100;
+        // The figure's opaque rows, in card points from the card's point.
+        float top = 1e9f, bottom = -1e9f;
+        for (int v = 0; v < m.iSrcY2 - m.iSrcY1; ++v)
+            for (int u = 0; u < m.iSrcX2 - m.iSrcX1; ++u)
+                if (texture.GetData()[(size_t(m.iSrcY1 + v) * size_t(texture.GetWidth()) + size_t(m.iSrcX1 + u)) * 4 +
+                                      3] == 255) {
+                    const float y = row.fY + row.fScale * (float(m.iDstY + f.iPivotY) + k * float(v));
+                    top = std::min(top, y), bottom = std::max(bottom, y + row.fScale * k);
+                }
+        const float boxTop = c_fCardTop, boxBottom = c_fCardTop + c_fCardHeight;
+        EXPECT_GE(top, boxTop) << "the head inside the card";
+        EXPECT_LE(top, boxTop + 30) << "the head in the card's upper part";
+        EXPECT_GT(bottom, boxBottom) << "the feet below the card";
+        EXPECT_GE((boxBottom - top) / (bottom - top), 0.45f)
+            << "the card shows the figure from the head through its body";
+    }
 }

@@ -10,6 +10,8 @@
 #include "render/CXRender2D.h"
 #include "render/CXSprite.h"
 #include "render/CXSystemFiles.h"
+#include "render/CXTextureLoader.h"
+#include "render/VXSPRITE.h"
 #include "shell/CXGameInBilling.h"
 #include "state/CXFileIOOptions.h"
 #include "stage/StageEndAccess.h"
@@ -249,7 +251,8 @@ protected:
 
 // The card of hero 19 after stage 3's first clear shows the hero's battle figure, standing over its point
 // (400, 340) as its sheet places it, where it once showed nothing: a figure's worth of the sheet's own colour
-// (head, body and legs, about 2,800 points at scale 1) on the card's upper left.
+// (the standing cell's points of that colour, times the area its sheet's frame enlarges them by) on the
+// card's upper left.
 TEST_F(HeroCardTest, TheCardShowsTheHerosFigure) {
     const std::string sheet = CXGameUIPlayType::GetBattlePlayerName(19);
     std::ifstream in((std::filesystem::path(testing_support::PackageDir()) / (sheet + ".png")).string(), std::ios::binary);
@@ -257,19 +260,33 @@ TEST_F(HeroCardTest, TheCardShowsTheHerosFigure) {
     plat::Image texture;
     ASSERT_TRUE(texture.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), sheet, true));
     const unsigned char* body = &texture.GetData()[(static_cast<size_t>(45) * texture.GetWidth() + 20) * 4]; // the chest
+    VXSPRITE* frames = new VXSPRITE{};
+    frames->SetDefaults();
+    ASSERT_TRUE(CXTextureLoader::SDF(sheet, frames, 0, 0));
+    const VXSPRITEMODULE& m = frames->pMotion[0].pFrame[0].pModule[0];
+    const float area = (100.0f + static_cast<float>(m.iScaleW)) / 100 * (100.0f + static_cast<float>(m.iScaleH)) / 100;
+    CXSprite::ReleaseSDF(frames);
+    auto isBody = [&](const unsigned char* p) {
+        return std::abs(p[0] - body[0]) + std::abs(p[1] - body[1]) + std::abs(p[2] - body[2]) <= 9;
+    };
+    int cell = 0; // the standing cell, 64 x 112 at the texture's top left
+    for (size_t y = 0; y < 112; ++y)
+        for (size_t x = 0; x < 64; ++x)
+            cell += texture.GetData()[(y * texture.GetWidth() + x) * 4 + 3] == 255 &&
+                    isBody(&texture.GetData()[(y * texture.GetWidth() + x) * 4]);
     Campaign(2, 2);
     S().OnSetStageClear(1);
     ASSERT_EQ(S().m_iNewHeroID, 19);
     Clear(0, 0, 0);
     Frames(3);
     int figure = 0;
-    for (int y = 150; y < 340; ++y)
-        for (int x = 340; x < 460; ++x) {
+    for (int y = 60; y < 340; ++y)
+        for (int x = 330; x < 470; ++x) {
             const draw_test::Pixel p = At(x, y);
-            figure += std::abs(p[0] - body[0]) + std::abs(p[1] - body[1]) + std::abs(p[2] - body[2]) <= 9;
+            figure += isBody(p.data());
         }
-    EXPECT_GT(figure, 2000) << "points in the figure's colour";
-    EXPECT_LT(figure, 3600) << "one figure at scale 1";
+    EXPECT_GT(figure, 0.75f * cell * area) << "points in the figure's colour";
+    EXPECT_LT(figure, 1.25f * cell * area) << "one figure at scale 1";
 }
 
 TEST_F(ResultScreenTest, HeroCardOpensTheHeroWindowOnItsHero) {

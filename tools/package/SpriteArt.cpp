@@ -16,6 +16,7 @@
 #include "LobbyItemArt.h"
 #include "battle/attacks/CXAttackRunner.h"
 #include "state/CXGameUIPlayType.h"
+#include "ui/battle/HeroIconRows.h"
 #include "ui/lobby/arcade/ArcadeRules.h"
 
 namespace demo {
@@ -77,6 +78,8 @@ struct ArtLayout {
 
 // Units: four poses of 64 x 112 side by side (stand, step, attack, hit).
 constexpr int c_iUnitW = 64, c_iUnitH = 112;
+// The figure's head tops it 4 below its cell's top; its feet are the cell's bottom.
+constexpr int c_iUnitTop = 4;
 
 ArtLayout GetLayout(EArt art) {
     switch (art) {
@@ -178,7 +181,82 @@ int GetGrapplerFrameDelay(int type, int motion, int frame) {
     return bLanding ? 4000 : 0;
 }
 
-formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type) {
+// A figure of a unit cell (PaintUnitCell) as the shapes it is painted with, in cell points: circles (x, y the
+// middle, w the radius) and rectangles, in the body's colour, a shade darker (-1) or lighter (1).
+struct FigurePart {
+    bool bCircle;
+    int x, y, w, h;
+    int shade = 0;
+};
+
+// The sheets the heroes fight with draw their figure larger, at percent (100 for other sheets): a deck card
+// draws the hero standing on a point under it (hero_icon::HeroIconRow), and the figure is as tall as puts its
+// head just inside the card's top, so that the card shows its head and body (the joystick's portrait, which
+// clips the same figure, its chin and chest). Figures are at most 250 tall, which the heroes drawn smallest in their cards would outgrow and the
+// got-new-hero panel's title would not clear. Heroes that share a sheet take the smallest figure.
+constexpr float c_fHeroFigureMax = 250;
+
+int UnitFigurePercent(const std::string& sheet) {
+    int percent = 100;
+    for (int hero = 1; hero <= 62; ++hero) {
+        if (CXGameUIPlayType::GetBattlePlayerName(hero) != sheet) continue;
+        const hero_icon::XHeroIconRow& row = hero_icon::HeroIconRow(hero);
+        const float height = std::min(c_fHeroFigureMax, (row.fY - hero_icon::c_fCardTop - 6) / row.fScale);
+        const int p = int(std::lround(100 * height / float(c_iUnitH - c_iUnitTop)));
+        percent = percent == 100 ? p : std::min(percent, p);
+    }
+    return percent;
+}
+
+// The figure's shapes in pose 0 stand, 1 step, 2 attack (the arm struck forward), 3 struck. A plain figure
+// (100 percent) is a head over a long body. A larger one keeps its hand at the tool point, 56 drawn points above
+// its feet, where its arms reach down to its thighs; its small head leaves the deck card its body to show.
+std::vector<FigurePart> FigureParts(int pose, int percent) {
+    const int stride = pose == 1 ? 6 : 0;
+    if (percent <= 100)
+        return {{true, 32, 18, 14, 0},
+                {false, 14, 32, 36, 48},
+                {false, 16 - stride, 80, 12, 32},
+                {false, 36 + stride, 80, 12, 32},
+                {false, 32, 44, pose == 2 ? 32 : 0, pose == 2 ? 10 : 0, 1}};
+    constexpr int r = 15, shoulder = c_iUnitTop + 2 * r + 4;
+    const int hand = int(std::lround(56.0 * 100 / percent)); // above the feet, in cell points
+    const int legs = hand + 4, handY = c_iUnitH - hand;
+    std::vector<FigurePart> parts = {{true, 32, c_iUnitTop + r, r, 0},
+                                     {false, 18, shoulder, 28, c_iUnitH - legs - shoulder + 2},
+                                     {false, 20 - stride, c_iUnitH - legs, 10, legs},
+                                     {false, 34 + stride, c_iUnitH - legs, 10, legs},
+                                     {false, 28, shoulder - 6, 8, 8}};
+    if (pose == 2)
+        parts.push_back({false, 32, handY - 4, 32, 8, 1});
+    else
+        parts.push_back({false, 38, shoulder + 4, 8, handY + 4 - shoulder - 4, -1});
+    return parts;
+}
+
+// The lowest drawn point of a figure's shapes at percent, turned by degrees (as the draw turns a module, about its
+// middle), from its feet.
+double LowestPoint(const std::vector<FigurePart>& parts, int percent, int degrees) {
+    const double k = percent / 100.0, a = degrees * 3.14159265358979 / 180, c = std::cos(a), sn = std::sin(a);
+    double lowest = -1e9;
+    auto point = [&](double u, double v) { // cell point, from the cell's middle
+        const double px = k * (u - c_iUnitW / 2.0), py = k * (v - c_iUnitH / 2.0);
+        lowest = std::max(lowest, px * sn + py * c - k * c_iUnitH / 2.0);
+    };
+    for (const FigurePart& f : parts) {
+        if (f.bCircle) {
+            const double px = k * (f.x - c_iUnitW / 2.0), py = k * (f.y - c_iUnitH / 2.0);
+            lowest = std::max(lowest, px * sn + py * c - k * c_iUnitH / 2.0 + k * f.w);
+        } else if (f.w > 0 && f.h > 0) {
+            for (int u : {f.x, f.x + f.w})
+                for (int v : {f.y, f.y + f.h})
+                    point(u, v);
+        }
+    }
+    return lowest;
+}
+
+formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type, int percent) {
     formats::SdfFrame f;
     if (IsUnitShotMotion(motion)) {
         f.modules.push_back(Module(l.cells[size_t(2 + frame % 2)], -c_iUnitW / 2, -c_iUnitH / 2));
@@ -189,18 +267,28 @@ formats::SdfFrame UnitFrame(const ArtLayout& l, int motion, int frame, int type)
     bool bAttack = IsUnitAttackMotion(motion);
     bool bHit = IsUnitHitMotion(motion);
     int cell = bAttack ? (frame >= 1 && frame <= 4 ? 2 : 0) : bHit ? 3 : (frame % 2);
-    formats::SdfModule m = Module(l.cells[size_t(cell)], -c_iUnitW / 2, -c_iUnitH);
-    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2;                     // a step bobs
-    if (bHit) m.dstX -= frame * 2;                                      // pushed back
-    if (IsUnitLyingMotion(motion)) m.rotate = -std::min(frame, 3) * 30; // falls over
+    f.pivotX = bAttack ? 10 + frame * 8 : 14;
+    f.pivotY = -56;
+    // The tool point shifts every module it draws, so the figure is laid back by it to stand with its feet
+    // on the origin, on its shadow.
+    formats::SdfModule m =
+        Module(l.cells[size_t(cell)], -c_iUnitW * percent / 200 - f.pivotX, -c_iUnitH * percent / 100 - f.pivotY);
+    m.scaleW = m.scaleH = percent - 100;
+    if (!bAttack && !bHit) m.dstY -= frame % 2 * 2; // a step bobs
+    if (bHit) m.dstX -= frame * 2;                  // pushed back
+    if (IsUnitLyingMotion(motion)) {
+        // Falls over, turning about its middle, and sinks as it turns so that its lowest point keeps to the
+        // ground: it comes to lie on its shadow.
+        const int degrees = std::min(frame, 3) * 30;
+        m.rotate = -degrees;
+        m.dstY -= int(std::lround(LowestPoint(FigureParts(cell, percent), percent, m.rotate)));
+    }
     f.modules.push_back(m);
     f.boxes[2] = Box(-22, -104, 22, 0);
     if (bAttack && ((frame >= 2 && frame <= 4) || (frame <= 1 && IsFighterGrab(type, motion)) ||
                     IsGrapplerCatch(type, motion, frame)))
         f.boxes[0] = Box(8, -80, 70, -30);
     if (bAttack) f.delayPercent = GetGrapplerFrameDelay(type, motion, frame);
-    f.pivotX = bAttack ? 10 + frame * 8 : 14;
-    f.pivotY = -56;
     return f;
 }
 
@@ -538,18 +626,22 @@ formats::SdfFrame ObjectFrame(EArt art, const ArtLayout& l, int motion, int fram
     return f;
 }
 
-void PaintUnitCell(PixelCanvas& p, const Rect& c, int pose, Rgba body, const std::string& label) {
-    Rgba col = pose == 3 ? Lighter(body) : body;
-    int cx = c.x + c.w / 2;
-    p.FillCircle(cx, c.y + 18, 14, col);
-    p.FillRect(c.x + 14, c.y + 32, 36, 48, col);
-    int stride = pose == 1 ? 6 : 0;
-    p.FillRect(c.x + 16 - stride, c.y + 80, 12, 32, col);
-    p.FillRect(c.x + 36 + stride, c.y + 80, 12, 32, col);
-    if (pose == 2) p.FillRect(cx, c.y + 44, c.w / 2, 10, Lighter(col)); // arm struck forward
-    p.FillRect(cx + 2, c.y + 12, 6, 5, c_Black);                        // the eye shows the facing
-    int scale = PixelCanvas::TextWidth(label, 2) <= 34 ? 2 : 1;
-    p.DrawTextCentred(cx, c.y + 56, label, scale, c_White);
+void PaintUnitCell(PixelCanvas& p, const Rect& c, int pose, Rgba body, const std::string& label, int percent) {
+    const Rgba col = pose == 3 ? Lighter(body) : body;
+    const std::vector<FigurePart> parts = FigureParts(pose, percent);
+    for (const FigurePart& f : parts) {
+        const Rgba shade = f.shade > 0 ? Lighter(col) : f.shade < 0 ? Darker(col) : col;
+        if (f.bCircle)
+            p.FillCircle(c.x + f.x, c.y + f.y, f.w, shade);
+        else if (f.w > 0 && f.h > 0)
+            p.FillRect(c.x + f.x, c.y + f.y, f.w, f.h, shade);
+    }
+    // The eye shows the facing; the label is written on the body.
+    const FigurePart& head = parts[0];
+    p.FillRect(c.x + head.x + 2 + (head.w - 14) / 3, c.y + head.y - 6, 6, 5, c_Black);
+    const FigurePart& torso = parts[1];
+    const int scale = PixelCanvas::TextWidth(label, 2) <= torso.w - 2 ? 2 : 1;
+    p.DrawTextCentred(c.x + c.w / 2, c.y + torso.y + std::min(24, torso.h / 2), label, scale, c_White);
 }
 
 } // namespace
@@ -843,12 +935,13 @@ constexpr CaptionPlate c_CaptionPlates[] = {
     {"ui_battle09", 5, 2, 2, 170, 30, 0, 0, EPlateFill::Dark, true, EPlateIcon::None},
     // The main deck's slot cards (ui_battle12 motion 0 frame 9, scale 1, 107 apart): the hero's picture over the
     // card and its mineral cost centred 27 below its origin (43 where the card is drawn 16 higher), size 45: the card
-    // reaches down under it.
-    {"ui_battle12", 0, 9, 9, 84, 94, 0, 15, EPlateFill::Button, true, EPlateIcon::None},
+    // reaches down under it, and up to the top of the family icon box (51 above the origin), where a droid's icon
+    // is clipped and a hero's head shows.
+    {"ui_battle12", 0, 9, 9, 84, 110, 0, 4, EPlateFill::Button, true, EPlateIcon::None},
     // The cards of the two new decks (frames 5 and 3), drawn where the rows turn to the front: the same card in
     // colours of their own, so an empty row reads as a deck of empty slots.
-    {"ui_battle12", 0, 5, 5, 84, 94, 0, 15, EPlateFill::Window, true, EPlateIcon::None},
-    {"ui_battle12", 0, 3, 3, 84, 94, 0, 15, EPlateFill::Grey, true, EPlateIcon::None},
+    {"ui_battle12", 0, 5, 5, 84, 110, 0, 4, EPlateFill::Window, true, EPlateIcon::None},
+    {"ui_battle12", 0, 3, 3, 84, 110, 0, 4, EPlateFill::Grey, true, EPlateIcon::None},
     // The hero window's decorations: the light added behind the hero's figure (motion 0 frame 0 at (580, 270), at
     // 150) is a point of the dark shade, which adds nothing to see; the list's fades at its bottom and top (frames
     // 2 and 3 at y 492 and 99, scale 0.78, 60 %) are bands of the window's colour across the list.
@@ -1646,7 +1739,8 @@ static PixelCanvas MakePortraitTexture(const std::string& name) {
         int number = 0;
         std::string label;
         BattleFigure(type, number, label);
-        PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number), label);
+        PaintUnitCell(p, PortraitCell(type), 0, UnitColourFor(CXGameUIPlayType::GetBattlePlayerName(type), number),
+                      label, 100);
     }
     if (IsBodySheet(name)) {
         static constexpr Rgba c_Coats[] = {{40, 170, 190, 255}, {220, 120, 40, 255}, {150, 80, 200, 255}, {70, 160, 70, 255}};
@@ -3655,6 +3749,7 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
     // The flag sheet (UI sheet 62) holds one motion per nation, 235 in all; the ones past the usual
     // count have a single frame.
     const int usual = motions;
+    const int figure = entry.art == EArt::Unit ? UnitFigurePercent(entry.name) : 100;
     if (entry.name == "ui_shop04") motions = 235;
     for (int m = 0; m < motions; ++m) {
         formats::SdfMotion motion;
@@ -3676,9 +3771,10 @@ formats::SdfFile MakeSpriteFile(const SpriteEntry& entry) {
         if (entry.art == EArt::Unit && IsUnitAttackMotion(m))
             frames = std::max(frames, CXAttackRunner::GetNamedFrameCount(GetUnitType(entry.name), m));
         for (int f = 0; f < frames; ++f) {
-            motion.frames.push_back(entry.art == EArt::Unit    ? UnitFrame(l, m, f, GetUnitType(entry.name))
-                                    : entry.art == EArt::Scene ? SceneFrame(entry.name, l, m, f)
-                                                               : ObjectFrame(entry.art, l, bPiece ? 0 : m, f, bHitArea || bBlast));
+            motion.frames.push_back(entry.art == EArt::Unit ? UnitFrame(l, m, f, GetUnitType(entry.name), figure)
+                                    : entry.art == EArt::Scene
+                                        ? SceneFrame(entry.name, l, m, f)
+                                        : ObjectFrame(entry.art, l, bPiece ? 0 : m, f, bHitArea || bBlast));
             // The lifting base's landing, rise and fall (base type 547's motions 19-21) are the base itself,
             // not the small pieces other bases draw their effects with.
             if (entry.name == "base07" && m >= 19 && m <= 21) motion.frames.back() = ObjectFrame(entry.art, l, 1, f, bHitArea);
@@ -3753,7 +3849,8 @@ PixelCanvas MakeSpriteTexture(const SpriteEntry& entry) {
     switch (entry.art) {
     case EArt::Unit:
         for (int i = 0; i < 4; ++i)
-            PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label);
+            PaintUnitCell(p, l.cells[size_t(i)], i, UnitColourFor(entry.name, entry.number), entry.label,
+                          UnitFigurePercent(entry.name));
         break;
     case EArt::Shot:
         for (size_t i = 0; i < l.cells.size(); ++i) {
@@ -3926,7 +4023,7 @@ PixelCanvas MakeTexture(const TextureEntry& entry) {
         ArtLayout l = GetLayout(EArt::Unit);
         Rgba green{90, 150, 80, 255};
         for (int i = 0; i < 4; ++i)
-            PaintUnitCell(p, l.cells[size_t(i)], i, green, entry.label);
+            PaintUnitCell(p, l.cells[size_t(i)], i, green, entry.label, 100);
     } else if (entry.name.rfind("item", 0) == 0) {
         PaintItemPictures(p, entry.name, ColourFor(entry.number));
     } else if (entry.label.empty()) {

@@ -14,6 +14,7 @@
 #include "state/CXGameUIPlayType.h"
 #include "ui/battle/CXGameUIScene.h"
 #include "ui/battle/CreateButtonAccess.h"
+#include "ui/battle/HeroIconRows.h"
 #include "ui/lobby/shop/CXGameUIShop.h"
 
 #include <algorithm>
@@ -21,27 +22,8 @@
 namespace {
 
 using namespace create_button;
-
-struct XHeroIconRow {
-    int iFirst, iLast;
-    float fScale, fX, fY;
-};
-// Heroes not listed use (0.6, 0, 80).
-constexpr XHeroIconRow c_XHeroIcons[] = {
-    {1, 1, 0.6f, 0, 85},      {12, 12, 0.6f, 0, 85},    {3, 3, 0.54f, 0, 85},     {4, 4, 0.6f, 5, 75},
-    {6, 6, 0.6f, -5, 90},     {9, 10, 0.6f, -5, 90},    {11, 11, 0.6f, -5, 105},  {13, 13, 0.6f, -10, 70},
-    {14, 14, 0.6f, 0, 75},    {15, 15, 0.6f, 0, 95},    {16, 17, 0.6f, -5, 80},   {18, 18, 0.6f, -5, 82},
-    {19, 19, 0.54f, 0, 80},   {20, 20, 0.462f, 0, 90},  {21, 21, 0.36f, -10, 60}, {22, 22, 0.6f, -6, 82},
-    {23, 23, 0.6f, 0, 65},    {49, 49, 0.45f, -10, 80}, {51, 51, 0.6f, 0, 90},    {60, 60, 0.6f, 0, 90},
-    {52, 52, 0.48f, -15, 80}, {56, 56, 0.51f, -5, 80},
-};
-constexpr XHeroIconRow c_XHeroIconDefault = {0, 0, 0.6f, 0, 80};
-
-const XHeroIconRow& HeroIconRow(int hero) {
-    for (const XHeroIconRow& r : c_XHeroIcons)
-        if (hero >= r.iFirst && hero <= r.iLast) return r;
-    return c_XHeroIconDefault;
-}
+using hero_icon::HeroIconRow;
+using hero_icon::XHeroIconRow;
 
 struct XMechanicIconRow {
     float fX, fY, fScale;
@@ -67,7 +49,9 @@ int SavedCostume(int hero) {
 
 // The family icon box: 85 x 83 (held 93.5 x 90) from (x - 42.5, y - 51) (held (x - 46.75, y - 54.5)).
 PVRTVec4 FamilyClip(PVRTVec3 pos, bool held) {
-    return held ? PVRTVec4(pos.x - 46.75f, pos.y - 54.5f, 93.5f, 90) : PVRTVec4(pos.x - 42.5f, pos.y - 51, 85, 83);
+    using namespace hero_icon;
+    return held ? PVRTVec4(pos.x - 46.75f, pos.y - 54.5f, 93.5f, 90)
+                : PVRTVec4(pos.x + c_fCardLeft, pos.y + c_fCardTop, c_fCardWidth, c_fCardHeight);
 }
 
 // Heroes drawn dark keep a tint of their own (hero index = hero id - 1).
@@ -94,7 +78,7 @@ int CoolingGlow(int enable) {
 void CXGameUIBattleCreateButton::DrawHeroIcon(PVRTVec3 pos, int animate) {
     if (!m_bEnable || m_iMechanicID != 0) return;
     const int i = std::clamp(m_iID, 1, 62);
-    const XHeroIconRow& row = i <= 60 ? HeroIconRow(i) : c_XHeroIconDefault;
+    const XHeroIconRow& row = HeroIconRow(i);
     const bool held = m_pTouch && m_pTouch[1] != 0;
     XRenderDESC desc;
     desc.iCurMotion = 1;

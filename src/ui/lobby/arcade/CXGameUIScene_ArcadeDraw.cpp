@@ -31,7 +31,7 @@ using lobby_window::DrawText;
 
 namespace {
 
-constexpr int c_iArcadeSheet = 39, c_iFlagSheet = 62, c_iFaceSheet = 71;
+constexpr int c_iArcadeSheet = 39, c_iFlagSheet = 62;
 constexpr int c_iFont = -1000, c_iBold = -999;
 const PVRTVec3 c_vWhite(1, 1, 1);
 const PVRTVec3 c_vLightBlue(0.45f, 0.8f, 1);
@@ -87,14 +87,19 @@ VXSPRITE* BodyPicture(CXGameUIScene& scene, int hero, XRenderDESC& desc) {
     return sheet;
 }
 
-// A face of the grid: the face sheet the window loads (motion = hero record), centred on its cell as the lobby's
-// tiles show it; the body sheet, whose figure stands on the point, only while that sheet is missing.
-VXSPRITE* FacePicture(CXGameUIScene& scene, int hero, XRenderDESC& desc) {
-    if (VXSPRITE* face = scene.m_pXSpriteUI[c_iFaceSheet]) {
-        desc.iCurMotion = hero - 1;
-        return face;
-    }
-    return BodyPicture(scene, hero, desc);
+// A face of the grid is its hero's icon, the figure of its body sheet standing on its point. The hero's own
+// offset lays the middle of the figure's picture (box 0 of its frame, moved by the frame's tool point as its
+// modules are) on the cell's middle, at a scale that keeps it inside the cell's frame.
+constexpr float c_fFaceScale = 0.4f;
+
+PVRTVec3 FaceOffset(const VXSPRITE* sheet, int motion) {
+    if (!sheet || !sheet->pMotion || motion < 0 || motion >= sheet->nSprCount) return PVRTVec3();
+    const VXSPRITEMOTION& m = sheet->pMotion[motion];
+    if (m.nFrameCount < 1 || !m.pFrame) return PVRTVec3();
+    const VXSPRITEFRAME& f = m.pFrame[0];
+    const float x = static_cast<float>(f.rcBoxLeft[0] + f.rcBoxRight[0]) / 2 + static_cast<float>(f.iPivotX);
+    const float y = static_cast<float>(f.rcBoxTop[0] + f.rcBoxBottom[0]) / 2 + static_cast<float>(f.iPivotY);
+    return PVRTVec3(-c_fFaceScale * x, -c_fFaceScale * y, 0);
 }
 
 } // namespace
@@ -113,8 +118,9 @@ void CXGameUIScene::OnDrawGameModeArcade() {
             const PVRTVec3 cell = FaceCell(i);
             DrawFrame(arcade, 1, 0, cell, Uniform(0.7f));
             XRenderDESC desc;
-            VXSPRITE* picture = FacePicture(*this, hero, desc);
-            DrawRenderPlayerIcon(hero - 1, cell, Uniform(0.45f), desc, PVRTVec4(), m_iTick, 2, 0, 0, 0, picture);
+            VXSPRITE* picture = BodyPicture(*this, hero, desc);
+            DrawRenderPlayerIcon(hero - 1, cell + FaceOffset(picture, desc.iCurMotion), Uniform(c_fFaceScale), desc,
+                                 PVRTVec4(), m_iTick, 2, 0, 0, 0, picture);
             const XPlayerLevelIO* r = HeroRecord(hero);
             if (!(r && r->bOpen != 0 && IsEnableBattleArcadePlayerFace(hero) != 0))
                 DrawAlpha(arcade, 1, 4, cell, Uniform(0.7f), 0.5f);

@@ -5,12 +5,15 @@
 #include "formats/StatTableWriter.h"
 #include "platform/Log.h"
 #include "render/CXStateLoader.h"
+#include "render/VXSPRITE.h"
 #include "ui/battle/CXGameUIBattleCreateButton.h"
 #include "ui/lobby/arcade/ArcadeRules.h"
+#include "ui/lobby/windows/LobbyWindowKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -433,7 +436,7 @@ TEST_F(ArcadeLobbyTest, TheSetUpCopiesTheDeckRowsWithCostumesAndSuitsIntoTheVSTa
     EXPECT_EQ(Params().m_XGameNewDeck[0][2].EquippedSuit(), 0);
 }
 
-TEST_F(ArcadeLobbyTest, FacesShowTheFaceSheetAndCommandersTheirBodySheet) {
+TEST_F(ArcadeLobbyTest, FacesShowTheirHeroesBodySheetInsideTheirCellsAndCommandersStandOnTheBottom) {
     HeroRows rows;
     Own(7);
     Deck(0, 1, 7);
@@ -442,29 +445,53 @@ TEST_F(ArcadeLobbyTest, FacesShowTheFaceSheetAndCommandersTheirBodySheet) {
     CXGameUIScene& s = OpenArcade(0);
     struct Drawn {
         const VXSPRITE* sprite;
-        PVRTVec3 pos;
+        PVRTVec3 pos, scale;
         int motion;
     };
     static std::vector<Drawn>* drawn = nullptr;
     std::vector<Drawn> list;
     drawn = &list;
-    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3, const XRenderDESC& desc) {
-        drawn->push_back({sprite, pos, desc.iCurMotion});
+    CXRender2D::m_pfnSpriteWatch = [](const VXSPRITE* sprite, PVRTVec3 pos, PVRTVec3, PVRTVec3 scale,
+                                      const XRenderDESC& desc) {
+        drawn->push_back({sprite, pos, scale, desc.iCurMotion});
     };
     Step();
     CXRender2D::m_pfnSpriteWatch = nullptr;
-    auto motionAt = [&](int slot, float x, float y) {
-        for (const Drawn& d : list)
-            if (d.sprite && d.sprite == s.m_pXSpriteUI[slot] && d.pos.x == x && d.pos.y == y) return d.motion;
-        return -1;
-    };
-    // The grid's faces come from the face sheet, centred on their cells, its motion the hero record: hero 7 (cell 1)
-    // and hero 11 (cell 10), whose body sheets stand a figure on the cell's middle instead.
-    ASSERT_NE(s.m_pXSpriteUI[71], nullptr);
-    EXPECT_EQ(motionAt(71, 418, 360), 6);
-    EXPECT_EQ(motionAt(71, 493 + 75 * 1, 435), 10);
+    ASSERT_NE(s.m_pXSpriteUI[71], nullptr) << "the face sheet is loaded all the same";
+    for (const Drawn& d : list)
+        EXPECT_NE(d.sprite, s.m_pXSpriteUI[71]) << "nothing is drawn from the face sheet";
+    // Every face, usable or not, is its hero's figure from the body sheet of its layout, whose motion is the hero
+    // number, the figure's picture (frame box 0, moved by the frame's tool point) inside the cell's frame.
+    for (int i = 0; i < arcade::c_iFaces; ++i) {
+        const int hero = arcade::c_iArcadeFaceList[i];
+        int motion = -1;
+        const VXSPRITE* body = s.GetSpritePlayerBodyID(hero - 1, motion);
+        ASSERT_NE(body, nullptr) << hero;
+        ASSERT_EQ(motion, hero);
+        PVRTVec2 at, size;
+        ASSERT_TRUE(lobby_window::ElementRect(s.m_pXSpriteUI[39], 1, 0, PVRTVec3(0.7f, 0.7f, 0.7f), arcade::FaceCell(i),
+                                              at, size));
+        int found = 0;
+        for (const Drawn& d : list) {
+            if (d.sprite != body || d.motion != hero || std::fabs(d.pos.y - arcade::FaceCell(i).y) > 75) continue;
+            ++found;
+            const VXSPRITEFRAME& f = body->pMotion[hero].pFrame[0];
+            const float l = d.pos.x + d.scale.x * float(f.rcBoxLeft[0] + f.iPivotX),
+                        r = d.pos.x + d.scale.x * float(f.rcBoxRight[0] + f.iPivotX);
+            const float t = d.pos.y + d.scale.y * float(f.rcBoxTop[0] + f.iPivotY),
+                        b = d.pos.y + d.scale.y * float(f.rcBoxBottom[0] + f.iPivotY);
+            EXPECT_GT(b - t, 0.8f * size.y) << "hero " << hero << ": a figure that fills its cell";
+            EXPECT_GE(l, at.x - 0.01f) << hero;
+            EXPECT_LE(r, at.x + size.x + 0.01f) << hero;
+            EXPECT_GE(t, at.y - 0.01f) << hero;
+            EXPECT_LE(b, at.y + size.y + 0.01f) << hero;
+        }
+        EXPECT_EQ(found, 1) << "hero " << hero;
+    }
     // The player's commander (hero 1) at the left stands on the screen's bottom: the body sheet's motion is the hero
     // number.
     ASSERT_NE(s.m_pXSpriteUI[72], nullptr);
-    EXPECT_EQ(motionAt(72, 200, 580), 1);
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const Drawn& d) {
+        return d.sprite == s.m_pXSpriteUI[72] && d.pos.x == 200 && d.pos.y == 580 && d.motion == 1;
+    }));
 }
