@@ -41,18 +41,6 @@ void Plate(PixelCanvas& p, int cx, int cy, Rgba face) {
     p.FillCircle(cx, cy, 26, face);
 }
 
-// The pixels between radii r0 and r1 round (cx, cy) whose angle (0 up, clockwise, in degrees) lies in [from, to).
-void Arc(PixelCanvas& p, int cx, int cy, int r0, int r1, double from, double to, Rgba c) {
-    for (int dy = -r1; dy <= r1; ++dy)
-        for (int dx = -r1; dx <= r1; ++dx) {
-            const int d2 = dx * dx + dy * dy;
-            if (d2 < r0 * r0 || d2 > r1 * r1) continue;
-            double a = std::atan2(double(dx), double(-dy)) * 180 / c_Pi;
-            if (a < 0) a += 360;
-            if (a >= from && a < to) p.FillRect(cx + dx, cy + dy, 1, 1, c);
-        }
-}
-
 // The radiation sign of radius r: three dark blades on yellow, one pointing up, and a dark hub.
 void Trefoil(PixelCanvas& p, int cx, int cy, int r) {
     const Rgba yellow{250, 214, 50, 255};
@@ -150,18 +138,18 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
     case EBattleItem::BaseShield: {
         // The dome's inside a shade lighter than the plate, so the building reads as under it.
         Plate(p, cx, cy, {16, 60, 64, 255});
-        Arc(p, cx, cy + 14, 0, 21, 0, 72, {40, 104, 110, 255});
-        Arc(p, cx, cy + 14, 0, 21, 288, 360, {40, 104, 110, 255});
+        p.FillArc(cx, cy + 14, 0, 21, 0, 72, {40, 104, 110, 255});
+        p.FillArc(cx, cy + 14, 0, 21, 288, 360, {40, 104, 110, 255});
         p.FillRect(cx - 12, cy - 3, 24, 21, c_Ink);
         p.FillRect(cx - 10, cy - 1, 20, 17, {196, 128, 74, 255});
         p.FillRect(cx - 7, cy + 2, 5, 4, c_Ink);
         p.FillRect(cx + 2, cy + 2, 5, 4, c_Ink);
         p.FillRect(cx - 2, cy + 9, 4, 7, c_Ink);
         p.FillRect(cx - 16, cy + 16, 32, 2, c_Ink);
-        Arc(p, cx, cy + 14, 20, 26, 0, 72, c_Ink);
-        Arc(p, cx, cy + 14, 20, 26, 288, 360, c_Ink);
-        Arc(p, cx, cy + 14, 21, 25, 0, 71, {120, 232, 250, 255});
-        Arc(p, cx, cy + 14, 21, 25, 289, 360, {120, 232, 250, 255});
+        p.FillArc(cx, cy + 14, 20, 26, 0, 72, c_Ink);
+        p.FillArc(cx, cy + 14, 20, 26, 288, 360, c_Ink);
+        p.FillArc(cx, cy + 14, 21, 25, 0, 71, {120, 232, 250, 255});
+        p.FillArc(cx, cy + 14, 21, 25, 289, 360, {120, 232, 250, 255});
         break;
     }
     case EBattleItem::Mineral: {
@@ -222,18 +210,18 @@ void PaintBattleItem(PixelCanvas& p, int x, int y, EBattleItem item) {
         EdgedFigure(p, cx - 11, cy - 6, 11, {226, 64, 60, 255});
         EdgedFigure(p, cx + 11, cy - 6, 11, {80, 160, 250, 255});
         const Rgba arrow{250, 226, 120, 255};
-        Arc(p, cx, cy - 4, 13, 18, 292, 360, c_Ink);
-        Arc(p, cx, cy - 4, 13, 18, 0, 58, c_Ink);
-        Arc(p, cx, cy - 4, 14, 17, 294, 360, arrow);
-        Arc(p, cx, cy - 4, 14, 17, 0, 56, arrow);
+        p.FillArc(cx, cy - 4, 13, 18, 292, 360, c_Ink);
+        p.FillArc(cx, cy - 4, 13, 18, 0, 58, c_Ink);
+        p.FillArc(cx, cy - 4, 14, 17, 294, 360, arrow);
+        p.FillArc(cx, cy - 4, 14, 17, 0, 56, arrow);
         Arrowhead(p, cx + 17, cy - 4, 0.25, 0.97, 7, arrow);
         break;
     }
     case EBattleItem::CoolTime: {
         Plate(p, cx, cy, {20, 70, 70, 255});
         const Rgba green{96, 224, 116, 255};
-        Arc(p, cx, cy + 1, 19, 25, 30, 330, c_Ink);
-        Arc(p, cx, cy + 1, 20, 24, 32, 328, green);
+        p.FillArc(cx, cy + 1, 19, 25, 30, 330, c_Ink);
+        p.FillArc(cx, cy + 1, 20, 24, 32, 328, green);
         Arrowhead(p, cx + 12, cy - 18, 0.95, 0.3, 8, green);
         p.FillCircle(cx, cy + 1, 16, c_Ink);
         p.FillCircle(cx, cy + 1, 14, white);

@@ -42,18 +42,6 @@ void EdgedLine(PixelCanvas& p, int x0, int y0, int x1, int y1, int width, Rgba c
     p.DrawLine(x0, y0, x1, y1, width, c);
 }
 
-// The pixels between radii r0 and r1 round (cx, cy) whose angle (0 up, clockwise, in degrees) lies in [from, to).
-void Arc(PixelCanvas& p, int cx, int cy, int r0, int r1, double from, double to, Rgba c) {
-    for (int dy = -r1; dy <= r1; ++dy)
-        for (int dx = -r1; dx <= r1; ++dx) {
-            const int d2 = dx * dx + dy * dy;
-            if (d2 < r0 * r0 || d2 > r1 * r1) continue;
-            double a = std::atan2(double(dx), double(-dy)) * 180 / c_Pi;
-            if (a < 0) a += 360;
-            if (a >= from && a < to) p.FillRect(cx + dx, cy + dy, 1, 1, c);
-        }
-}
-
 // A star of n points between radii inner and outer, one pointing up.
 std::vector<Pt> Star(double cx, double cy, int n, double outer, double inner) {
     std::vector<Pt> pts;
@@ -75,14 +63,14 @@ std::vector<Pt> Bolt(double bx, double by, double h) {
 void Horseshoe(PixelCanvas& p, int cx, int cy, int r, bool up, Rgba body) {
     const int inner = r * 2 / 5, leg = r * 6 / 5, w = r - inner;
     // The ring's half away from the poles, then the two legs.
-    Arc(p, cx, cy, inner - 2, r + 2, up ? 90 : 270, up ? 270 : 360, c_Ink);
-    if (!up) Arc(p, cx, cy, inner - 2, r + 2, 0, 90, c_Ink);
+    p.FillArc(cx, cy, inner - 2, r + 2, up ? 90 : 270, up ? 270 : 360, c_Ink);
+    if (!up) p.FillArc(cx, cy, inner - 2, r + 2, 0, 90, c_Ink);
     for (int side : {-1, 1}) {
         const int lx = side < 0 ? cx - r - 2 : cx + inner - 2, top = up ? cy - leg - 2 : cy;
         p.FillRect(lx, top, w + 4, leg + 2, c_Ink);
     }
-    Arc(p, cx, cy, inner, r, up ? 90 : 270, up ? 270 : 360, body);
-    if (!up) Arc(p, cx, cy, inner, r, 0, 90, body);
+    p.FillArc(cx, cy, inner, r, up ? 90 : 270, up ? 270 : 360, body);
+    if (!up) p.FillArc(cx, cy, inner, r, 0, 90, body);
     for (int side : {-1, 1}) {
         const int lx = side < 0 ? cx - r : cx + inner, top = up ? cy - leg : cy;
         p.FillRect(lx, top, w, leg, body);
@@ -116,8 +104,8 @@ void JawTrap(PixelCanvas& p, int cx, int cy) {
     // The chain's links to the stake it is pinned by.
     for (int k = 0; k < 3; ++k) {
         const int lx = cx - 10 - 6 * k, ly = cy + 15 + 3 * k;
-        Arc(p, lx, ly, 1, 4, 0, 360, c_Ink);
-        Arc(p, lx, ly, 2, 3, 0, 360, c_Steel);
+        p.FillArc(lx, ly, 1, 4, 0, 360, c_Ink);
+        p.FillArc(lx, ly, 2, 3, 0, 360, c_Steel);
     }
     EdgedRect(p, cx - 30, cy + 20, 4, 8, {150, 96, 50, 255}, 1);
     // The springs out from the hinges at each side, then the ring's thickness under it and the ring.
@@ -320,8 +308,8 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
     switch (tool) {
     case ELabTool::Welder: {
         // The torch from the lower left, its hose curling off, the flame a cone from its nozzle.
-        Arc(p, cx - 14, cy + 18, 6, 11, 180, 330, c_Ink);
-        Arc(p, cx - 14, cy + 18, 7, 10, 182, 328, {60, 64, 74, 255});
+        p.FillArc(cx - 14, cy + 18, 6, 11, 180, 330, c_Ink);
+        p.FillArc(cx - 14, cy + 18, 7, 10, 182, 328, {60, 64, 74, 255});
         EdgedLine(p, cx - 20, cy + 14, cx - 4, cy - 2, 9, {214, 80, 50, 255});
         EdgedRect(p, cx - 12, cy + 1, 7, 7, c_Steel, 1);
         EdgedLine(p, cx - 4, cy - 2, cx + 6, cy - 12, 5, c_Steel);

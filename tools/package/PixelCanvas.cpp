@@ -123,6 +123,18 @@ void PixelCanvas::FillCircle(int cx, int cy, int radius, Rgba c) {
             if (xx * xx + yy * yy <= radius * radius) Put(cx + xx, cy + yy, c);
 }
 
+void PixelCanvas::FillArc(int cx, int cy, int r0, int r1, double from, double to, Rgba c) {
+    const double degrees = 180 / 3.14159265358979;
+    for (int dy = -r1; dy <= r1; ++dy)
+        for (int dx = -r1; dx <= r1; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            if (d2 < r0 * r0 || d2 > r1 * r1) continue;
+            double a = std::atan2(double(dx), double(-dy)) * degrees;
+            if (a < 0) a += 360;
+            if (a >= from && a < to) FillRect(cx + dx, cy + dy, 1, 1, c);
+        }
+}
+
 void PixelCanvas::DrawLine(int x0, int y0, int x1, int y1, int width, Rgba c) {
     const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
     for (int i = 0; i <= steps; ++i)

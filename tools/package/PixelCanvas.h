@@ -32,6 +32,9 @@ public:
     // given (w > 0) and the picture.
     void FillPolygon(const std::vector<Point>& corners, Rgba c, int clipX = 0, int clipY = 0, int clipW = 0,
                      int clipH = 0);
+    // The pixels between radii r0 and r1 round (cx, cy) whose angle (0 up, clockwise, in degrees) lies in
+    // [from, to).
+    void FillArc(int cx, int cy, int r0, int r1, double from, double to, Rgba c);
     // A straight stroke of width x width squares from (x0, y0) to (x1, y1).
     void DrawLine(int x0, int y0, int x1, int y1, int width, Rgba c);
     // Upper-case letters, digits and a few signs in a 3 x 5 block font; unknown characters are gaps.
