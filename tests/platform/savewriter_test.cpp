@@ -56,6 +56,30 @@ std::string Latest(const std::string& path) {
     return SaveWriter::Get().Latest(path, bytes) ? Text(bytes) : "(none)";
 }
 
+// Two records a and b, and two groups whose journal cannot be written: the first saves a, the second (which
+// takes the first over) a and b. Both are held failed when this returns; the journal is writable again once
+// its blocking folder (journal + ".tmp") is removed.
+struct XTwoHeldGroups {
+    testing_support::TempDir dir;
+    std::string a, b, journal;
+    uint64_t first = 0, second = 0;
+
+    XTwoHeldGroups(const char* aBefore, const char* bBefore, const char* aFirst, const char* aSecond,
+                   const char* bSecond) {
+        dir.Write("a", aBefore);
+        dir.Write("b", bBefore);
+        a = dir.File("a");
+        b = dir.File("b");
+        journal = dir.File("journal");
+        std::filesystem::create_directories(journal + ".tmp");
+        SaveWriter& writer = SaveWriter::Get();
+        writer.Wait();
+        first = SaveGroup(journal, {{a, aFirst}});
+        second = SaveGroup(journal, {{a, aSecond}, {b, bSecond}});
+        writer.WaitIdle();
+    }
+};
+
 } // namespace
 
 // The parent's writer thread is asleep on its wake-up when the fork copies the process; the child's
@@ -281,16 +305,11 @@ TEST(SaveWriterTest, AHeldGroupTriedAgainKeepsTheOriginalOnce) {
 // frames' schedule, while nothing of the one given up does.
 TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
     using State = SaveWriter::GroupState;
-    testing_support::TempDir dir;
-    dir.Write("a", "a before");
-    dir.Write("b", "b before");
-    const std::string a = dir.File("a"), b = dir.File("b"), journal = dir.File("journal");
-    std::filesystem::create_directories(journal + ".tmp");
+    XTwoHeldGroups held("a before", "b before", "a settled", "a taken over", "b taken over");
+    testing_support::TempDir& dir = held.dir;
+    const std::string &a = held.a, &b = held.b, &journal = held.journal;
+    const uint64_t settled = held.first, taken = held.second;
     SaveWriter& writer = SaveWriter::Get();
-    writer.Wait();
-    const uint64_t settled = SaveGroup(journal, {{a, "a settled"}});
-    const uint64_t taken = SaveGroup(journal, {{a, "a taken over"}, {b, "b taken over"}});
-    writer.WaitIdle();
     ASSERT_EQ(writer.GetGroupState(settled), State::Failed);
     ASSERT_EQ(writer.GetGroupState(taken), State::Failed);
     EXPECT_EQ(Latest(a), "a taken over");
@@ -312,16 +331,11 @@ TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
 // both: when the later is given up, the earlier, held again, lands with the newer bytes, not its own.
 TEST(SaveWriterTest, ARecordLandedWhileTwoGroupsAreHeldStaysNewerWhenTheLaterIsGivenUp) {
     using State = SaveWriter::GroupState;
-    testing_support::TempDir dir;
-    dir.Write("a", "a 0");
-    dir.Write("b", "b 0");
-    const std::string a = dir.File("a"), b = dir.File("b"), journal = dir.File("journal");
-    std::filesystem::create_directories(journal + ".tmp");
+    XTwoHeldGroups held("a 0", "b 0", "a 1", "a 2", "b 2");
+    testing_support::TempDir& dir = held.dir;
+    const std::string &a = held.a, &journal = held.journal;
+    const uint64_t first = held.first, second = held.second;
     SaveWriter& writer = SaveWriter::Get();
-    writer.Wait();
-    const uint64_t first = SaveGroup(journal, {{a, "a 1"}});
-    const uint64_t second = SaveGroup(journal, {{a, "a 2"}, {b, "b 2"}});
-    writer.WaitIdle();
     ASSERT_EQ(writer.GetGroupState(first), State::Failed);
     ASSERT_EQ(writer.GetGroupState(second), State::Failed);
     const uint64_t newer = SaveGroup(dir.File("journal2"), {{a, "a 3"}});
