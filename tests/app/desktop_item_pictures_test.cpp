@@ -21,8 +21,10 @@ std::vector<unsigned char> PixelsOf(const plat::Image& shot, int x0, int y0, int
     std::vector<unsigned char> pixels;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const unsigned char* p = &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
-                                                      static_cast<size_t>(x * shot.GetWidth() / 1136)) * 4];
+            const unsigned char* p =
+                &shot.GetData()[(static_cast<size_t>(y * shot.GetHeight() / 640) * shot.GetWidth() +
+                                 static_cast<size_t>(x * shot.GetWidth() / 1136)) *
+                                4];
             pixels.insert(pixels.end(), p, p + 3);
         }
     return pixels;
@@ -62,9 +64,10 @@ TEST(DesktopItemPicturesTest, TheBoostersTheDefenceItemsAndTheLabsToolsShowEachI
     fs::create_directories(dir.File("shots"));
     // The boosters (shot at 260, the second booster chosen), the first booster chosen (300), the labs (420), the
     // defence items with the first chosen (560) and the second (600).
-    ASSERT_EQ(desktop_test::RunSession(dir, 600, "--touch 568,320@40 --touch 440,565@200 --touch 133,217@270 "
-                                                 "--touch 20,43@320 --touch 590,565@350 --touch 20,43@430 "
-                                                 "--touch 290,565@460 --touch 133,217@530 --touch 253,217@570"),
+    ASSERT_EQ(desktop_test::RunSession(dir, 600,
+                                       "--touch 568,320@40 --touch 440,565@200 --touch 133,217@270 "
+                                       "--touch 20,43@320 --touch 590,565@350 --touch 20,43@430 "
+                                       "--touch 290,565@460 --touch 133,217@530 --touch 253,217@570"),
               0)
         << "see " << dir.File("err.txt");
     auto shot = [&](int frame) {

@@ -67,7 +67,8 @@ protected:
         std::ifstream in(fs::path(m_dir) / (name + ".png"), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         plat::Image image;
-        if (!image.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), name, true)) return {};
+        if (!image.InitWithData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), name, true))
+            return {};
         return image;
     }
 
@@ -88,7 +89,8 @@ protected:
     static Span Bounds(const std::vector<Span>& spans) {
         Span b{1e9f, -1e9f, 1e9f, -1e9f};
         for (const Span& s : spans)
-            b = {std::min(b.left, s.left), std::max(b.right, s.right), std::min(b.top, s.top), std::max(b.bottom, s.bottom)};
+            b = {std::min(b.left, s.left), std::max(b.right, s.right), std::min(b.top, s.top),
+                 std::max(b.bottom, s.bottom)};
         return b;
     }
 
@@ -119,9 +121,12 @@ TEST_F(HudArt, EachSkillButtonsCoolDownCoverLiesOverItsOwnPicture) {
         float x, y, scale;
         std::vector<std::pair<float, float>> taps;
     };
-    const std::vector<std::vector<Place>> layouts = {
-        {{2, 2, 1085, 565, 0.7f, {{1085, 565}}}, {3, 2, 1010, 585, 0.7f, {{990, 600}, {1010, 585}}}, {10, 3, 1032, 515, 0.6f, {}}},
-        {{2, 2, 1085, 565, 0.7f, {{1085, 565}}}, {3, 2, 1010, 585, 0.7f, {{990, 600}, {1010, 585}}}, {10, 3, 1030, 575, 0.7f, {{1030, 575}}}}};
+    const std::vector<std::vector<Place>> layouts = {{{2, 2, 1085, 565, 0.7f, {{1085, 565}}},
+                                                      {3, 2, 1010, 585, 0.7f, {{990, 600}, {1010, 585}}},
+                                                      {10, 3, 1032, 515, 0.6f, {}}},
+                                                     {{2, 2, 1085, 565, 0.7f, {{1085, 565}}},
+                                                      {3, 2, 1010, 585, 0.7f, {{990, 600}, {1010, 585}}},
+                                                      {10, 3, 1030, 575, 0.7f, {{1030, 575}}}}};
     for (size_t layout = 0; layout < layouts.size(); ++layout) {
         const std::vector<Place>& buttons = layouts[layout];
         std::vector<Span> covers, pictures, boxes;
@@ -140,8 +145,10 @@ TEST_F(HudArt, EachSkillButtonsCoolDownCoverLiesOverItsOwnPicture) {
                 ASSERT_GE(s->pMotion[p.motion].nFrameCount, p.frames);
                 pictures.push_back(Bounds(Modules(*s, p.motion, shown, p.x, p.y, p.scale)));
                 boxes.push_back(TouchBox(*s, p.motion, shown, p.x, p.y, p.scale));
-                EXPECT_TRUE(covers[i].Holds(pictures[i])) << "the cover " << covers[i] << " leaves out the picture " << pictures[i];
-                EXPECT_TRUE(boxes[i].Holds(pictures[i])) << "the touch box " << boxes[i] << " leaves out the picture " << pictures[i];
+                EXPECT_TRUE(covers[i].Holds(pictures[i]))
+                    << "the cover " << covers[i] << " leaves out the picture " << pictures[i];
+                EXPECT_TRUE(boxes[i].Holds(pictures[i]))
+                    << "the touch box " << boxes[i] << " leaves out the picture " << pictures[i];
                 for (const auto& [x, y] : p.taps)
                     EXPECT_TRUE(boxes[i].Holds({x, x, y, y})) << "a tap at " << x << "," << y << " misses " << boxes[i];
             }
@@ -151,7 +158,8 @@ TEST_F(HudArt, EachSkillButtonsCoolDownCoverLiesOverItsOwnPicture) {
                         << "layout " << layout << " frame " << frame << ": button " << j << "'s cover " << covers[j]
                         << " darkens button " << i << "'s picture " << pictures[i];
                     EXPECT_FALSE(boxes[i].Meets(boxes[j]))
-                        << "layout " << layout << " frame " << frame << ": the touch boxes " << boxes[i] << " and " << boxes[j] << " meet";
+                        << "layout " << layout << " frame " << frame << ": the touch boxes " << boxes[i] << " and "
+                        << boxes[j] << " meet";
                 }
         }
     }
@@ -182,7 +190,8 @@ TEST_F(HudArt, TheResultScreensPlatesHideTheField) {
                     const VXSPRITEMODULE& m = f->pModule[i];
                     const int u = m.iSrcX1 + int((x - at.left) * float(m.iSrcX2 - m.iSrcX1) / (at.right - at.left));
                     const int v = m.iSrcY1 + int((y - at.top) * float(m.iSrcY2 - m.iSrcY1) / (at.bottom - at.top));
-                    const unsigned char a = texture.GetData()[(size_t(v) * size_t(texture.GetWidth()) + size_t(u)) * 4 + 3];
+                    const unsigned char a =
+                        texture.GetData()[(size_t(v) * size_t(texture.GetWidth()) + size_t(u)) * 4 + 3];
                     through *= 1 - alpha * float(a) / 255;
                 }
                 worst = std::max(worst, through);
@@ -205,7 +214,8 @@ TEST_F(HudArt, TheBottomRowsCaptionsStayClearOfThePicturesAndOfEachOther) {
         int motion, line;
         bool bLongRule;
     };
-    const Button row[] = {{140, 33, 2, false}, {290, 48, 28, true}, {440, 2, 1, true}, {590, 3, 15, false}, {740, 4, 3, false}};
+    const Button row[] = {
+        {140, 33, 2, false}, {290, 48, 28, true}, {440, 2, 1, true}, {590, 3, 15, false}, {740, 4, 3, false}};
     constexpr float y = 565, scale = 1.1f, outline = 2;
     CXSystemFiles files;
     files.SetTrace(false);
@@ -213,7 +223,8 @@ TEST_F(HudArt, TheBottomRowsCaptionsStayClearOfThePicturesAndOfEachOther) {
     files.SetLanguageCodeSource([&slot] { return slot; });
     files.LoadFileTXT("context13", 12);
     std::vector<Span> pictures;
-    for (const Button& b : row) pictures.push_back(Bounds(Modules(*s, b.motion, 0, b.x, y, scale)));
+    for (const Button& b : row)
+        pictures.push_back(Bounds(Modules(*s, b.motion, 0, b.x, y, scale)));
     for (slot = 0; slot <= 1; ++slot) {
         const auto face = plat::FontFace::Open(
             (fs::path(m_dir) / "fonts" / (slot == 0 ? "LilitaOne-Regular.ttf" : "NanumGothicBold.ttf")).string());
@@ -231,7 +242,8 @@ TEST_F(HudArt, TheBottomRowsCaptionsStayClearOfThePicturesAndOfEachOther) {
                 const unsigned char c = static_cast<unsigned char>(text[i]);
                 const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
                 char32_t code = n == 1 ? c : c & (0x3F >> (n - 1));
-                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k) code = code << 6 | (text[i + size_t(k)] & 0x3F);
+                for (int k = 1; k < n && i + size_t(k) < text.size(); ++k)
+                    code = code << 6 | (text[i + size_t(k)] & 0x3F);
                 w += face->GetAdvance(code, size64);
                 i += size_t(n);
             }

@@ -72,7 +72,9 @@ protected:
             for (int y = m.iSrcY1; y < m.iSrcY2; ++y)
                 for (int x = m.iSrcX1; x < m.iSrcX2; ++x)
                     for (int c = 0; c < 4; ++c)
-                        texels.push_back(s.texture.GetData()[(size_t(y) * size_t(s.texture.GetWidth()) + size_t(x)) * 4 + size_t(c)]);
+                        texels.push_back(
+                            s.texture
+                                .GetData()[(size_t(y) * size_t(s.texture.GetWidth()) + size_t(x)) * 4 + size_t(c)]);
         }
         return texels;
     }
@@ -87,7 +89,8 @@ protected:
             EXPECT_FALSE(first.empty());
             for (int f = 1; f < s.sprite->pMotion[motion].nFrameCount; ++f)
                 EXPECT_TRUE(Picture(s, motion, f) == first) << "frame " << f << " shows another picture";
-            for (const auto& other : seen) EXPECT_FALSE(!first.empty() && first == other) << "a picture alike";
+            for (const auto& other : seen)
+                EXPECT_FALSE(!first.empty() && first == other) << "a picture alike";
             seen.push_back(std::move(first));
         }
         return seen;
@@ -117,9 +120,11 @@ TEST_F(LobbyItemSheets, EachBoosterIsAPictureOfItsOwnAndThePlateUnderOneIsWhole)
     const Sheet s = Read("ui_battle08_01");
     ASSERT_NE(s.sprite, nullptr);
     ASSERT_GT(s.texture.GetHeight(), 256);
-    const std::vector<std::vector<unsigned char>> pictures = ExpectOwnPictures(s, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15});
+    const std::vector<std::vector<unsigned char>> pictures =
+        ExpectOwnPictures(s, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15});
     ASSERT_EQ(pictures.size(), 15u);
-    for (size_t k = 0; k < pictures.size(); ++k) ASSERT_EQ(pictures[k].size(), size_t(64 * 64 * 4)) << "picture " << k;
+    for (size_t k = 0; k < pictures.size(); ++k)
+        ASSERT_EQ(pictures[k].size(), size_t(64 * 64 * 4)) << "picture " << k;
     EXPECT_EQ(OpaqueWithin(pictures.back(), 28), 1.0) << "the plate";
     for (size_t k = 0; k + 1 < pictures.size(); ++k)
         EXPECT_LT(OpaqueWithin(pictures[k], 28), 0.9) << "booster " << k << " would hide its plate";

@@ -58,7 +58,7 @@ std::string Latest(const std::string& path) {
 
 // Two records a and b, and two groups whose journal cannot be written: the first saves a, the second (which
 // takes the first over) a and b. Both are held failed when this returns; the journal is writable again once
-// its blocking folder (journal + ".tmp") is removed.
+// its blocking folder (journal + ".tmp") is removed (Unblock).
 struct XTwoHeldGroups {
     testing_support::TempDir dir;
     std::string a, b, journal;
@@ -77,6 +77,12 @@ struct XTwoHeldGroups {
         first = SaveGroup(journal, {{a, aFirst}});
         second = SaveGroup(journal, {{a, aSecond}, {b, bSecond}});
         writer.WaitIdle();
+    }
+
+    // Lets the journal be written again and runs the retry schedule: how many copies of a held group it queued.
+    int Unblock() {
+        std::filesystem::remove(journal + ".tmp");
+        return RetryFrames(4000);
     }
 };
 
@@ -307,7 +313,7 @@ TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
     using State = SaveWriter::GroupState;
     XTwoHeldGroups held("a before", "b before", "a settled", "a taken over", "b taken over");
     testing_support::TempDir& dir = held.dir;
-    const std::string &a = held.a, &b = held.b, &journal = held.journal;
+    const std::string &a = held.a, &b = held.b;
     const uint64_t settled = held.first, taken = held.second;
     SaveWriter& writer = SaveWriter::Get();
     ASSERT_EQ(writer.GetGroupState(settled), State::Failed);
@@ -317,8 +323,7 @@ TEST(SaveWriterTest, AGroupGivenUpLeavesTheHeldGroupItTookOverHeld) {
     EXPECT_EQ(writer.DropGroup(taken), 0u) << "no copy of it went past its journal";
     EXPECT_EQ(Latest(a), "a settled");
     EXPECT_EQ(Latest(b), "(none)");
-    std::filesystem::remove(journal + ".tmp");
-    ASSERT_GE(RetryFrames(4000), 1);
+    ASSERT_GE(held.Unblock(), 1);
     EXPECT_FALSE(writer.Wait());
     EXPECT_EQ(Text(dir.Read("a")), "a settled");
     EXPECT_EQ(Text(dir.Read("b")), "b before");
@@ -333,7 +338,7 @@ TEST(SaveWriterTest, ARecordLandedWhileTwoGroupsAreHeldStaysNewerWhenTheLaterIsG
     using State = SaveWriter::GroupState;
     XTwoHeldGroups held("a 0", "b 0", "a 1", "a 2", "b 2");
     testing_support::TempDir& dir = held.dir;
-    const std::string &a = held.a, &journal = held.journal;
+    const std::string& a = held.a;
     const uint64_t first = held.first, second = held.second;
     SaveWriter& writer = SaveWriter::Get();
     ASSERT_EQ(writer.GetGroupState(first), State::Failed);
@@ -345,8 +350,7 @@ TEST(SaveWriterTest, ARecordLandedWhileTwoGroupsAreHeldStaysNewerWhenTheLaterIsG
 
     EXPECT_EQ(writer.DropGroup(second), 0u);
     EXPECT_EQ(Latest(a), "a 3");
-    std::filesystem::remove(journal + ".tmp");
-    ASSERT_GE(RetryFrames(4000), 1);
+    ASSERT_GE(held.Unblock(), 1);
     EXPECT_FALSE(writer.Wait());
     EXPECT_EQ(Text(dir.Read("a")), "a 3");
     EXPECT_EQ(Text(dir.Read("b")), "b 0");

@@ -1,5 +1,7 @@
 #include "LobbyItemArt.h"
 
+#include "ItemShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,36 +11,30 @@ namespace demo {
 
 namespace {
 
-constexpr Rgba c_Ink{16, 18, 26, 255};
 constexpr Rgba c_White{244, 244, 240, 255};
 constexpr Rgba c_Steel{190, 198, 212, 255};
 constexpr double c_Pi = 3.14159265358979;
 
 using Pt = Point;
 
-int Round(double v) { return int(std::lround(v)); }
-
-// The polygon in fill, edged in ink that the fill leaves only outside it.
-void Outlined(PixelCanvas& p, const std::vector<Pt>& pts, Rgba fill, int edge = 3) {
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-        p.DrawLine(Round(pts[j].x), Round(pts[j].y), Round(pts[i].x), Round(pts[i].y), edge, c_Ink);
-    p.FillPolygon(pts, fill);
+int Round(double v) {
+    return int(std::lround(v));
 }
 
 // A box with a g-wide ink edge round it.
 void EdgedRect(PixelCanvas& p, int x, int y, int w, int h, Rgba fill, int g = 2) {
-    p.FillRect(x - g, y - g, w + 2 * g, h + 2 * g, c_Ink);
+    p.FillRect(x - g, y - g, w + 2 * g, h + 2 * g, c_ItemInk);
     p.FillRect(x, y, w, h, fill);
 }
 
 void EdgedCircle(PixelCanvas& p, int cx, int cy, int r, Rgba fill, int g = 2) {
-    p.FillCircle(cx, cy, r + g, c_Ink);
+    p.FillCircle(cx, cy, r + g, c_ItemInk);
     p.FillCircle(cx, cy, r, fill);
 }
 
 // A stroke with an ink edge g wide on each side.
 void EdgedLine(PixelCanvas& p, int x0, int y0, int x1, int y1, int width, Rgba c, int g = 2) {
-    p.DrawLine(x0, y0, x1, y1, width + 2 * g, c_Ink);
+    p.DrawLine(x0, y0, x1, y1, width + 2 * g, c_ItemInk);
     p.DrawLine(x0, y0, x1, y1, width, c);
 }
 
@@ -52,22 +48,15 @@ std::vector<Pt> Star(double cx, double cy, int n, double outer, double inner) {
     return pts;
 }
 
-// A bolt from its top (bx, by) down to about h below it.
-std::vector<Pt> Bolt(double bx, double by, double h) {
-    const double u = h / 26;
-    return {{bx + 5 * u, by}, {bx - 6 * u, by + 14 * u}, {bx + 1 * u, by + 14 * u}, {bx - 4 * u, by + 26 * u},
-            {bx + 11 * u, by + 9 * u}, {bx + 4 * u, by + 9 * u}, {bx + 10 * u, by}};
-}
-
 // A horseshoe magnet of outer radius r, its bend centred on (cx, cy) and its poles pointing down (or up).
 void Horseshoe(PixelCanvas& p, int cx, int cy, int r, bool up, Rgba body) {
     const int inner = r * 2 / 5, leg = r * 6 / 5, w = r - inner;
     // The ring's half away from the poles, then the two legs.
-    p.FillArc(cx, cy, inner - 2, r + 2, up ? 90 : 270, up ? 270 : 360, c_Ink);
-    if (!up) p.FillArc(cx, cy, inner - 2, r + 2, 0, 90, c_Ink);
+    p.FillArc(cx, cy, inner - 2, r + 2, up ? 90 : 270, up ? 270 : 360, c_ItemInk);
+    if (!up) p.FillArc(cx, cy, inner - 2, r + 2, 0, 90, c_ItemInk);
     for (int side : {-1, 1}) {
         const int lx = side < 0 ? cx - r - 2 : cx + inner - 2, top = up ? cy - leg - 2 : cy;
-        p.FillRect(lx, top, w + 4, leg + 2, c_Ink);
+        p.FillRect(lx, top, w + 4, leg + 2, c_ItemInk);
     }
     p.FillArc(cx, cy, inner, r, up ? 90 : 270, up ? 270 : 360, body);
     if (!up) p.FillArc(cx, cy, inner, r, 0, 90, body);
@@ -82,7 +71,8 @@ void Horseshoe(PixelCanvas& p, int cx, int cy, int r, bool up, Rgba body) {
 // The outline of an ellipse of radii rx, ry round (cx, cy).
 std::vector<Pt> Ellipse(double cx, double cy, double rx, double ry) {
     std::vector<Pt> pts;
-    for (int k = 0; k < 48; ++k) pts.push_back({cx + rx * std::sin(k * c_Pi / 24), cy - ry * std::cos(k * c_Pi / 24)});
+    for (int k = 0; k < 48; ++k)
+        pts.push_back({cx + rx * std::sin(k * c_Pi / 24), cy - ry * std::cos(k * c_Pi / 24)});
     return pts;
 }
 
@@ -91,7 +81,8 @@ void Wrench(PixelCanvas& p, int x0, int y0, int x1, int y1, int r) {
     EdgedLine(p, x0, y0, x1, y1, r / 2 + 2, c_Steel);
     EdgedCircle(p, x1, y1, r, c_Steel);
     const double dx = x1 - x0, dy = y1 - y0, d = std::sqrt(dx * dx + dy * dy), ux = dx / d, uy = dy / d;
-    p.FillPolygon({{x1 - ux * 1, y1 - uy * 1}, {x1 + ux * (r + 4) - uy * r * 0.7, y1 + uy * (r + 4) + ux * r * 0.7},
+    p.FillPolygon({{x1 - ux * 1, y1 - uy * 1},
+                   {x1 + ux * (r + 4) - uy * r * 0.7, y1 + uy * (r + 4) + ux * r * 0.7},
                    {x1 + ux * (r + 4) + uy * r * 0.7, y1 + uy * (r + 4) - ux * r * 0.7}},
                   {0, 0, 0, 0});
     p.FillCircle(x0, y0, r / 3 + 1, c_Steel);
@@ -104,7 +95,7 @@ void JawTrap(PixelCanvas& p, int cx, int cy) {
     // The chain's links to the stake it is pinned by.
     for (int k = 0; k < 3; ++k) {
         const int lx = cx - 10 - 6 * k, ly = cy + 15 + 3 * k;
-        p.FillArc(lx, ly, 1, 4, 0, 360, c_Ink);
+        p.FillArc(lx, ly, 1, 4, 0, 360, c_ItemInk);
         p.FillArc(lx, ly, 2, 3, 0, 360, c_Steel);
     }
     EdgedRect(p, cx - 30, cy + 20, 4, 8, {150, 96, 50, 255}, 1);
@@ -116,7 +107,8 @@ void JawTrap(PixelCanvas& p, int cx, int cy) {
     }
     Outlined(p, Ellipse(cx, cy + 3, 21, 13), dark);
     Outlined(p, Ellipse(cx, cy, 21, 13), {150, 158, 174, 255});
-    for (int side : {-1, 1}) p.FillRect(cx + side * 20 - 1, cy - 2, 3, 5, c_Ink);
+    for (int side : {-1, 1})
+        p.FillRect(cx + side * 20 - 1, cy - 2, 3, 5, c_ItemInk);
     p.FillPolygon(Ellipse(cx, cy, 16, 8), ground);
     // The jaws' teeth, a close row pointing in from each jaw's inner edge.
     for (int k = 0; k < 16; ++k) {
@@ -137,7 +129,7 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
     const int cx = x + 32, cy = y + 32;
     switch (booster) {
     case EBooster::Medkit: {
-        p.FrameRect(cx - 10, cy - 22, 20, 12, 4, c_Ink);
+        p.FrameRect(cx - 10, cy - 22, 20, 12, 4, c_ItemInk);
         p.FrameRect(cx - 8, cy - 20, 16, 10, 2, {150, 156, 166, 255});
         EdgedRect(p, cx - 23, cy - 12, 46, 34, c_White, 3);
         p.FillRect(cx - 23, cy + 16, 46, 6, {200, 204, 210, 255});
@@ -156,18 +148,25 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
         }
         for (const auto& [g, strand] : {std::pair{3, 0}, std::pair{3, 1}, std::pair{0, 0}, std::pair{0, 1}})
             for (int row = -25; row < 25; ++row)
-                p.DrawLine(Round(strandX(row, strand)), cy + row, Round(strandX(row + 1, strand)), cy + row + 1, 5 + 2 * g,
-                           g ? c_Ink : strand ? green : blue);
+                p.DrawLine(Round(strandX(row, strand)), cy + row, Round(strandX(row + 1, strand)), cy + row + 1,
+                           5 + 2 * g,
+                           g        ? c_ItemInk
+                           : strand ? green
+                                    : blue);
         break;
     }
     case EBooster::BaseGuard: {
         const Rgba stone{170, 160, 150, 255};
         EdgedRect(p, cx - 20, cy - 10, 24, 32, stone);
-        for (int k = 0; k < 3; ++k) EdgedRect(p, cx - 20 + 9 * k, cy - 18, 6, 8, stone);
-        p.FillRect(cx - 11, cy + 8, 6, 14, c_Ink);
-        p.FillRect(cx - 15, cy - 4, 4, 6, c_Ink);
-        const std::vector<Pt> shield = {{cx + 2.0, cy - 8.0}, {cx + 24.0, cy - 8.0}, {cx + 24.0, cy + 6.0},
-                                        {cx + 13.0, cy + 23.0}, {cx + 2.0, cy + 6.0}};
+        for (int k = 0; k < 3; ++k)
+            EdgedRect(p, cx - 20 + 9 * k, cy - 18, 6, 8, stone);
+        p.FillRect(cx - 11, cy + 8, 6, 14, c_ItemInk);
+        p.FillRect(cx - 15, cy - 4, 4, 6, c_ItemInk);
+        const std::vector<Pt> shield = {{cx + 2.0, cy - 8.0},
+                                        {cx + 24.0, cy - 8.0},
+                                        {cx + 24.0, cy + 6.0},
+                                        {cx + 13.0, cy + 23.0},
+                                        {cx + 2.0, cy + 6.0}};
         Outlined(p, shield, {60, 130, 230, 255});
         p.FillPolygon({{cx + 13.0, cy - 5.0}, {cx + 21.0, cy - 5.0}, {cx + 21.0, cy + 5.0}, {cx + 13.0, cy + 18.0}},
                       {150, 200, 255, 255});
@@ -175,15 +174,27 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
     }
     case EBooster::Haste: {
         const Rgba boot{220, 60, 50, 255}, wing{250, 250, 246, 255};
-        for (int k = 0; k < 3; ++k) EdgedLine(p, cx - 26, cy - 2 + 8 * k, cx - 16 + 3 * k, cy - 2 + 8 * k, 2, {120, 210, 250, 255}, 1);
-        Outlined(p, {{cx - 8.0, cy - 20.0}, {cx + 6.0, cy - 20.0}, {cx + 6.0, cy + 4.0}, {cx + 22.0, cy + 10.0},
-                     {cx + 24.0, cy + 20.0}, {cx - 10.0, cy + 20.0}},
+        for (int k = 0; k < 3; ++k)
+            EdgedLine(p, cx - 26, cy - 2 + 8 * k, cx - 16 + 3 * k, cy - 2 + 8 * k, 2, {120, 210, 250, 255}, 1);
+        Outlined(p,
+                 {{cx - 8.0, cy - 20.0},
+                  {cx + 6.0, cy - 20.0},
+                  {cx + 6.0, cy + 4.0},
+                  {cx + 22.0, cy + 10.0},
+                  {cx + 24.0, cy + 20.0},
+                  {cx - 10.0, cy + 20.0}},
                  boot);
         p.FillRect(cx - 10, cy + 15, 34, 5, c_White);
         p.FillRect(cx - 8, cy - 20, 14, 4, {250, 200, 70, 255});
         // The wing on the boot's heel, feathers fanning back.
-        Outlined(p, {{cx - 6.0, cy - 6.0}, {cx - 26.0, cy - 24.0}, {cx - 22.0, cy - 14.0}, {cx - 28.0, cy - 12.0},
-                     {cx - 20.0, cy - 5.0}, {cx - 24.0, cy + 0.0}, {cx - 6.0, cy + 2.0}},
+        Outlined(p,
+                 {{cx - 6.0, cy - 6.0},
+                  {cx - 26.0, cy - 24.0},
+                  {cx - 22.0, cy - 14.0},
+                  {cx - 28.0, cy - 12.0},
+                  {cx - 20.0, cy - 5.0},
+                  {cx - 24.0, cy + 0.0},
+                  {cx - 6.0, cy + 2.0}},
                  wing, 2);
         break;
     }
@@ -200,7 +211,7 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
     }
     case EBooster::RepairKit: {
         const Rgba box{206, 52, 44, 255};
-        p.FrameRect(cx - 11, cy - 6, 22, 10, 4, c_Ink);
+        p.FrameRect(cx - 11, cy - 6, 22, 10, 4, c_ItemInk);
         EdgedRect(p, cx - 24, cy + 2, 48, 21, box, 3);
         p.FillRect(cx - 24, cy + 9, 48, 3, {150, 30, 30, 255});
         p.FillRect(cx - 4, cy + 7, 8, 7, {240, 200, 70, 255});
@@ -219,14 +230,28 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
     }
     case EBooster::StunGun: {
         const Rgba body{244, 196, 40, 255}, grip{50, 54, 64, 255};
-        Outlined(p, {{cx - 24.0, cy - 14.0}, {cx + 10.0, cy - 14.0}, {cx + 10.0, cy + 0.0}, {cx - 6.0, cy + 0.0},
-                     {cx - 10.0, cy + 20.0}, {cx - 22.0, cy + 20.0}, {cx - 18.0, cy + 0.0}, {cx - 24.0, cy + 0.0}},
+        Outlined(p,
+                 {{cx - 24.0, cy - 14.0},
+                  {cx + 10.0, cy - 14.0},
+                  {cx + 10.0, cy + 0.0},
+                  {cx - 6.0, cy + 0.0},
+                  {cx - 10.0, cy + 20.0},
+                  {cx - 22.0, cy + 20.0},
+                  {cx - 18.0, cy + 0.0},
+                  {cx - 24.0, cy + 0.0}},
                  body);
-        p.FillPolygon({{cx - 18.0, cy + 0.0}, {cx - 6.0, cy + 0.0}, {cx - 10.0, cy + 20.0}, {cx - 22.0, cy + 20.0}}, grip);
-        for (int prong : {-11, -3}) EdgedRect(p, cx + 10, cy + prong, 8, 2, c_Steel, 1);
+        p.FillPolygon({{cx - 18.0, cy + 0.0}, {cx - 6.0, cy + 0.0}, {cx - 10.0, cy + 20.0}, {cx - 22.0, cy + 20.0}},
+                      grip);
+        for (int prong : {-11, -3})
+            EdgedRect(p, cx + 10, cy + prong, 8, 2, c_Steel, 1);
         const Rgba spark{140, 220, 255, 255};
-        Outlined(p, {{cx + 18.0, cy - 22.0}, {cx + 28.0, cy - 12.0}, {cx + 22.0, cy - 8.0}, {cx + 30.0, cy + 6.0},
-                     {cx + 18.0, cy - 4.0}, {cx + 23.0, cy - 9.0}},
+        Outlined(p,
+                 {{cx + 18.0, cy - 22.0},
+                  {cx + 28.0, cy - 12.0},
+                  {cx + 22.0, cy - 8.0},
+                  {cx + 30.0, cy + 6.0},
+                  {cx + 18.0, cy - 4.0},
+                  {cx + 23.0, cy - 9.0}},
                  spark, 2);
         break;
     }
@@ -249,8 +274,10 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
         p.FillRect(cx - 8, cy + 12, 16, 3, {230, 200, 80, 255});
         const Rgba grey{176, 180, 188, 255}, light{216, 218, 224, 255};
         const int puffs[4][3] = {{-12, -2, 9}, {10, -4, 10}, {-2, -14, 11}, {0, 2, 8}};
-        for (const auto& q : puffs) p.FillCircle(cx + q[0], cy + q[1], q[2] + 2, c_Ink);
-        for (const auto& q : puffs) p.FillCircle(cx + q[0], cy + q[1], q[2], grey);
+        for (const auto& q : puffs)
+            p.FillCircle(cx + q[0], cy + q[1], q[2] + 2, c_ItemInk);
+        for (const auto& q : puffs)
+            p.FillCircle(cx + q[0], cy + q[1], q[2], grey);
         p.FillCircle(cx - 5, cy - 17, 5, light);
         p.FillCircle(cx + 7, cy - 7, 4, light);
         break;
@@ -258,27 +285,39 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
     case EBooster::Airstrike: {
         const Rgba plane{150, 168, 120, 255};
         // Seen from above, nose up, the bombs falling behind it.
-        Outlined(p, {{cx - 26.0, cy - 8.0}, {cx - 4.0, cy - 16.0}, {cx + 4.0, cy - 16.0}, {cx + 26.0, cy - 8.0},
-                     {cx + 26.0, cy - 3.0}, {cx - 26.0, cy - 3.0}},
+        Outlined(p,
+                 {{cx - 26.0, cy - 8.0},
+                  {cx - 4.0, cy - 16.0},
+                  {cx + 4.0, cy - 16.0},
+                  {cx + 26.0, cy - 8.0},
+                  {cx + 26.0, cy - 3.0},
+                  {cx - 26.0, cy - 3.0}},
                  plane);
-        Outlined(p, {{cx + 0.0, cy - 28.0}, {cx + 4.0, cy - 22.0}, {cx + 4.0, cy + 2.0}, {cx + 10.0, cy + 6.0},
-                     {cx - 10.0, cy + 6.0}, {cx - 4.0, cy + 2.0}, {cx - 4.0, cy - 22.0}},
+        Outlined(p,
+                 {{cx + 0.0, cy - 28.0},
+                  {cx + 4.0, cy - 22.0},
+                  {cx + 4.0, cy + 2.0},
+                  {cx + 10.0, cy + 6.0},
+                  {cx - 10.0, cy + 6.0},
+                  {cx - 4.0, cy + 2.0},
+                  {cx - 4.0, cy - 22.0}},
                  plane);
         for (int k = 0; k < 3; ++k) {
             const int bx = cx - 14 + 14 * k, by = cy + 14 + (k % 2) * 6;
             EdgedCircle(p, bx, by, 4, {60, 64, 74, 255}, 1);
-            p.FillRect(bx - 1, by - 8, 2, 4, c_Ink);
+            p.FillRect(bx - 1, by - 8, 2, 4, c_ItemInk);
         }
         break;
     }
     case EBooster::Grenade: {
         const Rgba olive{96, 132, 56, 255};
         EdgedCircle(p, cx - 2, cy + 6, 17, olive);
-        for (int k = -1; k <= 1; ++k) p.FillRect(cx - 2 + k * 9, cy - 8, 2, 30, {60, 88, 36, 255});
+        for (int k = -1; k <= 1; ++k)
+            p.FillRect(cx - 2 + k * 9, cy - 8, 2, 30, {60, 88, 36, 255});
         p.FillRect(cx - 17, cy + 5, 30, 2, {60, 88, 36, 255});
         EdgedRect(p, cx - 8, cy - 16, 12, 7, c_Steel);
         EdgedLine(p, cx + 2, cy - 14, cx + 18, cy - 2, 3, c_Steel);
-        p.FillCircle(cx - 12, cy - 18, 7, c_Ink);
+        p.FillCircle(cx - 12, cy - 18, 7, c_ItemInk);
         p.FillCircle(cx - 12, cy - 18, 5, {250, 220, 90, 255});
         p.FillCircle(cx - 12, cy - 18, 3, {0, 0, 0, 0});
         break;
@@ -296,7 +335,7 @@ void PaintBooster(PixelCanvas& p, int x, int y, EBooster booster) {
         break;
     }
     case EBooster::Backing:
-        p.FillCircle(cx, cy, 31, c_Ink);
+        p.FillCircle(cx, cy, 31, c_ItemInk);
         p.FillCircle(cx, cy, 29, {110, 150, 200, 255});
         p.FillCircle(cx, cy, 27, {34, 58, 100, 255});
         break;
@@ -308,22 +347,27 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
     switch (tool) {
     case ELabTool::Welder: {
         // The torch from the lower left, its hose curling off, the flame a cone from its nozzle.
-        p.FillArc(cx - 14, cy + 18, 6, 11, 180, 330, c_Ink);
+        p.FillArc(cx - 14, cy + 18, 6, 11, 180, 330, c_ItemInk);
         p.FillArc(cx - 14, cy + 18, 7, 10, 182, 328, {60, 64, 74, 255});
         EdgedLine(p, cx - 20, cy + 14, cx - 4, cy - 2, 9, {214, 80, 50, 255});
         EdgedRect(p, cx - 12, cy + 1, 7, 7, c_Steel, 1);
         EdgedLine(p, cx - 4, cy - 2, cx + 6, cy - 12, 5, c_Steel);
-        Outlined(p, {{cx + 4.0, cy - 14.0}, {cx + 28.0, cy - 24.0}, {cx + 30.0, cy - 30.0}, {cx + 22.0, cy - 29.0},
-                     {cx + 8.0, cy - 10.0}},
+        Outlined(p,
+                 {{cx + 4.0, cy - 14.0},
+                  {cx + 28.0, cy - 24.0},
+                  {cx + 30.0, cy - 30.0},
+                  {cx + 22.0, cy - 29.0},
+                  {cx + 8.0, cy - 10.0}},
                  {80, 160, 250, 255}, 2);
         p.FillPolygon({{cx + 7.0, cy - 13.0}, {cx + 22.0, cy - 24.0}, {cx + 10.0, cy - 11.0}}, c_White);
-        for (const auto& [sx, sy] : {std::pair{cx + 12, cy - 4}, std::pair{cx + 20, cy - 10}, std::pair{cx + 26, cy - 16},
-                                     std::pair{cx + 16, cy + 2}})
+        for (const auto& [sx, sy] : {std::pair{cx + 12, cy - 4}, std::pair{cx + 20, cy - 10},
+                                     std::pair{cx + 26, cy - 16}, std::pair{cx + 16, cy + 2}})
             Outlined(p, Star(sx, sy, 4, 4, 1.5), {255, 214, 80, 255}, 1);
         break;
     }
     case ELabTool::Battery: {
-        for (int side : {-1, 1}) EdgedRect(p, cx + side * 13 - 4, cy - 18, 8, 6, c_Steel);
+        for (int side : {-1, 1})
+            EdgedRect(p, cx + side * 13 - 4, cy - 18, 8, 6, c_Steel);
         EdgedRect(p, cx - 24, cy - 12, 48, 32, {52, 58, 70, 255}, 3);
         p.FillRect(cx - 24, cy - 12, 48, 6, {90, 98, 112, 255});
         const Rgba red{230, 60, 60, 255}, blue{80, 150, 240, 255};
@@ -335,12 +379,17 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
     case ELabTool::Magnet: {
         Horseshoe(p, cx, cy - 14, 15, false, {60, 110, 220, 255});
         const Rgba green{80, 206, 96, 255};
-        Outlined(p, {{cx + 0.0, cy + 10.0}, {cx + 7.0, cy + 16.0}, {cx + 5.0, cy + 27.0}, {cx - 5.0, cy + 27.0},
-                     {cx - 7.0, cy + 16.0}},
+        Outlined(p,
+                 {{cx + 0.0, cy + 10.0},
+                  {cx + 7.0, cy + 16.0},
+                  {cx + 5.0, cy + 27.0},
+                  {cx - 5.0, cy + 27.0},
+                  {cx - 7.0, cy + 16.0}},
                  green, 2);
         p.FillPolygon({{cx + 0.0, cy + 12.0}, {cx + 0.0, cy + 25.0}, {cx - 4.0, cy + 25.0}, {cx - 5.0, cy + 16.0}},
                       {170, 250, 170, 255});
-        for (int side : {-1, 1}) p.DrawLine(cx + side * 6, cy + 6, cx + side * 3, cy + 10, 2, {250, 226, 90, 255});
+        for (int side : {-1, 1})
+            p.DrawLine(cx + side * 6, cy + 6, cx + side * 3, cy + 10, 2, {250, 226, 90, 255});
         break;
     }
     case ELabTool::Laser: {
@@ -356,7 +405,7 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
     case ELabTool::Lens: {
         EdgedLine(p, cx + 6, cy + 6, cx + 22, cy + 22, 8, {150, 100, 60, 255});
         EdgedCircle(p, cx - 6, cy - 6, 19, {210, 214, 224, 255});
-        p.FillCircle(cx - 6, cy - 6, 15, c_Ink);
+        p.FillCircle(cx - 6, cy - 6, 15, c_ItemInk);
         p.FillCircle(cx - 6, cy - 6, 13, {150, 210, 250, 255});
         p.FillCircle(cx - 11, cy - 11, 4, c_White);
         break;
@@ -366,8 +415,10 @@ void PaintLabTool(PixelCanvas& p, int x, int y, ELabTool tool) {
         p.FillCircle(cx, cy, 20, {30, 40, 56, 255});
         for (int k = 0; k < 6; ++k) {
             const double a = k * c_Pi / 3, b = a + 0.55;
-            Outlined(p, {{cx + std::sin(a) * 5, cy - std::cos(a) * 5}, {cx + std::sin(a) * 19, cy - std::cos(a) * 19},
-                         {cx + std::sin(b) * 17, cy - std::cos(b) * 17}},
+            Outlined(p,
+                     {{cx + std::sin(a) * 5, cy - std::cos(a) * 5},
+                      {cx + std::sin(a) * 19, cy - std::cos(a) * 19},
+                      {cx + std::sin(b) * 17, cy - std::cos(b) * 17}},
                      c_Steel, 1);
         }
         EdgedCircle(p, cx, cy, 5, {230, 190, 60, 255}, 1);
@@ -383,11 +434,14 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         const Rgba mortar{110, 60, 46, 255}, brick{200, 100, 66, 255}, lit{226, 132, 92, 255};
         // The wall and its three merlons in one ink edge, then the bricks, a row in two offset by half a brick;
         // the plate a calendar cell lays under it still shows round it.
-        p.FillRect(cx - 25, cy - 9, 50, 30, c_Ink);
-        for (int k = 0; k < 3; ++k) p.FillRect(cx - 25 + 18 * k, cy - 21, 14, 13, c_Ink);
+        p.FillRect(cx - 25, cy - 9, 50, 30, c_ItemInk);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx - 25 + 18 * k, cy - 21, 14, 13, c_ItemInk);
         p.FillRect(cx - 22, cy - 6, 44, 24, mortar);
-        for (int k = 0; k < 3; ++k) p.FillRect(cx - 22 + 18 * k, cy - 18, 8, 13, mortar);
-        for (int k = 0; k < 3; ++k) p.FillRect(cx - 21 + 18 * k, cy - 17, 6, 9, brick);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx - 22 + 18 * k, cy - 18, 8, 13, mortar);
+        for (int k = 0; k < 3; ++k)
+            p.FillRect(cx - 21 + 18 * k, cy - 17, 6, 9, brick);
         for (int row = 0; row < 3; ++row)
             for (int bx = cx - 22 - (row % 2) * 5; bx < cx + 22; bx += 11) {
                 const int l = std::max(bx + 1, cx - 21), r = std::min(bx + 11, cx + 21), top = cy - 5 + 8 * row;
@@ -416,10 +470,10 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         const double ux = 0.88, uy = -0.47;
         auto across = [&](double along, double half, int width, Rgba c) {
             const double mx = cx - 18 + ux * along, my = cy + 4 + uy * along;
-            p.DrawLine(Round(mx + uy * half), Round(my - ux * half), Round(mx - uy * half), Round(my + ux * half), width,
-                       c);
+            p.DrawLine(Round(mx + uy * half), Round(my - ux * half), Round(mx - uy * half), Round(my + ux * half),
+                       width, c);
         };
-        across(37, 10, 9, c_Ink);
+        across(37, 10, 9, c_ItemInk);
         across(37, 8, 5, iron);
         across(20, 6, 3, ring);
         p.DrawLine(cx - 14, cy, cx + 12, cy - 14, 2, {130, 136, 150, 255});
@@ -440,13 +494,14 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
         const Rgba stone{156, 156, 166, 255}, seam{108, 110, 122, 255}, grass{96, 180, 70, 255};
         const Rgba water{44, 116, 220, 255}, deep{28, 76, 168, 255}, foam{214, 236, 255, 255};
         // The channel's stone sides and floor under one edge, the water in it, the bank's grass on each side.
-        p.FillRect(cx - 28, cy - 16, 16, 40, c_Ink);
-        p.FillRect(cx + 12, cy - 16, 16, 40, c_Ink);
-        p.FillRect(cx - 28, cy + 14, 56, 10, c_Ink);
+        p.FillRect(cx - 28, cy - 16, 16, 40, c_ItemInk);
+        p.FillRect(cx + 12, cy - 16, 16, 40, c_ItemInk);
+        p.FillRect(cx - 28, cy + 14, 56, 10, c_ItemInk);
         for (int side : {-1, 1}) {
             const int l = side < 0 ? cx - 25 : cx + 15;
             p.FillRect(l, cy - 7, 10, 28, stone);
-            for (int row = 0; row < 3; ++row) p.FillRect(l, cy + 1 + 8 * row, 10, 1, seam);
+            for (int row = 0; row < 3; ++row)
+                p.FillRect(l, cy + 1 + 8 * row, 10, 1, seam);
             p.FillRect(l + 4 + side, cy - 7, 1, 8, seam);
             p.FillRect(l, cy - 13, 10, 6, grass);
         }
@@ -477,8 +532,14 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
             EdgedRect(p, hx - 17, hy + 3, 34, 5, shade);
             p.FillRect(hx - 7, hy - 9, 6, 3, {150, 178, 100, 255});
         }
-        Outlined(p, {{cx + 12.0, cy - 4.0}, {cx + 20.0, cy - 4.0}, {cx + 20.0, cy + 10.0}, {cx + 27.0, cy + 10.0},
-                     {cx + 16.0, cy + 24.0}, {cx + 5.0, cy + 10.0}, {cx + 12.0, cy + 10.0}},
+        Outlined(p,
+                 {{cx + 12.0, cy - 4.0},
+                  {cx + 20.0, cy - 4.0},
+                  {cx + 20.0, cy + 10.0},
+                  {cx + 27.0, cy + 10.0},
+                  {cx + 16.0, cy + 24.0},
+                  {cx + 5.0, cy + 10.0},
+                  {cx + 12.0, cy + 10.0}},
                  arrow);
         break;
     }
@@ -492,9 +553,15 @@ void PaintDefenceItem(PixelCanvas& p, int x, int y, EDefenceItem item) {
             EdgedRect(p, cx + 6, cy + dy, 20, 3, c_Steel, 2);
             EdgedRect(p, cx + 24, cy + dy - 1, 4, 5, {120, 126, 140, 255}, 1);
         }
-        for (int k = 0; k < 4; ++k) EdgedRect(p, cx - 26 + 3 * k, cy - 2 + 3 * k, 3, 5, brass, 1);
-        Outlined(p, {{cx - 18.0, cy + 4.0}, {cx - 18.0, cy - 10.0}, {cx - 12.0, cy - 17.0}, {cx + 2.0, cy - 17.0},
-                     {cx + 8.0, cy - 11.0}, {cx + 8.0, cy + 4.0}},
+        for (int k = 0; k < 4; ++k)
+            EdgedRect(p, cx - 26 + 3 * k, cy - 2 + 3 * k, 3, 5, brass, 1);
+        Outlined(p,
+                 {{cx - 18.0, cy + 4.0},
+                  {cx - 18.0, cy - 10.0},
+                  {cx - 12.0, cy - 17.0},
+                  {cx + 2.0, cy - 17.0},
+                  {cx + 8.0, cy - 11.0},
+                  {cx + 8.0, cy + 4.0}},
                  body);
         p.FillRect(cx - 14, cy - 15, 14, 3, lit);
         EdgedRect(p, cx - 6, cy - 9, 11, 3, {240, 56, 46, 255}, 1);

@@ -192,8 +192,9 @@ struct FigurePart {
 // The sheets the heroes fight with draw their figure larger, at percent (100 for other sheets): a deck card
 // draws the hero standing on a point under it (hero_icon::HeroIconRow), and the figure is as tall as puts its
 // head just inside the card's top, so that the card shows its head and body (the joystick's portrait, which
-// clips the same figure, its chin and chest). Figures are at most 250 tall, which the heroes drawn smallest in their cards would outgrow and the
-// got-new-hero panel's title would not clear. Heroes that share a sheet take the smallest figure.
+// clips the same figure, its chin and chest). Figures are at most 250 tall, which the heroes drawn smallest in
+// their cards would outgrow and the got-new-hero panel's title would not clear. Heroes that share a sheet take
+// the smallest figure.
 constexpr float c_fHeroFigureMax = 250;
 
 int UnitFigurePercent(const std::string& sheet) {
@@ -3733,7 +3734,8 @@ static bool IsGroundDebris(const SpriteEntry& entry, int motion) {
 // The skill buttons' cover (sprite 785, drawn whole at a button's scale) is their pictures' size; the base button,
 // which lays the same cover at 0.8, gets it inside its plate.
 static ArtLayout SheetLayout(const SpriteEntry& entry) {
-    if (entry.name == "ui_battle12_03") return {c_iSkillCoverSize, c_iSkillCoverSize, {{0, 0, c_iSkillCoverSize, c_iSkillCoverSize}}};
+    constexpr int n = c_iSkillCoverSize;
+    if (entry.name == "ui_battle12_03") return {n, n, {{0, 0, n, n}}};
     return GetLayout(entry.art);
 }
 
